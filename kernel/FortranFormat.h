@@ -1,0 +1,15 @@
+#pragma once
+// Fixed-column number layouts of the kernel's texts: right-aligned fields of an exact width,
+// filled with asterisks when the value does not fit (as a fixed-format writer does).
+
+#include <string>
+
+namespace kernel {
+
+std::string formatI(long value, int width);               // Iw
+std::string formatI2_2(int value);                        // I2.2: two digits, leading zero
+std::string formatF(double value, int width, int decimals);  // Fw.d, rounded
+std::string withoutTrailingBlanks(const std::string& text);
+std::string padRight(const std::string& text, int width);    // Aw: cut or blank padded
+
+}  // namespace kernel

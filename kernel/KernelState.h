@@ -1,0 +1,39 @@
+#pragma once
+// Everything the computing units of the kernel share for one run, in one context passed by
+// reference (no globals): the link's parameters, its results, the antennas, the coefficient
+// tables, the data directory and the outputs. A unit reads what it needs and fills its own
+// results; physics routines should stay pure functions of the values taken from here.
+// The state is large (about 1 MB): make it once per run on the heap (std::make_unique).
+
+#include "kernel/cartesUsk.h"
+#include "kernel/descriptionAntenne.h"
+#include "kernel/grilleGeomCor.h"
+#include "kernel/grilleTerre.h"
+#include "kernel/parametresLiaison.h"
+#include "kernel/resultatsHoraires.h"
+#include "kernel/resultatsMinutes.h"
+#include "kernel/tableRS.h"
+
+#include <ostream>
+#include <string>
+
+namespace kernel {
+
+class TraceOutput;
+
+struct KernelState {
+    parametresLiaison liaison;           // the link being computed
+    resultatsHoraires horaires;          // hourly results of the link
+    resultatsMinutes minutes;            // smoothed MUF/LUF curves of the link
+    descriptionAntenne antenneEmission;  // transmitting antenna
+    descriptionAntenne antenneReception; // receiving antenna
+    tableRS rs;                          // decile ratios of the link's month
+    grilleGeomCor geomCor;               // corrected geomagnetic grid (loaded at start-up)
+    grilleTerre terre;                   // ground-class series (loaded at start-up)
+    cartesUsk usk;                       // ionospheric maps of the month and IR5
+    std::string repertoireDonnees;       // data directory, "<kernel path>/data"
+    TraceOutput* trace = nullptr;        // progress lines (always set during a run)
+    std::ostream* debug = nullptr;       // debug lines of the path study (option "D" only)
+};
+
+}  // namespace kernel
