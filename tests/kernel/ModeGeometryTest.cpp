@@ -1,0 +1,168 @@
+#include "kernel/EarthConstants.h"
+#include "kernel/GreatCircle.h"
+#include "kernel/HopGeometry.h"
+#include "kernel/ModeGeometry.h"
+#include "kernel/ModeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+TEST(ModeTableTest, DistanceWindowsIncludeTheMinimumAndExcludeTheMaximum)
+{
+    struct Case {
+        int mode;
+        double distance_km;
+        bool candidate;
+    };
+    const Case cases[] = {
+        {1, 0.0, true},      {1, 3499.9, true},    {1, 3500.0, false}, {8, 2250.0, false},
+        {8, 2249.0, true},   {2, 1499.9, false},   {2, 1500.0, true},  {20, 4000.0, true},
+        {24, 16000.0, true}, {25, 24031.3, false}, {37, 6850.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.distance_km);
+        EXPECT_EQ(modeCandidat(c.mode, c.distance_km), c.candidate);
+    }
+}
+
+TEST(ModeTableTest, NamesAreSevenCharactersAndLayersCount)
+{
+    EXPECT_STREQ(tableModes(23).nom, "2F-E+2F");
+    EXPECT_STREQ(tableModes(11).nom, "E+F    ");
+    for (int m = 1; m <= kNombreModes; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(std::strlen(tableModes(m).nom), 7u);
+        EXPECT_EQ(std::strlen(tableModes(m).couches), 8u);
+    }
+    const ComptesCouches c = compterCouches(23);  // FMF
+    EXPECT_EQ(c.nF, 2);
+    EXPECT_EQ(c.nM, 1);
+    EXPECT_EQ(c.nE + c.nS, 0);
+}
+
+// Elevation of a ray reflected by a mirror at height_km over one hop of hop_km.
+double mirrorElevationDeg(double hop_km, double height_km)
+{
+    const double theta = hop_km / 2.0 / kEarthRadius_km;
+    return std::atan(1.0 / std::tan(theta) -
+                     kEarthRadius_km / (kEarthRadius_km + height_km) / std::sin(theta)) *
+           kRadToDeg;
+}
+
+// The hops of each mode at its elevation add up to the path, and a thick layer
+// reflects like a mirror between its base and its base plus its semi-thickness.
+TEST(ModeGeometryTest, ElevationMakesTheHopsCoverThePath)
+{
+    struct Case {
+        int mode;
+        double distance_km;
+        int hops;
+        double base_km;
+        double semiThickness_km;
+    };
+    const Case cases[] = {
+        {1, 1000.0, 1, 240.0, 96.0}, {1, 3000.0, 1, 240.0, 96.0}, {2, 3000.0, 2, 240.0, 96.0},
+        {3, 5000.0, 3, 240.0, 96.0}, {4, 10000.0, 4, 240.0, 96.0}, {8, 500.0, 1, 100.0, 25.0},
+        {8, 1500.0, 1, 100.0, 25.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.distance_km);
+        const double beta = elevationMode(c.mode, c.distance_km);
+        const char layer = tableModes(c.mode).couches[0];
+        EXPECT_NEAR(c.hops * porteeSaut(beta, layer), c.distance_km, 1.0);
+        const double hop = c.distance_km / c.hops;
+        EXPECT_GT(beta * kRadToDeg, mirrorElevationDeg(hop, c.base_km));
+        EXPECT_LT(beta * kRadToDeg, mirrorElevationDeg(hop, c.base_km + c.semiThickness_km));
+    }
+}
+
+TEST(ModeGeometryTest, CompositeModesCoverThePathToo)
+{
+    const int modes[] = {11, 16, 20, 21, 23, 24, 25, 29};
+    const double lengths[] = {3000.0, 7000.0, 4000.0, 7000.0, 9000.0, 20000.0, 22000.0, 3000.0};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(modes[i]);
+        const double beta = elevationMode(modes[i], lengths[i]);
+        const ComptesCouches n = compterCouches(modes[i]);
+        const double rF = porteeSaut(beta, 'F');
+        const double total = n.nM * (2.0 * rF - porteeSaut(beta, 'M')) + n.nF * rF +
+                             n.nE * porteeSaut(beta, 'E') + n.nS * porteeSaut(beta, 'S');
+        EXPECT_NEAR(total, lengths[i], 1.0);
+    }
+}
+
+TEST(ModeGeometryTest, TwoHopFModePlacesItsPointsAlongThePath)
+{
+    const double lonTx = -5.0 * kDegToRad;  // west of Greenwich
+    const double latTx = 45.0 * kDegToRad;
+    const double azimuth = 80.0 * kDegToRad;
+    GeometrieMode g;
+    int asked = 0;
+    listeModes(2, lonTx, latTx, 3000.0, azimuth,
+               [&asked](double, double) { ++asked; return 3; }, g);
+    EXPECT_EQ(g.nReflexion, 2);
+    EXPECT_EQ(g.nAbsorption, 4);
+    EXPECT_EQ(g.nTraverseeE, 4);
+    EXPECT_EQ(g.nSol, 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(g.sol[0].classe, 3);
+
+    // Reflections at a quarter and three quarters of the path, the last ground
+    // point at the receiver.
+    double lon = 0.0, lat = 0.0;
+    const double expected_km[] = {750.0, 2250.0};
+    for (int i = 0; i < 2; ++i) {
+        geometrieControle(lonTx, latTx, azimuth, expected_km[i], lon, lat);
+        EXPECT_NEAR(g.reflexion[i].lon_rad, lon, 1e-3);
+        EXPECT_NEAR(g.reflexion[i].lat_rad, lat, 1e-3);
+        EXPECT_EQ(g.reflexion[i].couche, 'F');
+        EXPECT_GT(g.reflexion[i].inclinaison_rad, 0.0);  // northern hemisphere
+    }
+    geometrieControle(lonTx, latTx, azimuth, 3000.0, lon, lat);
+    EXPECT_NEAR(g.sol[1].lon_rad, lon, 1e-3);
+    EXPECT_NEAR(g.sol[1].lat_rad, lat, 1e-3);
+    EXPECT_TRUE(g.absorption[0].montant);
+    EXPECT_FALSE(g.absorption[1].montant);
+    for (int i = 0; i < g.nAbsorption; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(g.absorption[i].lon_rad, 0.0);
+        EXPECT_LT(g.absorption[i].lon_rad, 2.0 * kPi);
+        EXPECT_GT(g.absorption[i].gyrofrequence_mhz, 0.7);
+        EXPECT_LT(g.absorption[i].gyrofrequence_mhz, 1.7);
+    }
+    EXPECT_TRUE(std::isfinite(g.termeA));
+}
+
+TEST(ModeGeometryTest, FEFElementAddsThreeReflections)
+{
+    GeometrieMode g;
+    listeModes(20, 0.1, 0.5, 4000.0, 1.0, nullptr, g);
+    ASSERT_EQ(g.nReflexion, 3);
+    EXPECT_EQ(g.reflexion[0].couche, 'F');
+    EXPECT_EQ(g.reflexion[1].couche, 'M');
+    EXPECT_EQ(g.reflexion[2].couche, 'F');
+    EXPECT_EQ(g.nSol, 1);
+    EXPECT_EQ(g.sol[0].classe, 0);
+}
+
+TEST(HopGeometryTest, ModeTermFollowsItsShortPathBranches)
+{
+    // Below 250 km one-hop modes use their fitted straight lines.
+    EXPECT_NEAR(termeMode(125.0, 1.0, 0, 1, 0, 0), 2.58 + 0.120000124 / 2.0 + 3.0 / 20.0, 1e-9);
+    EXPECT_NEAR(termeMode(125.0, 1.0, 1, 0, 0, 0), 2.21 + 0.27999997 / 2.0 + 3.0 / 20.0, 1e-9);
+    // At the antipode the path term vanishes and only the focusing term is left.
+    const double beta = 0.05;
+    const double sn = std::sin(beta);
+    const double k2 = 457.0 + 6400.0 * sn - 21446.0 * sn * sn + 25394.0 * std::pow(sn, 3) -
+                      10612.0 * std::pow(sn, 4);
+    EXPECT_NEAR(termeMode(kPi * kEarthRadius_km, beta, 0, 6, 0, 0),
+                std::log10(320.0 * 6.0 * 6.0 * k2) / 2.0 + 13.0 / 20.0, 1e-4);
+}
+
+}  // namespace
