@@ -1,8 +1,10 @@
 #include "kernel/GeomagneticField.h"
 
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 
 #include <cmath>
+
+namespace kernel {
 
 namespace {
 
@@ -106,3 +108,5 @@ ChampGeomagnetique champGeomagnetique(double lat_rad, double lon_rad, double hei
     f.gyrofrequence_mhz = 2.8 * f.intensite_gauss;
     return f;
 }
+
+}  // namespace kernel

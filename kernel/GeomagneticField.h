@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kernel {
+
 // Main geomagnetic field from a fixed spherical-harmonic model of degree and
 // order 6, at a point given by geographic latitude and east longitude
 // (radians) and a height above the ground (km).
@@ -11,3 +13,5 @@ struct ChampGeomagnetique {
 };
 
 ChampGeomagnetique champGeomagnetique(double lat_rad, double lon_rad, double height_km);
+
+}  // namespace kernel

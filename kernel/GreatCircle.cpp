@@ -1,9 +1,11 @@
 #include "kernel/GreatCircle.h"
 
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace kernel {
 
 namespace {
 
@@ -78,3 +80,5 @@ double azimutLeLongDuChemin(double lat0_rad, double azimuth0_rad, double distanc
         return 0.0;
     return wrapTwoPi(std::atan2(y, x));
 }
+
+}  // namespace kernel

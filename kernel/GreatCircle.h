@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kernel {
+
 // Great-circle geometry on a sphere of radius kEarthRadius_km.
 // Latitudes north positive, longitudes east positive, all in radians.
 
@@ -16,3 +18,5 @@ void geometrieControle(double lon0_rad, double lat0_rad, double azimuth_rad, dou
 // Azimuth of the great circle at distance_km from its start, where it left
 // (lat0) at azimuth0_rad: the direction of travel at that point, in [0, 2 pi).
 double azimutLeLongDuChemin(double lat0_rad, double azimuth0_rad, double distance_km);
+
+}  // namespace kernel

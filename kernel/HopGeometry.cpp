@@ -1,9 +1,11 @@
 #include "kernel/HopGeometry.h"
 
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace kernel {
 
 namespace {
 
@@ -63,3 +65,5 @@ double termeMode(double length_km, double beta_rad, int nE, int nF, int nM, int 
                          std::cos(beta_rad) + z;
     return std::log10(w * q) / 2.0 + hops;
 }
+
+}  // namespace kernel

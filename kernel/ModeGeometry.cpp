@@ -1,11 +1,13 @@
 #include "kernel/ModeGeometry.h"
 
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 #include "kernel/GeomagneticField.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/HopGeometry.h"
 
 #include <cmath>
+
+namespace kernel {
 
 namespace {
 
@@ -168,3 +170,5 @@ void listeModes(int mode, double lonTx_rad, double latTx_rad, double length_km,
     const ComptesCouches& n = g.comptes;
     g.termeA = termeMode(length_km, beta, n.nE, n.nF, n.nM, n.nS);
 }
+
+}  // namespace kernel

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+namespace kernel {
+
 // Where one sky-wave mode meets the ionosphere and the ground on a path
 // (`geometrieMode`), built by listeModes.
 
@@ -68,3 +70,5 @@ double elevationMode(int mode, double length_km);
 // are filled when classeSol is given.
 void listeModes(int mode, double lonTx_rad, double latTx_rad, double length_km,
                 double azimuthTx_rad, const ClasseSolFn& classeSol, GeometrieMode& geometrie);
+
+}  // namespace kernel

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace kernel {
+
 namespace {
 
 const ModeCiel kModes[kNombreModes] = {
@@ -55,3 +57,5 @@ ComptesCouches compterCouches(int mode)
     }
     return c;
 }
+
+}  // namespace kernel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kernel {
+
 // The fixed list of sky-wave modes the kernel knows (`tableModes`).
 // Layer letters: "F" an F hop, "E" an E hop, "S" a sporadic-E hop, "M" an
 // F-E-F element; "X" pads the sequence. A mode is a candidate for a path
@@ -29,3 +31,5 @@ struct ComptesCouches {
 };
 
 ComptesCouches compterCouches(int mode);
+
+}  // namespace kernel

@@ -1,9 +1,11 @@
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 #include "kernel/GeomagneticField.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace kernel;
 
 constexpr double kToleranceDeg = 0.05;
 constexpr double kToleranceMhz = 0.002;

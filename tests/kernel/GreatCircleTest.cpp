@@ -1,4 +1,4 @@
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 #include "kernel/GreatCircle.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <cmath>
 
 namespace {
+
+using namespace kernel;
 
 constexpr double kToleranceKm = 5.0;
 constexpr double kToleranceDeg = 0.5;

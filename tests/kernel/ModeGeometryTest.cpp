@@ -1,4 +1,4 @@
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/HopGeometry.h"
 #include "kernel/ModeGeometry.h"
@@ -10,6 +10,8 @@
 #include <cstring>
 
 namespace {
+
+using namespace kernel;
 
 TEST(ModeTableTest, DistanceWindowsIncludeTheMinimumAndExcludeTheMaximum)
 {

@@ -1,6 +1,8 @@
-#include "kernel/EarthConstants.h"
+#include "kernel/AngleWrap.h"
 
 #include <cmath>
+
+namespace kernel {
 
 double wrapTwoPi(double angle_rad)
 {
@@ -8,7 +10,7 @@ double wrapTwoPi(double angle_rad)
     double a = std::fmod(angle_rad, turn);
     if (a < 0.0)
         a += turn;
-    if (a >= turn)  // fmod of a tiny negative value plus a turn can round up to a turn
+    if (a >= turn)  // a tiny negative value plus a turn can round up to a whole turn
         a = 0.0;
     return a;
 }
@@ -22,3 +24,5 @@ double wrapDegrees360(double angle_deg)
         a = 0.0;
     return a;
 }
+
+}  // namespace kernel
