@@ -1,0 +1,122 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <vector>
+
+namespace plat {
+
+std::string toSystemPath(const std::string& latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (unsigned char c : latin1) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// Length of the UTF-8 sequence starting at index i, 0 when it is not valid.
+static size_t utf8SequenceLength(const std::string& text, size_t i) {
+  unsigned char lead = static_cast<unsigned char>(text[i]);
+  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || i + length > text.size() || lead > 0xF4) return 0;
+  for (size_t k = 1; k < length; ++k)
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+std::string fromSystemPath(const std::string& utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) { ++i; continue; }
+    size_t length = utf8SequenceLength(utf8, i);
+    if (length == 0) return utf8;  // not UTF-8: keep the bytes
+    i += length;
+  }
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) { out += static_cast<char>(lead); ++i; continue; }
+    size_t length = utf8SequenceLength(utf8, i);
+    if (length == 2) {
+      unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      out += static_cast<char>(code);
+    } else {
+      out += '?';
+    }
+    i += length;
+  }
+  return out;
+}
+
+std::optional<FileStatus> fileStatus(const std::string& path) {
+  struct stat info;
+  if (path.empty() || ::stat(toSystemPath(path).c_str(), &info) != 0) return std::nullopt;
+  FileStatus status;
+  status.isDirectory = S_ISDIR(info.st_mode);
+  status.isReadable = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
+  return status;
+}
+
+std::string currentDirectory() {
+  std::vector<char> buffer(4096);
+  if (::getcwd(buffer.data(), buffer.size()) == nullptr) return std::string();
+  return fromSystemPath(buffer.data());
+}
+
+bool changeDirectory(const std::string& path) {
+  return !path.empty() && ::chdir(toSystemPath(path).c_str()) == 0;
+}
+
+static bool equalIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::optional<std::string> findFileIgnoringCase(const std::string& path) {
+  if (fileStatus(path)) return path;
+  size_t slash = path.rfind('/');
+  std::string directory = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return std::nullopt;
+  DirectoryReader reader(directory);
+  while (auto entry = reader.next()) {
+    if (equalIgnoringCase(*entry, name))
+      return slash == std::string::npos ? *entry : directory + *entry;
+  }
+  return std::nullopt;
+}
+
+struct DirectoryReader::State {
+  DIR* handle = nullptr;
+};
+
+DirectoryReader::DirectoryReader(const std::string& directory) : state_(new State) {
+  state_->handle = ::opendir(toSystemPath(directory.empty() ? "." : directory).c_str());
+}
+
+DirectoryReader::~DirectoryReader() {
+  if (state_->handle != nullptr) ::closedir(state_->handle);
+}
+
+bool DirectoryReader::isOpen() const { return state_->handle != nullptr; }
+
+std::optional<std::string> DirectoryReader::next() {
+  if (state_->handle == nullptr) return std::nullopt;
+  struct dirent* entry = ::readdir(state_->handle);
+  if (entry == nullptr) return std::nullopt;
+  return fromSystemPath(entry->d_name);
+}
+
+}  // namespace plat

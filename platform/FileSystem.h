@@ -1,0 +1,51 @@
+// Files and directories. Every path given or returned here is a Latin-1 text
+// with "/" separators; the conversion to the system's UTF-8 names happens inside.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// Latin-1 path to the UTF-8 bytes the system expects, and back. A name whose
+// bytes are not valid UTF-8 is taken as it stands; characters beyond Latin-1
+// become "?".
+std::string toSystemPath(const std::string& latin1);
+std::string fromSystemPath(const std::string& utf8);
+
+struct FileStatus {
+  bool isDirectory = false;
+  bool isReadable = false;  // the owner, group or other read bit is set
+};
+
+// What stat says of a path, or nothing when it does not exist.
+std::optional<FileStatus> fileStatus(const std::string& path);
+
+// The process's current directory (empty when unknown), and changing it.
+std::string currentDirectory();
+bool changeDirectory(const std::string& path);
+
+// The path itself when it exists; else an entry of its directory whose name
+// equals the file name without regard to case; else nothing.
+std::optional<std::string> findFileIgnoringCase(const std::string& path);
+
+// Reads the entries of one directory in the system's order, "." and ".."
+// included.
+class DirectoryReader {
+ public:
+  explicit DirectoryReader(const std::string& directory);
+  ~DirectoryReader();
+  DirectoryReader(const DirectoryReader&) = delete;
+  DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+  bool isOpen() const;
+  // The next entry's name, or nothing at the end.
+  std::optional<std::string> next();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace plat

@@ -1,0 +1,125 @@
+#include "platform/Profile.h"
+
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+namespace {
+
+struct Entry {
+  std::string key;
+  std::string value;
+};
+
+std::string trim(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string unquote(const std::string& value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+// Every entry of one section of a profile file, in file order.
+std::vector<Entry> readSection(const std::string& fileName, const std::string& section) {
+  std::vector<Entry> entries;
+  auto path = findFileIgnoringCase(profilePath(fileName));
+  if (!path) return entries;
+  std::ifstream in(toSystemPath(*path), std::ios::binary);
+  std::string line;
+  bool inSection = false;
+  while (std::getline(in, line)) {
+    std::string text = trim(line);
+    if (text.empty() || text[0] == ';') continue;
+    if (text[0] == '[') {
+      size_t close = text.find(']');
+      std::string name = trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+      inSection = sameIgnoringCase(name, trim(section));
+      continue;
+    }
+    if (!inSection) continue;
+    size_t equals = text.find('=');
+    if (equals == std::string::npos) continue;
+    entries.push_back({trim(text.substr(0, equals)), unquote(trim(text.substr(equals + 1)))});
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::string profilePath(const std::string& fileName) {
+  if (fileName.find('/') != std::string::npos) return fileName;
+  return systemDirectory() + "/" + fileName;
+}
+
+std::optional<std::string> readProfileString(const std::string& fileName,
+                                             const std::string& section,
+                                             const std::string& key) {
+  for (const Entry& entry : readSection(fileName, section))
+    if (sameIgnoringCase(entry.key, trim(key)))
+      return entry.value.empty() ? std::nullopt : std::optional<std::string>(entry.value);
+  return std::nullopt;
+}
+
+std::vector<std::string> readProfileKeys(const std::string& fileName, const std::string& section) {
+  std::vector<std::string> keys;
+  for (const Entry& entry : readSection(fileName, section)) keys.push_back(entry.key);
+  return keys;
+}
+
+std::size_t getProfileString(const char* section, const char* key, const char* defaultValue,
+                             char* buffer, std::size_t size, const std::string& fileName) {
+  if (buffer == nullptr || size == 0) return 0;
+  if (key == nullptr) {
+    std::vector<std::string> keys =
+        section ? readProfileKeys(fileName, section) : std::vector<std::string>();
+    size_t used = 0;
+    for (const std::string& name : keys) {
+      if (used + name.size() + 2 > size) {
+        // Cut: copy what fits and end the list with two NULs.
+        if (size < 2) { buffer[0] = '\0'; return 0; }
+        size_t room = size - 2 - used;
+        std::memcpy(buffer + used, name.data(), std::min(room, name.size()));
+        buffer[size - 2] = '\0';
+        buffer[size - 1] = '\0';
+        return size - 2;
+      }
+      std::memcpy(buffer + used, name.c_str(), name.size() + 1);
+      used += name.size() + 1;
+    }
+    buffer[used] = '\0';
+    if (used == 0 && size > 1) buffer[1] = '\0';
+    return used;
+  }
+  std::optional<std::string> value =
+      section ? readProfileString(fileName, section, key) : std::nullopt;
+  std::string text = value ? *value : trim(defaultValue ? defaultValue : "");
+  if (text.size() + 1 > size) {
+    std::memcpy(buffer, text.data(), size - 1);
+    buffer[size - 1] = '\0';
+    return size - 1;
+  }
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return text.size();
+}
+
+}  // namespace plat

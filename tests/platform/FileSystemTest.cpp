@@ -1,0 +1,53 @@
+#include "platform/FileSystem.h"
+
+#include "platform/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+TEST(FileSystemTest, ConvertsLatin1PathsToUtf8AndBack) {
+  std::string latin1 = "D\xE9" "cembre/\xE9t\xE9.txt";
+  std::string utf8 = plat::toSystemPath(latin1);
+  EXPECT_EQ(utf8, "D\xC3\xA9" "cembre/\xC3\xA9t\xC3\xA9.txt");
+  EXPECT_EQ(plat::fromSystemPath(utf8), latin1);
+  // Not UTF-8: the bytes stay; beyond Latin-1: "?".
+  EXPECT_EQ(plat::fromSystemPath("a\xE9z"), "a\xE9z");
+  EXPECT_EQ(plat::fromSystemPath("\xE2\x82\xAC"), "?");
+}
+
+TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
+  ScratchDirectory dir;
+  dir.write(plat::toSystemPath("f\xE9.txt"), "x");
+  dir.write("sub/g.txt", "y");
+  plat::DirectoryReader reader(dir.path());
+  ASSERT_TRUE(reader.isOpen());
+  std::vector<std::string> names;
+  while (auto name = reader.next()) names.push_back(*name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "f\xE9.txt", "sub"}));
+  auto sub = plat::fileStatus(dir.file("sub"));
+  ASSERT_TRUE(sub.has_value());
+  EXPECT_TRUE(sub->isDirectory);
+  auto file = plat::fileStatus(dir.file("f\xE9.txt"));
+  ASSERT_TRUE(file.has_value());
+  EXPECT_TRUE(file->isReadable);
+  EXPECT_FALSE(file->isDirectory);
+  EXPECT_FALSE(plat::fileStatus(dir.file("none")).has_value());
+  plat::DirectoryReader missing(dir.file("none"));
+  EXPECT_FALSE(missing.isOpen());
+}
+
+TEST(FileSystemTest, FindsAFileWhoseNameDiffersInCase) {
+  ScratchDirectory dir;
+  dir.write("Vistra.Ini", "");
+  auto found = plat::findFileIgnoringCase(dir.file("VISTRA.INI"));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, dir.file("Vistra.Ini"));
+  EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("other.ini")).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "zamvistra/display/ZamErrorHandler.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "zamvistra/display/ZamAtExit.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include "zamvistra/display/ZamText.h"
+
+namespace {
+
+constexpr int kBufferSize = 512;
+char errorBuffer[kBufferSize];
+char warningBuffer[kBufferSize];
+char printBuffer[kBufferSize];
+
+ZamErrorHandler* currentHandler = nullptr;
+
+bool traceFlag = false;
+ZamTraceWriter traceWriter = nullptr;
+void* traceArgument = nullptr;
+
+bool writeToTrace(const char* text) {
+  if (!traceFlag || traceWriter == nullptr) return false;
+  traceWriter(text, traceArgument);
+  traceWriter("\n", traceArgument);
+  return true;
+}
+
+bool warningsWanted() {
+  char value[128];
+  plat::getProfileString("OrzoVistra", "Warnings", "", value, sizeof value, "VISTRA.INI");
+  return ZamEqualIgnoringCase(value, "true");
+}
+
+void deleteCurrentHandler() {
+  delete currentHandler;
+  currentHandler = nullptr;
+}
+
+}  // namespace
+
+ZamErrorHandler::~ZamErrorHandler() = default;
+
+void ZamErrorHandler::error(const char* text) {
+  if (writeToTrace(text)) return;
+  plat::messageBox(text, "OrzoVistra Error", plat::kMessageBoxIconStop);
+}
+
+void ZamErrorHandler::warning(const char* text) {
+  if (traceFlag) {
+    writeToTrace(text);
+    return;
+  }
+  if (warningsWanted())
+    plat::messageBox(text, "OrzoVistra Warning", plat::kMessageBoxIconExclamation);
+}
+
+void ZamError(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(errorBuffer, kBufferSize, format, arguments);
+  va_end(arguments);
+  ZamGetErrorHandler()->error(errorBuffer);
+}
+
+void ZamWarning(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(warningBuffer, kBufferSize, format, arguments);
+  va_end(arguments);
+  ZamGetErrorHandler()->warning(warningBuffer);
+}
+
+void ZamPrint(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(printBuffer, kBufferSize, format, arguments);
+  va_end(arguments);
+  if (writeToTrace(printBuffer)) return;
+  plat::messageBox(printBuffer, " ", plat::kMessageBoxIconInformation);
+}
+
+void ZamSetErrorHandler(ZamErrorHandler* handler) {
+  if (handler == currentHandler) return;
+  delete currentHandler;
+  currentHandler = handler;
+}
+
+ZamErrorHandler* ZamGetErrorHandler() {
+  if (currentHandler == nullptr) {
+    currentHandler = new ZamErrorHandler;
+    ZamAtExit(deleteCurrentHandler);
+  }
+  return currentHandler;
+}
+
+void ZamSetTrace(bool flag, ZamTraceWriter writer, void* argument) {
+  traceFlag = flag;
+  traceWriter = writer;
+  traceArgument = argument;
+}
+
+bool ZamGetTraceFlag() { return traceFlag; }
