@@ -1,0 +1,47 @@
+#include "model/ByteForm.h"
+
+#include "model/SafeSave.h"
+
+#include <fstream>
+#include <iterator>
+
+std::string encodeByteForm(const std::string& data) {
+  std::string bytes;
+  bytes.reserve(data.size() + data.size() / 16);
+  for (char c : data) {
+    if (c == '\n') {
+      bytes += '\r';
+    }
+    bytes += c;
+  }
+  return bytes;
+}
+
+std::string decodeByteForm(const std::string& bytes) {
+  std::string data;
+  data.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      continue;
+    }
+    data += bytes[i];
+  }
+  return data;
+}
+
+bool readByteFormFile(const std::string& path, std::string& data) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) {
+    return false;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) {
+    return false;
+  }
+  data = decodeByteForm(bytes);
+  return true;
+}
+
+SaveResult saveByteFormFile(const std::string& path, const std::string& data) {
+  return saveFileSafely(path, encodeByteForm(data));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Great-circle length and azimuths of a link, and the two angle notations of the
+// station editor: decimal degrees, and degrees.minutes written as one decimal number
+// whose first two decimals are the minutes (45.30 is 45 degrees 30 minutes).
+
+#include "model/GeoPoint.h"
+
+// Great-circle distance between two points, km, on a sphere of radius 6371.2 km.
+float greatCircleDistance(const GeoPoint& from, const GeoPoint& to);
+
+// Azimuth of `to` seen from `from`, degrees clockwise from north, in [0, 360).
+// Coincident and antipodal points give 0; from a pole every direction is south (180)
+// or north (0).
+float greatCircleAzimuth(const GeoPoint& from, const GeoPoint& to);
+
+// Decimal degrees -> degrees.minutes (the fraction times 0.6), sign kept in both parts.
+double degToDegMin(double degrees);
+
+// Degrees.minutes -> decimal degrees (the fraction times 10 / 6), sign kept.
+double degMinToDeg(double degreesMinutes);
+
+// With unit 1 (degrees and minutes), 1 when the minutes, taken as the whole hundredths
+// of the absolute value, are 0 to 59; with any other unit always 1.
+int isValidAngle(double value, int unit);
+inline int isValidDegMin(double value, int unit) { return isValidAngle(value, unit); }

@@ -1,0 +1,17 @@
+#pragma once
+// Opening a help page: the "browser" setting is started as a program with the page's
+// path as its one argument. No shell is involved, so neither the setting nor the page
+// can inject a command.
+
+#include <string>
+
+// The path handed to the browser: the help directory, "/" when needed, and the page
+// (which may carry an anchor).
+std::string helpPagePath(const std::string& helpDirectory, const char* page);
+
+// Starts browser with the page of the help directory; returns true when the program
+// could be started. Nothing waits for it; finished browsers are reaped on later calls.
+bool openHelpPage(const char* page);
+
+// The same with an explicit browser and help directory (the settings' ones above).
+bool openHelpPage(const std::string& browser, const std::string& helpDirectory, const char* page);

@@ -1,0 +1,37 @@
+#pragma once
+// A settings file of "[section]" lines and "key=value" lines. The whole file is read
+// when the object is made; lookups search that copy. Sections and keys are compared
+// whole and exactly ("noyauPath=" is not the key "noyau"); lines may end with CR LF or
+// LF.
+
+#include "model/FilePath.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class IniFile : public FilePath {
+ public:
+  explicit IniFile(const char* fileName);
+
+  // 1 when the file could be read when the object was made.
+  int loaded() const { return loaded_ ? 1 : 0; }
+
+  // The text after the first "=" of the key's first line in the section, blanks kept;
+  // none when the file is not loaded or the section or key is absent. Lines longer than
+  // kMaxLineLength are ignored.
+  std::optional<std::string> getValue(const char* section, const char* key) const;
+
+  // Rewrites the file with the key set to value: every other line is kept as it stands,
+  // the key's first line in the section is replaced, a missing key is added at the end of
+  // its section, a missing section is appended. Nothing happens when the file is not
+  // loaded or when value holds a line end. The file is replaced only once fully written.
+  // Returns true when the file was rewritten.
+  bool setValue(const char* value, const char* section, const char* key);
+
+  static constexpr size_t kMaxLineLength = 1024;
+
+ private:
+  std::vector<std::string> lines_;  // without their line ends
+  bool loaded_ = false;
+};

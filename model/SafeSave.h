@@ -1,0 +1,16 @@
+#pragma once
+// Replacing a file without ever destroying the previous good one: the new bytes go to a
+// temporary file in the same directory, which is flushed to disk and then renamed over
+// the old file. On any failure the temporary file is removed, the old file is left as it
+// was, and errno keeps the failing call's error number.
+
+#include <string>
+
+enum class SaveResult {
+  ok,
+  cannotCreate,  // the temporary file could not be made
+  writeFailed,   // writing, flushing or closing the temporary file failed
+  cannotReplace  // the temporary file could not be renamed over the target
+};
+
+SaveResult saveFileSafely(const std::string& path, const std::string& bytes);

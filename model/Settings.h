@@ -1,0 +1,69 @@
+#pragma once
+// The settings of the windowed program, read once at start-up from "brak.ini" in the
+// working directory, and the two settings it writes back: the angle unit and the eight
+// chart colours.
+
+#include "model/IniFile.h"
+
+#include <array>
+#include <string>
+
+struct RgbColour {
+  int red;
+  int green;
+  int blue;
+};
+
+class Settings {
+ public:
+  Settings();
+
+  // Fills every setting from file; a missing key takes its default.
+  void load(const IniFile& file);
+
+  std::string fileName = "brak.ini";  // the file the write-backs go to
+  int angleUnit = 0;                  // 1 = degrees and minutes, other = hundredths
+  std::string dataDirectory;
+  std::string helpDirectory;
+  std::string browser;
+  std::string kernelPath;
+  std::string kernelDirectory;
+  std::string linkDirectory;
+  bool expert = false;
+  std::array<RgbColour, 8> colours{};
+  bool paletteModified = false;
+};
+
+// The one settings object of the run.
+Settings& theSettings();
+
+// Reads fileName into theSettings(). When the file cannot be read, prints the missing
+// file message and ends the program through the toolkit hooks; returns false if the
+// exit hook returns.
+bool readSettings(const char* fileName = "brak.ini");
+
+const std::string& dataDirectory();
+const std::string& kernelPath();
+const std::string& kernelDirectory();
+const std::string& helpDirectory();
+const std::string& linkDirectory();
+int coordinateUnit();
+int expertLevel();
+
+// "deg, min" when the angle unit is 1, else "deg, cent".
+const char* angleUnitText();
+
+// Makes unit the current angle unit and writes it as "unite" in section "BRAK".
+void saveAngleUnit(int unit);
+
+// The chart colour of index 0..7 (the first colour for other indexes).
+RgbColour paletteColour(int index);
+// Sets colour index 0..7 (other indexes are ignored) and marks the palette modified.
+void setPaletteColour(int index, int red, int green, int blue);
+// Restores the default colours and marks the palette modified.
+void resetPalette();
+// Writes "couleurs" in section "HLV" when the palette is modified.
+void savePalette();
+
+// The "couleurs" text of a palette: three 3-digit numbers per colour.
+std::string paletteText(const std::array<RgbColour, 8>& colours);

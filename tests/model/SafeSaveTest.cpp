@@ -1,0 +1,40 @@
+#include "model/SafeSave.h"
+
+#include "model/TempDirFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+size_t fileCount(const std::string& directory) {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
+  TempDir dir;
+  const std::string path = dir.file("station");
+  TempDir::write(path, "old");
+  ASSERT_EQ(saveFileSafely(path, std::string("new\0bytes", 9)), SaveResult::ok);
+  EXPECT_EQ(TempDir::read(path), std::string("new\0bytes", 9));
+  EXPECT_EQ(fileCount(dir.path()), 1u);
+}
+
+TEST(SafeSaveTest, FailureKeepsTheOldFile) {
+  TempDir dir;
+  EXPECT_EQ(saveFileSafely(dir.file("absent/station"), "x"), SaveResult::cannotCreate);
+  // A directory in the way of the target makes the final rename fail.
+  const std::string blocked = dir.file("blocked");
+  std::filesystem::create_directory(blocked);
+  TempDir::write(blocked + "/inside", "kept");
+  EXPECT_EQ(saveFileSafely(blocked, "x"), SaveResult::cannotReplace);
+  EXPECT_EQ(TempDir::read(blocked + "/inside"), "kept");
+  EXPECT_EQ(fileCount(dir.path()), 1u);  // no temporary file left behind
+}
+
+}  // namespace

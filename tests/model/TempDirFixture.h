@@ -1,0 +1,22 @@
+#pragma once
+// A fresh directory for one test, removed with everything in it afterwards.
+
+#include <string>
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+  // Raw bytes of a file ("" when it cannot be read) and writing raw bytes.
+  static std::string read(const std::string& path);
+  static void write(const std::string& path, const std::string& bytes);
+
+ private:
+  std::string path_;
+};
