@@ -1,0 +1,107 @@
+#include "kernel/BruitRecepteur.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kernel {
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+// Polynomial in the Horner form c = k0 u + k1, then c = c u + k_i.
+double horner(const double* coefficients, int count, double u)
+{
+    double value = coefficients[0];
+    for (int i = 1; i < count; ++i)
+        value = value * u + coefficients[i];
+    return value;
+}
+
+double powerOf(double factor_db, double bandwidth_hz)
+{
+    return std::pow(10.0, (factor_db - 204.0 + 10.0 * std::log10(bandwidth_hz)) / 10.0);
+}
+
+}  // namespace
+
+double bruitArtificiel(char category, double frequency_mhz)
+{
+    const double lf = std::log10(frequency_mhz);
+    double fm_db;
+    switch (category) {
+    case 'A': fm_db = 76.8 - 27.7 * lf; break;
+    case 'B': fm_db = 72.5 - 27.7 * lf; break;
+    case 'C': fm_db = 67.2 - 27.7 * lf; break;
+    default:  fm_db = 53.6 - 28.6 * lf; break;
+    }
+    return std::max(fm_db, 30.0);
+}
+
+double bruitGalactique(double frequency_mhz)
+{
+    return 52.0 - 23.0 * std::log10(frequency_mhz);
+}
+
+double bruitAtmospheriqueMedian(const BruitAtmospherique& noise, int block, double frequency_mhz)
+{
+    const double* c = noise.c[block];
+    const double* d = noise.d[block];
+    // The curves are scaled so that the noise at 1 MHz (u = -0.75) is the map's value.
+    const double w = 2.0 * noise.fam_db[block] - (horner(c, 7, -0.75) * noise.fam_db[block] + horner(d, 7, -0.75));
+    const double u = (8.0 * std::pow(2.0, std::log10(frequency_mhz)) - 11.0) / 4.0;
+    return horner(c, 7, u) * w + horner(d, 7, u);
+}
+
+SourcesBruit bruitIndustriel(char category, double frequency_mhz, const BruitAtmospherique& noise)
+{
+    SourcesBruit sources;
+    sources.fm_db = bruitArtificiel(category, frequency_mhz);
+    sources.fg_db = bruitGalactique(frequency_mhz);
+    for (int b = 0; b < kNoiseBlocks; ++b)
+        sources.fa_db[b] = bruitAtmospheriqueMedian(noise, b, frequency_mhz);
+    return sources;
+}
+
+void bruitAtmospheriqueFrequence(int probability, double frequency_mhz, const double fa_db[kNoiseBlocks],
+                                 const BruitAtmospherique& noise, double faAtProbability_db[kNoiseBlocks])
+{
+    const double y = std::log10(frequency_mhz);
+    for (int b = 0; b < kNoiseBlocks; ++b) {
+        if (probability == 50) {
+            faAtProbability_db[b] = fa_db[b];
+        } else if (probability < 50) {
+            // Scaled so that p = 10 lies one full lower spread below the median.
+            const double spread = horner(noise.spreadBelow[b], 5, y);
+            faAtProbability_db[b] = fa_db[b] + spread * (1.6989700 - std::log10(100.0 - probability)) / 0.2552725;
+        } else {
+            // Scaled so that p = 90 lies one full upper spread above the median.
+            const double spread = horner(noise.spreadAbove[b], 5, y);
+            faAtProbability_db[b] = fa_db[b] + spread * (std::log10(100.0 - probability) - 1.6989700) / -0.6989700;
+        }
+    }
+}
+
+BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz,
+                                       double bandwidth_hz, double fm_db, double fg_db,
+                                       const double faAtProbability_db[kNoiseBlocks])
+{
+    double t = std::fmod(longitude_rad * kRadToDeg / 15.0 + hour, 24.0);
+    if (t < 0.0)
+        t += 24.0;
+    if (t >= 24.0)
+        t = 0.0;
+    // Block centres lie at 2, 6, ..., 22 h local time; interpolate between the two
+    // centres around t, across midnight from block 6 to block 1.
+    const int i1 = static_cast<int>((t - 2.0) / 4.0 + 6.0) % kNoiseBlocks;
+    const int i2 = (i1 + 1) % kNoiseBlocks;
+    const double t0 = 4.0 * static_cast<int>((t + 2.0) / 4.0) - 2.0;
+    BruitHoraire result;
+    result.fa_db = faAtProbability_db[i1] + (faAtProbability_db[i2] - faAtProbability_db[i1]) * (t - t0) / 4.0;
+
+    const double total = powerOf(fm_db, bandwidth_hz) + powerOf(fg_db, bandwidth_hz) + powerOf(result.fa_db, bandwidth_hz);
+    const double n0_dbw = 10.0 * std::log10(total);
+    result.noise_db = n0_dbw + 20.0 * std::log10(frequency_mhz) + 107.2;
+    return result;
+}
+
+}  // namespace kernel

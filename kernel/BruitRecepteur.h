@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kernel/BruitAtmospherique.h"
+
+namespace kernel {
+
+// Noise at the receiver for one frequency: man-made, galactic and the median
+// atmospheric noise of each time block, all in dB above kT0b.
+struct SourcesBruit {
+    double fm_db = 0.0;                   // man-made noise of the receiver's category
+    double fg_db = 0.0;                   // galactic noise
+    double fa_db[kNoiseBlocks] = {};      // median atmospheric noise per block
+};
+
+// Man-made noise factor of category 'A' (business) to 'D' (quiet rural) at f MHz,
+// never below 30 dB. An unknown category counts as 'D'.
+double bruitArtificiel(char category, double frequency_mhz);
+
+// Galactic noise factor at f MHz.
+double bruitGalactique(double frequency_mhz);
+
+// Median atmospheric noise at f MHz of time block b from the month's noise at 1 MHz.
+double bruitAtmospheriqueMedian(const BruitAtmospherique& noise, int block, double frequency_mhz);
+
+// Man-made, galactic and median atmospheric noise at f MHz.
+SourcesBruit bruitIndustriel(char category, double frequency_mhz, const BruitAtmospherique& noise);
+
+// Atmospheric noise at probability p (whole percent) from the medians fa_db,
+// with the spread curves of the month: p = 50 gives the medians.
+void bruitAtmospheriqueFrequence(int probability, double frequency_mhz, const double fa_db[kNoiseBlocks],
+                                 const BruitAtmospherique& noise, double faAtProbability_db[kNoiseBlocks]);
+
+// Total noise at the receiver at one UT hour.
+struct BruitHoraire {
+    double fa_db = 0.0;      // atmospheric noise at the receiver's local time
+    double noise_db = 0.0;   // total noise as a field strength, dB above 1 uV/m
+};
+
+// Noise at UT hour 'hour' for a receiver at longitude_rad (east positive), at
+// f MHz in a bandwidth of bandwidth_hz, from Fm, Fg and the atmospheric noise by block.
+BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz,
+                                       double bandwidth_hz, double fm_db, double fg_db,
+                                       const double faAtProbability_db[kNoiseBlocks]);
+
+}  // namespace kernel
