@@ -1,0 +1,96 @@
+#include "kernel/RechercheFrequence.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kernel {
+namespace {
+
+constexpr int kGridPoints = 5;
+constexpr double kGrid_mhz[kGridPoints] = {2.0, 14.0, 26.0, 38.0, 50.0};
+constexpr double kNarrowest_mhz = 0.01;
+constexpr double kCloseEnough_db = 0.3;
+constexpr int kMaxPasses = 64;  // halving from 12 MHz reaches 0.01 MHz in 11 passes
+
+constexpr int kEcran[4][14] = {
+    {110, 129, 153, 180, 206, 233, 260, 287, 311, 334, 358, 378, 397, 414},
+    {110, 129, 153, 200, 230, 260, 288, 315, 339, 362, 382, 401, 417, 432},
+    {0, 0, 200, 230, 261, 290, 320, 348, 373, 394, 413, 430, 445, 459},
+    {0, 0, 216, 246, 278, 310, 340, 370, 395, 416, 437, 451, 465, 477},
+};
+
+// A bracket of the grid: for the loss it falls through the threshold, for the
+// signal-to-noise ratio it rises through it.
+bool brackets(char methode, double atLow, double atHigh, double seuil)
+{
+    if (methode == 'A')
+        return atLow > seuil && seuil > atHigh;
+    return atLow < seuil && seuil < atHigh;
+}
+
+double withoutBracket(char methode, double at2, double at50, double seuil)
+{
+    if (methode == 'A') {
+        if (seuil < at2)
+            return at2 < at50 ? 2.0 : 50.0;
+        if (seuil > at2)
+            return at2 < at50 ? 50.0 : 2.0;
+        return 0.0;
+    }
+    return (at2 <= seuil && at50 < seuil) ? 50.0 : 2.0;
+}
+
+}  // namespace
+
+double rechercheFrequence(const CritereFrequence& critere, double seuil_db, char methode)
+{
+    double values[kGridPoints];
+    for (int i = 0; i < kGridPoints; ++i)
+        values[i] = critere(kGrid_mhz[i]);
+    int bracket = -1;
+    for (int i = 0; i + 1 < kGridPoints; ++i) {
+        if (brackets(methode, values[i], values[i + 1], seuil_db))
+            bracket = i;
+    }
+    if (bracket < 0)
+        return withoutBracket(methode, values[0], values[kGridPoints - 1], seuil_db);
+
+    double low = kGrid_mhz[bracket];
+    double high = kGrid_mhz[bracket + 1];
+    double atLow = values[bracket];
+    double atHigh = values[bracket + 1];
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (pass > 0) {
+            const double middle = (low + high) / 2.0;
+            const double atMiddle = critere(middle);
+            if ((atLow - seuil_db) * (atMiddle - seuil_db) <= 0.0) {
+                high = middle;
+                atHigh = atMiddle;
+            } else {
+                low = middle;
+                atLow = atMiddle;
+            }
+        }
+        const double gapLow = std::fabs(atLow - seuil_db);
+        const double gapHigh = std::fabs(atHigh - seuil_db);
+        if (high - low < kNarrowest_mhz)
+            return gapLow <= gapHigh ? high : low;
+        if (gapLow <= kCloseEnough_db)
+            return low;
+        if (gapHigh <= kCloseEnough_db)
+            return high;
+    }
+    return (low + high) / 2.0;
+}
+
+int facteurEcran(int mode, double length_km)
+{
+    if (mode < 1)
+        return 100;
+    const int column = static_cast<int>(length_km / mode / 250.0);
+    if (column < 1)
+        return 100;
+    return kEcran[std::min(mode, 4) - 1][std::min(column, 14) - 1];
+}
+
+}  // namespace kernel
