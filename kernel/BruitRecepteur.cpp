@@ -1,12 +1,12 @@
 #include "kernel/BruitRecepteur.h"
 
+#include "kernel/KernelConstants.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kernel {
 namespace {
-
-constexpr double kRadToDeg = 57.29577951308232;
 
 // Polynomial in the Horner form c = k0 u + k1, then c = c u + k_i.
 double horner(const double* coefficients, int count, double u)
@@ -85,7 +85,7 @@ BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double fr
                                        double bandwidth_hz, double fm_db, double fg_db,
                                        const double faAtProbability_db[kNoiseBlocks])
 {
-    double t = std::fmod(longitude_rad * kRadToDeg / 15.0 + hour, 24.0);
+    double t = std::fmod(longitude_rad / kDegToRad / 15.0 + hour, 24.0);
     if (t < 0.0)
         t += 24.0;
     if (t >= 24.0)

@@ -1,12 +1,13 @@
 #include "kernel/GeometrieSaut.h"
 
+#include "kernel/KernelConstants.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kernel {
 namespace {
 
-constexpr double kEarthRadius_km = 6371.2;
 constexpr double kVirtualHeightAtCritical_km = 999.9;
 constexpr int kPoints = 5;
 constexpr int kMaxPasses = 60;  // each pass narrows the window; far more than ever needed

@@ -1,5 +1,7 @@
 #include "kernel/ReflexionSol.h"
 
+#include "kernel/KernelConstants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -17,7 +19,7 @@ constexpr GroundConstants kGround[5] = {
     {1.0, 0.0001}, {9.0, 0.02}, {80.0, 5.0}, {29.0, 0.2}, {10.0, 0.01},
 };
 
-constexpr double kSeaMinimumElevation_rad = 0.5 * 3.1415927 / 180.0;
+constexpr double kSeaMinimumElevation_rad = 0.5 * kDegToRad;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "kernel/BruitAtmospherique.h"
+#include "kernel/KernelConstants.h"
 
 #include "NoiseSourceFixture.h"
 
@@ -11,7 +12,6 @@ namespace {
 using namespace kernel;
 
 constexpr double kCheckToleranceDb = 0.05;  // the published check values carry two decimals
-constexpr double kDegToRad = 3.141592653589793 / 180.0;
 
 // January, median atmospheric noise at 1 MHz of the six blocks (published check values).
 TEST(BruitAtmospheriqueTest, NoiseAtOneMhzMatchesCheckValues)

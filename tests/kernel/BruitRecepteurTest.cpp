@@ -1,4 +1,5 @@
 #include "kernel/BruitRecepteur.h"
+#include "kernel/KernelConstants.h"
 
 #include "NoiseSourceFixture.h"
 
@@ -12,7 +13,6 @@ using namespace kernel;
 
 constexpr double kToleranceDb = 0.005;
 constexpr double kCheckToleranceDb = 0.05;  // the published check values carry two decimals
-constexpr double kDegToRad = 3.141592653589793 / 180.0;
 
 TEST(BruitRecepteurTest, ManMadeNoiseByCategory)
 {

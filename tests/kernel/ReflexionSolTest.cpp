@@ -1,4 +1,5 @@
 #include "kernel/ReflexionSol.h"
+#include "kernel/KernelConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ namespace {
 using namespace kernel;
 
 constexpr double kToleranceDb = 1e-6;
-constexpr double kDegToRad = 3.1415927 / 180.0;
 
 TEST(ReflexionSolTest, LossOfTheAveragedFresnelCoefficients)
 {
