@@ -1,0 +1,91 @@
+#include "kernel/IonosphericMap.h"
+
+#include "kernel/KernelConstants.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kernel {
+
+namespace {
+
+constexpr int kOrdresLongitude = 9;  // longitude orders 0..8
+
+// The map's index vector: for each longitude order, the 0-based index of
+// its last geographic function (cumulative), then the number of time
+// harmonics. A damaged vector is bounded by the map's own size so no
+// function index leaves the coefficient array.
+struct IndexCarte {
+    int dernier[kOrdresLongitude];
+    int harmoniques;
+};
+
+IndexCarte lireIndex(const carteUsk& carte)
+{
+    IndexCarte index{};
+    int previous = -1;
+    for (int m = 0; m < kOrdresLongitude; ++m) {
+        int last = static_cast<int>(std::lround(carte.entete[m]));
+        last = std::clamp(last, previous, carte.nA - 1);
+        index.dernier[m] = last;
+        previous = last;
+    }
+    const int h = static_cast<int>(std::lround(carte.entete[kOrdresLongitude]));
+    index.harmoniques = std::clamp(h, 0, (carte.nB - 1) / 2);
+    return index;
+}
+
+// U_k(T) = a0 + sum_j (a(2j-1) cos jT + a(2j) sin jT).
+double serieTemps(const double* a, int harmoniques, double t_rad)
+{
+    double u = a[0];
+    for (int j = 1; j <= harmoniques; ++j)
+        u += a[2 * j - 1] * std::cos(j * t_rad) + a[2 * j] * std::sin(j * t_rad);
+    return u;
+}
+
+}  // namespace
+
+double inclinaisonModifiee(double dip_rad, double lat_rad)
+{
+    const double c = std::max(std::cos(lat_rad), 1.0e-12);
+    return std::atan(dip_rad / std::sqrt(c));
+}
+
+double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad,
+                    double heure)
+{
+    const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
+    if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns)
+        return 0.0;
+    const IndexCarte index = lireIndex(carte);
+    const double t = (heure - 12.0) * 15.0 * kDegToRad;
+    const double s = std::sin(mu_rad);
+    const double cosLat = std::cos(lat_rad);
+
+    double total = 0.0;
+    int k = 0;
+    // Order 0: the powers of sin(mu).
+    double power = 1.0;
+    for (; k <= index.dernier[0] && k < nA; ++k) {
+        total += serieTemps(carte.valeur[k], index.harmoniques, t) * power;
+        power *= s;
+    }
+    // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
+    double cosPower = 1.0;
+    for (int m = 1; m < kOrdresLongitude; ++m) {
+        cosPower *= cosLat;
+        const double cm = cosPower * std::cos(m * lon_rad);
+        const double sm = cosPower * std::sin(m * lon_rad);
+        power = 1.0;
+        while (k + 1 <= index.dernier[m] && k + 1 < nA) {
+            total += serieTemps(carte.valeur[k], index.harmoniques, t) * power * cm;
+            total += serieTemps(carte.valeur[k + 1], index.harmoniques, t) * power * sm;
+            power *= s;
+            k += 2;
+        }
+    }
+    return total;
+}
+
+}  // namespace kernel

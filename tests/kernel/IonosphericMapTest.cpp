@@ -1,0 +1,73 @@
+#include "CoefficientTextFixture.h"
+
+#include "kernel/AngleWrap.h"
+#include "kernel/IonosphericMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace kernel;
+
+// Check values published with the coefficient texts (three decimals).
+constexpr double kTolerance = 0.0015;
+
+struct MapCase {
+    const char* name;
+    int month;
+    const char* index;
+    const char* array;
+    int nT, nG, level;
+    double lat_deg, lon_deg, mu_deg;
+    double at00, at06, at12, at18;
+};
+
+const MapCase kCases[] = {
+    {"foF2 low", 1, "if2(10)", "xf2(13,76,2)", 13, 76, 1, 51.5, 0.0, 60.0, 2.176, 0.883, 5.716, 2.300},
+    {"foF2 high", 1, "if2(10)", "xf2(13,76,2)", 13, 76, 2, 51.5, 0.0, 60.0, 2.369, 0.877, 9.190, 3.841},
+    {"M3000 low", 1, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, 51.5, 0.0, 60.0, 3.031, 3.143, 3.699, 3.389},
+    {"M3000 high", 1, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 2, 51.5, 0.0, 60.0, 2.651, 2.773, 3.249, 3.074},
+    {"hpF low", 1, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, 51.5, 0.0, 60.0, 302.068, 258.611, 225.157, 244.815},
+    {"hpF high", 1, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 2, 51.5, 0.0, 60.0, 343.254, 286.644, 226.444, 231.282},
+    {"Es median", 1, "ies(10)", "xes(7,61,2)", 7, 61, 1, 51.5, 0.0, 60.0, 2.331, 1.557, 2.581, 1.905},
+    {"Es upper", 1, "iesu(10)", "xesu(5,55,2)", 5, 55, 1, 51.5, 0.0, 60.0, 4.007, 3.245, 3.225, 3.979},
+    {"Es lower", 1, "iesl(10)", "xesl(5,55,2)", 5, 55, 1, 51.5, 0.0, 60.0, 1.392, 1.213, 1.810, 1.209},
+    {"foF2 July south", 7, "if2(10)", "xf2(13,76,2)", 13, 76, 1, -12.0, 285.0, 0.5, 5.386, 2.830, 4.083, 5.598},
+    {"Es July high", 7, "ies(10)", "xes(7,61,2)", 7, 61, 2, -12.0, 285.0, 0.5, 2.716, 0.826, 3.942, 8.215},
+};
+
+TEST(IonosphericMapTest, MatchesThePublishedCheckValues)
+{
+    for (const MapCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        carteUsk carte;
+        ASSERT_TRUE(fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array,
+                                          c.nT, c.nG, c.level, carte));
+        const double expected[4] = {c.at00, c.at06, c.at12, c.at18};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(6 * i);
+            EXPECT_NEAR(evaluerCarte(carte, c.lon_deg * kDegToRad, c.lat_deg * kDegToRad,
+                                     c.mu_deg * kDegToRad, 6.0 * i),
+                        expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
+        }
+    }
+}
+
+TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap)
+{
+    carteUsk carte;
+    carte.nA = 5;
+    carte.nB = 3;
+    const double index[10] = {2, 1000, -7, 4, 4, 4, 4, 4, 4, 99};
+    for (int i = 0; i < 10; ++i)
+        carte.entete[i] = index[i];
+    for (int g = 0; g < 5; ++g)
+        carte.valeur[g][0] = 1.0;
+    // Functions 0..2 (order 0) and one pair of order 1 at the equator, lon 0, mu 0:
+    // 1 + 0 + 0 + cos(0) + 0 = 2.
+    EXPECT_NEAR(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 2.0, 1e-12);
+    carte.nA = 0;
+    EXPECT_EQ(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 0.0);
+}
+
+}  // namespace
