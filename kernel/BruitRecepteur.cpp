@@ -104,4 +104,14 @@ BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double fr
     return result;
 }
 
+double bruitRecepteur(char category, int probability, int hour, double longitude_rad, double frequency_mhz,
+                      double bandwidth_hz, const BruitAtmospherique& noise)
+{
+    const SourcesBruit sources = bruitIndustriel(category, frequency_mhz, noise);
+    double fa[kNoiseBlocks];
+    bruitAtmospheriqueFrequence(probability, frequency_mhz, sources.fa_db, noise, fa);
+    return bruitAtmospheriqueHoraire(hour, longitude_rad, frequency_mhz, bandwidth_hz, sources.fm_db, sources.fg_db, fa)
+        .noise_db;
+}
+
 }  // namespace kernel

@@ -42,4 +42,9 @@ BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double fr
                                        double bandwidth_hz, double fm_db, double fg_db,
                                        const double faAtProbability_db[kNoiseBlocks]);
 
+// The whole chain at one frequency, probability and UT hour: the noise at the
+// receiver as a field strength, dB above 1 uV/m.
+double bruitRecepteur(char category, int probability, int hour, double longitude_rad, double frequency_mhz,
+                      double bandwidth_hz, const BruitAtmospherique& noise);
+
 }  // namespace kernel
