@@ -1,0 +1,63 @@
+#pragma once
+
+#include "kernel/BruitAtmospherique.h"
+#include "kernel/EtatEtude.h"
+#include "kernel/KernelConstants.h"
+#include "kernel/ModeGeometry.h"
+#include "kernel/SautsMode.h"
+#include "kernel/parametresLiaison.h"
+#include "kernel/resultatsHoraires.h"
+
+#include <functional>
+#include <ostream>
+
+namespace kernel {
+
+// One candidate mode of the path study with what its evaluation needs of the
+// ionosphere and the antennas. Probability slot k, hour h (UT).
+struct ModeEtudie {
+    int chemin = 0;                        // path number 1..25, for the debug lines
+    int mode = 0;                          // row of the mode table
+    const GeometrieMode* geometrie = nullptr;
+    double longueur_km = 0.0;              // path length the mode covers (short or long path)
+    double m3000[kHours] = {};             // M(3000)F2 of the hour: the class value of F hops' elevations
+    double muf_mhz[kMaxProbabilities][kHours] = {};   // the mode's MUF
+    double ecran_mhz[kMaxProbabilities][kHours] = {}; // E-layer screening frequency (0: none)
+    // Absorption term X(f) of the mode.
+    std::function<double(int k, int h, double f_mhz)> absorption;
+    // Antenna gains in dB at the mode's elevation (not yet floored).
+    std::function<double(double f_mhz)> gainEmission;
+    std::function<double(double f_mhz)> gainReception;
+    // The layers at the mode's reflection points (geometrie->nReflexion of them).
+    std::function<void(int k, int h, CoucheSaut* couches)> couchesSaut;
+};
+
+// The value chain of a mode at one frequency.
+struct ValeursMode {
+    double perte_db = 0.0;        // propagation loss
+    double champ_db = 0.0;        // field strength, dB above 1 uV/m
+    double signalBruit_db = 0.0;  // field strength minus noise
+};
+
+// Loss, field strength and signal-to-noise ratio of the mode at f_mhz with the noise bruit_db.
+ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
+                        double bruit_db);
+
+// LUF searches of the mode for every probability and computed hour: where its loss
+// falls to seuil_db (method 'A') or its signal-to-noise ratio rises to seuil_db
+// (method 'S'), raised to the E-layer screening frequency.
+void rechercheFrequenceChamp(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
+                             double frequence_mhz[kMaxProbabilities][kHours]);
+void rechercheFrequenceSB(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
+                          const BruitAtmospherique& bruit, double frequence_mhz[kMaxProbabilities][kHours]);
+
+// Elevation in degrees of the mode at f_mhz between its low-frequency elevation eb_deg
+// (reached where the loss is 100 dB) and its MUF elevation ea_deg; never below 0.5.
+double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz, double ea_deg, double eb_deg);
+
+// Evaluates the mode and merges it into the link's results: MUF, LUF, the best mode
+// of every frequency, and the fallback MUF and LUF of hours where no mode opens.
+void CHEMIN(const parametresLiaison& liaison, const BruitAtmospherique& bruit, const ModeEtudie& mode,
+            EtatEtude& etat, resultatsHoraires& resultats, std::ostream* debug);
+
+}  // namespace kernel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kernel/KernelConstants.h"
+#include "kernel/ModeName.h"
+
+namespace kernel {
+
+// Working tables of the path study of one link, kept across its paths.
+// Indices: frequency slot i (slot nombreFrequences is the extra one at each
+// mode's own MUF), probability slot k, hour h.
+struct EtatEtude {
+    bool ouvertureMode[kMaxProbabilities][kHours] = {};   // some mode was open (LUF below MUF)
+    double mufRepli_mhz[kMaxProbabilities][kHours] = {};  // fallback MUF when no mode opens
+    double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
+    ModeName mufRepliMode[kMaxProbabilities][kHours];
+    ModeName lufRepliMode[kMaxProbabilities][kHours];
+    // A mode has been recorded at this frequency: before that any ratio, however
+    // low, is the best one so far.
+    bool modeTrouve[kFrequencySlots][kMaxProbabilities][kHours] = {};
+    double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
+};
+
+}  // namespace kernel
