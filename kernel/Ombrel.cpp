@@ -1,9 +1,19 @@
 #include "kernel/Ombrel.h"
 
+#include "kernel/DataLoaders.h"
 #include "kernel/ErrorRecord.h"
+#include "kernel/FortranFormat.h"
+#include "kernel/KernelState.h"
+#include "kernel/TraceOutput.h"
+#include "kernel/calculLiaison.h"
+#include "kernel/erreur.h"
+#include "kernel/lectureFichierEntree.h"
+#include "kernel/setup.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <memory>
 
 namespace kernel {
 
@@ -22,12 +32,98 @@ RunEnvironment RunEnvironment::system() {
     return env;
 }
 
-int runOmbrel(const std::vector<std::string>&, std::istream&, std::ostream& standardOutput,
-              const RunEnvironment& environment) {
+namespace {
+
+// An output unit: a named file when the name is not blank, else standard output.
+class OutputUnit {
+public:
+    OutputUnit(std::ostream& standardOutput, const std::string& name, int openCode)
+        : name_(name.empty() ? "stdout" : name), out_(&standardOutput) {
+        if (name.empty()) return;
+        file_.open(name, std::ios::binary | std::ios::trunc);
+        if (!file_) erreur("Zolmar", openCode, "erreur ouverture :" + name);
+        out_ = &file_;
+    }
+    std::ostream& stream() { return *out_; }
+    const std::string& name() const { return name_; }
+    void close(int closeCode) {
+        if (!file_.is_open()) return;
+        file_.close();
+        if (file_.fail()) erreur("Zolmar", closeCode, "erreur fermeture :" + name_);
+    }
+
+private:
+    std::string name_;
+    std::ofstream file_;
+    std::ostream* out_;
+};
+
+// The run from start-up to the last link; returns the end message.
+std::string runLinks(const std::vector<std::string>& args, std::istream& standardInput,
+                     std::ostream& standardOutput, const RunEnvironment& env, KernelState& etat,
+                     long startSeconds) {
+    etat.repertoireDonnees = setup(env.settingsFile, env.getenv);
+    loadcGeomCor(etat.repertoireDonnees, etat.geomCor);
+    loadTerre(etat.repertoireDonnees, etat.terre);
+
+    std::ifstream inputFile;
+    std::string inputName = "stdin";
+    std::istream* input = &standardInput;
+    if (!args.empty()) {
+        inputName = args[0];
+        inputFile.open(inputName, std::ios::binary);
+        if (!inputFile) erreur("Zolmar", 1000, "erreur ouverture :" + inputName);
+        input = &inputFile;
+    }
+    InputText text(*input, inputName);
+    lectureEnTete(text, etat.liaison);
+
+    OutputUnit traceUnit(standardOutput, etat.liaison.fichierTrace, 4000);
+    TraceOutput trace(traceUnit.stream());
+    etat.trace = &trace;
+    trace.traceHeader();
+    OutputUnit resultUnit(standardOutput, etat.liaison.fichierResultat, 4100);
+
+    RunMemory memory;
+    do {
+        calculLiaison(etat, text, memory, resultUnit.stream(), resultUnit.name(), env);
+    } while (!etat.liaison.derniereLiaison);
+
+    if (inputFile.is_open()) {
+        inputFile.close();
+        if (inputFile.fail()) erreur("Zolmar", 1003, "erreur fermeture :" + inputName);
+    }
+    traceUnit.close(4003);
+    resultUnit.close(4103);
+    etat.trace = nullptr;
+    return "Fin normal - Temps processeur (s):" + formatI(env.seconds() - startSeconds, 6);
+}
+
+}  // namespace
+
+int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput,
+              std::ostream& standardOutput, const RunEnvironment& environment) {
+    const long startSeconds = environment.seconds();
     standardOutput << " \r\n" << std::flush;
-    writeErrorRecord(standardOutput, "    ", environment.localDate(), "main", 0,
-                     "Fin normal - Temps processeur (s):     0");
-    return 0;
+    auto etat = std::make_unique<KernelState>();
+    std::string routine = "main";
+    int code = 0;
+    std::string message;
+    try {
+        message = runLinks(args, standardInput, standardOutput, environment, *etat, startSeconds);
+    } catch (const KernelError& e) {
+        routine = e.routine();
+        code = e.code();
+        message = e.message();
+    }
+    etat->trace = nullptr;
+
+    const std::string& reportName = etat->liaison.fichierRapportErreur;
+    std::ofstream reportFile;
+    if (!reportName.empty()) reportFile.open(reportName, std::ios::binary | std::ios::trunc);
+    std::ostream& report = reportFile.is_open() ? static_cast<std::ostream&>(reportFile) : standardOutput;
+    writeErrorRecord(report, etat->liaison.numeroSession, environment.localDate(), routine, code, message);
+    return code == 0 ? 0 : 1;
 }
 
 }  // namespace kernel

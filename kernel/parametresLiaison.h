@@ -18,10 +18,13 @@ struct stationLiaison {
     double elevationMin_deg = 0.0;   // minimum elevation angle, degrees
     char typeAntenne = 'C';          // antenna kind "C" constant gain, "M" measured, "U" ITU-R
     int gainConstant_db = 0;         // constant gain, dB (kind "C"; 0 for method "A")
-    std::string fichierAntenne;      // antenna file name (kinds "M", "U"); blank: block follows in the input
+    std::string fichierAntenne;      // antenna file name without trailing blanks (kinds "M", "U")
     std::string orientation = "0L";  // "0N", "0L", "AN" or "AL"
     double alpha_deg = 0.0;          // orientation angle alpha, degrees (orientations "AN", "AL")
     double alpha_rad = 0.0;          // the same in radians (set by the run sequence)
+
+    // The antenna block stands in the input text (file name blank or beginning with a blank).
+    bool blocDansEntree() const { return fichierAntenne.empty() || fichierAntenne[0] == ' '; }
 };
 
 struct parametresLiaison {

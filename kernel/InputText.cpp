@@ -1,0 +1,120 @@
+#include "kernel/InputText.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace kernel {
+
+namespace {
+
+constexpr std::size_t kMaxTextLength = 255;
+
+std::string withoutBlanks(const std::string& field) {
+    std::string result;
+    for (char c : field)
+        if (c != ' ' && c != '\t') result.push_back(c);
+    return result;
+}
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Reads digits from text at pos; returns how many.
+std::size_t digits(const std::string& text, std::size_t& pos) {
+    std::size_t start = pos;
+    while (pos < text.size() && isDigit(text[pos])) ++pos;
+    return pos - start;
+}
+
+}  // namespace
+
+bool parseIntegerField(const std::string& field, int& value) {
+    std::string s = withoutBlanks(field);
+    if (s.empty()) {
+        value = 0;
+        return true;
+    }
+    std::size_t pos = 0;
+    bool negative = false;
+    if (s[0] == '+' || s[0] == '-') {
+        negative = s[0] == '-';
+        pos = 1;
+    }
+    if (digits(s, pos) == 0 || pos != s.size() || s.size() > 10) return false;
+    long long v = std::strtoll(s.c_str() + (negative || s[0] == '+' ? 1 : 0), nullptr, 10);
+    if (v > 2147483647LL) return false;
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+
+bool parseRealField(const std::string& field, int decimals, double& value) {
+    std::string s = withoutBlanks(field);
+    if (s.empty()) {
+        value = 0.0;
+        return true;
+    }
+    std::size_t pos = 0;
+    bool negative = false;
+    if (s[0] == '+' || s[0] == '-') {
+        negative = s[0] == '-';
+        pos = 1;
+    }
+    std::string mantissa;
+    std::size_t start = pos;
+    std::size_t whole = digits(s, pos);
+    mantissa = s.substr(start, pos - start);
+    bool point = false;
+    std::size_t fraction = 0;
+    if (pos < s.size() && s[pos] == '.') {
+        point = true;
+        ++pos;
+        start = pos;
+        fraction = digits(s, pos);
+        mantissa += "." + s.substr(start, pos - start);
+    }
+    if (whole + fraction == 0) return false;
+    int exponent = 0;
+    if (pos < s.size()) {
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[pos])));
+        if (c == 'E' || c == 'D') ++pos;
+        else if (c != '+' && c != '-') return false;
+        if (!parseIntegerField(s.substr(pos), exponent) || pos >= s.size()) return false;
+        if (exponent > 400 || exponent < -400) return false;
+    }
+    double v = std::strtod(mantissa.c_str(), nullptr);
+    if (!point) exponent -= decimals;
+    v *= std::pow(10.0, exponent);
+    if (!std::isfinite(v)) return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+bool InputText::next() {
+    ++lineNumber_;
+    if (!std::getline(in_, line_)) {
+        line_.clear();
+        return false;
+    }
+    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+    return true;
+}
+
+std::string InputText::text(int column, int width) const {
+    std::string field;
+    std::size_t start = static_cast<std::size_t>(column - 1);
+    if (start < line_.size()) field = line_.substr(start, static_cast<std::size_t>(width));
+    field.resize(static_cast<std::size_t>(width), ' ');
+    return field;
+}
+
+std::string InputText::whole() const { return line_.substr(0, kMaxTextLength); }
+
+bool InputText::integer(int column, int width, int& value) const {
+    return parseIntegerField(text(column, width), value);
+}
+
+bool InputText::real(int column, int width, int decimals, double& value) const {
+    return parseRealField(text(column, width), decimals, value);
+}
+
+}  // namespace kernel

@@ -1,0 +1,41 @@
+#pragma once
+// Line-by-line reader of the kernel's fixed-column input text. Every read takes exactly one
+// line (CR LF or LF); a line shorter than its fields is taken as padded with blanks. A field
+// that is not a number, or a read past the end, is a read failure of that line: the caller
+// raises its own code with the line number kept here.
+
+#include <istream>
+#include <string>
+
+namespace kernel {
+
+class InputText {
+public:
+    InputText(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+    // Reads the next line; false at the end of the text (the line number still advances).
+    bool next();
+    const std::string& line() const { return line_; }
+    int lineNumber() const { return lineNumber_; }   // number of the last line read, from 1
+    const std::string& name() const { return name_; }  // "stdin" or the file name
+
+    // Fields of the current line; columns from 1. Each returns false when the field is not
+    // a number in its layout.
+    bool integer(int column, int width, int& value) const;                  // Iw
+    bool real(int column, int width, int decimals, double& value) const;    // Fw.d
+    std::string text(int column, int width) const;                          // Aw, blank padded
+    std::string whole() const;                                              // A: up to 255 characters
+
+private:
+    std::istream& in_;
+    std::string name_;
+    std::string line_;
+    int lineNumber_ = 0;
+};
+
+// Field parsers on a field's characters: blanks are ignored, an empty field reads 0; a real
+// without a decimal point is an integer scaled by 10^-decimals; an exponent is allowed.
+bool parseIntegerField(const std::string& field, int& value);
+bool parseRealField(const std::string& field, int decimals, double& value);
+
+}  // namespace kernel

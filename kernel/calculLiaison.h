@@ -1,0 +1,28 @@
+#pragma once
+// One link of the run: read it, prepare it, study it and write its results.
+
+#include "kernel/InputText.h"
+#include "kernel/Ombrel.h"
+#include "kernel/lectureAntennes.h"
+
+#include <ostream>
+#include <string>
+
+namespace kernel {
+
+struct KernelState;
+
+// What the run keeps from one link to the next.
+struct RunMemory {
+    int mois = 0;                 // month of the maps in memory (0: none)
+    int ir5 = 0;                  // IR5 of the maps in memory
+    AntennaMemory emission;       // the previous transmitting antenna
+    AntennaMemory reception;      // the previous receiving antenna
+};
+
+// Reads the next link from text and computes it; the trace goes through etat.trace, the
+// result text to result (named resultName in messages).
+void calculLiaison(KernelState& etat, InputText& text, RunMemory& memory, std::ostream& result,
+                   const std::string& resultName, const RunEnvironment& env);
+
+}  // namespace kernel

@@ -1,0 +1,174 @@
+#include "kernel/Ombrel.h"
+
+#include "KernelDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace kernel {
+namespace {
+
+using testing::joinLines;
+using testing::readFile;
+using testing::splitLines;
+
+// The good link of the fixture "link-af.in", line by line.
+std::vector<std::string> goodLinkLines() {
+    return splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
+}
+
+class OmbrelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testing::makeTemporaryDirectory();
+        std::filesystem::create_directory(dir_ + "/data");
+        testing::writeDataDirectory(dir_ + "/data");
+        testing::writeSettings(dir_, dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the kernel on the input text; returns the exit status.
+    int run(const std::string& input, std::vector<std::string> args = {}) {
+        std::istringstream in(input);
+        std::ostringstream out;
+        int status = runOmbrel(args, in, out, testing::fixedEnvironment(dir_, variables_));
+        output_ = out.str();
+        return status;
+    }
+    std::vector<std::string> outputLines() const { return splitLines(output_); }
+    // Line 5 of the error record, which every run ends with.
+    std::string recordLine() const {
+        std::vector<std::string> lines = outputLines();
+        EXPECT_GE(lines.size(), 6u);
+        if (lines.size() < 6) return "";
+        EXPECT_EQ(lines[lines.size() - 6], "#50");
+        EXPECT_EQ(lines.back(), "#95");
+        return lines[lines.size() - 2];
+    }
+
+    std::string dir_;
+    std::string output_;
+    std::vector<std::string> variables_;
+};
+
+TEST_F(OmbrelTest, GoodRunWritesTheExpectedOutputByteForByte) {
+    EXPECT_EQ(run(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in")), 0);
+    EXPECT_EQ(output_, readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.out"));
+}
+
+TEST_F(OmbrelTest, AcceptsLineFeedInputAndAnInputFileArgument) {
+    EXPECT_EQ(run(joinLines(goodLinkLines(), "\n")), 0);
+    const std::string expected = readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.out");
+    EXPECT_EQ(output_, expected);
+
+    testing::writeFile(dir_ + "/input.txt", joinLines(goodLinkLines()));
+    EXPECT_EQ(run("", {dir_ + "/input.txt"}), 0);
+    EXPECT_EQ(output_, expected);
+}
+
+TEST_F(OmbrelTest, TwoLinksAreSeparatedByOneSeparatorLine) {
+    std::vector<std::string> lines = goodLinkLines();
+    std::vector<std::string> second(lines.begin() + 6, lines.end());  // "#12" onwards
+    second[3] = "Dakar - Paris";
+    lines.back() = "#90";
+    lines.insert(lines.end(), second.begin(), second.end());
+    ASSERT_EQ(run(joinLines(lines)), 0);
+    std::vector<std::string> out = outputLines();
+    std::vector<std::string> head(out.begin(), out.begin() + 7);
+    const std::vector<std::string> expected = {" ", "#60", "Liaison : Paris - Dakar", "#97", "#60",
+                                               "Liaison : Dakar - Paris", "#96"};
+    EXPECT_EQ(head, expected);
+    EXPECT_EQ(recordLine(), "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)");
+}
+
+TEST_F(OmbrelTest, StartUpFailuresEndWithTheirRecord) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> settingsBefore;  // lines before the key line
+        std::string kernelPath;                   // value of the key line; "-" for no key line
+        std::vector<std::string> variables;
+        std::string expected;
+    };
+    const std::string settings = dir_ + "/brak.ini";
+    const Case cases[] = {
+        {"key with a leading blank", {}, "-", {}, "setup : Erreur=1301 (erreur de lecture de " + settings + ")"},
+        {"key in other case", {"noyaupath=" + dir_}, "-", {}, "setup : Erreur=1301 (erreur de lecture de " + settings + ")"},
+        {"empty path", {}, "", {}, "setup : Erreur=1320 (chemin du noyau vide)"},
+        {"unset variable", {}, "$HLV_KERNEL", {}, "setup : Erreur=1320 (chemin du noyau vide)"},
+        {"variable", {"other=1"}, "$HLV_KERNEL", {"HLV_KERNEL=" + dir_}, "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)"},
+        {"final slash", {}, dir_ + "/", {}, "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)"},
+        {"no data", {}, dir_ + "/data", {}, "loadcGeomCor : Erreur=3100 (erreur ouverture : " + dir_ + "/data/data/cGeomCor.bin)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kernelPath == "-") {
+            std::string text = c.settingsBefore.empty() ? " noyauPath=" + dir_ + "\r\n" : c.settingsBefore[0] + "\r\n";
+            testing::writeFile(settings, text);
+        } else {
+            testing::writeSettings(dir_, c.kernelPath, c.settingsBefore);
+        }
+        variables_ = c.variables;
+        EXPECT_EQ(run(joinLines(goodLinkLines())), c.expected.find("Erreur=   0") != std::string::npos ? 0 : 1);
+        EXPECT_EQ(recordLine(), c.expected);
+    }
+    std::filesystem::remove(settings);
+    run(joinLines(goodLinkLines()));
+    EXPECT_EQ(recordLine(), "setup : Erreur=1300 (erreur de lecture de " + settings + ")");
+}
+
+TEST_F(OmbrelTest, MissingInputFileEndsBeforeAnyTraceLine) {
+    EXPECT_EQ(run("", {dir_ + "/none.txt"}), 1);
+    const std::vector<std::string> expected = {" ", "#50", "    ", "ombrel version 2.6", testing::kFixedDate,
+                                               "Zolmar : Erreur=1000 (erreur ouverture :" + dir_ + "/none.txt)", "#95"};
+    EXPECT_EQ(outputLines(), expected);
+}
+
+TEST_F(OmbrelTest, OutputFilesOfSectionElevenTakeTheirTexts) {
+    std::vector<std::string> lines = goodLinkLines();
+    lines[3] = dir_ + "/result.txt";
+    lines[4] = dir_ + "/record.txt";
+    lines[5] = dir_ + "/trace.txt";
+    EXPECT_EQ(run(joinLines(lines)), 0);
+    EXPECT_EQ(output_, " \r\n");
+    EXPECT_EQ(readFile(dir_ + "/trace.txt"), "#60\r\nLiaison : Paris - Dakar\r\n#96\r\n");
+    std::vector<std::string> record = splitLines(readFile(dir_ + "/record.txt"));
+    ASSERT_EQ(record.size(), 6u);
+    EXPECT_EQ(record[1], "ABCD");
+
+    lines[5] = dir_ + "/no/such/dir/trace.txt";
+    EXPECT_EQ(run(joinLines(lines)), 1);
+    record = splitLines(readFile(dir_ + "/record.txt"));
+    ASSERT_EQ(record.size(), 6u);
+    EXPECT_EQ(record[4], "Zolmar : Erreur=4000 (erreur ouverture :" + lines[5] + ")");
+}
+
+TEST_F(OmbrelTest, MapsAreReloadedWhenMonthOrIr5Changes) {
+    // rs.bin holds months 1 to 6 only, and the "s" sporadic-E files are missing.
+    std::filesystem::resize_file(dir_ + "/data/rs.bin", 6 * 3844);
+    for (const char* file : {"uskEs10s.tsi", "uskEs50s.tsi", "uskEs90s.tsi"})
+        std::filesystem::remove(dir_ + "/data/" + file);
+    struct Case { const char* name; const char* secondDate; const char* secondIr5; std::string expected; };
+    const Case cases[] = {
+        {"same month and IR5", "2024 06", " 90", "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)"},
+        {"IR5 94 keeps the i files", "2024 06", " 94", "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)"},
+        {"IR5 95 reloads the s files", "2024 06", " 95", "loadUsk : Erreur=2600 (erreur ouverture : " + dir_ + "/data/uskEs10s.tsi)"},
+        {"month 7 reloads rs.bin", "2024 07", " 90", "loadRS : Erreur=3501 (erreur lecture : " + dir_ + "/data/rs.bin)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = goodLinkLines();
+        lines[11] = " 90";
+        std::vector<std::string> second(lines.begin() + 6, lines.end());
+        second[4] = c.secondDate;
+        second[5] = c.secondIr5;
+        lines.back() = "#90";
+        lines.insert(lines.end(), second.begin(), second.end());
+        run(joinLines(lines));
+        EXPECT_EQ(recordLine(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kernel
