@@ -1,0 +1,124 @@
+#include "kernel/OndeSolLiaison.h"
+
+#include "kernel/BruitRecepteur.h"
+
+#include <utility>
+
+namespace kernel {
+
+namespace {
+
+constexpr double kLimiteInitiale_mhz = 2.0;
+
+}  // namespace
+
+OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit,
+                               GainHorizontal gainEmission, GainHorizontal gainReception)
+    : liaison_(liaison),
+      bruit_(bruit),
+      gainEmission_(std::move(gainEmission)),
+      gainReception_(std::move(gainReception)),
+      reference_(pointsReference(liaison.permittivite, liaison.conductivite_sm,
+                                 liaison.distanceOndeSol_km)) {
+    for (auto& ligne : limite_mhz_) {
+        for (double& l : ligne) l = kLimiteInitiale_mhz;
+    }
+}
+
+double OndeSolLiaison::bruit(double frequence_mhz, int probabilite, int heure) const {
+    const SourcesBruit sources =
+        bruitIndustriel(liaison_.recepteur.categorieBruit, frequence_mhz, bruit_);
+    double fa_db[kNoiseBlocks];
+    bruitAtmospheriqueFrequence(probabilite, frequence_mhz, sources.fa_db, bruit_, fa_db);
+    return bruitAtmospheriqueHoraire(heure, liaison_.recepteur.longitude_rad, frequence_mhz,
+                                     liaison_.largeurBande_hz, sources.fm_db, sources.fg_db, fa_db)
+        .noise_db;
+}
+
+ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, double bruit_db) const {
+    const double perte_db = champOndeSol(liaison_.permittivite, liaison_.conductivite_sm,
+                                         liaison_.distanceOndeSol_km, frequence_mhz, reference_);
+    return ondeSolSB(perte_db, liaison_.emetteur.puissance_kw, gainEmission_(frequence_mhz),
+                     gainReception_(frequence_mhz), bruit_db, liaison_.distance_km);
+}
+
+ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, int probabilite, int heure) const {
+    return valeurs(frequence_mhz, bruit(frequence_mhz, probabilite, heure));
+}
+
+LimitesOndeSol OndeSolLiaison::limites(int probabilite, int heure) const {
+    if (liaison_.methode == 'A') {
+        return ondeSolFiabilite('A', liaison_.seuil, [&](double f) {
+            return champOndeSol(liaison_.permittivite, liaison_.conductivite_sm,
+                                liaison_.distanceOndeSol_km, f, reference_);
+        });
+    }
+    return ondeSolFiabilite('S', liaison_.seuil, [&](double f) {
+        return valeurs(f, probabilite, heure).signalBruit_db;
+    });
+}
+
+void OndeSolLiaison::rechercheLimites() {
+    const int n = liaison_.nombreProbabilites;
+    if (liaison_.methode == 'A') {
+        const double l = limites(liaison_.probabilites[0], 0).limite_mhz;
+        for (int p = 0; p < n; ++p) {
+            for (double& h : limite_mhz_[p]) h = l;
+        }
+        return;
+    }
+    for (int p = 0; p < n; ++p) {
+        for (int h = liaison_.premiereHeure; h <= liaison_.derniereHeure; ++h) {
+            limite_mhz_[p][h] = limites(liaison_.probabilites[p], h).limite_mhz;
+        }
+    }
+}
+
+void OndeSolLiaison::candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
+                              bool& ouvertureMode) const {
+    const double limite_mhz = limite_mhz_[slotProbabilite][heure];
+    EntreeOndeSol e;
+    e.type = 1;
+    e.methode = liaison_.methode;
+    e.seuil_db = liaison_.seuil;
+    e.heure = heure;
+    e.slotProbabilite = slotProbabilite;
+    e.probabilite = liaison_.probabilites[slotProbabilite];
+    e.frequences_mhz = &limite_mhz;
+    e.nombreFrequences = 1;
+    e.limite_mhz = limite_mhz;
+    const int probabilite = e.probabilite;
+    etudeOndeSol(e, [&](int, double f) { return valeurs(f, probabilite, heure); }, resultats,
+                 ouvertureMode);
+}
+
+void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& resultats,
+                            const double* bruitFrequences_db, IndicateurSol* indicateur,
+                            std::ostream* debug) const {
+    const int n = liaison_.nombreFrequences;
+    double frequences[kFrequencySlots];
+    for (int i = 0; i < n; ++i) frequences[i] = liaison_.frequences_mhz[i];
+    frequences[n] = limite_mhz_[slotProbabilite][heure];  // the extra slot
+
+    EntreeOndeSol e;
+    e.type = 0;
+    e.methode = liaison_.methode;
+    e.seuil_db = liaison_.seuil;
+    e.heure = heure;
+    e.slotProbabilite = slotProbabilite;
+    e.probabilite = liaison_.probabilites[slotProbabilite];
+    e.frequences_mhz = frequences;
+    e.nombreFrequences = n + 1;
+    e.limite_mhz = frequences[n];
+    const int probabilite = e.probabilite;
+    bool ouvert = false;  // entry kind 0 opens nothing
+    etudeOndeSol(
+        e,
+        [&](int slot, double f) {
+            if (bruitFrequences_db && slot < n) return valeurs(f, bruitFrequences_db[slot]);
+            return valeurs(f, probabilite, heure);
+        },
+        resultats, ouvert, indicateur, debug);
+}
+
+}  // namespace kernel

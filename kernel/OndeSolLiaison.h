@@ -1,0 +1,57 @@
+#pragma once
+// The ground wave of one link (path 0 of the path study): its reference points once per link,
+// its values at any frequency, probability and hour, the search of its limit per probability
+// and hour, and its entry into the link's results.
+
+#include "kernel/BruitAtmospherique.h"
+#include "kernel/ChampOndeSol.h"
+#include "kernel/EtudeOndeSol.h"
+#include "kernel/LimiteOndeSol.h"
+#include "kernel/parametresLiaison.h"
+
+#include <functional>
+#include <ostream>
+
+namespace kernel {
+
+// Gain in dB of one antenna at elevation 0 and a frequency in MHz (short-path direction).
+using GainHorizontal = std::function<double(double frequence_mhz)>;
+
+class OndeSolLiaison {
+public:
+    OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit,
+                   GainHorizontal gainEmission, GainHorizontal gainReception);
+
+    // Noise at the receiver, dB(uV/m), at a probability in percent and an hour.
+    double bruit(double frequence_mhz, int probabilite, int heure) const;
+    // ondeSolSB with the noise given, or computed for the probability and hour.
+    ValeursOndeSol valeurs(double frequence_mhz, double bruit_db) const;
+    ValeursOndeSol valeurs(double frequence_mhz, int probabilite, int heure) const;
+    // ondeSolFiabilite: the band the ground wave carries at a probability in percent and hour.
+    LimitesOndeSol limites(int probabilite, int heure) const;
+
+    // The limit of every probability slot and hour to compute; method 'A' searches once (its
+    // loss depends on neither) and copies the result.
+    void rechercheLimites();
+    double limite(int slotProbabilite, int heure) const { return limite_mhz_[slotProbabilite][heure]; }
+
+    // etudeOndeSol, entry kind 1: the limit as a link MUF/LUF candidate.
+    void candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
+                  bool& ouvertureMode) const;
+    // etudeOndeSol, entry kind 0: the best mode of every link frequency up to the limit and of
+    // the limit itself in the extra slot. bruitFrequences_db, when given, holds the noise of the
+    // link's frequencies for this probability and hour.
+    void chemin(int slotProbabilite, int heure, resultatsHoraires& resultats,
+                const double* bruitFrequences_db = nullptr, IndicateurSol* indicateur = nullptr,
+                std::ostream* debug = nullptr) const;
+
+private:
+    const parametresLiaison& liaison_;
+    const BruitAtmospherique& bruit_;
+    GainHorizontal gainEmission_;
+    GainHorizontal gainReception_;
+    PointsReference reference_;
+    double limite_mhz_[kMaxProbabilities][kHours] = {};
+};
+
+}  // namespace kernel
