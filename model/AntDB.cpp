@@ -1,0 +1,214 @@
+#include "model/AntDB.h"
+
+#include "model/BinaryIO.h"
+#include "model/ByteForm.h"
+#include "model/MeasuredAntenna.h"
+#include "model/UitrAntenna.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+// The file's bytes as stored; a missing file reads as empty when missingIsEmpty.
+bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpty) {
+  std::error_code error;
+  if (missingIsEmpty && !std::filesystem::exists(path, error) && !error) {
+    bytes.clear();
+    return true;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) {
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+}  // namespace
+
+AntDB::AntDB(const char* indexPath, const char* dataPath)
+    : indexPath_(indexPath), dataPath_(dataPath) {
+  loadCode_ = readIndex();
+}
+
+int AntDB::readIndex() {
+  index_.clear();
+  count_ = 0;
+  nextId_ = 0;
+  std::string data;
+  if (!readByteFormFile(indexPath_.str(), data)) {
+    return kAntDBCannotOpenIndex;
+  }
+  std::istringstream in(data);
+  int32_t count = 0;
+  int32_t nextId = 0;
+  if (!readInt32(in, count) || !readInt32(in, nextId)) {
+    return kAntDBCannotReadIndex;
+  }
+  const int64_t room = static_cast<int64_t>(data.size()) - 8;
+  if (count < 0 || int64_t(count) * AntennaEntry::kMinimumSize > room) {
+    return kAntDBBadIndex;
+  }
+  nextId_ = nextId;
+  for (int32_t i = 0; i < count; ++i) {
+    auto entry = std::make_unique<AntennaEntry>();
+    if (!entry->read(in)) {
+      return kAntDBCannotReadIndex;
+    }
+    // A damaged index must not make the next antenna reuse an identifier.
+    nextId_ = std::max(nextId_, entry->id());
+    const AppString type = entry->type();
+    const AppString name = entry->name();
+    if (index_.insert(type, name, std::move(entry)) == 0) {
+      ++count_;
+    }
+  }
+  return 0;
+}
+
+int AntDB::writeIndex() {
+  std::ostringstream out;
+  writeInt32(out, static_cast<int32_t>(index_.total()));
+  writeInt32(out, nextId_);
+  for (const auto& [type, names] : index_.outerList()) {
+    for (const auto& [name, entry] : *names) {
+      entry->write(out);
+    }
+  }
+  if (!out) {
+    return kAntDBCannotWriteIndex;
+  }
+  switch (saveByteFormFile(indexPath_.str(), out.str())) {
+    case SaveResult::ok:
+      return 0;
+    case SaveResult::cannotCreate:
+      return kAntDBCannotOpenIndex;
+    default:
+      return kAntDBCannotWriteIndex;
+  }
+}
+
+int AntDB::addAntenna(Antenna& antenna) {
+  ++nextId_;
+  return append(nextId_, antenna);
+}
+
+int AntDB::append(int32_t id, Antenna& antenna) {
+  if (index_.find(antenna.type(), antenna.name()) != nullptr) {
+    return kAntDBDuplicate;
+  }
+  std::string stored;
+  if (!readRawFile(dataPath_.str(), stored, true)) {
+    return kAntDBCannotOpenData;
+  }
+  if (stored.size() > size_t(std::numeric_limits<int32_t>::max())) {
+    return kAntDBCannotWriteData;
+  }
+  const int32_t offset = static_cast<int32_t>(stored.size());
+  antenna.setId(id);
+  std::ostringstream record;
+  if (antenna.write(record) != kAntennaOk) {
+    return kAntDBCannotWriteData;
+  }
+  switch (saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()))) {
+    case SaveResult::ok:
+      break;
+    case SaveResult::cannotCreate:
+      return kAntDBCannotOpenData;
+    default:
+      return kAntDBCannotWriteData;
+  }
+  index_.insert(antenna.type(), antenna.name(), std::make_unique<AntennaEntry>(antenna, id, offset));
+  ++count_;
+  const int code = writeIndex();
+  if (code != 0) {
+    // The record stays as dead space; the index must not name an antenna it failed to keep.
+    index_.remove(antenna.type(), antenna.name());
+    --count_;
+  }
+  return code;
+}
+
+std::unique_ptr<Antenna> AntDB::getAntenna(const AppString& type, const AppString& name,
+                                           int& code) const {
+  std::string stored;
+  if (!readRawFile(dataPath_.str(), stored, false)) {
+    code = kAntDBCannotOpenData;
+    return nullptr;
+  }
+  const AntennaEntry* entry = index_.find(type, name);
+  if (entry == nullptr) {
+    code = kAntDBNotFound;
+    return nullptr;
+  }
+  if (entry->offset() < 0 || size_t(entry->offset()) > stored.size()) {
+    code = kAntDBCannotReadData;
+    return nullptr;
+  }
+  std::istringstream in(decodeByteForm(stored.substr(static_cast<size_t>(entry->offset()))));
+  std::unique_ptr<Antenna> antenna;
+  if ((entry->category() & kAntennaUitr) != 0) {
+    antenna = std::make_unique<UitrAntenna>();
+  } else {
+    antenna = std::make_unique<MeasuredAntenna>();
+  }
+  if (antenna->read(in) != kAntennaOk) {
+    code = kAntDBCannotReadData;
+    return nullptr;
+  }
+  code = 0;
+  return antenna;
+}
+
+int AntDB::removeAntenna(const AppString& type, const AppString& name) {
+  modified_ = 1;
+  if (index_.remove(type, name) != nullptr) {
+    --count_;
+  }
+  return writeIndex();
+}
+
+void AntDB::removeAntenna(const Antenna& antenna) {
+  removeAntenna(antenna.type(), antenna.name());
+}
+
+AppString AntDB::typeAt(int32_t i) const {
+  const AppString* type = i >= 0 ? index_.outerKeyAt(static_cast<size_t>(i)) : nullptr;
+  return type != nullptr ? *type : AppString();
+}
+
+int32_t AntDB::nameCount(const AppString& type) const {
+  const auto* names = index_.findList(type);
+  return names != nullptr ? static_cast<int32_t>(names->count()) : 0;
+}
+
+AppString AntDB::nameAt(const AppString& type, int32_t i) const {
+  const auto* names = index_.findList(type);
+  const AppString* name =
+      names != nullptr && i >= 0 ? names->keyAt(static_cast<size_t>(i)) : nullptr;
+  return name != nullptr ? *name : AppString();
+}
+
+const AntennaEntry* AntDB::first() {
+  index_.reset();
+  return index_.current();
+}
+
+const char* antDBForCategory(int32_t category) {
+  switch (category) {
+    case 1:
+      return "antUITR";
+    case 2:
+      return "antMesur";
+    case 5:
+    case 6:
+      return "antPERSO";
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,142 @@
+// The diagram text import of MeasuredAntenna: a name line, three range lines of fixed
+// fields separated by one blank, then one line per frequency and azimuth holding a gain
+// in each 5-character field, elevations in ascending order.
+
+#include "model/MeasuredAntenna.h"
+
+#include "model/NumberText.h"
+
+#include <cctype>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr size_t kMaxNameLength = 255;
+constexpr size_t kGainWidth = 5;
+
+// Lines of the file, each without its line end (LF or CR LF).
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in) {}
+  bool next(std::string& line) {
+    if (!std::getline(in_, line)) {
+      return false;
+    }
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    return true;
+  }
+  bool bad() const { return in_.bad(); }
+
+ private:
+  std::istream& in_;
+};
+
+// True when text is a decimal number: blanks, an optional sign, digits with at most one
+// point, blanks; at least one digit.
+bool isDecimal(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') {
+    ++i;
+  }
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    ++i;
+  }
+  bool digit = false;
+  bool point = false;
+  for (; i < text.size() && text[i] != ' '; ++i) {
+    if (std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+      digit = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  while (i < text.size() && text[i] == ' ') {
+    ++i;
+  }
+  return digit && i == text.size();
+}
+
+// Fields of one range line: each at most `width` characters ending at a blank (the last
+// at the end of the line), then one separating character.
+bool readRangeLine(const std::string& line, const size_t (&widths)[3], float (&values)[3]) {
+  size_t at = 0;
+  for (int f = 0; f < 3; ++f) {
+    const bool last = f == 2;
+    size_t end = at;
+    while (end < line.size() && end - at < widths[f] && (last || line[end] != ' ')) {
+      ++end;
+    }
+    const std::string field = line.substr(at, end - at);
+    if (!isDecimal(field)) {
+      return false;
+    }
+    values[f] = static_cast<float>(parseDecimal(field.c_str()));
+    at = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+int MeasuredAntenna::importText(const char* fileName) {
+  std::ifstream file(fileName != nullptr ? fileName : "", std::ios::binary);
+  if (!file.is_open()) {
+    return kAntennaCannotOpen;
+  }
+  return importText(file);
+}
+
+int MeasuredAntenna::importText(std::istream& in) {
+  LineReader reader(in);
+  const auto failure = [&reader] { return reader.bad() ? kAntennaBadStream : kAntennaBadFormat; };
+  std::string line;
+  if (!reader.next(line)) {
+    return failure();
+  }
+  setName(AppString(line.substr(0, kMaxNameLength)));
+
+  static const size_t kFrequencyWidths[3] = {4, 4, 4};
+  static const size_t kAzimuthWidths[3] = {6, 6, 5};
+  static const size_t kElevationWidths[3] = {4, 4, 4};
+  float f[3], a[3], e[3];
+  if (!reader.next(line) || !readRangeLine(line, kFrequencyWidths, f) || !reader.next(line) ||
+      !readRangeLine(line, kAzimuthWidths, a) || !reader.next(line) ||
+      !readRangeLine(line, kElevationWidths, e)) {
+    return failure();
+  }
+  fMin_ = f[0], fMax_ = f[1], fStep_ = f[2];
+  azimMin_ = a[0], azimMax_ = a[1], azimStep_ = a[2];
+  elevMin_ = e[0], elevMax_ = e[1], elevStep_ = e[2];
+  if (fMin_ > fMax_ || azimMin_ > azimMax_ || elevMin_ > elevMax_) {
+    return kAntennaBadRange;
+  }
+  const bool omni = azimMin_ == 0.0f && azimMax_ == 0.0f && azimStep_ == 0.0f;
+  gain_.clear();
+  Antenna::setOmni(omni ? 1 : 0);
+  recountAndClear();
+  if (!hasGrid()) {
+    return kAntennaBadFormat;
+  }
+
+  for (int i = 0; i < nFreq_; ++i) {
+    for (int j = 0; j < nAzim_; ++j) {
+      if (!reader.next(line)) {
+        return failure();
+      }
+      for (int k = 0; k < nElev_; ++k) {
+        const size_t start = static_cast<size_t>(k) * kGainWidth;
+        const std::string field = start < line.size() ? line.substr(start, kGainWidth) : "";
+        if (!isDecimal(field)) {
+          return kAntennaBadFormat;
+        }
+        setGain(i, j, k, static_cast<float>(parseDecimal(field.c_str())));
+      }
+    }
+  }
+  return kAntennaOk;
+}
