@@ -78,6 +78,11 @@ void writeDebugLine(std::ostream& out, const parametresLiaison& liaison, const M
 
 }  // namespace
 
+bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h)
+{
+    return resultats.mode[i][k][h].str() == "       ";
+}
+
 ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
                         double bruit_db)
 {
@@ -162,10 +167,10 @@ void CHEMIN(const parametresLiaison& liaison, const BruitAtmospherique& bruit, c
                 const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation);
                 if (debug)
                     writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
-                // Only a strictly better ratio replaces a recorded mode, so of equal
-                // modes the first evaluated stays.
-                if (!etat.modeTrouve[i][k][h] || v.signalBruit_db > resultats.signalBruit_db[i][k][h]) {
-                    etat.modeTrouve[i][k][h] = true;
+                // The first mode at a frequency is the best so far whatever its ratio
+                // (required ratios go down to -12 dB); after that only a strictly
+                // better ratio replaces it, so of equal modes the first evaluated stays.
+                if (aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h]) {
                     resultats.mode[i][k][h].set(nom);
                     resultats.elevation_deg[i][k][h] = elevation;
                     resultats.signalBruit_db[i][k][h] = v.signalBruit_db;

@@ -55,6 +55,9 @@ void rechercheFrequenceSB(const parametresLiaison& liaison, const ModeEtudie& mo
 // (reached where the loss is 100 dB) and its MUF elevation ea_deg; never below 0.5.
 double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz, double ea_deg, double eb_deg);
 
+// No mode (nor the ground wave) has been recorded yet at frequency slot i: its name is blank.
+bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h);
+
 // Evaluates the mode and merges it into the link's results: MUF, LUF, the best mode
 // of every frequency, and the fallback MUF and LUF of hours where no mode opens.
 void CHEMIN(const parametresLiaison& liaison, const BruitAtmospherique& bruit, const ModeEtudie& mode,

@@ -14,9 +14,6 @@ struct EtatEtude {
     double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
     ModeName mufRepliMode[kMaxProbabilities][kHours];
     ModeName lufRepliMode[kMaxProbabilities][kHours];
-    // A mode has been recorded at this frequency: before that any ratio, however
-    // low, is the best one so far.
-    bool modeTrouve[kFrequencySlots][kMaxProbabilities][kHours] = {};
     double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
 };
 

@@ -96,16 +96,16 @@ TEST_F(CHEMINTest, OpenModeSetsMufLufAndTheFrequenciesInItsBand)
     EXPECT_LT(luf, 9.0);
     EXPECT_GT(results->mufElevation_deg[0][kHour], results->lufElevation_deg[0][kHour]);
     // 3 MHz lies below the LUF, 20 MHz above the MUF: neither gets the mode.
-    EXPECT_FALSE(etat->modeTrouve[0][0][kHour]);
+    EXPECT_TRUE(aucunMode(*results, 0, 0, kHour));
     EXPECT_EQ(results->perte_db[0][0][kHour], 0.0);
-    EXPECT_FALSE(etat->modeTrouve[2][0][kHour]);
-    ASSERT_TRUE(etat->modeTrouve[1][0][kHour]);
+    EXPECT_TRUE(aucunMode(*results, 2, 0, kHour));
+    ASSERT_FALSE(aucunMode(*results, 1, 0, kHour));
     EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
     EXPECT_GE(results->elevation_deg[1][0][kHour], 0.5);
     EXPECT_GT(results->tempsGroupe_ms[1][0][kHour], 6.0);  // 2000 km at light speed is 6.7 ms
     EXPECT_LT(results->tempsGroupe_ms[1][0][kHour], 9.0);
     // The extra slot holds the mode at its own MUF.
-    ASSERT_TRUE(etat->modeTrouve[3][0][kHour]);
+    ASSERT_FALSE(aucunMode(*results, 3, 0, kHour));
     EXPECT_NEAR(results->elevation_deg[3][0][kHour], results->mufElevation_deg[0][kHour], 1e-9);
 }
 
@@ -124,9 +124,17 @@ TEST_F(CHEMINTest, ABestRatioAtOrBelowZeroIsRecorded)
     link.emetteur.puissance_kw = 0.001;  // -30 dB: the ratio at 9 MHz falls below 0 dB
     etat->bruitHoraire_db[1][0][kHour] = 60.0;
     CHEMIN(link, noise, mode, *etat, *results, nullptr);
-    ASSERT_TRUE(etat->modeTrouve[1][0][kHour]);
+    ASSERT_FALSE(aucunMode(*results, 1, 0, kHour));
     EXPECT_LT(results->signalBruit_db[1][0][kHour], 0.0);
     EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
+}
+
+TEST_F(CHEMINTest, GroundWaveAlreadyRecordedIsKeptAgainstAWeakerMode)
+{
+    results->mode[1][0][kHour].set("sol");
+    results->signalBruit_db[1][0][kHour] = 90.0;
+    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    EXPECT_EQ(results->mode[1][0][kHour].str(), "sol    ");
 }
 
 TEST_F(CHEMINTest, OnlyAStrictlyBetterModeReplacesTheRecordedOne)
@@ -167,7 +175,7 @@ TEST_F(CHEMINTest, ScreeningRaisesTheLuf)
         mode.ecran_mhz[0][h] = 12.0;
     CHEMIN(link, noise, mode, *etat, *results, nullptr);
     EXPECT_EQ(results->luf_mhz[0][kHour], 12.0);
-    EXPECT_FALSE(etat->modeTrouve[1][0][kHour]);  // 9 MHz is screened off
+    EXPECT_TRUE(aucunMode(*results, 1, 0, kHour));  // 9 MHz is screened off
 }
 
 TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure)
