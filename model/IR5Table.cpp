@@ -1,0 +1,203 @@
+#include "model/IR5Table.h"
+
+#include "model/DateText.h"
+#include "model/SafeSave.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// The widths the file gives its fields bound what a line may hold.
+constexpr long kLastYear = 9999;
+constexpr long kLastValue = 999;
+
+void skipBlanks(const char*& p) {
+  while (*p == ' ' || *p == '\t') {
+    ++p;
+  }
+}
+
+bool readNumber(const char*& p, long first, long last, long& value) {
+  skipBlanks(p);
+  if (*p < '0' || *p > '9') {
+    return false;
+  }
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(p, &end, 10);
+  p = end;
+  return errno == 0 && value >= first && value <= last;
+}
+
+// One month from a line without its line end; none when the line is not one.
+std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
+  const char* p = line.c_str();
+  long year = 0;
+  long month = 0;
+  long value = 0;
+  if (!readNumber(p, 0, kLastYear, year) || !readNumber(p, 1, 12, month) ||
+      !readNumber(p, 0, kLastValue, value)) {
+    return nullptr;
+  }
+  skipBlanks(p);
+  const char kind = *p;
+  if (kind == '\0') {
+    return nullptr;
+  }
+  ++p;
+  skipBlanks(p);
+  if (*p != '\0' || p != line.c_str() + line.size()) {
+    return nullptr;  // more text, or a NUL inside the line
+  }
+  return std::make_unique<IR5Record>(static_cast<int32_t>(year), static_cast<uint16_t>(month),
+                                     static_cast<uint16_t>(value), kind == 'P' ? 1 : 0);
+}
+
+bool isBlank(const std::string& line) {
+  return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+bool isComment(const std::string& line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first != std::string::npos && line[first] == '#';
+}
+
+// Lines end with CR LF, as the files have always been written.
+std::string formatRecord(const IR5Record& record) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%4d %2u %3u %c\r\n", static_cast<int>(record.year()),
+                static_cast<unsigned>(record.month()), static_cast<unsigned>(record.value()),
+                record.isPredicted() ? 'P' : 'O');
+  return line;
+}
+
+}  // namespace
+
+int IR5Table::load(const std::string& path, int& count) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) {
+    errorNumber_ = errno;
+    return kCannotOpen;
+  }
+  records_.clear();
+  header_.clear();
+  fileName_ = path;
+  count = 0;
+  int code = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (isComment(line)) {
+      if (count == 0 && code == 0) {
+        header_.push_back(line);
+      }
+      continue;
+    }
+    if (isBlank(line)) {
+      continue;
+    }
+    std::unique_ptr<IR5Record> record = parseRecord(line);
+    if (record == nullptr) {
+      code = kCannotRead;
+      continue;
+    }
+    ++count;
+    add(std::move(record));
+  }
+  if (file.bad()) {
+    errorNumber_ = errno;
+    return kCannotRead;
+  }
+  return code;
+}
+
+int IR5Table::save(const std::string& path) {
+  std::string text;
+  for (const std::string& line : header_) {
+    text += line + "\r\n";
+  }
+  for (const auto& entry : records_) {
+    text += formatRecord(*entry.second);
+  }
+  switch (saveFileSafely(path.empty() ? fileName_ : path, text)) {
+    case SaveResult::ok:
+      return 0;
+    case SaveResult::cannotCreate:
+      errorNumber_ = errno;
+      return kCannotCreateTemporary;
+    case SaveResult::writeFailed:
+      errorNumber_ = errno;
+      return kCannotWriteTemporary;
+    case SaveResult::cannotReplace:
+      break;
+  }
+  errorNumber_ = errno;
+  return kCannotReplace;
+}
+
+int IR5Table::add(std::unique_ptr<IR5Record>&& record) {
+  const Key key(record->year(), record->month());
+  if (records_.count(key) != 0) {
+    return kAlreadyPresent;
+  }
+  records_.emplace(key, std::move(record));
+  return 0;
+}
+
+int IR5Table::add(int32_t year, uint16_t month, uint16_t value, uint8_t predicted) {
+  return add(std::make_unique<IR5Record>(year, month, value, predicted));
+}
+
+const IR5Record* IR5Table::find(int32_t year, int month) const {
+  const auto found = records_.find(Key(year, month));
+  return found != records_.end() ? found->second.get() : nullptr;
+}
+
+uint16_t IR5Table::lookup(int32_t year, int month) const {
+  const IR5Record* record = find(year, month);
+  return record != nullptr ? record->value() : kNoValue;
+}
+
+std::unique_ptr<IR5Record> IR5Table::remove(int32_t year, int month) {
+  const auto found = records_.find(Key(year, month));
+  if (found == records_.end()) {
+    return nullptr;
+  }
+  std::unique_ptr<IR5Record> record = std::move(found->second);
+  records_.erase(found);
+  return record;
+}
+
+std::vector<const IR5Record*> IR5Table::records() const {
+  std::vector<const IR5Record*> list;
+  list.reserve(records_.size());
+  for (const auto& entry : records_) {
+    list.push_back(entry.second.get());
+  }
+  return list;
+}
+
+const char* ir5EntryColour(int year, int month, int predicted) {
+  int currentYear = 0;
+  int currentMonth = 0;
+  currentYearMonth(currentYear, currentMonth);
+  return ir5EntryColour(year, month, predicted, currentYear, currentMonth);
+}
+
+const char* ir5EntryColour(int year, int month, int predicted, int currentYear,
+                           int currentMonth) {
+  if (year == 0 || month == 0) {
+    return "Forest Green";
+  }
+  if (predicted == 0) {
+    return "Black";
+  }
+  const long monthsBehind =
+      (static_cast<long>(currentYear) - year) * 12 + (currentMonth - month);
+  return monthsBehind < 2 ? "Medium Slate Blue" : "red";
+}

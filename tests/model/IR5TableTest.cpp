@@ -1,0 +1,138 @@
+#include "model/IR5Table.h"
+
+#include "model/CatalogueFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using catalogue_test::FileSizeLimit;
+using catalogue_test::readBytes;
+using catalogue_test::ScratchDirectory;
+using catalogue_test::writeBytes;
+
+std::vector<std::string> monthsInOrder(const IR5Table& table) {
+  std::vector<std::string> months;
+  for (const IR5Record* record : table.records()) {
+    months.push_back(std::to_string(record->year()) + "-" + std::to_string(record->month()) +
+                     "=" + std::to_string(record->value()) + (record->isPredicted() ? "P" : "O"));
+  }
+  return months;
+}
+
+TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
+  ScratchDirectory dir;
+  const std::string path = dir.file("ir5");
+  IR5Table table;
+  table.setHeader({"# made by hand"});
+  ASSERT_EQ(table.add(2000, 1, 120, 0), 0);
+  ASSERT_EQ(table.add(1999, 12, 5, 0), 0);
+  ASSERT_EQ(table.add(1999, 3, 87, 1), 0);
+  EXPECT_EQ(table.add(1999, 3, 90, 0), IR5Table::kAlreadyPresent);
+  ASSERT_EQ(table.save(path), 0);
+  EXPECT_EQ(readBytes(path),
+            "# made by hand\r\n"
+            "1999  3  87 P\r\n"
+            "1999 12   5 O\r\n"
+            "2000  1 120 O\r\n");
+
+  IR5Table loaded;
+  int count = -1;
+  ASSERT_EQ(loaded.load(path, count), 0);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(loaded.header(), std::vector<std::string>{"# made by hand"});
+  EXPECT_EQ(monthsInOrder(loaded),
+            (std::vector<std::string>{"1999-3=87P", "1999-12=5O", "2000-1=120O"}));
+  EXPECT_EQ(loaded.lookup(1999, 12), 5);
+  EXPECT_EQ(loaded.lookup(1999, 4), IR5Table::kNoValue);
+  EXPECT_EQ(loaded.find(1999, 4), nullptr);
+
+  // Edit and save over its own file; a second save is byte for byte the first.
+  ASSERT_NE(loaded.remove(1999, 12), nullptr);
+  ASSERT_EQ(loaded.add(1998, 6, 70, 0), 0);
+  ASSERT_EQ(loaded.save(), 0);
+  const std::string firstSave = readBytes(path);
+  IR5Table again;
+  ASSERT_EQ(again.load(path, count), 0);
+  EXPECT_EQ(monthsInOrder(again),
+            (std::vector<std::string>{"1998-6=70O", "1999-3=87P", "2000-1=120O"}));
+  ASSERT_EQ(again.save(), 0);
+  EXPECT_EQ(readBytes(path), firstSave);
+  EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+TEST(IR5TableTest, ReadsFreelySpacedLinesAndAnyKind) {
+  ScratchDirectory dir;
+  writeBytes(dir.file("ir5"), "\n  1999 3 87 P  \n1999  4  88X\n\n1999 3 1 O\n");
+  IR5Table table;
+  int count = -1;
+  ASSERT_EQ(table.load(dir.file("ir5"), count), 0);
+  EXPECT_EQ(count, 3);  // the second line for March 1999 is read and dropped
+  EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-3=87P", "1999-4=88O"}));
+}
+
+TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
+  const char* const badLines[] = {
+      "1999 13  87 P", "1999  0  87 P", "1999  3 1000 P", "-1  3  87 P", "10000  3  87 P",
+      "1999  3  87",   "1999  3  87 P extra", "199x  3  87 P", "1999  3",
+      "99999999999999999999 3 87 P",
+  };
+  for (const char* bad : badLines) {
+    SCOPED_TRACE(bad);
+    ScratchDirectory dir;
+    writeBytes(dir.file("ir5"), std::string("1999  1  80 O\r\n") + bad + "\r\n2001  2  90 P\r\n");
+    IR5Table table;
+    int count = -1;
+    EXPECT_EQ(table.load(dir.file("ir5"), count), IR5Table::kCannotRead);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-1=80O", "2001-2=90P"}));
+  }
+}
+
+TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
+  ScratchDirectory dir;
+  IR5Table table;
+  int count = 0;
+  EXPECT_EQ(table.load(dir.file("absent"), count), IR5Table::kCannotOpen);
+  EXPECT_EQ(table.errorNumber(), ENOENT);
+  for (int month = 1; month <= 12; ++month) {
+    ASSERT_EQ(table.add(2020, static_cast<uint16_t>(month), 10, 0), 0);
+  }
+  EXPECT_EQ(table.save(dir.file("no-such-directory/ir5")), IR5Table::kCannotCreateTemporary);
+  std::filesystem::create_directories(dir.file("ir5.d/inside"));
+  EXPECT_EQ(table.save(dir.file("ir5.d")), IR5Table::kCannotReplace);
+
+  const std::string path = dir.file("ir5");
+  const std::string old = "1999  3  87 P\r\n";
+  writeBytes(path, old);
+  {
+    FileSizeLimit limit(old.size() + 10);
+    EXPECT_EQ(table.save(path), IR5Table::kCannotWriteTemporary);
+  }
+  EXPECT_EQ(table.errorNumber(), EFBIG);
+  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(dir.entryCount(), 2u);
+}
+
+TEST(IR5TableTest, EntryColours) {
+  struct Case {
+    int year, month, predicted;
+    const char* colour;
+  } const cases[] = {
+      {0, 5, 1, "Forest Green"},       {2026, 0, 0, "Forest Green"},
+      {2020, 5, 0, "Black"},           {2026, 11, 1, "Medium Slate Blue"},
+      {2027, 6, 1, "Medium Slate Blue"}, {2026, 10, 1, "red"},
+      {2025, 12, 1, "red"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+    EXPECT_STREQ(ir5EntryColour(c.year, c.month, c.predicted, 2026, 12), c.colour);
+  }
+}
+
+}  // namespace
