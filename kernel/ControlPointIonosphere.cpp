@@ -1,0 +1,151 @@
+#include "kernel/ControlPointIonosphere.h"
+
+#include "kernel/AngleWrap.h"
+#include "kernel/AntennaGain.h"
+#include "kernel/IonosphericMap.h"
+#include "kernel/KernelState.h"
+#include "kernel/LayerE.h"
+#include "kernel/OperationalMuf.h"
+#include "kernel/ProbabilityValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kernel {
+
+namespace {
+
+double polynome(const double (&a)[6], double s)
+{
+    double v = a[5];
+    for (int i = 4; i >= 0; --i)
+        v = v * s + a[i];
+    return v;
+}
+
+class PointCalcul {
+public:
+    PointCalcul(const KernelState& etat, const GeometrieMode& g, const CoefficientsMuf& c)
+        : etat_(etat), g_(g), c_(c), liaison_(etat.liaison),
+          nProb_(std::clamp(etat.liaison.nombreProbabilites, 0, kMaxProbabilities)) {}
+
+    void calcule(const PointReflexion& p, int first, int last, IonoPoint& out) const
+    {
+        out.couche = p.couche;
+        const double mu = inclinaisonModifiee(p.inclinaison_rad, p.lat_rad);
+        for (int h = first; h <= last; ++h) {
+            double fc[kMaxProbabilities] = {};
+            double base[kMaxProbabilities] = {};
+            switch (p.couche) {
+            case 'E':
+            case 'M': {
+                fc[0] = foE(p.lon_rad, p.lat_rad, liaison_.mois, liaison_.ir5, h);
+                base[0] = c_.c1 * fc[0];
+                decileCoucheE(fc, nProb_, liaison_.probabilites);
+                decileCoucheE(base, nProb_, liaison_.probabilites);
+                break;
+            }
+            case 'S':
+                sporadique(p, mu, h, fc, base);
+                break;
+            default: {
+                const double m3 = evaluerCarte(etat_.usk.m3000, p.lon_rad, p.lat_rad, mu, h);
+                out.m3000[h] = m3;
+                out.hauteurF_km[h] = evaluerCarte(etat_.usk.hpF, p.lon_rad, p.lat_rad, mu, h);
+                fc[0] = evaluerCarte(etat_.usk.foF2, p.lon_rad, p.lat_rad, mu, h);
+                base[0] = (c_.c3 * m3 + c_.c2) * fc[0];
+                const RapportsNiveau r =
+                    rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
+                decileNiveau(fc, r, nProb_, liaison_.probabilites);
+                decileNiveau(base, r, nProb_, liaison_.probabilites);
+                break;
+            }
+            }
+            for (int k = 0; k < nProb_; ++k) {
+                out.fc_mhz[k][h] = fc[k];
+                out.mufOperationnelle_mhz[k][h] = operationnelle(p, base[k], h);
+            }
+        }
+    }
+
+private:
+    // Sporadic-E point: the median and the two deciles of the maps; no
+    // sporadic-E layer where the median map gives nothing positive.
+    void sporadique(const PointReflexion& p, double mu, int h, double* fc, double* base) const
+    {
+        const double median = evaluerCarte(etat_.usk.es50, p.lon_rad, p.lat_rad, mu, h);
+        if (!(median > 0.0)) {
+            std::fill(fc, fc + kMaxProbabilities, 0.0);
+            std::fill(base, base + kMaxProbabilities, 0.0);
+            return;
+        }
+        double upper = std::max(evaluerCarte(etat_.usk.es10, p.lon_rad, p.lat_rad, mu, h), median);
+        double lower = evaluerCarte(etat_.usk.es90, p.lon_rad, p.lat_rad, mu, h);
+        lower = std::min({lower, 4.0, median});
+        upper = std::min(median + 0.3174 * (upper - median), 10.0);
+        const double rL = upper / median;
+        const double rU = lower / median;
+        fc[0] = median;
+        base[0] = c_.c1 * median;
+        decileMuf(fc, rL, rU, nProb_, liaison_.probabilites);
+        decileMuf(base, rL, rU, nProb_, liaison_.probabilites);
+    }
+
+    double operationnelle(const PointReflexion& p, double base_mhz, int h) const
+    {
+        // A layer the maps leave at or below zero carries nothing.
+        if (!(base_mhz > 0.0))
+            return 0.0;
+        const double gain = gainAntenne(etat_.antenneEmission, base_mhz, g_.mode,
+                                        g_.elevation_rad * kRadToDeg);
+        return mufOperationnelle(base_mhz, p.gyrofrequence_mhz, liaison_.emetteur.puissance_kw,
+                                 gain, saisonMuf(liaison_.mois, p.lat_rad),
+                                 heureLocale(p.lon_rad, h));
+    }
+
+    const KernelState& etat_;
+    const GeometrieMode& g_;
+    CoefficientsMuf c_;
+    const parametresLiaison& liaison_;
+    int nProb_;
+};
+
+}  // namespace
+
+CoefficientsMuf coefficientsMuf(double beta_rad)
+{
+    static const double kC1[6] = {4.985, -9.515, -5.757, 45.147, -55.209, 21.35};
+    static const double kC2[6] = {0.655, -10.708, 43.396, -67.263, 47.795, -12.81};
+    static const double kC3[6] = {0.877, 2.541, -17.622, 32.125, -25.267, 7.306};
+    const double s = std::sin(beta_rad);
+    CoefficientsMuf c{polynome(kC1, s), polynome(kC2, s), polynome(kC3, s)};
+    if (c.c2 > 1.0 && c.c3 < 0.0) {
+        c.c2 = 1.0;
+        c.c3 = 0.0;
+    }
+    return c;
+}
+
+void ionoPointControle(const KernelState& etat, const GeometrieMode& g, IonoMode& iono)
+{
+    const parametresLiaison& l = etat.liaison;
+    const int first = std::clamp(l.premiereHeure, 0, kHours - 1);
+    const int last = std::clamp(l.derniereHeure, first, kHours - 1);
+    const int nProb = std::clamp(l.nombreProbabilites, 0, kMaxProbabilities);
+    iono.nombrePoints = std::clamp(g.nReflexion, 0, kMaxPointsReflexion);
+    for (int k = 0; k < kMaxProbabilities; ++k)
+        for (int h = 0; h < kHours; ++h)
+            iono.muf_mhz[k][h] = kMufInfinie_mhz;
+
+    const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
+    for (int i = 0; i < iono.nombrePoints; ++i) {
+        IonoPoint& point = iono.point[i];
+        point = IonoPoint{};
+        calcul.calcule(g.reflexion[i], first, last, point);
+        for (int k = 0; k < nProb; ++k)
+            for (int h = first; h <= last; ++h)
+                iono.muf_mhz[k][h] = std::min(iono.muf_mhz[k][h], point.mufOperationnelle_mhz[k][h]);
+    }
+}
+
+}  // namespace kernel

@@ -1,0 +1,133 @@
+#include "CoefficientTextFixture.h"
+
+#include "kernel/AngleWrap.h"
+#include "kernel/ControlPointIonosphere.h"
+#include "kernel/IonosphericMap.h"
+#include "kernel/KernelState.h"
+#include "kernel/LayerE.h"
+#include "kernel/ModeGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace kernel;
+
+// A January link from near Paris, with the maps of the month at IR5 0 and
+// uniform decile ratios (85 % at 90 %, 110 % at 30 %).
+std::unique_ptr<KernelState> etatJanvier()
+{
+    auto etat = std::make_unique<KernelState>();
+    parametresLiaison& l = etat->liaison;
+    l.mois = 1;
+    l.annee = 2000;
+    l.ir5 = 0;
+    l.premiereHeure = 0;
+    l.derniereHeure = 23;
+    l.nombreProbabilites = 3;
+    l.probabilites[0] = 30;
+    l.probabilites[1] = 50;
+    l.probabilites[2] = 90;
+    l.emetteur.puissance_kw = 1.0;
+    etat->antenneEmission.type = kAntenneGainConstant;
+    etat->antenneEmission.gainConstant_db = -30;  // e < 80: operational MUF = basic MUF
+    const std::string path = fixture::cheminCoefficients(1);
+    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ies(10)", "xes(7,61,2)", 7, 61, 1, etat->usk.es50));
+    EXPECT_TRUE(fixture::chargerCarte(path, "iesu(10)", "xesu(5,55,2)", 5, 55, 1, etat->usk.es10));
+    EXPECT_TRUE(fixture::chargerCarte(path, "iesl(10)", "xesl(5,55,2)", 5, 55, 1, etat->usk.es90));
+    for (auto& dipClass : etat->rs.valeur)
+        for (auto& hour : dipClass) {
+            hour[0] = hour[1] = 85.0;
+            hour[2] = hour[3] = 110.0;
+        }
+    return etat;
+}
+
+constexpr double kLonTx = 2.35 * kDegToRad;
+constexpr double kLatTx = 48.85 * kDegToRad;
+constexpr double kAzimuth = 150.0 * kDegToRad;
+
+TEST(ControlPointIonosphereTest, OneHopFModeFollowsTheMapsAndTheRatios)
+{
+    auto etat = etatJanvier();
+    GeometrieMode g;
+    listeModes(1, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+    auto iono = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *iono);
+    ASSERT_EQ(iono->nombrePoints, 1);
+    const PointReflexion& p = g.reflexion[0];
+    const double mu = inclinaisonModifiee(p.inclinaison_rad, p.lat_rad);
+    const int noon = 12;
+    const double foF2 = evaluerCarte(etat->usk.foF2, p.lon_rad, p.lat_rad, mu, noon);
+    EXPECT_NEAR(iono->point[0].fc_mhz[1][noon], foF2, 1e-9);     // 50 %: the median
+    EXPECT_NEAR(iono->point[0].fc_mhz[0][noon], 1.1 * foF2, 1e-9);
+    EXPECT_NEAR(iono->point[0].fc_mhz[2][noon], 0.85 * foF2, 1e-9);
+    const double muf = iono->muf_mhz[1][noon];
+    EXPECT_GT(muf, 2.5 * foF2);  // an oblique 3000-km hop carries well above foF2
+    EXPECT_LT(muf, 4.0 * foF2);
+    EXPECT_NEAR(iono->muf_mhz[2][noon], 0.85 * muf, 1e-9);
+    EXPECT_GT(iono->point[0].hauteurF_km[noon], 150.0);
+    EXPECT_LT(iono->point[0].hauteurF_km[noon], 500.0);
+}
+
+TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf)
+{
+    auto etat = etatJanvier();
+    GeometrieMode g;
+    listeModes(11, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);  // "E+F"
+    auto iono = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *iono);
+    ASSERT_EQ(iono->nombrePoints, 2);
+    EXPECT_EQ(iono->point[0].couche, 'E');
+    EXPECT_EQ(iono->point[1].couche, 'F');
+    for (int k = 0; k < 3; ++k)
+        for (int h = 0; h < kHours; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_DOUBLE_EQ(iono->muf_mhz[k][h],
+                             std::min(iono->point[0].mufOperationnelle_mhz[k][h],
+                                      iono->point[1].mufOperationnelle_mhz[k][h]));
+        }
+    // The E point at 50 % is foE of the point.
+    const PointReflexion& e = g.reflexion[0];
+    EXPECT_NEAR(iono->point[0].fc_mhz[1][12], foE(e.lon_rad, e.lat_rad, 1, 0, 12), 1e-9);
+}
+
+TEST(ControlPointIonosphereTest, PowerfulTransmitterRaisesTheMuf)
+{
+    auto etat = etatJanvier();
+    GeometrieMode g;
+    listeModes(1, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+    auto weak = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *weak);
+    etat->antenneEmission.gainConstant_db = 10;  // e = 114.8 dB
+    auto strong = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *strong);
+    const double basic = weak->muf_mhz[1][0];
+    EXPECT_NEAR(strong->muf_mhz[1][0],
+                std::max(basic * 1.13, basic + g.reflexion[0].gyrofrequence_mhz / 2.0), 1e-9);
+}
+
+TEST(ControlPointIonosphereTest, NoSporadicLayerWhereTheMedianMapGivesNothing)
+{
+    auto etat = etatJanvier();
+    for (auto& row : etat->usk.es50.valeur)
+        std::fill(std::begin(row), std::end(row), 0.0);
+    GeometrieMode g;
+    listeModes(26, kLonTx, kLatTx, 1500.0, kAzimuth, nullptr, g);  // "1ES"
+    auto iono = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *iono);
+    for (int k = 0; k < 3; ++k)
+        for (int h = 0; h < kHours; ++h) {
+            EXPECT_EQ(iono->muf_mhz[k][h], 0.0);
+            EXPECT_EQ(iono->point[0].fc_mhz[k][h], 0.0);
+        }
+}
+
+}  // namespace
