@@ -23,7 +23,7 @@ bool accepte(const EntreeOndeSol& e, const ValeursOndeSol& v) {
 
 void ligneDebug(std::ostream& debug, const EntreeOndeSol& e, double f, const ValeursOndeSol& v) {
     char ligne[160];
-    std::snprintf(ligne, sizeof ligne, "%2d %-7s %2d:00 %2d %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.3f\r\n",
+    std::snprintf(ligne, sizeof ligne, "%2d %-7s %2d:00 %3d %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.3f\r\n",
                   0, kNomOndeSol, e.heure, e.probabilite, f, 0.0, v.signalBruit_db, v.perte_db,
                   v.champ_db, v.bruit_db, v.tempsGroupe_ms);
     debug << ligne;
@@ -73,8 +73,7 @@ ValeursOndeSol ondeSolSB(double perte_db, double puissance_kw, double gainEmissi
 }
 
 double etudeOndeSol(const EntreeOndeSol& entree, const ValeursOndeSolFrequence& valeurs,
-                    resultatsHoraires& resultats, bool& ouvertureMode, IndicateurSol* indicateur,
-                    std::ostream* debug) {
+                    resultatsHoraires& resultats, EtatEtude& etat, std::ostream* debug) {
     if (entree.limite_mhz < kFrequenceMin_mhz) return 0.0;
     double plusHaute_mhz = 0.0;
     for (int i = 0; i < entree.nombreFrequences; ++i) {
@@ -84,12 +83,12 @@ double etudeOndeSol(const EntreeOndeSol& entree, const ValeursOndeSolFrequence& 
         if (!accepte(entree, v)) continue;
         plusHaute_mhz = std::max(plusHaute_mhz, f);
         if (entree.type != 0) continue;
-        if (indicateur) indicateur->sol[i][entree.slotProbabilite][entree.heure] = true;
         meilleurMode(entree, i, v, resultats);
         if (debug) ligneDebug(*debug, entree, f, v);
     }
     if (entree.type == 1 && plusHaute_mhz > 0.0) {
-        candidatMufLuf(entree, plusHaute_mhz, resultats, ouvertureMode);
+        candidatMufLuf(entree, plusHaute_mhz, resultats,
+                       etat.ouvertureMode[entree.slotProbabilite][entree.heure]);
     }
     return plusHaute_mhz;
 }

@@ -2,6 +2,7 @@
 // The ground wave as path 0 of the path study: its values at a frequency and its entry into
 // the link's results, as the best mode of a frequency or as a MUF/LUF candidate.
 
+#include "kernel/EtatEtude.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/resultatsHoraires.h"
 
@@ -29,11 +30,6 @@ struct ValeursOndeSol {
 ValeursOndeSol ondeSolSB(double perte_db, double puissance_kw, double gainEmission_db,
                          double gainReception_db, double bruit_db, double distance_km);
 
-// Frequencies carried by the ground wave, by frequency slot, probability slot and hour.
-struct IndicateurSol {
-    bool sol[kFrequencySlots][kMaxProbabilities][kHours] = {};
-};
-
 // What etudeOndeSol enters, for one probability and hour.
 struct EntreeOndeSol {
     int type = 0;                 // 0: best mode of each frequency; 1: link MUF/LUF candidate
@@ -51,12 +47,11 @@ struct EntreeOndeSol {
 using ValeursOndeSolFrequence = std::function<ValeursOndeSol(int slot, double frequence_mhz)>;
 
 // etudeOndeSol: enters the ground wave at every frequency up to the limit (none when the limit
-// is below 2 MHz). Type 0 makes it the best mode "sol    " of each frequency it carries
-// (flagged in indicateur when given; a debug line per frequency when debug is given). Type 1
-// raises the link MUF to the highest frequency, sets the LUF to 2 MHz and marks the hour open.
+// is below 2 MHz). Type 0 makes it the recorded best mode "sol    " of each frequency it
+// carries (a debug line per frequency when debug is given). Type 1 raises the link MUF to the
+// highest frequency, sets the LUF to 2 MHz and marks the hour open.
 // Returns the highest frequency accepted, or 0 when none.
 double etudeOndeSol(const EntreeOndeSol& entree, const ValeursOndeSolFrequence& valeurs,
-                    resultatsHoraires& resultats, bool& ouvertureMode,
-                    IndicateurSol* indicateur = nullptr, std::ostream* debug = nullptr);
+                    resultatsHoraires& resultats, EtatEtude& etat, std::ostream* debug = nullptr);
 
 }  // namespace kernel

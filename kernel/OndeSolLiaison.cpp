@@ -26,13 +26,9 @@ OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmo
 }
 
 double OndeSolLiaison::bruit(double frequence_mhz, int probabilite, int heure) const {
-    const SourcesBruit sources =
-        bruitIndustriel(liaison_.recepteur.categorieBruit, frequence_mhz, bruit_);
-    double fa_db[kNoiseBlocks];
-    bruitAtmospheriqueFrequence(probabilite, frequence_mhz, sources.fa_db, bruit_, fa_db);
-    return bruitAtmospheriqueHoraire(heure, liaison_.recepteur.longitude_rad, frequence_mhz,
-                                     liaison_.largeurBande_hz, sources.fm_db, sources.fg_db, fa_db)
-        .noise_db;
+    return bruitRecepteur(liaison_.recepteur.categorieBruit, probabilite, heure,
+                          liaison_.recepteur.longitude_rad, frequence_mhz, liaison_.largeurBande_hz,
+                          bruit_);
 }
 
 ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, double bruit_db) const {
@@ -75,7 +71,7 @@ void OndeSolLiaison::rechercheLimites() {
 }
 
 void OndeSolLiaison::candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
-                              bool& ouvertureMode) const {
+                              EtatEtude& etat) const {
     const double limite_mhz = limite_mhz_[slotProbabilite][heure];
     EntreeOndeSol e;
     e.type = 1;
@@ -88,13 +84,11 @@ void OndeSolLiaison::candidat(int slotProbabilite, int heure, resultatsHoraires&
     e.nombreFrequences = 1;
     e.limite_mhz = limite_mhz;
     const int probabilite = e.probabilite;
-    etudeOndeSol(e, [&](int, double f) { return valeurs(f, probabilite, heure); }, resultats,
-                 ouvertureMode);
+    etudeOndeSol(e, [&](int, double f) { return valeurs(f, probabilite, heure); }, resultats, etat);
 }
 
 void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& resultats,
-                            const double* bruitFrequences_db, IndicateurSol* indicateur,
-                            std::ostream* debug) const {
+                            EtatEtude& etat, std::ostream* debug) const {
     const int n = liaison_.nombreFrequences;
     double frequences[kFrequencySlots];
     for (int i = 0; i < n; ++i) frequences[i] = liaison_.frequences_mhz[i];
@@ -111,14 +105,13 @@ void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& r
     e.nombreFrequences = n + 1;
     e.limite_mhz = frequences[n];
     const int probabilite = e.probabilite;
-    bool ouvert = false;  // entry kind 0 opens nothing
     etudeOndeSol(
         e,
         [&](int slot, double f) {
-            if (bruitFrequences_db && slot < n) return valeurs(f, bruitFrequences_db[slot]);
+            if (slot < n) return valeurs(f, etat.bruitHoraire_db[slot][slotProbabilite][heure]);
             return valeurs(f, probabilite, heure);
         },
-        resultats, ouvert, indicateur, debug);
+        resultats, etat, debug);
 }
 
 }  // namespace kernel

@@ -36,13 +36,10 @@ public:
     double limite(int slotProbabilite, int heure) const { return limite_mhz_[slotProbabilite][heure]; }
 
     // etudeOndeSol, entry kind 1: the limit as a link MUF/LUF candidate.
-    void candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
-                  bool& ouvertureMode) const;
-    // etudeOndeSol, entry kind 0: the best mode of every link frequency up to the limit and of
-    // the limit itself in the extra slot. bruitFrequences_db, when given, holds the noise of the
-    // link's frequencies for this probability and hour.
-    void chemin(int slotProbabilite, int heure, resultatsHoraires& resultats,
-                const double* bruitFrequences_db = nullptr, IndicateurSol* indicateur = nullptr,
+    void candidat(int slotProbabilite, int heure, resultatsHoraires& resultats, EtatEtude& etat) const;
+    // etudeOndeSol, entry kind 0: the best mode of every link frequency up to the limit (their
+    // noise from etat.bruitHoraire_db) and of the limit itself in the extra slot.
+    void chemin(int slotProbabilite, int heure, resultatsHoraires& resultats, EtatEtude& etat,
                 std::ostream* debug = nullptr) const;
 
 private:

@@ -21,6 +21,7 @@ class EtudeOndeSolEntree : public ::testing::Test {
 protected:
     void SetUp() override {
         resultats = std::make_unique<resultatsHoraires>();
+        etat = std::make_unique<EtatEtude>();
         effaceResultatsHoraires(*resultats, 0, 23);
         entree.methode = 'S';
         entree.seuil_db = 10.0;
@@ -39,17 +40,16 @@ protected:
     }
     double frequences[4] = {3.0, 8.0, 12.0, 10.0};  // three link frequencies, then the limit
     std::unique_ptr<resultatsHoraires> resultats;
+    std::unique_ptr<EtatEtude> etat;
     EntreeOndeSol entree;
-    bool ouvert = false;
 };
 
 TEST_F(EtudeOndeSolEntree, BestModeAtEveryFrequencyItCarries) {
     entree.type = 0;
     entree.nombreFrequences = 4;
     entree.limite_mhz = 10.0;
-    auto indicateur = std::make_unique<IndicateurSol>();
     std::ostringstream debug;
-    EXPECT_EQ(etudeOndeSol(entree, valeurs, *resultats, ouvert, indicateur.get(), &debug), 10.0);
+    EXPECT_EQ(etudeOndeSol(entree, valeurs, *resultats, *etat, &debug), 10.0);
     const resultatsHoraires& r = *resultats;
     EXPECT_EQ(r.mode[0][1][7].str(), "sol    ");     // 0.4 dB short is accepted
     EXPECT_EQ(r.mode[1][1][7].str(), "       ");     // 0.5 dB short is not
@@ -57,10 +57,8 @@ TEST_F(EtudeOndeSolEntree, BestModeAtEveryFrequencyItCarries) {
     EXPECT_EQ(r.mode[3][1][7].str(), "sol    ");     // the limit itself, in the extra slot
     EXPECT_EQ(r.perte_db[3][1][7], 50.0);
     EXPECT_EQ(r.tempsGroupe_ms[0][1][7], 0.5);
-    EXPECT_TRUE(indicateur->sol[0][1][7]);
-    EXPECT_FALSE(indicateur->sol[1][1][7]);
-    EXPECT_FALSE(ouvert);
-    EXPECT_NE(debug.str().find(" 0 sol      7:00"), std::string::npos);
+    EXPECT_FALSE(etat->ouvertureMode[1][7]);
+    EXPECT_NE(debug.str().find(" 0 sol      7:00  50   3.00"), std::string::npos);
 }
 
 TEST_F(EtudeOndeSolEntree, CandidateRaisesTheMufAndSetsTheLuf) {
@@ -70,12 +68,12 @@ TEST_F(EtudeOndeSolEntree, CandidateRaisesTheMufAndSetsTheLuf) {
     entree.limite_mhz = 10.0;
     resultats->muf_mhz[1][7] = 8.0;
     resultats->luf_mhz[1][7] = 1.0e20;
-    etudeOndeSol(entree, valeurs, *resultats, ouvert);
+    etudeOndeSol(entree, valeurs, *resultats, *etat);
     EXPECT_EQ(resultats->muf_mhz[1][7], 10.0);
     EXPECT_EQ(resultats->mufMode[1][7].str(), "sol    ");
     EXPECT_EQ(resultats->luf_mhz[1][7], 2.0);
     EXPECT_EQ(resultats->lufElevation_deg[1][7], 0.0);
-    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(etat->ouvertureMode[1][7]);
 }
 
 TEST_F(EtudeOndeSolEntree, NoCandidateBelowTwoMegahertz) {
@@ -85,10 +83,10 @@ TEST_F(EtudeOndeSolEntree, NoCandidateBelowTwoMegahertz) {
     entree.frequences_mhz = &limite;
     entree.limite_mhz = limite;
     resultats->luf_mhz[1][7] = 1.0e20;
-    EXPECT_EQ(etudeOndeSol(entree, valeurs, *resultats, ouvert), 0.0);
+    EXPECT_EQ(etudeOndeSol(entree, valeurs, *resultats, *etat), 0.0);
     EXPECT_EQ(resultats->muf_mhz[1][7], 0.0);
     EXPECT_EQ(resultats->luf_mhz[1][7], 1.0e20);
-    EXPECT_FALSE(ouvert);
+    EXPECT_FALSE(etat->ouvertureMode[1][7]);
 }
 
 }  // namespace

@@ -67,12 +67,13 @@ TEST_F(OndeSolLiaisonTest, EntersTheGroundWaveIntoTheResults) {
     o.rechercheLimites();
     const double limite = o.limite(0, 12);
     resultats->luf_mhz[0][12] = 1.0e20;
-    bool ouvert = false;
-    o.candidat(0, 12, *resultats, ouvert);
-    EXPECT_TRUE(ouvert);
+    auto etat = std::make_unique<EtatEtude>();
+    o.candidat(0, 12, *resultats, *etat);
+    EXPECT_TRUE(etat->ouvertureMode[0][12]);
     EXPECT_EQ(resultats->muf_mhz[0][12], limite);
     EXPECT_EQ(resultats->luf_mhz[0][12], 2.0);
-    o.chemin(0, 12, *resultats);
+    for (int i = 0; i < 3; ++i) etat->bruitHoraire_db[i][0][12] = o.bruit(liaison.frequences_mhz[i], 50, 12);
+    o.chemin(0, 12, *resultats, *etat);
     EXPECT_EQ(resultats->mode[0][0][12].str(), "sol    ");
     EXPECT_EQ(resultats->mode[1][0][12].str(), "sol    ");
     EXPECT_EQ(resultats->mode[2][0][12].str(), "       ");  // 30 MHz: above the limit
