@@ -34,7 +34,14 @@ bool readByteFormFile(const std::string& path, std::string& data) {
   if (!file.is_open()) {
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  // A read error (a directory in the file's place, a failing disk) is thrown from inside
+  // the stream buffer, past the stream's own state.
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   if (file.bad()) {
     return false;
   }

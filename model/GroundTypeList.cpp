@@ -1,17 +1,21 @@
 #include "model/GroundTypeList.h"
 
-#include <fstream>
+#include "model/ByteForm.h"
+
 #include <memory>
+#include <sstream>
 
 int GroundTypeList::load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
+  // The file was written through a text stream: its CR LF pairs read as line ends.
+  std::string text;
+  if (!readByteFormFile(path, text)) {
     return -1;
   }
   types_.clear();
   int dropped = 0;
+  std::istringstream in(text);
   std::string line;
-  while (std::getline(file, line)) {
+  while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }

@@ -1,12 +1,13 @@
 #include "model/IR5Table.h"
 
+#include "model/ByteForm.h"
 #include "model/DateText.h"
 #include "model/SafeSave.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -77,8 +78,9 @@ std::string formatRecord(const IR5Record& record) {
 }  // namespace
 
 int IR5Table::load(const std::string& path, int& count) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
+  // The file was written through a text stream: its CR LF pairs read as line ends.
+  std::string text;
+  if (!readByteFormFile(path, text)) {
     errorNumber_ = errno;
     return kCannotOpen;
   }
@@ -87,8 +89,9 @@ int IR5Table::load(const std::string& path, int& count) {
   fileName_ = path;
   count = 0;
   int code = 0;
+  std::istringstream in(text);
   std::string line;
-  while (std::getline(file, line)) {
+  while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
@@ -108,10 +111,6 @@ int IR5Table::load(const std::string& path, int& count) {
     }
     ++count;
     add(std::move(record));
-  }
-  if (file.bad()) {
-    errorNumber_ = errno;
-    return kCannotRead;
   }
   return code;
 }

@@ -76,6 +76,7 @@ TEST(GroundTypeListTest, LoadsInNameOrderDroppingBadLines) {
   EXPECT_EQ(list.find("Sol sec")->permittivity(), 15);  // the first of the two stays
   EXPECT_EQ(list.load(dir.file("sol")), 1);
   EXPECT_EQ(list.load(dir.file("absent")), -1);
+  EXPECT_EQ(list.load(dir.path()), -1);  // a directory
   EXPECT_EQ(list.count(), 3u);
 }
 

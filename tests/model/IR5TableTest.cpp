@@ -100,6 +100,7 @@ TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   int count = 0;
   EXPECT_EQ(table.load(dir.file("absent"), count), IR5Table::kCannotOpen);
   EXPECT_EQ(table.errorNumber(), ENOENT);
+  EXPECT_EQ(table.load(dir.path(), count), IR5Table::kCannotOpen);  // a directory
   for (int month = 1; month <= 12; ++month) {
     ASSERT_EQ(table.add(2020, static_cast<uint16_t>(month), 10, 0), 0);
   }

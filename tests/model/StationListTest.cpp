@@ -189,6 +189,7 @@ TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   int count = 0;
   EXPECT_EQ(list.load(dir.file("absent"), count), StationList::kCannotOpen);
   EXPECT_EQ(list.errorNumber(), ENOENT);
+  EXPECT_EQ(list.load(dir.path(), count), StationList::kCannotOpen);  // a directory
 
   for (const Place& place : kPlaces) {
     ASSERT_EQ(list.add(makeStation(place)), 0);
