@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kernel/Absorption.h"
+#include "kernel/CHEMIN.h"
+#include "kernel/ControlPointIonosphere.h"
+
+#include <memory>
+
+namespace kernel {
+
+struct KernelState;
+
+// One sky-wave path of the link made ready for CHEMIN: the ionosphere at its
+// reflection points, its absorption at every computed hour, the antenna gains
+// at its elevation and its E-layer screening, for the link's probabilities.
+class CheminCiel {
+public:
+    //   etat        the link (parameters, maps, antennas)
+    //   geometrie   the mode's control points on the (short or long) path
+    //   chemin      path number 1..25 = row of the mode table
+    //   longueur_km the path length the mode covers
+    CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km);
+
+    CheminCiel(const CheminCiel&) = delete;
+    CheminCiel& operator=(const CheminCiel&) = delete;
+
+    const ModeEtudie& mode() const { return mode_; }
+    const IonoMode& ionosphere() const { return *iono_; }
+
+private:
+    std::unique_ptr<IonoMode> iono_;
+    std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour
+    ModeEtudie mode_;
+};
+
+// CHEMIN for path `chemin` of the link in `etat`: prepares the path, evaluates it and
+// merges it into etat.horaires (debug lines to etat.debug with option "D").
+void CHEMIN(KernelState& etat, const BruitAtmospherique& bruit, const GeometrieMode& geometrie, int chemin,
+            double longueur_km, EtatEtude& etude);
+
+}  // namespace kernel

@@ -1,0 +1,123 @@
+#include "CoefficientTextFixture.h"
+
+#include "kernel/CheminCiel.h"
+#include "kernel/KernelState.h"
+#include "kernel/ModeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kernel;
+
+constexpr double kLonTx = 2.35 * kDegToRad;
+constexpr double kLatTx = 48.85 * kDegToRad;
+constexpr double kAzimuth = 150.0 * kDegToRad;
+constexpr double kLength_km = 2000.0;
+constexpr int kNoon = 12;
+constexpr int kBeforeDawn = 5;
+
+// A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
+// and decile ratios of 85 % at 90 % and 110 % at 30 %.
+std::unique_ptr<KernelState> januaryLink()
+{
+    auto etat = std::make_unique<KernelState>();
+    parametresLiaison& l = etat->liaison;
+    l.methode = 'S';
+    l.mois = 1;
+    l.annee = 2000;
+    l.ir5 = 0;
+    l.premiereHeure = 0;
+    l.derniereHeure = 23;
+    l.nombreProbabilites = 3;
+    l.probabilites[0] = 30;
+    l.probabilites[1] = 50;
+    l.probabilites[2] = 90;
+    l.emetteur.puissance_kw = 10.0;
+    l.recepteur.categorieBruit = 'C';
+    l.recepteur.longitude_rad = 0.5;
+    l.largeurBande_hz = 3000.0;
+    l.seuil = 10.0;
+    l.nombreFrequences = 2;
+    l.frequences_mhz[0] = 5.0;
+    l.frequences_mhz[1] = 10.0;
+    const std::string path = fixture::cheminCoefficients(1);
+    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
+    for (auto& dipClass : etat->rs.valeur)
+        for (auto& hour : dipClass) {
+            hour[0] = hour[1] = 85.0;
+            hour[2] = hour[3] = 110.0;
+        }
+    return etat;
+}
+
+class CheminCielTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        etat = januaryLink();
+        listeModes(1, kLonTx, kLatTx, kLength_km, kAzimuth, [](double, double) { return 5; }, geometrie);
+        path = std::make_unique<CheminCiel>(*etat, geometrie, 1, kLength_km);
+        etude = std::make_unique<EtatEtude>();
+        resultatsHoraires& r = etat->horaires;
+        for (int k = 0; k < kMaxProbabilities; ++k)
+            for (int h = 0; h < kHours; ++h) {
+                r.muf_mhz[k][h] = 0.0;
+                r.luf_mhz[k][h] = 1.0E20;
+            }
+    }
+
+    std::unique_ptr<KernelState> etat;
+    GeometrieMode geometrie;
+    std::unique_ptr<CheminCiel> path;
+    std::unique_ptr<EtatEtude> etude;
+    BruitAtmospherique noise;
+};
+
+TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint)
+{
+    const ModeEtudie& mode = path->mode();
+    ASSERT_EQ(path->ionosphere().nombrePoints, 1);
+    for (int k = 0; k < 3; ++k)
+        for (int h : {kBeforeDawn, kNoon})
+            EXPECT_DOUBLE_EQ(mode.muf_mhz[k][h], path->ionosphere().point[0].mufOperationnelle_mhz[k][h]);
+    // The map's winter day: several MHz more at noon than before dawn.
+    EXPECT_GT(mode.muf_mhz[1][kNoon], mode.muf_mhz[1][kBeforeDawn] + 3.0);
+    EXPECT_GT(mode.m3000[kNoon], 2.0);
+    EXPECT_GT(mode.ecran_mhz[1][kNoon], 0.0);  // the F hop crosses the E layer twice
+}
+
+TEST_F(CheminCielTest, SearchesOnTheMapsPath)
+{
+    double luf[kMaxProbabilities][kHours] = {};
+    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, noise, luf);
+    const double muf = path->mode().muf_mhz[1][kNoon];
+    EXPECT_GE(luf[1][kNoon], 2.0);
+    EXPECT_LT(luf[1][kNoon], muf);
+    EXPECT_GE(luf[1][kNoon], path->mode().ecran_mhz[1][kNoon]);
+    // Ten times the power lowers the LUF.
+    etat->liaison.emetteur.puissance_kw = 100.0;
+    double lufStrong[kMaxProbabilities][kHours] = {};
+    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, noise, lufStrong);
+    EXPECT_LE(lufStrong[1][kNoon], luf[1][kNoon]);
+}
+
+TEST_F(CheminCielTest, EvaluationFillsTheLinkResults)
+{
+    CHEMIN(*etat, noise, geometrie, 1, kLength_km, *etude);
+    const resultatsHoraires& r = etat->horaires;
+    EXPECT_TRUE(etude->ouvertureMode[1][kNoon]);
+    EXPECT_GT(r.muf_mhz[0][kNoon], r.muf_mhz[1][kNoon]);
+    EXPECT_GT(r.muf_mhz[1][kNoon], r.muf_mhz[2][kNoon]);
+    EXPECT_LT(r.luf_mhz[1][kNoon], r.muf_mhz[1][kNoon]);
+    EXPECT_EQ(r.mufMode[1][kNoon].str(), "1F     ");
+    // 10 MHz is inside the noon band at 50 %.
+    ASSERT_FALSE(aucunMode(r, 1, 1, kNoon));
+    EXPECT_GT(r.tempsGroupe_ms[1][1][kNoon], kLength_km / 300.0);
+}
+
+}  // namespace
