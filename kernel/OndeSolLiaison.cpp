@@ -1,6 +1,8 @@
 #include "kernel/OndeSolLiaison.h"
 
+#include "kernel/AntennaGain.h"
 #include "kernel/BruitRecepteur.h"
+#include "kernel/KernelState.h"
 
 #include <utility>
 
@@ -9,6 +11,7 @@ namespace kernel {
 namespace {
 
 constexpr double kLimiteInitiale_mhz = 2.0;
+constexpr int kModeCourt = 1;  // any short-path mode: the diagrams' first direction
 
 }  // namespace
 
@@ -112,6 +115,15 @@ void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& r
             return valeurs(f, probabilite, heure);
         },
         resultats, etat, debug);
+}
+
+OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitAtmospherique& bruit) {
+    const descriptionAntenne& emission = etat.antenneEmission;
+    const descriptionAntenne& reception = etat.antenneReception;
+    return OndeSolLiaison(
+        etat.liaison, bruit,
+        [&emission](double f) { return gainAntenne(emission, f, kModeCourt, 0.0); },
+        [&reception](double f) { return gainAntenne(reception, f, kModeCourt, 0.0); });
 }
 
 }  // namespace kernel

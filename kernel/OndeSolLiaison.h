@@ -14,6 +14,8 @@
 
 namespace kernel {
 
+struct KernelState;
+
 // Gain in dB of one antenna at elevation 0 and a frequency in MHz (short-path direction).
 using GainHorizontal = std::function<double(double frequence_mhz)>;
 
@@ -50,5 +52,9 @@ private:
     PointsReference reference_;
     double limite_mhz_[kMaxProbabilities][kHours] = {};
 };
+
+// The ground wave of the link in etat, with its antennas' gains at elevation 0 towards the
+// other station (a measured diagram in its short-path direction).
+OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitAtmospherique& bruit);
 
 }  // namespace kernel

@@ -1,5 +1,7 @@
 #include "kernel/OndeSolLiaison.h"
 
+#include "kernel/KernelState.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,6 +81,19 @@ TEST_F(OndeSolLiaisonTest, EntersTheGroundWaveIntoTheResults) {
     EXPECT_EQ(resultats->mode[2][0][12].str(), "       ");  // 30 MHz: above the limit
     EXPECT_EQ(resultats->mode[3][0][12].str(), "sol    ");  // the limit, in the extra slot
     EXPECT_GT(resultats->signalBruit_db[0][0][12], resultats->signalBruit_db[1][0][12]);
+}
+
+TEST_F(OndeSolLiaisonTest, LinkAntennasGiveTheirGainsAtElevationZero) {
+    auto etat = std::make_unique<KernelState>();
+    etat->liaison = liaison;
+    etat->antenneEmission.type = kAntenneGainConstant;
+    etat->antenneEmission.gainConstant_db = 3;
+    etat->antenneReception.type = kAntenneGainConstant;
+    etat->antenneReception.gainConstant_db = -2;
+    const OndeSolLiaison avecAntennes = ondeSolDeLaLiaison(*etat, bruit);
+    const OndeSolLiaison isotropes = onde();
+    EXPECT_NEAR(avecAntennes.valeurs(7.0, 20.0).champ_db, isotropes.valeurs(7.0, 20.0).champ_db + 1.0,
+                1e-9);
 }
 
 }  // namespace
