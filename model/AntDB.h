@@ -62,6 +62,8 @@ class AntDB {
   const AntennaEntry* current() const { return index_.current(); }
   bool next() { return index_.advance(); }
 
+  // The file named in the catalogue's error messages.
+  const AppString& fileName() const { return dataPath_; }
   const AppString& indexPath() const { return indexPath_; }
   const AppString& dataPath() const { return dataPath_; }
   int32_t count() const { return count_; }

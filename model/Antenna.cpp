@@ -19,6 +19,25 @@ int Antenna::write(std::ostream& out) const {
   return out ? kAntennaOk : kAntennaWriteFailed;
 }
 
+std::unique_ptr<Antenna> Antenna::clone() const {
+  return std::make_unique<Antenna>(*this);
+}
+
+int Antenna::read(std::istream& in) {
+  Antenna scratch(*this);
+  const int code = readBase(in, scratch);
+  if (code == kAntennaOk) {
+    *this = scratch;
+  }
+  return code;
+}
+
+bool Antenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
+                              float, int) const {
+  writeKernelHead(out, isTransmitter, sessionCode);
+  return static_cast<bool>(out);
+}
+
 int Antenna::readBase(std::istream& in, Antenna& into) {
   readInt32(in, into.category_);
   readInt32(in, into.id_);

@@ -25,25 +25,27 @@ constexpr int kAntennaBadRange = 5;    // a minimum above its maximum
 // Every line of the kernel input text ends like the kernel's own records.
 constexpr char kKernelLineEnd[] = "\r\n";
 
+// The base alone is the antenna reference a link keeps: it has no record of its own
+// beyond the base fields and writes only the block head.
 class Antenna {
  public:
-  explicit Antenna(int32_t category);
+  explicit Antenna(int32_t category = 0);
   Antenna(int32_t category, const AppString& type, const AppString& name, int32_t omni);
   virtual ~Antenna() = default;
 
   virtual void setOmni(int32_t omni) { omni_ = omni; }
-  virtual std::unique_ptr<Antenna> clone() const = 0;
+  virtual std::unique_ptr<Antenna> clone() const;
 
   // The binary record: base fields (category, id, name, type, omni), then the kind's own.
   // read returns kAntennaOk, kAntennaBadFormat, kAntennaBadStream or kAntennaBadRange and
   // changes nothing unless the whole record was read; write returns kAntennaOk or
   // kAntennaWriteFailed.
-  virtual int read(std::istream& in) = 0;
+  virtual int read(std::istream& in);
   virtual int write(std::ostream& out) const;
 
   // The antenna's block of the kernel input text; true when the stream is still good.
   virtual bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                               float conductivity, int permittivity) const = 0;
+                               float conductivity, int permittivity) const;
 
   int32_t category() const { return category_; }
   int32_t isMeasured() const { return category_ & kAntennaMeasured; }
@@ -56,10 +58,10 @@ class Antenna {
   void setType(const AppString& type) { type_ = type; }
   void setName(const AppString& name) { name_ = name; }
 
- protected:
   Antenna(const Antenna&) = default;
   Antenna& operator=(const Antenna&) = default;
 
+ protected:
   // Reads the base fields into the given antenna (a scratch copy of the caller's).
   static int readBase(std::istream& in, Antenna& into);
   // The block head shared by both kinds: tag, session line.

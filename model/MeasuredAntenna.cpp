@@ -95,7 +95,13 @@ int MeasuredAntenna::write(std::ostream& out) const {
   for (float value : ranges) {
     writeFloat32(out, value);
   }
-  for (float value : gain_) {
+  // Readers size the grid from the ranges, so an antenna without a grid yet stores the
+  // zero grid its ranges call for: its record stays readable.
+  MeasuredAntenna sized(*this);
+  if (!sized.hasGrid()) {
+    sized.recountAndClear();
+  }
+  for (float value : sized.gain_) {
     writeFloat32(out, value);
   }
   return out ? kAntennaOk : kAntennaWriteFailed;
