@@ -25,9 +25,15 @@ std::string formatF(double value, int width, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text = buffer;
+    if (decimals == 0) text += '.';  // a fixed layout always shows its point
     // A negative value that rounds to zero is written without its sign.
     if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return fitted(text, width);
+}
+
+std::string formatTruncated(double value, int width) {
+    if (!std::isfinite(value) || std::fabs(value) >= 1e9) return std::string(width, '*');
+    return formatI(static_cast<long>(std::trunc(value)), width);
 }
 
 std::string withoutTrailingBlanks(const std::string& text) {

@@ -75,11 +75,17 @@ TEST_F(OmbrelTest, TwoLinksAreSeparatedByOneSeparatorLine) {
     lines.back() = "#90";
     lines.insert(lines.end(), second.begin(), second.end());
     ASSERT_EQ(run(joinLines(lines)), 0);
-    std::vector<std::string> out = outputLines();
-    std::vector<std::string> head(out.begin(), out.begin() + 7);
-    const std::vector<std::string> expected = {" ", "#60", "Liaison : Paris - Dakar", "#97", "#60",
-                                               "Liaison : Dakar - Paris", "#96"};
-    EXPECT_EQ(head, expected);
+    // The protocol's markers in their order: one "#60" between the first result text and the
+    // second link's phase lines.
+    std::vector<std::string> markers;
+    for (const std::string& line : outputLines()) {
+        if (line == "#60" || line == "#96" || line == "#97" || line == "#40" || line == "#94" ||
+            line == "#98" || line == "#50" || line == "#95" || line.compare(0, 10, "Liaison : ") == 0)
+            markers.push_back(line);
+    }
+    const std::vector<std::string> expected = {"#60", "Liaison : Paris - Dakar", "#97", "#40", "#98", "#60",
+                                               "Liaison : Dakar - Paris", "#96", "#40", "#94", "#50", "#95"};
+    EXPECT_EQ(markers, expected);
     EXPECT_EQ(recordLine(), "main : Erreur=   0 (Fin normal - Temps processeur (s):     0)");
 }
 
