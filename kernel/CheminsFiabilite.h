@@ -1,0 +1,36 @@
+#pragma once
+// The sky-wave paths of a link for the reliability study: the geometry of every path the
+// study uses, built once, then the MUF and LUF of a path at any hour and probability.
+
+#include "kernel/BruitAtmospherique.h"
+#include "kernel/FiabiliteHeure.h"
+#include "kernel/ModeGeometry.h"
+#include "kernel/ModeTable.h"
+
+#include <memory>
+
+namespace kernel {
+
+struct KernelState;
+
+class CheminsFiabilite {
+public:
+    // etat is the link (its parameters, maps and antennas); it is borrowed for the calls to
+    // bande, which evaluate one probability and hour at a time.
+    CheminsFiabilite(KernelState& etat, const BruitAtmospherique& bruit);
+
+    // Path 1..25 at an hour and a probability in percent: its mode MUF from the ionosphere
+    // and its LUF where its signal-to-noise ratio reaches the required one. False when the
+    // path is not used: elevation below the link's minimum, length outside its window, the
+    // long-path modes 24 and 25 on links of 16000 km and less.
+    bool bande(int chemin, int heure, int probabilite, BandeLiaison& bande);
+
+private:
+    KernelState& etat_;
+    const BruitAtmospherique& bruit_;
+    bool utilise_[kDernierModeEtudie + 1] = {};
+    double longueur_km_[kDernierModeEtudie + 1] = {};
+    std::unique_ptr<GeometrieMode[]> geometrie_;
+};
+
+}  // namespace kernel

@@ -1,0 +1,94 @@
+#include "CoefficientTextFixture.h"
+
+#include "kernel/CheminCiel.h"
+#include "kernel/CheminsFiabilite.h"
+#include "kernel/ClasseSol.h"
+#include "kernel/KernelState.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kernel {
+namespace {
+
+constexpr int kMidi = 12;
+
+// A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
+// and decile ratios of 85 % at 90 % and 110 % at 30 %.
+std::unique_ptr<KernelState> liaisonJanvier() {
+    auto etat = std::make_unique<KernelState>();
+    parametresLiaison& l = etat->liaison;
+    l.methode = 'S';
+    l.mois = 1;
+    l.annee = 2000;
+    l.premiereHeure = 0;
+    l.derniereHeure = 23;
+    l.nombreProbabilites = 3;
+    l.probabilites[0] = 30;
+    l.probabilites[1] = 50;
+    l.probabilites[2] = 90;
+    l.emetteur.puissance_kw = 10.0;
+    l.emetteur.longitude_rad = 2.35 * kDegToRad;
+    l.emetteur.latitude_rad = 48.85 * kDegToRad;
+    l.azimutEmetteur_rad = 150.0 * kDegToRad;
+    l.distance_km = 2000.0;
+    l.recepteur.categorieBruit = 'C';
+    l.recepteur.longitude_rad = 0.5;
+    l.largeurBande_hz = 3000.0;
+    l.seuil = 10.0;
+    const std::string chemin = fixture::cheminCoefficients(1);
+    EXPECT_TRUE(fixture::chargerCarte(chemin, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
+    EXPECT_TRUE(fixture::chargerCarte(chemin, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
+    EXPECT_TRUE(fixture::chargerCarte(chemin, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
+    for (auto& classeInclinaison : etat->rs.valeur) {
+        for (auto& heure : classeInclinaison) {
+            heure[0] = heure[1] = 85.0;
+            heure[2] = heure[3] = 110.0;
+        }
+    }
+    return etat;
+}
+
+TEST(CheminsFiabiliteTest, UsesThePathsWhoseWindowHoldsTheLink) {
+    auto etat = liaisonJanvier();
+    const BruitAtmospherique bruit;
+    CheminsFiabilite chemins(*etat, bruit);
+    BandeLiaison b;
+    EXPECT_TRUE(chemins.bande(1, kMidi, 50, b));    // 1F: 0 to 3500 km
+    EXPECT_TRUE(chemins.bande(2, kMidi, 50, b));    // 2F: 1500 to 7000 km
+    EXPECT_FALSE(chemins.bande(3, kMidi, 50, b));   // 3F: from 2500 km
+    EXPECT_FALSE(chemins.bande(24, kMidi, 50, b));  // long path: beyond 16000 km only
+    EXPECT_FALSE(chemins.bande(0, kMidi, 50, b));
+}
+
+TEST(CheminsFiabiliteTest, OneProbabilityGivesWhatTheWholeLinkGives) {
+    auto etat = liaisonJanvier();
+    const BruitAtmospherique bruit;
+    CheminsFiabilite chemins(*etat, bruit);
+    BandeLiaison a50, a90;
+    ASSERT_TRUE(chemins.bande(1, kMidi, 50, a50));
+    ASSERT_TRUE(chemins.bande(1, kMidi, 90, a90));
+    // The link is as it was.
+    EXPECT_EQ(etat->liaison.nombreProbabilites, 3);
+    EXPECT_EQ(etat->liaison.probabilites[0], 30);
+    EXPECT_EQ(etat->liaison.premiereHeure, 0);
+    EXPECT_EQ(etat->liaison.derniereHeure, 23);
+
+    GeometrieMode geometrie;
+    const grilleTerre& terre = etat->terre;
+    listeModes(1, etat->liaison.emetteur.longitude_rad, etat->liaison.emetteur.latitude_rad, 2000.0,
+               etat->liaison.azimutEmetteur_rad,
+               [&terre](double lon, double lat) { return classeSol(lon, lat, terre); }, geometrie);
+    const CheminCiel lien(*etat, geometrie, 1, 2000.0);
+    EXPECT_DOUBLE_EQ(a50.muf_mhz, lien.mode().muf_mhz[1][kMidi]);
+    EXPECT_DOUBLE_EQ(a90.muf_mhz, lien.mode().muf_mhz[2][kMidi]);
+    double luf[kMaxProbabilities][kHours] = {};
+    rechercheFrequenceSB(etat->liaison, lien.mode(), etat->liaison.seuil, bruit, luf);
+    EXPECT_DOUBLE_EQ(a50.luf_mhz, luf[1][kMidi]);
+    EXPECT_LT(a90.muf_mhz, a50.muf_mhz);  // a higher probability narrows the band
+    EXPECT_LT(a50.luf_mhz, a50.muf_mhz);
+}
+
+}  // namespace
+}  // namespace kernel
