@@ -1,10 +1,277 @@
 #include "kernel/etudeChemins.h"
 
+#include "kernel/Absorption.h"
+#include "kernel/AngleWrap.h"
+#include "kernel/AntennaGain.h"
+#include "kernel/BruitRecepteur.h"
+#include "kernel/CHEMIN.h"
+#include "kernel/ClasseSol.h"
+#include "kernel/ControlPointIonosphere.h"
+#include "kernel/EcranCoucheE.h"
+#include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
+#include "kernel/ModeGeometry.h"
+#include "kernel/ModeTable.h"
+#include "kernel/OndeSolLiaison.h"
+#include "kernel/TraceOutput.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace kernel {
 
-// The path study is not built yet: the results stay as cleared by the run sequence.
-void etudeChemins(KernelState&) {}
+namespace {
+
+constexpr double kLongPathFrom_km = 16000.0;  // beyond this the long path is studied too
+constexpr double kLufInitiale_mhz = 1.0e20;
+constexpr double kElevationAbsente_deg = -99.0;
+
+void trace(KernelState& etat, const std::string& line)
+{
+    if (etat.trace)
+        etat.trace->Trace(line);
+}
+
+// Geometry of every candidate mode, short path and (long links) long path.
+struct GeometrieLiaison {
+    double courte_km = 0.0;
+    double longue_km = 0.0;
+    double azimutLong_rad = 0.0;
+    bool cheminLong = false;
+    std::vector<GeometrieMode> mode = std::vector<GeometrieMode>(kDernierModeEtudie + 1);
+    std::array<bool, kDernierModeEtudie + 1> construit{};
+
+    bool estLong(int m) const { return m >= kPremierModeLong; }
+    double longueur(int m) const { return estLong(m) ? longue_km : courte_km; }
+};
+
+void modeleGeometrique(const KernelState& etat, GeometrieLiaison& geo)
+{
+    const parametresLiaison& l = etat.liaison;
+    const ClasseSolFn classe = [&etat](double lon, double lat) {
+        return classeSol(lon, lat, etat.terre);
+    };
+    geo.courte_km = l.distance_km;
+    for (int m = 1; m < kPremierModeLong; ++m) {
+        if (modeCandidat(m, geo.courte_km)) {
+            listeModes(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.courte_km,
+                       l.azimutEmetteur_rad, classe, geo.mode[m]);
+            geo.construit[m] = true;
+        }
+    }
+    geo.cheminLong = geo.courte_km > kLongPathFrom_km;
+    if (!geo.cheminLong)
+        return;
+    geo.longue_km = kPi * 2.0 * kEarthRadius_km - geo.courte_km;
+    // The long path leaves in the opposite direction.
+    geo.azimutLong_rad = wrapTwoPi(l.azimutEmetteur_rad + kPi);
+    for (int m = kPremierModeLong; m <= kDernierModeEtudie; ++m) {
+        if (modeCandidat(m, geo.longue_km)) {
+            listeModes(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.longue_km,
+                       geo.azimutLong_rad, classe, geo.mode[m]);
+            geo.construit[m] = true;
+        }
+    }
+}
+
+// Noise at every link frequency, probability and computed hour.
+void bruitFrequences(const parametresLiaison& l, const BruitAtmospherique& bruit, EtatEtude& etude)
+{
+    for (int i = 0; i < l.nombreFrequences; ++i)
+        for (int k = 0; k < l.nombreProbabilites; ++k)
+            for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
+                etude.bruitHoraire_db[i][k][h] =
+                    bruitRecepteur(l.recepteur.categorieBruit, l.probabilites[k], h,
+                                   l.recepteur.longitude_rad, l.frequences_mhz[i],
+                                   l.largeurBande_hz, bruit);
+}
+
+void initialiseHeures(const parametresLiaison& l, resultatsHoraires& r, EtatEtude& etude)
+{
+    for (int k = 0; k < l.nombreProbabilites; ++k) {
+        for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
+            r.muf_mhz[k][h] = 0.0;
+            r.luf_mhz[k][h] = kLufInitiale_mhz;
+            r.mufElevation_deg[k][h] = kElevationAbsente_deg;
+            r.lufElevation_deg[k][h] = kElevationAbsente_deg;
+            for (int i = 0; i < kFrequencySlots; ++i)
+                r.signalBruit_db[i][k][h] = 0.0;
+            etude.ouvertureMode[k][h] = false;
+        }
+    }
+}
+
+void cheminOndeSol(KernelState& etat, const OndeSolLiaison& onde, EtatEtude& etude)
+{
+    const parametresLiaison& l = etat.liaison;
+    trace(etat, "Etude du chemin 00 : Onde de sol");
+    for (int k = 0; k < l.nombreProbabilites; ++k)
+        for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
+            onde.chemin(k, h, etat.horaires, etude, etat.debug);
+}
+
+// What the mode evaluation needs of one sky-wave mode, gathered from its
+// geometry and the ionosphere at its control points.
+class ModePrepare {
+public:
+    ModePrepare(const KernelState& etat, int chemin, const GeometrieMode& g, double longueur_km)
+        : iono_(std::make_unique<IonoMode>()), absorption_(kHours)
+    {
+        const parametresLiaison& l = etat.liaison;
+        ionoPointControle(etat, g, *iono_);
+        ContexteAbsorption ctx;
+        ctx.annee = l.annee;
+        ctx.mois = l.mois;
+        ctx.ir5 = l.ir5;
+        ctx.geomCor = &etat.geomCor;
+        for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
+            absorption_[h] = absorptionMode(g, ctx, h, l.nombreProbabilites, l.probabilites);
+
+        mode_.chemin = chemin;
+        mode_.mode = g.mode;
+        mode_.geometrie = &g;
+        mode_.longueur_km = longueur_km;
+        const int f = premierPointF();
+        for (int k = 0; k < kMaxProbabilities; ++k)
+            for (int h = 0; h < kHours; ++h)
+                mode_.muf_mhz[k][h] = iono_->muf_mhz[k][h];
+        for (int h = 0; h < kHours; ++h)
+            mode_.m3000[h] = (f >= 0) ? iono_->point[f].m3000[h] : 0.0;
+        frequenceEcran(g, g.mode, longueur_km, l.mois, l.ir5, l.nombreProbabilites,
+                       l.probabilites, l.premiereHeure, l.derniereHeure, mode_.ecran_mhz);
+
+        const std::vector<AbsorptionMode>& abs = absorption_;
+        mode_.absorption = [&abs](int k, int h, double f_mhz) { return abs[h].terme(k, f_mhz); };
+        const double elevation_deg = g.elevation_rad * kRadToDeg;
+        const int m = g.mode;
+        const descriptionAntenne& tx = etat.antenneEmission;
+        const descriptionAntenne& rx = etat.antenneReception;
+        mode_.gainEmission = [&tx, m, elevation_deg](double f_mhz) {
+            return gainAntenne(tx, f_mhz, m, elevation_deg);
+        };
+        mode_.gainReception = [&rx, m, elevation_deg](double f_mhz) {
+            return gainAntenne(rx, f_mhz, m, elevation_deg);
+        };
+        const IonoMode& iono = *iono_;
+        mode_.couchesSaut = [&iono](int k, int h, CoucheSaut* couches) {
+            for (int i = 0; i < iono.nombrePoints; ++i) {
+                couches[i].couche = iono.point[i].couche;
+                couches[i].fc_mhz = iono.point[i].fc_mhz[k][h];
+                couches[i].hauteurF_km = iono.point[i].hauteurF_km[h];
+            }
+        };
+    }
+
+    const ModeEtudie& mode() const { return mode_; }
+
+private:
+    // The F-layer point whose M(3000)F2 classes the elevations of F hops.
+    int premierPointF() const
+    {
+        for (int i = 0; i < iono_->nombrePoints; ++i)
+            if (iono_->point[i].couche == 'F')
+                return i;
+        return -1;
+    }
+
+    std::unique_ptr<IonoMode> iono_;
+    std::vector<AbsorptionMode> absorption_;
+    ModeEtudie mode_;
+};
+
+std::string ligneChemin(int chemin, const char* nom)
+{
+    char line[40];
+    std::snprintf(line, sizeof line, "Etude du chemin %02d : %-7.7s", chemin, nom);
+    return line;
+}
+
+void cheminCiel(KernelState& etat, const GeometrieLiaison& geo, int chemin,
+                const BruitAtmospherique& bruit, EtatEtude& etude)
+{
+    const parametresLiaison& l = etat.liaison;
+    if (geo.estLong(chemin) && !geo.cheminLong)
+        return;
+    const double longueur_km = geo.longueur(chemin);
+    if (!geo.construit[chemin] || !modeCandidat(chemin, longueur_km))
+        return;
+    const GeometrieMode& g = geo.mode[chemin];
+    if (g.elevation_rad * kRadToDeg < l.elevationMinLiaison_deg)
+        return;
+    trace(etat, ligneChemin(chemin, tableModes(chemin).nom));
+    const ModePrepare prepare(etat, chemin, g, longueur_km);
+    CHEMIN(l, bruit, prepare.mode(), etude, etat.horaires, etat.debug);
+}
+
+// Hours at which no mode opened keep the best closed mode's MUF and LUF.
+void repli(const parametresLiaison& l, const EtatEtude& etude, resultatsHoraires& r)
+{
+    for (int k = 0; k < l.nombreProbabilites; ++k) {
+        for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
+            if (etude.ouvertureMode[k][h])
+                continue;
+            r.muf_mhz[k][h] = etude.mufRepli_mhz[k][h];
+            r.mufMode[k][h] = etude.mufRepliMode[k][h];
+            r.luf_mhz[k][h] = etude.lufRepli_mhz[k][h];
+            r.lufMode[k][h] = etude.lufRepliMode[k][h];
+            r.mufElevation_deg[k][h] = 0.0;
+            r.lufElevation_deg[k][h] = 0.0;
+        }
+    }
+}
+
+}  // namespace
+
+void etudeChemins(KernelState& etat)
+{
+    parametresLiaison& l = etat.liaison;
+    l.nombreProbabilites = std::clamp(l.nombreProbabilites, 0, kMaxProbabilities);
+    l.nombreFrequences = std::clamp(l.nombreFrequences, 0, kMaxLinkFrequencies);
+    l.premiereHeure = std::clamp(l.premiereHeure, 0, kHours - 1);
+    l.derniereHeure = std::clamp(l.derniereHeure, l.premiereHeure, kHours - 1);
+
+    trace(etat, "Etude du mod\xE8le g\xE9om\xE9trique");
+    auto geo = std::make_unique<GeometrieLiaison>();
+    modeleGeometrique(etat, *geo);
+
+    // The month's atmospheric noise at the receiver; its maps are not read
+    // yet, so only man-made and galactic noise and the empty maps count.
+    const BruitAtmospherique bruit{};
+
+    std::unique_ptr<OndeSolLiaison> onde;
+    if (l.ondeSol) {
+        const descriptionAntenne& tx = etat.antenneEmission;
+        const descriptionAntenne& rx = etat.antenneReception;
+        onde = std::make_unique<OndeSolLiaison>(
+            l, bruit, [&tx](double f) { return gainAntenne(tx, f, 1, 0.0); },
+            [&rx](double f) { return gainAntenne(rx, f, 1, 0.0); });
+        onde->rechercheLimites();
+    }
+
+    trace(etat, "Etude des diff\xE9rents chemins");
+    auto etude = std::make_unique<EtatEtude>();
+    bruitFrequences(l, bruit, *etude);
+    initialiseHeures(l, etat.horaires, *etude);
+    if (onde) {
+        for (int k = 0; k < l.nombreProbabilites; ++k)
+            for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
+                onde->candidat(k, h, etat.horaires, *etude);
+    }
+
+    const int premier = onde ? 0 : 1;
+    const int dernier = l.drapeauSol ? premier : kDernierModeEtudie;
+    for (int chemin = premier; chemin <= dernier; ++chemin) {
+        if (chemin == 0)
+            cheminOndeSol(etat, *onde, *etude);
+        else
+            cheminCiel(etat, *geo, chemin, bruit, *etude);
+    }
+    if (!l.drapeauSol)
+        repli(l, *etude, etat.horaires);
+}
 
 }  // namespace kernel

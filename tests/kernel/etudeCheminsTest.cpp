@@ -1,0 +1,182 @@
+#include "CoefficientTextFixture.h"
+
+#include "kernel/GreatCircle.h"
+#include "kernel/KernelState.h"
+#include "kernel/TraceOutput.h"
+#include "kernel/etudeChemins.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kernel;
+
+// A January link along the equator from longitude 10 E over length_km, with
+// the month's maps at IR5 0, uniform decile ratios, an all-sea Earth map and
+// a corrected geomagnetic grid equal to the geographic one.
+std::unique_ptr<KernelState> liaisonEquateur(double length_km)
+{
+    auto etat = std::make_unique<KernelState>();
+    parametresLiaison& l = etat->liaison;
+    l.methode = 'A';
+    l.mois = 1;
+    l.annee = 2000;
+    l.ir5 = 0;
+    l.heure = 24;
+    l.premiereHeure = 0;
+    l.derniereHeure = 23;
+    l.nombreProbabilites = 2;
+    l.probabilites[0] = 50;
+    l.probabilites[1] = 90;
+    l.nombreFrequences = 4;
+    const double frequencies[] = {5.0, 10.0, 15.0, 20.0};
+    for (int i = 0; i < 4; ++i)
+        l.frequences_mhz[i] = frequencies[i];
+    l.affaiblissementMax_db = 140;
+    l.seuil = 140.0;
+    l.emetteur.puissance_kw = 1.5;
+    l.recepteur.categorieBruit = 'B';
+    l.largeurBande_hz = 1.0;
+    l.emetteur.latitude_rad = 0.0;
+    l.emetteur.longitude_rad = 10.0 * kDegToRad;
+    l.recepteur.latitude_rad = 0.0;
+    l.recepteur.longitude_rad = l.emetteur.longitude_rad + length_km / kEarthRadius_km;
+    distanceAzimut(l.emetteur.latitude_rad, l.emetteur.longitude_rad, l.recepteur.latitude_rad,
+                   l.recepteur.longitude_rad, l.distance_km, l.azimutRecepteur_rad);
+    double back = 0.0;
+    distanceAzimut(l.recepteur.latitude_rad, l.recepteur.longitude_rad, l.emetteur.latitude_rad,
+                   l.emetteur.longitude_rad, back, l.azimutEmetteur_rad);
+    const std::string path = fixture::cheminCoefficients(1);
+    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
+    EXPECT_TRUE(fixture::chargerCarte(path, "ies(10)", "xes(7,61,2)", 7, 61, 1, etat->usk.es50));
+    EXPECT_TRUE(fixture::chargerCarte(path, "iesu(10)", "xesu(5,55,2)", 5, 55, 1, etat->usk.es10));
+    EXPECT_TRUE(fixture::chargerCarte(path, "iesl(10)", "xesl(5,55,2)", 5, 55, 1, etat->usk.es90));
+    for (auto& dipClass : etat->rs.valeur)
+        for (auto& hour : dipClass) {
+            hour[0] = hour[1] = 85.0;
+            hour[2] = hour[3] = 110.0;
+        }
+    for (int r = 0; r < kGeomCorRows; ++r)
+        for (int c = 0; c < kGeomCorColumns; ++c)
+            etat->geomCor.point[r][c] = {88.0 - 2.0 * r, 5.0 * c};
+    effaceResultatsHoraires(etat->horaires, 0, 23);
+    return etat;
+}
+
+// Runs the study and returns its progress lines.
+std::vector<std::string> etudier(KernelState& etat)
+{
+    std::ostringstream out;
+    TraceOutput trace(out);
+    etat.trace = &trace;
+    etudeChemins(etat);
+    etat.trace = nullptr;
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    std::string line;
+    while (std::getline(in, line)) {
+        EXPECT_FALSE(line.empty());
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void expectFiniteResults(const KernelState& etat)
+{
+    const resultatsHoraires& r = etat.horaires;
+    for (int k = 0; k < etat.liaison.nombreProbabilites; ++k)
+        for (int h = 0; h < kHours; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_TRUE(std::isfinite(r.muf_mhz[k][h]));
+            EXPECT_TRUE(std::isfinite(r.luf_mhz[k][h]));
+            EXPECT_TRUE(std::isfinite(r.mufElevation_deg[k][h]));
+            for (int i = 0; i <= etat.liaison.nombreFrequences; ++i) {
+                EXPECT_TRUE(std::isfinite(r.signalBruit_db[i][k][h]));
+                EXPECT_TRUE(std::isfinite(r.perte_db[i][k][h]));
+                EXPECT_TRUE(std::isfinite(r.tempsGroupe_ms[i][k][h]));
+            }
+        }
+}
+
+TEST(etudeCheminsTest, ThreeThousandKilometreLinkStudiesItsCandidateModes)
+{
+    auto etat = liaisonEquateur(3000.5);
+    const std::vector<std::string> lines = etudier(*etat);
+    const std::vector<std::string> expected = {
+        "Etude du mod\xE8le g\xE9om\xE9trique",
+        "Etude des diff\xE9rents chemins",
+        "Etude du chemin 01 : 1F",
+        "Etude du chemin 02 : 2F",
+        "Etude du chemin 03 : 3F",
+        "Etude du chemin 09 : 2E",
+        "Etude du chemin 10 : 3E",
+        "Etude du chemin 11 : E+F",
+        "Etude du chemin 12 : F+E",
+    };
+    EXPECT_EQ(lines, expected);
+    for (const std::string& line : lines)
+        std::cout << line << '\n';
+
+    expectFiniteResults(*etat);
+    // By day an equatorial 3000-km link is open, with an F-layer MUF mode.
+    const resultatsHoraires& r = etat->horaires;
+    const int noon = 12;
+    EXPECT_GT(r.muf_mhz[0][noon], 10.0);
+    EXPECT_LT(r.muf_mhz[0][noon], 60.0);
+    EXPECT_LT(r.luf_mhz[0][noon], r.muf_mhz[0][noon]);
+    EXPECT_GT(r.mufElevation_deg[0][noon], 0.0);
+    EXPECT_NE(r.mufMode[0][noon].str().find('F'), std::string::npos);
+    // The lower decile MUF is the lower one.
+    EXPECT_LE(r.muf_mhz[1][noon], r.muf_mhz[0][noon]);
+}
+
+TEST(etudeCheminsTest, GroundFlagWithoutGroundWaveStudiesOnlyTheFirstSkyMode)
+{
+    auto etat = liaisonEquateur(3000.5);
+    etat->liaison.drapeauSol = true;
+    const std::vector<std::string> lines = etudier(*etat);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "Etude du chemin 01 : 1F");
+}
+
+TEST(etudeCheminsTest, MinimumElevationLeavesOutLowModes)
+{
+    auto etat = liaisonEquateur(3000.5);
+    etat->liaison.elevationMinLiaison_deg = 10.0;
+    const std::vector<std::string> lines = etudier(*etat);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("1F"), std::string::npos);  // 1F leaves at about 2.4 degrees
+        EXPECT_EQ(line.find("2E"), std::string::npos);
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Etude du chemin 03 : 3F"), lines.end());
+}
+
+TEST(etudeCheminsTest, LongLinkAddsTheLongPath)
+{
+    auto etat = liaisonEquateur(18000.0);
+    etat->liaison.premiereHeure = etat->liaison.derniereHeure = 12;
+    const std::vector<std::string> lines = etudier(*etat);
+    const std::vector<std::string> expected = {
+        "Etude du mod\xE8le g\xE9om\xE9trique",
+        "Etude des diff\xE9rents chemins",
+        "Etude du chemin 06 : 6F",
+        "Etude du chemin 07 : 7F",
+        "Etude du chemin 25 : 7F",
+    };
+    EXPECT_EQ(lines, expected);
+    expectFiniteResults(*etat);
+}
+
+}  // namespace
