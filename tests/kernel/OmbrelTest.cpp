@@ -138,7 +138,10 @@ TEST_F(OmbrelTest, OutputFilesOfSectionElevenTakeTheirTexts) {
     lines[5] = dir_ + "/trace.txt";
     EXPECT_EQ(run(joinLines(lines)), 0);
     EXPECT_EQ(output_, " \r\n");
-    EXPECT_EQ(readFile(dir_ + "/trace.txt"), "#60\r\nLiaison : Paris - Dakar\r\n#96\r\n");
+    EXPECT_EQ(readFile(dir_ + "/trace.txt"),
+              "#60\r\nLiaison : Paris - Dakar\r\nEtude du mod\xE8le g\xE9om\xE9trique\r\n"
+              "Etude des diff\xE9rents chemins\r\nEtude du chemin 02 : 2F\r\nEtude du chemin 03 : 3F\r\n"
+              "Etude du chemin 04 : 4F\r\n#96\r\n");
     std::vector<std::string> record = splitLines(readFile(dir_ + "/record.txt"));
     ASSERT_EQ(record.size(), 6u);
     EXPECT_EQ(record[1], "ABCD");
