@@ -1,13 +1,9 @@
 #include "kernel/etudeChemins.h"
 
-#include "kernel/Absorption.h"
 #include "kernel/AngleWrap.h"
-#include "kernel/AntennaGain.h"
 #include "kernel/BruitRecepteur.h"
-#include "kernel/CHEMIN.h"
+#include "kernel/CheminCiel.h"
 #include "kernel/ClasseSol.h"
-#include "kernel/ControlPointIonosphere.h"
-#include "kernel/EcranCoucheE.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
 #include "kernel/ModeGeometry.h"
@@ -114,75 +110,6 @@ void cheminOndeSol(KernelState& etat, const OndeSolLiaison& onde, EtatEtude& etu
             onde.chemin(k, h, etat.horaires, etude, etat.debug);
 }
 
-// What the mode evaluation needs of one sky-wave mode, gathered from its
-// geometry and the ionosphere at its control points.
-class ModePrepare {
-public:
-    ModePrepare(const KernelState& etat, int chemin, const GeometrieMode& g, double longueur_km)
-        : iono_(std::make_unique<IonoMode>()), absorption_(kHours)
-    {
-        const parametresLiaison& l = etat.liaison;
-        ionoPointControle(etat, g, *iono_);
-        ContexteAbsorption ctx;
-        ctx.annee = l.annee;
-        ctx.mois = l.mois;
-        ctx.ir5 = l.ir5;
-        ctx.geomCor = &etat.geomCor;
-        for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
-            absorption_[h] = absorptionMode(g, ctx, h, l.nombreProbabilites, l.probabilites);
-
-        mode_.chemin = chemin;
-        mode_.mode = g.mode;
-        mode_.geometrie = &g;
-        mode_.longueur_km = longueur_km;
-        const int f = premierPointF();
-        for (int k = 0; k < kMaxProbabilities; ++k)
-            for (int h = 0; h < kHours; ++h)
-                mode_.muf_mhz[k][h] = iono_->muf_mhz[k][h];
-        for (int h = 0; h < kHours; ++h)
-            mode_.m3000[h] = (f >= 0) ? iono_->point[f].m3000[h] : 0.0;
-        frequenceEcran(g, g.mode, longueur_km, l.mois, l.ir5, l.nombreProbabilites,
-                       l.probabilites, l.premiereHeure, l.derniereHeure, mode_.ecran_mhz);
-
-        const std::vector<AbsorptionMode>& abs = absorption_;
-        mode_.absorption = [&abs](int k, int h, double f_mhz) { return abs[h].terme(k, f_mhz); };
-        const double elevation_deg = g.elevation_rad * kRadToDeg;
-        const int m = g.mode;
-        const descriptionAntenne& tx = etat.antenneEmission;
-        const descriptionAntenne& rx = etat.antenneReception;
-        mode_.gainEmission = [&tx, m, elevation_deg](double f_mhz) {
-            return gainAntenne(tx, f_mhz, m, elevation_deg);
-        };
-        mode_.gainReception = [&rx, m, elevation_deg](double f_mhz) {
-            return gainAntenne(rx, f_mhz, m, elevation_deg);
-        };
-        const IonoMode& iono = *iono_;
-        mode_.couchesSaut = [&iono](int k, int h, CoucheSaut* couches) {
-            for (int i = 0; i < iono.nombrePoints; ++i) {
-                couches[i].couche = iono.point[i].couche;
-                couches[i].fc_mhz = iono.point[i].fc_mhz[k][h];
-                couches[i].hauteurF_km = iono.point[i].hauteurF_km[h];
-            }
-        };
-    }
-
-    const ModeEtudie& mode() const { return mode_; }
-
-private:
-    // The F-layer point whose M(3000)F2 classes the elevations of F hops.
-    int premierPointF() const
-    {
-        for (int i = 0; i < iono_->nombrePoints; ++i)
-            if (iono_->point[i].couche == 'F')
-                return i;
-        return -1;
-    }
-
-    std::unique_ptr<IonoMode> iono_;
-    std::vector<AbsorptionMode> absorption_;
-    ModeEtudie mode_;
-};
-
 std::string ligneChemin(int chemin, const char* nom)
 {
     char line[40];
@@ -203,8 +130,7 @@ void cheminCiel(KernelState& etat, const GeometrieLiaison& geo, int chemin,
     if (g.elevation_rad * kRadToDeg < l.elevationMinLiaison_deg)
         return;
     trace(etat, ligneChemin(chemin, tableModes(chemin).nom));
-    const ModePrepare prepare(etat, chemin, g, longueur_km);
-    CHEMIN(l, bruit, prepare.mode(), etude, etat.horaires, etat.debug);
+    CHEMIN(etat, bruit, g, chemin, longueur_km, etude);
 }
 
 // Hours at which no mode opened keep the best closed mode's MUF and LUF.
@@ -244,11 +170,7 @@ void etudeChemins(KernelState& etat)
 
     std::unique_ptr<OndeSolLiaison> onde;
     if (l.ondeSol) {
-        const descriptionAntenne& tx = etat.antenneEmission;
-        const descriptionAntenne& rx = etat.antenneReception;
-        onde = std::make_unique<OndeSolLiaison>(
-            l, bruit, [&tx](double f) { return gainAntenne(tx, f, 1, 0.0); },
-            [&rx](double f) { return gainAntenne(rx, f, 1, 0.0); });
+        onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
         onde->rechercheLimites();
     }
 

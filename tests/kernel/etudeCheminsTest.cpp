@@ -151,6 +151,33 @@ TEST(etudeCheminsTest, GroundFlagWithoutGroundWaveStudiesOnlyTheFirstSkyMode)
     EXPECT_EQ(lines[2], "Etude du chemin 01 : 1F");
 }
 
+TEST(etudeCheminsTest, GroundWaveIsPathZero)
+{
+    auto etat = liaisonEquateur(150.0);
+    parametresLiaison& l = etat->liaison;
+    l.ondeSol = true;
+    l.conductivite_sm = 5.0;
+    l.permittivite = 80;
+    l.distanceOndeSol_km = static_cast<int>(l.distance_km);
+    const std::vector<std::string> lines = etudier(*etat);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "Etude du chemin 00 : Onde de sol");
+    EXPECT_EQ(lines[3], "Etude du chemin 01 : 1F");
+    expectFiniteResults(*etat);
+
+    // With the ground flag only the ground wave is studied.
+    auto seul = liaisonEquateur(150.0);
+    seul->liaison.ondeSol = true;
+    seul->liaison.conductivite_sm = 5.0;
+    seul->liaison.permittivite = 80;
+    seul->liaison.distanceOndeSol_km = 150;
+    seul->liaison.drapeauSol = true;
+    const std::vector<std::string> only = etudier(*seul);
+    ASSERT_EQ(only.size(), 3u);
+    EXPECT_EQ(only[2], "Etude du chemin 00 : Onde de sol");
+    expectFiniteResults(*seul);
+}
+
 TEST(etudeCheminsTest, MinimumElevationLeavesOutLowModes)
 {
     auto etat = liaisonEquateur(3000.5);
