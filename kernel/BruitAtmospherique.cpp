@@ -17,31 +17,32 @@ double eastLongitude(double longitude_rad)
     return east;
 }
 
-double noiseAtOneMhz(const NoiseCoefficients& coefficients, int block, const double sx[15],
-                     const double sy[29], double y)
+double noiseAtOneMhz(const carteBruit1MHz& carte, int block, const double sx[15], const double sy[kNoiseLatitudeTerms],
+                     double y)
 {
     double sum = 0.0;
-    for (int j = 0; j < 29; ++j) {
-        double v = coefficients.a[block][15][j];
+    for (int j = 0; j < kNoiseLatitudeTerms; ++j) {
+        double v = carte.A[block][15][j];
         for (int k = 0; k < 15; ++k)
-            v += coefficients.a[block][k][j] * sx[k];
+            v += carte.A[block][k][j] * sx[k];
         sum += sy[j] * v;
     }
-    return sum + coefficients.p[block] + y * coefficients.q[block];
+    return sum + carte.P[block] + y * carte.Q[block];
 }
 
 }  // namespace
 
-BruitAtmospherique bruitAtmospheriqueRecepteur(const NoiseCoefficients& coefficients,
-                                               double longitude_rad, double latitude_rad)
+BruitAtmospherique bruitAtmospheriqueRecepteur(const carteBruit1MHz& carte, const courbesBruitFrequence& courbes,
+                                               const dispersionBruit& dispersion, double longitude_rad,
+                                               double latitude_rad)
 {
     const double x = eastLongitude(longitude_rad) / 2.0;
     const double y = kTwoPi / 4.0 + latitude_rad;
     double sx[15];
-    double sy[29];
+    double sy[kNoiseLatitudeTerms];
     for (int k = 0; k < 15; ++k)
         sx[k] = std::sin((k + 1) * x);
-    for (int j = 0; j < 29; ++j)
+    for (int j = 0; j < kNoiseLatitudeTerms; ++j)
         sy[j] = std::sin((j + 1) * y);
 
     // The frequency and spread curves come in two halves: blocks 1..6 of the
@@ -49,15 +50,15 @@ BruitAtmospherique bruitAtmospheriqueRecepteur(const NoiseCoefficients& coeffici
     const int firstSet = latitude_rad < 0.0 ? kNoiseBlocks : 0;
     BruitAtmospherique noise;
     for (int b = 0; b < kNoiseBlocks; ++b) {
-        noise.fam_db[b] = noiseAtOneMhz(coefficients, b, sx, sy, y);
+        noise.fam_db[b] = noiseAtOneMhz(carte, b, sx, sy, y);
         const int s = firstSet + b;
         for (int i = 0; i < 7; ++i) {
-            noise.c[b][i] = coefficients.frequencySets[s][i];
-            noise.d[b][i] = coefficients.frequencySets[s][7 + i];
+            noise.c[b][i] = courbes.C[s][i];
+            noise.d[b][i] = courbes.D[s][i];
         }
         for (int i = 0; i < 5; ++i) {
-            noise.spreadAbove[b][i] = coefficients.spreadAbove[s][i];
-            noise.spreadBelow[b][i] = coefficients.spreadBelow[s][i];
+            noise.spreadAbove[b][i] = dispersion.dessus[s][i];
+            noise.spreadBelow[b][i] = dispersion.dessous[s][i];
         }
     }
     return noise;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "kernel/NoiseCoefficients.h"
+#include "kernel/NoiseFileLayout.h"
+
+#include <string>
 
 namespace kernel {
-
-// Number of 4-hour local-time blocks of the atmospheric-noise maps.
-constexpr int kNoiseBlocks = 6;
 
 // The month's atmospheric noise at the receiver: the median noise at 1 MHz of
 // each time block and the frequency and spread curves of the receiver's hemisphere.
@@ -17,12 +16,19 @@ struct BruitAtmospherique {
     double spreadBelow[kNoiseBlocks][5] = {};  // median minus lower decile
 };
 
-// Evaluates the month's noise maps at the receiver.
-//   coefficients  the month's three noise records
-//   longitude_rad east positive, any range (the maps are defined on [0, 2 pi))
-//   latitude_rad  north positive
+// Evaluates the month's noise records at the receiver.
+//   carte, courbes, dispersion  the month's records of the three noise files
+//   longitude_rad  east positive, any range (the maps are defined on [0, 2 pi))
+//   latitude_rad   north positive
 // Receivers south of the equator take the southern sets of the frequency and spread curves.
-BruitAtmospherique bruitAtmospheriqueRecepteur(const NoiseCoefficients& coefficients,
-                                               double longitude_rad, double latitude_rad);
+BruitAtmospherique bruitAtmospheriqueRecepteur(const carteBruit1MHz& carte, const courbesBruitFrequence& courbes,
+                                               const dispersionBruit& dispersion, double longitude_rad,
+                                               double latitude_rad);
+
+// CALBR1: loads the month's records of "no1m3223.bin", "nofr3223.bin" and "nodp3223.bin"
+// from the data directory and evaluates them at the receiver. A missing, short or foreign
+// file ends the run with code 3200 + n, 3300 + n or 3400 + n (n = 0 open, 1 read,
+// 3 close, 14 wrong system tag).
+BruitAtmospherique CALBR1(const std::string& repertoireDonnees, double longitude_rad, double latitude_rad, int mois);
 
 }  // namespace kernel

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 
 namespace {
@@ -16,8 +18,8 @@ constexpr double kCheckToleranceDb = 0.05;  // the published check values carry 
 // January, median atmospheric noise at 1 MHz of the six blocks (published check values).
 TEST(BruitAtmospheriqueTest, NoiseAtOneMhzMatchesCheckValues)
 {
-    NoiseCoefficients coefficients;
-    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), coefficients));
+    auto source = std::make_unique<NoiseSource>();
+    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), *source));
     const struct {
         const char* name;
         double latitude_deg;
@@ -31,7 +33,7 @@ TEST(BruitAtmospheriqueTest, NoiseAtOneMhzMatchesCheckValues)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BruitAtmospherique noise =
-            bruitAtmospheriqueRecepteur(coefficients, c.longitude_deg * kDegToRad, c.latitude_deg * kDegToRad);
+            bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, c.longitude_deg * kDegToRad, c.latitude_deg * kDegToRad);
         for (int b = 0; b < kNoiseBlocks; ++b) {
             SCOPED_TRACE("block " + std::to_string(b + 1));
             EXPECT_NEAR(noise.fam_db[b], c.expected_db[b], kCheckToleranceDb);
@@ -42,13 +44,15 @@ TEST(BruitAtmospheriqueTest, NoiseAtOneMhzMatchesCheckValues)
 // The second six sets of the frequency and spread curves are the southern hemisphere's.
 TEST(BruitAtmospheriqueTest, SouthernReceiversTakeTheSouthernCurves)
 {
-    NoiseCoefficients coefficients;
+    auto source = std::make_unique<NoiseSource>();
     for (int s = 0; s < 12; ++s) {
-        for (int i = 0; i < 14; ++i)
-            coefficients.frequencySets[s][i] = static_cast<float>(100 * s + i);
+        for (int i = 0; i < 7; ++i) {
+            source->courbes.C[s][i] = 100 * s + i;
+            source->courbes.D[s][i] = 100 * s + 7 + i;
+        }
         for (int i = 0; i < 5; ++i) {
-            coefficients.spreadAbove[s][i] = static_cast<float>(1000 + 10 * s + i);
-            coefficients.spreadBelow[s][i] = static_cast<float>(2000 + 10 * s + i);
+            source->dispersion.dessus[s][i] = 1000 + 10 * s + i;
+            source->dispersion.dessous[s][i] = 2000 + 10 * s + i;
         }
     }
     const struct {
@@ -58,7 +62,8 @@ TEST(BruitAtmospheriqueTest, SouthernReceiversTakeTheSouthernCurves)
     } cases[] = {{"north", 10.0, 0}, {"equator", 0.0, 0}, {"south", -0.5, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(coefficients, 0.3, c.latitude_deg * kDegToRad);
+        const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion,
+                                                                     0.3, c.latitude_deg * kDegToRad);
         for (int b = 0; b < kNoiseBlocks; ++b) {
             const int s = c.firstSet + b;
             EXPECT_EQ(noise.c[b][0], 100 * s);

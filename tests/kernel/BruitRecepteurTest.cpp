@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 namespace {
@@ -47,9 +49,9 @@ TEST(BruitRecepteurTest, GalacticNoiseFallsTwentyThreeDbPerDecade)
 // January, block 1 at 48.8 N 2.3 E: the published frequency law of the month.
 TEST(BruitRecepteurTest, MedianAtmosphericNoiseFollowsTheFrequencyLaw)
 {
-    NoiseCoefficients coefficients;
-    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), coefficients));
-    const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(coefficients, 2.3 * kDegToRad, 48.8 * kDegToRad);
+    auto source = std::make_unique<NoiseSource>();
+    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), *source));
+    const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, 2.3 * kDegToRad, 48.8 * kDegToRad);
     const struct {
         double frequency_mhz;
         double expected_db;
@@ -66,9 +68,9 @@ TEST(BruitRecepteurTest, MedianAtmosphericNoiseFollowsTheFrequencyLaw)
 // January set 1: upper spread 10.6 and 5.2 dB, lower spread 8.3 and 4.2 dB at 1 and 10 MHz.
 TEST(BruitRecepteurTest, SpreadByProbability)
 {
-    NoiseCoefficients coefficients;
-    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), coefficients));
-    const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(coefficients, 2.3 * kDegToRad, 48.8 * kDegToRad);
+    auto source = std::make_unique<NoiseSource>();
+    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), *source));
+    const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, 2.3 * kDegToRad, 48.8 * kDegToRad);
     const double median[kNoiseBlocks] = {60.0, 61.0, 62.0, 63.0, 64.0, 65.0};
     const struct {
         int probability;

@@ -36,7 +36,7 @@ std::string noiseSourcePath(int month)
     return std::string(HLV_SHARED_DATA_DIR) + name;
 }
 
-bool readNoiseSource(const std::string& path, kernel::NoiseCoefficients& coefficients)
+bool readNoiseSource(const std::string& path, NoiseSource& source)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -54,25 +54,29 @@ bool readNoiseSource(const std::string& path, kernel::NoiseCoefficients& coeffic
     if (fakp.size() != 29 * 16 * 6 || fakabp.size() != 12 || dud.size() != 300 || fam.size() != 168)
         return false;
 
+    // Every array is stored first index fastest, which is the order of the records.
     size_t n = 0;
-    for (auto& block : coefficients.a)
+    for (auto& block : source.carte.A)
         for (auto& row : block)
-            for (float& value : row)
+            for (double& value : row)
                 value = static_cast<float>(fakp[n++]);
     for (int b = 0; b < 6; ++b) {
-        coefficients.p[b] = static_cast<float>(fakabp[2 * b]);
-        coefficients.q[b] = static_cast<float>(fakabp[2 * b + 1]);
+        source.carte.P[b] = static_cast<float>(fakabp[2 * b]);
+        source.carte.Q[b] = static_cast<float>(fakabp[2 * b + 1]);
     }
     n = 0;
-    for (auto& set : coefficients.frequencySets)
-        for (float& value : set)
+    for (int s = 0; s < 12; ++s) {
+        for (double& value : source.courbes.C[s])
             value = static_cast<float>(fam[n++]);
+        for (double& value : source.courbes.D[s])
+            value = static_cast<float>(fam[n++]);
+    }
     n = 0;
-    for (auto& set : coefficients.spreadAbove)
-        for (float& value : set)
+    for (auto& set : source.dispersion.dessus)
+        for (double& value : set)
             value = static_cast<float>(dud[n++]);
-    for (auto& set : coefficients.spreadBelow)
-        for (float& value : set)
+    for (auto& set : source.dispersion.dessous)
+        for (double& value : set)
             value = static_cast<float>(dud[n++]);
     return true;
 }
