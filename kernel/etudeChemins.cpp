@@ -1,6 +1,7 @@
 #include "kernel/etudeChemins.h"
 
 #include "kernel/AngleWrap.h"
+#include "kernel/BruitAtmospherique.h"
 #include "kernel/BruitRecepteur.h"
 #include "kernel/CheminCiel.h"
 #include "kernel/ClasseSol.h"
@@ -164,9 +165,9 @@ void etudeChemins(KernelState& etat)
     auto geo = std::make_unique<GeometrieLiaison>();
     modeleGeometrique(etat, *geo);
 
-    // The month's atmospheric noise at the receiver; its maps are not read
-    // yet, so only man-made and galactic noise and the empty maps count.
-    const BruitAtmospherique bruit{};
+    // The month's atmospheric noise at the receiver.
+    const BruitAtmospherique bruit =
+        CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
 
     std::unique_ptr<OndeSolLiaison> onde;
     if (l.ondeSol) {

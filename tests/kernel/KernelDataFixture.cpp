@@ -1,5 +1,7 @@
 #include "KernelDataFixture.h"
 
+#include "kernel/NoiseFileLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,6 +57,14 @@ void writeDataDirectory(const std::string& dir, const std::string& tag, double v
         writeUskFile(dir + "/uskEs50" + suffix + ".tsi", kUskEs50, tag, value);
         writeUskFile(dir + "/uskEs90" + suffix + ".tsi", kUskEs1090, tag, value);
     }
+
+    // Quiet noise maps: no atmospheric noise anywhere.
+    auto noiseMaps = std::make_unique<std::array<carteBruit1MHz, kMonths>>();
+    ASSERT_TRUE(layout::writeNoiseMapFile(dir + "/no1m3223.bin", *noiseMaps, tag));
+    auto curves = std::make_unique<std::array<courbesBruitFrequence, kMonths>>();
+    ASSERT_TRUE(layout::writeNoiseCurvesFile(dir + "/nofr3223.bin", *curves, tag));
+    auto spread = std::make_unique<std::array<dispersionBruit, kMonths>>();
+    ASSERT_TRUE(layout::writeNoiseSpreadFile(dir + "/nodp3223.bin", *spread, tag));
 }
 
 std::string writeSettings(const std::string& dir, const std::string& kernelPath,

@@ -29,7 +29,8 @@ std::string repertoireDonnees()
 bool donneesPresentes()
 {
     for (const char* name : {"cGeomCor.bin", "Terre.bin", "rs.bin", "uskfoF2.tsi", "uskM3.tsi",
-                             "uskhpF.tsi", "uskEs10i.tsi", "uskEs50i.tsi", "uskEs90i.tsi"})
+                             "uskhpF.tsi", "uskEs10i.tsi", "uskEs50i.tsi", "uskEs90i.tsi",
+                             "no1m3223.bin", "nofr3223.bin", "nodp3223.bin"})
         if (!std::filesystem::exists(repertoireDonnees() + "/" + name))
             return false;
     return true;
@@ -76,6 +77,7 @@ TEST(KernelDataPathTest, ThreeThousandKilometreLinkOnTheBuiltData)
     if (!donneesPresentes())
         GTEST_SKIP() << "no kernel data directory in the build tree";
     auto etat = std::make_unique<KernelState>();
+    etat->repertoireDonnees = repertoireDonnees();
     loadcGeomCor(repertoireDonnees(), etat->geomCor);
     loadTerre(repertoireDonnees(), etat->terre);
     loadRS(repertoireDonnees(), 6, etat->rs);

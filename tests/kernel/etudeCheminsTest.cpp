@@ -25,6 +25,7 @@ using namespace kernel;
 std::unique_ptr<KernelState> liaisonEquateur(double length_km)
 {
     auto etat = std::make_unique<KernelState>();
+    etat->repertoireDonnees = std::string(HLV_BUILD_DIR) + "/kernel/data";  // noise maps
     parametresLiaison& l = etat->liaison;
     l.methode = 'A';
     l.mois = 1;
