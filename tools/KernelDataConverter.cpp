@@ -50,7 +50,9 @@ struct Tables {
     std::array<kernel::tableRS, 12> rs{};
     kernel::grilleGeomCor geomCor{};
     kernel::grilleTerre terre{};
-    std::array<kernel::NoiseCoefficients, 12> noise{};
+    std::array<kernel::carteBruit1MHz, 12> noiseMap{};
+    std::array<kernel::courbesBruitFrequence, 12> noiseCurves{};
+    std::array<kernel::dispersionBruit, 12> noiseSpread{};
 };
 
 }  // namespace
@@ -90,7 +92,9 @@ void KernelDataConverter::run() const {
             throw SourceError(coefficients.name(), 1, "holds month " + std::to_string(coefficients.month()));
         for (size_t t = 0; t < tsiTargets().size(); ++t)
             tables->tsiBlocks[t].push_back(tsiMonthBlock(tsiTargets()[t], coefficients));
-        noiseCoefficientsFromSource(coefficients, tables->noise[month - 1]);
+        noiseMapFromSource(coefficients, tables->noiseMap[month - 1]);
+        noiseCurvesFromSource(coefficients, tables->noiseCurves[month - 1]);
+        noiseSpreadFromSource(coefficients, tables->noiseSpread[month - 1]);
     }
     tables->rs = buildRsTables(DecileFactorTable::read(source(kDecileFactors)));
 
@@ -125,11 +129,11 @@ void KernelDataConverter::run() const {
             [&](const std::string& path) { return kernel::layout::writeGeomCorFile(path, tables->geomCor, tag); });
     install("Terre.bin", [&](const std::string& path) { return kernel::layout::writeTerreFile(path, tables->terre, tag); });
     install("no1m3223.bin",
-            [&](const std::string& path) { return kernel::layout::writeNoiseMapFile(path, tables->noise, tag); });
+            [&](const std::string& path) { return kernel::layout::writeNoiseMapFile(path, tables->noiseMap, tag); });
     install("nofr3223.bin",
-            [&](const std::string& path) { return kernel::layout::writeNoiseCurvesFile(path, tables->noise, tag); });
+            [&](const std::string& path) { return kernel::layout::writeNoiseCurvesFile(path, tables->noiseCurves, tag); });
     install("nodp3223.bin",
-            [&](const std::string& path) { return kernel::layout::writeNoiseSpreadFile(path, tables->noise, tag); });
+            [&](const std::string& path) { return kernel::layout::writeNoiseSpreadFile(path, tables->noiseSpread, tag); });
 }
 
 }  // namespace kerneldata

@@ -2,34 +2,35 @@
 
 namespace kerneldata {
 
-namespace {
+using namespace kernel;
 
-constexpr int kBlocks = 6;
-constexpr int kLongitudeTerms = 16;
-constexpr int kLatitudeTerms = 29;
-constexpr int kSets = 12;
-constexpr int kCurveTerms = 7;
-constexpr int kSpreadTerms = 5;
-
-}  // namespace
-
-void noiseCoefficientsFromSource(const CoefficientFile& source, kernel::NoiseCoefficients& coefficients) {
-    const CoefficientArray& a = source.array("fakp", {kLatitudeTerms, kLongitudeTerms, kBlocks});
-    const CoefficientArray& pq = source.array("fakabp", {2, kBlocks});
-    const CoefficientArray& fam = source.array("fam", {2 * kCurveTerms, kSets});
-    const CoefficientArray& dud = source.array("dud", {kSpreadTerms, kSets, 5});
-    for (int b = 1; b <= kBlocks; ++b) {
-        for (int k = 1; k <= kLongitudeTerms; ++k)
-            for (int j = 1; j <= kLatitudeTerms; ++j)
-                coefficients.a[b - 1][k - 1][j - 1] = static_cast<float>(a.at({j, k, b}));
-        coefficients.p[b - 1] = static_cast<float>(pq.at({1, b}));
-        coefficients.q[b - 1] = static_cast<float>(pq.at({2, b}));
+void noiseMapFromSource(const CoefficientFile& source, carteBruit1MHz& map) {
+    const CoefficientArray& a = source.array("fakp", {kNoiseLatitudeTerms, kNoiseLongitudeTerms, kNoiseBlocks});
+    const CoefficientArray& pq = source.array("fakabp", {2, kNoiseBlocks});
+    for (int b = 1; b <= kNoiseBlocks; ++b) {
+        for (int k = 1; k <= kNoiseLongitudeTerms; ++k)
+            for (int j = 1; j <= kNoiseLatitudeTerms; ++j) map.A[b - 1][k - 1][j - 1] = a.at({j, k, b});
+        map.P[b - 1] = pq.at({1, b});
+        map.Q[b - 1] = pq.at({2, b});
     }
-    for (int s = 1; s <= kSets; ++s) {
-        for (int t = 1; t <= 2 * kCurveTerms; ++t) coefficients.frequencySets[s - 1][t - 1] = static_cast<float>(fam.at({t, s}));
-        for (int i = 1; i <= kSpreadTerms; ++i) {
-            coefficients.spreadAbove[s - 1][i - 1] = static_cast<float>(dud.at({i, s, 1}));
-            coefficients.spreadBelow[s - 1][i - 1] = static_cast<float>(dud.at({i, s, 2}));
+}
+
+void noiseCurvesFromSource(const CoefficientFile& source, courbesBruitFrequence& curves) {
+    const CoefficientArray& fam = source.array("fam", {2 * kNoiseCurveTerms, kNoiseSets});
+    for (int s = 1; s <= kNoiseSets; ++s) {
+        for (int t = 1; t <= kNoiseCurveTerms; ++t) {
+            curves.C[s - 1][t - 1] = fam.at({t, s});
+            curves.D[s - 1][t - 1] = fam.at({kNoiseCurveTerms + t, s});
+        }
+    }
+}
+
+void noiseSpreadFromSource(const CoefficientFile& source, dispersionBruit& spread) {
+    const CoefficientArray& dud = source.array("dud", {kNoiseSpreadTerms, kNoiseSets, 5});
+    for (int s = 1; s <= kNoiseSets; ++s) {
+        for (int i = 1; i <= kNoiseSpreadTerms; ++i) {
+            spread.dessus[s - 1][i - 1] = dud.at({i, s, 1});
+            spread.dessous[s - 1][i - 1] = dud.at({i, s, 2});
         }
     }
 }

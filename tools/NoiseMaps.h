@@ -14,8 +14,8 @@
 
 namespace kerneldata {
 
-// The month's noise coefficients from its coefficient file; throws SourceError when an
-// array is missing or has other dimensions.
-void noiseCoefficientsFromSource(const CoefficientFile& source, kernel::NoiseCoefficients& coefficients);
+void noiseMapFromSource(const CoefficientFile& source, kernel::carteBruit1MHz& map);
+void noiseCurvesFromSource(const CoefficientFile& source, kernel::courbesBruitFrequence& curves);
+void noiseSpreadFromSource(const CoefficientFile& source, kernel::dispersionBruit& spread);
 
 }  // namespace kerneldata

@@ -13,53 +13,53 @@ namespace kernel {
 namespace {
 
 TEST(NoiseFileLayoutTest, NoiseMapIsLatitudeTermFastestThenPairs) {
-    auto noise = std::make_unique<NoiseCoefficients>();
-    noise->a[2][5][7] = 11.5f;  // block 3, k = 6, j = 8
-    noise->p[4] = -3.0f;
-    noise->q[4] = 0.25f;
-    std::string bytes = layout::encodeNoiseMap(*noise);
+    auto map = std::make_unique<carteBruit1MHz>();
+    map->A[2][5][7] = 11.5;  // block 3, k = 6, j = 8
+    map->P[4] = -3.0;
+    map->Q[4] = 0.25;
+    std::string bytes = layout::encodeNoiseMap(*map);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kNo1mRecordBytes - 4));
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * ((2 * 16 + 5) * 29 + 7)), 11.5);
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * (2784 + 2 * 4)), -3.0);
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * (2784 + 2 * 4 + 1)), 0.25);
-    auto back = std::make_unique<NoiseCoefficients>();
+    auto back = std::make_unique<carteBruit1MHz>();
     layout::decodeNoiseMap(bytes, *back);
-    EXPECT_EQ(back->a[2][5][7], 11.5f);
-    EXPECT_EQ(back->p[4], -3.0f);
-    EXPECT_EQ(back->q[4], 0.25f);
+    EXPECT_DOUBLE_EQ(back->A[2][5][7], 11.5);
+    EXPECT_DOUBLE_EQ(back->P[4], -3.0);
+    EXPECT_DOUBLE_EQ(back->Q[4], 0.25);
 }
 
 TEST(NoiseFileLayoutTest, CurvesAreSetsOfCThenD) {
-    auto noise = std::make_unique<NoiseCoefficients>();
-    noise->frequencySets[1][6] = 7.0f;  // set 2, C7
-    noise->frequencySets[1][7] = 8.0f;  // set 2, D1
-    std::string bytes = layout::encodeNoiseCurves(*noise);
+    courbesBruitFrequence curves;
+    curves.C[1][6] = 7.0;
+    curves.D[1][0] = 8.0;
+    std::string bytes = layout::encodeNoiseCurves(curves);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kNofrRecordBytes - 4));
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * (14 + 6)), 7.0);
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * (14 + 7)), 8.0);
-    auto back = std::make_unique<NoiseCoefficients>();
-    layout::decodeNoiseCurves(bytes, *back);
-    EXPECT_EQ(back->frequencySets[1][6], 7.0f);
-    EXPECT_EQ(back->frequencySets[1][7], 8.0f);
+    courbesBruitFrequence back;
+    layout::decodeNoiseCurves(bytes, back);
+    EXPECT_DOUBLE_EQ(back.C[1][6], 7.0);
+    EXPECT_DOUBLE_EQ(back.D[1][0], 8.0);
 }
 
 TEST(NoiseFileLayoutTest, SpreadIsTwelveSetsAboveThenTwelveBelow) {
-    auto noise = std::make_unique<NoiseCoefficients>();
-    noise->spreadAbove[11][4] = 1.5f;
-    noise->spreadBelow[0][0] = -2.5f;
-    std::string bytes = layout::encodeNoiseSpread(*noise);
+    dispersionBruit spread;
+    spread.dessus[11][4] = 1.5;
+    spread.dessous[0][0] = -2.5;
+    std::string bytes = layout::encodeNoiseSpread(spread);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kNodpRecordBytes - 4));
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * 59), 1.5);
     EXPECT_DOUBLE_EQ(layout::realAt(bytes, 4 * 60), -2.5);
-    auto back = std::make_unique<NoiseCoefficients>();
-    layout::decodeNoiseSpread(bytes, *back);
-    EXPECT_EQ(back->spreadAbove[11][4], 1.5f);
-    EXPECT_EQ(back->spreadBelow[0][0], -2.5f);
+    dispersionBruit back;
+    layout::decodeNoiseSpread(bytes, back);
+    EXPECT_DOUBLE_EQ(back.dessus[11][4], 1.5);
+    EXPECT_DOUBLE_EQ(back.dessous[0][0], -2.5);
 }
 
 TEST(NoiseFileLayoutTest, FilesHoldTwelveTaggedRecords) {
-    auto months = std::make_unique<std::array<NoiseCoefficients, 12>>();
-    (*months)[6].spreadBelow[3][2] = 4.0f;
+    auto months = std::make_unique<std::array<dispersionBruit, 12>>();
+    (*months)[6].dessous[3][2] = 4.0;
     std::string path = ::testing::TempDir() + "nodp_layout_test.bin";
     ASSERT_TRUE(layout::writeNoiseSpreadFile(path, *months, "w32 "));
     std::ifstream in(path, std::ios::binary);
@@ -69,15 +69,15 @@ TEST(NoiseFileLayoutTest, FilesHoldTwelveTaggedRecords) {
     ASSERT_EQ(bytes.size(), 12u * kNodpRecordBytes);
     for (int m = 0; m < 12; ++m) EXPECT_EQ(bytes.substr(m * kNodpRecordBytes, 4), "w32 ") << m;
     std::string record;
-    ASSERT_TRUE(layout::readDirect(in, layout::noiseRecordOffset(7, kNodpRecordBytes), kNodpRecordBytes, record));
-    auto july = std::make_unique<NoiseCoefficients>();
-    layout::decodeNoiseSpread(record.substr(4), *july);
-    EXPECT_EQ(july->spreadBelow[3][2], 4.0f);
+    ASSERT_TRUE(layout::readDirect(in, 6ull * kNodpRecordBytes, kNodpRecordBytes, record));
+    dispersionBruit july;
+    layout::decodeNoiseSpread(record.substr(4), july);
+    EXPECT_DOUBLE_EQ(july.dessous[3][2], 4.0);
     std::remove(path.c_str());
 }
 
 TEST(NoiseFileLayoutTest, UnwritablePathIsReported) {
-    auto months = std::make_unique<std::array<NoiseCoefficients, 12>>();
+    auto months = std::make_unique<std::array<carteBruit1MHz, 12>>();
     EXPECT_FALSE(layout::writeNoiseMapFile("/nonexistent-directory/no1m3223.bin", *months, "w32 "));
 }
 
