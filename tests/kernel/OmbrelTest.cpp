@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -151,6 +152,35 @@ TEST_F(OmbrelTest, OutputFilesOfSectionElevenTakeTheirTexts) {
     record = splitLines(readFile(dir_ + "/record.txt"));
     ASSERT_EQ(record.size(), 6u);
     EXPECT_EQ(record[4], "Zolmar : Erreur=4000 (erreur ouverture :" + lines[5] + ")");
+}
+
+TEST_F(OmbrelTest, DebugOptionWritesItsFilesAndRefusesAnUnopenableOne) {
+    std::vector<std::string> lines = goodLinkLines();
+    lines[7] = "AD";
+    lines.insert(lines.begin() + 8, dir_ + "/debug.txt");
+    // The MUF/LUF table and the rows go to fixed names in the working directory.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    const int status = run(joinLines(lines));
+    std::filesystem::current_path(before);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> debug = splitLines(readFile(dir_ + "/debug.txt"));
+    ASSERT_GE(debug.size(), 2u);
+    EXPECT_EQ(debug[0], "Liaison : " + std::string("Paris - Dakar") + std::string(255 - 13, ' '));
+    EXPECT_EQ(debug[1], "No Chemin  Heure  P   Freq     Elev   S/B     AFF    CHAMP   BRUIT  TpsGrp");
+    std::vector<std::string> table = splitLines(readFile(dir_ + "/debug_e21.txt"));
+    EXPECT_EQ(splitLines(readFile(dir_ + "/debug_e22.txt")).size(), 2u + 3 * 3);
+    ASSERT_EQ(table.size(), 2u + 7 * 24);
+    EXPECT_EQ(table[1], "prob  h    MUF    LUF");
+    EXPECT_EQ(table[2].substr(0, 8), "  30   0");
+    EXPECT_EQ(table.back().substr(0, 8), "   0  23");
+    std::vector<std::string> out = outputLines();
+    EXPECT_NE(std::find(out.begin(), out.end(), "AD          Methode de calcul"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "consultez le fichier de debug : " + dir_ + "/debug.txt"), out.end());
+
+    lines[8] = dir_ + "/no/such/dir/debug.txt";
+    EXPECT_EQ(run(joinLines(lines)), 1);
+    EXPECT_EQ(recordLine(), "Zolmar : Erreur=4200 (erreur ouverture :" + lines[8] + ")");
 }
 
 TEST_F(OmbrelTest, MapsAreReloadedWhenMonthOrIr5Changes) {
