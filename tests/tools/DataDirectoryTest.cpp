@@ -1,8 +1,17 @@
-// Physical checks of the data directory the build made (<build>/kernel/data).
+// The data directory the build made (<build>/kernel/data), read by the kernel's own loaders
+// and evaluated by the kernel's own models: every file loads, and the values are physically
+// right.
 
 #include "DataDirectoryFixture.h"
 
-#include "kernel/DataFileLayout.h"
+#include "kernel/BruitAtmospherique.h"
+#include "kernel/BruitRecepteur.h"
+#include "kernel/ClasseSol.h"
+#include "kernel/CorrectedGeomagnetic.h"
+#include "kernel/DataLoaders.h"
+#include "kernel/GeomagneticField.h"
+#include "kernel/IonosphericMap.h"
+#include "kernel/erreur.h"
 #include "tools/KernelDataConverter.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +24,18 @@ namespace testing {
 namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
-constexpr double kMapTolerance = 0.002;  // the check values are given to three decimals
+constexpr double kCheckTolerance = 0.002;  // relative; the check values are given to three decimals
+
+double modifiedDip(double latitude_rad, double longitude_rad) {
+    kernel::ChampGeomagnetique field = kernel::champGeomagnetique(latitude_rad, longitude_rad, 0.0);
+    return kernel::inclinaisonModifiee(field.inclinaison_rad, latitude_rad);
+}
+
+std::unique_ptr<kernel::cartesUsk> loadMaps(int month, int ir5) {
+    auto maps = std::make_unique<kernel::cartesUsk>();
+    kernel::loadUsk(builtDataDirectory(), month, ir5, *maps);
+    return maps;
+}
 
 TEST(DataDirectoryTest, HoldsEveryFileWithItsSizeAndTag) {
     struct Case {
@@ -33,42 +53,75 @@ TEST(DataDirectoryTest, HoldsEveryFileWithItsSizeAndTag) {
         SCOPED_TRACE(c.file);
         std::string bytes = readBytes(builtDataDirectory() + "/" + c.file);
         EXPECT_EQ(bytes.size(), c.bytes);
-        size_t tagAt = std::string(c.file) == "cGeomCor.bin" || std::string(c.file) == "Terre.bin" ? 4 : 0;
-        EXPECT_EQ(bytes.substr(tagAt, 4), kernel::kSystemTag);
+        bool sequential = std::string(c.file) == "cGeomCor.bin" || std::string(c.file) == "Terre.bin";
+        EXPECT_EQ(bytes.substr(sequential ? 4 : 0, 4), kernel::kSystemTag);
+    }
+}
+
+TEST(DataDirectoryTest, KernelLoadersReadEveryMonthAndBothIr5Classes) {
+    auto grid = std::make_unique<kernel::grilleGeomCor>();
+    auto terre = std::make_unique<kernel::grilleTerre>();
+    try {
+        kernel::loadcGeomCor(builtDataDirectory(), *grid);
+        kernel::loadTerre(builtDataDirectory(), *terre);
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE("month " + std::to_string(month));
+            auto table = std::make_unique<kernel::tableRS>();
+            kernel::loadRS(builtDataDirectory(), month, *table);
+            for (int ir5 : {0, 94, 95, 250}) {
+                auto maps = loadMaps(month, ir5);
+                EXPECT_EQ(maps->foF2.nA, 76);
+                EXPECT_EQ(maps->es50.nA, 61);
+                EXPECT_EQ(maps->es50.nB, 7);
+            }
+            kernel::BruitAtmospherique noise = kernel::CALBR1(builtDataDirectory(), 0.1, 0.8, month);
+            EXPECT_GT(noise.fam_db[0], 0.0);
+        }
+    } catch (const kernel::KernelError& error) {
+        FAIL() << error.routine() << " " << error.code() << " " << error.message();
     }
 }
 
 // The check values computed from the public maps at 51.5 N 0 E, modified dip 60 degrees,
-// January, at 00, 06, 12 and 18 UT; level 1 is IR5 0 (h'F: 10), level 2 IR5 100 (h'F: 180).
+// January, at 00, 06, 12 and 18 UT: the maps at IR5 0 and 100 are the public levels 1 and 2;
+// the h'F levels stand at IR5 10 and 180; the sporadic-E files hold one level each.
 TEST(DataDirectoryTest, MapsReproduceTheSourceCheckValues) {
     struct Case {
-        const char* file;
+        const char* name;
         int ir5;
+        kernel::carteUsk kernel::cartesUsk::*map;
         double expected[4];
     };
     const Case cases[] = {
-        {"uskfoF2.tsi", 0, {2.176, 0.883, 5.716, 2.300}},     {"uskfoF2.tsi", 100, {2.369, 0.877, 9.190, 3.841}},
-        {"uskM3.tsi", 0, {3.031, 3.143, 3.699, 3.389}},       {"uskM3.tsi", 100, {2.651, 2.773, 3.249, 3.074}},
-        {"uskhpF.tsi", 10, {302.068, 258.611, 225.157, 244.815}},
-        {"uskhpF.tsi", 180, {343.254, 286.644, 226.444, 231.282}},
-        {"uskEs50i.tsi", 0, {2.331, 1.557, 2.581, 1.905}},    {"uskEs10i.tsi", 0, {4.007, 3.245, 3.225, 3.979}},
-        {"uskEs90i.tsi", 0, {1.392, 1.213, 1.810, 1.209}},
+        {"foF2", 0, &kernel::cartesUsk::foF2, {2.176, 0.883, 5.716, 2.300}},
+        {"foF2", 100, &kernel::cartesUsk::foF2, {2.369, 0.877, 9.190, 3.841}},
+        {"M3", 0, &kernel::cartesUsk::m3000, {3.031, 3.143, 3.699, 3.389}},
+        {"M3", 100, &kernel::cartesUsk::m3000, {2.651, 2.773, 3.249, 3.074}},
+        {"hpF", 10, &kernel::cartesUsk::hpF, {302.068, 258.611, 225.157, 244.815}},
+        {"hpF", 180, &kernel::cartesUsk::hpF, {343.254, 286.644, 226.444, 231.282}},
+        {"Es50i", 0, &kernel::cartesUsk::es50, {2.331, 1.557, 2.581, 1.905}},
+        {"Es10i", 0, &kernel::cartesUsk::es10, {4.007, 3.245, 3.225, 3.979}},
+        {"Es90i", 0, &kernel::cartesUsk::es90, {1.392, 1.213, 1.810, 1.209}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " IR5 " + std::to_string(c.ir5));
-        kernel::carteUsk map = loadMap(builtDataDirectory(), c.file, 1, c.ir5);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(mapValue(map, 60.0 * kDeg, 51.5 * kDeg, 0.0, 6.0 * k), c.expected[k], kMapTolerance * c.expected[k])
-                << "hour " << 6 * k;
+        SCOPED_TRACE(std::string(c.name) + " IR5 " + std::to_string(c.ir5));
+        auto maps = loadMaps(1, c.ir5);
+        for (int k = 0; k < 4; ++k) {
+            double value = kernel::evaluerCarte((*maps).*c.map, 0.0, 51.5 * kDeg, 60.0 * kDeg, 6.0 * k);
+            EXPECT_NEAR(value, c.expected[k], kCheckTolerance * c.expected[k]) << "hour " << 6 * k;
+        }
     }
-    // July, 12 S 285 E, modified dip 0.5 degree: foF2 at IR5 0 and the high-activity median sporadic E.
-    kernel::carteUsk foF2 = loadMap(builtDataDirectory(), "uskfoF2.tsi", 7, 0);
-    kernel::carteUsk es = loadMap(builtDataDirectory(), "uskEs50s.tsi", 7, 150);
+    // July, 12 S 285 E, modified dip 0.5 degree: foF2 at IR5 0, and the median sporadic E of
+    // high solar activity (the "s" file, from IR5 95).
+    auto low = loadMaps(7, 0);
+    auto high = loadMaps(7, 150);
     const double foF2Expected[4] = {5.386, 2.830, 4.083, 5.598};
     const double esExpected[4] = {2.716, 0.826, 3.942, 8.215};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(mapValue(foF2, 0.5 * kDeg, -12.0 * kDeg, 285.0 * kDeg, 6.0 * k), foF2Expected[k], 0.01);
-        EXPECT_NEAR(mapValue(es, 0.5 * kDeg, -12.0 * kDeg, 285.0 * kDeg, 6.0 * k), esExpected[k], 0.01);
+        EXPECT_NEAR(kernel::evaluerCarte(low->foF2, 285.0 * kDeg, -12.0 * kDeg, 0.5 * kDeg, 6.0 * k), foF2Expected[k],
+                    kCheckTolerance * foF2Expected[k]);
+        EXPECT_NEAR(kernel::evaluerCarte(high->es50, 285.0 * kDeg, -12.0 * kDeg, 0.5 * kDeg, 6.0 * k), esExpected[k],
+                    kCheckTolerance * esExpected[k]);
     }
 }
 
@@ -79,93 +132,112 @@ TEST(DataDirectoryTest, MidLatitudeIonosphereIsPlausible) {
         const char* name;
         double latitude_deg, longitude_deg;
     };
-    const Site sites[] = {{"Paris", 48.8, 2.3}, {"Washington", 38.9, 283.0}, {"Tokyo", 35.7, 139.7}};
+    const Site sites[] = {{"Paris", 48.8, 2.3}, {"Washington", 38.9, -77.0}, {"Tokyo", 35.7, 139.7}};
     for (const Site& site : sites) {
         SCOPED_TRACE(site.name);
         double lat = site.latitude_deg * kDeg, lon = site.longitude_deg * kDeg;
-        double mu = modifiedDip_rad(lat, lon);
-        double localNoon = 12.0 - site.longitude_deg / 15.0;
-        while (localNoon < 0) localNoon += 24.0;
-        double midnight = std::fmod(localNoon + 12.0, 24.0);
+        double mu = modifiedDip(lat, lon);
+        double localNoon = std::fmod(12.0 - site.longitude_deg / 15.0 + 24.0, 24.0);
+        double localMidnight = std::fmod(localNoon + 12.0, 24.0);
         for (int month : {3, 10}) {
             SCOPED_TRACE("month " + std::to_string(month));
-            kernel::carteUsk foF2 = loadMap(builtDataDirectory(), "uskfoF2.tsi", month, 150);
-            double noon = mapValue(foF2, mu, lat, lon, localNoon);
-            double night = mapValue(foF2, mu, lat, lon, midnight);
+            auto maps = loadMaps(month, 150);
+            double noon = kernel::evaluerCarte(maps->foF2, lon, lat, mu, localNoon);
+            double night = kernel::evaluerCarte(maps->foF2, lon, lat, mu, localMidnight);
             EXPECT_GT(noon, 8.0);
             EXPECT_LT(noon, 15.0);
             EXPECT_GT(noon, 1.5 * night);
-            kernel::carteUsk m3 = loadMap(builtDataDirectory(), "uskM3.tsi", month, 100);
             for (int hour = 0; hour < 24; hour += 3) {
-                double m = mapValue(m3, mu, lat, lon, hour);
-                EXPECT_GT(m, 2.3) << "hour " << hour;
-                EXPECT_LT(m, 3.8) << "hour " << hour;
+                double m3 = kernel::evaluerCarte(maps->m3000, lon, lat, mu, hour);
+                EXPECT_GT(m3, 2.3) << "hour " << hour;
+                EXPECT_LT(m3, 3.8) << "hour " << hour;
             }
         }
     }
 }
 
-// Atmospheric noise at 1 MHz: the check values, and the tropics at night above everything else.
+// Atmospheric noise: the check values of the public representation at 1 MHz, its frequency
+// law and spreads, and the tropics at night above everything else.
 TEST(DataDirectoryTest, NoiseMapsGiveTheCheckValuesAndTropicalNightsAreLoudest) {
-    kernel::carteBruit1MHz january = loadNoiseMap(builtDataDirectory(), 1);
-    const double paris[6] = {71.56, 64.73, 28.36, 34.31, 59.44, 69.11};
-    const double washington[6] = {71.27, 63.18, 35.06, 40.92, 60.48, 71.47};
-    for (int b = 1; b <= 6; ++b) {
-        SCOPED_TRACE("block " + std::to_string(b));
-        EXPECT_NEAR(noiseAt1Mhz(january, b, 48.8 * kDeg, 2.3 * kDeg), paris[b - 1], 0.02);
-        EXPECT_NEAR(noiseAt1Mhz(january, b, 39.0 * kDeg, 283.0 * kDeg), washington[b - 1], 0.02);
+    kernel::BruitAtmospherique paris = kernel::CALBR1(builtDataDirectory(), 2.3 * kDeg, 48.8 * kDeg, 1);
+    kernel::BruitAtmospherique washington = kernel::CALBR1(builtDataDirectory(), -77.0 * kDeg, 39.0 * kDeg, 1);
+    const double parisExpected[6] = {71.56, 64.73, 28.36, 34.31, 59.44, 69.11};
+    const double washingtonExpected[6] = {71.27, 63.18, 35.06, 40.92, 60.48, 71.47};
+    for (int b = 0; b < 6; ++b) {
+        SCOPED_TRACE("block " + std::to_string(b + 1));
+        EXPECT_NEAR(paris.fam_db[b], parisExpected[b], 0.02);
+        EXPECT_NEAR(washington.fam_db[b], washingtonExpected[b], 0.02);
     }
-    // Block 1 (00-04 local time) in July: equatorial Africa and Brazil well above the polar
-    // regions and the mid-latitude oceans, and above the same places by day (block 4).
-    kernel::carteBruit1MHz july = loadNoiseMap(builtDataDirectory(), 7);
+    const double frequencies_mhz[] = {1.0, 5.0, 10.0, 20.0};
+    const double faExpected[] = {71.55, 52.23, 35.96, 3.46};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(kernel::bruitAtmospheriqueMedian(paris, 0, frequencies_mhz[k]), faExpected[k], 0.05)
+            << frequencies_mhz[k] << " MHz";
+    // The spreads of set 1: p = 90 adds the upper spread, p = 10 takes off the lower one.
+    const double median[6] = {};
+    double upper[6], lower[6];
+    kernel::bruitAtmospheriqueFrequence(90, 1.0, median, paris, upper);
+    kernel::bruitAtmospheriqueFrequence(10, 1.0, median, paris, lower);
+    EXPECT_NEAR(upper[0], 10.6, 0.05);
+    EXPECT_NEAR(-lower[0], 8.3, 0.05);
+    kernel::bruitAtmospheriqueFrequence(90, 10.0, median, paris, upper);
+    kernel::bruitAtmospheriqueFrequence(10, 10.0, median, paris, lower);
+    EXPECT_NEAR(upper[0], 5.2, 0.05);
+    EXPECT_NEAR(-lower[0], 4.2, 0.05);
+
+    // Block 1 (00-04 local time) in July: equatorial Africa, Brazil and Indonesia well above
+    // the polar regions and the mid-latitude oceans, and above the same places by day.
     struct Place {
         const char* name;
         double latitude_deg, longitude_deg;
     };
-    const Place tropics[] = {{"Congo", 0.0, 20.0}, {"Brazil", -10.0, 300.0}, {"Indonesia", 0.0, 110.0}};
-    const Place quiet[] = {{"Antarctica", -80.0, 40.0}, {"Arctic", 85.0, 0.0}, {"South Pacific", -50.0, 220.0}};
+    const Place tropics[] = {{"Congo", 0.0, 20.0}, {"Brazil", -10.0, -60.0}, {"Indonesia", 0.0, 110.0}};
+    const Place quiet[] = {{"Antarctica", -80.0, 40.0}, {"Arctic", 85.0, 0.0}, {"South Pacific", -50.0, -140.0}};
     double quietest = -1e9;
     for (const Place& place : quiet)
-        quietest = std::max(quietest, noiseAt1Mhz(july, 1, place.latitude_deg * kDeg, place.longitude_deg * kDeg));
+        quietest = std::max(
+            quietest, kernel::CALBR1(builtDataDirectory(), place.longitude_deg * kDeg, place.latitude_deg * kDeg, 7).fam_db[0]);
     for (const Place& place : tropics) {
         SCOPED_TRACE(place.name);
-        double night = noiseAt1Mhz(july, 1, place.latitude_deg * kDeg, place.longitude_deg * kDeg);
-        double day = noiseAt1Mhz(july, 4, place.latitude_deg * kDeg, place.longitude_deg * kDeg);
-        EXPECT_GT(night, quietest + 10.0);
-        EXPECT_GT(night, day + 15.0);
-        EXPECT_GT(night, 80.0);
-        EXPECT_LT(night, 110.0);
+        kernel::BruitAtmospherique noise =
+            kernel::CALBR1(builtDataDirectory(), place.longitude_deg * kDeg, place.latitude_deg * kDeg, 7);
+        EXPECT_GT(noise.fam_db[0], quietest + 10.0);
+        EXPECT_GT(noise.fam_db[0], noise.fam_db[3] + 15.0);
+        EXPECT_GT(noise.fam_db[0], 80.0);
+        EXPECT_LT(noise.fam_db[0], 110.0);
     }
 }
 
 TEST(DataDirectoryTest, GroundClassesFollowContinentsOceansAndIce) {
-    kernel::grilleTerre terre = loadTerre(builtDataDirectory());
+    auto terre = std::make_unique<kernel::grilleTerre>();
+    kernel::loadTerre(builtDataDirectory(), *terre);
     struct Place {
         const char* name;
         double latitude_deg, longitude_deg;
         int expectedClass;
     };
     const Place places[] = {
-        {"Sahara", 23.0, 10.0, 5},         {"Siberia", 62.0, 100.0, 5},       {"Amazon", -5.0, -60.0, 5},
-        {"North America", 40.0, -100.0, 5}, {"Australia", -25.0, 135.0, 5},   {"Central Asia", 45.0, 75.0, 5},
-        {"Pacific", 0.0, -150.0, 3},       {"North Atlantic", 35.0, -40.0, 3}, {"Indian Ocean", -30.0, 80.0, 3},
+        {"Sahara", 23.0, 10.0, 5},          {"Siberia", 62.0, 100.0, 5},         {"Amazon", -5.0, -60.0, 5},
+        {"North America", 40.0, -100.0, 5}, {"Australia", -25.0, 135.0, 5},      {"Central Asia", 45.0, 75.0, 5},
+        {"Pacific", 0.0, -150.0, 3},        {"North Atlantic", 35.0, -40.0, 3},  {"Indian Ocean", -30.0, 80.0, 3},
         {"South Pacific", -45.0, -120.0, 3}, {"Southern Ocean", -55.0, 0.0, 3},
         {"East Antarctica", -80.0, 60.0, 1}, {"West Antarctica", -82.0, -110.0, 1}, {"South Pole", -89.0, 0.0, 1},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        EXPECT_EQ(groundClass(terre, place.latitude_deg * kDeg, place.longitude_deg * kDeg), place.expectedClass);
+        EXPECT_EQ(kernel::classeSol(place.longitude_deg * kDeg, place.latitude_deg * kDeg, *terre), place.expectedClass);
     }
 }
 
 TEST(DataDirectoryTest, RsRatiosAreWholePercentsOnTheRightSides) {
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE("month " + std::to_string(month));
-        kernel::tableRS table = loadRs(builtDataDirectory(), month);
+        auto table = std::make_unique<kernel::tableRS>();
+        kernel::loadRS(builtDataDirectory(), month, *table);
         for (int c = 0; c < kernel::kRsDipClasses; ++c) {
             for (int h = 0; h < kernel::kRsHours; ++h) {
                 for (int v = 0; v < kernel::kRsValues; ++v) {
-                    double value = table.valeur[c][h][v];
+                    double value = table->valeur[c][h][v];
                     EXPECT_EQ(value, std::round(value));
                     // The ratio at 90 % of days lies below the median, the one at 30 % above.
                     if (v < 2) {
@@ -180,32 +252,33 @@ TEST(DataDirectoryTest, RsRatiosAreWholePercentsOnTheRightSides) {
 }
 
 TEST(DataDirectoryTest, CorrectedGeomagneticGridMeetsTheKernelsPoleValues) {
-    auto grid = std::make_unique<kernel::grilleGeomCor>(loadGeomCor(builtDataDirectory()));
-    // The rows at 88 N and 88 S surround the geographic poles' fixed values (81.6, 169.8) and
-    // (-74.5, 17.3): their means lie within a degree and a half of them.
-    double north = 0, south = 0;
-    for (int c = 0; c < kernel::kGeomCorColumns; ++c) {
-        north += grid->point[0][c].latitude_deg / kernel::kGeomCorColumns;
-        south += grid->point[kernel::kGeomCorRows - 1][c].latitude_deg / kernel::kGeomCorColumns;
+    auto grid = std::make_unique<kernel::grilleGeomCor>();
+    kernel::loadcGeomCor(builtDataDirectory(), *grid);
+    // Next to the geographic poles the interpolation meets the kernel's fixed pole values,
+    // (81.6, 169.8) and (-74.5, 17.3), without a jump.
+    for (double longitude : {0.0, 90.0, 180.0, 270.0}) {
+        SCOPED_TRACE(longitude);
+        kernel::CoordonneesGeomCor north = kernel::coordonneesGeomCor(*grid, 89.9, longitude);
+        kernel::CoordonneesGeomCor south = kernel::coordonneesGeomCor(*grid, -89.9, longitude);
+        EXPECT_NEAR(north.latitude_deg, 81.6, 0.5);
+        EXPECT_NEAR(north.longitude_deg, 169.8, 2.0);
+        EXPECT_NEAR(south.latitude_deg, -74.5, 0.8);
+        EXPECT_NEAR(south.longitude_deg, 17.3, 2.0);
     }
-    EXPECT_NEAR(north, 81.6, 1.5);
-    EXPECT_NEAR(south, -74.5, 1.5);
     // The corrected poles lie where the kernel's triangle fans place them: 80 N 280 E (row 4,
     // column 56) and 75 S 127 E (near row 81, column 25).
     EXPECT_GT(grid->point[4][56].latitude_deg, 89.0);
     EXPECT_LT(grid->point[81][25].latitude_deg, -88.5);
-    // Everywhere: latitudes within +/- 90, longitudes within 0..360, and the corrected
-    // latitude at mid-latitudes in the geographic range give or take 20 degrees.
+    // Europe: a few degrees poleward, about 80 degrees east of the geographic longitude.
+    kernel::CoordonneesGeomCor paris = kernel::coordonneesGeomCor(*grid, 48.8, 2.3);
+    EXPECT_NEAR(paris.latitude_deg, 45.0, 2.0);
+    EXPECT_NEAR(paris.longitude_deg, 80.0, 3.0);
     for (int r = 0; r < kernel::kGeomCorRows; ++r) {
         for (int c = 0; c < kernel::kGeomCorColumns; ++c) {
             const kernel::pointGeomCor& p = grid->point[r][c];
-            ASSERT_LE(std::fabs(p.latitude_deg), 90.0);
-            ASSERT_GE(p.longitude_deg, 0.0);
-            ASSERT_LT(p.longitude_deg, 360.0);
-            double latitude = 88.0 - 2.0 * r;
-            if (std::fabs(latitude) >= 30.0 && std::fabs(latitude) <= 60.0) {
-                ASSERT_NEAR(p.latitude_deg, latitude, 20.0) << r << " " << c;
-            }
+            ASSERT_LE(std::fabs(p.latitude_deg), 90.0) << r << " " << c;
+            ASSERT_GE(p.longitude_deg, 0.0) << r << " " << c;
+            ASSERT_LT(p.longitude_deg, 360.0) << r << " " << c;
         }
     }
 }
