@@ -1,7 +1,5 @@
 #include "KernelDataFixture.h"
 
-#include "kernel/NoiseFileLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,13 +56,18 @@ void writeDataDirectory(const std::string& dir, const std::string& tag, double v
         writeUskFile(dir + "/uskEs90" + suffix + ".tsi", kUskEs1090, tag, value);
     }
 
-    // Quiet noise maps: no atmospheric noise anywhere.
-    auto noiseMaps = std::make_unique<std::array<carteBruit1MHz, kMonths>>();
-    ASSERT_TRUE(layout::writeNoiseMapFile(dir + "/no1m3223.bin", *noiseMaps, tag));
-    auto curves = std::make_unique<std::array<courbesBruitFrequence, kMonths>>();
-    ASSERT_TRUE(layout::writeNoiseCurvesFile(dir + "/nofr3223.bin", *curves, tag));
-    auto spread = std::make_unique<std::array<dispersionBruit, kMonths>>();
-    ASSERT_TRUE(layout::writeNoiseSpreadFile(dir + "/nodp3223.bin", *spread, tag));
+    // Quiet noise maps, no atmospheric noise anywhere: every real of every month's record
+    // is 0 (four zero bytes), after the record's tag.
+    const struct {
+        const char* name;
+        std::size_t recordBytes;
+    } noiseFiles[] = {{"/no1m3223.bin", 11188}, {"/nofr3223.bin", 676}, {"/nodp3223.bin", 484}};
+    for (const auto& file : noiseFiles) {
+        std::string bytes;
+        for (int month = 0; month < kMonths; ++month)
+            bytes += (tag + "    ").substr(0, 4) + std::string(file.recordBytes - 4, '\0');
+        writeFile(dir + file.name, bytes);
+    }
 }
 
 std::string writeSettings(const std::string& dir, const std::string& kernelPath,
