@@ -15,7 +15,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INPUTS = [
-    ("ground wave, 202 km", "tests/data/kernel/example-ground-wave.in"),
+    ("ground wave, 112 km", "tests/data/kernel/example-ground-wave.in"),
     ("propagation loss, 3027 km", "tests/data/kernel/example-loss-3000km.in"),
     ("reliability and antennas, 9365 km", "tests/data/kernel/example-reliability.in"),
     ("worst case", "bench/worst-case.in"),

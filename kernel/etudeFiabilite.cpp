@@ -1,10 +1,26 @@
 #include "kernel/etudeFiabilite.h"
 
+#include "kernel/BruitAtmospherique.h"
+#include "kernel/CheminsFiabilite.h"
+#include "kernel/FiabiliteHoraire.h"
 #include "kernel/KernelState.h"
+#include "kernel/OndeSolLiaison.h"
+
+#include <memory>
 
 namespace kernel {
 
-// The reliability study is not built yet: the reliability stays as cleared.
-void etudeFiabilite(KernelState&) {}
+void etudeFiabilite(KernelState& etat) {
+    const parametresLiaison& l = etat.liaison;
+    const BruitAtmospherique bruit =
+        CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
+    std::unique_ptr<OndeSolLiaison> onde;
+    if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
+    CheminsFiabilite chemins(etat, bruit);
+    etudeFiabilite(l, etat.horaires, *etat.trace, onde.get(),
+                   [&chemins](int chemin, int heure, int probabilite, BandeLiaison& bande) {
+                       return chemins.bande(chemin, heure, probabilite, bande);
+                   });
+}
 
 }  // namespace kernel
