@@ -9,6 +9,7 @@ namespace kernel {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 255;
+constexpr std::size_t kMaxLineLength = 4096;  // far beyond the widest layout of the texts
 
 std::string withoutBlanks(const std::string& field) {
     std::string result;
@@ -91,8 +92,20 @@ bool parseRealField(const std::string& field, int decimals, double& value) {
 
 bool InputText::next() {
     ++lineNumber_;
-    if (!std::getline(in_, line_)) {
-        line_.clear();
+    line_.clear();
+    // Only the first columns of a line are ever read: the rest of an over-long line is
+    // skipped rather than kept, so no line of any length can exhaust memory.
+    std::istream::sentry good(in_, true);
+    if (!good) return false;
+    std::streambuf* buffer = in_.rdbuf();
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') break;
+        if (line_.size() < kMaxLineLength) line_.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        in_.setstate(std::ios::eofbit | std::ios::failbit);
         return false;
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();

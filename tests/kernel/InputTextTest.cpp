@@ -56,5 +56,15 @@ TEST(InputTextTest, LinesCountFromOneAndShortLinesArePadded) {
     EXPECT_EQ(text.lineNumber(), 3);
 }
 
+TEST(InputTextTest, OverLongLinesKeepTheirFirstColumnsAndTheNextLineFollows) {
+    std::istringstream in(std::string(1000000, 'a') + "\r\nX\r\n");
+    InputText text(in, "stdin");
+    ASSERT_TRUE(text.next());
+    EXPECT_EQ(text.whole(), std::string(255, 'a'));
+    ASSERT_TRUE(text.next());
+    EXPECT_EQ(text.line(), "X");
+    EXPECT_EQ(text.lineNumber(), 2);
+}
+
 }  // namespace
 }  // namespace kernel
