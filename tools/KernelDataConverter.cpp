@@ -14,6 +14,7 @@
 #include "tools/SurfaceMask.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -83,6 +84,9 @@ void KernelDataConverter::run() const {
     for (const std::string& file : sourceFiles())
         if (!fileExists(source(file))) missing += (missing.empty() ? "" : ", ") + file;
     if (!missing.empty()) throw SourceError(sourceDirectory_, "missing source files: " + missing);
+    std::error_code error;
+    if (!std::filesystem::is_directory(targetDirectory_, error))
+        throw SourceError(targetDirectory_, "the data directory does not exist");
 
     auto tables = std::make_unique<Tables>();
     tables->tsiBlocks.assign(tsiTargets().size(), {});

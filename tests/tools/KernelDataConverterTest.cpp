@@ -56,6 +56,17 @@ TEST_F(KernelDataConverterTest, MissingSourcesAreNamedAndNothingIsWritten) {
     expectDataDirectoryUntouched();
 }
 
+TEST_F(KernelDataConverterTest, MissingDataDirectoryIsNamedBeforeAnyWork) {
+    fs::path target = root_ / "no-such-directory";
+    try {
+        KernelDataConverter(HLV_SHARED_DATA_DIR, target.string()).run();
+        ADD_FAILURE() << "no error";
+    } catch (const SourceError& error) {
+        EXPECT_EQ(error.file(), target.string());
+    }
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(KernelDataConverterTest, ShortSourceFileStopsWithItsNameAndLine) {
     fs::path sources = root_ / "sources";
     fs::copy(HLV_SHARED_DATA_DIR, sources, fs::copy_options::recursive);
