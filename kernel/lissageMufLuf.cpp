@@ -14,7 +14,8 @@ constexpr double kClosedBandLuf_mhz = 1.0; // a closed hour keeps its LUF this f
 constexpr double kMinFrequency_mhz = 2.0;
 constexpr double kMaxFrequency_mhz = 40.0;
 
-int sampleCount(int pas_min) { return (pas_min + kMinuteSlots - 1) / pas_min; }
+// Samples of a curve at minutes 0, step, 2 x step, ... (none for a step below one minute).
+int sampleCount(int pas_min) { return pas_min < 1 ? 0 : (pas_min + kMinuteSlots - 1) / pas_min; }
 
 bool hasMuf(double muf_mhz) { return muf_mhz > 0.0 && !valeurManquante(muf_mhz); }
 

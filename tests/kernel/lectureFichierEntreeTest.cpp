@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -147,6 +148,20 @@ TEST_F(InputCheckTest, GoodSignalToNoiseLinkAndOverLongNamePass) {
     lines[9] = std::string(300, 'N');
     EXPECT_EQ(run(joinLines(lines)), 0);
     EXPECT_EQ(lines_[2], "Liaison : " + std::string(255, 'N'));
+}
+
+TEST_F(InputCheckTest, LongLinksLoseTheGroundWaveAndAnHourlyStepIsNotSmoothed) {
+    struct Case { const char* step; std::size_t rowsPerProbability; };
+    for (const Case c : {Case{"15", 96}, Case{"60", 24}}) {
+        SCOPED_TRACE(c.step);
+        std::vector<std::string> lines = fixtureLines(kSB);
+        lines[14] = c.step;
+        ASSERT_EQ(run(joinLines(lines)), 0);
+        auto at = [this](const std::string& line) { return std::find(lines_.begin(), lines_.end(), line); };
+        EXPECT_NE(at("0           sans onde de sol"), lines_.end());  // 4206 km: above 2000 km
+        const std::size_t rows = at("#43 autres parametres calcules") - at("#42 MUF-LUF") - 2;
+        EXPECT_EQ(rows, 3 * c.rowsPerProbability);
+    }
 }
 
 TEST_F(InputCheckTest, FieldsTakeTheirDocumentedForms) {
