@@ -57,6 +57,9 @@ void geometrieControle(double lon0_rad, double lat0_rad, double azimuth_rad, dou
         lat_rad = lat0_rad;
         return;
     }
+    // A long-path azimuth arrives as the short-path one plus pi: bring it
+    // back into one turn so the east/west choice below holds.
+    azimuth_rad = wrapTwoPi(azimuth_rad);
     const double theta = distance_km / kEarthRadius_km;
     lat_rad = safeAsin(std::sin(lat0_rad) * std::cos(theta) +
                        std::cos(lat0_rad) * std::sin(theta) * std::cos(azimuth_rad));

@@ -128,6 +128,18 @@ TEST(GreatCircleTest, GoingEastAcrossTheZeroMeridianWrapsToASmallLongitude)
     EXPECT_NEAR(lat, 0.0, 1e-9);
 }
 
+TEST(GreatCircleTest, LongPathAzimuthBeyondOneTurnLeadsTheSameWay)
+{
+    // Short-path azimuth 300 degrees: the long path leaves at 120 degrees,
+    // given as 300 + 180 = 480 degrees.
+    double lonA = 0.0, latA = 0.0, lonB = 0.0, latB = 0.0;
+    geometrieControle(0.2, 0.3, 480.0 * kDegToRad, 5000.0, lonA, latA);
+    geometrieControle(0.2, 0.3, 120.0 * kDegToRad, 5000.0, lonB, latB);
+    EXPECT_NEAR(lonA, lonB, 1e-9);
+    EXPECT_NEAR(latA, latB, 1e-9);
+    EXPECT_GT(lonA, 0.2);  // eastward
+}
+
 TEST(GreatCircleTest, WrapsAnglesIntoOneTurn)
 {
     EXPECT_NEAR(wrapTwoPi(2.0 * kPi + 0.5), 0.5, 1e-12);

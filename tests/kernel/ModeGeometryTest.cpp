@@ -141,6 +141,26 @@ TEST(ModeGeometryTest, TwoHopFModePlacesItsPointsAlongThePath)
     EXPECT_TRUE(std::isfinite(g.termeA));
 }
 
+TEST(ModeGeometryTest, StationAtAPoleGivesFinitePoints)
+{
+    for (double lat_deg : {90.0, -90.0}) {
+        SCOPED_TRACE(lat_deg);
+        GeometrieMode g;
+        listeModes(3, -1.0, lat_deg * kDegToRad, 6000.0, 0.0, nullptr, g);
+        for (int i = 0; i < g.nReflexion; ++i) {
+            EXPECT_TRUE(std::isfinite(g.reflexion[i].lat_rad));
+            EXPECT_GE(g.reflexion[i].lon_rad, 0.0);
+            EXPECT_LT(g.reflexion[i].lon_rad, 2.0 * kPi);
+            EXPECT_TRUE(std::isfinite(g.reflexion[i].gyrofrequence_mhz));
+        }
+        for (int i = 0; i < g.nAbsorption; ++i) {
+            EXPECT_TRUE(std::isfinite(g.absorption[i].declinaison_rad));
+            EXPECT_TRUE(std::isfinite(g.absorption[i].azimut_rad));
+        }
+        EXPECT_TRUE(std::isfinite(g.termeA));
+    }
+}
+
 TEST(ModeGeometryTest, FEFElementAddsThreeReflections)
 {
     GeometrieMode g;

@@ -207,4 +207,13 @@ TEST(etudeCheminsTest, LongLinkAddsTheLongPath)
     expectFiniteResults(*etat);
 }
 
+TEST(etudeCheminsTest, AntipodalLinkStaysFinite)
+{
+    auto etat = liaisonEquateur(kPi * kEarthRadius_km);
+    etat->liaison.premiereHeure = etat->liaison.derniereHeure = 6;
+    const std::vector<std::string> lines = etudier(*etat);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Etude du chemin 24 : 6F"), lines.end());
+    expectFiniteResults(*etat);
+}
+
 }  // namespace
