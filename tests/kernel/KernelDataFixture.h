@@ -14,7 +14,7 @@ namespace testing {
 // A fresh empty directory under the system's temporary directory.
 std::string makeTemporaryDirectory();
 
-// Writes the twelve data files of the kernel into dir. Every map value is value (the foF2
+// Writes the fifteen data files of the kernel into dir. Every map value is value (the foF2
 // and M3 elements as a constant law in IR5); the tag is written as given.
 void writeDataDirectory(const std::string& dir, const std::string& tag = kSystemTag, double value = 1.0);
 
