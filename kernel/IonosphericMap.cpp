@@ -35,12 +35,30 @@ IndexCarte lireIndex(const carteUsk& carte)
     return index;
 }
 
+// cos jT and sin jT of the time harmonics, the same for every geographic function.
+struct Harmoniques {
+    int nombre;
+    double cosinus[kUskMaxColumns];
+    double sinus[kUskMaxColumns];
+};
+
+Harmoniques harmoniques(int nombre, double t_rad)
+{
+    Harmoniques h{};
+    h.nombre = nombre;
+    for (int j = 1; j <= nombre; ++j) {
+        h.cosinus[j] = std::cos(j * t_rad);
+        h.sinus[j] = std::sin(j * t_rad);
+    }
+    return h;
+}
+
 // U_k(T) = a0 + sum_j (a(2j-1) cos jT + a(2j) sin jT).
-double serieTemps(const double* a, int harmoniques, double t_rad)
+double serieTemps(const double* a, const Harmoniques& h)
 {
     double u = a[0];
-    for (int j = 1; j <= harmoniques; ++j)
-        u += a[2 * j - 1] * std::cos(j * t_rad) + a[2 * j] * std::sin(j * t_rad);
+    for (int j = 1; j <= h.nombre; ++j)
+        u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
     return u;
 }
 
@@ -59,7 +77,7 @@ double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, doubl
     if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns)
         return 0.0;
     const IndexCarte index = lireIndex(carte);
-    const double t = (heure - 12.0) * 15.0 * kDegToRad;
+    const Harmoniques t = harmoniques(index.harmoniques, (heure - 12.0) * 15.0 * kDegToRad);
     const double s = std::sin(mu_rad);
     const double cosLat = std::cos(lat_rad);
 
@@ -68,7 +86,7 @@ double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, doubl
     // Order 0: the powers of sin(mu).
     double power = 1.0;
     for (; k <= index.dernier[0] && k < nA; ++k) {
-        total += serieTemps(carte.valeur[k], index.harmoniques, t) * power;
+        total += serieTemps(carte.valeur[k], t) * power;
         power *= s;
     }
     // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
@@ -79,8 +97,8 @@ double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, doubl
         const double sm = cosPower * std::sin(m * lon_rad);
         power = 1.0;
         while (k + 1 <= index.dernier[m] && k + 1 < nA) {
-            total += serieTemps(carte.valeur[k], index.harmoniques, t) * power * cm;
-            total += serieTemps(carte.valeur[k + 1], index.harmoniques, t) * power * sm;
+            total += serieTemps(carte.valeur[k], t) * power * cm;
+            total += serieTemps(carte.valeur[k + 1], t) * power * sm;
             power *= s;
             k += 2;
         }
