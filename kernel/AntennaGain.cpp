@@ -66,18 +66,24 @@ void encadrement(double v, double vMin, double vMax, double step, int n, double 
 void integralesSinCos(double x, double& ci, double& si)
 {
     if (x < 1.0) {
+        // Power series: the first term always counts, later terms while they
+        // still matter.
         const double x2 = x * x;
-        ci = 0.5772157 + std::log(x);
         double term = -x2 / 4.0;
-        for (int n = 4; std::fabs(term) > kSeuilSerie; n += 2) {
+        ci = 0.5772157 + std::log(x) + term;
+        for (int n = 4;; n += 2) {
+            term = -term * x2 * (n - 2) / ((n - 1.0) * n * n);
+            if (!(std::fabs(term) > kSeuilSerie))
+                break;
             ci += term;
-            term = -term * x2 * (n - 2) / ((n - 1.0) * n * n);
         }
-        si = 0.0;
         term = x;
-        for (int n = 3; std::fabs(term) > kSeuilSerie; n += 2) {
-            si += term;
+        si = term;
+        for (int n = 3;; n += 2) {
             term = -term * x2 * (n - 2) / ((n - 1.0) * n * n);
+            if (!(std::fabs(term) > kSeuilSerie))
+                break;
+            si += term;
         }
         return;
     }

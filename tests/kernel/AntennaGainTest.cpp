@@ -59,6 +59,10 @@ TEST(AntennaGainTest, SineAndCosineIntegralsAroundOne)
     integralesSinCos(0.999, ci, si);
     EXPECT_NEAR(si, 0.945241, 2e-4);
     EXPECT_NEAR(ci, 0.336863, 2e-4);
+    // For a small argument the first terms count even below the series' threshold.
+    integralesSinCos(0.01, ci, si);
+    EXPECT_NEAR(ci, 0.5772157 + std::log(0.01) - 0.000025, 1e-7);
+    EXPECT_NEAR(si, 0.01, 1e-7);
     integralesSinCos(10.0, ci, si);
     EXPECT_NEAR(si, 1.658348, 2e-4);
     EXPECT_NEAR(ci, -0.045456, 2e-4);
