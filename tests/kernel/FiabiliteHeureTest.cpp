@@ -76,6 +76,18 @@ TEST(FiabiliteHeureTest, SettledByTheLinkProbabilitiesWithoutFurtherBands) {
     EXPECT_EQ(appels, 0);
 }
 
+TEST(FiabiliteHeureTest, HalvesBetweenTheLinkProbabilitiesThatBracketIt) {
+    // Inside the band at 50 %, outside at 90 %: no band at 30 or 95 % is needed.
+    const Liaison l = liaisonModele({50, 90});
+    const double frequences[] = {10.0};
+    int fiabilite[1];
+    std::vector<int> demandees;
+    fiabiliteHeure(l.connues(), frequences, 1,
+                   [&](int p) { demandees.push_back(p); return bandeModele(p); }, fiabilite);
+    EXPECT_EQ(demandees, (std::vector<int>{70, 60, 65, 62, 61}));
+    EXPECT_EQ(fiabilite[0], 60);
+}
+
 TEST(FiabiliteHeureTest, MissingBandAtThirtyPercentGivesZero) {
     Liaison l = liaisonModele({30, 50});
     l.muf[0] = 0.0;
