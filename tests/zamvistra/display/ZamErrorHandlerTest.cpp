@@ -1,34 +1,13 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 
 #include "MessageBoxRecorder.h"
-#include "platform/ScratchDirectory.h"
+#include "SystemDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-// Points the system settings directory at a scratch directory for one test.
-class SystemDirectory {
- public:
-  SystemDirectory() {
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    hadOld_ = old != nullptr;
-    if (hadOld_) old_ = old;
-    setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-  }
-  ~SystemDirectory() {
-    if (hadOld_) setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
-  }
-  ScratchDirectory dir;
-
- private:
-  bool hadOld_ = false;
-  std::string old_;
-};
 
 void appendTo(const char* text, void* trace) { *static_cast<std::string*>(trace) += text; }
 

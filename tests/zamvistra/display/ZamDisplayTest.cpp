@@ -1,0 +1,106 @@
+#include "zamvistra/display/ZamDisplay.h"
+
+#include "MessageBoxRecorder.h"
+#include "SystemDirectory.h"
+#include "platform/Resources.h"
+#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/ZamSymbol.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+TEST(ZamDisplayTest, SettingsComeFromTheFirstFileAndSectionHoldingThem) {
+  SystemDirectory system;
+  system.dir.write("TestSettings.ini",
+                   "[OrzoVistra]\nshared=general\nlook=motif\n[TestSettings]\nlook=win95\nempty=\n");
+  system.dir.write("vistra.ini", "[OrzoVistra]\nempty=filled\nonlyHere=yes\nshared=late\n");
+  ZamDisplay display("TestSettings");
+  struct Case {
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"look", "win95"},      // the display's section wins within a file
+      {"shared", "general"},  // the display's file wins over vistra.ini
+      {"empty", "filled"},    // an empty value counts as absent
+      {"onlyHere", "yes"},
+      {"missing", "dflt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_STREQ(display.getResource(c.key, "dflt"), c.expected);
+  }
+  EXPECT_STREQ(display.getResource("look", "dflt", "OrzoVistra"), "motif");
+  setenv("ZamTestLook", "windows", 1);
+  EXPECT_STREQ(display.getEnvOrResource("ZamTestLook", "look", "x"), "windows");
+  unsetenv("ZamTestLook");
+  EXPECT_STREQ(display.getEnvOrResource("ZamTestLook", "look", "x"), "win95");
+  EXPECT_STREQ(display.getEnvOrResource("onlyHere", nullptr, "x"), "yes");
+  EXPECT_STREQ(ZamDisplay().getName(), "OrzoVistra");
+}
+
+TEST(ZamDisplayTest, PathsKeepTheirOrder) {
+  ZamDisplay display("TestPath");
+  EXPECT_EQ(display.getPath(), nullptr);
+  display.setPath("/a;b/;");
+  EXPECT_STREQ(display.getPath(), "/a/;b/");
+  display.setPath("/c");
+  display.prependToPath("/a;/b");
+  EXPECT_STREQ(display.getPath(), "/a/;/b/;/c/");
+  display.appendToPath(";/d;;");
+  EXPECT_STREQ(display.getPath(), "/a/;/b/;/c/;/d/");
+  display.setPath("");
+  EXPECT_EQ(display.getPath(), nullptr);
+}
+
+TEST(ZamDisplayTest, FindsFilesAlongThePathLocalisedFirst) {
+  ScratchDirectory dir;
+  std::string first = dir.path() + "/first";
+  std::string second = dir.path() + "/second";
+  dir.write("second/zamvistra/vistra.dbm", "plain");
+  dir.write("second/zamvistra/locale/en_US.US-ASCII/vistra.dbm", "localised");
+  dir.write("first/zamvistra/vistra.dbm", "first");
+  ZamDisplay display("TestFind");
+  display.setPath(first.c_str());
+  display.addSystemDirectory(second.c_str());
+  MessageBoxRecorder recorder;  // verbose is off: nothing is printed
+  const char* found = display.findInPathName("zamvistra/vistra.dbm");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(std::string(found), first + "/zamvistra/vistra.dbm");
+  display.setCurrentLanguage(ZamGetSymbol("en_US.US-ASCII", 1));
+  found = display.findInPathName("zamvistra/vistra.dbm");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(std::string(found), second + "/zamvistra/locale/en_US.US-ASCII/vistra.dbm");
+  EXPECT_EQ(display.findInPathName("zamvistra/none.dbm"), nullptr);
+  EXPECT_EQ(display.findInPathName(""), nullptr);
+  EXPECT_TRUE(recorder.boxes.empty());
+  ZamPathName path("zamvistra/vistra.dbm");
+  display.localizePath(path);
+  EXPECT_STREQ(path.getString(), "zamvistra/locale/en_US.US-ASCII/vistra.dbm");
+}
+
+TEST(ZamDisplayTest, StreamsComeFromBlocksBeforeFiles) {
+  ScratchDirectory dir;
+  dir.write("GEditName.zam", "from the file");
+  dir.write("Other.zam", "other file");
+  static const unsigned char kBlock[] = {0, 0, 10, 0, 'f', 'r', 'o', 'm', ' ', 'b', 'l', 'o', 'c', 'k'};
+  static const plat::ResourceEntry kEntries[] = {
+      {"GEditName_1_zam", "ORZOVistraDataBlock", kBlock, sizeof kBlock}};
+  plat::ResourceTable previous = plat::setResourceTable({kEntries, 1});
+  ZamDisplay display("TestStream");
+  display.setPath(dir.path().c_str());
+  std::unique_ptr<std::istream> block(display.createStreamInPath("GEditName.zam"));
+  std::unique_ptr<std::istream> file(display.createStreamInPath("Other.zam"));
+  std::unique_ptr<std::istream> none(display.createStreamInPath("None.zam"));
+  plat::setResourceTable(previous);
+  ASSERT_TRUE(block && file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*block), {}), "from block");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*file), {}), "other file");
+  EXPECT_EQ(none, nullptr);
+}
+
+}  // namespace

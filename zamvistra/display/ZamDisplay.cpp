@@ -1,0 +1,23 @@
+#include "zamvistra/display/ZamDisplay.h"
+
+#include "zamvistra/display/ZamList.h"
+#include "zamvistra/display/ZamPathName.h"
+
+ZamDisplay::ZamDisplay(const char* name) : name_(name && *name ? name : "OrzoVistra") {}
+
+ZamDisplay::~ZamDisplay() {
+  clearPath(userPath_);
+  clearPath(systemPath_);
+  delete userPath_;
+  delete systemPath_;
+}
+
+const char* ZamDisplay::getMessage(const char* key) {
+  // No message database is loaded: every key comes back unchanged.
+  return key;
+}
+
+const char* ZamDisplay::translate(ZamDisplay* display, const char* key, const char* fallback) {
+  const char* text = display ? display->getMessage(key) : key;
+  return text == key || text == nullptr ? fallback : text;
+}

@@ -1,0 +1,75 @@
+// The display: the one object through which the toolkit reaches the screen,
+// its settings and its data files. This part holds the settings look-up, the
+// file search path and the language of the data files.
+#pragma once
+
+#include <istream>
+#include <string>
+
+class ZamList;
+class ZamPathName;
+class ZamSymbol;
+
+class ZamDisplay {
+ public:
+  // The name (none: "OrzoVistra") names the ini files and sections searched
+  // for settings.
+  explicit ZamDisplay(const char* name = nullptr);
+  ~ZamDisplay();
+  ZamDisplay(const ZamDisplay&) = delete;
+  ZamDisplay& operator=(const ZamDisplay&) = delete;
+
+  const char* getName() const { return name_.c_str(); }
+
+  // Settings. getResource: the first non-empty value of the key in the ini
+  // files (next to the program, then in the system settings directory; in each
+  // the display's section, then "OrzoVistra", or only the section given), cut
+  // to 127 characters, in a buffer shared by all calls; else the default.
+  const char* getResource(const char* key, const char* defaultValue, const char* section = nullptr);
+  // The environment variable when it is set, else getResource of the key (a
+  // none key means the variable's name).
+  const char* getEnvOrResource(const char* variable, const char* key, const char* defaultValue);
+
+  // Message keys beginning with "&": the translation in the current language,
+  // or the key itself when there is none.
+  const char* getMessage(const char* key);
+  // The translation of a key through the display (when there is one), or the
+  // caller's English fallback when the key comes back untranslated.
+  static const char* translate(ZamDisplay* display, const char* key, const char* fallback);
+
+  // The language of localised data files ("fr_FR" or "en_US.US-ASCII"), or none.
+  ZamSymbol* getCurrentLanguage() const { return currentLanguage_; }
+  void setCurrentLanguage(ZamSymbol* language) { currentLanguage_ = language; }
+
+  // The user search path: directories separated by ";".
+  void setPath(const char* text);
+  void appendToPath(const char* text);
+  void prependToPath(const char* text);
+  // The user path joined with ";", or none when it is empty (a shared buffer).
+  const char* getPath();
+  // Adds a directory to the system path searched after the user path.
+  void addSystemDirectory(const char* text);
+
+  // The full path of an existing file: the localised name, then the plain one,
+  // each as given, then along the user path, then along the system path. The
+  // result lives in a buffer shared by all calls; none when not found.
+  const char* findInPath(const ZamPathName& name);
+  const char* findInPathName(const char* text);
+  // An input stream on the named data: a resource data block of that name, or
+  // the file found along the path. The caller owns the stream; none when
+  // nothing can be opened.
+  std::istream* createStreamInPath(const char* name);
+  // Turns a path into its language-specific form: "locale/" and the language
+  // directory go between its directory and its file name.
+  void localizePath(ZamPathName& path) const;
+
+ private:
+  static ZamPathName* directoryEntry(const std::string& piece);
+  void clearPath(ZamList* list);
+
+  std::string name_;
+  ZamList* userPath_ = nullptr;
+  ZamList* systemPath_ = nullptr;
+  std::string pathText_;
+  ZamSymbol* currentLanguage_ = nullptr;
+};
