@@ -98,6 +98,23 @@ TEST(BruitRecepteurTest, SpreadByProbability)
     EXPECT_LT(at70[2], at90[2]);
 }
 
+TEST(BruitRecepteurTest, WholeChainAtOneFrequencyProbabilityAndHour)
+{
+    auto source = std::make_unique<NoiseSource>();
+    ASSERT_TRUE(readNoiseSource(noiseSourcePath(1), *source));
+    const double lon = 2.3 * kDegToRad;
+    const BruitAtmospherique noise = bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion,
+                                                                 lon, 48.8 * kDegToRad);
+    const SourcesBruit sources = bruitIndustriel('C', 5.0, noise);
+    double fa[kNoiseBlocks];
+    bruitAtmospheriqueFrequence(90, 5.0, sources.fa_db, noise, fa);
+    const double expected =
+        bruitAtmospheriqueHoraire(3, lon, 5.0, 3000.0, sources.fm_db, sources.fg_db, fa).noise_db;
+    EXPECT_DOUBLE_EQ(bruitRecepteur('C', 90, 3, lon, 5.0, 3000.0, noise), expected);
+    // A winter night at 5 MHz: atmospheric noise dominates a rural site.
+    EXPECT_GT(bruitRecepteur('C', 50, 0, lon, 5.0, 3000.0, noise), bruitRecepteur('C', 50, 12, lon, 5.0, 3000.0, noise));
+}
+
 TEST(BruitRecepteurTest, LocalTimeInterpolatesBetweenBlockCentres)
 {
     const double fa[kNoiseBlocks] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0};

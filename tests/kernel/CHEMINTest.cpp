@@ -196,6 +196,17 @@ TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure)
     }
 }
 
+TEST_F(CHEMINTest, PropagationLossMethodFindsTheLufAtTheMaximumLoss)
+{
+    link.methode = 'A';
+    link.seuil = 20.0 * geometrie.termeA + 16.0;  // X(f) = 20 / f^2 reaches 0.8 at 5 MHz
+    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    const double luf = results->luf_mhz[0][kHour];
+    EXPECT_NEAR(luf, 5.0, 0.1);
+    // Within 0.3 dB of the maximum loss, as the search promises.
+    EXPECT_NEAR(20.0 * 20.0 / (luf * luf) + 20.0 * geometrie.termeA, link.seuil, 0.3);
+}
+
 TEST(ElevationFrequenceTest, ElevationLineBetweenTheLowAndHighEnds)
 {
     const struct {
