@@ -1,0 +1,254 @@
+#include "model/KernelInputWriter.h"
+
+#include "model/AntennaCatalogues.h"
+#include "model/Catalogues.h"
+#include "model/Link.h"
+#include "model/NumberText.h"
+#include "model/UitrAntenna.h"
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+const char* const kSessionCode = "8FO8";
+
+namespace {
+
+// An integer right-aligned in width columns; a wider number is written whole.
+std::string integer(long value, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%*ld", width, value);
+  return text;
+}
+
+class InputText {
+ public:
+  explicit InputText(std::ostream& out) : out_(out) {}
+  InputText& operator<<(const std::string& text) {
+    out_ << text;
+    return *this;
+  }
+  void line(const std::string& text) { out_ << text << kKernelLineEnd; }
+  std::ostream& stream() { return out_; }
+
+ private:
+  std::ostream& out_;
+};
+
+// A catalogue antenna that a station uses, read from its catalogue with every name it
+// writes made one line.
+struct StationAntenna {
+  std::unique_ptr<Antenna> antenna;
+  int code = 0;
+};
+
+StationAntenna readAntenna(const LinkStation& end) {
+  StationAntenna found;
+  const AntDB* catalogue = antennaCatalogueOf(end.antenna().category());
+  if (catalogue == nullptr) {
+    found.code = kAntDBNotFound;
+    return found;
+  }
+  found.antenna = catalogue->getAntenna(end.antenna().type(), end.antenna().name(), found.code);
+  if (found.antenna == nullptr) {
+    found.code = found.code != 0 ? found.code : kAntDBNotFound;
+    return found;
+  }
+  found.antenna->setType(oneLine(found.antenna->type().str()));
+  found.antenna->setName(oneLine(found.antenna->name().str()));
+  if (auto* uitr = dynamic_cast<UitrAntenna*>(found.antenna.get())) {
+    for (int i = 0; i < uitr->paramCount(); ++i) {
+      UitrParameter parameter = uitr->param(i);
+      parameter.name = oneLine(parameter.name.str());
+      uitr->setParam(i, parameter);
+    }
+  }
+  return found;
+}
+
+bool needsAntennaBlock(const Link& link, const LinkStation& end) {
+  return link.isSnrMethod() && end.constantGain() == 0;
+}
+
+std::string missingAntennaText(const LinkStation& end, int code) {
+  const char* catalogue = antDBForCategory(end.antenna().category());
+  char text[600];
+  std::snprintf(text, sizeof text,
+                "Antenne %s introuvable : type \"%s\", nom \"%s\", catalogue \"%s\" (code %d)",
+                end.isTransmitter() ? "d'\xE9mission" : "de r\xE9" "ception",
+                end.antenna().type().c_str(), end.antenna().name().c_str(),
+                catalogue != nullptr ? catalogue : "aucun", code);
+  return text;
+}
+
+void writeHead(InputText& text, const Link& link) {
+  text.line("#10");
+  text.line(kSessionCode);
+  text.line("#11");
+  // No result, error or trace file: everything comes back on standard output.
+  text.line("");
+  text.line("");
+  text.line("");
+  text.line("#12             Methode de calcul");
+  if (!link.isSnrMethod()) {
+    text.line("AF              m\xE9thode de calcul Affaiblissement");
+    return;
+  }
+  text.line("SB              m\xE9thode de calcul Signal/Bruit");
+  text.line(link.reliability() != 0 ? "F               avec calcul de fiabilit\xE9"
+                                    : "0               sans calcul de fiabilit\xE9");
+}
+
+void writeConditions(InputText& text, const Link& link) {
+  text.line("#13             Conditions de transmission");
+  text.line(oneLine(link.name().str()));
+  text.line(integer(link.year(), 4) + " " + integer(link.month(), 2) +
+            "         P\xE9riode de r\xE9" "f\xE9rence");
+  const long ir5 = link.ir5() == kNoLinkIr5
+                       ? currentIR5Database().lookup(link.year(), link.month())
+                       : link.ir5();
+  text.line(integer(ir5, 3) + "              Indice solaire");
+  text.line(integer(link.hour(), 2) +
+            "              Heure de pr\xE9vision (24=toutes les heures)");
+  if (link.hour() == kAllHours) {
+    text.line(" 4              Pas Luf Muf en minute");
+  }
+  text.line("07              Nombre de probalit\xE9s");
+  text.line("30 40 50 60 70 80 90       Probabilites (%)");
+  if (!link.isSnrMethod()) {
+    text.line(integer(link.maxLoss(), 2) +
+              "              Affaiblissement maximal de propagation (dB)");
+  } else {
+    text.line(integer(link.requiredSnr(), 2) + "              Signal sur bruit requis (dB)");
+    text.line(integer(link.bandwidth(), 5) + "           Largeur de bande (Hz)");
+  }
+  if (link.groundWave() == 0) {
+    text.line("0                Sans onde de sol");
+    return;
+  }
+  text.line("G                Avec onde de sol");
+  text.line(formatDouble(link.groundConductivity(), 5, 7) + " " +
+            integer(link.groundPermittivity(), 2) +
+            "      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol");
+}
+
+void writePosition(InputText& text, const LinkStation& end) {
+  text.line(formatDouble(end.station().latitude(), 2, 6) + " " +
+            formatDouble(end.station().longitude(), 2, 7) + " " +
+            oneLine(makeSortKey(end.station(), "\t").str()));
+}
+
+void writeAntennaLines(InputText& text, const LinkStation& end) {
+  if (end.constantGain() != 0) {
+    text.line("C               Antenne \xE0 gain constant");
+    text.line(integer(end.gain(), 2) + "              Gain de l'antenne (dB)");
+    return;
+  }
+  text.line(std::string(end.antenna().isMeasured() != 0 ? "M" : "U") +
+            (end.isTransmitter() ? "               Type de l'antenne d'\xE9mission"
+                                 : "               Type de l'antenne de r\xE9" "ception"));
+  text.line("");  // no antenna file: its block follows the end tag
+  switch (end.orientation()) {
+    case kTowardsNorth:
+      text.line("0N              Antenne orient\xE9" "e vers le nord g\xE9ographique");
+      break;
+    case kAlongLink:
+      text.line("0L              Antenne orient\xE9" "e dans la direction de la liaison");
+      break;
+    case kAngleFromNorth:
+      text.line("AN              Antenne orient\xE9" "e d'un angle alpha par rapport au nord "
+                "g\xE9ographique");
+      text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
+      break;
+    case kAngleFromLink:
+      text.line("AL              Antenne orient\xE9" "e d'un angle alpha par rapport \xE0 la "
+                "direction de la liaison");
+      text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
+      break;
+    default:
+      break;
+  }
+}
+
+void writeTransmitter(InputText& text, const Link& link) {
+  const LinkStation& end = link.transmitter();
+  text.line("#14             Emetteur");
+  writePosition(text, end);
+  if (link.isSnrMethod()) {
+    text.line(formatDouble(end.power(), 3, 8) + "        Puissance de l'emetteur (kW)");
+  }
+  text.line(formatDouble(end.minElevation(), 1, 4) +
+            "            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)");
+  if (link.isSnrMethod()) {
+    writeAntennaLines(text, end);
+  }
+}
+
+void writeReceiver(InputText& text, const Link& link) {
+  static const char* const kNoise[] = {
+      "A               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Quartier des Affaires)",
+      "B               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Quartier r\xE9sidentiels)",
+      "C               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales)",
+      "D               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales calmes)"};
+  const LinkStation& end = link.receiver();
+  text.line("#15             R\xE9" "cepteur");
+  writePosition(text, end);
+  if (link.isSnrMethod() && end.noiseCategory() >= 0 && end.noiseCategory() <= 3) {
+    text.line(kNoise[end.noiseCategory()]);
+  }
+  text.line(formatDouble(end.minElevation(), 1, 4) +
+            "            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)");
+  if (link.isSnrMethod()) {
+    writeAntennaLines(text, end);
+  }
+}
+
+void writeFrequencies(InputText& text, const Link& link) {
+  text.line("#16             Fr\xE9quences");
+  text.line(integer(link.frequencyCount(), 2) + "              Nombre de fr\xE9quences");
+  // The kernel reads the next line as the end tag when there is no frequency.
+  if (link.frequencyCount() > 0) {
+    for (int i = 0; i < link.frequencyCount(); ++i) {
+      text << formatDouble(link.getFrequency(i), 1, 4) << " ";
+    }
+    text.line("     Liste des fr\xE9quences (MHz)");
+  }
+  text.line("#91");
+}
+
+}  // namespace
+
+std::string oneLine(const std::string& text) {
+  std::string line = text;
+  for (char& c : line) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return line;
+}
+
+int writeKernelInput(std::ostream& out, const Link& link, std::string* error) {
+  StationAntenna antennas[2];
+  const LinkStation* ends[2] = {&link.transmitter(), &link.receiver()};
+  const int missingBits[2] = {kMissingTransmitterAntenna, kMissingReceiverAntenna};
+  for (int i = 0; i < 2; ++i) {
+    if (!needsAntennaBlock(link, *ends[i])) continue;
+    antennas[i] = readAntenna(*ends[i]);
+    if (antennas[i].antenna == nullptr) {
+      if (error != nullptr) *error = missingAntennaText(*ends[i], antennas[i].code);
+      return missingBits[i];
+    }
+  }
+  InputText text(out);
+  writeHead(text, link);
+  writeConditions(text, link);
+  writeTransmitter(text, link);
+  writeReceiver(text, link);
+  writeFrequencies(text, link);
+  for (int i = 0; i < 2; ++i) {
+    if (antennas[i].antenna != nullptr) {
+      antennas[i].antenna->writeKernelText(out, i == 0 ? 1 : 0, kSessionCode,
+                                           ends[i]->conductivity(), ends[i]->permittivity());
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Writes a link as the kernel's input text: sections "#10" to "#16" in the kernel's
+// fixed columns, each value followed by a French comment, the end tag "#91", then the
+// blocks of the catalogue antennas. Lines end with CR LF like the kernel's own records.
+
+#include <iosfwd>
+#include <string>
+
+class Link;
+
+// The session code every input and antenna block carries.
+extern const char* const kSessionCode;  // "8FO8"
+
+// Writes the whole text and returns 0. When the link uses a catalogue antenna (method
+// "SB", not of constant gain) that cannot be read from its catalogue, nothing is written:
+// the result is kMissingTransmitterAntenna or kMissingReceiverAntenna (Link.h) and error,
+// when given, says which antenna and why. Texts that come from the user (the link's
+// name, station names, antenna names) are written on their one line: a line break in
+// them becomes a blank. Stream failures are seen on the stream.
+int writeKernelInput(std::ostream& out, const Link& link, std::string* error = nullptr);
+
+// text with every carriage return and line feed made a blank.
+std::string oneLine(const std::string& text);
