@@ -1,0 +1,279 @@
+#include "model/KernelInputWriter.h"
+
+#include "model/AntDB.h"
+#include "model/AntennaCatalogues.h"
+#include "model/AntennaFixture.h"
+#include "model/Link.h"
+#include "model/LinkFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "text after the last line end";
+  return lines;
+}
+
+std::string inputOf(const Link& link) {
+  std::ostringstream out;
+  std::string error;
+  EXPECT_EQ(writeKernelInput(out, link, &error), 0) << error;
+  return out.str();
+}
+
+// The lines up to and with the end tag.
+std::vector<std::string> sectionLines(const Link& link) {
+  std::vector<std::string> lines = splitLines(inputOf(link));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == "#91") {
+      lines.resize(i + 1);
+      break;
+    }
+  }
+  return lines;
+}
+
+TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
+  CatalogueScope catalogues;  // IR5 131 for June 2024
+  Link link;
+  link.setYear(2024);
+  link.setMonth(6);
+  std::string frequencies;
+  for (int f = 2; f <= 40; ++f) {
+    frequencies += (f < 10 ? " " : "") + std::to_string(f) + ".0 ";
+  }
+  const std::string expected = joinLines({
+      "#10",
+      "8FO8",
+      "#11",
+      "",
+      "",
+      "",
+      "#12             Methode de calcul",
+      "AF              m\xE9thode de calcul Affaiblissement",
+      "#13             Conditions de transmission",
+      "",
+      "2024  6         P\xE9riode de r\xE9" "f\xE9rence",
+      "131              Indice solaire",
+      "24              Heure de pr\xE9vision (24=toutes les heures)",
+      " 4              Pas Luf Muf en minute",
+      "07              Nombre de probalit\xE9s",
+      "30 40 50 60 70 80 90       Probabilites (%)",
+      "100              Affaiblissement maximal de propagation (dB)",
+      "0                Sans onde de sol",
+      "#14             Emetteur",
+      "  0.00    0.00 ",
+      " 0.0            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)",
+      "#15             R\xE9" "cepteur",
+      "  0.00    0.00 ",
+      " 0.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)",
+      "#16             Fr\xE9quences",
+      "39              Nombre de fr\xE9quences",
+      frequencies + "     Liste des fr\xE9quences (MHz)",
+      "#91",
+  });
+  EXPECT_EQ(inputOf(link), expected);
+}
+
+TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsWrittenAsNoValue) {
+  Link link;
+  link.setYear(1800);
+  EXPECT_EQ(sectionLines(link)[11], "65535              Indice solaire");
+  link.setIr5(7);
+  EXPECT_EQ(sectionLines(link)[11], "  7              Indice solaire");
+}
+
+TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
+  CatalogueScope catalogues;
+  const Link link = makeFilledLink();
+  const std::vector<std::string> expected = {
+      "#10",
+      "8FO8",
+      "#11",
+      "",
+      "",
+      "",
+      "#12             Methode de calcul",
+      "SB              m\xE9thode de calcul Signal/Bruit",
+      "F               avec calcul de fiabilit\xE9",
+      "#13             Conditions de transmission",
+      "Paris - Dakar",
+      "2024  6         P\xE9riode de r\xE9" "f\xE9rence",
+      "131              Indice solaire",
+      " 5              Heure de pr\xE9vision (24=toutes les heures)",
+      "07              Nombre de probalit\xE9s",
+      "30 40 50 60 70 80 90       Probabilites (%)",
+      "-5              Signal sur bruit requis (dB)",
+      " 2700           Largeur de bande (Hz)",
+      "G                Avec onde de sol",
+      "0.00500 13      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol",
+      "#14             Emetteur",
+      " 48.86    2.35 Paris                    \tFrance",
+      " 100.000        Puissance de l'emetteur (kW)",
+      " 3.5            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)",
+      "U               Type de l'antenne d'\xE9mission",
+      "",
+      "AN              Antenne orient\xE9" "e d'un angle alpha par rapport au nord g\xE9ographique",
+      "45.5            angle alpha (deg)",
+      "#15             R\xE9" "cepteur",
+      " 14.69  -17.45 Dakar                    \tS\xE9n\xE9gal",
+      "D               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales calmes)",
+      " 1.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)",
+      "M               Type de l'antenne de r\xE9" "ception",
+      "",
+      "0L              Antenne orient\xE9" "e dans la direction de la liaison",
+      "#16             Fr\xE9quences",
+      " 3              Nombre de fr\xE9quences",
+      " 5.0 10.0 15.5      Liste des fr\xE9quences (MHz)",
+      "#91",
+  };
+  const std::vector<std::string> lines = splitLines(inputOf(link));
+  ASSERT_GT(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
+  // Then the transmitter's block with its station's ground, then the receiver's.
+  const std::vector<std::string> blocks(lines.begin() + expected.size(), lines.end());
+  EXPECT_EQ(blocks.front(), "#20");
+  EXPECT_EQ(blocks[1], "8FO8            Session");
+  const auto receiverStart = std::find(blocks.begin(), blocks.end(), "#30");
+  ASSERT_NE(receiverStart, blocks.end());
+  EXPECT_NE(std::find(blocks.begin(), receiverStart, "0.00500 Conductivite"), receiverStart);
+  EXPECT_NE(std::find(blocks.begin(), receiverStart, "13 Permittivite"), receiverStart);
+  EXPECT_EQ(*(receiverStart - 1), "#92");
+  EXPECT_EQ(blocks.back(), "#99");
+}
+
+TEST(KernelInputWriterTest, ConstantGainAndTheOtherOrientationsAndCategories) {
+  Link link = makeFilledLink();
+  link.setReliability(0);
+  link.setHour(24);
+  link.transmitter().setConstantGain(1);
+  link.transmitter().setGain(-3);
+  link.receiver().setOrientation(kAngleFromLink);
+  link.receiver().setAlpha(359.9f);
+  link.receiver().setAntenna(Antenna(kAntennaUitr, "T", "N", 0));
+  link.receiver().setNoiseCategory(kNoiseBusiness);
+  link.setIr5(100);
+  CatalogueScope catalogues;
+  AntDB* uitr = antennaCatalogue("antUITR");
+  UitrAntenna n = makeMonopole("N", 5.0f, 0.0f);
+  n.setType("T");
+  ASSERT_EQ(uitr->addAntenna(n), 0);
+  const std::string text = inputOf(link);
+  for (const char* line : {"0               sans calcul de fiabilit\xE9",
+                           " 4              Pas Luf Muf en minute",
+                           "C               Antenne \xE0 gain constant",
+                           "-3              Gain de l'antenne (dB)",
+                           "A               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception "
+                           "(Quartier des Affaires)",
+                           "U               Type de l'antenne de r\xE9" "ception",
+                           "AL              Antenne orient\xE9" "e d'un angle alpha par rapport "
+                           "\xE0 la direction de la liaison",
+                           "359.9            angle alpha (deg)"}) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(text.find(std::string("\n") + line + "\r\n"), std::string::npos);
+  }
+  EXPECT_EQ(text.find("#20"), std::string::npos);  // no block for a constant gain
+  EXPECT_NE(text.find("#30\r\n"), std::string::npos);
+
+  link.receiver().setOrientation(4);
+  link.receiver().setNoiseCategory(-1);
+  const std::string odd = inputOf(link);
+  EXPECT_EQ(odd.find("Antenne orient\xE9"), std::string::npos);
+  EXPECT_EQ(odd.find("Cat\xE9gorie de bruit"), std::string::npos);
+}
+
+TEST(KernelInputWriterTest, NoFrequencyGoesStraightToTheEndTag) {
+  Link link;
+  link.setFrequencyCount(0);
+  const std::vector<std::string> lines = sectionLines(link);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 2], " 0              Nombre de fr\xE9quences");
+  EXPECT_EQ(lines.back(), "#91");
+}
+
+TEST(KernelInputWriterTest, StationWithoutCountryIsItsNameAlone) {
+  Link link;
+  link.receiver().setStation(StationListNode("Concordia", "", -75.1, 123.333, 0));
+  const std::vector<std::string> lines = sectionLines(link);
+  EXPECT_EQ(lines[22], "-75.10  123.33 Concordia");
+}
+
+TEST(KernelInputWriterTest, TextsFromTheUserCannotAddLines) {
+  CatalogueScope catalogues;
+  Link link = makeFilledLink();
+  const size_t lineCount = splitLines(inputOf(link)).size();
+  link.setName("Paris\r\n#91\nDakar");
+  link.transmitter().station().setName("Par\nis");
+  link.receiver().station().setCountry("S\xE9n\r\xE9gal");
+  AntDB* uitr = antennaCatalogue("antUITR");
+  UitrAntenna odd = makeMonopole("Mono\r\npole", 10.0f, 0.0f);
+  ASSERT_EQ(uitr->addAntenna(odd), 0);
+  link.transmitter().setAntenna(odd);
+  const std::string text = inputOf(link);
+  EXPECT_EQ(splitLines(text).size(), lineCount);
+  EXPECT_NE(text.find("\r\nParis  #91 Dakar\r\n"), std::string::npos);
+  EXPECT_NE(text.find(" Par is  "), std::string::npos);
+  EXPECT_NE(text.find("\tS\xE9n \xE9gal\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nMono  pole\r\n"), std::string::npos);
+  EXPECT_EQ(oneLine("a\nb\rc\r\n"), "a b c  ");
+}
+
+TEST(KernelInputWriterTest, RefusesAnAntennaMissingFromItsCatalogue) {
+  CatalogueScope catalogues;
+  struct Case {
+    const char* what;
+    bool transmitter;
+    int32_t category;
+    const char* name;
+    int result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"transmitter", true, kAntennaUitr, "Monopole 9 m", kMissingTransmitterAntenna,
+       "Antenne d'\xE9mission introuvable : type \"Unipolaire_verticale_sans_plan_de_sol_"
+       "artificiel\", nom \"Monopole 9 m\", catalogue \"antUITR\" (code 31)"},
+      {"receiver", false, kAntennaMeasured, "Autre", kMissingReceiverAntenna,
+       "Antenne de r\xE9" "ception introuvable : type \"Dipole\", nom \"Autre\", catalogue "
+       "\"antMesur\" (code 31)"},
+      {"no catalogue", false, 4, "Dipole directif", kMissingReceiverAntenna,
+       "Antenne de r\xE9" "ception introuvable : type \"Dipole\", nom \"Dipole directif\", "
+       "catalogue \"aucun\" (code 31)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Link link = makeFilledLink();
+    LinkStation& end = c.transmitter ? link.transmitter() : link.receiver();
+    Antenna antenna = end.antenna();
+    antenna.setCategory(c.category);
+    antenna.setName(c.name);
+    end.setAntenna(antenna);
+    std::ostringstream out;
+    std::string error;
+    EXPECT_EQ(writeKernelInput(out, link, &error), c.result);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(error, c.message);
+    // A propagation-loss link carries no antenna and needs none.
+    link.setMethod(kMethodLoss);
+    EXPECT_EQ(writeKernelInput(out, link), 0);
+  }
+}
+
+}  // namespace
