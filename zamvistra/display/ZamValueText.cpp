@@ -1,10 +1,7 @@
 #include "zamvistra/display/ZamValueTypeClass.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <locale>
 #include <sstream>
 
