@@ -1,0 +1,237 @@
+#include "tools/LinkComputation.h"
+
+#include "model/AntennaCatalogues.h"
+#include "model/Catalogues.h"
+#include "model/KernelInputWriter.h"
+#include "model/Link.h"
+#include "tools/ExampleLinks.h"
+#include "tools/KernelProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+const std::string kBuild = HLV_BUILD_DIR;
+const std::string kKernel = kBuild + "/kernel/ombrel";
+const std::string kData = kBuild + "/data";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A scratch directory holding copies of the example links.
+class ExampleCopies {
+ public:
+  ExampleCopies() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "links-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    for (const char* name : {kLossExampleName, kSignalToNoiseExampleName}) {
+      std::filesystem::copy_file(kBuild + "/liaisons/" + name, path(name));
+    }
+  }
+  ~ExampleCopies() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string path(const char* name) const { return dir_ + "/" + name; }
+
+ private:
+  std::string dir_;
+};
+
+TEST(LinkComputationTest, KernelAnswersWithoutResults) {
+  struct Case {
+    const char* what;
+    const char* output;
+    int exitStatus;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"error record", " \r\n#60\r\n#50\r\n8FO8\r\nombrel version 2.6\r\nSat\r\n"
+       "lectureFichierEntree : Erreur=1029 (stdin) date invalide\r\n#95\r\n", 1,
+       "Erreur retourn\xE9" "e par le noyau:\n'lectureFichierEntree : Erreur=1029 (stdin) "
+       "date invalide'"},
+      {"short error record", "#60\n#50\n8FO8\n", 1, "Erreur retourn\xE9" "e par le noyau: code = 1"},
+      {"nothing", "", -1, "Erreur retourn\xE9" "e par le noyau: code = -1"},
+      {"progress only", " \r\n#60\r\nEtude des diff\xE9rents chemins\r\n", 0,
+       "Erreur retourn\xE9" "e par le noyau: code = 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Link link;
+    const KernelAnswer answer = readKernelOutput(c.output, c.exitStatus, link);
+    EXPECT_EQ(answer.result, Computation::kernelFailed);
+    EXPECT_EQ(answer.message, c.message);
+    EXPECT_EQ(link.resultsValid(), 0);
+  }
+}
+
+TEST(LinkComputationTest, ValidationLinesInTheWindowsOrder) {
+  EXPECT_EQ(validationText(0), "");
+  EXPECT_EQ(validationText(kMissingIr5 | kMissingReceiverAntenna | kMissingTransmitterGround),
+            "V\xE9rifier les indices IR5\nV\xE9rifier le type de sol de l'\xE9metteur\n"
+            "V\xE9rifier l'antenne de r\xE9" "ception\n");
+}
+
+// The input text of a link file and the real kernel's whole output for it.
+std::string kernelOutputFor(const std::string& linkPath, Link& link) {
+  loadCatalogues(kData);
+  openAntennaCatalogues(kData);
+  EXPECT_EQ(link.load(linkPath), kLinkOk);
+  std::ostringstream input;
+  EXPECT_EQ(writeKernelInput(input, link), 0);
+  const KernelRun run = runKernel(kKernel, kBuild + "/kernel", input.str());
+  EXPECT_TRUE(run.started) << run.error;
+  EXPECT_EQ(run.exitStatus, 0) << run.output;
+  return run.output;
+}
+
+int probabilityIndex(int percent) { return (percent - 30) / 10; }
+
+int frequencySlot(const Link& link, float frequency_mhz) {
+  for (int f = 0; f < link.frequencyCount(); ++f) {
+    if (std::abs(link.getFrequency(f) - frequency_mhz) < 0.01f) return f;
+  }
+  return -1;
+}
+
+// Every row of the real kernel's "#42", "#43" and "#44" sections, read here on its own
+// with sscanf, stands in the parsed tables at its probability, hour, step and frequency.
+TEST(LinkComputationTest, RealKernelResultsLandAtTheirHoursProbabilitiesAndFrequencies) {
+  ExampleCopies copies;
+  Link link;
+  const std::string output = kernelOutputFor(copies.path(kSignalToNoiseExampleName), link);
+  ASSERT_EQ(readKernelOutput(output, 0, link).result, Computation::done);
+  ASSERT_EQ(link.resultsValid(), 1);
+  const LinkResults& r = link.results();
+  std::istringstream lines(output);
+  std::string line;
+  std::string section;
+  int rows[3] = {0, 0, 0};
+  while (std::getline(lines, line)) {
+    if (line.compare(0, 1, "#") == 0) section = line.substr(0, 3);
+    int prob = 0, hour = 0, minute = 0, snr = 0, loss = 0, reliability = 0;
+    float a = 0, b = 0, c = 0, d = 0;
+    if (section == "#42" && std::sscanf(line.c_str(), "%d %d:%d %f", &prob, &hour, &minute, &a) == 4) {
+      SCOPED_TRACE(line);
+      const int p = probabilityIndex(prob);
+      const int m = minute / 4;
+      EXPECT_FLOAT_EQ(r.luf[p][hour][m], a);
+      EXPECT_FLOAT_EQ(r.muf[p][hour][m], std::stof(line.substr(28, 5)));
+      ++rows[0];
+    } else if (section == "#43" && std::sscanf(line.c_str(), "%d %d:00 %f %f %f %d %d", &prob,
+                                               &hour, &a, &b, &c, &snr, &loss) == 7) {
+      SCOPED_TRACE(line);
+      const int p = probabilityIndex(prob);
+      const int f = frequencySlot(link, a);
+      ASSERT_GE(f, 0);
+      EXPECT_FLOAT_EQ(r.elevation[p][hour][f], b);
+      EXPECT_FLOAT_EQ(r.groupDelay[p][hour][f], c);
+      EXPECT_EQ(r.snr[p][hour][f], snr);
+      EXPECT_EQ(r.loss[p][hour][f], loss);
+      EXPECT_EQ(std::string(r.path[p][hour][f]), line.substr(34, 7));
+      ++rows[1];
+    } else if (section == "#44" &&
+               std::sscanf(line.c_str(), "%d:00 %f %d", &hour, &d, &reliability) == 3) {
+      SCOPED_TRACE(line);
+      EXPECT_EQ(r.reliability[hour][frequencySlot(link, d)], reliability);
+      ++rows[2];
+    }
+  }
+  EXPECT_EQ(rows[0], 7 * 24 * 15);
+  EXPECT_EQ(rows[1], 7 * 24 * link.frequencyCount());
+  EXPECT_EQ(rows[2], 24 * link.frequencyCount());
+}
+
+TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
+  ExampleCopies copies;
+  for (const char* name : {kLossExampleName, kSignalToNoiseExampleName}) {
+    SCOPED_TRACE(name);
+    std::string message;
+    ASSERT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done)
+        << message;
+    Link link;
+    ASSERT_EQ(link.load(copies.path(name)), kLinkOk);
+    EXPECT_EQ(link.resultsValid(), 1);
+    // Somewhere in the day a sky-wave mode carries the link at 50 %.
+    int hoursWithMuf = 0;
+    int framesWithLoss = 0;
+    for (int h = 0; h < kHourCount; ++h) {
+      const float muf = link.results().muf[2][h][0];
+      hoursWithMuf += muf > 2.0f && muf < 60.0f ? 1 : 0;
+      for (int f = 0; f < link.frequencyCount(); ++f) {
+        framesWithLoss += link.results().loss[2][h][f] > 0 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(hoursWithMuf, 12);
+    EXPECT_GT(framesWithLoss, 0);
+    // A computed link can be computed again.
+    EXPECT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done);
+  }
+  Link snr;
+  ASSERT_EQ(snr.load(copies.path(kSignalToNoiseExampleName)), kLinkOk);
+  int reliable = 0;
+  for (int h = 0; h < kHourCount; ++h) {
+    for (int f = 0; f < snr.frequencyCount(); ++f) reliable += snr.results().reliability[h][f] > 0;
+  }
+  EXPECT_GT(reliable, 0);
+}
+
+TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
+  ExampleCopies copies;
+  const std::string path = copies.path(kLossExampleName);
+  Link link;
+  ASSERT_EQ(link.load(path), kLinkOk);
+  struct Case {
+    const char* what;
+    std::function<void(Link&)> change;
+    std::string kernel;
+    Computation result;
+    const char* messagePart;
+  };
+  const Case cases[] = {
+      {"station not in the catalogue",
+       [](Link& l) { l.receiver().station().setName("Atlantis"); }, kKernel,
+       Computation::linkIncomplete, "V\xE9rifier la station de r\xE9" "ception\n"},
+      {"kernel refuses the date", [](Link& l) {
+         l.setYear(1800);
+         l.setIr5(100);
+       }, kKernel,
+       Computation::kernelFailed, "Erreur=1029"},
+      {"kernel missing", [](Link&) {}, kBuild + "/kernel/no-such-ombrel",
+       Computation::kernelNotStarted, "Echec lors de la cr\xE9" "ation du processus"},
+      {"catalogue antenna gone",
+       [](Link& l) {
+         l.setMethod(kMethodSnr);
+         l.transmitter().setConstantGain(0);
+       },
+       kKernel, Computation::linkIncomplete, "V\xE9rifier l'antenne d'\xE9mission\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Link changed = link;
+    c.change(changed);
+    ASSERT_EQ(changed.save(path), kLinkOk);
+    const std::string before = readFile(path);
+    std::string message;
+    EXPECT_EQ(computeLinkFile(c.kernel, kData, path, message), c.result);
+    EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+    EXPECT_EQ(readFile(path), before);
+  }
+  const std::string cut = readFile(path).substr(0, 40);
+  std::ofstream(path, std::ios::binary) << cut;
+  std::string message;
+  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
+  EXPECT_EQ(readFile(path), cut);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "tools/LinkComputation.h"
+
+#include "model/AntennaCatalogues.h"
+#include "model/Catalogues.h"
+#include "model/FilePath.h"
+#include "model/KernelInputWriter.h"
+#include "model/KernelResultParser.h"
+#include "model/Link.h"
+#include "tools/KernelProcess.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+// The output line by line, without line ends; offset() is where the next line starts.
+class OutputLines {
+ public:
+  explicit OutputLines(const std::string& text) : text_(text) {}
+  bool next(std::string& line) {
+    if (offset_ >= text_.size()) return false;
+    size_t end = text_.find('\n', offset_);
+    const size_t next = end == std::string::npos ? text_.size() : end + 1;
+    if (end == std::string::npos) end = text_.size();
+    line = text_.substr(offset_, end - offset_);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    offset_ = next;
+    return true;
+  }
+  size_t offset() const { return offset_; }
+
+ private:
+  const std::string& text_;
+  size_t offset_ = 0;
+};
+
+std::string kernelCodeText(int exitStatus) {
+  char text[80];
+  std::snprintf(text, sizeof text, "Erreur retourn\xE9" "e par le noyau: code = %d", exitStatus);
+  return text;
+}
+
+// The error record's message line: the fourth line after "#50", when there is one.
+std::string recordMessage(OutputLines& lines) {
+  std::string line;
+  for (int i = 0; i < 4; ++i) {
+    if (!lines.next(line)) return std::string();
+  }
+  return line;
+}
+
+KernelAnswer failure(Computation result, const std::string& message) {
+  return KernelAnswer{result, message};
+}
+
+}  // namespace
+
+KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& link) {
+  OutputLines lines(output);
+  std::string line;
+  while (lines.next(line)) {
+    if (line == "#50") {
+      const std::string message = recordMessage(lines);
+      return failure(Computation::kernelFailed,
+                     message.empty() ? kernelCodeText(exitStatus)
+                                     : "Erreur retourn\xE9" "e par le noyau:\n'" + message + "'");
+    }
+    if (line != "#40") continue;
+    std::istringstream results(output.substr(lines.offset()));
+    const bool read = readResults(results, link);
+    link.setResultsValid(read ? 1 : 0);
+    if (!read) {
+      return failure(Computation::resultsUnreadable, "erreur de lecture des resultats");
+    }
+    if (exitStatus != 0) {
+      OutputLines rest(output);
+      while (rest.next(line) && line != "#50") {
+      }
+      const std::string message = recordMessage(rest);
+      return failure(Computation::kernelFailed,
+                     message.empty() ? kernelCodeText(exitStatus) : message);
+    }
+    return KernelAnswer{Computation::done, std::string()};
+  }
+  return failure(Computation::kernelFailed, kernelCodeText(exitStatus));
+}
+
+std::string validationText(int missing) {
+  struct Item {
+    int bit;
+    const char* text;
+  };
+  static const Item kItems[] = {
+      {kMissingTransmitterStation, "V\xE9rifier la station d'\xE9mission\n"},
+      {kMissingReceiverStation, "V\xE9rifier la station de r\xE9" "ception\n"},
+      {kMissingIr5, "V\xE9rifier les indices IR5\n"},
+      {kMissingGroundType, "V\xE9rifier le type de sol pour l'onde de sol\n"},
+      {kMissingTransmitterAntenna, "V\xE9rifier l'antenne d'\xE9mission\n"},
+      {kMissingTransmitterGround, "V\xE9rifier le type de sol de l'\xE9metteur\n"},
+      {kMissingReceiverAntenna, "V\xE9rifier l'antenne de r\xE9" "ception\n"},
+      {kMissingReceiverGround, "V\xE9rifier le type de sol du r\xE9" "cepteur\n"},
+  };
+  std::string text;
+  for (const Item& item : kItems) {
+    if ((missing & item.bit) != 0) text += item.text;
+  }
+  return text;
+}
+
+namespace {
+
+bool loadAllCatalogues(const std::string& dataDirectory, std::string& message) {
+  const CatalogueLoading loading = loadCatalogues(dataDirectory);
+  openAntennaCatalogues(dataDirectory);
+  for (const std::string& path : loading.missingFiles) {
+    message += "Le fichier suivant est introuvable : " + path + "\n";
+  }
+  return loading.missingFiles.empty();
+}
+
+std::string linkFileText(int code, const std::string& path) {
+  switch (code) {
+    case kLinkCannotOpen:
+      return "Ouverture du fichier \"" + path + "\" impossible.";
+    case kLinkBadContent:
+      return "Le fichier \"" + path + "\" n'est pas un fichier de liaison valide.";
+    default:
+      return "Erreur de lecture du fichier \"" + path + "\".";
+  }
+}
+
+}  // namespace
+
+Computation computeLinkFile(const std::string& kernelProgram, const std::string& dataDirectory,
+                            const std::string& linkPath, std::string& message) {
+  message.clear();
+  Link link;
+  const int code = link.load(linkPath);
+  if (code != kLinkOk) {
+    message = linkFileText(code, linkPath);
+    return Computation::linkUnreadable;
+  }
+  if (!loadAllCatalogues(dataDirectory, message)) {
+    return Computation::linkIncomplete;
+  }
+  const int missing = link.validate();
+  if (missing != 0) {
+    message = validationText(missing);
+    return Computation::linkIncomplete;
+  }
+  std::ostringstream input;
+  if (writeKernelInput(input, link, &message) != 0) {
+    return Computation::inputRefused;
+  }
+  // The kernel is started from its own directory, so its path must not be relative.
+  std::error_code ignored;
+  const std::string program = std::filesystem::absolute(kernelProgram, ignored).string();
+  const KernelRun run = runKernel(program, FilePath(program.c_str()).directory().str(),
+                                  input.str());
+  if (!run.started) {
+    message = run.error;
+    return Computation::kernelNotStarted;
+  }
+  const KernelAnswer answer = readKernelOutput(run.output, run.exitStatus, link);
+  if (answer.result != Computation::done) {
+    message = answer.message;
+    if (run.outputCut) message += "\n(sortie du noyau coup\xE9" "e apr\xE8s 512000 octets)";
+    return answer.result;
+  }
+  if (link.save(linkPath) != kLinkOk) {
+    message = "Erreur d'\xE9" "criture du fichier \"" + linkPath + "\".";
+    return Computation::notSaved;
+  }
+  return Computation::done;
+}
