@@ -143,15 +143,16 @@ KernelRun runKernel(const std::string& program, const std::string& workingDirect
     return run;
   }
   if (!openPipe(childInput, toChild)) {
-    run.error = systemError("Echec lors de la cr\xE9" "ation du pipe d'entr\xE9" "e (stdin)", errno);
+    run.error =
+        systemError("Echec lors de la cr\xE9" "ation du pipe d'entr\xE9" "e (stdin)", errno);
     return run;
   }
   pid_t pid = 0;
   const int rc = spawn(program, workingDirectory, childInput.get(), childOutput.get(), pid);
   if (rc != 0) {
-    run.error = systemError(
-        "Echec lors de la cr\xE9" "ation du processus n\xE9" "cessaire \xE0 l'ex\xE9" "cution du noyau",
-        rc);
+    run.error = systemError("Echec lors de la cr\xE9" "ation du processus n\xE9" "cessaire "
+                            "\xE0 l'ex\xE9" "cution du noyau",
+                            rc);
     return run;
   }
   run.started = true;

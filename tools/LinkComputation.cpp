@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -110,13 +111,23 @@ std::string validationText(int missing) {
 
 namespace {
 
+// Every catalogue file the windowed program needs at start-up (the user's own antenna
+// catalogue may be absent), named when missing.
 bool loadAllCatalogues(const std::string& dataDirectory, std::string& message) {
-  const CatalogueLoading loading = loadCatalogues(dataDirectory);
+  std::vector<std::string> missing;
+  for (const char* name : {"antUITR", "antMesur"}) {
+    for (const char* extension : {".idx", ".dat"}) {
+      const FilePath path(name, extension, dataDirectory.c_str());
+      if (path.exists() == 0) missing.push_back(path.fullPath().str());
+    }
+  }
   openAntennaCatalogues(dataDirectory);
-  for (const std::string& path : loading.missingFiles) {
+  const CatalogueLoading loading = loadCatalogues(dataDirectory);
+  missing.insert(missing.end(), loading.missingFiles.begin(), loading.missingFiles.end());
+  for (const std::string& path : missing) {
     message += "Le fichier suivant est introuvable : " + path + "\n";
   }
-  return loading.missingFiles.empty();
+  return missing.empty();
 }
 
 std::string linkFileText(int code, const std::string& path) {

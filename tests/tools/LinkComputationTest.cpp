@@ -60,7 +60,8 @@ TEST(LinkComputationTest, KernelAnswersWithoutResults) {
        "lectureFichierEntree : Erreur=1029 (stdin) date invalide\r\n#95\r\n", 1,
        "Erreur retourn\xE9" "e par le noyau:\n'lectureFichierEntree : Erreur=1029 (stdin) "
        "date invalide'"},
-      {"short error record", "#60\n#50\n8FO8\n", 1, "Erreur retourn\xE9" "e par le noyau: code = 1"},
+      {"short error record", "#60\n#50\n8FO8\n", 1,
+       "Erreur retourn\xE9" "e par le noyau: code = 1"},
       {"nothing", "", -1, "Erreur retourn\xE9" "e par le noyau: code = -1"},
       {"progress only", " \r\n#60\r\nEtude des diff\xE9rents chemins\r\n", 0,
        "Erreur retourn\xE9" "e par le noyau: code = 0"},
@@ -121,7 +122,8 @@ TEST(LinkComputationTest, RealKernelResultsLandAtTheirHoursProbabilitiesAndFrequ
     if (line.compare(0, 1, "#") == 0) section = line.substr(0, 3);
     int prob = 0, hour = 0, minute = 0, snr = 0, loss = 0, reliability = 0;
     float a = 0, b = 0, c = 0, d = 0;
-    if (section == "#42" && std::sscanf(line.c_str(), "%d %d:%d %f", &prob, &hour, &minute, &a) == 4) {
+    if (section == "#42" &&
+        std::sscanf(line.c_str(), "%d %d:%d %f", &prob, &hour, &minute, &a) == 4) {
       SCOPED_TRACE(line);
       const int p = probabilityIndex(prob);
       const int m = minute / 4;
@@ -227,6 +229,14 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
     EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
     EXPECT_EQ(readFile(path), before);
   }
+  std::string missing;
+  EXPECT_EQ(computeLinkFile(kKernel, kBuild + "/no-data", path, missing),
+            Computation::linkIncomplete);
+  const std::string first = "Le fichier suivant est introuvable : " + kBuild + "/no-data/antUITR.idx";
+  EXPECT_EQ(missing.find(first + "\n"), 0u) << missing;
+  EXPECT_NE(missing.find("/no-data/sol\n"), std::string::npos);
+  EXPECT_EQ(missing.find("antPERSO"), std::string::npos);
+
   const std::string cut = readFile(path).substr(0, 40);
   std::ofstream(path, std::ios::binary) << cut;
   std::string message;
