@@ -59,7 +59,7 @@ BandeLiaison fiabiliteHoraire(int heure, int probabilite, const parametresLiaiso
         if (sol.bande()) ajoute(lien, sol.basse_mhz, sol.limite_mhz);
     }
     const int premier = avecOndeSol ? 0 : 1;
-    const int dernier = liaison.drapeauSol ? premier : kDernierChemin;
+    const int dernier = liaison.drapeauSol ? premier : kDernierModeEtudie;
     for (int chemin = std::max(premier, 1); chemin <= dernier; ++chemin) {
         BandeLiaison mode;
         if (!cheminCiel || !cheminCiel(chemin, heure, probabilite, mode)) continue;

@@ -3,6 +3,7 @@
 // sky-wave paths, and the reliability study that asks for them.
 
 #include "kernel/FiabiliteHeure.h"
+#include "kernel/ModeTable.h"
 #include "kernel/parametresLiaison.h"
 
 #include <functional>
@@ -13,11 +14,10 @@ class OndeSolLiaison;
 class TraceOutput;
 struct resultatsHoraires;
 
-constexpr int kDernierChemin = 25;  // paths 1 to 25 are the sky-wave modes 1 to 25
-
-// The MUF and LUF of sky-wave path 1..25 at an hour and a probability in percent; false when
-// the path is not used for this link (elevation below the minimum, distance outside its window,
-// the long-path modes 24 and 25 on links of 16000 km and less).
+// The MUF and LUF of sky-wave path 1..kDernierModeEtudie (the mode of that number) at an hour
+// and a probability in percent; false when the path is not used for this link (elevation below
+// the minimum, distance outside its window, the long-path modes 24 and 25 on links of 16000 km
+// and less).
 using BandeChemin = std::function<bool(int chemin, int heure, int probabilite, BandeLiaison& bande)>;
 
 // fiabiliteHoraire: the lowest LUF and highest MUF of the open paths (the ground wave when
