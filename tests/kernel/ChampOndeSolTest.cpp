@@ -24,7 +24,7 @@ struct CasPublie {
 };
 
 // Smooth-Earth residue-series values (vertical polarisation, antennas on the ground) for
-// sea water of low salinity and for dry land.
+// sea water of low salinity, average land and dry land.
 constexpr CasPublie kCasPublies[] = {
     {"mer 2 MHz 1 km", 80, 1.0, 2.0, 1, 109.5, 1.5},
     {"mer 2 MHz 10 km", 80, 1.0, 2.0, 10, 89.4, 1.5},
@@ -36,6 +36,9 @@ constexpr CasPublie kCasPublies[] = {
     {"mer 30 MHz 1 km", 80, 1.0, 30.0, 1, 106.9, 1.5},
     {"mer 30 MHz 10 km", 80, 1.0, 30.0, 10, 72.4, 1.5},
     {"mer 30 MHz 100 km", 80, 1.0, 30.0, 100, 20.6, 4.0},
+    {"sol moyen 2 MHz 10 km", 22, 0.003, 2.0, 10, 69.4, 1.5},
+    {"sol moyen 2 MHz 100 km", 22, 0.003, 2.0, 100, 25.9, 4.0},
+    {"sol moyen 10 MHz 50 km", 22, 0.003, 10.0, 50, 20.6, 1.5},
     {"sol sec 7.5 MHz 10 km", 15, 0.001, 7.5, 10, 49.7, 1.5},
     {"sol sec 10 MHz 1 km", 15, 0.001, 10.0, 1, 87.0, 1.5},
     {"sol sec 10 MHz 10 km", 15, 0.001, 10.0, 10, 47.1, 1.5},
