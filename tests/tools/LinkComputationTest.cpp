@@ -188,6 +188,23 @@ TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
   EXPECT_GT(reliable, 0);
 }
 
+// A new link's ground lies inside the kernel's range (0.00001 to 5 S/m); 80 S/m does not.
+TEST(LinkComputationTest, NewLinksGroundIsOneTheKernelAccepts) {
+  ExampleCopies copies;
+  const std::string path = copies.path(kLossExampleName);
+  Link link;
+  ASSERT_EQ(link.load(path), kLinkOk);
+  link.setGroundWave(1);
+  EXPECT_EQ(link.groundConductivity(), Link().groundConductivity());
+  ASSERT_EQ(link.save(path), kLinkOk);
+  std::string message;
+  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::done) << message;
+  link.setGroundConductivity(80.0f);
+  ASSERT_EQ(link.save(path), kLinkOk);
+  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::kernelFailed);
+  EXPECT_NE(message.find("Erreur=1037"), std::string::npos) << message;
+}
+
 TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   ExampleCopies copies;
   const std::string path = copies.path(kLossExampleName);
