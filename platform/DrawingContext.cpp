@@ -1,0 +1,740 @@
+#include "platform/DrawingContext.h"
+
+#include "platform/Coverage.h"
+#include "platform/FontImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace plat {
+
+namespace {
+
+constexpr std::uint32_t kWordMask = 0x00FFFFFFu;
+
+std::uint32_t applyRop2(int rop2, std::uint32_t p, std::uint32_t d) {
+  unsigned code = unsigned(rop2 - 1) & 15u;
+  std::uint32_t r = 0;
+  if (code & 8) r |= p & d;
+  if (code & 4) r |= p & ~d;
+  if (code & 2) r |= ~p & d;
+  if (code & 1) r |= ~p & ~d;
+  return r & kWordMask;
+}
+
+std::uint32_t applyRop3(std::uint32_t rop3, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+  unsigned code = (rop3 >> 16) & 255u;
+  std::uint32_t r = 0;
+  for (unsigned index = 0; index < 8; ++index) {
+    if (!((code >> index) & 1u)) continue;
+    r |= ((index & 4) ? p : ~p) & ((index & 2) ? s : ~s) & ((index & 1) ? d : ~d);
+  }
+  return r & kWordMask;
+}
+
+int floorMod(int a, int n) { return ((a % n) + n) % n; }
+
+bool hatchBit(int hatch, int x, int y) {
+  switch (hatch) {
+    case kHatchHorizontal: return y == 7;
+    case kHatchVertical: return x == 7;
+    case kHatchFDiagonal: return x == y;
+    case kHatchBDiagonal: return x + y == 7;
+    case kHatchCross: return x == 7 || y == 7;
+    default: return x == y || x + y == 7;
+  }
+}
+
+// Pixels of a one-pixel line, the last one left out.
+std::vector<Point> linePixels(Point from, Point to) {
+  std::vector<Point> pixels;
+  int dx = std::abs(to.x - from.x);
+  int dy = -std::abs(to.y - from.y);
+  int sx = from.x < to.x ? 1 : -1;
+  int sy = from.y < to.y ? 1 : -1;
+  int error = dx + dy;
+  Point p = from;
+  while (p.x != to.x || p.y != to.y) {
+    pixels.push_back(p);
+    int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      p.x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      p.y += sy;
+    }
+  }
+  return pixels;
+}
+
+std::vector<std::uint32_t> dashesOf(const Pen& pen) {
+  switch (pen.style & kPenStyleMask) {
+    case kPenDash: return {18, 6};
+    case kPenDot: return {3, 3};
+    case kPenDashDot: return {9, 6, 3, 6};
+    case kPenDashDotDot: return {9, 6, 3, 6, 3, 6};
+    case kPenAlternate: return {1, 1};
+    case kPenUserStyle: return pen.dashes;
+    default: return {};
+  }
+}
+
+Box boxOf(const Point* points, int count) {
+  Box box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (int i = 1; i < count; ++i) {
+    box.left = std::min(box.left, points[i].x);
+    box.top = std::min(box.top, points[i].y);
+    box.right = std::max(box.right, points[i].x + 1);
+    box.bottom = std::max(box.bottom, points[i].y + 1);
+  }
+  return box;
+}
+
+void ellipsePath(cairo_t* cr, double left, double top, double right, double bottom) {
+  double rx = (right - left) / 2, ry = (bottom - top) / 2;
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, left + rx, top + ry);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void roundRectPath(cairo_t* cr, double l, double t, double r, double b, double ew, double eh) {
+  double rx = std::min(ew / 2, (r - l) / 2), ry = std::min(eh / 2, (b - t) / 2);
+  if (r <= l || b <= t) return;
+  if (rx <= 0 || ry <= 0) {
+    cairo_rectangle(cr, l, t, r - l, b - t);
+    return;
+  }
+  auto corner = [&](double cx, double cy, double a0, double a1) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, a0, a1);
+    cairo_restore(cr);
+  };
+  cairo_new_sub_path(cr);
+  corner(r - rx, t + ry, -M_PI / 2, 0);
+  corner(r - rx, b - ry, 0, M_PI / 2);
+  corner(l + rx, b - ry, M_PI / 2, M_PI);
+  corner(l + rx, t + ry, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+// The ellipse of a box and the parameter angles of two radial points.
+struct EllipseFrame {
+  double cx, cy, rx, ry;
+  double paramOf(int px, int py) const {
+    return std::atan2(-(py - cy) / std::max(ry, 1e-9), (px - cx) / std::max(rx, 1e-9));
+  }
+  Point pointAt(double t) const {
+    return Point{int(std::lround(cx + rx * std::cos(t) - 0.5)), int(std::lround(cy - ry * std::sin(t) - 0.5))};
+  }
+};
+
+// The angular sector from t0 counter-clockwise to t1 (all when equal).
+void wedgePath(cairo_t* cr, const EllipseFrame& e, double t0, double t1, bool chord) {
+  cairo_save(cr);
+  cairo_translate(cr, e.cx, e.cy);
+  cairo_scale(cr, std::max(e.rx, 0.5), std::max(e.ry, 0.5));
+  double radius = chord ? 1 : 4;
+  if (std::fabs(t1 - t0) < 1e-12) {
+    cairo_arc(cr, 0, 0, radius, 0, 2 * M_PI);
+  } else {
+    if (!chord) cairo_move_to(cr, 0, 0);
+    cairo_arc_negative(cr, 0, 0, radius, -t0, -t1);
+    cairo_close_path(cr);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+// Applies a coverage to the target through the clip and the raster operation.
+class DrawingContext::Painter {
+ public:
+  explicit Painter(DrawingContext& dc) : dc_(dc) {}
+
+  using Source = std::function<bool(int x, int y, ColorRef& color)>;
+
+  void paint(const Coverage& coverage, const Source& source, bool blend = false, int rop2 = 0) {
+    Image& image = *dc_.target_;
+    if (rop2 == 0) rop2 = dc_.state_.rop2;
+    const Box& box = coverage.box();
+    int x0 = std::max(box.left, 0), x1 = std::min(box.right, image.width());
+    int y0 = std::max(box.top, 0), y1 = std::min(box.bottom, image.height());
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        std::uint8_t a = coverage.at(x, y);
+        if (a == 0 || !dc_.clipContains(x, y)) continue;
+        ColorRef color;
+        if (!source(x, y, color)) continue;
+        std::uint32_t p = image.toWord(color);
+        std::uint32_t& d = image.word(x, y);
+        if (blend && a < 255 && rop2 == kR2CopyPen && !image.isMonochrome()) {
+          d = mix(p, d, a);
+        } else if (a >= 128) {
+          d = applyRop2(rop2, p, d);
+        }
+      }
+    }
+  }
+
+  Source penSource() const {
+    ColorRef c = dc_.state_.pen.color;
+    return [c](int, int, ColorRef& out) {
+      out = c;
+      return true;
+    };
+  }
+
+  Source brushSource(const Brush& brush) const {
+    const State& s = dc_.state_;
+    Point origin = s.brushOrigin;
+    ColorRef text = s.textColor, back = s.backgroundColor;
+    bool opaque = s.backgroundMode == kOpaque;
+    switch (brush.kind) {
+      case Brush::kNull:
+        return [](int, int, ColorRef&) { return false; };
+      case Brush::kSolid:
+        return [c = brush.color](int, int, ColorRef& out) {
+          out = c;
+          return true;
+        };
+      case Brush::kHatched:
+        return [=](int x, int y, ColorRef& out) {
+          if (hatchBit(brush.hatch, floorMod(x - origin.x, 8), floorMod(y - origin.y, 8))) {
+            out = brush.color;
+            return true;
+          }
+          out = back;
+          return opaque;
+        };
+      case Brush::kPattern:
+      default: {
+        std::shared_ptr<const Image> pattern = brush.pattern;
+        if (!pattern || pattern->width() == 0 || pattern->height() == 0)
+          return [c = brush.color](int, int, ColorRef& out) {
+            out = c;
+            return true;
+          };
+        return [=](int x, int y, ColorRef& out) {
+          int px = floorMod(x - origin.x, pattern->width());
+          int py = floorMod(y - origin.y, pattern->height());
+          std::uint32_t w = pattern->word(px, py);
+          if (pattern->isMonochrome())
+            out = w ? back : text;
+          else
+            out = Image::fromWord(w);
+          return true;
+        };
+      }
+    }
+  }
+
+ private:
+  static std::uint32_t mix(std::uint32_t p, std::uint32_t d, unsigned a) {
+    std::uint32_t r = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+      unsigned pc = (p >> shift) & 255u, dc = (d >> shift) & 255u;
+      r |= ((pc * a + dc * (255 - a) + 127) / 255) << shift;
+    }
+    return r;
+  }
+
+  DrawingContext& dc_;
+};
+
+DrawingContext::DrawingContext(Image* target) : target_(target) {}
+
+Point DrawingContext::setBrushOrigin(Point origin) {
+  Point old = state_.brushOrigin;
+  state_.brushOrigin = origin;
+  return old;
+}
+
+ColorRef DrawingContext::setTextColor(ColorRef color) {
+  std::swap(state_.textColor, color);
+  return color;
+}
+
+ColorRef DrawingContext::setBackgroundColor(ColorRef color) {
+  std::swap(state_.backgroundColor, color);
+  return color;
+}
+
+int DrawingContext::setBackgroundMode(int mode) {
+  std::swap(state_.backgroundMode, mode);
+  return mode;
+}
+
+int DrawingContext::setRasterOp(int rop2) {
+  if (rop2 < kR2Black || rop2 > kR2White) return 0;
+  std::swap(state_.rop2, rop2);
+  return rop2;
+}
+
+int DrawingContext::setFillMode(int mode) {
+  std::swap(state_.fillMode, mode);
+  return mode;
+}
+
+int DrawingContext::setTextAlign(int align) {
+  std::swap(state_.textAlign, align);
+  return align;
+}
+
+void DrawingContext::save() { saved_.push_back(state_); }
+
+void DrawingContext::restore() {
+  if (saved_.empty()) return;
+  state_ = saved_.back();
+  saved_.pop_back();
+}
+
+bool DrawingContext::clipContains(int x, int y) const {
+  if (!target_->contains(x, y)) return false;
+  if (!state_.clip) return true;
+  for (const Box& b : *state_.clip)
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+  return false;
+}
+
+bool DrawingContext::setPixel(int x, int y, ColorRef color) {
+  if (!clipContains(x, y)) return true;
+  target_->setPixel(x, y, color);
+  return true;
+}
+
+void DrawingContext::strokeCosmetic(const Point* points, int count, bool closed) {
+  Painter painter(*this);
+  std::vector<std::uint32_t> dashes = dashesOf(state_.pen);
+  std::uint32_t period = 0;
+  for (std::uint32_t d : dashes) period += d;
+  int segments = closed ? count : count - 1;
+  for (int i = 0; i < segments; ++i) {
+    Point from = points[i], to = points[(i + 1) % count];
+    std::vector<Point> pixels = linePixels(from, to);
+    if (pixels.empty()) continue;
+    Box box = boxOf(pixels.data(), int(pixels.size()));
+    Coverage on(box), off(box);
+    for (const Point& p : pixels) {
+      bool draw = true;
+      if (period > 0) {
+        std::uint32_t phase = std::uint32_t(styleStep_) % period;
+        for (std::size_t k = 0; k < dashes.size(); ++k) {
+          if (phase < dashes[k]) {
+            draw = (k % 2) == 0;
+            break;
+          }
+          phase -= dashes[k];
+        }
+        ++styleStep_;
+      }
+      (draw ? on : off).set(p.x, p.y);
+    }
+    painter.paint(on, painter.penSource());
+    if (period > 0 && state_.backgroundMode == kOpaque) {
+      ColorRef back = state_.backgroundColor;
+      painter.paint(off, [back](int, int, ColorRef& out) {
+        out = back;
+        return true;
+      });
+    }
+  }
+}
+
+void DrawingContext::strokeWide(const Point* points, int count, bool closed) {
+  const Pen& pen = state_.pen;
+  bool geometric = (pen.style & kPenGeometric) != 0;
+  cairo_line_cap_t cap = CAIRO_LINE_CAP_ROUND;
+  cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND;
+  if (geometric) {
+    int capBits = pen.style & 0xF00, joinBits = pen.style & 0xF000;
+    cap = capBits == kPenEndcapFlat ? CAIRO_LINE_CAP_BUTT : capBits == 0x100 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND;
+    join = joinBits == kPenJoinBevel ? CAIRO_LINE_JOIN_BEVEL : joinBits == 0x2000 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND;
+  }
+  std::vector<double> dashes;
+  double scale = (pen.style & kPenStyleMask) == kPenUserStyle ? 1.0 : pen.width / 3.0;
+  for (std::uint32_t d : dashesOf(pen)) dashes.push_back(std::max(1.0, d * scale));
+  Box box = inflate(boxOf(points, count), pen.width + 2);
+  Coverage coverage = Coverage::fromStroke(
+      box,
+      [&](cairo_t* cr) {
+        cairo_move_to(cr, points[0].x + 0.5, points[0].y + 0.5);
+        for (int i = 1; i < count; ++i) cairo_line_to(cr, points[i].x + 0.5, points[i].y + 0.5);
+        if (closed) cairo_close_path(cr);
+      },
+      pen.width, cap, join, dashes);
+  Painter painter(*this);
+  painter.paint(coverage, painter.penSource());
+}
+
+void DrawingContext::outlinePath(const Point* points, int count, bool closed) {
+  if (state_.pen.isNull() || count < 2) return;
+  if (state_.pen.width <= 1)
+    strokeCosmetic(points, count, closed);
+  else
+    strokeWide(points, count, closed);
+}
+
+bool DrawingContext::lineTo(int x, int y) {
+  Point points[2] = {current_, Point{x, y}};
+  styleStep_ = 0;
+  outlinePath(points, 2, false);
+  current_ = points[1];
+  return true;
+}
+
+bool DrawingContext::polyline(const Point* points, int count) {
+  if (count < 2) return count >= 0;
+  styleStep_ = 0;
+  outlinePath(points, count, false);
+  return true;
+}
+
+bool DrawingContext::polygon(const Point* points, int count) {
+  int counts[1] = {count};
+  return polyPolygon(points, counts, 1);
+}
+
+bool DrawingContext::polyPolygon(const Point* points, const int* counts, int outlines) {
+  int total = 0;
+  for (int i = 0; i < outlines; ++i) total += std::max(counts[i], 0);
+  if (total < 2) return true;
+  Box box = inflate(boxOf(points, total), 1);
+  Coverage fill = Coverage::fromPath(
+      box,
+      [&](cairo_t* cr) {
+        int at = 0;
+        for (int i = 0; i < outlines; ++i) {
+          for (int k = 0; k < counts[i]; ++k) {
+            const Point& p = points[at + k];
+            if (k == 0)
+              cairo_move_to(cr, p.x, p.y);
+            else
+              cairo_line_to(cr, p.x, p.y);
+          }
+          cairo_close_path(cr);
+          at += std::max(counts[i], 0);
+        }
+      },
+      state_.fillMode == kWinding);
+  Painter painter(*this);
+  painter.paint(fill, painter.brushSource(state_.brush));
+  int at = 0;
+  styleStep_ = 0;
+  for (int i = 0; i < outlines; ++i) {
+    outlinePath(points + at, counts[i], true);
+    at += std::max(counts[i], 0);
+  }
+  return true;
+}
+
+bool DrawingContext::rectangle(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  Painter painter(*this);
+  const Pen& pen = state_.pen;
+  if (pen.isNull()) {
+    Coverage fill(Box{left, top, right - 1, bottom - 1});
+    for (int y = top; y < bottom - 1; ++y)
+      for (int x = left; x < right - 1; ++x) fill.set(x, y);
+    painter.paint(fill, painter.brushSource(state_.brush));
+    return true;
+  }
+  int inset = std::max(pen.width, 1);
+  Coverage fill(Box{left + inset, top + inset, right - inset, bottom - inset});
+  for (int y = top + inset; y < bottom - inset; ++y)
+    for (int x = left + inset; x < right - inset; ++x) fill.set(x, y);
+  painter.paint(fill, painter.brushSource(state_.brush));
+  if (pen.width <= 1) {
+    Point corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    styleStep_ = 0;
+    if (right - left == 1 || bottom - top == 1) {
+      Coverage line(Box{left, top, right, bottom});
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) line.set(x, y);
+      painter.paint(line, painter.penSource());
+    } else {
+      strokeCosmetic(corners, 4, true);
+    }
+  } else {
+    Point corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    Pen saved = state_.pen;
+    state_.pen.style = (saved.style & ~0xFF00) | 0x2000;  // mitred corners
+    state_.pen.style |= kPenGeometric;
+    strokeWide(corners, 4, true);
+    state_.pen = saved;
+  }
+  return true;
+}
+
+bool DrawingContext::roundRect(int left, int top, int right, int bottom, int ew, int eh) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  Painter painter(*this);
+  const Pen& pen = state_.pen;
+  Box box = inflate(Box{left, top, right, bottom}, 1);
+  if (pen.isNull()) {
+    Coverage fill = Coverage::fromPath(box, [&](cairo_t* cr) {
+      roundRectPath(cr, left, top, right - 1, bottom - 1, ew, eh);
+    });
+    painter.paint(fill, painter.brushSource(state_.brush));
+    return true;
+  }
+  int w = std::max(pen.width, 1);
+  Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right, bottom, ew, eh); });
+  Coverage inner = Coverage::fromPath(box, [&](cairo_t* cr) {
+    roundRectPath(cr, left + w, top + w, right - w, bottom - w, ew - 2 * w, eh - 2 * w);
+  });
+  outer.subtract(inner);
+  painter.paint(inner, painter.brushSource(state_.brush));
+  painter.paint(outer, painter.penSource());
+  return true;
+}
+
+bool DrawingContext::ellipse(int left, int top, int right, int bottom) {
+  return pie(left, top, right, bottom, 0, 0, 0, 0);
+}
+
+bool DrawingContext::arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+  if (state_.pen.isNull()) return true;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  EllipseFrame e{(left + right) / 2.0, (top + bottom) / 2.0, (right - left) / 2.0, (bottom - top) / 2.0};
+  double t0 = e.paramOf(xs, ys), t1 = e.paramOf(xe, ye);
+  int w = std::max(state_.pen.width, 1);
+  Box box = inflate(Box{left, top, right, bottom}, 1);
+  Coverage ring = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, right, bottom); });
+  Coverage inner = Coverage::fromPath(box, [&](cairo_t* cr) {
+    ellipsePath(cr, left + w, top + w, right - w, bottom - w);
+  });
+  ring.subtract(inner);
+  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });
+  ring.intersect(wedge);
+  Painter painter(*this);
+  painter.paint(ring, painter.penSource());
+  return true;
+}
+
+namespace {
+
+bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
+                bool chord, const std::function<void(const Coverage&, const Coverage&)>& paint) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  bool full = xs == xe && ys == ye;
+  const Pen& pen = dc.pen();
+  int shrink = pen.isNull() ? 1 : 0;
+  int r = right - shrink, b = bottom - shrink;
+  EllipseFrame e{(left + r) / 2.0, (top + b) / 2.0, (r - left) / 2.0, (b - top) / 2.0};
+  double t0 = e.paramOf(xs, ys), t1 = full ? t0 : e.paramOf(xe, ye);
+  Box box = inflate(Box{left, top, right, bottom}, 1);
+  Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, r, b); });
+  Coverage region = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, chord); });
+  int w = pen.isNull() ? 0 : std::max(pen.width, 1);
+  Coverage inner = w == 0 ? outer : Coverage::fromPath(box, [&](cairo_t* cr) {
+    ellipsePath(cr, left + w, top + w, r - w, b - w);
+  });
+  Coverage ring = outer;
+  ring.subtract(inner);
+  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });
+  ring.intersect(wedge);
+  inner.intersect(region);
+  Coverage penPixels = ring;
+  if (w > 0 && !full) {
+    Point start = e.pointAt(t0), end = e.pointAt(t1);
+    Point centre{int(std::floor(e.cx)), int(std::floor(e.cy))};
+    std::vector<std::vector<Point>> lines;
+    if (chord) {
+      lines.push_back(linePixels(start, end));
+    } else {
+      lines.push_back(linePixels(centre, start));
+      lines.push_back(linePixels(centre, end));
+    }
+    Coverage edges(box);
+    for (auto& line : lines)
+      for (const Point& p : line) edges.set(p.x, p.y);
+    penPixels.unite(edges);
+  }
+  inner.subtract(penPixels);
+  paint(inner, w > 0 ? penPixels : Coverage());
+  return true;
+}
+
+}  // namespace
+
+bool DrawingContext::pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+  Painter painter(*this);
+  return pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, false,
+                    [&](const Coverage& brush, const Coverage& pen) {
+                      painter.paint(brush, painter.brushSource(state_.brush));
+                      painter.paint(pen, painter.penSource());
+                    });
+}
+
+bool DrawingContext::chord(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
+  Painter painter(*this);
+  return pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, true,
+                    [&](const Coverage& brush, const Coverage& pen) {
+                      painter.paint(brush, painter.brushSource(state_.brush));
+                      painter.paint(pen, painter.penSource());
+                    });
+}
+
+bool DrawingContext::fillBox(const Box& box, const Brush& brush) {
+  if (box.isEmpty()) return true;
+  Coverage fill(box);
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) fill.set(x, y);
+  Painter painter(*this);
+  painter.paint(fill, painter.brushSource(brush), false, kR2CopyPen);
+  return true;
+}
+
+bool DrawingContext::textOut(int x, int y, const char* latin1, int length) {
+  if (latin1 == nullptr) return false;
+  if (length < 0) length = int(std::strlen(latin1));
+  std::vector<std::uint32_t> text(latin1, latin1 + length);
+  for (auto& c : text) c &= 255u;
+  return drawText(x, y, text, false);
+}
+
+bool DrawingContext::wideTextOut(int x, int y, const std::uint16_t* chars, int length) {
+  if (chars == nullptr) return false;
+  if (length < 0) {
+    length = 0;
+    while (chars[length]) ++length;
+  }
+  return drawText(x, y, std::vector<std::uint32_t>(chars, chars + length), false);
+}
+
+bool DrawingContext::greyTextOut(int x, int y, const char* latin1, int length) {
+  if (latin1 == nullptr) return false;
+  if (length < 0) length = int(std::strlen(latin1));
+  std::vector<std::uint32_t> text(latin1, latin1 + length);
+  for (auto& c : text) c &= 255u;
+  return drawText(x, y, text, true);
+}
+
+bool DrawingContext::drawText(int x, int y, const std::vector<std::uint32_t>& text, bool grey) {
+  std::shared_ptr<const Font> font = state_.font;
+  if (!font) font = Font::stock(kSystemFont);
+  if (!font) return false;
+  const FontMetrics& m = font->metrics();
+  std::vector<int> advances;
+  int width = 0;
+  for (std::uint32_t c : text) {
+    advances.push_back(font->advance(c));
+    width += advances.back();
+  }
+  double angle = font->request().escapementTenthsDeg * M_PI / 1800.0;
+  double ux = std::cos(angle), uy = -std::sin(angle);
+  int align = state_.textAlign;
+  double shift = (align & 6) == kTextAlignCenter ? width / 2 : (align & 6) == kTextAlignRight ? width : 0;
+  int vertical = align & 24;
+  double lift = vertical == kTextAlignBaseline ? 0 : vertical == kTextAlignBottom ? -m.descent : m.ascent;
+  // Start of the baseline: the point moved back along the text and down to it.
+  double bx = x - shift * ux - lift * uy, by = y - shift * uy + lift * ux;
+  int extent = width + m.height + 4;
+  Box box{int(std::floor(bx)) - extent, int(std::floor(by)) - extent, int(std::ceil(bx)) + extent + 1,
+          int(std::ceil(by)) + extent + 1};
+  Painter painter(*this);
+  if (state_.backgroundMode == kOpaque && angle == 0) {
+    int left = int(std::lround(bx));
+    int base = int(std::lround(by));
+    fillBox(Box{left, base - m.ascent, left + width, base + m.descent}, Brush::solid(state_.backgroundColor));
+  }
+  Coverage ink = Coverage::fromPath(
+      box,
+      [&](cairo_t* cr) {
+        cairo_set_scaled_font(cr, font->impl()->scaled);
+        std::vector<cairo_glyph_t> glyphs;
+        double pen = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+          unsigned long index = font->impl()->glyphOf(text[i]);
+          glyphs.push_back(cairo_glyph_t{index, std::round(bx + pen * ux), std::round(by + pen * uy)});
+          pen += advances[i];
+        }
+        cairo_glyph_path(cr, glyphs.data(), int(glyphs.size()));
+        if (m.underline && width > 0) {
+          int thickness = std::max(1, font->request().pixelHeight / 12);
+          cairo_move_to(cr, std::round(bx), std::round(by) + 1);
+          cairo_rel_line_to(cr, width * ux, width * uy);
+          cairo_rel_line_to(cr, -uy * thickness, ux * thickness);
+          cairo_rel_line_to(cr, -width * ux, -width * uy);
+          cairo_close_path(cr);
+        }
+      },
+      true, true);
+  if (grey) {
+    for (int py = ink.box().top; py < ink.box().bottom; ++py)
+      for (int px = ink.box().left; px < ink.box().right; ++px)
+        if ((px + py) & 1) ink.set(px, py, 0);
+  }
+  ColorRef color = state_.textColor;
+  painter.paint(
+      ink,
+      [color](int, int, ColorRef& out) {
+        out = color;
+        return true;
+      },
+      true, kR2CopyPen);
+  return true;
+}
+
+bool DrawingContext::bitBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
+                            std::uint32_t rop3) {
+  return stretchBlt(x, y, width, height, source, sx, sy, width, height, rop3);
+}
+
+bool DrawingContext::stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
+                                int sourceWidth, int sourceHeight, std::uint32_t rop3) {
+  if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return true;
+  // A source that is the target itself is read from a copy (scrolling).
+  Image copy(0, 0);
+  const Image* from = &source;
+  if (&source == target_) {
+    copy = source;
+    from = &copy;
+  }
+  bool mirrorX = (width < 0) != (sourceWidth < 0), mirrorY = (height < 0) != (sourceHeight < 0);
+  int dw = std::abs(width), dh = std::abs(height);
+  int left = width < 0 ? x + width + 1 : x, top = height < 0 ? y + height + 1 : y;
+  int sw = std::abs(sourceWidth), sh = std::abs(sourceHeight);
+  int sLeft = sourceWidth < 0 ? sx + sourceWidth + 1 : sx, sTop = sourceHeight < 0 ? sy + sourceHeight + 1 : sy;
+  Painter painter(*this);
+  Painter::Source pattern = painter.brushSource(state_.brush);
+  std::uint32_t sourceBack = Image(1, 1).toWord(state_.backgroundColor);
+  std::uint32_t textWord = target_->toWord(state_.textColor);
+  std::uint32_t backOnTarget = target_->toWord(state_.backgroundColor);
+  for (int j = 0; j < dh; ++j) {
+    int ty = top + j;
+    int fy = int((long long)(mirrorY ? dh - 1 - j : j) * sh / dh) + sTop;
+    for (int i = 0; i < dw; ++i) {
+      int tx = left + i;
+      if (!clipContains(tx, ty)) continue;
+      int fx = int((long long)(mirrorX ? dw - 1 - i : i) * sw / dw) + sLeft;
+      if (!from->contains(fx, fy)) continue;
+      std::uint32_t s = from->word(fx, fy);
+      if (from->isMonochrome() && !target_->isMonochrome()) {
+        s = s ? backOnTarget : textWord;
+      } else if (!from->isMonochrome() && target_->isMonochrome()) {
+        s = s == sourceBack ? kWordMask : 0;
+      }
+      ColorRef p = 0;
+      std::uint32_t pw = pattern(tx, ty, p) ? target_->toWord(p) : 0;
+      std::uint32_t& d = target_->word(tx, ty);
+      d = applyRop3(rop3, pw, s, d);
+    }
+  }
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,135 @@
+// A drawing context on an image (window backing store, bitmap or printer
+// page) with the state and primitives that the toolkit's drawing code expects
+// of its original platform, and its pixel rules: cosmetic lines leave out
+// their last pixel, a rectangle's outline covers left .. right - 1 and its
+// fill with no pen one less, ellipse boxes exclude right and bottom, arcs run
+// counter-clockwise; raster operations combine pixels bitwise.
+#pragma once
+
+#include "platform/DrawingTypes.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace plat {
+
+struct Pen {
+  int style = kPenSolid;  // kPen* style, plus kPenGeometric and cap and join bits
+  int width = 1;
+  ColorRef color = 0;
+  std::vector<std::uint32_t> dashes;  // for kPenUserStyle
+  bool isNull() const { return (style & kPenStyleMask) == kPenNull; }
+};
+
+struct Brush {
+  enum Kind { kNull, kSolid, kHatched, kPattern };
+  Kind kind = kSolid;
+  ColorRef color = 0;
+  int hatch = kHatchHorizontal;
+  // A monochrome pattern draws its black pixels in the text colour and its
+  // white pixels in the background colour; a colour pattern draws itself.
+  std::shared_ptr<const Image> pattern;
+
+  static Brush null() { return Brush{kNull, 0, 0, nullptr}; }
+  static Brush solid(ColorRef c) { return Brush{kSolid, c, 0, nullptr}; }
+};
+
+class DrawingContext {
+ public:
+  explicit DrawingContext(Image* target);
+
+  Image* target() const { return target_; }
+  int depth() const { return target_->depth(); }
+
+  // State; each setter returns the previous value where the toolkit needs it.
+  void setPen(const Pen& pen) { state_.pen = pen; }
+  const Pen& pen() const { return state_.pen; }
+  void setBrush(const Brush& brush) { state_.brush = brush; }
+  const Brush& brush() const { return state_.brush; }
+  Point setBrushOrigin(Point origin);
+  ColorRef setTextColor(ColorRef color);
+  ColorRef textColor() const { return state_.textColor; }
+  ColorRef setBackgroundColor(ColorRef color);
+  ColorRef backgroundColor() const { return state_.backgroundColor; }
+  int setBackgroundMode(int mode);
+  int setRasterOp(int rop2);
+  int rasterOp() const { return state_.rop2; }
+  int setFillMode(int mode);
+  int setTextAlign(int align);
+  void setFont(std::shared_ptr<const Font> font) { state_.font = std::move(font); }
+  const std::shared_ptr<const Font>& font() const { return state_.font; }
+  // The clip is the union of the rectangles; none clips to the image only.
+  void setClip(const std::vector<Box>& rectangles) { state_.clip = rectangles; }
+  void removeClip() { state_.clip.reset(); }
+  bool hasClip() const { return state_.clip.has_value(); }
+  void save();
+  void restore();
+
+  // Primitives. Each answers false when it could not draw at all.
+  bool setPixel(int x, int y, ColorRef color);
+  ColorRef getPixel(int x, int y) const { return target_->getPixel(x, y); }
+  void moveTo(int x, int y) { current_ = Point{x, y}; }
+  Point currentPosition() const { return current_; }
+  bool lineTo(int x, int y);
+  bool polyline(const Point* points, int count);
+  bool polygon(const Point* points, int count);
+  // Several closed outlines filled together.
+  bool polyPolygon(const Point* points, const int* counts, int outlines);
+  bool rectangle(int left, int top, int right, int bottom);
+  bool roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+  bool ellipse(int left, int top, int right, int bottom);
+  bool arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+  bool pie(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+  bool chord(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+  // Fills a box with a brush; no pen, no raster operation.
+  bool fillBox(const Box& box, const Brush& brush);
+
+  // Text in the current font at the point, placed by the text alignment.
+  bool textOut(int x, int y, const char* latin1, int length);
+  bool wideTextOut(int x, int y, const std::uint16_t* text, int length);
+  // Greyed text: every second pixel of the ink, in the text colour.
+  bool greyTextOut(int x, int y, const char* latin1, int length);
+
+  // Block transfers with a three-operand raster operation (pattern = brush).
+  bool bitBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
+              std::uint32_t rop3);
+  // Nearest-pixel stretching; negative sizes mirror.
+  bool stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
+                  int sourceWidth, int sourceHeight, std::uint32_t rop3);
+
+  // Which pixels a primitive may touch.
+  bool clipContains(int x, int y) const;
+
+ private:
+  struct State {
+    Pen pen;
+    Brush brush;
+    Point brushOrigin;
+    ColorRef textColor = 0;
+    ColorRef backgroundColor = rgb(255, 255, 255);
+    int backgroundMode = kOpaque;
+    int rop2 = kR2CopyPen;
+    int fillMode = kAlternate;
+    int textAlign = kTextAlignLeft | kTextAlignTop;
+    std::shared_ptr<const Font> font;
+    std::optional<std::vector<Box>> clip;
+  };
+
+  class Painter;
+  bool drawText(int x, int y, const std::vector<std::uint32_t>& text, bool grey);
+  void strokeCosmetic(const Point* points, int count, bool closed);
+  void strokeWide(const Point* points, int count, bool closed);
+  void outlinePath(const Point* points, int count, bool closed);
+
+  Image* target_;
+  State state_;
+  std::vector<State> saved_;
+  Point current_;
+  int styleStep_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,253 @@
+#include "platform/DrawingContext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
+constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
+constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
+constexpr plat::ColorRef kBlue = plat::rgb(0, 0, 255);
+
+struct Canvas {
+  plat::Image image{40, 30};
+  plat::DrawingContext dc{&image};
+  Canvas() {
+    image.fill(kWhite);
+    dc.setPen(plat::Pen{plat::kPenSolid, 1, kRed, {}});
+    dc.setBrush(plat::Brush::solid(kBlue));
+  }
+  int count(plat::ColorRef color) const {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.getPixel(x, y) == color;
+    return n;
+  }
+};
+
+TEST(DrawingContextTest, LinesLeaveOutTheirLastPixel) {
+  struct Case {
+    plat::Point from, to;
+    plat::Point lastDrawn, notDrawn;
+    int pixels;
+  };
+  const Case cases[] = {
+      {{2, 5}, {12, 5}, {11, 5}, {12, 5}, 10},
+      {{12, 5}, {2, 5}, {3, 5}, {2, 5}, 10},
+      {{4, 1}, {4, 9}, {4, 8}, {4, 9}, 8},
+      {{1, 1}, {6, 6}, {5, 5}, {6, 6}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    Canvas canvas;
+    canvas.dc.moveTo(c.from.x, c.from.y);
+    canvas.dc.lineTo(c.to.x, c.to.y);
+    EXPECT_EQ(canvas.image.getPixel(c.from.x, c.from.y), kRed);
+    EXPECT_EQ(canvas.image.getPixel(c.lastDrawn.x, c.lastDrawn.y), kRed);
+    EXPECT_EQ(canvas.image.getPixel(c.notDrawn.x, c.notDrawn.y), kWhite);
+    EXPECT_EQ(canvas.count(kRed), c.pixels);
+    EXPECT_EQ(canvas.dc.currentPosition().x, c.to.x);
+  }
+}
+
+TEST(DrawingContextTest, RectangleOutlineAndFillEdges) {
+  Canvas canvas;
+  canvas.dc.rectangle(5, 5, 15, 12);
+  EXPECT_EQ(canvas.image.getPixel(5, 5), kRed);
+  EXPECT_EQ(canvas.image.getPixel(14, 11), kRed);
+  EXPECT_EQ(canvas.image.getPixel(15, 11), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(14, 12), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(6, 6), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(13, 10), kBlue);
+  EXPECT_EQ(canvas.count(kRed), 2 * 10 + 2 * 5);
+  EXPECT_EQ(canvas.count(kBlue), 8 * 5);
+}
+
+TEST(DrawingContextTest, RectangleWithoutPenFillsOneLess) {
+  Canvas canvas;
+  canvas.dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
+  canvas.dc.rectangle(0, 0, 11, 11);
+  EXPECT_EQ(canvas.count(kBlue), 100);
+  EXPECT_EQ(canvas.image.getPixel(9, 9), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhite);
+}
+
+TEST(DrawingContextTest, EllipseBoxExcludesRightAndBottom) {
+  Canvas canvas;
+  canvas.dc.ellipse(10, 4, 30, 24);
+  EXPECT_EQ(canvas.image.getPixel(10, 14), kRed);
+  EXPECT_EQ(canvas.image.getPixel(29, 14), kRed);
+  EXPECT_EQ(canvas.image.getPixel(30, 14), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(20, 4), kRed);
+  EXPECT_EQ(canvas.image.getPixel(20, 23), kRed);
+  EXPECT_EQ(canvas.image.getPixel(20, 24), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(20, 14), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(10, 4), kWhite);
+}
+
+TEST(DrawingContextTest, ArcRunsCounterClockwise) {
+  Canvas canvas;
+  // From the 3 o'clock radial to the 12 o'clock one: the upper right quarter.
+  canvas.dc.arc(0, 0, 30, 30, 30, 15, 15, 0);
+  EXPECT_EQ(canvas.image.getPixel(25, 4), kRed);
+  EXPECT_EQ(canvas.image.getPixel(4, 25), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(4, 4), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(25, 25), kWhite);
+}
+
+TEST(DrawingContextTest, PieFillsItsSector) {
+  Canvas canvas;
+  canvas.dc.pie(0, 0, 30, 30, 0, 15, 15, 30);  // 9 o'clock to 6 o'clock: lower left
+  EXPECT_EQ(canvas.image.getPixel(9, 20), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(20, 9), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(20, 20), kWhite);
+}
+
+TEST(DrawingContextTest, XorTwiceRestoresTheImage) {
+  Canvas canvas;
+  canvas.dc.rectangle(2, 2, 20, 20);
+  plat::Image before = canvas.image;
+  canvas.dc.setRasterOp(plat::kR2XorPen);
+  canvas.dc.setPen(plat::Pen{plat::kPenSolid, 1, plat::rgb(0, 255, 0), {}});
+  canvas.dc.setBrush(plat::Brush::solid(plat::rgb(10, 20, 30)));
+  for (int pass = 0; pass < 2; ++pass) {
+    canvas.dc.moveTo(0, 0);
+    canvas.dc.lineTo(39, 29);
+    canvas.dc.ellipse(5, 5, 35, 25);
+    if (pass == 0) {
+      EXPECT_NE(canvas.image.getPixel(20, 15), before.getPixel(20, 15));
+    }
+  }
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(canvas.image.getPixel(x, y), before.getPixel(x, y)) << x << "," << y;
+}
+
+TEST(DrawingContextTest, RasterOperationsCombineBitwise) {
+  struct Case {
+    int rop;
+    plat::ColorRef expected;
+  };
+  const plat::ColorRef dest = plat::rgb(0x0F, 0xF0, 0x33), pen = plat::rgb(0x55, 0x55, 0xFF);
+  const Case cases[] = {
+      {plat::kR2CopyPen, pen},
+      {plat::kR2MergePen, plat::rgb(0x5F, 0xF5, 0xFF)},
+      {plat::kR2MaskPen, plat::rgb(0x05, 0x50, 0x33)},
+      {plat::kR2XorPen, plat::rgb(0x5A, 0xA5, 0xCC)},
+      {plat::kR2Not, plat::rgb(0xF0, 0x0F, 0xCC)},
+      {plat::kR2NotCopyPen, plat::rgb(0xAA, 0xAA, 0x00)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rop);
+    plat::Image image(4, 4);
+    image.fill(dest);
+    plat::DrawingContext dc(&image);
+    dc.setPen(plat::Pen{plat::kPenSolid, 1, pen, {}});
+    dc.setRasterOp(c.rop);
+    dc.moveTo(0, 1);
+    dc.lineTo(3, 1);
+    EXPECT_EQ(image.getPixel(1, 1), c.expected);
+    EXPECT_EQ(image.getPixel(1, 2), dest);
+  }
+}
+
+TEST(DrawingContextTest, ClipRectanglesLimitDrawing) {
+  Canvas canvas;
+  canvas.dc.setClip({plat::Box{0, 0, 10, 10}, plat::Box{20, 0, 25, 30}});
+  canvas.dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
+  canvas.dc.rectangle(0, 0, 41, 31);
+  EXPECT_EQ(canvas.image.getPixel(9, 9), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(20, 29), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(25, 5), kWhite);
+  EXPECT_EQ(canvas.count(kBlue), 100 + 5 * 30);
+  canvas.dc.removeClip();
+  EXPECT_TRUE(canvas.dc.clipContains(30, 5));
+}
+
+TEST(DrawingContextTest, MonochromeSourcesTakeTextAndBackgroundColours) {
+  plat::Image mono(2, 1, true);
+  mono.setPixel(0, 0, kBlack);
+  mono.setPixel(1, 0, kWhite);
+  Canvas canvas;
+  canvas.dc.setTextColor(kRed);
+  canvas.dc.setBackgroundColor(kBlue);
+  canvas.dc.bitBlt(3, 3, 2, 1, mono, 0, 0, plat::kSrcCopy);
+  EXPECT_EQ(canvas.image.getPixel(3, 3), kRed);
+  EXPECT_EQ(canvas.image.getPixel(4, 3), kBlue);
+  // Colour to monochrome: the background colour becomes white, the rest black.
+  plat::Image back(2, 1, true);
+  plat::DrawingContext monoDc(&back);
+  monoDc.setBackgroundColor(kBlue);
+  monoDc.bitBlt(0, 0, 2, 1, canvas.image, 3, 3, plat::kSrcCopy);
+  EXPECT_EQ(back.getPixel(0, 0), kBlack);
+  EXPECT_EQ(back.getPixel(1, 0), kWhite);
+}
+
+TEST(DrawingContextTest, BlitXorAndStretchMirror) {
+  plat::Image source(2, 1);
+  source.setPixel(0, 0, kRed);
+  source.setPixel(1, 0, kBlue);
+  Canvas canvas;
+  canvas.dc.stretchBlt(10, 0, -4, 1, source, 0, 0, 2, 1, plat::kSrcCopy);  // mirrored, doubled
+  EXPECT_EQ(canvas.image.getPixel(7, 0), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(8, 0), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(9, 0), kRed);
+  EXPECT_EQ(canvas.image.getPixel(10, 0), kRed);
+  canvas.dc.bitBlt(0, 5, 2, 1, source, 0, 0, plat::kSrcInvert);
+  EXPECT_EQ(canvas.image.getPixel(0, 5), plat::rgb(0, 255, 255));
+  canvas.dc.bitBlt(0, 5, 2, 1, source, 0, 0, plat::kSrcInvert);
+  EXPECT_EQ(canvas.image.getPixel(0, 5), kWhite);
+}
+
+TEST(DrawingContextTest, PatternBrushAlignsOnTheOrigin) {
+  auto pattern = std::make_shared<plat::Image>(2, 2, true);
+  pattern->setPixel(0, 0, kBlack);  // black takes the text colour
+  Canvas canvas;
+  canvas.dc.setTextColor(kRed);
+  canvas.dc.setBackgroundColor(kBlue);
+  canvas.dc.setBrushOrigin(plat::Point{1, 0});
+  canvas.dc.fillBox(plat::Box{0, 0, 4, 2}, plat::Brush{plat::Brush::kPattern, 0, 0, pattern});
+  EXPECT_EQ(canvas.image.getPixel(1, 0), kRed);
+  EXPECT_EQ(canvas.image.getPixel(3, 0), kRed);
+  EXPECT_EQ(canvas.image.getPixel(0, 0), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(1, 1), kBlue);
+}
+
+TEST(DrawingContextTest, TextInkLandsBetweenAscentAndDescent) {
+  auto font = plat::Font::create(plat::FontRequest{"Arial", 16});
+  ASSERT_TRUE(font);
+  const plat::FontMetrics& m = font->metrics();
+  EXPECT_GT(m.ascent, 8);
+  EXPECT_GT(m.descent, 0);
+  EXPECT_EQ(m.height, m.ascent + m.descent);
+  EXPECT_EQ(font->textWidth("HH", -1), 2 * font->advance('H'));
+  plat::Image image(100, 40);
+  image.fill(kWhite);
+  plat::DrawingContext dc(&image);
+  dc.setFont(font);
+  dc.setBackgroundMode(plat::kTransparent);
+  dc.setTextAlign(plat::kTextAlignBaseline);
+  dc.textOut(10, 25, "H\xC9", 2);
+  int width = font->textWidth("H\xC9", 2);
+  int inked = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 100; ++x) {
+      if (image.getPixel(x, y) == kWhite) continue;
+      ++inked;
+      EXPECT_GE(x, 10);
+      EXPECT_LT(x, 10 + width + 1);
+      EXPECT_GE(y, 25 - m.ascent);
+      EXPECT_LT(y, 25 + m.descent);
+    }
+  EXPECT_GT(inked, 20);
+}
+
+TEST(DrawingContextTest, CommonFacesMapToLiberation) {
+  EXPECT_EQ(plat::mapFontFace("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(plat::mapFontFace("Helvetica"), "Liberation Sans");
+  EXPECT_EQ(plat::mapFontFace("Times New Roman"), "Liberation Serif");
+  EXPECT_EQ(plat::mapFontFace("Courier New"), "Liberation Mono");
+  EXPECT_EQ(plat::mapFontFace("Unknown Face"), "Liberation Sans");
+}
+
+}  // namespace
