@@ -210,3 +210,7 @@ int Font::wideTextWidth(const std::uint16_t* text, int length) const {
 }
 
 }  // namespace plat
+
+// Fontconfig keeps part of its configuration, parsed once per process, where
+// the leak checker of sanitized builds cannot see it; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -30,17 +30,11 @@ int screenDepth() {
 
 void setScreenDepth(int depth) { forcedDepth = depth > 0 ? depth : 0; }
 
-int screenColorCount() { return screenDepth() <= 8 ? 256 : 0; }
-
-bool isStaticPaletteEntry(int index) { return index < 10 || (index >= 246 && index < 256); }
+int screenColorCount() { return screenDepth() <= 8 ? 20 : 0; }
 
 std::vector<ColorRef> systemPalette() {
-  std::vector<ColorRef> entries(256, 0);
-  for (int i = 0; i < 10; ++i) {
-    entries[i] = kStaticColors[i];
-    entries[246 + i] = kStaticColors[10 + i];
-  }
-  return entries;
+  if (screenDepth() > 8) return {};
+  return std::vector<ColorRef>(kStaticColors, kStaticColors + 20);
 }
 
 }  // namespace plat

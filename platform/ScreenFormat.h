@@ -16,13 +16,10 @@ constexpr int kScreenDotsPerInch = 96;
 int screenDepth();
 // 0 goes back to the environment's setting.
 void setScreenDepth(int depth);
-// The number of colours of the system palette (256 on a palette screen,
-// 0 on a true-colour screen).
+// The number of colours the screen reports: the 20 static colours of a
+// palette screen, 0 on a true-colour screen.
 int screenColorCount();
-// The system palette of a palette screen: 20 static colours at the two ends,
-// the entries between them free (black).
+// The static colours of a palette screen (none on a true-colour screen).
 std::vector<ColorRef> systemPalette();
-// Entries of the system palette that hold a static colour.
-bool isStaticPaletteEntry(int index);
 
 }  // namespace plat

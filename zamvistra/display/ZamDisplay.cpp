@@ -6,6 +6,7 @@
 ZamDisplay::ZamDisplay(const char* name) : name_(name && *name ? name : "OrzoVistra") {}
 
 ZamDisplay::~ZamDisplay() {
+  releaseResources();
   clearPath(userPath_);
   clearPath(systemPath_);
   delete userPath_;

@@ -3,9 +3,12 @@
 // file search path and the language of the data files.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
+class ZamColor;
+class ZamDisplayResources;
 class ZamList;
 class ZamPathName;
 class ZamSymbol;
@@ -63,7 +66,25 @@ class ZamDisplay {
   // directory go between its directory and its file name.
   void localizePath(ZamPathName& path) const;
 
+  // Drawing resources: colours, fonts, patterns, line styles, cursors,
+  // bitmaps, palettes and looks, made when first asked for.
+  ZamDisplayResources* resources();
+  std::uint16_t getDepth();
+  ZamColor* getDefaultBackground();
+  ZamColor* getDefaultForeground();
+  // Colours (none when the colour cannot be had); the answer is not locked.
+  ZamColor* getColor(const char* name, bool isMutable = false);
+  ZamColor* getColorByRGB(std::uint16_t red, std::uint16_t green, std::uint16_t blue, bool isMutable = false);
+  ZamColor* getColorByHSV(float hue, float saturation, float value, bool isMutable = false);
+  // The nearest existing colour that is not mutable, with its distance (sum
+  // of the squared differences of the components divided by 4; 1 when there
+  // is none).
+  ZamColor* findColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue, std::uint32_t* distance);
+  ZamColor* findColorByHSV(float hue, float saturation, float value, std::uint32_t* distance);
+
  private:
+  void releaseResources();
+
   static ZamPathName* directoryEntry(const std::string& piece);
   void clearPath(ZamList* list);
 
@@ -72,4 +93,5 @@ class ZamDisplay {
   ZamList* systemPath_ = nullptr;
   std::string pathText_;
   ZamSymbol* currentLanguage_ = nullptr;
+  ZamDisplayResources* resources_ = nullptr;
 };
