@@ -1,0 +1,54 @@
+#include "zamvistra/display/ZamImageReport.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Recorder : public ZamErrorHandler {
+ public:
+  explicit Recorder(std::vector<std::string>* lines) : lines_(lines) {}
+  void error(const char* text) override { lines_->push_back(std::string("E:") + text); }
+  void warning(const char* text) override { lines_->push_back(std::string("W:") + text); }
+
+ private:
+  std::vector<std::string>* lines_;
+};
+
+}  // namespace
+
+TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
+  std::vector<std::string> lines;
+  ZamSetErrorHandler(new Recorder(&lines));
+  ZamDisplay display;
+  ZamImageReport report;
+  report.error("&ZamRMBBadFormatError");
+  report.error("&ZamBRUnColIdxError", 7);
+  report.warning("ZamReadPBMBitmap: bad values");
+  report.error("ZamGifFile() - 100% wrong");
+  report.error("&ZamNoSuchKey");
+  report.send(&display, "arrow.xbm");
+  ZamSetErrorHandler(nullptr);
+  const std::vector<std::string> expected = {
+      "E:Bad format in bitmap file arrow.xbm",
+      "E:Unknown colour index 7",
+      "W:ZamReadPBMBitmap: bad values",
+      "E:ZamGifFile() - 100% wrong",
+      "E:&ZamNoSuchKey arrow.xbm",
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(report.hasError());
+  EXPECT_EQ(report.firstError(), "&ZamRMBBadFormatError");
+}
+
+TEST(ZamImageReportTest, WarningsAloneAreNoError) {
+  ZamImageReport report;
+  report.warning("ZamReadPBMBitmap: bad value");
+  EXPECT_FALSE(report.hasError());
+  EXPECT_EQ(report.firstError(), "");
+}
