@@ -45,6 +45,10 @@ void prepareAntennas(KernelState& etat, InputText& text, RunMemory& memory) {
             a->type = kAntenneGainConstant;
             a->gainConstant_db = 0;
         }
+        // Those constant gains replace any description read from a file before: a later
+        // link naming that file again must read it again.
+        memory.emission = AntennaMemory{};
+        memory.reception = AntennaMemory{};
         return;
     }
     l.seuil = l.rapportSignalBruit_db;

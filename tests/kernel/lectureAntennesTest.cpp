@@ -90,6 +90,22 @@ TEST_F(LectureAntennesTest, AnAntennaFileIsReadOncePerDirection) {
     }
 }
 
+TEST_F(LectureAntennesTest, APropagationLossLinkInBetweenForgetsTheAntennaFile) {
+    // The loss link sets both antennas to constant gain: the third link must read its file
+    // again rather than keep that constant gain.
+    std::vector<std::string> first = link_;
+    setAntenna(first, kTransmitterKind, {"M", dir_ + "/ant.txt", "0L"});
+    const std::vector<std::string> signalToNoise(first.begin() + 6, first.end());
+    const std::vector<std::string> af = splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
+    std::vector<std::string> lines = first;
+    lines.back() = "#90";
+    lines.insert(lines.end(), af.begin() + 6, af.end());
+    lines.back() = "#90";
+    lines.insert(lines.end(), signalToNoise.begin(), signalToNoise.end());
+    EXPECT_EQ(run(lines), 0) << recordLine();
+    EXPECT_EQ(count("lecture antenne emission"), 2);
+}
+
 TEST_F(LectureAntennesTest, FileFailuresEndTheRun) {
     std::vector<std::string> lines = link_;
     setAntenna(lines, kReceiverKind, {"M", dir_ + "/none.txt", "0L"});
