@@ -21,6 +21,15 @@ std::string integer(long value, int width) {
   return text;
 }
 
+// An integer for a kernel field of `columns` columns. The kernel reads only its columns,
+// so a number wider than them would come back cut to another value it may accept (a
+// permittivity of 100 read as 10): such a number fills the field with asterisks instead,
+// which the kernel refuses with the line's number.
+std::string integerField(long value, int width, int columns) {
+  const std::string text = integer(value, width);
+  return static_cast<int>(text.size()) > columns ? std::string(columns, '*') : text;
+}
+
 class InputText {
  public:
   explicit InputText(std::ostream& out) : out_(out) {}
@@ -102,13 +111,14 @@ void writeHead(InputText& text, const Link& link) {
 void writeConditions(InputText& text, const Link& link) {
   text.line("#13             Conditions de transmission");
   text.line(oneLine(link.name().str()));
-  text.line(integer(link.year(), 4) + " " + integer(link.month(), 2) +
+  text.line(integerField(link.year(), 4, 4) + " " + integerField(link.month(), 2, 2) +
             "         P\xE9riode de r\xE9" "f\xE9rence");
-  const long ir5 = link.ir5() == kNoLinkIr5
-                       ? currentIR5Database().lookup(link.year(), link.month())
-                       : link.ir5();
-  text.line(integer(ir5, 3) + "              Indice solaire");
-  text.line(integer(link.hour(), 2) +
+  // A month without a record writes 65535, which the kernel refuses as out of bounds.
+  const std::string ir5 = link.ir5() == kNoLinkIr5
+                              ? integer(currentIR5Database().lookup(link.year(), link.month()), 3)
+                              : integerField(link.ir5(), 3, 3);
+  text.line(ir5 + "              Indice solaire");
+  text.line(integerField(link.hour(), 2, 2) +
             "              Heure de pr\xE9vision (24=toutes les heures)");
   if (link.hour() == kAllHours) {
     text.line(" 4              Pas Luf Muf en minute");
@@ -116,11 +126,11 @@ void writeConditions(InputText& text, const Link& link) {
   text.line("07              Nombre de probalit\xE9s");
   text.line("30 40 50 60 70 80 90       Probabilites (%)");
   if (!link.isSnrMethod()) {
-    text.line(integer(link.maxLoss(), 2) +
+    text.line(integerField(link.maxLoss(), 2, 3) +
               "              Affaiblissement maximal de propagation (dB)");
   } else {
-    text.line(integer(link.requiredSnr(), 2) + "              Signal sur bruit requis (dB)");
-    text.line(integer(link.bandwidth(), 5) + "           Largeur de bande (Hz)");
+    text.line(integerField(link.requiredSnr(), 2, 3) + "              Signal sur bruit requis (dB)");
+    text.line(integerField(link.bandwidth(), 5, 5) + "           Largeur de bande (Hz)");
   }
   if (link.groundWave() == 0) {
     text.line("0                Sans onde de sol");
@@ -128,7 +138,7 @@ void writeConditions(InputText& text, const Link& link) {
   }
   text.line("G                Avec onde de sol");
   text.line(formatDouble(link.groundConductivity(), 5, 7) + " " +
-            integer(link.groundPermittivity(), 2) +
+            integerField(link.groundPermittivity(), 2, 2) +
             "      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol");
 }
 
@@ -141,7 +151,7 @@ void writePosition(InputText& text, const LinkStation& end) {
 void writeAntennaLines(InputText& text, const LinkStation& end) {
   if (end.constantGain() != 0) {
     text.line("C               Antenne \xE0 gain constant");
-    text.line(integer(end.gain(), 2) + "              Gain de l'antenne (dB)");
+    text.line(integerField(end.gain(), 2, 3) + "              Gain de l'antenne (dB)");
     return;
   }
   text.line(std::string(end.antenna().isMeasured() != 0 ? "M" : "U") +

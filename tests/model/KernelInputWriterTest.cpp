@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -198,6 +199,45 @@ TEST(KernelInputWriterTest, ConstantGainAndTheOtherOrientationsAndCategories) {
   const std::string odd = inputOf(link);
   EXPECT_EQ(odd.find("Antenne orient\xE9"), std::string::npos);
   EXPECT_EQ(odd.find("Cat\xE9gorie de bruit"), std::string::npos);
+}
+
+TEST(KernelInputWriterTest, NumbersWiderThanTheKernelFieldAreRefusedNotCut) {
+  // The kernel reads only its columns: 100 in the two columns of the permittivity would
+  // come back as 10. Such a number fills its field with asterisks, which the kernel refuses.
+  struct Case {
+    const char* what;
+    void (*set)(Link&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"permittivity", [](Link& l) { l.setGroundPermittivity(100); },
+       "0.00500 **      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol"},
+      {"month", [](Link& l) { l.setMonth(123); }, "2024 **         P\xE9riode de r\xE9" "f\xE9rence"},
+      {"IR5", [](Link& l) { l.setIr5(1000); }, "***              Indice solaire"},
+      {"hour", [](Link& l) { l.setHour(100); }, "**              Heure de pr\xE9vision (24=toutes les heures)"},
+      {"signal-to-noise", [](Link& l) { l.setRequiredSnr(-100); }, "***              Signal sur bruit requis (dB)"},
+      {"bandwidth", [](Link& l) { l.setBandwidth(100000); }, "*****           Largeur de bande (Hz)"},
+      {"gain", [](Link& l) {
+         l.transmitter().setConstantGain(1);
+         l.transmitter().setGain(-100);
+       }, "***              Gain de l'antenne (dB)"},
+      {"loss", [](Link& l) {
+         l.setMethod(kMethodLoss);
+         l.setMaxLoss(1000);
+       }, "***              Affaiblissement maximal de propagation (dB)"},
+      {"widths the kernel takes whole", [](Link& l) {
+         l.setMethod(kMethodLoss);
+         l.setMaxLoss(130);
+       }, "130              Affaiblissement maximal de propagation (dB)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CatalogueScope catalogues;
+    Link link = makeFilledLink();
+    c.set(link);
+    const std::vector<std::string> lines = sectionLines(link);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+  }
 }
 
 TEST(KernelInputWriterTest, NoFrequencyGoesStraightToTheEndTag) {
