@@ -69,7 +69,10 @@ void geometrieControle(double lon0_rad, double lat0_rad, double azimuth_rad, dou
     double dLon = 0.0;
     if (std::fabs(denominator) > 1.0e-12)
         dLon = safeAcos((std::cos(theta) - std::sin(lat0_rad) * std::sin(lat_rad)) / denominator);
-    double lon = (azimuth_rad <= kPi) ? lon0_rad + dLon : lon0_rad - dLon;
+    // Beyond the start's antipode (the far part of a long path) the circle
+    // comes back on the other side of the start's meridian.
+    const bool east = (azimuth_rad <= kPi) != (std::sin(theta) < 0.0);
+    double lon = east ? lon0_rad + dLon : lon0_rad - dLon;
     lon_rad = wrapTwoPi(lon);
 }
 

@@ -160,3 +160,42 @@ TEST(GreatCircleTest, WalkingTheAzimuthReachesTheOtherEnd)
 }
 
 }  // namespace
+
+TEST(GreatCircleTest, WalkingTheLongPathReachesTheOtherEnd)
+{
+    // The long path is longer than half a turn: its far end lies beyond the
+    // start's antipode, where the circle comes back on the other side of the
+    // start's meridian.
+    struct Case {
+        const char* name;
+        Place from;
+        Place to;
+    };
+    const Case cases[] = {
+        {"Paris - Wellington", kParis, {-41.3, 174.8}},
+        {"Wellington - Paris", {-41.3, 174.8}, kParis},
+        {"Madrid - Auckland", {40.4, -3.7}, {-36.85, 174.76}},
+        {"Tokyo - Buenos Aires", {35.68, 139.69}, {-34.6, -58.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double d = 0.0;
+        const double az = azimuthDeg(c.from, c.to, &d) * kDegToRad;
+        ASSERT_GT(d, 16000.0);
+        const double longPath_km = kPi * 2.0 * kEarthRadius_km - d;
+        double lon = 0.0, lat = 0.0;
+        geometrieControle(c.from.lon_deg * kDegToRad, c.from.lat_deg * kDegToRad, az + kPi,
+                          longPath_km, lon, lat);
+        EXPECT_NEAR(lat * kRadToDeg, c.to.lat_deg, 0.01);
+        EXPECT_NEAR(lon * kRadToDeg, wrapDegrees360(c.to.lon_deg), 0.01);
+        // Halfway along, the long path is on the far side of the Earth from
+        // the short path's midpoint.
+        double lonShort = 0.0, latShort = 0.0;
+        geometrieControle(c.from.lon_deg * kDegToRad, c.from.lat_deg * kDegToRad, az, d / 2.0,
+                          lonShort, latShort);
+        geometrieControle(c.from.lon_deg * kDegToRad, c.from.lat_deg * kDegToRad, az + kPi,
+                          longPath_km / 2.0, lon, lat);
+        EXPECT_NEAR(lat, -latShort, 1e-6);
+        EXPECT_NEAR(std::cos(lon - lonShort), -1.0, 1e-6);
+    }
+}

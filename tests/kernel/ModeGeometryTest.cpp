@@ -141,6 +141,34 @@ TEST(ModeGeometryTest, TwoHopFModePlacesItsPointsAlongThePath)
     EXPECT_TRUE(std::isfinite(g.termeA));
 }
 
+TEST(ModeGeometryTest, LongPathModesEndAtTheReceiver)
+{
+    // Paris - Wellington: 18989 km short, 21042 km long; 7F runs the long path.
+    const double latTx = 48.85 * kDegToRad, lonTx = 2.35 * kDegToRad;
+    const double latRx = -41.3 * kDegToRad, lonRx = 174.8 * kDegToRad;
+    double d = 0.0, azimuthTx = 0.0;
+    distanceAzimut(latRx, lonRx, latTx, lonTx, d, azimuthTx);
+    const double longPath_km = kPi * 2.0 * kEarthRadius_km - d;
+    ASSERT_TRUE(modeCandidat(25, longPath_km));
+    GeometrieMode g;
+    listeModes(25, lonTx, latTx, longPath_km, azimuthTx + kPi, nullptr, g);
+    ASSERT_EQ(g.nSol, 7);
+    EXPECT_NEAR(g.sol[6].lat_rad, latRx, 2e-3);
+    EXPECT_NEAR(g.sol[6].lon_rad, lonRx, 2e-3);
+    // The last absorption point, beyond the transmitter's antipode, is where
+    // the long path leaving the receiver puts it.
+    double dBack = 0.0, azimuthRx = 0.0;
+    distanceAzimut(latTx, lonTx, latRx, lonRx, dBack, azimuthRx);
+    const double beta = g.elevation_rad;
+    const double x80_km = kEarthRadius_km * (std::acos(std::cos(beta) * 0.98759919) - beta);
+    ASSERT_GT(longPath_km - x80_km, kPi * kEarthRadius_km);
+    double lon = 0.0, lat = 0.0;
+    geometrieControle(lonRx, latRx, azimuthRx + kPi, x80_km, lon, lat);
+    ASSERT_EQ(g.nAbsorption, 14);
+    EXPECT_NEAR(g.absorption[13].lat_rad, lat, 2e-3);
+    EXPECT_NEAR(g.absorption[13].lon_rad, lon, 2e-3);
+}
+
 TEST(ModeGeometryTest, StationAtAPoleGivesFinitePoints)
 {
     for (double lat_deg : {90.0, -90.0}) {
