@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "zamvistra/display/ZamList.h"
+#include "zamvistra/display/ZamMessageDatabase.h"
 #include "zamvistra/display/ZamPathName.h"
 
 ZamDisplay::ZamDisplay(const char* name) : name_(name && *name ? name : "OrzoVistra") {}
@@ -11,12 +12,10 @@ ZamDisplay::~ZamDisplay() {
   clearPath(systemPath_);
   delete userPath_;
   delete systemPath_;
+  delete database_;
 }
 
-const char* ZamDisplay::getMessage(const char* key) {
-  // No message database is loaded: every key comes back unchanged.
-  return key;
-}
+int ZamGetVersion() { return 300; }
 
 const char* ZamDisplay::translate(ZamDisplay* display, const char* key, const char* fallback) {
   const char* text = display ? display->getMessage(key) : key;

@@ -6,12 +6,21 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 class ZamColor;
 class ZamDisplayResources;
+class ZamDisplay;
 class ZamList;
+class ZamMessageDatabase;
 class ZamPathName;
 class ZamSymbol;
+
+// The toolkit's version number times 100.
+int ZamGetVersion();
+
+// Called with its argument after the display's language changed.
+using ZamLanguageCallback = void (*)(ZamDisplay* display, void* argument);
 
 class ZamDisplay {
  public:
@@ -42,7 +51,18 @@ class ZamDisplay {
 
   // The language of localised data files ("fr_FR" or "en_US.US-ASCII"), or none.
   ZamSymbol* getCurrentLanguage() const { return currentLanguage_; }
-  void setCurrentLanguage(ZamSymbol* language) { currentLanguage_ = language; }
+  // Makes the language current for data files and message look-ups, reads
+  // again the message files that lacked it, then calls the language-change
+  // callbacks in the order they were added.
+  void setCurrentLanguage(ZamSymbol* language);
+  void addLanguageCallback(ZamLanguageCallback callback, void* argument);
+  void removeLanguageCallback(ZamLanguageCallback callback, void* argument);
+
+  // Chooses the language ("ZAMLANG", "lang") and reads the message database
+  // file ("ZAMDB", "messageDB", "zamvistra/vistra.dbm"). Called once while
+  // the display opens.
+  void initDatabase();
+  ZamMessageDatabase* getMessageDatabase() const { return database_; }
 
   // The user search path: directories separated by ";".
   void setPath(const char* text);
@@ -94,4 +114,12 @@ class ZamDisplay {
   std::string pathText_;
   ZamSymbol* currentLanguage_ = nullptr;
   ZamDisplayResources* resources_ = nullptr;
+
+  // Messages.
+  ZamMessageDatabase* database_ = nullptr;
+  struct LanguageCallback {
+    ZamLanguageCallback function;
+    void* argument;
+  };
+  std::vector<LanguageCallback> languageCallbacks_;
 };
