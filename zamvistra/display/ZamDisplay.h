@@ -8,9 +8,21 @@
 #include <string>
 #include <vector>
 
+namespace plat {
+class DrawingContext;
+}
+class ZamBitmap;
 class ZamColor;
+class ZamColorPattern;
+class ZamCursor;
 class ZamDisplayResources;
 class ZamDisplay;
+class ZamFont;
+class ZamLineStyle;
+class ZamPalette;
+class ZamPattern;
+class ZamPort;
+struct ZamLogicalFont;
 class ZamList;
 class ZamMessageDatabase;
 class ZamPathName;
@@ -101,6 +113,46 @@ class ZamDisplay {
   // is none).
   ZamColor* findColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue, std::uint32_t* distance);
   ZamColor* findColorByHSV(float hue, float saturation, float value, std::uint32_t* distance);
+
+  // Shared palettes: missing attributes take the defaults; an existing
+  // palette with the same ten attributes is the answer (not locked).
+  ZamPalette* getPalette(ZamColor* background, ZamColor* foreground, ZamPattern* pattern,
+                         ZamColorPattern* colorPattern, ZamFont* font, ZamLineStyle* lineStyle,
+                         std::uint16_t lineWidth, std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode);
+  // The first shared palette of that name, ignoring case.
+  ZamPalette* findPaletteEntry(const char* name);
+  ZamPalette* getDefaultPalette();
+
+  // Named patterns, colour patterns, line styles, bitmaps and cursors (none
+  // when absent).
+  ZamPattern* getPattern(const char* name);
+  ZamColorPattern* getColorPattern(const char* name);
+  ZamLineStyle* getLineStyle(const char* name);
+  ZamBitmap* getBitmap(const char* name);
+  ZamCursor* getCursor(const char* name);
+  // The display's off-screen bitmap of at least this size (width rounded up
+  // to a multiple of 64).
+  ZamBitmap* getBufferBitmap(std::uint32_t width, std::uint32_t height);
+
+  // Fonts: by name ("%family-size-styles[-further]", an alias, or a stock or
+  // face name taken as a system font), by description, by logical font.
+  ZamFont* getFont(const char* name);
+  ZamFont* getFont(const char* family, std::uint16_t size, std::uint16_t style);
+  ZamFont* getFont(const char* family, std::uint16_t size, std::uint16_t style, const char* further);
+  ZamFont* getFont(const ZamLogicalFont& record);
+  ZamFont* createSystemFont(const char* name);
+  ZamFont* dupFont(ZamFont* font, const char* alias);
+  ZamFont* defineFont(const char* alias, const char* key, const char* defaultName);
+  // Gives the font its platform font; 0 when none can be had.
+  int makeFont(ZamFont* font, const char* faceName);
+  ZamFont* getDefaultFont();
+
+  // Drawing on a port: the context of the port now drawing (taken when the
+  // port changes), and its release.
+  plat::DrawingContext* openDrawing(ZamPort* port);
+  void closeDrawing();
+  ZamPort* getCurrentPort();
+  bool isDumping();
 
  private:
   void releaseResources();

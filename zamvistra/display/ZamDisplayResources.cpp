@@ -1,8 +1,16 @@
 #include "zamvistra/display/ZamDisplayResources.h"
 
 #include "platform/ScreenFormat.h"
+#include "platform/DrawingContext.h"
+#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamLineStyle.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/ZamWindowsPort.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,18 +24,69 @@ bool isFalse(const char* text);
 ZamDisplayResources::ZamDisplayResources(ZamDisplay* display) : display_(display) {}
 
 ZamDisplayResources::~ZamDisplayResources() {
-  // Everything still held goes, whatever its lock count: holders must be gone.
+  // Everything still held goes, whatever its lock count: holders must be
+  // gone. Each resource is pinned first so that no unlock deletes it twice.
+  closing_ = true;
+  display_->closeDrawing();
+  std::vector<ZamPalette*> palettes = palettes_ ? palettes_->all() : std::vector<ZamPalette*>{};
+  palettes.insert(palettes.end(), standAlone_.begin(), standAlone_.end());
+  std::vector<ZamBitmap*> bitmaps(bitmaps_);
+  std::vector<ZamFont*> fonts;
+  for (auto& entry : fontTable_) fonts.push_back(entry.second);
+  for (auto& entry : aliasTable_) fonts.push_back(entry.second);
+  std::vector<ZamLineStyle*> lineStyles(lineStyles_);
+  std::vector<ZamPattern*> patterns(patterns_);
+  patterns.insert(patterns.end(), colorPatterns_.begin(), colorPatterns_.end());
+  std::vector<ZamCursor*> cursors(cursors_);
   std::vector<ZamColor*> colors(mutableColors_);
   forEachColor([&](ZamColor* c) { colors.push_back(c); });
+  for (ZamPalette* p : palettes) p->lock();
+  for (ZamBitmap* b : bitmaps) b->lock();
+  for (ZamFont* f : fonts) f->lock();
+  for (ZamLineStyle* l : lineStyles) l->lock();
+  for (ZamPattern* p : patterns) p->lock();
+  for (ZamCursor* c : cursors) c->lock();
   for (ZamColor* c : colors) c->lock();
+  for (ZamPalette* p : palettes) delete p;
+  for (ZamBitmap* b : bitmaps) delete b;
+  for (ZamFont* f : fonts) delete f;
+  for (ZamLineStyle* l : lineStyles) delete l;
+  for (ZamPattern* p : patterns) delete p;
+  for (ZamCursor* c : cursors) delete c;
+  windowsPort_.reset();
   for (ZamColor* c : colors) delete c;
 }
 
 void ZamDisplayResources::open() {
   if (opened_) return;
   opened_ = true;
+  windowsPort_ = std::make_unique<ZamWindowsPort>(display_);
+  palettes_ = std::make_unique<ZamHashTablePalette>();
   openColors();
   makeDefaultColors();
+  initFonts();
+  makeNamedPatterns();
+  makeNamedLineStyles();
+  makeNamedCursors();
+  defaultPalette_ = display_->getPalette(background_, foreground_, solidPattern_, nullptr, fonts_[0],
+                                         solidLineStyle_, 0, 0, 0, 0);
+  defaultPalette_->setMask(16777215);
+  defaultPalette_->lock();
+  defaultPalette_->setName("default");
+  ZamBitmap* bitmap = new ZamBitmap(display_, 8, 8, 1);
+  bitmap->setName("default");
+  bitmap->lock();
+}
+
+void ZamDisplayResources::removeFont(ZamFont* font) {
+  for (auto* table : {&fontTable_, &aliasTable_}) {
+    for (auto it = table->begin(); it != table->end();) {
+      if (it->second == font)
+        it = table->erase(it);
+      else
+        ++it;
+    }
+  }
 }
 
 void ZamDisplayResources::openColors() {

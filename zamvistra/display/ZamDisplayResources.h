@@ -1,13 +1,32 @@
 // What the display holds for drawing: the screen's colour format and colour
 // map, the tables of named colours, fonts, patterns, line styles, cursors,
-// bitmaps and shared palettes, and the default colours, font and palette.
+// bitmaps and shared palettes, the defaults, and the state of the drawing
+// now under way.
 #pragma once
 
+#include "zamvistra/display/ZamRegion.h"
+
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+namespace plat {
+class DrawingContext;
+}
+class ZamBitmap;
 class ZamColor;
+class ZamColorPattern;
+class ZamCursor;
 class ZamDisplay;
+class ZamFont;
+class ZamHashTablePalette;
+class ZamLineStyle;
+class ZamPalette;
+class ZamPattern;
+class ZamPort;
+class ZamWindowsPort;
 
 struct ZamColorMapEntry {
   std::uint8_t red = 0;
@@ -28,6 +47,7 @@ class ZamDisplayResources {
   // Reads the screen's format and makes the defaults (run once, when the
   // display first hands out a drawing resource).
   void open();
+  bool isClosing() const { return closing_; }
 
   ZamDisplay* display() const { return display_; }
   std::uint16_t depth() const { return depth_; }
@@ -57,14 +77,49 @@ class ZamDisplayResources {
 
   ZamColor* defaultBackground() const { return background_; }
   ZamColor* defaultForeground() const { return foreground_; }
+  ZamFont* defaultFont() const { return fonts_[0]; }
+  // The default, normal, bold, italic and large fonts.
+  ZamFont* namedFont(int index) const { return fonts_[index]; }
+  ZamPalette* defaultPalette() const { return defaultPalette_; }
+  ZamPattern* solidPattern() const { return solidPattern_; }
+  ZamLineStyle* solidLineStyle() const { return solidLineStyle_; }
+  ZamWindowsPort* windowsPort() const { return windowsPort_.get(); }
+  ZamHashTablePalette* palettes() const { return palettes_.get(); }
+
+  // Named lists, newest first for patterns.
+  std::vector<ZamPattern*>& patterns() { return patterns_; }
+  std::vector<ZamColorPattern*>& colorPatterns() { return colorPatterns_; }
+  std::vector<ZamLineStyle*>& lineStyles() { return lineStyles_; }
+  std::vector<ZamCursor*>& cursors() { return cursors_; }
+  std::vector<ZamBitmap*>& bitmaps() { return bitmaps_; }
+  std::vector<ZamPalette*>& standAlonePalettes() { return standAlone_; }
+  // Fonts by canonical name and by alias.
+  std::multimap<std::string, ZamFont*>& fontTable() { return fontTable_; }
+  std::multimap<std::string, ZamFont*>& aliasTable() { return aliasTable_; }
+  void removeFont(ZamFont* font);
+  ZamBitmap*& bufferBitmap() { return bufferBitmap_; }
+
+  // The drawing now under way.
+  ZamPort* currentPort = nullptr;
+  std::unique_ptr<plat::DrawingContext> currentContext;
+  ZamRegion selectedClip;
+  bool clipSelected = false;
+  bool dumping = false;
+  ZamPort* dumpPort = nullptr;
+  bool drawingError = false;
 
  private:
   void openColors();
   void makeDefaultColors();
+  void initFonts();
+  void makeNamedPatterns();
+  void makeNamedLineStyles();
+  void makeNamedCursors();
   ZamColor* settingColor(const char* key, const char* fallback);
 
   ZamDisplay* display_;
   bool opened_ = false;
+  bool closing_ = false;
   std::uint16_t depth_ = 24;
   bool solidColors_ = true;
   std::vector<ZamColorMapEntry> colorMap_;
@@ -73,4 +128,19 @@ class ZamDisplayResources {
   std::vector<ZamColor*> mutableColors_;
   ZamColor* background_ = nullptr;
   ZamColor* foreground_ = nullptr;
+  ZamFont* fonts_[6] = {};
+  ZamPalette* defaultPalette_ = nullptr;
+  ZamPattern* solidPattern_ = nullptr;
+  ZamLineStyle* solidLineStyle_ = nullptr;
+  std::unique_ptr<ZamWindowsPort> windowsPort_;
+  std::unique_ptr<ZamHashTablePalette> palettes_;
+  std::vector<ZamPattern*> patterns_;
+  std::vector<ZamColorPattern*> colorPatterns_;
+  std::vector<ZamLineStyle*> lineStyles_;
+  std::vector<ZamCursor*> cursors_;
+  std::vector<ZamBitmap*> bitmaps_;
+  std::vector<ZamPalette*> standAlone_;
+  std::multimap<std::string, ZamFont*> fontTable_;
+  std::multimap<std::string, ZamFont*> aliasTable_;
+  ZamBitmap* bufferBitmap_ = nullptr;
 };

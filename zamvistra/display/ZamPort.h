@@ -1,0 +1,166 @@
+// Drawing ports: every view window, bitmap and printer page is a port, and
+// all drawing of graphics, gadgets and looks goes through the port's
+// primitives, each given the palette it draws with.
+#pragma once
+
+#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/ZamValueInterface.h"
+
+#include <cstdint>
+
+namespace plat {
+class DrawingContext;
+class Image;
+}  // namespace plat
+class ZamBitmap;
+class ZamDisplay;
+class ZamPalette;
+class ZamRegion;
+class ZamTransformer;
+
+// One polyline of drawPolyLines.
+struct ZamPolyLine {
+  int count = 0;
+  const ZamPoint* points = nullptr;
+};
+
+class ZamAbstractPort : public ZamValueInterface {
+ public:
+  ZamAbstractPort() = default;
+  ~ZamAbstractPort() override;
+
+  virtual int isDrawable() const { return 1; }
+  virtual int isBitmap() const { return 0; }
+
+  // Printing operations (a printer port redefines them).
+  virtual int isBad() const = 0;
+  virtual int initDevice() { return 1; }
+  virtual int newPage() { return 1; }
+  virtual void endPage() {}
+  virtual void endDump() {}
+  virtual void abortDump() {}
+  virtual void setClip(const ZamRect*) {}
+  virtual void setClip(const ZamRegion*) {}
+
+  virtual void drawPoint(ZamPalette* palette, const ZamPoint& point) = 0;
+  virtual void drawPoints(ZamPalette* palette, int count, const ZamPoint* points) = 0;
+  virtual void drawLine(ZamPalette* palette, const ZamPoint& from, const ZamPoint& to) = 0;
+  virtual void drawSegments(ZamPalette* palette, int count, const ZamPoint* from, const ZamPoint* to) = 0;
+  virtual void drawPolyLineDeltas(ZamPalette* palette, const ZamPoint& start, int count,
+                                  const std::int16_t* deltas) = 0;
+  virtual void drawPolyLine(ZamPalette* palette, int count, const ZamPoint* points) = 0;
+  virtual void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count,
+                                 const std::int16_t* deltas) = 0;
+  virtual void fillPolygon(ZamPalette* palette, int count, const ZamPoint* points) = 0;
+  virtual void drawRectangle(ZamPalette* palette, const ZamRect& rect) = 0;
+  virtual void fillRectangle(ZamPalette* palette, const ZamRect& rect) = 0;
+  virtual void drawArc(ZamPalette* palette, const ZamRect& rect, float start, float range) = 0;
+  virtual void fillArc(ZamPalette* palette, const ZamRect& rect, float start, float range) = 0;
+  virtual void drawBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamPoint& at) = 0;
+  virtual void drawTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                                     const ZamPoint& at) = 0;
+  virtual void stretchBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination,
+                             const ZamRect& source) = 0;
+  virtual void drawTransformedBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                                     const ZamTransformer* transformer, const ZamRect* clip) = 0;
+  virtual void stretchTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination,
+                                        const ZamRect& source) = 0;
+  virtual void drawTransformedTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                                                const ZamTransformer* transformer, const ZamRect* clip) = 0;
+  // Alignment: 2 right, 16 centred, others left; the point is on the baseline.
+  virtual void drawString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
+                          int alignment) = 0;
+  virtual void drawIString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
+                           int alignment) = 0;
+  virtual void drawTransformedString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
+                                     const ZamTransformer* transformer) = 0;
+  virtual void clearArea(const ZamRect& rect, int flag) = 0;
+  virtual void drawRoundRectangle(ZamPalette* palette, const ZamRect& rect, std::uint16_t radius) = 0;
+  virtual void fillRoundRectangle(ZamPalette* palette, const ZamRect& rect, std::uint16_t radius) = 0;
+  virtual void fillPolygons(ZamPalette* palette, int count, const ZamPolyLine* outlines) = 0;
+  virtual void drawWString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
+                           int alignment) = 0;
+  virtual void drawWIString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
+                            int alignment) = 0;
+  virtual std::uint16_t depth() const = 0;
+};
+
+class ZamPort : public ZamAbstractPort {
+ public:
+  ZamPort(ZamDisplay* display, std::uint32_t width, std::uint32_t height);
+  // Ends drawing on the port when it is the display's current one.
+  ~ZamPort() override;
+
+  ZamDisplay* getDisplay() const { return display_; }
+  std::uint32_t width() const { return width_; }
+  std::uint32_t height() const { return height_; }
+  void setBrushOrigin(std::int32_t x, std::int32_t y) {
+    brushOriginX_ = x;
+    brushOriginY_ = y;
+  }
+
+  // The image the port draws on (a window's backing store, a bitmap's
+  // pixels); none for a port that cannot draw.
+  virtual plat::Image* surface() { return nullptr; }
+  // The drawing context while the port is the display's current port.
+  plat::DrawingContext* context() const { return context_; }
+  void setContext(plat::DrawingContext* context) { context_ = context; }
+
+  int isBad() const override;
+  void drawPoint(ZamPalette* palette, const ZamPoint& point) override;
+  void drawPoints(ZamPalette* palette, int count, const ZamPoint* points) override;
+  void drawLine(ZamPalette* palette, const ZamPoint& from, const ZamPoint& to) override;
+  void drawSegments(ZamPalette* palette, int count, const ZamPoint* from, const ZamPoint* to) override;
+  void drawPolyLineDeltas(ZamPalette* palette, const ZamPoint& start, int count,
+                          const std::int16_t* deltas) override;
+  void drawPolyLine(ZamPalette* palette, int count, const ZamPoint* points) override;
+  void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count,
+                         const std::int16_t* deltas) override;
+  void fillPolygon(ZamPalette* palette, int count, const ZamPoint* points) override;
+  void drawRectangle(ZamPalette* palette, const ZamRect& rect) override;
+  void fillRectangle(ZamPalette* palette, const ZamRect& rect) override;
+  void drawArc(ZamPalette* palette, const ZamRect& rect, float start, float range) override;
+  void fillArc(ZamPalette* palette, const ZamRect& rect, float start, float range) override;
+  void drawBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamPoint& at) override;
+  void drawTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                             const ZamPoint& at) override;
+  void stretchBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination,
+                     const ZamRect& source) override;
+  void drawTransformedBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                             const ZamTransformer* transformer, const ZamRect* clip) override;
+  void stretchTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination,
+                                const ZamRect& source) override;
+  void drawTransformedTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
+                                        const ZamTransformer* transformer, const ZamRect* clip) override;
+  void drawString(ZamPalette* palette, const ZamPoint& at, const char* text, int length, int alignment) override;
+  void drawIString(ZamPalette* palette, const ZamPoint& at, const char* text, int length, int alignment) override;
+  void drawTransformedString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
+                             const ZamTransformer* transformer) override;
+  void clearArea(const ZamRect&, int) override {}
+  void drawRoundRectangle(ZamPalette* palette, const ZamRect& rect, std::uint16_t radius) override;
+  void fillRoundRectangle(ZamPalette* palette, const ZamRect& rect, std::uint16_t radius) override;
+  void fillPolygons(ZamPalette* palette, int count, const ZamPolyLine* outlines) override;
+  void drawWString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
+                   int alignment) override;
+  void drawWIString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
+                    int alignment) override;
+  std::uint16_t depth() const override;
+
+ protected:
+  // Opens drawing with the palette's drawing mode and clip; none when
+  // nothing is to be drawn.
+  plat::DrawingContext* begin(ZamPalette* palette);
+  void drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text,
+                int length, int alignment, bool image);
+  void copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamRect& destination,
+                  bool transparent);
+
+  ZamDisplay* display_;
+  std::uint32_t width_;
+  std::uint32_t height_;
+  bool foreignContext_ = false;
+  plat::DrawingContext* context_ = nullptr;
+  std::int32_t brushOriginX_ = 0;
+  std::int32_t brushOriginY_ = 0;
+};
