@@ -100,6 +100,9 @@ void checkGrids(const BlockReader& r, const Grid& f, const Grid& a, const Grid& 
 // Gain at one direction from the gains read at the diagram's azimuths (nA values per e).
 double gainAtDirection(const Grid& a, int nA, const double* gains, double direction_deg) {
     if (nA == 1) return gains[0];
+    // Directions run from -180 to 180 degrees; a diagram may give the same directions from
+    // 0 to 360, where the directions west of its reference lie one turn higher.
+    if (direction_deg < a.min) direction_deg += 360.0;
     if (direction_deg < a.min || direction_deg > a.max) return kNoGain_db;
     const double t = (direction_deg - a.min) / a.step;
     const int j = static_cast<int>(t);

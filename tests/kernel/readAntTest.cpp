@@ -78,6 +78,18 @@ TEST(ReadAntTest, SingleAzimuthAppliesEverywhereAndOutsideDirectionsGetNoGain) {
     EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kToleranceDb);
 }
 
+TEST(ReadAntTest, ADiagramFromZeroToAFullTurnCoversTheDirectionsWestOfItsReference) {
+    // Directions run from -180 to 180 degrees; a diagram given from 0 to 360 holds -90 at 270.
+    std::vector<std::string> lines = {"#20", "S001", "M", "#21", " 5.0  5.0  1.0", "   0.0  360.0   90.0",
+                                      "10.0 10.0 10.0", "#22"};
+    for (int j = 0; j < 5; ++j) lines.push_back(gainLine(5.0, 90.0 * j, {1.0 + j}));
+    lines.push_back("#99");
+    auto a = read(lines, blockFor(true, true, -90.0 * kPi / 180.0));
+    EXPECT_NEAR(a->gain_db[0][0][0], 4.0, 1e-4);
+    a = read(lines, blockFor(true, true, -135.0 * kPi / 180.0));
+    EXPECT_NEAR(a->gain_db[0][0][0], 3.5, 1e-4);
+}
+
 TEST(ReadAntTest, GridValuesAreComparedWithinAFractionOfTheStep) {
     // 2.1 + 2 x 0.1 is not 2.3 in binary reals; the line at 2.3 MHz is the expected one.
     std::vector<std::string> lines = {"#20", "S001", "M", "#21", " 2.1  2.3  0.1", "   0.0    0.0    0.0",
