@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 
 #include <cstdio>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -121,7 +122,10 @@ bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const ch
   out << formatDouble(conductivity, 5, 7) << " Conductivite" << kKernelLineEnd;
   char permittivityText[16];
   std::snprintf(permittivityText, sizeof permittivityText, "%2d", permittivity);
-  out << permittivityText << " Permittivite" << kKernelLineEnd;
+  // The kernel reads two columns: 100 would come back as 10. A wider number fills them
+  // with asterisks, which the kernel refuses.
+  out << (std::strlen(permittivityText) > 2 ? "**" : permittivityText) << " Permittivite"
+      << kKernelLineEnd;
   out << kernelTag(isTransmitter, 3) << kKernelLineEnd;
   for (const UitrParameter& p : params_) {
     out << formatDouble(p.value, p.decimals, p.decimals + 3) << ' ' << p.name << kKernelLineEnd;

@@ -238,6 +238,15 @@ TEST(KernelInputWriterTest, NumbersWiderThanTheKernelFieldAreRefusedNotCut) {
     const std::vector<std::string> lines = sectionLines(link);
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
   }
+  // The ground of an ITU-R antenna, in its block after the end tag.
+  CatalogueScope catalogues;
+  Link link = makeFilledLink();
+  link.transmitter().setPermittivity(100);
+  const std::vector<std::string> lines = splitLines(inputOf(link));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "** Permittivite"), lines.end());
+  link.transmitter().setPermittivity(80);
+  const std::vector<std::string> fitting = splitLines(inputOf(link));
+  EXPECT_NE(std::find(fitting.begin(), fitting.end(), "80 Permittivite"), fitting.end());
 }
 
 TEST(KernelInputWriterTest, NoFrequencyGoesStraightToTheEndTag) {
