@@ -1,0 +1,32 @@
+// What differs between the places windows live: the screen's size, where
+// input comes from, the clipboard and the bell. The window system keeps every
+// rule of windows, messages, painting and timers; a backend only feeds it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+class WindowSystem;
+
+class WindowBackend {
+ public:
+  virtual ~WindowBackend() = default;
+  virtual const char* name() const = 0;
+  virtual int screenWidth() const = 0;
+  virtual int screenHeight() const = 0;
+  // Called when the queue has nothing to give: brings in input (or lets
+  // time pass) and answers false when nothing will ever come.
+  virtual bool waitForEvents(WindowSystem& system) = 0;
+  virtual void beep() = 0;
+  virtual void putClipboardText(const std::string& text) = 0;
+  virtual std::optional<std::string> clipboardText() const = 0;
+};
+
+// The backend of a display name: the headless backend unless a display is
+// named and a backend for it exists.
+std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName);
+
+}  // namespace plat

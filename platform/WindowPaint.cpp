@@ -1,0 +1,148 @@
+// The paint cycle: update regions, the visible part of windows, begin- and
+// end-paint.
+#include "platform/WindowSystem.h"
+
+#include "platform/WindowSystemImpl.h"
+
+namespace plat {
+
+bool WindowSystem::invalidateRect(WindowHandle window, const Box* box, bool erase) {
+  Window* w = find(window);
+  if (w == nullptr) return false;
+  Box client = clientRect(window);
+  Box area = box ? intersection(*box, client) : client;
+  if (area.isEmpty()) return true;
+  w->update.add(area);
+  if (erase) w->erase = true;
+  return true;
+}
+
+bool WindowSystem::validateRect(WindowHandle window, const Box* box) {
+  Window* w = find(window);
+  if (w == nullptr) return false;
+  if (box) w->update.subtract(*box);
+  else w->update.clear();
+  if (w->update.isEmpty()) w->erase = false;
+  return true;
+}
+
+BoxRegion WindowSystem::updateRegion(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->update : BoxRegion();
+}
+
+BoxRegion WindowSystem::visibleRegion(WindowHandle window) const {
+  Window* w = find(window);
+  if (w == nullptr || !isVisible(window)) return BoxRegion();
+  BoxRegion region(clientRect(window));
+  if (w->style & kStyleClipChildren) {
+    for (WindowHandle kid : w->children) {
+      Window* k = find(kid);
+      if (k->shown()) region.subtract(k->rect);
+    }
+  }
+  // Up the parent chain: each level clips to its parent's client area and
+  // loses what siblings above it cover.
+  for (Window* level = w; level->isChild(); level = find(level->parent)) {
+    Window* up = find(level->parent);
+    Point offset = mapPoint(up->handle, window, Point{0, 0});
+    Box parentClient = clientRect(up->handle);
+    parentClient.left += offset.x;
+    parentClient.right += offset.x;
+    parentClient.top += offset.y;
+    parentClient.bottom += offset.y;
+    region.intersect(parentClient);
+    if (level->style & kStyleClipSiblings) {
+      for (WindowHandle sibling : up->children) {
+        if (sibling == level->handle) break;  // the rest lie below
+        Window* s = find(sibling);
+        if (!s->shown()) continue;
+        Box covered{s->rect.left + offset.x, s->rect.top + offset.y, s->rect.right + offset.x,
+                    s->rect.bottom + offset.y};
+        region.subtract(covered);
+      }
+    }
+  }
+  return region;
+}
+
+PaintInfo WindowSystem::beginPaint(WindowHandle window) {
+  PaintInfo info;
+  Window* w = find(window);
+  if (w == nullptr) return info;
+  BoxRegion area = w->update;
+  bool erase = w->erase;
+  w->update.clear();
+  w->erase = false;
+  area.intersect(visibleRegion(window));
+  info.region = area.boxes();
+  info.paint = area.bounds();
+  if (erase && !area.isEmpty()) info.erase = sendMessage(window, kMsgEraseBackground, 0, 0) == 0;
+  return info;
+}
+
+void WindowSystem::endPaint(WindowHandle) {}
+
+bool WindowSystem::updateWindow(WindowHandle window) {
+  Window* w = find(window);
+  if (w == nullptr) return false;
+  if (isVisible(window) && !w->update.isEmpty()) sendMessage(window, kMsgPaint, 0, 0);
+  return true;
+}
+
+void WindowSystem::invalidateTree(Window* w) {
+  invalidateRect(w->handle, nullptr, true);
+  for (WindowHandle kid : w->children)
+    if (Window* k = find(kid)) invalidateTree(k);
+}
+
+void WindowSystem::uncover(Window* w, const Box& rect) {
+  // What the window covered must be painted again by whatever lay below it.
+  if (w->isChild()) {
+    Window* up = find(w->parent);
+    if (up == nullptr) return;
+    invalidateRect(up->handle, &rect, true);
+    for (WindowHandle sibling : up->children) {
+      Window* s = find(sibling);
+      if (s == w || !s->shown()) continue;
+      Box overlap = intersection(s->rect, rect);
+      if (overlap.isEmpty()) continue;
+      Point origin = mapPoint(up->handle, sibling, Point{0, 0});
+      Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x,
+                overlap.bottom + origin.y};
+      invalidateRect(sibling, &local, true);
+    }
+    return;
+  }
+  for (WindowHandle top : topLevels_) {
+    Window* t = find(top);
+    if (t == w || !t->shown()) continue;
+    Box overlap = intersection(t->rect, rect);
+    if (overlap.isEmpty()) continue;
+    Point origin = screenToClient(top, Point{0, 0});
+    Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x,
+              overlap.bottom + origin.y};
+    invalidateRect(top, &local, true);
+  }
+}
+
+bool WindowSystem::findPaint(WindowHandle within, Message& message) const {
+  // Parents before their children, top-level windows from the top.
+  std::vector<WindowHandle> pending(topLevels_.rbegin(), topLevels_.rend());
+  while (!pending.empty()) {
+    WindowHandle h = pending.back();
+    pending.pop_back();
+    Window* w = find(h);
+    if (w == nullptr || !w->shown()) continue;
+    if (!w->update.isEmpty() && (within == 0 || within == h)) {
+      message = Message{};
+      message.window = h;
+      message.number = kMsgPaint;
+      return true;
+    }
+    pending.insert(pending.end(), w->children.rbegin(), w->children.rend());
+  }
+  return false;
+}
+
+}  // namespace plat

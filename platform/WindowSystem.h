@@ -1,0 +1,295 @@
+// Windows and their message queue: one thread, one queue. Posted and input
+// messages come in arrival order; then the quit message when asked and
+// nothing else is posted; then paint for any shown window with a non-empty
+// update region; then due timers. Sending a message is a direct, nestable
+// call of the window's procedure.
+#pragma once
+
+#include "platform/BoxRegion.h"
+#include "platform/Clock.h"
+#include "platform/DrawingTypes.h"
+#include "platform/WindowBackend.h"
+#include "platform/WindowConstants.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using WindowHandle = std::uintptr_t;  // 0: no window
+using WindowProcedure = std::intptr_t (*)(WindowHandle window, unsigned message,
+                                          std::uintptr_t wParam, std::intptr_t lParam);
+
+struct Message {
+  WindowHandle window = 0;
+  unsigned number = 0;
+  std::uintptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::uint32_t time = 0;  // milliseconds of the clock
+  Point point;             // pointer position on the screen
+};
+
+struct WindowClass {
+  std::string name;
+  std::uint32_t style = 0;
+  WindowProcedure procedure = nullptr;
+};
+
+struct CreateWindowParams {
+  std::string className;
+  std::string title;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  // The window rectangle: in the parent's client coordinates for a child, on
+  // the screen for a top-level window.
+  int x = 0, y = 0, width = 0, height = 0;
+  WindowHandle parent = 0;  // the parent of a child, the owner of a top-level window
+  int id = 0;
+  void* createParam = nullptr;
+};
+
+// lParam of the create message points to this.
+struct CreateInfo {
+  const CreateWindowParams* params;
+};
+
+// lParam of the placement messages points to this; the procedure may change
+// the flags of a placement about to happen.
+struct WindowPos {
+  WindowHandle window;
+  std::uintptr_t insertAfter;
+  int x, y, width, height;
+  unsigned flags;
+};
+
+// What begin-paint hands over: the bounds of the area to paint and the area
+// itself, in client coordinates, already clipped to the visible part.
+struct PaintInfo {
+  Box paint;
+  std::vector<Box> region;
+  bool erase = false;  // the background still needs erasing
+};
+
+// Input as a backend (or a test) reports it; the window system finds its
+// window when the queue hands it out.
+struct InputEvent {
+  enum Kind { kMouseMove, kButtonDown, kButtonUp, kWheel, kKeyDown, kKeyUp };
+  Kind kind = kMouseMove;
+  Point screen;    // pointer events
+  int button = 0;  // 0 left, 1 right, 2 middle
+  int key = 0;     // virtual key of key events
+  int wheelDelta = 0;
+};
+
+class WindowSystem {
+ public:
+  explicit WindowSystem(std::unique_ptr<WindowBackend> backend);
+  ~WindowSystem();
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+
+  WindowBackend& backend() { return *backend_; }
+  // The clock of times and timers (owned by the caller; none: the steady clock).
+  void setClock(Clock* clock);
+  std::uint64_t nowMs() { return clock_->nowMs(); }
+
+  // Classes.
+  bool registerClass(const WindowClass& windowClass);
+  bool unregisterClass(const std::string& name);
+  bool isClassRegistered(const std::string& name) const;
+
+  // Creation and destruction (create, size and move messages in that order;
+  // destroy to the window, then to its children). A create message answered
+  // with -1 fails the creation.
+  WindowHandle createWindow(const CreateWindowParams& params);
+  bool destroyWindow(WindowHandle window);
+  bool isWindow(WindowHandle window) const;
+
+  // Procedures.
+  WindowProcedure getProcedure(WindowHandle window) const;
+  // Answers the previous procedure.
+  WindowProcedure setProcedure(WindowHandle window, WindowProcedure procedure);
+  std::intptr_t sendMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                            std::intptr_t lParam);
+  std::intptr_t defaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                 std::intptr_t lParam);
+
+  // The queue.
+  bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                   std::intptr_t lParam);
+  void postQuitMessage(int code);
+  void postInput(const InputEvent& event);
+  // Waits for a message of the window (0: any) in the range (0, 0: any);
+  // false for the quit message. When nothing will ever come, the quit
+  // message is answered.
+  bool getMessage(Message& message, WindowHandle window = 0, unsigned first = 0,
+                  unsigned last = 0);
+  bool peekMessage(Message& message, WindowHandle window, unsigned first, unsigned last,
+                   bool remove);
+  // Key messages give character messages, handed out next.
+  bool translateMessage(const Message& message);
+  std::intptr_t dispatchMessage(const Message& message);
+  // Removes and dispatches every message waiting now (due timers included);
+  // answers how many.
+  int dispatchPending();
+  // The time and pointer position of the last message handed out.
+  std::uint32_t messageTime() const { return lastTime_; }
+  Point messagePoint() const { return lastPoint_; }
+
+  // Timers: timer messages to the window every period.
+  std::uintptr_t setTimer(WindowHandle window, std::uintptr_t id, unsigned periodMs);
+  bool killTimer(WindowHandle window, std::uintptr_t id);
+  int timerCount() const { return int(timers_.size()); }
+
+  // Geometry. Window rectangles of children are in the parent's client
+  // coordinates, those of top-level windows on the screen.
+  Box windowRect(WindowHandle window) const;
+  Box screenRect(WindowHandle window) const;
+  Box clientRect(WindowHandle window) const;  // origin 0, 0
+  Point clientToScreen(WindowHandle window, Point point) const;
+  Point screenToClient(WindowHandle window, Point point) const;
+  Point mapPoint(WindowHandle from, WindowHandle to, Point point) const;
+  // The frame around the client area of a style: left, top, right, bottom widths.
+  static Box frameOf(std::uint32_t style, std::uint32_t exStyle);
+  // The window rectangle of a client rectangle, and back.
+  static Box adjustRect(const Box& client, std::uint32_t style, std::uint32_t exStyle);
+  bool setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width,
+                    int height, unsigned flags);
+  bool moveWindow(WindowHandle window, int x, int y, int width, int height);
+
+  // State.
+  bool showWindow(WindowHandle window, int command);  // answers the previous visibility
+  bool isVisible(WindowHandle window) const;           // itself and every ancestor
+  bool isIconic(WindowHandle window) const;
+  bool enableWindow(WindowHandle window, bool enable);  // answers whether it was disabled
+  bool isEnabled(WindowHandle window) const;
+  void setTitle(WindowHandle window, const std::string& title);
+  std::string title(WindowHandle window) const;
+  std::uint32_t style(WindowHandle window) const;
+  void setStyle(WindowHandle window, std::uint32_t style);
+  std::uint32_t exStyle(WindowHandle window) const;
+  void setExStyle(WindowHandle window, std::uint32_t exStyle);
+  std::string className(WindowHandle window) const;
+  std::uint32_t classStyle(WindowHandle window) const;
+  std::uintptr_t userData(WindowHandle window) const;
+  void setUserData(WindowHandle window, std::uintptr_t data);
+  void enableCloseItem(WindowHandle window, bool enable);
+  bool isCloseItemEnabled(WindowHandle window) const;
+
+  // Relations: the parent of a child, the owner of a popup; the top-level
+  // ancestor; the children top first; the top-level windows top first.
+  WindowHandle parent(WindowHandle window) const;
+  WindowHandle owner(WindowHandle window) const;
+  WindowHandle root(WindowHandle window) const;
+  std::vector<WindowHandle> children(WindowHandle window) const;
+  std::vector<WindowHandle> topLevelWindows() const;
+  bool isDescendant(WindowHandle ancestor, WindowHandle window) const;
+  // The deepest shown window under a screen point, or 0.
+  WindowHandle windowAt(Point screen) const;
+
+  // Activation, focus and capture; each setter answers the previous window.
+  WindowHandle setActiveWindow(WindowHandle window);
+  WindowHandle activeWindow() const { return active_; }
+  WindowHandle setFocus(WindowHandle window);
+  WindowHandle focus() const { return focus_; }
+  WindowHandle setCapture(WindowHandle window);
+  bool releaseCapture();
+  WindowHandle capture() const { return capture_; }
+
+  // Painting.
+  bool invalidateRect(WindowHandle window, const Box* box, bool erase);
+  bool validateRect(WindowHandle window, const Box* box);
+  BoxRegion updateRegion(WindowHandle window) const;
+  // The client area not covered by shown children (clip-children style),
+  // by siblings above it (clip-siblings style) or by the parents' edges.
+  BoxRegion visibleRegion(WindowHandle window) const;
+  PaintInfo beginPaint(WindowHandle window);
+  void endPaint(WindowHandle window);
+  bool updateWindow(WindowHandle window);
+
+  // Input state: key state bits (0x8000 down, 1 toggled) as of the last
+  // message handed out, and now.
+  short keyState(int virtualKey) const;
+  short asyncKeyState(int virtualKey) const;
+  Point cursorPos() const { return pointer_; }
+  void setCursorPos(Point screen) { pointer_ = screen; }
+  std::uintptr_t setCursor(std::uintptr_t cursor);
+  std::uintptr_t cursor() const { return cursor_; }
+  unsigned doubleClickTime() const { return doubleClickMs_; }
+  void setDoubleClickTime(unsigned ms) { doubleClickMs_ = ms ? ms : 500; }
+
+  // Screen.
+  int systemMetric(int index) const;
+  Box workArea() const;
+
+ private:
+  struct Window;
+  struct QueueEntry;
+  struct Timer {
+    WindowHandle window;
+    std::uintptr_t id;
+    unsigned periodMs;
+    std::uint64_t dueMs;
+  };
+
+  Window* find(WindowHandle window) const;
+  bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last,
+                bool remove);
+  bool cookInput(QueueEntry& entry);
+  bool cookMouse(QueueEntry& entry);
+  bool cookKey(QueueEntry& entry);
+  bool findPaint(WindowHandle within, Message& message) const;
+  bool findTimer(WindowHandle within, Message& message, bool remove);
+  bool matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const;
+  void destroyTree(Window* window);
+  void uncover(Window* window, const Box& rect);
+  void invalidateTree(Window* window);
+  void activateNextAfter(WindowHandle window);
+  void keepOwnedAbove();
+  std::vector<WindowHandle>& siblingList(Window* window);
+  Point clientOrigin(const Window* window) const;
+  void sendSizeAndMove(Window* window);
+
+  std::unique_ptr<WindowBackend> backend_;
+  SteadyClock steadyClock_;
+  Clock* clock_;
+  std::map<std::string, WindowClass> classes_;
+  std::map<WindowHandle, std::unique_ptr<Window>> windows_;
+  std::vector<WindowHandle> topLevels_;
+  WindowHandle nextHandle_ = 0x100;
+  std::deque<std::unique_ptr<QueueEntry>> queue_;
+  std::vector<Timer> timers_;
+  std::uintptr_t nextTimerId_ = 0x7F00;
+  bool quitPosted_ = false;
+  int quitCode_ = 0;
+  WindowHandle active_ = 0;
+  WindowHandle focus_ = 0;
+  WindowHandle capture_ = 0;
+  Point pointer_;
+  std::uintptr_t cursor_ = 0;
+  std::array<std::uint8_t, 256> keys_{};       // as of the last message handed out
+  std::array<std::uint8_t, 256> asyncKeys_{};  // as injected
+  unsigned doubleClickMs_ = 500;
+  struct LastClick {
+    WindowHandle window = 0;
+    int button = -1;
+    std::uint64_t time = 0;
+    Point screen;
+  } lastClick_;
+  std::uint32_t lastTime_ = 0;
+  Point lastPoint_;
+};
+
+// The program's window system, opened at the first call on the backend of
+// the environment's display ("HLV_DISPLAY"; headless when none is named).
+WindowSystem& windowSystem();
+// Closes the program's window system (every window destroyed); the next
+// windowSystem() opens a fresh one. Tests start from a clean state with it.
+void closeWindowSystem();
+
+}  // namespace plat

@@ -1,0 +1,39 @@
+// Inside the platform layer only: the records behind window handles and the
+// queue.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+namespace plat {
+
+struct WindowSystem::Window {
+  WindowHandle handle = 0;
+  WindowClass windowClass;
+  WindowProcedure procedure = nullptr;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  WindowHandle parent = 0;  // children only
+  WindowHandle owner = 0;   // top-level windows only
+  std::vector<WindowHandle> children;  // top first
+  Box rect;                            // parent client coordinates, or screen
+  std::string title;
+  bool iconic = false;
+  bool destroying = false;
+  bool closeItem = true;
+  BoxRegion update;
+  bool erase = false;
+  std::uintptr_t userData = 0;
+
+  bool isChild() const { return (style & kStyleChild) != 0; }
+  bool shown() const { return (style & kStyleVisible) != 0; }
+};
+
+struct WindowSystem::QueueEntry {
+  Message message;
+  bool input = false;
+  bool cooked = false;
+  InputEvent event;
+  std::array<std::uint8_t, 256> keys{};  // the key state this message leaves
+};
+
+}  // namespace plat

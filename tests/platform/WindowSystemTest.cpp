@@ -1,0 +1,408 @@
+#include "platform/WindowSystem.h"
+
+#include "WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace plat;
+
+constexpr std::uint32_t kPlainTop = kStylePopup | kStyleClipChildren;
+
+class WindowSystemTest : public WindowFixture {};
+
+TEST_F(WindowSystemTest, CreationAndDestructionDeliverTheirMessagesInOrder) {
+  WindowHandle top = makeTop(10, 20, 200, 100, kPlainTop);
+  WindowHandle child = makeChild(top, 5, 5, 50, 40);
+  std::vector<unsigned> topOrder;
+  for (const Received& r : received(0, top)) topOrder.push_back(r.number);
+  ASSERT_GE(topOrder.size(), 3u);
+  EXPECT_EQ(topOrder[0], kMsgCreate);
+  EXPECT_EQ(topOrder[1], kMsgSize);
+  EXPECT_EQ(topOrder[2], kMsgMove);
+  EXPECT_EQ(received(kMsgSize, top)[0].lParam, packPoint(200, 100));
+  EXPECT_EQ(received(kMsgMove, top)[0].lParam, packPoint(10, 20));
+  EXPECT_EQ(received(kMsgMove, child)[0].lParam, packPoint(5, 5));
+  clearReceived();
+  EXPECT_TRUE(ws().destroyWindow(top));
+  std::vector<Received> destroyed = received(kMsgDestroy);
+  ASSERT_EQ(destroyed.size(), 2u);
+  EXPECT_EQ(destroyed[0].window, top);
+  EXPECT_EQ(destroyed[1].window, child);
+  EXPECT_FALSE(ws().isWindow(child));
+  EXPECT_FALSE(ws().destroyWindow(top));
+}
+
+TEST_F(WindowSystemTest, CreateAnsweredWithMinusOneFails) {
+  ws().registerClass({"Refusing", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp,
+                                         std::intptr_t lp) -> std::intptr_t {
+                        if (m == kMsgCreate) return -1;
+                        return windowSystem().defaultProcedure(w, m, wp, lp);
+                      }});
+  CreateWindowParams params;
+  params.className = "Refusing";
+  EXPECT_EQ(ws().createWindow(params), 0u);
+  params.className = "NoSuchClass";
+  EXPECT_EQ(ws().createWindow(params), 0u);
+}
+
+TEST_F(WindowSystemTest, ClientAndWindowRectanglesAgreeForEveryStyle) {
+  const std::uint32_t styles[] = {
+      kStylePopup, kStyleOverlappedWindow, kStyleCaption | kStyleSysMenu,
+      kStylePopup | kStyleBorder, kStyleOverlappedWindow | kStyleVScroll | kStyleHScroll};
+  for (std::uint32_t style : styles) {
+    SCOPED_TRACE(style);
+    Box client{0, 0, 120, 80};
+    Box outer = WindowSystem::adjustRect(client, style, 0);
+    WindowHandle w = makeTop(outer.left + 300, outer.top + 200, outer.right - outer.left,
+                             outer.bottom - outer.top, style);
+    Box got = ws().clientRect(w);
+    EXPECT_EQ(got.right, 120);
+    EXPECT_EQ(got.bottom, 80);
+    Point origin = ws().clientToScreen(w, {0, 0});
+    EXPECT_EQ(origin.x, 300);
+    EXPECT_EQ(origin.y, 200);
+    Point back = ws().screenToClient(w, {310, 205});
+    EXPECT_EQ(back.x, 10);
+    EXPECT_EQ(back.y, 5);
+  }
+}
+
+TEST_F(WindowSystemTest, ShownWindowsPaintParentFirstAndChildrenClipTheParent) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop);
+  WindowHandle child = makeChild(top, 10, 10, 30, 30);
+  ws().showWindow(top, kShowNormal);
+  EXPECT_EQ(ws().activeWindow(), top);
+  std::vector<WindowHandle> painted;
+  Message m;
+  while (ws().peekMessage(m, 0, 0, 0, true)) {
+    ASSERT_EQ(m.number, kMsgPaint);
+    painted.push_back(m.window);
+    PaintInfo info = ws().beginPaint(m.window);
+    if (m.window == top) {
+      BoxRegion area;
+      for (const Box& b : info.region) area.add(b);
+      EXPECT_EQ(area.area(), 100 * 100 - 30 * 30);
+      EXPECT_FALSE(area.contains(15, 15));
+      EXPECT_TRUE(area.contains(5, 5));
+    }
+    ws().endPaint(m.window);
+  }
+  ASSERT_EQ(painted.size(), 2u);
+  EXPECT_EQ(painted[0], top);
+  EXPECT_EQ(painted[1], child);
+}
+
+TEST_F(WindowSystemTest, InvalidationAccumulatesAndBeginPaintValidates) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  ws().dispatchPending();
+  clearReceived();
+  Box a{0, 0, 10, 10};
+  Box b{50, 50, 200, 200};  // clipped to the client area
+  ws().invalidateRect(top, &a, false);
+  ws().invalidateRect(top, &b, false);
+  EXPECT_EQ(ws().updateRegion(top).area(), 100 + 50 * 50);
+  EXPECT_EQ(ws().dispatchPending(), 1);
+  EXPECT_EQ(received(kMsgPaint, top).size(), 1u);
+  EXPECT_TRUE(ws().updateRegion(top).isEmpty());
+  Message m;
+  EXPECT_FALSE(ws().peekMessage(m, 0, 0, 0, false));
+  // Hidden windows keep their update region and get no paint.
+  ws().showWindow(top, kShowHide);
+  ws().invalidateRect(top, nullptr, true);
+  EXPECT_FALSE(ws().peekMessage(m, 0, kMsgPaint, kMsgPaint, false));
+  EXPECT_FALSE(ws().updateRegion(top).isEmpty());
+}
+
+TEST_F(WindowSystemTest, GrowingInvalidatesOnlyTheNewAreaUnlessTheClassRedrawsAll) {
+  struct Case {
+    const char* name;
+    std::uint32_t classStyle;
+    long expectedArea;
+  } cases[] = {{"keeps old area", 0, 150 * 80 - 100 * 80},
+               {"redraws all", kClassHRedraw, 150 * 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string name = std::string("Grow") + c.name;
+    ws().registerClass({name, c.classStyle, recordingProcedure});
+    CreateWindowParams params;
+    params.className = name;
+    params.style = kPlainTop | kStyleVisible;
+    params.width = 100;
+    params.height = 100;
+    WindowHandle w = ws().createWindow(params);
+    ws().dispatchPending();
+    ws().setWindowPos(w, 0, 0, 0, 150, 80, kPosNoMove | kPosNoZOrder);
+    EXPECT_EQ(ws().updateRegion(w).area(), c.expectedArea);
+    ws().destroyWindow(w);
+  }
+}
+
+TEST_F(WindowSystemTest, MouseMessagesReachTheWindowUnderThePointerInClientCoordinates) {
+  WindowHandle top = makeTop(100, 100, 200, 200, kPlainTop | kStyleVisible);
+  WindowHandle child = makeChild(top, 20, 30, 50, 50);
+  ws().dispatchPending();
+  clearReceived();
+  click(125, 135);  // inside the child at (5, 5)
+  click(190, 190);  // the parent at (90, 90)
+  ws().dispatchPending();
+  std::vector<Received> downs = received(kMsgLeftButtonDown);
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0].window, child);
+  EXPECT_EQ(downs[0].lParam, packPoint(5, 5));
+  EXPECT_EQ(downs[0].wParam, kMouseKeyLeft);
+  EXPECT_EQ(downs[1].window, top);
+  EXPECT_EQ(downs[1].lParam, packPoint(90, 90));
+  EXPECT_EQ(received(kMsgLeftButtonUp).size(), 2u);
+  EXPECT_EQ(received(kMsgLeftButtonUp)[0].wParam, 0u);
+  // Capture takes every mouse message, even outside the window.
+  ws().setCapture(child);
+  click(500, 500);
+  clearReceived();
+  ws().dispatchPending();
+  ASSERT_EQ(received(kMsgLeftButtonDown).size(), 1u);
+  EXPECT_EQ(received(kMsgLeftButtonDown)[0].window, child);
+  EXPECT_EQ(received(kMsgLeftButtonDown)[0].lParam, packPoint(500 - 120, 500 - 130));
+  // A disabled window gets no input.
+  ws().releaseCapture();
+  ws().enableWindow(child, false);
+  clearReceived();
+  click(125, 135);
+  ws().dispatchPending();
+  EXPECT_TRUE(received(kMsgLeftButtonDown).empty());
+}
+
+TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance) {
+  struct Step {
+    int x;
+    std::uint64_t advanceMs;
+    unsigned expected;
+  };
+  struct Case {
+    const char* name;
+    bool doubleClicks;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"pair", true, {{10, 0, kMsgLeftButtonDown}, {11, 100, kMsgLeftButtonDoubleClick}}},
+      {"third click is plain",
+       true,
+       {{10, 0, kMsgLeftButtonDown},
+        {10, 50, kMsgLeftButtonDoubleClick},
+        {10, 50, kMsgLeftButtonDown}}},
+      {"too slow", true, {{10, 0, kMsgLeftButtonDown}, {10, 500, kMsgLeftButtonDown}}},
+      {"too far", true, {{10, 0, kMsgLeftButtonDown}, {13, 10, kMsgLeftButtonDown}}},
+      {"class without double clicks",
+       false,
+       {{10, 0, kMsgLeftButtonDown}, {10, 10, kMsgLeftButtonDown}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowHandle w = makeTop(0, 0, 50, 50, kPlainTop | kStyleVisible, 0, c.doubleClicks);
+    ws().dispatchPending();
+    for (const Step& step : c.steps) {
+      clock.advance(step.advanceMs);
+      clearReceived();
+      click(step.x, 10);
+      ws().dispatchPending();
+      std::vector<Received> got = received(0, w);
+      bool found = false;
+      for (const Received& r : got)
+        if (r.number >= kMsgLeftButtonDown && r.number <= kMsgLeftButtonDoubleClick &&
+            r.number != kMsgLeftButtonUp)
+          found = r.number == step.expected;
+      EXPECT_TRUE(found) << "step at x " << step.x;
+    }
+    ws().destroyWindow(w);
+    clock.advance(10000);
+  }
+}
+
+TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
+  WindowHandle top = makeTop(0, 0, 50, 50, kPlainTop | kStyleVisible);
+  WindowHandle child = makeChild(top, 0, 0, 10, 10);
+  ws().setFocus(child);
+  ws().dispatchPending();
+  struct Case {
+    std::vector<int> held;
+    int key;
+    unsigned character;
+  } cases[] = {{{}, 'A', 'a'},
+               {{kKeyShift}, 'A', 'A'},
+               {{kKeyControl}, 'M', 13},
+               {{}, kKeyReturn, 13},
+               {{kKeyShift}, '1', '!'},
+               {{}, kKeyLeft, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    clearReceived();
+    for (int held : c.held) ws().postInput({InputEvent::kKeyDown, {}, 0, held, 0});
+    ws().postInput({InputEvent::kKeyDown, {}, 0, c.key, 0});
+    ws().postInput({InputEvent::kKeyUp, {}, 0, c.key, 0});
+    for (int held : c.held) ws().postInput({InputEvent::kKeyUp, {}, 0, held, 0});
+    ws().dispatchPending();
+    std::vector<Received> downs = received(kMsgKeyDown, child);
+    ASSERT_FALSE(downs.empty());
+    EXPECT_EQ(downs.back().wParam, std::uintptr_t(c.key));
+    std::vector<Received> chars = received(kMsgChar, child);
+    if (c.character == 0) {
+      EXPECT_TRUE(chars.empty());
+    } else {
+      ASSERT_EQ(chars.size(), 1u);
+      EXPECT_EQ(chars[0].wParam, c.character);
+    }
+    std::vector<Received> ups = received(kMsgKeyUp, child);
+    ASSERT_FALSE(ups.empty());
+    EXPECT_NE(ups.back().lParam & (std::intptr_t(1) << 31), 0);
+  }
+  // Modifier state follows the messages handed out.
+  ws().postInput({InputEvent::kKeyDown, {}, 0, kKeyShift, 0});
+  EXPECT_GE(ws().keyState(kKeyShift), 0);
+  EXPECT_LT(ws().asyncKeyState(kKeyShift), 0);
+  ws().dispatchPending();
+  EXPECT_LT(ws().keyState(kKeyShift), 0);
+}
+
+TEST_F(WindowSystemTest, TimersFireFromTheClock) {
+  WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
+  EXPECT_EQ(ws().setTimer(w, 7, 100), 7u);
+  clearReceived();
+  ws().dispatchPending();
+  EXPECT_TRUE(received(kMsgTimer).empty());
+  clock.advance(100);
+  ws().dispatchPending();
+  ASSERT_EQ(received(kMsgTimer).size(), 1u);
+  EXPECT_EQ(received(kMsgTimer)[0].wParam, 7u);
+  clock.advance(250);  // late firings are not queued up
+  ws().dispatchPending();
+  EXPECT_EQ(received(kMsgTimer).size(), 2u);
+  Message m;
+  clock.advance(100);
+  EXPECT_TRUE(ws().peekMessage(m, 0, 0, 0, false));  // a due timer is seen as waiting
+  EXPECT_TRUE(ws().killTimer(w, 7));
+  EXPECT_FALSE(ws().peekMessage(m, 0, 0, 0, false));
+  EXPECT_FALSE(ws().killTimer(w, 7));
+  ws().setTimer(w, 8, 10);
+  ws().destroyWindow(w);
+  EXPECT_EQ(ws().timerCount(), 0);
+}
+
+TEST_F(WindowSystemTest, RetrievalOrderIsPostedThenQuitThenPaintThenTimers) {
+  WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop | kStyleVisible);
+  ws().setTimer(w, 1, 10);
+  clock.advance(10);
+  ws().postQuitMessage(3);
+  ws().postMessage(w, kMsgUser + 1, 0, 0);
+  Message m;
+  ASSERT_TRUE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgUser + 1u);
+  EXPECT_FALSE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgQuit);
+  EXPECT_EQ(m.wParam, 3u);
+  ASSERT_TRUE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgPaint);
+  ws().dispatchMessage(m);
+  ASSERT_TRUE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgTimer);
+  // Filtered retrieval skips what is outside the range.
+  ws().postMessage(w, kMsgUser, 0, 0);
+  ws().postMessage(w, kMsgTimer + 0, 5, 0);
+  ASSERT_TRUE(ws().peekMessage(m, 0, kMsgTimer, kMsgTimer, true));
+  EXPECT_EQ(m.wParam, 5u);
+}
+
+TEST_F(WindowSystemTest, ADryQueueEndsTheWaitUnlessTheHandlerBringsSomething) {
+  WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
+  ws().setTimer(w, 1, 40);
+  HeadlessBackend* backend = headlessBackend();
+  ASSERT_NE(backend, nullptr);
+  int waits = 0;
+  backend->setWaitHandler([&](WindowSystem&) {
+    ++waits;
+    clock.advance(20);
+    return true;
+  });
+  Message m;
+  ASSERT_TRUE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgTimer);
+  EXPECT_EQ(waits, 2);
+  EXPECT_EQ(clock.nowMs(), 40u);
+  backend->setWaitHandler(nullptr);
+  ws().killTimer(w, 1);
+  EXPECT_FALSE(ws().getMessage(m));
+  EXPECT_EQ(m.number, kMsgQuit);
+  EXPECT_EQ(backend->starvations(), 1);
+}
+
+TEST_F(WindowSystemTest, ActivationFollowsShowClicksAndTheMouseActivateAnswer) {
+  WindowHandle first = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  WindowHandle second = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+  EXPECT_EQ(ws().activeWindow(), second);
+  ws().dispatchPending();
+  clearReceived();
+  click(50, 50);
+  ws().dispatchPending();
+  EXPECT_EQ(ws().activeWindow(), first);
+  EXPECT_EQ(ws().focus(), first);
+  std::vector<Received> activations = received(kMsgActivate);
+  ASSERT_EQ(activations.size(), 2u);
+  EXPECT_EQ(activations[0].window, second);
+  EXPECT_EQ(activations[0].wParam, kInactive);
+  EXPECT_EQ(activations[1].wParam, kActive);
+  // A window answering "no activate" is clicked without taking activation.
+  ws().registerClass({"NoActivate", 0,
+                      [](WindowHandle w, unsigned m, std::uintptr_t wp,
+                         std::intptr_t lp) -> std::intptr_t {
+                        if (m == kMsgMouseActivate) return kMouseNoActivate;
+                        return windowSystem().defaultProcedure(w, m, wp, lp);
+                      }});
+  CreateWindowParams params;
+  params.className = "NoActivate";
+  params.style = kPlainTop;
+  params.x = 400;
+  params.width = params.height = 50;
+  params.parent = first;
+  WindowHandle popup = ws().createWindow(params);
+  ws().showWindow(popup, kShowNoActivate);
+  click(410, 10);
+  ws().dispatchPending();
+  EXPECT_EQ(ws().activeWindow(), first);
+  // Owned windows stay above their owner.
+  ws().setActiveWindow(first);
+  std::vector<WindowHandle> order = ws().topLevelWindows();
+  auto at = [&](WindowHandle h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+  EXPECT_LT(at(popup), at(first));
+}
+
+TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  WindowHandle a = makeChild(top, 0, 0, 10, 10);
+  WindowHandle b = makeChild(top, 20, 0, 10, 10);
+  ws().setFocus(a);
+  clearReceived();
+  EXPECT_EQ(ws().setFocus(b), a);
+  ASSERT_EQ(received(kMsgKillFocus).size(), 1u);
+  EXPECT_EQ(received(kMsgKillFocus)[0].window, a);
+  EXPECT_EQ(received(kMsgKillFocus)[0].wParam, b);
+  ASSERT_EQ(received(kMsgSetFocus).size(), 1u);
+  EXPECT_EQ(received(kMsgSetFocus)[0].wParam, a);
+  ws().destroyWindow(b);
+  EXPECT_EQ(ws().focus(), 0u);
+}
+
+TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
+  WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
+  static int seen = 0;
+  WindowProcedure previous = ws().setProcedure(
+      w, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+        if (m == kMsgUser) return ++seen;
+        return windowSystem().defaultProcedure(h, m, wp, lp);
+      });
+  EXPECT_EQ(previous, &WindowFixture::recordingProcedure);
+  EXPECT_EQ(ws().sendMessage(w, kMsgUser, 0, 0), 1);
+  ws().setProcedure(w, previous);
+  EXPECT_EQ(ws().getProcedure(w), previous);
+  EXPECT_EQ(ws().setProcedure(0, previous), nullptr);
+}
+
+}  // namespace
