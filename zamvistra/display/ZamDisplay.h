@@ -11,14 +11,18 @@
 namespace plat {
 class DrawingContext;
 }
+class ZamAbstractView;
 class ZamBitmap;
+class ZamClassInfo;
 class ZamColor;
 class ZamColorPattern;
 class ZamCursor;
 class ZamDisplayResources;
 class ZamDisplay;
 class ZamFont;
+class ZamLFHandler;
 class ZamLineStyle;
+class ZamLookFeel;
 class ZamPalette;
 class ZamPattern;
 class ZamPort;
@@ -30,6 +34,10 @@ class ZamSymbol;
 
 // The toolkit's version number times 100.
 int ZamGetVersion();
+
+// True when a settings key (with "*" for any whole components) matches a
+// dotted name.
+bool ZamResourcePatternMatch(const char* name, const char* key);
 
 // Called with its argument after the display's language changed.
 using ZamLanguageCallback = void (*)(ZamDisplay* display, void* argument);
@@ -153,6 +161,33 @@ class ZamDisplay {
   void closeDrawing();
   ZamPort* getCurrentPort();
   bool isDumping();
+
+  // Looks: the current look object, the platform's, the current number
+  // (0 motif, 1 windows, 2 win95), and the handler of a gadget class (the
+  // platform look's, with a warning, when the current look has none).
+  ZamLookFeel* getLookFeel();
+  ZamLookFeel* getDefaultLookFeel();
+  int getLookNumber();
+  ZamLFHandler* getLookFeelHandler(ZamClassInfo* record);
+
+  // The settings value of an attribute of an object, looked for under
+  // "first.second.attribute" keys ("*" in the keys of the files stands for
+  // whole components); none when absent.
+  const char* getObjectResource(const char* attribute, const char* second1, const char* second2,
+                                const char* first1, const char* first2);
+
+  // Printing: while dumping, all drawing goes to the dump port.
+  int initDump(ZamPort* port);
+  void endDump();
+  void suspendDump();
+  void resumeDump();
+  ZamPort* getDumpPort();
+
+  // Modal views, the most recent first.
+  void addModalView(ZamAbstractView* view);
+  void removeModalView(ZamAbstractView* view);
+  bool isModalView(ZamAbstractView* view);
+  ZamAbstractView* getFirstModalView();
 
  private:
   void releaseResources();

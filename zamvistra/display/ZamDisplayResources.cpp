@@ -8,6 +8,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamLineStyle.h"
+#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/display/ZamValueTypeClass.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPattern.h"
 #include "zamvistra/display/ZamWindowsPort.h"
@@ -26,6 +28,9 @@ ZamDisplayResources::ZamDisplayResources(ZamDisplay* display) : display_(display
 ZamDisplayResources::~ZamDisplayResources() {
   // Everything still held goes, whatever its lock count: holders must be
   // gone. Each resource is pinned first so that no unlock deletes it twice.
+  // The looks let go of their palettes and fonts first.
+  currentLook_ = defaultLook_ = nullptr;
+  for (auto& look : looks_) look.reset();
   closing_ = true;
   display_->closeDrawing();
   std::vector<ZamPalette*> palettes = palettes_ ? palettes_->all() : std::vector<ZamPalette*>{};
@@ -76,6 +81,34 @@ void ZamDisplayResources::open() {
   ZamBitmap* bitmap = new ZamBitmap(display_, 8, 8, 1);
   bitmap->setName("default");
   bitmap->lock();
+  installFinders();
+  ZamLookFeel* look = ZamLookFeel::getLook(display_);
+  if (ZamFont* font = display_->dupFont(look->getButtonFont(), "button")) font->lock();
+  if (ZamFont* font = display_->dupFont(look->getMenuFont(), "menu")) font->lock();
+}
+
+void ZamDisplayResources::installFinders() {
+  ZamSetResourceFinder(ZamTypeCode::Color, [](ZamDisplay* d, const char* name) -> ZamResource* {
+    return d->getColor(name);
+  });
+  ZamSetResourceFinder(ZamTypeCode::Font, [](ZamDisplay* d, const char* name) -> ZamResource* {
+    return d->getFont(name);
+  });
+  ZamSetResourceFinder(ZamTypeCode::Pattern, [](ZamDisplay* d, const char* name) -> ZamResource* {
+    return d->getPattern(name);
+  });
+  ZamSetResourceFinder(ZamTypeCode::ColorPattern, [](ZamDisplay* d, const char* name) -> ZamResource* {
+    return d->getColorPattern(name);
+  });
+  ZamSetResourceFinder(ZamTypeCode::LineStyle, [](ZamDisplay* d, const char* name) -> ZamResource* {
+    return d->getLineStyle(name);
+  });
+  if (ZamGetBitmapFinder() == nullptr)
+    ZamSetBitmapFinder([](ZamDisplay* d, const char* name) -> ZamValueInterface* { return d->getBitmap(name); });
+}
+
+void ZamDisplayResources::setLook(int number, ZamLookFeel* look) {
+  if (number >= 0 && number < 3) looks_[number].reset(look);
 }
 
 void ZamDisplayResources::removeFont(ZamFont* font) {

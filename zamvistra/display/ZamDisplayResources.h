@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class ZamDisplay;
 class ZamFont;
 class ZamHashTablePalette;
 class ZamLineStyle;
+class ZamLookFeel;
 class ZamPalette;
 class ZamPattern;
 class ZamPort;
@@ -99,6 +101,24 @@ class ZamDisplayResources {
   void removeFont(ZamFont* font);
   ZamBitmap*& bufferBitmap() { return bufferBitmap_; }
 
+  // Looks: the object of each look made, the current and the platform's.
+  void setLook(int number, ZamLookFeel* look);
+  void setDefaultLook(ZamLookFeel* look) { defaultLook_ = look; }
+  void setCurrentLook(int number, ZamLookFeel* look) {
+    lookNumber_ = number;
+    currentLook_ = look;
+  }
+  ZamLookFeel* look(int number) const { return number >= 0 && number < 3 ? looks_[number].get() : nullptr; }
+  ZamLookFeel* currentLook() const { return currentLook_; }
+  ZamLookFeel* defaultLook() const { return defaultLook_; }
+  int lookNumber() const { return lookNumber_; }
+
+  // The (key, value) pairs of the settings files, in search order.
+  const std::vector<std::pair<std::string, std::string>>& resourceTable();
+
+  // Modal view windows, the most recent first.
+  std::vector<void*>& modalViews() { return modalViews_; }
+
   // The drawing now under way.
   ZamPort* currentPort = nullptr;
   std::unique_ptr<plat::DrawingContext> currentContext;
@@ -115,6 +135,7 @@ class ZamDisplayResources {
   void makeNamedPatterns();
   void makeNamedLineStyles();
   void makeNamedCursors();
+  void installFinders();
   ZamColor* settingColor(const char* key, const char* fallback);
 
   ZamDisplay* display_;
@@ -143,4 +164,11 @@ class ZamDisplayResources {
   std::multimap<std::string, ZamFont*> fontTable_;
   std::multimap<std::string, ZamFont*> aliasTable_;
   ZamBitmap* bufferBitmap_ = nullptr;
+  std::unique_ptr<ZamLookFeel> looks_[3];
+  ZamLookFeel* currentLook_ = nullptr;
+  ZamLookFeel* defaultLook_ = nullptr;
+  int lookNumber_ = 2;
+  bool resourceTableRead_ = false;
+  std::vector<std::pair<std::string, std::string>> resourceTable_;
+  std::vector<void*> modalViews_;
 };

@@ -156,7 +156,7 @@ TEST(ZamColorTest, PaletteScreenHandsOutEntriesAndTakesThemBack) {
   ZamDisplayResources* resources = display.resources();
   ASSERT_TRUE(resources->isPaletteScreen());
   std::uint16_t start = resources->entriesInUse();
-  EXPECT_EQ(start, 20);
+  EXPECT_GE(start, 20);  // the system colours, then what the looks took
   // "black" is a system colour already in the table.
   EXPECT_EQ(display.getColor("black")->pixel(), ZamColor::kPaletteIndexBit | 0u);
   ZamColor* a = display.getColor("mistyrose", true);

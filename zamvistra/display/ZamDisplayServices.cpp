@@ -1,0 +1,186 @@
+// Display services: look handlers, object resources from the settings, the
+// printing switch and the list of modal views.
+#include "platform/Environment.h"
+#include "platform/Profile.h"
+#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamDisplayResources.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/ZamPort.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool isBoundary(const char* name, std::size_t position) {
+  return position == 0 || name[position - 1] == '.' || name[position] == '.' || name[position] == 0;
+}
+
+bool matchFrom(const char* name, std::size_t at, const char* key) {
+  while (*key && *key != '*') {
+    if (name[at] != *key) return false;
+    ++at;
+    ++key;
+  }
+  if (*key == 0) return name[at] == 0;
+  while (*key == '*') ++key;
+  if (!isBoundary(name, at)) return false;
+  if (*key == 0) return true;
+  std::size_t length = std::strlen(name);
+  for (std::size_t q = at; q <= length; ++q)
+    if (isBoundary(name, q) && matchFrom(name, q, key)) return true;
+  return false;
+}
+
+// A message of the database with its "%s" filled from the arguments; any
+// other "%" stays as it is, so a text from a file never drives a format.
+std::string fill(const char* text, std::initializer_list<const char*> arguments) {
+  std::string out;
+  auto next = arguments.begin();
+  for (const char* p = text; *p; ++p) {
+    if (p[0] == '%' && p[1] == 's' && next != arguments.end()) {
+      out += *next ? *next : "";
+      ++next;
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ZamResourcePatternMatch(const char* name, const char* key) {
+  if (name == nullptr || key == nullptr) return false;
+  return matchFrom(name, 0, key);
+}
+
+ZamLookFeel* ZamDisplay::getLookFeel() { return resources()->currentLook(); }
+ZamLookFeel* ZamDisplay::getDefaultLookFeel() { return resources()->defaultLook(); }
+int ZamDisplay::getLookNumber() { return resources()->lookNumber(); }
+
+ZamLFHandler* ZamDisplay::getLookFeelHandler(ZamClassInfo* record) {
+  ZamDisplayResources* state = resources();
+  ZamLookFeel* current = state->currentLook();
+  if (current == nullptr) return nullptr;
+  if (ZamLFHandler* handler = current->getLFHandler(record)) return handler;
+  ZamLookFeel* fallback = state->defaultLook();
+  const char* text = translate(this, "&ZamDGOLFHBadCurrentLookWarning",
+                               "The look %s has no handler for the class %s: the look %s is used");
+  std::string message = fill(text, {current->getName(), record ? record->getName() : "",
+                                    fallback ? fallback->getName() : ""});
+  ZamWarning("%s", message.c_str());
+  return fallback ? fallback->getLFHandler(record) : nullptr;
+}
+
+const std::vector<std::pair<std::string, std::string>>& ZamDisplayResources::resourceTable() {
+  if (resourceTableRead_) return resourceTable_;
+  resourceTableRead_ = true;
+  ZamPathName program(plat::moduleFileName().c_str());
+  bool haveProgram = !program.baseName().empty();
+  std::string directory = program.getDirectory();
+  std::string programName = program.baseName();
+  std::string name = display_->getName();
+  std::vector<std::string> files{directory + name + ".ini"};
+  if (haveProgram) files.push_back(directory + programName + ".ini");
+  files.push_back(name + ".ini");
+  if (haveProgram) files.push_back(programName + ".ini");
+  files.push_back(directory + "vistra.ini");
+  files.push_back("vistra.ini");
+  std::vector<std::string> sections{name};
+  if (haveProgram) sections.push_back(programName);
+  sections.push_back("OrzoVistra");
+  for (const std::string& file : files) {
+    for (const std::string& section : sections) {
+      for (const std::string& key : plat::readProfileKeys(file, section)) {
+        std::optional<std::string> value = plat::readProfileString(file, section, key);
+        std::string text = value ? *value : "";
+        if (text.size() > 127) text.resize(127);
+        resourceTable_.emplace_back(key, text);
+      }
+    }
+  }
+  return resourceTable_;
+}
+
+const char* ZamDisplay::getObjectResource(const char* attribute, const char* second1, const char* second2,
+                                          const char* first1, const char* first2) {
+  if (attribute == nullptr) return nullptr;
+  auto build = [&](const char* first, const char* second) {
+    std::string key;
+    if (first && *first) key += std::string(first) + ".";
+    if (second && *second) key += std::string(second) + ".";
+    return key + attribute;
+  };
+  std::vector<std::string> names;
+  auto present = [](const char* s) { return s != nullptr && *s != 0; };
+  if (present(first1) && present(second1)) names.push_back(build(first1, second1));
+  if (present(first1) && present(second2)) names.push_back(build(first1, second2));
+  if (present(first2) && present(second1)) names.push_back(build(first2, second1));
+  names.push_back(build(first2, second2));
+  const auto& table = resources()->resourceTable();
+  for (const std::string& dotted : names)
+    for (const auto& entry : table)
+      if (ZamResourcePatternMatch(dotted.c_str(), entry.first.c_str())) return entry.second.c_str();
+  return nullptr;
+}
+
+int ZamDisplay::initDump(ZamPort* port) {
+  ZamDisplayResources* state = resources();
+  if (port != nullptr && !port->isBad()) {
+    closeDrawing();
+    state->dumpPort = port;
+    state->dumping = true;
+    state->drawingError = false;
+    return 1;
+  }
+  state->dumpPort = nullptr;
+  state->dumping = false;
+  return 0;
+}
+
+void ZamDisplay::endDump() {
+  ZamDisplayResources* state = resources();
+  closeDrawing();
+  if (state->dumpPort) state->dumpPort->endDump();
+  state->dumpPort = nullptr;
+  state->dumping = false;
+}
+
+void ZamDisplay::suspendDump() {
+  closeDrawing();
+  resources()->dumping = false;
+}
+
+void ZamDisplay::resumeDump() {
+  closeDrawing();
+  if (resources()->dumpPort) resources()->dumping = true;
+}
+
+ZamPort* ZamDisplay::getDumpPort() { return resources()->dumpPort; }
+
+void ZamDisplay::addModalView(ZamAbstractView* view) {
+  auto& list = resources()->modalViews();
+  if (view == nullptr || std::find(list.begin(), list.end(), view) != list.end()) return;
+  list.insert(list.begin(), view);
+}
+
+void ZamDisplay::removeModalView(ZamAbstractView* view) {
+  auto& list = resources()->modalViews();
+  list.erase(std::remove(list.begin(), list.end(), static_cast<void*>(view)), list.end());
+}
+
+bool ZamDisplay::isModalView(ZamAbstractView* view) {
+  auto& list = resources()->modalViews();
+  return std::find(list.begin(), list.end(), static_cast<void*>(view)) != list.end();
+}
+
+ZamAbstractView* ZamDisplay::getFirstModalView() {
+  auto& list = resources()->modalViews();
+  return list.empty() ? nullptr : static_cast<ZamAbstractView*>(list.front());
+}
