@@ -24,15 +24,12 @@ bool satisfait(char methode, double valeur, double seuil) {
     return methode == 'A' ? valeur <= seuil : valeur >= seuil;
 }
 
-// No bracket on the grid.
+// No bracket on the grid: the highest grid frequency that meets the criterion is the limit.
+// For a loss that grows and a ratio that falls with frequency this is 50 MHz when the whole
+// grid meets it and none when none does. It also holds for a criterion that runs the other
+// way, as the ratio of a short link does where the noise falls faster than the loss grows:
+// judging by the direction of the ends would turn that case round.
 double sansEncadrement(char methode, const double valeurs[kPointsGrille], double seuil) {
-    const double premier = valeurs[0];
-    const double dernier = valeurs[kPointsGrille - 1];
-    if (seuil > dernier) return premier < dernier ? 50.0 : kSansOndeSol;
-    if (seuil < premier) return premier < dernier ? kSansOndeSol : 50.0;
-    // The threshold lies between the two ends while no neighbouring pair brackets it, which
-    // only a criterion that runs the wrong way can give: the highest grid frequency that
-    // meets the criterion is the limit.
     for (int i = kPointsGrille - 1; i >= 0; --i) {
         if (satisfait(methode, valeurs[i], seuil)) return kGrille_mhz[i];
     }

@@ -26,6 +26,14 @@ constexpr CasLimite kCas[] = {
     {"perte partout forte", 'A', 100.0, 0.5, 120.0, -1.0, 0.0},
     // A ratio that rises with frequency has no bracket: the highest frequency meeting it counts.
     {"S/B croissant", 'S', 20.0, 1.0, 0.0, 50.0, 0.0},
+    // A short link: the noise falls faster than the loss grows, so the ratio rises with
+    // frequency; met everywhere, the ground wave carries the whole grid.
+    {"S/B croissant partout suffisant", 'S', 10.0, 0.2, 30.0, 50.0, 0.0},
+    {"S/B croissant jamais suffisant", 'S', 60.0, 0.2, 30.0, -1.0, 0.0},
+    // The same with a loss that falls with frequency (a receiver next to the transmitter).
+    {"perte decroissante partout faible", 'A', 100.0, -1.0, 90.0, 50.0, 0.0},
+    {"perte decroissante partout forte", 'A', 100.0, -1.0, 160.0, -1.0, 0.0},
+    {"perte nulle partout", 'A', 100.0, 0.0, 0.0, 50.0, 0.0},
 };
 
 TEST(LimiteOndeSolTest, FindsTheHighestFrequencyMeetingTheCriterion) {

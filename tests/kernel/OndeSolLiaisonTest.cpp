@@ -55,6 +55,21 @@ TEST_F(OndeSolLiaisonTest, SignalToNoiseLimitMeetsTheRequiredRatio) {
     EXPECT_NEAR(o.valeurs(l.limite_mhz, 50, 12).tempsGroupe_ms, 100.4 / 300.0, 1e-12);
 }
 
+// Over 4 km of sea a business-district receiver hears less noise at 50 MHz than at 2 MHz
+// while the loss hardly grows: the ratio rises with frequency and meets the required one
+// across the whole grid, so the ground wave carries every frequency.
+TEST_F(OndeSolLiaisonTest, ShortLinkWhoseRatioRisesCarriesTheWholeGrid) {
+    liaison.distance_km = 4.4;
+    liaison.distanceOndeSol_km = 4;
+    liaison.recepteur.categorieBruit = 'A';
+    const OndeSolLiaison o = onde();
+    ASSERT_LT(o.valeurs(2.0, 50, 12).signalBruit_db, o.valeurs(50.0, 50, 12).signalBruit_db);
+    ASSERT_GT(o.valeurs(2.0, 50, 12).signalBruit_db, liaison.seuil);
+    const LimitesOndeSol l = o.limites(50, 12);
+    EXPECT_TRUE(l.bande());
+    EXPECT_EQ(l.limite_mhz, 50.0);
+}
+
 TEST_F(OndeSolLiaisonTest, LossLimitMeetsTheMaximumLoss) {
     liaison.methode = 'A';
     liaison.seuil = 70.0;
