@@ -173,3 +173,21 @@ TEST(ZamGifFileTest, BadFilesGiveTheirMessages) {
     EXPECT_EQ(gif.message(), c.message);
   }
 }
+
+TEST(ZamGifFileTest, AWidelyPublishedSampleFromAnotherEncoderDecodes) {
+  // 3 x 5, 256-colour table, codes of 9 bits growing to 10: two black
+  // pixels (index 0x28) on a white (0xFF) ground.
+  std::string file = "GIF89a";
+  file += std::string("\x03\x00\x05\x00\xF7\x00\x00", 7);
+  file += std::string(768, '\0');
+  file += std::string("\x21\xF9\x04\x01\x00\x00\x10\x00", 8);
+  file += std::string("\x2C\x00\x00\x00\x00\x03\x00\x05\x00\x00", 10);
+  file += std::string("\x08\x0B\x00\x51\xFC\x1B\x28\x70\xA0\xC1\x83\x01\x01\x00\x3B", 15);
+  ZamImage image;
+  ZamGifFile gif(file);
+  ASSERT_TRUE(gif.decode(image)) << gif.message();
+  std::vector<std::uint32_t> expected(15, 0xFF);
+  expected[0] = expected[4] = 0x28;
+  EXPECT_EQ(image.pixels(), expected);
+  EXPECT_EQ(image.transparentIndex, 0x10);
+}
