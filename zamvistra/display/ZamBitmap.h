@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamPort.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,14 @@ class ZamBitmap : public ZamPort {
   std::vector<std::uint8_t> getImageData(const ZamRect& rect) const;
   // Puts other pixels in place of the bitmap's (holders keep the object).
   void replaceImage(std::shared_ptr<plat::Image> image);
+
+  // The bitmap's stream form of panel files ("P4" for depth 1, "P0" for
+  // colour; raw PBM or PPM on a true-colour display): 1, or 0 on failure.
+  virtual int save(std::ostream& out);
+  virtual int save(const char* fileName);
+  // Fills the bitmap from the stream form in the resource block or file of
+  // that name: 1, or 0 on failure. The two further arguments are unused.
+  virtual int read(const char* name, int unused1 = 0, int unused2 = 0);
 
  private:
   void enterDisplay();

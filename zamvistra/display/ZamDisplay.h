@@ -102,6 +102,11 @@ class ZamDisplay {
   // the file found along the path. The caller owns the stream; none when
   // nothing can be opened.
   std::istream* createStreamInPath(const char* name);
+  // A new named bitmap (owned by the caller) of the image of that name, a
+  // resource data block or a file along the path: read by the registered
+  // readers of its extension, else by the built-in formats; none when the
+  // name is not found or no reader takes the data.
+  ZamBitmap* readBitmap(const char* name);
   // Turns a path into its language-specific form: "locale/" and the language
   // directory go between its directory and its file name.
   void localizePath(ZamPathName& path) const;

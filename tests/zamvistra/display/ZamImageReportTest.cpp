@@ -1,5 +1,7 @@
 #include "zamvistra/display/ZamImageReport.h"
 
+#include "ErrorRecorder.h"
+
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 
@@ -8,23 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-class Recorder : public ZamErrorHandler {
- public:
-  explicit Recorder(std::vector<std::string>* lines) : lines_(lines) {}
-  void error(const char* text) override { lines_->push_back(std::string("E:") + text); }
-  void warning(const char* text) override { lines_->push_back(std::string("W:") + text); }
-
- private:
-  std::vector<std::string>* lines_;
-};
-
-}  // namespace
 
 TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
-  std::vector<std::string> lines;
-  ZamSetErrorHandler(new Recorder(&lines));
+  ErrorRecorder recorder;
   ZamDisplay display;
   ZamImageReport report;
   report.error("&ZamRMBBadFormatError");
@@ -33,7 +21,6 @@ TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
   report.error("ZamGifFile() - 100% wrong");
   report.error("&ZamNoSuchKey");
   report.send(&display, "arrow.xbm");
-  ZamSetErrorHandler(nullptr);
   const std::vector<std::string> expected = {
       "E:Bad format in bitmap file arrow.xbm",
       "E:Unknown colour index 7",
@@ -41,7 +28,7 @@ TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
       "E:ZamGifFile() - 100% wrong",
       "E:&ZamNoSuchKey arrow.xbm",
   };
-  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(recorder.lines, expected);
   EXPECT_TRUE(report.hasError());
   EXPECT_EQ(report.firstError(), "&ZamRMBBadFormatError");
 }

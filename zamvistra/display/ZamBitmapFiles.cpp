@@ -1,0 +1,80 @@
+// The bitmap's stream form: ZamBitmap::read and ZamBitmap::save.
+#include "zamvistra/display/ZamBitmap.h"
+
+#include "zamvistra/display/ZamBitmapStreamForm.h"
+#include "zamvistra/display/ZamByteReader.h"
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamImage.h"
+#include "zamvistra/display/ZamImagePixels.h"
+#include "zamvistra/display/ZamImageReaders.h"
+#include "zamvistra/display/ZamImageReport.h"
+#include "zamvistra/display/ZamResourceStream.h"
+#include "platform/FileSystem.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The data of a resource block of that name, else of the file; false when
+// neither can be read.
+bool readNamed(ZamDisplay* display, const char* name, std::string& bytes) {
+  ZamResourceStream* block = nullptr;
+  if (ZamGetWindowsResourceData(name, &block, "ZamBitmap:read", display) && block) {
+    std::unique_ptr<ZamResourceStream> owned(block);
+    return ZamReadStreamBytes(*owned, bytes);
+  }
+  std::ifstream file(plat::toSystemPath(name), std::ios::in | std::ios::binary);
+  return file && ZamReadStreamBytes(file, bytes);
+}
+
+}  // namespace
+
+int ZamBitmap::read(const char* name, int, int) {
+  ZamDisplay* display = getDisplay();
+  const char* fileName = name ? name : "";
+  std::string bytes;
+  if (!name || !readNamed(display, name, bytes)) {
+    ZamError(ZamDisplay::translate(display, "&ZamBRCannotOpenError", ZamImageReport::fallback("&ZamBRCannotOpenError")),
+             fileName);
+    return 0;
+  }
+  ZamImage image;
+  ZamImageReport report;
+  bool decoded = ZamDecodeBitmapStream(bytes, image, report);
+  report.send(display, fileName);
+  if (!decoded) return 0;
+  ZamImagePixels pixels(display, image);
+  for (ZamColor* color : pixels.colors()) addColor(color);
+  ZamRect all{0, 0, static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height())};
+  drawDIB(all, pixels.data().data(), static_cast<std::uint32_t>(pixels.data().size()));
+  return 1;
+}
+
+int ZamBitmap::save(std::ostream& out) {
+  if (getDisplay()->getDepth() > 8) return ZamWritePBMBitmap(this, out);
+  ZamImage image;
+  std::string bytes;
+  if (!ZamBitmapImage(this, image)) {
+    const char* name = getName();
+    ZamError(ZamDisplay::translate(getDisplay(), "&ZamBSNoDataError", ZamImageReport::fallback("&ZamBSNoDataError")),
+             name ? name : "");
+    return 0;
+  }
+  if (!ZamEncodeBitmapStream(image, bytes)) return 0;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return out ? 1 : 0;
+}
+
+int ZamBitmap::save(const char* fileName) {
+  std::ofstream file(plat::toSystemPath(fileName ? fileName : ""), std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!fileName || !file) {
+    ZamError(ZamDisplay::translate(getDisplay(), "&ZamBSCannotOpenError", ZamImageReport::fallback("&ZamBSCannotOpenError")),
+             fileName ? fileName : "");
+    return 0;
+  }
+  return save(file);
+}
