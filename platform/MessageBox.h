@@ -8,12 +8,16 @@ namespace plat {
 
 // Icon and button style bits, with the values the toolkit's code passes.
 constexpr unsigned kMessageBoxOk = 0x00;
+constexpr unsigned kMessageBoxYesNo = 0x04;
 constexpr unsigned kMessageBoxIconStop = 0x10;
+constexpr unsigned kMessageBoxIconQuestion = 0x20;
 constexpr unsigned kMessageBoxIconExclamation = 0x30;
 constexpr unsigned kMessageBoxIconInformation = 0x40;
 
 // Answer code of the OK button.
 constexpr int kMessageBoxAnswerOk = 1;
+constexpr int kMessageBoxAnswerYes = 6;
+constexpr int kMessageBoxAnswerNo = 7;
 
 using MessageBoxHandler = int (*)(const std::string& text, const std::string& title,
                                   unsigned style, void* argument);

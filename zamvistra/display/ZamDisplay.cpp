@@ -1,5 +1,6 @@
 #include "zamvistra/display/ZamDisplay.h"
 
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamList.h"
 #include "zamvistra/display/ZamMessageDatabase.h"
 #include "zamvistra/display/ZamPathName.h"
@@ -7,12 +8,14 @@
 ZamDisplay::ZamDisplay(const char* name) : name_(name && *name ? name : "OrzoVistra") {}
 
 ZamDisplay::~ZamDisplay() {
+  closeDisplay();
   releaseResources();
   clearPath(userPath_);
   clearPath(systemPath_);
   delete userPath_;
   delete systemPath_;
   delete database_;
+  delete lastButtonEvent_;
 }
 
 int ZamGetVersion() { return 300; }

@@ -42,6 +42,44 @@ bool ZamResourcePatternMatch(const char* name, const char* key);
 // Called with its argument after the display's language changed.
 using ZamLanguageCallback = void (*)(ZamDisplay* display, void* argument);
 
+class ZamTraceWindow;
+struct ZamEvent;
+
+// The optional first colours of a display, each by 16-bit red, green and
+// blue or by name; handed to the pre-open hook.
+struct ZamStartupRecord {
+  struct Color {
+    bool present = false;
+    std::uint16_t red = 0, green = 0, blue = 0;
+    bool isMutable = false;
+    const char* name = nullptr;
+  };
+  Color background;
+  Color foreground;
+};
+using ZamDisplayHook = void (*)(ZamDisplay* display, ZamStartupRecord* record);
+
+// Stores the program's instance and answers the argument count, with the
+// argument vector through the out-parameter.
+int ZamInitInstance(int argc, char** argv, char*** arguments);
+// The toolkit's window class, "OrzoVistraWndClass", and its procedure.
+const char* ZamGetWindowClassName();
+std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam);
+// The toolkit-wide code of the right mouse button: 2, or 4 when the
+// display's mouse settings ask for it.
+std::uint16_t ZamGetRightButtonCode();
+void ZamSetRightButtonCode(std::uint16_t code);
+void ZamBell();
+// Waits for the next message and dispatches it; 0 when none came.
+int ZamHandleNextEvent();
+// Dispatches every message already waiting, without waiting.
+void ZamDispatchPending();
+// The system's double-click time, kept in the toolkit-wide value.
+std::uint16_t ZamGetDoubleClickTime();
+// The display whose window table holds the window, or none.
+ZamAbstractView* ZamFindViewOfWindow(std::uintptr_t window);
+
 class ZamDisplay {
  public:
   // The name (none: "OrzoVistra") names the ini files and sections searched
@@ -188,6 +226,52 @@ class ZamDisplay {
   void resumeDump();
   ZamPort* getDumpPort();
 
+  // Opening: the full constructor runs init with the pre-open hook; the
+  // display is usable when getModuleInstance() is non-zero afterwards.
+  ZamDisplay(const char* name, const char* displayName, int argc, char** argv, ZamDisplayHook hook,
+             const ZamStartupRecord* colors);
+  bool init(ZamDisplayHook hook);
+  bool openDisplay();
+  void closeDisplay();
+  std::uintptr_t getModuleInstance() const { return instance_; }
+  bool isOpened() const { return opened_; }
+  void setQuitOnClose(bool flag) { quitOnClose_ = flag; }
+  int getScreenWidth() const { return screenWidth_; }
+  int getScreenHeight() const { return screenHeight_; }
+  const char* getHome() const { return home_.c_str(); }
+  // Set when a two-button mouse emulates the third button.
+  int getEmulationFlag() const { return emulation_; }
+
+  // The trace window, which is also the system window timers are set on.
+  ZamTraceWindow* getTraceWindow() const { return traceWindow_; }
+  std::uintptr_t getSystemWindow() const;
+
+  // Small services.
+  void putClipboard(const char* text, std::size_t length);
+  // The clipboard text without carriage returns, in a scratch buffer; none
+  // when the clipboard holds no text.
+  const char* getClipboard();
+  void queryPointer(int* x, int* y, std::uint16_t* modifiers);
+  void warpPointer(int x, int y);
+  bool hasPendingEvents();
+  void getWorkArea(int* x, int* y, int* width, int* height);
+
+  // Views by window handle, the keyboard focus view, the current view and
+  // the last button-down event.
+  void registerViewWindow(std::uintptr_t window, ZamAbstractView* view);
+  void unregisterViewWindow(std::uintptr_t window);
+  ZamAbstractView* findViewOfWindow(std::uintptr_t window) const;
+  const std::vector<ZamAbstractView*>& viewWindows() const { return viewOrder_; }
+  ZamAbstractView* getFocusView() const { return focusView_; }
+  void setFocusView(ZamAbstractView* view) { focusView_ = view; }
+  bool isFocusBookkeepingSuspended() const { return focusSuspended_; }
+  void setFocusBookkeepingSuspended(bool flag) { focusSuspended_ = flag; }
+  ZamAbstractView* getCurrentView() const { return currentView_; }
+  void setCurrentView(ZamAbstractView* view) { currentView_ = view; }
+  ZamEvent* getLastButtonEvent() { return lastButtonEvent_; }
+  // Forgets a view that goes away.
+  void forgetView(ZamAbstractView* view);
+
   // Modal views, the most recent first.
   void addModalView(ZamAbstractView* view);
   void removeModalView(ZamAbstractView* view);
@@ -214,4 +298,23 @@ class ZamDisplay {
     void* argument;
   };
   std::vector<LanguageCallback> languageCallbacks_;
+
+  // The window side.
+  std::uintptr_t instance_ = 0;
+  bool opened_ = false;
+  bool quitOnClose_ = true;
+  int word100_ = 100;
+  int emulation_ = 0;
+  int screenWidth_ = 0;
+  int screenHeight_ = 0;
+  std::string home_;
+  ZamStartupRecord startup_;
+  ZamTraceWindow* traceWindow_ = nullptr;
+  std::vector<std::pair<std::uintptr_t, ZamAbstractView*>> windowTable_;
+  std::vector<ZamAbstractView*> viewOrder_;
+  ZamAbstractView* focusView_ = nullptr;
+  bool focusSuspended_ = false;
+  ZamAbstractView* currentView_ = nullptr;
+  ZamEvent* lastButtonEvent_ = nullptr;
+  std::string clipboardBuffer_;
 };

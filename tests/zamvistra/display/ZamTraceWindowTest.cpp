@@ -1,0 +1,76 @@
+#include "zamvistra/display/ZamTraceWindow.h"
+
+#include "DisplayFixture.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ZamTraceWindowTest : public DisplayFixture {
+ protected:
+  static int answer;
+  static int boxes;
+  static int reply(const std::string&, const std::string& title, unsigned style, void*) {
+    ++boxes;
+    EXPECT_EQ(title, "ORZO VISTRA Question");
+    EXPECT_EQ(style & plat::kMessageBoxYesNo, plat::kMessageBoxYesNo);
+    return answer;
+  }
+};
+int ZamTraceWindowTest::answer = 0;
+int ZamTraceWindowTest::boxes = 0;
+
+TEST_F(ZamTraceWindowTest, TextDropsCarriageReturnsAndMeasuresLines) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  ASSERT_NE(trace, nullptr);
+  EXPECT_TRUE(trace->addText("ab\r\ncdef\n\tx"));
+  EXPECT_EQ(trace->text(), "ab\ncdef\n\tx");
+  EXPECT_EQ(trace->textHeight(), 3 * 16);
+  EXPECT_EQ(trace->widestLine(), 5 * 8);  // the tab reaches 4 characters, then x
+}
+
+TEST_F(ZamTraceWindowTest, TextReachingTheCapacityIsRefusedWhole) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  std::string block(ZamTraceWindow::kCapacity - 11, 'a');
+  ASSERT_TRUE(trace->addText(block.c_str()));
+  EXPECT_FALSE(trace->addText("0123456789A"));  // would reach the capacity exactly
+  EXPECT_EQ(trace->text().size(), block.size());
+  EXPECT_TRUE(trace->addText("0123456789"));
+}
+
+TEST_F(ZamTraceWindowTest, ResetAsksFirst) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  trace->addText("kept\n");
+  plat::setMessageBoxHandler(reply, nullptr);
+  boxes = 0;
+  answer = plat::kMessageBoxAnswerNo;
+  ws().sendMessage(trace->getWindow(), plat::kMsgChar, 18, 0);
+  EXPECT_EQ(trace->text(), "kept\n");
+  answer = plat::kMessageBoxAnswerYes;
+  ws().sendMessage(trace->getWindow(), plat::kMsgChar, 18, 0);
+  EXPECT_EQ(trace->text(), "");
+  EXPECT_EQ(trace->textHeight(), 0);
+  EXPECT_EQ(boxes, 2);
+  plat::setMessageBoxHandler(nullptr, nullptr);
+}
+
+TEST_F(ZamTraceWindowTest, ScrollStaysWithinItsRange) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "line\n";
+  trace->addText(lines.c_str());
+  int range = trace->rangeY();
+  EXPECT_GT(range, 0);
+  EXPECT_EQ(trace->scrollY(), range);  // the end of the text is shown
+  ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 6, 0);  // top
+  EXPECT_EQ(trace->scrollY(), 0);
+  ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 0, 0);  // a line up from the top
+  EXPECT_EQ(trace->scrollY(), 0);
+  ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 4 | (5000 << 16), 0);
+  EXPECT_EQ(trace->scrollY(), range);
+}
+
+}  // namespace

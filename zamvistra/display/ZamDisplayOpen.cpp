@@ -1,0 +1,153 @@
+// Opening, initialising and closing the window side of the display.
+#include "zamvistra/display/ZamDisplay.h"
+
+#include "platform/Environment.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamText.h"
+#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/ZamTraceWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::uintptr_t programInstance = 0;
+std::uint16_t rightButtonCode = 2;
+
+std::vector<ZamDisplay*>& openDisplays() {
+  static std::vector<ZamDisplay*> displays;
+  return displays;
+}
+
+void traceToWindow(const char* text, void* argument) {
+  auto* trace = static_cast<ZamTraceWindow*>(argument);
+  trace->addText(text);
+  trace->addText("\n");
+}
+
+bool isTrue(const char* value) { return value && ZamEqualIgnoringCase(value, "true"); }
+
+}  // namespace
+
+int ZamInitInstance(int argc, char** argv, char*** arguments) {
+  programInstance = 1;
+  if (arguments) *arguments = argv;
+  return argc;
+}
+
+const char* ZamGetWindowClassName() { return "OrzoVistraWndClass"; }
+
+std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+  return plat::windowSystem().defaultProcedure(window, message, wParam, lParam);
+}
+
+std::uint16_t ZamGetRightButtonCode() { return rightButtonCode; }
+void ZamSetRightButtonCode(std::uint16_t code) { rightButtonCode = code; }
+
+ZamAbstractView* ZamFindViewOfWindow(std::uintptr_t window) {
+  for (ZamDisplay* display : openDisplays())
+    if (ZamAbstractView* view = display->findViewOfWindow(window)) return view;
+  return nullptr;
+}
+
+ZamDisplay::ZamDisplay(const char* name, const char*, int, char**, ZamDisplayHook hook,
+                       const ZamStartupRecord* colors)
+    : name_(name && *name ? name : "OrzoVistra") {
+  if (colors) startup_ = *colors;
+  instance_ = programInstance ? programInstance : 1;
+  if (!init(hook)) instance_ = 0;
+}
+
+bool ZamDisplay::init(ZamDisplayHook hook) {
+  if (opened_) return true;
+  if (hook) hook(this, &startup_);
+  if (!openDisplay()) return false;
+  opened_ = true;
+  openDisplays().push_back(this);
+  // Colours, fonts, patterns, palettes and the look are made on first use
+  // by the display's resources.
+  const char* home = getEnvOrResource("ZAMHOME", "home", nullptr);
+  if (home == nullptr) home = getResource("ZamHome", nullptr);
+  if (home == nullptr) {
+    home = "c:/orzo/vistra302";
+    ZamWarning("Setting OrzoVistra home to %s\n", home);
+  }
+  home_ = home;
+  if (!home_.empty() && home_.back() != '/') home_ += '/';
+  std::string path = home_ + "data/;" + home_ + "data/icon/;" + home_ + "data/images/";
+  setPath(path.c_str());
+  if (auto variable = plat::getEnvironment("ZAMPATH")) setPath(variable->c_str());
+  if (const char* prefix = getResource("ZamPath", nullptr)) {
+    std::string copy = prefix;
+    prependToPath(copy.c_str());
+  }
+  word100_ = 100;
+  initDatabase();
+  return true;
+}
+
+bool ZamDisplay::openDisplay() {
+  plat::WindowSystem& ws = plat::windowSystem();
+  screenWidth_ = ws.systemMetric(plat::kMetricScreenWidth);
+  screenHeight_ = ws.systemMetric(plat::kMetricScreenHeight);
+  if (!ws.isClassRegistered(ZamGetWindowClassName())) {
+    std::uint32_t style = plat::kClassByteAlignClient | plat::kClassSaveBits |
+                          plat::kClassDoubleClicks | plat::kClassGlobal;
+    if (!ws.registerClass({ZamGetWindowClassName(), style, ZamDefWindowProc})) {
+      instance_ = 0;
+      return false;
+    }
+  }
+  // The right button.
+  bool twoButtons = false;
+  std::uint16_t right = 2;
+  if (ws.systemMetric(plat::kMetricMouseButtons) > 2) right = 4;
+  else twoButtons = true;
+  const char* buttons = getEnvOrResource("ZamMouseButtons", "MouseButtons", nullptr);
+  if (buttons && std::atoi(buttons) > 2) right = 4;
+  else twoButtons = true;
+  if (right != 4 && isTrue(getEnvOrResource("ZamUseRightButton", "UseRightButton", "false")))
+    right = 4;
+  if (twoButtons && right == 4) emulation_ = 1;
+  rightButtonCode = right;
+  // The trace window, shown when asked.
+  traceWindow_ = new ZamTraceWindow(this);
+  if (isTrue(getEnvOrResource("ZamTTY", "TTY", nullptr))) {
+    traceWindow_->show(plat::kShowNormal);
+    ZamSetTrace(true, traceToWindow, traceWindow_);
+  }
+  if (const char* charset = getEnvOrResource("ZAMCHARSET", nullptr, nullptr))
+    ZamSetDefaultFontCharset(std::atoi(charset));
+  return true;
+}
+
+void ZamDisplay::closeDisplay() {
+  if (!opened_) return;
+  opened_ = false;
+  ZamStopDisplayTimers(this);
+  if (traceWindow_) {
+    if (ZamGetTraceFlag()) ZamSetTrace(false, nullptr, nullptr);
+    delete traceWindow_;
+    traceWindow_ = nullptr;
+  }
+  auto& displays = openDisplays();
+  displays.erase(std::remove(displays.begin(), displays.end(), this), displays.end());
+  ZamDispatchPending();
+  plat::WindowSystem& ws = plat::windowSystem();
+  if (displays.empty()) {
+    ws.unregisterClass(ZamGetWindowClassName());
+    ws.unregisterClass("ZamEDIT");
+  }
+  if (quitOnClose_) ws.postQuitMessage(0);
+}
+
+std::uintptr_t ZamDisplay::getSystemWindow() const {
+  return traceWindow_ ? traceWindow_->getWindow() : 0;
+}

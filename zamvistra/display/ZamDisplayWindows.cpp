@@ -1,0 +1,121 @@
+// The display's small window services and its table of view windows.
+#include "zamvistra/display/ZamDisplay.h"
+
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamEventLoop.h"
+
+#include <algorithm>
+
+namespace {
+
+std::uint16_t doubleClickTime = 500;
+
+}  // namespace
+
+void ZamBell() { plat::windowSystem().backend().beep(); }
+
+int ZamHandleNextEvent() {
+  plat::Message message;
+  if (!ZamNextEvent(message)) return 0;
+  ZamDispatchEvent(message);
+  return 1;
+}
+
+void ZamDispatchPending() {
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::Message message;
+  for (int i = 0; i < 100000 && ws.peekMessage(message, 0, 0, 0, true); ++i) {
+    if (message.number == plat::kMsgQuit) {
+      ws.postQuitMessage(int(message.wParam));  // left for the loop that ends on it
+      return;
+    }
+    ZamDispatchEvent(message);
+  }
+}
+
+std::uint16_t ZamGetDoubleClickTime() {
+  doubleClickTime = std::uint16_t(plat::windowSystem().doubleClickTime());
+  return doubleClickTime;
+}
+
+bool ZamIsImeEvent(const ZamEvent& event) { return event.detail == ZamKeyImeStart; }
+
+std::intptr_t ZamSendSystemMessage(const ZamEvent& event) {
+  if (event.systemMessage == nullptr) return 0;
+  const plat::Message& m = *event.systemMessage;
+  return plat::windowSystem().sendMessage(m.window, m.number, m.wParam, m.lParam);
+}
+
+void ZamDisplay::putClipboard(const char* text, std::size_t length) {
+  std::string copy;
+  for (std::size_t i = 0; text && i < length; ++i) {
+    if (text[i] == '\n') copy += '\r';
+    copy += text[i];
+  }
+  plat::windowSystem().backend().putClipboardText(copy);
+}
+
+const char* ZamDisplay::getClipboard() {
+  auto text = plat::windowSystem().backend().clipboardText();
+  if (!text) return nullptr;
+  clipboardBuffer_.clear();
+  for (char c : *text)
+    if (c != '\r') clipboardBuffer_ += c;
+  return clipboardBuffer_.c_str();
+}
+
+void ZamDisplay::queryPointer(int* x, int* y, std::uint16_t* modifiers) {
+  plat::Point point = plat::windowSystem().cursorPos();
+  if (x) *x = point.x;
+  if (y) *y = point.y;
+  if (modifiers) *modifiers = 0;
+}
+
+void ZamDisplay::warpPointer(int x, int y) { plat::windowSystem().setCursorPos({x, y}); }
+
+bool ZamDisplay::hasPendingEvents() {
+  plat::Message message;
+  return plat::windowSystem().peekMessage(message, 0, 0, 0, false);
+}
+
+void ZamDisplay::getWorkArea(int* x, int* y, int* width, int* height) {
+  plat::Box area = plat::windowSystem().workArea();
+  if (x) *x = area.left;
+  if (y) *y = area.top;
+  if (width) *width = area.right - area.left;
+  if (height) *height = area.bottom - area.top;
+}
+
+void ZamDisplay::registerViewWindow(std::uintptr_t window, ZamAbstractView* view) {
+  unregisterViewWindow(window);
+  windowTable_.emplace_back(window, view);
+  if (std::find(viewOrder_.begin(), viewOrder_.end(), view) == viewOrder_.end())
+    viewOrder_.push_back(view);
+}
+
+void ZamDisplay::unregisterViewWindow(std::uintptr_t window) {
+  auto found = std::find_if(windowTable_.begin(), windowTable_.end(),
+                            [window](const auto& entry) { return entry.first == window; });
+  if (found == windowTable_.end()) return;
+  ZamAbstractView* view = found->second;
+  windowTable_.erase(found);
+  viewOrder_.erase(std::remove(viewOrder_.begin(), viewOrder_.end(), view), viewOrder_.end());
+}
+
+ZamAbstractView* ZamDisplay::findViewOfWindow(std::uintptr_t window) const {
+  if (window == 0) return nullptr;
+  for (const auto& entry : windowTable_)
+    if (entry.first == window) return entry.second;
+  return nullptr;
+}
+
+void ZamDisplay::forgetView(ZamAbstractView* view) {
+  if (focusView_ == view) focusView_ = nullptr;
+  if (currentView_ == view) currentView_ = nullptr;
+  removeModalView(view);
+  windowTable_.erase(std::remove_if(windowTable_.begin(), windowTable_.end(),
+                                    [view](const auto& entry) { return entry.second == view; }),
+                     windowTable_.end());
+  viewOrder_.erase(std::remove(viewOrder_.begin(), viewOrder_.end(), view), viewOrder_.end());
+}

@@ -1,0 +1,68 @@
+// The toolkit event record that the window procedure builds from a window
+// message and every view, container, interactor and gadget reads.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <cstdint>
+
+enum ZamEventType : std::uint32_t {
+  ZamKeyUp = 1,
+  ZamKeyDown = 2,
+  ZamButtonDown = 3,
+  ZamButtonUp = 4,
+  ZamEnterWindow = 5,
+  ZamLeaveWindow = 6,
+  ZamPointerMoved = 7,
+  ZamButtonDragged = 8,
+  ZamExpose = 9,
+  ZamFocusIn = 15,
+  ZamFocusOut = 16,
+  ZamDoubleClick = 19,
+  ZamMultiClick = 23,
+  ZamCurrentViewChanged = 27,
+  ZamEventBeingBuilt = 100,
+};
+
+// Modifier word.
+constexpr std::uint16_t ZamLeftButtonMask = 0x0001;
+constexpr std::uint16_t ZamMiddleButtonMask = 0x0002;
+constexpr std::uint16_t ZamShiftMask = 0x0100;
+constexpr std::uint16_t ZamControlMask = 0x0200;
+constexpr std::uint16_t ZamAltMask = 0x0800;
+
+// Key codes of keys without a character.
+constexpr std::uint16_t ZamKeyBackSpace = 0xFF08;
+constexpr std::uint16_t ZamKeyTab = 0xFF09;
+constexpr std::uint16_t ZamKeyClear = 0xFF0B;
+constexpr std::uint16_t ZamKeyReturn = 0xFF0D;
+constexpr std::uint16_t ZamKeyPause = 0xFF13;
+constexpr std::uint16_t ZamKeyScrollLock = 0xFF14;
+constexpr std::uint16_t ZamKeyEscape = 0xFF1B;
+constexpr std::uint16_t ZamKeyImeResult = 0xFF20;
+constexpr std::uint16_t ZamKeyImeStart = 0xAA00;
+constexpr std::uint16_t ZamKeyAlt = 0x238;
+constexpr std::uint16_t ZamKeyAppDeactivated = 0x20A;
+
+struct ZamEvent {
+  std::uint32_t type = 0;
+  std::uint16_t detail = 0;
+  std::uint32_t reserved[4] = {};
+  std::uint16_t modifiers = 0;
+  std::int32_t screenX = 0;
+  std::int32_t screenY = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t clickCount = 0;
+  plat::WindowHandle window = 0;
+  std::uint32_t time = 0;
+  const plat::Message* systemMessage = nullptr;
+  std::int32_t acceleratorTaken = 0;
+};
+
+// True for the event that starts an input-method composition.
+bool ZamIsImeEvent(const ZamEvent& event);
+// Sends the event's recorded window message again and answers its result.
+std::intptr_t ZamSendSystemMessage(const ZamEvent& event);
