@@ -84,6 +84,48 @@ class ZamAbstractPort : public ZamValueInterface {
   virtual void drawWIString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
                             int alignment) = 0;
   virtual std::uint16_t depth() const = 0;
+
+  // Composite drawing of the looks, on the primitives above. Each operation
+  // that opens drawing on the display closes it again; each palette whose
+  // clip it sets from the clip region has its clip reset afterwards.
+  virtual void drawBitmapInRect(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& rect, const ZamRegion* clip);
+  virtual void clearRegion(const ZamRegion& region, int flag);
+  // The arrow head of ZamComputeArrow, filled.
+  virtual void drawArrow(ZamPalette* palette, const ZamPoint& from, const ZamPoint& to, float position);
+  // Kinds (bits): 32 filled square, 128 filled diamond, 2 diamond, 4 circle,
+  // 64 filled circle, 8 upright cross, 16 diagonal cross, 1 square; half-size s.
+  virtual void drawMarker(ZamPalette* palette, const ZamPoint& point, int kinds, int size);
+  // Positions: 1 left, 2 right, 4 top, 8 bottom.
+  virtual void drawShadowRectangle(ZamPalette* frame, ZamPalette* fill, const ZamRect& rect, std::uint16_t thickness,
+                                   int position, const ZamRegion* clip);
+  virtual void drawReliefPolygonFrame(ZamPalette* first, ZamPalette* second, int count, const ZamPoint* points,
+                                      std::uint16_t thickness, bool closed, const ZamRegion* clip);
+  virtual void drawReliefRectangle(ZamPalette* outline, ZamPalette* fill, ZamPalette* light, ZamPalette* dark,
+                                   const ZamRect& rect, std::uint16_t thickness, const ZamRegion* clip);
+  virtual void drawReliefPolygon(ZamPalette* fill, ZamPalette* first, ZamPalette* second, int count,
+                                 const ZamPoint* points, std::uint16_t thickness, const ZamRegion* clip);
+  virtual void drawFramedRectangle(ZamPalette* frame, ZamPalette* fill, const ZamRect& rect, const ZamRegion* clip);
+  virtual void drawReliefDiamond(ZamPalette* upper, ZamPalette* lower, ZamPalette* fill, const ZamRect& rect,
+                                 std::uint16_t thickness, const ZamRegion* clip);
+  virtual void drawReliefEllipse(ZamPalette* light, ZamPalette* dark, ZamPalette* fill, const ZamRect& rect,
+                                 std::uint16_t thickness, const ZamRegion* clip);
+  // One line of text centred vertically in the rectangle; alignment 1
+  // left, 2 right, others centred; a length of 0 or less: the whole text.
+  virtual void drawLabelString(ZamPalette* palette, const char* text, int length, const ZamRect& rect,
+                               const ZamRegion* clip, int alignment);
+  // Lines of text with the mnemonic (after the first "^") underlined.
+  virtual void drawLabel(ZamPalette* palette, const char* text, const ZamRect& rect, const ZamRegion* clip,
+                         int alignment);
+  virtual void drawLabelImageString(ZamPalette* palette, const char* text, int length, const ZamRect& rect,
+                                    const ZamRegion* clip, int alignment);
+  virtual void drawPolyLines(ZamPalette* palette, int count, const ZamPolyLine* lines);
+  virtual void drawSpline(ZamPalette* palette, int count, const ZamPoint* points);
+  virtual void drawClosedSpline(ZamPalette* palette, int count, const ZamPoint* points);
+  virtual void fillClosedSpline(ZamPalette* palette, int count, const ZamPoint* points, const ZamRegion* clip);
+
+ private:
+  void labelText(ZamPalette* palette, const char* text, int length, const ZamRect& rect, const ZamRegion* clip,
+                 int alignment, bool image);
 };
 
 class ZamPort : public ZamAbstractPort {
