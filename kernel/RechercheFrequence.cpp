@@ -28,16 +28,19 @@ bool brackets(char methode, double atLow, double atHigh, double seuil)
     return atLow < seuil && seuil < atHigh;
 }
 
-double withoutBracket(char methode, double at2, double at50, double seuil)
+// No bracket on the grid. For the loss, the lowest grid frequency where it is at most the
+// threshold, or 50 MHz where it never is: whichever way the loss runs with frequency (it
+// rises where ground reflections outweigh the absorption, as over polar ice by night).
+double withoutBracket(char methode, const double values[kGridPoints], double seuil)
 {
     if (methode == 'A') {
-        if (seuil < at2)
-            return at2 < at50 ? 2.0 : 50.0;
-        if (seuil > at2)
-            return at2 < at50 ? 50.0 : 2.0;
-        return 0.0;
+        for (int i = 0; i < kGridPoints; ++i) {
+            if (values[i] <= seuil)
+                return kGrid_mhz[i];
+        }
+        return kGrid_mhz[kGridPoints - 1];
     }
-    return (at2 <= seuil && at50 < seuil) ? 50.0 : 2.0;
+    return (values[0] <= seuil && values[kGridPoints - 1] < seuil) ? 50.0 : 2.0;
 }
 
 }  // namespace
@@ -53,7 +56,7 @@ double rechercheFrequence(const CritereFrequence& critere, double seuil_db, char
             bracket = i;
     }
     if (bracket < 0)
-        return withoutBracket(methode, values[0], values[kGridPoints - 1], seuil_db);
+        return withoutBracket(methode, values, seuil_db);
 
     double low = kGrid_mhz[bracket];
     double high = kGrid_mhz[bracket + 1];

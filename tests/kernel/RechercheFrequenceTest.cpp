@@ -25,7 +25,13 @@ TEST(RechercheFrequenceTest, FindsWhereTheCriterionMeetsTheThreshold)
         {"S/N already above at 2 MHz", 'S', [](double f) { return 30.0 + f; }, 5.0, 2.0, 0.0},
         {"loss below the maximum at 2 MHz and falling", 'A', [](double f) { return 90.0 - f; }, 100.0, 2.0, 0.0},
         {"loss above the maximum everywhere, falling", 'A', [](double f) { return 200.0 - f; }, 100.0, 50.0, 0.0},
-        {"loss above the maximum everywhere, rising", 'A', [](double f) { return 120.0 + f; }, 100.0, 2.0, 0.0},
+        // Over polar ice the ground reflections of a multi-hop mode lose more as the frequency
+        // rises, and by night they can outweigh the absorption: the loss then rises.
+        {"loss above the maximum everywhere, rising", 'A', [](double f) { return 110.0 + 0.5 * f; }, 95.0, 50.0, 0.0},
+        {"loss below the maximum at 2 MHz, rising through it", 'A', [](double f) { return 94.0 + 0.13 * f; }, 100.0,
+         2.0, 0.0},
+        {"loss below the maximum everywhere, rising", 'A', [](double f) { return 80.0 + f / 5.0; }, 100.0, 2.0, 0.0},
+        {"loss at the maximum at 2 MHz, falling", 'A', [](double f) { return 102.0 - f; }, 100.0, 2.0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
