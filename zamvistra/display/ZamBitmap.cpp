@@ -209,3 +209,58 @@ void ZamBitmap::replaceImage(std::shared_ptr<plat::Image> image) {
   width_ = std::uint32_t(image_->width());
   height_ = std::uint32_t(image_->height());
 }
+
+namespace {
+
+void put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out[at + i] = std::uint8_t(value >> (8 * i));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ZamMakeDIB(ZamBitmap* bitmap, const ZamRect& rect, ZamPalette*) {
+  if (bitmap == nullptr || rect.isEmpty()) return {};
+  std::uint16_t depth = bitmap->depth();
+  std::uint32_t bits = depth == 1 ? 1 : depth <= 8 ? 8 : 32;
+  std::uint32_t colors = bits == 1 ? 2 : bits == 8 ? 256 : 0;
+  std::uint32_t row = ((rect.width * bits + 31) / 32) * 4;
+  std::size_t header = 40 + 4 * std::size_t(colors);
+  std::vector<std::uint8_t> out(header + std::size_t(row) * rect.height, 0);
+  put32(out, 0, 40);
+  put32(out, 4, rect.width);
+  put32(out, 8, rect.height);
+  out[12] = 1;
+  out[14] = std::uint8_t(bits);
+  put32(out, 20, std::uint32_t(out.size() - header));
+  put32(out, 32, colors);
+  if (bits == 1) {
+    put32(out, 44, 0x00FFFFFF);  // entry 1 white, entry 0 black
+  } else if (bits == 8) {
+    std::vector<ZamColorMapEntry>& map = bitmap->getDisplay()->resources()->colorMap();
+    for (std::size_t i = 0; i < 256 && i < map.size(); ++i) {
+      out[40 + 4 * i] = map[i].blue;
+      out[40 + 4 * i + 1] = map[i].green;
+      out[40 + 4 * i + 2] = map[i].red;
+    }
+  }
+  std::vector<std::uint8_t> data = bitmap->getImageData(rect);
+  std::uint32_t dataRow = depth == 1 ? (rect.width + 7) / 8 : depth <= 8 ? rect.width : rect.width * 4;
+  for (std::uint32_t y = 0; y < rect.height; ++y) {
+    const std::uint8_t* from = data.data() + std::size_t(y) * dataRow;
+    std::uint8_t* to = out.data() + header + std::size_t(rect.height - 1 - y) * row;
+    if (bits == 1) {
+      // Set bits are white in the block, black in the image data.
+      for (std::uint32_t i = 0; i < dataRow; ++i) to[i] = std::uint8_t(~from[i]);
+      if (rect.width % 8) to[dataRow - 1] &= std::uint8_t(0xFF << (8 - rect.width % 8));
+    } else if (bits == 8) {
+      std::memcpy(to, from, dataRow);
+    } else {
+      for (std::uint32_t x = 0; x < rect.width; ++x) {
+        to[4 * x] = from[4 * x + 3];
+        to[4 * x + 1] = from[4 * x + 2];
+        to[4 * x + 2] = from[4 * x + 1];
+      }
+    }
+  }
+  return out;
+}

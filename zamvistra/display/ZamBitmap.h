@@ -86,3 +86,9 @@ class ZamBitmap : public ZamPort {
   ZamBitmap* mask_ = nullptr;
   std::shared_ptr<plat::Image> image_;
 };
+
+// The device-independent block of an area of a bitmap: a 40-byte bitmap
+// information header (bit count 1, 8 or 32), a colour table of 2 or 256
+// entries (none for 32 bits), then the rows bottom-up, each padded to a
+// multiple of 4 bytes. Empty for an empty area.
+std::vector<std::uint8_t> ZamMakeDIB(ZamBitmap* bitmap, const ZamRect& rect, ZamPalette* palette);

@@ -164,6 +164,9 @@ class ZamDisplay {
   // is none).
   ZamColor* findColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue, std::uint32_t* distance);
   ZamColor* findColorByHSV(float hue, float saturation, float value, std::uint32_t* distance);
+  // The colour map of a palette screen as 16-bit components (free entries,
+  // and every entry on a true-colour screen, give 0); answers the count.
+  int getSystemColors(int count, std::uint16_t* red, std::uint16_t* green, std::uint16_t* blue);
 
   // Shared palettes: missing attributes take the defaults; an existing
   // palette with the same ten attributes is the answer (not locked).

@@ -131,3 +131,14 @@ ZamColor* ZamDisplay::findColorByHSV(float hue, float saturation, float value, s
   ZamHSVToRGB(hue, saturation, value, &r, &g, &b);
   return findColor(r, g, b, distance);
 }
+
+int ZamDisplay::getSystemColors(int count, std::uint16_t* red, std::uint16_t* green, std::uint16_t* blue) {
+  std::vector<ZamColorMapEntry>& map = resources()->colorMap();
+  for (int i = 0; i < count; ++i) {
+    bool used = std::size_t(i) < map.size() && map[i].flags != 255;
+    red[i] = used ? std::uint16_t(map[i].red * 257) : 0;
+    green[i] = used ? std::uint16_t(map[i].green * 257) : 0;
+    blue[i] = used ? std::uint16_t(map[i].blue * 257) : 0;
+  }
+  return count;
+}
