@@ -25,7 +25,13 @@ bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpt
   if (!file.is_open()) {
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // A read error (a directory in the file's place) is thrown from inside the stream
+  // buffer, past the stream's own state.
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return false;
+  }
   return !file.bad();
 }
 

@@ -42,7 +42,14 @@ bool readWholeFile(const std::string& path, std::string& content) {
   if (!file.is_open()) {
     return false;
   }
-  content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // A read error (a directory in the file's place) is thrown from inside the stream
+  // buffer, past the stream's own state.
+  try {
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    content.clear();
+    return false;
+  }
   return !file.bad();
 }
 

@@ -182,6 +182,21 @@ TEST_F(AntDBTest, BadRecordsAreReadErrors) {
   EXPECT_EQ(code, 1);
 }
 
+TEST_F(AntDBTest, ADirectoryInTheDataFilesPlaceCannotBeOpened) {
+  auto db = open();
+  UitrAntenna antenna = makeMonopole("m", 10.0f, 0.0f);
+  ASSERT_EQ(db->addAntenna(antenna), 0);
+  std::filesystem::remove(dataPath());
+  std::filesystem::create_directory(dataPath());
+  int code = -1;
+  EXPECT_EQ(db->getAntenna(antenna.type(), "m", code), nullptr);
+  EXPECT_EQ(code, 1);
+  UitrAntenna other = makeMonopole("n", 10.0f, 0.0f);
+  EXPECT_EQ(db->addAntenna(other), 1);
+  EXPECT_EQ(db->findEntry(other.type(), "n"), nullptr);
+  EXPECT_EQ(db->count(), 1);
+}
+
 TEST(AntDBCategoryTest, NamesTheCatalogueOfACategory) {
   EXPECT_STREQ(antDBForCategory(1), "antUITR");
   EXPECT_STREQ(antDBForCategory(2), "antMesur");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -103,6 +104,15 @@ TEST_F(SettingsTest, MissingFileEndsTheProgramWithAMessage) {
   EXPECT_FALSE(readSettings(dir_.file("absent.ini").c_str()));
   EXPECT_EQ(lastPrinted, "Le fichier d'initialisation 'brak.ini' est introuvable");
   EXPECT_EQ(lastExitStatus, 1);
+}
+
+TEST_F(SettingsTest, ADirectoryInTheFilesPlaceIsAMissingFile) {
+  // Opening a directory succeeds; only reading it fails, and that must not end the run.
+  const std::string path = dir_.file("brak.ini");
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(IniFile(path.c_str()).loaded(), 0);
+  EXPECT_FALSE(readSettings(path.c_str()));
+  EXPECT_EQ(lastPrinted, "Le fichier d'initialisation 'brak.ini' est introuvable");
 }
 
 TEST_F(SettingsTest, SavesThePaletteKeepingForeignLines) {
