@@ -61,7 +61,9 @@ void writeInt16(std::ostream& out, int16_t value) {
 }
 
 void writeString(std::ostream& out, const AppString& text) {
-  writeInt32(out, text.length());
+  // The characters go only up to the first NUL (a damaged file can bring one in), so the
+  // length counts those, or the reader would take the next fields for characters.
+  writeInt32(out, static_cast<int32_t>(std::strlen(text.c_str())));
   writeCText(out, text.c_str());
 }
 

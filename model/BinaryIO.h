@@ -13,7 +13,8 @@
 void writeInt32(std::ostream& out, int32_t value);
 void writeFloat32(std::ostream& out, float value);
 void writeInt16(std::ostream& out, int16_t value);
-// int32 length, the characters up to the first NUL, and one NUL.
+// int32 length, the characters up to the first NUL, and one NUL; the length counts the
+// characters written.
 void writeString(std::ostream& out, const AppString& text);
 // The characters up to the first NUL and the NUL, no length.
 void writeCText(std::ostream& out, const char* text);

@@ -48,6 +48,20 @@ TEST(BinaryIOTest, ReadsBackWhatItWrote) {
   EXPECT_STREQ(ctext, "1234567");
 }
 
+// A string read from a damaged file may hold a NUL; writing stops at it, so the length
+// field must count what is written or every field after it is misread.
+TEST(BinaryIOTest, StringWithANulKeepsTheRecordReadable) {
+  std::stringstream stream;
+  writeString(stream, AppString(std::string("ab\0cd", 5)));
+  writeInt32(stream, 7);
+  AppString text;
+  int32_t next = 0;
+  EXPECT_TRUE(readString(stream, text));
+  EXPECT_TRUE(readInt32(stream, next));
+  EXPECT_EQ(text.str(), "ab");
+  EXPECT_EQ(next, 7);
+}
+
 struct TruncatedCase {
   const char* name;
   std::string bytes;
