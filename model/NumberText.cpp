@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -47,8 +48,11 @@ std::string formatDouble(double value, int decimals, int width) {
     }
   }
   std::string result(text);
+  // At most 14 blanks: a width read from a catalogue must not decide how much we allocate.
+  constexpr int kMaxBlanks = 14;
   if (width > static_cast<int>(result.size())) {
-    result.insert(0, static_cast<size_t>(width) - result.size(), ' ');
+    const int blanks = std::min(kMaxBlanks, width - static_cast<int>(result.size()));
+    result.insert(0, static_cast<size_t>(blanks), ' ');
   }
   return result;
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 // The value in fixed notation with `decimals` decimals (0 to 12; any other number gives
-// 13), right-aligned with blanks in `width` characters; a longer text is not cut.
+// 13), right-aligned with blanks in `width` characters (at most 14 blanks); a longer
+// text is not cut.
 std::string formatDouble(double value, int decimals, int width);
 
 // Reads a real written with a point: the integer before the point (leading blanks and a

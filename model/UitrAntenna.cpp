@@ -4,6 +4,8 @@
 #include "model/DescriptionFormat.h"
 #include "model/NumberText.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <istream>
@@ -128,7 +130,9 @@ bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const ch
       << kKernelLineEnd;
   out << kernelTag(isTransmitter, 3) << kKernelLineEnd;
   for (const UitrParameter& p : params_) {
-    out << formatDouble(p.value, p.decimals, p.decimals + 3) << ' ' << p.name << kKernelLineEnd;
+    // The decimals come from the catalogue file: the width must not overflow.
+    const int width = static_cast<int>(std::min<int64_t>(int64_t(p.decimals) + 3, INT32_MAX));
+    out << formatDouble(p.value, p.decimals, width) << ' ' << p.name << kKernelLineEnd;
   }
   out << (isTransmitter != 0 ? "#92" : "#93") << kKernelLineEnd;
   return static_cast<bool>(out);

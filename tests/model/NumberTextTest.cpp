@@ -31,8 +31,11 @@ TEST(NumberTextTest, FormatsFixedColumns) {
   }
 }
 
-TEST(NumberTextTest, PadsWideColumnsFully) {
-  EXPECT_EQ(formatDouble(1.5, 1, 20), std::string(17, ' ') + "1.5");
+// The width can come from a catalogue file: at most 14 blanks are put before the text.
+TEST(NumberTextTest, PadsWithAtMostFourteenBlanks) {
+  EXPECT_EQ(formatDouble(1.5, 1, 17), std::string(14, ' ') + "1.5");
+  EXPECT_EQ(formatDouble(1.5, 1, 20), std::string(14, ' ') + "1.5");
+  EXPECT_EQ(formatDouble(1.5, 1, 2000000000).size(), 17u);
 }
 
 struct ParseCase {

@@ -116,4 +116,16 @@ TEST(UitrAntennaTest, WritesItsKernelBlock) {
   EXPECT_EQ(transmitter.str().substr(transmitter.str().size() - 5), "#92\r\n");
 }
 
+// Decimals come from the catalogue file: any number, however large, gives one short line.
+TEST(UitrAntennaTest, HugeDecimalsWriteOneBoundedLine) {
+  UitrAntenna antenna = makeMonopole("m", 10.0f, 3.0f);
+  UitrParameter height = antenna.param(0);
+  height.decimals = 0x7FFFFFFF;
+  antenna.setParam(0, height);
+  std::ostringstream out;
+  ASSERT_TRUE(antenna.writeKernelText(out, 0, "0042", 0.01f, 10));
+  EXPECT_NE(out.str().find("#33\r\n" + std::string(14, ' ') + "10.0000000000000 Hauteur\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
