@@ -100,6 +100,10 @@ int AntDB::writeIndex() {
 }
 
 int AntDB::addAntenna(Antenna& antenna) {
+  // The last identifier comes from the index file; past the top there is none to give.
+  if (nextId_ == std::numeric_limits<int32_t>::max()) {
+    return kAntDBCannotWriteData;
+  }
   ++nextId_;
   return append(nextId_, antenna);
 }

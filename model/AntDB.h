@@ -34,7 +34,7 @@ class AntDB {
   int writeIndex();
 
   // Gives the antenna the next identifier (used up even when the addition fails), then
-  // appends it.
+  // appends it; kAntDBCannotWriteData when no identifier is left.
   int addAntenna(Antenna& antenna);
   // Stores the antenna's record at the end of the data file and files it in the index.
   // On any failure the index, in memory and on disk, is as before.

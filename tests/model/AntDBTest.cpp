@@ -197,6 +197,23 @@ TEST_F(AntDBTest, ADirectoryInTheDataFilesPlaceCannotBeOpened) {
   EXPECT_EQ(db->count(), 1);
 }
 
+// The last identifier comes from the index file: at the top of the range there is no
+// next one, and the addition is refused instead of wrapping round.
+TEST_F(AntDBTest, NoIdentifierLeftRefusesTheAddition) {
+  std::ostringstream full;
+  writeInt32(full, 0);
+  writeInt32(full, 0x7FFFFFFF);
+  TempDir::write(indexPath(), encodeByteForm(full.str()));
+  auto db = open();
+  ASSERT_EQ(db->loadCode(), 0);
+  UitrAntenna antenna = makeMonopole("m", 10.0f, 0.0f);
+  EXPECT_EQ(db->addAntenna(antenna), 3);
+  EXPECT_EQ(db->nextId(), 0x7FFFFFFF);
+  EXPECT_EQ(antenna.id(), 0);
+  EXPECT_EQ(db->findEntry(antenna.type(), "m"), nullptr);
+  EXPECT_EQ(db->count(), 0);
+}
+
 TEST(AntDBCategoryTest, NamesTheCatalogueOfACategory) {
   EXPECT_STREQ(antDBForCategory(1), "antUITR");
   EXPECT_STREQ(antDBForCategory(2), "antMesur");
