@@ -117,7 +117,8 @@ int MeasuredAntenna::importText(std::istream& in) {
   }
   const bool omni = azimMin_ == 0.0f && azimMax_ == 0.0f && azimStep_ == 0.0f;
   gain_.clear();
-  Antenna::setOmni(omni ? 1 : 0);
+  // Directional without a step takes the default azimuths, as the switch does.
+  setOmni(omni ? 1 : 0);
   recountAndClear();
   if (!hasGrid()) {
     return kAntennaBadFormat;

@@ -204,6 +204,21 @@ TEST(MeasuredAntennaTest, ImportsDiagramTexts) {
   EXPECT_EQ(antenna.gain(1, 0, 1), 4.0f);
 }
 
+// A directional diagram without an azimuth step is given the default azimuths, as the
+// omnidirectional switch does: a step of 0 with bounds that are not 0 is no diagram the
+// kernel accepts.
+TEST(MeasuredAntennaTest, ImportOfAZeroAzimuthStepTakesTheDefaultAzimuths) {
+  std::istringstream in("x\n2.0 2.0 1.0\n-10.0 10.0 0.0\n0.0 0.0 1.0\n  1.0\n  2.0\n  3.0\n");
+  MeasuredAntenna antenna;
+  ASSERT_EQ(antenna.importText(in), 0);
+  EXPECT_EQ(antenna.omni(), 0);
+  EXPECT_EQ(antenna.azimMin(), -10.0f);
+  EXPECT_EQ(antenna.azimMax(), 10.0f);
+  EXPECT_EQ(antenna.azimStep(), 10.0f);
+  EXPECT_EQ(antenna.nAzim(), 3);
+  EXPECT_EQ(antenna.gain(0, 2, 0), 3.0f);
+}
+
 TEST(MeasuredAntennaTest, ImportReportsFileAndStreamErrors) {
   MeasuredAntenna antenna;
   EXPECT_EQ(antenna.importText("/nonexistent/diagram.ant"), 1);
