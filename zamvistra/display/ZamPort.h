@@ -145,9 +145,10 @@ class ZamPort : public ZamAbstractPort {
   // The image the port draws on (a window's backing store, a bitmap's
   // pixels); none for a port that cannot draw.
   virtual plat::Image* surface() { return nullptr; }
-  // The drawing context while the port is the display's current port.
+  // The drawing context while the port is the display's current port (a
+  // printer port selects its clip into each new one).
   plat::DrawingContext* context() const { return context_; }
-  void setContext(plat::DrawingContext* context) { context_ = context; }
+  virtual void setContext(plat::DrawingContext* context) { context_ = context; }
 
   int isBad() const override;
   void drawPoint(ZamPalette* palette, const ZamPoint& point) override;

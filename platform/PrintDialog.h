@@ -1,0 +1,29 @@
+// The print dialog: the user chooses the PDF file that receives the pages and
+// the page orientation. The dialog itself is the toolkit's (or a test's
+// answer), installed as a handler; without one the dialog is cancelled.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+constexpr int kOrientationPortrait = 1;
+constexpr int kOrientationLandscape = 2;
+
+struct PrintSettings {
+  std::string outputFile;  // Latin-1 path of the PDF file
+  int orientation = kOrientationPortrait;
+};
+
+// Fills the settings (they hold the previous choice on entry); false when
+// the user cancels.
+using PrintDialogHandler = bool (*)(PrintSettings& settings, void* argument);
+
+void setPrintDialogHandler(PrintDialogHandler handler, void* argument, PrintDialogHandler* previous = nullptr,
+                           void** previousArgument = nullptr);
+
+// Runs the dialog over the settings; false when cancelled or when no dialog
+// is installed.
+bool runPrintDialog(PrintSettings& settings);
+
+}  // namespace plat
