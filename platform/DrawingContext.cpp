@@ -166,8 +166,9 @@ class DrawingContext::Painter {
     Image& image = *dc_.target_;
     if (rop2 == 0) rop2 = dc_.state_.rop2;
     const Box& box = coverage.box();
-    int x0 = std::max(box.left, 0), x1 = std::min(box.right, image.width());
-    int y0 = std::max(box.top, 0), y1 = std::min(box.bottom, image.height());
+    int ox = dc_.origin_.x, oy = dc_.origin_.y;
+    int x0 = std::max(box.left, -ox), x1 = std::min(box.right, image.width() - ox);
+    int y0 = std::max(box.top, -oy), y1 = std::min(box.bottom, image.height() - oy);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         std::uint8_t a = coverage.at(x, y);
@@ -175,7 +176,7 @@ class DrawingContext::Painter {
         ColorRef color;
         if (!source(x, y, color)) continue;
         std::uint32_t p = image.toWord(color);
-        std::uint32_t& d = image.word(x, y);
+        std::uint32_t& d = image.word(x + ox, y + oy);
         if (blend && a < 255 && rop2 == kR2CopyPen && !image.isMonochrome()) {
           d = mix(p, d, a);
         } else if (a >= 128) {
@@ -297,17 +298,25 @@ void DrawingContext::restore() {
   saved_.pop_back();
 }
 
-bool DrawingContext::clipContains(int x, int y) const {
-  if (!target_->contains(x, y)) return false;
-  if (!state_.clip) return true;
-  for (const Box& b : *state_.clip)
+namespace {
+
+bool inBoxes(const std::vector<Box>& boxes, int x, int y) {
+  for (const Box& b : boxes)
     if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
   return false;
 }
 
+}  // namespace
+
+bool DrawingContext::clipContains(int x, int y) const {
+  if (!target_->contains(x + origin_.x, y + origin_.y)) return false;
+  if (systemClip_ && !inBoxes(*systemClip_, x, y)) return false;
+  return !state_.clip || inBoxes(*state_.clip, x, y);
+}
+
 bool DrawingContext::setPixel(int x, int y, ColorRef color) {
   if (!clipContains(x, y)) return true;
-  target_->setPixel(x, y, color);
+  target_->setPixel(x + origin_.x, y + origin_.y, color);
   return true;
 }
 
@@ -642,9 +651,16 @@ bool DrawingContext::drawText(int x, int y, const std::vector<std::uint32_t>& te
   double lift = vertical == kTextAlignBaseline ? 0 : vertical == kTextAlignBottom ? -m.descent : m.ascent;
   // Start of the baseline: the point moved back along the text and down to it.
   double bx = x - shift * ux - lift * uy, by = y - shift * uy + lift * ux;
-  int extent = width + m.height + 4;
-  Box box{int(std::floor(bx)) - extent, int(std::floor(by)) - extent, int(std::ceil(bx)) + extent + 1,
-          int(std::ceil(by)) + extent + 1};
+  // The ink of upright text stays near its cell; turned text may go anywhere
+  // within its length around the start.
+  int margin = m.height + 4;
+  Box box{int(std::floor(bx)) - margin, int(std::floor(by)) - m.ascent - margin, int(std::ceil(bx)) + width + margin,
+          int(std::ceil(by)) + m.descent + margin};
+  if (angle != 0) {
+    int extent = width + m.height + 4;
+    box = Box{int(std::floor(bx)) - extent, int(std::floor(by)) - extent, int(std::ceil(bx)) + extent + 1,
+              int(std::ceil(by)) + extent + 1};
+  }
   Painter painter(*this);
   if (state_.backgroundMode == kOpaque && angle == 0) {
     int left = int(std::lround(bx));
@@ -701,8 +717,11 @@ bool DrawingContext::stretchBlt(int x, int y, int width, int height, const Image
   Image copy(0, 0);
   const Image* from = &source;
   if (&source == target_) {
+    // The target itself (scrolling): read from a copy, in window coordinates.
     copy = source;
     from = &copy;
+    sx += origin_.x;
+    sy += origin_.y;
   }
   bool mirrorX = (width < 0) != (sourceWidth < 0), mirrorY = (height < 0) != (sourceHeight < 0);
   int dw = std::abs(width), dh = std::abs(height);
@@ -730,7 +749,7 @@ bool DrawingContext::stretchBlt(int x, int y, int width, int height, const Image
       }
       ColorRef p = 0;
       std::uint32_t pw = pattern(tx, ty, p) ? target_->toWord(p) : 0;
-      std::uint32_t& d = target_->word(tx, ty);
+      std::uint32_t& d = target_->word(tx + origin_.x, ty + origin_.y);
       d = applyRop3(rop3, pw, s, d);
     }
   }

@@ -66,12 +66,21 @@ class DrawingContext {
   void setClip(const std::vector<Box>& rectangles) { state_.clip = rectangles; }
   void removeClip() { state_.clip.reset(); }
   bool hasClip() const { return state_.clip.has_value(); }
+
+  // For a window drawing on a shared backing store: where the window's
+  // point (0, 0) lies in the image, and the part of the window that may be
+  // drawn (its visible region, in window coordinates; none: all of it).
+  // Every coordinate of the primitives and clips is a window coordinate.
+  void setOrigin(Point origin) { origin_ = origin; }
+  Point origin() const { return origin_; }
+  void setSystemClip(const std::vector<Box>& rectangles) { systemClip_ = rectangles; }
+  void removeSystemClip() { systemClip_.reset(); }
   void save();
   void restore();
 
   // Primitives. Each answers false when it could not draw at all.
   bool setPixel(int x, int y, ColorRef color);
-  ColorRef getPixel(int x, int y) const { return target_->getPixel(x, y); }
+  ColorRef getPixel(int x, int y) const { return target_->getPixel(x + origin_.x, y + origin_.y); }
   void moveTo(int x, int y) { current_ = Point{x, y}; }
   Point currentPosition() const { return current_; }
   bool lineTo(int x, int y);
@@ -130,6 +139,8 @@ class DrawingContext {
   std::vector<State> saved_;
   Point current_;
   int styleStep_ = 0;
+  Point origin_;
+  std::optional<std::vector<Box>> systemClip_;
 };
 
 }  // namespace plat

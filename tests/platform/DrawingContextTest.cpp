@@ -251,3 +251,29 @@ TEST(DrawingContextTest, CommonFacesMapToLiberation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingContextTest, WindowsDrawAtTheirOriginWithinTheirVisiblePart) {
+  plat::Image store(30, 20);
+  store.fill(kWhite);
+  plat::DrawingContext dc(&store);
+  dc.setOrigin(plat::Point{10, 5});
+  dc.setSystemClip({plat::Box{0, 0, 8, 8}});
+  dc.setPen(plat::Pen{plat::kPenSolid, 1, kRed, {}});
+  dc.moveTo(0, 0);
+  dc.lineTo(20, 0);
+  EXPECT_EQ(store.getPixel(10, 5), kRed);
+  EXPECT_EQ(store.getPixel(17, 5), kRed);
+  EXPECT_EQ(store.getPixel(18, 5), kWhite);  // outside the visible part
+  EXPECT_EQ(dc.getPixel(0, 0), kRed);
+  dc.setPixel(-1, 0, kBlue);
+  EXPECT_EQ(store.getPixel(9, 5), kWhite);
+  dc.bitBlt(0, 2, 3, 1, store, 0, 0, plat::kSrcCopy);  // its own pixels, in window coordinates
+  EXPECT_EQ(store.getPixel(10, 7), kRed);
+  dc.removeSystemClip();
+  dc.setPixel(15, 0, kBlue);
+  EXPECT_EQ(store.getPixel(25, 5), kBlue);
+}
+
+}  // namespace

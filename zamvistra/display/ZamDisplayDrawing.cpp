@@ -16,6 +16,7 @@ plat::DrawingContext* ZamDisplay::openDrawing(ZamPort* port) {
     state->currentContext = std::make_unique<plat::DrawingContext>(surface);
     state->currentPort = port;
     port->setContext(state->currentContext.get());
+    port->prepareContext(state->currentContext.get());
     state->windowsPort()->markChanged();
   }
   return state->currentContext.get();

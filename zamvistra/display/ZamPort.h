@@ -145,6 +145,10 @@ class ZamPort : public ZamAbstractPort {
   // The image the port draws on (a window's backing store, a bitmap's
   // pixels); none for a port that cannot draw.
   virtual plat::Image* surface() { return nullptr; }
+  // Called when the display takes a new context for the port: a window
+  // sets there where it lies in a shared backing store and its visible part
+  // (DrawingContext::setOrigin, setSystemClip).
+  virtual void prepareContext(plat::DrawingContext*) {}
   // The drawing context while the port is the display's current port (a
   // printer port selects its clip into each new one).
   plat::DrawingContext* context() const { return context_; }

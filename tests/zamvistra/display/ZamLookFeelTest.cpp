@@ -169,3 +169,26 @@ TEST(ZamLookFeelTest, ArrowsGrowWithTheirBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamLookFeelTest, IndicatorsFillTheirInsideThenFrameIt) {
+  DrawingDisplay d;
+  auto* look = dynamic_cast<ZamWindowsLook*>(d.display.getLookFeel());
+  ZamBitmap bitmap(&d.display, 20, 20, 24);
+  ZamPalette* fill = d.palette("white", "red");
+  look->drawIndicator(&bitmap, fill, nullptr, ZamRect{2, 2, 13, 13}, 0, nullptr);
+  EXPECT_EQ(bitmap.image()->getPixel(8, 8), plat::rgb(255, 0, 0));
+  EXPECT_EQ(bitmap.image()->getPixel(2, 2), plat::rgb(128, 128, 128));  // shadow above and left
+  EXPECT_EQ(bitmap.image()->getPixel(14, 14), plat::rgb(255, 255, 255));
+  ZamBitmap other(&d.display, 20, 20, 24);
+  look->drawDoubleIndicator(&other, fill, nullptr, ZamRect{2, 2, 13, 13}, 1, nullptr);
+  EXPECT_EQ(other.image()->getPixel(2, 8), plat::rgb(0, 0, 0));  // one outline in the frame palette
+  ZamBitmap tiny(&d.display, 20, 20, 24);
+  look->drawIndicator(&tiny, fill, nullptr, ZamRect{2, 2, 3, 3}, 0, nullptr);  // inside only
+  EXPECT_EQ(tiny.image()->getPixel(3, 3), plat::rgb(255, 0, 0));
+  EXPECT_EQ(tiny.image()->getPixel(2, 2), plat::rgb(255, 255, 255));
+  fill->unLock();
+}
+
+}  // namespace

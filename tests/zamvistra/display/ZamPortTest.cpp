@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamWindowsPort.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,93 @@ TEST(ZamPortTest, LineStylesChooseTheirPenStyle) {
     SCOPED_TRACE(c.dashes.size());
     EXPECT_EQ(ZamLineStyle::styleOf(std::uint16_t(c.dashes.size()), c.dashes.data()), c.style);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A window drawing into part of a shared backing store.
+struct WindowPort : ZamPort {
+  WindowPort(ZamDisplay* display, plat::Image* store) : ZamPort(display, 10, 10), store_(store) {}
+  plat::Image* surface() override { return store_; }
+  void prepareContext(plat::DrawingContext* dc) override {
+    dc->setOrigin(plat::Point{5, 5});
+    dc->setSystemClip({plat::Box{0, 0, 10, 10}});
+  }
+  plat::Image* store_;
+};
+
+TEST(ZamPortTest, WindowPortsDrawInTheirPlaceOfTheBackingStore) {
+  DrawingDisplay d;
+  plat::Image store(30, 30);
+  store.fill(kWhite);
+  WindowPort window(&d.display, &store);
+  ZamPalette* red = d.palette("white", "red");
+  window.fillRectangle(red, ZamRect{-5, -5, 40, 40});
+  EXPECT_EQ(store.getPixel(5, 5), kRed);
+  EXPECT_EQ(store.getPixel(14, 14), kRed);
+  EXPECT_EQ(store.getPixel(15, 14), kWhite);
+  EXPECT_EQ(store.getPixel(4, 5), kWhite);
+  red->unLock();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZamPortTest, ColourPatternsTileTheirBitmap) {
+  Board b;
+  ZamBitmap tile(&b.display, 2, 1, 24);
+  const std::uint8_t pixels[8] = {0, 0, 0, 255, 0, 0, 255, 0};  // blue, green
+  tile.drawDIB(ZamRect{0, 0, 2, 1}, pixels, 8);
+  auto* pattern = new ZamColorPattern(&tile, "tiles");
+  EXPECT_EQ(b.display.getColorPattern("tiles"), pattern);
+  EXPECT_EQ(b.display.getPattern("tiles"), nullptr);  // colour patterns have their own list
+  EXPECT_EQ(pattern->depth(), 24);
+  ZamPalette* p = b.display.getPalette(nullptr, nullptr, nullptr, pattern, nullptr, nullptr, 0, 2, 0, 0);
+  b.bitmap->fillRectangle(p, ZamRect{0, 0, 4, 2});
+  EXPECT_EQ(b.at(0, 0), plat::rgb(0, 0, 255));
+  EXPECT_EQ(b.at(1, 1), plat::rgb(0, 255, 0));
+  EXPECT_EQ(b.at(2, 0), plat::rgb(0, 0, 255));
+}
+
+TEST(ZamPortTest, NamedPatternsHaveTheirBits) {
+  Board b;
+  ZamPattern* dark = b.display.getPattern("dark4");
+  ZamPattern* light = b.display.getPattern("light4");
+  ASSERT_NE(dark, nullptr);
+  ASSERT_NE(light, nullptr);
+  const auto& d = dark->windowsPattern().bits;
+  const auto& l = light->windowsPattern().bits;
+  ASSERT_EQ(d.size(), 32u);
+  for (std::size_t i = 0; i < d.size(); ++i) EXPECT_EQ(d[i], std::uint8_t(~l[i]));
+  EXPECT_EQ(b.display.getPattern("pattern1")->windowsPattern().bits[2], 0xDD);
+  EXPECT_EQ(b.display.getPattern("solid")->kind(), ZamWindowsPattern::kSolid);
+  EXPECT_EQ(b.display.getPattern("clear")->kind(), ZamWindowsPattern::kClear);
+  EXPECT_EQ(b.display.getPattern("vert")->kind(), ZamWindowsPattern::kBitmap);
+  EXPECT_EQ(b.display.getLineStyle("dashdoubledot")->dashCount(), 6);
+}
+
+TEST(ZamPortTest, TransformedStringsScaleTheirInk) {
+  Board plain, scaled;
+  ZamFont* font = plain.display.getFont("%Arial-10-");
+  auto ink = [](Board& b) {
+    int top = 30, bottom = -1;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (b.at(x, y) != kWhite) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top;
+  };
+  ZamPalette* p = plain.display.getPalette(nullptr, plain.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  ZamTransformer identity;
+  plain.bitmap->drawTransformedString(p, ZamPoint{2, 20}, "H", 1, &identity);
+  ZamFont* same = scaled.display.getFont("%Arial-10-");
+  ZamPalette* q = scaled.display.getPalette(nullptr, scaled.display.getColor("black"), nullptr, nullptr, same, nullptr, 0, 0, 0, 0);
+  ZamTransformer twice(2, 0, 0, 2, 0, -20);
+  scaled.bitmap->drawTransformedString(q, ZamPoint{1, 20}, "H", 1, &twice);
+  EXPECT_GT(ink(plain), 4);
+  EXPECT_GT(ink(scaled), ink(plain) + 4);
 }
 
 }  // namespace
