@@ -56,15 +56,18 @@ int AntDB::readIndex() {
   if (!readInt32(in, count) || !readInt32(in, nextId)) {
     return kAntDBCannotReadIndex;
   }
-  const int64_t room = static_cast<int64_t>(data.size()) - 8;
-  if (count < 0 || int64_t(count) * AntennaEntry::kMinimumSize > room) {
+  if (count < 0) {
     return kAntDBBadIndex;
   }
+  // A count the file cannot hold is damage, but the entries the file does hold are kept:
+  // a later save would otherwise write the index without them.
+  const int64_t room = static_cast<int64_t>(data.size()) - 8;
+  const bool countFits = int64_t(count) * AntennaEntry::kMinimumSize <= room;
   nextId_ = nextId;
   for (int32_t i = 0; i < count; ++i) {
     auto entry = std::make_unique<AntennaEntry>();
     if (!entry->read(in)) {
-      return kAntDBCannotReadIndex;
+      return countFits ? kAntDBCannotReadIndex : kAntDBBadIndex;
     }
     // A damaged index must not make the next antenna reuse an identifier.
     nextId_ = std::max(nextId_, entry->id());

@@ -28,7 +28,8 @@ class AntDB {
   AntDB(const AntDB&) = delete;
   AntDB& operator=(const AntDB&) = delete;
 
-  // Reads the whole index file. On a bad entry the entries read so far are kept.
+  // Reads the whole index file. On a bad entry, or a count beyond what the file holds,
+  // the entries read so far are kept.
   int readIndex();
   // Rewrites the whole index file from memory.
   int writeIndex();

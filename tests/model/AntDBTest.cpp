@@ -153,11 +153,18 @@ TEST_F(AntDBTest, BadIndexFilesGiveTheirCodes) {
   std::ostringstream tooMany;
   writeInt32(tooMany, 1000000);
   writeInt32(tooMany, 0);
+  // A damaged count must not cost the entries the file does hold: a later save would
+  // write the index without them.
+  std::ostringstream countTooLarge;
+  writeInt32(countTooLarge, 1000000);
+  writeInt32(countTooLarge, 5);
+  AntennaEntry(makeMonopole("m", 1, 0), 4, 0).write(countTooLarge);
   const Case cases[] = {
       {"empty file", "", 12, 0},
       {"count beyond the file", encodeByteForm(tooMany.str()), 14, 0},
       {"second entry missing", encodeByteForm(one.str() + std::string(20, '\0')), 12, 1},
       {"negative count", std::string("\xFF\xFF\xFF\xFF\0\0\0\0", 8), 14, 0},
+      {"count beyond the entries", encodeByteForm(countTooLarge.str()), 14, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +172,7 @@ TEST_F(AntDBTest, BadIndexFilesGiveTheirCodes) {
     auto db = open();
     EXPECT_EQ(db->loadCode(), c.code);
     EXPECT_EQ(db->count(), c.count);
+    EXPECT_EQ(db->nextId(), c.count > 0 ? 5 : 0);
   }
 }
 
