@@ -61,6 +61,7 @@ ZamDisplay::ZamDisplay(const char* name, const char*, int, char**, ZamDisplayHoo
                        const ZamStartupRecord* colors)
     : name_(name && *name ? name : "OrzoVistra") {
   if (colors) startup_ = *colors;
+  lastButtonEvent_ = new ZamEvent;
   instance_ = programInstance ? programInstance : 1;
   if (!init(hook)) instance_ = 0;
 }

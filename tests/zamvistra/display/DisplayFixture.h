@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamLocale.h"
+#include "zamvistra/display/ZamWindowProc.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ class DisplayFixture : public ::testing::Test {
  protected:
   DisplayFixture() {
     plat::closeWindowSystem();
+    ZamResetWindowProcState();
     plat::windowSystem().setClock(&clock);
     setenv("ZAMHOME", "/nowhere/home", 1);
     display = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);

@@ -1,0 +1,593 @@
+#include "zamvistra/display/ZamWindowProc.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamView.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+using namespace plat;
+
+// Program-wide state of the procedure.
+struct ProcState {
+  std::uint16_t modifiers = 0;
+  int lastVirtualKey = 0;
+  std::array<std::uint16_t, 256> characters{};
+  bool altConsumed = false;
+  WindowHandle pointerWindow = 0;
+  Point lastPointer{-100000, -100000};
+  bool noActivateFocus = false;
+};
+
+ProcState& state() {
+  static ProcState s;
+  return s;
+}
+
+bool keyDown(int key) { return windowSystem().keyState(key) < 0; }
+
+std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
+  ZamAbstractView* view = ZamFindViewOfWindow(window);
+  if (view && view->getPreviousProcedure() && view->forwardsToPrevious())
+    return view->getPreviousProcedure()(window, message, wParam, lParam);
+  return windowSystem().defaultProcedure(window, message, wParam, lParam);
+}
+
+// The view of the window holding the capture when it is shown and not
+// iconic; the given target otherwise. None when the capture window has no view.
+ZamAbstractView* captureTarget(ZamAbstractView* target, bool* blocked) {
+  WindowSystem& ws = windowSystem();
+  *blocked = false;
+  WindowHandle capture = ws.capture();
+  if (capture && ws.isVisible(capture) && !ws.isIconic(capture)) {
+    ZamAbstractView* view = ZamFindViewOfWindow(capture);
+    if (view == nullptr) *blocked = true;
+    return view;
+  }
+  return target;
+}
+
+std::uint16_t buttonBit(int button) {
+  return button == 1 ? ZamLeftButtonMask : button == 2 ? ZamMiddleButtonMask : ZamGetRightButtonCode();
+}
+
+int buttonOf(unsigned message) {
+  switch (message) {
+    case kMsgLeftButtonDown: case kMsgLeftButtonUp: case kMsgLeftButtonDoubleClick: return 1;
+    case kMsgMiddleButtonDown: case kMsgMiddleButtonUp: case kMsgMiddleButtonDoubleClick: return 2;
+    default: return ZamGetRightButtonCode();
+  }
+}
+
+bool continuesSeries(ZamDisplay* display, const ZamEvent& event) {
+  ZamEvent* saved = display->getLastButtonEvent();
+  if (saved == nullptr) return false;
+  if (saved->type != ZamDoubleClick && saved->type != ZamMultiClick) return false;
+  std::uint16_t elapsed = std::uint16_t(event.time - saved->time);
+  return saved->detail == event.detail && elapsed < ZamGetDoubleClickTime() &&
+         saved->window == event.window && std::abs(saved->screenX - event.screenX) < 4 &&
+         std::abs(saved->screenY - event.screenY) < 4 && saved->modifiers == event.modifiers;
+}
+
+void saveButtonEvent(ZamDisplay* display, const ZamEvent& event) {
+  if (ZamEvent* saved = display->getLastButtonEvent()) {
+    *saved = event;
+    saved->systemMessage = nullptr;
+  }
+}
+
+void trackPointer(ZamAbstractView* view, WindowHandle window, const ZamEvent& event) {
+  ProcState& s = state();
+  Point screen{event.screenX, event.screenY};
+  s.lastPointer = screen;
+  if (s.pointerWindow == window) return;
+  if (ZamAbstractView* old = ZamFindViewOfWindow(s.pointerWindow)) {
+    ZamEvent leave = event;
+    leave.type = ZamLeaveWindow;
+    Point local = windowSystem().screenToClient(s.pointerWindow, screen);
+    leave.x = local.x;
+    leave.y = local.y;
+    leave.window = s.pointerWindow;
+    old->input(leave);
+  }
+  s.pointerWindow = 0;
+  s.altConsumed = false;
+  if (view && ZamFindViewOfWindow(window) == view) {
+    ZamEvent enter = event;
+    enter.type = ZamEnterWindow;
+    view->input(enter);
+    s.pointerWindow = window;
+  }
+}
+
+std::intptr_t handleMouse(ZamAbstractView* view, WindowHandle window, unsigned message, ZamEvent& event) {
+  ProcState& s = state();
+  ZamDisplay* display = view->getDisplay();
+  WindowSystem& ws = windowSystem();
+  int button = buttonOf(message);
+  std::uint16_t bit = buttonBit(button);
+  bool down = message == kMsgLeftButtonDown || message == kMsgMiddleButtonDown || message == kMsgRightButtonDown;
+  bool dbl = message == kMsgLeftButtonDoubleClick || message == kMsgMiddleButtonDoubleClick ||
+             message == kMsgRightButtonDoubleClick;
+  event.detail = std::uint16_t(button);
+  if (down || dbl) {
+    if (dbl) ws.setFocus(window);
+    event.type = dbl ? ZamDoubleClick : ZamButtonDown;
+    event.clickCount = dbl ? 2 : 0;
+    event.modifiers = std::uint16_t(s.modifiers & ~bit);
+    s.modifiers |= bit;
+    if (continuesSeries(display, event)) {
+      event.type = ZamMultiClick;
+      event.clickCount = display->getLastButtonEvent()->clickCount + 1;
+    } else if (down) {
+      view->setFocus(event);
+    }
+    if (down) ws.setCapture(window);
+    if (ZamFindViewOfWindow(window) != view) return 0;
+    view->input(event);
+    saveButtonEvent(display, event);
+    return 0;
+  }
+  event.type = ZamButtonUp;
+  s.modifiers &= std::uint16_t(~bit);
+  event.modifiers = s.modifiers;
+  if (!view->keepsCapture() && ws.capture() == window &&
+      !(s.modifiers & (ZamLeftButtonMask | ZamMiddleButtonMask | ZamGetRightButtonCode())))
+    ws.releaseCapture();
+  bool blocked = false;
+  ZamAbstractView* target = captureTarget(view, &blocked);
+  if (!blocked && target) target->input(event);
+  return 0;
+}
+
+std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned message,
+                        std::uintptr_t wParam, std::intptr_t lParam, ZamEvent& event) {
+  ProcState& s = state();
+  ZamDisplay* display = view->getDisplay();
+  WindowSystem& ws = windowSystem();
+  bool blocked = false;
+  switch (message) {
+    case kMsgKeyDown:
+    case kMsgKeyUp:
+    case kMsgSysKeyDown:
+    case kMsgSysKeyUp: {
+      bool system = message == kMsgSysKeyDown || message == kMsgSysKeyUp;
+      bool released = system ? (lParam & (std::intptr_t(1) << 31)) != 0 : message == kMsgKeyUp;
+      std::uint16_t code = ZamTranslateKey(int(wParam), released);
+      if (code == 0) {
+        if (!released) {
+          s.lastVirtualKey = int(wParam);
+          return system ? defaultProcessing(window, message, wParam, lParam) : 0;
+        }
+        return ws.sendMessage(window, system ? kMsgSysChar : kMsgChar,
+                              s.characters[wParam & 255], lParam);
+      }
+      event.type = released ? ZamKeyUp : ZamKeyDown;
+      event.detail = code;
+      event.modifiers = s.modifiers;
+      ZamAbstractView* target = captureTarget(view, &blocked);
+      if (!blocked && target) {
+        target->input(event);
+        if (target == view && released && code == ZamKeyAlt) s.altConsumed = false;
+      }
+      if (system) return defaultProcessing(window, message, wParam, lParam);
+      return 0;
+    }
+    case kMsgChar: {
+      std::uint16_t character = std::uint16_t(wParam);
+      s.characters[s.lastVirtualKey & 255] = character;
+      if (character == 8 || character == 9 || character == 10 || character == 12 || character == 13 ||
+          character == 27)
+        return 0;
+      s.lastVirtualKey = character;
+      if (s.modifiers & ZamControlMask) {
+        if (character > 0x20) s.modifiers &= std::uint16_t(~ZamAltMask);
+        s.modifiers &= std::uint16_t(~ZamControlMask);
+      } else {
+        s.modifiers &= std::uint16_t(~(ZamShiftMask | ZamControlMask));
+      }
+      event.type = (lParam & (std::intptr_t(1) << 31)) ? ZamKeyUp : ZamKeyDown;
+      event.detail = character;
+      event.modifiers = s.modifiers;
+      ZamAbstractView* target = display->getFocusView() ? display->getFocusView() : view;
+      target = captureTarget(target, &blocked);
+      if (!blocked && target) target->input(event);
+      return 0;
+    }
+    case kMsgSysChar: {
+      std::uint16_t character = std::uint16_t(wParam);
+      std::uint16_t code = character;
+      switch (character) {
+        case 8: code = ZamKeyBackSpace; break;
+        case 9: code = ZamKeyTab; break;
+        case 12: code = ZamKeyClear; break;
+        case 13: code = ZamKeyReturn; break;
+        case 27: code = ZamKeyEscape; break;
+        default: s.modifiers &= std::uint16_t(~(ZamShiftMask | ZamControlMask)); break;
+      }
+      bool released = (lParam & (std::intptr_t(1) << 31)) != 0;
+      event.type = released ? ZamKeyUp : ZamKeyDown;
+      event.detail = code;
+      event.modifiers = s.modifiers;
+      ZamAbstractView* target = display->getFocusView() ? display->getFocusView() : view;
+      target = captureTarget(target, &blocked);
+      if (!blocked && target && (s.modifiers & ZamAltMask)) {
+        if (ZamAbstractView* mnemonic = ZamFindMnemonicView(target, code)) {
+          target = mnemonic;
+          event.acceleratorTaken = 1;
+        }
+      }
+      if (!blocked && target) target->input(event);
+      bool consumed = event.acceleratorTaken || s.altConsumed;
+      s.altConsumed = released ? false : consumed;
+      if (consumed) return 0;
+      return defaultProcessing(window, message, wParam, lParam);
+    }
+  }
+  return 0;
+}
+
+void handleSetFocus(ZamAbstractView* view, WindowHandle window, ZamEvent& event) {
+  ZamDisplay* display = view->getDisplay();
+  WindowSystem& ws = windowSystem();
+  if (view->keepsCapture()) ws.setCapture(window);
+  ZamAbstractView* focus = display->getFocusView();
+  if (focus == view) return;
+  if (focus && ZamGetTopWindow(focus->getSystemView()) == ZamGetTopWindow(window)) {
+    display->setFocusView(view);
+    event.type = ZamFocusIn;
+    view->input(event);
+    return;
+  }
+  ZamAbstractView* marked = ZamGetFocusView(view);
+  if (marked && marked != view) {
+    ws.setFocus(marked->getSystemView());
+    return;
+  }
+  display->setFocusView(view);
+  event.type = ZamFocusIn;
+  view->input(event);
+}
+
+void handleKillFocus(ZamAbstractView* view, WindowHandle window, std::uintptr_t wParam, ZamEvent& event) {
+  ZamDisplay* display = view->getDisplay();
+  event.type = ZamFocusOut;
+  view->input(event);
+  WindowHandle next = WindowHandle(wParam);
+  ZamAbstractView* nextView = ZamFindViewOfWindow(next);
+  if (nextView && ZamGetTopWindow(next) == ZamGetTopWindow(window)) return;
+  if (!display->isFocusBookkeepingSuspended()) {
+    ZamAbstractView* topView = ZamFindViewOfWindow(ZamGetTopWindow(window));
+    if (topView) {
+      if (ZamAbstractView* marked = ZamGetFocusView(topView)) marked->setFocusMark(false);
+    }
+    if (nextView || next == 0) view->setFocusMark(true);
+  }
+  if (ZamFindViewOfWindow(window) == view) display->setFocusView(nullptr);
+}
+
+}  // namespace
+
+void ZamSetNoActivateFocus(bool flag) { state().noActivateFocus = flag; }
+
+void ZamResetWindowProcState() { state() = ProcState{}; }
+
+std::uint16_t ZamCurrentModifiers() { return state().modifiers; }
+
+std::uint16_t ZamGetModifiers() {
+  std::uint16_t modifiers = 0;
+  if (keyDown(kKeyLeftButton)) modifiers |= ZamLeftButtonMask;
+  if (keyDown(kKeyMiddleButton)) modifiers |= ZamMiddleButtonMask;
+  if (keyDown(kKeyRightButton)) modifiers |= ZamGetRightButtonCode();
+  if (keyDown(kKeyShift)) modifiers |= ZamShiftMask;
+  if (keyDown(kKeyControl)) modifiers |= ZamControlMask;
+  if (keyDown(kKeyMenu) || keyDown(255)) modifiers |= ZamAltMask;
+  return modifiers;
+}
+
+std::uint16_t ZamTranslateKey(int virtualKey, bool released) {
+  ProcState& s = state();
+  auto setModifier = [&](std::uint16_t bit) {
+    if (released) s.modifiers &= std::uint16_t(~bit);
+    else s.modifiers |= bit;
+  };
+  switch (virtualKey) {
+    case 8: return 0xFF08;
+    case 9: return 0xFF09;
+    case 12: return 0xFF0B;
+    case 13: return 0xFF0D;
+    case 16: setModifier(ZamShiftMask); return 0x232;
+    case 17: setModifier(ZamControlMask); return 0x236;
+    case 18:
+    case 255: setModifier(ZamAltMask); return 0x238;
+    case 19: return 0xFF13;
+    case 20: return 0x23B;
+    case 27: return 0xFF1B;
+    case 33: return 0x22C;
+    case 34: return 0x22D;
+    case 35: return 0x22B;
+    case 36: return 0x22A;
+    case 37: return 0x227;
+    case 38: return 0x226;
+    case 39: return 0x229;
+    case 40: return 0x228;
+    case 45: return 0x22E;
+    case 46: return 0x7F;
+    case 47: return 0x230;
+    case 144: return 0x23A;
+    case 145: return 0xFF14;
+    default: break;
+  }
+  if (virtualKey >= 112 && virtualKey <= 130) return std::uint16_t(0x201 + virtualKey - 112);
+  bool control = (s.modifiers & ZamControlMask) || keyDown(kKeyControl);
+  if (!control) return 0;
+  std::uint16_t code = 0;
+  switch (virtualKey) {
+    case 72: case 104: code = 8; break;
+    case 73: case 105: code = 9; break;
+    case 74: case 106: code = 10; break;
+    case 76: case 108: code = 12; break;
+    case 77: case 109: code = 13; break;
+    case 91: case 219:
+      if (!keyDown(kKeyRightMenu)) code = 27;
+      break;
+    default: break;
+  }
+  if (code) s.modifiers &= std::uint16_t(~ZamControlMask);
+  return code;
+}
+
+WindowHandle ZamGetTopWindow(WindowHandle window) {
+  WindowSystem& ws = windowSystem();
+  WindowHandle top = window;
+  for (WindowHandle up = ws.parent(top); up != 0; up = ws.parent(top)) top = up;
+  return top;
+}
+
+namespace {
+
+template <typename Test>
+ZamAbstractView* findAccepting(ZamAbstractView* view, Test accepts) {
+  if (view == nullptr) return nullptr;
+  if (accepts(view)) return view;
+  WindowHandle top = ZamGetTopWindow(view->getSystemView());
+  ZamAbstractView* topView = ZamFindViewOfWindow(top);
+  if (topView && accepts(topView)) return topView;
+  std::vector<WindowHandle> pending = windowSystem().children(top);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    ZamAbstractView* candidate = ZamFindViewOfWindow(pending[i]);
+    if (candidate && accepts(candidate)) return candidate;
+    std::vector<WindowHandle> deeper = windowSystem().children(pending[i]);
+    pending.insert(pending.end(), deeper.begin(), deeper.end());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZamAbstractView* ZamGetFocusView(ZamAbstractView* view) {
+  ZamAbstractView* marked = findAccepting(view, [](ZamAbstractView* v) { return v->hasFocusMark(); });
+  if (marked) return marked;
+  if (view) view->setFocusMark(true);
+  return view;
+}
+
+ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, std::uint16_t key) {
+  return findAccepting(view, [key](ZamAbstractView* v) { return v->acceleratorTest(key) != 0; });
+}
+
+ZamAbstractView* ZamFindMnemonicView(ZamAbstractView* view, std::uint16_t key) {
+  return findAccepting(view, [key](ZamAbstractView* v) { return v->mnemonicTest(key) != 0; });
+}
+
+namespace {
+
+bool drain(unsigned number) {
+  bool found = false;
+  Message message;
+  while (windowSystem().peekMessage(message, 0, number, number, true)) found = true;
+  return found;
+}
+
+}  // namespace
+
+bool ZamDrainSetFocusMessages() { return drain(kMsgSetFocus); }
+bool ZamDrainKillFocusMessages() { return drain(kMsgKillFocus); }
+
+std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                            std::intptr_t lParam) {
+  WindowSystem& ws = windowSystem();
+  Message system{window, message, wParam, lParam, ws.messageTime(), ws.messagePoint()};
+  ZamEvent event;
+  event.type = ZamEventBeingBuilt;
+  event.time = ws.messageTime();
+  event.screenX = ws.messagePoint().x;
+  event.screenY = ws.messagePoint().y;
+  Point local = ws.screenToClient(window, ws.messagePoint());
+  event.x = local.x;
+  event.y = local.y;
+  event.window = window;
+  event.systemMessage = &system;
+  ZamAbstractView* view = ZamFindViewOfWindow(window);
+  if (view == nullptr) return ws.defaultProcedure(window, message, wParam, lParam);
+  void* filterArgument = nullptr;
+  if (ZamMessageFilter filter = view->getMessageFilter(&filterArgument)) {
+    std::intptr_t result = 0;
+    if (filter(view, window, message, wParam, lParam, &result, filterArgument)) return result;
+  }
+  ProcState& s = state();
+  s.modifiers = ZamGetModifiers();
+  ZamView* asView = view->asView();
+  std::uint32_t style = asView ? asView->getStyleFlags() : 0;
+  bool noActivateTop = view->isTopView() && (style & ZamViewNoActivate);
+  bool blocked = false;
+  switch (message) {
+    case kMsgDestroy:
+      if (view->getSystemView() == window) {
+        plat::WindowProcedure previous = view->getPreviousProcedure();
+        bool forwards = view->forwardsToPrevious();
+        if (previous) ws.setProcedure(window, previous);
+        view->windowDestroyed();
+        delete view;
+        if (previous && forwards) return previous(window, message, wParam, lParam);
+      }
+      return 0;
+    case kMsgMove: {
+      Point origin = ws.clientToScreen(window, {0, 0});
+      if (ws.parent(window) && !view->isTopView()) origin = ws.screenToClient(ws.parent(window), origin);
+      view->setPosition(origin.x, origin.y);
+      ZamPoint at = view->position();
+      view->resizeNotify(ZamRect{at.x, at.y, view->width(), view->height()});
+      break;
+    }
+    case kMsgSize:
+      if (view->isTopView() && wParam == kSizeMinimized) break;
+      view->sizeChanged(std::uint32_t(lParam));
+      break;
+    case kMsgActivate:
+      if ((wParam & 0xFFFF) == kInactive) {
+        ZamAbstractView* next = ZamFindViewOfWindow(WindowHandle(lParam));
+        if (next && next->isNoActivate()) return 0;
+        break;
+      }
+      s.modifiers = ZamGetModifiers();
+      if (noActivateTop) ws.setActiveWindow(WindowHandle(lParam));
+      if (ZamAbstractView* modal = view->getDisplay()->getFirstModalView()) {
+        if (modal != view && modal->asView() && modal->asView()->getModalState() == 2)
+          ws.setActiveWindow(modal->getSystemView());
+      }
+      return 0;
+    case kMsgSetFocus:
+      handleSetFocus(view, window, event);
+      return 0;
+    case kMsgKillFocus:
+      handleKillFocus(view, window, wParam, event);
+      return 0;
+    case kMsgPaint: {
+      if (ws.isIconic(window)) break;
+      if (ws.isVisible(window) && asView) asView->setVisibleFlag(true);
+      PaintInfo paint = ws.beginPaint(window);
+      if (paint.paint.isEmpty()) {
+        ws.endPaint(window);
+        return 0;
+      }
+      event.type = ZamExpose;
+      event.detail = 0;
+      event.x = paint.paint.left;
+      event.y = paint.paint.top;
+      event.width = paint.paint.right - paint.paint.left;
+      event.height = paint.paint.bottom - paint.paint.top;
+      ws.endPaint(window);
+      view->expose(event);
+      return 0;
+    }
+    case kMsgClose:
+      if (view->isTopView()) {
+        view->close();
+        return 0;
+      }
+      break;
+    case kMsgEraseBackground:
+      if (ws.isIconic(window)) break;
+      if (view->getBackground() == nullptr && view->getBackgroundBitmap() == nullptr) return 0;
+      view->eraseBackground();
+      return 1;
+    case kMsgShowWindow:
+      if (asView) asView->setVisibleFlag(wParam != 0);
+      break;
+    case kMsgActivateApp:
+      if ((wParam & 0xFFFF) == 0) {
+        if (s.pointerWindow == window) {
+          ZamEvent leave = event;
+          leave.type = ZamLeaveWindow;
+          view->input(leave);
+          s.altConsumed = false;
+        }
+        if (noActivateTop && ws.isVisible(window)) {
+          ZamEvent key = event;
+          key.type = ZamKeyDown;
+          key.detail = ZamKeyAppDeactivated;
+          key.modifiers = 0;
+          view->input(key);
+          key.type = ZamKeyUp;
+          view->input(key);
+          if (ws.isVisible(window)) view->hide();
+        }
+      }
+      break;
+    case kMsgSetCursor:
+      if ((lParam >> 16) != 0 && (lParam & 0xFFFF) == kHitClient) {
+        ws.setCursor(std::uintptr_t(view->getCursor()));
+        return 1;
+      }
+      break;
+    case kMsgMouseActivate:
+      if (noActivateTop) return kMouseNoActivate;
+      if (ZamAbstractView* modal = view->getDisplay()->getFirstModalView()) {
+        if (modal != view && modal->asView() && modal->asView()->getModalState() == 2) {
+          ws.setActiveWindow(modal->getSystemView());
+          return kMouseNoActivate;
+        }
+      }
+      break;
+    case kMsgWindowPosChanging:
+    case kMsgWindowPosChanged:
+      if (noActivateTop && lParam) reinterpret_cast<WindowPos*>(lParam)->flags |= kPosNoActivate;
+      break;
+    case kMsgNcActivate:
+      if (s.noActivateFocus && wParam == 0) return 0;
+      break;
+    case kMsgGetDialogCode:
+      return 4;
+    case kMsgNcMouseMove:
+      if (Point{event.screenX, event.screenY}.x != s.lastPointer.x ||
+          event.screenY != s.lastPointer.y)
+        trackPointer(view, window, event);
+      break;
+    case kMsgKeyDown:
+    case kMsgKeyUp:
+    case kMsgChar:
+    case kMsgSysKeyDown:
+    case kMsgSysKeyUp:
+    case kMsgSysChar:
+      return handleKey(view, window, message, wParam, lParam, event);
+    case kMsgImeStartComposition:
+    case kMsgImeComposition: {
+      if (message == kMsgImeComposition && !(lParam & 0x800)) break;
+      event.type = ZamKeyDown;
+      event.detail = message == kMsgImeStartComposition ? ZamKeyImeStart : ZamKeyImeResult;
+      event.modifiers = s.modifiers;
+      ZamAbstractView* target = view->getDisplay()->getFocusView() ? view->getDisplay()->getFocusView() : view;
+      target = captureTarget(target, &blocked);
+      if (!blocked && target) target->input(event);
+      break;
+    }
+    case kMsgCommand:
+      if (view->isTopView() && asView && asView->fitsFirstChild() && !view->getChildren().empty())
+        return ws.sendMessage(view->getChildren().front()->getSystemView(), message, wParam, lParam);
+      break;
+    case kMsgMouseMove: {
+      if (event.screenX == s.lastPointer.x && event.screenY == s.lastPointer.y) return 0;
+      trackPointer(view, window, event);
+      if (ZamFindViewOfWindow(window) != view) return 0;
+      event.detail = std::uint16_t(s.modifiers & 7);
+      event.type = event.detail ? ZamButtonDragged : ZamPointerMoved;
+      event.modifiers = s.modifiers;
+      ZamAbstractView* target = captureTarget(view, &blocked);
+      if (!blocked && target) target->input(event);
+      return 0;
+    }
+    case kMsgLeftButtonDown: case kMsgLeftButtonUp: case kMsgLeftButtonDoubleClick:
+    case kMsgRightButtonDown: case kMsgRightButtonUp: case kMsgRightButtonDoubleClick:
+    case kMsgMiddleButtonDown: case kMsgMiddleButtonUp: case kMsgMiddleButtonDoubleClick:
+      return handleMouse(view, window, message, event);
+    case kMsgImeChar:
+      return 0;
+    default:
+      break;
+  }
+  return defaultProcessing(window, message, wParam, lParam);
+}
