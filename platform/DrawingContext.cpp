@@ -186,6 +186,39 @@ class DrawingContext::Painter {
     }
   }
 
+  // Single pixels (one-pixel lines): no coverage image is needed.
+  void paintPixels(const std::vector<Point>& pixels, const Source& source) {
+    Image& image = *dc_.target_;
+    int rop2 = dc_.state_.rop2;
+    for (const Point& p : pixels) {
+      if (!dc_.clipContains(p.x, p.y)) continue;
+      ColorRef color;
+      if (!source(p.x, p.y, color)) continue;
+      std::uint32_t& d = image.word(p.x + dc_.origin_.x, p.y + dc_.origin_.y);
+      d = applyRop2(rop2, image.toWord(color), d);
+    }
+  }
+
+  // A whole box, row by row.
+  void paintBox(const Box& box, const Source& source, int rop2 = 0) {
+    Image& image = *dc_.target_;
+    if (rop2 == 0) rop2 = dc_.state_.rop2;
+    int ox = dc_.origin_.x, oy = dc_.origin_.y;
+    int x0 = std::max(box.left, -ox), x1 = std::min(box.right, image.width() - ox);
+    int y0 = std::max(box.top, -oy), y1 = std::min(box.bottom, image.height() - oy);
+    bool simple = !dc_.state_.clip && !dc_.systemClip_;
+    for (int y = y0; y < y1; ++y) {
+      std::uint32_t* row = &image.word(0, y + oy);
+      for (int x = x0; x < x1; ++x) {
+        if (!simple && !dc_.clipContains(x, y)) continue;
+        ColorRef color;
+        if (!source(x, y, color)) continue;
+        std::uint32_t& d = row[x + ox];
+        d = rop2 == kR2CopyPen ? image.toWord(color) : applyRop2(rop2, image.toWord(color), d);
+      }
+    }
+  }
+
   Source penSource() const {
     ColorRef c = dc_.state_.pen.color;
     return [c](int, int, ColorRef& out) {
@@ -330,8 +363,7 @@ void DrawingContext::strokeCosmetic(const Point* points, int count, bool closed)
     Point from = points[i], to = points[(i + 1) % count];
     std::vector<Point> pixels = linePixels(from, to);
     if (pixels.empty()) continue;
-    Box box = boxOf(pixels.data(), int(pixels.size()));
-    Coverage on(box), off(box);
+    std::vector<Point> on, off;
     for (const Point& p : pixels) {
       bool draw = true;
       if (period > 0) {
@@ -345,12 +377,12 @@ void DrawingContext::strokeCosmetic(const Point* points, int count, bool closed)
         }
         ++styleStep_;
       }
-      (draw ? on : off).set(p.x, p.y);
+      (draw ? on : off).push_back(p);
     }
-    painter.paint(on, painter.penSource());
+    painter.paintPixels(on, painter.penSource());
     if (period > 0 && state_.backgroundMode == kOpaque) {
       ColorRef back = state_.backgroundColor;
-      painter.paint(off, [back](int, int, ColorRef& out) {
+      painter.paintPixels(off, [back](int, int, ColorRef& out) {
         out = back;
         return true;
       });
@@ -451,25 +483,17 @@ bool DrawingContext::rectangle(int left, int top, int right, int bottom) {
   Painter painter(*this);
   const Pen& pen = state_.pen;
   if (pen.isNull()) {
-    Coverage fill(Box{left, top, right - 1, bottom - 1});
-    for (int y = top; y < bottom - 1; ++y)
-      for (int x = left; x < right - 1; ++x) fill.set(x, y);
-    painter.paint(fill, painter.brushSource(state_.brush));
+    painter.paintBox(Box{left, top, right - 1, bottom - 1}, painter.brushSource(state_.brush));
     return true;
   }
   int inset = std::max(pen.width, 1);
-  Coverage fill(Box{left + inset, top + inset, right - inset, bottom - inset});
-  for (int y = top + inset; y < bottom - inset; ++y)
-    for (int x = left + inset; x < right - inset; ++x) fill.set(x, y);
-  painter.paint(fill, painter.brushSource(state_.brush));
+  if (state_.brush.kind != Brush::kNull)
+    painter.paintBox(Box{left + inset, top + inset, right - inset, bottom - inset}, painter.brushSource(state_.brush));
   if (pen.width <= 1) {
     Point corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
     styleStep_ = 0;
     if (right - left == 1 || bottom - top == 1) {
-      Coverage line(Box{left, top, right, bottom});
-      for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) line.set(x, y);
-      painter.paint(line, painter.penSource());
+      painter.paintBox(Box{left, top, right, bottom}, painter.penSource());
     } else {
       strokeCosmetic(corners, 4, true);
     }
@@ -599,11 +623,8 @@ bool DrawingContext::chord(int left, int top, int right, int bottom, int xs, int
 
 bool DrawingContext::fillBox(const Box& box, const Brush& brush) {
   if (box.isEmpty()) return true;
-  Coverage fill(box);
-  for (int y = box.top; y < box.bottom; ++y)
-    for (int x = box.left; x < box.right; ++x) fill.set(x, y);
   Painter painter(*this);
-  painter.paint(fill, painter.brushSource(brush), false, kR2CopyPen);
+  painter.paintBox(box, painter.brushSource(brush), kR2CopyPen);
   return true;
 }
 

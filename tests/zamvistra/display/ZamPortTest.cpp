@@ -373,3 +373,23 @@ TEST(ZamPortTest, TransformedStringsScaleTheirInk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamPortTest, RecordsWithNothingAreTheNullPenAndBrush) {
+  DrawingDisplay d;
+  ZamWindowsPort* gdi = d.display.resources()->windowsPort();
+  ZamWindowsPen pen;
+  gdi->createPen(&pen);
+  EXPECT_TRUE(pen.stock);
+  EXPECT_TRUE(pen.pen.isNull());
+  ZamWindowsBrush brush;
+  gdi->createBrush(&brush);
+  EXPECT_TRUE(brush.stock);
+  EXPECT_EQ(brush.brush.kind, plat::Brush::kNull);
+  ZamFont font(&d.display, "probe", "Arial", 10, 0);
+  font.setHandle(nullptr, 8, 0);
+  EXPECT_EQ(font.descent(), 3);  // a descent of 0 is taken as 3
+}
+
+}  // namespace
