@@ -27,8 +27,8 @@ class KeyList {
     return found != entries_.end() ? found->second.get() : nullptr;
   }
 
-  // Takes the value out of the list; none when the key is absent. The cursor moves to
-  // the first entry when it stood on the removed one.
+  // Takes the value out of the list; none when the key is absent. The cursor goes past
+  // the end (current() gives none) when it stood on the removed one.
   std::unique_ptr<Value> remove(const AppString& key) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
