@@ -128,6 +128,12 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   if (antenna.write(record) != kAntennaOk) {
     return kAntDBCannotWriteData;
   }
+  // A record that could never be read back (a diagram whose ranges give no grid) is not
+  // stored as a success.
+  std::istringstream check(record.str());
+  if (antenna.clone()->read(check) != kAntennaOk) {
+    return kAntDBCannotWriteData;
+  }
   switch (saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()))) {
     case SaveResult::ok:
       break;

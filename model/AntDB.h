@@ -38,7 +38,8 @@ class AntDB {
   // appends it; kAntDBCannotWriteData when no identifier is left.
   int addAntenna(Antenna& antenna);
   // Stores the antenna's record at the end of the data file and files it in the index.
-  // On any failure the index, in memory and on disk, is as before.
+  // A record that could not be read back is refused (kAntDBCannotWriteData). On any
+  // failure the index, in memory and on disk, is as before.
   int append(int32_t id, Antenna& antenna);
 
   // A new antenna read from the record filed under (type, name), or none with code set.

@@ -222,6 +222,22 @@ TEST_F(AntDBTest, NoIdentifierLeftRefusesTheAddition) {
   EXPECT_EQ(db->count(), 0);
 }
 
+// An antenna whose record could never be read back is refused, not stored as a success.
+TEST_F(AntDBTest, RecordsThatCannotBeReadBackAreNotStored) {
+  auto db = open();
+  MeasuredAntenna reversed = makeDirectional("reversed");
+  reversed.setRanges(6, 2, 4, 0, 20, 10, -10, 10, 10);  // fMin above fMax
+  MeasuredAntenna noGrid = makeDirectional("no grid");
+  noGrid.setRanges(2, 6, -4, 0, 20, 10, -10, 10, 10);  // a negative step
+  for (MeasuredAntenna* antenna : {&reversed, &noGrid}) {
+    SCOPED_TRACE(antenna->name().str());
+    EXPECT_EQ(db->addAntenna(*antenna), 3);
+    EXPECT_EQ(db->findEntry(antenna->type(), antenna->name()), nullptr);
+  }
+  EXPECT_EQ(db->count(), 0);
+  EXPECT_EQ(TempDir::read(dataPath()), "");
+}
+
 TEST(AntDBCategoryTest, NamesTheCatalogueOfACategory) {
   EXPECT_STREQ(antDBForCategory(1), "antUITR");
   EXPECT_STREQ(antDBForCategory(2), "antMesur");
