@@ -40,6 +40,7 @@ ZamAbstractView::~ZamAbstractView() {
     if (ws.isWindow(window)) ws.destroyWindow(window);
   }
   if (parent_) parent_->removeChild(this);
+  delete scroll_;
 }
 
 void ZamAbstractView::adoptWindow(plat::WindowHandle window) {
@@ -177,7 +178,7 @@ bool ZamAbstractView::isViewable() {
   return ws.isWindow(window_) && ws.isVisible(window_) && !ws.isIconic(window_);
 }
 
-bool ZamAbstractView::hasScrolledParent() { return false; }
+bool ZamAbstractView::hasScrolledParent() { return parent_ && parent_->isScrolled(); }
 void ZamAbstractView::expose(ZamEvent&) {}
 void ZamAbstractView::input(ZamEvent&) {}
 void ZamAbstractView::resizeNotify(const ZamRect&) {}
@@ -200,7 +201,44 @@ void ZamAbstractView::sizeChanged(std::uint32_t sizeWord) {
   updateScrolledParent();
 }
 
-void ZamAbstractView::updateScrolledParent() {}
+void ZamAbstractView::updateScrolledParent() {
+  if (hasScrolledParent()) parent_->updateScrollRanges();
+}
+
+void ZamAbstractView::setScrolled(bool flag) {
+  if (flag && !scroll_) scroll_ = new ZamScrollState;
+  if (!flag) {
+    delete scroll_;
+    scroll_ = nullptr;
+  }
+}
+
+std::int32_t ZamAbstractView::visibleWidth() const {
+  return std::int32_t(width_) - plat::windowSystem().systemMetric(plat::kMetricVScrollWidth);
+}
+
+std::int32_t ZamAbstractView::visibleHeight() const {
+  return std::int32_t(height_) - plat::windowSystem().systemMetric(plat::kMetricHScrollHeight);
+}
+
+void ZamAbstractView::updateScrollRanges() {
+  if (!scroll_ || children_.empty()) return;
+  ZamAbstractView* child = children_.front();
+  scroll_->rangeX = std::max<std::int32_t>(0, std::int32_t(child->width()) - visibleWidth());
+  scroll_->rangeY = std::max<std::int32_t>(0, std::int32_t(child->height()) - visibleHeight());
+  bool changed = false;
+  if (scroll_->offsetX > scroll_->rangeX || scroll_->offsetX < 0) {
+    scroll_->offsetX = scroll_->rangeX;
+    changed = true;
+  }
+  if (scroll_->offsetY > scroll_->rangeY || scroll_->offsetY < 0) {
+    scroll_->offsetY = scroll_->rangeY;
+    changed = true;
+  }
+  if (changed)
+    plat::windowSystem().setWindowPos(child->getSystemView(), 0, -scroll_->offsetX, -scroll_->offsetY, 0,
+                                      0, plat::kPosNoSize | plat::kPosNoZOrder);
+}
 
 ZamRect ZamAbstractView::boundingBox() {
   if (topView_) return ZamRect{0, 0, width_, height_};
@@ -212,7 +250,15 @@ ZamRect ZamAbstractView::globalBBox() {
   return ZamRect{origin.x, origin.y, width_, height_};
 }
 
-ZamRect ZamAbstractView::visibleBBox() { return ZamRect{0, 0, width_, height_}; }
+ZamRect ZamAbstractView::visibleBBox() {
+  ZamRect box{0, 0, width_, height_};
+  if (hasScrolledParent()) {
+    const ZamScrollState* state = parent_->scrollState();
+    box.intersection(ZamRect{state->offsetX, state->offsetY, std::uint32_t(std::max(0, parent_->visibleWidth())),
+                             std::uint32_t(std::max(0, parent_->visibleHeight()))});
+  }
+  return box;
+}
 
 bool ZamAbstractView::isWindow() const { return plat::windowSystem().isWindow(window_); }
 
@@ -226,8 +272,39 @@ void ZamAbstractView::setCursor(ZamCursor* cursor) {
   cursor_ = cursor;
 }
 
-void ZamAbstractView::ensurePointVisible(const ZamPoint&) {}
-void ZamAbstractView::ensureRectVisible(const ZamRect&) {}
+namespace {
+
+// Scrolls the parent so that [low, high) of one axis lies within [offset, offset + visible).
+std::int32_t scrollTarget(std::int32_t offset, std::int32_t visible, std::int32_t low, std::int32_t high) {
+  if (low < offset) return low;
+  if (high > offset + visible) return high - visible;
+  return offset;
+}
+
+}  // namespace
+
+void ZamAbstractView::ensurePointVisible(const ZamPoint& point) {
+  ensureRectVisible(ZamRect{point.x, point.y, 1, 1});
+}
+
+void ZamAbstractView::ensureRectVisible(const ZamRect& rect) {
+  if (!hasScrolledParent()) return;
+  const ZamScrollState* state = parent_->scrollState();
+  std::int32_t visibleWidth = parent_->visibleWidth();
+  std::int32_t visibleHeight = parent_->visibleHeight();
+  ZamRect area = rect;
+  // A rectangle larger than the visible part: its centre first.
+  if (std::int32_t(area.width) > visibleWidth) area = ZamRect{area.x + std::int32_t(area.width) / 2, area.y, 1, area.height};
+  if (std::int32_t(area.height) > visibleHeight) area = ZamRect{area.x, area.y + std::int32_t(area.height) / 2, area.width, 1};
+  std::int32_t x = scrollTarget(state->offsetX, visibleWidth, area.x, area.x + std::int32_t(area.width));
+  std::int32_t y = scrollTarget(state->offsetY, visibleHeight, area.y, area.y + std::int32_t(area.height));
+  plat::WindowSystem& ws = plat::windowSystem();
+  constexpr std::uintptr_t kThumbPosition = 4;
+  if (x != state->offsetX)
+    ws.sendMessage(parent_->getSystemView(), plat::kMsgHScroll, std::uintptr_t(std::max(0, x)) * 65536 + kThumbPosition, 0);
+  if (y != state->offsetY)
+    ws.sendMessage(parent_->getSystemView(), plat::kMsgVScroll, std::uintptr_t(std::max(0, y)) * 65536 + kThumbPosition, 0);
+}
 
 void ZamAbstractView::setMessageFilter(ZamMessageFilter filter, void* argument) {
   filter_ = filter;

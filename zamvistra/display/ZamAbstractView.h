@@ -16,6 +16,15 @@ class ZamCursor;
 class ZamAbstractView;
 class ZamView;
 
+// The state of a scrolled view: a view whose one child view is larger and
+// is moved under it.
+struct ZamScrollState {
+  std::int32_t offsetX = 0;
+  std::int32_t offsetY = 0;
+  std::int32_t rangeX = 0;
+  std::int32_t rangeY = 0;
+};
+
 // A message filter sees every message of the view's window first; non-zero
 // answers the message with the result word.
 using ZamMessageFilter = int (*)(ZamAbstractView* view, plat::WindowHandle window, unsigned message,
@@ -104,6 +113,14 @@ class ZamAbstractView : public ZamPort {
   void addChild(ZamAbstractView* child);
   void removeChild(ZamAbstractView* child);
   bool isNoActivate() const;
+  // Scrolled views: the visible part is the view less the scroll bars;
+  // the ranges follow the child's size and the offsets stay within them.
+  void setScrolled(bool flag);
+  bool isScrolled() const { return scroll_ != nullptr; }
+  const ZamScrollState* scrollState() const { return scroll_; }
+  std::int32_t visibleWidth() const;
+  std::int32_t visibleHeight() const;
+  void updateScrollRanges();
   // The view as a ZamView (every concrete view is one), or none.
   virtual ZamView* asView() { return nullptr; }
 
@@ -130,4 +147,5 @@ class ZamAbstractView : public ZamPort {
   ZamMessageFilter filter_ = nullptr;
   void* filterArgument_ = nullptr;
   std::vector<ZamAbstractView*> children_;
+  ZamScrollState* scroll_ = nullptr;
 };
