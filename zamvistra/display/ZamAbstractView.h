@@ -121,6 +121,15 @@ class ZamAbstractView : public ZamPort {
   std::int32_t visibleWidth() const;
   std::int32_t visibleHeight() const;
   void updateScrollRanges();
+  // Value interface: the accessors of views (see ZamViewAccessors.cpp).
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
+  // Makes this view the display's current view; the old one gets an event
+  // of type 27 first. Answers the old view's answer (0 when there was none).
+  int setCurrent();
+  bool isCurrent() const { return current_; }
   // The view as a ZamView (every concrete view is one), or none.
   virtual ZamView* asView() { return nullptr; }
 
@@ -148,4 +157,5 @@ class ZamAbstractView : public ZamPort {
   void* filterArgument_ = nullptr;
   std::vector<ZamAbstractView*> children_;
   ZamScrollState* scroll_ = nullptr;
+  bool current_ = false;
 };

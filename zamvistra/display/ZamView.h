@@ -39,6 +39,10 @@ class ZamView : public ZamAbstractView {
   ~ZamView() override;
 
   ZamView* asView() override { return this; }
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
 
   virtual void setName(const char* name);
   const char* getName() override { return name_.c_str(); }
