@@ -184,6 +184,9 @@ class ZamDisplay {
   ZamLineStyle* getLineStyle(const char* name);
   ZamBitmap* getBitmap(const char* name);
   ZamCursor* getCursor(const char* name);
+  // Gives the view the cursor (none: the display's "default") and makes it
+  // the current cursor.
+  void setCursor(ZamAbstractView* view, ZamCursor* cursor);
   // The display's off-screen bitmap of at least this size (width rounded up
   // to a multiple of 64).
   ZamBitmap* getBufferBitmap(std::uint32_t width, std::uint32_t height);

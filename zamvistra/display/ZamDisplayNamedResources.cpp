@@ -1,5 +1,7 @@
 // The display's named patterns, line styles, cursors and bitmaps.
 #include "platform/Image.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamAbstractView.h"
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -149,3 +151,12 @@ ZamBitmap* ZamDisplay::getBufferBitmap(std::uint32_t width, std::uint32_t height
   return kept;
 }
 
+
+void ZamDisplay::setCursor(ZamAbstractView* view, ZamCursor* cursor) {
+  if (cursor == nullptr) cursor = getCursor("default");
+  if (view) view->setCursor(cursor);
+  // The platform knows system cursors by number, others by their object.
+  std::uintptr_t handle = 0;
+  if (cursor) handle = cursor->isOwned() ? reinterpret_cast<std::uintptr_t>(cursor) : std::uintptr_t(cursor->systemCursor());
+  plat::windowSystem().setCursor(handle);
+}

@@ -108,3 +108,17 @@ TEST(ZamBitmapTest, CursorsByName) {
 }
 
 }  // namespace
+
+#include "platform/WindowSystem.h"
+
+namespace {
+
+TEST(ZamBitmapTest, SettingACursorMakesItCurrent) {
+  DrawingDisplay d;
+  d.display.setCursor(nullptr, d.display.getCursor("wait"));
+  EXPECT_EQ(plat::windowSystem().cursor(), std::uintptr_t(ZamCursor::kWait));
+  d.display.setCursor(nullptr, nullptr);  // the display's default cursor
+  EXPECT_EQ(plat::windowSystem().cursor(), std::uintptr_t(ZamCursor::kArrow));
+}
+
+}  // namespace
