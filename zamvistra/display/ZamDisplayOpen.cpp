@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamIC.h"
 #include "zamvistra/display/ZamText.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/display/ZamTraceWindow.h"
@@ -133,6 +134,7 @@ void ZamDisplay::closeDisplay() {
   if (!opened_) return;
   opened_ = false;
   ZamStopDisplayTimers(this);
+  ZamICForgetDisplay(this);
   if (traceWindow_) {
     if (ZamGetTraceFlag()) ZamSetTrace(false, nullptr, nullptr);
     delete traceWindow_;

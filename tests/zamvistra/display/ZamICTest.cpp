@@ -1,0 +1,93 @@
+#include "zamvistra/display/ZamIC.h"
+
+#include "DisplayFixture.h"
+#include "MessageBoxRecorder.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZamICTest : public DisplayFixture {
+ protected:
+  ZamICTest() {
+    top = new ZamView(display.get(), "ic", nullptr, ZamRect{0, 0, 200, 100}, ZamViewPopup, true, 0);
+    field = new ZamView(top, ZamRect{10, 10, 50, 20}, true);
+  }
+  ~ZamICTest() override { delete top; }
+  ZamView* top;
+  ZamView* field;
+  ZamPalette* palette = reinterpret_cast<ZamPalette*>(&dummy);
+  int dummy = 0;
+  ZamRect area{10, 10, 50, 20};
+  std::string warned;
+};
+
+TEST_F(ZamICTest, TextFieldsOfOneTopViewShareOneContext) {
+  int first = 0;
+  int second = 0;
+  std::uintptr_t key = top->getSystemView();
+  ZamICRegister(display.get(), &first, key, field, palette, &area);
+  ZamICRegister(display.get(), &second, key, field, palette, &area);
+  ZamIC* context = ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false);
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->getView(), top);  // always the top-level view
+  EXPECT_EQ(context->users().size(), 2u);
+  EXPECT_EQ(ZamICHandleCount(display.get()), 1);
+  EXPECT_EQ(context->handle(), 0u);  // the platform has no input methods
+  ZamICUnregister(display.get(), &first, key, field);
+  EXPECT_EQ(ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false), context);
+  EXPECT_EQ(ZamICHandleCount(display.get()), 1);
+  ZamICUnregister(display.get(), &second, key, field);
+  EXPECT_EQ(ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false), nullptr);
+  EXPECT_EQ(ZamICHandleCount(display.get()), 0);
+}
+
+TEST_F(ZamICTest, AContextWithoutPaletteWarnsAndPointsWithoutAFont) {
+  int user = 0;
+  std::uintptr_t key = top->getSystemView();
+  MessageBoxRecorder recorder;
+  ZamSetTrace(true, [](const char* text, void* argument) {
+    static_cast<std::string*>(argument)->append(text);
+  }, &warned);
+  ZamICRegister(display.get(), &user, key, field, nullptr, nullptr);
+  ZamSetTrace(false, nullptr, nullptr);
+  EXPECT_NE(warned.find("no palette or region"), std::string::npos);
+  ZamPoint at{30, 40};
+  ZamICValue point{ZamICAttribute("imPoint"), reinterpret_cast<std::uintptr_t>(&at)};
+  ZamICSetFocus(display.get(), &user, key, field, 1, &point);
+  ZamIC* context = ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false);
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->focusedUser(), &user);
+  // No font given: the input method's own font, which has no ascent here.
+  EXPECT_EQ(context->lastPoint().x, 30);
+  EXPECT_EQ(context->lastPoint().y, 40);
+  int other = 0;
+  ZamPoint elsewhere{1, 1};
+  ZamICValue moved{ZamICAttribute("imPoint"), reinterpret_cast<std::uintptr_t>(&elsewhere)};
+  ZamICSetValues(display.get(), &other, key, field, 1, &moved);  // not the focused user
+  EXPECT_EQ(context->lastPoint().x, 30);
+  ZamICUnregister(display.get(), &user, key, field);
+}
+
+TEST_F(ZamICTest, LookupStringGivesCharactersAndNothingWithoutAnInputMethod) {
+  plat::Message character{field->getSystemView(), plat::kMsgChar, 'q', 0, 0, {}};
+  ZamEvent event;
+  event.detail = 'q';
+  event.systemMessage = &character;
+  char buffer[4] = {};
+  int status = -1;
+  EXPECT_EQ(ZamICLookupString(display.get(), nullptr, 0, field, event, buffer, 4, &status), 1);
+  EXPECT_EQ(buffer[0], 'q');
+  EXPECT_EQ(status, 0);
+  plat::Message composition{field->getSystemView(), plat::kMsgImeComposition, 0, 0x800, 0, {}};
+  event.systemMessage = &composition;
+  EXPECT_EQ(ZamICLookupString(display.get(), nullptr, 0, field, event, buffer, 4, &status), 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(ZamIsImeEvent(event));
+  event.detail = ZamKeyImeStart;
+  EXPECT_TRUE(ZamIsImeEvent(event));
+}
+
+}  // namespace
