@@ -3,6 +3,7 @@
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamAbstractView.h"
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"

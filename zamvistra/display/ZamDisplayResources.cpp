@@ -1,3 +1,4 @@
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 
 #include "platform/ScreenFormat.h"
@@ -7,6 +8,7 @@
 #include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamHashTablePalette.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/display/ZamValueTypeClass.h"
@@ -20,8 +22,15 @@
 #include <string>
 
 namespace {
-bool isFalse(const char* text);
+
+bool isFalse(const char* text) {
+  const char* word = "false";
+  for (; *text && *word; ++text, ++word)
+    if ((*text | 0x20) != *word) return false;
+  return *text == 0 && *word == 0;
 }
+
+}  // namespace
 
 ZamDisplayResources::ZamDisplayResources(ZamDisplay* display) : display_(display) {}
 
@@ -201,13 +210,6 @@ std::uint32_t ZamDisplayResources::nameHash(const char* name) {
 }
 
 namespace {
-
-bool isFalse(const char* text) {
-  const char* word = "false";
-  for (; *text && *word; ++text, ++word)
-    if ((*text | 0x20) != *word) return false;
-  return *text == 0 && *word == 0;
-}
 
 std::uint32_t bucketOf(const char* name, const void* link) {
   auto linkBits = std::uint32_t(reinterpret_cast<std::uintptr_t>(link));

@@ -6,10 +6,12 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamLFHandler.h"
 #include "zamvistra/display/ZamLookRegistry.h"
+#include "zamvistra/display/ZamMotifLook.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/ZamWin95Look.h"
 #include "zamvistra/display/ZamWindowsLook.h"
 
 #include <algorithm>

@@ -75,12 +75,6 @@ class ZamLookFeel {
   ZamFont* menuFont_ = nullptr;
 };
 
-class ZamMotifLook : public ZamLookFeel {
- public:
-  explicit ZamMotifLook(ZamDisplay* display) : ZamLookFeel(display, kMotif) {}
-  const char* getName() const override { return "motif"; }
-};
-
 // The filled arrow triangle of the gadgets, pointing left (1), right (2), up
 // (4) or down (8), centred in the rectangle.
 void ZamDrawArrow(ZamPort* port, ZamPalette* palette, const ZamRect& rect, int direction, const ZamRegion* clip);

@@ -4,12 +4,10 @@
 // request for the same ten keyed attributes gets the same palette.
 #pragma once
 
-#include "zamvistra/display/ZamHashTable.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamResource.h"
 
 #include <cstdint>
-#include <vector>
 
 class ZamColor;
 class ZamColorPattern;
@@ -103,29 +101,4 @@ class ZamPalette : public ZamResource {
   std::int32_t attribute_ = 0;
   ZamRegion clip_;
   bool inTable_ = false;
-};
-
-// The display's table of shared palettes (29 buckets). Palettes enter and
-// leave it only through their own operations: the generic operations by key
-// are refused.
-class ZamHashTablePalette : public ZamHashTable {
- public:
-  static constexpr std::uint32_t kBuckets = 29;
-  ZamHashTablePalette();
-  ~ZamHashTablePalette() override;
-
-  void insert(ZamWord key, ZamWord value) override;
-  bool remove(ZamWord key) override;
-  ZamWord find(ZamWord key) override;
-
-  void enter(ZamPalette* palette);
-  void leave(ZamPalette* palette);
-  ZamPalette* lookUp(ZamColor* background, ZamColor* foreground, ZamFont* font, ZamPattern* pattern,
-                     ZamColorPattern* colorPattern, ZamLineStyle* lineStyle, std::uint16_t lineWidth,
-                     std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode) const;
-  // Every shared palette, buckets in order.
-  std::vector<ZamPalette*> all() const;
-
- private:
-  std::vector<ZamPalette*> buckets_[kBuckets];
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 
@@ -69,12 +70,3 @@ ZamPattern::~ZamPattern() {
                                [this](ZamColorPattern* p) { return static_cast<ZamPattern*>(p) == this; }),
                 colored.end());
 }
-
-ZamColorPattern::ZamColorPattern(ZamBitmap* bitmap, const char* name) : ZamPattern(bitmap->getDisplay(), name) {
-  copyBitmap(bitmap);
-  depth_ = bitmap->depth();
-  auto& list = display_->resources()->colorPatterns();
-  list.insert(list.begin(), this);
-}
-
-ZamColorPattern::~ZamColorPattern() = default;

@@ -52,16 +52,5 @@ class ZamPattern : public ZamResource {
   ZamWindowsPattern pattern_;
 };
 
-class ZamColorPattern : public ZamPattern {
- public:
-  explicit ZamColorPattern(ZamBitmap* bitmap, const char* name = nullptr);
-  ~ZamColorPattern() override;
-  bool isColorPattern() const override { return true; }
-  std::uint16_t depth() const { return depth_; }
-
- private:
-  std::uint16_t depth_ = 0;
-};
-
 // The table that turns a byte into the byte with its bits in reverse order.
 const std::uint8_t* ZamBitReversalTable();

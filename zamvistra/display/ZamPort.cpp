@@ -1,3 +1,4 @@
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPort.h"
 
 #include "platform/DrawingContext.h"

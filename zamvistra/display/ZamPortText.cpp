@@ -1,6 +1,7 @@
 // Text primitives of the drawing port.
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamFont.h"

@@ -115,11 +115,6 @@ void ZamWindowsLook::makePalettes() {
   highlightXor_ = palette(window, xorColor ? xorColor : foreground);
 }
 
-void ZamWin95Look::makePalettes() {
-  ZamWindowsLook::makePalettes();
-  if (scrollBar_->foreground() == inverseButton_->foreground()) scrollBar_->setPattern(display_->getPattern("gray"));
-}
-
 void ZamWindowsLook::framePieces(ZamPort* port, const ZamRect& rect, bool twoLines) {
   std::int32_t l = rect.x, t = rect.y, r = std::int32_t(rect.right()) - 1, b = std::int32_t(rect.bottom()) - 1;
   // Shadow above and left, highlight below and right; the inner ring darker.

@@ -61,13 +61,3 @@ class ZamWindowsLook : public ZamLookFeel {
   ZamPalette* menu_ = nullptr;
   std::uint16_t menuHeight_ = 0;
 };
-
-class ZamWin95Look : public ZamWindowsLook {
- public:
-  explicit ZamWin95Look(ZamDisplay* display) : ZamWindowsLook(display, kWin95) {}
-  const char* getName() const override { return "win95"; }
-  void makePalettes() override;
-
- protected:
-  const char* menuDefault() const override { return "gray"; }
-};

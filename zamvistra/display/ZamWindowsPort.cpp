@@ -1,3 +1,4 @@
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamWindowsPort.h"
 
 #include "zamvistra/display/ZamColor.h"
@@ -6,6 +7,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPaletteGDICache.h"
 #include "zamvistra/display/ZamPattern.h"
 
 #include <algorithm>
@@ -282,33 +284,4 @@ void ZamWindowsPort::setupGC(plat::DrawingContext* dc, ZamPalette* palette, bool
 void ZamWindowsPort::deselect() {
   currentPen_ = nullptr;
   currentBrush_ = nullptr;
-}
-
-ZamPaletteGDICache::ZamPaletteGDICache(ZamPalette* palette) : display_(palette->getDisplay()) {
-  ZamWindowsPort* port = display_->resources()->windowsPort();
-  pen_ = port->acquirePen(palette);
-  brush_ = port->acquireBrush(palette);
-}
-
-ZamPaletteGDICache::~ZamPaletteGDICache() { release(); }
-
-void ZamPaletteGDICache::release() {
-  ZamWindowsPort* port = display_->resources()->windowsPort();
-  if (port == nullptr) return;
-  port->releasePen(pen_);
-  port->releaseBrush(brush_);
-  pen_ = nullptr;
-  brush_ = nullptr;
-}
-
-void ZamPaletteGDICache::update(ZamPalette* palette) {
-  ZamWindowsPort* port = display_->resources()->windowsPort();
-  if (pen_ == nullptr || !port->penMatches(pen_, palette)) {
-    port->releasePen(pen_);
-    pen_ = port->acquirePen(palette);
-  }
-  if (brush_ == nullptr || !port->brushMatches(brush_, palette)) {
-    port->releaseBrush(brush_);
-    brush_ = port->acquireBrush(palette);
-  }
 }

@@ -95,26 +95,6 @@ class ZamWindowsPort {
   ZamWindowsBrush* printerSubstitute_ = nullptr;
 };
 
-// The pen and brush records of one palette.
-class ZamPaletteGDICache {
- public:
-  explicit ZamPaletteGDICache(ZamPalette* palette);
-  ~ZamPaletteGDICache();
-  ZamPaletteGDICache(const ZamPaletteGDICache&) = delete;
-  ZamPaletteGDICache& operator=(const ZamPaletteGDICache&) = delete;
-
-  void release();
-  // Re-resolves a record that no longer matches the changed palette.
-  void update(ZamPalette* palette);
-  ZamWindowsPen* pen() const { return pen_; }
-  ZamWindowsBrush* brush() const { return brush_; }
-
- private:
-  ZamDisplay* display_;
-  ZamWindowsPen* pen_ = nullptr;
-  ZamWindowsBrush* brush_ = nullptr;
-};
-
 // The colour value the drawing layer draws a colour with.
 plat::ColorRef ZamWindowsColor(const ZamColor* color);
 // Sets the raster operation of a drawing mode (xor on a black foreground

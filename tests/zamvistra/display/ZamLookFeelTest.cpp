@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/ZamMotifLook.h"
 #include "zamvistra/display/ZamPropClassInfo.h"
 #include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/display/ZamWindowsLook.h"

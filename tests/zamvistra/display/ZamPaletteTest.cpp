@@ -1,9 +1,11 @@
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPalette.h"
 
 #include "DrawingDisplay.h"
 #include "MessageBoxRecorder.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamHashTablePalette.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPattern.h"
 

@@ -1,0 +1,9 @@
+#include "zamvistra/display/ZamWin95Look.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamPalette.h"
+
+void ZamWin95Look::makePalettes() {
+  ZamWindowsLook::makePalettes();
+  if (scrollBar_->foreground() == inverseButton_->foreground()) scrollBar_->setPattern(display_->getPattern("gray"));
+}

@@ -1,0 +1,15 @@
+// The win95 look: the windows look with a grey menu and a stippled scroll
+// bar when the scroll bar has the colour of the buttons.
+#pragma once
+
+#include "zamvistra/display/ZamWindowsLook.h"
+
+class ZamWin95Look : public ZamWindowsLook {
+ public:
+  explicit ZamWin95Look(ZamDisplay* display) : ZamWindowsLook(display, kWin95) {}
+  const char* getName() const override { return "win95"; }
+  void makePalettes() override;
+
+ protected:
+  const char* menuDefault() const override { return "gray"; }
+};
