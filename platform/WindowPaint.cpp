@@ -4,6 +4,8 @@
 
 #include "platform/WindowSystemImpl.h"
 
+#include <algorithm>
+
 namespace plat {
 
 bool WindowSystem::invalidateRect(WindowHandle window, const Box* box, bool erase) {
@@ -33,7 +35,7 @@ BoxRegion WindowSystem::updateRegion(WindowHandle window) const {
 
 BoxRegion WindowSystem::visibleRegion(WindowHandle window) const {
   Window* w = find(window);
-  if (w == nullptr || !isVisible(window)) return BoxRegion();
+  if (w == nullptr) return BoxRegion();
   BoxRegion region(clientRect(window));
   if (w->style & kStyleClipChildren) {
     for (WindowHandle kid : w->children) {
@@ -82,6 +84,37 @@ PaintInfo WindowSystem::beginPaint(WindowHandle window) {
 }
 
 void WindowSystem::endPaint(WindowHandle) {}
+
+Image* WindowSystem::backingStore(WindowHandle window) {
+  Window* top = find(root(window));
+  if (top == nullptr) return nullptr;
+  Box client = clientRect(top->handle);
+  int width = std::max(1, client.right);
+  int height = std::max(1, client.bottom);
+  if (!top->store || top->store->width() != width || top->store->height() != height) {
+    auto store = std::make_unique<Image>(width, height);
+    store->fill(rgb(255, 255, 255));
+    if (top->store) {
+      int w = std::min(width, top->store->width());
+      int h = std::min(height, top->store->height());
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) store->setPixel(x, y, top->store->getPixel(x, y));
+    }
+    top->store = std::move(store);
+  }
+  return top->store.get();
+}
+
+Point WindowSystem::surfaceOrigin(WindowHandle window) const {
+  return mapPoint(window, root(window), Point{0, 0});
+}
+
+ColorRef WindowSystem::windowPixel(WindowHandle window, int x, int y) {
+  Image* store = backingStore(window);
+  if (store == nullptr) return 0;
+  Point origin = surfaceOrigin(window);
+  return store->getPixel(x + origin.x, y + origin.y);
+}
 
 bool WindowSystem::updateWindow(WindowHandle window) {
   Window* w = find(window);

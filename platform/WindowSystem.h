@@ -21,6 +21,8 @@
 
 namespace plat {
 
+class Image;
+
 using WindowHandle = std::uintptr_t;  // 0: no window
 using WindowProcedure = std::intptr_t (*)(WindowHandle window, unsigned message,
                                           std::uintptr_t wParam, std::intptr_t lParam);
@@ -206,11 +208,20 @@ class WindowSystem {
   bool validateRect(WindowHandle window, const Box* box);
   BoxRegion updateRegion(WindowHandle window) const;
   // The client area not covered by shown children (clip-children style),
+  // also for a hidden window, which draws like a shown one,
   // by siblings above it (clip-siblings style) or by the parents' edges.
   BoxRegion visibleRegion(WindowHandle window) const;
   PaintInfo beginPaint(WindowHandle window);
   void endPaint(WindowHandle window);
   bool updateWindow(WindowHandle window);
+
+  // Backing store: every top-level window keeps an image of its client
+  // area, which its children share. A window draws at its surface origin,
+  // within its visible region.
+  Image* backingStore(WindowHandle window);
+  Point surfaceOrigin(WindowHandle window) const;
+  // A pixel of the window's client area as last drawn (black outside).
+  ColorRef windowPixel(WindowHandle window, int x, int y);
 
   // Input state: key state bits (0x8000 down, 1 toggled) as of the last
   // message handed out, and now.

@@ -2,7 +2,10 @@
 // queue.
 #pragma once
 
+#include "platform/Image.h"
 #include "platform/WindowSystem.h"
+
+#include <memory>
 
 namespace plat {
 
@@ -23,6 +26,7 @@ struct WindowSystem::Window {
   BoxRegion update;
   bool erase = false;
   std::uintptr_t userData = 0;
+  std::unique_ptr<Image> store;  // top-level windows only
 
   bool isChild() const { return (style & kStyleChild) != 0; }
   bool shown() const { return (style & kStyleVisible) != 0; }

@@ -1,6 +1,8 @@
 #include "platform/WindowSystem.h"
 
 #include "WindowFixture.h"
+#include "platform/DrawingContext.h"
+#include "platform/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +405,37 @@ TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   ws().setProcedure(w, previous);
   EXPECT_EQ(ws().getProcedure(w), previous);
   EXPECT_EQ(ws().setProcedure(0, previous), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plat;
+
+class WindowBackingStoreTest : public WindowFixture {};
+
+TEST_F(WindowBackingStoreTest, ChildrenShareTheTopLevelStoreAndClipTheirParent) {
+  WindowHandle top = makeTop(50, 50, 100, 80, kStylePopup | kStyleClipChildren);  // hidden windows draw too
+  WindowHandle child = makeChild(top, 20, 10, 30, 30);
+  Image* store = ws().backingStore(child);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store, ws().backingStore(top));
+  EXPECT_EQ(store->width(), 100);
+  EXPECT_EQ(ws().surfaceOrigin(child).x, 20);
+  EXPECT_EQ(ws().surfaceOrigin(child).y, 10);
+  DrawingContext parent(store);
+  parent.setSystemClip(ws().visibleRegion(top).boxes());
+  parent.fillBox(Box{0, 0, 100, 80}, Brush::solid(rgb(255, 0, 0)));
+  EXPECT_EQ(ws().windowPixel(top, 5, 5), rgb(255, 0, 0));
+  EXPECT_EQ(ws().windowPixel(child, 5, 5), rgb(255, 255, 255));  // the parent never paints over it
+  DrawingContext inChild(store);
+  inChild.setOrigin(ws().surfaceOrigin(child));
+  inChild.setSystemClip(ws().visibleRegion(child).boxes());
+  inChild.fillBox(Box{-10, -10, 100, 100}, Brush::solid(rgb(0, 0, 255)));
+  EXPECT_EQ(ws().windowPixel(child, 0, 0), rgb(0, 0, 255));
+  EXPECT_EQ(ws().windowPixel(top, 19, 10), rgb(255, 0, 0));  // clipped to the child
+  EXPECT_EQ(ws().windowPixel(top, 50, 40), rgb(255, 0, 0));
 }
 
 }  // namespace

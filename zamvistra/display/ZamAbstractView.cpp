@@ -1,5 +1,7 @@
 #include "zamvistra/display/ZamAbstractView.h"
 
+#include "platform/DrawingContext.h"
+
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamCursor.h"
@@ -353,4 +355,14 @@ int ZamAbstractView::setFocus(const ZamEvent& event) {
   }
   display_->setFocusBookkeepingSuspended(false);
   return 1;
+}
+
+plat::Image* ZamAbstractView::surface() {
+  return window_ ? plat::windowSystem().backingStore(window_) : nullptr;
+}
+
+void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
+  plat::WindowSystem& ws = plat::windowSystem();
+  context->setOrigin(ws.surfaceOrigin(window_));
+  context->setSystemClip(ws.visibleRegion(window_).boxes());
 }

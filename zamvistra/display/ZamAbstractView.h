@@ -121,6 +121,11 @@ class ZamAbstractView : public ZamPort {
   std::int32_t visibleWidth() const;
   std::int32_t visibleHeight() const;
   void updateScrollRanges();
+  // Drawing goes to the backing store of the view's top-level window, at
+  // the view's origin there, within its visible region.
+  plat::Image* surface() override;
+  void prepareContext(plat::DrawingContext* context) override;
+
   // Value interface: the accessors of views (see ZamViewAccessors.cpp).
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;

@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamView.h"
 
 #include "DisplayFixture.h"
+#include "platform/DrawingContext.h"
 #include "zamvistra/display/ZamEventLoop.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,19 @@ TEST_F(ZamViewTest, ModalLoopEndsWhenTheViewIsHiddenOrDestroyed) {
   ZamView* child = new ZamView(other, ZamRect{0, 0, 10, 10}, true);  // owned by other
   EXPECT_FALSE(child->showModal(false));
   delete other;
+}
+
+TEST_F(ZamViewTest, ViewsDrawOnTheirWindowsStoreAtTheirOrigin) {
+  ZamView* top = makeTop(0, 0, 100, 100);
+  ZamView* child = new ZamView(top, ZamRect{30, 40, 20, 20}, true);
+  plat::DrawingContext* context = display->openDrawing(child);
+  ASSERT_NE(context, nullptr);
+  context->fillBox(plat::Box{0, 0, 100, 100}, plat::Brush::solid(plat::rgb(0, 128, 0)));
+  display->closeDrawing();
+  EXPECT_EQ(ws().windowPixel(child->getSystemView(), 0, 0), plat::rgb(0, 128, 0));
+  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 30, 40), plat::rgb(0, 128, 0));
+  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 50, 60), plat::rgb(255, 255, 255));
+  delete top;
 }
 
 }  // namespace
