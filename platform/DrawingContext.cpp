@@ -341,6 +341,14 @@ bool inBoxes(const std::vector<Box>& boxes, int x, int y) {
 
 }  // namespace
 
+Box DrawingContext::drawable(const Box& box) const {
+  Box area{-origin_.x - 1, -origin_.y - 1, target_->width() - origin_.x + 1, target_->height() - origin_.y + 1};
+  Box result{std::max(box.left, area.left), std::max(box.top, area.top), std::min(box.right, area.right),
+             std::min(box.bottom, area.bottom)};
+  if (result.isEmpty()) return Box{};
+  return result;
+}
+
 bool DrawingContext::clipContains(int x, int y) const {
   if (!target_->contains(x + origin_.x, y + origin_.y)) return false;
   if (systemClip_ && !inBoxes(*systemClip_, x, y)) return false;
@@ -403,7 +411,7 @@ void DrawingContext::strokeWide(const Point* points, int count, bool closed) {
   std::vector<double> dashes;
   double scale = (pen.style & kPenStyleMask) == kPenUserStyle ? 1.0 : pen.width / 3.0;
   for (std::uint32_t d : dashesOf(pen)) dashes.push_back(std::max(1.0, d * scale));
-  Box box = inflate(boxOf(points, count), pen.width + 2);
+  Box box = drawable(inflate(boxOf(points, count), pen.width + 2));
   Coverage coverage = Coverage::fromStroke(
       box,
       [&](cairo_t* cr) {
@@ -448,7 +456,7 @@ bool DrawingContext::polyPolygon(const Point* points, const int* counts, int out
   int total = 0;
   for (int i = 0; i < outlines; ++i) total += std::max(counts[i], 0);
   if (total < 2) return true;
-  Box box = inflate(boxOf(points, total), 1);
+  Box box = drawable(inflate(boxOf(points, total), 1));
   Coverage fill = Coverage::fromPath(
       box,
       [&](cairo_t* cr) {
@@ -513,7 +521,7 @@ bool DrawingContext::roundRect(int left, int top, int right, int bottom, int ew,
   if (bottom < top) std::swap(top, bottom);
   Painter painter(*this);
   const Pen& pen = state_.pen;
-  Box box = inflate(Box{left, top, right, bottom}, 1);
+  Box box = drawable(inflate(Box{left, top, right, bottom}, 1));
   if (pen.isNull()) {
     Coverage fill = Coverage::fromPath(box, [&](cairo_t* cr) {
       roundRectPath(cr, left, top, right - 1, bottom - 1, ew, eh);
@@ -543,7 +551,7 @@ bool DrawingContext::arc(int left, int top, int right, int bottom, int xs, int y
   EllipseFrame e{(left + right) / 2.0, (top + bottom) / 2.0, (right - left) / 2.0, (bottom - top) / 2.0};
   double t0 = e.paramOf(xs, ys), t1 = e.paramOf(xe, ye);
   int w = std::max(state_.pen.width, 1);
-  Box box = inflate(Box{left, top, right, bottom}, 1);
+  Box box = drawable(inflate(Box{left, top, right, bottom}, 1));
   Coverage ring = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, right, bottom); });
   Coverage inner = Coverage::fromPath(box, [&](cairo_t* cr) {
     ellipsePath(cr, left + w, top + w, right - w, bottom - w);
@@ -560,6 +568,7 @@ namespace {
 
 bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
                 bool chord, const std::function<void(const Coverage&, const Coverage&)>& paint) {
+  // The shapes are rendered only where the image is.
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   bool full = xs == xe && ys == ye;
@@ -568,7 +577,7 @@ bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, in
   int r = right - shrink, b = bottom - shrink;
   EllipseFrame e{(left + r) / 2.0, (top + b) / 2.0, (r - left) / 2.0, (b - top) / 2.0};
   double t0 = e.paramOf(xs, ys), t1 = full ? t0 : e.paramOf(xe, ye);
-  Box box = inflate(Box{left, top, right, bottom}, 1);
+  Box box = dc.drawable(inflate(Box{left, top, right, bottom}, 1));
   Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, r, b); });
   Coverage region = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, chord); });
   int w = pen.isNull() ? 0 : std::max(pen.width, 1);
@@ -682,6 +691,7 @@ bool DrawingContext::drawText(int x, int y, const std::vector<std::uint32_t>& te
     box = Box{int(std::floor(bx)) - extent, int(std::floor(by)) - extent, int(std::ceil(bx)) + extent + 1,
               int(std::ceil(by)) + extent + 1};
   }
+  box = drawable(box);
   Painter painter(*this);
   if (state_.backgroundMode == kOpaque && angle == 0) {
     int left = int(std::lround(bx));

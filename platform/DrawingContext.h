@@ -112,6 +112,9 @@ class DrawingContext {
 
   // Which pixels a primitive may touch.
   bool clipContains(int x, int y) const;
+  // The part of a box (window coordinates) that lies on the image, so that
+  // a huge shape costs no more than the image.
+  Box drawable(const Box& box) const;
 
  private:
   struct State {

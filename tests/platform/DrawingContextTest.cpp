@@ -277,3 +277,29 @@ TEST(DrawingContextTest, WindowsDrawAtTheirOriginWithinTheirVisiblePart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingContextTest, HugeShapesCostNoMoreThanTheImage) {
+  plat::Image image(20, 10);
+  image.fill(kWhite);
+  plat::DrawingContext dc(&image);
+  dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
+  dc.setBrush(plat::Brush::solid(kBlue));
+  const plat::Point big[4] = {{-16384, -16384}, {16383, -16384}, {16383, 16383}, {-16384, 16383}};
+  dc.polygon(big, 4);
+  EXPECT_EQ(image.getPixel(0, 0), kBlue);
+  EXPECT_EQ(image.getPixel(19, 9), kBlue);
+  image.fill(kWhite);
+  dc.ellipse(-16384, -16384, 16383, 16383);
+  EXPECT_EQ(image.getPixel(10, 5), kBlue);
+  dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, 3, kRed, {}});
+  dc.moveTo(-16384, 5);
+  dc.lineTo(16383, 5);
+  EXPECT_EQ(image.getPixel(10, 5), kRed);
+  dc.setOrigin(plat::Point{-100, -100});  // a window far outside: nothing to draw
+  dc.ellipse(0, 0, 50, 50);
+  EXPECT_EQ(image.getPixel(0, 0), kBlue);
+}
+
+}  // namespace
