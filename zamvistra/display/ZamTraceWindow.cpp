@@ -1,5 +1,10 @@
 #include "zamvistra/display/ZamTraceWindow.h"
 
+#include "platform/DrawingContext.h"
+#include "platform/FileDialog.h"
+#include "platform/FileSystem.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
 #include "platform/MessageBox.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamTimer.h"
@@ -7,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -43,6 +49,11 @@ ZamTraceWindow::ZamTraceWindow(ZamDisplay* display) : display_(display) {
   params.x = resourceNumber(display, "TTYx", area.right - width);
   params.y = resourceNumber(display, "TTYy", area.bottom - height);
   params.createParam = this;
+  font_ = plat::Font::stock(plat::kSystemFixedFont);
+  if (font_) {
+    charWidth_ = std::max(1, font_->metrics().averageCharWidth);
+    lineHeight_ = std::max(1, font_->metrics().height + font_->metrics().externalLeading);
+  }
   window_ = ws.createWindow(params);
   text_.reserve(1024);
 }
@@ -109,6 +120,60 @@ void ZamTraceWindow::reset() {
   plat::windowSystem().showWindow(window_, plat::kShowRestore);
 }
 
+void ZamTraceWindow::save() {
+  plat::FileDialogRequest request;
+  request.save = true;
+  request.title = "ORZO VISTRA Trace";
+  request.filters.emplace_back("Trace files", "*.log");
+  request.overwritePrompt = true;
+  std::optional<std::string> name = plat::runFileDialog(request);
+  if (!name) return;
+  std::ofstream out(plat::toSystemPath(*name), std::ios::binary | std::ios::trunc);
+  out << text_;
+  out.flush();
+  if (!out) {
+    plat::messageBox("Can't write in file " + *name, "ORZO VISTRA Warning",
+                     plat::kMessageBoxOk | plat::kMessageBoxIconExclamation);
+  }
+}
+
+void ZamTraceWindow::paint() {
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::PaintInfo info = ws.beginPaint(window_);
+  plat::Image* store = ws.backingStore(window_);
+  if (store == nullptr || info.region.empty()) {
+    ws.endPaint(window_);
+    return;
+  }
+  plat::DrawingContext context(store);
+  context.setOrigin(ws.surfaceOrigin(window_));
+  context.setSystemClip(info.region);
+  context.fillBox(info.paint, plat::Brush::solid(plat::rgb(255, 255, 255)));
+  if (font_) context.setFont(font_);
+  context.setBackgroundMode(plat::kTransparent);
+  int first = scrollY_ / lineHeight_;
+  int last = (scrollY_ + clientHeight_) / lineHeight_ + 1;
+  int line = 0;
+  std::string current;
+  auto flush = [&]() {
+    if (line >= first && line <= last && !current.empty())
+      context.textOut(-scrollX_, line * lineHeight_ - scrollY_, current.data(), int(current.size()));
+    current.clear();
+    ++line;
+  };
+  for (char c : text_) {
+    if (c == '\n') {
+      flush();
+    } else if (c == '\t') {
+      current.append(4 - current.size() % 4, ' ');
+    } else {
+      current += c;
+    }
+  }
+  flush();
+  ws.endPaint(window_);
+}
+
 void ZamTraceWindow::resized(int width, int height) {
   clientWidth_ = width;
   clientHeight_ = height;
@@ -161,9 +226,19 @@ std::intptr_t ZamTraceWindow::procedure(plat::WindowHandle window, unsigned mess
     case plat::kMsgSize:
       if (self) self->resized(plat::lowWord(lParam) & 0xFFFF, plat::highWord(lParam) & 0xFFFF);
       break;
+    case plat::kMsgPaint:
+      if (self) {
+        self->paint();
+        return 0;
+      }
+      break;
     case plat::kMsgChar:
       if (self && wParam == 18) {
         self->reset();
+        return 0;
+      }
+      if (self && wParam == 19) {
+        self->save();
         return 0;
       }
       break;

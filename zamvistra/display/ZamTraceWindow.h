@@ -5,7 +5,12 @@
 #include "platform/WindowSystem.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace plat {
+class Font;
+}
 
 class ZamDisplay;
 
@@ -27,6 +32,10 @@ class ZamTraceWindow {
   void show(int command);
   // Ctrl+R: asks, and on Yes empties the text.
   void reset();
+  // Ctrl+S: asks for a "*.log" file and writes the whole text to it.
+  void save();
+  int charWidth() const { return charWidth_; }
+  int lineHeight() const { return lineHeight_; }
 
   plat::WindowHandle getWindow() const { return window_; }
   const std::string& text() const { return text_; }
@@ -44,10 +53,12 @@ class ZamTraceWindow {
   void resized(int width, int height);
   void scrollTo(int x, int y);
   void scroll(bool vertical, int code, int position);
+  void paint();
 
   ZamDisplay* display_;
   plat::WindowHandle window_ = 0;
   std::string text_;
+  std::shared_ptr<plat::Font> font_;
   int charWidth_ = 8;
   int lineHeight_ = 16;
   int lineWidth_ = 0;  // width of the line being written

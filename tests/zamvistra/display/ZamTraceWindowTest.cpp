@@ -1,7 +1,13 @@
 #include "zamvistra/display/ZamTraceWindow.h"
 
 #include "DisplayFixture.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ScratchDirectory.h"
+#include "zamvistra/display/ZamEventLoop.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +34,8 @@ TEST_F(ZamTraceWindowTest, TextDropsCarriageReturnsAndMeasuresLines) {
   ASSERT_NE(trace, nullptr);
   EXPECT_TRUE(trace->addText("ab\r\ncdef\n\tx"));
   EXPECT_EQ(trace->text(), "ab\ncdef\n\tx");
-  EXPECT_EQ(trace->textHeight(), 3 * 16);
-  EXPECT_EQ(trace->widestLine(), 5 * 8);  // the tab reaches 4 characters, then x
+  EXPECT_EQ(trace->textHeight(), 3 * trace->lineHeight());
+  EXPECT_EQ(trace->widestLine(), 5 * trace->charWidth());  // the tab reaches 4 characters, then x
 }
 
 TEST_F(ZamTraceWindowTest, TextReachingTheCapacityIsRefusedWhole) {
@@ -71,6 +77,50 @@ TEST_F(ZamTraceWindowTest, ScrollStaysWithinItsRange) {
   EXPECT_EQ(trace->scrollY(), 0);
   ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 4 | (5000 << 16), 0);
   EXPECT_EQ(trace->scrollY(), range);
+}
+
+TEST_F(ZamTraceWindowTest, SaveWritesTheWholeTextToTheChosenFile) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  trace->addText("first\r\nsecond\n");
+  ScratchDirectory dir;
+  static std::string chosen;
+  chosen = dir.file("trace.log");
+  plat::setFileDialogHandler([](const plat::FileDialogRequest& request, void*) -> std::optional<std::string> {
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.filters.at(0).second, "*.log");
+    return chosen;
+  }, nullptr);
+  ws().sendMessage(trace->getWindow(), plat::kMsgChar, 19, 0);
+  std::ifstream in(chosen, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), "first\nsecond\n");
+  // A file that cannot be written gives a warning box.
+  chosen = dir.file("no/such/dir/trace.log");
+  boxes = 0;
+  plat::setMessageBoxHandler([](const std::string& text, const std::string& title, unsigned, void*) {
+    EXPECT_EQ(title, "ORZO VISTRA Warning");
+    EXPECT_NE(text.find("Can't write in file"), std::string::npos);
+    ++boxes;
+    return plat::kMessageBoxAnswerOk;
+  }, nullptr);
+  trace->save();
+  EXPECT_EQ(boxes, 1);
+  plat::setMessageBoxHandler(nullptr, nullptr);
+  plat::setFileDialogHandler(nullptr, nullptr);
+}
+
+TEST_F(ZamTraceWindowTest, ShownTextPutsInkOnTheWindow) {
+  ZamTraceWindow* trace = display->getTraceWindow();
+  trace->addText("MMMM\n");
+  trace->show(plat::kShowNormal);
+  ZamDispatchPending();
+  int ink = 0;
+  for (int y = 0; y < trace->lineHeight(); ++y)
+    for (int x = 0; x < 4 * trace->charWidth(); ++x)
+      if (ws().windowPixel(trace->getWindow(), x, y) != plat::rgb(255, 255, 255)) ++ink;
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(ws().windowPixel(trace->getWindow(), 150, trace->lineHeight() + 5), plat::rgb(255, 255, 255));
 }
 
 }  // namespace

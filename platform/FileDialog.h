@@ -1,0 +1,28 @@
+// The platform's file dialogs. The toolkit fills the hook with its own file
+// chooser; tests fill it with their answer. Without a hook every dialog is
+// cancelled.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  // Pairs of description and pattern ("Trace files", "*.log").
+  std::vector<std::pair<std::string, std::string>> filters;
+  std::string initialName;
+  bool overwritePrompt = false;
+};
+
+using FileDialogHandler = std::optional<std::string> (*)(const FileDialogRequest& request, void* argument);
+
+// The chosen file's path, or nothing when the dialog was cancelled.
+std::optional<std::string> runFileDialog(const FileDialogRequest& request);
+// Installs the hook (nullptr: none) and answers the previous one.
+FileDialogHandler setFileDialogHandler(FileDialogHandler handler, void* argument, void** previousArgument = nullptr);
+
+}  // namespace plat
