@@ -366,3 +366,14 @@ void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
   context->setOrigin(ws.surfaceOrigin(window_));
   context->setSystemClip(ws.visibleRegion(window_).boxes());
 }
+
+void ZamAbstractView::clearArea(const ZamRect& rect, int flag) {
+  plat::Box box{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
+  if (background_ && display_) {
+    if (plat::DrawingContext* context = display_->openDrawing(this)) {
+      plat::ColorRef color = plat::rgb(background_->red() >> 8, background_->green() >> 8, background_->blue() >> 8);
+      context->fillBox(box, plat::Brush::solid(color));
+    }
+  }
+  if (flag) plat::windowSystem().invalidateRect(window_, &box, false);
+}

@@ -124,6 +124,9 @@ class ZamAbstractView : public ZamPort {
   // Drawing goes to the backing store of the view's top-level window, at
   // the view's origin there, within its visible region.
   plat::Image* surface() override;
+  // Fills the area with the background colour; a non-zero flag also asks
+  // for a repaint of it.
+  void clearArea(const ZamRect& rect, int flag) override;
   void prepareContext(plat::DrawingContext* context) override;
 
   // Value interface: the accessors of views (see ZamViewAccessors.cpp).

@@ -304,6 +304,12 @@ TEST_F(ZamViewTest, ViewsDrawOnTheirWindowsStoreAtTheirOrigin) {
   EXPECT_EQ(ws().windowPixel(child->getSystemView(), 0, 0), plat::rgb(0, 128, 0));
   EXPECT_EQ(ws().windowPixel(top->getSystemView(), 30, 40), plat::rgb(0, 128, 0));
   EXPECT_EQ(ws().windowPixel(top->getSystemView(), 50, 60), plat::rgb(255, 255, 255));
+  // Erasing paints the background colour of the view.
+  child->setBackground(display->getColorByRGB(0xFFFF, 0, 0));
+  child->eraseBackground();
+  display->closeDrawing();
+  EXPECT_EQ(ws().windowPixel(child->getSystemView(), 19, 19), plat::rgb(255, 0, 0));
+  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 50, 60), plat::rgb(255, 255, 255));
   delete top;
 }
 
