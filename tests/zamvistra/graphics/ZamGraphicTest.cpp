@@ -1,0 +1,134 @@
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include "GraphicsBoard.h"
+#include "zamvistra/display/ZamBlockAllocator.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct GeometryCase {
+  const char* what;
+  void (*change)(ZamGraphic&);
+  ZamRect expected;
+};
+
+TEST(ZamGraphicTest, GeometryChangesGoThroughOneTransformation) {
+  const GeometryCase cases[] = {
+      {"move", [](ZamGraphic& g) { g.move(5, 7); }, {5, 7, 20, 10}},
+      {"translate", [](ZamGraphic& g) { g.translate(-3, 4); }, {7, 24, 20, 10}},
+      {"scale about the top-left corner", [](ZamGraphic& g) { g.scale(2, 3); }, {10, 20, 40, 30}},
+      {"resize", [](ZamGraphic& g) { g.resize(5, 40); }, {10, 20, 5, 40}},
+      {"centre symmetry keeps the box", [](ZamGraphic& g) { g.symmetry(16); }, {10, 20, 20, 10}},
+      {"symmetry 1 does nothing", [](ZamGraphic& g) { g.symmetry(1); }, {10, 20, 20, 10}},
+      {"quarter turn about the origin", [](ZamGraphic& g) { g.rotate(ZamPoint{0, 0}, 90); }, {-30, 10, 10, 20}},
+      {"reshape", [](ZamGraphic& g) { g.reshape(ZamRect{1, 2, 3, 4}); }, {1, 2, 3, 4}},
+      {"scale to zero keeps 1 x 1", [](ZamGraphic& g) { g.scale(0, 0); }, {10, 20, 1, 1}},
+  };
+  GraphicsBoard b;
+  for (const GeometryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZamFilledRectangle r(&b.display, ZamRect{10, 20, 20, 10});
+    c.change(r);
+    ZamRect box;
+    r.boundingBox(box, nullptr);
+    EXPECT_EQ(box, c.expected) << box.x << " " << box.y << " " << box.width << " " << box.height;
+  }
+}
+
+// Counts the transformations that reach the class.
+struct CountingRectangle : ZamFilledRectangle {
+  using ZamFilledRectangle::ZamFilledRectangle;
+  void applyTransform(const ZamTransformer& t) override {
+    ++calls;
+    ZamFilledRectangle::applyTransform(t);
+  }
+  int calls = 0;
+};
+
+TEST(ZamGraphicTest, ChangesToNothingMakeNoTransformation) {
+  GraphicsBoard b;
+  CountingRectangle r(&b.display, ZamRect{0, 0, 0, 0});
+  r.translate(0, 0);
+  r.scale(1, 1);
+  r.resize(1, 1);  // a 0 x 0 box counts as 1 x 1
+  r.move(0, 0);
+  EXPECT_EQ(r.calls, 0);
+}
+
+TEST(ZamGraphicTest, ContainsIncludesTheFarEdges) {
+  GraphicsBoard b;
+  ZamFilledRectangle r(&b.display, ZamRect{10, 10, 5, 5});
+  EXPECT_TRUE(r.ZamGraphic::contains(ZamPoint{15, 15}, ZamPoint{15, 15}, nullptr));
+  EXPECT_FALSE(r.ZamGraphic::contains(ZamPoint{16, 15}, ZamPoint{16, 15}, nullptr));
+}
+
+TEST(ZamGraphicTest, AccessorsReadAndWriteTheBox) {
+  GraphicsBoard b;
+  ZamFilledRectangle r(&b.display, ZamRect{10, 20, 30, 40});
+  ZamValue values[] = {ZamValue("x"), ZamValue("y"), ZamValue("width"), ZamValue("height"), ZamValue("sensitive"),
+                       ZamValue("visible")};
+  r.queryValues(values, 6);
+  EXPECT_EQ(values[0].toInt(), 10);
+  EXPECT_EQ(values[1].toInt(), 20);
+  EXPECT_EQ(values[2].toUInt(), 30u);
+  EXPECT_EQ(values[3].toUInt(), 40u);
+  EXPECT_TRUE(values[4].toBoolean());
+  EXPECT_FALSE(values[5].toBoolean());  // no holder
+  ZamValue x("x"), width("width"), visible("visible");
+  x = std::int32_t(3);
+  width = std::uint32_t(6);
+  visible = true;
+  EXPECT_TRUE(r.changeValue(x));
+  EXPECT_TRUE(r.changeValue(width));
+  EXPECT_FALSE(r.changeValue(visible));  // nothing to ask without a holder
+  EXPECT_EQ(r.rect(), (ZamRect{3, 20, 6, 40}));
+  ZamValue unknown("noSuchThing");
+  unknown = std::int32_t(1);
+  EXPECT_FALSE(r.changeValue(unknown));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNoAccessor);
+}
+
+TEST(ZamGraphicTest, PaletteAccessorsTakeSharedPalettes) {
+  GraphicsBoard b;
+  ZamFilledRectangle r(&b.display, ZamRect{0, 0, 4, 4}, b.red);
+  ZamValue foreground("foreground");
+  foreground = "blue";
+  EXPECT_TRUE(r.changeValue(foreground));
+  EXPECT_NE(r.getPalette(), b.red);
+  EXPECT_EQ(b.red->foreground(), b.display.getColor("red"));  // the old palette is untouched
+  ZamPalette* blue = r.getPalette();
+  foreground = "noSuchColour";
+  EXPECT_TRUE(r.changeValue(foreground));  // ignored, and still a success
+  EXPECT_EQ(r.getPalette(), blue);
+  ZamValue width("lineWidth");
+  r.queryValue(width);
+  EXPECT_EQ(width.toUInt(), 0u);
+}
+
+TEST(ZamGraphicTest, PrintGivesClassAndBox) {
+  GraphicsBoard b;
+  ZamFilledRectangle r(&b.display, ZamRect{1, 2, 3, 4});
+  std::ostringstream out;
+  r.print(out);
+  EXPECT_EQ(out.str(), "(ZamFilledRectangle: 1 2 3 4)\n");
+}
+
+TEST(ZamGraphicTest, SmallBlocksArePooledLargeOnesAreNot) {
+  ZamBlockAllocator& pool = ZamBlockAllocator::instance();
+  void* block = ZamMalloc(64);
+  std::size_t waiting = pool.freeListLength(7);
+  ZamFree(block, 64);
+  EXPECT_EQ(pool.freeListLength(7), waiting + 1);
+  EXPECT_EQ(ZamMalloc(60), block);  // last freed, first reused
+  ZamFree(block, 60);
+  void* big = ZamMalloc(65);
+  ZamFree(big, 65);
+  EXPECT_EQ(pool.freeListLength(7), waiting + 1);
+  ZamFree(nullptr, 8);
+}
+
+}  // namespace

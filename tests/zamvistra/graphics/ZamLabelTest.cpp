@@ -1,0 +1,101 @@
+#include "zamvistra/graphics/ZamLabel.h"
+
+#include "GraphicsBoard.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/graphics/ZamFilledLabel.h"
+
+namespace {
+
+TEST(ZamLabelTest, TheBoxIsCentredOnThePoint) {
+  GraphicsBoard b;
+  ZamLabel label(&b.display, ZamPoint{60, 40}, "Azimut", b.red);
+  ZamFont* font = b.red->font();
+  ZamRect box;
+  label.boundingBox(box, nullptr);
+  EXPECT_EQ(box.width, std::uint32_t(font->stringWidth("Azimut")));
+  EXPECT_EQ(box.height, std::uint32_t(font->ascent() + font->descent()));
+  EXPECT_EQ(box.x, 60 - std::int32_t(box.width / 2));
+  EXPECT_EQ(box.y, 40 - std::int32_t(box.height / 2));
+  EXPECT_GT(box.width, 10u);
+}
+
+TEST(ZamLabelTest, InkLandsInsideTheBox) {
+  GraphicsBoard b;
+  ZamLabel label(&b.display, ZamPoint{60, 40}, "HHHH", b.red);
+  label.draw(b.bitmap, nullptr, nullptr);
+  ZamRect box, ink = b.ink();
+  label.boundingBox(box, nullptr);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.x, box.x);
+  EXPECT_LE(ink.right(), box.right());
+  EXPECT_GE(ink.y, box.y);
+  EXPECT_LE(ink.bottom(), box.bottom());
+  EXPECT_GT(ink.width, box.width / 2);
+}
+
+TEST(ZamLabelTest, EmptyAndNullTexts) {
+  GraphicsBoard b;
+  ZamLabel none(&b.display, ZamPoint{5, 6}, nullptr, b.red);
+  ZamRect box;
+  none.boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{5, 6, 1, 1}));
+  none.draw(b.bitmap, nullptr, nullptr);
+  EXPECT_TRUE(b.ink().isEmpty());
+  none.setLabel(nullptr);
+  ASSERT_NE(none.getLabel(), nullptr);
+  EXPECT_STREQ(none.getLabel(), "");
+  none.boundingBox(box, nullptr);
+  EXPECT_EQ(box.width, 0u);
+  EXPECT_EQ(box.height, std::uint32_t(b.red->font()->ascent() + b.red->font()->descent()));
+}
+
+TEST(ZamLabelTest, ZoomMovesTheLabelButKeepsItsSize) {
+  GraphicsBoard b;
+  ZamLabel label(&b.display, ZamPoint{20, 20}, "Nord", b.red);
+  EXPECT_FALSE(label.zoomable());
+  ZamTransformer zoom(3, 0, 0, 3, 0, 0);
+  ZamRect plain, zoomed;
+  label.boundingBox(plain, nullptr);
+  label.boundingBox(zoomed, &zoom);
+  EXPECT_EQ(zoomed.width, plain.width);
+  EXPECT_EQ(zoomed.x + std::int32_t(zoomed.width / 2), 60);
+  label.scale(5, 5);  // about the box's corner: the centre moves, the size stays
+  ZamRect scaled;
+  label.boundingBox(scaled, nullptr);
+  EXPECT_EQ(scaled.width, plain.width);
+}
+
+TEST(ZamLabelTest, TheLabelAccessorChangesTheTextAndSize) {
+  GraphicsBoard b;
+  ZamLabel label(&b.display, ZamPoint{20, 20}, "a", b.red);
+  ZamValue text("label");
+  text = "much longer text";
+  EXPECT_TRUE(label.changeValue(text));
+  EXPECT_STREQ(label.getLabel(), "much longer text");
+  ZamValue read("label");
+  label.queryValue(read);
+  EXPECT_STREQ(read.toString(), "much longer text");
+  label.setLabel("short");  // the buffer is reused
+  EXPECT_STREQ(label.getLabel(), "short");
+  ZamRect box;
+  label.boundingBox(box, nullptr);
+  EXPECT_EQ(box.width, std::uint32_t(b.red->font()->stringWidth("short")));
+}
+
+TEST(ZamLabelTest, FilledLabelsPaintTheirBackground) {
+  GraphicsBoard b;
+  ZamPalette* onBlue = b.palette("blue", "white");
+  ZamFilledLabel label(&b.display, ZamPoint{60, 40}, "    ", onBlue);  // blanks: no glyph ink
+  label.draw(b.bitmap, nullptr, nullptr);
+  ZamRect box;
+  label.boundingBox(box, nullptr);
+  int blue = 0;
+  for (int y = box.y; y < box.bottom(); ++y)
+    for (int x = box.x; x < box.right(); ++x) blue += b.at(x, y) == DrawingDisplay::rgbOf("blue");
+  EXPECT_GT(box.width, 4u);
+  EXPECT_GE(blue, int(box.width * (box.height - 1)));  // the port paints the text cell
+  EXPECT_FALSE(b.inked(box.x - 2, box.y));
+  onBlue->unLock();
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#include "zamvistra/graphics/ZamContainer.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/graphics/ZamContainerInputFile.h"
+#include "zamvistra/graphics/ZamContainerOutputFile.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamHolderLink.h"
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <memory>
+
+ZamContainer::ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height)
+    : display_(display), width_(width), height_(height), holder_(this) {
+  ZamGraphicModuleInit();
+  setBackground(display->getDefaultBackground());
+}
+
+ZamContainer::~ZamContainer() {
+  if (!destroying_) {
+    destroying_ = true;
+    removeObjects(true, false);
+  }
+  if (background_) background_->unLock();
+}
+
+ZamClassInfo* ZamContainer::getClassInfo() {
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamContainer", nullptr);
+  return record;
+}
+
+void ZamContainer::setBackground(ZamColor* color) {
+  // Erasing fills with the palette's foreground: both colours are the background.
+  ZamPalette* palette =
+      display_->getPalette(color, color, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  if (palette == nullptr || palette == background_) return;
+  palette->lock();
+  if (background_) background_->unLock();
+  background_ = palette;
+}
+
+void ZamContainer::adopt(ZamGraphic* object) {
+  ZamHolderLink* previous = object->setHolderRecord(new ZamHolderLink(ZamHolderLink::kInitialFlags, &holder_));
+  delete previous;
+}
+
+void ZamContainer::addObject(const char* name, ZamGraphic* object, bool redraw) {
+  if (object == nullptr) return;
+  const ZamHolderLink* link = object->getHolderLink();
+  if (link != nullptr && !link->isFree()) {
+    ZamError("&ZamMsg020003");
+    return;
+  }
+  addObject(object, false);
+  object->setName(name);
+  if (redraw) reDrawObject(object);
+}
+
+void ZamContainer::addObject(ZamGraphic* object, bool redraw) {
+  if (object == nullptr) return;
+  const ZamHolderLink* link = object->getHolderLink();
+  if (link != nullptr && !link->isFree()) {
+    ZamError("&ZamMsg020003");
+    return;
+  }
+  objects_.push_back(object);
+  adopt(object);
+  if (redraw) reDrawObject(object);
+}
+
+void ZamContainer::insertObject(ZamGraphic* object, bool redraw) {
+  if (object == nullptr) return;
+  const ZamHolderLink* link = object->getHolderLink();
+  if (link != nullptr && !link->isFree()) {
+    ZamError("&ZamMsg020003");
+    return;
+  }
+  objects_.insert(objects_.begin(), object);
+  adopt(object);
+  if (redraw) reDrawObject(object);
+}
+
+void ZamContainer::detachObject(ZamGraphic* object) {
+  if (current_ == object) current_ = nullptr;
+  object->removeProperty(ZamGraphicSymbols::get().interactor);
+  delete object->setHolderRecord(nullptr);
+}
+
+bool ZamContainer::removeObject(ZamGraphic* object, bool redraw) {
+  auto found = std::find(objects_.begin(), objects_.end(), object);
+  if (found == objects_.end()) return false;
+  if (redraw) {
+    initReDraws();
+    invalidateObject(object);
+  }
+  detachObject(object);
+  objects_.erase(found);
+  if (redraw) reDrawView();
+  return true;
+}
+
+void ZamContainer::removeObjects(bool destroy, bool redraw) {
+  std::vector<ZamGraphic*> objects;
+  objects.swap(objects_);
+  for (ZamGraphic* object : objects) {
+    detachObject(object);
+    if (destroy) delete object;
+  }
+  current_ = nullptr;
+  if (redraw) reDraw();
+}
+
+void ZamContainer::swap(ZamGraphic* first, ZamGraphic* second) {
+  auto a = std::find(objects_.begin(), objects_.end(), first);
+  auto b = std::find(objects_.begin(), objects_.end(), second);
+  if (a != objects_.end() && b != objects_.end()) std::iter_swap(a, b);
+}
+
+void ZamContainer::raiseObject(ZamGraphic* object, bool redraw) {
+  auto found = std::find(objects_.begin(), objects_.end(), object);
+  if (found == objects_.end()) return;
+  objects_.erase(found);
+  objects_.push_back(object);
+  if (redraw) reDrawObject(object);
+}
+
+void ZamContainer::lowerObject(ZamGraphic* object, bool redraw) {
+  auto found = std::find(objects_.begin(), objects_.end(), object);
+  if (found == objects_.end()) return;
+  objects_.erase(found);
+  objects_.insert(objects_.begin(), object);
+  if (redraw) reDrawObject(object);
+}
+
+bool ZamContainer::isVisible(const ZamGraphic* object) const {
+  const ZamHolderLink* link = object->getHolderLink();
+  return link == nullptr || link->isVisible();
+}
+
+void ZamContainer::setVisible(ZamGraphic* object, bool visible, bool redraw) {
+  ZamHolderLink* link = object->getHolderLink();
+  if (link == nullptr || link->holder != &holder_ || isVisible(object) == visible) return;
+  if (visible)
+    link->flags |= ZamHolderLink::kVisible;
+  else
+    link->flags &= ~ZamHolderLink::kVisible;
+  if (redraw) reDrawObject(object);
+}
+
+void ZamContainer::applyToObject(ZamGraphic* object, void (*function)(ZamGraphic*, void*), void* argument,
+                                 bool redraw) {
+  if (redraw) {
+    initReDraws();
+    invalidateObject(object);
+  }
+  function(object, argument);
+  if (redraw) {
+    invalidateObject(object);
+    reDrawView();
+  }
+}
+
+ZamGraphic* ZamContainer::getObject(const char* name) const {
+  if (name == nullptr) return nullptr;
+  for (ZamGraphic* object : objects_) {
+    const char* own = object->getName();
+    if (own != nullptr && std::strcmp(own, name) == 0) return object;
+  }
+  return nullptr;
+}
+
+int ZamContainer::getIndex(const ZamGraphic* object) const {
+  auto found = std::find(objects_.begin(), objects_.end(), object);
+  return found == objects_.end() ? -1 : int(found - objects_.begin());
+}
+
+ZamGraphic* ZamContainer::getObjectAt(const ZamPoint& p) const {
+  ZamPoint q = p;
+  const ZamTransformer* t = transformer_.get();
+  if (t != nullptr) t->inverse(q);
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    ZamGraphic* object = *it;
+    if (!isVisible(object)) continue;
+    ZamRect box;
+    object->boundingBox(box, t);
+    if (p.x < box.x || p.x > box.right() || p.y < box.y || p.y > box.bottom()) continue;
+    if (object->contains(q, p, t)) return object;
+  }
+  return nullptr;
+}
+
+void ZamContainer::setTransformer(const ZamTransformer* transformer) {
+  if (transformer == transformer_.get()) return;
+  if (transformer == nullptr)
+    transformer_.reset();
+  else
+    transformer_ = std::make_unique<ZamTransformer>(*transformer);
+}
+
+void ZamContainer::addTransformer(const ZamTransformer& transformer) {
+  if (transformer_ == nullptr)
+    transformer_ = std::make_unique<ZamTransformer>(transformer);
+  else
+    transformer_->compose(transformer);
+  if (transformer_->isIdentity()) transformer_.reset();
+}
+
+void ZamContainer::zoomView(const ZamPoint& c, float sx, float sy, bool redraw) {
+  if (sy == 0) sy = sx;
+  if (!(sx > 0) || !(sy > 0)) return;
+  float cx = float(c.x), cy = float(c.y);
+  addTransformer(ZamTransformer(sx, 0, 0, sy, cx - cx * sx, cy - cy * sy));
+  if (redraw) reDraw();
+}
+
+void ZamContainer::translateView(std::int32_t dx, std::int32_t dy, bool redraw) {
+  if (dx == 0 && dy == 0) return;
+  addTransformer(ZamTransformer(1, 0, 0, 1, dx, dy));
+  if (redraw) reDraw();
+}
+
+void ZamContainer::fitTransformerToContents(bool redraw) {
+  ZamRect v = visibleArea(), c;
+  for (ZamGraphic* object : objects_) {
+    if (!isVisible(object)) continue;
+    ZamRect box;
+    object->boundingBox(box, transformer_.get());
+    c.add(box);
+  }
+  if (c.isEmpty() || c == v) return;
+  float sx = float(v.width) / float(c.width), sy = float(v.height) / float(c.height);
+  addTransformer(ZamTransformer(sx, 0, 0, sy, float(v.x) - float(c.x) * sx, float(v.y) - float(c.y) * sy));
+  if (redraw) reDraw();
+}
+
+void ZamContainer::initReDraws() {
+  if (++reDrawLevel_ == 1) pending_ = ZamRegion();
+}
+
+void ZamContainer::invalidateObject(ZamGraphic* object) {
+  ZamRect box;
+  object->boundingBox(box, transformer_.get());
+  invalidateRegion(box);
+}
+
+void ZamContainer::invalidateRegion(const ZamRect& rect) {
+  pending_.add(rect);
+  if (pending_.count() > kMostPendingRectangles) {
+    ZamRect box = pending_.boundingBox();
+    pending_ = ZamRegion(box);
+  }
+}
+
+void ZamContainer::reDrawView(bool erase, bool immediate) {
+  if (reDrawLevel_ == 0) return;
+  if (--reDrawLevel_ != 0) return;
+  ZamRegion region(pending_);
+  pending_ = ZamRegion();
+  if (region.count() == 0) return;
+  if (immediate || erase) {
+    reDraw(&region);
+  } else if (port_ != nullptr) {
+    drawContents(port_, region);
+  }
+}
+
+void ZamContainer::reDrawObject(ZamGraphic* object) {
+  initReDraws();
+  invalidateObject(object);
+  reDrawView(true, false);
+}
+
+ZamRect ZamContainer::visibleArea() const { return ZamRect{0, 0, width_, height_}; }
+
+void ZamContainer::reDraw(const ZamRegion* region) {
+  if (port_ == nullptr) return;
+  ZamRegion area(visibleArea());
+  if (region != nullptr) {
+    area = *region;
+    area.translate(-2, -2);
+    area.grow(4, 4);
+    area.intersection(visibleArea());
+  }
+  for (int i = 0; i < area.count(); ++i)
+    if (!area.member(i).isEmpty()) port_->fillRectangle(background_, area.member(i));
+  drawContents(port_, area);
+}
+
+void ZamContainer::drawContents(ZamAbstractPort* port, const ZamRegion& region) {
+  if (port == nullptr) {
+    ZamError("&ZamMsg020001");
+    return;
+  }
+  for (ZamGraphic* object : objects_) {
+    if (!isVisible(object)) continue;
+    ZamRect box;
+    object->boundingBox(box, transformer_.get());
+    if (region.intersects(box)) object->draw(port, transformer_.get(), &region);
+  }
+}
+
+bool ZamContainer::read(std::istream& in) {
+  ZamContainerInputFile reader(this, in);
+  reader.setRecordNames(recordNames_);
+  if (!reader.read()) {
+    const char* name = getClassInfo() ? getClassInfo()->getName() : "ZamContainer";
+    ZamError("&ZamMsg020008 %s::read", name);
+    return false;
+  }
+  return true;
+}
+
+bool ZamContainer::readFile(const char* name) {
+  std::unique_ptr<std::istream> in(name ? display_->createStreamInPath(name) : nullptr);
+  if (in == nullptr) {
+    ZamError("&ZamMsg020006 %s::readFile %s", getClassInfo()->getName(), name ? name : "");
+    return false;
+  }
+  return read(*in);
+}
+
+void ZamContainer::write(std::ostream& out, const char* dateText) {
+  ZamContainerOutputFile writer(out, this);
+  if (dateText != nullptr) writer.setDateText(dateText);
+  writer.write(objects_);
+}

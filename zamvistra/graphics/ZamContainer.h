@@ -1,0 +1,104 @@
+// The owner of an ordered list of graphics: draws them through an optional
+// transformer, finds them by name and position, collects redraws in
+// batches and reads and writes its contents as a ".zam" panel file.
+// It draws into the port it is given (a window's port or a bitmap).
+#pragma once
+
+#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/graphics/ZamContainerGraphicHolder.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+class ZamAbstractPort;
+class ZamColor;
+class ZamDisplay;
+class ZamGraphic;
+class ZamPalette;
+class ZamPort;
+
+class ZamContainer : public ZamValueInterface {
+ public:
+  static constexpr std::uint16_t kMostPendingRectangles = 32;
+
+  ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height);
+  // Deletes every object it holds.
+  ~ZamContainer() override;
+
+  ZamClassInfo* getClassInfo() override;
+
+  // The port the container draws in (none: nothing is drawn).
+  void setPort(ZamPort* port) { port_ = port; }
+  ZamDisplay* getDisplay() const { return display_; }
+  ZamContainerGraphicHolder* getHolder() { return &holder_; }
+  void setBackground(ZamColor* color);
+
+  // Objects: the container owns what it accepts.
+  void addObject(const char* name, ZamGraphic* object, bool redraw);
+  void addObject(ZamGraphic* object, bool redraw);
+  void insertObject(ZamGraphic* object, bool redraw);
+  // Gives the object back to the caller; false when it is not here.
+  bool removeObject(ZamGraphic* object, bool redraw);
+  void removeObjects(bool destroy, bool redraw);
+  void swap(ZamGraphic* first, ZamGraphic* second);
+  void raiseObject(ZamGraphic* object, bool redraw);
+  void lowerObject(ZamGraphic* object, bool redraw);
+  void setVisible(ZamGraphic* object, bool visible, bool redraw);
+  void applyToObject(ZamGraphic* object, void (*function)(ZamGraphic*, void*), void* argument, bool redraw);
+  ZamGraphic* getObject(const char* name) const;
+  int getIndex(const ZamGraphic* object) const;
+  ZamGraphic* getObjectAt(const ZamPoint& point) const;
+  const std::vector<ZamGraphic*>& getObjects() const { return objects_; }
+  bool isVisible(const ZamGraphic* object) const;
+
+  // Transformer (none: identity).
+  const ZamTransformer* getTransformer() const { return transformer_.get(); }
+  void setTransformer(const ZamTransformer* transformer);
+  void addTransformer(const ZamTransformer& transformer);
+  void zoomView(const ZamPoint& centre, float sx, float sy, bool redraw);
+  void translateView(std::int32_t dx, std::int32_t dy, bool redraw);
+  void fitTransformerToContents(bool redraw);
+
+  // Redraw batches.
+  void initReDraws();
+  void invalidateObject(ZamGraphic* object);
+  void invalidateRegion(const ZamRect& rect);
+  void reDrawView(bool erase = true, bool immediate = false);
+  void reDrawObject(ZamGraphic* object);
+  std::uint32_t getReDrawLevel() const { return reDrawLevel_; }
+  const ZamRegion& getPendingRegion() const { return pending_; }
+  // Erases to the background and draws (the whole port when none).
+  void reDraw(const ZamRegion* region = nullptr);
+  // Draws the visible objects whose box meets the region.
+  void drawContents(ZamAbstractPort* port, const ZamRegion& region);
+
+  // Panel files. Reading adds to the contents; false when the file declares
+  // no object or the reader failed (the objects read stay).
+  bool read(std::istream& in);
+  // Looks for the file along the display's path.
+  bool readFile(const char* name);
+  void write(std::ostream& out, const char* dateText = nullptr);
+
+ private:
+  void adopt(ZamGraphic* object);
+  void detachObject(ZamGraphic* object);
+  ZamRect visibleArea() const;
+
+  ZamDisplay* display_;
+  std::uint32_t width_;
+  std::uint32_t height_;
+  ZamContainerGraphicHolder holder_;
+  std::vector<ZamGraphic*> objects_;
+  std::uint32_t reDrawLevel_ = 0;
+  ZamRegion pending_;
+  std::unique_ptr<ZamTransformer> transformer_;
+  ZamPalette* background_ = nullptr;
+  ZamPort* port_ = nullptr;
+  ZamGraphic* current_ = nullptr;
+  bool recordNames_ = true;
+  bool destroying_ = false;
+};

@@ -1,0 +1,55 @@
+#include "zamvistra/graphics/ZamContainerInputFile.h"
+
+#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+ZamContainerInputFile::ZamContainerInputFile(ZamContainer* container, std::istream& in)
+    : ZamInputFile(container->getDisplay(), in, container->getHolder()), container_(container) {}
+
+ZamGraphic* ZamContainerInputFile::readObject() {
+  std::int32_t number = 0;
+  ZamGraphic* object = readObjectEntry(number);
+  if (object == nullptr || number < 0) return object;
+  std::int32_t flags = 0;
+  std::string name;
+  if (!readInt(flags) || ((flags & kNamed) && !readQuoted(name))) {
+    delete object;
+    fail("%s::readObject: Bad object flags%s");
+    return nullptr;
+  }
+  // From here on the container owns the object.
+  if (flags & kNamed)
+    container_->addObject(name.c_str(), object, false);
+  else
+    container_->addObject(object, false);
+  if (flags & kHidden) container_->setVisible(object, false, false);
+  if (flags & kInteractor) {
+    // No view interactor is registered under any name: the object has none.
+    std::string interactor;
+    readStringOrWord(interactor);
+  }
+  if (flags & kModeStored) object->setMode((flags & kModeCopy) ? 0 : 1);
+  if ((flags & kCallbacks) && !object->readCallbacks(stream())) {
+    fail("%s::readObject: Bad callback list%s");
+    return nullptr;
+  }
+  if (!stream()) {
+    fail("%s::readObject: Bad object entry%s");
+    return nullptr;
+  }
+  return object;
+}
+
+bool ZamContainerInputFile::read() {
+  ZamGraphicHolder* holder = container_->getHolder();
+  int allowed = holder->getScriptsAllowed();
+  holder->setScriptsAllowed(0);
+  std::vector<ZamGraphic*> read = readAll();
+  holder->setScriptsAllowed(allowed);
+  // Entries numbered below 0 belong to other objects; none of the classes
+  // here refers to another, so nothing took them.
+  for (ZamGraphic* object : read)
+    if (object != nullptr && object->getHolderLink() == nullptr) delete object;
+  return objectsDeclared_ > 0 && !failed();
+}

@@ -1,0 +1,27 @@
+// The panel reader of a container: each object entry is followed by its
+// container part (flags, name, interactor, drawing mode, callbacks) and the
+// object is added to the container.
+#pragma once
+
+#include "zamvistra/graphics/ZamInputFile.h"
+
+class ZamContainer;
+
+class ZamContainerInputFile : public ZamInputFile {
+ public:
+  ZamContainerInputFile(ZamContainer* container, std::istream& in);
+
+  ZamGraphic* readObject() override;
+  // True when the file declared at least one object and nothing failed.
+  bool read();
+
+  static constexpr std::int32_t kHidden = 2;
+  static constexpr std::int32_t kNamed = 32;
+  static constexpr std::int32_t kInteractor = 64;
+  static constexpr std::int32_t kModeStored = 128;
+  static constexpr std::int32_t kModeCopy = 256;
+  static constexpr std::int32_t kCallbacks = 512;
+
+ private:
+  ZamContainer* container_;
+};

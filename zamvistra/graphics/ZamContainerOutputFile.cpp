@@ -1,0 +1,26 @@
+#include "zamvistra/graphics/ZamContainerOutputFile.h"
+
+#include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/ZamContainerInputFile.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include <ostream>
+
+ZamContainerOutputFile::ZamContainerOutputFile(std::ostream& out, ZamContainer* container)
+    : ZamOutputFile(out, container->getHolder()), container_(container) {}
+
+void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
+  ZamOutputFile::writeObject(object);
+  const char* name = object->getName();
+  bool callbacks = object->hasPersistentCallbacks();
+  std::int32_t flags = 0;
+  if (!container_->isVisible(object)) flags |= ZamContainerInputFile::kHidden;
+  if (name != nullptr) flags |= ZamContainerInputFile::kNamed;
+  if (callbacks) flags |= ZamContainerInputFile::kCallbacks;
+  out_ << ' ' << flags;
+  if (name != nullptr) {
+    out_ << ' ';
+    writeQuoted(name);
+  }
+  if (callbacks) object->writeCallbacks(out_);
+}

@@ -1,0 +1,195 @@
+// The root of every drawable object of the toolkit. A graphic knows its
+// geometry only through its bounding box, changes it only through
+// applyTransform, belongs to at most one holder and keeps its name,
+// callbacks, flags and user data in a property list made on first use.
+#pragma once
+
+#include "zamvistra/display/ZamAList.h"
+#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+class ZamAbstractPort;
+class ZamCallback;
+class ZamColor;
+class ZamFont;
+class ZamHolderLink;
+class ZamInputFile;
+class ZamOutputFile;
+class ZamPalette;
+class ZamRegion;
+class ZamSymbol;
+struct ZamCallbackTable;
+
+// Direction values: 16 centre, 32 horizontal, 64 vertical.
+enum ZamSymmetry : int { kZamSymmetryCentre = 16, kZamSymmetryHorizontal = 32, kZamSymmetryVertical = 64 };
+
+// The property and accessor symbols of graphics, made once.
+struct ZamGraphicSymbols {
+  ZamSymbol* name;
+  ZamSymbol* sensitive;
+  ZamSymbol* highlight;
+  ZamSymbol* focus;
+  ZamSymbol* focusable;
+  ZamSymbol* nextFocus;
+  ZamSymbol* prevFocus;
+  ZamSymbol* callbacks;
+  ZamSymbol* clientData;
+  ZamSymbol* tags;
+  ZamSymbol* interactor;
+  ZamSymbol* genericCallback;
+  ZamSymbol* secondaryCallback;
+  // Accessors.
+  ZamSymbol* x;
+  ZamSymbol* y;
+  ZamSymbol* width;
+  ZamSymbol* height;
+  ZamSymbol* sensitiveAccessor;
+  ZamSymbol* visible;
+  ZamSymbol* container;
+  static const ZamGraphicSymbols& get();
+};
+
+class ZamGraphic : public ZamValueInterface {
+ public:
+  ZamGraphic() = default;
+  // Starts without holder and property list and copies the properties that
+  // travel with a copy (not the name, focus links or focus flags).
+  ZamGraphic(const ZamGraphic& other);
+  ZamGraphic& operator=(const ZamGraphic&) = delete;
+  ~ZamGraphic() override;
+
+  // Value interface.
+  void queryValue(ZamValue& value) override;
+  int beforeChangeValues() override;
+  void afterChangeValues() override;
+  bool applyValue(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
+  static ZamClassInfo* classInfo();
+  const char* getName() override;
+
+  virtual bool zoomable() const { return true; }
+  // Palette setters: nothing at the root.
+  virtual void setBackground(ZamColor*) {}
+  virtual void setForeground(ZamColor*) {}
+  virtual void setFont(ZamFont*) {}
+  virtual void setMode(std::int32_t) {}
+  virtual void setLineWidth(std::uint16_t) {}
+  virtual void setPalette(ZamPalette*) {}
+  virtual ZamPalette* getPalette() const { return nullptr; }
+
+  virtual void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) = 0;
+  // Point in view coordinates and the same point in object coordinates.
+  virtual bool contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer);
+  virtual bool intersects(const ZamRegion& region, const ZamTransformer* transformer);
+  virtual bool inside(const ZamRegion& region, const ZamTransformer* transformer);
+  virtual void boundingBox(ZamRect& rect, const ZamTransformer* transformer) const = 0;
+  virtual void move(std::int32_t x, std::int32_t y);
+  virtual void translate(std::int32_t dx, std::int32_t dy);
+  virtual void applyTransform(const ZamTransformer& transformer) = 0;
+  virtual void rotate(const ZamPoint& centre, float angle_deg);
+  virtual void scale(float sx, float sy);
+  virtual void resize(std::uint32_t width, std::uint32_t height);
+  virtual void symmetry(int direction);
+  virtual ZamGraphic* copy() const = 0;
+  // The class fields of an object entry.
+  virtual void write(ZamOutputFile& output) const = 0;
+  // "(", class name, ": ", the box as x y w h, ")" and a line break.
+  virtual void print(std::ostream& out);
+  virtual void setName(const char* name);
+  virtual void callCallbacks(ZamSymbol* type);
+  // Appends ("Generic", "__zamCallback") and ("Secondary", "__zamSCallback").
+  virtual int getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types);
+  virtual bool defaultFocusable() const { return true; }
+  // Adds the box grown by 1 on every side.
+  virtual void computeOutlineRegion(ZamRegion& region, const ZamTransformer* transformer);
+
+  // Moves and resizes the box onto the rectangle.
+  void reshape(const ZamRect& rect);
+
+  // Holder.
+  ZamGraphicHolder* getHolder() const;
+  virtual void setHolder(ZamGraphicHolder* holder);
+  const ZamHolderLink* getHolderLink() const { return holderLink_; }
+  ZamHolderLink* getHolderLink() { return holderLink_; }
+  // Exchanges the link record (the caller owns the one given back when it
+  // is not free); answers the previous record.
+  ZamHolderLink* setHolderRecord(ZamHolderLink* record);
+
+  // Properties.
+  ZamAList* getProperties() const { return properties_; }
+  void setProperty(ZamSymbol* key, ZamWord value);
+  bool removeProperty(ZamSymbol* key);
+  bool hasProperty(ZamSymbol* key) const;
+  ZamWord getProperty(ZamSymbol* key) const;
+  bool isSensitive() const;
+  void setSensitive(bool flag);
+  bool isHighlighted() const;
+  void setHighlight(bool flag);
+  bool hasFocusFlag() const;
+  void setFocusFlag(bool flag);
+  bool isFocusable() const;
+  void setFocusable(bool flag);
+  ZamWord getClientData() const;
+  void setClientData(ZamWord data);
+  void addTag(ZamSymbol* tag);
+  bool hasTag(ZamSymbol* tag) const;
+  void setNextFocus(ZamSymbol* name);
+  void setPrevFocus(ZamSymbol* name);
+  void clearNextFocus();
+  void clearPrevFocus();
+  bool hasNoNextFocus() const;
+  bool hasNoPrevFocus() const;
+
+  // Callbacks by type symbol.
+  const std::vector<ZamCallback*>* getCallbacks(ZamSymbol* type) const;
+  ZamSymbol* getCallbackName(ZamSymbol* type) const;
+  void addCallback(ZamSymbol* type, ZamSymbol* name, ZamSymbol* language);
+  void addCallback(ZamSymbol* type, ZamSymbol* name, ZamWord data, ZamSymbol* language);
+  void addCallback(ZamSymbol* type, ZamSymbol* name, const ZamValue& value, ZamSymbol* language);
+  void addCallback(ZamSymbol* type, ZamCallbackFunction function);
+  void addCallback(ZamSymbol* type, ZamCallbackFunction function, ZamWord data);
+  // Replaces every record of the type; a null target removes the type.
+  void setCallback(ZamSymbol* type, ZamSymbol* name, ZamSymbol* language);
+  void setCallback(ZamSymbol* type, ZamCallbackFunction function);
+  void setCallback(ZamSymbol* type, ZamCallbackFunction function, ZamWord data);
+  void removeCallbacks(ZamSymbol* type, bool dropType);
+  ZamCallback* findCallback(ZamSymbol* type, ZamSymbol* name) const;
+  ZamCallback* findCallback(ZamSymbol* type, ZamCallbackFunction function) const;
+  ZamSymbol* getCallbackLanguage(ZamSymbol* type, ZamSymbol* name) const;
+  ZamCallback* setCallbackData(ZamSymbol* type, ZamCallbackFunction function, ZamWord data);
+  bool hasPersistentCallbacks() const;
+  void writeCallbacks(std::ostream& out) const;
+  // False when the text breaks off; what was read stays.
+  bool readCallbacks(std::istream& in);
+
+  // The callback being called (type, name, language, argument), or none.
+  static ZamSymbol* currentCallbackType();
+  static ZamSymbol* currentCallbackName();
+  static ZamSymbol* currentCallbackLanguage();
+  static const ZamValue* currentCallbackValue();
+
+ protected:
+  void copyProperties(const ZamGraphic& source);
+  void removeProperties();
+  // The box test of contains, edges included.
+  static bool boxContains(const ZamRect& box, const ZamPoint& point);
+
+ private:
+  ZamCallbackTable* callbackTable(bool create);
+  std::vector<ZamCallback*>* recordsOf(ZamSymbol* type, bool create);
+  void renameInFocusChain(ZamSymbol* oldName, ZamSymbol* newName);
+
+  ZamHolderLink* holderLink_ = nullptr;
+  ZamAList* properties_ = nullptr;
+};
+
+// "ZAMRIGHTTOLEFT" is exactly "on"; read once.
+bool ZamGetRightToLeft();
+// Registers the graphic classes of this module (once).
+void ZamGraphicModuleInit();

@@ -1,0 +1,17 @@
+#include "zamvistra/graphics/ZamFilledLabel.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+void ZamGraphicModuleInit() {
+  static const bool done = [] {
+    ZamGraphicSymbols::get();
+    ZamGraphic::classInfo();
+    ZamSimpleGraphic::classInfo();
+    ZamRectangle::classInfo();
+    ZamFilledRectangle::classInfo();
+    ZamLabel::classInfo();
+    ZamFilledLabel::classInfo();
+    return true;
+  }();
+  (void)done;
+}

@@ -1,0 +1,77 @@
+// The reader of ".zam" panel description files. Files come from outside:
+// every fault is reported through the error sink and ends the reading;
+// what was read before stays read.
+#pragma once
+
+#include "zamvistra/display/ZamDisplayResourceLookup.h"
+#include "zamvistra/display/ZamRect.h"
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+class ZamGraphic;
+class ZamGraphicClassInfo;
+class ZamGraphicHolder;
+
+class ZamInputFile : public ZamDisplayResourceLookup {
+ public:
+  ZamInputFile(ZamDisplay* display, std::istream& in, ZamGraphicHolder* holder);
+  ~ZamInputFile() override;
+
+  // Reads the whole file; answers the objects in file order (entries that
+  // could not be read are none). The caller owns them unless a subclass
+  // gave them to a container.
+  std::vector<ZamGraphic*> readAll();
+  virtual ZamGraphic* readObject();
+  // A section keyword; true to go on.
+  virtual bool parseBlock(const std::string& keyword);
+  virtual const char* className() const { return "ZamInput"; }
+  // Hooks.
+  virtual void headerRead(double, const std::string&, const std::string&) {}
+  virtual void commentRead(const std::string&) {}
+  virtual void lineSkipped(const std::string&) {}
+
+  // Field readers for the classes; false (stream failed) on a fault.
+  bool readInt(std::int32_t& value);
+  bool readUInt(std::uint32_t& value);
+  bool readRect(ZamRect& rect);
+  // A quoted string, or a word when no double quote comes next.
+  bool readStringOrWord(std::string& text);
+  bool readQuoted(std::string& text);
+
+  ZamDisplay* getDisplay() const { return display_; }
+  std::istream& stream() { return *in_; }
+  double getVersion() const { return version_; }
+  const std::string& getDateText() const { return date_; }
+  const std::string& getCreatorClass() const { return creator_; }
+  // Set once a fault was reported.
+  bool failed() const { return failed_; }
+  void setRecordNames(bool flag) { recordNames_ = flag; }
+
+ protected:
+  bool readHeader();
+  bool readBlock();
+  bool readPalettes();
+  bool readObjects();
+  bool readGraphicClasses();
+  ZamPalette* readPaletteBody();
+  ZamFont* readPaletteFont();
+  ZamGraphic* readObjectEntry(std::int32_t& number);
+  void fail(const char* format, const char* argument = nullptr);
+  void warn(const char* format, const char* argument);
+
+  ZamGraphicHolder* holder_;
+  std::vector<ZamPalette*> palettes_;
+  std::vector<ZamGraphic*> objects_;
+  std::vector<ZamGraphicClassInfo*> classes_;
+  bool classesGiven_ = false;
+  std::string creator_;
+  std::string date_;
+  double version_ = 999.99;
+  bool recordNames_ = true;
+  bool failed_ = false;
+  std::string pendingKeyword_;
+  std::uint32_t objectsDeclared_ = 0;
+};

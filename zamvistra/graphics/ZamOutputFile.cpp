@@ -1,0 +1,128 @@
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamLineStyle.h"
+#include "zamvistra/display/ZamLocale.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamColorPattern.h"
+#include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+bool named(const ZamResource* resource) {
+  return resource != nullptr && resource->getName() != nullptr && resource->getName()[0] != '\0';
+}
+
+// A quoted colour name, or the three 16-bit components.
+void writeColor(std::ostream& out, const ZamColor* color) {
+  if (color == nullptr) {
+    ZamWriteQuoted(out, "defaultFg");
+  } else if (named(color)) {
+    ZamWriteQuoted(out, color->getName());
+  } else {
+    out << color->red() << ' ' << color->green() << ' ' << color->blue();
+  }
+}
+
+const char* nameOf(const ZamResource* resource, const char* fallback) {
+  return named(resource) ? resource->getName() : fallback;
+}
+
+}  // namespace
+
+int ZamGetFileVersion() { return 300; }
+
+ZamOutputFile::ZamOutputFile(std::ostream& out, ZamGraphicHolder* holder) : out_(out), holder_(holder) {}
+
+ZamOutputFile::~ZamOutputFile() = default;
+
+void ZamOutputFile::writeQuoted(const char* text) { ZamWriteQuoted(out_, text); }
+
+int ZamOutputFile::numberOf(const ZamGraphic* object) const {
+  auto found = std::find(numbered_.begin(), numbered_.end(), object);
+  return found == numbered_.end() ? -1 : int(found - numbered_.begin());
+}
+
+int ZamOutputFile::paletteNumber(const ZamPalette* palette) const {
+  auto found = std::find(palettes_.begin(), palettes_.end(), palette);
+  return found == palettes_.end() ? 0 : int(found - palettes_.begin());
+}
+
+void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {
+  int v = ZamGetFileVersion();
+  out_ << "// Zam Version: " << v / 100 << '.' << (v % 100) / 10;
+  if (v % 10 != 0) out_ << v % 10;
+  out_ << '\n' << "// File generated: " << (date_.empty() ? ZamGetDateString() : date_.c_str()) << '\n';
+  out_ << "// Creator class: " << className() << '\n';
+  if (holder_ != nullptr && !holder_->getFileName().empty()) {
+    out_ << "FileName ";
+    writeQuoted(holder_->getFileName().c_str());
+    out_ << '\n';
+  }
+  if (holder_ != nullptr && !holder_->getPathName().empty()) {
+    out_ << "PathName ";
+    writeQuoted(holder_->getPathName().c_str());
+    out_ << '\n';
+  }
+  for (ZamGraphic* object : objects) {
+    ZamPalette* palette = object->getPalette();
+    if (palette != nullptr && std::find(palettes_.begin(), palettes_.end(), palette) == palettes_.end())
+      palettes_.push_back(palette);
+  }
+  out_ << "Palettes " << palettes_.size() << '\n';
+  for (std::size_t i = 0; i < palettes_.size(); ++i) writePalette(palettes_[i], int(i));
+}
+
+void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
+  out_ << number << ' ';
+  writeColor(out_, p->background());
+  out_ << ' ';
+  writeColor(out_, p->foreground());
+  out_ << ' ';
+  const ZamFont* font = p->font();
+  if (font != nullptr && font->hasAlias()) {
+    writeQuoted(font->alias());
+    out_ << ' ';
+  }
+  writeQuoted(font ? font->getName() : "");
+  out_ << ' ' << p->fillStyle() << ' ';
+  if (p->fillStyle() == ZamFillColorPattern)
+    out_ << nameOf(p->colorPattern(), "solid");
+  else
+    out_ << nameOf(p->pattern(), "solid");
+  out_ << ' ' << nameOf(p->lineStyle(), "solid") << ' ' << p->lineWidth() << ' ' << p->arcMode() << ' '
+       << p->fillRule() << '\n';
+}
+
+void ZamOutputFile::writeObject(ZamGraphic* object) {
+  ZamClassInfo* record = object->getClassInfo();
+  out_ << "{ " << numberOf(object) << ' ' << paletteNumber(object->getPalette()) << ' '
+       << (record ? record->getName() : "ZamGraphic") << ' ';
+  object->write(*this);
+  out_ << " }";
+}
+
+void ZamOutputFile::write(const std::vector<ZamGraphic*>& objects) {
+  ZamSetCLocale(true);
+  palettes_.clear();
+  numbered_.clear();
+  writeHeader(objects);
+  for (ZamGraphic* object : objects)
+    if (std::find(numbered_.begin(), numbered_.end(), object) == numbered_.end()) numbered_.push_back(object);
+  out_ << "ZamObjects " << numbered_.size() << '\n';
+  for (ZamGraphic* object : numbered_) {
+    writeObject(object);
+    out_ << '\n';
+  }
+  writeOwnSections();
+  out_ << "EOF\n";
+  ZamSetCLocale(false);
+  palettes_.clear();
+}

@@ -1,0 +1,48 @@
+// The writer of ".zam" panel description files: header, palettes, object
+// entries and the subclass's own sections, ended by "EOF".
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class ZamGraphic;
+class ZamGraphicHolder;
+class ZamPalette;
+
+class ZamOutputFile {
+ public:
+  ZamOutputFile(std::ostream& out, ZamGraphicHolder* holder);
+  virtual ~ZamOutputFile();
+  ZamOutputFile(const ZamOutputFile&) = delete;
+  ZamOutputFile& operator=(const ZamOutputFile&) = delete;
+
+  virtual const char* className() const { return "ZamOutput"; }
+  // Writes the whole file for the objects, in their order.
+  virtual void write(const std::vector<ZamGraphic*>& objects);
+  virtual void writeOwnSections() {}
+  // "{", number, palette, class, the class fields, "}".
+  virtual void writeObject(ZamGraphic* object);
+
+  std::ostream& stream() { return out_; }
+  void writeQuoted(const char* text);
+  // The text of the "File generated" line; the current time when none is set.
+  void setDateText(const char* text) { date_ = text ? text : ""; }
+  // The file number of an object written, -1 when it has none.
+  int numberOf(const ZamGraphic* object) const;
+
+ protected:
+  void writeHeader(const std::vector<ZamGraphic*>& objects);
+  void writePalette(const ZamPalette* palette, int number);
+  int paletteNumber(const ZamPalette* palette) const;
+
+  std::ostream& out_;
+  ZamGraphicHolder* holder_;
+  std::vector<ZamPalette*> palettes_;
+  std::vector<ZamGraphic*> numbered_;
+  std::string date_;
+};
+
+// The toolkit version of the files it writes and reads (3.0).
+int ZamGetFileVersion();

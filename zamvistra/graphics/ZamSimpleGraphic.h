@@ -1,0 +1,51 @@
+// The root of every graphic that draws with a palette. The palette is a
+// shared palette of the display whose count the graphic holds; attribute
+// changes take another shared palette instead of changing it.
+#pragma once
+
+#include "zamvistra/graphics/ZamGraphic.h"
+
+class ZamColorPattern;
+class ZamDisplay;
+class ZamLineStyle;
+class ZamPattern;
+
+class ZamSimpleGraphic : public ZamGraphic {
+ public:
+  // A none palette means the display's default palette.
+  ZamSimpleGraphic(ZamDisplay* display, ZamPalette* palette);
+  ZamSimpleGraphic(const ZamSimpleGraphic& other);
+  ~ZamSimpleGraphic() override;
+
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
+
+  void setBackground(ZamColor* color) override;
+  void setForeground(ZamColor* color) override;
+  void setFont(ZamFont* font) override;
+  void setMode(std::int32_t mode) override;
+  void setLineWidth(std::uint16_t width) override;
+  void setPalette(ZamPalette* palette) override;
+  ZamPalette* getPalette() const override { return palette_; }
+  void setPattern(ZamPattern* pattern);
+  void setColorPattern(ZamColorPattern* pattern);
+  void setLineStyle(ZamLineStyle* style);
+  void setFillStyle(std::int32_t style);
+  void setFillRule(std::int32_t rule);
+  void setArcMode(std::int32_t mode);
+  // Flag 0: the shared palette with the two colours exchanged.
+  void invert(int flag);
+  // Draws once with another palette (no counting).
+  void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
+                   const ZamRegion* clip);
+
+  ZamDisplay* getDisplay() const;
+  static ZamClassInfo* classInfo();
+
+ private:
+  struct Attributes;
+  void takeShared(const Attributes& attributes);
+
+  ZamPalette* palette_;
+};
