@@ -24,7 +24,9 @@ bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+// Blanks and line ends before the word are skipped.
 std::string readWord(std::istream& in, int size) {
+  ZamSkipSpaces(in);
   std::vector<char> buffer(std::size_t(size) + 1);
   int length = size + 1;
   ZamReadWord(in, buffer.data(), length);
@@ -101,6 +103,11 @@ bool ZamInputFile::readQuoted(std::string& text) {
 bool ZamInputFile::readStringOrWord(std::string& text) {
   ZamSkipSpaces(*in_);
   if (in_->peek() == '"') return readQuoted(text);
+  // The end of an object entry is no word of it.
+  if (in_->peek() == '}') {
+    in_->setstate(std::ios::failbit);
+    return false;
+  }
   text = readWord(*in_, 255);
   if (text.empty()) in_->setstate(std::ios::failbit);
   return bool(*in_);
@@ -272,10 +279,22 @@ ZamFont* ZamInputFile::readPaletteFont() {
   return registered ? registered : font;
 }
 
+ZamColor* ZamInputFile::readPaletteColor(bool foreground) {
+  ZamSkipSpaces(*in_);
+  if (in_->peek() == '"') {
+    std::string name;
+    return readQuoted(name) ? getColor(name.c_str(), foreground) : nullptr;
+  }
+  std::uint32_t red = 0, green = 0, blue = 0;
+  if (!readUInt(red) || !readUInt(green) || !readUInt(blue) || red > 65535 || green > 65535 || blue > 65535)
+    return nullptr;
+  return getColor(std::uint16_t(red), std::uint16_t(green), std::uint16_t(blue), foreground);
+}
+
 ZamPalette* ZamInputFile::readPaletteBody() {
-  ZamColor* background = readColor(false);
-  ZamColor* foreground = readColor(true);
-  if (!*in_) return nullptr;
+  ZamColor* background = readPaletteColor(false);
+  ZamColor* foreground = background ? readPaletteColor(true) : nullptr;
+  if (foreground == nullptr || !*in_) return nullptr;
   ZamFont* font = readPaletteFont();
   std::int32_t fillStyle = 0, arcMode = 0, fillRule = 0;
   std::uint32_t lineWidth = 0;

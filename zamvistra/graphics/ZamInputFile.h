@@ -57,6 +57,8 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readObjects();
   bool readGraphicClasses();
   ZamPalette* readPaletteBody();
+  // A quoted colour name or three 16-bit components; none when malformed.
+  ZamColor* readPaletteColor(bool foreground);
   ZamFont* readPaletteFont();
   ZamGraphic* readObjectEntry(std::int32_t& number);
   void fail(const char* format, const char* argument = nullptr);
