@@ -1,4 +1,4 @@
-#include "CoefficientTextFixture.h"
+#include "KernelStateFixture.h"
 
 #include "kernel/CheminCiel.h"
 #include "kernel/KernelState.h"
@@ -23,18 +23,9 @@ constexpr int kBeforeDawn = 5;
 // and decile ratios of 85 % at 90 % and 110 % at 30 %.
 std::unique_ptr<KernelState> januaryLink()
 {
-    auto etat = std::make_unique<KernelState>();
+    auto etat = fixture::etatJanvier({30, 50, 90});
     parametresLiaison& l = etat->liaison;
     l.methode = 'S';
-    l.mois = 1;
-    l.annee = 2000;
-    l.ir5 = 0;
-    l.premiereHeure = 0;
-    l.derniereHeure = 23;
-    l.nombreProbabilites = 3;
-    l.probabilites[0] = 30;
-    l.probabilites[1] = 50;
-    l.probabilites[2] = 90;
     l.emetteur.puissance_kw = 10.0;
     l.recepteur.categorieBruit = 'C';
     l.recepteur.longitude_rad = 0.5;
@@ -43,15 +34,6 @@ std::unique_ptr<KernelState> januaryLink()
     l.nombreFrequences = 2;
     l.frequences_mhz[0] = 5.0;
     l.frequences_mhz[1] = 10.0;
-    const std::string path = fixture::cheminCoefficients(1);
-    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
-    for (auto& dipClass : etat->rs.valeur)
-        for (auto& hour : dipClass) {
-            hour[0] = hour[1] = 85.0;
-            hour[2] = hour[3] = 110.0;
-        }
     return etat;
 }
 

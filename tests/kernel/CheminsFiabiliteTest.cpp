@@ -1,4 +1,4 @@
-#include "CoefficientTextFixture.h"
+#include "KernelStateFixture.h"
 
 #include "kernel/CheminCiel.h"
 #include "kernel/CheminsFiabilite.h"
@@ -17,17 +17,9 @@ constexpr int kMidi = 12;
 // A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
 // and decile ratios of 85 % at 90 % and 110 % at 30 %.
 std::unique_ptr<KernelState> liaisonJanvier() {
-    auto etat = std::make_unique<KernelState>();
+    auto etat = fixture::etatJanvier({30, 50, 90});
     parametresLiaison& l = etat->liaison;
     l.methode = 'S';
-    l.mois = 1;
-    l.annee = 2000;
-    l.premiereHeure = 0;
-    l.derniereHeure = 23;
-    l.nombreProbabilites = 3;
-    l.probabilites[0] = 30;
-    l.probabilites[1] = 50;
-    l.probabilites[2] = 90;
     l.emetteur.puissance_kw = 10.0;
     l.emetteur.longitude_rad = 2.35 * kDegToRad;
     l.emetteur.latitude_rad = 48.85 * kDegToRad;
@@ -37,16 +29,6 @@ std::unique_ptr<KernelState> liaisonJanvier() {
     l.recepteur.longitude_rad = 0.5;
     l.largeurBande_hz = 3000.0;
     l.seuil = 10.0;
-    const std::string chemin = fixture::cheminCoefficients(1);
-    EXPECT_TRUE(fixture::chargerCarte(chemin, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
-    EXPECT_TRUE(fixture::chargerCarte(chemin, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
-    EXPECT_TRUE(fixture::chargerCarte(chemin, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
-    for (auto& classeInclinaison : etat->rs.valeur) {
-        for (auto& heure : classeInclinaison) {
-            heure[0] = heure[1] = 85.0;
-            heure[2] = heure[3] = 110.0;
-        }
-    }
     return etat;
 }
 

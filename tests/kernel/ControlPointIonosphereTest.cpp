@@ -1,4 +1,4 @@
-#include "CoefficientTextFixture.h"
+#include "KernelStateFixture.h"
 
 #include "kernel/AngleWrap.h"
 #include "kernel/ControlPointIonosphere.h"
@@ -21,32 +21,11 @@ using namespace kernel;
 // uniform decile ratios (85 % at 90 %, 110 % at 30 %).
 std::unique_ptr<KernelState> etatJanvier()
 {
-    auto etat = std::make_unique<KernelState>();
-    parametresLiaison& l = etat->liaison;
-    l.mois = 1;
-    l.annee = 2000;
-    l.ir5 = 0;
-    l.premiereHeure = 0;
-    l.derniereHeure = 23;
-    l.nombreProbabilites = 3;
-    l.probabilites[0] = 30;
-    l.probabilites[1] = 50;
-    l.probabilites[2] = 90;
-    l.emetteur.puissance_kw = 1.0;
+    auto etat = fixture::etatJanvier({30, 50, 90});
+    fixture::chargerCartesEsJanvier(*etat);
+    etat->liaison.emetteur.puissance_kw = 1.0;
     etat->antenneEmission.type = kAntenneGainConstant;
     etat->antenneEmission.gainConstant_db = -30;  // e < 80: operational MUF = basic MUF
-    const std::string path = fixture::cheminCoefficients(1);
-    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ies(10)", "xes(7,61,2)", 7, 61, 1, etat->usk.es50));
-    EXPECT_TRUE(fixture::chargerCarte(path, "iesu(10)", "xesu(5,55,2)", 5, 55, 1, etat->usk.es10));
-    EXPECT_TRUE(fixture::chargerCarte(path, "iesl(10)", "xesl(5,55,2)", 5, 55, 1, etat->usk.es90));
-    for (auto& dipClass : etat->rs.valeur)
-        for (auto& hour : dipClass) {
-            hour[0] = hour[1] = 85.0;
-            hour[2] = hour[3] = 110.0;
-        }
     return etat;
 }
 

@@ -1,3 +1,5 @@
+#include "KernelStateFixture.h"
+
 #include "kernel/AngleWrap.h"
 #include "kernel/CorrectedGeomagnetic.h"
 #include "kernel/DataLoaders.h"
@@ -20,11 +22,7 @@ namespace {
 
 using namespace kernel;
 
-// The data directory the build makes beside the kernel.
-std::string repertoireDonnees()
-{
-    return std::string(HLV_BUILD_DIR) + "/kernel/data";
-}
+using fixture::repertoireDonnees;
 
 bool donneesPresentes()
 {
@@ -88,12 +86,7 @@ TEST(KernelDataPathTest, ThreeThousandKilometreLinkOnTheBuiltData)
     l.mois = 6;
     l.ir5 = 80;
     l.heure = 24;
-    l.premiereHeure = 0;
-    l.derniereHeure = 23;
-    l.nombreProbabilites = 3;
-    l.probabilites[0] = 30;
-    l.probabilites[1] = 50;
-    l.probabilites[2] = 90;
+    fixture::toutesHeures(l, {30, 50, 90});
     l.nombreFrequences = 3;
     l.frequences_mhz[0] = 7.0;
     l.frequences_mhz[1] = 14.0;

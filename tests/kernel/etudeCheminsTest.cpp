@@ -1,4 +1,4 @@
-#include "CoefficientTextFixture.h"
+#include "KernelStateFixture.h"
 
 #include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
@@ -24,19 +24,12 @@ using namespace kernel;
 // a corrected geomagnetic grid equal to the geographic one.
 std::unique_ptr<KernelState> liaisonEquateur(double length_km)
 {
-    auto etat = std::make_unique<KernelState>();
-    etat->repertoireDonnees = std::string(HLV_BUILD_DIR) + "/kernel/data";  // noise maps
+    auto etat = fixture::etatJanvier({50, 90});
+    fixture::chargerCartesEsJanvier(*etat);
+    etat->repertoireDonnees = fixture::repertoireDonnees();  // noise maps
     parametresLiaison& l = etat->liaison;
     l.methode = 'A';
-    l.mois = 1;
-    l.annee = 2000;
-    l.ir5 = 0;
     l.heure = 24;
-    l.premiereHeure = 0;
-    l.derniereHeure = 23;
-    l.nombreProbabilites = 2;
-    l.probabilites[0] = 50;
-    l.probabilites[1] = 90;
     l.nombreFrequences = 4;
     const double frequencies[] = {5.0, 10.0, 15.0, 20.0};
     for (int i = 0; i < 4; ++i)
@@ -55,18 +48,6 @@ std::unique_ptr<KernelState> liaisonEquateur(double length_km)
     double back = 0.0;
     distanceAzimut(l.recepteur.latitude_rad, l.recepteur.longitude_rad, l.emetteur.latitude_rad,
                    l.emetteur.longitude_rad, back, l.azimutEmetteur_rad);
-    const std::string path = fixture::cheminCoefficients(1);
-    EXPECT_TRUE(fixture::chargerCarte(path, "if2(10)", "xf2(13,76,2)", 13, 76, 1, etat->usk.foF2));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ifm3(10)", "xfm3(9,49,2)", 9, 49, 1, etat->usk.m3000));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ihpo2(10)", "xhpo2(9,55,2)", 9, 55, 1, etat->usk.hpF));
-    EXPECT_TRUE(fixture::chargerCarte(path, "ies(10)", "xes(7,61,2)", 7, 61, 1, etat->usk.es50));
-    EXPECT_TRUE(fixture::chargerCarte(path, "iesu(10)", "xesu(5,55,2)", 5, 55, 1, etat->usk.es10));
-    EXPECT_TRUE(fixture::chargerCarte(path, "iesl(10)", "xesl(5,55,2)", 5, 55, 1, etat->usk.es90));
-    for (auto& dipClass : etat->rs.valeur)
-        for (auto& hour : dipClass) {
-            hour[0] = hour[1] = 85.0;
-            hour[2] = hour[3] = 110.0;
-        }
     for (int r = 0; r < kGeomCorRows; ++r)
         for (int c = 0; c < kGeomCorColumns; ++c)
             etat->geomCor.point[r][c] = {88.0 - 2.0 * r, 5.0 * c};
