@@ -1,6 +1,7 @@
 #include "kernel/Ombrel.h"
 
 #include "KernelDataFixture.h"
+#include "RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,8 @@ std::vector<std::string> goodLinkLines() {
     return splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
 }
 
-class OmbrelTest : public ::testing::Test {
+class OmbrelTest : public testing::RunDirectoryFixture {
 protected:
-    void SetUp() override {
-        dir_ = testing::makeTemporaryDirectory();
-        std::filesystem::create_directory(dir_ + "/data");
-        testing::writeDataDirectory(dir_ + "/data");
-        testing::writeSettings(dir_, dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // Runs the kernel on the input text; returns the exit status.
     int run(const std::string& input, std::vector<std::string> args = {}) {
         std::istringstream in(input);
@@ -49,7 +42,6 @@ protected:
         return lines[lines.size() - 2];
     }
 
-    std::string dir_;
     std::string output_;
     std::vector<std::string> variables_;
 };

@@ -2,11 +2,11 @@
 
 #include "AntennaBlockFixture.h"
 #include "KernelDataFixture.h"
+#include "RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace kernel {
@@ -21,18 +21,13 @@ using testing::splitLines;
 constexpr int kTransmitterKind = 25;
 constexpr int kReceiverKind = 31;
 
-class LectureAntennesTest : public ::testing::Test {
+class LectureAntennesTest : public testing::RunDirectoryFixture {
 protected:
     void SetUp() override {
-        dir_ = testing::makeTemporaryDirectory();
-        std::filesystem::create_directory(dir_ + "/data");
-        testing::writeDataDirectory(dir_ + "/data");
-        testing::writeSettings(dir_, dir_);
+        RunDirectoryFixture::SetUp();
         link_ = splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-sb.in"));
         testing::writeFile(dir_ + "/ant.txt", joinLines(testing::measuredBlock(2)));
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // Replaces the kind and gain lines of one station with the given lines.
     static void setAntenna(std::vector<std::string>& lines, int kindLine, std::vector<std::string> antenna) {
         lines.erase(lines.begin() + kindLine, lines.begin() + kindLine + 2);
@@ -48,7 +43,6 @@ protected:
     long count(const std::string& line) const { return std::count(output_.begin(), output_.end(), line); }
     std::string recordLine() const { return output_.size() >= 2 ? output_[output_.size() - 2] : ""; }
 
-    std::string dir_;
     std::vector<std::string> link_;
     std::vector<std::string> output_;
 };

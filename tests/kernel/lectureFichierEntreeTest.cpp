@@ -1,11 +1,11 @@
 #include "kernel/Ombrel.h"
 
 #include "KernelDataFixture.h"
+#include "RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 namespace kernel {
@@ -101,16 +101,8 @@ const BadInput kBadInputs[] = {
     {"session tag", kAF, 0, 1, {"#11"}, "testBalise : Erreur=1010 (balise erron\xE9""e:#11 diff\xE9rent de #10)"},
 };
 
-class InputCheckTest : public ::testing::Test {
+class InputCheckTest : public testing::RunDirectoryFixture {
 protected:
-    void SetUp() override {
-        dir_ = testing::makeTemporaryDirectory();
-        std::filesystem::create_directory(dir_ + "/data");
-        testing::writeDataDirectory(dir_ + "/data");
-        testing::writeSettings(dir_, dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     int run(const std::string& input) {
         std::istringstream in(input);
         std::ostringstream out;
@@ -119,7 +111,6 @@ protected:
         return status;
     }
 
-    std::string dir_;
     std::vector<std::string> lines_;
 };
 

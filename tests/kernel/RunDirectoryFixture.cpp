@@ -1,0 +1,20 @@
+#include "RunDirectoryFixture.h"
+
+#include "KernelDataFixture.h"
+
+#include <filesystem>
+
+namespace kernel {
+namespace testing {
+
+void RunDirectoryFixture::SetUp() {
+    dir_ = makeTemporaryDirectory();
+    std::filesystem::create_directory(dir_ + "/data");
+    writeDataDirectory(dir_ + "/data");
+    writeSettings(dir_, dir_);
+}
+
+void RunDirectoryFixture::TearDown() { std::filesystem::remove_all(dir_); }
+
+}  // namespace testing
+}  // namespace kernel
