@@ -226,3 +226,59 @@ TEST_F(ZamEventLoopTest, MainLoopRunsUntilQuit) {
 }
 
 }  // namespace
+
+#include "SystemDirectory.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+
+namespace {
+
+class ZamDisplayOpenTest : public DisplayFixture {};
+
+TEST_F(ZamDisplayOpenTest, PathVariableReplacesAndTheKeyPrepends) {
+  SystemDirectory system;
+  system.dir.write("TestOpenPath.ini", "[OrzoVistra]\nZamPath=/first;/second\n");
+  setenv("ZAMPATH", "/replaced", 1);
+  ZamDisplay other("TestOpenPath", nullptr, 0, nullptr, nullptr, nullptr);
+  other.setQuitOnClose(false);
+  unsetenv("ZAMPATH");
+  EXPECT_STREQ(other.getPath(), "/first/;/second/;/replaced/");
+}
+
+TEST_F(ZamDisplayOpenTest, MissingHomeIsReportedAndDefaulted) {
+  unsetenv("ZAMHOME");
+  std::string traced;
+  ZamSetTrace(true, [](const char* text, void* argument) {
+    static_cast<std::string*>(argument)->append(text);
+  }, &traced);
+  ZamDisplay other("TestNoHome", nullptr, 0, nullptr, nullptr, nullptr);
+  other.setQuitOnClose(false);
+  ZamSetTrace(false, nullptr, nullptr);
+  EXPECT_STREQ(other.getHome(), "c:/orzo/vistra302/");
+  EXPECT_NE(traced.find("Setting OrzoVistra home to c:/orzo/vistra302"), std::string::npos);
+}
+
+TEST_F(ZamDisplayOpenTest, SmallServices) {
+  display->putClipboard("a\nb", 3);
+  EXPECT_EQ(*backend().clipboardText(), "a\r\nb");
+  EXPECT_STREQ(display->getClipboard(), "a\nb");
+  int x = 0, y = 0, width = 0, height = 0;
+  display->getWorkArea(&x, &y, &width, &height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 1024);
+  display->warpPointer(10, 20);
+  std::uint16_t modifiers = 7;
+  display->queryPointer(&x, &y, &modifiers);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(modifiers, 0);
+  EXPECT_FALSE(display->hasPendingEvents());
+  ws().postMessage(display->getSystemWindow(), plat::kMsgUser, 0, 0);
+  EXPECT_TRUE(display->hasPendingEvents());
+  EXPECT_EQ(ZamHandleNextEvent(), 1);
+  EXPECT_FALSE(display->hasPendingEvents());
+  ZamBell();
+  EXPECT_EQ(backend().beeps(), 1);
+  EXPECT_EQ(ZamGetDoubleClickTime(), 500);
+}
+
+}  // namespace

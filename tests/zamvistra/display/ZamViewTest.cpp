@@ -294,6 +294,25 @@ TEST_F(ZamViewTest, ModalLoopEndsWhenTheViewIsHiddenOrDestroyed) {
   delete other;
 }
 
+TEST_F(ZamViewTest, ANoActivatePopupNeverTakesTheActivation) {
+  ZamView* main = makeTop(0, 0, 100, 100);
+  settle();
+  ASSERT_EQ(ws().activeWindow(), main->getSystemView());
+  ZamView* popup = new ZamView(display.get(), "popup", nullptr, ZamRect{300, 300, 50, 50},
+                               ZamViewPopup | ZamViewNoActivate, true, main->getSystemView());
+  record(popup);
+  settle();
+  EXPECT_TRUE(ws().isVisible(popup->getSystemView()));
+  EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+  seen.clear();
+  click(310, 310);
+  ZamDispatchPending();
+  EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+  EXPECT_FALSE(ofType(ZamButtonDown).empty());  // the click still reaches the popup
+  delete popup;
+  delete main;
+}
+
 TEST_F(ZamViewTest, ViewsDrawOnTheirWindowsStoreAtTheirOrigin) {
   ZamView* top = makeTop(0, 0, 100, 100);
   ZamView* child = new ZamView(top, ZamRect{30, 40, 20, 20}, true);
