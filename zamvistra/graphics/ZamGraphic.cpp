@@ -21,6 +21,7 @@ void addRootAccessors(ZamAccessorList& accessors) {
   accessors.add("sensitive", ZamTypeCode::Boolean);
   accessors.add("visible", ZamTypeCode::Boolean);
   accessors.add("container", ZamTypeCode::Object);
+  ZamGraphicAddMethodAccessors(accessors);
 }
 
 struct Coordinate {
@@ -119,6 +120,9 @@ void ZamGraphic::afterChangeValues() {
 }
 
 bool ZamGraphic::applyValue(ZamValue& value) {
+  bool handled = false;
+  bool answer = applyMethod(value, handled);
+  if (handled) return answer;
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
   ZamSymbol* accessor = value.getName();
   ZamGraphicHolder* holder = getHolder();

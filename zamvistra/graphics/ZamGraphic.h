@@ -69,6 +69,7 @@ class ZamGraphic : public ZamValueInterface {
   int beforeChangeValues() override;
   void afterChangeValues() override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   const char* getName() override;
@@ -184,6 +185,8 @@ class ZamGraphic : public ZamValueInterface {
   ZamCallbackTable* callbackTable(bool create);
   std::vector<ZamCallback*>* recordsOf(ZamSymbol* type, bool create);
   void renameInFocusChain(ZamSymbol* oldName, ZamSymbol* newName);
+  // The script methods; handled tells whether the value named one.
+  bool applyMethod(ZamValue& value, bool& handled);
 
   ZamHolderLink* holderLink_ = nullptr;
   ZamAList* properties_ = nullptr;
@@ -191,5 +194,7 @@ class ZamGraphic : public ZamValueInterface {
 
 // "ZAMRIGHTTOLEFT" is exactly "on"; read once.
 bool ZamGetRightToLeft();
+// Lists the script methods of graphics.
+void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors);
 // Registers the graphic classes of this module (once).
 void ZamGraphicModuleInit();

@@ -1,0 +1,189 @@
+// The script methods of graphics: move, reshape, translate, boundingBox,
+// contains, intersects, inside and setCallback.
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include "zamvistra/display/ZamPointValue.h"
+#include "zamvistra/display/ZamRectValue.h"
+#include "zamvistra/display/ZamSymbol.h"
+
+#include <cstring>
+
+namespace {
+
+struct MethodSymbols {
+  ZamSymbol* move = ZamGetSymbol("move", 1);
+  ZamSymbol* reshape = ZamGetSymbol("reshape", 1);
+  ZamSymbol* translate = ZamGetSymbol("translate", 1);
+  ZamSymbol* boundingBox = ZamGetSymbol("boundingBox", 1);
+  ZamSymbol* contains = ZamGetSymbol("contains", 1);
+  ZamSymbol* intersects = ZamGetSymbol("intersects", 1);
+  ZamSymbol* inside = ZamGetSymbol("inside", 1);
+  ZamSymbol* setCallback = ZamGetSymbol("setCallback", 1);
+  ZamSymbol* returned = ZamGetSymbol("return", 1);
+  ZamSymbol* position = ZamGetSymbol("position", 1);
+  ZamSymbol* point = ZamGetSymbol("point", 1);
+  ZamSymbol* rect = ZamGetSymbol("rect", 1);
+  ZamSymbol* dx = ZamGetSymbol("dx", 1);
+  ZamSymbol* dy = ZamGetSymbol("dy", 1);
+  ZamSymbol* type = ZamGetSymbol("type", 1);
+  ZamSymbol* callback = ZamGetSymbol("callback", 1);
+  ZamSymbol* language = ZamGetSymbol("language", 1);
+};
+
+const MethodSymbols& methods() {
+  static const MethodSymbols symbols;
+  return symbols;
+}
+
+ZamClassInfo* pointClass() {
+  static ZamPointValue sample(0, 0);
+  return sample.getClassInfo();
+}
+
+ZamClassInfo* rectClass() {
+  static ZamRectValue sample(0, 0, 0, 0);
+  return sample.getClassInfo();
+}
+
+void describe(ZamValue& argument, ZamSymbol* name, ZamClassInfo* objectClass) {
+  argument.setName(name);
+  argument.setObject(nullptr, objectClass);
+}
+
+bool pointOf(const ZamValue& value, ZamPoint& point) {
+  auto* object = dynamic_cast<ZamPointValue*>(value.getObject());
+  if (object != nullptr) point = object->point();
+  return object != nullptr;
+}
+
+bool rectOf(const ZamValue& value, ZamRect& rect) {
+  auto* object = dynamic_cast<ZamRectValue*>(value.getObject());
+  if (object != nullptr) rect = object->rect();
+  return object != nullptr;
+}
+
+void reshapeTo(ZamGraphic* graphic, void* rect) { graphic->reshape(*static_cast<const ZamRect*>(rect)); }
+void moveTo(ZamGraphic* graphic, void* point) {
+  const auto* p = static_cast<const ZamPoint*>(point);
+  graphic->move(p->x, p->y);
+}
+void translateBy(ZamGraphic* graphic, void* delta) {
+  const auto* d = static_cast<const ZamPoint*>(delta);
+  graphic->translate(d->x, d->y);
+}
+
+}  // namespace
+
+void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors) {
+  const MethodSymbols& m = methods();
+  for (ZamSymbol* name : {m.move, m.reshape, m.translate, m.boundingBox, m.contains, m.intersects, m.inside,
+                          m.setCallback})
+    accessors.add(name, ZamValueType(ZamTypeCode::Method));
+}
+
+bool ZamGraphic::getValueDescriptor(ZamValue& value) {
+  const MethodSymbols& m = methods();
+  ZamSymbol* name = value.getName();
+  if (name == m.move || name == m.contains) {
+    value.setMethod(2);
+    value.getArguments()[0].setName(m.returned);
+    if (name == m.contains) value.getArguments()[0] = false;
+    describe(value.getArguments()[1], name == m.move ? m.position : m.point, pointClass());
+  } else if (name == m.reshape || name == m.intersects || name == m.inside) {
+    value.setMethod(2);
+    value.getArguments()[0].setName(m.returned);
+    if (name != m.reshape) value.getArguments()[0] = false;
+    describe(value.getArguments()[1], name == m.reshape ? m.position : m.rect, rectClass());
+  } else if (name == m.translate) {
+    value.setMethod(3);
+    ZamValue* arguments = value.getArguments();
+    arguments[0].setName(m.returned);
+    arguments[1].setName(m.dx);
+    arguments[1] = std::int32_t(0);
+    arguments[2].setName(m.dy);
+    arguments[2] = std::int32_t(0);
+  } else if (name == m.boundingBox) {
+    value.setMethod(1);
+    describe(value.getArguments()[0], m.returned, rectClass());
+  } else if (name == m.setCallback) {
+    value.setMethod(4);
+    ZamValue* arguments = value.getArguments();
+    arguments[0].setName(m.returned);
+    arguments[1].setName(m.type);
+    arguments[1] = "";
+    arguments[2].setName(m.callback);
+    arguments[2] = "";
+    arguments[3].setName(m.language);
+    arguments[3] = "Xoscript";
+  } else {
+    return ZamValueInterface::getValueDescriptor(value);
+  }
+  return true;
+}
+
+bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
+  const MethodSymbols& m = methods();
+  ZamSymbol* name = value.getName();
+  handled = name == m.move || name == m.reshape || name == m.translate || name == m.boundingBox ||
+            name == m.contains || name == m.intersects || name == m.inside || name == m.setCallback;
+  if (!handled || value.getTypeCode() != ZamTypeCode::Method) {
+    handled = false;
+    return false;
+  }
+  if (!checkValue(value)) return false;
+  ZamValue* arguments = value.getArguments();
+  ZamGraphicHolder* holder = getHolder();
+  ZamRect box;
+  boundingBox(box, nullptr);
+  if (name == m.move || name == m.translate) {
+    ZamPoint point;
+    if (name == m.translate)
+      point = ZamPoint{arguments[1].toInt(), arguments[2].toInt()};
+    else if (!pointOf(arguments[1], point))
+      return false;
+    ZamObjectFunction function = name == m.move ? moveTo : translateBy;
+    if (holder != nullptr)
+      holder->applyToObject(this, function, &point, true);
+    else
+      function(this, &point);
+    return true;
+  }
+  if (name == m.boundingBox) {
+    arguments[0] = box;
+    return true;
+  }
+  if (name == m.contains) {
+    ZamPoint point;
+    if (!pointOf(arguments[1], point)) return false;
+    arguments[0] = contains(point, point, nullptr);
+    return true;
+  }
+  ZamRect r;
+  if (name == m.setCallback) {
+    std::vector<const char*> names;
+    std::vector<ZamSymbol*> types;
+    getCallbackTypes(names, types);
+    const char* type = arguments[1].toString();
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (type != nullptr && std::strcmp(type, names[i]) == 0) {
+        const char* language = arguments[3].toString();
+        setCallback(types[i], ZamGetSymbol(arguments[2].toString(), 1),
+                    language && *language ? ZamGetSymbol(language, 1) : nullptr);
+        return true;
+      }
+    ZamSetValueError(kZamValueNull, 0);
+    return false;
+  }
+  if (!rectOf(arguments[1], r)) return false;
+  if (name == m.reshape) {
+    if (holder != nullptr)
+      holder->applyToObject(this, reshapeTo, &r, true);
+    else
+      reshape(r);
+  } else if (name == m.intersects) {
+    arguments[0] = !(box.x >= r.right() || box.right() <= r.x || box.y >= r.bottom() || box.bottom() <= r.y);
+  } else {
+    arguments[0] = box.x >= r.x && box.right() <= r.right() && box.y >= r.y && box.bottom() <= r.bottom();
+  }
+  return true;
+}
