@@ -15,10 +15,11 @@
 #include <istream>
 #include <memory>
 
-ZamContainer::ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height)
+ZamContainer::ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height, bool defaultAccelerators)
     : display_(display), width_(width), height_(height), holder_(this) {
   ZamGraphicModuleInit();
   setBackground(display->getDefaultBackground());
+  if (defaultAccelerators) installDefaultAccelerators();
 }
 
 ZamContainer::~ZamContainer() {

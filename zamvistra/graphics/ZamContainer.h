@@ -21,11 +21,19 @@ class ZamGraphic;
 class ZamPalette;
 class ZamPort;
 
+struct ZamEvent;
+class ZamContainer;
+
+// An accelerator's action: (container, event, user argument).
+using ZamAcceleratorHandler = void (*)(ZamContainer* container, ZamEvent& event, void* argument);
+
 class ZamContainer : public ZamValueInterface {
  public:
   static constexpr std::uint16_t kMostPendingRectangles = 32;
+  static constexpr std::uint16_t kAnyModifiers = 0x8000;
 
-  ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height);
+  // With defaultAccelerators, the zoom, pan, turn and fit keys are installed.
+  ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height, bool defaultAccelerators = false);
   // Deletes every object it holds.
   ~ZamContainer() override;
 
@@ -73,8 +81,20 @@ class ZamContainer : public ZamValueInterface {
   const ZamRegion& getPendingRegion() const { return pending_; }
   // Erases to the background and draws (the whole port when none).
   void reDraw(const ZamRegion* region = nullptr);
+  // The area the container shows (its whole size).
+  ZamRect visibleArea() const;
   // Draws the visible objects whose box meets the region.
   void drawContents(ZamAbstractPort* port, const ZamRegion& region);
+
+  // Input: the objects first, then the accelerators; true when taken.
+  bool handleInput(ZamEvent& event);
+  bool dispatchToObjects(ZamEvent& event);
+  bool handleAccelerators(ZamEvent& event);
+  // Replaces the handler of a matching record, else adds a record first.
+  void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
+                      void* argument);
+  // The object that took the last button press, or none.
+  ZamGraphic* getCurrent() const { return current_; }
 
   // Panel files. Reading adds to the contents; false when the file declares
   // no object or the reader failed (the objects read stay).
@@ -86,7 +106,18 @@ class ZamContainer : public ZamValueInterface {
  private:
   void adopt(ZamGraphic* object);
   void detachObject(ZamGraphic* object);
-  ZamRect visibleArea() const;
+  void installDefaultAccelerators();
+  // Offers an event to one object: objects take events through their view
+  // interactor or gadget handler, which come with those classes.
+  virtual bool offerToObject(ZamGraphic* object, ZamEvent& event);
+
+  struct Accelerator {
+    ZamAcceleratorHandler handler;
+    std::uint32_t type;
+    std::uint16_t key;
+    std::uint16_t modifiers;
+    void* argument;
+  };
 
   ZamDisplay* display_;
   std::uint32_t width_;
@@ -101,4 +132,5 @@ class ZamContainer : public ZamValueInterface {
   ZamGraphic* current_ = nullptr;
   bool recordNames_ = true;
   bool destroying_ = false;
+  std::vector<Accelerator> accelerators_;  // newest first
 };

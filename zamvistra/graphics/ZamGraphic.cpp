@@ -1,6 +1,8 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -235,10 +237,42 @@ void ZamGraphic::print(std::ostream& out) {
       << box.height << ")\n";
 }
 
+namespace {
+
+ZamRect grown(const ZamRect& box, std::int32_t by) {
+  std::int64_t w = std::int64_t(box.width) + 2 * by, h = std::int64_t(box.height) + 2 * by;
+  return ZamRect{box.x - by, box.y - by, std::uint32_t(w < 0 ? 0 : w), std::uint32_t(h < 0 ? 0 : h)};
+}
+
+}  // namespace
+
+void ZamGraphic::drawHighlight(ZamAbstractPort* port, ZamPalette* palette, const ZamTransformer* transformer,
+                               const ZamRegion* clip) {
+  ZamRect box;
+  boundingBox(box, transformer);
+  if (clip) palette->setClip(clip);
+  port->drawRectangle(palette, grown(box, 1));
+  port->drawRectangle(palette, grown(box, 2));
+  if (clip) palette->resetClip();
+}
+
+void ZamGraphic::computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer) {
+  ZamRect b;
+  boundingBox(b, transformer);
+  if (b.height < 8) {
+    region.add(grown(b, 2));
+    return;
+  }
+  region.add(ZamRect{b.x - 2, b.y - 2, b.width + 4, 2});
+  region.add(ZamRect{b.x - 2, std::int32_t(b.bottom()), b.width + 4, 2});
+  region.add(ZamRect{b.x - 2, b.y, 2, b.height});
+  region.add(ZamRect{std::int32_t(b.right()), b.y, 2, b.height});
+}
+
 void ZamGraphic::computeOutlineRegion(ZamRegion& region, const ZamTransformer* transformer) {
   ZamRect box;
   boundingBox(box, transformer);
-  region.add(ZamRect{box.x - 1, box.y - 1, box.width + 2, box.height + 2});
+  region.add(grown(box, 1));
 }
 
 ZamGraphicHolder* ZamGraphic::getHolder() const { return holderLink_ ? holderLink_->holder : nullptr; }

@@ -107,6 +107,11 @@ class ZamGraphic : public ZamValueInterface {
   // Appends ("Generic", "__zamCallback") and ("Secondary", "__zamSCallback").
   virtual int getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types);
   virtual bool defaultFocusable() const { return true; }
+  // The focus frame: two rectangles around the box.
+  virtual void drawHighlight(ZamAbstractPort* port, ZamPalette* palette, const ZamTransformer* transformer,
+                             const ZamRegion* clip);
+  // The area drawHighlight paints.
+  virtual void computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer);
   // Adds the box grown by 1 on every side.
   virtual void computeOutlineRegion(ZamRegion& region, const ZamTransformer* transformer);
 

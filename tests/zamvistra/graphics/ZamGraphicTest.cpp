@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "zamvistra/display/ZamBlockAllocator.h"
+#include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 
@@ -129,6 +130,37 @@ TEST(ZamGraphicTest, SmallBlocksArePooledLargeOnesAreNot) {
   ZamFree(big, 65);
   EXPECT_EQ(pool.freeListLength(7), waiting + 1);
   ZamFree(nullptr, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZamGraphicTest, TheFocusFramePaintsWhatItsRegionSays) {
+  GraphicsBoard b;
+  ZamFilledRectangle r(&b.display, ZamRect{20, 20, 30, 10});
+  r.drawHighlight(b.bitmap, b.red, nullptr, nullptr);
+  ZamRegion region;
+  r.computeHighlightRegion(region, nullptr);
+  ASSERT_EQ(region.count(), 4);
+  int outside = 0, inside = 0;
+  for (int y = 0; y < GraphicsBoard::kHeight; ++y)
+    for (int x = 0; x < GraphicsBoard::kWidth; ++x) {
+      bool in = false;
+      for (int i = 0; i < region.count(); ++i) {
+        const ZamRect& m = region.member(i);
+        in = in || (x >= m.x && x < m.right() && y >= m.y && y < m.bottom());
+      }
+      if (b.inked(x, y)) ++(in ? inside : outside);
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(inside, 2 * 30);
+  EXPECT_FALSE(b.inked(30, 25));  // the object itself is left alone
+  ZamFilledRectangle flat(&b.display, ZamRect{20, 20, 30, 7});
+  ZamRegion one;
+  flat.computeHighlightRegion(one, nullptr);
+  ASSERT_EQ(one.count(), 1);
+  EXPECT_EQ(one.member(0), (ZamRect{18, 18, 34, 11}));
 }
 
 }  // namespace

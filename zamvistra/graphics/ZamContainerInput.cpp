@@ -1,0 +1,111 @@
+// Pointer and key events of a container: the objects first, then the
+// accelerators.
+#include "zamvistra/graphics/ZamContainer.h"
+
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+namespace {
+
+constexpr std::uint16_t kKeyUp = 550, kKeyLeft = 551, kKeyDown = 552, kKeyRight = 553;
+
+ZamPoint centreOf(const ZamRect& r) {
+  return ZamPoint{r.x + std::int32_t(r.width / 2), r.y + std::int32_t(r.height / 2)};
+}
+
+void zoomIn(ZamContainer* c, ZamEvent&, void*) { c->zoomView(centreOf(c->visibleArea()), 2.0f, 2.0f, true); }
+void zoomOut(ZamContainer* c, ZamEvent&, void*) { c->zoomView(centreOf(c->visibleArea()), 0.5f, 0.5f, true); }
+
+void identity(ZamContainer* c, ZamEvent&, void*) {
+  c->setTransformer(nullptr);
+  c->reDraw();
+}
+
+void pan(ZamContainer* c, ZamEvent& event, void*) {
+  ZamRect v = c->visibleArea();
+  std::int32_t w3 = std::int32_t(v.width) / 3, h3 = std::int32_t(v.height) / 3;
+  switch (event.detail) {
+    case kKeyRight: c->translateView(-w3, 0, true); break;
+    case kKeyLeft: c->translateView(w3, 0, true); break;
+    case kKeyDown: c->translateView(0, -h3, true); break;
+    default: c->translateView(0, h3, true); break;
+  }
+}
+
+void quarterTurn(ZamContainer* c, ZamEvent&, void*) {
+  ZamPoint centre = centreOf(c->visibleArea());
+  double cx = centre.x, cy = centre.y;
+  c->addTransformer(ZamTransformer(0, 1, -1, 0, cx - cy, cx + cy));
+  c->reDraw();
+}
+
+void fit(ZamContainer* c, ZamEvent&, void*) { c->fitTransformerToContents(true); }
+
+bool dispatched(std::uint32_t type) {
+  switch (type) {
+    case 1: case 2: case 3: case 4: case 8: case 19: case 23: case 24: case 25: case 26:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ZamContainer::installDefaultAccelerators() {
+  addAccelerator(fit, ZamKeyDown, 'f', kAnyModifiers, nullptr);
+  addAccelerator(quarterTurn, ZamKeyDown, 'R', kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, kKeyUp, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, kKeyDown, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, kKeyLeft, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, kKeyRight, kAnyModifiers, nullptr);
+  addAccelerator(identity, ZamKeyUp, 'i', kAnyModifiers, nullptr);
+  addAccelerator(zoomOut, ZamKeyDown, 'U', kAnyModifiers, nullptr);
+  addAccelerator(zoomIn, ZamKeyDown, 'Z', kAnyModifiers, nullptr);
+}
+
+void ZamContainer::addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key,
+                                  std::uint16_t modifiers, void* argument) {
+  for (Accelerator& record : accelerators_)
+    if (record.type == type && record.key == key &&
+        (record.modifiers == kAnyModifiers || record.modifiers == modifiers)) {
+      record.handler = handler;
+      record.argument = argument;
+      return;
+    }
+  accelerators_.insert(accelerators_.begin(), Accelerator{handler, type, key, modifiers, argument});
+}
+
+bool ZamContainer::handleAccelerators(ZamEvent& event) {
+  for (const Accelerator& record : accelerators_)
+    if (record.type == event.type && record.key == event.detail &&
+        (record.modifiers == kAnyModifiers || record.modifiers == event.modifiers)) {
+      if (record.handler != nullptr) record.handler(this, event, record.argument);
+      event.acceleratorTaken = 1;
+      return true;
+    }
+  return false;
+}
+
+bool ZamContainer::offerToObject(ZamGraphic*, ZamEvent&) { return false; }
+
+bool ZamContainer::dispatchToObjects(ZamEvent& event) {
+  if (!dispatched(event.type)) return false;
+  ZamGraphic* target = nullptr;
+  if (event.type == ZamButtonUp || event.type == ZamButtonDragged) {
+    target = current_;
+  } else {
+    target = getObjectAt(ZamPoint{event.x, event.y});
+    if (event.type == ZamButtonDown && (event.modifiers & 0xF) == 0)
+      current_ = target;
+    else if (current_ != nullptr)
+      target = current_;
+  }
+  if (target == nullptr || !target->isSensitive()) return false;
+  return offerToObject(target, event);
+}
+
+bool ZamContainer::handleInput(ZamEvent& event) {
+  if (dispatchToObjects(event)) return true;
+  return handleAccelerators(event);
+}
