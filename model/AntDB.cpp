@@ -92,14 +92,8 @@ int AntDB::writeIndex() {
   if (!out) {
     return kAntDBCannotWriteIndex;
   }
-  switch (saveByteFormFile(indexPath_.str(), out.str())) {
-    case SaveResult::ok:
-      return 0;
-    case SaveResult::cannotCreate:
-      return kAntDBCannotOpenIndex;
-    default:
-      return kAntDBCannotWriteIndex;
-  }
+  return saveResultCode(saveByteFormFile(indexPath_.str(), out.str()), kAntDBCannotOpenIndex,
+                        kAntDBCannotWriteIndex, kAntDBCannotWriteIndex);
 }
 
 int AntDB::addAntenna(Antenna& antenna) {
@@ -134,13 +128,12 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   if (antenna.clone()->read(check) != kAntennaOk) {
     return kAntDBCannotWriteData;
   }
-  switch (saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()))) {
-    case SaveResult::ok:
-      break;
-    case SaveResult::cannotCreate:
-      return kAntDBCannotOpenData;
-    default:
-      return kAntDBCannotWriteData;
+  const SaveResult result =
+      saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
+  const int saved =
+      saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData, kAntDBCannotWriteData);
+  if (saved != 0) {
+    return saved;
   }
   index_.insert(antenna.type(), antenna.name(), std::make_unique<AntennaEntry>(antenna, id, offset));
   ++count_;

@@ -123,20 +123,12 @@ int IR5Table::save(const std::string& path) {
   for (const auto& entry : records_) {
     text += formatRecord(*entry.second);
   }
-  switch (saveFileSafely(path.empty() ? fileName_ : path, text)) {
-    case SaveResult::ok:
-      return 0;
-    case SaveResult::cannotCreate:
-      errorNumber_ = errno;
-      return kCannotCreateTemporary;
-    case SaveResult::writeFailed:
-      errorNumber_ = errno;
-      return kCannotWriteTemporary;
-    case SaveResult::cannotReplace:
-      break;
+  const int code = saveResultCode(saveFileSafely(path.empty() ? fileName_ : path, text),
+                                  kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  if (code != 0) {
+    errorNumber_ = errno;
   }
-  errorNumber_ = errno;
-  return kCannotReplace;
+  return code;
 }
 
 int IR5Table::add(std::unique_ptr<IR5Record>&& record) {

@@ -81,3 +81,18 @@ SaveResult saveFileSafely(const std::string& path, const std::string& bytes) {
   }
   return SaveResult::ok;
 }
+
+int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode,
+                   int cannotReplaceCode) {
+  switch (result) {
+    case SaveResult::ok:
+      return 0;
+    case SaveResult::cannotCreate:
+      return cannotCreateCode;
+    case SaveResult::writeFailed:
+      return writeFailedCode;
+    case SaveResult::cannotReplace:
+      break;
+  }
+  return cannotReplaceCode;
+}

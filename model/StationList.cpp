@@ -51,20 +51,12 @@ int StationList::save(const std::string& path) {
     entry.second->write(out);
   }
   out << unreadBytes_;
-  switch (saveByteFormFile(path.empty() ? fileName_ : path, out.str())) {
-    case SaveResult::ok:
-      return 0;
-    case SaveResult::cannotCreate:
-      errorNumber_ = errno;
-      return kCannotCreateTemporary;
-    case SaveResult::writeFailed:
-      errorNumber_ = errno;
-      return kCannotWriteTemporary;
-    case SaveResult::cannotReplace:
-      break;
+  const int code = saveResultCode(saveByteFormFile(path.empty() ? fileName_ : path, out.str()),
+                                  kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  if (code != 0) {
+    errorNumber_ = errno;
   }
-  errorNumber_ = errno;
-  return kCannotReplace;
+  return code;
 }
 
 int StationList::add(std::unique_ptr<StationListNode>&& station) {

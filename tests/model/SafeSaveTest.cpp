@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -35,6 +36,23 @@ TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   EXPECT_EQ(saveFileSafely(blocked, "x"), SaveResult::cannotReplace);
   EXPECT_EQ(TempDir::read(blocked + "/inside"), "kept");
   EXPECT_EQ(fileCount(dir.path()), 1u);  // no temporary file left behind
+}
+
+TEST(SafeSaveTest, ResultCodeIsTheCallersCodeForEachFailure) {
+  struct Case {
+    SaveResult result;
+    int code;
+  };
+  const Case cases[] = {{SaveResult::ok, 0},
+                        {SaveResult::cannotCreate, 45},
+                        {SaveResult::writeFailed, 46},
+                        {SaveResult::cannotReplace, 47}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    errno = ENOSPC;
+    EXPECT_EQ(saveResultCode(c.result, 45, 46, 47), c.code);
+    EXPECT_EQ(errno, ENOSPC);
+  }
 }
 
 }  // namespace
