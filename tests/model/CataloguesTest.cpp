@@ -1,17 +1,14 @@
 #include "model/Catalogues.h"
 
-#include "model/CatalogueFiles.h"
+#include "model/TempDirFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using catalogue_test::ScratchDirectory;
-using catalogue_test::writeBytes;
-
 TEST(CataloguesTest, LoadsTheDataDirectoryAndNamesTheMissingFiles) {
-  ScratchDirectory dir;
-  writeBytes(dir.file("ir5"), "2024  7  93 O\r\n");
+  TempDir dir;
+  TempDir::write(dir.file("ir5"), "2024  7  93 O\r\n");
   CatalogueLoading loading = loadCatalogues(dir.path());
   EXPECT_EQ(loading.missingFiles,
             (std::vector<std::string>{dir.file("station"), dir.file("sol")}));
@@ -24,7 +21,7 @@ TEST(CataloguesTest, LoadsTheDataDirectoryAndNamesTheMissingFiles) {
                                                                         48.857, 2.352, 0)),
             0);
   ASSERT_EQ(currentStationList().save(dir.file("station")), 0);
-  writeBytes(dir.file("sol"), "0.00100 15 Sol sec\r\n");
+  TempDir::write(dir.file("sol"), "0.00100 15 Sol sec\r\n");
   ASSERT_EQ(saveIR5Table(), 0);
 
   loading = loadCatalogues(dir.path() + "/");

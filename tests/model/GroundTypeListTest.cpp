@@ -1,13 +1,10 @@
 #include "model/GroundTypeList.h"
 
-#include "model/CatalogueFiles.h"
+#include "model/TempDirFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using catalogue_test::ScratchDirectory;
-using catalogue_test::writeBytes;
 
 constexpr double kConductivityTolerance = 1e-9;
 
@@ -58,8 +55,8 @@ TEST(GroundTypeListTest, RefusesLinesWithBadNumbers) {
 }
 
 TEST(GroundTypeListTest, LoadsInNameOrderDroppingBadLines) {
-  ScratchDirectory dir;
-  writeBytes(dir.file("sol"),
+  TempDir dir;
+  TempDir::write(dir.file("sol"),
              "5.00000 70 Eau de mer\r\n"
              "0.00100 15 Sol sec\r\n"
              "\r\n"

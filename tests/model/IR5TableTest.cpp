@@ -1,6 +1,7 @@
 #include "model/IR5Table.h"
 
-#include "model/CatalogueFiles.h"
+#include "model/FileSizeLimit.h"
+#include "model/TempDirFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@
 namespace {
 
 using catalogue_test::FileSizeLimit;
-using catalogue_test::readBytes;
-using catalogue_test::ScratchDirectory;
-using catalogue_test::writeBytes;
 
 std::vector<std::string> monthsInOrder(const IR5Table& table) {
   std::vector<std::string> months;
@@ -26,7 +24,7 @@ std::vector<std::string> monthsInOrder(const IR5Table& table) {
 }
 
 TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
-  ScratchDirectory dir;
+  TempDir dir;
   const std::string path = dir.file("ir5");
   IR5Table table;
   table.setHeader({"# made by hand"});
@@ -35,7 +33,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   ASSERT_EQ(table.add(1999, 3, 87, 1), 0);
   EXPECT_EQ(table.add(1999, 3, 90, 0), IR5Table::kAlreadyPresent);
   ASSERT_EQ(table.save(path), 0);
-  EXPECT_EQ(readBytes(path),
+  EXPECT_EQ(TempDir::read(path),
             "# made by hand\r\n"
             "1999  3  87 P\r\n"
             "1999 12   5 O\r\n"
@@ -56,19 +54,19 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   ASSERT_NE(loaded.remove(1999, 12), nullptr);
   ASSERT_EQ(loaded.add(1998, 6, 70, 0), 0);
   ASSERT_EQ(loaded.save(), 0);
-  const std::string firstSave = readBytes(path);
+  const std::string firstSave = TempDir::read(path);
   IR5Table again;
   ASSERT_EQ(again.load(path, count), 0);
   EXPECT_EQ(monthsInOrder(again),
             (std::vector<std::string>{"1998-6=70O", "1999-3=87P", "2000-1=120O"}));
   ASSERT_EQ(again.save(), 0);
-  EXPECT_EQ(readBytes(path), firstSave);
+  EXPECT_EQ(TempDir::read(path), firstSave);
   EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 TEST(IR5TableTest, ReadsFreelySpacedLinesAndAnyKind) {
-  ScratchDirectory dir;
-  writeBytes(dir.file("ir5"), "\n  1999 3 87 P  \n1999  4  88X\n\n1999 3 1 O\n");
+  TempDir dir;
+  TempDir::write(dir.file("ir5"), "\n  1999 3 87 P  \n1999  4  88X\n\n1999 3 1 O\n");
   IR5Table table;
   int count = -1;
   ASSERT_EQ(table.load(dir.file("ir5"), count), 0);
@@ -84,8 +82,8 @@ TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
   };
   for (const char* bad : badLines) {
     SCOPED_TRACE(bad);
-    ScratchDirectory dir;
-    writeBytes(dir.file("ir5"), std::string("1999  1  80 O\r\n") + bad + "\r\n2001  2  90 P\r\n");
+    TempDir dir;
+    TempDir::write(dir.file("ir5"), std::string("1999  1  80 O\r\n") + bad + "\r\n2001  2  90 P\r\n");
     IR5Table table;
     int count = -1;
     EXPECT_EQ(table.load(dir.file("ir5"), count), IR5Table::kCannotRead);
@@ -95,7 +93,7 @@ TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
 }
 
 TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
-  ScratchDirectory dir;
+  TempDir dir;
   IR5Table table;
   int count = 0;
   EXPECT_EQ(table.load(dir.file("absent"), count), IR5Table::kCannotOpen);
@@ -110,13 +108,13 @@ TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
 
   const std::string path = dir.file("ir5");
   const std::string old = "1999  3  87 P\r\n";
-  writeBytes(path, old);
+  TempDir::write(path, old);
   {
     FileSizeLimit limit(old.size() + 10);
     EXPECT_EQ(table.save(path), IR5Table::kCannotWriteTemporary);
   }
   EXPECT_EQ(table.errorNumber(), EFBIG);
-  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(TempDir::read(path), old);
   EXPECT_EQ(dir.entryCount(), 2u);
 }
 

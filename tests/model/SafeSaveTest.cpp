@@ -9,21 +9,13 @@
 
 namespace {
 
-size_t fileCount(const std::string& directory) {
-  size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory)) {
-    ++count;
-  }
-  return count;
-}
-
 TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
   TempDir dir;
   const std::string path = dir.file("station");
   TempDir::write(path, "old");
   ASSERT_EQ(saveFileSafely(path, std::string("new\0bytes", 9)), SaveResult::ok);
   EXPECT_EQ(TempDir::read(path), std::string("new\0bytes", 9));
-  EXPECT_EQ(fileCount(dir.path()), 1u);
+  EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 TEST(SafeSaveTest, FailureKeepsTheOldFile) {
@@ -35,7 +27,7 @@ TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   TempDir::write(blocked + "/inside", "kept");
   EXPECT_EQ(saveFileSafely(blocked, "x"), SaveResult::cannotReplace);
   EXPECT_EQ(TempDir::read(blocked + "/inside"), "kept");
-  EXPECT_EQ(fileCount(dir.path()), 1u);  // no temporary file left behind
+  EXPECT_EQ(dir.entryCount(), 1u);  // no temporary file left behind
 }
 
 TEST(SafeSaveTest, ResultCodeIsTheCallersCodeForEachFailure) {

@@ -2,7 +2,8 @@
 
 #include "model/BinaryIO.h"
 #include "model/ByteForm.h"
-#include "model/CatalogueFiles.h"
+#include "model/FileSizeLimit.h"
+#include "model/TempDirFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@
 namespace {
 
 using catalogue_test::FileSizeLimit;
-using catalogue_test::readBytes;
-using catalogue_test::ScratchDirectory;
-using catalogue_test::writeBytes;
 
 struct Place {
   const char* name;
@@ -76,7 +74,7 @@ TEST(StationListTest, AnglesInDegreesAndMinutes) {
 }
 
 TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
-  ScratchDirectory dir;
+  TempDir dir;
   const std::string path = dir.file("station");
   StationList list;
   for (const Place& place : kPlaces) {
@@ -84,7 +82,7 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   }
   ASSERT_EQ(list.save(path), 0);
   // The length 10 of "Libreville" is stored as 00 00 00 0D 0A.
-  EXPECT_NE(readBytes(path).find(std::string("\0\0\0\r\nLibreville", 15)), std::string::npos);
+  EXPECT_NE(TempDir::read(path).find(std::string("\0\0\0\r\nLibreville", 15)), std::string::npos);
 
   StationList loaded;
   int count = -1;
@@ -103,29 +101,29 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   ASSERT_NE(loaded.remove(AppString("Concordia")), nullptr);
   ASSERT_EQ(loaded.add(makeStation({"Nauen", "Allemagne", 52.61f, 12.88f})), 0);
   ASSERT_EQ(loaded.save(), 0);
-  const std::string firstSave = readBytes(path);
+  const std::string firstSave = TempDir::read(path);
   StationList again;
   ASSERT_EQ(again.load(path, count), 0);
   EXPECT_EQ(namesInOrder(again), (std::vector<std::string>{"Libreville/Gabon", "Lima/",
                                                            "Lima/P\xE9rou", "Nauen/Allemagne",
                                                            "Paris/France"}));
   ASSERT_EQ(again.save(), 0);
-  EXPECT_EQ(readBytes(path), firstSave);
+  EXPECT_EQ(TempDir::read(path), firstSave);
   EXPECT_EQ(dir.entryCount(), 1u);  // no temporary file left behind
 }
 
 TEST(StationListTest, EmptyFileAndDuplicates) {
-  ScratchDirectory dir;
+  TempDir dir;
   int count = -1;
   StationList list;
-  writeBytes(dir.file("empty"), "");
+  TempDir::write(dir.file("empty"), "");
   EXPECT_EQ(list.load(dir.file("empty"), count), 0);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list.count(), 0u);
 
   const Place first = {"Paris", "France", 48.857f, 2.352f};
   const Place second = {"Paris", "France", 1.0f, 1.0f};
-  writeBytes(dir.file("twice"), encodeByteForm(stationData({first, second})));
+  TempDir::write(dir.file("twice"), encodeByteForm(stationData({first, second})));
   EXPECT_EQ(list.load(dir.file("twice"), count), 0);
   EXPECT_EQ(count, 2);
   ASSERT_EQ(list.count(), 1u);
@@ -153,8 +151,8 @@ TEST(StationListTest, DamagedFilesGiveTheReadCodeAndKeepTheStationsBefore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDirectory dir;
-    writeBytes(dir.file("station"), encodeByteForm(c.data));
+    TempDir dir;
+    TempDir::write(dir.file("station"), encodeByteForm(c.data));
     StationList list;
     int count = -1;
     EXPECT_EQ(list.load(dir.file("station"), count), StationList::kCannotRead);
@@ -165,26 +163,26 @@ TEST(StationListTest, DamagedFilesGiveTheReadCodeAndKeepTheStationsBefore) {
 
 // What follows a damaged record cannot be read, but a save must not lose it.
 TEST(StationListTest, SaveKeepsWhatFollowsADamagedRecord) {
-  ScratchDirectory dir;
+  TempDir dir;
   const std::string path = dir.file("station");
   std::ostringstream badLength;
   writeInt32(badLength, 1000);
   const std::string tail = badLength.str() + std::string("Lima\0", 5) +
                            stationData({{"Tokyo", "Japon", 35.7f, 139.7f}});
-  writeBytes(path, encodeByteForm(stationData({{"Paris", "France", 48.857f, 2.352f}}) + tail));
+  TempDir::write(path, encodeByteForm(stationData({{"Paris", "France", 48.857f, 2.352f}}) + tail));
   StationList list;
   int count = 0;
   ASSERT_EQ(list.load(path, count), StationList::kCannotRead);
   ASSERT_EQ(list.add(makeStation({"Alger", "Alg\xE9rie", 36.754f, 3.059f})), 0);
   ASSERT_EQ(list.save(), 0);
-  EXPECT_EQ(readBytes(path),
+  EXPECT_EQ(TempDir::read(path),
             encodeByteForm(stationData({{"Alger", "Alg\xE9rie", 36.754f, 3.059f},
                                         {"Paris", "France", 48.857f, 2.352f}}) +
                            tail));
 }
 
 TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
-  ScratchDirectory dir;
+  TempDir dir;
   StationList list;
   int count = 0;
   EXPECT_EQ(list.load(dir.file("absent"), count), StationList::kCannotOpen);
@@ -203,13 +201,13 @@ TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
 
   const std::string path = dir.file("station");
   const std::string old = encodeByteForm(stationData({{"Paris", "France", 48.857f, 2.352f}}));
-  writeBytes(path, old);
+  TempDir::write(path, old);
   {
     FileSizeLimit limit(old.size() + 10);
     EXPECT_EQ(list.save(path), StationList::kCannotWriteTemporary);
   }
   EXPECT_EQ(list.errorNumber(), EFBIG);
-  EXPECT_EQ(readBytes(path), old);
+  EXPECT_EQ(TempDir::read(path), old);
   EXPECT_EQ(dir.entryCount(), 2u);  // the file and station.d: no temporary file left
 }
 

@@ -1,5 +1,7 @@
 #include "model/TempDirFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,11 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+size_t TempDir::entryCount() const {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path_),
+                                           std::filesystem::directory_iterator()));
+}
+
 std::string TempDir::read(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -30,4 +37,5 @@ std::string TempDir::read(const std::string& path) {
 void TempDir::write(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_TRUE(file.good()) << path;
 }
