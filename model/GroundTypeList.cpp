@@ -1,6 +1,7 @@
 #include "model/GroundTypeList.h"
 
 #include "model/ByteForm.h"
+#include "model/TextLine.h"
 
 #include <memory>
 #include <sstream>
@@ -15,10 +16,7 @@ int GroundTypeList::load(const std::string& path) {
   int dropped = 0;
   std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
+  while (readTextLine(in, line)) {
     if (line.find_first_not_of(" \t") == std::string::npos) {
       continue;
     }

@@ -3,6 +3,7 @@
 #include "model/ByteForm.h"
 #include "model/DateText.h"
 #include "model/SafeSave.h"
+#include "model/TextLine.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -91,10 +92,7 @@ int IR5Table::load(const std::string& path, int& count) {
   int code = 0;
   std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
+  while (readTextLine(in, line)) {
     if (isComment(line)) {
       if (count == 0 && code == 0) {
         header_.push_back(line);

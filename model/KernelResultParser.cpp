@@ -2,6 +2,7 @@
 
 #include "model/Link.h"
 #include "model/NumberText.h"
+#include "model/TextLine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,15 +21,7 @@ class ResultLines {
   explicit ResultLines(std::istream& in) : in_(in) {}
 
   // False, with the stream failed, at the end of the text.
-  bool next() {
-    if (!std::getline(in_, line_)) {
-      return false;
-    }
-    if (!line_.empty() && line_.back() == '\r') {
-      line_.pop_back();
-    }
-    return true;
-  }
+  bool next() { return readTextLine(in_, line_); }
   bool skip(int count) {
     for (int i = 0; i < count; ++i) {
       if (!next()) return false;

@@ -5,6 +5,7 @@
 #include "model/MeasuredAntenna.h"
 
 #include "model/NumberText.h"
+#include "model/TextLine.h"
 
 #include <cctype>
 #include <fstream>
@@ -19,15 +20,7 @@ constexpr size_t kGainWidth = 5;
 class LineReader {
  public:
   explicit LineReader(std::istream& in) : in_(in) {}
-  bool next(std::string& line) {
-    if (!std::getline(in_, line)) {
-      return false;
-    }
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
-    return true;
-  }
+  bool next(std::string& line) { return readTextLine(in_, line); }
   bool bad() const { return in_.bad(); }
 
  private:

@@ -1,5 +1,7 @@
 #include "tools/CatalogueSource.h"
 
+#include "model/TextLine.h"
+
 #include <istream>
 
 bool utf8ToLatin1(const std::string& utf8, std::string& latin1) {
@@ -51,11 +53,8 @@ bool CatalogueSource::read(std::istream& in, size_t fieldCount, std::string& err
   std::vector<SourceLine> lines;
   std::string text;
   int lineNumber = 0;
-  while (std::getline(in, text)) {
+  while (readTextLine(in, text)) {
     ++lineNumber;
-    if (!text.empty() && text.back() == '\r') {
-      text.pop_back();
-    }
     if (isIgnored(text)) {
       continue;
     }

@@ -10,6 +10,7 @@
 #include "model/ByteForm.h"
 #include "model/MeasuredAntenna.h"
 #include "model/NumberText.h"
+#include "model/TextLine.h"
 #include "model/UitrAntenna.h"
 
 #include <cstdio>
@@ -33,10 +34,7 @@ bool readSource(const std::string& path, size_t fieldCount, std::vector<SourceLi
     return false;
   }
   std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
+  for (int number = 1; readTextLine(file, line); ++number) {
     if (line.empty() || line[0] == '#') {
       continue;
     }
