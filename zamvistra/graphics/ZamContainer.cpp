@@ -15,10 +15,20 @@
 #include <istream>
 #include <memory>
 
-ZamContainer::ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height, bool defaultAccelerators)
-    : display_(display), width_(width), height_(height), holder_(this) {
+ZamContainer::ZamContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
+                           std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
+                           bool defaultAccelerators)
+    : ZamSizeKeepingView(display, name, title, rect, styleFlags, visible, parentWindow), holder_(this) {
+  init(defaultAccelerators);
+}
+
+ZamContainer::ZamContainer(ZamAbstractView* parent, const ZamRect& rect, bool visible, bool defaultAccelerators)
+    : ZamSizeKeepingView(parent, rect, visible), holder_(this) {
+  init(defaultAccelerators);
+}
+
+void ZamContainer::init(bool defaultAccelerators) {
   ZamGraphicModuleInit();
-  setBackground(display->getDefaultBackground());
   if (defaultAccelerators) installDefaultAccelerators();
 }
 
@@ -27,22 +37,11 @@ ZamContainer::~ZamContainer() {
     destroying_ = true;
     removeObjects(true, false);
   }
-  if (background_) background_->unLock();
 }
 
 ZamClassInfo* ZamContainer::getClassInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamContainer", nullptr);
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamContainer", ZamView::getClassInfo());
   return record;
-}
-
-void ZamContainer::setBackground(ZamColor* color) {
-  // Erasing fills with the palette's foreground: both colours are the background.
-  ZamPalette* palette =
-      display_->getPalette(color, color, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  if (palette == nullptr || palette == background_) return;
-  palette->lock();
-  if (background_) background_->unLock();
-  background_ = palette;
 }
 
 void ZamContainer::adopt(ZamGraphic* object) {
@@ -265,8 +264,8 @@ void ZamContainer::reDrawView(bool erase, bool immediate) {
   if (region.count() == 0) return;
   if (immediate || erase) {
     reDraw(&region);
-  } else if (port_ != nullptr) {
-    drawContents(port_, region);
+  } else if (isViewable()) {
+    drawContents(this, region);
   }
 }
 
@@ -276,10 +275,12 @@ void ZamContainer::reDrawObject(ZamGraphic* object) {
   reDrawView(true, false);
 }
 
-ZamRect ZamContainer::visibleArea() const { return ZamRect{0, 0, width_, height_}; }
+ZamRect ZamContainer::visibleArea() const {
+  return ZamRect{0, 0, std::uint32_t(std::max(visibleWidth(), 0)), std::uint32_t(std::max(visibleHeight(), 0))};
+}
 
 void ZamContainer::reDraw(const ZamRegion* region) {
-  if (port_ == nullptr) return;
+  if (!isViewable()) return;
   ZamRegion area(visibleArea());
   if (region != nullptr) {
     area = *region;
@@ -288,8 +289,19 @@ void ZamContainer::reDraw(const ZamRegion* region) {
     area.intersection(visibleArea());
   }
   for (int i = 0; i < area.count(); ++i)
-    if (!area.member(i).isEmpty()) port_->fillRectangle(background_, area.member(i));
-  drawContents(port_, area);
+    if (!area.member(i).isEmpty()) eraseArea(area.member(i));
+  drawContents(this, area);
+}
+
+void ZamContainer::drawInPort(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  std::unique_ptr<ZamTransformer> saved;
+  if (transformer != nullptr) {
+    saved = std::move(transformer_);
+    transformer_ = std::make_unique<ZamTransformer>(*transformer);
+  }
+  ZamRegion area(clip ? *clip : ZamRegion(visibleArea()));
+  drawContents(port, area);
+  if (transformer != nullptr) transformer_ = std::move(saved);
 }
 
 void ZamContainer::drawContents(ZamAbstractPort* port, const ZamRegion& region) {
@@ -317,7 +329,7 @@ bool ZamContainer::read(std::istream& in) {
 }
 
 bool ZamContainer::readFile(const char* name) {
-  std::unique_ptr<std::istream> in(name ? display_->createStreamInPath(name) : nullptr);
+  std::unique_ptr<std::istream> in(name ? getDisplay()->createStreamInPath(name) : nullptr);
   if (in == nullptr) {
     ZamError("&ZamMsg020006 %s::readFile %s", getClassInfo()->getName(), name ? name : "");
     return false;

@@ -1,10 +1,11 @@
-// The owner of an ordered list of graphics: draws them through an optional
-// transformer, finds them by name and position, collects redraws in
-// batches and reads and writes its contents as a ".zam" panel file.
-// It draws into the port it is given (a window's port or a bitmap).
+// A view that owns an ordered list of graphics: draws them through an
+// optional transformer, finds them by name and position, collects redraws
+// in batches, hands them the pointer and keys, and reads and writes its
+// contents as a ".zam" panel file.
 #pragma once
 
 #include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamSizeKeepingView.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamValueInterface.h"
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
@@ -19,7 +20,6 @@ class ZamColor;
 class ZamDisplay;
 class ZamGraphic;
 class ZamPalette;
-class ZamPort;
 
 struct ZamEvent;
 class ZamContainer;
@@ -27,23 +27,26 @@ class ZamContainer;
 // An accelerator's action: (container, event, user argument).
 using ZamAcceleratorHandler = void (*)(ZamContainer* container, ZamEvent& event, void* argument);
 
-class ZamContainer : public ZamValueInterface {
+class ZamContainer : public ZamSizeKeepingView {
  public:
   static constexpr std::uint16_t kMostPendingRectangles = 32;
   static constexpr std::uint16_t kAnyModifiers = 0x8000;
 
-  // With defaultAccelerators, the zoom, pan, turn and fit keys are installed.
-  ZamContainer(ZamDisplay* display, std::uint32_t width, std::uint32_t height, bool defaultAccelerators = false);
+  // A top view; with defaultAccelerators, the zoom, pan, turn and fit keys
+  // are installed.
+  ZamContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
+               std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
+               bool defaultAccelerators = false);
+  // A child view inside the parent.
+  ZamContainer(ZamAbstractView* parent, const ZamRect& rect, bool visible, bool defaultAccelerators = false);
   // Deletes every object it holds.
   ~ZamContainer() override;
 
   ZamClassInfo* getClassInfo() override;
 
-  // The port the container draws in (none: nothing is drawn).
-  void setPort(ZamPort* port) { port_ = port; }
-  ZamDisplay* getDisplay() const { return display_; }
   ZamContainerGraphicHolder* getHolder() { return &holder_; }
-  void setBackground(ZamColor* color);
+  // Draws the contents into another port (printing, dumping, bitmaps).
+  void drawInPort(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
 
   // Objects: the container owns what it accepts.
   void addObject(const char* name, ZamGraphic* object, bool redraw);
@@ -62,6 +65,7 @@ class ZamContainer : public ZamValueInterface {
   ZamGraphic* getObjectAt(const ZamPoint& point) const;
   const std::vector<ZamGraphic*>& getObjects() const { return objects_; }
   bool isVisible(const ZamGraphic* object) const;
+  using ZamView::isVisible;
 
   // Transformer (none: identity).
   const ZamTransformer* getTransformer() const { return transformer_.get(); }
@@ -79,15 +83,18 @@ class ZamContainer : public ZamValueInterface {
   void reDrawObject(ZamGraphic* object);
   std::uint32_t getReDrawLevel() const { return reDrawLevel_; }
   const ZamRegion& getPendingRegion() const { return pending_; }
-  // Erases to the background and draws (the whole port when none).
-  void reDraw(const ZamRegion* region = nullptr);
+  // Erases to the background and draws (the whole view when none); a view
+  // that is not shown draws nothing.
+  void reDraw(const ZamRegion* region = nullptr) override;
   // The area the container shows (its whole size).
   ZamRect visibleArea() const;
   // Draws the visible objects whose box meets the region.
   void drawContents(ZamAbstractPort* port, const ZamRegion& region);
 
-  // Input: the objects first, then the accelerators; true when taken.
-  bool handleInput(ZamEvent& event);
+  // Input: the objects first, then the accelerators.
+  void handleInput(ZamEvent& event) override;
+  // The same, true when taken.
+  bool takeInput(ZamEvent& event);
   bool dispatchToObjects(ZamEvent& event);
   bool handleAccelerators(ZamEvent& event);
   // Replaces the handler of a matching record, else adds a record first.
@@ -119,16 +126,13 @@ class ZamContainer : public ZamValueInterface {
     void* argument;
   };
 
-  ZamDisplay* display_;
-  std::uint32_t width_;
-  std::uint32_t height_;
+  void init(bool defaultAccelerators);
+
   ZamContainerGraphicHolder holder_;
   std::vector<ZamGraphic*> objects_;
   std::uint32_t reDrawLevel_ = 0;
   ZamRegion pending_;
   std::unique_ptr<ZamTransformer> transformer_;
-  ZamPalette* background_ = nullptr;
-  ZamPort* port_ = nullptr;
   ZamGraphic* current_ = nullptr;
   bool recordNames_ = true;
   bool destroying_ = false;

@@ -105,7 +105,9 @@ bool ZamContainer::dispatchToObjects(ZamEvent& event) {
   return offerToObject(target, event);
 }
 
-bool ZamContainer::handleInput(ZamEvent& event) {
+bool ZamContainer::takeInput(ZamEvent& event) {
   if (dispatchToObjects(event)) return true;
   return handleAccelerators(event);
 }
+
+void ZamContainer::handleInput(ZamEvent& event) { takeInput(event); }

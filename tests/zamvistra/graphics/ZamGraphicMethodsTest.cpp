@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include "GraphicsBoard.h"
+#include "PanelBoard.h"
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
@@ -50,10 +51,9 @@ TEST(ZamGraphicMethodsTest, IntersectsAndInsideCompareBoxes) {
 }
 
 TEST(ZamGraphicMethodsTest, GeometryMethodsChangeTheObjectThroughItsHolder) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 100, 100);
-  auto* r = new ZamFilledRectangle(&b.display, ZamRect{10, 10, 10, 10}, b.red);
-  panel.setPort(b.bitmap);
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
+  auto* r = new ZamFilledRectangle(b.display.get(), ZamRect{10, 10, 10, 10}, b.red);
   panel.addObject(r, false);
   ZamValue move = method("move", 2);
   move.getArguments()[1] = ZamPoint{40, 30};

@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include "GraphicsBoard.h"
+#include "PanelBoard.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamContainer.h"
@@ -130,10 +131,10 @@ TEST(ZamGraphicPropertiesTest, CopiesTakeCallbacksButNotTheName) {
 }
 
 TEST(ZamGraphicPropertiesTest, RenamingKeepsTheFocusChain) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 10, 10);
-  auto* a = new ZamFilledRectangle(&b.display, ZamRect{});
-  auto* c = new ZamFilledRectangle(&b.display, ZamRect{});
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
+  auto* a = new ZamFilledRectangle(b.display.get(), ZamRect{});
+  auto* c = new ZamFilledRectangle(b.display.get(), ZamRect{});
   panel.addObject("A", a, false);
   panel.addObject("C", c, false);
   a->setNextFocus(sym("C"));

@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "GraphicsBoard.h"
+#include "PanelBoard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
@@ -33,10 +34,10 @@ std::string withCrLf(const std::string& text) {
 const char* const kDate = "Wed Mar 04 09:19:17 1998";
 
 TEST(ZamPanelFileTest, APanelReadAndWrittenBackGivesTheSameBytes) {
-  GraphicsBoard b;
+  PanelBoard b;
   const std::string text = fixture();
   ASSERT_FALSE(text.empty());
-  ZamContainer panel(&b.display, 200, 100);
+  ZamContainer& panel = *b.container;
   std::istringstream in(text);
   ASSERT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
@@ -46,15 +47,15 @@ TEST(ZamPanelFileTest, APanelReadAndWrittenBackGivesTheSameBytes) {
 }
 
 TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 200, 100);
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
   std::istringstream in(withCrLf(fixture()));  // CR LF reads like LF
   ASSERT_TRUE(panel.read(in));
   ASSERT_EQ(panel.getObjects().size(), 5u);
   auto* frame = dynamic_cast<ZamRectangle*>(panel.getObject("Frame"));
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->rect(), (ZamRect{36, 19, 47, 29}));
-  EXPECT_EQ(frame->getPalette()->foreground(), b.display.getColor("red"));
+  EXPECT_EQ(frame->getPalette()->foreground(), b.display->getColor("red"));
   ZamGraphic* p0 = panel.getObject("P0");
   ASSERT_NE(dynamic_cast<ZamFilledRectangle*>(p0), nullptr);
   EXPECT_FALSE(panel.isVisible(p0));
@@ -82,8 +83,8 @@ TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
 }
 
 TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 200, 100);
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
   std::istringstream in(
       "// Zam Version: 2.4\n// Creator class: ZamGadgetManagerOutput\n// a comment\nPalettes 0\n"
       "// between sections\nZamObjects 2\n{ 0 7 ZamRectangle 1 2 3 4 } 0\n{ -1 0 ZamRectangle 5 6 7 8 } \n"
@@ -91,7 +92,7 @@ TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
   EXPECT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
   ASSERT_EQ(panel.getObjects().size(), 1u);  // the entry numbered -1 is not added
-  EXPECT_EQ(panel.getObjects()[0]->getPalette(), b.display.getDefaultPalette());  // palette 7 does not exist
+  EXPECT_EQ(panel.getObjects()[0]->getPalette(), b.display->getDefaultPalette());  // palette 7 does not exist
 }
 
 TEST(ZamPanelFileTest, TheBaseReaderGivesItsObjectsToTheCaller) {
@@ -158,8 +159,8 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
   for (const BadPanel& c : cases) {
     // The run ends at the first fault: what follows it is never read.
     SCOPED_TRACE(c.what);
-    GraphicsBoard b;
-    ZamContainer panel(&b.display, 200, 100);
+    PanelBoard b;
+    ZamContainer& panel = *b.container;
     bool headed = std::string(c.text).rfind("//", 0) == 0 || c.text[0] == '\0';
     std::istringstream in(headed ? std::string(c.text) : std::string(kHead) + c.text);
     EXPECT_FALSE(panel.read(in));
@@ -172,8 +173,8 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
 }
 
 TEST(ZamPanelFileTest, ObjectsReadBeforeAFaultStay) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 200, 100);
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
   std::istringstream in(std::string(kHead) +
                         "ZamObjects 3\n{ 0 0 ZamRectangle 1 2 3 4 } 32 \"Kept\"\n{ 1 0 ZamNoSuch } 0\n"
                         "{ 2 0 ZamRectangle 1 2 3 4 } 0\nEOF\n");
@@ -183,8 +184,8 @@ TEST(ZamPanelFileTest, ObjectsReadBeforeAFaultStay) {
 }
 
 TEST(ZamPanelFileTest, AMissingFileIsReported) {
-  GraphicsBoard b;
-  ZamContainer panel(&b.display, 200, 100);
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
   EXPECT_FALSE(panel.readFile("noSuchPanel.zam"));
   EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:&ZamMsg020006 ZamContainer::readFile noSuchPanel.zam"});
 }
