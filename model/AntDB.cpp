@@ -4,11 +4,10 @@
 #include "model/ByteForm.h"
 #include "model/MeasuredAntenna.h"
 #include "model/UitrAntenna.h"
+#include "model/WholeFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -21,18 +20,7 @@ bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpt
     bytes.clear();
     return true;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
-    return false;
-  }
-  // A read error (a directory in the file's place) is thrown from inside the stream
-  // buffer, past the stream's own state.
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-  return !file.bad();
+  return readWholeFile(path, bytes);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "model/ByteForm.h"
 
 #include "model/SafeSave.h"
-
-#include <fstream>
-#include <iterator>
+#include "model/WholeFile.h"
 
 std::string encodeByteForm(const std::string& data) {
   std::string bytes;
@@ -30,19 +28,8 @@ std::string decodeByteForm(const std::string& bytes) {
 }
 
 bool readByteFormFile(const std::string& path, std::string& data) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
-    return false;
-  }
   std::string bytes;
-  // A read error (a directory in the file's place, a failing disk) is thrown from inside
-  // the stream buffer, past the stream's own state.
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-  if (file.bad()) {
+  if (!readWholeFile(path, bytes)) {
     return false;
   }
   data = decodeByteForm(bytes);

@@ -1,10 +1,9 @@
 #include "model/IniFile.h"
 
 #include "model/SafeSave.h"
+#include "model/WholeFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -35,22 +34,6 @@ std::vector<Line> splitLines(const std::string& content) {
     lines.push_back(line);
   }
   return lines;
-}
-
-bool readWholeFile(const std::string& path, std::string& content) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
-    return false;
-  }
-  // A read error (a directory in the file's place) is thrown from inside the stream
-  // buffer, past the stream's own state.
-  try {
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    content.clear();
-    return false;
-  }
-  return !file.bad();
 }
 
 bool isSectionLine(const std::string& text) {
