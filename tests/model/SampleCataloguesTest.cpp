@@ -8,13 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::unique_ptr<AntDB> openSample(const std::string& base) {
   const std::string path = std::string(HLV_BUILD_DIR) + "/data/" + base;
   return std::make_unique<AntDB>((path + ".idx").c_str(), (path + ".dat").c_str());
+}
+
+// Every antenna the catalogue files, read back in index order; a read that fails fails
+// the test and leaves that antenna out.
+std::vector<std::unique_ptr<Antenna>> readEveryAntenna(AntDB& db) {
+  std::vector<std::unique_ptr<Antenna>> antennas;
+  for (const AntennaEntry* e = db.first(); e != nullptr; e = db.next() ? db.current() : nullptr) {
+    int code = -1;
+    std::unique_ptr<Antenna> antenna = db.getAntenna(e->type(), e->name(), code);
+    EXPECT_EQ(code, 0) << e->name().str();
+    if (antenna != nullptr) {
+      antennas.push_back(std::move(antenna));
+    }
+  }
+  return antennas;
 }
 
 // The value as the kernel reads it back from a block written with one decimal.
@@ -27,11 +44,8 @@ TEST(SampleCataloguesTest, ItuAntennasAreTheMonopoleTheKernelAccepts) {
   ASSERT_EQ(db->loadCode(), 0);
   ASSERT_GE(db->count(), 3);
   int checked = 0;
-  for (const AntennaEntry* e = db->first(); e != nullptr; e = db->next() ? db->current() : nullptr) {
-    SCOPED_TRACE(e->name().str());
-    int code = -1;
-    auto antenna = db->getAntenna(e->type(), e->name(), code);
-    ASSERT_EQ(code, 0);
+  for (const auto& antenna : readEveryAntenna(*db)) {
+    SCOPED_TRACE(antenna->name().str());
     const auto& uitr = dynamic_cast<const UitrAntenna&>(*antenna);
     EXPECT_EQ(uitr.category(), 1);
     EXPECT_STREQ(uitr.type().c_str(), "Unipolaire_verticale_sans_plan_de_sol_artificiel");
@@ -91,11 +105,8 @@ TEST(SampleCataloguesTest, MeasuredDiagramsStayInsideKernelLimits) {
   ASSERT_EQ(db->loadCode(), 0);
   ASSERT_EQ(db->count(), 2);
   int omni = 0;
-  for (const AntennaEntry* e = db->first(); e != nullptr; e = db->next() ? db->current() : nullptr) {
-    SCOPED_TRACE(e->name().str());
-    int code = -1;
-    auto antenna = db->getAntenna(e->type(), e->name(), code);
-    ASSERT_EQ(code, 0);
+  for (const auto& antenna : readEveryAntenna(*db)) {
+    SCOPED_TRACE(antenna->name().str());
     const auto& measured = dynamic_cast<const MeasuredAntenna&>(*antenna);
     EXPECT_EQ(measured.category(), 2);
     expectInsideKernelLimits(measured);
