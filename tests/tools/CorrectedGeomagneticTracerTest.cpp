@@ -57,14 +57,24 @@ TEST(IgrfModelTest, MalformedTablesAreRefused) {
 TEST(CorrectedGeomagneticTracerTest, GeographicPolesMatchTheKernelsFixedValues) {
     IgrfModel model = IgrfModel::read(kModel, kGeomCorEpoch);
     CorrectedGeomagneticTracer tracer(model);
-    CgmPoint north = tracer.trace(89.999, 0.0);
-    ASSERT_TRUE(north.defined);
-    EXPECT_NEAR(north.latitude_deg, 81.6, 0.5);
-    EXPECT_NEAR(north.longitude_deg, 169.8, 1.5);
-    CgmPoint south = tracer.trace(-89.999, 0.0);
-    ASSERT_TRUE(south.defined);
-    EXPECT_NEAR(south.latitude_deg, -74.5, 1.0);
-    EXPECT_NEAR(south.longitude_deg, 17.3, 1.5);
+    struct Case {
+        const char* name;
+        double latitude_deg;
+        double cgmLatitude_deg;
+        double latitudeTolerance_deg;
+        double cgmLongitude_deg;
+    };
+    const Case cases[] = {
+        {"north", 89.999, 81.6, 0.5, 169.8},
+        {"south", -89.999, -74.5, 1.0, 17.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CgmPoint pole = tracer.trace(c.latitude_deg, 0.0);
+        ASSERT_TRUE(pole.defined);
+        EXPECT_NEAR(pole.latitude_deg, c.cgmLatitude_deg, c.latitudeTolerance_deg);
+        EXPECT_NEAR(pole.longitude_deg, c.cgmLongitude_deg, 1.5);
+    }
 }
 
 TEST(CorrectedGeomagneticTracerTest, MidLatitudesAndDipEquator) {
