@@ -121,6 +121,47 @@ void ZamContainer::swap(ZamGraphic* first, ZamGraphic* second) {
   if (a != objects_.end() && b != objects_.end()) std::iter_swap(a, b);
 }
 
+void ZamContainer::replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw) {
+  auto found = std::find(objects_.begin(), objects_.end(), old);
+  if (found == objects_.end() || replacement == nullptr || replacement == old) return;
+  const ZamHolderLink* link = replacement->getHolderLink();
+  if (link != nullptr && !link->isFree()) {
+    ZamError("&ZamMsg020003");
+    return;
+  }
+  if (redraw) {
+    initReDraws();
+    invalidateObject(old);
+  }
+  ZamSymbol* interactor = ZamGraphicSymbols::get().interactor;
+  if (old->hasProperty(interactor)) {
+    replacement->setProperty(interactor, old->getProperty(interactor));
+    old->removeProperty(interactor);
+  }
+  const char* name = old->getName();
+  replacement->setName(name);
+  old->setName(nullptr);
+  delete replacement->setHolderRecord(old->setHolderRecord(nullptr));
+  if (current_ == old) current_ = nullptr;
+  *found = replacement;
+  if (redraw) {
+    invalidateObject(replacement);
+    reDrawView();
+  }
+}
+
+void ZamContainer::fitToContents() {
+  ZamRect c;
+  for (ZamGraphic* object : objects_) {
+    if (!isVisible(object)) continue;
+    ZamRect box;
+    object->boundingBox(box, transformer_.get());
+    c.add(box);
+  }
+  if (c.isEmpty()) return;
+  resize(c.width + std::uint32_t(std::max(c.x, 0)), c.height + std::uint32_t(std::max(c.y, 0)));
+}
+
 void ZamContainer::raiseObject(ZamGraphic* object, bool redraw) {
   auto found = std::find(objects_.begin(), objects_.end(), object);
   if (found == objects_.end()) return;

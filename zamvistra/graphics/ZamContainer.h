@@ -56,6 +56,11 @@ class ZamContainer : public ZamSizeKeepingView {
   bool removeObject(ZamGraphic* object, bool redraw);
   void removeObjects(bool destroy, bool redraw);
   void swap(ZamGraphic* first, ZamGraphic* second);
+  // The new object takes the old one's name, interactor, holder record and
+  // place; the old one goes back to the caller.
+  void replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw);
+  // Resizes the view to hold its visible contents.
+  void fitToContents();
   void raiseObject(ZamGraphic* object, bool redraw);
   void lowerObject(ZamGraphic* object, bool redraw);
   void setVisible(ZamGraphic* object, bool visible, bool redraw);

@@ -330,6 +330,19 @@ bool ZamInputFile::readObjects() {
   return true;
 }
 
+bool ZamInputFile::skipNamedProperties() {
+  ZamSkipSpaces(*in_);
+  if (in_->peek() != 'P') return true;
+  in_->get();
+  std::uint32_t count = 0;
+  if (!readUInt(count) || count > kMostEntries) return false;
+  // No class of named properties is registered in this program: every
+  // entry is empty and its line is skipped.
+  restOfLine(*in_, 0);
+  for (std::uint32_t i = 0; i < count && *in_; ++i) restOfLine(*in_, 0);
+  return bool(*in_);
+}
+
 ZamGraphic* ZamInputFile::readObject() {
   std::int32_t number = 0;
   return readObjectEntry(number);
@@ -342,7 +355,7 @@ ZamGraphic* ZamInputFile::readObjectEntry(std::int32_t& number) {
     return nullptr;
   }
   std::int32_t paletteNumber = 0;
-  if (!readInt(number) || !readInt(paletteNumber)) {
+  if (!readInt(number) || !skipNamedProperties() || !readInt(paletteNumber)) {
     fail("%s::readObjectBlock: Bad number%s");
     return nullptr;
   }

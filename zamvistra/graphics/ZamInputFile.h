@@ -61,6 +61,8 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   ZamColor* readPaletteColor(bool foreground);
   ZamFont* readPaletteFont();
   ZamGraphic* readObjectEntry(std::int32_t& number);
+  // The optional "P<count>" list of named properties after the number.
+  bool skipNamedProperties();
   void fail(const char* format, const char* argument = nullptr);
   void warn(const char* format, const char* argument);
 

@@ -155,3 +155,32 @@ TEST(ZamContainerTest, ContentsDrawIntoAnotherPortForPrinting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamContainerTest, AReplacementTakesNameAndPlace) {
+  Panel p;
+  ZamGraphic* old = p.box(ZamRect{0, 0, 5, 5});
+  p.panel.addObject(p.box(ZamRect{50, 50, 5, 5}), false);
+  p.panel.addObject("Target", old, false);
+  auto* fresh = p.box(ZamRect{20, 20, 5, 5});
+  p.panel.replace(old, fresh, true);
+  EXPECT_EQ(p.panel.getObject("Target"), fresh);
+  EXPECT_EQ(p.panel.getIndex(fresh), 1);
+  EXPECT_EQ(old->getName(), nullptr);
+  EXPECT_EQ(old->getHolder(), nullptr);
+  EXPECT_EQ(fresh->getHolder(), p.panel.getHolder());
+  EXPECT_TRUE(p.inked(22, 22));
+  delete old;
+}
+
+TEST(ZamContainerTest, FitToContentsSizesTheView) {
+  Panel p;
+  p.panel.addObject(p.box(ZamRect{10, 20, 200, 100}), false);
+  p.panel.fitToContents();
+  ZamDispatchPending();
+  EXPECT_EQ(p.panel.boundingBox().width, 210u);
+  EXPECT_EQ(p.panel.boundingBox().height, 120u);
+}
+
+}  // namespace

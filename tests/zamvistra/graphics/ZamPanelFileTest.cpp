@@ -85,9 +85,11 @@ TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
 TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
+  // Named properties: no class of them is registered, so their lines are skipped.
   std::istringstream in(
       "// Zam Version: 2.4\n// Creator class: ZamGadgetManagerOutput\n// a comment\nPalettes 0\n"
-      "// between sections\nZamObjects 2\n{ 0 7 ZamRectangle 1 2 3 4 } 0\n{ -1 0 ZamRectangle 5 6 7 8 } \n"
+      "// between sections\nZamObjects 2\n{ 0 P2\nZamAttr \"a\" 1\nZamAttr \"b\" 2\n 7 ZamRectangle 1 2 3 4 } 0\n"
+      "{ -1 0 ZamRectangle 5 6 7 8 } \n"
       "//Size\n200 100\nBackground\n\"gray\"\nGeometryHandlers\n1 2 3\nEOF\n");
   EXPECT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
