@@ -1,11 +1,15 @@
 #include "platform/WindowBackend.h"
 
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/x11/X11Backend.h"
 
 namespace plat {
 
-std::unique_ptr<WindowBackend> openWindowBackend(const std::string&) {
-  // Only the in-memory backend exists so far; a named display falls back to it.
+std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName) {
+  // A named display that cannot be opened leaves the program headless.
+  if (!displayName.empty()) {
+    if (auto x11 = X11Backend::open(displayName)) return x11;
+  }
   return std::make_unique<HeadlessBackend>();
 }
 

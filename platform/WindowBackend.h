@@ -20,6 +20,9 @@ class WindowBackend {
   // Called when the queue has nothing to give: brings in input (or lets
   // time pass) and answers false when nothing will ever come.
   virtual bool waitForEvents(WindowSystem& system) = 0;
+  // Shows the finished drawing of the windows (a real screen copies every
+  // shown top-level window's image to it).
+  virtual void present(WindowSystem&) {}
   virtual void beep() = 0;
   virtual void putClipboardText(const std::string& text) = 0;
   virtual std::optional<std::string> clipboardText() const = 0;

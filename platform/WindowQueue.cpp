@@ -276,6 +276,7 @@ bool WindowSystem::peekMessage(Message& message, WindowHandle window, unsigned f
 bool WindowSystem::getMessage(Message& message, WindowHandle window, unsigned first,
                               unsigned last) {
   while (!retrieve(message, window, first, last, true)) {
+    backend_->present(*this);
     if (!backend_->waitForEvents(*this)) {
       // Nothing will ever come: the loop is told to end.
       message = Message{0, kMsgQuit, 0, 0, std::uint32_t(nowMs()), pointer_};
@@ -362,6 +363,13 @@ std::uintptr_t WindowSystem::setTimer(WindowHandle window, std::uintptr_t id, un
     }
   timers_.push_back(Timer{window, id, std::max(1u, periodMs), due});
   return id;
+}
+
+std::optional<std::uint64_t> WindowSystem::nextTimerDue() const {
+  std::optional<std::uint64_t> next;
+  for (const Timer& timer : timers_)
+    if (!next || timer.dueMs < *next) next = timer.dueMs;
+  return next;
 }
 
 bool WindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,8 @@ class WindowSystem {
   std::uintptr_t setTimer(WindowHandle window, std::uintptr_t id, unsigned periodMs);
   bool killTimer(WindowHandle window, std::uintptr_t id);
   int timerCount() const { return int(timers_.size()); }
+  // When the next timer falls due (clock milliseconds), or nothing.
+  std::optional<std::uint64_t> nextTimerDue() const;
 
   // Geometry. Window rectangles of children are in the parent's client
   // coordinates, those of top-level windows on the screen.

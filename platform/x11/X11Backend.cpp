@@ -1,0 +1,249 @@
+#include "platform/x11/X11Backend.h"
+
+#include "platform/Image.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace plat {
+
+struct X11Backend::State {
+  Display* display = nullptr;
+  int screen = 0;
+  Atom deleteWindow = 0;
+  struct Shown {
+    Window xWindow = 0;
+    Box rect;
+    std::string title;
+    bool mapped = false;
+  };
+  std::map<WindowHandle, Shown> windows;
+
+  WindowHandle handleOf(Window xWindow) const {
+    for (const auto& entry : windows)
+      if (entry.second.xWindow == xWindow) return entry.first;
+    return 0;
+  }
+};
+
+namespace {
+
+int virtualKeyOf(KeySym sym) {
+  if (sym >= XK_a && sym <= XK_z) return int('A' + (sym - XK_a));
+  if (sym >= XK_A && sym <= XK_Z) return int('A' + (sym - XK_A));
+  if (sym >= XK_0 && sym <= XK_9) return int('0' + (sym - XK_0));
+  if (sym >= XK_F1 && sym <= XK_F24) return kKeyF1 + int(sym - XK_F1);
+  switch (sym) {
+    case XK_BackSpace: return kKeyBack;
+    case XK_Tab: return kKeyTab;
+    case XK_Return: case XK_KP_Enter: return kKeyReturn;
+    case XK_Escape: return kKeyEscape;
+    case XK_space: return kKeySpace;
+    case XK_Shift_L: case XK_Shift_R: return kKeyShift;
+    case XK_Control_L: case XK_Control_R: return kKeyControl;
+    case XK_Alt_L: case XK_Meta_L: return kKeyMenu;
+    case XK_Alt_R: case XK_ISO_Level3_Shift: return kKeyRightMenu;
+    case XK_Pause: return kKeyPause;
+    case XK_Caps_Lock: return kKeyCapital;
+    case XK_Prior: return kKeyPrior;
+    case XK_Next: return kKeyNext;
+    case XK_End: return kKeyEnd;
+    case XK_Home: return kKeyHome;
+    case XK_Left: return kKeyLeft;
+    case XK_Up: return kKeyUp;
+    case XK_Right: return kKeyRight;
+    case XK_Down: return kKeyDown;
+    case XK_Insert: return kKeyInsert;
+    case XK_Delete: return kKeyDelete;
+    case XK_Num_Lock: return kKeyNumLock;
+    case XK_Scroll_Lock: return kKeyScroll;
+    case XK_semicolon: return 0xBA;
+    case XK_equal: return 0xBB;
+    case XK_comma: return 0xBC;
+    case XK_minus: return 0xBD;
+    case XK_period: return 0xBE;
+    case XK_slash: return 0xBF;
+    case XK_grave: return 0xC0;
+    case XK_bracketleft: return 0xDB;
+    case XK_backslash: return 0xDC;
+    case XK_bracketright: return 0xDD;
+    case XK_apostrophe: return 0xDE;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
+  Display* display = XOpenDisplay(displayName.c_str());
+  if (display == nullptr) return nullptr;
+  auto state = std::make_unique<State>();
+  state->display = display;
+  state->screen = DefaultScreen(display);
+  state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  return std::unique_ptr<X11Backend>(new X11Backend(std::move(state)));
+}
+
+X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+X11Backend::~X11Backend() {
+  for (const auto& entry : state_->windows) XDestroyWindow(state_->display, entry.second.xWindow);
+  XCloseDisplay(state_->display);
+}
+
+int X11Backend::screenWidth() const { return DisplayWidth(state_->display, state_->screen); }
+int X11Backend::screenHeight() const { return DisplayHeight(state_->display, state_->screen); }
+
+void X11Backend::beep() { XBell(state_->display, 0); }
+
+unsigned long X11Backend::xWindowOf(WindowHandle window) const {
+  auto found = state_->windows.find(window);
+  return found == state_->windows.end() || !found->second.mapped ? 0 : found->second.xWindow;
+}
+
+void X11Backend::present(WindowSystem& system) {
+  Display* display = state_->display;
+  // Windows that are gone lose their X window.
+  for (auto it = state_->windows.begin(); it != state_->windows.end();) {
+    if (system.isWindow(it->first)) {
+      ++it;
+      continue;
+    }
+    XDestroyWindow(display, it->second.xWindow);
+    it = state_->windows.erase(it);
+  }
+  for (WindowHandle window : system.topLevelWindows()) {
+    bool shown = system.isVisible(window) && !system.isIconic(window);
+    auto found = state_->windows.find(window);
+    if (!shown) {
+      if (found != state_->windows.end() && found->second.mapped) {
+        XUnmapWindow(display, found->second.xWindow);
+        found->second.mapped = false;
+      }
+      continue;
+    }
+    Point origin = system.clientToScreen(window, {0, 0});
+    Box client = system.clientRect(window);
+    Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+    if (found == state_->windows.end()) {
+      XSetWindowAttributes attributes{};
+      attributes.override_redirect = (system.style(window) & kStylePopup) ? True : False;
+      attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                              KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+      attributes.background_pixel = WhitePixel(display, state_->screen);
+      Window xWindow = XCreateWindow(display, RootWindow(display, state_->screen), rect.left, rect.top,
+                                     unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0,
+                                     CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
+      XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
+      found = state_->windows.emplace(window, State::Shown{xWindow, rect, "", false}).first;
+    }
+    State::Shown& x = found->second;
+    if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
+        x.rect.bottom != rect.bottom) {
+      XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
+                        unsigned(rect.bottom - rect.top));
+      x.rect = rect;
+    }
+    std::string title = system.title(window);
+    if (title != x.title) {
+      XStoreName(display, x.xWindow, title.c_str());
+      x.title = title;
+    }
+    if (!x.mapped) {
+      XMapRaised(display, x.xWindow);
+      x.mapped = true;
+    }
+    Image* store = system.backingStore(window);
+    if (store == nullptr) continue;
+    // The store's rows are 0x00RRGGBB words, the layout of a 24-bit TrueColor visual.
+    XImage* image = XCreateImage(display, DefaultVisual(display, state_->screen), 24, ZPixmap, 0,
+                                 reinterpret_cast<char*>(store->data()), unsigned(store->width()),
+                                 unsigned(store->height()), 32, store->stride());
+    if (image == nullptr) continue;
+    GC gc = DefaultGC(display, state_->screen);
+    XPutImage(display, x.xWindow, gc, image, 0, 0, 0, 0, unsigned(store->width()), unsigned(store->height()));
+    image->data = nullptr;  // the store keeps its pixels
+    XDestroyImage(image);
+  }
+  XFlush(display);
+}
+
+void X11Backend::takeEvents(WindowSystem& system) {
+  Display* display = state_->display;
+  while (XPending(display) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    WindowHandle window = state_->handleOf(event.xany.window);
+    InputEvent input;
+    switch (event.type) {
+      case ButtonPress:
+      case ButtonRelease: {
+        int button = int(event.xbutton.button);
+        input.screen = Point{event.xbutton.x_root, event.xbutton.y_root};
+        if (button == 4 || button == 5) {
+          if (event.type == ButtonRelease) break;
+          input.kind = InputEvent::kWheel;
+          input.wheelDelta = button == 4 ? 120 : -120;
+        } else if (button >= 1 && button <= 3) {
+          input.kind = event.type == ButtonPress ? InputEvent::kButtonDown : InputEvent::kButtonUp;
+          input.button = button == 1 ? 0 : button == 3 ? 1 : 2;
+        } else {
+          break;
+        }
+        system.postInput(input);
+        break;
+      }
+      case MotionNotify:
+        input.kind = InputEvent::kMouseMove;
+        input.screen = Point{event.xmotion.x_root, event.xmotion.y_root};
+        system.postInput(input);
+        break;
+      case KeyPress:
+      case KeyRelease: {
+        int key = virtualKeyOf(XLookupKeysym(&event.xkey, 0));
+        if (key == 0) break;
+        input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
+        input.key = key;
+        system.postInput(input);
+        break;
+      }
+      case Expose:
+        if (window) {
+          Box all = system.clientRect(window);
+          system.invalidateRect(window, &all, true);
+        }
+        break;
+      case ClientMessage:
+        if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
+          system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+bool X11Backend::waitForEvents(WindowSystem& system) {
+  Display* display = state_->display;
+  XFlush(display);
+  if (XPending(display) == 0) {
+    int timeout = -1;
+    if (auto due = system.nextTimerDue()) {
+      std::uint64_t now = system.nowMs();
+      timeout = *due > now ? int(std::min<std::uint64_t>(*due - now, 1000000)) : 0;
+    }
+    pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
+    if (poll(&descriptor, 1, timeout) < 0) return false;
+  }
+  takeEvents(system);
+  return true;
+}
+
+}  // namespace plat

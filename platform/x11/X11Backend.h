@@ -1,0 +1,44 @@
+// Windows on an X server: every shown top-level window is an X window of its
+// client area (popups are override-redirect), showing the window's image;
+// X input becomes the window system's input, the close button its close
+// command.
+#pragma once
+
+#include "platform/WindowBackend.h"
+#include "platform/WindowSystem.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+class X11Backend : public WindowBackend {
+ public:
+  // None when the display cannot be opened.
+  static std::unique_ptr<X11Backend> open(const std::string& displayName);
+  ~X11Backend() override;
+
+  const char* name() const override { return "x11"; }
+  int screenWidth() const override;
+  int screenHeight() const override;
+  bool waitForEvents(WindowSystem& system) override;
+  void present(WindowSystem& system) override;
+  void beep() override;
+  void putClipboardText(const std::string& text) override { clipboard_ = text; }
+  std::optional<std::string> clipboardText() const override { return clipboard_; }
+
+  // The X window showing a window (0 while it is not shown).
+  unsigned long xWindowOf(WindowHandle window) const;
+  // Reads the X events already queued, without waiting.
+  void takeEvents(WindowSystem& system);
+
+ private:
+  struct State;
+  explicit X11Backend(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+  std::optional<std::string> clipboard_;
+};
+
+}  // namespace plat

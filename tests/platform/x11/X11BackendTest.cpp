@@ -1,0 +1,159 @@
+// Smoke test of real windows: an X server (Xvfb) is started when installed;
+// a window opens, paints, receives a click, and what the server shows
+// matches the window's own image. Skipped when no X server can be started.
+#include "platform/x11/X11Backend.h"
+
+#include "platform/DrawingContext.h"
+#include "platform/FileSystem.h"
+#include "platform/Image.h"
+#include "platform/WindowSystem.h"
+
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace plat;
+
+// An Xvfb server for the length of one test; the display name is empty when
+// none could be started.
+class XServer {
+ public:
+  XServer() {
+    const char* server = "/usr/bin/Xvfb";
+    if (!fileStatus(server)) return;
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args = {server, "-displayfd", fd, "-screen", "0", "320x240x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
+    int spawned = posix_spawn(&pid_, server, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (spawned != 0) {
+      pid_ = -1;
+      close(ready[0]);
+      return;
+    }
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    char c;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~XServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+std::vector<Message> received;
+
+std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                 std::intptr_t lParam) {
+  received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  return 0;
+}
+
+TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
+  XServer server;
+  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  EXPECT_EQ(ws.systemMetric(kMetricScreenWidth), 320);
+  ws.registerClass({"Smoke", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Smoke";
+  params.style = kStylePopup | kStyleVisible;
+  params.x = 20;
+  params.y = 30;
+  params.width = 60;
+  params.height = 40;
+  WindowHandle window = ws.createWindow(params);
+  ASSERT_NE(window, 0u);
+  Image* store = ws.backingStore(window);
+  DrawingContext context(store);
+  context.fillBox(Box{0, 0, 30, 40}, Brush::solid(rgb(255, 0, 0)));
+  context.fillBox(Box{30, 0, 60, 40}, Brush::solid(rgb(0, 0, 255)));
+  ws.backend().present(ws);
+  unsigned long xWindow = x11->xWindowOf(window);
+  ASSERT_NE(xWindow, 0u);
+
+  // What the server shows equals the window's own image.
+  Display* viewer = XOpenDisplay(server.name().c_str());
+  ASSERT_NE(viewer, nullptr);
+  XSync(viewer, False);
+  XImage* shot = XGetImage(viewer, RootWindow(viewer, DefaultScreen(viewer)), 20, 30, 60, 40, AllPlanes, ZPixmap);
+  ASSERT_NE(shot, nullptr);
+  int differing = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      unsigned long pixel = XGetPixel(shot, x, y);
+      ColorRef shown = rgb(int((pixel >> 16) & 255), int((pixel >> 8) & 255), int(pixel & 255));
+      if (shown != ws.windowPixel(window, x, y)) ++differing;
+    }
+  XDestroyImage(shot);
+  EXPECT_EQ(differing, 0);
+
+  // A click sent to the X window arrives as a button message in client coordinates.
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent event{};
+    event.xbutton.type = type;
+    event.xbutton.display = viewer;
+    event.xbutton.window = xWindow;
+    event.xbutton.root = RootWindow(viewer, DefaultScreen(viewer));
+    event.xbutton.x = 5;
+    event.xbutton.y = 6;
+    event.xbutton.x_root = 25;
+    event.xbutton.y_root = 36;
+    event.xbutton.button = Button1;
+    event.xbutton.same_screen = True;
+    XSendEvent(viewer, xWindow, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+  }
+  XSync(viewer, False);
+  XCloseDisplay(viewer);
+  received.clear();
+  for (int tries = 0; tries < 50 && received.size() < 2; ++tries) {
+    x11->waitForEvents(ws);
+    ws.dispatchPending();
+  }
+  std::vector<Message> buttons;
+  for (const Message& m : received)
+    if (m.number == kMsgLeftButtonDown || m.number == kMsgLeftButtonUp) buttons.push_back(m);
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0].number, unsigned(kMsgLeftButtonDown));
+  EXPECT_EQ(buttons[0].lParam, packPoint(5, 6));
+  EXPECT_EQ(buttons[1].number, unsigned(kMsgLeftButtonUp));
+  ws.destroyWindow(window);
+}
+
+}  // namespace
