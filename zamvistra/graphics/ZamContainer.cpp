@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
+#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -37,11 +38,7 @@ ZamContainer::~ZamContainer() {
     destroying_ = true;
     removeObjects(true, false);
   }
-}
-
-ZamClassInfo* ZamContainer::getClassInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamContainer", ZamView::getClassInfo());
-  return record;
+  if (buffer_) buffer_->unLock();
 }
 
 void ZamContainer::adopt(ZamGraphic* object) {
@@ -329,9 +326,56 @@ void ZamContainer::reDraw(const ZamRegion* region) {
     area.grow(4, 4);
     area.intersection(visibleArea());
   }
+  if (buffer_ == nullptr) {
+    for (int i = 0; i < area.count(); ++i)
+      if (!area.member(i).isEmpty()) eraseArea(area.member(i));
+    drawContents(this, area);
+    return;
+  }
+  ZamColor* background = getBackground() ? getBackground() : getDisplay()->getDefaultBackground();
+  ZamPalette* erase =
+      getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
   for (int i = 0; i < area.count(); ++i)
-    if (!area.member(i).isEmpty()) eraseArea(area.member(i));
-  drawContents(this, area);
+    if (!area.member(i).isEmpty()) buffer_->fillRectangle(erase, area.member(i));
+  drawContents(buffer_, area);
+  for (int i = 0; i < area.count(); ++i) {
+    const ZamRect& r = area.member(i);
+    if (!r.isEmpty()) drawBitmap(erase, buffer_, r, ZamPoint{r.x, r.y});
+  }
+}
+
+bool ZamContainer::setDoubleBuffering(bool on) {
+  if (on == doubleBuffering_) return on;
+  if (!on) {
+    buffer_->unLock();
+    buffer_ = nullptr;
+    doubleBuffering_ = false;
+    return false;
+  }
+  ZamRect v = visibleArea();
+  auto* buffer = v.isEmpty() || v.width > 65535 || v.height > 65535
+                     ? nullptr
+                     : new ZamBitmap(getDisplay(), std::uint16_t(v.width), std::uint16_t(v.height), depth());
+  if (buffer == nullptr || buffer->isBad()) {
+    if (buffer) delete buffer;
+    ZamWarning("&ZamMsg020002");
+    return false;
+  }
+  buffer->lock();
+  buffer_ = buffer;
+  doubleBuffering_ = true;
+  reDraw(nullptr);
+  return true;
+}
+
+void ZamContainer::viewResized(const ZamRect& rect) {
+  ZamRect v = visibleArea();
+  if (buffer_ != nullptr && (buffer_->width() != v.width || buffer_->height() != v.height)) {
+    setDoubleBuffering(false);
+    setDoubleBuffering(true);
+    return;
+  }
+  ZamSizeKeepingView::viewResized(rect);
 }
 
 void ZamContainer::drawInPort(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ZamAbstractPort;
+class ZamBitmap;
 class ZamColor;
 class ZamDisplay;
 class ZamGraphic;
@@ -43,6 +44,9 @@ class ZamContainer : public ZamSizeKeepingView {
   ~ZamContainer() override;
 
   ZamClassInfo* getClassInfo() override;
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
 
   ZamContainerGraphicHolder* getHolder() { return &holder_; }
   // Draws the contents into another port (printing, dumping, bitmaps).
@@ -91,6 +95,12 @@ class ZamContainer : public ZamSizeKeepingView {
   // Erases to the background and draws (the whole view when none); a view
   // that is not shown draws nothing.
   void reDraw(const ZamRegion* region = nullptr) override;
+  // Makes the buffer again when its size no longer matches.
+  void viewResized(const ZamRect& rect) override;
+  // Drawing through an off-screen bitmap of the view's size; answers
+  // whether it is on.
+  bool setDoubleBuffering(bool on);
+  bool isDoubleBuffered() const { return doubleBuffering_; }
   // The area the container shows (its whole size).
   ZamRect visibleArea() const;
   // Draws the visible objects whose box meets the region.
@@ -141,5 +151,7 @@ class ZamContainer : public ZamSizeKeepingView {
   ZamGraphic* current_ = nullptr;
   bool recordNames_ = true;
   bool destroying_ = false;
+  bool doubleBuffering_ = false;
+  ZamBitmap* buffer_ = nullptr;
   std::vector<Accelerator> accelerators_;  // newest first
 };

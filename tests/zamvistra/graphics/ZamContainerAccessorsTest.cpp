@@ -1,0 +1,87 @@
+#include "zamvistra/graphics/ZamContainer.h"
+
+#include "PanelBoard.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
+
+namespace {
+
+struct Panel : PanelBoard {
+  Panel() {
+    first = new ZamFilledRectangle(display.get(), ZamRect{10, 10, 10, 10}, red);
+    second = new ZamFilledRectangle(display.get(), ZamRect{40, 10, 10, 10}, red);
+    panel.addObject("First", first, true);
+    panel.addObject("Second", second, true);
+  }
+  ZamValue call(const char* name, std::uint16_t count) {
+    ZamValue value(name);
+    value.setMethod(count);
+    return value;
+  }
+  ZamContainer& panel = *container;
+  ZamGraphic* first;
+  ZamGraphic* second;
+};
+
+TEST(ZamContainerAccessorsTest, ObjectsByNameIndexAndPosition) {
+  Panel p;
+  ZamValue cardinal("cardinal");
+  p.panel.queryValue(cardinal);
+  EXPECT_EQ(cardinal.toUInt(), 2u);
+  ZamValue byName = p.call("getObject", 2);
+  byName.getArguments()[1] = "Second";
+  ASSERT_TRUE(p.panel.changeValue(byName));
+  EXPECT_EQ(byName.getArguments()[0].getObject(), p.second);
+  ZamValue byIndex = p.call("getObjectAt", 2);
+  byIndex.getArguments()[1] = std::int32_t(5);
+  ASSERT_TRUE(p.panel.changeValue(byIndex));
+  EXPECT_EQ(byIndex.getArguments()[0].getObject(), nullptr);
+  ZamValue index = p.call("getIndex", 2);
+  index.getArguments()[1].setObject(p.second, p.second->getClassInfo());
+  ASSERT_TRUE(p.panel.changeValue(index));
+  EXPECT_EQ(index.getArguments()[0].toInt(), 1);
+  ZamValue under = p.call("contains", 2);
+  under.getArguments()[1] = ZamPoint{15, 15};
+  ASSERT_TRUE(p.panel.changeValue(under));
+  EXPECT_EQ(under.getArguments()[0].getObject(), p.first);
+}
+
+TEST(ZamContainerAccessorsTest, ScriptsRemoveObjectsAndMoveTheView) {
+  Panel p;
+  ZamValue remove = p.call("removeObject", 2);
+  remove.getArguments()[1].setObject(p.first, p.first->getClassInfo());
+  ASSERT_TRUE(p.panel.changeValue(remove));
+  EXPECT_TRUE(remove.getArguments()[0].toBoolean());
+  EXPECT_EQ(p.panel.getObjects().size(), 1u);
+  remove.empty();
+  delete p.first;  // given back to the caller
+  ZamValue zoom = p.call("zoomView", 4);
+  zoom.getArguments()[1] = ZamPoint{0, 0};
+  zoom.getArguments()[2] = 2.0f;
+  zoom.getArguments()[3] = 0.0f;
+  ASSERT_TRUE(p.panel.changeValue(zoom));
+  ASSERT_NE(p.panel.getTransformer(), nullptr);
+  EXPECT_TRUE(p.inked(85, 25));
+  ZamValue wrong = p.call("swap", 2);
+  EXPECT_FALSE(p.panel.changeValue(wrong));
+  EXPECT_EQ(ZamGetValueError(), kZamValueWrongArgumentCount);
+}
+
+TEST(ZamContainerAccessorsTest, DoubleBufferingDrawsTheSamePixels) {
+  Panel p;
+  ZamValue buffering("doubleBuffering");
+  buffering = true;
+  ASSERT_TRUE(p.panel.changeValue(buffering));
+  EXPECT_TRUE(p.panel.isDoubleBuffered());
+  p.first->translate(0, 30);
+  p.panel.reDraw(nullptr);
+  EXPECT_TRUE(p.inked(15, 45));
+  EXPECT_FALSE(p.inked(15, 15));
+  EXPECT_TRUE(p.inked(45, 15));
+  ZamValue read("doubleBuffering");
+  p.panel.queryValue(read);
+  EXPECT_TRUE(read.toBoolean());
+  EXPECT_FALSE(p.panel.setDoubleBuffering(false));
+  EXPECT_TRUE(p.errors.lines.empty());
+}
+
+}  // namespace
