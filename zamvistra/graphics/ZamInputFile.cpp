@@ -254,8 +254,14 @@ bool ZamInputFile::readPalettes() {
       fail("%s::readPalettes: Bad palette%s");
       return false;
     }
-    if (!name.empty())
-      if (ZamPalette* known = display_->findPaletteEntry(name.c_str())) palette = known;
+    if (!name.empty()) {
+      // A palette of that name wins; else the palette read takes the name
+      // when it has none yet, so that it is written back under it.
+      if (ZamPalette* known = display_->findPaletteEntry(name.c_str()))
+        palette = known;
+      else if (palette->getName() == nullptr || palette->getName()[0] == '\0')
+        palette->setName(name.c_str());
+    }
     palette->lock();
     if (palettes_[k]) palettes_[k]->unLock();
     palettes_[k] = palette;

@@ -81,6 +81,10 @@ void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {
 }
 
 void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
+  if (named(p)) {
+    writeQuoted(p->getName());
+    out_ << ' ';
+  }
   out_ << number << ' ';
   writeColor(out_, p->background());
   out_ << ' ';

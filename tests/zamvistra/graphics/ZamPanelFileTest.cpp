@@ -60,6 +60,7 @@ TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
   ASSERT_NE(dynamic_cast<ZamFilledRectangle*>(p0), nullptr);
   EXPECT_FALSE(panel.isVisible(p0));
   EXPECT_EQ(p0->getPalette()->lineWidth(), 2);
+  EXPECT_EQ(b.display->findPaletteEntry("blueline"), p0->getPalette());
   ZamSymbol* generic = ZamGetSymbol("__zamCallback", 1);
   ASSERT_NE(p0->getCallbacks(generic), nullptr);
   ASSERT_EQ(p0->getCallbacks(generic)->size(), 2u);
