@@ -15,6 +15,7 @@
 #include <cstring>
 #include <istream>
 #include <memory>
+#include <string>
 
 ZamContainer::ZamContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
                            std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
@@ -419,11 +420,16 @@ bool ZamContainer::readFile(const char* name) {
     ZamError("&ZamMsg020006 %s::readFile %s", getClassInfo()->getName(), name ? name : "");
     return false;
   }
+  std::string path(name);
+  std::size_t slash = path.find_last_of("/\\");
+  holder_.setFileName(slash == std::string::npos ? name : name + slash + 1);
+  holder_.setPathName(slash == std::string::npos ? "" : path.substr(0, slash).c_str());
   return read(*in);
 }
 
-void ZamContainer::write(std::ostream& out, const char* dateText) {
+void ZamContainer::write(std::ostream& out, const char* dateText, bool classTable) {
   ZamContainerOutputFile writer(out, this);
+  writer.setWriteClassTable(classTable);
   if (dateText != nullptr) writer.setDateText(dateText);
   writer.write(objects_);
 }

@@ -123,7 +123,9 @@ class ZamContainer : public ZamSizeKeepingView {
   bool read(std::istream& in);
   // Looks for the file along the display's path.
   bool readFile(const char* name);
-  void write(std::ostream& out, const char* dateText = nullptr);
+  // The date text replaces the current time in the header; with a class
+  // table the entries name their class by number.
+  void write(std::ostream& out, const char* dateText = nullptr, bool classTable = false);
 
  private:
   void adopt(ZamGraphic* object);

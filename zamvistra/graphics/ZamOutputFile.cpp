@@ -75,6 +75,13 @@ void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {
     ZamPalette* palette = object->getPalette();
     if (palette != nullptr && std::find(palettes_.begin(), palettes_.end(), palette) == palettes_.end())
       palettes_.push_back(palette);
+    ZamClassInfo* record = object->getClassInfo();
+    if (writeClassTable_ && std::find(classes_.begin(), classes_.end(), record) == classes_.end())
+      classes_.push_back(record);
+  }
+  if (writeClassTable_) {
+    out_ << "GraphicClasses " << classes_.size() << '\n';
+    for (ZamClassInfo* record : classes_) out_ << record->getName() << '\n';
   }
   out_ << "Palettes " << palettes_.size() << '\n';
   for (std::size_t i = 0; i < palettes_.size(); ++i) writePalette(palettes_[i], int(i));
@@ -107,8 +114,13 @@ void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
 
 void ZamOutputFile::writeObject(ZamGraphic* object) {
   ZamClassInfo* record = object->getClassInfo();
-  out_ << "{ " << numberOf(object) << ' ' << paletteNumber(object->getPalette()) << ' '
-       << (record ? record->getName() : "ZamGraphic") << ' ';
+  out_ << "{ " << numberOf(object) << ' ' << paletteNumber(object->getPalette()) << ' ';
+  auto listed = std::find(classes_.begin(), classes_.end(), record);
+  if (writeClassTable_ && listed != classes_.end())
+    out_ << (listed - classes_.begin());
+  else
+    out_ << (record ? record->getName() : "ZamGraphic");
+  out_ << ' ';
   object->write(*this);
   out_ << " }";
 }
@@ -116,6 +128,7 @@ void ZamOutputFile::writeObject(ZamGraphic* object) {
 void ZamOutputFile::write(const std::vector<ZamGraphic*>& objects) {
   ZamSetCLocale(true);
   palettes_.clear();
+  classes_.clear();
   numbered_.clear();
   writeHeader(objects);
   for (ZamGraphic* object : objects)

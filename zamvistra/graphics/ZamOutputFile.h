@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ZamClassInfo;
 class ZamGraphic;
 class ZamGraphicHolder;
 class ZamPalette;
@@ -29,6 +30,9 @@ class ZamOutputFile {
   void writeQuoted(const char* text);
   // The text of the "File generated" line; the current time when none is set.
   void setDateText(const char* text) { date_ = text ? text : ""; }
+  // With a class table, a "GraphicClasses" section lists the classes and
+  // the entries name their class by its number there.
+  void setWriteClassTable(bool flag) { writeClassTable_ = flag; }
   // The file number of an object written, -1 when it has none.
   int numberOf(const ZamGraphic* object) const;
 
@@ -40,6 +44,8 @@ class ZamOutputFile {
   std::ostream& out_;
   ZamGraphicHolder* holder_;
   std::vector<ZamPalette*> palettes_;
+  std::vector<ZamClassInfo*> classes_;
+  bool writeClassTable_ = false;
   std::vector<ZamGraphic*> numbered_;
   std::string date_;
 };

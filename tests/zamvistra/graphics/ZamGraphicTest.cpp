@@ -164,3 +164,12 @@ TEST(ZamGraphicTest, TheFocusFramePaintsWhatItsRegionSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamGraphicTest, PanelsAreLaidOutLeftToRightUnlessAskedExactly) {
+  // The answer is read once per process; the tests run without the variable.
+  EXPECT_FALSE(ZamGetRightToLeft());
+}
+
+}  // namespace

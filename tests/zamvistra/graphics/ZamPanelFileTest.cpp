@@ -194,3 +194,41 @@ TEST(ZamPanelFileTest, AMissingFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamPanelFileTest, AClassTableNamesClassesByNumber) {
+  std::string written;
+  {
+    PanelBoard b;
+    std::istringstream in(fixture());
+    ASSERT_TRUE(b.container->read(in));
+    std::ostringstream out;
+    b.container->write(out, kDate, true);
+    written = out.str();
+  }
+  EXPECT_NE(written.find("GraphicClasses 4\nZamRectangle\nZamLabel\nZamFilledRectangle\nZamFilledLabel\n"),
+            std::string::npos);
+  EXPECT_NE(written.find("{ 2 2 2 120 10 44 25 }"), std::string::npos);
+  PanelBoard again;
+  std::istringstream in(written);
+  ASSERT_TRUE(again.container->read(in));
+  std::ostringstream out;
+  again.container->write(out, kDate);
+  EXPECT_EQ(out.str(), fixture());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZamPanelFileTest, AFileFoundOnThePathNamesTheHolder) {
+  PanelBoard b;
+  const std::string path = HLV_TEST_DATA_DIR "/zamvistra/graphics/panel.zam";
+  ASSERT_TRUE(b.container->readFile(path.c_str()));
+  EXPECT_EQ(b.container->getHolder()->getFileName(), "panel.zam");
+  EXPECT_EQ(b.container->getHolder()->getPathName(), HLV_TEST_DATA_DIR "/zamvistra/graphics");
+  EXPECT_EQ(b.container->getObjects().size(), 5u);
+}
+
+}  // namespace
