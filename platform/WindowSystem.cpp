@@ -18,7 +18,11 @@ constexpr int kScrollBarWidth = 16;
 WindowSystem::WindowSystem(std::unique_ptr<WindowBackend> backend)
     : backend_(std::move(backend)), clock_(&steadyClock_) {}
 
-WindowSystem::~WindowSystem() {
+// Windows still open when the system goes are dropped without messages: the
+// procedures may belong to objects already gone (program exit).
+WindowSystem::~WindowSystem() = default;
+
+void WindowSystem::destroyAllWindows() {
   while (!topLevels_.empty()) {
     WindowHandle last = topLevels_.back();
     destroyWindow(last);
@@ -721,6 +725,12 @@ WindowSystem& windowSystem() {
   return *system;
 }
 
-void closeWindowSystem() { theSystem().reset(); }
+void closeWindowSystem() {
+  std::unique_ptr<WindowSystem>& system = theSystem();
+  if (!system) return;
+  // Destroyed while still reachable, so that procedures can call back.
+  system->destroyAllWindows();
+  system.reset();
+}
 
 }  // namespace plat

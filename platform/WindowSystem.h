@@ -112,6 +112,8 @@ class WindowSystem {
   WindowHandle createWindow(const CreateWindowParams& params);
   bool destroyWindow(WindowHandle window);
   bool isWindow(WindowHandle window) const;
+  // Destroys every window, top-level windows from the bottom up.
+  void destroyAllWindows();
 
   // Procedures.
   WindowProcedure getProcedure(WindowHandle window) const;

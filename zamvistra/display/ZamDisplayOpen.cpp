@@ -21,9 +21,11 @@ namespace {
 std::uintptr_t programInstance = 0;
 std::uint16_t rightButtonCode = 2;
 
+// Kept to the very end: window procedures may still look views up while
+// the window system closes at program exit.
 std::vector<ZamDisplay*>& openDisplays() {
-  static std::vector<ZamDisplay*> displays;
-  return displays;
+  static auto* displays = new std::vector<ZamDisplay*>;
+  return *displays;
 }
 
 void traceToWindow(const char* text, void* argument) {

@@ -12,8 +12,8 @@ ZamEventLoop* currentLoop = nullptr;
 ZamPendingShowHook pendingShowHook = nullptr;
 
 std::vector<ZamEventLoop*>& loops() {
-  static std::vector<ZamEventLoop*> all;
-  return all;
+  static auto* all = new std::vector<ZamEventLoop*>;  // loops may go at program exit
+  return *all;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ ZamViewHook viewHook = nullptr;
 const char* const kUpdateTitle = "-*-zamupdate-*-";
 
 std::vector<ZamView*>& pendingShow() {
-  static std::vector<ZamView*> views;
-  return views;
+  static auto* views = new std::vector<ZamView*>;  // views may go at program exit
+  return *views;
 }
 
 std::uint32_t windowStyleOf(std::uint32_t flags) {

@@ -333,3 +333,26 @@ TEST_F(ZamViewTest, ViewsDrawOnTheirWindowsStoreAtTheirOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamViewClosingTest, ClosingTheWindowSystemDeletesTheViewsStillOpen) {
+  plat::closeWindowSystem();
+  ZamResetWindowProcState();
+  setenv("ZAMHOME", "/nowhere/home", 1);
+  auto* display = new ZamDisplay("TestClosing", nullptr, 0, nullptr, nullptr, nullptr);
+  display->setQuitOnClose(false);
+  auto* view = new ZamView(display, "left", nullptr, ZamRect{0, 0, 50, 50}, ZamViewPopup, true, 0);
+  new ZamView(view, ZamRect{0, 0, 10, 10}, true);
+  int destroyed = 0;
+  view->addDestroyCallback([](ZamView*, void* a) { ++*static_cast<int*>(a); }, &destroyed);
+  plat::closeWindowSystem();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_TRUE(display->viewWindows().empty());
+  delete display;
+  unsetenv("ZAMHOME");
+  ZamLocale::get().setDatabaseLanguage(nullptr);
+  plat::closeWindowSystem();
+}
+
+}  // namespace
