@@ -17,6 +17,7 @@
 class ZamAbstractPort;
 class ZamCallback;
 class ZamColor;
+class ZamDisplay;
 class ZamFont;
 class ZamHolderLink;
 class ZamInputFile;
@@ -115,6 +116,11 @@ class ZamGraphic : public ZamValueInterface {
   // Adds the box grown by 1 on every side.
   virtual void computeOutlineRegion(ZamRegion& region, const ZamTransformer* transformer);
 
+  // The settings "x", "y", "w", "h", "width" and "height" of the object
+  // (display object resources under the two pairs of names) replace the
+  // matching parts of its box.
+  virtual void applyResources(ZamDisplay* display, const char* second1, const char* second2, const char* first1,
+                              const char* first2);
   // Moves and resizes the box onto the rectangle.
   void reshape(const ZamRect& rect);
 

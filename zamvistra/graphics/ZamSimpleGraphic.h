@@ -36,6 +36,11 @@ class ZamSimpleGraphic : public ZamGraphic {
   void setArcMode(std::int32_t mode);
   // Flag 0: the shared palette with the two colours exchanged.
   void invert(int flag);
+  // The geometry settings, then, while the graphic has the display's
+  // default palette, its palette settings ("palette", colours, font,
+  // patterns, line style and width, fill style, arc mode, fill rule).
+  void applyResources(ZamDisplay* display, const char* second1, const char* second2, const char* first1,
+                      const char* first2) override;
   // Draws once with another palette (no counting).
   void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                    const ZamRegion* clip);

@@ -13,7 +13,7 @@ struct GraphicsBoard : DrawingDisplay {
   static constexpr int kWidth = 120;
   static constexpr int kHeight = 80;
 
-  GraphicsBoard() {
+  explicit GraphicsBoard(const std::string& settings = "") : DrawingDisplay(settings) {
     bitmap = new ZamBitmap(&display, kWidth, kHeight, 24);
     bitmap->lock();
     white = palette("white", "white");

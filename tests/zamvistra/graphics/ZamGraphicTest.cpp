@@ -173,3 +173,43 @@ TEST(ZamGraphicTest, PanelsAreLaidOutLeftToRightUnlessAskedExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ResourceCase {
+  const char* what;
+  const char* settings;
+  ZamRect expected;
+};
+
+TEST(ZamGraphicTest, SettingsPlaceAndSizeAnObject) {
+  const ResourceCase cases[] = {
+      {"nothing set", "", {10, 20, 30, 40}},
+      {"all four: reshaped", "panel.box.x=1\npanel.box.y=2\npanel.box.w=3\npanel.box.h=4\n", {1, 2, 3, 4}},
+      {"width wins over w", "panel.box.w=3\npanel.box.width=7\n", {10, 20, 7, 40}},
+      {"position only", "panel.box.y=5\n", {10, 5, 30, 40}},
+      {"a bad number is ignored", "panel.box.x=12abc\npanel.box.height=-3\n", {10, 20, 30, 40}},
+  };
+  for (const ResourceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    GraphicsBoard b(std::string("[DrawTest]\n") + c.settings);
+    ZamFilledRectangle r(&b.display, ZamRect{10, 20, 30, 40});
+    r.applyResources(&b.display, "box", nullptr, "panel", nullptr);
+    EXPECT_EQ(r.rect(), c.expected) << r.rect().x << " " << r.rect().y << " " << r.rect().width << " "
+                                    << r.rect().height;
+  }
+}
+
+TEST(ZamGraphicTest, PaletteSettingsApplyOnlyToTheDefaultPalette) {
+  GraphicsBoard b("[DrawTest]\npanel.box.foreground=blue\npanel.box.lineWidth=3\npanel.box.fillStyle=2\n");
+  ZamFilledRectangle plain(&b.display, ZamRect{0, 0, 4, 4});
+  plain.applyResources(&b.display, "box", nullptr, "panel", nullptr);
+  EXPECT_EQ(plain.getPalette()->foreground(), b.display.getColor("blue"));
+  EXPECT_EQ(plain.getPalette()->lineWidth(), 3);
+  EXPECT_EQ(plain.getPalette()->fillStyle(), 2);
+  ZamFilledRectangle own(&b.display, ZamRect{0, 0, 4, 4}, b.red);
+  own.applyResources(&b.display, "box", nullptr, "panel", nullptr);
+  EXPECT_EQ(own.getPalette(), b.red);
+}
+
+}  // namespace
