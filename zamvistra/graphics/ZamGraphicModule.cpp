@@ -1,3 +1,4 @@
+#include "zamvistra/graphics/ZamChartModule.h"
 #include "zamvistra/graphics/ZamFilledLabel.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -11,6 +12,7 @@ void ZamGraphicModuleInit() {
     ZamFilledRectangle::classInfo();
     ZamLabel::classInfo();
     ZamFilledLabel::classInfo();
+    ZamChartModuleInit();
     return true;
   }();
   (void)done;

@@ -1,0 +1,26 @@
+#include "zamvistra/graphics/ZamBarChart.h"
+#include "zamvistra/graphics/ZamChartDataFunction.h"
+#include "zamvistra/graphics/ZamChartDataPoints.h"
+#include "zamvistra/graphics/ZamChartDataYPoints.h"
+#include "zamvistra/graphics/ZamChartModule.h"
+#include "zamvistra/graphics/ZamPolylineChart.h"
+#include "zamvistra/graphics/ZamScatterChart.h"
+#include "zamvistra/graphics/ZamStairChart.h"
+
+void ZamChartModuleInit() {
+  static const bool done = [] {
+    ZamAbstractChart::classInfo();
+    ZamChart::classInfo();
+    ZamPolylineChart::classInfo();
+    ZamPolygonChart::classInfo();
+    ZamStairChart::classInfo();
+    ZamBarChart::classInfo();
+    ZamScatterChart::classInfo();
+    ZamChartData::classInfo();
+    ZamChartDataFunction::classInfo();
+    ZamChartDataPoints::classInfo();
+    ZamChartDataYPoints::classInfo();
+    return true;
+  }();
+  (void)done;
+}
