@@ -337,6 +337,20 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
     rect.right = rect.left + std::max(0, pos.width);
     rect.bottom = rect.top + std::max(0, pos.height);
   }
+  if (!(pos.flags & kPosNoSize) && !w->isChild()) {
+    MinMaxInfo limits;
+    limits.maxTrackSize = Point{backend_->screenWidth() + 2 * kFrameWidth,
+                                backend_->screenHeight() + 2 * kFrameWidth + kCaptionHeight};
+    limits.maximizedSize = limits.maxTrackSize;
+    sendMessage(window, kMsgGetMinMaxInfo, 0, std::intptr_t(&limits));
+    if ((w = find(window)) == nullptr) return false;
+    int width = std::clamp(rect.right - rect.left, limits.minTrackSize.x,
+                           std::max(limits.minTrackSize.x, limits.maxTrackSize.x));
+    int height = std::clamp(rect.bottom - rect.top, limits.minTrackSize.y,
+                            std::max(limits.minTrackSize.y, limits.maxTrackSize.y));
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+  }
   bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
   bool sized = rect.right - rect.left != oldRect.right - oldRect.left ||
                rect.bottom - rect.top != oldRect.bottom - oldRect.top;

@@ -70,6 +70,15 @@ struct WindowPos {
   unsigned flags;
 };
 
+// lParam of the size-limits message points to this: window sizes, frame
+// included, that placements of a top-level window keep to.
+struct MinMaxInfo {
+  Point maximizedSize;
+  Point maximizedPosition;
+  Point minTrackSize;
+  Point maxTrackSize;
+};
+
 // What begin-paint hands over: the bounds of the area to paint and the area
 // itself, in client coordinates, already clipped to the visible part.
 struct PaintInfo {

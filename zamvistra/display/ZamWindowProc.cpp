@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamView.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -533,6 +534,24 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
         }
       }
       break;
+    case kMsgGetMinMaxInfo: {
+      if (!view->isTopView() || !asView || lParam == 0) break;
+      int frameX = 0;
+      int frameY = 0;
+      if (!(style & (ZamViewPopup | ZamViewFixedSize))) {
+        frameX = 2 * ws.systemMetric(kMetricFrameWidth);
+        frameY = ws.systemMetric(kMetricCaptionHeight) + 2 * ws.systemMetric(kMetricFrameHeight);
+      } else if (style & ZamViewFixedSize) {
+        frameX = 2 * ws.systemMetric(kMetricBorderWidth);
+        frameY = ws.systemMetric(kMetricCaptionHeight) + 2 * ws.systemMetric(kMetricBorderHeight);
+      }
+      auto* limits = reinterpret_cast<MinMaxInfo*>(lParam);
+      limits->minTrackSize = Point{int(asView->getMinimumWidth()) + frameX, int(asView->getMinimumHeight()) + frameY};
+      limits->maxTrackSize = Point{std::max(int(asView->getMaximumWidth()), limits->minTrackSize.x),
+                                   std::max(int(asView->getMaximumHeight()), limits->minTrackSize.y)};
+      limits->maximizedSize = limits->maxTrackSize;
+      return 0;
+    }
     case kMsgWindowPosChanging:
     case kMsgWindowPosChanged:
       if (noActivateTop && lParam) reinterpret_cast<WindowPos*>(lParam)->flags |= kPosNoActivate;

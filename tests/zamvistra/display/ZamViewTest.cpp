@@ -294,6 +294,21 @@ TEST_F(ZamViewTest, ModalLoopEndsWhenTheViewIsHiddenOrDestroyed) {
   delete other;
 }
 
+TEST_F(ZamViewTest, PlacementsKeepToTheSizeLimitsOfTopViews) {
+  ZamView* view = makeTop(10, 10, 200, 150, 0);  // resizable: caption and thick frame
+  view->setMinimumSize(100, 80);
+  plat::Box frame = plat::WindowSystem::frameOf(ws().style(view->getSystemView()), 0);
+  int frameX = frame.left + frame.right;
+  int frameY = frame.top + frame.bottom;
+  ws().setWindowPos(view->getSystemView(), 0, 0, 0, 20, 20, plat::kPosNoMove | plat::kPosNoZOrder);
+  plat::Box outer = ws().windowRect(view->getSystemView());
+  EXPECT_EQ(outer.right - outer.left, 100 + frameX);
+  EXPECT_EQ(outer.bottom - outer.top, 80 + frameY);
+  EXPECT_EQ(view->width(), 100u);
+  EXPECT_EQ(view->height(), 80u);
+  delete view;
+}
+
 TEST_F(ZamViewTest, ANoActivatePopupNeverTakesTheActivation) {
   ZamView* main = makeTop(0, 0, 100, 100);
   settle();
