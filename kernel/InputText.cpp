@@ -27,6 +27,14 @@ std::size_t digits(const std::string& text, std::size_t& pos) {
     return pos - start;
 }
 
+// Steps pos over the sign that may open a non-empty text; true when it is a minus.
+bool leadingSign(const std::string& text, std::size_t& pos) {
+    pos = 0;
+    if (text[0] != '+' && text[0] != '-') return false;
+    pos = 1;
+    return text[0] == '-';
+}
+
 }  // namespace
 
 bool parseIntegerField(const std::string& field, int& value) {
@@ -36,13 +44,10 @@ bool parseIntegerField(const std::string& field, int& value) {
         return true;
     }
     std::size_t pos = 0;
-    bool negative = false;
-    if (s[0] == '+' || s[0] == '-') {
-        negative = s[0] == '-';
-        pos = 1;
-    }
+    const bool negative = leadingSign(s, pos);
+    const std::size_t firstDigit = pos;
     if (digits(s, pos) == 0 || pos != s.size() || s.size() > 10) return false;
-    long long v = std::strtoll(s.c_str() + (negative || s[0] == '+' ? 1 : 0), nullptr, 10);
+    long long v = std::strtoll(s.c_str() + firstDigit, nullptr, 10);
     if (v > 2147483647LL) return false;
     value = static_cast<int>(negative ? -v : v);
     return true;
@@ -55,11 +60,7 @@ bool parseRealField(const std::string& field, int decimals, double& value) {
         return true;
     }
     std::size_t pos = 0;
-    bool negative = false;
-    if (s[0] == '+' || s[0] == '-') {
-        negative = s[0] == '-';
-        pos = 1;
-    }
+    const bool negative = leadingSign(s, pos);
     std::string mantissa;
     std::size_t start = pos;
     std::size_t whole = digits(s, pos);
