@@ -73,19 +73,24 @@ void OndeSolLiaison::rechercheLimites() {
     }
 }
 
-void OndeSolLiaison::candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
-                              EtatEtude& etat) const {
-    const double limite_mhz = limite_mhz_[slotProbabilite][heure];
+EntreeOndeSol OndeSolLiaison::entree(int type, int slotProbabilite, int heure) const {
     EntreeOndeSol e;
-    e.type = 1;
+    e.type = type;
     e.methode = liaison_.methode;
     e.seuil_db = liaison_.seuil;
     e.heure = heure;
     e.slotProbabilite = slotProbabilite;
     e.probabilite = liaison_.probabilites[slotProbabilite];
+    e.limite_mhz = limite_mhz_[slotProbabilite][heure];
+    return e;
+}
+
+void OndeSolLiaison::candidat(int slotProbabilite, int heure, resultatsHoraires& resultats,
+                              EtatEtude& etat) const {
+    EntreeOndeSol e = entree(1, slotProbabilite, heure);
+    const double limite_mhz = e.limite_mhz;
     e.frequences_mhz = &limite_mhz;
     e.nombreFrequences = 1;
-    e.limite_mhz = limite_mhz;
     const int probabilite = e.probabilite;
     etudeOndeSol(e, [&](int, double f) { return valeurs(f, probabilite, heure); }, resultats, etat);
 }
@@ -97,16 +102,9 @@ void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& r
     for (int i = 0; i < n; ++i) frequences[i] = liaison_.frequences_mhz[i];
     frequences[n] = limite_mhz_[slotProbabilite][heure];  // the extra slot
 
-    EntreeOndeSol e;
-    e.type = 0;
-    e.methode = liaison_.methode;
-    e.seuil_db = liaison_.seuil;
-    e.heure = heure;
-    e.slotProbabilite = slotProbabilite;
-    e.probabilite = liaison_.probabilites[slotProbabilite];
+    EntreeOndeSol e = entree(0, slotProbabilite, heure);
     e.frequences_mhz = frequences;
     e.nombreFrequences = n + 1;
-    e.limite_mhz = frequences[n];
     const int probabilite = e.probabilite;
     etudeOndeSol(
         e,

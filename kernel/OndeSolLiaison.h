@@ -45,6 +45,9 @@ public:
                 std::ostream* debug = nullptr) const;
 
 private:
+    // The entry of kind type (0 or 1) for a probability slot and hour, without its frequencies.
+    EntreeOndeSol entree(int type, int slotProbabilite, int heure) const;
+
     const parametresLiaison& liaison_;
     const BruitAtmospherique& bruit_;
     GainHorizontal gainEmission_;
