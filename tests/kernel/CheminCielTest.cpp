@@ -23,14 +23,8 @@ constexpr int kBeforeDawn = 5;
 // and decile ratios of 85 % at 90 % and 110 % at 30 %.
 std::unique_ptr<KernelState> januaryLink()
 {
-    auto etat = fixture::etatJanvier({30, 50, 90});
+    auto etat = fixture::etatJanvierSignalBruit();
     parametresLiaison& l = etat->liaison;
-    l.methode = 'S';
-    l.emetteur.puissance_kw = 10.0;
-    l.recepteur.categorieBruit = 'C';
-    l.recepteur.longitude_rad = 0.5;
-    l.largeurBande_hz = 3000.0;
-    l.seuil = 10.0;
     l.nombreFrequences = 2;
     l.frequences_mhz[0] = 5.0;
     l.frequences_mhz[1] = 10.0;

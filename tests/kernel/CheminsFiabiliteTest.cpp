@@ -17,18 +17,12 @@ constexpr int kMidi = 12;
 // A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
 // and decile ratios of 85 % at 90 % and 110 % at 30 %.
 std::unique_ptr<KernelState> liaisonJanvier() {
-    auto etat = fixture::etatJanvier({30, 50, 90});
+    auto etat = fixture::etatJanvierSignalBruit();
     parametresLiaison& l = etat->liaison;
-    l.methode = 'S';
-    l.emetteur.puissance_kw = 10.0;
     l.emetteur.longitude_rad = 2.35 * kDegToRad;
     l.emetteur.latitude_rad = 48.85 * kDegToRad;
     l.azimutEmetteur_rad = 150.0 * kDegToRad;
     l.distance_km = 2000.0;
-    l.recepteur.categorieBruit = 'C';
-    l.recepteur.longitude_rad = 0.5;
-    l.largeurBande_hz = 3000.0;
-    l.seuil = 10.0;
     return etat;
 }
 

@@ -41,6 +41,19 @@ std::unique_ptr<kernel::KernelState> etatJanvier(std::initializer_list<int> prob
     return etat;
 }
 
+std::unique_ptr<kernel::KernelState> etatJanvierSignalBruit()
+{
+    auto etat = etatJanvier({30, 50, 90});
+    kernel::parametresLiaison& l = etat->liaison;
+    l.methode = 'S';
+    l.emetteur.puissance_kw = 10.0;
+    l.recepteur.categorieBruit = 'C';
+    l.recepteur.longitude_rad = 0.5;
+    l.largeurBande_hz = 3000.0;
+    l.seuil = 10.0;
+    return etat;
+}
+
 void chargerCartesEsJanvier(kernel::KernelState& etat)
 {
     const std::string path = cheminCoefficients(1);

@@ -21,6 +21,10 @@ void toutesHeures(kernel::parametresLiaison& l, std::initializer_list<int> proba
 // 90 %, 110 % at 30 %).
 std::unique_ptr<kernel::KernelState> etatJanvier(std::initializer_list<int> probabilites);
 
+// A January state as above at 30, 50 and 90 % for method 'S': 10 kW into a 3000-Hz band, a
+// required ratio of 10 dB, and a receiver of noise category 'C' at longitude 0.5 rad.
+std::unique_ptr<kernel::KernelState> etatJanvierSignalBruit();
+
 // Adds the month's three Es maps (10, 50 and 90 %) to a January state.
 void chargerCartesEsJanvier(kernel::KernelState& etat);
 
