@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamChartDataYPoints.h"
 #include "zamvistra/graphics/ZamChartModule.h"
 #include "zamvistra/graphics/ZamPolylineChart.h"
+#include "zamvistra/graphics/ZamRectangularScale.h"
 #include "zamvistra/graphics/ZamScatterChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 
@@ -20,6 +21,8 @@ void ZamChartModuleInit() {
     ZamChartDataFunction::classInfo();
     ZamChartDataPoints::classInfo();
     ZamChartDataYPoints::classInfo();
+    ZamScale::classInfo();
+    ZamRectangularScale::classInfo();
     return true;
   }();
   (void)done;
