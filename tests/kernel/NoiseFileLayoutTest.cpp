@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace kernel {
 namespace {
 
@@ -60,7 +62,7 @@ TEST(NoiseFileLayoutTest, SpreadIsTwelveSetsAboveThenTwelveBelow) {
 TEST(NoiseFileLayoutTest, FilesHoldTwelveTaggedRecords) {
     auto months = std::make_unique<std::array<dispersionBruit, 12>>();
     (*months)[6].dessous[3][2] = 4.0;
-    std::string path = ::testing::TempDir() + "nodp_layout_test.bin";
+    std::string path = ::testing::TempDir() + "nodp_layout_test_" + std::to_string(::getpid()) + ".bin";
     ASSERT_TRUE(layout::writeNoiseSpreadFile(path, *months, "w32 "));
     std::ifstream in(path, std::ios::binary);
     std::stringstream content;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace kerneldata {
 namespace {
 
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 class KernelDataConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("kernel_data_" + std::string(
+        root_ = fs::path(::testing::TempDir()) / ("kernel_data_" + std::to_string(::getpid()) + "_" + std::string(
                     ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");

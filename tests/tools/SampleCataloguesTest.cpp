@@ -9,6 +9,9 @@
 #include <iterator>
 #include <sstream>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 const std::string kSources = HLV_TEST_DATA_DIR "/../../tools/catalogues/";
@@ -65,9 +68,10 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   int count = 0;
   ASSERT_EQ(stations.load(kBuiltData + "station", count), 0);
   EXPECT_EQ(static_cast<size_t>(count), readSource("station.txt", 4).lines().size());
-  const std::string copy = testing::TempDir() + "station-copy";
+  const std::string copy = testing::TempDir() + "station-copy-" + std::to_string(::getpid());
   ASSERT_EQ(stations.save(copy), 0);
   EXPECT_EQ(readBytes(copy), readBytes(kBuiltData + "station"));
+  std::remove(copy.c_str());
 
   IR5Table ir5;
   ASSERT_EQ(ir5.load(kBuiltData + "ir5", count), 0);
@@ -77,9 +81,10 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   ASSERT_NE(ir5.find(2040, 12), nullptr);
   EXPECT_TRUE(ir5.find(2040, 12)->isPredicted());
   ASSERT_FALSE(ir5.header().empty());
-  const std::string ir5Copy = testing::TempDir() + "ir5-copy";
+  const std::string ir5Copy = testing::TempDir() + "ir5-copy-" + std::to_string(::getpid());
   ASSERT_EQ(ir5.save(ir5Copy), 0);
   EXPECT_EQ(readBytes(ir5Copy), readBytes(kBuiltData + "ir5"));
+  std::remove(ir5Copy.c_str());
 
   GroundTypeList ground;
   EXPECT_EQ(ground.load(kBuiltData + "sol"), 0);
