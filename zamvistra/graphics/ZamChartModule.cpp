@@ -5,6 +5,8 @@
 #include "zamvistra/graphics/ZamChartModule.h"
 #include "zamvistra/graphics/ZamPolylineChart.h"
 #include "zamvistra/graphics/ZamRectangularScale.h"
+#include "zamvistra/graphics/ZamReliefGauge.h"
+#include "zamvistra/graphics/ZamSliderGauge.h"
 #include "zamvistra/graphics/ZamScatterChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 
@@ -23,6 +25,10 @@ void ZamChartModuleInit() {
     ZamChartDataYPoints::classInfo();
     ZamScale::classInfo();
     ZamRectangularScale::classInfo();
+    ZamGauge::classInfo();
+    ZamRectangularGauge::classInfo();
+    ZamSliderGauge::classInfo();
+    ZamReliefGauge::classInfo();
     return true;
   }();
   (void)done;

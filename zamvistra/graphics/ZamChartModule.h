@@ -1,4 +1,4 @@
-// Registers the chart, chart data and scale classes (once); the graphic module
+// Registers the chart, chart data, scale and gauge classes (once); the graphic module
 // does so when it registers its own classes.
 #pragma once
 
