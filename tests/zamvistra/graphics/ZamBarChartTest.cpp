@@ -58,4 +58,20 @@ TEST(ZamBarChartTest, HorizontalBarsGrowFromTheBaseColumn) {
   EXPECT_FALSE(chart.contains(ZamPoint{59, 90}, ZamPoint{59, 90}, nullptr));
 }
 
+TEST(ZamBarChartTest, ATransformationKeepsTheBarsInPlace) {
+  GraphicsBoard b;
+  ZamBarChart chart(&b.display, twoBars(), 4, 64, b.red);
+  chart.setOrigin(20, 50);
+  chart.setScales(10, 10);
+  ZamTransformer shift(1, 0, 0, 1, 7, -3);
+  ZamRect before;
+  chart.boundingBox(before, &shift);
+  chart.applyTransform(shift);
+  EXPECT_EQ(chart.getOriginX(), 27);
+  EXPECT_EQ(chart.getOriginY(), 47);
+  ZamRect after;
+  chart.boundingBox(after, nullptr);
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace

@@ -167,6 +167,20 @@ TEST(ZamRectangularScaleTest, GeometryFollowsDirectionAndPosition) {
   EXPECT_EQ(scale.getSize(), 1u);  // a size of 0 becomes 1
 }
 
+TEST(ZamRectangularScaleTest, ATransformationMovesTheOriginAndStretchesTheAxis) {
+  GraphicsBoard b;
+  ZamRectangularScale scale(&b.display, ZamPoint{421, 331}, 239, 5, 2, 10, 5, 8, 1, b.red);
+  ZamTransformer zoom(2, 0, 0, 2, -400, -300);
+  scale.applyTransform(zoom);
+  ZamPoint origin;
+  EXPECT_EQ(scale.getOrigin(origin), 478u);
+  EXPECT_EQ(origin, (ZamPoint{442, 362}));
+  std::unique_ptr<ZamGraphic> copy(scale.copy());
+  auto* other = static_cast<ZamRectangularScale*>(copy.get());
+  EXPECT_EQ(other->rect(), scale.rect());
+  EXPECT_EQ(other->getDirection(), 8);
+}
+
 TEST(ZamRectangularScaleTest, AccessorsSetValuesAndGeometry) {
   GraphicsBoard b;
   std::unique_ptr<ZamRectangularScale> scale(resultsScale(b));

@@ -198,4 +198,20 @@ TEST(ZamStairChartTest, FittingPushingAndDraggingPoints) {
   EXPECT_EQ(window.xMax, 0);  // the degenerate box at the data box's corner
 }
 
+TEST(ZamStairChartTest, ATransformationMovesOriginAndScales) {
+  GraphicsBoard b;
+  SmallStair s(b);
+  ZamTransformer zoom(2, 0, 0, 2, 5, 0);
+  ZamRect before;
+  s.chart.boundingBox(before, &zoom);
+  s.chart.applyTransform(zoom);
+  EXPECT_EQ(s.chart.getOriginX(), 25);
+  EXPECT_EQ(s.chart.getOriginY(), 140);
+  EXPECT_EQ(s.chart.getScaleX(), 40);
+  EXPECT_EQ(s.chart.getScaleY(), 20);
+  ZamRect after;
+  s.chart.boundingBox(after, nullptr);
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
