@@ -56,7 +56,10 @@ ZamClassInfo* ZamChart::classInfo() {
 ZamClassInfo* ZamChart::getClassInfo() { return classInfo(); }
 
 ZamChartData* ZamChart::readData(ZamInputFile& input) {
-  std::string name = readClassName(input.stream());
+  std::istream& in = input.stream();
+  in >> std::ws;
+  if (in.peek() == '}') return nullptr;  // written without a data set
+  std::string name = readClassName(in);
   ZamChartDataClassInfo* record = ZamChartDataClassInfo::find(name.c_str());
   if (record == nullptr || record->getReadFactory() == nullptr) {
     ZamError("ZamAbstractChart::readData: Unregistered class: %s", name.c_str());

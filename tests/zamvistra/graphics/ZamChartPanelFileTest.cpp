@@ -71,12 +71,14 @@ TEST(ZamChartPanelFileTest, EveryKindWritesAndReadsBack) {
   auto* values = new ZamChartDataYPoints(2);
   values->addItem(new ZamChartDataItem(new ZamFilledRectangle(b.display.get(), ZamRect{0, 0, 4, 4}), 3, -2, 1));
   panel.addObject("Dots", new ZamScatterChart(b.display.get(), values, 4, 128, nullptr), false);
+  panel.addObject("Bare", new ZamStairChart(b.display.get(), nullptr, nullptr), false);
   std::string text = readBack(b, panel);
   EXPECT_NE(text.find("ZamBarChart 6 32 5 90 2.5 0.125\nZamChartDataPoints 2\n0.5 -2.25 3 0.001 "),
             std::string::npos);
   EXPECT_NE(text.find("ZamChartDataYPoints 2\n0 0  I 1 1 { -1 1 ZamFilledRectangle 0 0 4 4 } 3 -2"),
             std::string::npos)
       << text;
+  EXPECT_NE(text.find("ZamStairChart 0 0 1 1 }"), std::string::npos);  // no data part
   EXPECT_TRUE(b.errors.lines.empty());
 }
 
