@@ -86,78 +86,78 @@ std::string gifImageData(const std::vector<std::uint8_t>& pixels, int minimumCod
   return std::string(1, static_cast<char>(minimumCodeSize)) + writer.finish();
 }
 
-std::string makeGif(const GifSpec& spec) {
-  std::string out = spec.version == 87 ? "GIF87a" : "GIF89a";
-  putLe16(out, static_cast<unsigned>(spec.width));
-  putLe16(out, static_cast<unsigned>(spec.height));
-  int packed = (spec.tableBits - 1) & 7;
-  if (!spec.globalTable.empty()) packed |= 0x80;
+std::string makeGif(const GifLayout& layout) {
+  std::string out = layout.version == 87 ? "GIF87a" : "GIF89a";
+  putLe16(out, static_cast<unsigned>(layout.width));
+  putLe16(out, static_cast<unsigned>(layout.height));
+  int packed = (layout.tableBits - 1) & 7;
+  if (!layout.globalTable.empty()) packed |= 0x80;
   out += static_cast<char>(packed);
-  out += static_cast<char>(spec.background);
+  out += static_cast<char>(layout.background);
   out += '\0';
-  for (std::uint8_t component : spec.globalTable) out += static_cast<char>(component);
-  if (spec.controlExtension) {
+  for (std::uint8_t component : layout.globalTable) out += static_cast<char>(component);
+  if (layout.controlExtension) {
     out += "\x21\xF9\x04";
-    out += static_cast<char>(spec.transparentIndex >= 0 ? 1 : 0);
+    out += static_cast<char>(layout.transparentIndex >= 0 ? 1 : 0);
     out += std::string(2, '\0');
-    out += static_cast<char>(spec.transparentIndex >= 0 ? spec.transparentIndex : 0);
+    out += static_cast<char>(layout.transparentIndex >= 0 ? layout.transparentIndex : 0);
     out += '\0';
   }
   out += '\x2C';
   putLe16(out, 0);
   putLe16(out, 0);
-  putLe16(out, static_cast<unsigned>(spec.width));
-  putLe16(out, static_cast<unsigned>(spec.height));
-  out += static_cast<char>(spec.interlaced ? 0x40 : 0);
-  out += gifImageData(spec.pixels, spec.minimumCodeSize);
+  putLe16(out, static_cast<unsigned>(layout.width));
+  putLe16(out, static_cast<unsigned>(layout.height));
+  out += static_cast<char>(layout.interlaced ? 0x40 : 0);
+  out += gifImageData(layout.pixels, layout.minimumCodeSize);
   out += '\x3B';
   return out;
 }
 
-std::string makeBmp(const BmpSpec& spec) {
-  std::size_t entrySize = spec.headerSize == 12 ? 3 : 4;
-  std::size_t rowBytes = (static_cast<std::size_t>(spec.width) * static_cast<std::size_t>(spec.bits) + 31) / 32 * 4;
+std::string makeBmp(const BmpLayout& layout) {
+  std::size_t entrySize = layout.headerSize == 12 ? 3 : 4;
+  std::size_t rowBytes = (static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bits) + 31) / 32 * 4;
   std::string rows;
-  for (int y = spec.height - 1; y >= 0; --y) {
+  for (int y = layout.height - 1; y >= 0; --y) {
     std::string row(rowBytes, '\0');
-    for (int x = 0; x < spec.width; ++x) {
-      std::uint32_t value = spec.pixels[static_cast<std::size_t>(y * spec.width + x)];
-      std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(spec.bits);
-      if (spec.bits == 24) {
+    for (int x = 0; x < layout.width; ++x) {
+      std::uint32_t value = layout.pixels[static_cast<std::size_t>(y * layout.width + x)];
+      std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(layout.bits);
+      if (layout.bits == 24) {
         row[bit / 8] = static_cast<char>(value & 0xFF);
         row[bit / 8 + 1] = static_cast<char>((value >> 8) & 0xFF);
         row[bit / 8 + 2] = static_cast<char>((value >> 16) & 0xFF);
       } else {
-        unsigned shift = static_cast<unsigned>(8 - spec.bits - static_cast<int>(bit % 8));
+        unsigned shift = static_cast<unsigned>(8 - layout.bits - static_cast<int>(bit % 8));
         row[bit / 8] = static_cast<char>(static_cast<unsigned char>(row[bit / 8]) | (value << shift));
       }
     }
     rows += row;
   }
-  std::size_t offset = 14 + static_cast<std::size_t>(spec.headerSize) + spec.table.size() * entrySize;
+  std::size_t offset = 14 + static_cast<std::size_t>(layout.headerSize) + layout.table.size() * entrySize;
   std::string out = "BM";
   putLe32(out, static_cast<std::uint32_t>(offset + rows.size()));
   putLe32(out, 0);
   putLe32(out, static_cast<std::uint32_t>(offset));
-  putLe32(out, static_cast<std::uint32_t>(spec.headerSize));
-  if (spec.headerSize == 12) {
-    putLe16(out, static_cast<unsigned>(spec.width));
-    putLe16(out, static_cast<unsigned>(spec.height));
+  putLe32(out, static_cast<std::uint32_t>(layout.headerSize));
+  if (layout.headerSize == 12) {
+    putLe16(out, static_cast<unsigned>(layout.width));
+    putLe16(out, static_cast<unsigned>(layout.height));
     putLe16(out, 1);
-    putLe16(out, static_cast<unsigned>(spec.bits));
+    putLe16(out, static_cast<unsigned>(layout.bits));
   } else {
-    putLe32(out, static_cast<std::uint32_t>(spec.width));
-    putLe32(out, static_cast<std::uint32_t>(spec.height));
+    putLe32(out, static_cast<std::uint32_t>(layout.width));
+    putLe32(out, static_cast<std::uint32_t>(layout.height));
     putLe16(out, 1);
-    putLe16(out, static_cast<unsigned>(spec.bits));
-    putLe32(out, spec.compression);
-    putLe32(out, spec.imageSize);
+    putLe16(out, static_cast<unsigned>(layout.bits));
+    putLe32(out, layout.compression);
+    putLe32(out, layout.imageSize);
     putLe32(out, 2835);
     putLe32(out, 2835);
-    putLe32(out, spec.colorsUsed);
+    putLe32(out, layout.colorsUsed);
     putLe32(out, 0);
   }
-  for (std::uint32_t color : spec.table) {
+  for (std::uint32_t color : layout.table) {
     out += static_cast<char>(color & 0xFF);
     out += static_cast<char>((color >> 8) & 0xFF);
     out += static_cast<char>((color >> 16) & 0xFF);

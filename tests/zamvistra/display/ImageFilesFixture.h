@@ -12,7 +12,7 @@ namespace imagefiles {
 // exercised.
 std::string gifImageData(const std::vector<std::uint8_t>& pixels, int minimumCodeSize);
 
-struct GifSpec {
+struct GifLayout {
   int version = 89;
   int width = 2;
   int height = 2;
@@ -25,9 +25,9 @@ struct GifSpec {
   bool interlaced = false;
   int minimumCodeSize = 2;
 };
-std::string makeGif(const GifSpec& spec);
+std::string makeGif(const GifLayout& layout);
 
-struct BmpSpec {
+struct BmpLayout {
   int width = 2;
   int height = 2;
   int bits = 8;
@@ -38,7 +38,7 @@ struct BmpSpec {
   std::uint32_t colorsUsed = 0;
   std::uint32_t imageSize = 0;       // 0: left for the reader to compute
 };
-std::string makeBmp(const BmpSpec& spec);
+std::string makeBmp(const BmpLayout& layout);
 
 void putLe16(std::string& out, unsigned value);
 void putLe32(std::string& out, std::uint32_t value);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using imagefiles::BmpSpec;
+using imagefiles::BmpLayout;
 using imagefiles::makeBmp;
 
 namespace {
@@ -21,11 +21,11 @@ ZamImageColor rgb(std::uint32_t value) {
 TEST(ZamDIBReaderTest, DecodesEveryDepthToExactPixels) {
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
   };
   const std::vector<std::uint32_t> table = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0x102030};
   std::vector<Case> cases;
-  BmpSpec four;
+  BmpLayout four;
   four.width = 5;  // odd width: the last byte holds one nibble
   four.height = 3;
   four.bits = 4;
@@ -33,16 +33,16 @@ TEST(ZamDIBReaderTest, DecodesEveryDepthToExactPixels) {
   four.colorsUsed = 5;
   four.pixels = {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 1, 1, 1, 1, 1};
   cases.push_back({"4 bits", four});
-  BmpSpec eight = four;
+  BmpLayout eight = four;
   eight.bits = 8;
   eight.imageSize = 36;
   cases.push_back({"8 bits with image size", eight});
-  BmpSpec small = eight;
+  BmpLayout small = eight;
   small.headerSize = 12;
   small.colorsUsed = 0;
   small.table.resize(256);
   cases.push_back({"12-byte header, 3-byte table", small});
-  BmpSpec deep;
+  BmpLayout deep;
   deep.width = 3;
   deep.height = 2;
   deep.bits = 24;
@@ -50,51 +50,51 @@ TEST(ZamDIBReaderTest, DecodesEveryDepthToExactPixels) {
   cases.push_back({"24 bits", deep});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZamDIBReader reader(makeBmp(c.spec));
+    ZamDIBReader reader(makeBmp(c.layout));
     ZamImage image;
     ASSERT_TRUE(reader.decode(image)) << reader.message();
-    ASSERT_EQ(image.width(), c.spec.width);
-    ASSERT_EQ(image.height(), c.spec.height);
+    ASSERT_EQ(image.width(), c.layout.width);
+    ASSERT_EQ(image.height(), c.layout.height);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
-        std::uint32_t expected = c.spec.pixels[static_cast<std::size_t>(y * c.spec.width + x)];
-        EXPECT_EQ(image.colorAt(x, y), rgb(c.spec.bits == 24 ? expected : c.spec.table[expected]))
+        std::uint32_t expected = c.layout.pixels[static_cast<std::size_t>(y * c.layout.width + x)];
+        EXPECT_EQ(image.colorAt(x, y), rgb(c.layout.bits == 24 ? expected : c.layout.table[expected]))
             << x << "," << y;
       }
   }
 }
 
 TEST(ZamDIBReaderTest, OneBitFilesSetTheirZeroBitsWhateverTheTable) {
-  BmpSpec spec;
-  spec.width = 10;
-  spec.height = 2;
-  spec.bits = 1;
-  spec.table = {0xFFFFFF, 0x000000};
-  spec.pixels = {0, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  BmpLayout layout;
+  layout.width = 10;
+  layout.height = 2;
+  layout.bits = 1;
+  layout.table = {0xFFFFFF, 0x000000};
+  layout.pixels = {0, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
   ZamImage image;
-  ASSERT_TRUE(ZamDIBReader(makeBmp(spec)).decode(image));
+  ASSERT_TRUE(ZamDIBReader(makeBmp(layout)).decode(image));
   EXPECT_EQ(image.kind(), ZamImage::Kind::Mono);
-  for (std::size_t i = 0; i < spec.pixels.size(); ++i) EXPECT_EQ(image.pixels()[i], spec.pixels[i] ^ 1u) << i;
+  for (std::size_t i = 0; i < layout.pixels.size(); ++i) EXPECT_EQ(image.pixels()[i], layout.pixels[i] ^ 1u) << i;
 }
 
 TEST(ZamDIBReaderTest, IndicesBeyondTheTableAreBlack) {
-  BmpSpec spec;
-  spec.width = 2;
-  spec.height = 1;
-  spec.table = {0xFFFFFF};
-  spec.colorsUsed = 1;
-  spec.pixels = {0, 200};
+  BmpLayout layout;
+  layout.width = 2;
+  layout.height = 1;
+  layout.table = {0xFFFFFF};
+  layout.colorsUsed = 1;
+  layout.pixels = {0, 200};
   ZamImage image;
-  ASSERT_TRUE(ZamDIBReader(makeBmp(spec)).decode(image));
+  ASSERT_TRUE(ZamDIBReader(makeBmp(layout)).decode(image));
   EXPECT_EQ(image.colorAt(0, 0), rgb(0xFFFFFF));
   EXPECT_EQ(image.colorAt(1, 0), rgb(0x000000));
 }
 
 TEST(ZamDIBReaderTest, BadFilesAreRefused) {
-  BmpSpec spec;
-  spec.table = {0, 0xFFFFFF};
-  spec.pixels = {0, 1, 1, 0};
-  const std::string valid = makeBmp(spec);
+  BmpLayout layout;
+  layout.table = {0, 0xFFFFFF};
+  layout.pixels = {0, 1, 1, 0};
+  const std::string valid = makeBmp(layout);
   auto patched = [&](std::size_t at, std::uint32_t value, int bytes) {
     std::string out = valid;
     for (int i = 0; i < bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);

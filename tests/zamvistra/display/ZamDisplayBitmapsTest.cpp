@@ -33,10 +33,10 @@ ZamBitmap* greedyFailingReader(ZamDisplay*, std::istream& in) {
 }
 
 std::string gif() {
-  imagefiles::GifSpec spec;
-  spec.globalTable = {255, 0, 0, 0, 0, 255};
-  spec.pixels = {0, 1, 1, 0};
-  return imagefiles::makeGif(spec);
+  imagefiles::GifLayout layout;
+  layout.globalTable = {255, 0, 0, 0, 0, 255};
+  layout.pixels = {0, 1, 1, 0};
+  return imagefiles::makeGif(layout);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using imagefiles::GifSpec;
+using imagefiles::GifLayout;
 using imagefiles::makeGif;
 
 namespace {
@@ -18,31 +18,31 @@ std::vector<std::uint32_t> pixelsOf(const ZamImage& image) { return image.pixels
 TEST(ZamGifFileTest, DecodesPixelsAndTheGlobalTable) {
   // Long runs and repeats make the decoder follow chains, meet a code it has
   // not made yet and grow its code size.
-  GifSpec spec;
-  spec.width = 13;
-  spec.height = 5;
-  spec.globalTable = kFourColors;
-  spec.tableBits = 2;
-  for (int i = 0; i < spec.width * spec.height; ++i) spec.pixels.push_back(static_cast<std::uint8_t>(i < 20 ? 1 : (i / 3) % 4));
-  ZamGifFile gif(makeGif(spec));
+  GifLayout layout;
+  layout.width = 13;
+  layout.height = 5;
+  layout.globalTable = kFourColors;
+  layout.tableBits = 2;
+  for (int i = 0; i < layout.width * layout.height; ++i) layout.pixels.push_back(static_cast<std::uint8_t>(i < 20 ? 1 : (i / 3) % 4));
+  ZamGifFile gif(makeGif(layout));
   ZamImage image;
   ASSERT_TRUE(gif.decode(image)) << gif.message();
   EXPECT_EQ(gif.version(), 89);
   EXPECT_EQ(image.kind(), ZamImage::Kind::Indexed);
   EXPECT_EQ(image.width(), 13);
   EXPECT_EQ(image.height(), 5);
-  EXPECT_EQ(pixelsOf(image), std::vector<std::uint32_t>(spec.pixels.begin(), spec.pixels.end()));
+  EXPECT_EQ(pixelsOf(image), std::vector<std::uint32_t>(layout.pixels.begin(), layout.pixels.end()));
   EXPECT_EQ(image.colorAt(0, 0), (ZamImageColor{255, 0, 0}));
   EXPECT_EQ(image.transparentIndex, -1);
 }
 
 TEST(ZamGifFileTest, WithoutGlobalTableTheDefaultColoursServe) {
-  GifSpec spec;
-  spec.tableBits = 5;  // 32 entries: the default table repeats
-  spec.minimumCodeSize = 5;
-  spec.pixels = {7, 15, 23, 31};
+  GifLayout layout;
+  layout.tableBits = 5;  // 32 entries: the default table repeats
+  layout.minimumCodeSize = 5;
+  layout.pixels = {7, 15, 23, 31};
   ZamImage image;
-  ASSERT_TRUE(ZamGifFile(makeGif(spec)).decode(image));
+  ASSERT_TRUE(ZamGifFile(makeGif(layout)).decode(image));
   EXPECT_EQ(image.colorAt(0, 0), (ZamImageColor{200, 200, 200}));
   EXPECT_EQ(image.colorAt(1, 0), (ZamImageColor{255, 255, 255}));
   EXPECT_EQ(image.colorAt(0, 1), (ZamImageColor{200, 200, 200}));
@@ -68,16 +68,16 @@ TEST(ZamGifFileTest, TransparencyByVersionAndControlExtension) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GifSpec spec;
-    spec.version = c.version;
-    spec.controlExtension = c.controlExtension;
-    spec.transparentIndex = c.transparent;
-    spec.background = c.background;
-    spec.globalTable = kFourColors;
-    spec.tableBits = 2;
-    spec.pixels = {0, 1, 2, 3};
+    GifLayout layout;
+    layout.version = c.version;
+    layout.controlExtension = c.controlExtension;
+    layout.transparentIndex = c.transparent;
+    layout.background = c.background;
+    layout.globalTable = kFourColors;
+    layout.tableBits = 2;
+    layout.pixels = {0, 1, 2, 3};
     ZamImage image;
-    ASSERT_TRUE(ZamGifFile(makeGif(spec)).decode(image));
+    ASSERT_TRUE(ZamGifFile(makeGif(layout)).decode(image));
     EXPECT_EQ(image.transparentIndex, c.expected);
   }
 }
@@ -85,39 +85,39 @@ TEST(ZamGifFileTest, TransparencyByVersionAndControlExtension) {
 TEST(ZamGifFileTest, InterlacedRowsGoToTheirPlaces) {
   // Rows arrive in the order 0, 8, 4, 2, 6, 1, 3, 5, 7, 9; each row holds its own number.
   const int order[] = {0, 8, 4, 2, 6, 1, 3, 5, 7, 9};
-  GifSpec spec;
-  spec.width = 3;
-  spec.height = 10;
-  spec.interlaced = true;
-  spec.minimumCodeSize = 4;
-  spec.tableBits = 4;
-  for (int row : order) spec.pixels.insert(spec.pixels.end(), 3, static_cast<std::uint8_t>(row));
+  GifLayout layout;
+  layout.width = 3;
+  layout.height = 10;
+  layout.interlaced = true;
+  layout.minimumCodeSize = 4;
+  layout.tableBits = 4;
+  for (int row : order) layout.pixels.insert(layout.pixels.end(), 3, static_cast<std::uint8_t>(row));
   ZamImage image;
-  ASSERT_TRUE(ZamGifFile(makeGif(spec)).decode(image));
+  ASSERT_TRUE(ZamGifFile(makeGif(layout)).decode(image));
   for (int y = 0; y < 10; ++y) EXPECT_EQ(image.pixel(1, y), static_cast<std::uint32_t>(y)) << "row " << y;
 }
 
 TEST(ZamGifFileTest, SevenRowsAreNeverInterlaced) {
-  GifSpec spec;
-  spec.width = 1;
-  spec.height = 7;
-  spec.interlaced = true;
-  spec.minimumCodeSize = 3;
-  spec.tableBits = 3;
-  spec.pixels = {0, 1, 2, 3, 4, 5, 6};
+  GifLayout layout;
+  layout.width = 1;
+  layout.height = 7;
+  layout.interlaced = true;
+  layout.minimumCodeSize = 3;
+  layout.tableBits = 3;
+  layout.pixels = {0, 1, 2, 3, 4, 5, 6};
   ZamImage image;
-  ASSERT_TRUE(ZamGifFile(makeGif(spec)).decode(image));
+  ASSERT_TRUE(ZamGifFile(makeGif(layout)).decode(image));
   EXPECT_EQ(pixelsOf(image), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(ZamGifFileTest, DataEndingEarlyLeavesIndexZero) {
-  GifSpec spec;
-  spec.width = 4;
-  spec.height = 1;
-  spec.tableBits = 2;
-  spec.pixels = {3, 3};  // two of four pixels, then the end code
+  GifLayout layout;
+  layout.width = 4;
+  layout.height = 1;
+  layout.tableBits = 2;
+  layout.pixels = {3, 3};  // two of four pixels, then the end code
   ZamImage image;
-  ASSERT_TRUE(ZamGifFile(makeGif(spec)).decode(image));
+  ASSERT_TRUE(ZamGifFile(makeGif(layout)).decode(image));
   EXPECT_EQ(pixelsOf(image), (std::vector<std::uint32_t>{3, 3, 0, 0}));
 }
 
@@ -138,7 +138,7 @@ TEST(ZamGifFileTest, CodesFromNowhereStopTheImage) {
 }
 
 TEST(ZamGifFileTest, BadFilesGiveTheirMessages) {
-  GifSpec good;
+  GifLayout good;
   good.globalTable = kFourColors;
   good.tableBits = 2;
   good.pixels = {0, 1, 1, 0};

@@ -27,7 +27,7 @@ std::string streamForm(ZamImage::Kind kind) {
 
 // One small file of every format the readers take.
 std::vector<std::pair<std::string, std::string>> allFormats() {
-  imagefiles::GifSpec gif;
+  imagefiles::GifLayout gif;
   gif.width = 5;
   gif.height = 9;
   gif.interlaced = true;
@@ -35,14 +35,14 @@ std::vector<std::pair<std::string, std::string>> allFormats() {
   gif.transparentIndex = 1;
   gif.globalTable = {0, 0, 0, 255, 255, 255};
   for (int i = 0; i < 45; ++i) gif.pixels.push_back(static_cast<std::uint8_t>(i % 7 == 0));
-  imagefiles::BmpSpec bmp4;
+  imagefiles::BmpLayout bmp4;
   bmp4.width = 3;
   bmp4.height = 2;
   bmp4.bits = 4;
   bmp4.table = {0x000000, 0xFFFFFF, 0x808080};
   bmp4.colorsUsed = 3;
   bmp4.pixels = {0, 1, 2, 2, 1, 0};
-  imagefiles::BmpSpec bmp24 = bmp4;
+  imagefiles::BmpLayout bmp24 = bmp4;
   bmp24.bits = 24;
   bmp24.table.clear();
   ZamImage rgb;

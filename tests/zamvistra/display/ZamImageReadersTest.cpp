@@ -32,12 +32,12 @@ std::vector<std::uint8_t> allPixels(ZamBitmap* bitmap) {
 }
 
 std::string redBlueGif(bool transparentBlue) {
-  imagefiles::GifSpec spec;
-  spec.globalTable = {255, 0, 0, 0, 0, 255};
-  spec.pixels = {0, 1, 1, 0};
-  spec.controlExtension = transparentBlue;
-  spec.transparentIndex = transparentBlue ? 1 : -1;
-  return imagefiles::makeGif(spec);
+  imagefiles::GifLayout layout;
+  layout.globalTable = {255, 0, 0, 0, 0, 255};
+  layout.pixels = {0, 1, 1, 0};
+  layout.controlExtension = transparentBlue;
+  layout.transparentIndex = transparentBlue ? 1 : -1;
+  return imagefiles::makeGif(layout);
 }
 
 }  // namespace
@@ -75,13 +75,13 @@ TEST(ZamImageReadersTest, OnAPaletteScreenTheBitmapKeepsItsColours) {
 TEST(ZamImageReadersTest, OneBitBmpGivesAMonochromeBitmap) {
   SystemDirectory system;
   ZamDisplay display("ImageReadersTest");
-  imagefiles::BmpSpec spec;
-  spec.width = 9;
-  spec.height = 1;
-  spec.bits = 1;
-  spec.table = {0x000000, 0xFFFFFF};
-  spec.pixels = {0, 1, 1, 1, 1, 1, 1, 1, 0};
-  std::istringstream in = streamOf(imagefiles::makeBmp(spec));
+  imagefiles::BmpLayout layout;
+  layout.width = 9;
+  layout.height = 1;
+  layout.bits = 1;
+  layout.table = {0x000000, 0xFFFFFF};
+  layout.pixels = {0, 1, 1, 1, 1, 1, 1, 1, 0};
+  std::istringstream in = streamOf(imagefiles::makeBmp(layout));
   BitmapPointer bitmap(ZamReadBMPBitmap(&display, in));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->depth(), 1);
@@ -91,7 +91,7 @@ TEST(ZamImageReadersTest, OneBitBmpGivesAMonochromeBitmap) {
 TEST(ZamImageReadersTest, RefusedFilesReportTheirErrors) {
   SystemDirectory system;
   ZamDisplay display("ImageReadersTest");
-  imagefiles::BmpSpec rle;
+  imagefiles::BmpLayout rle;
   rle.table = {0, 0xFFFFFF};
   rle.pixels = {0, 1, 1, 0};
   rle.compression = 1;
