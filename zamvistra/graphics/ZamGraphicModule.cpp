@@ -1,7 +1,9 @@
+#include "zamvistra/graphics/ZamArrowLine.h"
 #include "zamvistra/graphics/ZamChartModule.h"
 #include "zamvistra/graphics/ZamFilledLabel.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamReliefLine.h"
 
 void ZamGraphicModuleInit() {
   static const bool done = [] {
@@ -12,6 +14,9 @@ void ZamGraphicModuleInit() {
     ZamFilledRectangle::classInfo();
     ZamLabel::classInfo();
     ZamFilledLabel::classInfo();
+    ZamLine::classInfo();
+    ZamArrowLine::classInfo();
+    ZamReliefLine::classInfo();
     ZamChartModuleInit();
     return true;
   }();
