@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamReliefLine.h"
+#include "zamvistra/graphics/ZamTransparentIcon.h"
 
 void ZamGraphicModuleInit() {
   static const bool done = [] {
@@ -17,6 +18,8 @@ void ZamGraphicModuleInit() {
     ZamLine::classInfo();
     ZamArrowLine::classInfo();
     ZamReliefLine::classInfo();
+    ZamIcon::classInfo();
+    ZamTransparentIcon::classInfo();
     ZamChartModuleInit();
     return true;
   }();
