@@ -11,6 +11,8 @@ ZamContainerOutputFile::ZamContainerOutputFile(std::ostream& out, ZamContainer* 
 
 void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
   ZamOutputFile::writeObject(object);
+  // A member of a set has no number and, like the reader expects, no flags.
+  if (numberOf(object) < 0) return;
   const char* name = object->getName();
   bool callbacks = object->hasPersistentCallbacks();
   std::int32_t flags = 0;

@@ -3,6 +3,7 @@
 #include "zamvistra/graphics/ZamFilledLabel.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/ZamReliefLine.h"
 #include "zamvistra/graphics/ZamTransparentIcon.h"
 
@@ -20,6 +21,7 @@ void ZamGraphicModuleInit() {
     ZamReliefLine::classInfo();
     ZamIcon::classInfo();
     ZamTransparentIcon::classInfo();
+    ZamGraphicSet::classInfo();
     ZamChartModuleInit();
     return true;
   }();

@@ -8,6 +8,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
@@ -55,6 +56,18 @@ int ZamOutputFile::paletteNumber(const ZamPalette* palette) const {
   return found == palettes_.end() ? 0 : int(found - palettes_.begin());
 }
 
+void ZamOutputFile::listPaletteAndClass(ZamGraphic* object) {
+  ZamPalette* palette = object->getPalette();
+  if (palette != nullptr && std::find(palettes_.begin(), palettes_.end(), palette) == palettes_.end())
+    palettes_.push_back(palette);
+  ZamClassInfo* record = object->getClassInfo();
+  if (writeClassTable_ && std::find(classes_.begin(), classes_.end(), record) == classes_.end())
+    classes_.push_back(record);
+  // The members of a set are written inside its entry with their own palettes.
+  if (auto* set = dynamic_cast<ZamGraphicSet*>(object))
+    for (ZamGraphic* member : set->getObjects()) listPaletteAndClass(member);
+}
+
 void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {
   int v = ZamGetFileVersion();
   out_ << "// Zam Version: " << v / 100 << '.' << (v % 100) / 10;
@@ -71,14 +84,7 @@ void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {
     writeQuoted(holder_->getPathName().c_str());
     out_ << '\n';
   }
-  for (ZamGraphic* object : objects) {
-    ZamPalette* palette = object->getPalette();
-    if (palette != nullptr && std::find(palettes_.begin(), palettes_.end(), palette) == palettes_.end())
-      palettes_.push_back(palette);
-    ZamClassInfo* record = object->getClassInfo();
-    if (writeClassTable_ && std::find(classes_.begin(), classes_.end(), record) == classes_.end())
-      classes_.push_back(record);
-  }
+  for (ZamGraphic* object : objects) listPaletteAndClass(object);
   if (writeClassTable_) {
     out_ << "GraphicClasses " << classes_.size() << '\n';
     for (ZamClassInfo* record : classes_) out_ << record->getName() << '\n';

@@ -38,6 +38,7 @@ class ZamOutputFile {
 
  protected:
   void writeHeader(const std::vector<ZamGraphic*>& objects);
+  void listPaletteAndClass(ZamGraphic* object);
   void writePalette(const ZamPalette* palette, int number);
   int paletteNumber(const ZamPalette* palette) const;
 
