@@ -5,6 +5,8 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/ZamReliefLine.h"
+#include "zamvistra/graphics/ZamFilledRoundRectangle.h"
+#include "zamvistra/graphics/ZamRoundRectangle.h"
 #include "zamvistra/graphics/ZamTransparentIcon.h"
 
 void ZamGraphicModuleInit() {
@@ -22,6 +24,8 @@ void ZamGraphicModuleInit() {
     ZamIcon::classInfo();
     ZamTransparentIcon::classInfo();
     ZamGraphicSet::classInfo();
+    ZamRoundRectangle::classInfo();
+    ZamFilledRoundRectangle::classInfo();
     ZamChartModuleInit();
     return true;
   }();

@@ -1,0 +1,41 @@
+#include "zamvistra/graphics/ZamFilledRoundRectangle.h"
+
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/ZamRoundRectangle.h"
+
+#include <ostream>
+
+namespace {
+
+ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new ZamFilledRoundRectangle(input, palette); }
+
+}  // namespace
+
+ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius, ZamPalette* palette)
+    : ZamFilledRectangle(display, rect, palette), radius_(radius) {}
+
+ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamInputFile& input, ZamPalette* palette)
+    : ZamFilledRectangle(input, palette), radius_(ZamRoundRectangle::readRadius(input, rect_)) {}
+
+ZamClassInfo* ZamFilledRoundRectangle::classInfo() {
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamFilledRoundRectangle", ZamFilledRectangle::classInfo(), nullptr, readShape);
+  return record;
+}
+
+ZamClassInfo* ZamFilledRoundRectangle::getClassInfo() { return classInfo(); }
+
+void ZamFilledRoundRectangle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  ZamPalette* palette = getPalette();
+  if (clip) palette->setClip(clip);
+  port->fillRoundRectangle(palette, transformed(transformer), radius_);
+  if (clip) palette->resetClip();
+}
+
+void ZamFilledRoundRectangle::write(ZamOutputFile& output) const {
+  ZamFilledRectangle::write(output);
+  output.stream() << ' ' << radius_;
+}
