@@ -26,11 +26,14 @@ ZamContainer::ZamContainer(ZamDisplay* display, const char* name, const char* ti
 
 ZamContainer::ZamContainer(ZamAbstractView* parent, const ZamRect& rect, bool visible, bool defaultAccelerators)
     : ZamSizeKeepingView(parent, rect, visible), holder_(this) {
+  // A panel inside a panel finds the callbacks of the one around it.
+  if (auto* enclosing = dynamic_cast<ZamContainer*>(parent)) holder_.setParent(enclosing->getHolder());
   init(defaultAccelerators);
 }
 
 void ZamContainer::init(bool defaultAccelerators) {
   ZamGraphicModuleInit();
+  holder_.resetGuides(std::int32_t(lastWidth()), std::int32_t(lastHeight()));
   if (defaultAccelerators) installDefaultAccelerators();
 }
 
@@ -85,6 +88,7 @@ void ZamContainer::insertObject(ZamGraphic* object, bool redraw) {
 
 void ZamContainer::detachObject(ZamGraphic* object) {
   if (current_ == object) current_ = nullptr;
+  holder_.removeAttachments(object);
   object->removeProperty(ZamGraphicSymbols::get().interactor);
   delete object->setHolderRecord(nullptr);
 }
@@ -140,6 +144,7 @@ void ZamContainer::replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw
   replacement->setName(name);
   old->setName(nullptr);
   delete replacement->setHolderRecord(old->setHolderRecord(nullptr));
+  holder_.removeAttachments(old);
   if (current_ == old) current_ = nullptr;
   *found = replacement;
   if (redraw) {
@@ -370,6 +375,8 @@ bool ZamContainer::setDoubleBuffering(bool on) {
 }
 
 void ZamContainer::viewResized(const ZamRect& rect) {
+  if (rect.width != lastWidth() || rect.height != lastHeight())
+    holder_.resize(rect, std::int32_t(lastWidth()), std::int32_t(lastHeight()));
   ZamRect v = visibleArea();
   if (buffer_ != nullptr && (buffer_->width() != v.width || buffer_->height() != v.height)) {
     setDoubleBuffering(false);

@@ -3,6 +3,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <ostream>
 
@@ -25,4 +26,11 @@ void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
     writeQuoted(name);
   }
   if (callbacks) object->writeCallbacks(out_);
+}
+
+void ZamContainerOutputFile::writeOwnSections() {
+  ZamGraphicHolder* holder = container_->getHolder();
+  if (!holder->hasLayout()) return;
+  out_ << "GeometryHandlers\n";
+  holder->writeGuides(out_, [this](const ZamGraphic* object) { return numberOf(object); });
 }

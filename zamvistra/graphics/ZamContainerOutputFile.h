@@ -11,6 +11,8 @@ class ZamContainerOutputFile : public ZamOutputFile {
 
   const char* className() const override { return "ZamContainerOutput"; }
   void writeObject(ZamGraphic* object) override;
+  // The guides and attachments, when the holder has any layout.
+  void writeOwnSections() override;
 
  private:
   ZamContainer* container_;

@@ -1,9 +1,20 @@
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 
+ZamGraphicHolder::ZamGraphicHolder() = default;
 ZamGraphicHolder::~ZamGraphicHolder() = default;
+
+void ZamGraphicHolder::setParent(ZamGraphicHolder* parent) {
+  for (ZamGraphicHolder* h = parent; h != nullptr; h = h->parent_)
+    if (h == this) {
+      parent_ = nullptr;
+      return;
+    }
+  parent_ = parent;
+}
 
 bool ZamGraphicHolder::isVisible(ZamGraphic* graphic) {
   const ZamHolderLink* link = graphic->getHolderLink();

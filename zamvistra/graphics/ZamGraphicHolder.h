@@ -5,10 +5,17 @@
 
 #include "zamvistra/display/ZamList.h"
 
+#include <cstdint>
+#include <functional>
+#include <istream>
 #include <map>
+#include <memory>
 #include <string>
 
 class ZamGraphic;
+class ZamGuideAttachment;
+class ZamGuideHandler;
+struct ZamRect;
 class ZamValueInterface;
 
 using ZamCallbackFunction = void (*)(ZamGraphic* graphic, ZamWord data);
@@ -16,7 +23,7 @@ using ZamObjectFunction = void (*)(ZamGraphic* graphic, void* argument);
 
 class ZamGraphicHolder {
  public:
-  ZamGraphicHolder() = default;
+  ZamGraphicHolder();
   virtual ~ZamGraphicHolder();
   ZamGraphicHolder(const ZamGraphicHolder&) = delete;
   ZamGraphicHolder& operator=(const ZamGraphicHolder&) = delete;
@@ -32,11 +39,15 @@ class ZamGraphicHolder {
   virtual void invalidate(ZamGraphic* graphic) = 0;
   virtual void reDraw() = 0;
   virtual ZamGraphic* getObject(const char* name) = 0;
+  // Moves and resizes the object onto the rectangle, redrawn in a batch.
+  void reshapeObject(ZamGraphic* graphic, const ZamRect& rect, bool redraw);
   virtual void setObjectName(ZamGraphic* graphic, const char* name);
 
   // The holder above this one (a panel inside another panel), or none.
   ZamGraphicHolder* getParent() const { return parent_; }
-  void setParent(ZamGraphicHolder* parent) { parent_ = parent; }
+  // A parent whose chain leads back to this holder is refused (the holder
+  // is left without parent), so that walking the chain always ends.
+  void setParent(ZamGraphicHolder* parent);
   int getScriptsAllowed() const { return scriptsAllowed_; }
   void setScriptsAllowed(int word) { scriptsAllowed_ = word; }
 
@@ -44,13 +55,40 @@ class ZamGraphicHolder {
   void registerCallback(const char* name, ZamCallbackFunction function);
   ZamCallbackFunction getCallback(const char* name) const;
 
+  // Guides and attachments: the layout kept on a resize. Directions are
+  // 32 (horizontal) and 64 (vertical).
+  void attach(ZamGraphic* object, std::uint32_t direction, std::int32_t beforeWeight, std::int32_t objectWeight,
+              std::int32_t afterWeight, int startGuide, int endGuide);
+  ZamGuideAttachment* getAttachment(const ZamGraphic* object, std::uint32_t direction) const;
+  void refreshAttachment(const ZamGraphic* object, std::uint32_t direction);
+  void resetGuides(std::int32_t width, std::int32_t height);
+  void clearGuides();
+  void removeAttachments(const ZamGraphic* object);
+  virtual int addGuide(std::uint32_t direction, std::int32_t position, std::int32_t weight, std::int32_t limit);
+  virtual int removeGuide(std::uint32_t direction, int index);
+  int getGuideCount(std::uint32_t direction) const;
+  ZamGuideHandler* getGuideHandler(std::uint32_t direction) const;
+  // The horizontal then the vertical handler, as the panel files hold them;
+  // false, with the fault's text and the guides unchanged, on a fault.
+  bool readGuides(std::istream& in, const std::function<ZamGraphic*(std::int32_t)>& lookup, std::string& fault);
+  void writeGuides(std::ostream& out, const std::function<int(const ZamGraphic*)>& numbering) const;
+  // Whether the guides say more than one plain guide each.
+  bool hasLayout() const;
+  // Applies the guides to the new size of the owner (the old one creating
+  // the handlers that are still missing).
+  void resize(const ZamRect& newRect, std::int32_t oldWidth, std::int32_t oldHeight);
+
   const std::string& getFileName() const { return fileName_; }
   const std::string& getPathName() const { return pathName_; }
   void setFileName(const char* name) { fileName_ = name ? name : ""; }
   void setPathName(const char* name) { pathName_ = name ? name : ""; }
 
  private:
+  std::unique_ptr<ZamGuideHandler>& handlerFor(std::uint32_t direction);
+
   ZamGraphicHolder* parent_ = nullptr;
+  std::unique_ptr<ZamGuideHandler> vertical_;
+  std::unique_ptr<ZamGuideHandler> horizontal_;
   int scriptsAllowed_ = 1;
   std::map<std::string, ZamCallbackFunction> callbacks_;
   std::string fileName_;

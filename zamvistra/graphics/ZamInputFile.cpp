@@ -8,6 +8,7 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
 #include <cctype>
@@ -205,11 +206,30 @@ bool ZamInputFile::parseBlock(const std::string& keyword) {
     return true;
   }
   if (keyword == "EOF") return false;
-  if (keyword == "Views" || keyword == "Layers" || keyword == "Size" || keyword == "Background" ||
-      keyword == "GeometryHandlers")
-    return true;
+  if (keyword == "GeometryHandlers") return readGeometryHandlers();
+  if (keyword == "Views" || keyword == "Layers" || keyword == "Size" || keyword == "Background") return true;
   warn("%s::parseBlock: Unknown block descriptor: '%s'", keyword.c_str());
   return false;
+}
+
+bool ZamInputFile::readGeometryHandlers() {
+  if (holder_ == nullptr) {
+    fail("%s::readGeometryHandlers: No holder%s");
+    return false;
+  }
+  std::string fault;
+  auto lookup = [this](std::int32_t number) -> ZamGraphic* {
+    // Only an object its holder shows can be laid out by it: an entry that
+    // no container took is deleted after the reading.
+    auto found = numbered_.find(number);
+    if (number < 0 || found == numbered_.end() || found->second->getHolder() != holder_) return nullptr;
+    return found->second;
+  };
+  if (!holder_->readGuides(*in_, lookup, fault)) {
+    fail("%s::readGeometryHandlers: %s", fault.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool ZamInputFile::readGraphicClasses() {
@@ -332,6 +352,7 @@ bool ZamInputFile::readObjects() {
     ZamGraphic* object = readObject();
     if (object == nullptr) return false;
     objects_.push_back(object);
+    numbered_[lastNumber_] = object;
   }
   return true;
 }
@@ -365,6 +386,8 @@ ZamGraphic* ZamInputFile::readObjectEntry(std::int32_t& number) {
     fail("%s::readObjectBlock: Bad number%s");
     return nullptr;
   }
+  lastNumber_ = number;
+
   std::string word = readWord(*in_, 127);
   ZamGraphicClassInfo* record = nullptr;
   if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readPalettes();
   bool readObjects();
   bool readGraphicClasses();
+  // The holder's guides and attachments, naming objects by file number.
+  bool readGeometryHandlers();
   ZamPalette* readPaletteBody();
   // A quoted colour name or three 16-bit components; none when malformed.
   ZamColor* readPaletteColor(bool foreground);
@@ -78,4 +81,7 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool failed_ = false;
   std::string pendingKeyword_;
   std::uint32_t objectsDeclared_ = 0;
+  // The objects read, by the number in their entry.
+  std::map<std::int32_t, ZamGraphic*> numbered_;
+  std::int32_t lastNumber_ = 0;
 };

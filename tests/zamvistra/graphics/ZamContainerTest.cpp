@@ -114,10 +114,17 @@ TEST(ZamContainerTest, FitOnAnEmptyContainerDoesNothing) {
 
 void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
+void tenCalls(ZamGraphic*, ZamWord data) { *reinterpret_cast<int*>(data) += 10; }
+
 TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
   Panel p;
+  // A panel inside a panel inside the board's panel: its holder's chain.
+  ZamContainer middle(&p.panel, ZamRect{0, 0, 40, 40}, true);
+  ZamContainer inner(&middle, ZamRect{0, 0, 20, 20}, true);
+  ASSERT_EQ(inner.getHolder()->getParent(), middle.getHolder());
+  ASSERT_EQ(middle.getHolder()->getParent(), p.panel.getHolder());
   ZamGraphic* object = p.box(ZamRect{0, 0, 4, 4});
-  p.panel.addObject(object, false);
+  inner.addObject(object, false);
   int calls = 0;
   ZamSymbol* generic = ZamGetSymbol("__zamCallback", 1);
   object->addCallback(generic, ZamGetSymbol("onPress", 1), nullptr);
@@ -125,11 +132,17 @@ TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
   object->setClientData(reinterpret_cast<ZamWord>(&calls));
   object->callCallbacks(generic);
   EXPECT_EQ(calls, 0);  // nobody registered the name: skipped silently
-  ZamContainer outer(&p.panel, ZamRect{0, 0, 10, 10}, true);
-  p.panel.getHolder()->setParent(outer.getHolder());
-  outer.getHolder()->registerCallback("onPress", countCall);
+  p.panel.getHolder()->registerCallback("onPress", countCall);
   object->callCallbacks(generic);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 1);  // found two holders up
+  middle.getHolder()->registerCallback("onPress", tenCalls);
+  object->callCallbacks(generic);
+  EXPECT_EQ(calls, 11);  // the nearest holder wins
+  // A holder never becomes its own ancestor: the chain stays finite.
+  p.panel.getHolder()->setParent(inner.getHolder());
+  EXPECT_EQ(p.panel.getHolder()->getParent(), nullptr);
+  object->callCallbacks(generic);
+  EXPECT_EQ(calls, 21);
   EXPECT_TRUE(p.errors.lines.empty());
 }
 

@@ -91,7 +91,7 @@ TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
       "// Zam Version: 2.4\n// Creator class: ZamGadgetManagerOutput\n// a comment\nPalettes 0\n"
       "// between sections\nZamObjects 2\n{ 0 P2\nZamAttr \"a\" 1\nZamAttr \"b\" 2\n 7 ZamRectangle 1 2 3 4 } 0\n"
       "{ -1 0 ZamRectangle 5 6 7 8 } \n"
-      "//Size\n200 100\nBackground\n\"gray\"\nGeometryHandlers\n1 2 3\nEOF\n");
+      "//Size\n200 100\nBackground\n\"gray\"\nGeometryHandlers\n1 100 0 200 0 200 0\n0\n1 100 0 100 0 100 0\n0\nEOF\n");
   EXPECT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
   ASSERT_EQ(panel.getObjects().size(), 1u);  // the entry numbered -1 is not added
