@@ -252,6 +252,20 @@ std::vector<plat::Point> smallArcPoints(const ZamRect& rect, double start, doubl
   return points;
 }
 
+// The points where an arc of the ellipse box starts and ends, as the curve
+// primitives take them.
+void arcEndPoints(const ZamRect& rect, double start, double range, plat::Point& s, plat::Point& e) {
+  double end = start + range;
+  while (end >= 360) end -= 360;
+  int cx = rect.x + int(rect.width / 2), cy = rect.y + int(rect.height / 2);
+  auto pointAt = [&](double degrees) {
+    double a = degrees * kDegreeToRadian;
+    return plat::Point{int(std::lround(cx + std::cos(a) * rect.width / 2)), int(std::lround(cy - std::sin(a) * rect.height / 2))};
+  };
+  s = pointAt(start);
+  e = pointAt(end);
+}
+
 }  // namespace
 
 void ZamPort::drawArc(ZamPalette* palette, const ZamRect& rect, float start, float range) {
@@ -277,14 +291,8 @@ void ZamPort::drawArc(ZamPalette* palette, const ZamRect& rect, float start, flo
     dc->arc(l, t, r, b, 0, 0, 0, 0);
     return;
   }
-  double end = start + range;
-  while (end >= 360) end -= 360;
-  int cx = rect.x + int(rect.width / 2), cy = rect.y + int(rect.height / 2);
-  auto pointAt = [&](double degrees) {
-    double a = degrees * kDegreeToRadian;
-    return plat::Point{int(std::lround(cx + std::cos(a) * rect.width / 2)), int(std::lround(cy - std::sin(a) * rect.height / 2))};
-  };
-  plat::Point s = pointAt(start), e = pointAt(end);
+  plat::Point s, e;
+  arcEndPoints(rect, start, range, s, e);
   dc->arc(l, t, r, b, s.x, s.y, e.x, e.y);
 }
 
@@ -307,14 +315,8 @@ void ZamPort::fillArc(ZamPalette* palette, const ZamRect& rect, float start, flo
     dc->ellipse(l, t, r, b);
     return;
   }
-  double end = start + range;
-  while (end >= 360) end -= 360;
-  int cx = rect.x + int(rect.width / 2), cy = rect.y + int(rect.height / 2);
-  auto pointAt = [&](double degrees) {
-    double a = degrees * kDegreeToRadian;
-    return plat::Point{int(std::lround(cx + std::cos(a) * rect.width / 2)), int(std::lround(cy - std::sin(a) * rect.height / 2))};
-  };
-  plat::Point s = pointAt(start), e = pointAt(end);
+  plat::Point s, e;
+  arcEndPoints(rect, start, range, s, e);
   if (range < 0.5f) {
     dc->setPixel(s.x, s.y, ZamWindowsColor(palette->foreground()));
     return;
