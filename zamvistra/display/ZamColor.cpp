@@ -7,7 +7,6 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamText.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,12 +29,6 @@ bool readHex(const char* text, int count, unsigned* value) {
     *value = *value * 16 + unsigned(d);
   }
   return true;
-}
-
-bool equalIgnoringCase(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-  return *a == *b;
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ bool ZamColor::parseName(ZamDisplay* display, const char* name, std::uint16_t* r
     int count = 0;
     const ZamColorName* table = ZamColorNameTable(&count);
     for (int i = 0; i < count; ++i) {
-      if (equalIgnoringCase(table[i].name, key)) {
+      if (ZamEqualIgnoringCase(table[i].name, key)) {
         *red = std::uint16_t(table[i].red * 257);
         *green = std::uint16_t(table[i].green * 257);
         *blue = std::uint16_t(table[i].blue * 257);

@@ -11,10 +11,10 @@
 #include "zamvistra/display/ZamPaletteGDICache.h"
 #include "zamvistra/display/ZamPattern.h"
 #include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/ZamText.h"
 #include "zamvistra/display/ZamWindowsPort.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -222,13 +222,8 @@ ZamPalette* ZamDisplay::getPalette(ZamColor* background, ZamColor* foreground, Z
 
 ZamPalette* ZamDisplay::findPaletteEntry(const char* name) {
   if (name == nullptr) return nullptr;
-  auto same = [](const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-      if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-  };
   for (ZamPalette* p : resources()->palettes()->all())
-    if (same(p->getName(), name)) return p;
+    if (ZamEqualIgnoringCase(p->getName(), name)) return p;
   return nullptr;
 }
 
