@@ -86,23 +86,26 @@ void ZamAbstractView::resize(std::uint32_t width, std::uint32_t height) {
   updateScrolledParent();
 }
 
+plat::Box ZamAbstractView::outerBoxOnScreen(const plat::Box& client, std::uint32_t style, std::uint32_t exStyle) {
+  plat::Box outer = plat::WindowSystem::adjustRect(client, style, exStyle);
+  if (outer.left < 0) {
+    outer.right -= outer.left;
+    outer.left = 0;
+  }
+  if (outer.top < 0) {
+    outer.bottom -= outer.top;
+    outer.top = 0;
+  }
+  return outer;
+}
+
 void ZamAbstractView::moveResize(const ZamRect& rect) {
   if (rect.x == x_ && rect.y == y_ && rect.width == width_ && rect.height == height_) return;
   unsigned flags = plat::kPosNoZOrder;
   if (isNoActivate()) flags |= plat::kPosNoActivate;
   plat::WindowSystem& ws = plat::windowSystem();
   plat::Box outer{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
-  if (topView_) {
-    outer = ws.adjustRect(outer, ws.style(window_), ws.exStyle(window_));
-    if (outer.left < 0) {
-      outer.right -= outer.left;
-      outer.left = 0;
-    }
-    if (outer.top < 0) {
-      outer.bottom -= outer.top;
-      outer.top = 0;
-    }
-  }
+  if (topView_) outer = outerBoxOnScreen(outer, ws.style(window_), ws.exStyle(window_));
   ws.setWindowPos(window_, 0, outer.left, outer.top, outer.right - outer.left,
                   outer.bottom - outer.top, flags);
   updateScrolledParent();

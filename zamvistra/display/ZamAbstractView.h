@@ -147,6 +147,9 @@ class ZamAbstractView : public ZamPort {
   void adoptWindow(plat::WindowHandle window);
   virtual std::uint32_t styleFlags() const { return 0; }
   void updateScrolledParent();
+  // The outer box of a top window around this client box, moved right and
+  // down as far as needed for its frame to start on the screen.
+  static plat::Box outerBoxOnScreen(const plat::Box& client, std::uint32_t style, std::uint32_t exStyle);
 
   plat::WindowHandle window_ = 0;
   ZamAbstractView* parent_;

@@ -96,15 +96,7 @@ void ZamView::initTop(ZamDisplay* display, const char* name, const char* title, 
   }
   plat::Box client{std::max(0, rect.x), std::max(0, rect.y), std::max(0, rect.x) + int(rect.width),
                    std::max(0, rect.y) + int(rect.height)};
-  plat::Box outer = plat::WindowSystem::adjustRect(client, style, exStyle);
-  if (outer.left < 0) {
-    outer.right -= outer.left;
-    outer.left = 0;
-  }
-  if (outer.top < 0) {
-    outer.bottom -= outer.top;
-    outer.top = 0;
-  }
+  plat::Box outer = outerBoxOnScreen(client, style, exStyle);
   plat::CreateWindowParams params;
   params.className = ZamGetWindowClassName();
   params.title = ZamDisplay::translate(display, shown, shown);
