@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamImage.h"
 #include "zamvistra/display/ZamImageNumber.h"
 #include "zamvistra/display/ZamImageReport.h"
+#include "zamvistra/display/ZamPbmWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -55,16 +56,6 @@ void writeHeader(const char* magic, const ZamImage& image, std::string& out) {
   out += std::to_string(image.width()) + " " + std::to_string(image.height()) + "\n";
 }
 
-void writeBits(const ZamImage& image, std::string& out) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); x += 8) {
-      unsigned byte = 0;
-      for (int bit = 0; bit < 8; ++bit)
-        if (x + bit < image.width() && image.pixel(x + bit, y)) byte |= 0x80u >> bit;
-      out += static_cast<char>(byte);
-    }
-}
-
 void writeIndexed(const ZamImage& image, const std::map<std::uint32_t, std::size_t>& counts, std::string& out) {
   // Most used first; equal counts keep the order of their values.
   std::vector<std::pair<std::uint32_t, std::size_t>> ranked(counts.begin(), counts.end());
@@ -108,11 +99,8 @@ bool ZamDecodeBitmapStream(const std::string& bytes, ZamImage& image, ZamImageRe
 
 bool ZamEncodeBitmapStream(const ZamImage& image, std::string& out) {
   if (image.empty() || image.kind() == ZamImage::Kind::Rgb) return false;
-  if (image.kind() == ZamImage::Kind::Mono) {
-    writeHeader("P4", image, out);
-    writeBits(image, out);
-    return true;
-  }
+  // A mono stream is a raw PBM file, byte for byte.
+  if (image.kind() == ZamImage::Kind::Mono) return ZamEncodePbm(image, out);
   std::map<std::uint32_t, std::size_t> counts;
   for (std::uint32_t value : image.pixels()) ++counts[value];
   if (counts.size() > 256) return false;
