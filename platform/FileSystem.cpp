@@ -1,10 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Text.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <vector>
 
 namespace plat {
@@ -12,14 +13,7 @@ namespace plat {
 std::string toSystemPath(const std::string& latin1) {
   std::string out;
   out.reserve(latin1.size());
-  for (unsigned char c : latin1) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (unsigned char c : latin1) appendUtf8(out, c);
   return out;
 }
 
@@ -73,15 +67,6 @@ std::string currentDirectory() {
 
 bool changeDirectory(const std::string& path) {
   return !path.empty() && ::chdir(toSystemPath(path).c_str()) == 0;
-}
-
-static bool equalIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& path) {

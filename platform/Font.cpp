@@ -1,6 +1,7 @@
 #include "platform/Font.h"
 
 #include "platform/FontImpl.h"
+#include "platform/Text.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -28,19 +29,6 @@ bool isFixed(const std::string& face) {
   return face.find("courier") != std::string::npos || face.find("fixed") != std::string::npos ||
          face.find("mono") != std::string::npos || face.find("console") != std::string::npos ||
          face.find("terminal") != std::string::npos;
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -21,15 +21,6 @@ std::string trim(const std::string& text) {
   if (first == std::string::npos) return std::string();
   size_t last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 std::string unquote(const std::string& value) {
@@ -53,7 +44,7 @@ std::vector<Entry> readSection(const std::string& fileName, const std::string& s
     if (text[0] == '[') {
       size_t close = text.find(']');
       std::string name = trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-      inSection = sameIgnoringCase(name, trim(section));
+      inSection = equalIgnoringCase(name, trim(section));
       continue;
     }
     if (!inSection) continue;
@@ -75,7 +66,7 @@ std::optional<std::string> readProfileString(const std::string& fileName,
                                              const std::string& section,
                                              const std::string& key) {
   for (const Entry& entry : readSection(fileName, section))
-    if (sameIgnoringCase(entry.key, trim(key)))
+    if (equalIgnoringCase(entry.key, trim(key)))
       return entry.value.empty() ? std::nullopt : std::optional<std::string>(entry.value);
   return std::nullopt;
 }
