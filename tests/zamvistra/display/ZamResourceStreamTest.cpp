@@ -1,7 +1,7 @@
 #include "zamvistra/display/ZamResourceStream.h"
 
+#include "ErrorRecorder.h"
 #include "platform/Resources.h"
-#include "zamvistra/display/ZamErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -56,27 +56,16 @@ TEST(ZamResourceStreamTest, MangledNamesFindTheirBlocks) {
   EXPECT_EQ(stream, nullptr);
 }
 
-class ErrorCatcher : public ZamErrorHandler {
- public:
-  explicit ErrorCatcher(std::vector<std::string>* errors) : errors_(errors) {}
-  void error(const char* text) override { errors_->push_back(text); }
-
- private:
-  std::vector<std::string>* errors_;
-};
-
 TEST(ZamResourceStreamTest, ALengthBeyondTheBlockIsAnError) {
   TestResources resources;
-  std::vector<std::string> errors;
-  ZamSetErrorHandler(new ErrorCatcher(&errors));
+  ErrorRecorder recorder;
   ZamResourceStream* stream = nullptr;
   EXPECT_EQ(ZamGetWindowsResourceData("broken", &stream, "ZamDisplay::createStreamInPath", nullptr),
             nullptr);
   EXPECT_EQ(stream, nullptr);
   EXPECT_FALSE(ZamHasWindowsResource("broken"));
-  ZamSetErrorHandler(nullptr);
-  EXPECT_EQ(errors, std::vector<std::string>{
-                        "ZamDisplay::createStreamInPath: couldn't read data block broken."});
+  EXPECT_EQ(recorder.lines, std::vector<std::string>{
+                                "E:ZamDisplay::createStreamInPath: couldn't read data block broken."});
 }
 
 TEST(ZamResourceStreamTest, TheProgramTableIsSearchedByDefault) {

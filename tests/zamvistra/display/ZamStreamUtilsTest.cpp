@@ -1,6 +1,6 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,25 +43,14 @@ TEST(ZamStreamUtilsTest, ReadsLooseEscapesAndANumberBeforeTheQuote) {
   EXPECT_STREQ(ZamReadString(in), "c");
 }
 
-class WarningCatcher : public ZamErrorHandler {
- public:
-  explicit WarningCatcher(std::string* last) : last_(last) {}
-  void warning(const char* text) override { *last_ = text; }
-
- private:
-  std::string* last_;
-};
-
 TEST(ZamStreamUtilsTest, AMissingQuoteEndsTheReadWithoutHanging) {
-  std::string warning;
-  ZamSetErrorHandler(new WarningCatcher(&warning));
+  ErrorRecorder recorder;
   std::istringstream open("\"never closed \\\"");
   EXPECT_STREQ(ZamReadString(open), "never closed \"");
-  EXPECT_EQ(warning, "Bad file near never closed \"");
+  EXPECT_EQ(recorder.lines, std::vector<std::string>{"W:Bad file near never closed \""});
   std::istringstream bare("word");
   EXPECT_STREQ(ZamReadString(bare), "");
   EXPECT_TRUE(bare.fail());
-  ZamSetErrorHandler(nullptr);
 }
 
 TEST(ZamStreamUtilsTest, WritesAndReadsGeometry) {

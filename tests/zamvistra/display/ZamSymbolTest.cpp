@@ -1,7 +1,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 
+#include "ErrorRecorder.h"
 #include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPropClassInfo.h"
 
 #include <gtest/gtest.h>
@@ -23,29 +23,16 @@ TEST(ZamSymbolTest, InternsEachNameOnce) {
   EXPECT_NE(ZamGetSymbol("symbolTestHeight", 1), symbol);
 }
 
-// Collects the texts of errors and warnings for one test.
-class RecordingHandler : public ZamErrorHandler {
- public:
-  explicit RecordingHandler(std::vector<std::string>* texts) : texts_(texts) {}
-  void error(const char* text) override { texts_->push_back(text); }
-  void warning(const char* text) override { texts_->push_back(text); }
-
- private:
-  std::vector<std::string>* texts_;
-};
-
 TEST(ZamClassInfoTest, FirstRegistrationWinsAndTheCounterAdvances) {
-  std::vector<std::string> texts;
-  ZamSetErrorHandler(new RecordingHandler(&texts));
+  ErrorRecorder recorder;
   auto* first = new ZamClassInfo("TestGraphic", nullptr);
   auto* second = new ZamClassInfo("TestGraphic", nullptr);
   EXPECT_EQ(second->getRegistrationNumber(), first->getRegistrationNumber() + 1);
   EXPECT_EQ(ZamClassInfo::getClassInfo("TestGraphic"), first);
   delete second;  // never entered: the first stays registered
   EXPECT_EQ(ZamClassInfo::getClassInfo("TestGraphic"), first);
-  ZamSetErrorHandler(nullptr);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0], "ZamClassInfo::ZamClassInfo: class TestGraphic is already registered");
+  ASSERT_EQ(recorder.lines.size(), 1u);
+  EXPECT_EQ(recorder.lines[0], "W:ZamClassInfo::ZamClassInfo: class TestGraphic is already registered");
   delete first;
   EXPECT_EQ(ZamClassInfo::getClassInfo("TestGraphic"), nullptr);
 }
@@ -59,16 +46,14 @@ TEST(ZamClassInfoTest, SubtypesFollowTheSuperclassChain) {
   EXPECT_FALSE(root->isSubtypeOf("TestView"));
   EXPECT_FALSE(view->isSubtypeOf(other));
   EXPECT_FALSE(view->isSubtypeOf(static_cast<const ZamClassInfo*>(nullptr)));
-  std::vector<std::string> texts;
-  ZamSetErrorHandler(new RecordingHandler(&texts));
+  ErrorRecorder recorder;
   EXPECT_FALSE(view->isSubtypeOf("NoSuchClassAnywhere"));  // silent
-  EXPECT_TRUE(texts.empty());
+  EXPECT_TRUE(recorder.lines.empty());
   EXPECT_FALSE(ZamClassInfo::isSubtypeOf(nullptr, "TestView"));
   EXPECT_FALSE(ZamClassInfo::isSubtypeOf(nullptr, view));
-  ZamSetErrorHandler(nullptr);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "ZamClassInfo::isSubtypeOf: TestView not properly registered",
-                       "ZamClassInfo::isSubtypeOf: class of object is not registered"}));
+  EXPECT_EQ(recorder.lines, (std::vector<std::string>{
+                                "E:ZamClassInfo::isSubtypeOf: TestView not properly registered",
+                                "E:ZamClassInfo::isSubtypeOf: class of object is not registered"}));
   delete other;
   delete view;
   delete root;

@@ -1,6 +1,6 @@
 #include "zamvistra/display/ZamTransformer.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "ErrorRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,32 +74,23 @@ TEST(ZamTransformerTest, ComposesAndInverts) {
   EXPECT_EQ(composed, expected);
 }
 
-class WarningCatcher : public ZamErrorHandler {
- public:
-  explicit WarningCatcher(std::string* last) : last_(last) {}
-  void warning(const char* text) override { *last_ = text; }
-
- private:
-  std::string* last_;
-};
-
 TEST(ZamTransformerTest, ASingularTransformerIsNotInverted) {
   ZamTransformer flat(0, 0, 0, 0, 5, 5);
   EXPECT_TRUE(flat.isBad());
   ZamTransformer result(3, 0, 0, 3, 0, 0);
   EXPECT_FALSE(flat.computeInverse(result));
   EXPECT_EQ(result.getX11(), 3);  // untouched
-  std::string warning;
-  ZamSetErrorHandler(new WarningCatcher(&warning));
+  ErrorRecorder recorder;
   ZamPoint p{1, 2};
   EXPECT_FALSE(flat.inverse(p));
   EXPECT_EQ(p, (ZamPoint{1, 2}));
-  EXPECT_EQ(warning.rfind("ZamTransformer::inverse(ZamPoint&): bad transformer ", 0), 0u);
+  ASSERT_EQ(recorder.lines.size(), 1u);
+  EXPECT_EQ(recorder.lines[0].rfind("W:ZamTransformer::inverse(ZamPoint&): bad transformer ", 0), 0u);
   ZamRect r{1, 2, 3, 4};
   EXPECT_FALSE(flat.inverse(r));
   EXPECT_EQ(r, (ZamRect{1, 2, 3, 4}));
-  EXPECT_EQ(warning.rfind("ZamTransformer::inverse(ZamRect&): bad transformer ", 0), 0u);
-  ZamSetErrorHandler(nullptr);
+  ASSERT_EQ(recorder.lines.size(), 2u);
+  EXPECT_EQ(recorder.lines[1].rfind("W:ZamTransformer::inverse(ZamRect&): bad transformer ", 0), 0u);
 }
 
 }  // namespace
