@@ -113,3 +113,17 @@ void ZamFitTransformer(const ZamRect& from, const ZamRect& to, ZamTransformer& t
   double scaleY = from.height ? double(to.height) / from.height : 1.0;
   transformer.setValues(scaleX, 0, 0, scaleY, to.x - from.x * scaleX, to.y - from.y * scaleY);
 }
+
+ZamRect ZamPointsBox(int count, const ZamPoint* points) {
+  ZamRect box{points[0].x, points[0].y, 0, 0};
+  std::int32_t right = points[0].x, bottom = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    box.x = std::min(box.x, points[i].x);
+    box.y = std::min(box.y, points[i].y);
+    right = std::max(right, points[i].x);
+    bottom = std::max(bottom, points[i].y);
+  }
+  box.width = static_cast<std::uint32_t>(std::int64_t(right) - box.x);
+  box.height = static_cast<std::uint32_t>(std::int64_t(bottom) - box.y);
+  return box;
+}

@@ -24,5 +24,8 @@ bool ZamLineIntersection(const ZamPoint& a1, const ZamPoint& a2, const ZamPoint&
 // The tip and the two base corners of an arrow head at the fraction position
 // (0 to 1) of the segment from -> to.
 void ZamComputeArrow(const ZamPoint& from, const ZamPoint& to, float position, ZamPoint result[3]);
+// The box from the leftmost and topmost points to the rightmost and bottommost
+// ones, whose right and bottom edges pass through those points (count > 0).
+ZamRect ZamPointsBox(int count, const ZamPoint* points);
 // Sets the transformer that maps the first rectangle onto the second.
 void ZamFitTransformer(const ZamRect& from, const ZamRect& to, ZamTransformer& transformer);

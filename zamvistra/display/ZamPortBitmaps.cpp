@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
+#include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamTransformer.h"
@@ -107,16 +108,7 @@ bool transformedArea(const ZamRect& source, const ZamTransformer* transformer, c
                          {source.x, std::int32_t(source.bottom())},
                          {std::int32_t(source.right()), std::int32_t(source.bottom())}};
   if (transformer) transformer->applyPoints(corners, 4);
-  ZamRect result{corners[0].x, corners[0].y, 0, 0};
-  std::int32_t right = corners[0].x, bottom = corners[0].y;
-  for (const ZamPoint& c : corners) {
-    result.x = std::min(result.x, c.x);
-    result.y = std::min(result.y, c.y);
-    right = std::max(right, c.x);
-    bottom = std::max(bottom, c.y);
-  }
-  result.width = std::uint32_t(right - result.x);
-  result.height = std::uint32_t(bottom - result.y);
+  ZamRect result = ZamPointsBox(4, corners);
   *mirrorX = transformer && transformer->hasNoRotation() && transformer->getX11() < 0;
   *mirrorY = transformer && transformer->hasNoRotation() && transformer->getX22() < 0;
   if (clip) {

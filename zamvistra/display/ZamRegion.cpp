@@ -1,5 +1,7 @@
 #include "zamvistra/display/ZamRegion.h"
 
+#include "zamvistra/display/ZamGeometry.h"
+
 #include <algorithm>
 
 namespace {
@@ -150,17 +152,7 @@ void inverseMapRect(const ZamTransformer& t, ZamRect& rect) {
                          {static_cast<std::int32_t>(rect.right()), static_cast<std::int32_t>(rect.bottom())}};
   for (ZamPoint& corner : corners)
     if (!t.inverse(corner)) return;
-  ZamRect box{corners[0].x, corners[0].y, 0, 0};
-  std::int32_t right = corners[0].x, bottom = corners[0].y;
-  for (const ZamPoint& corner : corners) {
-    box.x = std::min(box.x, corner.x);
-    box.y = std::min(box.y, corner.y);
-    right = std::max(right, corner.x);
-    bottom = std::max(bottom, corner.y);
-  }
-  box.width = static_cast<std::uint32_t>(std::int64_t(right) - box.x);
-  box.height = static_cast<std::uint32_t>(std::int64_t(bottom) - box.y);
-  rect = box;
+  rect = ZamPointsBox(4, corners);
 }
 
 }  // namespace

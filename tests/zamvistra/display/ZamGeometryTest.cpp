@@ -52,6 +52,16 @@ TEST(ZamGeometryTest, IntersectsLinesAndRectangles) {
   EXPECT_EQ(sum, (ZamRect{-2, 0, 9, 10}));
 }
 
+TEST(ZamGeometryTest, PointsBoxRunsThroughTheOutermostPoints) {
+  ZamPoint one[1] = {{3, -4}};
+  EXPECT_EQ(ZamPointsBox(1, one), (ZamRect{3, -4, 0, 0}));
+  ZamPoint turned[4] = {{10, 0}, {20, 10}, {0, 10}, {10, 20}};
+  EXPECT_EQ(ZamPointsBox(4, turned), (ZamRect{0, 0, 20, 20}));
+  // The full span of 32-bit coordinates still fits the unsigned width.
+  ZamPoint wide[2] = {{INT32_MAX, 0}, {INT32_MIN, -1}};
+  EXPECT_EQ(ZamPointsBox(2, wide), (ZamRect{INT32_MIN, -1, 0xFFFFFFFFu, 1}));
+}
+
 TEST(ZamGeometryTest, ArrowHeadsAndFitting) {
   ZamPoint head[3];
   ZamComputeArrow({0, 0}, {100, 0}, 1.0f, head);
