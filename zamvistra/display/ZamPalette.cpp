@@ -106,27 +106,20 @@ void ZamPalette::reresolve() {
   if (gdi_) gdi_->update(this);
 }
 
-void ZamPalette::setBackground(ZamColor* color) {
-  if (color == nullptr || color == background_) return;
+void ZamPalette::replaceColor(ZamColor*& slot, ZamColor* color) {
+  if (color == nullptr || color == slot) return;
   leaveTable();
   color->lock();
-  ZamColor* old = background_;
-  background_ = color;
+  ZamColor* old = slot;
+  slot = color;
   old->unLock();
   reresolve();
   if (shared_) enterTable();
 }
 
-void ZamPalette::setForeground(ZamColor* color) {
-  if (color == nullptr || color == foreground_) return;
-  leaveTable();
-  color->lock();
-  ZamColor* old = foreground_;
-  foreground_ = color;
-  old->unLock();
-  reresolve();
-  if (shared_) enterTable();
-}
+void ZamPalette::setBackground(ZamColor* color) { replaceColor(background_, color); }
+
+void ZamPalette::setForeground(ZamColor* color) { replaceColor(foreground_, color); }
 
 void ZamPalette::invert() {
   leaveTable();

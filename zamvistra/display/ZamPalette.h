@@ -83,6 +83,9 @@ class ZamPalette : public ZamResource {
   void leaveTable();
   void enterTable();
   void reresolve();
+  // Puts the colour in the slot (background or foreground), holding it and
+  // letting the old one go; nothing for no colour or the same one.
+  void replaceColor(ZamColor*& slot, ZamColor* color);
 
   ZamPaletteGDICache* gdi_ = nullptr;
   std::int32_t shared_ = 0;
