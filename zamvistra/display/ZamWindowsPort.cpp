@@ -12,6 +12,37 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+
+namespace {
+
+// Pens and brushes share one cache rule: an object is made on its first use
+// (giving up the front-most made object that is not stock when the count is
+// reached, so the system's object count stays bounded), and each use moves it
+// one place towards the back.
+template <typename Object, typename Make>
+void useCached(std::list<Object*>& cache, int& created, int maxObjects, Object* object, Make make) {
+  auto it = std::find(cache.begin(), cache.end(), object);
+  if (it == cache.end()) {
+    if (created >= maxObjects) {
+      for (auto old = cache.begin(); old != cache.end(); ++old) {
+        if ((*old)->stock) continue;
+        (*old)->created = false;
+        --created;
+        cache.erase(old);
+        break;
+      }
+    }
+    make(object);
+    if (!object->stock) ++created;
+    cache.push_front(object);
+    it = cache.begin();
+  }
+  auto next = std::next(it);
+  if (next != cache.end()) std::iter_swap(it, next);
+}
+
+}  // namespace
 
 plat::ColorRef ZamWindowsColor(const ZamColor* color) {
   if (color == nullptr) return 0;
@@ -199,45 +230,11 @@ void ZamWindowsPort::createBrush(ZamWindowsBrush* brush) {
 }
 
 void ZamWindowsPort::usePen(ZamWindowsPen* pen) {
-  auto it = std::find(penCache_.begin(), penCache_.end(), pen);
-  if (it == penCache_.end()) {
-    if (createdPens_ >= maxObjects_) {
-      for (auto old = penCache_.begin(); old != penCache_.end(); ++old) {
-        if ((*old)->stock) continue;
-        (*old)->created = false;
-        --createdPens_;
-        penCache_.erase(old);
-        break;
-      }
-    }
-    createPen(pen);
-    if (!pen->stock) ++createdPens_;
-    penCache_.push_front(pen);
-    it = penCache_.begin();
-  }
-  auto next = std::next(it);
-  if (next != penCache_.end()) std::iter_swap(it, next);
+  useCached(penCache_, createdPens_, maxObjects_, pen, [this](ZamWindowsPen* p) { createPen(p); });
 }
 
 void ZamWindowsPort::useBrush(ZamWindowsBrush* brush) {
-  auto it = std::find(brushCache_.begin(), brushCache_.end(), brush);
-  if (it == brushCache_.end()) {
-    if (createdBrushes_ >= maxObjects_) {
-      for (auto old = brushCache_.begin(); old != brushCache_.end(); ++old) {
-        if ((*old)->stock) continue;
-        (*old)->created = false;
-        --createdBrushes_;
-        brushCache_.erase(old);
-        break;
-      }
-    }
-    createBrush(brush);
-    if (!brush->stock) ++createdBrushes_;
-    brushCache_.push_front(brush);
-    it = brushCache_.begin();
-  }
-  auto next = std::next(it);
-  if (next != brushCache_.end()) std::iter_swap(it, next);
+  useCached(brushCache_, createdBrushes_, maxObjects_, brush, [this](ZamWindowsBrush* b) { createBrush(b); });
 }
 
 void ZamWindowsPort::selectPen(plat::DrawingContext* dc, ZamPalette* palette) {
