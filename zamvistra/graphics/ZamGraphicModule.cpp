@@ -7,6 +7,7 @@
 #include "zamvistra/graphics/ZamReliefLine.h"
 #include "zamvistra/graphics/ZamFilledRoundRectangle.h"
 #include "zamvistra/graphics/ZamRoundRectangle.h"
+#include "zamvistra/graphics/ZamFilledSpline.h"
 #include "zamvistra/graphics/ZamTransparentIcon.h"
 
 void ZamGraphicModuleInit() {
@@ -26,6 +27,10 @@ void ZamGraphicModuleInit() {
     ZamGraphicSet::classInfo();
     ZamRoundRectangle::classInfo();
     ZamFilledRoundRectangle::classInfo();
+    ZamPolyPoints::classInfo();
+    ZamSpline::classInfo();
+    ZamClosedSpline::classInfo();
+    ZamFilledSpline::classInfo();
     ZamChartModuleInit();
     return true;
   }();
