@@ -31,8 +31,24 @@ void ZamGraphicHolder::registerCallback(const char* name, ZamCallbackFunction fu
     callbacks_[name] = function;
 }
 
+namespace {
+
+ZamGraphicHolder* currentCallbackHolder = nullptr;
+
+}  // namespace
+
+ZamGraphicHolder* ZamGetCurrentCallbackHolder() { return currentCallbackHolder; }
+
 ZamCallbackFunction ZamGraphicHolder::getCallback(const char* name) const {
   if (name == nullptr) return nullptr;
   auto found = callbacks_.find(name);
-  return found == callbacks_.end() ? nullptr : found->second;
+  if (found == callbacks_.end()) return nullptr;
+  currentCallbackHolder = const_cast<ZamGraphicHolder*>(this);
+  return found->second;
+}
+
+void ZamGraphicHolder::callObjectCallback(ZamSymbol* type, ZamGraphic* object) {
+  currentCallbackHolder = nullptr;
+  if (object != nullptr) object->callCallbacks(type);
+  currentCallbackHolder = nullptr;
 }

@@ -16,6 +16,7 @@ class ZamGraphic;
 class ZamGuideAttachment;
 class ZamGuideHandler;
 struct ZamRect;
+class ZamSymbol;
 class ZamValueInterface;
 
 using ZamCallbackFunction = void (*)(ZamGraphic* graphic, ZamWord data);
@@ -53,7 +54,11 @@ class ZamGraphicHolder {
 
   // The application's functions, by callback name (a later one replaces).
   void registerCallback(const char* name, ZamCallbackFunction function);
+  // A function found makes this holder the current callback holder.
   ZamCallbackFunction getCallback(const char* name) const;
+  // Calls the object's callbacks of the type with no current callback
+  // holder before or after.
+  static void callObjectCallback(ZamSymbol* type, ZamGraphic* object);
 
   // Guides and attachments: the layout kept on a resize. Directions are
   // 32 (horizontal) and 64 (vertical).
@@ -78,6 +83,22 @@ class ZamGraphicHolder {
   // the handlers that are still missing).
   void resize(const ZamRect& newRect, std::int32_t oldWidth, std::int32_t oldHeight);
 
+  // Attachment properties: one side's type (1 fixed distance, 2
+  // proportional, 3 fixed distance and proportional rest; 0 removes) and,
+  // for types 1 and 3, its distance. Sides: 1 left, 2 right, 4 top,
+  // 8 bottom, 32 width, 64 height (these two have no distance).
+  static void attachNamed(ZamGraphic* object, int side, int type, std::int32_t delta);
+  static int getAttachmentType(const ZamGraphic* object, int side);
+  static std::int32_t getAttachmentDelta(const ZamGraphic* object, int side);
+  // The sides an object entry's flags announce (16 left, 32 top, 64 right,
+  // 128 bottom, 0x100 width, 0x200 height), each a type and perhaps a
+  // distance; false when the stream failed.
+  static bool readAttachments(ZamGraphic* object, std::uint32_t flags, std::istream& in);
+  // The box an object takes in an owner scaled by (sx, sy) to the size
+  // (width, height); true when it differs from the old box.
+  static bool placeByAttachments(const ZamGraphic* object, float sx, float sy, std::int32_t width,
+                                 std::int32_t height, ZamRect& box);
+
   const std::string& getFileName() const { return fileName_; }
   const std::string& getPathName() const { return pathName_; }
   void setFileName(const char* name) { fileName_ = name ? name : ""; }
@@ -94,3 +115,7 @@ class ZamGraphicHolder {
   std::string fileName_;
   std::string pathName_;
 };
+
+// The holder whose registered function is being called, for the function
+// to reach the panel that called it; none outside such a call.
+ZamGraphicHolder* ZamGetCurrentCallbackHolder();

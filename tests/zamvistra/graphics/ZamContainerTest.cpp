@@ -114,7 +114,11 @@ TEST(ZamContainerTest, FitOnAnEmptyContainerDoesNothing) {
 
 void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
-void tenCalls(ZamGraphic*, ZamWord data) { *reinterpret_cast<int*>(data) += 10; }
+ZamGraphicHolder* callingHolder = nullptr;
+void tenCalls(ZamGraphic*, ZamWord data) {
+  *reinterpret_cast<int*>(data) += 10;
+  callingHolder = ZamGetCurrentCallbackHolder();
+}
 
 TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
   Panel p;
@@ -136,8 +140,10 @@ TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
   object->callCallbacks(generic);
   EXPECT_EQ(calls, 1);  // found two holders up
   middle.getHolder()->registerCallback("onPress", tenCalls);
-  object->callCallbacks(generic);
+  ZamGraphicHolder::callObjectCallback(generic, object);
   EXPECT_EQ(calls, 11);  // the nearest holder wins
+  EXPECT_EQ(callingHolder, middle.getHolder());
+  EXPECT_EQ(ZamGetCurrentCallbackHolder(), nullptr);
   // A holder never becomes its own ancestor: the chain stays finite.
   p.panel.getHolder()->setParent(inner.getHolder());
   EXPECT_EQ(p.panel.getHolder()->getParent(), nullptr);

@@ -176,3 +176,23 @@ TEST(ZamGuideHandlerTest, GuidesSplitAndMerge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamGuideHandlerTest, ResizingThePanelsWindowAppliesTheGuides) {
+  PanelBoard b;
+  ZamGraphicHolder* holder = b.container->getHolder();
+  ASSERT_EQ(holder->getGuideHandler(ZamGuideHandler::kHorizontal)->getSize(), PanelBoard::kWidth);
+  auto* button = new ZamRectangle(b.display.get(), ZamRect{90, 10, 20, 10}, nullptr);
+  b.container->addObject(button, false);
+  // Glued to the right edge: the gap before it takes every change.
+  holder->attach(button, ZamGuideHandler::kHorizontal, 90, 0, 0, 0, 0);
+  b.container->resize(PanelBoard::kWidth + 50, PanelBoard::kHeight);
+  ZamDispatchPending();
+  ZamRect box;
+  button->boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{140, 10, 20, 10}));
+  EXPECT_TRUE(b.errors.lines.empty());
+}
+
+}  // namespace
