@@ -131,8 +131,8 @@ class ZamContainer : public ZamSizeKeepingView {
   void adopt(ZamGraphic* object);
   void detachObject(ZamGraphic* object);
   void installDefaultAccelerators();
-  // Offers an event to one object: objects take events through their view
-  // interactor or gadget handler, which come with those classes.
+  // Offers an event to one object: it takes events through its view
+  // interactor; gadget containers add their gadgets' handlers.
   virtual bool offerToObject(ZamGraphic* object, ZamEvent& event);
 
   struct Accelerator {

@@ -4,6 +4,7 @@
 
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ bool ZamContainer::handleAccelerators(ZamEvent& event) {
   return false;
 }
 
-bool ZamContainer::offerToObject(ZamGraphic*, ZamEvent&) { return false; }
+bool ZamContainer::offerToObject(ZamGraphic* object, ZamEvent& event) {
+  ZamViewInteractor* interactor = ZamViewInteractor::of(object);
+  return interactor != nullptr && interactor->handleEvent(object, event, this, getTransformer());
+}
 
 bool ZamContainer::dispatchToObjects(ZamEvent& event) {
   if (!dispatched(event.type)) return false;

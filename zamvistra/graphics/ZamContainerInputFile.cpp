@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 ZamContainerInputFile::ZamContainerInputFile(ZamContainer* container, std::istream& in)
     : ZamInputFile(container->getDisplay(), in, container->getHolder()), container_(container) {}
@@ -25,9 +26,9 @@ ZamGraphic* ZamContainerInputFile::readObject() {
     container_->addObject(object, false);
   if (flags & kHidden) container_->setVisible(object, false, false);
   if (flags & kInteractor) {
-    // No view interactor is registered under any name: the object has none.
+    // An unregistered name is reported and leaves the object without one.
     std::string interactor;
-    readStringOrWord(interactor);
+    if (readStringOrWord(interactor)) ZamViewInteractor::set(object, ZamGetViewInteractor(interactor.c_str()));
   }
   if (flags & kModeStored) object->setMode((flags & kModeCopy) ? 0 : 1);
   if ((flags & kCallbacks) && !object->readCallbacks(stream())) {

@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <ostream>
 
@@ -16,14 +17,20 @@ void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
   if (numberOf(object) < 0) return;
   const char* name = object->getName();
   bool callbacks = object->hasPersistentCallbacks();
+  ZamViewInteractor* interactor = ZamViewInteractor::of(object);
   std::int32_t flags = 0;
   if (!container_->isVisible(object)) flags |= ZamContainerInputFile::kHidden;
   if (name != nullptr) flags |= ZamContainerInputFile::kNamed;
+  if (interactor != nullptr) flags |= ZamContainerInputFile::kInteractor;
   if (callbacks) flags |= ZamContainerInputFile::kCallbacks;
   out_ << ' ' << flags;
   if (name != nullptr) {
     out_ << ' ';
     writeQuoted(name);
+  }
+  if (interactor != nullptr) {
+    out_ << ' ';
+    writeQuoted(interactor->getName());
   }
   if (callbacks) object->writeCallbacks(out_);
 }

@@ -9,6 +9,7 @@
 #include "zamvistra/graphics/ZamRoundRectangle.h"
 #include "zamvistra/graphics/ZamFilledSpline.h"
 #include "zamvistra/graphics/ZamTransparentIcon.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 void ZamGraphicModuleInit() {
   static const bool done = [] {
@@ -32,6 +33,7 @@ void ZamGraphicModuleInit() {
     ZamClosedSpline::classInfo();
     ZamFilledSpline::classInfo();
     ZamChartModuleInit();
+    ZamViewInteractorModuleInit();
     return true;
   }();
   (void)done;

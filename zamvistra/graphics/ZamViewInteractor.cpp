@@ -1,0 +1,55 @@
+#include "zamvistra/graphics/ZamViewInteractor.h"
+
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/graphics/ZamButtonInteractor.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+// The shared instances belong to their factories, which free them at exit.
+std::map<std::string, ZamViewInteractorFactory>& registry() {
+  static std::map<std::string, ZamViewInteractorFactory> table;
+  return table;
+}
+
+}  // namespace
+
+bool ZamViewInteractor::handleEvent(ZamGraphic*, ZamEvent&, ZamContainer*, const ZamTransformer*) { return false; }
+
+ZamViewInteractor* ZamViewInteractor::of(const ZamGraphic* object) {
+  return reinterpret_cast<ZamViewInteractor*>(object->getProperty(ZamGraphicSymbols::get().interactor));
+}
+
+void ZamViewInteractor::set(ZamGraphic* object, ZamViewInteractor* interactor) {
+  ZamSymbol* key = ZamGraphicSymbols::get().interactor;
+  if (interactor == nullptr)
+    object->removeProperty(key);
+  else
+    object->setProperty(key, reinterpret_cast<ZamWord>(interactor));
+}
+
+void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory) {
+  if (name == nullptr || factory == nullptr) return;
+  registry()[name] = factory;
+}
+
+ZamViewInteractor* ZamGetViewInteractor(const char* name) {
+  ZamViewInteractorModuleInit();
+  auto found = name != nullptr ? registry().find(name) : registry().end();
+  if (found == registry().end()) {
+    ZamError("ZamGetViewInteractor: %s not registered", name != nullptr ? name : "");
+    return nullptr;
+  }
+  return found->second();
+}
+
+void ZamViewInteractorModuleInit() {
+  static const bool done = [] {
+    ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);
+    return true;
+  }();
+  (void)done;
+}

@@ -1,0 +1,37 @@
+// A view interactor gives a graphic object in a container a behaviour under
+// the pointer and the keyboard without the object being a gadget. Each one
+// is registered by name and has one shared instance.
+#pragma once
+
+struct ZamEvent;
+class ZamContainer;
+class ZamGraphic;
+class ZamTransformer;
+
+class ZamViewInteractor {
+ public:
+  ZamViewInteractor() = default;
+  ZamViewInteractor(const ZamViewInteractor&) = delete;
+  ZamViewInteractor& operator=(const ZamViewInteractor&) = delete;
+  virtual ~ZamViewInteractor() = default;
+
+  // True when the interactor used the event.
+  virtual bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
+                           const ZamTransformer* transformer);
+  // The name it is registered under.
+  virtual const char* getName() const { return "Root"; }
+
+  // The interactor an object names through its "Interactor" property, or none.
+  static ZamViewInteractor* of(const ZamGraphic* object);
+  // Sets (or, with none, removes) the object's interactor.
+  static void set(ZamGraphic* object, ZamViewInteractor* interactor);
+};
+
+// Answers the shared instance of a name.
+using ZamViewInteractorFactory = ZamViewInteractor* (*)();
+
+void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory);
+// The shared instance; an unregistered name reports an error and answers none.
+ZamViewInteractor* ZamGetViewInteractor(const char* name);
+// Registers the interactors of this module, once.
+void ZamViewInteractorModuleInit();
