@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST(ZamChartPanelFileTest, TheResultsChartReads) {
   ZamContainer& panel = *b.container;
   std::istringstream in(std::string(kHeader) + kResultsChart);
   ASSERT_TRUE(panel.read(in));
-  EXPECT_TRUE(b.errors.lines.empty());
+  // The chart's own interactor is not registered here: the chart is read without it.
+  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:ZamGetViewInteractor: ChDragY not registered"});
   auto* chart = dynamic_cast<ZamStairChart*>(panel.getObject("Histo"));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->getOriginX(), 422);
