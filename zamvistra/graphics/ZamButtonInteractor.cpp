@@ -1,10 +1,8 @@
 #include "zamvistra/graphics/ZamButtonInteractor.h"
 
 #include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
 
 #include <memory>
 
@@ -15,20 +13,6 @@ namespace {
 constexpr std::uint16_t kButton1 = 1;
 constexpr std::uint16_t kSpace = 32;
 constexpr std::uint16_t kButtonBits = 0x7;  // the held buttons in the modifier word
-
-// The pointer is over the object, tested as the container finds objects.
-bool pointerInside(ZamGraphic* object, const ZamEvent& event, const ZamTransformer* transformer) {
-  ZamPoint p{event.x, event.y};
-  ZamPoint q = p;
-  if (transformer != nullptr) transformer->inverse(q);
-  return object->contains(q, p, transformer);
-}
-
-// The pressed look: the object's colours exchanged, shown at once.
-void invertAndShow(ZamGraphic* object, ZamContainer* container) {
-  if (auto* simple = dynamic_cast<ZamSimpleGraphic*>(object)) simple->invert(0);
-  container->reDrawObject(object);
-}
 
 }  // namespace
 

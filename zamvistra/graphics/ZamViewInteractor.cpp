@@ -1,8 +1,13 @@
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamButtonInteractor.h"
+#include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamSimpleGraphic.h"
+#include "zamvistra/graphics/ZamToggleInteractor.h"
 
 #include <map>
 #include <string>
@@ -31,6 +36,18 @@ void ZamViewInteractor::set(ZamGraphic* object, ZamViewInteractor* interactor) {
     object->setProperty(key, reinterpret_cast<ZamWord>(interactor));
 }
 
+bool ZamViewInteractor::pointerInside(ZamGraphic* object, const ZamEvent& event, const ZamTransformer* transformer) {
+  ZamPoint p{event.x, event.y};
+  ZamPoint q = p;
+  if (transformer != nullptr) transformer->inverse(q);
+  return object->contains(q, p, transformer);
+}
+
+void ZamViewInteractor::invertAndShow(ZamGraphic* object, ZamContainer* container) {
+  if (auto* simple = dynamic_cast<ZamSimpleGraphic*>(object)) simple->invert(0);
+  container->reDrawObject(object);
+}
+
 void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory) {
   if (name == nullptr || factory == nullptr) return;
   registry()[name] = factory;
@@ -49,6 +66,7 @@ ZamViewInteractor* ZamGetViewInteractor(const char* name) {
 void ZamViewInteractorModuleInit() {
   static const bool done = [] {
     ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);
+    ZamRegisterViewInteractor("Toggle", ZamToggleInteractor::instance);
     return true;
   }();
   (void)done;

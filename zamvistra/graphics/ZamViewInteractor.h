@@ -25,6 +25,13 @@ class ZamViewInteractor {
   static ZamViewInteractor* of(const ZamGraphic* object);
   // Sets (or, with none, removes) the object's interactor.
   static void set(ZamGraphic* object, ZamViewInteractor* interactor);
+
+ protected:
+  // The pointer of the event is over the object, tested as the container
+  // finds objects.
+  static bool pointerInside(ZamGraphic* object, const ZamEvent& event, const ZamTransformer* transformer);
+  // The pressed look: the object's colours exchanged, shown at once.
+  static void invertAndShow(ZamGraphic* object, ZamContainer* container);
 };
 
 // Answers the shared instance of a name.
