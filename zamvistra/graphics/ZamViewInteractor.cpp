@@ -6,6 +6,7 @@
 #include "zamvistra/graphics/ZamButtonInteractor.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamRepeatButtonInteractor.h"
 #include "zamvistra/graphics/ZamSimpleGraphic.h"
 #include "zamvistra/graphics/ZamToggleInteractor.h"
 
@@ -66,6 +67,7 @@ ZamViewInteractor* ZamGetViewInteractor(const char* name) {
 void ZamViewInteractorModuleInit() {
   static const bool done = [] {
     ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);
+    ZamRegisterViewInteractor("RButton", ZamRepeatButtonInteractor::instance);
     ZamRegisterViewInteractor("Toggle", ZamToggleInteractor::instance);
     return true;
   }();

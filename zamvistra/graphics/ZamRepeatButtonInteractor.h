@@ -1,0 +1,46 @@
+// Turns an object into a repeat button: a press does the action at once and
+// again every period while the button is held over the object.
+#pragma once
+
+#include "zamvistra/graphics/ZamViewInteractor.h"
+
+#include <cstdint>
+
+class ZamTimer;
+
+class ZamRepeatButtonInteractor : public ZamViewInteractor {
+ public:
+  using Handler = void (*)(ZamGraphic* object, ZamContainer* container, void* argument);
+
+  ZamRepeatButtonInteractor() = default;
+  ZamRepeatButtonInteractor(Handler handler, void* argument) : handler_(handler), argument_(argument) {}
+
+  bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
+                   const ZamTransformer* transformer) override;
+  const char* getName() const override { return "RButton"; }
+  // The action: the handler when there is one, else the object's main callbacks.
+  virtual void doIt(ZamGraphic* object, ZamContainer* container);
+
+  std::uint32_t getPeriod() const { return period_ms_; }
+
+  // The shared instance registered as "RButton".
+  static ZamViewInteractor* instance();
+  // One press is tracked at a time, for the whole program.
+  static bool isArmed() { return armed_; }
+  static bool isRepeating() { return timer_ != nullptr; }
+
+ private:
+  static void tick(ZamTimer* timer, void* argument);
+  void setArmed(bool armed, ZamGraphic* object, ZamContainer* container);
+  void startRepeat(ZamGraphic* object, ZamContainer* container);
+  static void stopRepeat();
+  bool keyEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container);
+
+  Handler handler_ = nullptr;
+  void* argument_ = nullptr;
+  std::uint32_t period_ms_ = 200;
+  static bool armed_;
+  static ZamTimer* timer_;
+  static ZamGraphic* object_;
+  static ZamContainer* container_;
+};
