@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "PanelEntryFixture.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamValue.h"
@@ -159,10 +160,7 @@ TEST(ZamIconTest, MalformedIconEntriesAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    PanelBoard b;
-    std::istringstream in(std::string(kHead) + "ZamObjects 1\n" + entry);
-    EXPECT_FALSE(b.container->read(in));
-    ASSERT_FALSE(b.errors.lines.empty());
+    EXPECT_NE(firstRefusedEntryReport(kHead, entry), "");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "PanelEntryFixture.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPointValue.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -218,11 +219,7 @@ TEST(ZamLineTest, MalformedLineEntriesAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    PanelBoard b;
-    std::istringstream in(std::string(kHead) + "ZamObjects 1\n" + entry);
-    EXPECT_FALSE(b.container->read(in));
-    ASSERT_FALSE(b.errors.lines.empty());
-    EXPECT_EQ(b.errors.lines.front(), "E:ZamInput::readObjectBlock: No Object.");
+    EXPECT_EQ(firstRefusedEntryReport(kHead, entry), "E:ZamInput::readObjectBlock: No Object.");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "PanelEntryFixture.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamClosedSpline.h"
@@ -122,11 +123,7 @@ TEST(ZamSplineTest, MalformedPointListsAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    PanelBoard b;
-    std::istringstream in(std::string(kHead) + "ZamObjects 1\n" + entry);
-    EXPECT_FALSE(b.container->read(in));
-    ASSERT_FALSE(b.errors.lines.empty());
-    EXPECT_EQ(b.errors.lines.front(), "E:ZamInput::readObjectBlock: No Object.");
+    EXPECT_EQ(firstRefusedEntryReport(kHead, entry), "E:ZamInput::readObjectBlock: No Object.");
   }
 }
 
