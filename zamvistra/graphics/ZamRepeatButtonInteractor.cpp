@@ -14,27 +14,13 @@ ZamContainer* ZamRepeatButtonInteractor::container_ = nullptr;
 
 namespace {
 
-constexpr std::uint16_t kButton1 = 1;
 constexpr std::uint16_t kSpace = 32;
-constexpr std::uint16_t kButtonBits = 0x7;  // the held buttons in the modifier word
 
 }  // namespace
 
 ZamViewInteractor* ZamRepeatButtonInteractor::instance() {
   static const std::unique_ptr<ZamRepeatButtonInteractor> shared(new ZamRepeatButtonInteractor());
   return shared.get();
-}
-
-void ZamRepeatButtonInteractor::doIt(ZamGraphic* object, ZamContainer* container) {
-  if (handler_ != nullptr)
-    handler_(object, container, argument_);
-  else
-    object->callCallbacks(ZamGraphicSymbols::get().genericCallback);
-}
-
-void ZamRepeatButtonInteractor::setArmed(bool armed, ZamGraphic* object, ZamContainer* container) {
-  armed_ = armed;
-  invertAndShow(object, container);
 }
 
 // A flash and the action again, while the pointer stays over the object.
@@ -68,15 +54,9 @@ void ZamRepeatButtonInteractor::stopRepeat() {
 }
 
 bool ZamRepeatButtonInteractor::keyEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container) {
-  bool bare = (event.modifiers & kButtonBits) == 0;
-  if (event.type == ZamKeyDown) {
-    if (!bare || (event.detail != kSpace && event.detail != ZamKeyReturn)) return false;
-    if (!armed_) setArmed(true, object, container);
-    return true;
-  }
-  if (!armed_ || !bare || event.detail == ZamKeyTab) return false;
-  setArmed(false, object, container);
-  doIt(object, container);
+  if (event.type != ZamKeyDown) return keyUpEvent(object, event, container);
+  if (!bareKey(event) || (event.detail != kSpace && event.detail != ZamKeyReturn)) return false;
+  if (!armed_) setArmed(true, object, container);
   return true;
 }
 
@@ -88,13 +68,8 @@ bool ZamRepeatButtonInteractor::handleEvent(ZamGraphic* object, ZamEvent& event,
       doIt(object, container);
       startRepeat(object, container);
       return true;
-    case ZamButtonDragged: {
-      if ((event.detail & kButton1) == 0) return false;
-      bool inside = pointerInside(object, event, transformer);
-      if (armed_ && !inside) setArmed(false, object, container);
-      else if (!armed_ && inside) setArmed(true, object, container);
-      return true;
-    }
+    case ZamButtonDragged:
+      return dragEvent(object, event, container, transformer);
     case ZamButtonUp:
       stopRepeat();
       if (armed_) setArmed(false, object, container);
@@ -102,13 +77,7 @@ bool ZamRepeatButtonInteractor::handleEvent(ZamGraphic* object, ZamEvent& event,
     case ZamKeyDown:
     case ZamKeyUp:
       return keyEvent(object, event, container);
-    case ZamFocusIn:
-      object->setFocusFlag(true);
-      return true;
-    case ZamFocusOut:
-      object->setFocusFlag(false);
-      return true;
     default:
-      return false;
+      return focusEvent(object, event);
   }
 }

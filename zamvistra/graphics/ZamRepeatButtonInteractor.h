@@ -2,24 +2,20 @@
 // again every period while the button is held over the object.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/ZamPressInteractor.h"
 
 #include <cstdint>
 
 class ZamTimer;
 
-class ZamRepeatButtonInteractor : public ZamViewInteractor {
+class ZamRepeatButtonInteractor : public ZamPressInteractor {
  public:
-  using Handler = void (*)(ZamGraphic* object, ZamContainer* container, void* argument);
-
-  ZamRepeatButtonInteractor() = default;
-  ZamRepeatButtonInteractor(Handler handler, void* argument) : handler_(handler), argument_(argument) {}
+  ZamRepeatButtonInteractor() : ZamPressInteractor(&armed_, nullptr, nullptr) {}
+  ZamRepeatButtonInteractor(Handler handler, void* argument) : ZamPressInteractor(&armed_, handler, argument) {}
 
   bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
                    const ZamTransformer* transformer) override;
   const char* getName() const override { return "RButton"; }
-  // The action: the handler when there is one, else the object's main callbacks.
-  virtual void doIt(ZamGraphic* object, ZamContainer* container);
 
   std::uint32_t getPeriod() const { return period_ms_; }
 
@@ -31,13 +27,10 @@ class ZamRepeatButtonInteractor : public ZamViewInteractor {
 
  private:
   static void tick(ZamTimer* timer, void* argument);
-  void setArmed(bool armed, ZamGraphic* object, ZamContainer* container);
   void startRepeat(ZamGraphic* object, ZamContainer* container);
   static void stopRepeat();
   bool keyEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container);
 
-  Handler handler_ = nullptr;
-  void* argument_ = nullptr;
   std::uint32_t period_ms_ = 200;
   static bool armed_;
   static ZamTimer* timer_;
