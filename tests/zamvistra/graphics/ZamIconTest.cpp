@@ -2,7 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "PanelEntryFixture.h"
+#include "PanelTextFixture.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamValue.h"

@@ -2,7 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "PanelEntryFixture.h"
+#include "PanelTextFixture.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPointValue.h"
 #include "zamvistra/display/ZamSymbol.h"

@@ -2,7 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "PanelEntryFixture.h"
+#include "PanelTextFixture.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamFilledRoundRectangle.h"
 
@@ -44,18 +44,12 @@ const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09
                           "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamRoundRectangleTest, AreReadAndWrittenBackByteForByte) {
-  PanelBoard b;
   const std::string text = std::string(kHead) +
                            "ZamObjects 2\n"
                            "{ 0 0 ZamRoundRectangle 36 195 472 290 12 } 0\n"
                            "{ 1 0 ZamFilledRoundRectangle 1 2 30 40 3 } 0\n"
                            "EOF\n";
-  std::istringstream in(text);
-  ASSERT_TRUE(b.container->read(in));
-  EXPECT_TRUE(b.errors.lines.empty());
-  std::ostringstream out;
-  b.container->write(out, "Wed Mar 04 09:19:17 1998");
-  EXPECT_EQ(out.str(), text);
+  EXPECT_EQ(panelWrittenBack(text), text);
 }
 
 TEST(ZamRoundRectangleTest, ARadiusOfZeroBecomesAnEighthOfTheSmallerSide) {

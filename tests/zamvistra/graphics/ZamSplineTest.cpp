@@ -2,7 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "PanelEntryFixture.h"
+#include "PanelTextFixture.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamClosedSpline.h"
@@ -98,19 +98,13 @@ const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09
                           "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamSplineTest, SplinesAreReadAndWrittenBackByteForByte) {
-  PanelBoard b;
   const std::string text = std::string(kHead) +
                            "ZamObjects 3\n"
                            "{ 0 0 ZamSpline 3\n1 2 3 4 5 6 } 0\n"
                            "{ 1 0 ZamClosedSpline 11\n0 0 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9\n10 10 } 0\n"
                            "{ 2 0 ZamFilledSpline 1\n-4 7 } 0\n"
                            "EOF\n";
-  std::istringstream in(text);
-  ASSERT_TRUE(b.container->read(in));
-  EXPECT_TRUE(b.errors.lines.empty());
-  std::ostringstream out;
-  b.container->write(out, "Wed Mar 04 09:19:17 1998");
-  EXPECT_EQ(out.str(), text);
+  EXPECT_EQ(panelWrittenBack(text), text);
 }
 
 TEST(ZamSplineTest, MalformedPointListsAreReported) {
