@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamRepeatButtonInteractor.h"
 
 #include "PanelBoard.h"
+#include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 
@@ -8,16 +9,6 @@ namespace {
 
 int fired = 0;
 void count(ZamGraphic*, ZamContainer*, void*) { ++fired; }
-
-ZamEvent make(std::uint32_t type, std::uint16_t detail, std::int32_t x = 25, std::int32_t y = 25) {
-  ZamEvent event;
-  event.type = type;
-  event.detail = detail;
-  event.x = x;
-  event.y = y;
-  if (type == ZamButtonDragged) event.modifiers = detail;
-  return event;
-}
 
 struct Repeating : PanelBoard {
   Repeating() : button(count, nullptr) {
@@ -38,7 +29,7 @@ struct Repeating : PanelBoard {
 TEST(ZamRepeatButtonInteractorTest, HoldingRepeatsTheActionEveryPeriodUntilRelease) {
   Repeating r;
   EXPECT_EQ(r.button.getPeriod(), 200u);
-  r.send(make(ZamButtonDown, 1));
+  r.send(pressEvent(ZamButtonDown, 1));
   EXPECT_EQ(fired, 1);  // at once
   EXPECT_NE(r.box->getPalette(), r.red);
   r.wait(199);
@@ -48,7 +39,7 @@ TEST(ZamRepeatButtonInteractorTest, HoldingRepeatsTheActionEveryPeriodUntilRelea
   r.wait(200);
   EXPECT_EQ(fired, 3);
   EXPECT_NE(r.box->getPalette(), r.red);  // a flash leaves it pressed
-  r.send(make(ZamButtonUp, 1));
+  r.send(pressEvent(ZamButtonUp, 1));
   EXPECT_FALSE(ZamRepeatButtonInteractor::isRepeating());
   EXPECT_EQ(r.box->getPalette(), r.red);
   r.wait(400);
@@ -57,29 +48,29 @@ TEST(ZamRepeatButtonInteractorTest, HoldingRepeatsTheActionEveryPeriodUntilRelea
 
 TEST(ZamRepeatButtonInteractorTest, OutsideTheObjectTheRepeatPauses) {
   Repeating r;
-  r.send(make(ZamButtonDown, 1));
-  r.send(make(ZamButtonDragged, 1, 90, 70));
+  r.send(pressEvent(ZamButtonDown, 1));
+  r.send(pressEvent(ZamButtonDragged, 1, 90, 70));
   EXPECT_EQ(r.box->getPalette(), r.red);
   r.wait(400);
   EXPECT_EQ(fired, 1);
-  r.send(make(ZamButtonDragged, 1, 30, 30));
+  r.send(pressEvent(ZamButtonDragged, 1, 30, 30));
   r.wait(200);
   EXPECT_EQ(fired, 2);
-  r.send(make(ZamButtonUp, 1, 30, 30));
+  r.send(pressEvent(ZamButtonUp, 1, 30, 30));
   EXPECT_EQ(r.box->getPalette(), r.red);
 }
 
 TEST(ZamRepeatButtonInteractorTest, KeysArmOnDownAndActOnUp) {
   Repeating r;
-  r.send(make(ZamButtonDown, 3));  // chooses the object for the keys
-  r.send(make(ZamButtonUp, 3));
+  r.send(pressEvent(ZamButtonDown, 3));  // chooses the object for the keys
+  r.send(pressEvent(ZamButtonUp, 3));
   fired = 0;
-  r.send(make(ZamKeyDown, ' '));
+  r.send(pressEvent(ZamKeyDown, ' '));
   EXPECT_EQ(fired, 0);
-  r.send(make(ZamKeyUp, ZamKeyTab));
+  r.send(pressEvent(ZamKeyUp, ZamKeyTab));
   EXPECT_EQ(fired, 0);
   EXPECT_TRUE(ZamRepeatButtonInteractor::isArmed());
-  r.send(make(ZamKeyUp, ' '));
+  r.send(pressEvent(ZamKeyUp, ' '));
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(ZamRepeatButtonInteractor::isArmed());
   EXPECT_EQ(r.box->getPalette(), r.red);
@@ -87,7 +78,7 @@ TEST(ZamRepeatButtonInteractorTest, KeysArmOnDownAndActOnUp) {
 
 TEST(ZamRepeatButtonInteractorTest, AnObjectTakenOutStopsTheRepeat) {
   Repeating r;
-  r.send(make(ZamButtonDown, 1));
+  r.send(pressEvent(ZamButtonDown, 1));
   ASSERT_TRUE(r.container->removeObject(r.box, false));
   r.wait(200);
   EXPECT_EQ(fired, 1);

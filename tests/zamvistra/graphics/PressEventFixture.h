@@ -1,0 +1,10 @@
+// Pointer and key events for the press interactor tests, at a point over
+// their test object unless told otherwise.
+#pragma once
+
+#include "zamvistra/display/ZamEvent.h"
+
+#include <cstdint>
+
+// A drag carries its button in the modifier word, as the window system sends it.
+ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x = 25, std::int32_t y = 25);
