@@ -1,7 +1,10 @@
 // The bundled example links through the whole kernel with the real data directory: their
-// standard output must stay as reviewed, within one unit of the last printed digit. After a
-// deliberate change of the physics, run this test once with HLV_UPDATE_EXAMPLES=1 in the
-// environment: it rewrites the expected files, whose diff is then reviewed with the change.
+// standard output must stay as reviewed, within one unit of the last printed digit. Whole
+// reliability studies on a table of links must stay exactly as the kernel wrote them, every
+// digit: a change that only makes the kernel faster must leave them alone. After a deliberate
+// change of the physics, run these tests once with HLV_UPDATE_EXAMPLES=1 in the environment:
+// they rewrite the expected files, whose diff is then reviewed with the change, and still
+// compare a second run with what they wrote.
 
 #include "KernelDataFixture.h"
 
@@ -10,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 namespace kernel {
@@ -24,6 +28,15 @@ constexpr Exemple kExemples[] = {
     {"example-ground-wave.in", "example-ground-wave.out"},
     {"example-loss-3000km.in", "example-loss-3000km.out"},
     {"example-reliability.in", "example-reliability.out"},
+};
+
+// Method "SB" with reliability: a short path with the ground wave, a medium path, a path
+// beyond 16000 km (long-path modes) and a receiver south of the equator.
+constexpr Exemple kFiabilites[] = {
+    {"reliability-short.in", "reliability-short.out"},
+    {"reliability-medium.in", "reliability-medium.out"},
+    {"reliability-long-path.in", "reliability-long-path.out"},
+    {"reliability-south.in", "reliability-south.out"},
 };
 
 std::vector<std::string> mots(const std::string& ligne) {
@@ -57,7 +70,15 @@ std::string ecart(const std::string& obtenu, const std::string& attendu) {
     return "\"" + obtenu + "\" instead of \"" + attendu + "\"";
 }
 
-void compare(const std::string& obtenu, const std::string& attendu) {
+void rapporte(std::size_t i, const std::string& message, const std::string& obtenu,
+              const std::string& attendu, int& differences) {
+    ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << obtenu
+                  << "\n  expected: " << attendu;
+    ++differences;
+}
+
+// Within one unit of the last printed digit.
+void compareProche(const std::string& obtenu, const std::string& attendu) {
     const std::vector<std::string> lo = testing::splitLines(obtenu);
     const std::vector<std::string> la = testing::splitLines(attendu);
     ASSERT_EQ(lo.size(), la.size());
@@ -67,32 +88,57 @@ void compare(const std::string& obtenu, const std::string& attendu) {
         const std::vector<std::string> ma = mots(la[i]);
         std::string message = mo.size() == ma.size() ? "" : "other number of fields";
         for (std::size_t j = 0; j < ma.size() && message.empty(); ++j) message = ecart(mo[j], ma[j]);
-        if (!message.empty()) {
-            ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << lo[i]
-                          << "\n  expected: " << la[i];
-            ++differences;
+        if (!message.empty()) rapporte(i, message, lo[i], la[i], differences);
+    }
+}
+
+// Every character of every line.
+void compareExact(const std::string& obtenu, const std::string& attendu) {
+    const std::vector<std::string> lo = testing::splitLines(obtenu);
+    const std::vector<std::string> la = testing::splitLines(attendu);
+    ASSERT_EQ(lo.size(), la.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
+        if (lo[i] != la[i]) rapporte(i, "other text", lo[i], la[i], differences);
+    }
+}
+
+// The kernel's whole standard output for one input of the fixture directory.
+std::string sortieDuNoyau(const std::string& entree) {
+    const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
+    const std::string dir = testing::makeTemporaryDirectory();
+    testing::writeSettings(dir, kernelDir);
+    std::istringstream vide;
+    std::ostringstream sortie;
+    EXPECT_EQ(runOmbrel({entree}, vide, sortie, testing::fixedEnvironment(dir)), 0);
+    std::filesystem::remove_all(dir);
+    return sortie.str();
+}
+
+// Runs every input of the table and compares its output with the expected file. With
+// HLV_UPDATE_EXAMPLES the expected file is rewritten from a first run, then a second run is
+// compared with what was written: a kernel that gives two answers still fails.
+template <std::size_t N, typename Comparaison>
+void verifie(const Exemple (&exemples)[N], Comparaison compare) {
+    const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
+    ASSERT_TRUE(std::filesystem::exists(kernelDir + "/data/rs.bin")) << "no data directory";
+    const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
+    for (const Exemple& e : exemples) {
+        SCOPED_TRACE(e.entree);
+        if (std::getenv("HLV_UPDATE_EXAMPLES")) {
+            testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
+            std::cout << "rewrote " << chemin + e.attendu << "\n";
         }
+        compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu));
     }
 }
 
 TEST(ExemplesTest, OutputStaysAsReviewed) {
-    const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
-    ASSERT_TRUE(std::filesystem::exists(kernelDir + "/data/rs.bin")) << "no data directory";
-    for (const Exemple& e : kExemples) {
-        SCOPED_TRACE(e.entree);
-        const std::string dir = testing::makeTemporaryDirectory();
-        testing::writeSettings(dir, kernelDir);
-        std::istringstream entree;
-        std::ostringstream sortie;
-        const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
-        EXPECT_EQ(runOmbrel({chemin + e.entree}, entree, sortie, testing::fixedEnvironment(dir)), 0);
-        std::filesystem::remove_all(dir);
-        if (std::getenv("HLV_UPDATE_EXAMPLES")) {
-            testing::writeFile(chemin + e.attendu, sortie.str());
-            continue;
-        }
-        compare(sortie.str(), testing::readFile(chemin + e.attendu));
-    }
+    verifie(kExemples, compareProche);
+}
+
+TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) {
+    verifie(kFiabilites, compareExact);
 }
 
 }  // namespace
