@@ -126,15 +126,14 @@ double AbsorptionMode::terme(int k, double f_mhz) const
     return secanteIncidence / 2.0 * sum;
 }
 
-AbsorptionMode absorptionMode(const GeometrieMode& g, const ContexteAbsorption& ctx, int heure,
-                              int nombreProbabilites, const int* probabilites)
+AbsorptionMedianes absorptionMedianes(const GeometrieMode& g, const ContexteAbsorption& ctx, int heure)
 {
-    AbsorptionMode a;
-    const int nProb = std::clamp(nombreProbabilites, 0, kMaxProbabilities);
+    AbsorptionMedianes a;
     const double beta = g.elevation_rad;
     const double c = kRatio80 * std::cos(beta);
     a.secanteIncidence = 1.0 / std::sqrt(1.0 - c * c);
     a.nombrePoints = std::clamp(g.nAbsorption, 0, kMaxPointsAbsorption);
+    a.mois = ctx.mois;
     const double delta = declinaisonMois(ctx.mois);
     const double limitAurorale = 50.0 * kDegToRad;
 
@@ -142,21 +141,41 @@ AbsorptionMode absorptionMode(const GeometrieMode& g, const ContexteAbsorption& 
         const PointAbsorption& p = g.absorption[j];
         const double elevation = p.montant ? beta : kPi - beta;
         a.gyroLongitudinale_mhz[j] = std::fabs(cosAngleChamp(p, elevation)) * p.gyrofrequence_mhz;
+        a.lat_rad[j] = p.lat_rad;
+        a.regulier[j] = indiceAbsorption(p.lon_rad, p.lat_rad, ctx.mois, ctx.ir5, heure);
+        a.aurorale[j] = std::fabs(p.lat_rad) > limitAurorale && ctx.geomCor != nullptr;
+        if (a.aurorale[j])
+            a.auroral[j] = absorptionAurorale(*ctx.geomCor, p.lon_rad, p.lat_rad, ctx.ir5, ctx.annee, ctx.mois,
+                                              delta, heure);
+    }
+    return a;
+}
 
-        double regular[kMaxProbabilities] = {indiceAbsorption(p.lon_rad, p.lat_rad, ctx.mois,
-                                                              ctx.ir5, heure)};
-        decileSaison(regular, ctx.mois, p.lat_rad, nProb, probabilites);
+AbsorptionMode absorptionProbabilites(const AbsorptionMedianes& m, int nombreProbabilites, const int* probabilites)
+{
+    AbsorptionMode a;
+    const int nProb = std::clamp(nombreProbabilites, 0, kMaxProbabilities);
+    a.secanteIncidence = m.secanteIncidence;
+    a.nombrePoints = m.nombrePoints;
+    for (int j = 0; j < m.nombrePoints; ++j) {
+        a.gyroLongitudinale_mhz[j] = m.gyroLongitudinale_mhz[j];
+        double regular[kMaxProbabilities] = {m.regulier[j]};
+        decileSaison(regular, m.mois, m.lat_rad[j], nProb, probabilites);
         double auroral[kMaxProbabilities] = {};
-        const bool highLatitude = std::fabs(p.lat_rad) > limitAurorale && ctx.geomCor != nullptr;
-        if (highLatitude) {
-            auroral[0] = absorptionAurorale(*ctx.geomCor, p.lon_rad, p.lat_rad, ctx.ir5,
-                                            ctx.annee, ctx.mois, delta, heure);
+        if (m.aurorale[j]) {
+            auroral[0] = m.auroral[j];
             decileBruit(auroral, nProb, probabilites);
         }
         for (int k = 0; k < nProb; ++k)
             a.indice[j][k] = regular[k] + auroral[k];
     }
     return a;
+}
+
+AbsorptionMode absorptionMode(const GeometrieMode& g, const ContexteAbsorption& ctx, int heure,
+                              int nombreProbabilites, const int* probabilites)
+{
+    return absorptionProbabilites(absorptionMedianes(g, ctx, heure), nombreProbabilites, probabilites);
 }
 
 }  // namespace kernel

@@ -42,4 +42,24 @@ struct AbsorptionMode {
 AbsorptionMode absorptionMode(const GeometrieMode& geometrie, const ContexteAbsorption& contexte,
                               int heure, int nombreProbabilites, const int* probabilites);
 
+// The absorption of one mode at one hour before any probability: per point the median
+// indices and the longitudinal gyrofrequence.
+struct AbsorptionMedianes {
+    int nombrePoints = 0;
+    int mois = 1;
+    double secanteIncidence = 1.0;
+    double lat_rad[kMaxPointsAbsorption] = {};
+    double regulier[kMaxPointsAbsorption] = {};   // regular index
+    bool aurorale[kMaxPointsAbsorption] = {};     // high-latitude point
+    double auroral[kMaxPointsAbsorption] = {};    // high-latitude index
+    double gyroLongitudinale_mhz[kMaxPointsAbsorption] = {};
+};
+
+AbsorptionMedianes absorptionMedianes(const GeometrieMode& geometrie, const ContexteAbsorption& contexte,
+                                      int heure);
+
+// The absorption at each of the probabilities from the hour's medians.
+AbsorptionMode absorptionProbabilites(const AbsorptionMedianes& medianes, int nombreProbabilites,
+                                      const int* probabilites);
+
 }  // namespace kernel

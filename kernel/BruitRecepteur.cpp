@@ -17,11 +17,6 @@ double horner(const double* coefficients, int count, double u)
     return value;
 }
 
-double powerOf(double factor_db, double bandwidth_hz)
-{
-    return std::pow(10.0, (factor_db - 204.0 + 10.0 * std::log10(bandwidth_hz)) / 10.0);
-}
-
 }  // namespace
 
 double bruitArtificiel(char category, double frequency_mhz)
@@ -42,14 +37,23 @@ double bruitGalactique(double frequency_mhz)
     return 52.0 - 23.0 * std::log10(frequency_mhz);
 }
 
-double bruitAtmospheriqueMedian(const BruitAtmospherique& noise, int block, double frequency_mhz)
+double variableFrequence(double frequency_mhz)
+{
+    return (8.0 * std::pow(2.0, std::log10(frequency_mhz)) - 11.0) / 4.0;
+}
+
+double bruitAtmospheriqueMedianU(const BruitAtmospherique& noise, int block, double u)
 {
     const double* c = noise.c[block];
     const double* d = noise.d[block];
     // The curves are scaled so that the noise at 1 MHz (u = -0.75) is the map's value.
     const double w = 2.0 * noise.fam_db[block] - (horner(c, 7, -0.75) * noise.fam_db[block] + horner(d, 7, -0.75));
-    const double u = (8.0 * std::pow(2.0, std::log10(frequency_mhz)) - 11.0) / 4.0;
     return horner(c, 7, u) * w + horner(d, 7, u);
+}
+
+double bruitAtmospheriqueMedian(const BruitAtmospherique& noise, int block, double frequency_mhz)
+{
+    return bruitAtmospheriqueMedianU(noise, block, variableFrequence(frequency_mhz));
 }
 
 SourcesBruit bruitIndustriel(char category, double frequency_mhz, const BruitAtmospherique& noise)
@@ -62,29 +66,44 @@ SourcesBruit bruitIndustriel(char category, double frequency_mhz, const BruitAtm
     return sources;
 }
 
+double dispersionBloc(const BruitAtmospherique& noise, int block, int probability, double y)
+{
+    return horner(probability < 50 ? noise.spreadBelow[block] : noise.spreadAbove[block], 5, y);
+}
+
+double ecartProbabilite(int probability)
+{
+    if (probability == 50)
+        return 0.0;
+    // p = 10 lies one full lower spread below the median, p = 90 one full upper spread above.
+    if (probability < 50)
+        return 1.6989700 - std::log10(100.0 - probability);
+    return std::log10(100.0 - probability) - 1.6989700;
+}
+
+double bruitAProbabilite(double fa_db, int probability, double spread_db, double ecart)
+{
+    if (probability == 50)
+        return fa_db;
+    if (probability < 50)
+        return fa_db + spread_db * ecart / 0.2552725;
+    return fa_db + spread_db * ecart / -0.6989700;
+}
+
 void bruitAtmospheriqueFrequence(int probability, double frequency_mhz, const double fa_db[kNoiseBlocks],
                                  const BruitAtmospherique& noise, double faAtProbability_db[kNoiseBlocks])
 {
     const double y = std::log10(frequency_mhz);
+    const double ecart = ecartProbabilite(probability);
     for (int b = 0; b < kNoiseBlocks; ++b) {
-        if (probability == 50) {
-            faAtProbability_db[b] = fa_db[b];
-        } else if (probability < 50) {
-            // Scaled so that p = 10 lies one full lower spread below the median.
-            const double spread = horner(noise.spreadBelow[b], 5, y);
-            faAtProbability_db[b] = fa_db[b] + spread * (1.6989700 - std::log10(100.0 - probability)) / 0.2552725;
-        } else {
-            // Scaled so that p = 90 lies one full upper spread above the median.
-            const double spread = horner(noise.spreadAbove[b], 5, y);
-            faAtProbability_db[b] = fa_db[b] + spread * (std::log10(100.0 - probability) - 1.6989700) / -0.6989700;
-        }
+        const double spread = probability == 50 ? 0.0 : dispersionBloc(noise, b, probability, y);
+        faAtProbability_db[b] = bruitAProbabilite(fa_db[b], probability, spread, ecart);
     }
 }
 
-BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz,
-                                       double bandwidth_hz, double fm_db, double fg_db,
-                                       const double faAtProbability_db[kNoiseBlocks])
+BlocsHeure blocsHeure(int hour, double longitude_rad)
 {
+    BlocsHeure blocs;
     double t = std::fmod(longitude_rad / kDegToRad / 15.0 + hour, 24.0);
     if (t < 0.0)
         t += 24.0;
@@ -92,15 +111,35 @@ BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double fr
         t = 0.0;
     // Block centres lie at 2, 6, ..., 22 h local time; interpolate between the two
     // centres around t, across midnight from block 6 to block 1.
-    const int i1 = static_cast<int>((t - 2.0) / 4.0 + 6.0) % kNoiseBlocks;
-    const int i2 = (i1 + 1) % kNoiseBlocks;
-    const double t0 = 4.0 * static_cast<int>((t + 2.0) / 4.0) - 2.0;
-    BruitHoraire result;
-    result.fa_db = faAtProbability_db[i1] + (faAtProbability_db[i2] - faAtProbability_db[i1]) * (t - t0) / 4.0;
+    blocs.i1 = static_cast<int>((t - 2.0) / 4.0 + 6.0) % kNoiseBlocks;
+    blocs.i2 = (blocs.i1 + 1) % kNoiseBlocks;
+    blocs.t = t;
+    blocs.t0 = 4.0 * static_cast<int>((t + 2.0) / 4.0) - 2.0;
+    return blocs;
+}
 
-    const double total = powerOf(fm_db, bandwidth_hz) + powerOf(fg_db, bandwidth_hz) + powerOf(result.fa_db, bandwidth_hz);
+double puissanceBruit(double factor_db, double largeurLog_db)
+{
+    return std::pow(10.0, (factor_db - 204.0 + largeurLog_db) / 10.0);
+}
+
+double bruitTotal(double puissanceFm, double puissanceFg, double fa_db, double largeurLog_db, double lf)
+{
+    const double total = puissanceFm + puissanceFg + puissanceBruit(fa_db, largeurLog_db);
     const double n0_dbw = 10.0 * std::log10(total);
-    result.noise_db = n0_dbw + 20.0 * std::log10(frequency_mhz) + 107.2;
+    return n0_dbw + 20.0 * lf + 107.2;
+}
+
+BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz,
+                                       double bandwidth_hz, double fm_db, double fg_db,
+                                       const double faAtProbability_db[kNoiseBlocks])
+{
+    const BlocsHeure b = blocsHeure(hour, longitude_rad);
+    BruitHoraire result;
+    result.fa_db = faAtProbability_db[b.i1] + (faAtProbability_db[b.i2] - faAtProbability_db[b.i1]) * (b.t - b.t0) / 4.0;
+    const double largeurLog_db = 10.0 * std::log10(bandwidth_hz);
+    result.noise_db = bruitTotal(puissanceBruit(fm_db, largeurLog_db), puissanceBruit(fg_db, largeurLog_db), result.fa_db,
+                                 largeurLog_db, std::log10(frequency_mhz));
     return result;
 }
 

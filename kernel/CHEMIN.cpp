@@ -1,6 +1,5 @@
 #include "kernel/CHEMIN.h"
 
-#include "kernel/BruitRecepteur.h"
 #include "kernel/HopGeometry.h"
 #include "kernel/ModeTable.h"
 #include "kernel/PerteMode.h"
@@ -25,10 +24,17 @@ double pathLoss(const ModeEtudie& mode, int k, int h, double f_mhz)
     return perteMode(mode.absorption(k, h, f_mhz), g.termeA, pertesReflexionSol(g, f_mhz));
 }
 
-double receiverNoise(const parametresLiaison& liaison, const BruitAtmospherique& bruit, int k, int h, double f_mhz)
+double receiverNoise(const parametresLiaison& liaison, const BruitLiaison& bruit, int k, int h, double f_mhz)
 {
-    return bruitRecepteur(liaison.recepteur.categorieBruit, liaison.probabilites[k], h, liaison.recepteur.longitude_rad,
-                          f_mhz, liaison.largeurBande_hz, bruit);
+    return bruit.bruit(liaison.probabilites[k], h, f_mhz);
+}
+
+template <typename Critere>
+double searchOneHour(const ModeEtudie& mode, int k, int h, double seuil_db, char methode, const Critere& critere)
+{
+    const double found = rechercheFrequence([&](double f) { return critere(k, h, f); }, seuil_db, methode);
+    // An F mode cannot get below the frequency the E layer screens off.
+    return std::max(found, mode.ecran_mhz[k][h]);
 }
 
 template <typename Critere>
@@ -36,12 +42,15 @@ void searchEveryHour(const parametresLiaison& liaison, const ModeEtudie& mode, d
                      const Critere& critere, double frequence_mhz[kMaxProbabilities][kHours])
 {
     for (int k = 0; k < liaison.nombreProbabilites; ++k) {
-        for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
-            const double found = rechercheFrequence([&](double f) { return critere(k, h, f); }, seuil_db, methode);
-            // An F mode cannot get below the frequency the E layer screens off.
-            frequence_mhz[k][h] = std::max(found, mode.ecran_mhz[k][h]);
-        }
+        for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
+            frequence_mhz[k][h] = searchOneHour(mode, k, h, seuil_db, methode, critere);
     }
+}
+
+double signalBruit(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, int probabilite,
+                   double f_mhz, const BruitLiaison& bruit)
+{
+    return gainsModeSB(liaison, mode, k, h, f_mhz, bruit.bruit(probabilite, h, f_mhz)).signalBruit_db;
 }
 
 // Elevations of the mode's first hop at the high (e_a) and low (e_b) end of its band.
@@ -101,14 +110,20 @@ void rechercheFrequenceChamp(const parametresLiaison& liaison, const ModeEtudie&
 }
 
 void rechercheFrequenceSB(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
-                          const BruitAtmospherique& bruit, double frequence_mhz[kMaxProbabilities][kHours])
+                          const BruitLiaison& bruit, double frequence_mhz[kMaxProbabilities][kHours])
 {
     searchEveryHour(
         liaison, mode, seuil_db, 'S',
-        [&](int k, int h, double f) {
-            return gainsModeSB(liaison, mode, k, h, f, receiverNoise(liaison, bruit, k, h, f)).signalBruit_db;
-        },
+        [&](int k, int h, double f) { return signalBruit(liaison, mode, k, h, liaison.probabilites[k], f, bruit); },
         frequence_mhz);
+}
+
+double lufModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, int probabilite,
+                 double seuil_db, const BruitLiaison& bruit)
+{
+    return searchOneHour(mode, k, h, seuil_db, 'S', [&](int kk, int hh, double f) {
+        return signalBruit(liaison, mode, kk, hh, probabilite, f, bruit);
+    });
 }
 
 double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz, double ea_deg, double eb_deg)
@@ -123,7 +138,7 @@ double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz,
     return std::max(e_deg, kLowestElevation_deg);
 }
 
-void CHEMIN(const parametresLiaison& liaison, const BruitAtmospherique& bruit, const ModeEtudie& mode,
+void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode,
             EtatEtude& etat, resultatsHoraires& resultats, std::ostream* debug)
 {
     double luf[kMaxProbabilities][kHours] = {};

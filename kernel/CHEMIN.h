@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/BruitLiaison.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/ModeGeometry.h"
@@ -49,7 +49,12 @@ ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode
 void rechercheFrequenceChamp(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
                              double frequence_mhz[kMaxProbabilities][kHours]);
 void rechercheFrequenceSB(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
-                          const BruitAtmospherique& bruit, double frequence_mhz[kMaxProbabilities][kHours]);
+                          const BruitLiaison& bruit, double frequence_mhz[kMaxProbabilities][kHours]);
+
+// The LUF search of method 'S' for one probability slot k and hour h, the noise taken at
+// probabilite (the link's probability of slot k in the path study).
+double lufModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, int probabilite,
+                 double seuil_db, const BruitLiaison& bruit);
 
 // Elevation in degrees of the mode at f_mhz between its low-frequency elevation eb_deg
 // (reached where the loss is 100 dB) and its MUF elevation ea_deg; never below 0.5.
@@ -60,7 +65,7 @@ bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h);
 
 // Evaluates the mode and merges it into the link's results: MUF, LUF, the best mode
 // of every frequency, and the fallback MUF and LUF of hours where no mode opens.
-void CHEMIN(const parametresLiaison& liaison, const BruitAtmospherique& bruit, const ModeEtudie& mode,
+void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode,
             EtatEtude& etat, resultatsHoraires& resultats, std::ostream* debug);
 
 }  // namespace kernel

@@ -35,15 +35,7 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
 
     const AbsorptionMode* absorption = absorption_.get();
     mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
-    const double elevation_deg = geometrie.elevation_rad / kDegToRad;
-    const descriptionAntenne* emission = &etat.antenneEmission;
-    const descriptionAntenne* reception = &etat.antenneReception;
-    mode_.gainEmission = [emission, chemin, elevation_deg](double f) {
-        return gainAntenne(*emission, f, chemin, elevation_deg);
-    };
-    mode_.gainReception = [reception, chemin, elevation_deg](double f) {
-        return gainAntenne(*reception, f, chemin, elevation_deg);
-    };
+    gainsAntennes(etat, geometrie, chemin, mode_);
     const IonoMode* iono = iono_.get();
     mode_.couchesSaut = [iono](int k, int h, CoucheSaut* couches) {
         for (int p = 0; p < iono->nombrePoints; ++p)
@@ -51,7 +43,20 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
     };
 }
 
-void CHEMIN(KernelState& etat, const BruitAtmospherique& bruit, const GeometrieMode& geometrie, int chemin,
+void gainsAntennes(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode)
+{
+    const double elevation_deg = geometrie.elevation_rad / kDegToRad;
+    const descriptionAntenne* emission = &etat.antenneEmission;
+    const descriptionAntenne* reception = &etat.antenneReception;
+    mode.gainEmission = [emission, chemin, elevation_deg](double f) {
+        return gainAntenne(*emission, f, chemin, elevation_deg);
+    };
+    mode.gainReception = [reception, chemin, elevation_deg](double f) {
+        return gainAntenne(*reception, f, chemin, elevation_deg);
+    };
+}
+
+void CHEMIN(KernelState& etat, const BruitLiaison& bruit, const GeometrieMode& geometrie, int chemin,
             double longueur_km, EtatEtude& etude)
 {
     const CheminCiel path(etat, geometrie, chemin, longueur_km);

@@ -33,9 +33,12 @@ private:
     ModeEtudie mode_;
 };
 
+// The antenna gains of the link at the mode's elevation, into mode.
+void gainsAntennes(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode);
+
 // CHEMIN for path `chemin` of the link in `etat`: prepares the path, evaluates it and
 // merges it into etat.horaires (debug lines to etat.debug with option "D").
-void CHEMIN(KernelState& etat, const BruitAtmospherique& bruit, const GeometrieMode& geometrie, int chemin,
+void CHEMIN(KernelState& etat, const BruitLiaison& bruit, const GeometrieMode& geometrie, int chemin,
             double longueur_km, EtatEtude& etude);
 
 }  // namespace kernel

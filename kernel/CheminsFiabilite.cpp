@@ -1,7 +1,11 @@
 #include "kernel/CheminsFiabilite.h"
 
+#include "kernel/Absorption.h"
+#include "kernel/CHEMIN.h"
 #include "kernel/CheminCiel.h"
 #include "kernel/ClasseSol.h"
+#include "kernel/ControlPointIonosphere.h"
+#include "kernel/EcranCoucheE.h"
 #include "kernel/KernelState.h"
 
 namespace kernel {
@@ -11,39 +15,23 @@ namespace {
 constexpr double kCirconference_km = 40031.434;  // the reliability study's Earth circumference
 constexpr double kLongChemin_km = 16000.0;        // beyond, the long-path modes are studied
 
-// The link's parameters narrowed to one probability and one hour while a path is evaluated.
-class LiaisonRestreinte {
-public:
-    LiaisonRestreinte(parametresLiaison& liaison, int heure, int probabilite)
-        : liaison_(liaison),
-          nombre_(liaison.nombreProbabilites),
-          premiere_(liaison.probabilites[0]),
-          heures_{liaison.premiereHeure, liaison.derniereHeure} {
-        liaison_.nombreProbabilites = 1;
-        liaison_.probabilites[0] = probabilite;
-        liaison_.premiereHeure = heure;
-        liaison_.derniereHeure = heure;
-    }
-    ~LiaisonRestreinte() {
-        liaison_.nombreProbabilites = nombre_;
-        liaison_.probabilites[0] = premiere_;
-        liaison_.premiereHeure = heures_[0];
-        liaison_.derniereHeure = heures_[1];
-    }
-    LiaisonRestreinte(const LiaisonRestreinte&) = delete;
-    LiaisonRestreinte& operator=(const LiaisonRestreinte&) = delete;
-
-private:
-    parametresLiaison& liaison_;
-    int nombre_;
-    int premiere_;
-    int heures_[2];
-};
-
 }  // namespace
 
-CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitAtmospherique& bruit)
-    : etat_(etat), bruit_(bruit), geometrie_(std::make_unique<GeometrieMode[]>(kDernierModeEtudie + 1)) {
+// One path: its geometry, and what the hour held gives before any probability.
+struct CheminsFiabilite::Chemin {
+    bool utilise = false;
+    double longueur_km = 0.0;
+    GeometrieMode geometrie;
+    ModeEtudie mode;                 // the mode as the LUF search reads it, slot 0
+    int heure = -1;                  // the hour of the medians below
+    IonoModeHeure iono;
+    AbsorptionMedianes absorption;
+    double ecran_mhz = -1.0;         // median screening frequency (negative: none)
+    AbsorptionMode absorptionProbabilite;  // at the probability being evaluated
+};
+
+CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit)
+    : etat_(etat), bruit_(bruit), chemins_(std::make_unique<Chemin[]>(kDernierModeEtudie + 1)) {
     const parametresLiaison& l = etat.liaison;
     const grilleTerre& terre = etat.terre;
     const ClasseSolFn classe = [&terre](double lon, double lat) { return classeSol(lon, lat, terre); };
@@ -53,21 +41,42 @@ CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitAtmospherique& 
         const double longueur = long_ ? kCirconference_km - l.distance_km : l.distance_km;
         if (!modeCandidat(chemin, longueur)) continue;
         const double azimut = long_ ? l.azimutEmetteur_rad + kPi : l.azimutEmetteur_rad;
-        listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe,
-                   geometrie_[chemin]);
-        longueur_km_[chemin] = longueur;
-        utilise_[chemin] = geometrie_[chemin].elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
+        Chemin& c = chemins_[chemin];
+        listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe, c.geometrie);
+        c.longueur_km = longueur;
+        c.utilise = c.geometrie.elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
+        c.mode.chemin = chemin;
+        c.mode.mode = chemin;
+        c.mode.geometrie = &c.geometrie;
+        c.mode.longueur_km = longueur;
+        const AbsorptionMode* absorption = &c.absorptionProbabilite;
+        c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
+        gainsAntennes(etat, c.geometrie, chemin, c.mode);
     }
 }
 
+CheminsFiabilite::~CheminsFiabilite() = default;
+
+void CheminsFiabilite::prepareHeure(Chemin& c, int chemin, int heure) {
+    const parametresLiaison& l = etat_.liaison;
+    ionoMedianes(etat_, c.geometrie, heure, c.iono);
+    const ContexteAbsorption contexte{l.annee, l.mois, l.ir5, &etat_.geomCor};
+    c.absorption = absorptionMedianes(c.geometrie, contexte, heure);
+    c.ecran_mhz = ecranMedian(c.geometrie, facteurEcranMode(chemin, c.longueur_km), l.mois, l.ir5, heure);
+    c.heure = heure;
+}
+
 bool CheminsFiabilite::bande(int chemin, int heure, int probabilite, BandeLiaison& bande) {
-    if (chemin < 1 || chemin > kDernierModeEtudie || !utilise_[chemin]) return false;
-    LiaisonRestreinte restreinte(etat_.liaison, heure, probabilite);
-    const CheminCiel ciel(etat_, geometrie_[chemin], chemin, longueur_km_[chemin]);
-    double luf[kMaxProbabilities][kHours] = {};
-    rechercheFrequenceSB(etat_.liaison, ciel.mode(), etat_.liaison.seuil, bruit_, luf);
-    bande.muf_mhz = ciel.mode().muf_mhz[0][heure];
-    bande.luf_mhz = luf[0][heure];
+    if (chemin < 1 || chemin > kDernierModeEtudie || !chemins_[chemin].utilise) return false;
+    if (heure < 0 || heure >= kHours) return false;
+    Chemin& c = chemins_[chemin];
+    if (c.heure != heure) prepareHeure(c, chemin, heure);
+    bande.muf_mhz = mufProbabilite(etat_, c.geometrie, c.iono, heure, probabilite);
+    c.absorptionProbabilite = absorptionProbabilites(c.absorption, 1, &probabilite);
+    double ecran[kMaxProbabilities];
+    ecranProbabilites(c.ecran_mhz, 1, &probabilite, ecran);
+    c.mode.ecran_mhz[0][heure] = ecran[0];
+    bande.luf_mhz = lufModeSB(etat_.liaison, c.mode, 0, heure, probabilite, etat_.liaison.seuil, bruit_);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The sky-wave paths of a link for the reliability study: the geometry of every path the
-// study uses, built once, then the MUF and LUF of a path at any hour and probability.
+// study uses, built once; per hour what does not depend on the probability (the maps at the
+// reflection points, the absorption indices, the E-layer screening), built once; then the MUF
+// and LUF of a path at any probability of that hour.
 
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/BruitLiaison.h"
 #include "kernel/FiabiliteHeure.h"
 #include "kernel/ModeGeometry.h"
 #include "kernel/ModeTable.h"
@@ -17,7 +19,11 @@ class CheminsFiabilite {
 public:
     // etat is the link (its parameters, maps and antennas); it is borrowed for the calls to
     // bande, which evaluate one probability and hour at a time.
-    CheminsFiabilite(KernelState& etat, const BruitAtmospherique& bruit);
+    CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit);
+    ~CheminsFiabilite();
+
+    CheminsFiabilite(const CheminsFiabilite&) = delete;
+    CheminsFiabilite& operator=(const CheminsFiabilite&) = delete;
 
     // Path 1..25 at an hour and a probability in percent: its mode MUF from the ionosphere
     // and its LUF where its signal-to-noise ratio reaches the required one. False when the
@@ -26,11 +32,12 @@ public:
     bool bande(int chemin, int heure, int probabilite, BandeLiaison& bande);
 
 private:
+    struct Chemin;
+    void prepareHeure(Chemin& c, int chemin, int heure);
+
     KernelState& etat_;
-    const BruitAtmospherique& bruit_;
-    bool utilise_[kDernierModeEtudie + 1] = {};
-    double longueur_km_[kDernierModeEtudie + 1] = {};
-    std::unique_ptr<GeometrieMode[]> geometrie_;
+    const BruitLiaison& bruit_;
+    std::unique_ptr<Chemin[]> chemins_;
 };
 
 }  // namespace kernel

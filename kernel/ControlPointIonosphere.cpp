@@ -26,44 +26,84 @@ double polynome(const double (&a)[6], double s)
 class PointCalcul {
 public:
     PointCalcul(const KernelState& etat, const GeometrieMode& g, const CoefficientsMuf& c)
-        : etat_(etat), g_(g), c_(c), liaison_(etat.liaison),
-          nProb_(std::clamp(etat.liaison.nombreProbabilites, 0, kMaxProbabilities)) {}
+        : etat_(etat), g_(g), c_(c), liaison_(etat.liaison) {}
 
-    void calcule(const PointReflexion& p, int first, int last, IonoPoint& out) const
+    // The point's medians at hour h.
+    MedianesPoint medianes(const PointReflexion& p, int h) const
+    {
+        MedianesPoint m;
+        m.couche = p.couche;
+        switch (p.couche) {
+        case 'E':
+        case 'M':
+            m.fc_mhz = foE(p.lon_rad, p.lat_rad, liaison_.mois, liaison_.ir5, h);
+            m.base_mhz = c_.c1 * m.fc_mhz;
+            break;
+        case 'S':
+            sporadique(p, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad), h, m);
+            break;
+        default: {
+            const double mu = inclinaisonModifiee(p.inclinaison_rad, p.lat_rad);
+            m.m3000 = evaluerCarte(etat_.usk.m3000, p.lon_rad, p.lat_rad, mu, h);
+            m.hauteurF_km = evaluerCarte(etat_.usk.hpF, p.lon_rad, p.lat_rad, mu, h);
+            m.fc_mhz = evaluerCarte(etat_.usk.foF2, p.lon_rad, p.lat_rad, mu, h);
+            m.base_mhz = (c_.c3 * m.m3000 + c_.c2) * m.fc_mhz;
+            const RapportsNiveau r =
+                rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
+            m.rL = r.rL;
+            m.rU = r.rU;
+            break;
+        }
+        }
+        return m;
+    }
+
+    // The critical frequency and operational MUF of the point at each of nProb probabilities.
+    void aProbabilites(const PointReflexion& p, const MedianesPoint& m, int h, int nProb, const int* probabilites,
+                       double* fc, double* muf) const
+    {
+        double base[kMaxProbabilities] = {};
+        fc[0] = m.fc_mhz;
+        base[0] = m.base_mhz;
+        switch (m.couche) {
+        case 'E':
+        case 'M':
+            decileCoucheE(fc, nProb, probabilites);
+            decileCoucheE(base, nProb, probabilites);
+            break;
+        case 'S':
+            if (m.vide) {
+                std::fill(fc, fc + kMaxProbabilities, 0.0);
+                std::fill(base, base + kMaxProbabilities, 0.0);
+                break;
+            }
+            decileMuf(fc, m.rL, m.rU, nProb, probabilites);
+            decileMuf(base, m.rL, m.rU, nProb, probabilites);
+            break;
+        default:
+            decileNiveau(fc, RapportsNiveau{m.rL, m.rU}, nProb, probabilites);
+            decileNiveau(base, RapportsNiveau{m.rL, m.rU}, nProb, probabilites);
+            break;
+        }
+        for (int k = 0; k < nProb; ++k)
+            muf[k] = operationnelle(p, base[k], h);
+    }
+
+    void calcule(const PointReflexion& p, int first, int last, int nProb, IonoPoint& out) const
     {
         out.couche = p.couche;
-        const double mu = inclinaisonModifiee(p.inclinaison_rad, p.lat_rad);
         for (int h = first; h <= last; ++h) {
+            const MedianesPoint m = medianes(p, h);
+            if (m.couche != 'E' && m.couche != 'M' && m.couche != 'S') {
+                out.m3000[h] = m.m3000;
+                out.hauteurF_km[h] = m.hauteurF_km;
+            }
             double fc[kMaxProbabilities] = {};
-            double base[kMaxProbabilities] = {};
-            switch (p.couche) {
-            case 'E':
-            case 'M': {
-                fc[0] = foE(p.lon_rad, p.lat_rad, liaison_.mois, liaison_.ir5, h);
-                base[0] = c_.c1 * fc[0];
-                decileCoucheE(fc, nProb_, liaison_.probabilites);
-                decileCoucheE(base, nProb_, liaison_.probabilites);
-                break;
-            }
-            case 'S':
-                sporadique(p, mu, h, fc, base);
-                break;
-            default: {
-                const double m3 = evaluerCarte(etat_.usk.m3000, p.lon_rad, p.lat_rad, mu, h);
-                out.m3000[h] = m3;
-                out.hauteurF_km[h] = evaluerCarte(etat_.usk.hpF, p.lon_rad, p.lat_rad, mu, h);
-                fc[0] = evaluerCarte(etat_.usk.foF2, p.lon_rad, p.lat_rad, mu, h);
-                base[0] = (c_.c3 * m3 + c_.c2) * fc[0];
-                const RapportsNiveau r =
-                    rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
-                decileNiveau(fc, r, nProb_, liaison_.probabilites);
-                decileNiveau(base, r, nProb_, liaison_.probabilites);
-                break;
-            }
-            }
-            for (int k = 0; k < nProb_; ++k) {
+            double muf[kMaxProbabilities] = {};
+            aProbabilites(p, m, h, nProb, liaison_.probabilites, fc, muf);
+            for (int k = 0; k < nProb; ++k) {
                 out.fc_mhz[k][h] = fc[k];
-                out.mufOperationnelle_mhz[k][h] = operationnelle(p, base[k], h);
+                out.mufOperationnelle_mhz[k][h] = muf[k];
             }
         }
     }
@@ -71,24 +111,21 @@ public:
 private:
     // Sporadic-E point: the median and the two deciles of the maps; no
     // sporadic-E layer where the median map gives nothing positive.
-    void sporadique(const PointReflexion& p, double mu, int h, double* fc, double* base) const
+    void sporadique(const PointReflexion& p, double mu, int h, MedianesPoint& m) const
     {
         const double median = evaluerCarte(etat_.usk.es50, p.lon_rad, p.lat_rad, mu, h);
         if (!(median > 0.0)) {
-            std::fill(fc, fc + kMaxProbabilities, 0.0);
-            std::fill(base, base + kMaxProbabilities, 0.0);
+            m.vide = true;
             return;
         }
         double upper = std::max(evaluerCarte(etat_.usk.es10, p.lon_rad, p.lat_rad, mu, h), median);
         double lower = evaluerCarte(etat_.usk.es90, p.lon_rad, p.lat_rad, mu, h);
         lower = std::min({lower, 4.0, median});
         upper = std::min(median + 0.3174 * (upper - median), 10.0);
-        const double rL = upper / median;
-        const double rU = lower / median;
-        fc[0] = median;
-        base[0] = c_.c1 * median;
-        decileMuf(fc, rL, rU, nProb_, liaison_.probabilites);
-        decileMuf(base, rL, rU, nProb_, liaison_.probabilites);
+        m.rL = upper / median;
+        m.rU = lower / median;
+        m.fc_mhz = median;
+        m.base_mhz = c_.c1 * median;
     }
 
     double operationnelle(const PointReflexion& p, double base_mhz, int h) const
@@ -107,7 +144,6 @@ private:
     const GeometrieMode& g_;
     CoefficientsMuf c_;
     const parametresLiaison& liaison_;
-    int nProb_;
 };
 
 }  // namespace
@@ -141,11 +177,33 @@ void ionoPointControle(const KernelState& etat, const GeometrieMode& g, IonoMode
     for (int i = 0; i < iono.nombrePoints; ++i) {
         IonoPoint& point = iono.point[i];
         point = IonoPoint{};
-        calcul.calcule(g.reflexion[i], first, last, point);
+        calcul.calcule(g.reflexion[i], first, last, nProb, point);
         for (int k = 0; k < nProb; ++k)
             for (int h = first; h <= last; ++h)
                 iono.muf_mhz[k][h] = std::min(iono.muf_mhz[k][h], point.mufOperationnelle_mhz[k][h]);
     }
+}
+
+void ionoMedianes(const KernelState& etat, const GeometrieMode& g, int heure, IonoModeHeure& medianes)
+{
+    medianes.nombrePoints = std::clamp(g.nReflexion, 0, kMaxPointsReflexion);
+    const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
+    for (int i = 0; i < medianes.nombrePoints; ++i)
+        medianes.point[i] = calcul.medianes(g.reflexion[i], heure);
+}
+
+double mufProbabilite(const KernelState& etat, const GeometrieMode& g, const IonoModeHeure& medianes, int heure,
+                      int probabilite)
+{
+    const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
+    double muf = kMufInfinie_mhz;
+    for (int i = 0; i < medianes.nombrePoints; ++i) {
+        double fc[kMaxProbabilities] = {};
+        double point[kMaxProbabilities] = {};
+        calcul.aProbabilites(g.reflexion[i], medianes.point[i], heure, 1, &probabilite, fc, point);
+        muf = std::min(muf, point[0]);
+    }
+    return muf;
 }
 
 }  // namespace kernel

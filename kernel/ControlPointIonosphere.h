@@ -30,6 +30,25 @@ struct IonoMode {
     double muf_mhz[kMaxProbabilities][kHours] = {};  // mode MUF
 };
 
+// A reflection point at one hour before any probability: the medians of its critical
+// frequency and basic MUF, and the ratios that move them to a probability.
+struct MedianesPoint {
+    char couche = 'F';
+    bool vide = false;            // 'S': no sporadic-E layer at the point
+    double fc_mhz = 0.0;          // median critical frequency
+    double base_mhz = 0.0;        // median basic MUF
+    double rL = 0.0;              // ratio reached at 30 % ('S', 'F')
+    double rU = 0.0;              // ratio reached at 90 % ('S', 'F')
+    double m3000 = 0.0;           // M(3000)F2 ('F')
+    double hauteurF_km = 0.0;     // F-layer height ('F')
+};
+
+// The reflection points of a mode at one hour.
+struct IonoModeHeure {
+    int nombrePoints = 0;
+    MedianesPoint point[kMaxPointsReflexion];
+};
+
 // Coefficients of the basic MUF from the elevation of the mode.
 struct CoefficientsMuf {
     double c1;  // E-layer factor
@@ -41,5 +60,13 @@ CoefficientsMuf coefficientsMuf(double beta_rad);
 // Fills `iono` for the hours and probabilities of the link in `etat`, with
 // the transmitter's power and antenna.
 void ionoPointControle(const KernelState& etat, const GeometrieMode& geometrie, IonoMode& iono);
+
+// The medians of the mode's reflection points at hour heure, from the maps.
+void ionoMedianes(const KernelState& etat, const GeometrieMode& geometrie, int heure, IonoModeHeure& medianes);
+
+// The mode MUF at one probability in percent from the hour's medians: what
+// ionoPointControle gives for a link of that single probability.
+double mufProbabilite(const KernelState& etat, const GeometrieMode& geometrie, const IonoModeHeure& medianes,
+                      int heure, int probabilite);
 
 }  // namespace kernel

@@ -14,6 +14,16 @@ namespace kernel {
 //   longueur_km   path length the mode covers
 //   mois, ir5     month and solar index of the link
 //   probabilites  nombre probabilities in percent
+// The screening frequency of the mode at hour h at the median: the highest foE times the
+// factor over its E-layer crossings; negative when it crosses none.
+double ecranMedian(const GeometrieMode& geometrie, double facteur, int mois, int ir5, int h);
+
+// The screening factor of the mode (a fraction of foE).
+double facteurEcranMode(int mode, double longueur_km);
+
+// The screening frequency at each of the probabilities from ecranMedian.
+void ecranProbabilites(double median, int nombre, const int* probabilites, double* valeurs);
+
 void frequenceEcran(const GeometrieMode& geometrie, int mode, double longueur_km, int mois, int ir5,
                     int nombre, const int* probabilites, int premiereHeure, int derniereHeure,
                     double ecran_mhz[kMaxProbabilities][kHours]);

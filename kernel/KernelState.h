@@ -5,6 +5,7 @@
 // results; physics routines should stay pure functions of the values taken from here.
 // The state is large (about 1 MB): make it once per run on the heap (std::make_unique).
 
+#include "kernel/BruitAtmospherique.h"
 #include "kernel/cartesUsk.h"
 #include "kernel/descriptionAntenne.h"
 #include "kernel/grilleGeomCor.h"
@@ -31,6 +32,7 @@ struct KernelState {
     grilleGeomCor geomCor;               // corrected geomagnetic grid (loaded at start-up)
     grilleTerre terre;                   // ground-class series (loaded at start-up)
     cartesUsk usk;                       // ionospheric maps of the month and IR5
+    BruitAtmospherique bruit;            // the month's atmospheric noise at the receiver (path study)
     std::string repertoireDonnees;       // data directory, "<kernel path>/data"
     TraceOutput* trace = nullptr;        // progress lines (always set during a run)
     std::ostream* debug = nullptr;       // debug lines of the path study (option "D" only)

@@ -1,7 +1,6 @@
 #include "kernel/OndeSolLiaison.h"
 
 #include "kernel/AntennaGain.h"
-#include "kernel/BruitRecepteur.h"
 #include "kernel/KernelState.h"
 
 #include <utility>
@@ -15,7 +14,7 @@ constexpr int kModeCourt = 1;  // any short-path mode: the diagrams' first direc
 
 }  // namespace
 
-OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit,
+OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitLiaison& bruit,
                                GainHorizontal gainEmission, GainHorizontal gainReception)
     : liaison_(liaison),
       bruit_(bruit),
@@ -29,9 +28,7 @@ OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmo
 }
 
 double OndeSolLiaison::bruit(double frequence_mhz, int probabilite, int heure) const {
-    return bruitRecepteur(liaison_.recepteur.categorieBruit, probabilite, heure,
-                          liaison_.recepteur.longitude_rad, frequence_mhz, liaison_.largeurBande_hz,
-                          bruit_);
+    return bruit_.bruit(probabilite, heure, frequence_mhz);
 }
 
 ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, double bruit_db) const {
@@ -115,7 +112,7 @@ void OndeSolLiaison::chemin(int slotProbabilite, int heure, resultatsHoraires& r
         resultats, etat, debug);
 }
 
-OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitAtmospherique& bruit) {
+OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& bruit) {
     const descriptionAntenne& emission = etat.antenneEmission;
     const descriptionAntenne& reception = etat.antenneReception;
     return OndeSolLiaison(

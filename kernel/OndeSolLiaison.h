@@ -3,7 +3,7 @@
 // its values at any frequency, probability and hour, the search of its limit per probability
 // and hour, and its entry into the link's results.
 
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/BruitLiaison.h"
 #include "kernel/ChampOndeSol.h"
 #include "kernel/EtudeOndeSol.h"
 #include "kernel/LimiteOndeSol.h"
@@ -21,7 +21,7 @@ using GainHorizontal = std::function<double(double frequence_mhz)>;
 
 class OndeSolLiaison {
 public:
-    OndeSolLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit,
+    OndeSolLiaison(const parametresLiaison& liaison, const BruitLiaison& bruit,
                    GainHorizontal gainEmission, GainHorizontal gainReception);
 
     // Noise at the receiver, dB(uV/m), at a probability in percent and an hour.
@@ -49,7 +49,7 @@ private:
     EntreeOndeSol entree(int type, int slotProbabilite, int heure) const;
 
     const parametresLiaison& liaison_;
-    const BruitAtmospherique& bruit_;
+    const BruitLiaison& bruit_;
     GainHorizontal gainEmission_;
     GainHorizontal gainReception_;
     PointsReference reference_;
@@ -58,6 +58,6 @@ private:
 
 // The ground wave of the link in etat, with its antennas' gains at elevation 0 towards the
 // other station (a measured diagram in its short-path direction).
-OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitAtmospherique& bruit);
+OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& bruit);
 
 }  // namespace kernel

@@ -2,7 +2,7 @@
 
 #include "kernel/AngleWrap.h"
 #include "kernel/BruitAtmospherique.h"
-#include "kernel/BruitRecepteur.h"
+#include "kernel/BruitLiaison.h"
 #include "kernel/CheminCiel.h"
 #include "kernel/ClasseSol.h"
 #include "kernel/EtatEtude.h"
@@ -76,15 +76,12 @@ void modeleGeometrique(const KernelState& etat, GeometrieLiaison& geo)
 }
 
 // Noise at every link frequency, probability and computed hour.
-void bruitFrequences(const parametresLiaison& l, const BruitAtmospherique& bruit, EtatEtude& etude)
+void bruitFrequences(const parametresLiaison& l, const BruitLiaison& bruit, EtatEtude& etude)
 {
     for (int i = 0; i < l.nombreFrequences; ++i)
         for (int k = 0; k < l.nombreProbabilites; ++k)
             for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
-                etude.bruitHoraire_db[i][k][h] =
-                    bruitRecepteur(l.recepteur.categorieBruit, l.probabilites[k], h,
-                                   l.recepteur.longitude_rad, l.frequences_mhz[i],
-                                   l.largeurBande_hz, bruit);
+                etude.bruitHoraire_db[i][k][h] = bruit.bruit(l.probabilites[k], h, l.frequences_mhz[i]);
 }
 
 void initialiseHeures(const parametresLiaison& l, resultatsHoraires& r, EtatEtude& etude)
@@ -119,7 +116,7 @@ std::string ligneChemin(int chemin, const char* nom)
 }
 
 void cheminCiel(KernelState& etat, const GeometrieLiaison& geo, int chemin,
-                const BruitAtmospherique& bruit, EtatEtude& etude)
+                const BruitLiaison& bruit, EtatEtude& etude)
 {
     const parametresLiaison& l = etat.liaison;
     if (geo.estLong(chemin) && !geo.cheminLong)
@@ -166,8 +163,9 @@ void etudeChemins(KernelState& etat)
     modeleGeometrique(etat, *geo);
 
     // The month's atmospheric noise at the receiver.
-    const BruitAtmospherique bruit =
-        CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
+    // The month's atmospheric noise at the receiver, kept for the reliability study.
+    etat.bruit = CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
+    const BruitLiaison bruit(l, etat.bruit);
 
     std::unique_ptr<OndeSolLiaison> onde;
     if (l.ondeSol) {

@@ -1,6 +1,6 @@
 #include "kernel/etudeFiabilite.h"
 
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/BruitLiaison.h"
 #include "kernel/CheminsFiabilite.h"
 #include "kernel/FiabiliteHoraire.h"
 #include "kernel/KernelState.h"
@@ -12,8 +12,8 @@ namespace kernel {
 
 void etudeFiabilite(KernelState& etat) {
     const parametresLiaison& l = etat.liaison;
-    const BruitAtmospherique bruit =
-        CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
+    // The month's noise as the path study loaded it.
+    const BruitLiaison bruit(l, etat.bruit);
     std::unique_ptr<OndeSolLiaison> onde;
     if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
     CheminsFiabilite chemins(etat, bruit);

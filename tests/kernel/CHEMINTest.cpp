@@ -87,7 +87,7 @@ protected:
 
 TEST_F(CHEMINTest, OpenModeSetsMufLufAndTheFrequenciesInItsBand)
 {
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     EXPECT_TRUE(etat->ouvertureMode[0][kHour]);
     EXPECT_EQ(results->muf_mhz[0][kHour], 15.0);
     EXPECT_EQ(results->mufMode[0][kHour].str(), "1F     ");
@@ -111,7 +111,7 @@ TEST_F(CHEMINTest, OpenModeSetsMufLufAndTheFrequenciesInItsBand)
 
 TEST_F(CHEMINTest, ValueChainAtALinkFrequency)
 {
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     const double loss = 20.0 * 20.0 / 81.0 + 20.0 * geometrie.termeA;  // one hop: no ground reflection
     EXPECT_NEAR(results->perte_db[1][0][kHour], loss, 1e-9);
     EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 10.0, 1e-9);
@@ -123,7 +123,7 @@ TEST_F(CHEMINTest, ABestRatioAtOrBelowZeroIsRecorded)
     link.seuil = -12.0;
     link.emetteur.puissance_kw = 0.001;  // -30 dB: the ratio at 9 MHz falls below 0 dB
     etat->bruitHoraire_db[1][0][kHour] = 60.0;
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     ASSERT_FALSE(aucunMode(*results, 1, 0, kHour));
     EXPECT_LT(results->signalBruit_db[1][0][kHour], 0.0);
     EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
@@ -133,25 +133,25 @@ TEST_F(CHEMINTest, GroundWaveAlreadyRecordedIsKeptAgainstAWeakerMode)
 {
     results->mode[1][0][kHour].set("sol");
     results->signalBruit_db[1][0][kHour] = 90.0;
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     EXPECT_EQ(results->mode[1][0][kHour].str(), "sol    ");
 }
 
 TEST_F(CHEMINTest, OnlyAStrictlyBetterModeReplacesTheRecordedOne)
 {
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     ModeEtudie same = mode;
     same.mode = 2;  // "2F" with exactly the same values
-    CHEMIN(link, noise, same, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), same, *etat, *results, nullptr);
     EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
     gain_db = 1.0;
-    CHEMIN(link, noise, same, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), same, *etat, *results, nullptr);
     EXPECT_EQ(results->mode[1][0][kHour].str(), "2F     ");
 }
 
 TEST_F(CHEMINTest, ClosedModeFeedsOnlyTheFallback)
 {
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     EXPECT_FALSE(etat->ouvertureMode[0][kClosedHour]);
     EXPECT_EQ(results->muf_mhz[0][kClosedHour], 0.0);
     EXPECT_EQ(results->luf_mhz[0][kClosedHour], 1.0E20);
@@ -163,7 +163,7 @@ TEST_F(CHEMINTest, ClosedModeFeedsOnlyTheFallback)
 TEST_F(CHEMINTest, ModeBelowTheMinimumElevationIsSkipped)
 {
     link.elevationMinLiaison_deg = 80.0;
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     EXPECT_FALSE(etat->ouvertureMode[0][kHour]);
     EXPECT_EQ(results->muf_mhz[0][kHour], 0.0);
     EXPECT_EQ(etat->mufRepli_mhz[0][kClosedHour], 0.0);
@@ -173,7 +173,7 @@ TEST_F(CHEMINTest, ScreeningRaisesTheLuf)
 {
     for (int h = 0; h < kHours; ++h)
         mode.ecran_mhz[0][h] = 12.0;
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     EXPECT_EQ(results->luf_mhz[0][kHour], 12.0);
     EXPECT_TRUE(aucunMode(*results, 1, 0, kHour));  // 9 MHz is screened off
 }
@@ -181,7 +181,7 @@ TEST_F(CHEMINTest, ScreeningRaisesTheLuf)
 TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure)
 {
     std::ostringstream out;
-    CHEMIN(link, noise, mode, *etat, *results, &out);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, &out);
     const std::string text = out.str();
     EXPECT_NE(text.find(" 1 1F      12:00  50   9.00"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n"), std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure)
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
     try {
-        CHEMIN(link, noise, mode, *etat, *results, &broken);
+        CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, &broken);
         FAIL() << "a failed debug write must end the run";
     } catch (const KernelError& e) {
         EXPECT_EQ(e.routine(), "CHEMIN");
@@ -200,7 +200,7 @@ TEST_F(CHEMINTest, PropagationLossMethodFindsTheLufAtTheMaximumLoss)
 {
     link.methode = 'A';
     link.seuil = 20.0 * geometrie.termeA + 16.0;  // X(f) = 20 / f^2 reaches 0.8 at 5 MHz
-    CHEMIN(link, noise, mode, *etat, *results, nullptr);
+    CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     const double luf = results->luf_mhz[0][kHour];
     EXPECT_NEAR(luf, 5.0, 0.1);
     // Within 0.3 dB of the maximum loss, as the search promises.

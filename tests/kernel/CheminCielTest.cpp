@@ -70,7 +70,7 @@ TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint)
 TEST_F(CheminCielTest, SearchesOnTheMapsPath)
 {
     double luf[kMaxProbabilities][kHours] = {};
-    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, noise, luf);
+    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), luf);
     const double muf = path->mode().muf_mhz[1][kNoon];
     EXPECT_GE(luf[1][kNoon], 2.0);
     EXPECT_LT(luf[1][kNoon], muf);
@@ -78,13 +78,13 @@ TEST_F(CheminCielTest, SearchesOnTheMapsPath)
     // Ten times the power lowers the LUF.
     etat->liaison.emetteur.puissance_kw = 100.0;
     double lufStrong[kMaxProbabilities][kHours] = {};
-    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, noise, lufStrong);
+    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), lufStrong);
     EXPECT_LE(lufStrong[1][kNoon], luf[1][kNoon]);
 }
 
 TEST_F(CheminCielTest, EvaluationFillsTheLinkResults)
 {
-    CHEMIN(*etat, noise, geometrie, 1, kLength_km, *etude);
+    CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
     const resultatsHoraires& r = etat->horaires;
     EXPECT_TRUE(etude->ouvertureMode[1][kNoon]);
     EXPECT_GT(r.muf_mhz[0][kNoon], r.muf_mhz[1][kNoon]);

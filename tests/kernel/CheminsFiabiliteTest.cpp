@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace kernel {
 namespace {
@@ -28,7 +29,8 @@ std::unique_ptr<KernelState> liaisonJanvier() {
 
 TEST(CheminsFiabiliteTest, UsesThePathsWhoseWindowHoldsTheLink) {
     auto etat = liaisonJanvier();
-    const BruitAtmospherique bruit;
+    const BruitAtmospherique atmospherique;
+    const BruitLiaison bruit(etat->liaison, atmospherique);
     CheminsFiabilite chemins(*etat, bruit);
     BandeLiaison b;
     EXPECT_TRUE(chemins.bande(1, kMidi, 50, b));    // 1F: 0 to 3500 km
@@ -40,7 +42,8 @@ TEST(CheminsFiabiliteTest, UsesThePathsWhoseWindowHoldsTheLink) {
 
 TEST(CheminsFiabiliteTest, OneProbabilityGivesWhatTheWholeLinkGives) {
     auto etat = liaisonJanvier();
-    const BruitAtmospherique bruit;
+    const BruitAtmospherique atmospherique;
+    const BruitLiaison bruit(etat->liaison, atmospherique);
     CheminsFiabilite chemins(*etat, bruit);
     BandeLiaison a50, a90;
     ASSERT_TRUE(chemins.bande(1, kMidi, 50, a50));
@@ -64,6 +67,27 @@ TEST(CheminsFiabiliteTest, OneProbabilityGivesWhatTheWholeLinkGives) {
     EXPECT_DOUBLE_EQ(a50.luf_mhz, luf[1][kMidi]);
     EXPECT_LT(a90.muf_mhz, a50.muf_mhz);  // a higher probability narrows the band
     EXPECT_LT(a50.luf_mhz, a50.muf_mhz);
+}
+
+// What an hour keeps of a path is rebuilt for the next hour: hours asked in turn give what a
+// fresh set of paths gives for each.
+TEST(CheminsFiabiliteTest, HoursAskedInTurnGiveWhatEachGivesAlone) {
+    auto etat = liaisonJanvier();
+    const BruitAtmospherique atmospherique;
+    const BruitLiaison bruit(etat->liaison, atmospherique);
+    CheminsFiabilite enAlternance(*etat, bruit);
+    const int heures[] = {kMidi, 3, kMidi, 20, 3};
+    for (int h : heures) {
+        for (int p : {30, 62, 95}) {
+            SCOPED_TRACE(std::to_string(h) + " h, " + std::to_string(p) + " %");
+            CheminsFiabilite seul(*etat, bruit);
+            BandeLiaison a, b;
+            ASSERT_TRUE(enAlternance.bande(2, h, p, a));
+            ASSERT_TRUE(seul.bande(2, h, p, b));
+            EXPECT_EQ(a.muf_mhz, b.muf_mhz);
+            EXPECT_EQ(a.luf_mhz, b.luf_mhz);
+        }
+    }
 }
 
 }  // namespace

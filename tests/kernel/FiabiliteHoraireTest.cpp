@@ -54,7 +54,8 @@ TEST(FiabiliteHoraireTest, GroundWaveAloneWithTheGroundFlag) {
     liaison.conductivite_sm = 5.0;
     liaison.distanceOndeSol_km = 100;
     liaison.emetteur.puissance_kw = 1.5;
-    BruitAtmospherique bruit;
+    const BruitAtmospherique atmospherique;
+    const BruitLiaison bruit(liaison, atmospherique);
     const OndeSolLiaison onde(liaison, bruit, [](double) { return 0.0; }, [](double) { return 0.0; });
     const BandeLiaison b = fiabiliteHoraire(3, 50, liaison, &onde, cheminsEssai);
     EXPECT_EQ(b.luf_mhz, 2.0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace kernel {
 namespace {
@@ -37,11 +38,17 @@ protected:
         resultats = std::make_unique<resultatsHoraires>();
         effaceResultatsHoraires(*resultats, 0, 23);
     }
-    OndeSolLiaison onde() const {
-        return OndeSolLiaison(liaison, bruit, [](double) { return 0.0; }, [](double) { return 0.0; });
+    OndeSolLiaison onde() {
+        return OndeSolLiaison(liaison, bruitLiaison(), [](double) { return 0.0; }, [](double) { return 0.0; });
+    }
+    // The receiver's noise for the link as it stands; kept as long as the fixture.
+    const BruitLiaison& bruitLiaison() {
+        bruits.push_back(std::make_unique<BruitLiaison>(liaison, bruit));
+        return *bruits.back();
     }
     parametresLiaison liaison;
     BruitAtmospherique bruit;
+    std::vector<std::unique_ptr<BruitLiaison>> bruits;
     std::unique_ptr<resultatsHoraires> resultats;
 };
 
@@ -105,7 +112,7 @@ TEST_F(OndeSolLiaisonTest, LinkAntennasGiveTheirGainsAtElevationZero) {
     etat->antenneEmission.gainConstant_db = 3;
     etat->antenneReception.type = kAntenneGainConstant;
     etat->antenneReception.gainConstant_db = -2;
-    const OndeSolLiaison avecAntennes = ondeSolDeLaLiaison(*etat, bruit);
+    const OndeSolLiaison avecAntennes = ondeSolDeLaLiaison(*etat, bruitLiaison());
     const OndeSolLiaison isotropes = onde();
     EXPECT_NEAR(avecAntennes.valeurs(7.0, 20.0).champ_db, isotropes.valeurs(7.0, 20.0).champ_db + 1.0,
                 1e-9);
