@@ -12,17 +12,25 @@ namespace {
 
 constexpr int kLinkNameColumns = 40;
 
-// Writes the lines of the result text, each with CR LF and flushed; a failed write ends the
-// run with code 4102.
+// Writes the lines of the result text, each with CR LF, and flushes the whole text once at its
+// end (a write per line costs a system call each); a failed write ends the run with code 4102.
 class ResultWriter {
 public:
     ResultWriter(std::ostream& out, const std::string& name) : out_(out), name_(name) {}
     void line(const std::string& text) {
-        out_ << text << "\r\n" << std::flush;
-        if (!out_) erreur("sortieRes", 4102, "erreur \xE9""criture du fichier resultat : " + name_);
+        out_ << text << "\r\n";
+        verifie();
+    }
+    void fin() {
+        out_.flush();
+        verifie();
     }
 
 private:
+    void verifie() {
+        if (!out_) erreur("sortieRes", 4102, "erreur \xE9""criture du fichier resultat : " + name_);
+    }
+
     std::ostream& out_;
     const std::string& name_;
 };
@@ -177,6 +185,7 @@ void sortieRes(std::ostream& out, const std::string& nomFichier, const KernelSta
         w.line("consultez le fichier de debug : " + withoutTrailingBlanks(l.fichierDebug));
     }
     w.line(l.derniereLiaison ? "#94" : "#98");
+    w.fin();
 }
 
 }  // namespace kernel

@@ -283,5 +283,42 @@ TEST_F(SortieResTest, FailedWriteEndsWithCode4102) {
     }
 }
 
+// A stream buffer that keeps what it is given, counts the flushes, and can refuse them.
+class FlushCounter : public std::stringbuf {
+public:
+    explicit FlushCounter(bool refuse) : refuse_(refuse) {}
+    int flushes = 0;
+
+protected:
+    int sync() override {
+        ++flushes;
+        return refuse_ ? -1 : std::stringbuf::sync();
+    }
+
+private:
+    bool refuse_;
+};
+
+TEST_F(SortieResTest, TheWholeTextIsFlushedOnceAtItsEnd) {
+    FlushCounter buffer(false);
+    std::ostream out(&buffer);
+    sortieRes(out, "stdout", *etat_, timing_);
+    EXPECT_EQ(buffer.flushes, 1);
+    std::ostringstream reference;
+    sortieRes(reference, "stdout", *etat_, timing_);
+    EXPECT_EQ(buffer.str(), reference.str());
+}
+
+TEST_F(SortieResTest, AFlushThatFailsEndsWithCode4102) {
+    FlushCounter buffer(true);
+    std::ostream out(&buffer);
+    try {
+        sortieRes(out, "resultat.txt", *etat_, timing_);
+        FAIL() << "no error raised";
+    } catch (const KernelError& e) {
+        EXPECT_EQ(e.code(), 4102);
+    }
+}
+
 }  // namespace
 }  // namespace kernel
