@@ -21,7 +21,8 @@ constexpr int kDebugWriteError = 4202;
 double pathLoss(const ModeEtudie& mode, int k, int h, double f_mhz)
 {
     const GeometrieMode& g = *mode.geometrie;
-    return perteMode(mode.absorption(k, h, f_mhz), g.termeA, pertesReflexionSol(g, f_mhz));
+    return perteMode(mode.absorption(k, h, f_mhz), g.termeA,
+                     mode.pertesSol ? mode.pertesSol(f_mhz) : pertesReflexionSol(g, f_mhz));
 }
 
 double receiverNoise(const parametresLiaison& liaison, const BruitLiaison& bruit, int k, int h, double f_mhz)

@@ -25,6 +25,9 @@ struct ModeEtudie {
     double ecran_mhz[kMaxProbabilities][kHours] = {}; // E-layer screening frequency (0: none)
     // Absorption term X(f) of the mode.
     std::function<double(int k, int h, double f_mhz)> absorption;
+    // Losses of the ground reflections at a frequency; pertesReflexionSol of the geometry
+    // when not given.
+    std::function<double(double f_mhz)> pertesSol;
     // Antenna gains in dB at the mode's elevation (not yet floored).
     std::function<double(double f_mhz)> gainEmission;
     std::function<double(double f_mhz)> gainReception;

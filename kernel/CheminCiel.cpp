@@ -3,6 +3,8 @@
 #include "kernel/AntennaGain.h"
 #include "kernel/EcranCoucheE.h"
 #include "kernel/KernelState.h"
+#include "kernel/MemoFrequence.h"
+#include "kernel/PerteMode.h"
 
 #include <algorithm>
 
@@ -35,7 +37,7 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
 
     const AbsorptionMode* absorption = absorption_.get();
     mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
-    gainsAntennes(etat, geometrie, chemin, mode_);
+    valeursParFrequence(etat, geometrie, chemin, mode_);
     const IonoMode* iono = iono_.get();
     mode_.couchesSaut = [iono](int k, int h, CoucheSaut* couches) {
         for (int p = 0; p < iono->nombrePoints; ++p)
@@ -43,17 +45,19 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
     };
 }
 
-void gainsAntennes(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode)
+void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode)
 {
     const double elevation_deg = geometrie.elevation_rad / kDegToRad;
     const descriptionAntenne* emission = &etat.antenneEmission;
     const descriptionAntenne* reception = &etat.antenneReception;
-    mode.gainEmission = [emission, chemin, elevation_deg](double f) {
+    mode.gainEmission = MemoFrequence::partage([emission, chemin, elevation_deg](double f) {
         return gainAntenne(*emission, f, chemin, elevation_deg);
-    };
-    mode.gainReception = [reception, chemin, elevation_deg](double f) {
+    });
+    mode.gainReception = MemoFrequence::partage([reception, chemin, elevation_deg](double f) {
         return gainAntenne(*reception, f, chemin, elevation_deg);
-    };
+    });
+    const GeometrieMode* g = &geometrie;
+    mode.pertesSol = MemoFrequence::partage([g](double f) { return pertesReflexionSol(*g, f); });
 }
 
 void CHEMIN(KernelState& etat, const BruitLiaison& bruit, const GeometrieMode& geometrie, int chemin,

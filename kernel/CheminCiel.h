@@ -33,8 +33,9 @@ private:
     ModeEtudie mode_;
 };
 
-// The antenna gains of the link at the mode's elevation, into mode.
-void gainsAntennes(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode);
+// The antenna gains of the link at the mode's elevation and the losses of its ground
+// reflections, into mode, each kept per frequency.
+void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode);
 
 // CHEMIN for path `chemin` of the link in `etat`: prepares the path, evaluates it and
 // merges it into etat.horaires (debug lines to etat.debug with option "D").

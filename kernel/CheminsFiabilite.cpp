@@ -51,7 +51,7 @@ CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit)
         c.mode.longueur_km = longueur;
         const AbsorptionMode* absorption = &c.absorptionProbabilite;
         c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
-        gainsAntennes(etat, c.geometrie, chemin, c.mode);
+        valeursParFrequence(etat, c.geometrie, chemin, c.mode);
     }
 }
 

@@ -17,25 +17,14 @@ struct Sample {
     ValeursReflexion values;
 };
 
-void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km,
-                  double theta_rad, Sample samples[kPoints])
-{
-    const double step = (high_mhz - low_mhz) / (kPoints - 1);
-    for (int i = 0; i < kPoints; ++i) {
-        samples[i].fv_mhz = low_mhz + i * step;
-        samples[i].values = hauteurReflexion(samples[i].fv_mhz, fc_mhz, h0_km, ym_km, theta_rad);
-    }
-}
+// Half the hop's angle at the Earth's centre, whose sine and cosine every point of a hop uses.
+struct DemiAngle {
+    explicit DemiAngle(double theta_rad) : sinus(std::sin(theta_rad / 2.0)), cosinus(std::cos(theta_rad / 2.0)) {}
+    double sinus;
+    double cosinus;
+};
 
-double hopDelay_s(double theta_rad, double virtualHeight_km, double elevation_deg)
-{
-    return 2.0 * std::sin(theta_rad / 2.0) * (kEarthRadius_km + virtualHeight_km) /
-           std::cos(elevation_deg * 0.017453292) / 300000.0;
-}
-
-}  // namespace
-
-ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad)
+ValeursReflexion reflexion(double fv_mhz, double fc_mhz, double h0_km, double ym_km, const DemiAngle& demi)
 {
     ValeursReflexion result;
     const double t = fv_mhz / fc_mhz;
@@ -49,8 +38,7 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
         result.virtualHeight_km = h0_km + ym_km * t * 0.5 * std::log((1.0 + t) / (1.0 - t));
         result.trueHeight_km = h0_km + ym_km * (1.0 - std::sqrt(1.0 - t * t));
     }
-    const double tanPhi = std::sin(theta_rad / 2.0) /
-                          (result.virtualHeight_km / kEarthRadius_km + 1.0 - std::cos(theta_rad / 2.0));
+    const double tanPhi = demi.sinus / (result.virtualHeight_km / kEarthRadius_km + 1.0 - demi.cosinus);
     const double phi = std::atan(tanPhi);
     // Curvature correction of the secant law. For very oblique rays reflected high
     // in the layer the correction has no real value: no oblique frequency is
@@ -62,21 +50,57 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
     return result;
 }
 
+void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km,
+                  const DemiAngle& demi, Sample samples[kPoints])
+{
+    const double step = (high_mhz - low_mhz) / (kPoints - 1);
+    // The window's lower end is a point the last window sampled: keep its values.
+    int ancien = kPoints;
+    for (int j = 0; j < kPoints && ancien == kPoints; ++j) {
+        if (samples[j].fv_mhz == low_mhz)
+            ancien = j;
+    }
+    if (ancien < kPoints)
+        samples[0] = samples[ancien];
+    for (int i = 0; i < kPoints; ++i) {
+        const double fv = low_mhz + i * step;
+        if (i > 0 || ancien == kPoints)
+            samples[i].values = reflexion(fv, fc_mhz, h0_km, ym_km, demi);
+        samples[i].fv_mhz = fv;
+    }
+}
+
+double hopDelay_s(double theta_rad, double virtualHeight_km, double elevation_deg)
+{
+    return 2.0 * std::sin(theta_rad / 2.0) * (kEarthRadius_km + virtualHeight_km) /
+           std::cos(elevation_deg * 0.017453292) / 300000.0;
+}
+
+}  // namespace
+
+ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad)
+{
+    return reflexion(fv_mhz, fc_mhz, h0_km, ym_km, DemiAngle(theta_rad));
+}
+
 double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, double hopRange_km,
                      double elevation_deg)
 {
     const double theta = hopRange_km / kEarthRadius_km;
+    const DemiAngle demi(theta);
     double low = 0.1;
     double high = std::max(std::min(f_mhz, fc_mhz - 1.5E-6), low);
     double bestFob = 0.0;
     double bestFv = 0.1;
-    double bestHeight = hauteurReflexion(bestFv, fc_mhz, h0_km, ym_km, theta).virtualHeight_km;
+    double bestHeight = reflexion(bestFv, fc_mhz, h0_km, ym_km, demi).virtualHeight_km;
 
     // First search: the highest oblique frequency the hop can carry, stopping as soon
     // as it exceeds f.
     Sample samples[kPoints];
+    for (Sample& sample : samples)
+        sample.fv_mhz = -1.0;  // nothing sampled yet
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, samples);
+        sampleWindow(low, high, fc_mhz, h0_km, ym_km, demi, samples);
         int best = kPoints / 2;
         for (int i = 0; i < kPoints; ++i) {
             if (samples[i].values.obliqueFrequency_mhz + 7.5E-6 > bestFob) {
@@ -106,7 +130,7 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
     double closestGap = std::fabs(bestFob - f_mhz);
     double height = bestHeight;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, samples);
+        sampleWindow(low, high, fc_mhz, h0_km, ym_km, demi, samples);
         bool hit = false;
         for (int i = 0; i < kPoints; ++i) {
             const double gap = std::fabs(samples[i].values.obliqueFrequency_mhz - f_mhz);

@@ -2,6 +2,7 @@
 
 #include "kernel/AntennaGain.h"
 #include "kernel/KernelState.h"
+#include "kernel/MemoFrequence.h"
 
 #include <utility>
 
@@ -18,10 +19,17 @@ OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitLiai
                                GainHorizontal gainEmission, GainHorizontal gainReception)
     : liaison_(liaison),
       bruit_(bruit),
-      gainEmission_(std::move(gainEmission)),
-      gainReception_(std::move(gainReception)),
+      gainEmission_(MemoFrequence::partage(std::move(gainEmission))),
+      gainReception_(MemoFrequence::partage(std::move(gainReception))),
       reference_(pointsReference(liaison.permittivite, liaison.conductivite_sm,
                                  liaison.distanceOndeSol_km)) {
+    const double permittivite = liaison.permittivite;
+    const double conductivite_sm = liaison.conductivite_sm;
+    const double distance_km = liaison.distanceOndeSol_km;
+    const PointsReference reference = reference_;
+    perte_ = MemoFrequence::partage([permittivite, conductivite_sm, distance_km, reference](double f) {
+        return champOndeSol(permittivite, conductivite_sm, distance_km, f, reference);
+    });
     for (auto& ligne : limite_mhz_) {
         for (double& l : ligne) l = kLimiteInitiale_mhz;
     }
@@ -32,8 +40,7 @@ double OndeSolLiaison::bruit(double frequence_mhz, int probabilite, int heure) c
 }
 
 ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, double bruit_db) const {
-    const double perte_db = champOndeSol(liaison_.permittivite, liaison_.conductivite_sm,
-                                         liaison_.distanceOndeSol_km, frequence_mhz, reference_);
+    const double perte_db = perte_(frequence_mhz);
     return ondeSolSB(perte_db, liaison_.emetteur.puissance_kw, gainEmission_(frequence_mhz),
                      gainReception_(frequence_mhz), bruit_db, liaison_.distance_km);
 }
@@ -44,10 +51,7 @@ ValeursOndeSol OndeSolLiaison::valeurs(double frequence_mhz, int probabilite, in
 
 LimitesOndeSol OndeSolLiaison::limites(int probabilite, int heure) const {
     if (liaison_.methode == 'A') {
-        return ondeSolFiabilite('A', liaison_.seuil, [&](double f) {
-            return champOndeSol(liaison_.permittivite, liaison_.conductivite_sm,
-                                liaison_.distanceOndeSol_km, f, reference_);
-        });
+        return ondeSolFiabilite('A', liaison_.seuil, [&](double f) { return perte_(f); });
     }
     return ondeSolFiabilite('S', liaison_.seuil, [&](double f) {
         return valeurs(f, probabilite, heure).signalBruit_db;

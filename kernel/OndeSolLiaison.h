@@ -53,6 +53,7 @@ private:
     GainHorizontal gainEmission_;
     GainHorizontal gainReception_;
     PointsReference reference_;
+    std::function<double(double)> perte_;  // champOndeSol of the link at a frequency, kept per frequency
     double limite_mhz_[kMaxProbabilities][kHours] = {};
 };
 
