@@ -10,10 +10,12 @@
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/setup.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <new>
 
 namespace kernel {
 
@@ -99,13 +101,31 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
     return "Fin normal - Temps processeur (s):" + formatI(env.seconds() - startSeconds, 6);
 }
 
+// The state is large and mostly zero at the start. Value-initialising it would clear it all
+// and then let its constructor write what has an initial value of its own; calloc hands it
+// over zeroed (fresh pages from the system are zero already, nothing is written twice) and the
+// constructor then does the rest, which gives the same state.
+struct LibereEtat {
+    void operator()(KernelState* etat) const {
+        etat->~KernelState();
+        std::free(etat);
+    }
+};
+
+std::unique_ptr<KernelState, LibereEtat> nouvelEtat() {
+    static_assert(alignof(KernelState) <= alignof(std::max_align_t), "calloc's alignment is enough");
+    void* memoire = std::calloc(1, sizeof(KernelState));
+    if (memoire == nullptr) throw std::bad_alloc();
+    return std::unique_ptr<KernelState, LibereEtat>(new (memoire) KernelState);
+}
+
 }  // namespace
 
 int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput,
               std::ostream& standardOutput, const RunEnvironment& environment) {
     const long startSeconds = environment.seconds();
     standardOutput << " \r\n" << std::flush;
-    auto etat = std::make_unique<KernelState>();
+    const auto etat = nouvelEtat();
     std::string routine = "main";
     int code = 0;
     std::string message;
