@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Times two builds of the kernel against each other as whole processes: the new one (A) and
+# a previous one (B), in turn A B A B ... on each input, so that both see the same drift of a
+# shared machine. Prints per input the median wall and processor times of each, the median of
+# the ratios A/B taken pair by pair, and the peak resident memory of each (one extra run under
+# GNU time). The parent is this shell: no interpreter sits in the measured processes.
+#
+#   bench/kernel-ab.sh NEW_KERNEL_DIR OLD_KERNEL_DIR [runs]
+#
+# Each directory holds an `ombrel` with its `brak.ini` and `data/` (a build's `kernel/`
+# directory, or a copy of it kept from an earlier build). Before timing, the two results are
+# compared, the dates and processor times of the run excepted: the script stops when they
+# differ.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -lt 2 ]; then
+  echo "usage: $0 NEW_KERNEL_DIR OLD_KERNEL_DIR [runs]" >&2
+  exit 2
+fi
+new=$(cd "$1" && pwd)
+old=$(cd "$2" && pwd)
+runs=${3:-11}
+inputs=(
+  "ground wave, 112 km|tests/data/kernel/example-ground-wave.in"
+  "propagation loss, 3027 km|tests/data/kernel/example-loss-3000km.in"
+  "reliability and antennas, 9365 km|tests/data/kernel/example-reliability.in"
+  "worst case|bench/worst-case.in"
+  "reliability, 29 frequencies, 16961 km|bench/long-reliability.in"
+)
+for dir in "$new" "$old"; do
+  if [ ! -x "$dir/ombrel" ] || [ ! -f "$dir/brak.ini" ]; then
+    echo "no kernel program or settings file in $dir" >&2
+    exit 1
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The result without what depends on the moment of the run.
+result() {
+  (cd "$1" && ./ombrel "$2") | grep -av -e 'Temps processeur' -e '^[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] '
+}
+
+# One timed run: "wall processor" in seconds, from the shell's own clock and the child's usage.
+# The shell's `time` of the kernel alone: no subshell or other program inside the measure.
+timed() {
+  local TIMEFORMAT='%3R %3U %3S'
+  local figures
+  cd "$1"
+  figures=$({ time ./ombrel "$2" >/dev/null; } 2>&1)
+  cd "$root"
+  echo "$figures" | awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }'
+}
+
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+peak_kb() {
+  (cd "$1" && /usr/bin/time -f '%M' -o "$work/peak" ./ombrel "$2" >/dev/null) && cat "$work/peak"
+}
+
+printf '%-40s %9s %9s %7s %9s %9s %7s %8s %8s\n' input "new ms" "old ms" "wall" \
+  "new cpu" "old cpu" "cpu" "new MB" "old MB"
+for entry in "${inputs[@]}"; do
+  name=${entry%%|*}
+  input=$root/${entry#*|}
+  if ! cmp -s <(result "$new" "$input") <(result "$old" "$input"); then
+    echo "$name: the two kernels give different results" >&2
+    exit 1
+  fi
+  timed "$new" "$input" >/dev/null
+  timed "$old" "$input" >/dev/null
+  : >"$work/runs"
+  for ((i = 0; i < runs; i++)); do
+    read -r wa ca < <(timed "$new" "$input")
+    read -r wb cb < <(timed "$old" "$input")
+    echo "$wa $wb $ca $cb" >>"$work/runs"
+  done
+  column() { awk "{ print $1 }" "$work/runs" | median; }
+  printf '%-40s %9.1f %9.1f %7.3f %9.1f %9.1f %7.3f %8.1f %8.1f\n' "$name" \
+    "$(column '$1 * 1000')" "$(column '$2 * 1000')" "$(column '$1 / $2')" \
+    "$(column '$3 * 1000')" "$(column '$4 * 1000')" "$(column '($4 > 0) ? $3 / $4 : 1')" \
+    "$(peak_kb "$new" "$input" | awk '{ print $1 / 1024 }')" \
+    "$(peak_kb "$old" "$input" | awk '{ print $1 / 1024 }')"
+done
+echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair"
