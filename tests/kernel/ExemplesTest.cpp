@@ -70,36 +70,33 @@ std::string ecart(const std::string& obtenu, const std::string& attendu) {
     return "\"" + obtenu + "\" instead of \"" + attendu + "\"";
 }
 
-void rapporte(std::size_t i, const std::string& message, const std::string& obtenu,
-              const std::string& attendu, int& differences) {
-    ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << obtenu
-                  << "\n  expected: " << attendu;
-    ++differences;
+// Empty when two lines agree within one unit of the last printed digit.
+std::string ecartProche(const std::string& obtenue, const std::string& attendue) {
+    const std::vector<std::string> mo = mots(obtenue);
+    const std::vector<std::string> ma = mots(attendue);
+    std::string message = mo.size() == ma.size() ? "" : "other number of fields";
+    for (std::size_t j = 0; j < ma.size() && message.empty(); ++j) message = ecart(mo[j], ma[j]);
+    return message;
 }
 
-// Within one unit of the last printed digit.
-void compareProche(const std::string& obtenu, const std::string& attendu) {
+// Empty when two lines are the same text, character for character.
+std::string ecartExact(const std::string& obtenue, const std::string& attendue) {
+    return obtenue == attendue ? "" : "other text";
+}
+
+// Line by line, reporting the first ten lines that differ.
+template <typename EcartLigne>
+void compare(const std::string& obtenu, const std::string& attendu, EcartLigne ecartLigne) {
     const std::vector<std::string> lo = testing::splitLines(obtenu);
     const std::vector<std::string> la = testing::splitLines(attendu);
     ASSERT_EQ(lo.size(), la.size());
     int differences = 0;
     for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
-        const std::vector<std::string> mo = mots(lo[i]);
-        const std::vector<std::string> ma = mots(la[i]);
-        std::string message = mo.size() == ma.size() ? "" : "other number of fields";
-        for (std::size_t j = 0; j < ma.size() && message.empty(); ++j) message = ecart(mo[j], ma[j]);
-        if (!message.empty()) rapporte(i, message, lo[i], la[i], differences);
-    }
-}
-
-// Every character of every line.
-void compareExact(const std::string& obtenu, const std::string& attendu) {
-    const std::vector<std::string> lo = testing::splitLines(obtenu);
-    const std::vector<std::string> la = testing::splitLines(attendu);
-    ASSERT_EQ(lo.size(), la.size());
-    int differences = 0;
-    for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
-        if (lo[i] != la[i]) rapporte(i, "other text", lo[i], la[i], differences);
+        const std::string message = ecartLigne(lo[i], la[i]);
+        if (message.empty()) continue;
+        ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << lo[i]
+                      << "\n  expected: " << la[i];
+        ++differences;
     }
 }
 
@@ -118,8 +115,8 @@ std::string sortieDuNoyau(const std::string& entree) {
 // Runs every input of the table and compares its output with the expected file. With
 // HLV_UPDATE_EXAMPLES the expected file is rewritten from a first run, then a second run is
 // compared with what was written: a kernel that gives two answers still fails.
-template <std::size_t N, typename Comparaison>
-void verifie(const Exemple (&exemples)[N], Comparaison compare) {
+template <std::size_t N, typename EcartLigne>
+void verifie(const Exemple (&exemples)[N], EcartLigne ecartLigne) {
     const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
     ASSERT_TRUE(std::filesystem::exists(kernelDir + "/data/rs.bin")) << "no data directory";
     const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
@@ -129,16 +126,16 @@ void verifie(const Exemple (&exemples)[N], Comparaison compare) {
             testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
             std::cout << "rewrote " << chemin + e.attendu << "\n";
         }
-        compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu));
+        compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu), ecartLigne);
     }
 }
 
 TEST(ExemplesTest, OutputStaysAsReviewed) {
-    verifie(kExemples, compareProche);
+    verifie(kExemples, ecartProche);
 }
 
 TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) {
-    verifie(kFiabilites, compareExact);
+    verifie(kFiabilites, ecartExact);
 }
 
 }  // namespace
