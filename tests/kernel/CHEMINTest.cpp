@@ -158,6 +158,10 @@ TEST_F(CHEMINTest, ClosedModeFeedsOnlyTheFallback)
     EXPECT_EQ(etat->mufRepli_mhz[0][kClosedHour], 2.5);
     EXPECT_EQ(etat->mufRepliMode[0][kClosedHour].str(), "1F     ");
     EXPECT_GE(etat->lufRepli_mhz[0][kClosedHour], 2.5);
+    // The fallback LUF is the mode's own LUF, which here is the same at every hour (nothing
+    // in the criterion depends on the hour): the one found at the open hour, not the MUF.
+    EXPECT_NEAR(etat->lufRepli_mhz[0][kClosedHour], results->luf_mhz[0][kHour], 1e-9);
+    EXPECT_GT(etat->lufRepli_mhz[0][kClosedHour], etat->mufRepli_mhz[0][kClosedHour] + 1.0);
 }
 
 TEST_F(CHEMINTest, ModeBelowTheMinimumElevationIsSkipped)

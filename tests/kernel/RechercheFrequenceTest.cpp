@@ -23,6 +23,11 @@ TEST(RechercheFrequenceTest, FindsWhereTheCriterionMeetsTheThreshold)
         {"S/N rising to the required ratio", 'S', [](double f) { return f - 10.0; }, 5.0, 15.0, 0.3},
         {"S/N never reaches the threshold", 'S', [](double f) { return f - 100.0; }, 5.0, 50.0, 0.0},
         {"S/N already above at 2 MHz", 'S', [](double f) { return 30.0 + f; }, 5.0, 2.0, 0.0},
+        // Without a bracket 50 MHz needs both ends under the threshold (2 MHz may touch it).
+        {"S/N falling through the threshold", 'S', [](double f) { return 20.0 - f; }, 5.0, 2.0, 0.0},
+        {"S/N at the threshold at 2 MHz, below at 50", 'S', [](double f) { return 7.0 - f; }, 5.0, 50.0, 0.0},
+        {"S/N just above at 2 MHz, below at 50", 'S', [](double f) { return 7.1 - f; }, 5.0, 2.0, 0.0},
+        {"S/N below at 2 MHz, at the threshold at 50", 'S', [](double f) { return f / 10.0; }, 5.0, 2.0, 0.0},
         {"loss below the maximum at 2 MHz and falling", 'A', [](double f) { return 90.0 - f; }, 100.0, 2.0, 0.0},
         {"loss above the maximum everywhere, falling", 'A', [](double f) { return 200.0 - f; }, 100.0, 50.0, 0.0},
         // Over polar ice the ground reflections of a multi-hop mode lose more as the frequency

@@ -101,6 +101,25 @@ TEST(ReadAntTest, GridValuesAreComparedWithinAFractionOfTheStep) {
     EXPECT_NEAR(a->gain_db[2][0][0], 1.0, kToleranceDb);
 }
 
+TEST(ReadAntTest, DiagramFillingEveryGridToItsRoomIsRead) {
+    // 30 frequencies, 19 azimuths and 19 elevations: the most a measured diagram holds.
+    std::vector<std::string> lines = {"#20", "S001", "M", "#21", " 2.0 31.0  1.0", "-180.0  180.0   20.0",
+                                      " 0.0 90.0  5.0", "#22"};
+    for (int i = 0; i < kMaxDiagramFrequencies; ++i) {
+        for (int j = 0; j < kMaxDiagramAzimuths; ++j) {
+            std::vector<double> gains;
+            for (int k = 0; k < kMaxDiagramElevations; ++k) gains.push_back(j == 9 ? i + 0.1 * k : -5.0);
+            lines.push_back(gainLine(2.0 + i, -180.0 + 20.0 * j, gains));
+        }
+    }
+    lines.push_back("#99");
+    auto a = read(lines, blockFor(true, true));  // towards the receiver: azimuth 0, j = 9
+    EXPECT_EQ(a->nombreFrequences, kMaxDiagramFrequencies);
+    EXPECT_EQ(a->nombreElevations, kMaxDiagramElevations);
+    EXPECT_NEAR(a->gain_db[29][0][18], 30.8, 1e-9);
+    EXPECT_NEAR(a->gain_db[0][0][0], 0.0, 1e-9);
+}
+
 TEST(ReadAntTest, ItuAntennaKeepsItsGroundAndHeight) {
     auto a = read(ituBlock(3), blockFor(false, false));
     EXPECT_DOUBLE_EQ(a->conductivite_sm, 0.01);
@@ -145,6 +164,10 @@ const BadBlock kBadBlocks[] = {
     {"too many frequencies", true, true, 4, 1, {" 2.0 40.0  0.1"}, "readAntM 1123 Nombre de fr\xE9quences trop grand"},
     {"too many azimuths", true, true, 5, 1, {"-180.0  180.0   10.0"}, "readAntM 1133 Nombre d'azimuts trop grand"},
     {"too many elevations", true, true, 6, 1, {" 0.0 90.0  1.0"}, "readAntM 1143 Nombre d'\xE9l\xE9vations trop grand"},
+    // One past each grid's room: 31 frequencies, 20 azimuths, 20 elevations.
+    {"31 frequencies", true, true, 4, 1, {" 2.0 32.0  1.0"}, "readAntM 1123 Nombre de fr\xE9quences trop grand"},
+    {"20 azimuths", true, true, 5, 1, {"   0.0  190.0   10.0"}, "readAntM 1133 Nombre d'azimuts trop grand"},
+    {"20 elevations", true, true, 6, 1, {" 0.0 19.0  1.0"}, "readAntM 1143 Nombre d'\xE9l\xE9vations trop grand"},
     {"gain tag", true, true, 7, 1, {"#23"}, "testBalise 1110 balise erron\xE9""e:#23 diff\xE9rent de #22"},
     {"unexpected frequency", true, true, 9, 1, {" 2.5  -90.0   1.0   1.1   1.2"}, "readAntM 1124 Fr\xE9quence ( 2.5)inattendue dans le diagramme"},
     {"unexpected azimuth", true, true, 9, 1, {" 2.0  -90.5   1.0   1.1   1.2"}, "readAntM 1134 Azimut ( -90.5) inattendu dans le diagramme"},
