@@ -494,9 +494,10 @@ bool DrawingContext::rectangle(int left, int top, int right, int bottom) {
     painter.paintBox(Box{left, top, right - 1, bottom - 1}, painter.brushSource(state_.brush));
     return true;
   }
-  int inset = std::max(pen.width, 1);
+  // The brush fills the inside of the outline; a wide pen, centred on the outline, then
+  // covers its edge (filling only inside the pen would leave a gap at its inner side).
   if (state_.brush.kind != Brush::kNull)
-    painter.paintBox(Box{left + inset, top + inset, right - inset, bottom - inset}, painter.brushSource(state_.brush));
+    painter.paintBox(Box{left + 1, top + 1, right - 1, bottom - 1}, painter.brushSource(state_.brush));
   if (pen.width <= 1) {
     Point corners[4] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
     styleStep_ = 0;

@@ -63,6 +63,38 @@ TEST(DrawingContextTest, RectangleOutlineAndFillEdges) {
   EXPECT_EQ(canvas.count(kBlue), 8 * 5);
 }
 
+// A wide pen is centred on the outline (left..right-1): the middle row and column of the
+// box (10, 5)-(30, 25), from 6 to 33, with the fill inside reaching the pen without a gap.
+TEST(DrawingContextTest, WidePenRectangleOutlines) {
+  struct Case {
+    int width;
+    const char* row;     // x = 6..33 at y = 15
+    const char* column;  // y = 1..28 at x = 20
+  };
+  const Case cases[] = {
+      {1, "....RBBBBBBBBBBBBBBBBBBR....", "....RBBBBBBBBBBBBBBBBBBR...."},
+      {2, "...RRBBBBBBBBBBBBBBBBBRR....", "...RRBBBBBBBBBBBBBBBBBRR...."},
+      {3, "...RRRBBBBBBBBBBBBBBBBRRR...", "...RRRBBBBBBBBBBBBBBBBRRR..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Canvas canvas;
+    canvas.dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, c.width, kRed, {}});
+    canvas.dc.rectangle(10, 5, 30, 25);
+    auto letter = [&](int x, int y) {
+      const plat::ColorRef pixel = canvas.image.getPixel(x, y);
+      return pixel == kRed ? 'R' : pixel == kBlue ? 'B' : '.';
+    };
+    std::string row, column;
+    for (int i = 0; i < 28; ++i) {
+      row += letter(6 + i, 15);
+      column += letter(20, 1 + i);
+    }
+    EXPECT_EQ(row, c.row);
+    EXPECT_EQ(column, c.column);
+  }
+}
+
 TEST(DrawingContextTest, RectangleWithoutPenFillsOneLess) {
   Canvas canvas;
   canvas.dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});

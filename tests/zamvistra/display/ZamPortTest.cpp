@@ -68,6 +68,33 @@ TEST(ZamPortTest, RectanglesKeepTheirSize) {
   EXPECT_EQ(c.count(kRed), 2 * 10 + 2 * 3);
 }
 
+TEST(ZamPortTest, RectangleOutlinesTakeThePaletteLineWidth) {
+  // The box 10..29 x 5..24: a wide pen is centred on its outline, so across the middle row
+  // it covers width pixels at each side.
+  struct Case {
+    std::uint16_t width;
+    int firstRed, lastRed, red;
+  };
+  const Case cases[] = {{0, 10, 29, 2}, {1, 10, 29, 2}, {2, 9, 29, 4}, {3, 9, 30, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Board b;
+    ZamPalette* wide = b.palette("white", "red", c.width);
+    b.bitmap->drawRectangle(wide, ZamRect{10, 5, 20, 20});
+    int first = -1, last = -1, red = 0;
+    for (int x = 0; x < 40; ++x) {
+      if (b.at(x, 15) != kRed) continue;
+      if (first < 0) first = x;
+      last = x;
+      ++red;
+    }
+    EXPECT_EQ(first, c.firstRed);
+    EXPECT_EQ(last, c.lastRed);
+    EXPECT_EQ(red, c.red);
+    wide->unLock();
+  }
+}
+
 TEST(ZamPortTest, NegativeArcRangeStartsAtItsEnd) {
   Board a, b;
   a.bitmap->drawArc(a.red, ZamRect{5, 5, 20, 20}, 90, -90);
