@@ -18,6 +18,29 @@ TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(dir.entryCount(), 1u);
 }
 
+TEST(SafeSaveTest, ReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  const fs::perms modes[] = {fs::perms(0644), fs::perms(0640), fs::perms(0664), fs::perms(0600),
+                             fs::perms(0755)};
+  for (fs::perms mode : modes) {
+    SCOPED_TRACE(int(mode));
+    TempDir dir;
+    const std::string path = dir.file("station");
+    TempDir::write(path, "old");
+    fs::permissions(path, mode);
+    ASSERT_EQ(saveFileSafely(path, "new"), SaveResult::ok);
+    EXPECT_EQ(fs::status(path).permissions(), mode);
+  }
+}
+
+TEST(SafeSaveTest, NewFileGetsTheModeOfAnyNewFile) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  TempDir::write(dir.file("plain"), "x");  // made the ordinary way: 0666 less the umask
+  ASSERT_EQ(saveFileSafely(dir.file("station"), "new"), SaveResult::ok);
+  EXPECT_EQ(fs::status(dir.file("station")).permissions(), fs::status(dir.file("plain")).permissions());
+}
+
 TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   TempDir dir;
   EXPECT_EQ(saveFileSafely(dir.file("absent/station"), "x"), SaveResult::cannotCreate);
