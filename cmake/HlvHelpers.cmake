@@ -7,20 +7,35 @@ function(hlv_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# hlv_test_suite(name dir libs...): one test program of every *Test.cpp below dir.
+# hlv_test_suite(name dir libs...): one test program of every *Test.cpp below dir. CTest
+# runs it once per test suite: the suites are listed each time the program is linked.
 function(hlv_test_suite name dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*Test.cpp")
   if(NOT tests)
     return()
   endif()
   file(GLOB_RECURSE helpers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*Fixture.cpp")
-  add_executable(${name} ${tests} ${helpers})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${tests} ${helpers} "${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp")
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE
     HLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     HLV_SHARED_DATA_DIR="${HLV_SHARED_DATA}"
     HLV_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${name}"
+            "-DOUTPUT=${suites}" -P "${CMAKE_SOURCE_DIR}/cmake/ListTestSuites.cmake"
+    BYPRODUCTS "${suites}"
+    VERBATIM)
+  # A program not built yet shows as one failing test instead of silently missing.
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include}"
+       "if(EXISTS [==[${suites}]==])\n"
+       "  include([==[${suites}]==])\n"
+       "else()\n"
+       "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

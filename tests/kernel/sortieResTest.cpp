@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -242,7 +243,13 @@ TEST_F(SortieResTest, SignalToNoiseLinkAtOneHourWithReliabilityAndDebug) {
         "consultez le fichier de debug : trace_debug.txt",
         "#94",
     };
-    expectSameLines(write(), expected);
+    // The rows of "#43" go to a fixed name in the working directory: a fresh one here.
+    const std::string dir = testing::makeTemporaryDirectory();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const std::vector<std::string> lines = write();
+    std::filesystem::current_path(before);
+    expectSameLines(lines, expected);
     const std::vector<std::string> debugRows = {
         " Liaison : Court",
         " trajet  h prob freq   elev   S/B   AFF     groupe",
@@ -250,7 +257,9 @@ TEST_F(SortieResTest, SignalToNoiseLinkAtOneHourWithReliabilityAndDebug) {
         "          7 50  9.90  -1.00 -99.00  -1.00  -1.00 ",
         " 2F-E+2F  7 50 40.00  18.25  45.90  89.20   4.00 ",
     };
-    expectSameLines(splitLines(testing::readFile("debug_e22.txt")), debugRows);
+    const std::string debugText = testing::readFile(dir + "/debug_e22.txt");
+    std::filesystem::remove_all(dir);
+    expectSameLines(splitLines(debugText), debugRows);
 }
 
 TEST_F(SortieResTest, LinkWithoutFrequencyHasNoFrequencySections) {
