@@ -1,5 +1,7 @@
 #include "kernel/CHEMIN.h"
 
+#include "kernel/GeometrieSaut.h"
+#include "kernel/MemoReflexion.h"
 #include "kernel/HopGeometry.h"
 #include "kernel/ModeTable.h"
 #include "kernel/PerteMode.h"
@@ -154,6 +156,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
     const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
     const int n = liaison.nombreFrequences;
     CoucheSaut couches[kMaxPointsReflexion];
+    MemoReflexion memo;
 
     for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
         const ElevationsSaut e = hopElevations(mode, h);
@@ -180,7 +183,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
                 const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
                 const ValeursMode v = gainsModeSB(liaison, mode, k, h, f, bruit_db);
                 const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
-                const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation);
+                const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
                 if (debug)
                     writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
                 // The first mode at a frequency is the best so far whatever its ratio

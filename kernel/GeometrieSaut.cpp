@@ -1,6 +1,7 @@
 #include "kernel/GeometrieSaut.h"
 
 #include "kernel/KernelConstants.h"
+#include "kernel/MemoReflexion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,20 @@ ValeursReflexion reflexion(double fv_mhz, double fc_mhz, double h0_km, double ym
     return result;
 }
 
-void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km,
-                  const DemiAngle& demi, Sample samples[kPoints])
+// The layer's values at fv, from memo when it holds them.
+ValeursReflexion reflexionGardee(double fv_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad,
+                                 const DemiAngle& demi, MemoReflexion* memo)
+{
+    if (memo == nullptr)
+        return reflexion(fv_mhz, fc_mhz, h0_km, ym_km, demi);
+    ValeursReflexion* valeurs = nullptr;
+    if (!memo->trouve({fv_mhz, fc_mhz, h0_km, ym_km, theta_rad}, valeurs))
+        *valeurs = reflexion(fv_mhz, fc_mhz, h0_km, ym_km, demi);
+    return *valeurs;
+}
+
+void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad,
+                  const DemiAngle& demi, MemoReflexion* memo, Sample samples[kPoints])
 {
     const double step = (high_mhz - low_mhz) / (kPoints - 1);
     // The window's lower end is a point the last window sampled: keep its values.
@@ -65,7 +78,7 @@ void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, 
     for (int i = 0; i < kPoints; ++i) {
         const double fv = low_mhz + i * step;
         if (i > 0 || ancien == kPoints)
-            samples[i].values = reflexion(fv, fc_mhz, h0_km, ym_km, demi);
+            samples[i].values = reflexionGardee(fv, fc_mhz, h0_km, ym_km, theta_rad, demi, memo);
         samples[i].fv_mhz = fv;
     }
 }
@@ -84,7 +97,7 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
 }
 
 double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, double hopRange_km,
-                     double elevation_deg)
+                     double elevation_deg, MemoReflexion* memo)
 {
     const double theta = hopRange_km / kEarthRadius_km;
     const DemiAngle demi(theta);
@@ -92,7 +105,7 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
     double high = std::max(std::min(f_mhz, fc_mhz - 1.5E-6), low);
     double bestFob = 0.0;
     double bestFv = 0.1;
-    double bestHeight = reflexion(bestFv, fc_mhz, h0_km, ym_km, demi).virtualHeight_km;
+    double bestHeight = reflexionGardee(bestFv, fc_mhz, h0_km, ym_km, theta, demi, memo).virtualHeight_km;
 
     // First search: the highest oblique frequency the hop can carry, stopping as soon
     // as it exceeds f.
@@ -100,7 +113,7 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
     for (Sample& sample : samples)
         sample.fv_mhz = -1.0;  // nothing sampled yet
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sampleWindow(low, high, fc_mhz, h0_km, ym_km, demi, samples);
+        sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, demi, memo, samples);
         int best = kPoints / 2;
         for (int i = 0; i < kPoints; ++i) {
             if (samples[i].values.obliqueFrequency_mhz + 7.5E-6 > bestFob) {
@@ -130,7 +143,7 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
     double closestGap = std::fabs(bestFob - f_mhz);
     double height = bestHeight;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        sampleWindow(low, high, fc_mhz, h0_km, ym_km, demi, samples);
+        sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, demi, memo, samples);
         bool hit = false;
         for (int i = 0; i < kPoints; ++i) {
             const double gap = std::fabs(samples[i].values.obliqueFrequency_mhz - f_mhz);

@@ -2,6 +2,8 @@
 
 namespace kernel {
 
+class MemoReflexion;
+
 // What the group delay needs of one reflection point of a mode, at one
 // probability and hour.
 struct CoucheSaut {
@@ -20,7 +22,8 @@ struct PorteesSaut {
 
 // Group delay in seconds of a mode at f_mhz: the sum of its hops' delays, each
 // F-E-F element counting as two F hops less the E hop between them.
+// The layers' values are kept in memo when one is given.
 double sautsMode(const CoucheSaut* points, int count, const PorteesSaut& portees, double f_mhz,
-                 double elevation_deg);
+                 double elevation_deg, MemoReflexion* memo = nullptr);
 
 }  // namespace kernel

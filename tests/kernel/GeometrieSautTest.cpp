@@ -1,9 +1,11 @@
 #include "kernel/GeometrieSaut.h"
+#include "kernel/MemoReflexion.h"
 #include "kernel/SautsMode.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -88,6 +90,28 @@ TEST(GeometrieSautTest, FEFElementLowersTheModeDelay)
     EXPECT_NEAR(withoutM - withM, geometrieSaut(12.0, 3.0, 100.0, 25.0, 800.0, 8.0), 1e-12);
     // One F hop, by itself.
     EXPECT_DOUBLE_EQ(sautsMode(twoF, 1, portees, 12.0, 8.0), geometrieSaut(12.0, 9.0, 280.0, 96.0, 2000.0, 8.0));
+}
+
+// A memo shared by many hops, frequencies and layers gives every delay to the last bit.
+TEST(GeometrieSautTest, KeptLayerValuesGiveTheSameDelays)
+{
+    struct Couche {
+        double fc_mhz, h0_km, ym_km, range_km;
+    };
+    const Couche couches[] = {
+        {9.0, 280.0, 96.0, 2000.0}, {3.2, 100.0, 25.0, 1200.0}, {5.0, 110.0, 25.0, 900.0}, {11.5, 320.0, 96.0, 3800.0},
+    };
+    const double frequences[] = {2.0, 4.5, 7.0, 9.0, 12.0, 15.5, 21.0, 29.9};
+    MemoReflexion memo;
+    for (int passe = 0; passe < 2; ++passe) {
+        for (const Couche& c : couches) {
+            for (double f : frequences) {
+                SCOPED_TRACE(std::to_string(c.fc_mhz) + " MHz layer, " + std::to_string(f) + " MHz");
+                EXPECT_EQ(geometrieSaut(f, c.fc_mhz, c.h0_km, c.ym_km, c.range_km, 10.0, &memo),
+                          geometrieSaut(f, c.fc_mhz, c.h0_km, c.ym_km, c.range_km, 10.0));
+            }
+        }
+    }
 }
 
 }  // namespace
