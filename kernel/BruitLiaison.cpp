@@ -1,11 +1,10 @@
 #include "kernel/BruitLiaison.h"
 
 #include "kernel/KernelConstants.h"
+#include "kernel/MemoFrequence.h"
 #include "kernel/parametresLiaison.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace kernel {
 namespace {
@@ -55,11 +54,7 @@ BruitLiaison::~BruitLiaison() = default;
 
 BruitLiaison::Frequence& BruitLiaison::frequence(double f_mhz) const
 {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &f_mhz, sizeof bits);
-    bits ^= bits >> 29;
-    bits *= 0x9E3779B97F4A7C15ull;
-    Frequence& f = memoire_->frequences[static_cast<std::size_t>(bits >> 56) % kCases];
+    Frequence& f = memoire_->frequences[caseMemo({f_mhz}, kCases)];
     if (f.f_mhz != f_mhz) {
         f = Frequence{};
         f.f_mhz = f_mhz;

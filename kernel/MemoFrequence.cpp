@@ -1,7 +1,5 @@
 #include "kernel/MemoFrequence.h"
 
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace kernel {
@@ -24,11 +22,7 @@ MemoFrequence::~MemoFrequence() = default;
 
 double MemoFrequence::operator()(double f_mhz) const
 {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &f_mhz, sizeof bits);
-    bits ^= bits >> 29;
-    bits *= 0x9E3779B97F4A7C15ull;
-    Case& c = cases_[static_cast<std::size_t>(bits >> 58) % kCases];
+    Case& c = cases_[caseMemo({f_mhz}, kCases)];
     if (!c.connue || c.f_mhz != f_mhz) {
         c.valeur = calcul_(f_mhz);
         c.f_mhz = f_mhz;

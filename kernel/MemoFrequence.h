@@ -3,10 +3,27 @@
 // antenna gain at its elevation), kept for the frequencies asked for: the searches of the
 // path and reliability studies ask for the same grid frequencies at every hour and probability.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace kernel {
+
+// The slot of a memo of `cases` slots for a key of exact values (their bits hashed); inline,
+// as it runs at every look-up.
+inline std::size_t caseMemo(std::initializer_list<double> cle, std::size_t cases)
+{
+    std::uint64_t hache = 0;
+    for (double v : cle) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        hache = (hache ^ bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
+    }
+    return static_cast<std::size_t>(hache >> 40) % cases;
+}
 
 class MemoFrequence {
 public:

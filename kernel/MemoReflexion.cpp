@@ -1,8 +1,6 @@
 #include "kernel/MemoReflexion.h"
 
-#include <cstdint>
-#include <cstring>
-#include <initializer_list>
+#include "kernel/MemoFrequence.h"
 
 namespace kernel {
 namespace {
@@ -23,13 +21,7 @@ MemoReflexion::~MemoReflexion() = default;
 
 bool MemoReflexion::trouve(const Cle& cle, ValeursReflexion*& valeurs)
 {
-    std::uint64_t hache = 0;
-    for (double v : {cle.fv_mhz, cle.fc_mhz, cle.h0_km, cle.ym_km, cle.theta_rad}) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        hache = (hache ^ bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
-    }
-    Case& c = cases_[static_cast<std::size_t>(hache >> 54) % kCasesMemo];
+    Case& c = cases_[caseMemo({cle.fv_mhz, cle.fc_mhz, cle.h0_km, cle.ym_km, cle.theta_rad}, kCasesMemo)];
     valeurs = &c.valeurs;
     const bool memes = c.occupee && c.cle.fv_mhz == cle.fv_mhz && c.cle.fc_mhz == cle.fc_mhz &&
                        c.cle.h0_km == cle.h0_km && c.cle.ym_km == cle.ym_km && c.cle.theta_rad == cle.theta_rad;
