@@ -80,8 +80,9 @@ int AntDB::writeIndex() {
   if (!out) {
     return kAntDBCannotWriteIndex;
   }
-  return saveResultCode(saveByteFormFile(indexPath_.str(), out.str()), kAntDBCannotOpenIndex,
-                        kAntDBCannotWriteIndex, kAntDBCannotWriteIndex);
+  return plat::saveResultCode(saveByteFormFile(indexPath_.str(), out.str()),
+                              kAntDBCannotOpenIndex, kAntDBCannotWriteIndex,
+                              kAntDBCannotWriteIndex);
 }
 
 int AntDB::addAntenna(Antenna& antenna) {
@@ -116,10 +117,11 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   if (antenna.clone()->read(check) != kAntennaOk) {
     return kAntDBCannotWriteData;
   }
-  const SaveResult result =
-      saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
+  const plat::SaveResult result =
+      plat::saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
   const int saved =
-      saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData, kAntDBCannotWriteData);
+      plat::saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData,
+                           kAntDBCannotWriteData);
   if (saved != 0) {
     return saved;
   }

@@ -1,7 +1,7 @@
 #include "model/ByteForm.h"
 
-#include "model/SafeSave.h"
 #include "model/WholeFile.h"
+#include "platform/SafeSave.h"
 
 std::string encodeByteForm(const std::string& data) {
   std::string bytes;
@@ -36,6 +36,6 @@ bool readByteFormFile(const std::string& path, std::string& data) {
   return true;
 }
 
-SaveResult saveByteFormFile(const std::string& path, const std::string& data) {
-  return saveFileSafely(path, encodeByteForm(data));
+plat::SaveResult saveByteFormFile(const std::string& path, const std::string& data) {
+  return plat::saveFileSafely(path, encodeByteForm(data));
 }

@@ -5,7 +5,7 @@
 // encoded on writing and decoded on reading here, in one place. A 0x1A byte is data: the
 // original stream took it for the end of the file and silently lost the rest.
 
-#include "model/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <string>
 
@@ -19,5 +19,5 @@ std::string decodeByteForm(const std::string& bytes);
 // opened or read (errno tells why); data is then unchanged.
 bool readByteFormFile(const std::string& path, std::string& data);
 
-// Encodes data and saves it over path through saveFileSafely; same results.
-SaveResult saveByteFormFile(const std::string& path, const std::string& data);
+// Encodes data and saves it over path through plat::saveFileSafely; same results.
+plat::SaveResult saveByteFormFile(const std::string& path, const std::string& data);

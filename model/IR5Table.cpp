@@ -2,8 +2,8 @@
 
 #include "model/ByteForm.h"
 #include "model/DateText.h"
-#include "model/SafeSave.h"
 #include "model/TextLine.h"
+#include "platform/SafeSave.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -121,8 +121,9 @@ int IR5Table::save(const std::string& path) {
   for (const auto& entry : records_) {
     text += formatRecord(*entry.second);
   }
-  const int code = saveResultCode(saveFileSafely(path.empty() ? fileName_ : path, text),
-                                  kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  const int code =
+      plat::saveResultCode(plat::saveFileSafely(path.empty() ? fileName_ : path, text),
+                           kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
   if (code != 0) {
     errorNumber_ = errno;
   }

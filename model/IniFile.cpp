@@ -1,7 +1,7 @@
 #include "model/IniFile.h"
 
-#include "model/SafeSave.h"
 #include "model/WholeFile.h"
+#include "platform/SafeSave.h"
 
 #include <cstring>
 
@@ -125,7 +125,7 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
   for (const Line& line : lines) {
     rewritten += line.text + line.end;
   }
-  if (saveFileSafely(path, rewritten) != SaveResult::ok) {
+  if (plat::saveFileSafely(path, rewritten) != plat::SaveResult::ok) {
     return false;
   }
   lines_.clear();

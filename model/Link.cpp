@@ -162,7 +162,7 @@ int Link::save(const std::string& path) const {
   if (write(out) != kLinkOk) {
     return kLinkWriteError;
   }
-  return saveByteFormFile(path, out.str()) == SaveResult::ok ? kLinkOk : kLinkWriteError;
+  return saveByteFormFile(path, out.str()) == plat::SaveResult::ok ? kLinkOk : kLinkWriteError;
 }
 
 namespace {

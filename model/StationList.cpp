@@ -1,7 +1,7 @@
 #include "model/StationList.h"
 
 #include "model/ByteForm.h"
-#include "model/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <cerrno>
 #include <cmath>
@@ -51,8 +51,9 @@ int StationList::save(const std::string& path) {
     entry.second->write(out);
   }
   out << unreadBytes_;
-  const int code = saveResultCode(saveByteFormFile(path.empty() ? fileName_ : path, out.str()),
-                                  kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  const int code =
+      plat::saveResultCode(saveByteFormFile(path.empty() ? fileName_ : path, out.str()),
+                           kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
   if (code != 0) {
     errorNumber_ = errno;
   }

@@ -3,7 +3,7 @@
 // writes <directory>/station, <directory>/sol and <directory>/ir5. Exit status 1, with
 // the reason on the standard error, when a source is missing or wrong.
 
-#include "model/SafeSave.h"
+#include "platform/SafeSave.h"
 #include "tools/SampleCatalogues.h"
 
 #include <fstream>
@@ -53,7 +53,8 @@ bool makeGroundTypes(const std::string& sourcePath, const std::string& output) {
   if (!makeGroundTypeText(source, text, error)) {
     return fail(sourcePath, error);
   }
-  return saveFileSafely(output, text) == SaveResult::ok || fail(output, "cannot be written");
+  return plat::saveFileSafely(output, text) == plat::SaveResult::ok ||
+         fail(output, "cannot be written");
 }
 
 bool makeIr5(const std::string& recordPath, const std::string& output) {

@@ -61,8 +61,8 @@ bool makeEmptyCatalogue(const std::string& base) {
   std::ostringstream index;
   writeInt32(index, 0);
   writeInt32(index, 0);
-  return saveByteFormFile(base + ".idx", index.str()) == SaveResult::ok &&
-         saveByteFormFile(base + ".dat", "") == SaveResult::ok;
+  return saveByteFormFile(base + ".idx", index.str()) == plat::SaveResult::ok &&
+         saveByteFormFile(base + ".dat", "") == plat::SaveResult::ok;
 }
 
 float number(const std::string& text) {

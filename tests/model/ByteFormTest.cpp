@@ -41,7 +41,7 @@ TEST(ByteFormTest, FilesRoundTripEveryByte) {
   }
   data += std::string("\x0D\x0A\x0A\x1A\x0D", 5);
   const std::string path = dir.file("all.dat");
-  ASSERT_EQ(saveByteFormFile(path, data), SaveResult::ok);
+  ASSERT_EQ(saveByteFormFile(path, data), plat::SaveResult::ok);
   EXPECT_EQ(TempDir::read(path), encodeByteForm(data));
   std::string back;
   ASSERT_TRUE(readByteFormFile(path, back));

@@ -1,4 +1,4 @@
-#include "tools/KernelProcess.h"
+#include "model/KernelProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+namespace plat {
 namespace {
 
 std::string directoryOf(const std::string& path) {
@@ -96,3 +97,5 @@ int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode,
   }
   return cannotReplaceCode;
 }
+
+}  // namespace plat

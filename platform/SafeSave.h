@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace plat {
+
 enum class SaveResult {
   ok,
   cannotCreate,  // the temporary file could not be made
@@ -19,3 +21,5 @@ SaveResult saveFileSafely(const std::string& path, const std::string& bytes);
 // own codes; errno is left as the save set it.
 int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode,
                    int cannotReplaceCode);
+
+}  // namespace plat

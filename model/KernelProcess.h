@@ -1,8 +1,7 @@
 #pragma once
-// Runs the kernel program as a child process: the input text goes to its standard input
-// through a pipe, its standard output comes back through another, up to a bound. No
-// shell: the program is started from its path with an argument vector of its own name.
-// This file holds every system call of the link computation.
+// Runs the kernel program as a child process: the input text goes to its standard input,
+// its standard output comes back, up to a bound. No shell: the program is started from
+// its path with an argument vector of its own name.
 
 #include <cstddef>
 #include <string>
@@ -20,7 +19,7 @@ struct KernelRun {
 };
 
 // Starts program in workingDirectory, writes input to it while reading its output, and
-// waits for that child to end (it is always reaped). SIGPIPE is ignored while writing, so
-// a child that stops reading early only ends the writing.
+// waits for that child to end (it is always reaped). A child that stops reading early
+// only ends the writing.
 KernelRun runKernel(const std::string& program, const std::string& workingDirectory,
                     const std::string& input, size_t outputLimit = kKernelOutputLimit);

@@ -1,9 +1,8 @@
-#include "tools/KernelProcess.h"
+#include "platform/ChildProcess.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -12,6 +11,7 @@
 
 extern char** environ;
 
+namespace plat {
 namespace {
 
 // A file descriptor closed when it goes out of scope.
@@ -43,10 +43,6 @@ bool openPipe(Descriptor& readEnd, Descriptor& writeEnd) {
   readEnd.reset(fds[0]);
   writeEnd.reset(fds[1]);
   return true;
-}
-
-std::string systemError(const char* what, int number) {
-  return std::string(what) + " (" + std::strerror(number) + ")";
 }
 
 // SIGPIPE ignored while the object lives, the previous action restored afterwards: a
@@ -87,7 +83,7 @@ int spawn(const std::string& program, const std::string& workingDirectory, int i
 // Writes input and reads the output at the same time, so that neither side can wait
 // for the other with a full pipe. Ends when the output is at its end.
 void exchange(Descriptor& toChild, Descriptor& fromChild, const std::string& input,
-              size_t outputLimit, KernelRun& run) {
+              size_t outputLimit, ChildRun& run) {
   IgnoredSigpipe ignored;
   size_t written = 0;
   if (input.empty()) toChild.close();
@@ -120,7 +116,7 @@ void exchange(Descriptor& toChild, Descriptor& fromChild, const std::string& inp
   toChild.close();
 }
 
-void reap(pid_t pid, KernelRun& run) {
+void reap(pid_t pid, ChildRun& run) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return;
@@ -131,31 +127,30 @@ void reap(pid_t pid, KernelRun& run) {
 
 }  // namespace
 
-KernelRun runKernel(const std::string& program, const std::string& workingDirectory,
-                    const std::string& input, size_t outputLimit) {
-  KernelRun run;
+ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory,
+                         const std::string& input, size_t outputLimit) {
+  ChildRun run;
   Descriptor childInput;
   Descriptor toChild;
   Descriptor fromChild;
   Descriptor childOutput;
   if (!openPipe(fromChild, childOutput)) {
-    run.error = systemError("Echec lors de la cr\xE9" "ation du pipe de sortie (stdout)", errno);
+    run.failure = ChildRun::Failure::outputPipe;
+    run.errorNumber = errno;
     return run;
   }
   if (!openPipe(childInput, toChild)) {
-    run.error =
-        systemError("Echec lors de la cr\xE9" "ation du pipe d'entr\xE9" "e (stdin)", errno);
+    run.failure = ChildRun::Failure::inputPipe;
+    run.errorNumber = errno;
     return run;
   }
   pid_t pid = 0;
   const int rc = spawn(program, workingDirectory, childInput.get(), childOutput.get(), pid);
   if (rc != 0) {
-    run.error = systemError("Echec lors de la cr\xE9" "ation du processus n\xE9" "cessaire "
-                            "\xE0 l'ex\xE9" "cution du noyau",
-                            rc);
+    run.failure = ChildRun::Failure::spawn;
+    run.errorNumber = rc;
     return run;
   }
-  run.started = true;
   // Only the child keeps these ends: the output reaches its end when the child ends.
   childInput.close();
   childOutput.close();
@@ -163,3 +158,5 @@ KernelRun runKernel(const std::string& program, const std::string& workingDirect
   reap(pid, run);
   return run;
 }
+
+}  // namespace plat

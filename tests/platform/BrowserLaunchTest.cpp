@@ -1,0 +1,35 @@
+#include "platform/BrowserLaunch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+TEST(BrowserLaunchTest, StartsNothingWithoutAProgram) {
+  EXPECT_FALSE(plat::launchBrowser("", "index.htm"));
+  EXPECT_FALSE(plat::launchBrowser("/nonexistent/browser", "index.htm"));
+}
+
+// True when a child of this process has ended and waits to be reaped; it is left so.
+bool endedChildWaits() {
+  siginfo_t info{};
+  return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
+// A browser that has ended is reaped by the next launch, so none stays a zombie.
+TEST(BrowserLaunchTest, FinishedBrowsersAreReapedByTheNextLaunch) {
+  ASSERT_FALSE(endedChildWaits());
+  ASSERT_TRUE(plat::launchBrowser("true", "index.htm"));
+  for (int i = 0; i < 1000 && !endedChildWaits(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(endedChildWaits());
+  EXPECT_FALSE(plat::launchBrowser("", "index.htm"));
+  EXPECT_FALSE(endedChildWaits());
+}
+
+}  // namespace
