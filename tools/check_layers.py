@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Checks that every source file of the tree includes only what its layer may use.
+
+The layers, each allowed to use the ones listed after it:
+  GUI -> zamvistra/menus -> zamvistra/gadgets -> zamvistra/graphics
+      -> zamvistra/display -> platform -> the platform's system library
+GUI also uses model; model uses only the platform's system library; kernel uses nothing
+of the others; tools use anything. A test under tests/<dir> is held to the layer of
+<dir>. Headers of X11, cairo, fontconfig, FreeType and POSIX are included only in
+platform/, and never in its system library's files.
+
+  check_layers.py --root <source tree> [--system <header> ...]
+  check_layers.py --self-test
+
+--system names the headers of the system library (paths such as
+"platform/FileSystem.h"); their sources are the files of the same name.
+Exit status 0 when every include is allowed; otherwise each bad include is listed.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Directory prefix of the source tree -> layer, longest prefix first.
+DIRECTORIES = [
+    ("zamvistra/display/", "display"),
+    ("zamvistra/graphics/", "graphics"),
+    ("zamvistra/gadgets/", "gadgets"),
+    ("zamvistra/menus/", "menus"),
+    ("platform/", "platform"),
+    ("kernel/", "kernel"),
+    ("model/", "model"),
+    ("GUI/", "gui"),
+    ("tools/", "tools"),
+    ("bench/", "tools"),
+]
+
+TOOLKIT = ["menus", "gadgets", "graphics", "display", "platform", "system"]
+
+# Layer -> the layers it may include (itself included).
+ALLOWED = {
+    "system": {"system"},
+    "platform": {"platform", "system"},
+    "display": {"display", "platform", "system"},
+    "graphics": {"graphics", "display", "platform", "system"},
+    "gadgets": {"gadgets", "graphics", "display", "platform", "system"},
+    "menus": set(TOOLKIT),
+    "gui": set(TOOLKIT) | {"gui", "model"},
+    "model": {"model", "system"},
+    "kernel": {"kernel"},
+}
+
+NAMES = {
+    "system": "the platform's system library",
+    "platform": "platform",
+    "display": "zamvistra/display",
+    "graphics": "zamvistra/graphics",
+    "gadgets": "zamvistra/gadgets",
+    "menus": "zamvistra/menus",
+    "gui": "GUI",
+    "model": "model",
+    "kernel": "kernel",
+    "tools": "tools",
+}
+
+# System headers that only platform/ may include.
+WINDOW_HEADERS = re.compile(r"^(X11/|cairo|fontconfig/|ft2build\.h|freetype)")
+POSIX_HEADERS = re.compile(
+    r"^(unistd|fcntl|poll|spawn|dirent|pthread|dlfcn|termios|pwd|grp|libgen|fnmatch|glob|"
+    r"wordexp|netdb|sched|semaphore|syslog|utime|strings|sys/[a-z_/]+|netinet/[a-z_]+|"
+    r"arpa/[a-z_]+)\.h$")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+SKIPPED = ("tests/data/",)
+
+
+def layer_of(path, system):
+    """The layer of a path relative to the source tree (tests/ stripped), or None."""
+    if path.startswith("tests/"):
+        path = path[len("tests/"):]
+    stem = os.path.splitext(path)[0]
+    if stem in system:
+        return "system"
+    for prefix, layer in DIRECTORIES:
+        if path.startswith(prefix):
+            return layer
+    return None
+
+
+def resolve(source, included, exists):
+    """The path (relative to the tree) that a quoted include of source names."""
+    local = os.path.normpath(os.path.join(os.path.dirname(source), included))
+    if exists(local):
+        return local
+    if source.startswith("tests/") and exists("tests/" + included):
+        return "tests/" + included
+    return included
+
+
+def problem(source, kind, included, system, exists):
+    """Why source may not include the header, or None when it may."""
+    source_layer = layer_of(source, system)
+    if kind == "<":
+        if source.startswith("tests/"):
+            return None
+        if source_layer == "platform":
+            return None
+        if WINDOW_HEADERS.match(included):
+            return "the window system's headers belong to platform/ only"
+        if POSIX_HEADERS.match(included) and source_layer == "system":
+            return None
+        if POSIX_HEADERS.match(included):
+            return "POSIX headers belong to platform/ only"
+        return None
+    if source_layer is None or source_layer == "tools":
+        return None
+    target_layer = layer_of(resolve(source, included, exists), system)
+    if target_layer is None or target_layer in ALLOWED[source_layer]:
+        return None
+    return "%s may not use %s" % (NAMES[source_layer], NAMES[target_layer])
+
+
+def source_files(root):
+    for directory, subdirectories, files in os.walk(root):
+        relative = os.path.relpath(directory, root)
+        relative = "" if relative == "." else relative.replace(os.sep, "/") + "/"
+        subdirectories[:] = sorted(d for d in subdirectories
+                                   if not d.startswith((".", "build"))
+                                   and not (relative + d + "/").startswith(SKIPPED))
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield relative + name
+
+
+def check(root, system):
+    exists = lambda path: os.path.isfile(os.path.join(root, path))
+    failures = []
+    for source in source_files(root):
+        with open(os.path.join(root, source), encoding="latin-1") as text:
+            for number, line in enumerate(text, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                why = problem(source, match.group(1), match.group(2), system, exists)
+                if why:
+                    failures.append("%s:%d: includes %s%s%s: %s" % (
+                        source, number, match.group(1), match.group(2),
+                        ">" if match.group(1) == "<" else '"', why))
+    return failures
+
+
+# (including file, include kind, included header, allowed?)
+SELF_TEST_CASES = [
+    ("GUI/Main.cpp", '"', "zamvistra/menus/ZamMenu.h", True),
+    ("GUI/Main.cpp", '"', "model/Link.h", True),
+    ("GUI/Main.cpp", '"', "kernel/Ombrel.h", False),
+    ("zamvistra/menus/ZamMenu.cpp", '"', "zamvistra/gadgets/ZamButton.h", True),
+    ("zamvistra/gadgets/ZamButton.cpp", '"', "zamvistra/menus/ZamMenu.h", False),
+    ("zamvistra/graphics/ZamLine.cpp", '"', "zamvistra/display/ZamPort.h", True),
+    ("zamvistra/display/ZamPort.cpp", '"', "zamvistra/graphics/ZamLine.h", False),
+    ("zamvistra/display/ZamPort.cpp", '"', "platform/DrawingContext.h", True),
+    ("zamvistra/display/ZamPort.cpp", '"', "model/Link.h", False),
+    ("platform/DrawingContext.cpp", '"', "zamvistra/display/ZamPort.h", False),
+    ("platform/WindowSystem.cpp", '"', "platform/FileSystem.h", True),
+    ("platform/FileSystem.cpp", '"', "platform/WindowSystem.h", False),
+    ("platform/FileSystem.cpp", '"', "platform/Text.h", True),
+    ("model/Link.cpp", '"', "platform/FileSystem.h", True),
+    ("model/Link.cpp", '"', "platform/WindowSystem.h", False),
+    ("model/Link.cpp", '"', "zamvistra/display/ZamPort.h", False),
+    ("model/Link.cpp", '"', "kernel/Ombrel.h", False),
+    ("model/catalogues/Sample.cpp", '"', "Diagram.h", True),
+    ("kernel/Ombrel.cpp", '"', "model/Link.h", False),
+    ("kernel/Ombrel.cpp", '"', "platform/FileSystem.h", False),
+    ("tools/Convert.cpp", '"', "zamvistra/display/ZamPort.h", True),
+    ("tests/model/LinkTest.cpp", '"', "zamvistra/display/ZamPort.h", False),
+    ("tests/model/LinkTest.cpp", '"', "model/TempDirFixture.h", True),
+    ("tests/zamvistra/display/ZamPortTest.cpp", '"', "platform/ScratchDirectory.h", True),
+    ("tests/platform/FileSystemTest.cpp", '"', "zamvistra/display/ZamPort.h", False),
+    ("zamvistra/display/ZamPort.cpp", "<", "cairo.h", False),
+    ("zamvistra/graphics/ZamLine.cpp", "<", "X11/Xlib.h", False),
+    ("model/Link.cpp", "<", "unistd.h", False),
+    ("model/Link.cpp", "<", "sys/stat.h", False),
+    ("model/Link.cpp", "<", "cstdio", True),
+    ("tools/Convert.cpp", "<", "fcntl.h", False),
+    ("platform/x11/X11Backend.cpp", "<", "X11/Xlib.h", True),
+    ("platform/FileSystem.cpp", "<", "dirent.h", True),
+    ("platform/FileSystem.cpp", "<", "cairo.h", False),
+    ("tests/kernel/OmbrelProgramTest.cpp", "<", "spawn.h", True),
+]
+
+
+def self_test():
+    system = {"platform/FileSystem", "platform/Text"}
+    files = {"model/catalogues/Diagram.h", "tests/model/TempDirFixture.h",
+             "tests/platform/ScratchDirectory.h"}
+    failures = 0
+    for source, kind, included, allowed in SELF_TEST_CASES:
+        why = problem(source, kind, included, system, lambda path: path in files)
+        if (why is None) != allowed:
+            print("self-test: %s including %s: expected %s, got %s" % (
+                source, included, "allowed" if allowed else "refused", why or "allowed"))
+            failures += 1
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root")
+    parser.add_argument("--system", nargs="*", default=[])
+    parser.add_argument("--self-test", action="store_true")
+    arguments = parser.parse_args()
+    if arguments.self_test:
+        failed = self_test()
+        print("%d of %d cases failed" % (failed, len(SELF_TEST_CASES)))
+        return 1 if failed else 0
+    if not arguments.root:
+        parser.error("--root is required")
+    system = {os.path.splitext(header)[0] for header in arguments.system}
+    failures = check(arguments.root, system)
+    for failure in failures:
+        print(failure)
+    print("%d include%s across the layers" % (len(failures), "" if len(failures) == 1 else "s"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
