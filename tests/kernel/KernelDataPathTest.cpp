@@ -24,21 +24,22 @@ using namespace kernel;
 
 using fixture::repertoireDonnees;
 
-bool donneesPresentes()
+// The build always makes the data directory: a missing file is a fault of the build, not a
+// reason to skip. Empty when every file is there, else the first missing one.
+std::string fichierManquant()
 {
     for (const char* name : {"cGeomCor.bin", "Terre.bin", "rs.bin", "uskfoF2.tsi", "uskM3.tsi",
                              "uskhpF.tsi", "uskEs10i.tsi", "uskEs50i.tsi", "uskEs90i.tsi",
                              "no1m3223.bin", "nofr3223.bin", "nodp3223.bin"})
         if (!std::filesystem::exists(repertoireDonnees() + "/" + name))
-            return false;
-    return true;
+            return repertoireDonnees() + "/" + name;
+    return "";
 }
 
 // The maps of the built data directory give the published check values.
 TEST(KernelDataPathTest, BuiltMapsGiveTheCheckValues)
 {
-    if (!donneesPresentes())
-        GTEST_SKIP() << "no kernel data directory in the build tree";
+    ASSERT_EQ(fichierManquant(), "") << "the build made no complete kernel data directory";
     auto maps = std::make_unique<cartesUsk>();
     loadUsk(repertoireDonnees(), 1, 0, *maps);
     const double lat = 51.5 * kDegToRad, mu = 60.0 * kDegToRad;
@@ -54,8 +55,7 @@ TEST(KernelDataPathTest, BuiltMapsGiveTheCheckValues)
 // The built grid agrees with the fixed pole values the interpolation uses.
 TEST(KernelDataPathTest, BuiltGridMeetsThePoles)
 {
-    if (!donneesPresentes())
-        GTEST_SKIP() << "no kernel data directory in the build tree";
+    ASSERT_EQ(fichierManquant(), "") << "the build made no complete kernel data directory";
     auto grid = std::make_unique<grilleGeomCor>();
     loadcGeomCor(repertoireDonnees(), *grid);
     const CoordonneesGeomCor nearNorth = coordonneesGeomCor(*grid, 89.9, 100.0);
@@ -72,8 +72,7 @@ TEST(KernelDataPathTest, BuiltGridMeetsThePoles)
 // daytime MUF in the usual range.
 TEST(KernelDataPathTest, ThreeThousandKilometreLinkOnTheBuiltData)
 {
-    if (!donneesPresentes())
-        GTEST_SKIP() << "no kernel data directory in the build tree";
+    ASSERT_EQ(fichierManquant(), "") << "the build made no complete kernel data directory";
     auto etat = std::make_unique<KernelState>();
     etat->repertoireDonnees = repertoireDonnees();
     loadcGeomCor(repertoireDonnees(), etat->geomCor);
