@@ -69,7 +69,15 @@ TEST(ZamResourceStreamTest, ALengthBeyondTheBlockIsAnError) {
 }
 
 TEST(ZamResourceStreamTest, TheProgramTableIsSearchedByDefault) {
+  // The table in force when no test installed one is the program's own (it may be empty:
+  // the program embeds only what its data directory holds), and every block of it is found.
   plat::ResourceTable table = plat::embeddedResources();
+  const plat::ResourceTable inForce = plat::setResourceTable({kEntries, std::size(kEntries)});
+  EXPECT_TRUE(ZamHasWindowsResource("notes.txt"));
+  plat::setResourceTable(inForce);
+  EXPECT_EQ(inForce.entries, table.entries);
+  EXPECT_EQ(inForce.count, table.count);
+  EXPECT_FALSE(ZamHasWindowsResource("notes.txt"));  // the test's table is gone again
   for (std::size_t i = 0; i < table.count; ++i) {
     SCOPED_TRACE(table.entries[i].name);
     EXPECT_TRUE(ZamHasWindowsResource(table.entries[i].name));

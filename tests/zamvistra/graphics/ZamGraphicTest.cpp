@@ -207,9 +207,46 @@ TEST(ZamGraphicTest, PaletteSettingsApplyOnlyToTheDefaultPalette) {
   EXPECT_EQ(plain.getPalette()->foreground(), b.display.getColor("blue"));
   EXPECT_EQ(plain.getPalette()->lineWidth(), 3);
   EXPECT_EQ(plain.getPalette()->fillStyle(), 2);
+  // The settings made a new shared palette: the display's default one is left as it was.
+  ZamPalette* defaults = b.display.getDefaultPalette();
+  EXPECT_NE(plain.getPalette(), defaults);
+  EXPECT_NE(defaults->foreground(), b.display.getColor("blue"));
+  EXPECT_NE(defaults->lineWidth(), 3);
+  // A graphic with a palette of its own keeps it, unchanged.
+  ZamColor* red = b.red->foreground();
+  const std::uint16_t redWidth = b.red->lineWidth();
   ZamFilledRectangle own(&b.display, ZamRect{0, 0, 4, 4}, b.red);
   own.applyResources(&b.display, "box", nullptr, "panel", nullptr);
   EXPECT_EQ(own.getPalette(), b.red);
+  EXPECT_EQ(b.red->foreground(), red);
+  EXPECT_EQ(b.red->lineWidth(), redWidth);
+}
+
+// Each palette attribute the settings name reaches the default-palette graphic's palette.
+TEST(ZamGraphicTest, EveryPaletteSettingIsApplied) {
+  struct Case {
+    const char* setting;
+    bool (*applied)(GraphicsBoard&, const ZamPalette*);
+  };
+  const Case cases[] = {
+      {"background=yellow", [](GraphicsBoard& b, const ZamPalette* p) { return p->background() == b.display.getColor("yellow"); }},
+      {"foreground=blue", [](GraphicsBoard& b, const ZamPalette* p) { return p->foreground() == b.display.getColor("blue"); }},
+      {"font=%Arial-14-", [](GraphicsBoard& b, const ZamPalette* p) { return p->font() == b.display.getFont("%Arial-14-"); }},
+      {"pattern=gray", [](GraphicsBoard& b, const ZamPalette* p) { return p->pattern() == b.display.getPattern("gray"); }},
+      {"lineStyle=alternate", [](GraphicsBoard& b, const ZamPalette* p) { return p->lineStyle() == b.display.getLineStyle("alternate"); }},
+      {"lineWidth=2", [](GraphicsBoard&, const ZamPalette* p) { return p->lineWidth() == 2; }},
+      {"fillStyle=1", [](GraphicsBoard&, const ZamPalette* p) { return p->fillStyle() == 1; }},
+      {"arcMode=1", [](GraphicsBoard&, const ZamPalette* p) { return p->arcMode() == 1; }},
+      {"fillRule=1", [](GraphicsBoard&, const ZamPalette* p) { return p->fillRule() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    GraphicsBoard b(std::string("[DrawTest]\npanel.box.") + c.setting + "\n");
+    ZamFilledRectangle plain(&b.display, ZamRect{0, 0, 4, 4});
+    EXPECT_FALSE(c.applied(b, plain.getPalette()));  // not so before
+    plain.applyResources(&b.display, "box", nullptr, "panel", nullptr);
+    EXPECT_TRUE(c.applied(b, plain.getPalette()));
+  }
 }
 
 }  // namespace
