@@ -23,14 +23,17 @@ TEST(BruitRecepteurTest, ManMadeNoiseByCategory)
         double frequency_mhz;
         double expected_db;
     };
+    // ITU-R P.372 man-made noise, Fam = c - d log10(f MHz): city c = 76.8, residential 72.5,
+    // rural 67.2 (d = 27.7), quiet rural 53.6 (d = 28.6). Worked by hand with
+    // log10 2 = 0.30103, log10 5 = 0.69897, log10 30 = 1.47712.
     const Case cases[] = {
-        {'A', 30.0, 76.8 - 27.7 * std::log10(30.0)},  // 35.9
-        {'B', 30.0, 72.5 - 27.7 * std::log10(30.0)},  // 31.6
-        {'C', 30.0, 30.0},                            // 26.3 raised to the floor
-        {'D', 30.0, 30.0},                            // 11.4 raised to the floor
-        {'A', 2.0, 76.8 - 27.7 * std::log10(2.0)},
-        {'C', 5.0, 67.2 - 27.7 * std::log10(5.0)},
-        {'D', 2.0, 53.6 - 28.6 * std::log10(2.0)},
+        {'A', 30.0, 35.884},  // 76.8 - 27.7 x 1.47712 = 76.8 - 40.916
+        {'B', 30.0, 31.584},  // 72.5 - 40.916
+        {'C', 30.0, 30.0},    // 67.2 - 40.916 = 26.3 raised to the floor
+        {'D', 30.0, 30.0},    // 53.6 - 28.6 x 1.47712 = 11.4 raised to the floor
+        {'A', 2.0, 68.461},   // 76.8 - 27.7 x 0.30103 = 76.8 - 8.339
+        {'C', 5.0, 47.839},   // 67.2 - 27.7 x 0.69897 = 67.2 - 19.361
+        {'D', 2.0, 44.991},   // 53.6 - 28.6 x 0.30103 = 53.6 - 8.609
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.category) + " at " + std::to_string(c.frequency_mhz));
@@ -43,7 +46,7 @@ TEST(BruitRecepteurTest, GalacticNoiseFallsTwentyThreeDbPerDecade)
 {
     EXPECT_NEAR(bruitGalactique(1.0), 52.0, kToleranceDb);
     EXPECT_NEAR(bruitGalactique(10.0), 29.0, kToleranceDb);
-    EXPECT_NEAR(bruitGalactique(20.0), 52.0 - 23.0 * std::log10(20.0), kToleranceDb);
+    EXPECT_NEAR(bruitGalactique(20.0), 22.076, kToleranceDb);  // 52 - 23 x log10 20 = 52 - 23 x 1.30103
 }
 
 // January, block 1 at 48.8 N 2.3 E: the published frequency law of the month.
@@ -141,10 +144,11 @@ TEST(BruitRecepteurTest, LocalTimeInterpolatesBetweenBlockCentres)
 TEST(BruitRecepteurTest, TotalNoiseAddsPowersInTheBandwidth)
 {
     const double fa[kNoiseBlocks] = {40.0, 40.0, 40.0, 40.0, 40.0, 40.0};
-    // Three equal sources add 10 log10(3); bandwidth and frequency scale as stated.
+    // Three equal sources of 40 dB add 10 log10 3 = 4.771 dB; the noise power in 3000 Hz is
+    // 44.771 - 204 + 10 log10 3000 (34.771) = -124.458 dBW, the field for 10 MHz adds
+    // 20 log10 10 (20) and 107.2: 2.742.
     const BruitHoraire r = bruitAtmospheriqueHoraire(12, 0.0, 10.0, 3000.0, 40.0, 40.0, fa);
-    const double expected = 40.0 - 204.0 + 10.0 * std::log10(3000.0) + 10.0 * std::log10(3.0) + 20.0 + 107.2;
-    EXPECT_NEAR(r.noise_db, expected, 1e-9);
+    EXPECT_NEAR(r.noise_db, 2.742, 0.001);
     // One dominant source sets the total.
     const BruitHoraire loud = bruitAtmospheriqueHoraire(12, 0.0, 1.0, 1.0, 90.0, 0.0, fa);
     EXPECT_NEAR(loud.noise_db, 90.0 - 204.0 + 107.2, 0.01);

@@ -23,9 +23,11 @@ TEST(GeometrieSautTest, VerticalIncidenceReflectsTheSoundingFrequency)
 {
     const ValeursReflexion low = hauteurReflexion(0.5, 8.0, 250.0, 96.0, 0.0);
     EXPECT_DOUBLE_EQ(low.obliqueFrequency_mhz, 0.5);
-    const double t = 0.5 / 8.0;
-    EXPECT_NEAR(low.virtualHeight_km, 250.0 + 96.0 * t * std::atanh(t), 1e-9);
-    EXPECT_NEAR(low.trueHeight_km, 250.0 + 96.0 * (1.0 - std::sqrt(1.0 - t * t)), 1e-9);
+    // A parabolic layer of base 250 km and semi-thickness 96 km at f / fc = t = 0.0625:
+    // virtual height 250 + 96 x (t / 2) ln((1 + t) / (1 - t)) = 250 + 96 x 0.03125 x 0.125163
+    // = 250.3755; true height 250 + 96 x (1 - sqrt(1 - t^2)) = 250 + 96 x 0.0019550 = 250.1877.
+    EXPECT_NEAR(low.virtualHeight_km, 250.3755, 1e-4);
+    EXPECT_NEAR(low.trueHeight_km, 250.1877, 1e-4);
     // At the critical frequency the ray just gets through.
     EXPECT_DOUBLE_EQ(hauteurReflexion(8.0, 8.0, 250.0, 96.0, 0.0).virtualHeight_km, 999.9);
 }

@@ -203,16 +203,21 @@ TEST(ModeGeometryTest, FEFElementAddsThreeReflections)
 
 TEST(HopGeometryTest, ModeTermFollowsItsShortPathBranches)
 {
-    // Below 250 km one-hop modes use their fitted straight lines.
-    EXPECT_NEAR(termeMode(125.0, 1.0, 0, 1, 0, 0), 2.58 + 0.120000124 / 2.0 + 3.0 / 20.0, 1e-9);
-    EXPECT_NEAR(termeMode(125.0, 1.0, 1, 0, 0, 0), 2.21 + 0.27999997 / 2.0 + 3.0 / 20.0, 1e-9);
-    // At the antipode the path term vanishes and only the focusing term is left.
-    const double beta = 0.05;
-    const double sn = std::sin(beta);
-    const double k2 = 457.0 + 6400.0 * sn - 21446.0 * sn * sn + 25394.0 * std::pow(sn, 3) -
-                      10612.0 * std::pow(sn, 4);
-    EXPECT_NEAR(termeMode(kPi * kEarthRadius_km, beta, 0, 6, 0, 0),
-                std::log10(320.0 * 6.0 * 6.0 * k2) / 2.0 + 13.0 / 20.0, 1e-4);
+    // Below 250 km one-hop modes use their fitted straight lines; at 125 km the slope counts
+    // half, and one hop adds (2 + 1) / 20 = 0.15.
+    EXPECT_NEAR(termeMode(125.0, 1.0, 0, 1, 0, 0), 2.79, 1e-6);  // 2.58 + 0.06 + 0.15
+    EXPECT_NEAR(termeMode(125.0, 1.0, 1, 0, 0, 0), 2.50, 1e-6);  // 2.21 + 0.14 + 0.15
+    // At the antipode the path term vanishes and only the focusing term is left. By hand,
+    // beta = 0.05, s = sin beta = 0.0499792:
+    //   K2 = 457 + 319.867 - 53.570 + 3.170 - 0.066 = 726.400
+    //   6F: Q = 6 K2 = 4358.40, W = Z = 320 x 6 = 1920, W Q = 8.36813e6
+    //   A = log10(8.36813e6) / 2 + (12 + 1) / 20 = 6.92263 / 2 + 0.65 = 4.11131
+    EXPECT_NEAR(termeMode(kPi * kEarthRadius_km, 0.05, 0, 6, 0, 0), 4.11131, 1e-4);
+    // One E hop of 1000 km at beta = 0.2, by hand: s = 0.198669,
+    //   K1 = 163 + 99.076 - 21.096 + 10000 s exp(-8 s) (405.399) = 646.379 = Q (no F hop: Z = 0)
+    //   W = sin(1000 / 6371.2) x 6371.2 / cos 0.2 = 0.156313 x 6371.2 / 0.980067 = 1016.155
+    //   A = log10(1016.155 x 646.379) / 2 + (2 + 1) / 20 = 5.81745 / 2 + 0.15 = 3.05872
+    EXPECT_NEAR(termeMode(1000.0, 0.2, 1, 0, 0, 0), 3.05872, 1e-4);
 }
 
 }  // namespace
