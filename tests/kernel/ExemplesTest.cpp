@@ -138,5 +138,76 @@ TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) {
     verifie(kFiabilites, ecartExact);
 }
 
+// The format of the result text with open and closed modes, character for character: the
+// propagation-loss link Paris - Dakar at noon on the built data opens 2F at 30 and 50 % (MUF,
+// LUF, modes, elevations, delays and losses written) and nothing at 90 %.
+constexpr Exemple kFormat[] = {{"link-af.in", "link-af.out"}};
+
+TEST(ExemplesTest, OpenLinkKeepsItsFormatCharacterForCharacter) {
+    verifie(kFormat, ecartExact);
+    // An hour with a mode open: its row is not the closed form.
+    const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in");
+    EXPECT_EQ(sortie.find("\r\n30 12:00 15.0 -1.0"), std::string::npos);
+}
+
+// The first line of the text that begins with debut, split in words; empty when none.
+std::vector<std::string> ligne(const std::string& texte, const std::string& debut) {
+    for (const std::string& l : testing::splitLines(texte))
+        if (l.compare(0, debut.size(), debut) == 0) return mots(l);
+    return {};
+}
+
+// The path of each link worked out by another method than the kernel's (haversine
+// distance and atan2 bearings on the sphere of 6371.2 km, from the stations of the inputs):
+// what the result text prints must agree to its last digit (the distance is printed truncated).
+TEST(ExemplesTest, PathGeometryAgreesWithTheHandWorkedValues) {
+    const struct {
+        const char* entree;
+        double distance_km, azimutRecepteur_deg, azimutEmetteur_deg;
+    } cas[] = {
+        // 48.85 N 2.35 E to 49.44 N 1.10 E
+        {"example-ground-wave.in", 112.12, 306.28, 125.34},
+        // 43.60 N 1.44 E to 30.04 N 31.24 E
+        {"example-loss-3000km.in", 3027.23, 109.87, 308.12},
+        // 48.85 N 2.35 E to 20.88 S 55.45 E
+        {"example-reliability.in", 9364.71, 131.32, 328.07},
+        // 48.85 N 2.35 E to 14.69 N 17.44 W
+        {"link-af.in", 4206.16, 212.28, 21.30},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + c.entree);
+        const auto valeur = [&](const std::string& libelle) {
+            const std::size_t fin = sortie.find(libelle);
+            if (fin == std::string::npos) return -1.0;
+            return std::strtod(sortie.c_str() + sortie.rfind("\n", fin) + 1, nullptr);
+        };
+        EXPECT_EQ(valeur("distance de la liaison"), std::floor(c.distance_km));
+        EXPECT_NEAR(valeur("azimut du recepteur"), c.azimutRecepteur_deg, 0.05 + 0.01);
+        EXPECT_NEAR(valeur("azimut de l,emetteur"), c.azimutEmetteur_deg, 0.05 + 0.01);
+    }
+}
+
+// One hour and one frequency of the 3000-km example: the group delay printed for the best
+// mode must be that of its hops reflected at the elevation printed (by the equivalence of a
+// reflected ray's group path with the triangle of its virtual height): n hops of
+// 2 R sin(t) / cos(e + t), t = D / (2 n R), at 299.79 km/ms. At 12 h and 11 MHz the 2F mode
+// at 11.9 degrees gives t = 0.118773, 2 x 6371.2 x 0.118494 / 0.947186 = 1594.0 km per hop,
+// 3188.0 km in all: 10.634 ms. The kernel takes the virtual height from the layer's shape,
+// not from the elevation, so the two agree within 2 % only.
+TEST(ExemplesTest, GroupDelayAgreesWithTheElevationAtOneHourAndFrequency) {
+    const std::vector<std::string> m =
+        ligne(sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/example-loss-3000km.in"), "30 12:00 11.0");
+    ASSERT_EQ(m.size(), 7u);  // P, hour, frequency, elevation, delay, loss, mode
+    const double elevation = std::strtod(m[3].c_str(), nullptr) * 3.14159265 / 180.0;
+    const double delay_ms = std::strtod(m[4].c_str(), nullptr);
+    const std::string& mode = m[6];
+    ASSERT_TRUE(mode.size() == 2 && mode[1] == 'F' && mode[0] >= '1' && mode[0] <= '9') << mode;
+    const int n = mode[0] - '0';
+    const double t = 3027.23 / (2.0 * n * 6371.2);
+    const double expected_ms = n * 2.0 * 6371.2 * std::sin(t) / std::cos(elevation + t) / 299.79;
+    EXPECT_NEAR(delay_ms, expected_ms, 0.02 * expected_ms);
+}
+
 }  // namespace
 }  // namespace kernel

@@ -48,12 +48,12 @@ protected:
 
 TEST_F(OmbrelTest, GoodRunWritesTheExpectedOutputByteForByte) {
     EXPECT_EQ(run(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in")), 0);
-    EXPECT_EQ(output_, readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.out"));
+    EXPECT_EQ(output_, readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af-closed.out"));
 }
 
 TEST_F(OmbrelTest, AcceptsLineFeedInputAndAnInputFileArgument) {
     EXPECT_EQ(run(joinLines(goodLinkLines(), "\n")), 0);
-    const std::string expected = readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.out");
+    const std::string expected = readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af-closed.out");
     EXPECT_EQ(output_, expected);
 
     testing::writeFile(dir_ + "/input.txt", joinLines(goodLinkLines()));
