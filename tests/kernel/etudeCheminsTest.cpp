@@ -124,6 +124,24 @@ TEST(etudeCheminsTest, ThreeThousandKilometreLinkStudiesItsCandidateModes)
     EXPECT_LE(r.muf_mhz[1][noon], r.muf_mhz[0][noon]);
 }
 
+TEST(etudeCheminsTest, HoursWithNoOpenModeTakeTheFallbackOfTheBestClosedMode)
+{
+    // A maximum loss no mode meets: every mode's LUF lies at or above its MUF.
+    auto etat = liaisonEquateur(3000.5);
+    etat->liaison.affaiblissementMax_db = 20;
+    etat->liaison.seuil = 20.0;
+    etudier(*etat);
+    const resultatsHoraires& r = etat->horaires;
+    for (int h = 0; h < kHours; ++h) {
+        SCOPED_TRACE(h);
+        EXPECT_GT(r.muf_mhz[0][h], 0.0);
+        EXPECT_GT(r.luf_mhz[0][h], r.muf_mhz[0][h]);  // the mode's own LUF, not its MUF
+        EXPECT_EQ(r.lufMode[0][h].str(), r.mufMode[0][h].str());
+        EXPECT_EQ(r.mufElevation_deg[0][h], 0.0);
+        EXPECT_EQ(r.lufElevation_deg[0][h], 0.0);
+    }
+}
+
 TEST(etudeCheminsTest, GroundFlagWithoutGroundWaveStudiesOnlyTheFirstSkyMode)
 {
     auto etat = liaisonEquateur(3000.5);
