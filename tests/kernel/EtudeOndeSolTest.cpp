@@ -11,8 +11,9 @@ namespace {
 TEST(EtudeOndeSolTest, ValuesFollowTheFieldStrengthChain) {
     // 1 kW, gains 3 dB and -40 dB (raised to -30), loss 60 dB, noise 20 dB, 300 km.
     const ValeursOndeSol v = ondeSolSB(60.0, 1.0, 3.0, -40.0, 20.0, 300.0);
-    EXPECT_NEAR(v.champ_db, 104.8 + 3.0 - 30.0 - 60.0, 1e-9);
-    EXPECT_NEAR(v.signalBruit_db, v.champ_db - 20.0, 1e-9);
+    // Field of 1 kW: 104.8 dB(uV/m) + 10 log10 1 (0) + 3 - 30 - 60 = 17.8; less the noise: -2.2.
+    EXPECT_NEAR(v.champ_db, 17.8, 1e-9);
+    EXPECT_NEAR(v.signalBruit_db, -2.2, 1e-9);
     EXPECT_NEAR(v.tempsGroupe_ms, 1.0, 1e-12);
     EXPECT_EQ(v.perte_db, 60.0);
 }
