@@ -144,6 +144,8 @@ void ZamChart::setPointFromView(std::uint32_t index, const ZamPoint& point, cons
   ZamFloatPoint old = data_->getPoint(index);
   float x = scaleX_ == 0 ? old.x : float((double(p.x) - originX_) / scaleX_);
   float y = scaleY_ == 0 ? old.y : float((double(originY_) - p.y) / scaleY_);
+  // A scale too small to invert gives no value at all.
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
   data_->setPoint(index, ZamFloatPoint{x, y});
 }
 

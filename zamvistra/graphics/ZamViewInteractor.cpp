@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamButtonInteractor.h"
+#include "zamvistra/graphics/ZamChartInteractorModule.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamRepeatButtonInteractor.h"
@@ -69,6 +70,7 @@ void ZamViewInteractorModuleInit() {
     ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);
     ZamRegisterViewInteractor("RButton", ZamRepeatButtonInteractor::instance);
     ZamRegisterViewInteractor("Toggle", ZamToggleInteractor::instance);
+    ZamChartInteractorModuleInit();
     return true;
   }();
   (void)done;

@@ -7,6 +7,7 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamScatterChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <sstream>
 #include <string>
@@ -46,10 +47,11 @@ TEST(ZamChartPanelFileTest, TheResultsChartReads) {
   ZamContainer& panel = *b.container;
   std::istringstream in(std::string(kHeader) + kResultsChart);
   ASSERT_TRUE(panel.read(in));
-  // The chart's own interactor is not registered here: the chart is read without it.
-  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:ZamGetViewInteractor: ChDragY not registered"});
+  EXPECT_TRUE(b.errors.lines.empty());
   auto* chart = dynamic_cast<ZamStairChart*>(panel.getObject("Histo"));
   ASSERT_NE(chart, nullptr);
+  ASSERT_NE(ZamViewInteractor::of(chart), nullptr);
+  EXPECT_EQ(ZamViewInteractor::of(chart)->getName(), std::string("ChDragY"));
   EXPECT_EQ(chart->getOriginX(), 422);
   EXPECT_EQ(chart->getScaleX(), 7.75487f);
   ASSERT_NE(chart->getData(), nullptr);
@@ -58,6 +60,7 @@ TEST(ZamChartPanelFileTest, TheResultsChartReads) {
   EXPECT_EQ(chart->getData()->getReferences(), 1u);
   std::string text = readBack(b, panel);
   EXPECT_NE(text.find("ZamStairChart 422 331 7.75487 6.12799\nZamChartDataYPoints 40\n38 23 "), std::string::npos);
+  EXPECT_NE(text.find("19 0 9  } 96 \"Histo\" \"ChDragY\""), std::string::npos) << text;
 }
 
 TEST(ZamChartPanelFileTest, EveryKindWritesAndReadsBack) {

@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamReliefGauge.h"
 #include "zamvistra/graphics/ZamSliderGauge.h"
@@ -139,16 +140,18 @@ TEST(ZamRectangularGaugeTest, PanelFilesKeepTheGauges) {
       "{ 2 0 ZamRectangularGauge 0 0 10 100 -5 5 2.5 8 1 } 0\n"
       "EOF\n");
   ASSERT_TRUE(b.container->read(in));
-  // The gauge interactor is not registered here: the gauge is read without it.
-  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:ZamGetViewInteractor: Gauge not registered"});
+  EXPECT_TRUE(b.errors.lines.empty());
   auto* bar = dynamic_cast<ZamReliefGauge*>(b.container->getObject("PBar"));
   ASSERT_NE(bar, nullptr);
+  ASSERT_NE(ZamViewInteractor::of(bar), nullptr);
+  EXPECT_EQ(ZamViewInteractor::of(bar)->getName(), std::string("Gauge"));
   EXPECT_EQ(bar->getThickness(), 4);
   EXPECT_TRUE(bar->getShowBox());
   EXPECT_EQ(bar->getValue(), 20);
   std::ostringstream out;
   b.container->write(out, "x");
-  EXPECT_NE(out.str().find("ZamReliefGauge 21 121 250 18 0 100 20 1 4 1 }"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("ZamReliefGauge 21 121 250 18 0 100 20 1 4 1 } 96 \"PBar\" \"Gauge\""), std::string::npos)
+      << out.str();
   EXPECT_NE(out.str().find("ZamSliderGauge 0 0 110 10 0 100 50 1 0 10 }"), std::string::npos);
   EXPECT_NE(out.str().find("ZamRectangularGauge 0 0 10 100 -5 5 2.5 8 1 }"), std::string::npos);
 }

@@ -1,0 +1,177 @@
+#include "zamvistra/graphics/ZamChartDragInteractor.h"
+
+#include "PanelBoard.h"
+#include "PressEventFixture.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamChartDataFunction.h"
+#include "zamvistra/graphics/ZamChartDataPoints.h"
+#include "zamvistra/graphics/ZamChartDataYPoints.h"
+#include "zamvistra/graphics/ZamChartSelectInteractor.h"
+#include "zamvistra/graphics/ZamStairChart.h"
+
+#include <vector>
+
+namespace {
+
+void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
+
+ZamEvent withModifiers(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y,
+                       std::uint16_t modifiers) {
+  ZamEvent event = pressEvent(type, detail, x, y);
+  event.modifiers = modifiers;
+  return event;
+}
+
+// A stair chart in a panel over the points (0, 2), (1, 4), (2, 1): in view
+// (10, 50), (30, 30), (50, 60) above the base line y = 70.
+struct StairPanel {
+  explicit StairPanel(const char* interactor, ZamChartData* data = nullptr) {
+    if (data == nullptr) {
+      auto* pairs = new ZamChartDataPoints(3);
+      const ZamFloatPoint points[] = {{0, 2}, {1, 4}, {2, 1}};
+      for (std::uint32_t i = 0; i < 3; ++i) pairs->setPoint(i, points[i]);
+      data = pairs;
+    }
+    chart = new ZamStairChart(b.display.get(), data, b.red);
+    chart->setOrigin(10, 70);
+    chart->setScales(20, 10);
+    b.container->addObject("Histo", chart, false);
+    ZamViewInteractor::set(chart, ZamGetViewInteractor(interactor));
+    chart->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
+    b.container->reDraw();
+  }
+  void send(std::vector<ZamEvent> events) {
+    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+  }
+  ZamFloatPoint point(std::uint32_t i) const { return chart->getData()->getPoint(i); }
+
+  PanelBoard b;
+  ZamStairChart* chart;
+  int fired = 0;
+  std::vector<bool> taken;
+};
+
+TEST(ZamChartDragInteractorTest, EachKindLeavesThePointWhereItsMarkerWas) {
+  struct Case {
+    const char* interactor;
+    std::vector<ZamEvent> events;
+    ZamFloatPoint expected;
+    int fired;
+  };
+  const Case cases[] = {
+      // 30 units left and 20 up: the y only, 2 units of value higher.
+      {"ChDragY",
+       {pressEvent(ZamButtonDown, 1, 30, 30), pressEvent(ZamButtonDragged, 1, 0, 10),
+        pressEvent(ZamButtonUp, 1, 0, 10)},
+       {1, 6},
+       1},
+      {"ChDragX",
+       {pressEvent(ZamButtonDown, 1, 30, 30), pressEvent(ZamButtonDragged, 1, 40, 10),
+        pressEvent(ZamButtonUp, 1, 40, 10)},
+       {1.5f, 4},
+       1},
+      {"ChDrag",
+       {pressEvent(ZamButtonDown, 1, 31, 32), pressEvent(ZamButtonDragged, 1, 40, 20),
+        pressEvent(ZamButtonUp, 1, 40, 20)},
+       {1.5f, 5},
+       1},
+      // A release where the press was leaves the value as it was and reports it.
+      {"ChDragY", {pressEvent(ZamButtonDown, 1, 32, 33), pressEvent(ZamButtonUp, 1, 32, 33)}, {1, 4}, 1},
+      // Not starting: a modifier, the second button, a press off every point.
+      {"ChDragY",
+       {withModifiers(ZamButtonDown, 1, 30, 30, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 30, 10),
+        pressEvent(ZamButtonUp, 1, 30, 10)},
+       {1, 4},
+       0},
+      {"ChDrag",
+       {pressEvent(ZamButtonDown, 2, 30, 30), withModifiers(ZamButtonDragged, 2, 30, 10, 2),
+        pressEvent(ZamButtonUp, 2, 30, 10)},
+       {1, 4},
+       0},
+      {"ChDrag",
+       {pressEvent(ZamButtonDown, 1, 40, 50), pressEvent(ZamButtonDragged, 1, 40, 10),
+        pressEvent(ZamButtonUp, 1, 40, 10)},
+       {1, 4},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.interactor << " ending at " << c.expected.x << "," << c.expected.y);
+    StairPanel s(c.interactor);
+    s.send(c.events);
+    EXPECT_EQ(s.point(1).x, c.expected.x);
+    EXPECT_EQ(s.point(1).y, c.expected.y);
+    EXPECT_EQ(s.fired, c.fired);
+    EXPECT_EQ(s.point(0).y, 2);
+    EXPECT_FALSE(ZamChartDragInteractor::state().dragging);
+    EXPECT_TRUE(s.b.errors.lines.empty());
+  }
+}
+
+TEST(ZamChartDragInteractorTest, TheResultsStairIsDraggedUpAndRedrawn) {
+  float values[] = {2, 4, 1};
+  StairPanel s("ChDragY", new ZamChartDataYPoints(3, values, false));
+  EXPECT_FALSE(s.b.inked(35, 20));
+  EXPECT_FALSE(s.b.inked(28, 28));
+  s.send({pressEvent(ZamButtonDown, 1, 30, 30)});
+  EXPECT_TRUE(s.b.inked(28, 28));  // the marker over the point
+  s.send({pressEvent(ZamButtonDragged, 1, 0, 10)});
+  EXPECT_FALSE(s.b.inked(28, 28));  // moved away: the first one erased
+  EXPECT_TRUE(s.b.inked(28, 8));    // kept on the point's x
+  s.send({pressEvent(ZamButtonUp, 1, 0, 10)});
+  EXPECT_EQ(values[1], 6);
+  EXPECT_EQ(s.fired, 1);
+  EXPECT_FALSE(s.b.inked(28, 8));  // the marker is gone
+  EXPECT_TRUE(s.b.inked(35, 20));  // the step stands higher
+  EXPECT_TRUE(s.b.inked(45, 11));
+  EXPECT_FALSE(s.b.inked(45, 9));
+  EXPECT_EQ(s.taken, (std::vector<bool>{true, true, true}));
+}
+
+TEST(ZamChartDragInteractorTest, ThroughAZoomTheValueIsTheOneUnderThePointer) {
+  StairPanel s("ChDragY");
+  ZamTransformer half(0.5, 0, 0, 0.5, 0, 0);
+  s.b.container->setTransformer(&half);
+  // The point (30, 30) shows at (15, 15); 10 view units up are 20 chart units.
+  s.send({pressEvent(ZamButtonDown, 1, 15, 15), pressEvent(ZamButtonDragged, 1, 15, 5),
+          pressEvent(ZamButtonUp, 1, 15, 5)});
+  EXPECT_EQ(s.point(1).y, 6);
+  EXPECT_EQ(s.fired, 1);
+}
+
+TEST(ZamChartDragInteractorTest, EmptyAndReadOnlySetsNeverStartADrag) {
+  {
+    StairPanel s("ChDrag", new ZamChartDataYPoints(0));
+    s.send({pressEvent(ZamButtonDown, 1, 10, 70), pressEvent(ZamButtonUp, 1, 10, 70)});
+    EXPECT_EQ(s.fired, 0);
+  }
+  {
+    auto* function = new ZamChartDataFunction(0, 2, 3);
+    function->setFunction([](float x) { return x + 1; });
+    StairPanel s("ChDragY", function);
+    s.send({pressEvent(ZamButtonDown, 1, 30, 50), pressEvent(ZamButtonDragged, 1, 30, 10),
+            pressEvent(ZamButtonUp, 1, 30, 10)});
+    EXPECT_EQ(s.taken, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(s.fired, 0);
+    EXPECT_EQ(s.point(1).y, 2);
+  }
+}
+
+TEST(ZamChartDragInteractorTest, AZeroScaleKeepsTheValue) {
+  StairPanel s("ChDrag");
+  s.chart->setScales(20, 0);  // every point on the base line
+  s.send({pressEvent(ZamButtonDown, 1, 30, 70), pressEvent(ZamButtonDragged, 1, 60, 10),
+          pressEvent(ZamButtonUp, 1, 60, 10)});
+  EXPECT_EQ(s.point(1).x, 2.5f);
+  EXPECT_EQ(s.point(1).y, 4);
+}
+
+TEST(ZamChartDragInteractorTest, SelectFiresTheCallbacksOfAPickedPoint) {
+  StairPanel s("ChSelect");
+  s.send({pressEvent(ZamButtonDown, 1, 50, 62), pressEvent(ZamButtonUp, 1, 50, 62),
+          pressEvent(ZamButtonDown, 1, 40, 50), pressEvent(ZamButtonDown, 2, 50, 60)});
+  EXPECT_EQ(s.taken, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(s.fired, 1);
+  EXPECT_EQ(s.point(2).y, 1);
+}
+
+}  // namespace
