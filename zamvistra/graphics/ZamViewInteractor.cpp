@@ -7,6 +7,7 @@
 #include "zamvistra/graphics/ZamChartInteractorModule.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamMoveReshapeInteractor.h"
 #include "zamvistra/graphics/ZamRepeatButtonInteractor.h"
 #include "zamvistra/graphics/ZamSimpleGraphic.h"
 #include "zamvistra/graphics/ZamToggleInteractor.h"
@@ -70,6 +71,9 @@ void ZamViewInteractorModuleInit() {
     ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);
     ZamRegisterViewInteractor("RButton", ZamRepeatButtonInteractor::instance);
     ZamRegisterViewInteractor("Toggle", ZamToggleInteractor::instance);
+    ZamRegisterViewInteractor("Move", ZamMoveInteractor::instance);
+    ZamRegisterViewInteractor("Reshape", ZamReshapeInteractor::instance);
+    ZamRegisterViewInteractor("MoveReshape", ZamMoveReshapeInteractor::instance);
     ZamChartInteractorModuleInit();
     return true;
   }();

@@ -1,0 +1,178 @@
+#include "zamvistra/graphics/ZamMoveInteractor.h"
+
+#include "PanelBoard.h"
+#include "PressEventFixture.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamMoveReshapeInteractor.h"
+
+#include <vector>
+
+namespace {
+
+ZamEvent withModifiers(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y,
+                       std::uint16_t modifiers) {
+  ZamEvent event = pressEvent(type, detail, x, y);
+  event.modifiers = modifiers;
+  return event;
+}
+
+// A box at (20, 20), 30 by 20, in a panel, with the named interactor.
+struct BoxPanel {
+  explicit BoxPanel(const char* interactor) {
+    box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
+    b.container->addObject("Box", box, false);
+    ZamViewInteractor::set(box, ZamGetViewInteractor(interactor));
+    b.container->reDraw();
+  }
+  void send(std::vector<ZamEvent> events) {
+    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+  }
+  ZamRect boxNow() const {
+    ZamRect r;
+    box->boundingBox(r, nullptr);
+    return r;
+  }
+
+  PanelBoard b;
+  ZamFilledRectangle* box;
+  std::vector<bool> taken;
+};
+
+struct Case {
+  const char* what;
+  const char* interactor;
+  std::vector<ZamEvent> events;
+  ZamRect expected;
+  std::vector<bool> taken;
+};
+
+void run(const Case& c, const ZamTransformer* transformer = nullptr) {
+  SCOPED_TRACE(c.what);
+  BoxPanel p(c.interactor);
+  if (transformer != nullptr) p.b.container->setTransformer(transformer);
+  p.send(c.events);
+  EXPECT_EQ(p.boxNow(), c.expected);
+  EXPECT_EQ(p.taken, c.taken);
+  EXPECT_FALSE(ZamMoveInteractor::isDragging());
+  EXPECT_FALSE(ZamReshapeInteractor::isDragging());
+  EXPECT_TRUE(p.b.errors.lines.empty());
+}
+
+TEST(ZamMoveInteractorTest, TheFirstButtonMovesTheObjectWhereTheGhostWas) {
+  const Case cases[] = {
+      {"dragged by (10, 20)",
+       "Move",
+       {pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonDragged, 1, 30, 30),
+        pressEvent(ZamButtonDragged, 1, 35, 45), pressEvent(ZamButtonUp, 1, 35, 45)},
+       {30, 40, 30, 20},
+       {true, true, true, true}},
+      {"pressed and released", "Move", {pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonUp, 1, 25, 25)},
+       {20, 20, 30, 20}, {true, true}},
+      {"with Shift held",
+       "Move",
+       {withModifiers(ZamButtonDown, 1, 25, 25, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 35, 45),
+        pressEvent(ZamButtonUp, 1, 35, 45)},
+       {20, 20, 30, 20},
+       {false, false, false}},
+      {"second button",
+       "Move",
+       {pressEvent(ZamButtonDown, 2, 25, 25), pressEvent(ZamButtonDragged, 2, 35, 45),
+        pressEvent(ZamButtonUp, 2, 35, 45)},
+       {20, 20, 30, 20},
+       {false, false, false}},
+      {"moved by MoveReshape",
+       "MoveReshape",
+       {pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonDragged, 1, 15, 20),
+        pressEvent(ZamButtonUp, 1, 15, 20), pressEvent(ZamKeyDown, ' ', 15, 20)},
+       {10, 15, 30, 20},
+       {true, true, true, false}},
+  };
+  for (const Case& c : cases) run(c);
+}
+
+TEST(ZamMoveInteractorTest, TheSecondButtonReshapesAroundTheCentre) {
+  const Case cases[] = {
+      // The centre (35, 30) stays; the corner follows the pointer.
+      {"pulled out",
+       "Reshape",
+       {pressEvent(ZamButtonDown, 2, 45, 35), pressEvent(ZamButtonDragged, 2, 60, 45),
+        pressEvent(ZamButtonUp, 2, 60, 45)},
+       {10, 15, 50, 30},
+       {true, true, true}},
+      {"the upper left corner pushed in",
+       "Reshape",
+       {pressEvent(ZamButtonDown, 2, 21, 21), pressEvent(ZamButtonDragged, 2, 25, 25),
+        pressEvent(ZamButtonUp, 2, 25, 25)},
+       {25, 25, 20, 10},
+       {true, true, true}},
+      {"released on the centre line: no area, no change",
+       "Reshape",
+       {pressEvent(ZamButtonDown, 2, 45, 35), pressEvent(ZamButtonUp, 2, 35, 38)},
+       {20, 20, 30, 20},
+       {true, true}},
+      {"the first button", "Reshape", {pressEvent(ZamButtonDown, 1, 45, 35), pressEvent(ZamButtonUp, 1, 60, 45)},
+       {20, 20, 30, 20}, {false, false}},
+      {"reshaped by MoveReshape",
+       "MoveReshape",
+       {pressEvent(ZamButtonDown, 2, 45, 35), pressEvent(ZamButtonDragged, 2, 60, 45),
+        pressEvent(ZamButtonUp, 2, 60, 45)},
+       {10, 15, 50, 30},
+       {true, true, true}},
+  };
+  for (const Case& c : cases) run(c);
+}
+
+TEST(ZamMoveInteractorTest, TheFourthButtonReshapesWhereTheDisplayEmulatesIt) {
+  BoxPanel p("Reshape");
+  bool emulated = p.b.display->getEmulationFlag() != 0;
+  p.send({pressEvent(ZamButtonDown, 4, 45, 35), pressEvent(ZamButtonUp, 4, 60, 45)});
+  EXPECT_EQ(p.taken, std::vector<bool>(2, emulated));
+  EXPECT_EQ(p.boxNow(), (emulated ? ZamRect{10, 15, 50, 30} : ZamRect{20, 20, 30, 20}));
+}
+
+TEST(ZamMoveInteractorTest, ThroughAZoomTheObjectMovesInItsOwnUnits) {
+  ZamTransformer twice(2, 0, 0, 2, 0, 0);
+  // The box shows at (40, 40); 20 view units right are 10 of its own.
+  run({"zoomed move",
+       "Move",
+       {pressEvent(ZamButtonDown, 1, 50, 50), pressEvent(ZamButtonDragged, 1, 70, 50),
+        pressEvent(ZamButtonUp, 1, 70, 50)},
+       {30, 20, 30, 20},
+       {true, true, true}},
+      &twice);
+  run({"zoomed reshape",
+       "Reshape",
+       {pressEvent(ZamButtonDown, 2, 80, 70), pressEvent(ZamButtonUp, 2, 90, 70)},
+       {25, 25, 20, 10},
+       {true, true}},
+      &twice);
+}
+
+TEST(ZamMoveInteractorTest, TheGhostFollowsThePointerAndLeavesNoTrace) {
+  BoxPanel p("Move");
+  EXPECT_TRUE(p.b.inked(22, 22));
+  EXPECT_FALSE(p.b.inked(55, 50));
+  p.send({pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonDragged, 1, 35, 45)});
+  EXPECT_TRUE(p.b.inked(55, 50));  // the ghost
+  EXPECT_TRUE(p.b.inked(22, 22));  // the object stays until the release
+  p.send({pressEvent(ZamButtonDragged, 1, 25, 25)});
+  EXPECT_FALSE(p.b.inked(55, 50));
+  p.send({pressEvent(ZamButtonDragged, 1, 35, 45), pressEvent(ZamButtonUp, 1, 35, 45)});
+  EXPECT_TRUE(p.b.inked(55, 50));
+  EXPECT_EQ(p.b.at(55, 50), plat::rgb(255, 0, 0));
+  EXPECT_FALSE(p.b.inked(22, 22));
+}
+
+TEST(ZamMoveInteractorTest, TheModuleRegistersEveryInteractorInOrder) {
+  const char* const names[] = {"Button", "RButton", "Toggle", "Move", "Reshape", "MoveReshape", "ChDragX",
+                               "ChDragY", "ChDrag", "ChSelect", "Gauge"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    ZamViewInteractor* interactor = ZamGetViewInteractor(name);
+    ASSERT_NE(interactor, nullptr);
+    EXPECT_EQ(std::string(interactor->getName()), name);
+    EXPECT_EQ(ZamGetViewInteractor(name), interactor);
+  }
+}
+
+}  // namespace
