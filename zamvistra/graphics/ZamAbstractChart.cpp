@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamAbstractChart.h"
 
 #include "zamvistra/graphics/ZamChartData.h"
+#include "zamvistra/graphics/ZamChartDataItem.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
@@ -180,6 +181,31 @@ void ZamAbstractChart::applyTransform(const ZamTransformer& transformer) {
   if (!hasData) b = ZamChartDataBox{};
   originX_ = truncate(box.x - std::trunc(double(b.xMin) * scaleX_ + 0.5));
   originY_ = truncate(box.y + std::trunc(double(b.yMax) * scaleY_ + 0.5));
+}
+
+void ZamAbstractChart::drawItem(ZamAbstractPort* port, ZamChartDataItem* item, ZamPoint at,
+                                const ZamTransformer* transformer, const ZamRegion* clip) {
+  ZamPoint offset{item->getDx(), item->getDy()};
+  if (transformer != nullptr) transformer->applyLinear(offset);
+  at.x += offset.x;
+  at.y += offset.y;
+  if (transformer != nullptr) transformer->inverse(at);
+  item->getGraphic()->move(at.x, at.y);
+  item->getGraphic()->draw(port, transformer, clip);
+}
+
+void ZamAbstractChart::setDataPointFromView(ZamChartData* data, std::uint32_t index, const ZamPoint& point,
+                                            const ZamTransformer* transformer) {
+  if (data == nullptr || data->isReadOnly() || index >= data->getCount()) return;
+  ZamPoint p = point;
+  if (transformer != nullptr) transformer->inverse(p);
+  // A zero scale keeps the coordinate it cannot invert.
+  ZamFloatPoint old = data->getPoint(index);
+  float x = scaleX_ == 0 ? old.x : float((double(p.x) - originX_) / scaleX_);
+  float y = scaleY_ == 0 ? old.y : float((double(originY_) - p.y) / scaleY_);
+  // A scale too small to invert gives no value at all.
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  data->setPoint(index, ZamFloatPoint{x, y});
 }
 
 void ZamAbstractChart::write(ZamOutputFile& output) const {

@@ -7,6 +7,7 @@
 #include "zamvistra/graphics/ZamSimpleGraphic.h"
 
 class ZamChartData;
+class ZamChartDataItem;
 
 class ZamAbstractChart : public ZamSimpleGraphic {
  public:
@@ -55,6 +56,13 @@ class ZamAbstractChart : public ZamSimpleGraphic {
   ZamPoint basePoint(const ZamTransformer* transformer) const;
 
  protected:
+  // Sets a point of the set to the data value under a view point; nothing
+  // on a read-only set or where a value would not be finite.
+  void setDataPointFromView(ZamChartData* data, std::uint32_t index, const ZamPoint& point,
+                            const ZamTransformer* transformer);
+  // Moves an item's graphic to its place beside the view point and draws it.
+  static void drawItem(ZamAbstractPort* port, ZamChartDataItem* item, ZamPoint at, const ZamTransformer* transformer,
+                       const ZamRegion* clip);
   // The data box mapped to view (at least 1 x 1); the origin alone when
   // there are no data.
   ZamRect dataBoxInView(const ZamTransformer* transformer) const;

@@ -137,16 +137,7 @@ ZamPoint ZamChart::getPointPosition(std::uint32_t index, const ZamTransformer* t
 }
 
 void ZamChart::setPointFromView(std::uint32_t index, const ZamPoint& point, const ZamTransformer* transformer) {
-  if (data_ == nullptr || data_->isReadOnly() || index >= data_->getCount()) return;
-  ZamPoint p = point;
-  if (transformer != nullptr) transformer->inverse(p);
-  // A zero scale keeps the coordinate it cannot invert.
-  ZamFloatPoint old = data_->getPoint(index);
-  float x = scaleX_ == 0 ? old.x : float((double(p.x) - originX_) / scaleX_);
-  float y = scaleY_ == 0 ? old.y : float((double(originY_) - p.y) / scaleY_);
-  // A scale too small to invert gives no value at all.
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  data_->setPoint(index, ZamFloatPoint{x, y});
+  setDataPointFromView(data_, index, point, transformer);
 }
 
 std::int32_t ZamChart::pointIndexAt(std::int32_t d, const ZamPoint& p, const ZamTransformer* transformer) const {
@@ -184,14 +175,7 @@ void ZamChart::drawItems(ZamAbstractPort* port, const ZamTransformer* transforme
   for (ZamChartDataItem* item : data_->getItems()) {
     ZamGraphic* graphic = item->getGraphic();
     if (graphic == nullptr || item->getIndex() < 0) continue;
-    ZamPoint at = getPointPosition(std::uint32_t(item->getIndex()), transformer);
-    ZamPoint offset{item->getDx(), item->getDy()};
-    if (transformer != nullptr) transformer->applyLinear(offset);
-    at.x += offset.x;
-    at.y += offset.y;
-    if (transformer != nullptr) transformer->inverse(at);
-    graphic->move(at.x, at.y);
-    graphic->draw(port, transformer, clip);
+    drawItem(port, item, getPointPosition(std::uint32_t(item->getIndex()), transformer), transformer, clip);
   }
   if (clip != nullptr) palette->resetClip();
 }

@@ -1,3 +1,4 @@
+#include "zamvistra/graphics/Zam3dBarChart.h"
 #include "zamvistra/graphics/ZamBarChart.h"
 #include "zamvistra/graphics/ZamChartDataFunction.h"
 #include "zamvistra/graphics/ZamChartDataPoints.h"
@@ -8,6 +9,8 @@
 #include "zamvistra/graphics/ZamReliefGauge.h"
 #include "zamvistra/graphics/ZamSliderGauge.h"
 #include "zamvistra/graphics/ZamScatterChart.h"
+#include "zamvistra/graphics/ZamSideBySideBarChart.h"
+#include "zamvistra/graphics/ZamStackedBarChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 
 void ZamChartModuleInit() {
@@ -19,6 +22,12 @@ void ZamChartModuleInit() {
     ZamStairChart::classInfo();
     ZamBarChart::classInfo();
     ZamScatterChart::classInfo();
+    Zam3dBarChart::classInfo();
+    ZamMultiChart::classInfo();
+    ZamSideBySideChart::classInfo();
+    ZamSideBySideBarChart::classInfo();
+    ZamStackedChart::classInfo();
+    ZamStackedBarChart::classInfo();
     ZamChartData::classInfo();
     ZamChartDataFunction::classInfo();
     ZamChartDataPoints::classInfo();

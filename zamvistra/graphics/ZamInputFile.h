@@ -43,6 +43,10 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readQuoted(std::string& text);
 
   ZamDisplay* getDisplay() const { return display_; }
+  // A palette of the file's table by number, or none.
+  ZamPalette* getPaletteByNumber(std::int32_t number) const {
+    return number >= 0 && std::size_t(number) < palettes_.size() ? palettes_[std::size_t(number)] : nullptr;
+  }
   std::istream& stream() { return *in_; }
   double getVersion() const { return version_; }
   const std::string& getDateText() const { return date_; }

@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPattern.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
+#include "zamvistra/graphics/ZamMultiChart.h"
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
@@ -66,6 +67,12 @@ void ZamOutputFile::listPaletteAndClass(ZamGraphic* object) {
   // The members of a set are written inside its entry with their own palettes.
   if (auto* set = dynamic_cast<ZamGraphicSet*>(object))
     for (ZamGraphic* member : set->getObjects()) listPaletteAndClass(member);
+  // So are the palettes of a multi-set chart's data sets.
+  if (auto* chart = dynamic_cast<ZamMultiChart*>(object))
+    for (std::size_t k = 0; k < chart->getDataCount(); ++k) {
+      ZamPalette* own = chart->getDataPalette(k);
+      if (std::find(palettes_.begin(), palettes_.end(), own) == palettes_.end()) palettes_.push_back(own);
+    }
 }
 
 void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {

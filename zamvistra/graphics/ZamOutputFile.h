@@ -27,6 +27,8 @@ class ZamOutputFile {
   virtual void writeObject(ZamGraphic* object);
 
   std::ostream& stream() { return out_; }
+  // The number of a palette in the file's table (0 when it is not there).
+  int paletteNumber(const ZamPalette* palette) const;
   void writeQuoted(const char* text);
   // The text of the "File generated" line; the current time when none is set.
   void setDateText(const char* text) { date_ = text ? text : ""; }
@@ -40,7 +42,6 @@ class ZamOutputFile {
   void writeHeader(const std::vector<ZamGraphic*>& objects);
   void listPaletteAndClass(ZamGraphic* object);
   void writePalette(const ZamPalette* palette, int number);
-  int paletteNumber(const ZamPalette* palette) const;
 
   std::ostream& out_;
   ZamGraphicHolder* holder_;

@@ -1,11 +1,14 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "PanelBoard.h"
+#include "zamvistra/graphics/Zam3dBarChart.h"
 #include "zamvistra/graphics/ZamBarChart.h"
 #include "zamvistra/graphics/ZamChartDataPoints.h"
 #include "zamvistra/graphics/ZamChartDataYPoints.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamScatterChart.h"
+#include "zamvistra/graphics/ZamSideBySideBarChart.h"
+#include "zamvistra/graphics/ZamStackedBarChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
@@ -87,6 +90,43 @@ TEST(ZamChartPanelFileTest, EveryKindWritesAndReadsBack) {
   EXPECT_TRUE(b.errors.lines.empty());
 }
 
+TEST(ZamChartPanelFileTest, ThreeDimensionalAndMultiSetChartsWriteAndReadBack) {
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
+  ZamPalette* blue = b.display->getPalette(b.display->getColor("white"), b.display->getColor("blue"), nullptr,
+                                           nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  float values[] = {1.5f, -2};
+  auto* solid = new Zam3dBarChart(b.display.get(), new ZamChartDataYPoints(2, values, false), 10, 6, b.red);
+  solid->setOrigin(30, 60);
+  panel.addObject("Solid", solid, false);
+  auto* side = new ZamSideBySideBarChart(b.display.get(), 5, 3, b.red);
+  side->addData(new ZamChartDataYPoints(2, values, false), blue);
+  side->addData(new ZamChartDataYPoints(1, values, false), nullptr);
+  panel.addObject("Side", side, false);
+  auto* stacked = new ZamStackedBarChart(b.display.get(), 4, nullptr);
+  stacked->addData(new ZamChartDataYPoints(2, values, false), blue);
+  panel.addObject("Stacked", stacked, false);
+  panel.addObject("Empty", new ZamStackedBarChart(b.display.get(), 2, nullptr), false);
+  std::string text = readBack(b, panel);
+  EXPECT_NE(text.find("Zam3dBarChart 10 6 30 60 1 1\nZamChartDataYPoints 2\n1.5 -2  }"), std::string::npos) << text;
+  EXPECT_NE(text.find("ZamSideBySideBarChart 0 0 1 1 2 1\nZamChartDataYPoints 2\n1.5 -2  0\nZamChartDataYPoints 1\n"
+                      "1.5  5 3 }"),
+            std::string::npos);
+  EXPECT_NE(text.find("ZamStackedBarChart 0 0 1 1 1 1\nZamChartDataYPoints 2\n1.5 -2  4 }"), std::string::npos) << text;
+  EXPECT_NE(text.find("ZamStackedBarChart 0 0 1 1 0 2 }"), std::string::npos);
+  EXPECT_NE(text.find("Palettes 3\n"), std::string::npos);
+  ZamContainer again(b.container.get(), ZamRect{0, 0, 50, 50}, true);
+  std::istringstream in(text);
+  ASSERT_TRUE(again.read(in));
+  auto* sideAgain = dynamic_cast<ZamSideBySideBarChart*>(again.getObject("Side"));
+  ASSERT_NE(sideAgain, nullptr);
+  ASSERT_EQ(sideAgain->getDataCount(), 2u);
+  EXPECT_EQ(sideAgain->getDataPalette(0)->foreground(), blue->foreground());
+  EXPECT_EQ(sideAgain->getHalfWidth(), 3u);
+  EXPECT_EQ(sideAgain->getSpacing(), 5u);
+  EXPECT_TRUE(b.errors.lines.empty());
+}
+
 TEST(ZamChartPanelFileTest, BadDataEntriesAreReported) {
   struct Case {
     const char* entry;
@@ -97,6 +137,8 @@ TEST(ZamChartPanelFileTest, BadDataEntriesAreReported) {
       {"{ 0 0 ZamStairChart 1 2 3 4\nZamChartDataYPoints 4000000000 1 2 } 0\n", false},
       {"{ 0 0 ZamStairChart 1 2 3 4\nZamChartDataYPoints 3 1 x 2 } 0\n", false},
       {"{ 0 0 ZamBarChart 4 } 0\n", false},
+      {"{ 0 0 ZamStackedBarChart 1 2 3 4 70000 } 0\n", false},
+      {"{ 0 0 ZamSideBySideBarChart 1 2 3 4 1 0\nZamChartDataNone 3 } 0\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
