@@ -3,6 +3,7 @@
 #include "zamvistra/graphics/ZamChartDragInteractor.h"
 #include "zamvistra/graphics/ZamChartSelectInteractor.h"
 #include "zamvistra/graphics/ZamGaugeInteractor.h"
+#include "zamvistra/graphics/ZamStackedChartDragInteractor.h"
 
 void ZamChartInteractorModuleInit() {
   static const bool done = [] {
@@ -10,6 +11,9 @@ void ZamChartInteractorModuleInit() {
     ZamRegisterViewInteractor("ChDragY", ZamChartDragInteractor::keepXInstance);
     ZamRegisterViewInteractor("ChDrag", ZamChartDragInteractor::freeInstance);
     ZamRegisterViewInteractor("ChSelect", ZamChartSelectInteractor::instance);
+    ZamRegisterViewInteractor("SChDrag", ZamStackedChartDragInteractor::freeInstance);
+    ZamRegisterViewInteractor("SChDragX", ZamStackedChartDragInteractor::keepYInstance);
+    ZamRegisterViewInteractor("SChDragY", ZamStackedChartDragInteractor::keepXInstance);
     ZamRegisterViewInteractor("Gauge", ZamGaugeInteractor::instance);
     return true;
   }();

@@ -165,7 +165,7 @@ TEST(ZamMoveInteractorTest, TheGhostFollowsThePointerAndLeavesNoTrace) {
 
 TEST(ZamMoveInteractorTest, TheModuleRegistersEveryInteractorInOrder) {
   const char* const names[] = {"Button", "RButton", "Toggle", "Move", "Reshape", "MoveReshape", "ChDragX",
-                               "ChDragY", "ChDrag", "ChSelect", "Gauge"};
+                               "ChDragY", "ChDrag", "ChSelect", "SChDrag", "SChDragX", "SChDragY", "Gauge"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     ZamViewInteractor* interactor = ZamGetViewInteractor(name);
