@@ -23,13 +23,31 @@ class ZamRectangularScale : public ZamScale {
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
 
+  // The drawing steps, each one overridable.
+  virtual void drawAxis(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
+  virtual void drawLabel(ZamAbstractPort* port, std::uint16_t index, const ZamFloatPoint& origin,
+                         const ZamFloatPoint& step, const ZamFloatPoint& tick, const ZamTransformer* transformer,
+                         const ZamRegion* clip);
+  // The labels drawn: every label-skip-th one.
+  virtual void drawLabels(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
+  // Major tick i, and the minor ticks after it while no label is skipped.
+  virtual void drawStep(ZamAbstractPort* port, std::uint16_t index, const ZamFloatPoint& origin,
+                        const ZamFloatPoint& step, const ZamFloatPoint& minor, const ZamFloatPoint& tick,
+                        const ZamFloatPoint& minorTick, const ZamTransformer* transformer, const ZamRegion* clip);
+  virtual void drawTicks(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   // The rectangle label i occupies.
-  ZamRect getLabelRect(std::uint16_t index, const ZamFloatPoint& origin, const ZamFloatPoint& step,
-                       const ZamFloatPoint& tick, const ZamTransformer* transformer) const;
+  virtual ZamRect getLabelRect(std::uint16_t index, const ZamFloatPoint& origin, const ZamFloatPoint& step,
+                               const ZamFloatPoint& tick, const ZamTransformer* transformer) const;
+  // The union of the rectangles of the labels drawn; empty without labels.
+  virtual void getLabelsBBox(ZamRect& rect, const ZamFloatPoint& step, const ZamFloatPoint& tick,
+                             const ZamTransformer* transformer) const;
+  // The scale's rectangle grown to both ends of each major tick drawn.
+  virtual void getTicksBBox(ZamRect& rect, const ZamFloatPoint& step, const ZamFloatPoint& tick,
+                            const ZamTransformer* transformer) const;
   // Every skip-th major tick and label is drawn; cached until the layout changes.
-  std::uint16_t computeLabelSkip(const ZamPoint& origin, std::uint32_t size, std::uint16_t last,
-                                 const ZamFloatPoint& step, const ZamFloatPoint& tick,
-                                 const ZamTransformer* transformer) const;
+  virtual std::uint16_t computeLabelSkip(const ZamPoint& origin, std::uint32_t size, std::uint16_t last,
+                                         const ZamFloatPoint& step, const ZamFloatPoint& tick,
+                                         const ZamTransformer* transformer) const;
 
   void setOrigin(const ZamPoint& origin, std::uint32_t size);
   // Answers the size.
@@ -62,12 +80,12 @@ class ZamRectangularScale : public ZamScale {
   // stepSizeFixed), truncated and transformed.
   ZamPoint stepPoint(const ZamFloatPoint& origin, double i, const ZamFloatPoint& step,
                      const ZamTransformer* transformer) const;
+  // The port's area within the clip, where points are drawn; none when
+  // every point is (a dump, a printer).
+  const ZamRect* drawingArea(ZamAbstractPort* port, const ZamRegion* clip, ZamRect& area) const;
   bool visible(const ZamPoint& point, const ZamRect* area) const;
-  void drawTicks(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRect* area);
-  void drawLabels(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRect* area);
-  void drawLabel(ZamAbstractPort* port, std::uint16_t index, const ZamFloatPoint& origin, const Vectors& v,
-                 const ZamTransformer* transformer, const ZamRect* area);
-  ZamFloatPoint labelOrigin(const ZamPoint& origin, const Vectors& v, std::uint16_t& last) const;
+  // Where the labels start and the last one drawn; false when none is.
+  bool labelOrigin(const ZamPoint& origin, float length, ZamFloatPoint& start, std::uint16_t& last) const;
 
   std::int32_t direction_ = 1;
   std::int32_t position_ = 8;

@@ -2,11 +2,13 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -105,6 +107,47 @@ TEST(ZamRectangularScaleTest, TicksOfTheResultsScale) {
   EXPECT_GE(box.right(), 723);
   EXPECT_EQ(box.y, 331);
   EXPECT_GE(box.bottom(), 340 + a);
+}
+
+// A scale whose kind draws no axis and counts its steps, with its labels
+// boxed apart.
+struct CountingScale : ZamRectangularScale {
+  using ZamRectangularScale::ZamRectangularScale;
+  void drawAxis(ZamAbstractPort*, const ZamTransformer*, const ZamRegion*) override {}
+  void drawStep(ZamAbstractPort* port, std::uint16_t index, const ZamFloatPoint& origin, const ZamFloatPoint& step,
+                const ZamFloatPoint& minor, const ZamFloatPoint& tick, const ZamFloatPoint& minorTick,
+                const ZamTransformer* transformer, const ZamRegion* clip) override {
+    steps.push_back(index);
+    ZamRectangularScale::drawStep(port, index, origin, step, minor, tick, minorTick, transformer, clip);
+  }
+  void getLabelsBBox(ZamRect& rect, const ZamFloatPoint&, const ZamFloatPoint&, const ZamTransformer*) const override {
+    rect = ZamRect{0, 0, 5, 5};
+  }
+  std::vector<int> steps;
+};
+
+TEST(ZamRectangularScaleTest, EachDrawingStepIsTheKindsToChange) {
+  WideBoard b;
+  CountingScale scale(&b.display, ZamPoint{421, 331}, 302, 5, 2, 5, 2, 1, 8, b.red);
+  scale.setValues(5, 0, 100, "%4.f");
+  scale.draw(b.wide, nullptr, nullptr);
+  EXPECT_EQ(scale.steps, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_FALSE(b.inkedAt(600, 331));  // no axis
+  EXPECT_TRUE(b.inkedAt(496, 333));   // the ticks still
+  ZamRect box;
+  scale.boundingBox(box, nullptr);
+  EXPECT_EQ(box.x, 0);
+  EXPECT_EQ(box.y, 0);
+}
+
+TEST(ZamRectangularScaleTest, AClipHoldsTheTicksAndLabelsToo) {
+  WideBoard b;
+  std::unique_ptr<ZamRectangularScale> scale(resultsScale(b));
+  ZamRegion clip(ZamRect{400, 300, 100, 100});
+  scale->draw(b.wide, nullptr, &clip);
+  EXPECT_TRUE(b.inkedAt(421, 333));
+  EXPECT_TRUE(b.inkedAt(496, 333));
+  EXPECT_FALSE(b.inkIn(ZamRect{500, 300, 300, 100}));
 }
 
 TEST(ZamRectangularScaleTest, OneStepDrawsOnlyTheAxisAndNoStepsNothing) {
