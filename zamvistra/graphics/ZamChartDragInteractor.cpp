@@ -34,13 +34,7 @@ ZamViewInteractor* ZamChartDragInteractor::keepYInstance() {
   return shared.get();
 }
 
-const char* ZamChartDragInteractor::getName() const {
-  switch (constraint_) {
-    case kKeepY: return "ChDragX";
-    case kKeepX: return "ChDragY";
-    default: return "ChDrag";
-  }
-}
+const char* ZamChartDragInteractor::getName() const { return nameOf("ChDrag", "ChDragX", "ChDragY"); }
 
 ZamAbstractChart* ZamChartDragInteractor::chartOf(ZamGraphic* object) const {
   auto* chart = dynamic_cast<ZamChart*>(object);
@@ -58,12 +52,8 @@ bool ZamChartDragInteractor::pick(ZamAbstractChart* chart, const ZamPoint& point
 }
 
 void ZamChartDragInteractor::constrain(ZamContainer* view, ZamChart* chart, std::int32_t index, ZamPoint& marker) {
-  if (constraint_ == kFree || index < 0) return;
-  ZamPoint point = chart->getPointPosition(std::uint32_t(index), view ? view->getTransformer() : nullptr);
-  if (constraint_ == kKeepY)
-    marker.y = point.y;
-  else
-    marker.x = point.x;
+  if (getConstraint() == kFree || index < 0) return;
+  holdTo(chart->getPointPosition(std::uint32_t(index), view ? view->getTransformer() : nullptr), marker);
 }
 
 void ZamChartDragInteractor::constrainPicked(ZamContainer* view, ZamAbstractChart* chart, ZamPoint& marker) {

@@ -10,10 +10,7 @@ class ZamChart;
 
 class ZamChartDragInteractor : public ZamChartInteractor {
  public:
-  // Which coordinate of the picked point the marker keeps.
-  enum Constraint { kFree, kKeepY, kKeepX };
-
-  explicit ZamChartDragInteractor(Constraint constraint = kFree) : constraint_(constraint) {}
+  explicit ZamChartDragInteractor(Constraint constraint = kFree) : ZamChartInteractor(constraint) {}
 
   const char* getName() const override;
   virtual void constrain(ZamContainer* view, ZamChart* chart, std::int32_t index, ZamPoint& marker);
@@ -38,6 +35,5 @@ class ZamChartDragInteractor : public ZamChartInteractor {
   ZamAbstractChart* chartOf(ZamGraphic* object) const override;
 
  private:
-  Constraint constraint_;
   static DragState state_;
 };

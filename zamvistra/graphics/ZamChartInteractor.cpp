@@ -61,6 +61,17 @@ bool ZamChartInteractor::release(ZamAbstractChart* chart, ZamContainer* view, co
   return true;
 }
 
+const char* ZamChartInteractor::nameOf(const char* free, const char* keepY, const char* keepX) const {
+  return constraint_ == kKeepY ? keepY : constraint_ == kKeepX ? keepX : free;
+}
+
+void ZamChartInteractor::holdTo(const ZamPoint& point, ZamPoint& marker) const {
+  if (constraint_ == kKeepY)
+    marker.y = point.y;
+  else if (constraint_ == kKeepX)
+    marker.x = point.x;
+}
+
 void ZamChartInteractor::drawMarker(ZamContainer* view, const ZamPoint& marker) {
   if (view == nullptr || !view->isViewable()) return;
   ZamPalette* palette = view->getDisplay()->getDefaultPalette();

@@ -15,6 +15,9 @@ class ZamRegion;
 
 class ZamChartInteractor : public ZamViewInteractor {
  public:
+  // Which coordinate of the picked point the marker keeps while dragged.
+  enum Constraint { kFree, kKeepY, kKeepX };
+
   // The point being dragged, shared by every chart of one family.
   struct DragState {
     std::int32_t index = -1;
@@ -33,7 +36,13 @@ class ZamChartInteractor : public ZamViewInteractor {
   std::int32_t getTolerance() const { return tolerance_; }
 
  protected:
-  ZamChartInteractor() = default;
+  explicit ZamChartInteractor(Constraint constraint) : constraint_(constraint) {}
+
+  // The kind's name among the three registered for its family.
+  const char* nameOf(const char* free, const char* keepY, const char* keepX) const;
+  // Holds the marker to the picked point's place under the constraint.
+  void holdTo(const ZamPoint& point, ZamPoint& marker) const;
+  Constraint getConstraint() const { return constraint_; }
 
   // The family's drag state.
   virtual DragState& dragState() const = 0;
@@ -59,6 +68,7 @@ class ZamChartInteractor : public ZamViewInteractor {
   bool drag(ZamAbstractChart* chart, const ZamEvent& event, ZamContainer* view);
   bool release(ZamAbstractChart* chart, ZamContainer* view, const ZamTransformer* transformer);
 
+  Constraint constraint_;
   std::uint16_t button_ = 1;
   std::int32_t tolerance_ = 4;
 };

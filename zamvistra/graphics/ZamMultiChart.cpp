@@ -98,6 +98,12 @@ ZamPoint ZamMultiChart::pointPosition(ZamChartData* data, std::uint32_t index,
   return ZamPoint{truncate(v.x), truncate(v.y)};
 }
 
+std::uint32_t ZamMultiChart::readHalfWidth(ZamInputFile& input) {
+  std::uint32_t halfWidth = 0;
+  if (input.stream()) input.readUInt(halfWidth);
+  return std::min(halfWidth, kMaxHalfWidth);
+}
+
 ZamRect ZamMultiChart::barOf(ZamChartData* data, std::uint32_t index, std::uint32_t halfWidth,
                              const ZamTransformer* transformer) const {
   if (!hasPoint(data, index)) return ZamRect{};

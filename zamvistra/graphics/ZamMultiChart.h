@@ -14,6 +14,8 @@ class ZamMultiChart : public ZamAbstractChart {
  public:
   // More data sets than this are refused (the count is 16-bit in files).
   static constexpr std::size_t kMaxDataSets = 0xFFFF;
+  // Wider bars are held to this, so that sums stay in range.
+  static constexpr std::uint32_t kMaxHalfWidth = 1u << 24;
 
   ZamMultiChart(ZamDisplay* display, ZamPalette* palette);
   // Copies of the sets, the same palettes.
@@ -60,6 +62,9 @@ class ZamMultiChart : public ZamAbstractChart {
  protected:
   // Where a set's item graphic at the index follows its point.
   virtual ZamPoint placedPoint(std::size_t k, std::uint32_t index, const ZamTransformer* transformer) const = 0;
+  // A bar half-width read from a panel file, held to kMaxHalfWidth (0 and
+  // the stream failed when it is missing).
+  static std::uint32_t readHalfWidth(ZamInputFile& input);
   // The bar of a set's point: from the point to the base line, 2 * halfWidth
   // wide; no size for an index beyond the set.
   ZamRect barOf(ZamChartData* data, std::uint32_t index, std::uint32_t halfWidth,

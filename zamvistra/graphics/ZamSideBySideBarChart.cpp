@@ -23,8 +23,7 @@ ZamSideBySideBarChart::ZamSideBySideBarChart(ZamDisplay* display, std::uint16_t 
 
 ZamSideBySideBarChart::ZamSideBySideBarChart(ZamInputFile& input, ZamPalette* palette)
     : ZamSideBySideChart(input, palette) {
-  std::uint32_t halfWidth = 0;
-  if (input.stream() && input.readUInt(halfWidth)) halfWidth_ = std::min(halfWidth, kMaxHalfWidth);
+  halfWidth_ = readHalfWidth(input);
 }
 
 ZamClassInfo* ZamSideBySideBarChart::classInfo() {

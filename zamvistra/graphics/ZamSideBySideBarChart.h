@@ -5,9 +5,6 @@
 
 class ZamSideBySideBarChart : public ZamSideBySideChart {
  public:
-  // Wider bars are held to this, so that sums stay in range.
-  static constexpr std::uint32_t kMaxHalfWidth = 1u << 24;
-
   ZamSideBySideBarChart(ZamDisplay* display, std::uint16_t spacing, std::uint32_t halfWidth,
                         ZamPalette* palette = nullptr);
   ZamSideBySideBarChart(const ZamSideBySideBarChart& other) = default;

@@ -21,8 +21,7 @@ ZamStackedBarChart::ZamStackedBarChart(ZamDisplay* display, std::uint32_t halfWi
     : ZamStackedChart(display, palette), halfWidth_(std::min(halfWidth, kMaxHalfWidth)) {}
 
 ZamStackedBarChart::ZamStackedBarChart(ZamInputFile& input, ZamPalette* palette) : ZamStackedChart(input, palette) {
-  std::uint32_t halfWidth = 0;
-  if (input.stream() && input.readUInt(halfWidth)) halfWidth_ = std::min(halfWidth, kMaxHalfWidth);
+  halfWidth_ = readHalfWidth(input);
 }
 
 ZamClassInfo* ZamStackedBarChart::classInfo() {

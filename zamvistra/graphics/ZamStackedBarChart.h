@@ -5,9 +5,6 @@
 
 class ZamStackedBarChart : public ZamStackedChart {
  public:
-  // Wider bars are held to this, so that sums stay in range.
-  static constexpr std::uint32_t kMaxHalfWidth = 1u << 24;
-
   ZamStackedBarChart(ZamDisplay* display, std::uint32_t halfWidth, ZamPalette* palette = nullptr);
   ZamStackedBarChart(const ZamStackedBarChart& other) = default;
   // The multi-chart fields, then the half-width.

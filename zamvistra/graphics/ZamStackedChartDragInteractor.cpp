@@ -42,13 +42,7 @@ ZamViewInteractor* ZamStackedChartDragInteractor::keepYInstance() {
   return shared.get();
 }
 
-const char* ZamStackedChartDragInteractor::getName() const {
-  switch (constraint_) {
-    case kKeepY: return "SChDragX";
-    case kKeepX: return "SChDragY";
-    default: return "SChDrag";
-  }
-}
+const char* ZamStackedChartDragInteractor::getName() const { return nameOf("SChDrag", "SChDragX", "SChDragY"); }
 
 ZamAbstractChart* ZamStackedChartDragInteractor::chartOf(ZamGraphic* object) const {
   return dynamic_cast<ZamStackedChart*>(object);
@@ -72,13 +66,9 @@ bool ZamStackedChartDragInteractor::pick(ZamAbstractChart* chart, const ZamPoint
 void ZamStackedChartDragInteractor::constrain(ZamContainer* view, ZamStackedChart* chart, ZamChartData* data,
                                               std::int32_t index, ZamPoint& marker) {
   ZamPoint point;
-  if (constraint_ == kFree || index < 0 ||
-      !chart->getStackedPointPosition(data, std::uint32_t(index), point, view ? view->getTransformer() : nullptr))
-    return;
-  if (constraint_ == kKeepY)
-    marker.y = point.y;
-  else
-    marker.x = point.x;
+  if (getConstraint() != kFree && index >= 0 &&
+      chart->getStackedPointPosition(data, std::uint32_t(index), point, view ? view->getTransformer() : nullptr))
+    holdTo(point, marker);
 }
 
 void ZamStackedChartDragInteractor::constrainPicked(ZamContainer* view, ZamAbstractChart* chart, ZamPoint& marker) {

@@ -11,9 +11,7 @@ class ZamStackedChart;
 
 class ZamStackedChartDragInteractor : public ZamChartInteractor {
  public:
-  enum Constraint { kFree, kKeepY, kKeepX };
-
-  explicit ZamStackedChartDragInteractor(Constraint constraint = kFree) : constraint_(constraint) {}
+  explicit ZamStackedChartDragInteractor(Constraint constraint = kFree) : ZamChartInteractor(constraint) {}
 
   const char* getName() const override;
   virtual void constrain(ZamContainer* view, ZamStackedChart* chart, ZamChartData* data, std::int32_t index,
@@ -41,6 +39,5 @@ class ZamStackedChartDragInteractor : public ZamChartInteractor {
   ZamAbstractChart* chartOf(ZamGraphic* object) const override;
 
  private:
-  Constraint constraint_;
   static DragState state_;
 };

@@ -9,3 +9,9 @@ ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x, st
   if (type == ZamButtonDragged) event.modifiers = detail;
   return event;
 }
+
+ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y, std::uint16_t modifiers) {
+  ZamEvent event = pressEvent(type, detail, x, y);
+  event.modifiers = modifiers;
+  return event;
+}

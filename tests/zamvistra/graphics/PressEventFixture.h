@@ -8,3 +8,5 @@
 
 // A drag carries its button in the modifier word, as the window system sends it.
 ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x = 25, std::int32_t y = 25);
+// The same with the modifier word given.
+ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y, std::uint16_t modifiers);

@@ -15,13 +15,6 @@ namespace {
 
 void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
-ZamEvent withModifiers(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y,
-                       std::uint16_t modifiers) {
-  ZamEvent event = pressEvent(type, detail, x, y);
-  event.modifiers = modifiers;
-  return event;
-}
-
 // A stair chart in a panel over the points (0, 2), (1, 4), (2, 1): in view
 // (10, 50), (30, 30), (50, 60) above the base line y = 70.
 struct StairPanel {
@@ -79,12 +72,12 @@ TEST(ZamChartDragInteractorTest, EachKindLeavesThePointWhereItsMarkerWas) {
       {"ChDragY", {pressEvent(ZamButtonDown, 1, 32, 33), pressEvent(ZamButtonUp, 1, 32, 33)}, {1, 4}, 1},
       // Not starting: a modifier, the second button, a press off every point.
       {"ChDragY",
-       {withModifiers(ZamButtonDown, 1, 30, 30, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 30, 10),
+       {pressEvent(ZamButtonDown, 1, 30, 30, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 30, 10),
         pressEvent(ZamButtonUp, 1, 30, 10)},
        {1, 4},
        0},
       {"ChDrag",
-       {pressEvent(ZamButtonDown, 2, 30, 30), withModifiers(ZamButtonDragged, 2, 30, 10, 2),
+       {pressEvent(ZamButtonDown, 2, 30, 30), pressEvent(ZamButtonDragged, 2, 30, 10, 2),
         pressEvent(ZamButtonUp, 2, 30, 10)},
        {1, 4},
        0},

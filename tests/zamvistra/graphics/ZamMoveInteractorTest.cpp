@@ -9,13 +9,6 @@
 
 namespace {
 
-ZamEvent withModifiers(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y,
-                       std::uint16_t modifiers) {
-  ZamEvent event = pressEvent(type, detail, x, y);
-  event.modifiers = modifiers;
-  return event;
-}
-
 // A box at (20, 20), 30 by 20, in a panel, with the named interactor.
 struct BoxPanel {
   explicit BoxPanel(const char* interactor) {
@@ -70,7 +63,7 @@ TEST(ZamMoveInteractorTest, TheFirstButtonMovesTheObjectWhereTheGhostWas) {
        {20, 20, 30, 20}, {true, true}},
       {"with Shift held",
        "Move",
-       {withModifiers(ZamButtonDown, 1, 25, 25, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 35, 45),
+       {pressEvent(ZamButtonDown, 1, 25, 25, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 35, 45),
         pressEvent(ZamButtonUp, 1, 35, 45)},
        {20, 20, 30, 20},
        {false, false, false}},
