@@ -158,6 +158,15 @@ TEST(ZamChartDragInteractorTest, AZeroScaleKeepsTheValue) {
   EXPECT_EQ(s.point(1).y, 4);
 }
 
+TEST(ZamChartDragInteractorTest, AValueBeyondTheFloatsIsRefused) {
+  StairPanel s("ChDragY");
+  s.chart->setScales(20, 1e-38f);  // every point a hair above the base line
+  s.send({pressEvent(ZamButtonDown, 1, 30, 70), pressEvent(ZamButtonDragged, 1, 30, 50),
+          pressEvent(ZamButtonUp, 1, 30, 50)});
+  EXPECT_EQ(s.point(1).y, 4);
+  EXPECT_EQ(s.fired, 1);
+}
+
 TEST(ZamChartDragInteractorTest, SelectFiresTheCallbacksOfAPickedPoint) {
   StairPanel s("ChSelect");
   s.send({pressEvent(ZamButtonDown, 1, 50, 62), pressEvent(ZamButtonUp, 1, 50, 62),
