@@ -51,6 +51,11 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   double getVersion() const { return version_; }
   const std::string& getDateText() const { return date_; }
   const std::string& getCreatorClass() const { return creator_; }
+  // An object read before, by the number of its entry; none when absent.
+  ZamGraphic* getObjectByIndex(std::int32_t number) const {
+    auto found = numbered_.find(number);
+    return found == numbered_.end() ? nullptr : found->second;
+  }
   // Set once a fault was reported.
   bool failed() const { return failed_; }
   void setRecordNames(bool flag) { recordNames_ = flag; }
