@@ -143,13 +143,12 @@ void ZamManager::drawView(ZamManagerView& record, const ZamRegion* region, const
 }
 
 void ZamManager::eraseRegion(ZamManagerView& record, const ZamRegion& region) {
-  if (record.bitmap == nullptr) {
-    record.getView()->clearRegion(region, 0);
-    return;
-  }
+  // The view is filled through its palette rather than cleared: a clear
+  // would keep the clip of the last drawing on the view.
+  ZamAbstractPort* port = record.bitmap ? static_cast<ZamAbstractPort*>(record.bitmap) : record.getView();
   CopyMode copy(record.getPalette());
   for (int i = 0; i < region.count(); ++i)
-    if (!region.member(i).isEmpty()) record.bitmap->fillRectangle(record.getPalette(), region.member(i));
+    if (!region.member(i).isEmpty()) port->fillRectangle(record.getPalette(), region.member(i));
 }
 
 void ZamManager::reDrawView(ZamManagerView& record, bool erase, const ZamRegion* region) {
