@@ -28,9 +28,15 @@ ZamGraphic* ZamManagerInputFile::readObject() {
     return nullptr;
   }
   ++depth_;
+  bool failedBefore = failed();
   std::int32_t number = 0;
   ZamGraphic* object = readObjectEntry(number);
   --depth_;
+  if (object != nullptr && failed() && !failedBefore) {
+    // An entry inside this one was refused: the whole entry is.
+    delete object;
+    return nullptr;
+  }
   if (object == nullptr || layer < 0) return object;
   // Only a whole entry of the file can join the manager: a member of a set
   // belongs to its set.
