@@ -49,7 +49,9 @@ void ZamManagerViewInteractor::ensureVisible(const ZamPoint& point) {
                     std::clamp(point.y, 0, std::int32_t(view->height()))};
     view->ensurePointVisible(inside);
   } else {
-    std::int32_t w = view->visibleWidth(), h = view->visibleHeight(), dx = 0, dy = 0;
+    bool bars = view->isScrolled();
+    std::int32_t w = bars ? view->visibleWidth() : std::int32_t(view->width());
+    std::int32_t h = bars ? view->visibleHeight() : std::int32_t(view->height()), dx = 0, dy = 0;
     if (point.x < 0) dx = -point.x;
     if (point.x > w) dx = w - point.x;
     if (point.y < 0) dy = -point.y;

@@ -11,6 +11,7 @@ namespace {
 
 // The text of a save without its date line.
 std::string saved(ZamManager& manager) {
+  std::ostringstream out;
   manager.save(out);
   std::istringstream in(out.str());
   std::string line, text;
