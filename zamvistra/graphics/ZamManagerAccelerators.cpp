@@ -87,16 +87,21 @@ void onUnGroup(ZamManager* m, ZamView*, ZamEvent&, std::int32_t) {
   for (ZamGraphic* object : m->getSelectedObjects()) m->unGroup(object, true);
 }
 
+// Through a command when the manager records them.
+void translateRecorded(ZamManager* m, ZamView* view, std::int32_t dx, std::int32_t dy) {
+  if (!m->isRecording()) {
+    m->translateView(view, dx, dy, true);
+    return;
+  }
+  auto* command = new ZamTranslateViewCommand(m, view, dx, dy);
+  m->addCommand(command);
+  command->doIt();
+}
+
 void onScroll(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t direction) {
   std::int32_t w = std::int32_t(view->width()) / 3, h = std::int32_t(view->height()) / 3;
   std::int32_t dx = direction == 1 ? -w : direction == 2 ? w : 0, dy = direction == 4 ? -h : direction == 8 ? h : 0;
-  if (m->isRecording()) {
-    auto* command = new ZamTranslateViewCommand(m, view, dx, dy);
-    m->addCommand(command);
-    command->doIt();
-  } else {
-    m->translateView(view, dx, dy, true);
-  }
+  translateRecorded(m, view, dx, dy);
 }
 
 ZamPoint centreOf(ZamView* view) {
@@ -158,14 +163,7 @@ void onRotate(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) {
 
 void onCentre(ZamManager* m, ZamView* view, ZamEvent& event, std::int32_t) {
   ZamPoint c = centreOf(view);
-  std::int32_t dx = c.x - event.x, dy = c.y - event.y;
-  if (m->isRecording()) {
-    auto* command = new ZamTranslateViewCommand(m, view, dx, dy);
-    m->addCommand(command);
-    command->doIt();
-  } else {
-    m->translateView(view, dx, dy, true);
-  }
+  translateRecorded(m, view, c.x - event.x, c.y - event.y);
 }
 
 void onWrap(ZamManager* m, ZamView*, ZamEvent&, std::int32_t) { m->wrapSelection(); }

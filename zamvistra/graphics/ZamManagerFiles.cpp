@@ -80,19 +80,6 @@ std::string ZamManager::cutToText() {
   return text;
 }
 
-namespace {
-
-struct Offset {
-  std::int32_t dx, dy;
-};
-
-void translateBy(ZamGraphic* object, void* argument) {
-  auto* offset = static_cast<Offset*>(argument);
-  object->translate(offset->dx, offset->dy);
-}
-
-}  // namespace
-
 void ZamManager::pasteText(const std::string& text, const ZamPoint& point, ZamView* view) {
   if (text.empty()) return;
   deSelectAll(false);
@@ -107,9 +94,8 @@ void ZamManager::pasteText(const std::string& text, const ZamPoint& point, ZamVi
   }
   ZamPoint at = point;
   if (const ZamTransformer* t = getTransformer(view)) t->inverse(at);
-  Offset offset{at.x - box.x, at.y - box.y};
   for (ZamGraphic* object : pasted) {
-    applyToObject(object, translateBy, &offset, false);
+    translateObject(object, at.x - box.x, at.y - box.y, false);
     select(object, false);
   }
   reDraw();
