@@ -3,6 +3,7 @@
 // drawing port.
 #pragma once
 
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRect.h"

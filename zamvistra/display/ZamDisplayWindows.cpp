@@ -4,6 +4,7 @@
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamSystemMessage.h"
 
 #include <algorithm>
 

@@ -1,10 +1,16 @@
 // The toolkit event record that the window procedure builds from a window
-// message and every view, container, interactor and gadget reads.
+// message and every view, container, interactor and gadget reads. The window
+// message itself stays the display's business (ZamSystemMessage.h).
 #pragma once
 
-#include "platform/WindowSystem.h"
-
 #include <cstdint>
+
+namespace plat {
+struct Message;
+}
+
+// A window of the system, as the platform numbers it (0: none).
+using ZamSystemWindow = std::uintptr_t;
 
 enum ZamEventType : std::uint32_t {
   ZamKeyUp = 1,
@@ -56,7 +62,7 @@ struct ZamEvent {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t clickCount = 0;
-  plat::WindowHandle window = 0;
+  ZamSystemWindow window = 0;
   std::uint32_t time = 0;
   const plat::Message* systemMessage = nullptr;
   std::int32_t acceleratorTaken = 0;
@@ -64,5 +70,3 @@ struct ZamEvent {
 
 // True for the event that starts an input-method composition.
 bool ZamIsImeEvent(const ZamEvent& event);
-// Sends the event's recorded window message again and answers its result.
-std::intptr_t ZamSendSystemMessage(const ZamEvent& event);

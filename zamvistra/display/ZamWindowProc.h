@@ -2,6 +2,7 @@
 // toolkit events for the views' expose, input, resize and close operations.
 #pragma once
 
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamEvent.h"
 
 #include <cstdint>
