@@ -1,15 +1,15 @@
 // The bitmap's stream form: ZamBitmap::read and ZamBitmap::save.
 #include "zamvistra/display/ZamBitmap.h"
 
-#include "zamvistra/display/ZamBitmapStreamForm.h"
-#include "zamvistra/display/ZamByteReader.h"
+#include "zamvistra/display/images/ZamBitmapStreamForm.h"
+#include "zamvistra/display/images/ZamByteReader.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamImage.h"
-#include "zamvistra/display/ZamImagePixels.h"
-#include "zamvistra/display/ZamImageReaders.h"
-#include "zamvistra/display/ZamImageReport.h"
+#include "zamvistra/display/images/ZamImage.h"
+#include "zamvistra/display/images/ZamImagePixels.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
+#include "zamvistra/display/images/ZamImageReport.h"
 #include "zamvistra/display/ZamResourceStream.h"
 #include "platform/FileSystem.h"
 

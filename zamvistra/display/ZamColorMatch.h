@@ -4,8 +4,8 @@
 // or, when there is none, the display's default background.
 #pragma once
 
-#include "zamvistra/display/ZamImage.h"
-#include "zamvistra/display/ZamXpmReader.h"
+#include "zamvistra/display/images/ZamImage.h"
+#include "zamvistra/display/images/ZamXpmReader.h"
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamBitmapReaders.h"
-#include "zamvistra/display/ZamByteReader.h"
-#include "zamvistra/display/ZamImage.h"
-#include "zamvistra/display/ZamImageFormats.h"
-#include "zamvistra/display/ZamImageReaders.h"
-#include "zamvistra/display/ZamImageReport.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamByteReader.h"
+#include "zamvistra/display/images/ZamImage.h"
+#include "zamvistra/display/images/ZamImageFormats.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
+#include "zamvistra/display/images/ZamImageReport.h"
 
 #include <memory>
 #include <sstream>

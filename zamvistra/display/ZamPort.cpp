@@ -55,8 +55,6 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, do
 
 }  // namespace
 
-ZamAbstractPort::~ZamAbstractPort() = default;
-
 ZamPort::ZamPort(ZamDisplay* display, std::uint32_t width, std::uint32_t height)
     : display_(display), width_(width), height_(height) {}
 

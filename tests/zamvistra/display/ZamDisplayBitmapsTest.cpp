@@ -5,8 +5,8 @@
 #include "SystemDirectory.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamBitmapReaders.h"
-#include "zamvistra/display/ZamImageReaders.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
 
 #include <gtest/gtest.h>
 
