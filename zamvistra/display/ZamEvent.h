@@ -25,7 +25,15 @@ enum ZamEventType : std::uint32_t {
   ZamFocusIn = 15,
   ZamFocusOut = 16,
   ZamDoubleClick = 19,
+  // A gadget container tells a gadget that the pointer came over it or left it.
+  ZamEnterGadget = 20,
+  ZamLeaveGadget = 21,
   ZamMultiClick = 23,
+  // Pointer events that containers pass on to their objects like presses,
+  // kept for the producers that may use them; the display makes none.
+  ZamPointerEvent24 = 24,
+  ZamPointerEvent25 = 25,
+  ZamPointerEvent26 = 26,
   ZamCurrentViewChanged = 27,
   ZamEventBeingBuilt = 100,
 };
@@ -33,11 +41,29 @@ enum ZamEventType : std::uint32_t {
 // Modifier word.
 constexpr std::uint16_t ZamLeftButtonMask = 0x0001;
 constexpr std::uint16_t ZamMiddleButtonMask = 0x0002;
+// The held mouse buttons.
+constexpr std::uint16_t ZamButtonsMask = 0x000F;
 constexpr std::uint16_t ZamShiftMask = 0x0100;
 constexpr std::uint16_t ZamControlMask = 0x0200;
 constexpr std::uint16_t ZamAltMask = 0x0800;
 
 // Key codes of keys without a character.
+constexpr std::uint16_t ZamKeyF1 = 0x201;
+constexpr std::uint16_t ZamKeyUpArrow = 0x226;
+constexpr std::uint16_t ZamKeyLeftArrow = 0x227;
+constexpr std::uint16_t ZamKeyDownArrow = 0x228;
+constexpr std::uint16_t ZamKeyRightArrow = 0x229;
+constexpr std::uint16_t ZamKeyHome = 0x22A;
+constexpr std::uint16_t ZamKeyEnd = 0x22B;
+constexpr std::uint16_t ZamKeyPageUp = 0x22C;
+constexpr std::uint16_t ZamKeyPageDown = 0x22D;
+constexpr std::uint16_t ZamKeyInsert = 0x22E;
+constexpr std::uint16_t ZamKeyHelp = 0x230;
+constexpr std::uint16_t ZamKeyShift = 0x232;
+constexpr std::uint16_t ZamKeyControl = 0x236;
+constexpr std::uint16_t ZamKeyNumLock = 0x23A;
+constexpr std::uint16_t ZamKeyCapsLock = 0x23B;
+constexpr std::uint16_t ZamKeyDelete = 127;
 constexpr std::uint16_t ZamKeyBackSpace = 0xFF08;
 constexpr std::uint16_t ZamKeyTab = 0xFF09;
 constexpr std::uint16_t ZamKeyClear = 0xFF0B;

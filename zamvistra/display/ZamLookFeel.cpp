@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamLookFeel.h"
 
 #include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamFont.h"
@@ -147,7 +148,7 @@ void ZamDrawArrow(ZamPort* port, ZamPalette* palette, const ZamRect& rect, int d
   if (m < 3) return;
   int n = m == 3 ? 1 : m <= 7 ? 3 : m <= 11 ? 5 : 2 * (m / 3) - 1;
   int cx = rect.x + int(rect.width / 2), cy = rect.y + int(rect.height / 2);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   if (n == 1) {
     port->drawPoint(palette, ZamPoint{cx, cy});
   } else {
@@ -171,5 +172,4 @@ void ZamDrawArrow(ZamPort* port, ZamPalette* palette, const ZamRect& rect, int d
     port->fillPolygon(palette, 3, points);
     port->drawPolyLine(palette, 4, points);
   }
-  if (clip) palette->resetClip();
 }

@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamWindowsLook.h"
 
 #include "platform/SystemLook.h"
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -133,33 +134,13 @@ void ZamWindowsLook::framePieces(ZamPort* port, const ZamRect& rect, bool twoLin
   }
 }
 
-namespace {
-
-// Sets the clip of the palettes for one drawing and resets it after.
-struct ClipScope {
-  std::vector<ZamPalette*> palettes;
-  ClipScope(const ZamRegion* clip, std::initializer_list<ZamPalette*> list) {
-    if (clip == nullptr) return;
-    for (ZamPalette* p : list)
-      if (p) {
-        p->setClip(clip);
-        palettes.push_back(p);
-      }
-  }
-  ~ClipScope() {
-    for (ZamPalette* p : palettes) p->resetClip();
-  }
-};
-
-}  // namespace
-
 void ZamWindowsLook::drawIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect, int flag,
                                    const ZamRegion* clip) {
   if (flag) {
     drawDoubleIndicator(port, fill, outline, rect, 1, clip);
     return;
   }
-  ClipScope scope(clip, {fill, buttonShadow_, buttonHighlight_, inverseButton_, button_});
+  ZamClipGuard clipGuard({fill, buttonShadow_, buttonHighlight_, inverseButton_, button_}, clip);
   if (fill && rect.width > 2 && rect.height > 2) port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
   if (rect.width < 4 && rect.height < 4) return;
   framePieces(port, rect, false);
@@ -167,7 +148,7 @@ void ZamWindowsLook::drawIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* 
 
 void ZamWindowsLook::drawDoubleIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect,
                                          int flag, const ZamRegion* clip) {
-  ClipScope scope(clip, {fill, outline, frame_, buttonShadow_, buttonHighlight_, inverseButton_, button_});
+  ZamClipGuard clipGuard({fill, outline, frame_, buttonShadow_, buttonHighlight_, inverseButton_, button_}, clip);
   if (fill && rect.width > 2 && rect.height > 2) port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
   if (rect.width < 4 && rect.height < 4) return;
   if (flag)

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamArrowLine.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -76,10 +77,9 @@ void ZamArrowLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer
   ZamPalette* palette = getPalette();
   ZamPoint from, to;
   endPoints(transformer, from, to);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawLine(palette, from, to);
   port->drawArrow(palette, from, to, arrowPosition_);
-  if (clip) palette->resetClip();
 }
 
 void ZamArrowLine::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {

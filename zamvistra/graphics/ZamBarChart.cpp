@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamBarChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -57,9 +58,10 @@ void ZamBarChart::draw(ZamAbstractPort* port, const ZamTransformer* transformer,
   const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
   ZamPoint base = basePoint(transformer);
   ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
-  for (std::uint32_t i = 0; i < n; ++i) port->fillRectangle(palette, barOf(points[i], base));
-  if (clip != nullptr) palette->resetClip();
+  {
+    ZamClipGuard clipGuard(palette, clip);
+    for (std::uint32_t i = 0; i < n; ++i) port->fillRectangle(palette, barOf(points[i], base));
+  }
   drawItems(port, transformer, clip);
 }
 

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamRegion.h"
@@ -171,11 +172,10 @@ void ZamChart::getIndexRegion(std::uint32_t index, ZamRect& rect, const ZamTrans
 void ZamChart::drawItems(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (data_ == nullptr || data_->getItems().empty()) return;
   ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   for (ZamChartDataItem* item : data_->getItems()) {
     ZamGraphic* graphic = item->getGraphic();
     if (graphic == nullptr || item->getIndex() < 0) continue;
     drawItem(port, item, getPointPosition(std::uint32_t(item->getIndex()), transformer), transformer, clip);
   }
-  if (clip != nullptr) palette->resetClip();
 }

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamClosedSpline.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamSpline.h"
@@ -28,9 +29,8 @@ ZamClassInfo* ZamClosedSpline::getClassInfo() { return classInfo(); }
 void ZamClosedSpline::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (points_.empty()) return;
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawClosedSpline(palette, int(points_.size()), getTransformedPoints(transformer));
-  if (clip) palette->resetClip();
 }
 
 bool ZamClosedSpline::contains(const ZamPoint& point, const ZamPoint&, const ZamTransformer*) {

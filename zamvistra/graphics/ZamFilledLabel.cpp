@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamFilledLabel.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -24,11 +25,10 @@ void ZamFilledLabel::draw(ZamAbstractPort* port, const ZamTransformer* transform
   const char* text = getLabel();
   if (text == nullptr) return;
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   ZamPoint at = baseline(transformer);
   if (palette->mode() == ZamPalette::kCopy)
     port->drawIString(palette, at, text, int(std::strlen(text)), 0);
   else
     port->drawRectangle(palette, ZamRect{at.x, at.y - std::int32_t(textHeight()), textWidth(), textHeight()});
-  if (clip) palette->resetClip();
 }

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -22,9 +23,8 @@ ZamClassInfo* ZamFilledRectangle::getClassInfo() { return classInfo(); }
 
 void ZamFilledRectangle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->fillRectangle(palette, transformed(transformer));
-  if (clip) palette->resetClip();
 }
 
 bool ZamFilledRectangle::contains(const ZamPoint&, const ZamPoint& p, const ZamTransformer* transformer) {

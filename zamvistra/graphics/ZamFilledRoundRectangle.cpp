@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamFilledRoundRectangle.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -30,9 +31,8 @@ ZamClassInfo* ZamFilledRoundRectangle::getClassInfo() { return classInfo(); }
 
 void ZamFilledRoundRectangle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->fillRoundRectangle(palette, transformed(transformer), radius_);
-  if (clip) palette->resetClip();
 }
 
 void ZamFilledRoundRectangle::write(ZamOutputFile& output) const {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamFilledSpline.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamSpline.h"
@@ -28,9 +29,8 @@ ZamClassInfo* ZamFilledSpline::getClassInfo() { return classInfo(); }
 void ZamFilledSpline::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (points_.empty()) return;
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->fillClosedSpline(palette, int(points_.size()), getTransformedPoints(transformer), clip);
-  if (clip) palette->resetClip();
 }
 
 bool ZamFilledSpline::contains(const ZamPoint& point, const ZamPoint&, const ZamTransformer*) {

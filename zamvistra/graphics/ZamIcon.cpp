@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamIcon.h"
 
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -138,9 +139,8 @@ void ZamIcon::draw(ZamAbstractPort* port, const ZamTransformer* transformer, con
   ZamPoint at;
   ZamRect source;
   placement(transformer, at, source);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawBitmap(palette, bitmap_, source, at);
-  if (clip) palette->resetClip();
 }
 
 void ZamIcon::write(ZamOutputFile& output) const {

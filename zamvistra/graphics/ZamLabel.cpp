@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamLabel.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -144,9 +145,8 @@ ZamPoint ZamLabel::baseline(const ZamTransformer* transformer) const {
 void ZamLabel::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (text_ == nullptr) return;
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawString(palette, baseline(transformer), text_, int(std::strlen(text_)), 0);
-  if (clip) palette->resetClip();
 }
 
 void ZamLabel::write(ZamOutputFile& output) const {

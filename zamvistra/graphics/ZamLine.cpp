@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamLine.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPointValue.h"
@@ -81,9 +82,8 @@ void ZamLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer, con
   ZamPalette* palette = getPalette();
   ZamPoint from, to;
   endPoints(transformer, from, to);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawLine(palette, from, to);
-  if (clip) palette->resetClip();
 }
 
 bool ZamLine::contains(const ZamPoint&, const ZamPoint& p, const ZamTransformer* transformer) {

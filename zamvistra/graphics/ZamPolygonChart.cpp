@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamPolygonChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -45,9 +46,8 @@ void ZamPolygonChart::draw(ZamAbstractPort* port, const ZamTransformer* transfor
   const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
   if (n > 0) {
     ZamPalette* palette = getPalette();
-    if (clip != nullptr) palette->setClip(clip);
+    ZamClipGuard clipGuard(palette, clip);
     port->fillPolygon(palette, int(n), points);
-    if (clip != nullptr) palette->resetClip();
   }
   drawItems(port, transformer, clip);
 }

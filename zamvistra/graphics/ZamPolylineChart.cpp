@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamPolylineChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -28,9 +29,8 @@ void ZamPolylineChart::draw(ZamAbstractPort* port, const ZamTransformer* transfo
   const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
   if (n > 0) {
     ZamPalette* palette = getPalette();
-    if (clip != nullptr) palette->setClip(clip);
+    ZamClipGuard clipGuard(palette, clip);
     port->drawPolyLine(palette, int(n), points);
-    if (clip != nullptr) palette->resetClip();
   }
   drawItems(port, transformer, clip);
 }

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamRectangle.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -12,17 +13,6 @@
 namespace {
 
 ZamGraphic* readRectangle(ZamInputFile& input, ZamPalette* palette) { return new ZamRectangle(input, palette); }
-
-// The palette's clip for one drawing.
-struct ClipScope {
-  ClipScope(ZamPalette* palette, const ZamRegion* clip) : palette(clip ? palette : nullptr) {
-    if (this->palette) this->palette->setClip(clip);
-  }
-  ~ClipScope() {
-    if (palette) palette->resetClip();
-  }
-  ZamPalette* palette;
-};
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void ZamRectangle::boundingBox(ZamRect& rect, const ZamTransformer* transformer)
 void ZamRectangle::applyTransform(const ZamTransformer& transformer) { rect_ = transformed(&transformer); }
 
 void ZamRectangle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
-  ClipScope scope(getPalette(), clip);
+  ZamClipGuard clipGuard(getPalette(), clip);
   port->drawRectangle(getPalette(), transformed(transformer));
 }
 

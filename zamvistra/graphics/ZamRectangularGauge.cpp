@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamRectangularGauge.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamStyleNames.h"
@@ -115,16 +116,9 @@ ZamRect ZamRectangularGauge::getValueRegion(float a, float b, const ZamTransform
 void ZamRectangularGauge::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (showBox_) {
     ZamRect r = transformedRect(transformer);
-    if (clip != nullptr) {
-      inverted_->setClip(clip);
-      getPalette()->setClip(clip);
-    }
+    ZamClipGuard clipGuard({inverted_, getPalette()}, clip);
     port->fillRectangle(inverted_, r);
     port->drawRectangle(getPalette(), r);
-    if (clip != nullptr) {
-      inverted_->resetClip();
-      getPalette()->resetClip();
-    }
   }
   drawValue(port, transformer, clip);
 }
@@ -133,9 +127,8 @@ void ZamRectangularGauge::drawValue(ZamAbstractPort* port, const ZamTransformer*
                                     const ZamRegion* clip) {
   ZamRect v = getValueRect(transformer);
   if (v.isEmpty()) return;
-  if (clip != nullptr) getPalette()->setClip(clip);
+  ZamClipGuard clipGuard(getPalette(), clip);
   port->fillRectangle(getPalette(), v);
-  if (clip != nullptr) getPalette()->resetClip();
 }
 
 void ZamRectangularGauge::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamReliefLine.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamGeometry.h"
@@ -151,16 +152,9 @@ void ZamReliefLine::draw(ZamAbstractPort* port, const ZamTransformer* transforme
   bool aIsLower = from.x == to.x ? outer[0].x < outer[2].x : outer[0].y > outer[2].y;
   ZamPalette* forA = aIsLower ? light_ : dark_;
   ZamPalette* forB = aIsLower ? dark_ : light_;
-  if (clip) {
-    forA->setClip(clip);
-    forB->setClip(clip);
-  }
+  ZamClipGuard clipGuard({forA, forB}, clip);
   port->fillPolygon(forA, 4, bandA);
   port->fillPolygon(forB, 4, bandB);
-  if (clip) {
-    forA->resetClip();
-    forB->resetClip();
-  }
 }
 
 bool ZamReliefLine::contains(const ZamPoint&, const ZamPoint& p, const ZamTransformer* transformer) {

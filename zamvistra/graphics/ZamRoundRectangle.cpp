@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamRoundRectangle.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -31,9 +32,8 @@ ZamClassInfo* ZamRoundRectangle::getClassInfo() { return classInfo(); }
 
 void ZamRoundRectangle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawRoundRectangle(palette, transformed(transformer), radius_);
-  if (clip) palette->resetClip();
 }
 
 void ZamRoundRectangle::write(ZamOutputFile& output) const {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamScatterChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamChartData.h"
@@ -48,9 +49,10 @@ void ZamScatterChart::draw(ZamAbstractPort* port, const ZamTransformer* transfor
   std::uint32_t n = 0;
   const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
   ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
-  for (std::uint32_t i = 0; i < n; ++i) port->drawMarker(palette, points[i], markerType_, int(markerSize_));
-  if (clip != nullptr) palette->resetClip();
+  {
+    ZamClipGuard clipGuard(palette, clip);
+    for (std::uint32_t i = 0; i < n; ++i) port->drawMarker(palette, points[i], markerType_, int(markerSize_));
+  }
   drawItems(port, transformer, clip);
 }
 

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamSliderGauge.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -54,9 +55,8 @@ ZamRect ZamSliderGauge::getValueRect(const ZamTransformer* transformer) const {
 void ZamSliderGauge::drawValue(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamRect knob = getValueRect(transformer);
   if (knob.isEmpty()) return;
-  if (clip != nullptr) getPalette()->setClip(clip);
+  ZamClipGuard clipGuard(getPalette(), clip);
   port->fillRectangle(getPalette(), knob);
-  if (clip != nullptr) getPalette()->resetClip();
 }
 
 float ZamSliderGauge::valueAt(const ZamPoint& p, const ZamTransformer* transformer, int& flag) const {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamSpline.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -68,9 +69,8 @@ void ZamSpline::computeBBox(ZamRect& box) const {
 void ZamSpline::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   if (points_.empty()) return;
   ZamPalette* palette = getPalette();
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawSpline(palette, int(points_.size()), getTransformedPoints(transformer));
-  if (clip) palette->resetClip();
 }
 
 bool ZamSpline::contains(const ZamPoint& point, const ZamPoint&, const ZamTransformer* transformer) {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamStairChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -40,9 +41,8 @@ void ZamStairChart::draw(ZamAbstractPort* port, const ZamTransformer* transforme
     outline.push_back(p[n]);
     outline.push_back(p[n + 1]);
     ZamPalette* palette = getPalette();
-    if (clip != nullptr) palette->setClip(clip);
+    ZamClipGuard clipGuard(palette, clip);
     port->fillPolygon(palette, int(outline.size()), outline.data());
-    if (clip != nullptr) palette->resetClip();
   }
   drawItems(port, transformer, clip);
 }

@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamTransparentIcon.h"
 
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -93,9 +94,8 @@ void ZamTransparentIcon::draw(ZamAbstractPort* port, const ZamTransformer* trans
   ZamPoint at;
   ZamRect source;
   placement(transformer, at, source);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawTransparentBitmap(palette, bitmap_, source, at);
-  if (clip) palette->resetClip();
 }
 
 void ZamTransparentIcon::write(ZamOutputFile& output) const {
