@@ -21,6 +21,7 @@ class ZamColor;
 class ZamDisplay;
 class ZamGraphic;
 class ZamPalette;
+class ZamViewInteractor;
 
 struct ZamEvent;
 class ZamContainer;
@@ -115,6 +116,10 @@ class ZamContainer : public ZamSizeKeepingView {
   // Replaces the handler of a matching record, else adds a record first.
   void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
                       void* argument);
+  // The view interactor that takes the object's events: the one its panel
+  // names, else its class's default; none when the object takes them itself
+  // or has none.
+  static ZamViewInteractor* interactorOf(const ZamGraphic* object);
   // The object that took the last button press, or none.
   ZamGraphic* getCurrent() const { return current_; }
 
@@ -127,13 +132,16 @@ class ZamContainer : public ZamSizeKeepingView {
   // table the entries name their class by number.
   void write(std::ostream& out, const char* dateText = nullptr, bool classTable = false);
 
+ protected:
+  // Offers an event to one object: none to an insensitive or inactive one;
+  // else through its view interactor, else to its own handler when it
+  // takes its own input.
+  virtual bool offerToObject(ZamGraphic* object, ZamEvent& event);
+
  private:
   void adopt(ZamGraphic* object);
   void detachObject(ZamGraphic* object);
   void installDefaultAccelerators();
-  // Offers an event to one object: it takes events through its view
-  // interactor; gadget containers add their gadgets' handlers.
-  virtual bool offerToObject(ZamGraphic* object, ZamEvent& event);
 
   struct Accelerator {
     ZamAcceleratorHandler handler;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint16_t kKeyUp = 550, kKeyLeft = 551, kKeyDown = 552, kKeyRight = 553;
-
 ZamPoint centreOf(const ZamRect& r) {
   return ZamPoint{r.x + std::int32_t(r.width / 2), r.y + std::int32_t(r.height / 2)};
 }
@@ -26,9 +24,9 @@ void pan(ZamContainer* c, ZamEvent& event, void*) {
   ZamRect v = c->visibleArea();
   std::int32_t w3 = std::int32_t(v.width) / 3, h3 = std::int32_t(v.height) / 3;
   switch (event.detail) {
-    case kKeyRight: c->translateView(-w3, 0, true); break;
-    case kKeyLeft: c->translateView(w3, 0, true); break;
-    case kKeyDown: c->translateView(0, -h3, true); break;
+    case ZamKeyRightArrow: c->translateView(-w3, 0, true); break;
+    case ZamKeyLeftArrow: c->translateView(w3, 0, true); break;
+    case ZamKeyDownArrow: c->translateView(0, -h3, true); break;
     default: c->translateView(0, h3, true); break;
   }
 }
@@ -44,7 +42,8 @@ void fit(ZamContainer* c, ZamEvent&, void*) { c->fitTransformerToContents(true);
 
 bool dispatched(std::uint32_t type) {
   switch (type) {
-    case 1: case 2: case 3: case 4: case 8: case 19: case 23: case 24: case 25: case 26:
+    case ZamKeyUp: case ZamKeyDown: case ZamButtonDown: case ZamButtonUp: case ZamButtonDragged:
+    case ZamDoubleClick: case ZamMultiClick: case ZamPointerEvent24: case ZamPointerEvent25: case ZamPointerEvent26:
       return true;
     default:
       return false;
@@ -56,10 +55,10 @@ bool dispatched(std::uint32_t type) {
 void ZamContainer::installDefaultAccelerators() {
   addAccelerator(fit, ZamKeyDown, 'f', kAnyModifiers, nullptr);
   addAccelerator(quarterTurn, ZamKeyDown, 'R', kAnyModifiers, nullptr);
-  addAccelerator(pan, ZamKeyDown, kKeyUp, kAnyModifiers, nullptr);
-  addAccelerator(pan, ZamKeyDown, kKeyDown, kAnyModifiers, nullptr);
-  addAccelerator(pan, ZamKeyDown, kKeyLeft, kAnyModifiers, nullptr);
-  addAccelerator(pan, ZamKeyDown, kKeyRight, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, ZamKeyUpArrow, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, ZamKeyDownArrow, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, ZamKeyLeftArrow, kAnyModifiers, nullptr);
+  addAccelerator(pan, ZamKeyDown, ZamKeyRightArrow, kAnyModifiers, nullptr);
   addAccelerator(identity, ZamKeyUp, 'i', kAnyModifiers, nullptr);
   addAccelerator(zoomOut, ZamKeyDown, 'U', kAnyModifiers, nullptr);
   addAccelerator(zoomIn, ZamKeyDown, 'Z', kAnyModifiers, nullptr);
@@ -88,9 +87,21 @@ bool ZamContainer::handleAccelerators(ZamEvent& event) {
   return false;
 }
 
-bool ZamContainer::offerToObject(ZamGraphic* object, ZamEvent& event) {
+ZamViewInteractor* ZamContainer::interactorOf(const ZamGraphic* object) {
   ZamViewInteractor* interactor = ZamViewInteractor::of(object);
-  return interactor != nullptr && interactor->handleEvent(object, event, this, getTransformer());
+  if (interactor == nullptr) interactor = ZamFindViewInteractor(object->getDefaultInteractor());
+  // The graphic push button and toggle share their names with the gadget
+  // classes; a gadget named so behaves as its own class does.
+  if (interactor != nullptr && object->takesOwnInput() && ZamIsGraphicButtonInteractor(interactor))
+    return nullptr;
+  return interactor;
+}
+
+bool ZamContainer::offerToObject(ZamGraphic* object, ZamEvent& event) {
+  if (!object->isSensitive() || object->isInactive()) return false;
+  if (ZamViewInteractor* interactor = interactorOf(object))
+    return interactor->handleEvent(object, event, this, getTransformer());
+  return object->takesOwnInput() && object->handleEvent(event);
 }
 
 bool ZamContainer::dispatchToObjects(ZamEvent& event) {
@@ -100,13 +111,12 @@ bool ZamContainer::dispatchToObjects(ZamEvent& event) {
     target = current_;
   } else {
     target = getObjectAt(ZamPoint{event.x, event.y});
-    if (event.type == ZamButtonDown && (event.modifiers & 0xF) == 0)
+    if (event.type == ZamButtonDown && (event.modifiers & ZamButtonsMask) == 0)
       current_ = target;
     else if (current_ != nullptr)
       target = current_;
   }
-  if (target == nullptr || !target->isSensitive()) return false;
-  return offerToObject(target, event);
+  return target != nullptr && offerToObject(target, event);
 }
 
 bool ZamContainer::takeInput(ZamEvent& event) {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -55,7 +56,9 @@ const ZamGraphicSymbols& ZamGraphicSymbols::get() {
       ZamGetSymbol("__zamSCallback", 1),  ZamGetSymbol("x", 1),
       ZamGetSymbol("y", 1),               ZamGetSymbol("width", 1),
       ZamGetSymbol("height", 1),          ZamGetSymbol("sensitive", 1),
-      ZamGetSymbol("visible", 1),         ZamGetSymbol("container", 1)};
+      ZamGetSymbol("visible", 1),         ZamGetSymbol("container", 1),
+      ZamGetSymbol("__zamNamedProp", 1),  ZamGetSymbol("__zamAttributes", 1),
+      ZamGetSymbol("__zamSmartSet", 1)};
   return symbols;
 }
 
@@ -250,10 +253,9 @@ void ZamGraphic::drawHighlight(ZamAbstractPort* port, ZamPalette* palette, const
                                const ZamRegion* clip) {
   ZamRect box;
   boundingBox(box, transformer);
-  if (clip) palette->setClip(clip);
+  ZamClipGuard clipGuard(palette, clip);
   port->drawRectangle(palette, grown(box, 1));
   port->drawRectangle(palette, grown(box, 2));
-  if (clip) palette->resetClip();
 }
 
 void ZamGraphic::computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer) {

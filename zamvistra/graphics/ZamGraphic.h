@@ -17,15 +17,20 @@
 class ZamAbstractPort;
 class ZamCallback;
 class ZamColor;
+class ZamColorPattern;
 class ZamDisplay;
 class ZamFont;
 class ZamHolderLink;
 class ZamInputFile;
+class ZamLineStyle;
 class ZamOutputFile;
 class ZamPalette;
+class ZamPattern;
 class ZamRegion;
 class ZamSymbol;
+class ZamValueAttribute;
 struct ZamCallbackTable;
+struct ZamEvent;
 
 // Direction values: 16 centre, 32 horizontal, 64 vertical.
 enum ZamSymmetry : int { kZamSymmetryCentre = 16, kZamSymmetryHorizontal = 32, kZamSymmetryVertical = 64 };
@@ -53,6 +58,10 @@ struct ZamGraphicSymbols {
   ZamSymbol* sensitiveAccessor;
   ZamSymbol* visible;
   ZamSymbol* container;
+  // Named properties, value attributes and smart-set membership.
+  ZamSymbol* namedProperties;
+  ZamSymbol* attributes;
+  ZamSymbol* smartSet;
   static const ZamGraphicSymbols& get();
 };
 
@@ -75,15 +84,35 @@ class ZamGraphic : public ZamValueInterface {
   static ZamClassInfo* classInfo();
   const char* getName() override;
 
+  // Calls function(graphic, argument) for each graphic this one stands
+  // for: nothing at the root, each member in a set.
+  virtual void apply(ZamObjectFunction, void*) {}
+  // The graphics this one refers to, for writers that keep references.
+  virtual void applyReferences(ZamObjectFunction, void*) {}
   virtual bool zoomable() const { return true; }
-  // Palette setters: nothing at the root.
+  // Palette setters: nothing at the root, so that sets and handles can
+  // forward them through any graphic.
   virtual void setBackground(ZamColor*) {}
   virtual void setForeground(ZamColor*) {}
   virtual void setFont(ZamFont*) {}
+  virtual void setColorPattern(ZamColorPattern*) {}
+  virtual void setPattern(ZamPattern*) {}
+  virtual void setAttribute(std::int32_t) {}
   virtual void setMode(std::int32_t) {}
+  virtual void setFillStyle(std::int32_t) {}
+  virtual void setLineStyle(ZamLineStyle*) {}
   virtual void setLineWidth(std::uint16_t) {}
+  virtual void setMask(std::int32_t) {}
+  virtual void setArcMode(std::int32_t) {}
+  virtual void setFillRule(std::int32_t) {}
   virtual void setPalette(ZamPalette*) {}
+  // Flag 0: the colours exchanged in another palette; else in place.
+  virtual void invert(int) {}
   virtual ZamPalette* getPalette() const { return nullptr; }
+  // Draws once with another palette.
+  virtual void drawPalette(ZamPalette*, ZamAbstractPort*, const ZamTransformer*, const ZamRegion*) {}
+  // Stores a palette without counting (drawing with a borrowed palette).
+  virtual void setPaletteField(ZamPalette*) {}
 
   virtual void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) = 0;
   // Point in view coordinates and the same point in object coordinates.
@@ -124,6 +153,22 @@ class ZamGraphic : public ZamValueInterface {
   // Moves and resizes the box onto the rectangle.
   void reshape(const ZamRect& rect);
 
+  // Input. The name of the view interactor the class uses when the panel
+  // names none.
+  virtual const char* getDefaultInteractor() const { return nullptr; }
+  // Objects that handle their own events (gadgets) answer true; the
+  // container then hands them the events no view interactor takes.
+  virtual bool takesOwnInput() const { return false; }
+  // An object that takes its own input but is switched off for now.
+  virtual bool isInactive() const { return false; }
+  // True when the object used the event.
+  virtual bool handleEvent(ZamEvent&) { return false; }
+  // Whether the key event is the object's mnemonic.
+  virtual bool matchMnemonic(const ZamEvent&) { return false; }
+  virtual bool wantsToolTip() const { return true; }
+  virtual bool usesInputMethod() const { return false; }
+  virtual void setUsesInputMethod(bool) {}
+
   // Holder.
   ZamGraphicHolder* getHolder() const;
   virtual void setHolder(ZamGraphicHolder* holder);
@@ -145,6 +190,8 @@ class ZamGraphic : public ZamValueInterface {
   void setHighlight(bool flag);
   bool hasFocusFlag() const;
   void setFocusFlag(bool flag);
+  // The focus mark, as gadgets and matrices set it.
+  void setOtherFlag(bool on) { setFocusFlag(on); }
   bool isFocusable() const;
   void setFocusable(bool flag);
   ZamWord getClientData() const;
@@ -175,10 +222,22 @@ class ZamGraphic : public ZamValueInterface {
   ZamCallback* findCallback(ZamSymbol* type, ZamCallbackFunction function) const;
   ZamSymbol* getCallbackLanguage(ZamSymbol* type, ZamSymbol* name) const;
   ZamCallback* setCallbackData(ZamSymbol* type, ZamCallbackFunction function, ZamWord data);
+  int getCallbackCount(ZamSymbol* type) const;
   bool hasPersistentCallbacks() const;
   void writeCallbacks(std::ostream& out) const;
   // False when the text breaks off; what was read stays.
   bool readCallbacks(std::istream& in);
+
+  // Value attributes: objects that follow one value of the graphic (a
+  // slider's position, a field's text). The graphic owns them.
+  void addValueAttribute(ZamValueAttribute* attribute);
+  // Gives the attribute back to the caller; false when it is not here.
+  bool removeValueAttribute(ZamValueAttribute* attribute);
+  const std::vector<ZamValueAttribute*>* getValueAttributes() const;
+  // Gives the value to every attribute of that class name that accepts
+  // the graphic; true when one took it.
+  bool propagateAttribute(const char* className, int value, void* argument);
+  bool propagateAttribute(const char* className, const char* value, void* argument);
 
   // The callback being called (type, name, language, argument), or none.
   static ZamSymbol* currentCallbackType();

@@ -151,6 +151,11 @@ ZamCallback* ZamGraphic::setCallbackData(ZamSymbol* type, ZamCallbackFunction fu
   return record;
 }
 
+int ZamGraphic::getCallbackCount(ZamSymbol* type) const {
+  const std::vector<ZamCallback*>* records = getCallbacks(type);
+  return records == nullptr ? 0 : int(records->size());
+}
+
 bool ZamGraphic::hasPersistentCallbacks() const {
   if (ZamCallbackTable* table = const_cast<ZamGraphic*>(this)->callbackTable(false))
     for (auto& entry : table->types)

@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamCallbackTable.h"
+#include "zamvistra/graphics/ZamValueAttribute.h"
 
 #include <algorithm>
 #include <cstring>
@@ -168,4 +169,5 @@ void ZamGraphic::removeProperties() {
   removeProperty(s.clientData);
   removeProperty(s.nextFocus);
   removeProperty(s.prevFocus);
+  ZamDeleteValueAttributes(this);
 }

@@ -4,7 +4,6 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
 
 #include <algorithm>
 #include <istream>
@@ -19,15 +18,6 @@ constexpr std::uint32_t kMostMembers = 100000;
 int readingDepth = 0;
 
 ZamGraphic* readSet(ZamInputFile& input, ZamPalette*) { return new ZamGraphicSet(input); }
-
-// The same palette setter on every member that draws with a palette.
-template <typename Setter>
-void forSimple(std::vector<ZamGraphic*>& members, Setter setter) {
-  for (ZamGraphic* member : members) {
-    if (auto* simple = dynamic_cast<ZamSimpleGraphic*>(member)) setter(*simple);
-    if (auto* set = dynamic_cast<ZamGraphicSet*>(member)) setter(*set);
-  }
-}
 
 }  // namespace
 
@@ -71,44 +61,32 @@ bool ZamGraphicSet::zoomable() const {
          std::any_of(members_.begin(), members_.end(), [](const ZamGraphic* m) { return m->zoomable(); });
 }
 
-void ZamGraphicSet::setBackground(ZamColor* color) {
-  for (ZamGraphic* member : members_) member->setBackground(color);
-}
-void ZamGraphicSet::setForeground(ZamColor* color) {
-  for (ZamGraphic* member : members_) member->setForeground(color);
-}
-void ZamGraphicSet::setFont(ZamFont* font) {
-  for (ZamGraphic* member : members_) member->setFont(font);
-}
-void ZamGraphicSet::setMode(std::int32_t mode) {
-  for (ZamGraphic* member : members_) member->setMode(mode);
-}
-void ZamGraphicSet::setLineWidth(std::uint16_t width) {
-  for (ZamGraphic* member : members_) member->setLineWidth(width);
-}
-void ZamGraphicSet::setPalette(ZamPalette* palette) {
-  for (ZamGraphic* member : members_) member->setPalette(palette);
-}
-void ZamGraphicSet::setPattern(ZamPattern* pattern) {
-  forSimple(members_, [pattern](auto& m) { m.setPattern(pattern); });
-}
+// Every palette setter goes to each member, whatever kind it is.
+void ZamGraphicSet::setBackground(ZamColor* color) { forEach([color](ZamGraphic* m) { m->setBackground(color); }); }
+void ZamGraphicSet::setForeground(ZamColor* color) { forEach([color](ZamGraphic* m) { m->setForeground(color); }); }
+void ZamGraphicSet::setFont(ZamFont* font) { forEach([font](ZamGraphic* m) { m->setFont(font); }); }
 void ZamGraphicSet::setColorPattern(ZamColorPattern* pattern) {
-  forSimple(members_, [pattern](auto& m) { m.setColorPattern(pattern); });
+  forEach([pattern](ZamGraphic* m) { m->setColorPattern(pattern); });
 }
-void ZamGraphicSet::setLineStyle(ZamLineStyle* style) {
-  forSimple(members_, [style](auto& m) { m.setLineStyle(style); });
+void ZamGraphicSet::setPattern(ZamPattern* pattern) { forEach([pattern](ZamGraphic* m) { m->setPattern(pattern); }); }
+void ZamGraphicSet::setAttribute(std::int32_t word) { forEach([word](ZamGraphic* m) { m->setAttribute(word); }); }
+void ZamGraphicSet::setMode(std::int32_t mode) { forEach([mode](ZamGraphic* m) { m->setMode(mode); }); }
+void ZamGraphicSet::setFillStyle(std::int32_t style) { forEach([style](ZamGraphic* m) { m->setFillStyle(style); }); }
+void ZamGraphicSet::setLineStyle(ZamLineStyle* style) { forEach([style](ZamGraphic* m) { m->setLineStyle(style); }); }
+void ZamGraphicSet::setLineWidth(std::uint16_t width) { forEach([width](ZamGraphic* m) { m->setLineWidth(width); }); }
+void ZamGraphicSet::setMask(std::int32_t mask) { forEach([mask](ZamGraphic* m) { m->setMask(mask); }); }
+void ZamGraphicSet::setArcMode(std::int32_t mode) { forEach([mode](ZamGraphic* m) { m->setArcMode(mode); }); }
+void ZamGraphicSet::setFillRule(std::int32_t rule) { forEach([rule](ZamGraphic* m) { m->setFillRule(rule); }); }
+void ZamGraphicSet::setPalette(ZamPalette* palette) { forEach([palette](ZamGraphic* m) { m->setPalette(palette); }); }
+void ZamGraphicSet::invert(int flag) { forEach([flag](ZamGraphic* m) { m->invert(flag); }); }
+
+void ZamGraphicSet::drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                const ZamRegion* clip) {
+  forEach([&](ZamGraphic* m) { m->drawPalette(palette, port, transformer, clip); });
 }
-void ZamGraphicSet::setFillStyle(std::int32_t style) {
-  forSimple(members_, [style](auto& m) { m.setFillStyle(style); });
-}
-void ZamGraphicSet::setFillRule(std::int32_t rule) {
-  forSimple(members_, [rule](auto& m) { m.setFillRule(rule); });
-}
-void ZamGraphicSet::setArcMode(std::int32_t mode) {
-  forSimple(members_, [mode](auto& m) { m.setArcMode(mode); });
-}
-void ZamGraphicSet::invert(int flag) {
-  forSimple(members_, [flag](auto& m) { m.invert(flag); });
+
+void ZamGraphicSet::applyReferences(ZamObjectFunction function, void* argument) {
+  forEach([&](ZamGraphic* m) { m->applyReferences(function, argument); });
 }
 
 void ZamGraphicSet::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -28,16 +28,21 @@ class ZamGraphicSet : public ZamGraphic {
   void setBackground(ZamColor* color) override;
   void setForeground(ZamColor* color) override;
   void setFont(ZamFont* font) override;
+  void setColorPattern(ZamColorPattern* pattern) override;
+  void setPattern(ZamPattern* pattern) override;
+  void setAttribute(std::int32_t word) override;
   void setMode(std::int32_t mode) override;
+  void setFillStyle(std::int32_t style) override;
+  void setLineStyle(ZamLineStyle* style) override;
   void setLineWidth(std::uint16_t width) override;
+  void setMask(std::int32_t mask) override;
+  void setArcMode(std::int32_t mode) override;
+  void setFillRule(std::int32_t rule) override;
   void setPalette(ZamPalette* palette) override;
-  void setPattern(ZamPattern* pattern);
-  void setColorPattern(ZamColorPattern* pattern);
-  void setLineStyle(ZamLineStyle* style);
-  void setFillStyle(std::int32_t style);
-  void setFillRule(std::int32_t rule);
-  void setArcMode(std::int32_t mode);
-  void invert(int flag);
+  void invert(int flag) override;
+  void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
+                   const ZamRegion* clip) override;
+  void applyReferences(ZamObjectFunction function, void* argument) override;
 
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   bool contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) override;
@@ -53,7 +58,7 @@ class ZamGraphicSet : public ZamGraphic {
   void print(std::ostream& out, bool recursive);
 
   // Calls the function for each member in list order.
-  void apply(void (*function)(ZamGraphic*, void*), void* argument);
+  void apply(ZamObjectFunction function, void* argument) override;
   // Unlinks the graphic without deleting it.
   virtual void removeObject(ZamGraphic* graphic);
   // Puts the graphic first in the list.
@@ -77,6 +82,11 @@ class ZamGraphicSet : public ZamGraphic {
   static ZamClassInfo* classInfo();
 
  private:
+  template <typename Action>
+  void forEach(Action action) {
+    for (ZamGraphic* member : members_) action(member);
+  }
+
   // The members' union box (identity transformer); false when empty.
   bool membersBox(ZamRect& box) const;
 

@@ -20,9 +20,9 @@ class ZamReliefLine : public ZamLine {
   void setMode(std::int32_t mode) override;
   void setLineWidth(std::uint16_t width) override;
   void setPalette(ZamPalette* palette) override;
-  void setLineStyle(ZamLineStyle* style);
+  void setLineStyle(ZamLineStyle* style) override;
   // Exchanges the light and the dark bands.
-  void invert(int flag);
+  void invert(int flag) override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   bool contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) override;
   void boundingBox(ZamRect& rect, const ZamTransformer* transformer) const override;

@@ -190,6 +190,8 @@ void ZamSimpleGraphic::setArcMode(std::int32_t mode) {
 }
 
 void ZamSimpleGraphic::setMode(std::int32_t mode) { palette_->setMode(mode); }
+void ZamSimpleGraphic::setAttribute(std::int32_t word) { palette_->setAttribute(word); }
+void ZamSimpleGraphic::setMask(std::int32_t mask) { palette_->setMask(mask); }
 
 void ZamSimpleGraphic::setPalette(ZamPalette* palette) {
   if (palette == nullptr || palette == palette_) return;

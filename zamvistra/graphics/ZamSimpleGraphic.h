@@ -24,18 +24,21 @@ class ZamSimpleGraphic : public ZamGraphic {
   void setBackground(ZamColor* color) override;
   void setForeground(ZamColor* color) override;
   void setFont(ZamFont* font) override;
+  // The palette's attribute and mask words, in place.
+  void setAttribute(std::int32_t word) override;
   void setMode(std::int32_t mode) override;
+  void setMask(std::int32_t mask) override;
   void setLineWidth(std::uint16_t width) override;
   void setPalette(ZamPalette* palette) override;
   ZamPalette* getPalette() const override { return palette_; }
-  void setPattern(ZamPattern* pattern);
-  void setColorPattern(ZamColorPattern* pattern);
-  void setLineStyle(ZamLineStyle* style);
-  void setFillStyle(std::int32_t style);
-  void setFillRule(std::int32_t rule);
-  void setArcMode(std::int32_t mode);
+  void setPattern(ZamPattern* pattern) override;
+  void setColorPattern(ZamColorPattern* pattern) override;
+  void setLineStyle(ZamLineStyle* style) override;
+  void setFillStyle(std::int32_t style) override;
+  void setFillRule(std::int32_t rule) override;
+  void setArcMode(std::int32_t mode) override;
   // Flag 0: the shared palette with the two colours exchanged.
-  void invert(int flag);
+  void invert(int flag) override;
   // The geometry settings, then, while the graphic has the display's
   // default palette, its palette settings ("palette", colours, font,
   // patterns, line style and width, fill style, arc mode, fill rule).
@@ -43,7 +46,8 @@ class ZamSimpleGraphic : public ZamGraphic {
                       const char* first2) override;
   // Draws once with another palette (no counting).
   void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
-                   const ZamRegion* clip);
+                   const ZamRegion* clip) override;
+  void setPaletteField(ZamPalette* palette) override { palette_ = palette; }
 
   ZamDisplay* getDisplay() const;
   static ZamClassInfo* classInfo();

@@ -66,6 +66,17 @@ ZamViewInteractor* ZamGetViewInteractor(const char* name) {
   return found->second();
 }
 
+ZamViewInteractor* ZamFindViewInteractor(const char* name) {
+  if (name == nullptr) return nullptr;
+  ZamViewInteractorModuleInit();
+  auto found = registry().find(name);
+  return found == registry().end() ? nullptr : found->second();
+}
+
+bool ZamIsGraphicButtonInteractor(const ZamViewInteractor* interactor) {
+  return interactor == ZamButtonInteractor::instance() || interactor == ZamToggleInteractor::instance();
+}
+
 void ZamViewInteractorModuleInit() {
   static const bool done = [] {
     ZamRegisterViewInteractor("Button", ZamButtonInteractor::instance);

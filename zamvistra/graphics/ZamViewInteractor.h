@@ -40,5 +40,9 @@ using ZamViewInteractorFactory = ZamViewInteractor* (*)();
 void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory);
 // The shared instance; an unregistered name reports an error and answers none.
 ZamViewInteractor* ZamGetViewInteractor(const char* name);
+// The same without a report: none for a null or unregistered name.
+ZamViewInteractor* ZamFindViewInteractor(const char* name);
+// Whether it is the graphic "Button" or "Toggle" interactor.
+bool ZamIsGraphicButtonInteractor(const ZamViewInteractor* interactor);
 // Registers the interactors of this module, once.
 void ZamViewInteractorModuleInit();

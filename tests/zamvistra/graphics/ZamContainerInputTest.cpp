@@ -3,6 +3,9 @@
 #include "PanelBoard.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
+
+#include <string>
 
 namespace {
 
@@ -111,6 +114,92 @@ TEST(ZamContainerInputTest, AButtonPressChoosesTheCurrentObject) {
   EXPECT_TRUE(panel.removeObject(box, false));
   EXPECT_EQ(panel.getCurrent(), nullptr);  // a removed object is no longer current
   delete box;
+}
+
+// Takes every event it is offered and says so.
+class NamedTaker : public ZamViewInteractor {
+ public:
+  explicit NamedTaker(const char* name) : name_(name) {}
+  bool handleEvent(ZamGraphic*, ZamEvent&, ZamContainer*, const ZamTransformer*) override {
+    lastTaker = name_;
+    return true;
+  }
+  const char* getName() const override { return name_; }
+  static std::string lastTaker;
+
+ private:
+  const char* name_;
+};
+std::string NamedTaker::lastTaker;
+
+ZamViewInteractor* takerA() {
+  static NamedTaker shared("TakerA");
+  return &shared;
+}
+ZamViewInteractor* takerB() {
+  static NamedTaker shared("TakerB");
+  return &shared;
+}
+
+// An object that handles its own input, as gadgets do.
+class SelfHandling : public ZamFilledRectangle {
+ public:
+  SelfHandling(ZamDisplay* display, const char* defaultInteractor, bool inactive)
+      : ZamFilledRectangle(display, ZamRect{10, 10, 20, 20}),
+        defaultInteractor_(defaultInteractor),
+        inactive_(inactive) {}
+  const char* getDefaultInteractor() const override { return defaultInteractor_; }
+  bool takesOwnInput() const override { return true; }
+  bool isInactive() const override { return inactive_; }
+  bool handleEvent(ZamEvent&) override {
+    NamedTaker::lastTaker = "itself";
+    return true;
+  }
+
+ private:
+  const char* defaultInteractor_;
+  bool inactive_;
+};
+
+struct RouteCase {
+  const char* what;
+  bool selfHandling;
+  const char* panelInteractor;    // as the panel names it, or none
+  const char* defaultInteractor;  // as the class names it, or none
+  bool inactive;
+  const char* taker;  // empty: the event is not taken
+};
+
+TEST(ZamContainerInputTest, AnObjectsEventsGoToItsPanelInteractorElseItsClassDefaultElseItself) {
+  ZamRegisterViewInteractor("TakerA", takerA);
+  ZamRegisterViewInteractor("TakerB", takerB);
+  const RouteCase cases[] = {
+      {"a plain graphic with no interactor", false, nullptr, nullptr, false, ""},
+      {"a plain graphic with one", false, "TakerA", nullptr, false, "TakerA"},
+      {"a self-handling object with none", true, nullptr, nullptr, false, "itself"},
+      {"its class's default", true, nullptr, "TakerB", false, "TakerB"},
+      {"the panel's wins over the default", true, "TakerA", "TakerB", false, "TakerA"},
+      {"the graphic Button named by the panel", true, "Button", nullptr, false, "itself"},
+      {"the graphic Toggle as the default", true, nullptr, "Toggle", false, "itself"},
+      {"a default that is not registered", true, nullptr, "NoSuchInteractor", false, "itself"},
+      {"an inactive object", true, "TakerA", nullptr, true, ""},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelBoard b;
+    ZamGraphic* object = c.selfHandling
+                             ? new SelfHandling(b.display.get(), c.defaultInteractor, c.inactive)
+                             : new ZamFilledRectangle(b.display.get(), ZamRect{10, 10, 20, 20});
+    b.container->addObject(object, false);
+    if (c.panelInteractor != nullptr) ZamViewInteractor::set(object, ZamGetViewInteractor(c.panelInteractor));
+    NamedTaker::lastTaker.clear();
+    ZamEvent press;
+    press.type = ZamButtonDown;
+    press.x = press.y = 15;
+    EXPECT_EQ(b.container->takeInput(press), *c.taker != 0);
+    EXPECT_EQ(NamedTaker::lastTaker, c.taker);
+    EXPECT_TRUE(b.errors.lines.empty());
+  }
 }
 
 }  // namespace

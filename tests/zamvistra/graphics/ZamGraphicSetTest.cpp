@@ -2,6 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
+#include "RecordingGraphic.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
@@ -34,6 +35,16 @@ TEST(ZamGraphicSetTest, DeletingASetDeletesItsMembersButRemovingDoesNot) {
   EXPECT_EQ(deleted, 1);
   delete kept;
   EXPECT_EQ(deleted, 2);
+}
+
+TEST(ZamGraphicSetTest, EveryPaletteSetterReachesEachMemberOfNestedSets) {
+  GraphicsBoard b;
+  std::vector<std::string> outer, inner;
+  auto* nested = new ZamGraphicSet({new RecordingGraphic(&b.display, &inner)});
+  ZamGraphicSet set({new RecordingGraphic(&b.display, &outer), nested});
+  std::vector<std::string> expected = callEveryForwardedOperation(set);
+  EXPECT_EQ(outer, expected);
+  EXPECT_EQ(inner, expected);
 }
 
 TEST(ZamGraphicSetTest, TheFirstMemberInTheListIsHitAndTheLastDrawnOnTop) {

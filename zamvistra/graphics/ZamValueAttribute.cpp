@@ -1,0 +1,69 @@
+// The value-attribute list of graphics.
+#include "zamvistra/graphics/ZamValueAttribute.h"
+
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Attributes = std::vector<ZamValueAttribute*>;
+
+template <typename Value>
+bool giveToAttributes(ZamGraphic* graphic, const char* className, Value value, void* argument) {
+  const Attributes* attributes = graphic->getValueAttributes();
+  if (attributes == nullptr || className == nullptr) return false;
+  bool taken = false;
+  // A copy: an attribute may take itself off the list while it follows.
+  const Attributes current = *attributes;
+  for (ZamValueAttribute* attribute : current)
+    if (std::strcmp(attribute->getClassName(), className) == 0 && attribute->accepts(graphic) &&
+        attribute->setValue(graphic, value, argument))
+      taken = true;
+  return taken;
+}
+
+}  // namespace
+
+void ZamGraphic::addValueAttribute(ZamValueAttribute* attribute) {
+  if (attribute == nullptr) return;
+  ZamSymbol* key = ZamGraphicSymbols::get().attributes;
+  auto* attributes = ZamFromWord<Attributes>(getProperty(key));
+  if (attributes == nullptr) {
+    attributes = new Attributes();
+    setProperty(key, ZamToWord(attributes));
+  }
+  if (std::find(attributes->begin(), attributes->end(), attribute) == attributes->end())
+    attributes->push_back(attribute);
+}
+
+bool ZamGraphic::removeValueAttribute(ZamValueAttribute* attribute) {
+  auto* attributes = ZamFromWord<Attributes>(getProperty(ZamGraphicSymbols::get().attributes));
+  if (attributes == nullptr) return false;
+  auto found = std::find(attributes->begin(), attributes->end(), attribute);
+  if (found == attributes->end()) return false;
+  attributes->erase(found);
+  return true;
+}
+
+const std::vector<ZamValueAttribute*>* ZamGraphic::getValueAttributes() const {
+  return ZamFromWord<Attributes>(getProperty(ZamGraphicSymbols::get().attributes));
+}
+
+bool ZamGraphic::propagateAttribute(const char* className, int value, void* argument) {
+  return giveToAttributes(this, className, value, argument);
+}
+
+bool ZamGraphic::propagateAttribute(const char* className, const char* value, void* argument) {
+  return giveToAttributes(this, className, value, argument);
+}
+
+void ZamDeleteValueAttributes(ZamGraphic* graphic) {
+  ZamSymbol* key = ZamGraphicSymbols::get().attributes;
+  auto* attributes = ZamFromWord<Attributes>(graphic->getProperty(key));
+  if (attributes == nullptr) return;
+  graphic->removeProperty(key);
+  for (ZamValueAttribute* attribute : *attributes) delete attribute;
+  delete attributes;
+}

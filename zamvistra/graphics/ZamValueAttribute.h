@@ -1,0 +1,26 @@
+// An object that follows one value of a graphic: a scroll bar's position,
+// a field's text, a toggle's state. The graphic keeps a list of them and
+// gives each new value to those of the class name it is asked for.
+#pragma once
+
+class ZamGraphic;
+
+class ZamValueAttribute {
+ public:
+  ZamValueAttribute() = default;
+  ZamValueAttribute(const ZamValueAttribute&) = delete;
+  ZamValueAttribute& operator=(const ZamValueAttribute&) = delete;
+  virtual ~ZamValueAttribute() = default;
+
+  // The class name the graphic's callers ask for
+  // ("ZamToggleValueAttribute", "ZamTextFieldValueAttribute" ...).
+  virtual const char* getClassName() const = 0;
+  // Whether the attribute follows this graphic.
+  virtual bool accepts(const ZamGraphic*) const { return true; }
+  // True when the attribute took the value.
+  virtual bool setValue(ZamGraphic*, int, void*) { return false; }
+  virtual bool setValue(ZamGraphic*, const char*, void*) { return false; }
+};
+
+// Deletes the graphic's attributes and their list (the graphic's clean-up).
+void ZamDeleteValueAttributes(ZamGraphic* graphic);
