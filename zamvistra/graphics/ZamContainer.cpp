@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamMessageReport.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/graphics/ZamContainerInputFile.h"
@@ -10,6 +11,7 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,9 +42,14 @@ void ZamContainer::init(bool defaultAccelerators) {
 ZamContainer::~ZamContainer() {
   if (!destroying_) {
     destroying_ = true;
+    deleteSmartSets();
     removeObjects(true, false);
   }
   if (buffer_) buffer_->unLock();
+}
+
+void ZamContainer::reportAlreadyHeld() {
+  ZamReportError(getDisplay(), "&ZamMsg020003", "ZamContainer::addObject: The object already belongs to a container");
 }
 
 void ZamContainer::adopt(ZamGraphic* object) {
@@ -54,7 +61,7 @@ void ZamContainer::addObject(const char* name, ZamGraphic* object, bool redraw) 
   if (object == nullptr) return;
   const ZamHolderLink* link = object->getHolderLink();
   if (link != nullptr && !link->isFree()) {
-    ZamError("&ZamMsg020003");
+    reportAlreadyHeld();
     return;
   }
   addObject(object, false);
@@ -66,7 +73,7 @@ void ZamContainer::addObject(ZamGraphic* object, bool redraw) {
   if (object == nullptr) return;
   const ZamHolderLink* link = object->getHolderLink();
   if (link != nullptr && !link->isFree()) {
-    ZamError("&ZamMsg020003");
+    reportAlreadyHeld();
     return;
   }
   objects_.push_back(object);
@@ -78,7 +85,7 @@ void ZamContainer::insertObject(ZamGraphic* object, bool redraw) {
   if (object == nullptr) return;
   const ZamHolderLink* link = object->getHolderLink();
   if (link != nullptr && !link->isFree()) {
-    ZamError("&ZamMsg020003");
+    reportAlreadyHeld();
     return;
   }
   objects_.insert(objects_.begin(), object);
@@ -128,13 +135,16 @@ void ZamContainer::replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw
   if (found == objects_.end() || replacement == nullptr || replacement == old) return;
   const ZamHolderLink* link = replacement->getHolderLink();
   if (link != nullptr && !link->isFree()) {
-    ZamError("&ZamMsg020003");
+    reportAlreadyHeld();
     return;
   }
   if (redraw) {
     initReDraws();
     invalidateObject(old);
   }
+  // The new object takes the old one's place in its smart set too.
+  ZamSmartSet* set = ZamSmartSet::of(old);
+  if (set != nullptr) set->removeObject(old, false);
   ZamSymbol* interactor = ZamGraphicSymbols::get().interactor;
   if (old->hasProperty(interactor)) {
     replacement->setProperty(interactor, old->getProperty(interactor));
@@ -143,6 +153,7 @@ void ZamContainer::replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw
   const char* name = old->getName();
   replacement->setName(name);
   old->setName(nullptr);
+  if (set != nullptr && ZamSmartSet::of(replacement) == nullptr) set->addObject(replacement);
   delete replacement->setHolderRecord(old->setHolderRecord(nullptr));
   holder_.removeAttachments(old);
   if (current_ == old) current_ = nullptr;
@@ -364,7 +375,8 @@ bool ZamContainer::setDoubleBuffering(bool on) {
                      : new ZamBitmap(getDisplay(), std::uint16_t(v.width), std::uint16_t(v.height), depth());
   if (buffer == nullptr || buffer->isBad()) {
     if (buffer) delete buffer;
-    ZamWarning("&ZamMsg020002");
+    ZamReportWarning(getDisplay(), "&ZamMsg020002",
+                     "ZamContainer::setDoubleBuffering: Cannot make the double-buffering bitmap");
     return false;
   }
   buffer->lock();
@@ -399,7 +411,7 @@ void ZamContainer::drawInPort(ZamAbstractPort* port, const ZamTransformer* trans
 
 void ZamContainer::drawContents(ZamAbstractPort* port, const ZamRegion& region) {
   if (port == nullptr) {
-    ZamError("&ZamMsg020001");
+    ZamReportError(getDisplay(), "&ZamMsg020001", "ZamContainer::drawContents: No port to draw into");
     return;
   }
   for (ZamGraphic* object : objects_) {
@@ -415,7 +427,7 @@ bool ZamContainer::read(std::istream& in) {
   reader.setRecordNames(recordNames_);
   if (!reader.read()) {
     const char* name = getClassInfo() ? getClassInfo()->getName() : "ZamContainer";
-    ZamError("&ZamMsg020008 %s::read", name);
+    ZamReportError(getDisplay(), "&ZamMsg020008", "%s: The panel could not be read", (name + std::string("::read")).c_str());
     return false;
   }
   return true;
@@ -424,7 +436,8 @@ bool ZamContainer::read(std::istream& in) {
 bool ZamContainer::readFile(const char* name) {
   std::unique_ptr<std::istream> in(name ? getDisplay()->createStreamInPath(name) : nullptr);
   if (in == nullptr) {
-    ZamError("&ZamMsg020006 %s::readFile %s", getClassInfo()->getName(), name ? name : "");
+    ZamReportError(getDisplay(), "&ZamMsg020006", "%s: File %s not found",
+                   (std::string(getClassInfo()->getName()) + "::readFile").c_str(), name ? name : "");
     return false;
   }
   std::string path(name);

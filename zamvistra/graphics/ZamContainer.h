@@ -21,6 +21,7 @@ class ZamColor;
 class ZamDisplay;
 class ZamGraphic;
 class ZamPalette;
+class ZamSmartSet;
 class ZamViewInteractor;
 
 struct ZamEvent;
@@ -76,6 +77,14 @@ class ZamContainer : public ZamSizeKeepingView {
   const std::vector<ZamGraphic*>& getObjects() const { return objects_; }
   bool isVisible(const ZamGraphic* object) const;
   using ZamView::isVisible;
+
+  // Smart sets of objects of this container; the container owns them.
+  // False (reported) for a set without a name or with a member shown by
+  // another container.
+  bool addSmartSet(ZamSmartSet* set, bool redraw);
+  // Gives the set back to the caller.
+  void removeSmartSet(ZamSmartSet* set);
+  const std::vector<ZamSmartSet*>& getSmartSets() const { return smartSets_; }
 
   // Transformer (none: identity).
   const ZamTransformer* getTransformer() const { return transformer_.get(); }
@@ -142,6 +151,8 @@ class ZamContainer : public ZamSizeKeepingView {
   void adopt(ZamGraphic* object);
   void detachObject(ZamGraphic* object);
   void installDefaultAccelerators();
+  void deleteSmartSets();
+  void reportAlreadyHeld();
 
   struct Accelerator {
     ZamAcceleratorHandler handler;
@@ -155,6 +166,7 @@ class ZamContainer : public ZamSizeKeepingView {
 
   ZamContainerGraphicHolder holder_;
   std::vector<ZamGraphic*> objects_;
+  std::vector<ZamSmartSet*> smartSets_;
   std::uint32_t reDrawLevel_ = 0;
   ZamRegion pending_;
   std::unique_ptr<ZamTransformer> transformer_;

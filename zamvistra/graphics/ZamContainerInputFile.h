@@ -12,6 +12,8 @@ class ZamContainerInputFile : public ZamInputFile {
   ZamContainerInputFile(ZamContainer* container, std::istream& in);
 
   ZamGraphic* readObject() override;
+  // "SmartSets" here; the other sections as the base reads them.
+  bool parseBlock(const std::string& keyword) override;
   // True when the file declared at least one object and nothing failed.
   bool read();
 
@@ -23,5 +25,7 @@ class ZamContainerInputFile : public ZamInputFile {
   static constexpr std::int32_t kCallbacks = 512;
 
  private:
+  bool readSmartSets();
+
   ZamContainer* container_;
 };

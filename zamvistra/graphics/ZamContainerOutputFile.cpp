@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <ostream>
@@ -15,7 +16,9 @@ void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
   ZamOutputFile::writeObject(object);
   // A member of a set has no number and, like the reader expects, no flags.
   if (numberOf(object) < 0) return;
-  const char* name = object->getName();
+  // A member of a smart set is written under its own name: the set gives
+  // it the composed one again when the file is read.
+  const char* name = ZamSmartSet::of(object) != nullptr ? ZamSmartSet::getOwnName(object) : object->getName();
   bool callbacks = object->hasPersistentCallbacks();
   ZamViewInteractor* interactor = ZamViewInteractor::of(object);
   std::int32_t flags = 0;

@@ -8,6 +8,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -65,8 +66,10 @@ const ZamGraphicSymbols& ZamGraphicSymbols::get() {
 ZamGraphic::ZamGraphic(const ZamGraphic& other) : ZamValueInterface() { copyProperties(other); }
 
 ZamGraphic::~ZamGraphic() {
+  // A member leaves its smart set, which would otherwise keep a dead object.
+  if (ZamSmartSet* set = ZamSmartSet::of(this)) set->removeObject(this, false);
   removeProperties();
-  setName(nullptr);
+  storeName(nullptr);
   delete properties_;
   properties_ = nullptr;
   if (holderLink_ != nullptr && holderLink_->isFree()) delete holderLink_;

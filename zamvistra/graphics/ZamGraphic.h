@@ -23,6 +23,7 @@ class ZamFont;
 class ZamHolderLink;
 class ZamInputFile;
 class ZamLineStyle;
+class ZamNamedProperty;
 class ZamOutputFile;
 class ZamPalette;
 class ZamPattern;
@@ -132,7 +133,10 @@ class ZamGraphic : public ZamValueInterface {
   virtual void write(ZamOutputFile& output) const = 0;
   // "(", class name, ": ", the box as x y w h, ")" and a line break.
   virtual void print(std::ostream& out);
+  // A member of a smart set is renamed by its set.
   virtual void setName(const char* name);
+  // Stores the name as it is, past any smart set (the sets' own renaming).
+  void storeName(const char* name);
   virtual void callCallbacks(ZamSymbol* type);
   // Appends ("Generic", "__zamCallback") and ("Secondary", "__zamSCallback").
   virtual int getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types);
@@ -227,6 +231,13 @@ class ZamGraphic : public ZamValueInterface {
   void writeCallbacks(std::ostream& out) const;
   // False when the text breaks off; what was read stays.
   bool readCallbacks(std::istream& in);
+
+  // Named properties, one per name symbol; the graphic owns them.
+  ZamNamedProperty* getNamedProperty(ZamSymbol* name) const;
+  // Replaces the property of the same name and gives the old one back to
+  // the caller, or appends it and answers none.
+  ZamNamedProperty* setNamedProperty(ZamNamedProperty* property);
+  const std::vector<ZamNamedProperty*>* getNamedProperties() const;
 
   // Value attributes: objects that follow one value of the graphic (a
   // slider's position, a field's text). The graphic owns them.

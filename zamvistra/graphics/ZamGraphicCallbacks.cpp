@@ -7,6 +7,7 @@
 #include "zamvistra/graphics/ZamCallbackTable.h"
 #include "zamvistra/graphics/ZamFunctionCallback.h"
 #include "zamvistra/graphics/ZamNamedCallback.h"
+#include "zamvistra/graphics/ZamScriptLanguage.h"
 
 #include <istream>
 #include <ostream>
@@ -174,9 +175,8 @@ int ZamGraphic::getCallbackTypes(std::vector<const char*>& names, std::vector<Za
 }
 
 void ZamGraphic::callCallbacks(ZamSymbol* type) {
-  bool scriptsAllowed = true;
-  for (ZamGraphicHolder* h = getHolder(); h != nullptr; h = h->getParent())
-    if (h->getScriptsAllowed() == 0) scriptsAllowed = false;
+  ZamGraphicHolder* holder = getHolder();
+  bool scriptsAllowed = holder == nullptr || holder->scriptsAllowedInChain();
   const std::vector<ZamCallback*>* records = getCallbacks(type);
   if (records == nullptr) return;
   CurrentCallback saved = current;
@@ -188,13 +188,10 @@ void ZamGraphic::callCallbacks(ZamSymbol* type) {
     current.name = record->getName();
     current.language = record->getLanguage();
     ZamWord data = record->hasData() ? record->getData() : getClientData();
-    // No script language is loaded in this program: script callbacks have
-    // nothing to run, allowed or not.
-    if (record->getLanguage() != nullptr) {
-      (void)scriptsAllowed;
-      continue;
-    }
-    record->call(this, getHolder(), data);
+    if (record->getLanguage() == nullptr)
+      record->call(this, holder, data);
+    else if (scriptsAllowed)
+      ZamCallScript(holder, this, record->getName(), record->getLanguage(), &record->getValue());
   }
   current = saved;
 }

@@ -3,6 +3,7 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamScriptContext.h"
 
 ZamGraphicHolder::ZamGraphicHolder() = default;
 ZamGraphicHolder::~ZamGraphicHolder() = default;

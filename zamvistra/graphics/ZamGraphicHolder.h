@@ -11,10 +11,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ZamGraphic;
 class ZamGuideAttachment;
 class ZamGuideHandler;
+class ZamOutputFile;
+class ZamScriptContext;
 struct ZamRect;
 class ZamSymbol;
 class ZamValueInterface;
@@ -51,6 +55,20 @@ class ZamGraphicHolder {
   void setParent(ZamGraphicHolder* parent);
   int getScriptsAllowed() const { return scriptsAllowed_; }
   void setScriptsAllowed(int word) { scriptsAllowed_ = word; }
+  // Whether the scripts read from a panel file are loaded at once.
+  bool getLoadFlag() const { return loadFlag_; }
+  void setLoadFlag(bool flag) { loadFlag_ = flag; }
+  // Whether this holder and every one above it allow scripts.
+  bool scriptsAllowedInChain() const;
+
+  // Script contexts, one per language; none for a null language when no
+  // language is registered.
+  ZamScriptContext* getScriptContext(ZamSymbol* language) const;
+  // Made on first use: a language's own context when the language is
+  // loaded, else a plain one that keeps the scripts.
+  ZamScriptContext* getOrCreateScriptContext(ZamSymbol* language);
+  // Writes every context's saved scripts, in the order the contexts came.
+  void forEachScriptContext(ZamOutputFile& output);
 
   // The application's functions, by callback name (a later one replaces).
   void registerCallback(const char* name, ZamCallbackFunction function);
@@ -111,6 +129,8 @@ class ZamGraphicHolder {
   std::unique_ptr<ZamGuideHandler> vertical_;
   std::unique_ptr<ZamGuideHandler> horizontal_;
   int scriptsAllowed_ = 1;
+  bool loadFlag_ = true;
+  std::vector<std::pair<ZamSymbol*, std::unique_ptr<ZamScriptContext>>> scriptContexts_;
   std::map<std::string, ZamCallbackFunction> callbacks_;
   std::string fileName_;
   std::string pathName_;

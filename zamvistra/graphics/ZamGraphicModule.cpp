@@ -4,10 +4,12 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
 #include "zamvistra/graphics/ZamReliefLine.h"
 #include "zamvistra/graphics/ZamFilledRoundRectangle.h"
 #include "zamvistra/graphics/ZamRoundRectangle.h"
 #include "zamvistra/graphics/ZamFilledSpline.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 #include "zamvistra/graphics/ZamTransparentIcon.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
@@ -26,6 +28,8 @@ void ZamGraphicModuleInit() {
     ZamIcon::classInfo();
     ZamTransparentIcon::classInfo();
     ZamGraphicSet::classInfo();
+    ZamNamedProperty::classInfo();
+    ZamSmartSet::classInfo();
     ZamRoundRectangle::classInfo();
     ZamFilledRoundRectangle::classInfo();
     ZamPolyPoints::classInfo();

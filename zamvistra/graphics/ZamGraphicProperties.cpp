@@ -4,6 +4,8 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamCallbackTable.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 #include "zamvistra/graphics/ZamValueAttribute.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 namespace {
 
 using Tags = std::vector<ZamSymbol*>;
+using NamedProperties = std::vector<ZamNamedProperty*>;
 
 }  // namespace
 
@@ -105,6 +108,14 @@ bool ZamGraphic::hasNoPrevFocus() const {
 }
 
 void ZamGraphic::setName(const char* name) {
+  if (ZamSmartSet* set = ZamSmartSet::of(this)) {
+    set->setMemberName(this, name);
+    return;
+  }
+  storeName(name);
+}
+
+void ZamGraphic::storeName(const char* name) {
   ZamSymbol* key = ZamGraphicSymbols::get().name;
   char* old = reinterpret_cast<char*>(getProperty(key));
   if (name == old && name != nullptr) return;
@@ -132,8 +143,39 @@ void ZamGraphic::renameInFocusChain(ZamSymbol* oldName, ZamSymbol* newName) {
       if (other->getProperty(s.prevFocus) == ZamToWord(oldName)) other->setPrevFocus(newName);
 }
 
+ZamNamedProperty* ZamGraphic::getNamedProperty(ZamSymbol* name) const {
+  if (const NamedProperties* list = getNamedProperties())
+    for (ZamNamedProperty* property : *list)
+      if (property->getName() == name) return property;
+  return nullptr;
+}
+
+ZamNamedProperty* ZamGraphic::setNamedProperty(ZamNamedProperty* property) {
+  if (property == nullptr) return nullptr;
+  ZamSymbol* key = ZamGraphicSymbols::get().namedProperties;
+  auto* list = ZamFromWord<NamedProperties>(getProperty(key));
+  if (list == nullptr) {
+    list = new NamedProperties();
+    setProperty(key, ZamToWord(list));
+  }
+  for (ZamNamedProperty*& entry : *list)
+    if (entry->getName() == property->getName()) {
+      ZamNamedProperty* old = entry;
+      entry = property;
+      return old == property ? nullptr : old;
+    }
+  list->push_back(property);
+  return nullptr;
+}
+
+const std::vector<ZamNamedProperty*>* ZamGraphic::getNamedProperties() const {
+  return ZamFromWord<NamedProperties>(getProperty(ZamGraphicSymbols::get().namedProperties));
+}
+
 void ZamGraphic::copyProperties(const ZamGraphic& source) {
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
+  if (const NamedProperties* list = source.getNamedProperties())
+    for (const ZamNamedProperty* property : *list) setNamedProperty(property->clone());
   if (!source.isSensitive()) setSensitive(false);
   auto* table = ZamFromWord<ZamCallbackTable>(source.getProperty(s.callbacks));
   if (table != nullptr)
@@ -160,6 +202,11 @@ void ZamGraphic::copyProperties(const ZamGraphic& source) {
 void ZamGraphic::removeProperties() {
   if (properties_ == nullptr) return;
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
+  if (NamedProperties* list = ZamFromWord<NamedProperties>(getProperty(s.namedProperties))) {
+    removeProperty(s.namedProperties);
+    for (ZamNamedProperty* property : *list) delete property;
+    delete list;
+  }
   delete ZamFromWord<Tags>(getProperty(s.tags));
   removeProperty(s.tags);
   removeProperty(s.focus);

@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamMessageReport.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTransformer.h"
@@ -58,7 +59,7 @@ ZamIcon::ZamIcon(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(in
   if (!input.stream() || name.empty()) return;
   ZamBitmap* bitmap = findBitmap(getDisplay(), name);
   if (bitmap == nullptr) {
-    ZamWarning("&ZamMsg030000 %s", name.c_str());
+    ZamReportWarning(getDisplay(), "&ZamMsg030000", "ZamIcon: Bitmap %s not found, the default bitmap is shown", name.c_str());
     bitmap = getDisplay()->getBitmap("default");
   }
   ZamIcon::setBitmap(bitmap);
@@ -147,7 +148,7 @@ void ZamIcon::write(ZamOutputFile& output) const {
   output.stream() << position_.x << ' ' << position_.y << ' ';
   const char* name = bitmap_ ? bitmap_->getName() : "";
   if (bitmap_ && (name == nullptr || *name == '\0')) {
-    ZamWarning("&ZamMsg030001");
+    ZamReportWarning(getDisplay(), "&ZamMsg030001", "ZamIcon::write: The bitmap has no name, it is written as noname");
     output.stream() << "noname";
   } else {
     output.writeQuoted(name);

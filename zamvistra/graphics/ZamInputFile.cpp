@@ -6,15 +6,21 @@
 #include "zamvistra/display/ZamLocale.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/ZamScript.h"
+#include "zamvistra/graphics/ZamScriptContext.h"
+#include "zamvistra/graphics/ZamScriptLanguage.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -199,12 +205,7 @@ bool ZamInputFile::parseBlock(const std::string& keyword) {
   if (keyword == "GraphicClasses") return readGraphicClasses();
   if (keyword == "Palettes") return readPalettes();
   if (keyword == "GraphicObjects" || keyword == "ZamObjects") return readObjects();
-  if (keyword == "Script") {
-    std::string language;
-    readStringOrWord(language);
-    ZamWarning("%s::parseBlock: Unknown script language: '%s'", className(), language.c_str());
-    return true;
-  }
+  if (keyword == "Script") return readScript();
   if (keyword == "EOF") return false;
   if (keyword == "GeometryHandlers") return readGeometryHandlers();
   if (keyword == "Views" || keyword == "Layers" || keyword == "Size" || keyword == "Background") return true;
@@ -357,17 +358,66 @@ bool ZamInputFile::readObjects() {
   return true;
 }
 
-bool ZamInputFile::skipNamedProperties() {
+bool ZamInputFile::readNamedProperties(std::vector<ZamNamedProperty*>& properties) {
   ZamSkipSpaces(*in_);
   if (in_->peek() != 'P') return true;
   in_->get();
   std::uint32_t count = 0;
   if (!readUInt(count) || count > kMostEntries) return false;
-  // No class of named properties is registered in this program: every
-  // entry is empty and its line is skipped.
   restOfLine(*in_, 0);
-  for (std::uint32_t i = 0; i < count && *in_; ++i) restOfLine(*in_, 0);
+  for (std::uint32_t i = 0; i < count && *in_; ++i) {
+    std::string className = readWord(*in_, 127);
+    ZamGraphicClassInfo* record = ZamGraphicClassInfo::find(className.c_str());
+    std::string name;
+    if (record != nullptr && record->getNamedPropertyFactory() != nullptr && readStringOrWord(name)) {
+      if (ZamNamedProperty* property = record->getNamedPropertyFactory()(*this, ZamGetSymbol(name.c_str(), 1)))
+        properties.push_back(property);
+    }
+    restOfLine(*in_, 0);
+  }
   return bool(*in_);
+}
+
+bool ZamInputFile::getObjectByIndex(ZamGraphic*& object) {
+  std::int32_t number = 0;
+  object = nullptr;
+  if (!readInt(number)) return false;
+  auto found = numbered_.find(number);
+  if (number >= 0 && found != numbered_.end()) object = found->second;
+  return true;
+}
+
+ZamGraphic* ZamInputFile::readNext() {
+  std::int32_t number = 0;
+  return readObjectEntry(number);
+}
+
+bool ZamInputFile::readScript() {
+  std::string language;
+  if (!readStringOrWord(language)) {
+    fail("%s::parseBlock: Bad %s", "Script");
+    return false;
+  }
+  ZamSymbol* name = ZamGetSymbol(language.c_str(), 1);
+  ZamScriptContext* context = holder_ != nullptr ? holder_->getOrCreateScriptContext(name) : nullptr;
+  if (context == nullptr)
+    if (ZamScriptLanguage* loaded = ZamFindScriptLanguage(name)) context = loaded->getGlobalContext();
+  // A script no context keeps is still read past, so that its lines are not
+  // taken for sections.
+  std::unique_ptr<ZamScriptContext> dropped;
+  if (context == nullptr) {
+    ZamWarning("%s::parseBlock: Unknown script language: '%s'", className(), language.c_str());
+    dropped = std::make_unique<ZamScriptContext>(name, nullptr);
+    context = dropped.get();
+  }
+  ZamScript* script = context->read(*this, holder_ != nullptr ? holder_->getPathName().c_str() : "",
+                                    holder_ == nullptr || holder_->getLoadFlag());
+  if (!*in_) {
+    fail("%s::parseBlock: Bad %s", "Script");
+    return false;
+  }
+  if (script != nullptr) script->afterRead();
+  return true;
 }
 
 ZamGraphic* ZamInputFile::readObject() {
@@ -382,7 +432,9 @@ ZamGraphic* ZamInputFile::readObjectEntry(std::int32_t& number) {
     return nullptr;
   }
   std::int32_t paletteNumber = 0;
-  if (!readInt(number) || !skipNamedProperties() || !readInt(paletteNumber)) {
+  std::vector<ZamNamedProperty*> properties;
+  if (!readInt(number) || !readNamedProperties(properties) || !readInt(paletteNumber)) {
+    for (ZamNamedProperty* property : properties) delete property;
     fail("%s::readObjectBlock: Bad number%s");
     return nullptr;
   }
@@ -409,9 +461,11 @@ ZamGraphic* ZamInputFile::readObjectEntry(std::int32_t& number) {
     object = nullptr;
   }
   if (object == nullptr) {
+    for (ZamNamedProperty* property : properties) delete property;
     fail("%s::readObjectBlock: No Object.");
     return nullptr;
   }
+  for (ZamNamedProperty* property : properties) delete object->setNamedProperty(property);
   ZamSkipSpaces(*in_);
   if (in_->peek() != '}') {
     // Fields the class did not take: the entry is broken.

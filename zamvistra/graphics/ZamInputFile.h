@@ -15,6 +15,7 @@
 class ZamGraphic;
 class ZamGraphicClassInfo;
 class ZamGraphicHolder;
+class ZamNamedProperty;
 
 class ZamInputFile : public ZamDisplayResourceLookup {
  public:
@@ -42,11 +43,19 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readStringOrWord(std::string& text);
   bool readQuoted(std::string& text);
 
+  // Reads a file number and gives the object read under it; none for a
+  // negative number or one not read (yet). False when no number came.
+  bool getObjectByIndex(ZamGraphic*& object);
+  // The next object entry: "{", number, named properties, palette, class
+  // and fields, "}"; none (reported) on a fault.
+  ZamGraphic* readNext();
+
   ZamDisplay* getDisplay() const { return display_; }
   // A palette of the file's table by number, or none.
   ZamPalette* getPaletteByNumber(std::int32_t number) const {
     return number >= 0 && std::size_t(number) < palettes_.size() ? palettes_[std::size_t(number)] : nullptr;
   }
+  ZamGraphicHolder* getHolder() const { return holder_; }
   std::istream& stream() { return *in_; }
   double getVersion() const { return version_; }
   const std::string& getDateText() const { return date_; }
@@ -73,8 +82,12 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   ZamColor* readPaletteColor(bool foreground);
   ZamFont* readPaletteFont();
   ZamGraphic* readObjectEntry(std::int32_t& number);
-  // The optional "P<count>" list of named properties after the number.
-  bool skipNamedProperties();
+  // The optional "P<count>" list of named properties after the number;
+  // lines of classes that are not registered are skipped.
+  bool readNamedProperties(std::vector<ZamNamedProperty*>& properties);
+  // The "Script" section: the language and one script, kept by the
+  // holder's context of that language.
+  bool readScript();
   void fail(const char* format, const char* argument = nullptr);
   void warn(const char* format, const char* argument);
 

@@ -12,6 +12,9 @@
 #include "zamvistra/graphics/ZamMultiChart.h"
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <algorithm>
 #include <ostream>
@@ -127,7 +130,9 @@ void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
 
 void ZamOutputFile::writeObject(ZamGraphic* object) {
   ZamClassInfo* record = object->getClassInfo();
-  out_ << "{ " << numberOf(object) << ' ' << paletteNumber(object->getPalette()) << ' ';
+  out_ << "{ " << numberOf(object);
+  writeNamedProperties(object);
+  out_ << ' ' << paletteNumber(object->getPalette()) << ' ';
   auto listed = std::find(classes_.begin(), classes_.end(), record);
   if (writeClassTable_ && listed != classes_.end())
     out_ << (listed - classes_.begin());
@@ -136,6 +141,40 @@ void ZamOutputFile::writeObject(ZamGraphic* object) {
   out_ << ' ';
   object->write(*this);
   out_ << " }";
+}
+
+void ZamOutputFile::writeNamedProperties(const ZamGraphic* object) {
+  const std::vector<ZamNamedProperty*>* properties = object->getNamedProperties();
+  if (properties == nullptr) return;
+  auto saved = std::count_if(properties->begin(), properties->end(),
+                             [](const ZamNamedProperty* p) { return p->isPersistent(); });
+  if (saved == 0) return;
+  out_ << " P" << saved << '\n';
+  for (const ZamNamedProperty* property : *properties)
+    if (property->isPersistent()) {
+      property->write(*this);
+      out_ << '\n';
+    }
+}
+
+void ZamOutputFile::writeSmartSets() {
+  std::vector<ZamSmartSet*> sets;
+  for (const ZamGraphic* object : numbered_) {
+    ZamSmartSet* set = ZamSmartSet::of(object);
+    if (set == nullptr || std::find(sets.begin(), sets.end(), set) != sets.end()) continue;
+    // A set is written only when every member has a number to be named by.
+    std::vector<ZamGraphic*> members = set->getObjects();
+    if (std::all_of(members.begin(), members.end(), [this](const ZamGraphic* m) { return numberOf(m) >= 0; }))
+      sets.push_back(set);
+  }
+  if (sets.empty()) return;
+  out_ << "SmartSets " << sets.size() << '\n';
+  for (const ZamSmartSet* set : sets) {
+    // Plain sets are known by their line starting with a digit; any other
+    // class names itself, so that it is read back as the class it is.
+    if (set->getClassInfo() != ZamSmartSet::classInfo()) out_ << set->getClassInfo()->getName() << ' ';
+    set->write(*this);
+  }
 }
 
 void ZamOutputFile::write(const std::vector<ZamGraphic*>& objects) {
@@ -151,6 +190,8 @@ void ZamOutputFile::write(const std::vector<ZamGraphic*>& objects) {
     writeObject(object);
     out_ << '\n';
   }
+  writeSmartSets();
+  if (holder_ != nullptr) holder_->forEachScriptContext(*this);
   writeOwnSections();
   out_ << "EOF\n";
   ZamSetCLocale(false);

@@ -42,6 +42,10 @@ class ZamOutputFile {
   void writeHeader(const std::vector<ZamGraphic*>& objects);
   void listPaletteAndClass(ZamGraphic* object);
   void writePalette(const ZamPalette* palette, int number);
+  // The " P<count>" list of the properties to be saved, one a line.
+  void writeNamedProperties(const ZamGraphic* object);
+  // The smart sets of the objects written, each once.
+  void writeSmartSets();
 
   std::ostream& out_;
   ZamGraphicHolder* holder_;

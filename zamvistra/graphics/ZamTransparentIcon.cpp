@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamMessageReport.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
@@ -58,12 +59,12 @@ void ZamTransparentIcon::readMask(ZamInputFile& input) {
     name = readOldName(in);
   }
   if (name.empty()) {
-    if (bitmap_ && !maskStep()) ZamError("&ZamMsg031000");
+    if (bitmap_ && !maskStep()) ZamReportError(getDisplay(), "&ZamMsg031000", "ZamTransparentIcon: The bitmap has no mask");
     return;
   }
   ZamBitmap* mask = findBitmap(getDisplay(), name);
   if (mask == nullptr) {
-    ZamWarning("&ZamMsg031001 %s", name.c_str());
+    ZamReportWarning(getDisplay(), "&ZamMsg031001", "ZamTransparentIcon: Mask %s not found", name.c_str());
     return;
   }
   if (bitmap_ == nullptr) {
@@ -83,7 +84,7 @@ bool ZamTransparentIcon::maskStep() {
 
 void ZamTransparentIcon::setBitmap(ZamBitmap* bitmap) {
   ZamIcon::setBitmap(bitmap);
-  if (!maskStep()) ZamError("&ZamMsg031003");
+  if (!maskStep()) ZamReportError(getDisplay(), "&ZamMsg031003", "ZamTransparentIcon: The bitmap has no mask");
 }
 
 void ZamTransparentIcon::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
@@ -107,7 +108,7 @@ void ZamTransparentIcon::write(ZamOutputFile& output) const {
   if (mask == nullptr || (unnamed && bitmap_->getTransparentPixel() != ZamBitmap::kNoTransparency)) {
     output.writeQuoted("");
   } else if (unnamed) {
-    ZamWarning("&ZamMsg031004");
+    ZamReportWarning(getDisplay(), "&ZamMsg031004", "ZamTransparentIcon::write: The mask has no name, it is written as noname");
     output.writeQuoted("noname");
   } else {
     output.writeQuoted(mask->getName());

@@ -144,7 +144,7 @@ TEST(ZamIconTest, AMissingBitmapFileGivesTheDefaultBitmapAndOneWarning) {
   PanelBoard b;
   std::istringstream in(std::string(kHead) + "ZamObjects 1\n{ 0 0 ZamIcon 1 2 nosuch.gif } 0\nEOF\n");
   ASSERT_TRUE(b.container->read(in));
-  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"W:&ZamMsg030000 nosuch.gif"});
+  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"W:ZamIcon: Bitmap nosuch.gif not found, the default bitmap is shown"});
   auto* icon = dynamic_cast<ZamIcon*>(b.container->getObjects().at(0));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->getBitmap(), b.display->getBitmap("default"));

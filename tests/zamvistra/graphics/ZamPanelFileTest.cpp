@@ -157,7 +157,7 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
       {"name missing", "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 32\n", "E:ZamInput::readObject: Bad object flags"},
       {"callback list cut", "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 512\n1\n1 \"__zamCallback\"\n",
        "E:ZamInput::readObject: Bad callback list"},
-      {"no objects", "ZamObjects 0\nEOF\n", "E:&ZamMsg020008 ZamContainer::read"},
+      {"no objects", "ZamObjects 0\nEOF\n", "E:ZamContainer::read: The panel could not be read"},
   };
   for (const BadPanel& c : cases) {
     // The run ends at the first fault: what follows it is never read.
@@ -171,7 +171,7 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
     if (c.error != nullptr) {
       EXPECT_EQ(b.errors.lines.front(), c.error);
     }
-    EXPECT_EQ(b.errors.lines.back(), "E:&ZamMsg020008 ZamContainer::read");
+    EXPECT_EQ(b.errors.lines.back(), "E:ZamContainer::read: The panel could not be read");
   }
 }
 
@@ -190,7 +190,7 @@ TEST(ZamPanelFileTest, AMissingFileIsReported) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
   EXPECT_FALSE(panel.readFile("noSuchPanel.zam"));
-  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:&ZamMsg020006 ZamContainer::readFile noSuchPanel.zam"});
+  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:ZamContainer::readFile: File noSuchPanel.zam not found"});
 }
 
 }  // namespace

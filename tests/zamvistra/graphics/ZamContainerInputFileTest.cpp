@@ -1,0 +1,134 @@
+#include "zamvistra/graphics/ZamContainerInputFile.h"
+
+#include "PanelBoard.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
+#include "zamvistra/graphics/ZamScript.h"
+#include "zamvistra/graphics/ZamScriptContext.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string fixture() {
+  std::ifstream in(HLV_TEST_DATA_DIR "/zamvistra/graphics/sections.zam", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const char* const kDate = "Wed Mar 04 09:19:17 1998";
+
+TEST(ZamContainerInputFileTest, NamedPropertiesSmartSetsAndScriptsAreWrittenBackByteForByte) {
+  PanelBoard b;
+  const std::string text = fixture();
+  ASSERT_FALSE(text.empty());
+  std::istringstream in(text);
+  ASSERT_TRUE(b.container->read(in));
+  EXPECT_TRUE(b.errors.lines.empty());
+  std::ostringstream out;
+  b.container->write(out, kDate);
+  EXPECT_EQ(out.str(), text);
+}
+
+TEST(ZamContainerInputFileTest, TheSectionsGiveTheirObjectsPropertiesSetsAndScripts) {
+  PanelBoard b;
+  std::istringstream in(fixture());
+  ASSERT_TRUE(b.container->read(in));
+  ZamGraphic* frame = b.container->getObject("Group#Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(b.container->getObject("Frame"), nullptr);
+  EXPECT_STREQ(ZamSmartSet::getOwnName(frame), "Frame");
+  ASSERT_EQ(b.container->getSmartSets().size(), 1u);
+  EXPECT_EQ(b.container->getSmartSets()[0]->getObject("P0"), b.container->getObject("Group#P0"));
+  ZamNamedProperty* colour = frame->getNamedProperty(ZamGetSymbol("colour", 1));
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->getFields(), "1 2 \"three\"");
+  ZamScriptContext* context = b.container->getHolder()->getScriptContext(ZamGetSymbol("Xoscript", 1));
+  ASSERT_NE(context, nullptr);
+  ASSERT_EQ(context->getScriptCount(), 2u);
+  EXPECT_EQ(context->getScript(0)->getName(), "panelScript");
+  EXPECT_EQ(context->getScript(0)->getLines(), (std::vector<std::string>{"function onPick(object)", "  return object", "end"}));
+  EXPECT_TRUE(context->getScript(1)->getLines().empty());
+}
+
+TEST(ZamContainerInputFileTest, AScriptCallbackReportsThatItsLanguageIsNotLoaded) {
+  PanelBoard b;
+  std::istringstream in(fixture());
+  ASSERT_TRUE(b.container->read(in));
+  ZamGraphic* pick = b.container->getObject("Group#P0");
+  ASSERT_NE(pick, nullptr);
+  pick->callCallbacks(ZamGetSymbol("__zamCallback", 1));
+  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"E:Language Xoscript not loaded"});
+  // While the holder forbids scripts, nothing is run nor reported.
+  b.errors.lines.clear();
+  b.container->getHolder()->setScriptsAllowed(0);
+  pick->callCallbacks(ZamGetSymbol("__zamCallback", 1));
+  EXPECT_TRUE(b.errors.lines.empty());
+}
+
+struct SectionCase {
+  const char* what;
+  const char* sections;  // between the object list and "EOF"
+  std::vector<std::string> reports;
+  std::size_t scripts;  // kept by the holder's "Xoscript" context
+};
+
+TEST(ZamContainerInputFileTest, ScriptsAndSetsThatCannotBeKeptAreDroppedAndTheReadingGoesOn) {
+  const SectionCase cases[] = {
+      {"a file script not on the path", "Script \"Xoscript\" File \"noSuch.xo\" \"lib\"\n", {}, 0},
+      {"an unknown script kind",
+       "Script \"Xoscript\" Remote \"x\"\n",
+       {"W:ZamScriptContext::read: Unknown script type"},
+       0},
+      {"a line that only begins with ScriptEnd ends the script",
+       "Script \"Xoscript\" Inline \"s\"\na\nScriptEndings\n",
+       {},
+       1},
+      {"an unregistered smart-set class",
+       "SmartSets 2\nZamDialSet 1 \"D\" 0\n1 \"Kept\" 0\n",
+       {"E:ZamInput::parseBlock: Unregistered smart set class: ZamDialSet"},
+       0},
+  };
+  for (const SectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelBoard b;
+    std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n"
+                                      "Palettes 0\nZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 32 \"R\"\n") +
+                          c.sections + "EOF\n");
+    EXPECT_TRUE(b.container->read(in));
+    EXPECT_EQ(b.errors.lines, c.reports);
+    ZamScriptContext* context = b.container->getHolder()->getScriptContext(ZamGetSymbol("Xoscript", 1));
+    EXPECT_EQ(context != nullptr ? context->getScriptCount() : 0u, c.scripts);
+  }
+}
+
+TEST(ZamContainerInputFileTest, AnUnterminatedInlineScriptFailsTheRead) {
+  PanelBoard b;
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nPalettes 0\n"
+      "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 0\nScript \"Xoscript\" Inline \"s\"\nline\n");
+  EXPECT_FALSE(b.container->read(in));
+  ASSERT_FALSE(b.errors.lines.empty());
+  EXPECT_EQ(b.errors.lines.front(), "E:ZamInput::parseBlock: Bad Script");
+}
+
+TEST(ZamContainerInputFileTest, NamedPropertiesOfUnregisteredClassesAreSkipped) {
+  PanelBoard b;
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nPalettes 0\n"
+      "ZamObjects 1\n{ 0 P2\nZamDialProperty \"x\" 1 2\nZamNamedProperty \"kept\" v\n 0 ZamRectangle 1 2 3 4 } 32 \"R\"\n"
+      "EOF\n");
+  ASSERT_TRUE(b.container->read(in));
+  EXPECT_TRUE(b.errors.lines.empty());
+  ZamGraphic* r = b.container->getObject("R");
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(r->getNamedProperties(), nullptr);
+  ASSERT_EQ(r->getNamedProperties()->size(), 1u);
+  EXPECT_EQ(r->getNamedProperty(ZamGetSymbol("kept", 1))->getFields(), "v");
+}
+
+}  // namespace
