@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace kernel {
 
@@ -91,26 +92,51 @@ bool parseRealField(const std::string& field, int decimals, double& value) {
     return true;
 }
 
+bool openInputFile(std::ifstream& file, const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) return false;
+    file.open(name, std::ios::binary);
+    return file.is_open();
+}
+
 bool InputText::next() {
     ++lineNumber_;
     line_.clear();
+    if (tooLong_) return false;
     // Only the first columns of a line are ever read: the rest of an over-long line is
     // skipped rather than kept, so no line of any length can exhaust memory.
     std::istream::sentry good(in_, true);
     if (!good) return false;
-    std::streambuf* buffer = in_.rdbuf();
     bool any = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-        any = true;
-        if (c == '\n') break;
-        if (line_.size() < kMaxLineLength) line_.push_back(static_cast<char>(c));
+    try {
+        any = readLine();
+    } catch (const std::ios_base::failure&) {
+        // A read error is thrown from inside the stream buffer, past the stream's state.
+        in_.setstate(std::ios::badbit);
+        return false;
     }
     if (!any) {
         in_.setstate(std::ios::eofbit | std::ios::failbit);
         return false;
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    return true;
+    return !tooLong_;
+}
+
+bool InputText::readLine() {
+    std::streambuf* buffer = in_.rdbuf();
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (bytesLeft_ == 0) {
+            tooLong_ = true;
+            break;
+        }
+        --bytesLeft_;
+        if (c == '\n') break;
+        if (line_.size() < kMaxLineLength) line_.push_back(static_cast<char>(c));
+    }
+    return any;
 }
 
 std::string InputText::text(int column, int width) const {

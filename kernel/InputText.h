@@ -4,17 +4,31 @@
 // that is not a number, or a read past the end, is a read failure of that line: the caller
 // raises its own code with the line number kept here.
 
+#include <cstddef>
+#include <fstream>
 #include <istream>
 #include <string>
 
 namespace kernel {
 
+// No input text, antenna file or settings file comes near these sizes; a stream that goes
+// on past them (a device such as /dev/zero, a runaway file) is cut there.
+constexpr std::size_t kMaxInputTextBytes = std::size_t{16} << 20;
+constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
+
+// Opens a file for reading as text; false when it cannot be opened or is a directory, whose
+// stream would open but fail on its first read.
+bool openInputFile(std::ifstream& file, const std::string& name);
+
 class InputText {
 public:
-    InputText(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+    InputText(std::istream& in, std::string name, std::size_t maxBytes = kMaxInputTextBytes)
+        : in_(in), name_(std::move(name)), bytesLeft_(maxBytes) {}
 
-    // Reads the next line; false at the end of the text (the line number still advances).
+    // Reads the next line; false at the end of the text, on a read error or once the text
+    // has gone past its size limit (the line number still advances).
     bool next();
+    bool tooLong() const { return tooLong_; }
     const std::string& line() const { return line_; }
     int lineNumber() const { return lineNumber_; }   // number of the last line read, from 1
     const std::string& name() const { return name_; }  // "stdin" or the file name
@@ -27,10 +41,14 @@ public:
     std::string whole() const;                                              // A: up to 255 characters
 
 private:
+    bool readLine();  // true when any character was read
+
     std::istream& in_;
     std::string name_;
     std::string line_;
     int lineNumber_ = 0;
+    std::size_t bytesLeft_;
+    bool tooLong_ = false;
 };
 
 // Field parsers on a field's characters: blanks are ignored, an empty field reads 0; a real

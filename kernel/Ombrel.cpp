@@ -73,8 +73,7 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
     std::istream* input = &standardInput;
     if (!args.empty()) {
         inputName = args[0];
-        inputFile.open(inputName, std::ios::binary);
-        if (!inputFile) erreur("Zolmar", 1000, "erreur ouverture :" + inputName);
+        if (!openInputFile(inputFile, inputName)) erreur("Zolmar", 1000, "erreur ouverture :" + inputName);
         input = &inputFile;
     }
     InputText text(*input, inputName);

@@ -67,8 +67,8 @@ void lectureAntenne(KernelState& etat, bool emission, InputText& input, AntennaM
         return;
     }
     block.nomFichier = station.fichierAntenne;
-    std::ifstream file(station.fichierAntenne, std::ios::binary);
-    if (!file) erreur("Zolmar", base, "erreur ouverture :" + station.fichierAntenne);
+    std::ifstream file;
+    if (!openInputFile(file, station.fichierAntenne)) erreur("Zolmar", base, "erreur ouverture :" + station.fichierAntenne);
     InputText text(file, station.fichierAntenne);
     readAnt(text, block, antenne);
     file.close();

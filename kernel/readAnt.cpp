@@ -65,7 +65,10 @@ private:
 // One grid of a measured diagram: minimum, maximum and step as read.
 struct Grid {
     double min, max, step;
+    // Number of grid values; only called once the grid holds at most `limit` of them.
     int count() const { return step == 0.0 ? 1 : static_cast<int>(std::lround((max - min) / step)) + 1; }
+    // A tiny step makes the quotient far too large for an int: it is compared as a real.
+    bool countAtMost(int limit) const { return step == 0.0 || std::round((max - min) / step) + 1.0 <= limit; }
     double at(int i) const { return min + i * step; }
     bool matches(double value, int i) const {
         return std::fabs(value - at(i)) <= std::max(kGridTolerance * step, 1e-6);
@@ -92,9 +95,9 @@ void checkGrids(const BlockReader& r, const Grid& f, const Grid& a, const Grid& 
     r.require(f.min <= f.max, 21, "Fmax hors bornes");
     r.require(a.min <= a.max, 31, "Amax hors borne");
     r.require(e.min <= e.max, 41, "Emax hors borne");
-    r.require(f.count() <= kMaxDiagramFrequencies, 23, "Nombre de fr\xE9quences trop grand");
-    r.require(a.count() <= kMaxDiagramAzimuths, 33, "Nombre d'azimuts trop grand");
-    r.require(e.count() <= kMaxDiagramElevations, 43, "Nombre d'\xE9l\xE9vations trop grand");
+    r.require(f.countAtMost(kMaxDiagramFrequencies), 23, "Nombre de fr\xE9quences trop grand");
+    r.require(a.countAtMost(kMaxDiagramAzimuths), 33, "Nombre d'azimuts trop grand");
+    r.require(e.countAtMost(kMaxDiagramElevations), 43, "Nombre d'\xE9l\xE9vations trop grand");
 }
 
 // Gain at one direction from the gains read at the diagram's azimuths (nA values per e).

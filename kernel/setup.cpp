@@ -1,6 +1,7 @@
 #include "kernel/setup.h"
 
 #include "kernel/FortranFormat.h"
+#include "kernel/InputText.h"
 #include "kernel/erreur.h"
 
 #include <fstream>
@@ -22,11 +23,11 @@ std::string setup(const std::string& settingsFile,
                   const std::function<const char*(const char*)>& getenv) {
     std::ifstream in(settingsFile, std::ios::binary);
     if (!in) erreur("setup", 1300, "erreur de lecture de " + settingsFile);
+    InputText text(in, settingsFile, kMaxSettingsBytes);
     std::string line;
     bool found = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = line.substr(0, kSettingsLineLength);
+    while (text.next()) {
+        line = text.line().substr(0, kSettingsLineLength);
         if (line.compare(0, kKey.size(), kKey) == 0) {
             found = true;
             break;

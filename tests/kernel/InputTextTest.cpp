@@ -66,5 +66,29 @@ TEST(InputTextTest, OverLongLinesKeepTheirFirstColumnsAndTheNextLineFollows) {
     EXPECT_EQ(text.lineNumber(), 2);
 }
 
+TEST(InputTextTest, ATextPastItsSizeLimitEndsThere) {
+    // "ab\ncd\n" is 6 bytes: a limit of 6 reads both lines, a limit of 5 stops in the second.
+    for (std::size_t limit : {std::size_t{6}, std::size_t{5}}) {
+        SCOPED_TRACE(limit);
+        std::istringstream in("ab\ncd\n");
+        InputText text(in, "t", limit);
+        EXPECT_TRUE(text.next());
+        EXPECT_EQ(text.next(), limit == 6);
+        EXPECT_EQ(text.tooLong(), limit == 5);
+        EXPECT_FALSE(text.next());
+    }
+}
+
+TEST(InputTextTest, ADirectoryIsNoInputFileAndItsReadErrorIsAnEnd) {
+    const std::string dir = ::testing::TempDir();
+    std::ifstream file;
+    EXPECT_FALSE(openInputFile(file, dir));
+    EXPECT_FALSE(openInputFile(file, dir + "/no-such-input.txt"));
+    // Opened anyway, its stream throws from the buffer on the first read.
+    std::ifstream opened(dir, std::ios::binary);
+    InputText text(opened, dir);
+    EXPECT_FALSE(text.next());
+}
+
 }  // namespace
 }  // namespace kernel

@@ -124,6 +124,18 @@ TEST_F(OmbrelTest, MissingInputFileEndsBeforeAnyTraceLine) {
     EXPECT_EQ(outputLines(), expected);
 }
 
+TEST_F(OmbrelTest, ADirectoryAsInputFileEndsAsAnUnopenableFile) {
+    EXPECT_EQ(run("", {dir_ + "/data"}), 1);
+    EXPECT_EQ(recordLine(), "Zolmar : Erreur=1000 (erreur ouverture :" + dir_ + "/data)");
+}
+
+// An endless input (a device, a runaway writer) is cut at the size limit of input texts and
+// ends as an unreadable line.
+TEST_F(OmbrelTest, AnEndlessInputEndsWithItsRecord) {
+    EXPECT_EQ(run("", {"/dev/zero"}), 1);
+    EXPECT_EQ(recordLine().substr(0, 47), "lectureFichierEntree : Erreur=1001 ((/dev/zero)");
+}
+
 TEST_F(OmbrelTest, OutputFilesOfSectionElevenTakeTheirTexts) {
     std::vector<std::string> lines = goodLinkLines();
     lines[3] = dir_ + "/result.txt";

@@ -106,6 +106,12 @@ TEST_F(LectureAntennesTest, FileFailuresEndTheRun) {
     EXPECT_EQ(run(lines), 1);
     EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + dir_ + "/none.txt)");
 
+    // A directory in the file's place opens as a stream but cannot be read.
+    lines = link_;
+    setAntenna(lines, kReceiverKind, {"M", dir_ + "/data", "0L"});
+    EXPECT_EQ(run(lines), 1);
+    EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + dir_ + "/data)");
+
     testing::writeFile(dir_ + "/ant.txt", joinLines(testing::ituBlock(2)));
     lines = link_;
     setAntenna(lines, kTransmitterKind, {"M", dir_ + "/ant.txt", "0L"});

@@ -163,6 +163,8 @@ const BadBlock kBadBlocks[] = {
     {"Emin above Emax", true, true, 6, 1, {"50.0 10.0  5.0"}, "readAntM 1141 Emax hors borne"},
     {"too many frequencies", true, true, 4, 1, {" 2.0 40.0  0.1"}, "readAntM 1123 Nombre de fr\xE9quences trop grand"},
     {"too many azimuths", true, true, 5, 1, {"-180.0  180.0   10.0"}, "readAntM 1133 Nombre d'azimuts trop grand"},
+    {"tiny azimuth step", true, true, 5, 1, {"-180.0  180.0 419E-9"}, "readAntM 1133 Nombre d'azimuts trop grand"},
+    {"azimuth step past any int", true, true, 5, 1, {"-180.0  180.0 1E-300"}, "readAntM 1133 Nombre d'azimuts trop grand"},
     {"too many elevations", true, true, 6, 1, {" 0.0 90.0  1.0"}, "readAntM 1143 Nombre d'\xE9l\xE9vations trop grand"},
     // One past each grid's room: 31 frequencies, 20 azimuths, 20 elevations.
     {"31 frequencies", true, true, 4, 1, {" 2.0 32.0  1.0"}, "readAntM 1123 Nombre de fr\xE9quences trop grand"},
