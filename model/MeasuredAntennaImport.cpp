@@ -60,6 +60,9 @@ bool readRangeLine(const std::string& line, const size_t (&widths)[3], float (&v
   size_t at = 0;
   for (int f = 0; f < 3; ++f) {
     const bool last = f == 2;
+    if (at > line.size()) {
+      return false;  // the line ended before this field
+    }
     size_t end = at;
     while (end < line.size() && end - at < widths[f] && (last || line[end] != ' ')) {
       ++end;

@@ -1,7 +1,21 @@
 #include "model/TextLine.h"
 
-bool readTextLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) {
+bool readTextLine(std::istream& in, std::string& line, std::size_t maxLength) {
+  line.clear();
+  bool any = false;
+  char c = 0;
+  while (in.get(c)) {
+    any = true;
+    if (c == '\n') {
+      break;
+    }
+    if (line.size() == maxLength) {
+      in.setstate(std::ios::failbit);
+      return false;
+    }
+    line.push_back(c);
+  }
+  if (!any) {
     return false;
   }
   if (!line.empty() && line.back() == '\r') {

@@ -1,20 +1,34 @@
 #include "model/WholeFile.h"
 
+#include <cerrno>
 #include <fstream>
-#include <iterator>
 
-bool readWholeFile(const std::string& path, std::string& bytes) {
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) {
     return false;
   }
+  bytes.clear();
   // A read error (a directory in the file's place, a failing disk) is thrown from inside
   // the stream buffer, past the stream's own state.
   try {
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+      const std::size_t count = static_cast<std::size_t>(file.gcount());
+      if (count > maxBytes - bytes.size()) {
+        bytes.clear();
+        errno = EFBIG;
+        return false;
+      }
+      bytes.append(chunk, count);
+    }
   } catch (const std::ios_base::failure&) {
     bytes.clear();
     return false;
   }
-  return !file.bad();
+  if (file.bad()) {
+    bytes.clear();
+    return false;
+  }
+  return true;
 }

@@ -1,8 +1,15 @@
 #pragma once
 // Reading a whole file as the bytes it stores.
 
+#include <cstddef>
 #include <string>
 
+// Far beyond any catalogue, settings or data file of the system: a larger file (or a device
+// that never ends) is refused rather than read into memory.
+constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
+
 // The bytes of the file at path. False when the file cannot be opened or read (a
-// directory in its place, a failing disk); errno tells why.
-bool readWholeFile(const std::string& path, std::string& bytes);
+// directory in its place, a failing disk) or holds more than maxBytes bytes (errno EFBIG);
+// errno tells why.
+bool readWholeFile(const std::string& path, std::string& bytes,
+                   std::size_t maxBytes = kMaxWholeFileBytes);

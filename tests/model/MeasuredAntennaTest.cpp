@@ -174,6 +174,8 @@ const ImportCase kImportCases[] = {
     {"letters in a range", "x\n2.0 six 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4},
     {"letters in a gain", "x\n2.0 2.0 1.0\n0.0 0.0 0.0\n0.0 0.0 1.0\n  abc\n", 4},
     {"no range lines", "x\n", 4},
+    {"range line of two numbers", "x\n2.0 6.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4},
+    {"range line of one number", "x\n2.0 6.0 4.0\n0.0\n0.0 10.0 10.0\n", 4},
     {"empty file", "", 4},
     {"grid too large", "x\n2.0 40.0 0.1\n-180.0 180.0 1.0\n0.0 90.0 0.1\n", 4},
 };

@@ -35,4 +35,16 @@ TEST(TextLineTest, DropsOneLineEndOfEitherForm) {
   }
 }
 
+TEST(TextLineTest, ALineLongerThanTheLimitFailsTheStreamWithoutMakingItBad) {
+  for (const char* text : {"abc\nd\n", "abcd\nd\n"}) {
+    SCOPED_TRACE(text);
+    std::istringstream in(text);
+    std::string line;
+    const bool fits = std::string(text).find('\n') == 3;
+    EXPECT_EQ(readTextLine(in, line, 3), fits);
+    EXPECT_EQ(in.fail(), !fits);
+    EXPECT_FALSE(in.bad());
+  }
+}
+
 }  // namespace

@@ -29,4 +29,19 @@ TEST(WholeFileTest, MissingFileOrDirectoryIsAFailure) {
   EXPECT_TRUE(bytes.empty());
 }
 
+TEST(WholeFileTest, AFileOfMoreBytesThanTheLimitIsRefused) {
+  TempDir dir;
+  TempDir::write(dir.file("f"), "12345");
+  std::string bytes;
+  EXPECT_TRUE(readWholeFile(dir.file("f"), bytes, 5));
+  EXPECT_EQ(bytes, "12345");
+  errno = 0;
+  EXPECT_FALSE(readWholeFile(dir.file("f"), bytes, 4));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_TRUE(bytes.empty());
+  // A device that never ends stops at the default limit.
+  EXPECT_FALSE(readWholeFile("/dev/zero", bytes));
+  EXPECT_EQ(errno, EFBIG);
+}
+
 }  // namespace
