@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFillMessage.h"
 #include "zamvistra/display/images/ZamImage.h"
 #include "zamvistra/display/images/ZamImagePixels.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
@@ -31,6 +32,11 @@ bool readNamed(ZamDisplay* display, const char* name, std::string& bytes) {
   return file && ZamReadStreamBytes(file, bytes);
 }
 
+// The message of a key completed with a file name; the translation is never a format.
+void reportFailure(ZamDisplay* display, const char* key, const char* fileName) {
+  ZamError("%s", ZamFillMessage(ZamDisplay::translate(display, key, ZamImageReport::fallback(key)), {fileName}).c_str());
+}
+
 }  // namespace
 
 int ZamBitmap::read(const char* name, int, int) {
@@ -38,8 +44,7 @@ int ZamBitmap::read(const char* name, int, int) {
   const char* fileName = name ? name : "";
   std::string bytes;
   if (!name || !readNamed(display, name, bytes)) {
-    ZamError(ZamDisplay::translate(display, "&ZamBRCannotOpenError", ZamImageReport::fallback("&ZamBRCannotOpenError")),
-             fileName);
+    reportFailure(display, "&ZamBRCannotOpenError", fileName);
     return 0;
   }
   ZamImage image;
@@ -60,8 +65,7 @@ int ZamBitmap::save(std::ostream& out) {
   std::string bytes;
   if (!ZamBitmapImage(this, image)) {
     const char* name = getName();
-    ZamError(ZamDisplay::translate(getDisplay(), "&ZamBSNoDataError", ZamImageReport::fallback("&ZamBSNoDataError")),
-             name ? name : "");
+    reportFailure(getDisplay(), "&ZamBSNoDataError", name ? name : "");
     return 0;
   }
   if (!ZamEncodeBitmapStream(image, bytes)) return 0;
@@ -72,8 +76,7 @@ int ZamBitmap::save(std::ostream& out) {
 int ZamBitmap::save(const char* fileName) {
   std::ofstream file(plat::toSystemPath(fileName ? fileName : ""), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!fileName || !file) {
-    ZamError(ZamDisplay::translate(getDisplay(), "&ZamBSCannotOpenError", ZamImageReport::fallback("&ZamBSCannotOpenError")),
-             fileName ? fileName : "");
+    reportFailure(getDisplay(), "&ZamBSCannotOpenError", fileName ? fileName : "");
     return 0;
   }
   return save(file);

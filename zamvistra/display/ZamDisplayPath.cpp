@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFillMessage.h"
 #include "zamvistra/display/ZamList.h"
 #include "zamvistra/display/ZamLocale.h"
 #include "zamvistra/display/ZamPathName.h"
@@ -158,7 +159,8 @@ std::istream* ZamDisplay::createStreamInPath(const char* name) {
   auto status = plat::fileStatus(path);
   auto* file = new std::ifstream(plat::toSystemPath(path), std::ios::in | std::ios::binary);
   if (!*file || !status || status->isDirectory) {
-    ZamError(translate(this, "&ZamDRBCannotOpenFileError", "Couldn't open file %s"), path.c_str());
+    ZamError("%s",
+             ZamFillMessage(translate(this, "&ZamDRBCannotOpenFileError", "Couldn't open file %s"), {path.c_str()}).c_str());
     delete file;
     return nullptr;
   }

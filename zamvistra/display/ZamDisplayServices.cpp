@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFillMessage.h"
 #include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/display/ZamPathName.h"
 #include "zamvistra/display/ZamPort.h"
@@ -36,23 +37,6 @@ bool matchFrom(const char* name, std::size_t at, const char* key) {
   return false;
 }
 
-// A message of the database with its "%s" filled from the arguments; any
-// other "%" stays as it is, so a text from a file never drives a format.
-std::string fill(const char* text, std::initializer_list<const char*> arguments) {
-  std::string out;
-  auto next = arguments.begin();
-  for (const char* p = text; *p; ++p) {
-    if (p[0] == '%' && p[1] == 's' && next != arguments.end()) {
-      out += *next ? *next : "";
-      ++next;
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 bool ZamResourcePatternMatch(const char* name, const char* key) {
@@ -72,7 +56,7 @@ ZamLFHandler* ZamDisplay::getLookFeelHandler(ZamClassInfo* record) {
   ZamLookFeel* fallback = state->defaultLook();
   const char* text = translate(this, "&ZamDGOLFHBadCurrentLookWarning",
                                "The look %s has no handler for the class %s: the look %s is used");
-  std::string message = fill(text, {current->getName(), record ? record->getName() : "",
+  std::string message = ZamFillMessage(text, {current->getName(), record ? record->getName() : "",
                                     fallback ? fallback->getName() : ""});
   ZamWarning("%s", message.c_str());
   return fallback ? fallback->getLFHandler(record) : nullptr;

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr std::uint32_t kDatabaseBuckets = 11;
+// No key or message comes near this; a longer text (a damaged file, a device
+// that never ends) stops the reading there.
+constexpr std::size_t kLongestText = 64 * 1024;
 
 bool readTwoSlashes(std::istream& in) {
   char first = 0;
@@ -169,8 +172,11 @@ bool ZamMessageDatabase::readHeader(std::istream& in, ZamDisplay* display, const
   double version = 0;
   in >> version;
   ZamSetCLocale(false);
-  int version100 = static_cast<int>(version * 100);
-  if (!in || !slashes || word != "ZamMessageDatabase" || version100 > ZamGetVersion()) {
+  // The range is checked before the version becomes an integer: a damaged header may hold
+  // any number.
+  const bool knownVersion = version >= 0 && version * 100 < ZamGetVersion() + 1.0;
+  const int version100 = knownVersion ? static_cast<int>(version * 100) : 0;
+  if (!in || !slashes || word != "ZamMessageDatabase" || !knownVersion) {
     ZamError("%s%s", caller,
              ZamDisplay::translate(display, "&ZamMDreadHeader",
                                    ": Not a valid ORZO Vistra message database file"));
@@ -227,12 +233,12 @@ bool ZamMessageDatabase::readStream(std::istream& in, ZamDisplay* display, const
   if (!readHeader(in, display, callerName, &fileLanguage)) return false;
   if (fileLanguage) noteLanguage(fileLanguage, record);
   for (;;) {
-    std::string key = ZamReadString(in);
+    std::string key = ZamReadString(in, kLongestText);
     if (!in) break;
     ZamMessage* entry = findEntry(key.c_str());
     if (entry == nullptr) entry = addEntry(key.c_str());
     if (fileLanguage) {
-      std::string text = ZamReadString(in);
+      std::string text = ZamReadString(in, kLongestText);
       if (!in) break;
       entry->setText(fileLanguage, text.c_str());
       continue;
@@ -241,8 +247,8 @@ bool ZamMessageDatabase::readStream(std::istream& in, ZamDisplay* display, const
     ZamSkipSpaces(in);
     if (!(in >> count)) break;
     for (long i = 0; i < count && in; ++i) {
-      std::string languageName = ZamReadString(in);
-      std::string text = ZamReadString(in);
+      std::string languageName = ZamReadString(in, kLongestText);
+      std::string text = ZamReadString(in, kLongestText);
       if (!in) break;
       ZamSymbol* language = ZamGetSymbol(languageName.c_str(), 1);
       noteLanguage(language, record);

@@ -5,6 +5,7 @@
 #include "platform/PrintDialog.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFillMessage.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,7 +31,7 @@ void report(ZamDisplay* display, const char* key, const char* fallback) {
 
 // The fallback and a translation both complete the key with one "%s".
 void report(ZamDisplay* display, const char* key, const char* fallback, const std::string& argument) {
-  ZamError(ZamDisplay::translate(display, key, fallback), argument.c_str());
+  ZamError("%s", ZamFillMessage(ZamDisplay::translate(display, key, fallback), {argument.c_str()}).c_str());
 }
 
 struct Description {

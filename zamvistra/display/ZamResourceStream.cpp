@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFillMessage.h"
 
 #include <cstring>
 
@@ -91,7 +92,7 @@ const void* ZamGetWindowsResourceData(const char* name, ZamResourceStream** stre
   if (!payloadOf(block, bytes)) {
     const char* format = ZamDisplay::translate(display, "&ZamCannotGetDataBlock",
                                                "%s: couldn't read data block %s.");
-    ZamError(format, callerName ? callerName : "", name);
+    ZamError("%s", ZamFillMessage(format, {callerName ? callerName : "", name}).c_str());
     return nullptr;
   }
   if (stream != nullptr) *stream = new ZamResourceStream(bytes);

@@ -121,7 +121,7 @@ void ZamReadWord(std::istream& in, char* buffer, int& length) {
   length = stored;
 }
 
-const char* ZamReadString(std::istream& in) {
+const char* ZamReadString(std::istream& in, std::size_t maxLength) {
   readBuffer.clear();
   ZamSkipSpaces(in);
   if (in.peek() != '"') {
@@ -141,6 +141,10 @@ const char* ZamReadString(std::istream& in) {
       return readBuffer.c_str();
     }
     if (c == '"') break;
+    if (readBuffer.size() >= maxLength) {
+      in.setstate(std::ios::failbit);
+      return readBuffer.c_str();
+    }
     if (c == '\\') {
       int next = in.peek();
       if (next == '"' || next == '\\') { readBuffer += static_cast<char>(in.get()); continue; }

@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamRect.h"
 #include "zamvistra/display/ZamTransformer.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <sstream>
 
@@ -43,8 +44,8 @@ void ZamReadWord(std::istream& in, char* buffer, int& length);
 // next call). An integer in front of the opening quote is read and dropped.
 // Without an opening quote the stream fails and the text is empty; a text
 // whose closing quote is missing gives the warning "Bad file near %s" and
-// what was read.
-const char* ZamReadString(std::istream& in);
+// what was read. A text longer than maxLength fails the stream there.
+const char* ZamReadString(std::istream& in, std::size_t maxLength = std::size_t(-1));
 
 // The current local date and time in the standard C form
 // ("Tue Aug 25 15:35:29 1998"), in a static buffer.

@@ -37,7 +37,9 @@ ZamGraphicSet::ZamGraphicSet(ZamInputFile& input) {
   }
   ++readingDepth;
   for (std::uint32_t i = 0; i < count && in; ++i) {
-    ZamGraphic* member = input.readObject();
+    // A member belongs to the set alone, whatever number its entry carries: read as a
+    // plain entry, never through a container reader that would also take it.
+    ZamGraphic* member = input.ZamInputFile::readObject();
     if (member == nullptr) break;
     members_.push_back(member);
   }

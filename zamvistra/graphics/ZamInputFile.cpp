@@ -96,20 +96,20 @@ bool ZamInputFile::readRect(ZamRect& rect) {
   return readInt(rect.x) && readInt(rect.y) && readUInt(rect.width) && readUInt(rect.height);
 }
 
-bool ZamInputFile::readQuoted(std::string& text) {
+bool ZamInputFile::readQuoted(std::string& text, std::size_t maxLength) {
   ZamSkipSpaces(*in_);
   if (in_->peek() != '"') {
     in_->setstate(std::ios::failbit);
     return false;
   }
-  const char* read = ZamReadString(*in_);
+  const char* read = ZamReadString(*in_, maxLength);
   text = read ? read : "";
   return bool(*in_);
 }
 
-bool ZamInputFile::readStringOrWord(std::string& text) {
+bool ZamInputFile::readStringOrWord(std::string& text, std::size_t maxLength) {
   ZamSkipSpaces(*in_);
-  if (in_->peek() == '"') return readQuoted(text);
+  if (in_->peek() == '"') return readQuoted(text, maxLength);
   // The end of an object entry is no word of it.
   if (in_->peek() == '}') {
     in_->setstate(std::ios::failbit);
@@ -146,12 +146,14 @@ bool ZamInputFile::readHeader() {
     }
   }
   ZamSetCLocale(false);
-  if (first.empty() || creator_.empty() || version_ == 0 || version_ == kNoVersion) {
+  // A version that is no positive number (damage: "nan", "-1e300") cannot be compared.
+  if (first.empty() || creator_.empty() || !(version_ > 0) || version_ == kNoVersion) {
     fail("%s::readHeader: Not an OrzoVistra data file");
     return false;
   }
   headerRead(version_, date_, creator_);
-  if (int(version_ * 100 + 1e-9) > ZamGetFileVersion()) {
+  // Compared as a real: a huge version would not fit an integer.
+  if (version_ * 100 + 1e-9 >= ZamGetFileVersion() + 1.0) {
     fail("%s::readHeader: OrzoVistra versions do not match");
     return false;
   }
@@ -455,6 +457,7 @@ ZamGraphic* ZamInputFile::readObjectEntry(std::int32_t& number) {
                               ? palettes_[std::size_t(paletteNumber)]
                               : nullptr;
     object = record->getReadFactory()(*this, palette ? palette : display_->getDefaultPalette());
+    lastNumber_ = number;  // entries nested in this one (set members) numbered themselves
   }
   if (object != nullptr && !*in_) {
     delete object;

@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamDisplayResourceLookup.h"
 #include "zamvistra/display/ZamRect.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <map>
@@ -40,8 +41,11 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readUInt(std::uint32_t& value);
   bool readRect(ZamRect& rect);
   // A quoted string, or a word when no double quote comes next.
-  bool readStringOrWord(std::string& text);
-  bool readQuoted(std::string& text);
+  // A quoted text longer than maxLength fails the stream.
+  bool readStringOrWord(std::string& text, std::size_t maxLength = kLongestText);
+  bool readQuoted(std::string& text, std::size_t maxLength = kLongestText);
+  // No text of a panel comes near this; a longer one is damage.
+  static constexpr std::size_t kLongestText = std::size_t{1} << 20;
 
   // Reads a file number and gives the object read under it; none for a
   // negative number or one not read (yet). False when no number came.

@@ -44,7 +44,7 @@ ZamLabel::ZamLabel(const ZamLabel& other)
 
 ZamLabel::ZamLabel(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(input.getDisplay(), palette) {
   std::string text;
-  if (!input.readInt(x_) || !input.readInt(y_) || !input.readStringOrWord(text)) return;
+  if (!input.readInt(x_) || !input.readInt(y_) || !input.readStringOrWord(text, kLongestLabel)) return;
   if (text.empty()) return;
   setLabel(text.c_str());
   x_ += std::int32_t(width_ / 2);

@@ -4,13 +4,18 @@
 
 #include "zamvistra/graphics/ZamSimpleGraphic.h"
 
+#include <cstddef>
+
 class ZamLabel : public ZamSimpleGraphic {
  public:
   ZamLabel(ZamDisplay* display, const ZamPoint& centre, const char* text, ZamPalette* palette = nullptr);
   ZamLabel(const ZamLabel& other);
   // The fields "left bottom text" of a panel file; a none palette means
-  // the display's default palette.
+  // the display's default palette. A text longer than kLongestLabel is
+  // refused: a one-line caption never needs it, and drawing a huge one would
+  // take memory in proportion.
   ZamLabel(ZamInputFile& input, ZamPalette* palette);
+  static constexpr std::size_t kLongestLabel = 4096;
   ~ZamLabel() override;
 
   void queryValue(ZamValue& value) override;

@@ -5,9 +5,11 @@
 #include "platform/ScratchDirectory.h"
 #include "platform/ScreenFormat.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamLocale.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -112,4 +114,28 @@ TEST(ZamBitmapFilesTest, ReadingAndSavingFailuresAreReported) {
   std::string nowhere = dir.path() + "/no/such/dir/file.pan";
   EXPECT_EQ(bitmap.save(nowhere.c_str()), 0);
   EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Couldn't open " + nowhere + " for writing"});
+}
+
+// A translation is a file's text: conversions beyond the one "%s" the message
+// promises are shown as they stand, never taken as a format.
+TEST(ZamBitmapFilesTest, ATranslationWithExtraConversionsIsShownAsItStands) {
+  ScratchDirectory dir;
+  dir.write("msgs/app.dbm",
+            "// ZamMessageDatabase 3\n// Language: en_US\n// Encoding: US-ASCII\n"
+            "\"&ZamBRCannotOpenError\" \"Pas de %s %s%n %d\"\n");
+  setenv("ZAMLANG", "en_US.US-ASCII", 1);
+  setenv("ZAMDB", "msgs/app.dbm", 1);
+  {
+    ZamDisplay display("BitmapFilesTest");
+    display.setPath(dir.path().c_str());
+    display.initDatabase();
+    ZamBitmap bitmap(&display, 1, 1, 1);
+    ErrorRecorder recorder;
+    const std::string path = dir.path() + "/none.pan";
+    EXPECT_EQ(bitmap.read(path.c_str()), 0);
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Pas de " + path + " %s%n %d"});
+  }
+  unsetenv("ZAMLANG");
+  unsetenv("ZAMDB");
+  ZamLocale::get().setDatabaseLanguage(nullptr);
 }

@@ -66,6 +66,8 @@ TEST(ZamMessageDatabaseTest, RefusesBadHeadersWithTheirMessages) {
     const char* message;
   } cases[] = {
       {"future version", "// ZamMessageDatabase 3.5\n\"&A\" \"a\"\n", "Not a valid"},
+      {"version past any integer", "// ZamMessageDatabase 1e300\n\"&A\" \"a\"\n", "Not a valid"},
+      {"negative version", "// ZamMessageDatabase -1e300\n\"&A\" \"a\"\n", "Not a valid"},
       {"wrong word", "// ZamMessageBase 3\n", "Not a valid"},
       {"no slashes", "ZamMessageDatabase 3\n", "Not a valid"},
       {"empty", "", "Not a valid"},
@@ -84,6 +86,20 @@ TEST(ZamMessageDatabaseTest, RefusesBadHeadersWithTheirMessages) {
     EXPECT_EQ(recorder.boxes[0].text.rfind("Reader: ", 0), 0u) << recorder.boxes[0].text;
     EXPECT_NE(recorder.boxes[0].text.find(c.message), std::string::npos);
     EXPECT_EQ(database.entryCount(), 0);
+  }
+}
+
+// A text longer than any message stops the reading where it begins.
+TEST(ZamMessageDatabaseTest, AnOverlongTextEndsTheEntries) {
+  const std::string head = "// ZamMessageDatabase 3\n// Language: en_US\n// Encoding: US-ASCII\n\"&A\" \"a\"\n";
+  for (std::size_t length : {std::size_t{65536}, std::size_t{65537}}) {
+    SCOPED_TRACE(length);
+    ZamMessageDatabase database;
+    std::istringstream in(head + "\"&B\" \"" + std::string(length, 'b') + "\"\n");
+    EXPECT_TRUE(database.read(in, nullptr, "Reader"));
+    EXPECT_STREQ(database.lookup("&A", symbol("en_US")), "a");
+    const char* b = database.lookup("&B", symbol("en_US"));
+    EXPECT_EQ(b != nullptr, length == 65536);
   }
 }
 

@@ -164,6 +164,25 @@ TEST(ZamGraphicSetTest, ASetIsReadAndWrittenBackByteForByte) {
   EXPECT_EQ(out.str(), text);
 }
 
+// The writer numbers members -1; a member numbered 0 or more followed by a container part
+// must still belong to the set alone, or the container would delete it a second time.
+TEST(ZamGraphicSetTest, AMemberWithAnEntryNumberBelongsToTheSetAlone) {
+  PanelBoard b;
+  const std::string text = std::string(kHead) +
+                           "Palettes 0\n"
+                           "ZamObjects 1\n"
+                           "{ 0 0 ZamGraphicSet 1\n"
+                           "{ 0 0 ZamLine 1 2 30 40 } 0 } 32 \"Group\"\n"
+                           "EOF\n";
+  std::istringstream in(text);
+  b.container->read(in);
+  ASSERT_EQ(b.container->getObjects().size(), 1u);
+  auto* set = dynamic_cast<ZamGraphicSet*>(b.container->getObjects()[0]);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->getCardinal(), 1u);
+  EXPECT_EQ(b.container->getIndex(set->getObjects()[0]), -1);
+}
+
 TEST(ZamGraphicSetTest, MalformedSetsAreReportedNeverCrash) {
   std::string deep;
   for (int i = 0; i < 200; ++i) deep += "{ -1 0 ZamGraphicSet 1\n";

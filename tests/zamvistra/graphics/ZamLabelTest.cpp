@@ -1,8 +1,13 @@
 #include "zamvistra/graphics/ZamLabel.h"
 
 #include "GraphicsBoard.h"
+#include "PanelBoard.h"
+#include "PanelTextFixture.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/graphics/ZamFilledLabel.h"
+
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -96,6 +101,28 @@ TEST(ZamLabelTest, FilledLabelsPaintTheirBackground) {
   EXPECT_GE(blue, int(box.width * (box.height - 1)));  // the port paints the text cell
   EXPECT_FALSE(b.inked(box.x - 2, box.y));
   onBlue->unLock();
+}
+
+const char* const kPanelHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\nPalettes 0\n";
+
+std::string labelEntry(std::size_t length) {
+  return "{ 0 0 ZamLabel 10 20 \"" + std::string(length, 'x') + "\" } 0\n";
+}
+
+// A label is read up to its longest text; one character more refuses the entry.
+TEST(ZamLabelTest, APanelLabelIsBoundedWhenRead) {
+  {
+    PanelBoard b;  // one board at a time: the refused entry below makes its own
+    std::istringstream in(std::string(kPanelHead) + "ZamObjects 1\n" + labelEntry(ZamLabel::kLongestLabel));
+    ASSERT_TRUE(b.container->read(in));
+    auto* label = dynamic_cast<ZamLabel*>(b.container->getObjects().at(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(std::string(label->getLabel()).size(), ZamLabel::kLongestLabel);
+  }
+  EXPECT_EQ(firstRefusedEntryReport(kPanelHead, labelEntry(ZamLabel::kLongestLabel + 1).c_str()),
+            "E:ZamInput::readObjectBlock: No Object.");
 }
 
 }  // namespace
