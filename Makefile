@@ -2,8 +2,12 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_AT_ONCE ?= 1
+FUZZ_HARNESSES ?=
 
-.PHONY: run test deps clean
+.PHONY: run test fuzz deps clean
 
 deps:
 	@tools/install-deps.sh
@@ -20,5 +24,12 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Build the libFuzzer harnesses with clang and run each for FUZZ_SECONDS (FUZZ_AT_ONCE side
+# by side; FUZZ_HARNESSES names a few, default all); stops at the first crash, leak or timeout.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHLV_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	tools/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_AT_ONCE) $(FUZZ_HARNESSES)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

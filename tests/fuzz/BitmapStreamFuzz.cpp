@@ -1,0 +1,13 @@
+// The bitmap stream form kept in panel files.
+#include "FuzzInput.h"
+#include "FuzzTarget.h"
+#include "zamvistra/display/ZamBitmapStreamForm.h"
+#include "zamvistra/display/ZamImage.h"
+#include "zamvistra/display/ZamImageReport.h"
+
+HLV_FUZZ_TARGET(BitmapStream) {
+  ZamImage image;
+  ZamImageReport report;
+  ZamDecodeBitmapStream(fuzz::text(data, size), image, report);
+  return 0;
+}

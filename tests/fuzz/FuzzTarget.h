@@ -1,0 +1,42 @@
+#pragma once
+// One fuzz harness per reader. HLV_FUZZ_TARGET(name) opens the body of the harness's entry
+// function (data, size -> 0). Built for libFuzzer (HLV_LIBFUZZER) it becomes the program's
+// LLVMFuzzerTestOneInput; otherwise it is filed under its name for the replay tests, which
+// call the same function on every saved input.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+using Entry = int (*)(const std::uint8_t* data, std::size_t size);
+
+struct Target {
+  std::string name;
+  Entry entry;
+};
+
+// Every harness linked into this program, in no particular order.
+std::vector<Target>& targets();
+
+struct Registration {
+  Registration(const char* name, Entry entry) { targets().push_back({name, entry}); }
+};
+
+}  // namespace fuzz
+
+#ifdef HLV_LIBFUZZER
+#define HLV_FUZZ_REGISTER(name)                                                    \
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+    return name##Entry(data, size);                                                \
+  }
+#else
+#define HLV_FUZZ_REGISTER(name) static const fuzz::Registration name##Registration(#name, name##Entry);
+#endif
+
+#define HLV_FUZZ_TARGET(name)                                              \
+  static int name##Entry(const std::uint8_t* data, std::size_t size);      \
+  HLV_FUZZ_REGISTER(name)                                                  \
+  static int name##Entry(const std::uint8_t* data, std::size_t size)

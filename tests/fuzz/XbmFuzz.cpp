@@ -1,0 +1,13 @@
+// An XBM image.
+#include "FuzzInput.h"
+#include "FuzzTarget.h"
+#include "zamvistra/display/ZamImage.h"
+#include "zamvistra/display/ZamImageReport.h"
+#include "zamvistra/display/ZamXbmReader.h"
+
+HLV_FUZZ_TARGET(Xbm) {
+  ZamImage image;
+  ZamImageReport report;
+  ZamDecodeXbm(fuzz::text(data, size), image, report);
+  return 0;
+}
