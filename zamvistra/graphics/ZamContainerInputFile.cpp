@@ -25,7 +25,8 @@ ZamContainerInputFile::ZamContainerInputFile(ZamContainer* container, std::istre
 ZamGraphic* ZamContainerInputFile::readObject() {
   std::int32_t number = 0;
   ZamGraphic* object = readObjectEntry(number);
-  if (object == nullptr || number < 0) return object;
+  // Set members (numbered -1 by the writer) belong to their set, never to the container.
+  if (object == nullptr || number < 0 || readingMembers()) return object;
   std::int32_t flags = 0;
   std::string name;
   if (!readInt(flags) || ((flags & kNamed) && !readQuoted(name))) {

@@ -37,9 +37,11 @@ ZamGraphicSet::ZamGraphicSet(ZamInputFile& input) {
   }
   ++readingDepth;
   for (std::uint32_t i = 0; i < count && in; ++i) {
-    // A member belongs to the set alone, whatever number its entry carries: read as a
-    // plain entry, never through a container reader that would also take it.
-    ZamGraphic* member = input.ZamInputFile::readObject();
+    // A member belongs to the set alone: the reader knows it reads members, so that a
+    // container reader does not also take one whose entry carries a number.
+    input.enterMembers();
+    ZamGraphic* member = input.readObject();
+    input.leaveMembers();
     if (member == nullptr) break;
     members_.push_back(member);
   }

@@ -71,6 +71,10 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   }
   // Set once a fault was reported.
   bool failed() const { return failed_; }
+  // Around the entries of a set's members.
+  void enterMembers() { ++memberDepth_; }
+  void leaveMembers() { --memberDepth_; }
+  bool readingMembers() const { return memberDepth_ > 0; }
   void setRecordNames(bool flag) { recordNames_ = flag; }
 
  protected:
@@ -110,4 +114,5 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   // The objects read, by the number in their entry.
   std::map<std::int32_t, ZamGraphic*> numbered_;
   std::int32_t lastNumber_ = 0;
+  int memberDepth_ = 0;
 };
