@@ -1,8 +1,8 @@
 // A Windows bitmap file.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "zamvistra/display/ZamDIBReader.h"
-#include "zamvistra/display/ZamImage.h"
+#include "zamvistra/display/images/ZamDIBReader.h"
+#include "zamvistra/display/images/ZamImage.h"
 
 HLV_FUZZ_TARGET(Bmp) {
   ZamImage image;

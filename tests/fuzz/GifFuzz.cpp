@@ -1,8 +1,8 @@
 // A GIF image.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "zamvistra/display/ZamGifFile.h"
-#include "zamvistra/display/ZamImage.h"
+#include "zamvistra/display/images/ZamGifFile.h"
+#include "zamvistra/display/images/ZamImage.h"
 
 HLV_FUZZ_TARGET(Gif) {
   ZamImage image;

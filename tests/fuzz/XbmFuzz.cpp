@@ -1,9 +1,9 @@
 // An XBM image.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "zamvistra/display/ZamImage.h"
-#include "zamvistra/display/ZamImageReport.h"
-#include "zamvistra/display/ZamXbmReader.h"
+#include "zamvistra/display/images/ZamImage.h"
+#include "zamvistra/display/images/ZamImageReport.h"
+#include "zamvistra/display/images/ZamXbmReader.h"
 
 HLV_FUZZ_TARGET(Xbm) {
   ZamImage image;

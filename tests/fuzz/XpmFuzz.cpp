@@ -1,9 +1,9 @@
 // An XPM image.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "zamvistra/display/ZamImage.h"
-#include "zamvistra/display/ZamImageReport.h"
-#include "zamvistra/display/ZamXpmReader.h"
+#include "zamvistra/display/images/ZamImage.h"
+#include "zamvistra/display/images/ZamImageReport.h"
+#include "zamvistra/display/images/ZamXpmReader.h"
 
 HLV_FUZZ_TARGET(Xpm) {
   ZamImage image;
