@@ -17,7 +17,7 @@ double pertesReflexionSol(const GeometrieMode& geometrie, double f_mhz)
 
 double perteMode(double absorption, double termeA, double pertesSol_db)
 {
-    return 20.0 * absorption + 20.0 * termeA + pertesSol_db;
+    return 20.0 * absorption + 20.0 * termeA + pertesSol_db + kPerteNonIncluse_db;
 }
 
 double gainPlancher(double gain_db) { return std::max(gain_db, -30.0); }

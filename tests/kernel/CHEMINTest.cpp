@@ -112,7 +112,8 @@ TEST_F(CHEMINTest, OpenModeSetsMufLufAndTheFrequenciesInItsBand)
 TEST_F(CHEMINTest, ValueChainAtALinkFrequency)
 {
     CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-    const double loss = 20.0 * 20.0 / 81.0 + 20.0 * geometrie.termeA;  // one hop: no ground reflection
+    // One hop: no ground reflection; 9.14 dB not otherwise included (ITU-R P.533 Lz).
+    const double loss = 20.0 * 20.0 / 81.0 + 20.0 * geometrie.termeA + 9.14;
     EXPECT_NEAR(results->perte_db[1][0][kHour], loss, 1e-9);
     EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 10.0, 1e-9);
 }
@@ -203,12 +204,13 @@ TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure)
 TEST_F(CHEMINTest, PropagationLossMethodFindsTheLufAtTheMaximumLoss)
 {
     link.methode = 'A';
-    link.seuil = 20.0 * geometrie.termeA + 16.0;  // X(f) = 20 / f^2 reaches 0.8 at 5 MHz
+    // X(f) = 20 / f^2 reaches 0.8 at 5 MHz; 9.14 dB not otherwise included.
+    link.seuil = 20.0 * geometrie.termeA + 16.0 + 9.14;
     CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
     const double luf = results->luf_mhz[0][kHour];
     EXPECT_NEAR(luf, 5.0, 0.1);
     // Within 0.3 dB of the maximum loss, as the search promises.
-    EXPECT_NEAR(20.0 * 20.0 / (luf * luf) + 20.0 * geometrie.termeA, link.seuil, 0.3);
+    EXPECT_NEAR(20.0 * 20.0 / (luf * luf) + 20.0 * geometrie.termeA + 9.14, link.seuil, 0.3);
 }
 
 TEST(ElevationFrequenceTest, ElevationLineBetweenTheLowAndHighEnds)

@@ -12,6 +12,8 @@ namespace {
 using namespace kernel;
 
 constexpr double kToleranceDb = 1e-9;
+// ITU-R P.533-14, section 5.2.1: Lz, the losses not otherwise included, 9.14 dB per mode.
+constexpr double kLzP533_db = 9.14;
 
 // A two-hop mode over average land, then sea: one reflection at the middle ground point;
 // the last ground point is the receiver.
@@ -31,11 +33,12 @@ TEST(PerteModeTest, LossAndFieldStrengthOfOneModeByHand)
     // Class 5 at 10 degrees and 10 MHz reflects with 3.19898 dB (Fresnel coefficients).
     const double ground_db = pertesReflexionSol(g, 10.0);
     EXPECT_NEAR(ground_db, 3.1989803344578744, 1e-6);
-    // X = 0.5 and A = 2.0: L = 20 x 0.5 + 20 x 2.0 + 3.19898.
+    // X = 0.5 and A = 2.0: L = 20 x 0.5 + 20 x 2.0 + 3.19898 + Lz, once for the mode
+    // whatever its number of hops.
     const double loss_db = perteMode(0.5, 2.0, ground_db);
-    EXPECT_NEAR(loss_db, 53.1989803344578744, 1e-6);
-    // 1.5 kW: 1.76091 + 104.8 + 0 - 53.19898 + (-40 floored to -30).
-    EXPECT_NEAR(champMode(1.5, 0.0, -40.0, loss_db), 1.7609125905568124 + 104.8 - 53.1989803344578744 - 30.0, 1e-6);
+    EXPECT_NEAR(loss_db, 53.1989803344578744 + kLzP533_db, 1e-6);
+    // 1.5 kW: 1.76091 + 104.8 + 0 - 62.33898 + (-40 floored to -30).
+    EXPECT_NEAR(champMode(1.5, 0.0, -40.0, loss_db), 1.7609125905568124 + 104.8 - 62.3389803344578744 - 30.0, 1e-6);
 }
 
 TEST(PerteModeTest, OneHopModeHasNoGroundReflection)
@@ -43,7 +46,7 @@ TEST(PerteModeTest, OneHopModeHasNoGroundReflection)
     GeometrieMode g = twoHopMode();
     g.nSol = 1;
     EXPECT_EQ(pertesReflexionSol(g, 10.0), 0.0);
-    EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0, kToleranceDb);
+    EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0 + kLzP533_db, kToleranceDb);
 }
 
 TEST(PerteModeTest, FieldStrengthRisesTenDbForTenTimesThePower)
