@@ -62,7 +62,7 @@ bool makeSignalToNoiseLink(Link& link, std::string& error) {
   link.setName("Exemple Issoudun-Libreville (signal/bruit)");
   link.setMethod(kMethodSnr);
   link.setReliability(1);
-  link.setRequiredSnr(30);
+  link.setRequiredSnr(20);
   link.setBandwidth(5000);
   link.setYear(2025);
   link.setMonth(12);
