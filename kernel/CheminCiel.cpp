@@ -32,7 +32,7 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
             break;
         }
     }
-    frequenceEcran(geometrie, chemin, longueur_km, liaison.mois, liaison.ir5, liaison.nombreProbabilites,
+    frequenceEcran(geometrie, longueur_km, liaison.mois, liaison.ir5, liaison.nombreProbabilites,
                    liaison.probabilites, liaison.premiereHeure, liaison.derniereHeure, mode_.ecran_mhz);
 
     const AbsorptionMode* absorption = absorption_.get();

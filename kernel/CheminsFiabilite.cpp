@@ -57,12 +57,12 @@ CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit)
 
 CheminsFiabilite::~CheminsFiabilite() = default;
 
-void CheminsFiabilite::prepareHeure(Chemin& c, int chemin, int heure) {
+void CheminsFiabilite::prepareHeure(Chemin& c, int heure) {
     const parametresLiaison& l = etat_.liaison;
     ionoMedianes(etat_, c.geometrie, heure, c.iono);
     const ContexteAbsorption contexte{l.annee, l.mois, l.ir5, &etat_.geomCor};
     c.absorption = absorptionMedianes(c.geometrie, contexte, heure);
-    c.ecran_mhz = ecranMedian(c.geometrie, facteurEcranMode(chemin, c.longueur_km), l.mois, l.ir5, heure);
+    c.ecran_mhz = ecranMedian(c.geometrie, facteurEcranMode(c.geometrie, c.longueur_km), l.mois, l.ir5, heure);
     c.heure = heure;
 }
 
@@ -70,7 +70,7 @@ bool CheminsFiabilite::bande(int chemin, int heure, int probabilite, BandeLiaiso
     if (chemin < 1 || chemin > kDernierModeEtudie || !chemins_[chemin].utilise) return false;
     if (heure < 0 || heure >= kHours) return false;
     Chemin& c = chemins_[chemin];
-    if (c.heure != heure) prepareHeure(c, chemin, heure);
+    if (c.heure != heure) prepareHeure(c, heure);
     bande.muf_mhz = mufProbabilite(etat_, c.geometrie, c.iono, heure, probabilite);
     c.absorptionProbabilite = absorptionProbabilites(c.absorption, 1, &probabilite);
     double ecran[kMaxProbabilities];

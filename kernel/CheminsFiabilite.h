@@ -33,7 +33,7 @@ public:
 
 private:
     struct Chemin;
-    void prepareHeure(Chemin& c, int chemin, int heure);
+    void prepareHeure(Chemin& c, int heure);
 
     KernelState& etat_;
     const BruitLiaison& bruit_;

@@ -8,9 +8,9 @@
 
 namespace kernel {
 
-double facteurEcranMode(int mode, double longueur_km)
+double facteurEcranMode(const GeometrieMode& geometrie, double longueur_km)
 {
-    return facteurEcran(mode, longueur_km) * 0.01;
+    return facteurEcran(nombreSauts(geometrie.comptes), longueur_km) * 0.01;
 }
 
 double ecranMedian(const GeometrieMode& geometrie, double facteur, int mois, int ir5, int h)
@@ -36,11 +36,11 @@ void ecranProbabilites(double median, int nombre, const int* probabilites, doubl
     decileSignal(valeurs, nombre, probabilites);
 }
 
-void frequenceEcran(const GeometrieMode& geometrie, int mode, double longueur_km, int mois, int ir5,
+void frequenceEcran(const GeometrieMode& geometrie, double longueur_km, int mois, int ir5,
                     int nombre, const int* probabilites, int premiereHeure, int derniereHeure,
                     double ecran_mhz[kMaxProbabilities][kHours])
 {
-    const double factor = facteurEcranMode(mode, longueur_km);
+    const double factor = facteurEcranMode(geometrie, longueur_km);
     for (int h = premiereHeure; h <= derniereHeure; ++h) {
         double valeurs[kMaxProbabilities];
         ecranProbabilites(ecranMedian(geometrie, factor, mois, ir5, h), nombre, probabilites, valeurs);

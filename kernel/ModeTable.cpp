@@ -58,4 +58,9 @@ ComptesCouches compterCouches(int mode)
     return c;
 }
 
+int nombreSauts(const ComptesCouches& comptes)
+{
+    return comptes.nE + comptes.nF + comptes.nS + 2 * comptes.nM;
+}
+
 }  // namespace kernel

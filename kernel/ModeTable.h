@@ -32,4 +32,8 @@ struct ComptesCouches {
 
 ComptesCouches compterCouches(int mode);
 
+// Number of hops of a mode: one for each E, F or sporadic-E hop, two for each
+// F-E-F element (two F hops joined at the top of the E layer).
+int nombreSauts(const ComptesCouches& comptes);
+
 }  // namespace kernel

@@ -47,14 +47,14 @@ double rechercheFrequence(const CritereFrequence& critere, double seuil_db, char
         [&](const double values[kFrequencyGridPoints]) { return withoutBracket(methode, values, seuil_db); });
 }
 
-int facteurEcran(int mode, double length_km)
+int facteurEcran(int sauts, double length_km)
 {
-    if (mode < 1)
+    if (sauts < 1)
         return 100;
-    const int column = static_cast<int>(length_km / mode / 250.0);
+    const int column = static_cast<int>(length_km / sauts / 250.0);
     if (column < 1)
         return 100;
-    return kEcran[std::min(mode, 4) - 1][std::min(column, 14) - 1];
+    return kEcran[std::min(sauts, 4) - 1][std::min(column, 14) - 1];
 }
 
 }  // namespace kernel

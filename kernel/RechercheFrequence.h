@@ -14,9 +14,11 @@ using CritereFrequence = std::function<double(double frequency_mhz)>;
 // halving narrows it.
 double rechercheFrequence(const CritereFrequence& critere, double seuil_db, char methode);
 
-// E-layer screening factor of an F mode in hundredths of foE: by the mode
-// number (rows limited to 4) and the path length per mode number in 250-km
-// columns (limited to 14); 100 below the first column.
-int facteurEcran(int mode, double length_km);
+// E-layer screening factor of an F mode in hundredths of foE: by the mode's
+// number of hops (rows limited to 4) and the length of one hop in 250-km
+// columns (limited to 14); 100 below the first column. The table is read by
+// hops, not by the row of the mode table: the rows hold the factors of 1, 2, 3
+// and 4 or more hops, and a mixed mode's row number says nothing of its hops.
+int facteurEcran(int sauts, double length_km);
 
 }  // namespace kernel

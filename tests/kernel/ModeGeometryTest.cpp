@@ -47,6 +47,18 @@ TEST(ModeTableTest, NamesAreSevenCharactersAndLayersCount)
     EXPECT_EQ(c.nE + c.nS, 0);
 }
 
+TEST(ModeTableTest, HopsCountAnFEFElementTwice)
+{
+    const struct {
+        int mode;
+        int hops;
+    } cases[] = {{1, 1}, {4, 4}, {8, 1}, {11, 2}, {19, 4}, {20, 2}, {21, 3}, {23, 4}, {24, 6}, {31, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tableModes(c.mode).nom);
+        EXPECT_EQ(nombreSauts(compterCouches(c.mode)), c.hops);
+    }
+}
+
 // Elevation of a ray reflected by a mirror at height_km over one hop of hop_km.
 double mirrorElevationDeg(double hop_km, double height_km)
 {

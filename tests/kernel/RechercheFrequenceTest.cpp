@@ -62,11 +62,11 @@ TEST(RechercheFrequenceTest, NarrowBracketEndsTheSearchAtAJump)
     EXPECT_LT(calls, 5 + 20);
 }
 
-TEST(RechercheFrequenceTest, ScreeningFactorByModeAndHopLength)
+TEST(RechercheFrequenceTest, ScreeningFactorByHopsAndHopLength)
 {
     const struct {
         const char* name;
-        int mode;
+        int hops;
         double length_km;
         int expected;
     } cases[] = {
@@ -78,11 +78,13 @@ TEST(RechercheFrequenceTest, ScreeningFactorByModeAndHopLength)
         {"3F at 600 km", 3, 600.0, 100},
         {"3F at 1500 km: zero column", 3, 1500.0, 0},
         {"3F at 2250 km", 3, 2250.0, 200},
-        {"mode number above 4 uses row 4", 6, 7000.0, 246},
+        {"six hops use row 4", 6, 7000.0, 246},
+        {"four hops of 1000 km", 4, 4000.0, 246},
+        {"no hop: no factor", 0, 4000.0, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(facteurEcran(c.mode, c.length_km), c.expected);
+        EXPECT_EQ(facteurEcran(c.hops, c.length_km), c.expected);
     }
 }
 
