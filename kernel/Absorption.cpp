@@ -12,6 +12,7 @@ namespace kernel {
 namespace {
 
 constexpr double kRatio80 = 0.98759919;  // R / (R + 80 km)
+constexpr double kHauteurIncidenceE_km = 110.0;  // where P.533 takes the incidence of E hops
 
 double cosZenith(double lat_rad, double lon_rad, double declinaison_rad, int heure)
 {
@@ -116,12 +117,34 @@ double absorptionAurorale(const grilleGeomCor& grille, double lon_rad, double la
     return (a < 1.0) ? 0.23 * std::pow(a, 0.2) : std::pow((a + 30.0) / 80.0, 1.54);
 }
 
+double facteurPenetrationE(double t)
+{
+    double phi = 0.34;
+    if (t < 0.0) {
+        phi = 0.0;
+    } else if (t <= 1.0) {
+        const double x = (t - 0.475) / 0.475;
+        phi = std::min((((((-0.093 * x + 0.04) * x + 0.127) * x - 0.027) * x + 0.044) * x + 0.159) * x + 0.225,
+                       0.53);
+    } else if (t <= 2.2) {
+        const double x = (t - 1.65) / 0.55;
+        phi = std::min((((((0.043 * x - 0.07) * x - 0.027) * x + 0.034) * x + 0.054) * x - 0.049) * x + 0.375,
+                       0.53);
+    } else if (t <= 10.0) {
+        phi = 0.34 + (10.0 - t) * 0.02 / 7.8;
+    }
+    return phi / 0.34;
+}
+
 double AbsorptionMode::terme(int k, double f_mhz) const
 {
     double sum = 0.0;
     for (int j = 0; j < nombrePoints; ++j) {
         const double d = f_mhz + gyroLongitudinale_mhz[j];
-        sum += indice[j][k] / (d * d);
+        double share = 1.0;
+        if (foE_mhz[j] > 0.0)
+            share = facteurPenetrationE(f_mhz * cosIncidence110 / foE_mhz[j]);
+        sum += share * indice[j][k] / (d * d);
     }
     return secanteIncidence / 2.0 * sum;
 }
@@ -132,6 +155,8 @@ AbsorptionMedianes absorptionMedianes(const GeometrieMode& g, const ContexteAbso
     const double beta = g.elevation_rad;
     const double c = kRatio80 * std::cos(beta);
     a.secanteIncidence = 1.0 / std::sqrt(1.0 - c * c);
+    const double c110 = kEarthRadius_km / (kEarthRadius_km + kHauteurIncidenceE_km) * std::cos(beta);
+    a.cosIncidence110 = std::sqrt(1.0 - c110 * c110);
     a.nombrePoints = std::clamp(g.nAbsorption, 0, kMaxPointsAbsorption);
     a.mois = ctx.mois;
     const double delta = declinaisonMois(ctx.mois);
@@ -147,6 +172,10 @@ AbsorptionMedianes absorptionMedianes(const GeometrieMode& g, const ContexteAbso
         if (a.aurorale[j])
             a.auroral[j] = absorptionAurorale(*ctx.geomCor, p.lon_rad, p.lat_rad, ctx.ir5, ctx.annee, ctx.mois,
                                               delta, heure);
+        if (p.reflexionE >= 0 && p.reflexionE < g.nReflexion) {
+            const PointReflexion& r = g.reflexion[p.reflexionE];
+            a.foE_mhz[j] = foE(r.lon_rad, r.lat_rad, ctx.mois, ctx.ir5, heure);
+        }
     }
     return a;
 }
@@ -156,9 +185,11 @@ AbsorptionMode absorptionProbabilites(const AbsorptionMedianes& m, int nombrePro
     AbsorptionMode a;
     const int nProb = std::clamp(nombreProbabilites, 0, kMaxProbabilities);
     a.secanteIncidence = m.secanteIncidence;
+    a.cosIncidence110 = m.cosIncidence110;
     a.nombrePoints = m.nombrePoints;
     for (int j = 0; j < m.nombrePoints; ++j) {
         a.gyroLongitudinale_mhz[j] = m.gyroLongitudinale_mhz[j];
+        a.foE_mhz[j] = m.foE_mhz[j];
         double regular[kMaxProbabilities] = {m.regulier[j]};
         decileSaison(regular, m.mois, m.lat_rad[j], nProb, probabilites);
         double auroral[kMaxProbabilities] = {};

@@ -5,6 +5,7 @@
 #include "kernel/GreatCircle.h"
 #include "kernel/HopGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kernel {
@@ -80,6 +81,13 @@ public:
         r.gyrofrequence_mhz = f.gyrofrequence_mhz;
     }
 
+    // The last two absorption points belong to the E hop just walked.
+    void sautE()
+    {
+        for (int j = std::max(g_.nAbsorption - 2, 0); j < g_.nAbsorption; ++j)
+            g_.absorption[j].reflexionE = g_.nReflexion - 1;
+    }
+
     void sol(const ClasseSolFn& classeSol)
     {
         if (g_.nSol >= kMaxPointsSol)
@@ -147,6 +155,8 @@ void listeModes(int mode, double lonTx_rad, double latTx_rad, double length_km,
             walk.avance(x80); walk.absorption(true);
             walk.avance(half - x80); walk.reflexion(*c);
             walk.avance(half - x80); walk.absorption(false);
+            if (*c == 'E')
+                walk.sautE();
             walk.avance(x80); walk.sol(classeSol);
             break;
         }

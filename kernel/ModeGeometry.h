@@ -31,6 +31,7 @@ struct PointAbsorption {
     double gyrofrequence_mhz = 0.0;
     double azimut_rad = 0.0;          // direction of travel along the path here
     bool montant = true;              // ray on its way up (else down)
+    int reflexionE = -1;              // reflection point of its hop when an E hop, else -1
 };
 
 struct PointChemin {
