@@ -105,6 +105,19 @@ ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode
     return v;
 }
 
+ValeursMode valeursBande(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
+                         double bruit_db)
+{
+    ValeursMode v = gainsModeSB(liaison, mode, k, h, f_mhz, bruit_db);
+    const double muf[kNombreDecilesMuf] = {mode.mufDecile_mhz[0][h], mode.mufDecile_mhz[1][h],
+                                           mode.mufDecile_mhz[2][h]};
+    const double approche_db = perteApprocheMuf_db(f_mhz, muf);
+    v.perte_db += approche_db;
+    v.champ_db -= approche_db;
+    v.signalBruit_db -= approche_db;
+    return v;
+}
+
 void rechercheFrequenceChamp(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
                              double frequence_mhz[kMaxProbabilities][kHours])
 {
@@ -181,7 +194,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
                 if (f < lufMode || f > muf)
                     continue;
                 const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
-                const ValeursMode v = gainsModeSB(liaison, mode, k, h, f, bruit_db);
+                const ValeursMode v = valeursBande(liaison, mode, k, h, f, bruit_db);
                 const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
                 const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
                 if (debug)

@@ -22,6 +22,7 @@ struct ModeEtudie {
     double longueur_km = 0.0;              // path length the mode covers (short or long path)
     double m3000[kHours] = {};             // M(3000)F2 of the hour: the class value of F hops' elevations
     double muf_mhz[kMaxProbabilities][kHours] = {};   // the mode's MUF
+    double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // its MUF at 10, 50, 90 % (0: not known)
     double ecran_mhz[kMaxProbabilities][kHours] = {}; // E-layer screening frequency (0: none)
     // Absorption term X(f) of the mode.
     std::function<double(int k, int h, double f_mhz)> absorption;
@@ -45,6 +46,13 @@ struct ValeursMode {
 // Loss, field strength and signal-to-noise ratio of the mode at f_mhz with the noise bruit_db.
 ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
                         double bruit_db);
+
+// The value chain of the mode at a frequency of its band as the results show it:
+// gainsModeSB with the loss of the days on which the mode's MUF falls below f
+// (perteApprocheMuf_db). The LUF searches leave that loss out, so the band in which
+// the mode exists stays the one between their LUF and the MUF.
+ValeursMode valeursBande(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
+                         double bruit_db);
 
 // LUF searches of the mode for every probability and computed hour: where its loss
 // falls to seuil_db (method 'A') or its signal-to-noise ratio rises to seuil_db

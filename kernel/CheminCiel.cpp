@@ -25,6 +25,8 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
     mode_.geometrie = &geometrie;
     mode_.longueur_km = longueur_km;
     std::copy(&iono_->muf_mhz[0][0], &iono_->muf_mhz[0][0] + kMaxProbabilities * kHours, &mode_.muf_mhz[0][0]);
+    std::copy(&iono_->mufDecile_mhz[0][0], &iono_->mufDecile_mhz[0][0] + kNombreDecilesMuf * kHours,
+              &mode_.mufDecile_mhz[0][0]);
     // The elevation of F hops is read by the M(3000)F2 of the mode's first F point.
     for (int p = 0; p < iono_->nombrePoints; ++p) {
         if (iono_->point[p].couche == 'F') {

@@ -105,6 +105,12 @@ public:
                 out.fc_mhz[k][h] = fc[k];
                 out.mufOperationnelle_mhz[k][h] = muf[k];
             }
+            // The MUF also at the median and deciles, which give its spread over the month.
+            double fcDeciles[kMaxProbabilities] = {};
+            double mufDeciles[kMaxProbabilities] = {};
+            aProbabilites(p, m, h, kNombreDecilesMuf, kProbabilitesDecilesMuf, fcDeciles, mufDeciles);
+            for (int d = 0; d < kNombreDecilesMuf; ++d)
+                out.mufDecile_mhz[d][h] = mufDeciles[d];
         }
     }
 
@@ -169,18 +175,20 @@ void ionoPointControle(const KernelState& etat, const GeometrieMode& g, IonoMode
     const int last = std::clamp(l.derniereHeure, first, kHours - 1);
     const int nProb = std::clamp(l.nombreProbabilites, 0, kMaxProbabilities);
     iono.nombrePoints = std::clamp(g.nReflexion, 0, kMaxPointsReflexion);
-    for (int k = 0; k < kMaxProbabilities; ++k)
-        for (int h = 0; h < kHours; ++h)
-            iono.muf_mhz[k][h] = kMufInfinie_mhz;
+    std::fill(&iono.muf_mhz[0][0], &iono.muf_mhz[0][0] + kMaxProbabilities * kHours, kMufInfinie_mhz);
+    std::fill(&iono.mufDecile_mhz[0][0], &iono.mufDecile_mhz[0][0] + kNombreDecilesMuf * kHours, kMufInfinie_mhz);
 
     const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
     for (int i = 0; i < iono.nombrePoints; ++i) {
         IonoPoint& point = iono.point[i];
         point = IonoPoint{};
         calcul.calcule(g.reflexion[i], first, last, nProb, point);
-        for (int k = 0; k < nProb; ++k)
-            for (int h = first; h <= last; ++h)
+        for (int h = first; h <= last; ++h) {
+            for (int k = 0; k < nProb; ++k)
                 iono.muf_mhz[k][h] = std::min(iono.muf_mhz[k][h], point.mufOperationnelle_mhz[k][h]);
+            for (int d = 0; d < kNombreDecilesMuf; ++d)
+                iono.mufDecile_mhz[d][h] = std::min(iono.mufDecile_mhz[d][h], point.mufDecile_mhz[d][h]);
+        }
     }
 }
 

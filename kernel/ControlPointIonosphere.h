@@ -20,6 +20,7 @@ struct IonoPoint {
     double fc_mhz[kMaxProbabilities][kHours] = {};
     // Limiting frequency of the point: its operational MUF.
     double mufOperationnelle_mhz[kMaxProbabilities][kHours] = {};
+    double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // at kProbabilitesDecilesMuf
     double m3000[kHours] = {};        // M(3000)F2 ('F' points)
     double hauteurF_km[kHours] = {};  // F-layer height ('F' points)
 };
@@ -28,6 +29,7 @@ struct IonoMode {
     int nombrePoints = 0;
     IonoPoint point[kMaxPointsReflexion];
     double muf_mhz[kMaxProbabilities][kHours] = {};  // mode MUF
+    double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // mode MUF at kProbabilitesDecilesMuf
 };
 
 // A reflection point at one hour before any probability: the medians of its critical

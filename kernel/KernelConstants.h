@@ -17,6 +17,11 @@ constexpr int kMaxProbabilities = 7;              // probabilities of a link (se
 constexpr int kHours = 24;                        // hours 0 to 23 (universal time)
 constexpr int kMinuteSlots = 1442;                // minute curves: minutes 0 to 1441
 
+// The probabilities at which the spread of a mode's MUF over the days of the
+// month is kept, whatever the link's probabilities: its deciles and median.
+constexpr int kNombreDecilesMuf = 3;
+inline constexpr int kProbabilitesDecilesMuf[kNombreDecilesMuf] = {10, 50, 90};
+
 // A value above 2^32 in magnitude, or not a number, counts as missing and is written as 0.
 inline bool valeurManquante(double value) {
     return std::isnan(value) || std::fabs(value) > 4294967296.0;

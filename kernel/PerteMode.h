@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/KernelConstants.h"
 #include "kernel/ModeGeometry.h"
 
 namespace kernel {
@@ -19,6 +20,14 @@ constexpr double kPerteNonIncluse_db = 9.14;
 // Propagation loss ("AFF") in dB of a mode: absorption term X(f), mode constant A,
 // the ground reflections and the losses not otherwise included.
 double perteMode(double absorption, double termeA, double pertesSol_db);
+
+// Loss in dB by which a mode falls as the frequency approaches its MUF. On the
+// days of the month whose MUF lies below f the mode carries nothing, so over the
+// month it carries the power of a supported day times the share S of days whose
+// MUF reaches f: the loss is -10 log10 S. S follows from the mode's MUF at 10, 50
+// and 90 % of the days by the normal law on which the kernel's probability rule
+// stands. 0 when the spread is not known (no MUF, or no median).
+double perteApprocheMuf_db(double f_mhz, const double (&mufDeciles_mhz)[kNombreDecilesMuf]);
 
 // Field strength ("CHAMP") in dB above 1 uV/m from the transmitter power in kW,
 // the antenna gains in dB (each floored at -30 dB) and the loss.

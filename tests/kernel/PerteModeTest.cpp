@@ -49,6 +49,32 @@ TEST(PerteModeTest, OneHopModeHasNoGroundReflection)
     EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0 + kLzP533_db, kToleranceDb);
 }
 
+// A mode whose MUF is 12 MHz on 10 % of the days, 10 MHz on half of them and 8 MHz on 90 %:
+// at f the mode carries on the share S of the days whose MUF reaches f, -10 log10 S dB less
+// than on a day that supports it. At the deciles and the median S is 0.1, 0.5 and 0.9.
+TEST(PerteModeTest, LossOfTheDaysWhoseMufFallsBelowTheFrequency)
+{
+    const double deciles[kNombreDecilesMuf] = {12.0, 10.0, 8.0};
+    const struct {
+        double f;
+        double expected_db;
+    } cases[] = {
+        {10.0, 3.0103},   // half the days
+        {8.0, 0.4576},    // -10 log10 0.9
+        {12.0, 10.0},     // -10 log10 0.1
+        {2.0, 0.0},       // far below: every day
+        {9.0, 1.3125},    // z = 1 / (2 / 1.2816) = 0.6408: S = 0.7392
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f);
+        EXPECT_NEAR(perteApprocheMuf_db(c.f, deciles), c.expected_db, 0.001);
+    }
+    const double unknown[kNombreDecilesMuf] = {};
+    EXPECT_EQ(perteApprocheMuf_db(10.0, unknown), 0.0);
+    const double noMuf[kNombreDecilesMuf] = {1.0e20, 1.0e20, 1.0e20};
+    EXPECT_EQ(perteApprocheMuf_db(10.0, noMuf), 0.0);
+}
+
 TEST(PerteModeTest, FieldStrengthRisesTenDbForTenTimesThePower)
 {
     EXPECT_NEAR(champMode(10.0, 3.0, 2.0, 120.0) - champMode(1.0, 3.0, 2.0, 120.0), 10.0, kToleranceDb);
