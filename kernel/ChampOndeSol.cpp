@@ -13,13 +13,20 @@ namespace {
 using Complexe = std::complex<double>;
 
 constexpr double kTiers = 0.33333334;            // cube root exponent
-constexpr double kDiametreTerre_km = 12756.0;    // Earth diameter of the effective distance
 constexpr double kBandeBasse = 0.5;              // K below: small-K roots
 constexpr double kBandeHaute = 0.65;             // K from: large-K roots
 constexpr double kTermeNegligeable = 0.0001;     // series terms below this end a series
 constexpr double kAttenuationMin = 1.0e-30;      // keeps the logarithm finite
 
 enum class Racines { selonK, longues, courtes };
+
+// The Earth's radius enters the series through k a, with k = 2 pi / lambda (lambda in m):
+// the impedance term K is (k a)^(-1/3) times a factor of the ground, the distance of the
+// residue series X = (k a)^(1/3) d / a. Their constants, for lambda in m and d in km:
+// (2 pi a)^(-1/3) and (2 pi)^(1/3) a^(-2/3) x 1000, a in m.
+const double kRayonOndeSol_m = kRayonTerreOndeSol_km * 1000.0;
+const double kFacteurImpedance = std::pow(2.0 * kPi * kRayonOndeSol_m, -1.0 / 3.0);
+const double kFacteurDistance = std::cbrt(2.0 * kPi) * std::pow(kRayonOndeSol_m, -2.0 / 3.0) * 1000.0;
 
 // Asymptotic series of the flat-Earth attenuation function for a large numerical distance;
 // false when it never reaches a negligible term (the caller then sums the power series).
@@ -59,7 +66,7 @@ double sommeResidus(const TermesSurface& surface, double d_km, Racines choix) {
                          || (choix == Racines::selonK && surface.k >= kBandeHaute);
     const RacinesOndeSol tau = longues ? ondeSolLongue(surface.k, surface.b_rad)
                                        : ondeSolCourte(surface.k, surface.b_rad);
-    const double x = 0.0537 * d_km / std::pow(surface.lambda_m, kTiers);
+    const double x = kFacteurDistance * d_km / std::pow(surface.lambda_m, kTiers);
     const Complexe j(0.0, 1.0);
     const Complexe inverseQ2 = 1.0 / (surface.q * surface.q);
     Complexe somme = 0.0;
@@ -71,7 +78,7 @@ bool dansLaBande(double k) { return k >= kBandeBasse && k < kBandeHaute; }
 
 double perteOndeSol(double permittivite, double conductivite_sm, double distance_km,
                     double frequence_mhz, const PointsReference& reference, Racines choix) {
-    const double d_km = kDiametreTerre_km * std::sin(distance_km / kDiametreTerre_km);
+    const double d_km = distanceEffective(distance_km);
     if (!(d_km > 0.0)) return 0.0;  // the receiver at the transmitter
     const TermesSurface surface = termesSurface(permittivite, conductivite_sm, frequence_mhz);
     const double d1_km = 5.0 * std::pow(surface.lambda_m, kTiers);
@@ -88,13 +95,18 @@ double perteOndeSol(double permittivite, double conductivite_sm, double distance
 
 }  // namespace
 
+double distanceEffective(double distance_km) {
+    const double diametre_km = 2.0 * kRayonTerreOndeSol_km;
+    return diametre_km * std::sin(distance_km / diametre_km);
+}
+
 TermesSurface termesSurface(double permittivite, double conductivite_sm, double frequence_mhz) {
     TermesSurface s;
     const double e = permittivite;
     s.lambda_m = 300.0 / frequence_mhz;
     s.x = 60.0 * conductivite_sm * s.lambda_m;
     s.b_rad = std::atan(e / s.x) - 0.5 * std::atan((e - 1.0) / s.x);
-    s.k = 0.002924 * std::pow(s.lambda_m, kTiers) * std::sqrt(e * e + s.x * s.x)
+    s.k = kFacteurImpedance * std::pow(s.lambda_m, kTiers) * std::sqrt(e * e + s.x * s.x)
           / std::pow((e - 1.0) * (e - 1.0) + s.x * s.x, 0.25);
     s.q = std::polar(s.k, 0.75 * kPi - s.b_rad);
     return s;

@@ -3,9 +3,23 @@
 // ground, vertical polarisation, both antennas on the ground. Near the transmitter the flat-
 // Earth field with a first curvature correction holds; further out the residue series.
 
+#include "kernel/KernelConstants.h"
+
 #include <complex>
 
 namespace kernel {
+
+// Radius of the Earth over which the ground wave travels: 4/3 of the geometric one, the
+// effective radius of the standard atmosphere (its median refractivity gradient of
+// -40 N-units per km, Recommendation ITU-R P.453), which stands for the bending of the wave
+// by the lower atmosphere. The ITU-R ground-wave curves (Recommendation ITU-R P.368) and the
+// programs that compute them are drawn for it; with the geometric radius the field beyond
+// 100 km came out several dB too weak, the more so the longer the path.
+constexpr double kRayonTerreOndeSol_km = 4.0 / 3.0 * kEarthRadius_km;
+
+// Effective distance of the series: the chord 2a sin(d / 2a) of a path of distance_km
+// along the Earth of radius a = kRayonTerreOndeSol_km.
+double distanceEffective(double distance_km);
 
 // Surface-impedance terms of the ground at one frequency.
 struct TermesSurface {
@@ -42,7 +56,7 @@ PointsReference pointsReference(double permittivite, double conductivite_sm, dou
 // Loss of the near-field series (flat-Earth field with curvature correction), dB.
 //   surface      impedance terms at the frequency
 //   permittivite relative permittivity
-//   d_km         effective distance 12756 sin(d / 12756), km
+//   d_km         effective distance (distanceEffective), km
 double ondeSolSerie(const TermesSurface& surface, double permittivite, double d_km);
 
 // Loss of the residue series at effective distance d_km, dB; inside the band between the

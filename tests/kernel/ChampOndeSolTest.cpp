@@ -20,29 +20,51 @@ struct CasPublie {
     double frequence_mhz;
     double distance_km;
     double champ_dbuvm;    // published field strength, dB(uV/m)
-    double tolerance_db;   // wider at 100 km, where the published curves include refraction
+    double tolerance_db;
 };
 
-// Smooth-Earth residue-series values (vertical polarisation, antennas on the ground) for
-// sea water of low salinity, average land and dry land.
+// Smooth-Earth values of the ITU-R P.368 method (vertical polarisation, antennas on the
+// ground, standard atmosphere) for sea water of low salinity, average land and dry land, as
+// the public validation table of an independent implementation of the method gives them
+// (NTIA's LFMF program, surface refractivity 315 N-units). Within 1 dB up to 500 km; at
+// 1000 km, where tenths of a dB of the roots become whole dB, within 3 dB. The table's
+// atmosphere bends the wave a little more than the 4/3 Earth (its effective radius is about
+// 8730 km against 8495): over land at 10 MHz, where the field falls fastest with distance,
+// that alone makes 1.4 dB at 500 km and 3 dB at 1000 km, hence their wider tolerances.
 constexpr CasPublie kCasPublies[] = {
     {"mer 2 MHz 1 km", 80, 1.0, 2.0, 1, 109.5, 1.5},
-    {"mer 2 MHz 10 km", 80, 1.0, 2.0, 10, 89.4, 1.5},
-    {"mer 2 MHz 100 km", 80, 1.0, 2.0, 100, 67.4, 4.0},
+    {"mer 2 MHz 10 km", 80, 1.0, 2.0, 10, 89.4, 1.0},
+    {"mer 2 MHz 100 km", 80, 1.0, 2.0, 100, 67.4, 1.0},
+    {"mer 2 MHz 500 km", 80, 1.0, 2.0, 500, 39.0, 1.0},
+    {"mer 2 MHz 1000 km", 80, 1.0, 2.0, 1000, 10.8, 3.0},
     {"mer 10 MHz 1 km", 80, 1.0, 10.0, 1, 109.2, 1.5},
-    {"mer 10 MHz 10 km", 80, 1.0, 10.0, 10, 87.1, 1.5},
-    {"mer 10 MHz 50 km", 80, 1.0, 10.0, 50, 64.4, 1.5},
-    {"mer 10 MHz 100 km", 80, 1.0, 10.0, 100, 49.3, 4.0},
+    {"mer 10 MHz 10 km", 80, 1.0, 10.0, 10, 87.1, 1.0},
+    {"mer 10 MHz 50 km", 80, 1.0, 10.0, 50, 64.4, 1.0},
+    {"mer 10 MHz 100 km", 80, 1.0, 10.0, 100, 49.3, 1.0},
+    {"mer 10 MHz 500 km", 80, 1.0, 10.0, 500, -23.0, 1.0},
+    {"mer 10 MHz 1000 km", 80, 1.0, 10.0, 1000, -105.0, 3.0},
     {"mer 30 MHz 1 km", 80, 1.0, 30.0, 1, 106.9, 1.5},
     {"mer 30 MHz 10 km", 80, 1.0, 30.0, 10, 72.4, 1.5},
     {"mer 30 MHz 100 km", 80, 1.0, 30.0, 100, 20.6, 4.0},
-    {"sol moyen 2 MHz 10 km", 22, 0.003, 2.0, 10, 69.4, 1.5},
-    {"sol moyen 2 MHz 100 km", 22, 0.003, 2.0, 100, 25.9, 4.0},
-    {"sol moyen 10 MHz 50 km", 22, 0.003, 10.0, 50, 20.6, 1.5},
+    {"sol moyen 2 MHz 10 km", 22, 0.003, 2.0, 10, 69.4, 1.0},
+    {"sol moyen 2 MHz 100 km", 22, 0.003, 2.0, 100, 25.9, 1.0},
+    {"sol moyen 2 MHz 500 km", 22, 0.003, 2.0, 500, -28.0, 1.0},
+    {"sol moyen 2 MHz 1000 km", 22, 0.003, 2.0, 1000, -85.4, 3.0},
+    {"sol moyen 10 MHz 10 km", 22, 0.003, 10.0, 10, 50.5, 1.0},
+    {"sol moyen 10 MHz 50 km", 22, 0.003, 10.0, 50, 20.6, 1.0},
+    {"sol moyen 10 MHz 100 km", 22, 0.003, 10.0, 100, 4.7, 1.0},
+    {"sol moyen 10 MHz 500 km", 22, 0.003, 10.0, 500, -79.4, 1.6},
+    {"sol moyen 10 MHz 1000 km", 22, 0.003, 10.0, 1000, -177.8, 3.5},
+    {"sol sec 2 MHz 10 km", 15, 0.001, 2.0, 10, 62.7, 1.0},
+    {"sol sec 2 MHz 100 km", 15, 0.001, 2.0, 100, 20.0, 1.0},
+    {"sol sec 2 MHz 500 km", 15, 0.001, 2.0, 500, -34.4, 1.0},
+    {"sol sec 2 MHz 1000 km", 15, 0.001, 2.0, 1000, -92.5, 3.0},
     {"sol sec 7.5 MHz 10 km", 15, 0.001, 7.5, 10, 49.7, 1.5},
     {"sol sec 10 MHz 1 km", 15, 0.001, 10.0, 1, 87.0, 1.5},
-    {"sol sec 10 MHz 10 km", 15, 0.001, 10.0, 10, 47.1, 1.5},
-    {"sol sec 10 MHz 100 km", 15, 0.001, 10.0, 100, 1.3, 4.0},
+    {"sol sec 10 MHz 10 km", 15, 0.001, 10.0, 10, 47.1, 1.0},
+    {"sol sec 10 MHz 100 km", 15, 0.001, 10.0, 100, 1.3, 1.0},
+    {"sol sec 10 MHz 500 km", 15, 0.001, 10.0, 500, -83.1, 1.6},
+    {"sol sec 10 MHz 1000 km", 15, 0.001, 10.0, 1000, -181.9, 3.5},
     {"sol sec 20 MHz 50 km", 15, 0.001, 20.0, 50, 10.3, 1.5},
     {"sol sec 30 MHz 10 km", 15, 0.001, 30.0, 10, 37.4, 1.5},
     {"sol sec 30 MHz 100 km", 15, 0.001, 30.0, 100, -12.9, 4.0},
@@ -58,6 +80,19 @@ TEST(ChampOndeSolTest, MatchesPublishedSmoothEarthField) {
         const double champ = kChampIsotrope1kW_db + kGainMonopoleCourt_db - perte_db;
         EXPECT_NEAR(champ, c.champ_dbuvm, c.tolerance_db);
     }
+}
+
+// The Earth's radius enters through k a: K = (k a)^(-1/3) times the ground's factor, and the
+// chord of the effective distance; a is 4/3 of 6371.2 km, the standard atmosphere's radius.
+TEST(ChampOndeSolTest, ImpedanceAndDistanceOfTheFourThirdsEarth) {
+    const double a_m = 4.0 / 3.0 * 6371.2e3;
+    const double lambda_m = 150.0;  // 2 MHz
+    const double x = 60.0 * 0.003 * lambda_m;
+    const double e = 22.0;
+    const double k = std::pow(2.0 * 3.1415927 / lambda_m * a_m, -1.0 / 3.0) * std::sqrt(e * e + x * x)
+                     / std::pow((e - 1.0) * (e - 1.0) + x * x, 0.25);
+    EXPECT_NEAR(termesSurface(e, 0.003, 2.0).k, k, 1e-6 * k);
+    EXPECT_NEAR(distanceEffective(1000.0), 2.0 * a_m / 1000.0 * std::sin(1000.0e3 / (2.0 * a_m)), 1e-9);
 }
 
 TEST(ChampOndeSolTest, FindsReferenceFrequenciesAroundTheBandOverSea) {
@@ -87,7 +122,7 @@ TEST(ChampOndeSolTest, BetweenBothSeriesTheLargerLossCounts) {
     const double distance_km = 20;
     const PointsReference r = pointsReference(15, 0.001, distance_km);
     const TermesSurface s = termesSurface(15, 0.001, 10.0);
-    const double d_km = 12756.0 * std::sin(distance_km / 12756.0);
+    const double d_km = distanceEffective(distance_km);
     const double proche = ondeSolSerie(s, 15, d_km);
     const double lointain = ondeSolDistance(s, d_km, 10.0, r);
     EXPECT_DOUBLE_EQ(champOndeSol(15, 0.001, distance_km, 10.0, r), std::max(proche, lointain));
