@@ -58,7 +58,8 @@ Result measure(ZamDisplay& display, ZamBitmap& port, std::uint16_t listLimit, in
   result.drawMicroseconds = microsecondsSince(start, rounds);
   result.drawnPerExposure = double(draws) / rounds;
   start = Clock::now();
-  for (int i = 0; i < rounds; ++i) result.found += long(layer.objectsAt(ZamPoint{place(random), place(random)}, nullptr).size());
+  for (int i = 0; i < rounds; ++i)
+    result.found += long(layer.objectsAt(ZamPoint{place(random), place(random)}, nullptr).size());
   result.findMicroseconds = microsecondsSince(start, rounds);
   return result;
 }

@@ -9,11 +9,11 @@ namespace kernel {
 // The month's atmospheric noise at the receiver: the median noise at 1 MHz of
 // each time block and the frequency and spread curves of the receiver's hemisphere.
 struct BruitAtmospherique {
-    double fam_db[kNoiseBlocks] = {};      // dB above kT0b at 1 MHz
-    double c[kNoiseBlocks][7] = {};        // frequency law, C1..C7
-    double d[kNoiseBlocks][7] = {};        // frequency law, D1..D7
-    double spreadAbove[kNoiseBlocks][5] = {};  // upper decile minus median, highest power first
-    double spreadBelow[kNoiseBlocks][5] = {};  // median minus lower decile
+  double fam_db[kNoiseBlocks] = {};          // dB above kT0b at 1 MHz
+  double c[kNoiseBlocks][7] = {};            // frequency law, C1..C7
+  double d[kNoiseBlocks][7] = {};            // frequency law, D1..D7
+  double spreadAbove[kNoiseBlocks][5] = {};  // upper decile minus median, highest power first
+  double spreadBelow[kNoiseBlocks][5] = {};  // median minus lower decile
 };
 
 // Evaluates the month's noise records at the receiver.

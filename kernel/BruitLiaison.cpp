@@ -16,26 +16,26 @@ constexpr int kCases = 256;  // frequencies kept, by a hash of their bits
 // What the noise needs of one frequency; each block's values are computed when an hour first
 // uses that block.
 struct BruitLiaison::Frequence {
-    double f_mhz = -1.0;
-    double lf = 0.0;           // log10 f
-    double u = 0.0;            // the variable of the frequency law
-    double puissanceFm = 0.0;  // power of the man-made noise in the bandwidth
-    double puissanceFg = 0.0;  // power of the galactic noise
-    double median_db[kNoiseBlocks] = {};
-    double dessous_db[kNoiseBlocks] = {};  // spread below the median
-    double dessus_db[kNoiseBlocks] = {};   // spread above
-    unsigned medians = 0;                  // blocks whose median is known, one bit each
-    unsigned dessous = 0;
-    unsigned dessus = 0;
+  double f_mhz = -1.0;
+  double lf = 0.0;           // log10 f
+  double u = 0.0;            // the variable of the frequency law
+  double puissanceFm = 0.0;  // power of the man-made noise in the bandwidth
+  double puissanceFg = 0.0;  // power of the galactic noise
+  double median_db[kNoiseBlocks] = {};
+  double dessous_db[kNoiseBlocks] = {};  // spread below the median
+  double dessus_db[kNoiseBlocks] = {};   // spread above
+  unsigned medians = 0;                  // blocks whose median is known, one bit each
+  unsigned dessous = 0;
+  unsigned dessus = 0;
 };
 
 // What the link asks for again: frequencies, hours and probabilities.
 struct BruitLiaison::Memoire {
-    Frequence frequences[kCases];
-    BlocsHeure heures[kHours];
-    bool heureConnue[kHours] = {};
-    double ecarts[101] = {};
-    bool ecartConnu[101] = {};
+  Frequence frequences[kCases];
+  BlocsHeure heures[kHours];
+  bool heureConnue[kHours] = {};
+  double ecarts[101] = {};
+  bool ecartConnu[101] = {};
 };
 
 BruitLiaison::BruitLiaison(char categorie, double longitude_rad, double largeurBande_hz,
@@ -47,74 +47,65 @@ BruitLiaison::BruitLiaison(char categorie, double longitude_rad, double largeurB
       memoire_(std::make_unique<Memoire>()) {}
 
 BruitLiaison::BruitLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit)
-    : BruitLiaison(liaison.recepteur.categorieBruit, liaison.recepteur.longitude_rad, liaison.largeurBande_hz,
-                   bruit) {}
+    : BruitLiaison(liaison.recepteur.categorieBruit, liaison.recepteur.longitude_rad, liaison.largeurBande_hz, bruit) {}
 
 BruitLiaison::~BruitLiaison() = default;
 
-BruitLiaison::Frequence& BruitLiaison::frequence(double f_mhz) const
-{
-    Frequence& f = memoire_->frequences[caseMemo({f_mhz}, kCases)];
-    if (f.f_mhz != f_mhz) {
-        f = Frequence{};
-        f.f_mhz = f_mhz;
-        f.lf = std::log10(f_mhz);
-        f.u = variableFrequence(f_mhz);
-        f.puissanceFm = puissanceBruit(bruitArtificiel(categorie_, f_mhz), largeurLog_db_);
-        f.puissanceFg = puissanceBruit(bruitGalactique(f_mhz), largeurLog_db_);
-    }
-    return f;
+BruitLiaison::Frequence& BruitLiaison::frequence(double f_mhz) const {
+  Frequence& f = memoire_->frequences[caseMemo({f_mhz}, kCases)];
+  if (f.f_mhz != f_mhz) {
+    f = Frequence{};
+    f.f_mhz = f_mhz;
+    f.lf = std::log10(f_mhz);
+    f.u = variableFrequence(f_mhz);
+    f.puissanceFm = puissanceBruit(bruitArtificiel(categorie_, f_mhz), largeurLog_db_);
+    f.puissanceFg = puissanceBruit(bruitGalactique(f_mhz), largeurLog_db_);
+  }
+  return f;
 }
 
-double BruitLiaison::bloc(Frequence& f, int b, int probabilite) const
-{
-    const unsigned bit = 1u << b;
-    if (!(f.medians & bit)) {
-        f.median_db[b] = bruitAtmospheriqueMedianU(bruit_, b, f.u);
-        f.medians |= bit;
-    }
-    if (probabilite == 50)
-        return f.median_db[b];
-    const bool dessous = probabilite < 50;
-    unsigned& connus = dessous ? f.dessous : f.dessus;
-    double* spread = dessous ? f.dessous_db : f.dessus_db;
-    if (!(connus & bit)) {
-        spread[b] = dispersionBloc(bruit_, b, probabilite, f.lf);
-        connus |= bit;
-    }
-    return bruitAProbabilite(f.median_db[b], probabilite, spread[b], ecart(probabilite));
+double BruitLiaison::bloc(Frequence& f, int b, int probabilite) const {
+  const unsigned bit = 1u << b;
+  if (!(f.medians & bit)) {
+    f.median_db[b] = bruitAtmospheriqueMedianU(bruit_, b, f.u);
+    f.medians |= bit;
+  }
+  if (probabilite == 50) return f.median_db[b];
+  const bool dessous = probabilite < 50;
+  unsigned& connus = dessous ? f.dessous : f.dessus;
+  double* spread = dessous ? f.dessous_db : f.dessus_db;
+  if (!(connus & bit)) {
+    spread[b] = dispersionBloc(bruit_, b, probabilite, f.lf);
+    connus |= bit;
+  }
+  return bruitAProbabilite(f.median_db[b], probabilite, spread[b], ecart(probabilite));
 }
 
-BlocsHeure BruitLiaison::heure(int h) const
-{
-    if (h < 0 || h >= kHours)
-        return blocsHeure(h, longitude_rad_);
-    if (!memoire_->heureConnue[h]) {
-        memoire_->heures[h] = blocsHeure(h, longitude_rad_);
-        memoire_->heureConnue[h] = true;
-    }
-    return memoire_->heures[h];
+BlocsHeure BruitLiaison::heure(int h) const {
+  if (h < 0 || h >= kHours) return blocsHeure(h, longitude_rad_);
+  if (!memoire_->heureConnue[h]) {
+    memoire_->heures[h] = blocsHeure(h, longitude_rad_);
+    memoire_->heureConnue[h] = true;
+  }
+  return memoire_->heures[h];
 }
 
-double BruitLiaison::ecart(int p) const
-{
-    if (p < 0 || p > 100)
-        return ecartProbabilite(p);
-    if (!memoire_->ecartConnu[p]) {
-        memoire_->ecarts[p] = ecartProbabilite(p);
-        memoire_->ecartConnu[p] = true;
-    }
-    return memoire_->ecarts[p];
+double BruitLiaison::ecart(int p) const {
+  if (p < 0 || p > 100) return ecartProbabilite(p);
+  if (!memoire_->ecartConnu[p]) {
+    memoire_->ecarts[p] = ecartProbabilite(p);
+    memoire_->ecartConnu[p] = true;
+  }
+  return memoire_->ecarts[p];
 }
 
-double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const
-{
-    Frequence& f = frequence(f_mhz);
-    const BlocsHeure b = heure(h);
-    const double fa1 = bloc(f, b.i1, probabilite);
-    const double fa2 = bloc(f, b.i2, probabilite);
-    const double fa_db = fa1 + (fa2 - fa1) * (b.t - b.t0) / 4.0;
-    return bruitTotal(f.puissanceFm, f.puissanceFg, fa_db, largeurLog_db_, f.lf);
+double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
+  Frequence& f = frequence(f_mhz);
+  const BlocsHeure b = heure(h);
+  const double fa1 = bloc(f, b.i1, probabilite);
+  const double fa2 = bloc(f, b.i2, probabilite);
+  const double fa_db = fa1 + (fa2 - fa1) * (b.t - b.t0) / 4.0;
+  return bruitTotal(f.puissanceFm, f.puissanceFg, fa_db, largeurLog_db_, f.lf);
 }
 
 }  // namespace kernel

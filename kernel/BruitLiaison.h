@@ -15,33 +15,33 @@ namespace kernel {
 struct parametresLiaison;
 
 class BruitLiaison {
-public:
-    BruitLiaison(char categorie, double longitude_rad, double largeurBande_hz, const BruitAtmospherique& bruit);
-    // The receiver, its noise category and the bandwidth of the link.
-    BruitLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit);
-    ~BruitLiaison();
+ public:
+  BruitLiaison(char categorie, double longitude_rad, double largeurBande_hz, const BruitAtmospherique& bruit);
+  // The receiver, its noise category and the bandwidth of the link.
+  BruitLiaison(const parametresLiaison& liaison, const BruitAtmospherique& bruit);
+  ~BruitLiaison();
 
-    BruitLiaison(const BruitLiaison&) = delete;
-    BruitLiaison& operator=(const BruitLiaison&) = delete;
+  BruitLiaison(const BruitLiaison&) = delete;
+  BruitLiaison& operator=(const BruitLiaison&) = delete;
 
-    // The noise at the receiver as a field strength, dB above 1 uV/m: bruitRecepteur's value.
-    double bruit(int probabilite, int heure, double f_mhz) const;
+  // The noise at the receiver as a field strength, dB above 1 uV/m: bruitRecepteur's value.
+  double bruit(int probabilite, int heure, double f_mhz) const;
 
-    const BruitAtmospherique& atmospherique() const { return bruit_; }
+  const BruitAtmospherique& atmospherique() const { return bruit_; }
 
-private:
-    struct Frequence;
-    struct Memoire;
-    Frequence& frequence(double f_mhz) const;
-    double bloc(Frequence& f, int b, int probabilite) const;
-    BlocsHeure heure(int heure) const;
-    double ecart(int probabilite) const;
+ private:
+  struct Frequence;
+  struct Memoire;
+  Frequence& frequence(double f_mhz) const;
+  double bloc(Frequence& f, int b, int probabilite) const;
+  BlocsHeure heure(int heure) const;
+  double ecart(int probabilite) const;
 
-    char categorie_;
-    double longitude_rad_;
-    double largeurLog_db_;
-    const BruitAtmospherique& bruit_;
-    std::unique_ptr<Memoire> memoire_;
+  char categorie_;
+  double longitude_rad_;
+  double largeurLog_db_;
+  const BruitAtmospherique& bruit_;
+  std::unique_ptr<Memoire> memoire_;
 };
 
 }  // namespace kernel

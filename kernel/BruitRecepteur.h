@@ -7,9 +7,9 @@ namespace kernel {
 // Noise at the receiver for one frequency: man-made, galactic and the median
 // atmospheric noise of each time block, all in dB above kT0b.
 struct SourcesBruit {
-    double fm_db = 0.0;                   // man-made noise of the receiver's category
-    double fg_db = 0.0;                   // galactic noise
-    double fa_db[kNoiseBlocks] = {};      // median atmospheric noise per block
+  double fm_db = 0.0;               // man-made noise of the receiver's category
+  double fg_db = 0.0;               // galactic noise
+  double fa_db[kNoiseBlocks] = {};  // median atmospheric noise per block
 };
 
 // Man-made noise factor of category 'A' (business) to 'D' (quiet rural) at f MHz,
@@ -46,17 +46,17 @@ void bruitAtmospheriqueFrequence(int probability, double frequency_mhz, const do
 
 // Total noise at the receiver at one UT hour.
 struct BruitHoraire {
-    double fa_db = 0.0;      // atmospheric noise at the receiver's local time
-    double noise_db = 0.0;   // total noise as a field strength, dB above 1 uV/m
+  double fa_db = 0.0;     // atmospheric noise at the receiver's local time
+  double noise_db = 0.0;  // total noise as a field strength, dB above 1 uV/m
 };
 
 // Where a UT hour falls among the noise blocks at the receiver's longitude: the two blocks
 // whose centres surround the local time t, the earlier centre at t0.
 struct BlocsHeure {
-    int i1 = 0;
-    int i2 = 1;
-    double t = 0.0;
-    double t0 = 0.0;
+  int i1 = 0;
+  int i2 = 1;
+  double t = 0.0;
+  double t0 = 0.0;
 };
 BlocsHeure blocsHeure(int hour, double longitude_rad);
 
@@ -69,9 +69,8 @@ double bruitTotal(double puissanceFm, double puissanceFg, double fa_db, double l
 
 // Noise at UT hour 'hour' for a receiver at longitude_rad (east positive), at
 // f MHz in a bandwidth of bandwidth_hz, from Fm, Fg and the atmospheric noise by block.
-BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz,
-                                       double bandwidth_hz, double fm_db, double fg_db,
-                                       const double faAtProbability_db[kNoiseBlocks]);
+BruitHoraire bruitAtmospheriqueHoraire(int hour, double longitude_rad, double frequency_mhz, double bandwidth_hz,
+                                       double fm_db, double fg_db, const double faAtProbability_db[kNoiseBlocks]);
 
 // The whole chain at one frequency, probability and UT hour: the noise at the
 // receiver as a field strength, dB above 1 uV/m.

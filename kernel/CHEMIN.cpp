@@ -16,212 +16,191 @@
 namespace kernel {
 namespace {
 
-constexpr double kLossAnchor_db = 100.0;    // the loss whose frequency anchors the elevation line
+constexpr double kLossAnchor_db = 100.0;  // the loss whose frequency anchors the elevation line
 constexpr double kLowestElevation_deg = 0.5;
 constexpr int kDebugWriteError = 4202;
 
-double pathLoss(const ModeEtudie& mode, int k, int h, double f_mhz)
-{
-    const GeometrieMode& g = *mode.geometrie;
-    return perteMode(mode.absorption(k, h, f_mhz), g.termeA,
-                     mode.pertesSol ? mode.pertesSol(f_mhz) : pertesReflexionSol(g, f_mhz));
+double pathLoss(const ModeEtudie& mode, int k, int h, double f_mhz) {
+  const GeometrieMode& g = *mode.geometrie;
+  return perteMode(mode.absorption(k, h, f_mhz), g.termeA,
+                   mode.pertesSol ? mode.pertesSol(f_mhz) : pertesReflexionSol(g, f_mhz));
 }
 
-double receiverNoise(const parametresLiaison& liaison, const BruitLiaison& bruit, int k, int h, double f_mhz)
-{
-    return bruit.bruit(liaison.probabilites[k], h, f_mhz);
+double receiverNoise(const parametresLiaison& liaison, const BruitLiaison& bruit, int k, int h, double f_mhz) {
+  return bruit.bruit(liaison.probabilites[k], h, f_mhz);
 }
 
 template <typename Critere>
-double searchOneHour(const ModeEtudie& mode, int k, int h, double seuil_db, char methode, const Critere& critere)
-{
-    const double found = rechercheFrequence([&](double f) { return critere(k, h, f); }, seuil_db, methode);
-    // An F mode cannot get below the frequency the E layer screens off.
-    return std::max(found, mode.ecran_mhz[k][h]);
+double searchOneHour(const ModeEtudie& mode, int k, int h, double seuil_db, char methode, const Critere& critere) {
+  const double found = rechercheFrequence([&](double f) { return critere(k, h, f); }, seuil_db, methode);
+  // An F mode cannot get below the frequency the E layer screens off.
+  return std::max(found, mode.ecran_mhz[k][h]);
 }
 
 template <typename Critere>
 void searchEveryHour(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db, char methode,
-                     const Critere& critere, double frequence_mhz[kMaxProbabilities][kHours])
-{
-    for (int k = 0; k < liaison.nombreProbabilites; ++k) {
-        for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
-            frequence_mhz[k][h] = searchOneHour(mode, k, h, seuil_db, methode, critere);
-    }
+                     const Critere& critere, double frequence_mhz[kMaxProbabilities][kHours]) {
+  for (int k = 0; k < liaison.nombreProbabilites; ++k) {
+    for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
+      frequence_mhz[k][h] = searchOneHour(mode, k, h, seuil_db, methode, critere);
+  }
 }
 
 double signalBruit(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, int probabilite,
-                   double f_mhz, const BruitLiaison& bruit)
-{
-    return gainsModeSB(liaison, mode, k, h, f_mhz, bruit.bruit(probabilite, h, f_mhz)).signalBruit_db;
+                   double f_mhz, const BruitLiaison& bruit) {
+  return gainsModeSB(liaison, mode, k, h, f_mhz, bruit.bruit(probabilite, h, f_mhz)).signalBruit_db;
 }
 
 // Elevations of the mode's first hop at the high (e_a) and low (e_b) end of its band.
 struct ElevationsSaut {
-    double ea_deg;
-    double eb_deg;
+  double ea_deg;
+  double eb_deg;
 };
 
-ElevationsSaut hopElevations(const ModeEtudie& mode, int h)
-{
-    const char couche = tableModes(mode.mode).couches[0];
-    const double range_km = porteeSaut(mode.geometrie->elevation_rad, couche);
-    if (couche == 'E' || couche == 'S')
-        return {tableDistance(range_km), tableDistance2(range_km)};
-    return {tableClasse(range_km, mode.m3000[h]), tableClasse2(range_km, mode.m3000[h])};
+ElevationsSaut hopElevations(const ModeEtudie& mode, int h) {
+  const char couche = tableModes(mode.mode).couches[0];
+  const double range_km = porteeSaut(mode.geometrie->elevation_rad, couche);
+  if (couche == 'E' || couche == 'S') return {tableDistance(range_km), tableDistance2(range_km)};
+  return {tableClasse(range_km, mode.m3000[h]), tableClasse2(range_km, mode.m3000[h])};
 }
 
-PorteesSaut hopRanges(double beta_rad)
-{
-    return {porteeSaut(beta_rad, 'E'), porteeSaut(beta_rad, 'S'), porteeSaut(beta_rad, 'F'), porteeSaut(beta_rad, 'M')};
+PorteesSaut hopRanges(double beta_rad) {
+  return {porteeSaut(beta_rad, 'E'), porteeSaut(beta_rad, 'S'), porteeSaut(beta_rad, 'F'), porteeSaut(beta_rad, 'M')};
 }
 
 void writeDebugLine(std::ostream& out, const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h,
-                    double f_mhz, double elevation_deg, const ValeursMode& v, double bruit_db, double delay_ms)
-{
-    char line[160];
-    std::snprintf(line, sizeof line, "%2d %-7.7s %2d:00 %3d %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.3f\r\n", mode.chemin,
-                  tableModes(mode.mode).nom, h, liaison.probabilites[k], f_mhz, elevation_deg, v.signalBruit_db,
-                  v.perte_db, v.champ_db, bruit_db, delay_ms);
-    out << line;
-    if (!out)
-        erreur("CHEMIN", kDebugWriteError, "erreur ecriture : " + liaison.fichierDebug);
+                    double f_mhz, double elevation_deg, const ValeursMode& v, double bruit_db, double delay_ms) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%2d %-7.7s %2d:00 %3d %6.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.3f\r\n", mode.chemin,
+                tableModes(mode.mode).nom, h, liaison.probabilites[k], f_mhz, elevation_deg, v.signalBruit_db,
+                v.perte_db, v.champ_db, bruit_db, delay_ms);
+  out << line;
+  if (!out) erreur("CHEMIN", kDebugWriteError, "erreur ecriture : " + liaison.fichierDebug);
 }
 
 }  // namespace
 
-bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h)
-{
-    return resultats.mode[i][k][h].str() == "       ";
+bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h) {
+  return resultats.mode[i][k][h].str() == "       ";
 }
 
 ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
-                        double bruit_db)
-{
-    ValeursMode v;
-    v.perte_db = pathLoss(mode, k, h, f_mhz);
-    v.champ_db = champMode(liaison.emetteur.puissance_kw, mode.gainEmission(f_mhz), mode.gainReception(f_mhz), v.perte_db);
-    v.signalBruit_db = v.champ_db - bruit_db;
-    return v;
+                        double bruit_db) {
+  ValeursMode v;
+  v.perte_db = pathLoss(mode, k, h, f_mhz);
+  v.champ_db =
+      champMode(liaison.emetteur.puissance_kw, mode.gainEmission(f_mhz), mode.gainReception(f_mhz), v.perte_db);
+  v.signalBruit_db = v.champ_db - bruit_db;
+  return v;
 }
 
 ValeursMode valeursBande(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
-                         double bruit_db)
-{
-    ValeursMode v = gainsModeSB(liaison, mode, k, h, f_mhz, bruit_db);
-    const double muf[kNombreDecilesMuf] = {mode.mufDecile_mhz[0][h], mode.mufDecile_mhz[1][h],
-                                           mode.mufDecile_mhz[2][h]};
-    const double approche_db = perteApprocheMuf_db(f_mhz, muf);
-    v.perte_db += approche_db;
-    v.champ_db -= approche_db;
-    v.signalBruit_db -= approche_db;
-    return v;
+                         double bruit_db) {
+  ValeursMode v = gainsModeSB(liaison, mode, k, h, f_mhz, bruit_db);
+  const double muf[kNombreDecilesMuf] = {mode.mufDecile_mhz[0][h], mode.mufDecile_mhz[1][h], mode.mufDecile_mhz[2][h]};
+  const double approche_db = perteApprocheMuf_db(f_mhz, muf);
+  v.perte_db += approche_db;
+  v.champ_db -= approche_db;
+  v.signalBruit_db -= approche_db;
+  return v;
 }
 
 void rechercheFrequenceChamp(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
-                             double frequence_mhz[kMaxProbabilities][kHours])
-{
-    searchEveryHour(liaison, mode, seuil_db, 'A',
-                    [&](int k, int h, double f) { return pathLoss(mode, k, h, f); }, frequence_mhz);
+                             double frequence_mhz[kMaxProbabilities][kHours]) {
+  searchEveryHour(
+      liaison, mode, seuil_db, 'A', [&](int k, int h, double f) { return pathLoss(mode, k, h, f); }, frequence_mhz);
 }
 
 void rechercheFrequenceSB(const parametresLiaison& liaison, const ModeEtudie& mode, double seuil_db,
-                          const BruitLiaison& bruit, double frequence_mhz[kMaxProbabilities][kHours])
-{
-    searchEveryHour(
-        liaison, mode, seuil_db, 'S',
-        [&](int k, int h, double f) { return signalBruit(liaison, mode, k, h, liaison.probabilites[k], f, bruit); },
-        frequence_mhz);
+                          const BruitLiaison& bruit, double frequence_mhz[kMaxProbabilities][kHours]) {
+  searchEveryHour(
+      liaison, mode, seuil_db, 'S',
+      [&](int k, int h, double f) { return signalBruit(liaison, mode, k, h, liaison.probabilites[k], f, bruit); },
+      frequence_mhz);
 }
 
 double lufModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, int probabilite,
-                 double seuil_db, const BruitLiaison& bruit)
-{
-    return searchOneHour(mode, k, h, seuil_db, 'S', [&](int kk, int hh, double f) {
-        return signalBruit(liaison, mode, kk, hh, probabilite, f, bruit);
-    });
+                 double seuil_db, const BruitLiaison& bruit) {
+  return searchOneHour(mode, k, h, seuil_db, 'S', [&](int kk, int hh, double f) {
+    return signalBruit(liaison, mode, kk, hh, probabilite, f, bruit);
+  });
 }
 
-double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz, double ea_deg, double eb_deg)
-{
-    // The elevation rises along a straight line from e_b where the loss is 100 dB to
-    // e_a at the MUF. When the 100-dB frequency lies at or above the MUF the whole band
-    // takes e_a (the line would have no length); when it lies below the LUF the same
-    // line still holds over the band.
-    double e_deg = ea_deg;
-    if (frequence100_mhz < muf_mhz)
-        e_deg = (f_mhz - frequence100_mhz) * (ea_deg - eb_deg) / (muf_mhz - frequence100_mhz) + eb_deg;
-    return std::max(e_deg, kLowestElevation_deg);
+double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz, double ea_deg, double eb_deg) {
+  // The elevation rises along a straight line from e_b where the loss is 100 dB to
+  // e_a at the MUF. When the 100-dB frequency lies at or above the MUF the whole band
+  // takes e_a (the line would have no length); when it lies below the LUF the same
+  // line still holds over the band.
+  double e_deg = ea_deg;
+  if (frequence100_mhz < muf_mhz)
+    e_deg = (f_mhz - frequence100_mhz) * (ea_deg - eb_deg) / (muf_mhz - frequence100_mhz) + eb_deg;
+  return std::max(e_deg, kLowestElevation_deg);
 }
 
-void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode,
-            EtatEtude& etat, resultatsHoraires& resultats, std::ostream* debug)
-{
-    double luf[kMaxProbabilities][kHours] = {};
-    double frequence100[kMaxProbabilities][kHours] = {};
-    if (liaison.methode == 'A')
-        rechercheFrequenceChamp(liaison, mode, liaison.seuil, luf);
-    else
-        rechercheFrequenceSB(liaison, mode, liaison.seuil, bruit, luf);
-    rechercheFrequenceChamp(liaison, mode, kLossAnchor_db, frequence100);
+void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode, EtatEtude& etat,
+            resultatsHoraires& resultats, std::ostream* debug) {
+  double luf[kMaxProbabilities][kHours] = {};
+  double frequence100[kMaxProbabilities][kHours] = {};
+  if (liaison.methode == 'A')
+    rechercheFrequenceChamp(liaison, mode, liaison.seuil, luf);
+  else
+    rechercheFrequenceSB(liaison, mode, liaison.seuil, bruit, luf);
+  rechercheFrequenceChamp(liaison, mode, kLossAnchor_db, frequence100);
 
-    const std::string nom = tableModes(mode.mode).nom;
-    const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
-    const int n = liaison.nombreFrequences;
-    CoucheSaut couches[kMaxPointsReflexion];
-    MemoReflexion memo;
+  const std::string nom = tableModes(mode.mode).nom;
+  const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
+  const int n = liaison.nombreFrequences;
+  CoucheSaut couches[kMaxPointsReflexion];
+  MemoReflexion memo;
 
-    for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
-        const ElevationsSaut e = hopElevations(mode, h);
-        if (e.eb_deg < liaison.elevationMinLiaison_deg)
-            continue;
-        for (int k = 0; k < liaison.nombreProbabilites; ++k) {
-            const double muf = mode.muf_mhz[k][h];
-            const double lufMode = luf[k][h];
-            if (!(lufMode < muf)) {
-                if (etat.mufRepli_mhz[k][h] < muf) {
-                    etat.mufRepli_mhz[k][h] = muf;
-                    etat.lufRepli_mhz[k][h] = lufMode;
-                    etat.mufRepliMode[k][h].set(nom);
-                    etat.lufRepliMode[k][h].set(nom);
-                }
-                continue;
-            }
-            etat.ouvertureMode[k][h] = true;
-            mode.couchesSaut(k, h, couches);
-            for (int i = 0; i <= n; ++i) {
-                const double f = i < n ? liaison.frequences_mhz[i] : muf;
-                if (f < lufMode || f > muf)
-                    continue;
-                const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
-                const ValeursMode v = valeursBande(liaison, mode, k, h, f, bruit_db);
-                const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
-                const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
-                if (debug)
-                    writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
-                // The first mode at a frequency is the best so far whatever its ratio
-                // (required ratios go down to -12 dB); after that only a strictly
-                // better ratio replaces it, so of equal modes the first evaluated stays.
-                if (aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h]) {
-                    resultats.mode[i][k][h].set(nom);
-                    resultats.elevation_deg[i][k][h] = elevation;
-                    resultats.signalBruit_db[i][k][h] = v.signalBruit_db;
-                    resultats.perte_db[i][k][h] = v.perte_db;
-                    resultats.tempsGroupe_ms[i][k][h] = delay_ms;
-                }
-            }
-            if (resultats.muf_mhz[k][h] < muf) {
-                resultats.muf_mhz[k][h] = muf;
-                resultats.mufMode[k][h].set(nom);
-                resultats.mufElevation_deg[k][h] = e.ea_deg;
-            }
-            if (lufMode < resultats.luf_mhz[k][h]) {
-                resultats.luf_mhz[k][h] = lufMode;
-                resultats.lufMode[k][h].set(nom);
-                resultats.lufElevation_deg[k][h] = e.eb_deg;
-            }
+  for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
+    const ElevationsSaut e = hopElevations(mode, h);
+    if (e.eb_deg < liaison.elevationMinLiaison_deg) continue;
+    for (int k = 0; k < liaison.nombreProbabilites; ++k) {
+      const double muf = mode.muf_mhz[k][h];
+      const double lufMode = luf[k][h];
+      if (!(lufMode < muf)) {
+        if (etat.mufRepli_mhz[k][h] < muf) {
+          etat.mufRepli_mhz[k][h] = muf;
+          etat.lufRepli_mhz[k][h] = lufMode;
+          etat.mufRepliMode[k][h].set(nom);
+          etat.lufRepliMode[k][h].set(nom);
         }
+        continue;
+      }
+      etat.ouvertureMode[k][h] = true;
+      mode.couchesSaut(k, h, couches);
+      for (int i = 0; i <= n; ++i) {
+        const double f = i < n ? liaison.frequences_mhz[i] : muf;
+        if (f < lufMode || f > muf) continue;
+        const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
+        const ValeursMode v = valeursBande(liaison, mode, k, h, f, bruit_db);
+        const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
+        const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
+        if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
+        // The first mode at a frequency is the best so far whatever its ratio
+        // (required ratios go down to -12 dB); after that only a strictly
+        // better ratio replaces it, so of equal modes the first evaluated stays.
+        if (aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h]) {
+          resultats.mode[i][k][h].set(nom);
+          resultats.elevation_deg[i][k][h] = elevation;
+          resultats.signalBruit_db[i][k][h] = v.signalBruit_db;
+          resultats.perte_db[i][k][h] = v.perte_db;
+          resultats.tempsGroupe_ms[i][k][h] = delay_ms;
+        }
+      }
+      if (resultats.muf_mhz[k][h] < muf) {
+        resultats.muf_mhz[k][h] = muf;
+        resultats.mufMode[k][h].set(nom);
+        resultats.mufElevation_deg[k][h] = e.ea_deg;
+      }
+      if (lufMode < resultats.luf_mhz[k][h]) {
+        resultats.luf_mhz[k][h] = lufMode;
+        resultats.lufMode[k][h].set(nom);
+        resultats.lufElevation_deg[k][h] = e.eb_deg;
+      }
     }
+  }
 }
 
 }  // namespace kernel

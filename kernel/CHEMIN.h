@@ -16,31 +16,31 @@ namespace kernel {
 // One candidate mode of the path study with what its evaluation needs of the
 // ionosphere and the antennas. Probability slot k, hour h (UT).
 struct ModeEtudie {
-    int chemin = 0;                        // path number 1..25, for the debug lines
-    int mode = 0;                          // row of the mode table
-    const GeometrieMode* geometrie = nullptr;
-    double longueur_km = 0.0;              // path length the mode covers (short or long path)
-    double m3000[kHours] = {};             // M(3000)F2 of the hour: the class value of F hops' elevations
-    double muf_mhz[kMaxProbabilities][kHours] = {};   // the mode's MUF
-    double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // its MUF at 10, 50, 90 % (0: not known)
-    double ecran_mhz[kMaxProbabilities][kHours] = {}; // E-layer screening frequency (0: none)
-    // Absorption term X(f) of the mode.
-    std::function<double(int k, int h, double f_mhz)> absorption;
-    // Losses of the ground reflections at a frequency; pertesReflexionSol of the geometry
-    // when not given.
-    std::function<double(double f_mhz)> pertesSol;
-    // Antenna gains in dB at the mode's elevation (not yet floored).
-    std::function<double(double f_mhz)> gainEmission;
-    std::function<double(double f_mhz)> gainReception;
-    // The layers at the mode's reflection points (geometrie->nReflexion of them).
-    std::function<void(int k, int h, CoucheSaut* couches)> couchesSaut;
+  int chemin = 0;  // path number 1..25, for the debug lines
+  int mode = 0;    // row of the mode table
+  const GeometrieMode* geometrie = nullptr;
+  double longueur_km = 0.0;                              // path length the mode covers (short or long path)
+  double m3000[kHours] = {};                             // M(3000)F2 of the hour: the class value of F hops' elevations
+  double muf_mhz[kMaxProbabilities][kHours] = {};        // the mode's MUF
+  double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // its MUF at 10, 50, 90 % (0: not known)
+  double ecran_mhz[kMaxProbabilities][kHours] = {};      // E-layer screening frequency (0: none)
+  // Absorption term X(f) of the mode.
+  std::function<double(int k, int h, double f_mhz)> absorption;
+  // Losses of the ground reflections at a frequency; pertesReflexionSol of the geometry
+  // when not given.
+  std::function<double(double f_mhz)> pertesSol;
+  // Antenna gains in dB at the mode's elevation (not yet floored).
+  std::function<double(double f_mhz)> gainEmission;
+  std::function<double(double f_mhz)> gainReception;
+  // The layers at the mode's reflection points (geometrie->nReflexion of them).
+  std::function<void(int k, int h, CoucheSaut* couches)> couchesSaut;
 };
 
 // The value chain of a mode at one frequency.
 struct ValeursMode {
-    double perte_db = 0.0;        // propagation loss
-    double champ_db = 0.0;        // field strength, dB above 1 uV/m
-    double signalBruit_db = 0.0;  // field strength minus noise
+  double perte_db = 0.0;        // propagation loss
+  double champ_db = 0.0;        // field strength, dB above 1 uV/m
+  double signalBruit_db = 0.0;  // field strength minus noise
 };
 
 // Loss, field strength and signal-to-noise ratio of the mode at f_mhz with the noise bruit_db.
@@ -76,7 +76,7 @@ bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h);
 
 // Evaluates the mode and merges it into the link's results: MUF, LUF, the best mode
 // of every frequency, and the fallback MUF and LUF of hours where no mode opens.
-void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode,
-            EtatEtude& etat, resultatsHoraires& resultats, std::ostream* debug);
+void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode, EtatEtude& etat,
+            resultatsHoraires& resultats, std::ostream* debug);
 
 }  // namespace kernel

@@ -23,11 +23,11 @@ double distanceEffective(double distance_km);
 
 // Surface-impedance terms of the ground at one frequency.
 struct TermesSurface {
-    double lambda_m = 0.0;       // wavelength, m
-    double x = 0.0;              // 60 sigma lambda: conduction term of the complex permittivity
-    double b_rad = 0.0;          // phase term b of the impedance, radians
-    double k = 0.0;              // impedance magnitude K (dimensionless)
-    std::complex<double> q;      // K e^(j(3 pi / 4 - b))
+  double lambda_m = 0.0;   // wavelength, m
+  double x = 0.0;          // 60 sigma lambda: conduction term of the complex permittivity
+  double b_rad = 0.0;      // phase term b of the impedance, radians
+  double k = 0.0;          // impedance magnitude K (dimensionless)
+  std::complex<double> q;  // K e^(j(3 pi / 4 - b))
 };
 
 //   permittivite     relative permittivity of the ground
@@ -39,12 +39,12 @@ TermesSurface termesSurface(double permittivite, double conductivite_sm, double 
 // where neither root expansion holds, and the losses there; the loss inside the band is the
 // straight line in frequency between them.
 struct PointsReference {
-    bool faTrouvee = false;  // K falls through 0.65 between 1 and 40 MHz
-    bool fbTrouvee = false;  // K falls through 0.5 between 1 and 40 MHz
-    double fa_mhz = 0.0;     // frequency just below the K = 0.65 crossing, MHz
-    double fb_mhz = 0.0;     // frequency just above the K = 0.5 crossing, MHz
-    double la_db = 0.0;      // loss at fa over the link's distance, dB
-    double lb_db = 0.0;      // loss at fb over the link's distance, dB
+  bool faTrouvee = false;  // K falls through 0.65 between 1 and 40 MHz
+  bool fbTrouvee = false;  // K falls through 0.5 between 1 and 40 MHz
+  double fa_mhz = 0.0;     // frequency just below the K = 0.65 crossing, MHz
+  double fb_mhz = 0.0;     // frequency just above the K = 0.5 crossing, MHz
+  double la_db = 0.0;      // loss at fa over the link's distance, dB
+  double lb_db = 0.0;      // loss at fb over the link's distance, dB
 };
 
 // fa and fb only (their losses left 0), from K at 2, 3, ... 40 MHz with K taken as 10 at 1 MHz.
@@ -68,7 +68,7 @@ double ondeSolDistance(const TermesSurface& surface, double d_km, double frequen
 // each applies, never below 0 dB and never NaN.
 //   distance_km  path length along the ground, km
 //   reference    the link's reference points (from pointsReference)
-double champOndeSol(double permittivite, double conductivite_sm, double distance_km,
-                    double frequence_mhz, const PointsReference& reference);
+double champOndeSol(double permittivite, double conductivite_sm, double distance_km, double frequence_mhz,
+                    const PointsReference& reference);
 
 }  // namespace kernel

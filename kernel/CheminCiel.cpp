@@ -11,62 +11,57 @@
 namespace kernel {
 
 CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km)
-    : iono_(std::make_unique<IonoMode>()), absorption_(std::make_unique<AbsorptionMode[]>(kHours))
-{
-    const parametresLiaison& liaison = etat.liaison;
-    ionoPointControle(etat, geometrie, *iono_);
+    : iono_(std::make_unique<IonoMode>()), absorption_(std::make_unique<AbsorptionMode[]>(kHours)) {
+  const parametresLiaison& liaison = etat.liaison;
+  ionoPointControle(etat, geometrie, *iono_);
 
-    const ContexteAbsorption contexte{liaison.annee, liaison.mois, liaison.ir5, &etat.geomCor};
-    for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
-        absorption_[h] = absorptionMode(geometrie, contexte, h, liaison.nombreProbabilites, liaison.probabilites);
+  const ContexteAbsorption contexte{liaison.annee, liaison.mois, liaison.ir5, &etat.geomCor};
+  for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
+    absorption_[h] = absorptionMode(geometrie, contexte, h, liaison.nombreProbabilites, liaison.probabilites);
 
-    mode_.chemin = chemin;
-    mode_.mode = chemin;
-    mode_.geometrie = &geometrie;
-    mode_.longueur_km = longueur_km;
-    std::copy(&iono_->muf_mhz[0][0], &iono_->muf_mhz[0][0] + kMaxProbabilities * kHours, &mode_.muf_mhz[0][0]);
-    std::copy(&iono_->mufDecile_mhz[0][0], &iono_->mufDecile_mhz[0][0] + kNombreDecilesMuf * kHours,
-              &mode_.mufDecile_mhz[0][0]);
-    // The elevation of F hops is read by the M(3000)F2 of the mode's first F point.
-    for (int p = 0; p < iono_->nombrePoints; ++p) {
-        if (iono_->point[p].couche == 'F') {
-            std::copy(iono_->point[p].m3000, iono_->point[p].m3000 + kHours, mode_.m3000);
-            break;
-        }
+  mode_.chemin = chemin;
+  mode_.mode = chemin;
+  mode_.geometrie = &geometrie;
+  mode_.longueur_km = longueur_km;
+  std::copy(&iono_->muf_mhz[0][0], &iono_->muf_mhz[0][0] + kMaxProbabilities * kHours, &mode_.muf_mhz[0][0]);
+  std::copy(&iono_->mufDecile_mhz[0][0], &iono_->mufDecile_mhz[0][0] + kNombreDecilesMuf * kHours,
+            &mode_.mufDecile_mhz[0][0]);
+  // The elevation of F hops is read by the M(3000)F2 of the mode's first F point.
+  for (int p = 0; p < iono_->nombrePoints; ++p) {
+    if (iono_->point[p].couche == 'F') {
+      std::copy(iono_->point[p].m3000, iono_->point[p].m3000 + kHours, mode_.m3000);
+      break;
     }
-    frequenceEcran(geometrie, longueur_km, liaison.mois, liaison.ir5, liaison.nombreProbabilites,
-                   liaison.probabilites, liaison.premiereHeure, liaison.derniereHeure, mode_.ecran_mhz);
+  }
+  frequenceEcran(geometrie, longueur_km, liaison.mois, liaison.ir5, liaison.nombreProbabilites, liaison.probabilites,
+                 liaison.premiereHeure, liaison.derniereHeure, mode_.ecran_mhz);
 
-    const AbsorptionMode* absorption = absorption_.get();
-    mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
-    valeursParFrequence(etat, geometrie, chemin, mode_);
-    const IonoMode* iono = iono_.get();
-    mode_.couchesSaut = [iono](int k, int h, CoucheSaut* couches) {
-        for (int p = 0; p < iono->nombrePoints; ++p)
-            couches[p] = {iono->point[p].couche, iono->point[p].fc_mhz[k][h], iono->point[p].hauteurF_km[h]};
-    };
+  const AbsorptionMode* absorption = absorption_.get();
+  mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
+  valeursParFrequence(etat, geometrie, chemin, mode_);
+  const IonoMode* iono = iono_.get();
+  mode_.couchesSaut = [iono](int k, int h, CoucheSaut* couches) {
+    for (int p = 0; p < iono->nombrePoints; ++p)
+      couches[p] = {iono->point[p].couche, iono->point[p].fc_mhz[k][h], iono->point[p].hauteurF_km[h]};
+  };
 }
 
-void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode)
-{
-    const double elevation_deg = geometrie.elevation_rad / kDegToRad;
-    const descriptionAntenne* emission = &etat.antenneEmission;
-    const descriptionAntenne* reception = &etat.antenneReception;
-    mode.gainEmission = MemoFrequence::partage([emission, chemin, elevation_deg](double f) {
-        return gainAntenne(*emission, f, chemin, elevation_deg);
-    });
-    mode.gainReception = MemoFrequence::partage([reception, chemin, elevation_deg](double f) {
-        return gainAntenne(*reception, f, chemin, elevation_deg);
-    });
-    const GeometrieMode* g = &geometrie;
-    mode.pertesSol = MemoFrequence::partage([g](double f) { return pertesReflexionSol(*g, f); });
+void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode) {
+  const double elevation_deg = geometrie.elevation_rad / kDegToRad;
+  const descriptionAntenne* emission = &etat.antenneEmission;
+  const descriptionAntenne* reception = &etat.antenneReception;
+  mode.gainEmission = MemoFrequence::partage(
+      [emission, chemin, elevation_deg](double f) { return gainAntenne(*emission, f, chemin, elevation_deg); });
+  mode.gainReception = MemoFrequence::partage(
+      [reception, chemin, elevation_deg](double f) { return gainAntenne(*reception, f, chemin, elevation_deg); });
+  const GeometrieMode* g = &geometrie;
+  mode.pertesSol = MemoFrequence::partage([g](double f) { return pertesReflexionSol(*g, f); });
 }
 
 void CHEMIN(KernelState& etat, const BruitLiaison& bruit, const GeometrieMode& geometrie, int chemin,
-            double longueur_km, EtatEtude& etude)
-{
-    const CheminCiel path(etat, geometrie, chemin, longueur_km);
-    CHEMIN(etat.liaison, bruit, path.mode(), etude, etat.horaires, etat.debug);
+            double longueur_km, EtatEtude& etude) {
+  const CheminCiel path(etat, geometrie, chemin, longueur_km);
+  CHEMIN(etat.liaison, bruit, path.mode(), etude, etat.horaires, etat.debug);
 }
 
 }  // namespace kernel

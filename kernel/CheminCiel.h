@@ -14,23 +14,23 @@ struct KernelState;
 // reflection points, its absorption at every computed hour, the antenna gains
 // at its elevation and its E-layer screening, for the link's probabilities.
 class CheminCiel {
-public:
-    //   etat        the link (parameters, maps, antennas)
-    //   geometrie   the mode's control points on the (short or long) path
-    //   chemin      path number 1..25 = row of the mode table
-    //   longueur_km the path length the mode covers
-    CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km);
+ public:
+  //   etat        the link (parameters, maps, antennas)
+  //   geometrie   the mode's control points on the (short or long) path
+  //   chemin      path number 1..25 = row of the mode table
+  //   longueur_km the path length the mode covers
+  CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km);
 
-    CheminCiel(const CheminCiel&) = delete;
-    CheminCiel& operator=(const CheminCiel&) = delete;
+  CheminCiel(const CheminCiel&) = delete;
+  CheminCiel& operator=(const CheminCiel&) = delete;
 
-    const ModeEtudie& mode() const { return mode_; }
-    const IonoMode& ionosphere() const { return *iono_; }
+  const ModeEtudie& mode() const { return mode_; }
+  const IonoMode& ionosphere() const { return *iono_; }
 
-private:
-    std::unique_ptr<IonoMode> iono_;
-    std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour
-    ModeEtudie mode_;
+ private:
+  std::unique_ptr<IonoMode> iono_;
+  std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour
+  ModeEtudie mode_;
 };
 
 // The antenna gains of the link at the mode's elevation and the losses of its ground

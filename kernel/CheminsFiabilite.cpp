@@ -13,71 +13,71 @@ namespace kernel {
 namespace {
 
 constexpr double kCirconference_km = 40031.434;  // the reliability study's Earth circumference
-constexpr double kLongChemin_km = 16000.0;        // beyond, the long-path modes are studied
+constexpr double kLongChemin_km = 16000.0;       // beyond, the long-path modes are studied
 
 }  // namespace
 
 // One path: its geometry, and what the hour held gives before any probability.
 struct CheminsFiabilite::Chemin {
-    bool utilise = false;
-    double longueur_km = 0.0;
-    GeometrieMode geometrie;
-    ModeEtudie mode;                 // the mode as the LUF search reads it, slot 0
-    int heure = -1;                  // the hour of the medians below
-    IonoModeHeure iono;
-    AbsorptionMedianes absorption;
-    double ecran_mhz = -1.0;         // median screening frequency (negative: none)
-    AbsorptionMode absorptionProbabilite;  // at the probability being evaluated
+  bool utilise = false;
+  double longueur_km = 0.0;
+  GeometrieMode geometrie;
+  ModeEtudie mode;  // the mode as the LUF search reads it, slot 0
+  int heure = -1;   // the hour of the medians below
+  IonoModeHeure iono;
+  AbsorptionMedianes absorption;
+  double ecran_mhz = -1.0;               // median screening frequency (negative: none)
+  AbsorptionMode absorptionProbabilite;  // at the probability being evaluated
 };
 
 CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit)
     : etat_(etat), bruit_(bruit), chemins_(std::make_unique<Chemin[]>(kDernierModeEtudie + 1)) {
-    const parametresLiaison& l = etat.liaison;
-    const grilleTerre& terre = etat.terre;
-    const ClasseSolFn classe = [&terre](double lon, double lat) { return classeSol(lon, lat, terre); };
-    for (int chemin = 1; chemin <= kDernierModeEtudie; ++chemin) {
-        const bool long_ = chemin >= kPremierModeLong;
-        if (long_ && !(l.distance_km > kLongChemin_km)) continue;
-        const double longueur = long_ ? kCirconference_km - l.distance_km : l.distance_km;
-        if (!modeCandidat(chemin, longueur)) continue;
-        const double azimut = long_ ? l.azimutEmetteur_rad + kPi : l.azimutEmetteur_rad;
-        Chemin& c = chemins_[chemin];
-        listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe, c.geometrie);
-        c.longueur_km = longueur;
-        c.utilise = c.geometrie.elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
-        c.mode.chemin = chemin;
-        c.mode.mode = chemin;
-        c.mode.geometrie = &c.geometrie;
-        c.mode.longueur_km = longueur;
-        const AbsorptionMode* absorption = &c.absorptionProbabilite;
-        c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
-        valeursParFrequence(etat, c.geometrie, chemin, c.mode);
-    }
+  const parametresLiaison& l = etat.liaison;
+  const grilleTerre& terre = etat.terre;
+  const ClasseSolFn classe = [&terre](double lon, double lat) { return classeSol(lon, lat, terre); };
+  for (int chemin = 1; chemin <= kDernierModeEtudie; ++chemin) {
+    const bool long_ = chemin >= kPremierModeLong;
+    if (long_ && !(l.distance_km > kLongChemin_km)) continue;
+    const double longueur = long_ ? kCirconference_km - l.distance_km : l.distance_km;
+    if (!modeCandidat(chemin, longueur)) continue;
+    const double azimut = long_ ? l.azimutEmetteur_rad + kPi : l.azimutEmetteur_rad;
+    Chemin& c = chemins_[chemin];
+    listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe, c.geometrie);
+    c.longueur_km = longueur;
+    c.utilise = c.geometrie.elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
+    c.mode.chemin = chemin;
+    c.mode.mode = chemin;
+    c.mode.geometrie = &c.geometrie;
+    c.mode.longueur_km = longueur;
+    const AbsorptionMode* absorption = &c.absorptionProbabilite;
+    c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
+    valeursParFrequence(etat, c.geometrie, chemin, c.mode);
+  }
 }
 
 CheminsFiabilite::~CheminsFiabilite() = default;
 
 void CheminsFiabilite::prepareHeure(Chemin& c, int heure) {
-    const parametresLiaison& l = etat_.liaison;
-    ionoMedianes(etat_, c.geometrie, heure, c.iono);
-    const ContexteAbsorption contexte{l.annee, l.mois, l.ir5, &etat_.geomCor};
-    c.absorption = absorptionMedianes(c.geometrie, contexte, heure);
-    c.ecran_mhz = ecranMedian(c.geometrie, facteurEcranMode(c.geometrie, c.longueur_km), l.mois, l.ir5, heure);
-    c.heure = heure;
+  const parametresLiaison& l = etat_.liaison;
+  ionoMedianes(etat_, c.geometrie, heure, c.iono);
+  const ContexteAbsorption contexte{l.annee, l.mois, l.ir5, &etat_.geomCor};
+  c.absorption = absorptionMedianes(c.geometrie, contexte, heure);
+  c.ecran_mhz = ecranMedian(c.geometrie, facteurEcranMode(c.geometrie, c.longueur_km), l.mois, l.ir5, heure);
+  c.heure = heure;
 }
 
 bool CheminsFiabilite::bande(int chemin, int heure, int probabilite, BandeLiaison& bande) {
-    if (chemin < 1 || chemin > kDernierModeEtudie || !chemins_[chemin].utilise) return false;
-    if (heure < 0 || heure >= kHours) return false;
-    Chemin& c = chemins_[chemin];
-    if (c.heure != heure) prepareHeure(c, heure);
-    bande.muf_mhz = mufProbabilite(etat_, c.geometrie, c.iono, heure, probabilite);
-    c.absorptionProbabilite = absorptionProbabilites(c.absorption, 1, &probabilite);
-    double ecran[kMaxProbabilities];
-    ecranProbabilites(c.ecran_mhz, 1, &probabilite, ecran);
-    c.mode.ecran_mhz[0][heure] = ecran[0];
-    bande.luf_mhz = lufModeSB(etat_.liaison, c.mode, 0, heure, probabilite, etat_.liaison.seuil, bruit_);
-    return true;
+  if (chemin < 1 || chemin > kDernierModeEtudie || !chemins_[chemin].utilise) return false;
+  if (heure < 0 || heure >= kHours) return false;
+  Chemin& c = chemins_[chemin];
+  if (c.heure != heure) prepareHeure(c, heure);
+  bande.muf_mhz = mufProbabilite(etat_, c.geometrie, c.iono, heure, probabilite);
+  c.absorptionProbabilite = absorptionProbabilites(c.absorption, 1, &probabilite);
+  double ecran[kMaxProbabilities];
+  ecranProbabilites(c.ecran_mhz, 1, &probabilite, ecran);
+  c.mode.ecran_mhz[0][heure] = ecran[0];
+  bande.luf_mhz = lufModeSB(etat_.liaison, c.mode, 0, heure, probabilite, etat_.liaison.seuil, bruit_);
+  return true;
 }
 
 }  // namespace kernel

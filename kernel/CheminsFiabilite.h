@@ -16,28 +16,28 @@ namespace kernel {
 struct KernelState;
 
 class CheminsFiabilite {
-public:
-    // etat is the link (its parameters, maps and antennas); it is borrowed for the calls to
-    // bande, which evaluate one probability and hour at a time.
-    CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit);
-    ~CheminsFiabilite();
+ public:
+  // etat is the link (its parameters, maps and antennas); it is borrowed for the calls to
+  // bande, which evaluate one probability and hour at a time.
+  CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit);
+  ~CheminsFiabilite();
 
-    CheminsFiabilite(const CheminsFiabilite&) = delete;
-    CheminsFiabilite& operator=(const CheminsFiabilite&) = delete;
+  CheminsFiabilite(const CheminsFiabilite&) = delete;
+  CheminsFiabilite& operator=(const CheminsFiabilite&) = delete;
 
-    // Path 1..25 at an hour and a probability in percent: its mode MUF from the ionosphere
-    // and its LUF where its signal-to-noise ratio reaches the required one. False when the
-    // path is not used: elevation below the link's minimum, length outside its window, the
-    // long-path modes 24 and 25 on links of 16000 km and less.
-    bool bande(int chemin, int heure, int probabilite, BandeLiaison& bande);
+  // Path 1..25 at an hour and a probability in percent: its mode MUF from the ionosphere
+  // and its LUF where its signal-to-noise ratio reaches the required one. False when the
+  // path is not used: elevation below the link's minimum, length outside its window, the
+  // long-path modes 24 and 25 on links of 16000 km and less.
+  bool bande(int chemin, int heure, int probabilite, BandeLiaison& bande);
 
-private:
-    struct Chemin;
-    void prepareHeure(Chemin& c, int heure);
+ private:
+  struct Chemin;
+  void prepareHeure(Chemin& c, int heure);
 
-    KernelState& etat_;
-    const BruitLiaison& bruit_;
-    std::unique_ptr<Chemin[]> chemins_;
+  KernelState& etat_;
+  const BruitLiaison& bruit_;
+  std::unique_ptr<Chemin[]> chemins_;
 };
 
 }  // namespace kernel

@@ -7,8 +7,8 @@
 namespace kernel {
 
 struct CoordonneesGeomCor {
-    double latitude_deg;   // corrected geomagnetic latitude
-    double longitude_deg;  // corrected geomagnetic longitude, [0, 360)
+  double latitude_deg;   // corrected geomagnetic latitude
+  double longitude_deg;  // corrected geomagnetic longitude, [0, 360)
 };
 
 // Corrected geomagnetic coordinates of the geographic point (degrees, east
@@ -17,7 +17,6 @@ CoordonneesGeomCor coordonneesGeomCor(const grilleGeomCor& grille, double lat_de
 
 // Magnetic local time in whole hours at universal hour heure of the 15th of
 // the month, for a point of corrected longitude longitudeCorrigee_deg.
-int heureMagnetiqueLocale(const grilleGeomCor& grille, int annee, int mois, int heure,
-                          int longitudeCorrigee_deg);
+int heureMagnetiqueLocale(const grilleGeomCor& grille, int annee, int mois, int heure, int longitudeCorrigee_deg);
 
 }  // namespace kernel

@@ -36,17 +36,17 @@ namespace kernel {
 
 constexpr const char* kSystemTag = "w32 ";  // tag at the head of every data file
 constexpr int kTagBytes = 4;
-constexpr int kRsRecordBytes = 3844;        // "rs.bin" record: tag + 960 reals
+constexpr int kRsRecordBytes = 3844;  // "rs.bin" record: tag + 960 reals
 constexpr int kRsValuesPerRecord = 960;
 constexpr int kMonths = 12;
 
 // Dimensions of one kind of ".tsi" map file.
 struct UskDimensions {
-    int nA;  // rows (geographic functions)
-    int nB;  // columns (time-series coefficients)
-    int nC;  // leading values
-    int k;   // values per element: 3 quadratic in IR5, 2 linear between IR5 10 and 180, 1 constant
-    int blockSize() const { return nA * nB * k + nC; }  // values per month
+  int nA;  // rows (geographic functions)
+  int nB;  // columns (time-series coefficients)
+  int nC;  // leading values
+  int k;   // values per element: 3 quadratic in IR5, 2 linear between IR5 10 and 180, 1 constant
+  int blockSize() const { return nA * nB * k + nC; }  // values per month
 };
 
 constexpr UskDimensions kUskFoF2{76, 13, 10, 3};
@@ -70,11 +70,11 @@ bool readSequentialRecord(std::istream& in, std::size_t expectedBytes, std::stri
 bool readDirect(std::istream& in, std::uint64_t offset, std::size_t length, std::string& bytes);
 
 // Record bodies (without tag or framing), each of the size the layout gives.
-std::string encodeGeomCorRow(const grilleGeomCor& grid, int row);       // row 0..88: 144 reals
+std::string encodeGeomCorRow(const grilleGeomCor& grid, int row);  // row 0..88: 144 reals
 void decodeGeomCorRow(const std::string& bytes, grilleGeomCor& grid, int row);
-std::string encodeTerre(const grilleTerre& terre);                      // 420 reals
+std::string encodeTerre(const grilleTerre& terre);  // 420 reals
 void decodeTerre(const std::string& bytes, grilleTerre& terre);
-std::string encodeRs(const tableRS& table);                             // 960 reals
+std::string encodeRs(const tableRS& table);  // 960 reals
 void decodeRs(const std::string& bytes, tableRS& table);
 
 // The map value of element (i, j) for IR5 from its k stored values.
@@ -86,8 +86,7 @@ void decodeUskBlock(const std::string& bytes, const UskDimensions& dims, int ir5
 // false when the file cannot be written completely.
 bool writeGeomCorFile(const std::string& path, const grilleGeomCor& grid, const std::string& tag);
 bool writeTerreFile(const std::string& path, const grilleTerre& terre, const std::string& tag);
-bool writeRsFile(const std::string& path, const std::array<tableRS, kMonths>& months,
-                 const std::string& tag);
+bool writeRsFile(const std::string& path, const std::array<tableRS, kMonths>& months, const std::string& tag);
 // monthBlocks: 12 blocks of dims.blockSize() stored values each, in file order.
 bool writeUskFile(const std::string& path, const UskDimensions& dims,
                   const std::vector<std::vector<double>>& monthBlocks, const std::string& tag);

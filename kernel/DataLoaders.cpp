@@ -13,158 +13,158 @@ enum MapStatus { kOpenFailed = 0, kReadFailed = 1, kCloseFailed = 3, kWrongTag =
 
 // Closes a file and tells whether it went well.
 bool closeFile(std::ifstream& in) {
-    in.clear();
-    in.close();
-    return !in.fail();
+  in.clear();
+  in.close();
+  return !in.fail();
 }
 
 // Reads one ".tsi" map: tag at record 1, the month's block at record (mois-1) x S + 2.
-int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois,
-               int ir5, int base) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return base + kOpenFailed;
-    std::string tag;
-    if (!layout::readDirect(in, 0, kTagBytes, tag)) {
-        closeFile(in);
-        return base + kReadFailed;
-    }
-    if (tag != kSystemTag) {
-        closeFile(in);
-        return base + kWrongTag;
-    }
-    const std::uint64_t size = static_cast<std::uint64_t>(dims.blockSize());
-    const std::uint64_t first = static_cast<std::uint64_t>(mois - 1) * size + 1;  // 0-based record
-    std::string block;
-    if (mois < 1 || mois > kMonths || !layout::readDirect(in, first * 4, size * 4, block)) {
-        closeFile(in);
-        return base + kReadFailed;
-    }
-    layout::decodeUskBlock(block, dims, ir5, map);
-    return closeFile(in) ? 0 : base + kCloseFailed;
+int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois, int ir5, int base) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return base + kOpenFailed;
+  std::string tag;
+  if (!layout::readDirect(in, 0, kTagBytes, tag)) {
+    closeFile(in);
+    return base + kReadFailed;
+  }
+  if (tag != kSystemTag) {
+    closeFile(in);
+    return base + kWrongTag;
+  }
+  const std::uint64_t size = static_cast<std::uint64_t>(dims.blockSize());
+  const std::uint64_t first = static_cast<std::uint64_t>(mois - 1) * size + 1;  // 0-based record
+  std::string block;
+  if (mois < 1 || mois > kMonths || !layout::readDirect(in, first * 4, size * 4, block)) {
+    closeFile(in);
+    return base + kReadFailed;
+  }
+  layout::decodeUskBlock(block, dims, ir5, map);
+  return closeFile(in) ? 0 : base + kCloseFailed;
 }
 
 std::string mapMessage(int status, const std::string& path) {
-    switch (status % 10) {
-        case kOpenFailed: return "erreur ouverture : " + path;
-        case kReadFailed: return "erreur lecture : " + path;
-        case kCloseFailed: return "erreur fermeture : " + path;
-        case kWrongTag: return "fichier incorrect pour le systeme : " + path;
-        default: return "erreur inconnue : " + path;
-    }
+  switch (status % 10) {
+    case kOpenFailed:
+      return "erreur ouverture : " + path;
+    case kReadFailed:
+      return "erreur lecture : " + path;
+    case kCloseFailed:
+      return "erreur fermeture : " + path;
+    case kWrongTag:
+      return "fichier incorrect pour le systeme : " + path;
+    default:
+      return "erreur inconnue : " + path;
+  }
 }
 
 // Codes and messages of one sequential-file loader.
 struct SequentialCodes {
-    const char* routine;
-    int open, read, close, tag;
-    const char* tagText;
+  const char* routine;
+  int open, read, close, tag;
+  const char* tagText;
 };
 
-const SequentialCodes kGeomCorCodes{"loadcGeomCor", 3100, 3101, 3103, 3109,
-                                    "fichier incorrect pour le syst\xE8me : "};
-const SequentialCodes kTerreCodes{"loadTerre", 3900, 3901, 3903, 3009,
-                                  "fichier incorrect pour le systeme : "};
+const SequentialCodes kGeomCorCodes{"loadcGeomCor", 3100, 3101, 3103, 3109, "fichier incorrect pour le syst\xE8me : "};
+const SequentialCodes kTerreCodes{"loadTerre", 3900, 3901, 3903, 3009, "fichier incorrect pour le systeme : "};
 
 // Opens a sequential data file and checks its tag record.
 void openSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
-    in.open(path, std::ios::binary);
-    if (!in) erreur(c.routine, c.open, "erreur ouverture : " + path);
-    std::string tag;
-    if (!layout::readSequentialRecord(in, kTagBytes, tag)) erreur(c.routine, c.read, "erreur lecture : " + path);
-    if (tag != kSystemTag) erreur(c.routine, c.tag, c.tagText + path);
+  in.open(path, std::ios::binary);
+  if (!in) erreur(c.routine, c.open, "erreur ouverture : " + path);
+  std::string tag;
+  if (!layout::readSequentialRecord(in, kTagBytes, tag)) erreur(c.routine, c.read, "erreur lecture : " + path);
+  if (tag != kSystemTag) erreur(c.routine, c.tag, c.tagText + path);
 }
 
-std::string readRecord(std::ifstream& in, std::size_t bytes, const std::string& path,
-                       const SequentialCodes& c) {
-    std::string record;
-    if (!layout::readSequentialRecord(in, bytes, record)) erreur(c.routine, c.read, "erreur lecture : " + path);
-    return record;
+std::string readRecord(std::ifstream& in, std::size_t bytes, const std::string& path, const SequentialCodes& c) {
+  std::string record;
+  if (!layout::readSequentialRecord(in, bytes, record)) erreur(c.routine, c.read, "erreur lecture : " + path);
+  return record;
 }
 
 void closeSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
-    if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + path);
+  if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + path);
 }
 
 }  // namespace
 
 int getUskFoF2(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois, int ir5) {
-    return readUskMap(map, dims, path, mois, ir5, 2000);
+  return readUskMap(map, dims, path, mois, ir5, 2000);
 }
 
 int getUskHpF(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois, int ir5) {
-    return readUskMap(map, dims, path, mois, ir5, 2200);
+  return readUskMap(map, dims, path, mois, ir5, 2200);
 }
 
 int getUskES(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois) {
-    int status = readUskMap(map, dims, path, mois, 0, 2300);
-    if (status == 2300 + kWrongTag) erreur("getUskES<bad file for OS>", status, path);
-    return status;
+  int status = readUskMap(map, dims, path, mois, 0, 2300);
+  if (status == 2300 + kWrongTag) erreur("getUskES<bad file for OS>", status, path);
+  return status;
 }
 
 void loadcGeomCor(const std::string& repertoireDonnees, grilleGeomCor& grid) {
-    const std::string path = concatChemin(repertoireDonnees, "cGeomCor.bin");
-    std::ifstream in;
-    openSequential(in, path, kGeomCorCodes);
-    for (int row = 0; row < kGeomCorRows; ++row)
-        layout::decodeGeomCorRow(readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes), grid, row);
-    closeSequential(in, path, kGeomCorCodes);
+  const std::string path = concatChemin(repertoireDonnees, "cGeomCor.bin");
+  std::ifstream in;
+  openSequential(in, path, kGeomCorCodes);
+  for (int row = 0; row < kGeomCorRows; ++row)
+    layout::decodeGeomCorRow(readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes), grid, row);
+  closeSequential(in, path, kGeomCorCodes);
 }
 
 void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
-    const std::string path = concatChemin(repertoireDonnees, "Terre.bin");
-    std::ifstream in;
-    openSequential(in, path, kTerreCodes);
-    layout::decodeTerre(readRecord(in, 8 * kTerreLatitudeTerms * kTerreLongitudeTerms, path, kTerreCodes),
-                        terre);
-    closeSequential(in, path, kTerreCodes);
+  const std::string path = concatChemin(repertoireDonnees, "Terre.bin");
+  std::ifstream in;
+  openSequential(in, path, kTerreCodes);
+  layout::decodeTerre(readRecord(in, 8 * kTerreLatitudeTerms * kTerreLongitudeTerms, path, kTerreCodes), terre);
+  closeSequential(in, path, kTerreCodes);
 }
 
 void loadRS(const std::string& repertoireDonnees, int mois, tableRS& table) {
-    const std::string path = concatChemin(repertoireDonnees, "rs.bin");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) erreur("loadRS", 3500, "ouverture impossible : " + path);
-    std::string record;
-    if (mois < 1 || mois > kMonths ||
-        !layout::readDirect(in, static_cast<std::uint64_t>(mois - 1) * kRsRecordBytes, kRsRecordBytes, record))
-        erreur("loadRS", 3501, "erreur lecture : " + path);
-    if (record.compare(0, kTagBytes, kSystemTag) != 0)
-        erreur("loadRS", 3509, "fichier incorrect pour le systeme : " + path);
-    layout::decodeRs(record.substr(kTagBytes), table);
-    table.mois = mois;
-    if (!closeFile(in)) erreur("loadRS", 3503, "erreur fermeture : " + path);
+  const std::string path = concatChemin(repertoireDonnees, "rs.bin");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) erreur("loadRS", 3500, "ouverture impossible : " + path);
+  std::string record;
+  if (mois < 1 || mois > kMonths ||
+      !layout::readDirect(in, static_cast<std::uint64_t>(mois - 1) * kRsRecordBytes, kRsRecordBytes, record))
+    erreur("loadRS", 3501, "erreur lecture : " + path);
+  if (record.compare(0, kTagBytes, kSystemTag) != 0)
+    erreur("loadRS", 3509, "fichier incorrect pour le systeme : " + path);
+  layout::decodeRs(record.substr(kTagBytes), table);
+  table.mois = mois;
+  if (!closeFile(in)) erreur("loadRS", 3503, "erreur fermeture : " + path);
 }
 
 void loadUsk(const std::string& repertoireDonnees, int mois, int ir5, cartesUsk& maps) {
-    const bool high = ir5 >= 95;
-    struct Step {
-        const char* file;
-        carteUsk* map;
-        const UskDimensions* dims;
-        int reader;  // 0 foF2/M3, 1 hpF, 2 sporadic E
-        int offset;  // added to the reader's status
-    };
-    const Step steps[] = {
-        {"uskfoF2.tsi", &maps.foF2, &kUskFoF2, 0, 0},
-        {"uskM3.tsi", &maps.m3000, &kUskM3, 0, 100},
-        {"uskhpF.tsi", &maps.hpF, &kUskHpF, 1, 0},
-        {high ? "uskEs10s.tsi" : "uskEs10i.tsi", &maps.es10, &kUskEs1090, 2, high ? 300 : 0},
-        {high ? "uskEs50s.tsi" : "uskEs50i.tsi", &maps.es50, &kUskEs50, 2, high ? 400 : 100},
-        {high ? "uskEs90s.tsi" : "uskEs90i.tsi", &maps.es90, &kUskEs1090, 2, high ? 500 : 200},
-    };
-    maps.mois = 0;
-    maps.ir5 = -1;
-    for (const Step& s : steps) {
-        const std::string path = concatChemin(repertoireDonnees, s.file);
-        int status = s.reader == 0   ? getUskFoF2(*s.map, *s.dims, path, mois, ir5)
-                     : s.reader == 1 ? getUskHpF(*s.map, *s.dims, path, mois, ir5)
-                                     : getUskES(*s.map, *s.dims, path, mois);
-        if (status != 0) {
-            status += s.offset;
-            erreur("loadUsk", status, mapMessage(status, path));
-        }
+  const bool high = ir5 >= 95;
+  struct Step {
+    const char* file;
+    carteUsk* map;
+    const UskDimensions* dims;
+    int reader;  // 0 foF2/M3, 1 hpF, 2 sporadic E
+    int offset;  // added to the reader's status
+  };
+  const Step steps[] = {
+      {"uskfoF2.tsi", &maps.foF2, &kUskFoF2, 0, 0},
+      {"uskM3.tsi", &maps.m3000, &kUskM3, 0, 100},
+      {"uskhpF.tsi", &maps.hpF, &kUskHpF, 1, 0},
+      {high ? "uskEs10s.tsi" : "uskEs10i.tsi", &maps.es10, &kUskEs1090, 2, high ? 300 : 0},
+      {high ? "uskEs50s.tsi" : "uskEs50i.tsi", &maps.es50, &kUskEs50, 2, high ? 400 : 100},
+      {high ? "uskEs90s.tsi" : "uskEs90i.tsi", &maps.es90, &kUskEs1090, 2, high ? 500 : 200},
+  };
+  maps.mois = 0;
+  maps.ir5 = -1;
+  for (const Step& s : steps) {
+    const std::string path = concatChemin(repertoireDonnees, s.file);
+    int status = s.reader == 0   ? getUskFoF2(*s.map, *s.dims, path, mois, ir5)
+                 : s.reader == 1 ? getUskHpF(*s.map, *s.dims, path, mois, ir5)
+                                 : getUskES(*s.map, *s.dims, path, mois);
+    if (status != 0) {
+      status += s.offset;
+      erreur("loadUsk", status, mapMessage(status, path));
     }
-    maps.mois = mois;
-    maps.ir5 = ir5;
+  }
+  maps.mois = mois;
+  maps.ir5 = ir5;
 }
 
 }  // namespace kernel

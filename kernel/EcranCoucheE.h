@@ -23,8 +23,8 @@ double facteurEcranMode(const GeometrieMode& geometrie, double longueur_km);
 // The screening frequency at each of the probabilities from ecranMedian.
 void ecranProbabilites(double median, int nombre, const int* probabilites, double* valeurs);
 
-void frequenceEcran(const GeometrieMode& geometrie, double longueur_km, int mois, int ir5,
-                    int nombre, const int* probabilites, int premiereHeure, int derniereHeure,
+void frequenceEcran(const GeometrieMode& geometrie, double longueur_km, int mois, int ir5, int nombre,
+                    const int* probabilites, int premiereHeure, int derniereHeure,
                     double ecran_mhz[kMaxProbabilities][kHours]);
 
 }  // namespace kernel

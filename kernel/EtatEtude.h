@@ -9,12 +9,12 @@ namespace kernel {
 // Indices: frequency slot i (slot nombreFrequences is the extra one at each
 // mode's own MUF), probability slot k, hour h.
 struct EtatEtude {
-    bool ouvertureMode[kMaxProbabilities][kHours] = {};   // some mode was open (LUF below MUF)
-    double mufRepli_mhz[kMaxProbabilities][kHours] = {};  // fallback MUF when no mode opens
-    double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
-    ModeName mufRepliMode[kMaxProbabilities][kHours];
-    ModeName lufRepliMode[kMaxProbabilities][kHours];
-    double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
+  bool ouvertureMode[kMaxProbabilities][kHours] = {};   // some mode was open (LUF below MUF)
+  double mufRepli_mhz[kMaxProbabilities][kHours] = {};  // fallback MUF when no mode opens
+  double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
+  ModeName mufRepliMode[kMaxProbabilities][kHours];
+  ModeName lufRepliMode[kMaxProbabilities][kHours];
+  double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
 };
 
 }  // namespace kernel

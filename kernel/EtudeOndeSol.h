@@ -13,11 +13,11 @@ namespace kernel {
 
 // Values of the ground wave at one frequency.
 struct ValeursOndeSol {
-    double perte_db = 0.0;        // loss Lg
-    double champ_db = 0.0;        // field strength E, dB(uV/m)
-    double bruit_db = 0.0;        // noise N at the receiver, dB(uV/m)
-    double signalBruit_db = 0.0;  // E - N
-    double tempsGroupe_ms = 0.0;  // group delay, ms
+  double perte_db = 0.0;        // loss Lg
+  double champ_db = 0.0;        // field strength E, dB(uV/m)
+  double bruit_db = 0.0;        // noise N at the receiver, dB(uV/m)
+  double signalBruit_db = 0.0;  // E - N
+  double tempsGroupe_ms = 0.0;  // group delay, ms
 };
 
 // ondeSolSB: E = 10 log10(P) + 104.8 + Gt + Gr - Lg, each gain at least -30 dB; the delay is
@@ -27,20 +27,20 @@ struct ValeursOndeSol {
 //   gainEmission_db, gainReception_db  antenna gains at elevation 0
 //   bruit_db          noise at the receiver for this frequency, probability and hour
 //   distance_km       path length
-ValeursOndeSol ondeSolSB(double perte_db, double puissance_kw, double gainEmission_db,
-                         double gainReception_db, double bruit_db, double distance_km);
+ValeursOndeSol ondeSolSB(double perte_db, double puissance_kw, double gainEmission_db, double gainReception_db,
+                         double bruit_db, double distance_km);
 
 // What etudeOndeSol enters, for one probability and hour.
 struct EntreeOndeSol {
-    int type = 0;                 // 0: best mode of each frequency; 1: link MUF/LUF candidate
-    char methode = 'S';           // 'A' propagation loss, 'S' signal-to-noise
-    double seuil_db = 0.0;        // maximum loss ('A') or required signal-to-noise ratio ('S')
-    int heure = 0;                // hour, 0..23
-    int slotProbabilite = 0;      // probability slot, 0-based
-    int probabilite = 50;         // the probability in percent (debug line)
-    const double* frequences_mhz = nullptr;  // frequencies by slot (type 0: the link's, then the limit)
-    int nombreFrequences = 0;
-    double limite_mhz = 0.0;      // the ground-wave limit of this probability and hour
+  int type = 0;                            // 0: best mode of each frequency; 1: link MUF/LUF candidate
+  char methode = 'S';                      // 'A' propagation loss, 'S' signal-to-noise
+  double seuil_db = 0.0;                   // maximum loss ('A') or required signal-to-noise ratio ('S')
+  int heure = 0;                           // hour, 0..23
+  int slotProbabilite = 0;                 // probability slot, 0-based
+  int probabilite = 50;                    // the probability in percent (debug line)
+  const double* frequences_mhz = nullptr;  // frequencies by slot (type 0: the link's, then the limit)
+  int nombreFrequences = 0;
+  double limite_mhz = 0.0;  // the ground-wave limit of this probability and hour
 };
 
 // The ground wave's values at frequency slot i and frequency f.
@@ -51,7 +51,7 @@ using ValeursOndeSolFrequence = std::function<ValeursOndeSol(int slot, double fr
 // carries (a debug line per frequency when debug is given). Type 1 raises the link MUF to the
 // highest frequency, sets the LUF to 2 MHz and marks the hour open.
 // Returns the highest frequency accepted, or 0 when none.
-double etudeOndeSol(const EntreeOndeSol& entree, const ValeursOndeSolFrequence& valeurs,
-                    resultatsHoraires& resultats, EtatEtude& etat, std::ostream* debug = nullptr);
+double etudeOndeSol(const EntreeOndeSol& entree, const ValeursOndeSolFrequence& valeurs, resultatsHoraires& resultats,
+                    EtatEtude& etat, std::ostream* debug = nullptr);
 
 }  // namespace kernel

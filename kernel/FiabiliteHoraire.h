@@ -27,7 +27,7 @@ BandeLiaison fiabiliteHoraire(int heure, int probabilite, const parametresLiaiso
 
 // etudeFiabilite over explicit parts: progress lines to trace, reliability of every frequency
 // and hour to compute into resultats.fiabilite.
-void etudeFiabilite(const parametresLiaison& liaison, resultatsHoraires& resultats,
-                    TraceOutput& trace, const OndeSolLiaison* ondeSol, const BandeChemin& cheminCiel);
+void etudeFiabilite(const parametresLiaison& liaison, resultatsHoraires& resultats, TraceOutput& trace,
+                    const OndeSolLiaison* ondeSol, const BandeChemin& cheminCiel);
 
 }  // namespace kernel

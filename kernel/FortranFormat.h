@@ -6,11 +6,11 @@
 
 namespace kernel {
 
-std::string formatI(long value, int width);               // Iw
-std::string formatTruncated(double value, int width);      // Iw of a real truncated toward zero
-std::string formatI2_2(int value);                        // I2.2: two digits, leading zero
+std::string formatI(long value, int width);                  // Iw
+std::string formatTruncated(double value, int width);        // Iw of a real truncated toward zero
+std::string formatI2_2(int value);                           // I2.2: two digits, leading zero
 std::string formatF(double value, int width, int decimals);  // Fw.d, rounded
 std::string withoutTrailingBlanks(const std::string& text);
-std::string padRight(const std::string& text, int width);    // Aw: cut or blank padded
+std::string padRight(const std::string& text, int width);  // Aw: cut or blank padded
 
 }  // namespace kernel

@@ -22,7 +22,7 @@ using GridBracket = std::function<bool(double atLow, double atHigh)>;
 using GridWithoutBracket = std::function<double(const double values[kFrequencyGridPoints])>;
 
 // The frequency where criterion meets threshold_db.
-double searchFrequencyGrid(const GridCriterion& criterion, double threshold_db,
-                           const GridBracket& brackets, const GridWithoutBracket& withoutBracket);
+double searchFrequencyGrid(const GridCriterion& criterion, double threshold_db, const GridBracket& brackets,
+                           const GridWithoutBracket& withoutBracket);
 
 }  // namespace kernel

@@ -21,34 +21,34 @@ constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 bool openInputFile(std::ifstream& file, const std::string& name);
 
 class InputText {
-public:
-    InputText(std::istream& in, std::string name, std::size_t maxBytes = kMaxInputTextBytes)
-        : in_(in), name_(std::move(name)), bytesLeft_(maxBytes) {}
+ public:
+  InputText(std::istream& in, std::string name, std::size_t maxBytes = kMaxInputTextBytes)
+      : in_(in), name_(std::move(name)), bytesLeft_(maxBytes) {}
 
-    // Reads the next line; false at the end of the text, on a read error or once the text
-    // has gone past its size limit (the line number still advances).
-    bool next();
-    bool tooLong() const { return tooLong_; }
-    const std::string& line() const { return line_; }
-    int lineNumber() const { return lineNumber_; }   // number of the last line read, from 1
-    const std::string& name() const { return name_; }  // "stdin" or the file name
+  // Reads the next line; false at the end of the text, on a read error or once the text
+  // has gone past its size limit (the line number still advances).
+  bool next();
+  bool tooLong() const { return tooLong_; }
+  const std::string& line() const { return line_; }
+  int lineNumber() const { return lineNumber_; }     // number of the last line read, from 1
+  const std::string& name() const { return name_; }  // "stdin" or the file name
 
-    // Fields of the current line; columns from 1. Each returns false when the field is not
-    // a number in its layout.
-    bool integer(int column, int width, int& value) const;                  // Iw
-    bool real(int column, int width, int decimals, double& value) const;    // Fw.d
-    std::string text(int column, int width) const;                          // Aw, blank padded
-    std::string whole() const;                                              // A: up to 255 characters
+  // Fields of the current line; columns from 1. Each returns false when the field is not
+  // a number in its layout.
+  bool integer(int column, int width, int& value) const;                // Iw
+  bool real(int column, int width, int decimals, double& value) const;  // Fw.d
+  std::string text(int column, int width) const;                        // Aw, blank padded
+  std::string whole() const;                                            // A: up to 255 characters
 
-private:
-    bool readLine();  // true when any character was read
+ private:
+  bool readLine();  // true when any character was read
 
-    std::istream& in_;
-    std::string name_;
-    std::string line_;
-    int lineNumber_ = 0;
-    std::size_t bytesLeft_;
-    bool tooLong_ = false;
+  std::istream& in_;
+  std::string name_;
+  std::string line_;
+  int lineNumber_ = 0;
+  std::size_t bytesLeft_;
+  bool tooLong_ = false;
 };
 
 // Field parsers on a field's characters: blanks are ignored, an empty field reads 0; a real

@@ -16,94 +16,86 @@ constexpr int kOrdresLongitude = 9;  // longitude orders 0..8
 // harmonics. A damaged vector is bounded by the map's own size so no
 // function index leaves the coefficient array.
 struct IndexCarte {
-    int dernier[kOrdresLongitude];
-    int harmoniques;
+  int dernier[kOrdresLongitude];
+  int harmoniques;
 };
 
-IndexCarte lireIndex(const carteUsk& carte)
-{
-    IndexCarte index{};
-    int previous = -1;
-    for (int m = 0; m < kOrdresLongitude; ++m) {
-        int last = static_cast<int>(std::lround(carte.entete[m]));
-        last = std::clamp(last, previous, carte.nA - 1);
-        index.dernier[m] = last;
-        previous = last;
-    }
-    const int h = static_cast<int>(std::lround(carte.entete[kOrdresLongitude]));
-    index.harmoniques = std::clamp(h, 0, (carte.nB - 1) / 2);
-    return index;
+IndexCarte lireIndex(const carteUsk& carte) {
+  IndexCarte index{};
+  int previous = -1;
+  for (int m = 0; m < kOrdresLongitude; ++m) {
+    int last = static_cast<int>(std::lround(carte.entete[m]));
+    last = std::clamp(last, previous, carte.nA - 1);
+    index.dernier[m] = last;
+    previous = last;
+  }
+  const int h = static_cast<int>(std::lround(carte.entete[kOrdresLongitude]));
+  index.harmoniques = std::clamp(h, 0, (carte.nB - 1) / 2);
+  return index;
 }
 
 // cos jT and sin jT of the time harmonics, the same for every geographic function.
 struct Harmoniques {
-    int nombre;
-    double cosinus[kUskMaxColumns];
-    double sinus[kUskMaxColumns];
+  int nombre;
+  double cosinus[kUskMaxColumns];
+  double sinus[kUskMaxColumns];
 };
 
-Harmoniques harmoniques(int nombre, double t_rad)
-{
-    Harmoniques h{};
-    h.nombre = nombre;
-    for (int j = 1; j <= nombre; ++j) {
-        h.cosinus[j] = std::cos(j * t_rad);
-        h.sinus[j] = std::sin(j * t_rad);
-    }
-    return h;
+Harmoniques harmoniques(int nombre, double t_rad) {
+  Harmoniques h{};
+  h.nombre = nombre;
+  for (int j = 1; j <= nombre; ++j) {
+    h.cosinus[j] = std::cos(j * t_rad);
+    h.sinus[j] = std::sin(j * t_rad);
+  }
+  return h;
 }
 
 // U_k(T) = a0 + sum_j (a(2j-1) cos jT + a(2j) sin jT).
-double serieTemps(const double* a, const Harmoniques& h)
-{
-    double u = a[0];
-    for (int j = 1; j <= h.nombre; ++j)
-        u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
-    return u;
+double serieTemps(const double* a, const Harmoniques& h) {
+  double u = a[0];
+  for (int j = 1; j <= h.nombre; ++j) u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
+  return u;
 }
 
 }  // namespace
 
-double inclinaisonModifiee(double dip_rad, double lat_rad)
-{
-    const double c = std::max(std::cos(lat_rad), 1.0e-12);
-    return std::atan(dip_rad / std::sqrt(c));
+double inclinaisonModifiee(double dip_rad, double lat_rad) {
+  const double c = std::max(std::cos(lat_rad), 1.0e-12);
+  return std::atan(dip_rad / std::sqrt(c));
 }
 
-double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad,
-                    double heure)
-{
-    const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
-    if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns)
-        return 0.0;
-    const IndexCarte index = lireIndex(carte);
-    const Harmoniques t = harmoniques(index.harmoniques, (heure - 12.0) * 15.0 * kDegToRad);
-    const double s = std::sin(mu_rad);
-    const double cosLat = std::cos(lat_rad);
+double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure) {
+  const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
+  if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return 0.0;
+  const IndexCarte index = lireIndex(carte);
+  const Harmoniques t = harmoniques(index.harmoniques, (heure - 12.0) * 15.0 * kDegToRad);
+  const double s = std::sin(mu_rad);
+  const double cosLat = std::cos(lat_rad);
 
-    double total = 0.0;
-    int k = 0;
-    // Order 0: the powers of sin(mu).
-    double power = 1.0;
-    for (; k <= index.dernier[0] && k < nA; ++k) {
-        total += serieTemps(carte.valeur[k], t) * power;
-        power *= s;
+  double total = 0.0;
+  int k = 0;
+  // Order 0: the powers of sin(mu).
+  double power = 1.0;
+  for (; k <= index.dernier[0] && k < nA; ++k) {
+    total += serieTemps(carte.valeur[k], t) * power;
+    power *= s;
+  }
+  // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
+  double cosPower = 1.0;
+  for (int m = 1; m < kOrdresLongitude; ++m) {
+    cosPower *= cosLat;
+    const double cm = cosPower * std::cos(m * lon_rad);
+    const double sm = cosPower * std::sin(m * lon_rad);
+    power = 1.0;
+    while (k + 1 <= index.dernier[m] && k + 1 < nA) {
+      total += serieTemps(carte.valeur[k], t) * power * cm;
+      total += serieTemps(carte.valeur[k + 1], t) * power * sm;
+      power *= s;
+      k += 2;
     }
-    // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
-    double cosPower = 1.0;
-    for (int m = 1; m < kOrdresLongitude; ++m) {
-        cosPower *= cosLat;
-        const double cm = cosPower * std::cos(m * lon_rad);
-        const double sm = cosPower * std::sin(m * lon_rad);
-        power = 1.0;
-        while (k + 1 <= index.dernier[m] && k + 1 < nA) {
-            total += serieTemps(carte.valeur[k], t) * power * cm;
-            total += serieTemps(carte.valeur[k + 1], t) * power * sm;
-            power *= s;
-            k += 2;
-        }
-    }
-    return total;
+  }
+  return total;
 }
 
 }  // namespace kernel

@@ -8,8 +8,7 @@ namespace kernel {
 
 // Value of the map at east longitude lon_rad, latitude lat_rad and modified
 // dip angle mu_rad = atan(I / sqrt(cos lat)), at universal hour heure.
-double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad,
-                    double heure);
+double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure);
 
 // The modified dip angle of a point from its dip (radians).
 double inclinaisonModifiee(double dip_rad, double lat_rad);

@@ -23,19 +23,19 @@ namespace kernel {
 class TraceOutput;
 
 struct KernelState {
-    parametresLiaison liaison;           // the link being computed
-    resultatsHoraires horaires;          // hourly results of the link
-    resultatsMinutes minutes;            // smoothed MUF/LUF curves of the link
-    descriptionAntenne antenneEmission;  // transmitting antenna
-    descriptionAntenne antenneReception; // receiving antenna
-    tableRS rs;                          // decile ratios of the link's month
-    grilleGeomCor geomCor;               // corrected geomagnetic grid (loaded at start-up)
-    grilleTerre terre;                   // ground-class series (loaded at start-up)
-    cartesUsk usk;                       // ionospheric maps of the month and IR5
-    BruitAtmospherique bruit;            // the month's atmospheric noise at the receiver (path study)
-    std::string repertoireDonnees;       // data directory, "<kernel path>/data"
-    TraceOutput* trace = nullptr;        // progress lines (always set during a run)
-    std::ostream* debug = nullptr;       // debug lines of the path study (option "D" only)
+  parametresLiaison liaison;            // the link being computed
+  resultatsHoraires horaires;           // hourly results of the link
+  resultatsMinutes minutes;             // smoothed MUF/LUF curves of the link
+  descriptionAntenne antenneEmission;   // transmitting antenna
+  descriptionAntenne antenneReception;  // receiving antenna
+  tableRS rs;                           // decile ratios of the link's month
+  grilleGeomCor geomCor;                // corrected geomagnetic grid (loaded at start-up)
+  grilleTerre terre;                    // ground-class series (loaded at start-up)
+  cartesUsk usk;                        // ionospheric maps of the month and IR5
+  BruitAtmospherique bruit;             // the month's atmospheric noise at the receiver (path study)
+  std::string repertoireDonnees;        // data directory, "<kernel path>/data"
+  TraceOutput* trace = nullptr;         // progress lines (always set during a run)
+  std::ostream* debug = nullptr;        // debug lines of the path study (option "D" only)
 };
 
 }  // namespace kernel

@@ -12,9 +12,9 @@ using CritereOndeSol = std::function<double(double frequence_mhz)>;
 
 // Band of frequencies the ground wave carries.
 struct LimitesOndeSol {
-    double basse_mhz = 0.0;   // lower frequency: 2.0 when the band exists, else the limit itself
-    double limite_mhz = 0.0;  // ground-wave limit, MHz, or -1.0 when no frequency meets the criterion
-    bool bande() const { return basse_mhz < limite_mhz; }
+  double basse_mhz = 0.0;   // lower frequency: 2.0 when the band exists, else the limit itself
+  double limite_mhz = 0.0;  // ground-wave limit, MHz, or -1.0 when no frequency meets the criterion
+  bool bande() const { return basse_mhz < limite_mhz; }
 };
 
 // methode 'A' (the loss grows with frequency through seuil_db) or 'S' (the signal-to-noise

@@ -10,9 +10,9 @@ constexpr int kCases = 64;
 }  // namespace
 
 struct MemoFrequence::Case {
-    bool connue = false;
-    double f_mhz = 0.0;
-    double valeur = 0.0;
+  bool connue = false;
+  double f_mhz = 0.0;
+  double valeur = 0.0;
 };
 
 MemoFrequence::MemoFrequence(std::function<double(double f_mhz)> calcul)
@@ -20,21 +20,19 @@ MemoFrequence::MemoFrequence(std::function<double(double f_mhz)> calcul)
 
 MemoFrequence::~MemoFrequence() = default;
 
-double MemoFrequence::operator()(double f_mhz) const
-{
-    Case& c = cases_[caseMemo({f_mhz}, kCases)];
-    if (!c.connue || c.f_mhz != f_mhz) {
-        c.valeur = calcul_(f_mhz);
-        c.f_mhz = f_mhz;
-        c.connue = true;
-    }
-    return c.valeur;
+double MemoFrequence::operator()(double f_mhz) const {
+  Case& c = cases_[caseMemo({f_mhz}, kCases)];
+  if (!c.connue || c.f_mhz != f_mhz) {
+    c.valeur = calcul_(f_mhz);
+    c.f_mhz = f_mhz;
+    c.connue = true;
+  }
+  return c.valeur;
 }
 
-std::function<double(double)> MemoFrequence::partage(std::function<double(double f_mhz)> calcul)
-{
-    std::shared_ptr<const MemoFrequence> memo = std::make_shared<const MemoFrequence>(std::move(calcul));
-    return [memo](double f) { return (*memo)(f); };
+std::function<double(double)> MemoFrequence::partage(std::function<double(double f_mhz)> calcul) {
+  std::shared_ptr<const MemoFrequence> memo = std::make_shared<const MemoFrequence>(std::move(calcul));
+  return [memo](double f) { return (*memo)(f); };
 }
 
 }  // namespace kernel

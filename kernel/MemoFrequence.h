@@ -14,35 +14,34 @@ namespace kernel {
 
 // The slot of a memo of `cases` slots for a key of exact values (their bits hashed); inline,
 // as it runs at every look-up.
-inline std::size_t caseMemo(std::initializer_list<double> cle, std::size_t cases)
-{
-    std::uint64_t hache = 0;
-    for (double v : cle) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        hache = (hache ^ bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
-    }
-    return static_cast<std::size_t>(hache >> 40) % cases;
+inline std::size_t caseMemo(std::initializer_list<double> cle, std::size_t cases) {
+  std::uint64_t hache = 0;
+  for (double v : cle) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    hache = (hache ^ bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
+  }
+  return static_cast<std::size_t>(hache >> 40) % cases;
 }
 
 class MemoFrequence {
-public:
-    explicit MemoFrequence(std::function<double(double f_mhz)> calcul);
-    ~MemoFrequence();
+ public:
+  explicit MemoFrequence(std::function<double(double f_mhz)> calcul);
+  ~MemoFrequence();
 
-    MemoFrequence(const MemoFrequence&) = delete;
-    MemoFrequence& operator=(const MemoFrequence&) = delete;
+  MemoFrequence(const MemoFrequence&) = delete;
+  MemoFrequence& operator=(const MemoFrequence&) = delete;
 
-    // calcul(f), computed the first time f (to the last bit) is asked for.
-    double operator()(double f_mhz) const;
+  // calcul(f), computed the first time f (to the last bit) is asked for.
+  double operator()(double f_mhz) const;
 
-    // The same as a function that shares this memo.
-    static std::function<double(double)> partage(std::function<double(double f_mhz)> calcul);
+  // The same as a function that shares this memo.
+  static std::function<double(double)> partage(std::function<double(double f_mhz)> calcul);
 
-private:
-    struct Case;
-    std::function<double(double)> calcul_;
-    std::unique_ptr<Case[]> cases_;
+ private:
+  struct Case;
+  std::function<double(double)> calcul_;
+  std::unique_ptr<Case[]> cases_;
 };
 
 }  // namespace kernel

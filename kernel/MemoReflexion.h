@@ -10,21 +10,21 @@ namespace kernel {
 // sounded for its other frequencies (the search of a hop's highest frequency mostly
 // samples the same vertical frequencies whatever the frequency carried).
 class MemoReflexion {
-public:
-    MemoReflexion();
-    ~MemoReflexion();
-    MemoReflexion(const MemoReflexion&) = delete;
-    MemoReflexion& operator=(const MemoReflexion&) = delete;
+ public:
+  MemoReflexion();
+  ~MemoReflexion();
+  MemoReflexion(const MemoReflexion&) = delete;
+  MemoReflexion& operator=(const MemoReflexion&) = delete;
 
-    struct Cle {
-        double fv_mhz, fc_mhz, h0_km, ym_km, theta_rad;
-    };
-    // The entry for the key: true when it holds the key's values already.
-    bool trouve(const Cle& cle, ValeursReflexion*& valeurs);
+  struct Cle {
+    double fv_mhz, fc_mhz, h0_km, ym_km, theta_rad;
+  };
+  // The entry for the key: true when it holds the key's values already.
+  bool trouve(const Cle& cle, ValeursReflexion*& valeurs);
 
-private:
-    struct Case;
-    std::unique_ptr<Case[]> cases_;
+ private:
+  struct Case;
+  std::unique_ptr<Case[]> cases_;
 };
 
 }  // namespace kernel

@@ -14,10 +14,10 @@ constexpr int kLongueurNomMode = 7;
 constexpr int kMaxSauts = 8;
 
 struct ModeCiel {
-    const char* nom;      // blank-padded to 7 characters
-    const char* couches;  // 8 letters
-    double minimum_km;
-    double maximum_km;
+  const char* nom;      // blank-padded to 7 characters
+  const char* couches;  // 8 letters
+  double minimum_km;
+  double maximum_km;
 };
 
 // Row of mode 1..kNombreModes.
@@ -27,7 +27,7 @@ const ModeCiel& tableModes(int mode);
 bool modeCandidat(int mode, double distance_km);
 
 struct ComptesCouches {
-    int nE = 0, nF = 0, nM = 0, nS = 0;
+  int nE = 0, nF = 0, nM = 0, nS = 0;
 };
 
 ComptesCouches compterCouches(int mode);

@@ -18,33 +18,33 @@
 
 namespace kernel {
 
-constexpr int kNoiseBlocks = 6;            // 4-hour blocks of local time
-constexpr int kNoiseLongitudeTerms = 16;   // k: 15 sine terms in longitude, then the constant
-constexpr int kNoiseLatitudeTerms = 29;    // j: sine terms in latitude
+constexpr int kNoiseBlocks = 6;           // 4-hour blocks of local time
+constexpr int kNoiseLongitudeTerms = 16;  // k: 15 sine terms in longitude, then the constant
+constexpr int kNoiseLatitudeTerms = 29;   // j: sine terms in latitude
 constexpr int kNoiseSets = 12;
-constexpr int kNoiseCurveTerms = 7;        // C1..C7, D1..D7
-constexpr int kNoiseSpreadTerms = 5;       // a4..a0
+constexpr int kNoiseCurveTerms = 7;   // C1..C7, D1..D7
+constexpr int kNoiseSpreadTerms = 5;  // a4..a0
 constexpr int kNo1mRecordBytes = 11188;
 constexpr int kNofrRecordBytes = 676;
 constexpr int kNodpRecordBytes = 484;
 
 // One month of "no1m3223.bin": the atmospheric noise at 1 MHz, dB above kT0b.
 struct carteBruit1MHz {
-    double A[kNoiseBlocks][kNoiseLongitudeTerms][kNoiseLatitudeTerms] = {};  // A(b, k, j) at [b-1][k-1][j-1]
-    double P[kNoiseBlocks] = {};
-    double Q[kNoiseBlocks] = {};
+  double A[kNoiseBlocks][kNoiseLongitudeTerms][kNoiseLatitudeTerms] = {};  // A(b, k, j) at [b-1][k-1][j-1]
+  double P[kNoiseBlocks] = {};
+  double Q[kNoiseBlocks] = {};
 };
 
 // One month of "nofr3223.bin": the frequency curves of each set.
 struct courbesBruitFrequence {
-    double C[kNoiseSets][kNoiseCurveTerms] = {};  // C1..C7 of set s at [s-1][0..6]
-    double D[kNoiseSets][kNoiseCurveTerms] = {};  // D1..D7
+  double C[kNoiseSets][kNoiseCurveTerms] = {};  // C1..C7 of set s at [s-1][0..6]
+  double D[kNoiseSets][kNoiseCurveTerms] = {};  // D1..D7
 };
 
 // One month of "nodp3223.bin": the decile spreads of the atmospheric noise, dB.
 struct dispersionBruit {
-    double dessus[kNoiseSets][kNoiseSpreadTerms] = {};   // above the median; [s-1][0] is a4
-    double dessous[kNoiseSets][kNoiseSpreadTerms] = {};  // below the median; [s-1][0] is a4
+  double dessus[kNoiseSets][kNoiseSpreadTerms] = {};   // above the median; [s-1][0] is a4
+  double dessous[kNoiseSets][kNoiseSpreadTerms] = {};  // below the median; [s-1][0] is a4
 };
 
 namespace layout {

@@ -12,17 +12,17 @@ namespace kernel {
 
 // What a run takes from its process: time, environment and the settings file's name.
 struct RunEnvironment {
-    std::string settingsFile = "brak.ini";               // read from the working directory
-    std::function<long()> seconds;                       // wall clock, whole seconds
-    std::function<std::string()> localDate;              // local date and time, 24 characters
-    std::function<const char*(const char*)> getenv;      // environment lookup (nullptr: not set)
+  std::string settingsFile = "brak.ini";           // read from the working directory
+  std::function<long()> seconds;                   // wall clock, whole seconds
+  std::function<std::string()> localDate;          // local date and time, 24 characters
+  std::function<const char*(const char*)> getenv;  // environment lookup (nullptr: not set)
 
-    static RunEnvironment system();                      // the real clock and environment
+  static RunEnvironment system();  // the real clock and environment
 };
 
 // Runs the kernel: arguments (without the program name), standard input and output.
 // Returns the exit status: 0 when the end record carries code 0, else 1.
-int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput,
-              std::ostream& standardOutput, const RunEnvironment& environment);
+int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& standardOutput,
+              const RunEnvironment& environment);
 
 }  // namespace kernel

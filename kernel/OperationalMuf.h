@@ -13,8 +13,8 @@ double rapportMufOperationnelle(int saison, int heureLocale);
 // Operational MUF (MHz) from the basic MUF, the gyrofrequency at the point,
 // the transmitter power in kW and its antenna gain in dB, the season and
 // the local hour of the point.
-double mufOperationnelle(double mufBase_mhz, double gyrofrequence_mhz, double puissance_kw,
-                         double gain_db, int saison, int heureLocale);
+double mufOperationnelle(double mufBase_mhz, double gyrofrequence_mhz, double puissance_kw, double gain_db, int saison,
+                         int heureLocale);
 
 // Local hour (0..23) at east longitude lon_rad and universal hour heure.
 int heureLocale(double lon_rad, int heure);

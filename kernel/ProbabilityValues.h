@@ -29,14 +29,12 @@ void decileSignal(double* valeurs, int nombre, const int* probabilites);
 // Ratios of the F-layer MUF at a point (east longitude, latitude, dip at the
 // point, all in radians) at a universal hour, from the month's table at IR5.
 struct RapportsNiveau {
-    double rL;  // below 50 %
-    double rU;  // 50 % and above
+  double rL;  // below 50 %
+  double rU;  // 50 % and above
 };
-RapportsNiveau rapportsNiveau(const tableRS& rs, double lon_rad, double lat_rad, double dip_rad,
-                              int heure, int ir5);
+RapportsNiveau rapportsNiveau(const tableRS& rs, double lon_rad, double lat_rad, double dip_rad, int heure, int ir5);
 
 // F-layer limiting frequency at a point by the ratios of rapportsNiveau.
-void decileNiveau(double* valeurs, const RapportsNiveau& rapports, int nombre,
-                  const int* probabilites);
+void decileNiveau(double* valeurs, const RapportsNiveau& rapports, int nombre, const int* probabilites);
 
 }  // namespace kernel

@@ -11,7 +11,7 @@ namespace {
 // The first three roots of the small-K expansion: value at K = 0 (real R, imaginary I) and the
 // coefficients of the K^3 and K^5 terms.
 struct RacineCourte {
-    double r, i, p, q;
+  double r, i, p, q;
 };
 constexpr RacineCourte kRacinesCourtes[3] = {
     {0.928, 1.607, 1.237, 2.755},
@@ -22,7 +22,7 @@ constexpr RacineCourte kRacinesCourtes[3] = {
 // The first two roots of the large-K expansion: value for an infinite K and the coefficients
 // of the 1/K to 1/K^4 terms.
 struct RacineLongue {
-    double r, i, a, b, c, d;
+  double r, i, a, b, c, d;
 };
 constexpr RacineLongue kRacinesLongues[2] = {
     {0.4043, 0.7003, 0.6183, 0.2364, 0.0533, 0.00226},
@@ -32,57 +32,56 @@ constexpr RacineLongue kRacinesLongues[2] = {
 }  // namespace
 
 RacinesOndeSol ondeSolCourte(double k, double b) {
-    const double phi1 = kPi / 4.0 + b;
-    const double phi2 = 3.0 * b + 5.0 * kPi / 12.0;
-    const double phi3 = 5.0 * kPi / 12.0 - 5.0 * b;
-    const double phi4 = 4.0 * b;
-    const double k3 = k * k * k;
-    const double k4 = k3 * k;
-    const double k5 = k4 * k;
+  const double phi1 = kPi / 4.0 + b;
+  const double phi2 = 3.0 * b + 5.0 * kPi / 12.0;
+  const double phi3 = 5.0 * kPi / 12.0 - 5.0 * b;
+  const double phi4 = 4.0 * b;
+  const double k3 = k * k * k;
+  const double k4 = k3 * k;
+  const double k5 = k4 * k;
 
-    RacinesOndeSol tau;
-    for (int s = 0; s < 3; ++s) {
-        const RacineCourte& c = kRacinesCourtes[s];
-        const double re = c.r + k * std::cos(phi1) + k3 * c.p * std::cos(phi2)
-                          - 0.5 * k4 * std::cos(phi4) - k5 * c.q * std::cos(phi3);
-        const double im = c.i - k * std::sin(phi1) - k3 * c.p * std::sin(phi2)
-                          + 0.5 * k4 * std::sin(phi4) - k5 * c.q * std::sin(phi3);
-        tau[s] = {re, im};
-    }
-    // Higher roots follow the asymptotic law of the Airy zeros, shifted by the impedance.
-    for (int s = 4; s <= kRacinesOndeSol; ++s) {
-        const double g = std::pow(s - 0.25, 0.6666667);
-        tau[s - 1] = {1.116 * g + k * std::cos(phi1), 1.932 * g - k * std::sin(phi1)};
-    }
-    return tau;
+  RacinesOndeSol tau;
+  for (int s = 0; s < 3; ++s) {
+    const RacineCourte& c = kRacinesCourtes[s];
+    const double re =
+        c.r + k * std::cos(phi1) + k3 * c.p * std::cos(phi2) - 0.5 * k4 * std::cos(phi4) - k5 * c.q * std::cos(phi3);
+    const double im =
+        c.i - k * std::sin(phi1) - k3 * c.p * std::sin(phi2) + 0.5 * k4 * std::sin(phi4) - k5 * c.q * std::sin(phi3);
+    tau[s] = {re, im};
+  }
+  // Higher roots follow the asymptotic law of the Airy zeros, shifted by the impedance.
+  for (int s = 4; s <= kRacinesOndeSol; ++s) {
+    const double g = std::pow(s - 0.25, 0.6666667);
+    tau[s - 1] = {1.116 * g + k * std::cos(phi1), 1.932 * g - k * std::sin(phi1)};
+  }
+  return tau;
 }
 
 RacinesOndeSol ondeSolLongue(double k, double b) {
-    const double inv = 1.0 / k;
-    const double psi1 = kPi / 12.0 - b;
-    const double psi2 = 2.0 * b;
-    const double psi3 = 3.0 * b + kPi / 12.0;
-    const double psi4 = kPi / 3.0 - 4.0 * b;
-    const double inv2 = inv * inv;
-    const double inv3 = inv2 * inv;
-    const double inv4 = inv3 * inv;
+  const double inv = 1.0 / k;
+  const double psi1 = kPi / 12.0 - b;
+  const double psi2 = 2.0 * b;
+  const double psi3 = 3.0 * b + kPi / 12.0;
+  const double psi4 = kPi / 3.0 - 4.0 * b;
+  const double inv2 = inv * inv;
+  const double inv3 = inv2 * inv;
+  const double inv4 = inv3 * inv;
 
-    RacinesOndeSol tau;
-    for (int s = 0; s < 2; ++s) {
-        const RacineLongue& c = kRacinesLongues[s];
-        const double re = c.r + c.a * inv * std::cos(psi1) - c.b * inv2 * std::sin(psi2)
-                          - c.c * inv3 * std::cos(psi3) + c.d * inv4 * std::cos(psi4);
-        const double im = c.i - c.a * inv * std::sin(psi1) + c.b * inv2 * std::cos(psi2)
-                          - c.c * inv3 * std::sin(psi3) - c.d * inv4 * std::sin(psi4);
-        tau[s] = {re, im};
-    }
-    // Higher roots: the zeros of the derivative of the Airy function, shifted by 1/K.
-    for (int s = 3; s <= kRacinesOndeSol; ++s) {
-        const double g = std::pow(s - 0.75, 0.6666667);
-        tau[s - 1] = {1.116 * g + 0.2241 * inv * std::cos(psi1) / g,
-                      1.932 * g - 0.2241 * inv * std::sin(psi1) / g};
-    }
-    return tau;
+  RacinesOndeSol tau;
+  for (int s = 0; s < 2; ++s) {
+    const RacineLongue& c = kRacinesLongues[s];
+    const double re = c.r + c.a * inv * std::cos(psi1) - c.b * inv2 * std::sin(psi2) - c.c * inv3 * std::cos(psi3) +
+                      c.d * inv4 * std::cos(psi4);
+    const double im = c.i - c.a * inv * std::sin(psi1) + c.b * inv2 * std::cos(psi2) - c.c * inv3 * std::sin(psi3) -
+                      c.d * inv4 * std::sin(psi4);
+    tau[s] = {re, im};
+  }
+  // Higher roots: the zeros of the derivative of the Airy function, shifted by 1/K.
+  for (int s = 3; s <= kRacinesOndeSol; ++s) {
+    const double g = std::pow(s - 0.75, 0.6666667);
+    tau[s - 1] = {1.116 * g + 0.2241 * inv * std::cos(psi1) / g, 1.932 * g - 0.2241 * inv * std::sin(psi1) / g};
+  }
+  return tau;
 }
 
 }  // namespace kernel

@@ -4,28 +4,27 @@
 
 namespace kernel {
 
-double sautsMode(const CoucheSaut* points, int count, const PorteesSaut& portees, double f_mhz,
-                 double elevation_deg, MemoReflexion* memo)
-{
-    double delay_s = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const CoucheSaut& p = points[i];
-        switch (p.couche) {
-        case 'E':
-            delay_s += geometrieSaut(f_mhz, p.fc_mhz, 100.0, 25.0, portees.e_km, elevation_deg, memo);
-            break;
-        case 'S':
-            delay_s += geometrieSaut(f_mhz, p.fc_mhz, 110.0, 25.0, portees.s_km, elevation_deg, memo);
-            break;
-        case 'M':
-            delay_s -= geometrieSaut(f_mhz, p.fc_mhz, 100.0, 25.0, portees.m_km, elevation_deg, memo);
-            break;
-        default:
-            delay_s += geometrieSaut(f_mhz, p.fc_mhz, p.hauteurF_km, 96.0, portees.f_km, elevation_deg, memo);
-            break;
-        }
+double sautsMode(const CoucheSaut* points, int count, const PorteesSaut& portees, double f_mhz, double elevation_deg,
+                 MemoReflexion* memo) {
+  double delay_s = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const CoucheSaut& p = points[i];
+    switch (p.couche) {
+      case 'E':
+        delay_s += geometrieSaut(f_mhz, p.fc_mhz, 100.0, 25.0, portees.e_km, elevation_deg, memo);
+        break;
+      case 'S':
+        delay_s += geometrieSaut(f_mhz, p.fc_mhz, 110.0, 25.0, portees.s_km, elevation_deg, memo);
+        break;
+      case 'M':
+        delay_s -= geometrieSaut(f_mhz, p.fc_mhz, 100.0, 25.0, portees.m_km, elevation_deg, memo);
+        break;
+      default:
+        delay_s += geometrieSaut(f_mhz, p.fc_mhz, p.hauteurF_km, 96.0, portees.f_km, elevation_deg, memo);
+        break;
     }
-    return delay_s;
+  }
+  return delay_s;
 }
 
 }  // namespace kernel

@@ -33,23 +33,20 @@ constexpr double kClasse2[8][15] = {
 };
 
 // Linear interpolation in a row of values at 0, 250, 500, ... km; the last value holds beyond.
-double interpolateRow(const double* row, int count, double hopRange_km)
-{
-    const double position = std::max(hopRange_km, 0.0) / kGridStep_km;
-    const int i = static_cast<int>(position);
-    if (i >= count - 1)
-        return row[count - 1];
-    return row[i] + (row[i + 1] - row[i]) * (position - i);
+double interpolateRow(const double* row, int count, double hopRange_km) {
+  const double position = std::max(hopRange_km, 0.0) / kGridStep_km;
+  const int i = static_cast<int>(position);
+  if (i >= count - 1) return row[count - 1];
+  return row[i] + (row[i + 1] - row[i]) * (position - i);
 }
 
-double interpolateClasses(const double (*table)[15], double hopRange_km, double m3000)
-{
-    const double x = std::clamp(m3000, 2.2, 3.8);
-    const int c = std::clamp(static_cast<int>(x * 5.0 - 10.0 + 0.0001), 1, 8);
-    const int upper = std::min(c + 1, 8);
-    const double lowValue = interpolateRow(table[c - 1], 15, hopRange_km);
-    const double highValue = interpolateRow(table[upper - 1], 15, hopRange_km);
-    return lowValue + (highValue - lowValue) * (x - (2.2 + 0.2 * (c - 1))) / 0.2;
+double interpolateClasses(const double (*table)[15], double hopRange_km, double m3000) {
+  const double x = std::clamp(m3000, 2.2, 3.8);
+  const int c = std::clamp(static_cast<int>(x * 5.0 - 10.0 + 0.0001), 1, 8);
+  const int upper = std::min(c + 1, 8);
+  const double lowValue = interpolateRow(table[c - 1], 15, hopRange_km);
+  const double highValue = interpolateRow(table[upper - 1], 15, hopRange_km);
+  return lowValue + (highValue - lowValue) * (x - (2.2 + 0.2 * (c - 1))) / 0.2;
 }
 
 }  // namespace

@@ -8,16 +8,16 @@
 namespace kernel {
 
 class TraceOutput {
-public:
-    explicit TraceOutput(std::ostream& out) : out_(out) {}
+ public:
+  explicit TraceOutput(std::ostream& out) : out_(out) {}
 
-    // Writes one progress line; a failed write raises code 4002 (routine "Trace").
-    void Trace(const std::string& text);
-    // Writes "#60", the separator of links; a failed write raises 4002 (routine "traceHeader").
-    void traceHeader();
+  // Writes one progress line; a failed write raises code 4002 (routine "Trace").
+  void Trace(const std::string& text);
+  // Writes "#60", the separator of links; a failed write raises 4002 (routine "traceHeader").
+  void traceHeader();
 
-private:
-    std::ostream& out_;
+ private:
+  std::ostream& out_;
 };
 
 }  // namespace kernel

@@ -14,10 +14,10 @@ struct KernelState;
 
 // What the run keeps from one link to the next.
 struct RunMemory {
-    int mois = 0;                 // month of the maps in memory (0: none)
-    int ir5 = 0;                  // IR5 of the maps in memory
-    AntennaMemory emission;       // the previous transmitting antenna
-    AntennaMemory reception;      // the previous receiving antenna
+  int mois = 0;             // month of the maps in memory (0: none)
+  int ir5 = 0;              // IR5 of the maps in memory
+  AntennaMemory emission;   // the previous transmitting antenna
+  AntennaMemory reception;  // the previous receiving antenna
 };
 
 // Reads the next link from text and computes it; the trace goes through etat.trace, the

@@ -11,7 +11,7 @@ KernelError::KernelError(std::string routine, int code, std::string message)
       message_(std::move(message)) {}
 
 void erreur(const std::string& routine, int code, const std::string& message) {
-    throw KernelError(routine, code, message);
+  throw KernelError(routine, code, message);
 }
 
 }  // namespace kernel

@@ -9,16 +9,16 @@
 namespace kernel {
 
 class KernelError : public std::runtime_error {
-public:
-    KernelError(std::string routine, int code, std::string message);
-    const std::string& routine() const { return routine_; }
-    int code() const { return code_; }
-    const std::string& message() const { return message_; }
+ public:
+  KernelError(std::string routine, int code, std::string message);
+  const std::string& routine() const { return routine_; }
+  int code() const { return code_; }
+  const std::string& message() const { return message_; }
 
-private:
-    std::string routine_;
-    int code_;
-    std::string message_;
+ private:
+  std::string routine_;
+  int code_;
+  std::string message_;
 };
 
 // Raises the failure (routine name, code, Latin-1 message). Never returns.

@@ -11,16 +11,16 @@
 namespace kernel {
 
 void etudeFiabilite(KernelState& etat) {
-    const parametresLiaison& l = etat.liaison;
-    // The month's noise as the path study loaded it.
-    const BruitLiaison bruit(l, etat.bruit);
-    std::unique_ptr<OndeSolLiaison> onde;
-    if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
-    CheminsFiabilite chemins(etat, bruit);
-    etudeFiabilite(l, etat.horaires, *etat.trace, onde.get(),
-                   [&chemins](int chemin, int heure, int probabilite, BandeLiaison& bande) {
-                       return chemins.bande(chemin, heure, probabilite, bande);
-                   });
+  const parametresLiaison& l = etat.liaison;
+  // The month's noise as the path study loaded it.
+  const BruitLiaison bruit(l, etat.bruit);
+  std::unique_ptr<OndeSolLiaison> onde;
+  if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
+  CheminsFiabilite chemins(etat, bruit);
+  etudeFiabilite(l, etat.horaires, *etat.trace, onde.get(),
+                 [&chemins](int chemin, int heure, int probabilite, BandeLiaison& bande) {
+                   return chemins.bande(chemin, heure, probabilite, bande);
+                 });
 }
 
 }  // namespace kernel

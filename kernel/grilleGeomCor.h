@@ -7,12 +7,12 @@ constexpr int kGeomCorRows = 89;     // row r (0-based) at geographic latitude 8
 constexpr int kGeomCorColumns = 72;  // column c (0-based) at geographic longitude 5c degrees east
 
 struct pointGeomCor {
-    double latitude_deg = 0;   // corrected geomagnetic latitude, degrees
-    double longitude_deg = 0;  // corrected geomagnetic longitude, degrees (0..360)
+  double latitude_deg = 0;   // corrected geomagnetic latitude, degrees
+  double longitude_deg = 0;  // corrected geomagnetic longitude, degrees (0..360)
 };
 
 struct grilleGeomCor {
-    pointGeomCor point[kGeomCorRows][kGeomCorColumns];  // [row][column], 0-based
+  pointGeomCor point[kGeomCorRows][kGeomCorColumns];  // [row][column], 0-based
 };
 
 }  // namespace kernel

@@ -8,8 +8,8 @@ constexpr int kTerreLatitudeTerms = 15;   // k = 0..14: power of sin(latitude)
 constexpr int kTerreLongitudeTerms = 14;  // m = 0..13: multiple of the longitude
 
 struct grilleTerre {
-    double cosinus[kTerreLatitudeTerms][kTerreLongitudeTerms] = {};  // A(k+1, m), dimensionless
-    double sinus[kTerreLatitudeTerms][kTerreLongitudeTerms] = {};    // B(k+1, m), dimensionless
+  double cosinus[kTerreLatitudeTerms][kTerreLongitudeTerms] = {};  // A(k+1, m), dimensionless
+  double sinus[kTerreLatitudeTerms][kTerreLongitudeTerms] = {};    // B(k+1, m), dimensionless
 };
 
 }  // namespace kernel

@@ -12,13 +12,13 @@ struct KernelState;
 
 // What is remembered of one antenna between the links of one input.
 struct AntennaMemory {
-    bool valid = false;         // a description was read from an antenna file
-    std::string fichier;        // file name
-    char type = ' ';            // section kind "C", "M" or "U"
-    std::string orientation;    // "0N", "0L", "AN", "AL"
-    double alpha_deg = 0.0;     // orientation angle
-    double orientationRelative_rad = 0.0;  // link direction relative to the antenna
-    int directions = 0;         // directions of the reduced diagram (1, or 2 from 12000 km)
+  bool valid = false;                    // a description was read from an antenna file
+  std::string fichier;                   // file name
+  char type = ' ';                       // section kind "C", "M" or "U"
+  std::string orientation;               // "0N", "0L", "AN", "AL"
+  double alpha_deg = 0.0;                // orientation angle
+  double orientationRelative_rad = 0.0;  // link direction relative to the antenna
+  int directions = 0;                    // directions of the reduced diagram (1, or 2 from 12000 km)
 };
 
 // Reads (or reuses) the transmitting (emission true) or receiving antenna of etat.liaison

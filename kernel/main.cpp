@@ -5,7 +5,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return kernel::runOmbrel(args, std::cin, std::cout, kernel::RunEnvironment::system());
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return kernel::runOmbrel(args, std::cin, std::cout, kernel::RunEnvironment::system());
 }

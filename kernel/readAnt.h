@@ -11,14 +11,14 @@
 namespace kernel {
 
 struct AntennaBlock {
-    std::string numeroSession;           // the session number the block must repeat
-    std::string nomFichier;              // file name for messages
-    bool emission = true;                // transmitting antenna (else receiving)
-    double orientationRelative_rad = 0;  // link direction relative to the antenna, -pi..pi
-    bool mesuree = false;                // the section's kind was "M"
-    double distance_km = 0;              // link distance (a second direction from 12000 km)
+  std::string numeroSession;           // the session number the block must repeat
+  std::string nomFichier;              // file name for messages
+  bool emission = true;                // transmitting antenna (else receiving)
+  double orientationRelative_rad = 0;  // link direction relative to the antenna, -pi..pi
+  bool mesuree = false;                // the section's kind was "M"
+  double distance_km = 0;              // link distance (a second direction from 12000 km)
 
-    int base() const { return emission ? 1100 : 1200; }
+  int base() const { return emission ? 1100 : 1200; }
 };
 
 // Reads the block from in into antenne; raises the block's code on any fault.

@@ -9,24 +9,24 @@
 namespace kernel {
 
 struct resultatsHoraires {
-    // Per frequency, probability and hour: the chosen (best) mode and its values.
-    ModeName mode[kFrequencySlots][kMaxProbabilities][kHours];        // name of the chosen mode
-    double elevation_deg[kFrequencySlots][kMaxProbabilities][kHours];  // elevation angle of the mode, degrees
-    double signalBruit_db[kFrequencySlots][kMaxProbabilities][kHours]; // signal-to-noise ratio (best-mode criterion), dB
-    double perte_db[kFrequencySlots][kMaxProbabilities][kHours];       // propagation loss ("AFF"), dB; 0 = no mode
-    double tempsGroupe_ms[kFrequencySlots][kMaxProbabilities][kHours]; // group delay, ms
+  // Per frequency, probability and hour: the chosen (best) mode and its values.
+  ModeName mode[kFrequencySlots][kMaxProbabilities][kHours];          // name of the chosen mode
+  double elevation_deg[kFrequencySlots][kMaxProbabilities][kHours];   // elevation angle of the mode, degrees
+  double signalBruit_db[kFrequencySlots][kMaxProbabilities][kHours];  // signal-to-noise ratio (best-mode criterion), dB
+  double perte_db[kFrequencySlots][kMaxProbabilities][kHours];        // propagation loss ("AFF"), dB; 0 = no mode
+  double tempsGroupe_ms[kFrequencySlots][kMaxProbabilities][kHours];  // group delay, ms
 
-    // Per probability and hour: the link's MUF and LUF with their modes.
-    double muf_mhz[kMaxProbabilities][kHours];           // MUF, MHz
-    double luf_mhz[kMaxProbabilities][kHours];           // LUF, MHz
-    double mufElevation_deg[kMaxProbabilities][kHours];  // elevation of the MUF mode, degrees
-    double lufElevation_deg[kMaxProbabilities][kHours];  // elevation of the LUF mode, degrees
-    ModeName mufMode[kMaxProbabilities][kHours];         // name of the mode giving the MUF
-    ModeName lufMode[kMaxProbabilities][kHours];         // name of the mode giving the LUF
+  // Per probability and hour: the link's MUF and LUF with their modes.
+  double muf_mhz[kMaxProbabilities][kHours];           // MUF, MHz
+  double luf_mhz[kMaxProbabilities][kHours];           // LUF, MHz
+  double mufElevation_deg[kMaxProbabilities][kHours];  // elevation of the MUF mode, degrees
+  double lufElevation_deg[kMaxProbabilities][kHours];  // elevation of the LUF mode, degrees
+  ModeName mufMode[kMaxProbabilities][kHours];         // name of the mode giving the MUF
+  ModeName lufMode[kMaxProbabilities][kHours];         // name of the mode giving the LUF
 
-    // Per frequency and hour: reliability in whole percent (0..95; -1 while unsettled).
-    int fiabilite[kFrequencySlots][kHours];
-    double dureeFiabilite_s;                              // duration of the reliability study, seconds
+  // Per frequency and hour: reliability in whole percent (0..95; -1 while unsettled).
+  int fiabilite[kFrequencySlots][kHours];
+  double dureeFiabilite_s;  // duration of the reliability study, seconds
 };
 
 // Clears the per-frequency values of the given hours (blank mode names, values 0), as before

@@ -7,8 +7,8 @@
 namespace kernel {
 
 struct resultatsMinutes {
-    double luf_mhz[kMaxProbabilities][kMinuteSlots];  // LUF, MHz; 0 = cleared
-    double muf_mhz[kMaxProbabilities][kMinuteSlots];  // MUF, MHz; 0 = cleared
+  double luf_mhz[kMaxProbabilities][kMinuteSlots];  // LUF, MHz; 0 = cleared
+  double muf_mhz[kMaxProbabilities][kMinuteSlots];  // MUF, MHz; 0 = cleared
 };
 
 }  // namespace kernel

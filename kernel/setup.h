@@ -10,8 +10,7 @@ namespace kernel {
 // kernel path ("$NAME" takes it from environment variable NAME). Returns the data directory
 // "<kernel path>/data". Failures: 1300 cannot open, 1301 cannot read or no such line,
 // 1320 empty kernel path (routine "setup").
-std::string setup(const std::string& settingsFile,
-                  const std::function<const char*(const char*)>& getenv);
+std::string setup(const std::string& settingsFile, const std::function<const char*(const char*)>& getenv);
 
 // directory + "/" + file, without doubling a final "/" of the directory.
 std::string concatChemin(const std::string& directory, const std::string& file);

@@ -10,13 +10,12 @@ struct KernelState;
 
 // What the run sequence knows of the link's computation besides the shared records.
 struct LinkTiming {
-    std::string dateFin;   // end of the computation, local date and time (24 characters)
-    long duree_s = 0;      // duration of the computation, whole seconds
+  std::string dateFin;  // end of the computation, local date and time (24 characters)
+  long duree_s = 0;     // duration of the computation, whole seconds
 };
 
 // Writes the result text of etat's link to out (file name for messages; code 4102 on a
 // failed write). With option "D" the rows of "#43" also go to "debug_e22.txt".
-void sortieRes(std::ostream& out, const std::string& nomFichier, const KernelState& etat,
-               const LinkTiming& timing);
+void sortieRes(std::ostream& out, const std::string& nomFichier, const KernelState& etat, const LinkTiming& timing);
 
 }  // namespace kernel

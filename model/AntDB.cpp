@@ -25,8 +25,7 @@ bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpt
 
 }  // namespace
 
-AntDB::AntDB(const char* indexPath, const char* dataPath)
-    : indexPath_(indexPath), dataPath_(dataPath) {
+AntDB::AntDB(const char* indexPath, const char* dataPath) : indexPath_(indexPath), dataPath_(dataPath) {
   loadCode_ = readIndex();
 }
 
@@ -80,9 +79,8 @@ int AntDB::writeIndex() {
   if (!out) {
     return kAntDBCannotWriteIndex;
   }
-  return plat::saveResultCode(saveByteFormFile(indexPath_.str(), out.str()),
-                              kAntDBCannotOpenIndex, kAntDBCannotWriteIndex,
-                              kAntDBCannotWriteIndex);
+  return plat::saveResultCode(saveByteFormFile(indexPath_.str(), out.str()), kAntDBCannotOpenIndex,
+                              kAntDBCannotWriteIndex, kAntDBCannotWriteIndex);
 }
 
 int AntDB::addAntenna(Antenna& antenna) {
@@ -117,11 +115,8 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   if (antenna.clone()->read(check) != kAntennaOk) {
     return kAntDBCannotWriteData;
   }
-  const plat::SaveResult result =
-      plat::saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
-  const int saved =
-      plat::saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData,
-                           kAntDBCannotWriteData);
+  const plat::SaveResult result = plat::saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
+  const int saved = plat::saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData, kAntDBCannotWriteData);
   if (saved != 0) {
     return saved;
   }
@@ -136,8 +131,7 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   return code;
 }
 
-std::unique_ptr<Antenna> AntDB::getAntenna(const AppString& type, const AppString& name,
-                                           int& code) const {
+std::unique_ptr<Antenna> AntDB::getAntenna(const AppString& type, const AppString& name, int& code) const {
   std::string stored;
   if (!readRawFile(dataPath_.str(), stored, false)) {
     code = kAntDBCannotOpenData;
@@ -175,9 +169,7 @@ int AntDB::removeAntenna(const AppString& type, const AppString& name) {
   return writeIndex();
 }
 
-void AntDB::removeAntenna(const Antenna& antenna) {
-  removeAntenna(antenna.type(), antenna.name());
-}
+void AntDB::removeAntenna(const Antenna& antenna) { removeAntenna(antenna.type(), antenna.name()); }
 
 AppString AntDB::typeAt(int32_t i) const {
   const AppString* type = i >= 0 ? index_.outerKeyAt(static_cast<size_t>(i)) : nullptr;
@@ -191,8 +183,7 @@ int32_t AntDB::nameCount(const AppString& type) const {
 
 AppString AntDB::nameAt(const AppString& type, int32_t i) const {
   const auto* names = index_.findList(type);
-  const AppString* name =
-      names != nullptr && i >= 0 ? names->keyAt(static_cast<size_t>(i)) : nullptr;
+  const AppString* name = names != nullptr && i >= 0 ? names->keyAt(static_cast<size_t>(i)) : nullptr;
   return name != nullptr ? *name : AppString();
 }
 

@@ -43,8 +43,7 @@ class AntDB {
   int append(int32_t id, Antenna& antenna);
 
   // A new antenna read from the record filed under (type, name), or none with code set.
-  std::unique_ptr<Antenna> getAntenna(const AppString& type, const AppString& name,
-                                      int& code) const;
+  std::unique_ptr<Antenna> getAntenna(const AppString& type, const AppString& name, int& code) const;
 
   // Removes the index entry and rewrites the index; the record stays as dead space.
   int removeAntenna(const AppString& type, const AppString& name);
@@ -54,9 +53,7 @@ class AntDB {
   AppString typeAt(int32_t i) const;
   int32_t nameCount(const AppString& type) const;
   AppString nameAt(const AppString& type, int32_t i) const;
-  const AntennaEntry* findEntry(const AppString& type, const AppString& name) const {
-    return index_.find(type, name);
-  }
+  const AntennaEntry* findEntry(const AppString& type, const AppString& name) const { return index_.find(type, name); }
 
   // Every entry in index order: first() puts the cursor on the first one, current() gives
   // it (none at the end or when empty), next() moves on (false at the end).

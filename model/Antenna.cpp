@@ -19,9 +19,7 @@ int Antenna::write(std::ostream& out) const {
   return out ? kAntennaOk : kAntennaWriteFailed;
 }
 
-std::unique_ptr<Antenna> Antenna::clone() const {
-  return std::make_unique<Antenna>(*this);
-}
+std::unique_ptr<Antenna> Antenna::clone() const { return std::make_unique<Antenna>(*this); }
 
 int Antenna::read(std::istream& in) {
   Antenna scratch(*this);
@@ -32,8 +30,7 @@ int Antenna::read(std::istream& in) {
   return code;
 }
 
-bool Antenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                              float, int) const {
+bool Antenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float, int) const {
   writeKernelHead(out, isTransmitter, sessionCode);
   return static_cast<bool>(out);
 }

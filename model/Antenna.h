@@ -19,8 +19,8 @@ constexpr int kAntennaOk = 0;
 constexpr int kAntennaCannotOpen = 1;  // import only
 constexpr int kAntennaBadStream = 2;   // input/output error
 constexpr int kAntennaWriteFailed = 3;
-constexpr int kAntennaBadFormat = 4;   // format error or end of data
-constexpr int kAntennaBadRange = 5;    // a minimum above its maximum
+constexpr int kAntennaBadFormat = 4;  // format error or end of data
+constexpr int kAntennaBadRange = 5;   // a minimum above its maximum
 
 // Every line of the kernel input text ends like the kernel's own records.
 constexpr char kKernelLineEnd[] = "\r\n";
@@ -44,8 +44,8 @@ class Antenna {
   virtual int write(std::ostream& out) const;
 
   // The antenna's block of the kernel input text; true when the stream is still good.
-  virtual bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                               float conductivity, int permittivity) const;
+  virtual bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                               int permittivity) const;
 
   int32_t category() const { return category_; }
   int32_t isMeasured() const { return category_ & kAntennaMeasured; }

@@ -39,9 +39,7 @@ AntDB* antennaCatalogue(const char* name) {
   return nullptr;
 }
 
-AntDB* antennaCatalogueOf(int32_t category) {
-  return antennaCatalogue(antDBForCategory(category));
-}
+AntDB* antennaCatalogueOf(int32_t category) { return antennaCatalogue(antDBForCategory(category)); }
 
 void closeAntennaCatalogues() {
   for (auto& catalogue : catalogues()) {

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <ostream>
 
-AppString::AppString(int32_t length, char fill)
-    : text_(length > 0 ? static_cast<size_t>(length) : 0, fill) {}
+AppString::AppString(int32_t length, char fill) : text_(length > 0 ? static_cast<size_t>(length) : 0, fill) {}
 
 AppString::AppString(const char* text, bool trim) {
   if (text == nullptr) {
@@ -21,9 +20,7 @@ AppString& AppString::operator=(const char* text) {
   return *this;
 }
 
-AppString AppString::operator+(const AppString& other) const {
-  return AppString(text_ + other.text_);
-}
+AppString AppString::operator+(const AppString& other) const { return AppString(text_ + other.text_); }
 
 int32_t trimmedLength(const char* text) {
   if (text == nullptr) {
@@ -36,6 +33,4 @@ int32_t trimmedLength(const char* text) {
   return static_cast<int32_t>(length);
 }
 
-std::ostream& operator<<(std::ostream& out, const AppString& text) {
-  return out.write(text.c_str(), text.length());
-}
+std::ostream& operator<<(std::ostream& out, const AppString& text) { return out.write(text.c_str(), text.length()); }

@@ -14,7 +14,7 @@ class AppString {
   // A copy of text (none gives the empty string), without its trailing blanks and tabs
   // when trim is set.
   AppString(const char* text, bool trim = false);  // NOLINT: implicit by design
-  AppString(const std::string& text);               // NOLINT: implicit by design
+  AppString(const std::string& text);              // NOLINT: implicit by design
 
   AppString& operator=(const char* text);
   AppString operator+(const AppString& other) const;

@@ -46,9 +46,7 @@ bool readExactly(std::istream& in, std::string& bytes, size_t count) {
 
 }  // namespace
 
-void writeInt32(std::ostream& out, int32_t value) {
-  writeBigEndian(out, static_cast<uint32_t>(value), 4);
-}
+void writeInt32(std::ostream& out, int32_t value) { writeBigEndian(out, static_cast<uint32_t>(value), 4); }
 
 void writeFloat32(std::ostream& out, float value) {
   uint32_t bits;
@@ -56,9 +54,7 @@ void writeFloat32(std::ostream& out, float value) {
   writeBigEndian(out, bits, 4);
 }
 
-void writeInt16(std::ostream& out, int16_t value) {
-  writeBigEndian(out, static_cast<uint16_t>(value), 2);
-}
+void writeInt16(std::ostream& out, int16_t value) { writeBigEndian(out, static_cast<uint16_t>(value), 2); }
 
 void writeString(std::ostream& out, const AppString& text) {
   // The characters go only up to the first NUL (a damaged file can bring one in), so the

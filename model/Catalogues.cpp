@@ -21,16 +21,13 @@ GroundTypeList& groundTypeTable() {
   return types;
 }
 
-int loadIR5Table(const std::string& path, int& count) {
-  return currentIR5Database().load(path, count);
-}
+int loadIR5Table(const std::string& path, int& count) { return currentIR5Database().load(path, count); }
 
 int saveIR5Table(const std::string& path) { return currentIR5Database().save(path); }
 
 namespace {
 
-std::string testedPath(const std::string& directory, const char* name,
-                       CatalogueLoading& loading) {
+std::string testedPath(const std::string& directory, const char* name, CatalogueLoading& loading) {
   const FilePath path(name, "", directory.c_str());
   const std::string fullPath = path.fullPath().str();
   if (path.exists() == 0) {

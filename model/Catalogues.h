@@ -20,16 +20,16 @@ int loadIR5Table(const std::string& path, int& count);
 int saveIR5Table(const std::string& path = std::string());
 
 // The names of the catalogue files in the data directory.
-extern const char* const kStationFileName;      // "station"
-extern const char* const kIR5FileName;          // "ir5"
-extern const char* const kGroundTypeFileName;   // "sol"
+extern const char* const kStationFileName;     // "station"
+extern const char* const kIR5FileName;         // "ir5"
+extern const char* const kGroundTypeFileName;  // "sol"
 
 struct CatalogueLoading {
   // Full paths of the files that could not be opened for reading, in loading order.
   std::vector<std::string> missingFiles;
-  int stationCode = 0;        // StationList::load
-  int ir5Code = 0;            // IR5Table::load
-  int groundTypesDropped = 0; // GroundTypeList::load: lines dropped, -1 without a file
+  int stationCode = 0;         // StationList::load
+  int ir5Code = 0;             // IR5Table::load
+  int groundTypesDropped = 0;  // GroundTypeList::load: lines dropped, -1 without a file
 };
 
 // Tests each file of the data directory and loads it into its catalogue, in the order

@@ -4,9 +4,19 @@
 
 namespace {
 
-const char* const kMonthNames[12] = {
-    "Janvier", "F\xE9vrier", "Mars",      "Avril",   "Mai",      "Juin",
-    "Juillet", "Ao\xFBt",    "Septembre", "Octobre", "Novembre", "D\xE9" "cembre"};
+const char* const kMonthNames[12] = {"Janvier",
+                                     "F\xE9vrier",
+                                     "Mars",
+                                     "Avril",
+                                     "Mai",
+                                     "Juin",
+                                     "Juillet",
+                                     "Ao\xFBt",
+                                     "Septembre",
+                                     "Octobre",
+                                     "Novembre",
+                                     "D\xE9"
+                                     "cembre"};
 
 std::tm localNow() {
   std::time_t now = std::time(nullptr);
@@ -37,10 +47,6 @@ void currentYearMonth(int& year, int& month) {
   month = local.tm_mon + 1;
 }
 
-std::string currentDateText() {
-  return formatNow("%d/%m/%Y");
-}
+std::string currentDateText() { return formatNow("%d/%m/%Y"); }
 
-std::string currentTimeText() {
-  return formatNow("%H:%M");
-}
+std::string currentTimeText() { return formatNow("%H:%M"); }

@@ -3,9 +3,7 @@
 #include <fstream>
 #include <string>
 
-FilePath::FilePath(const char* path) {
-  split(path);
-}
+FilePath::FilePath(const char* path) { split(path); }
 
 FilePath::FilePath(const char* baseName, const char* extension, const char* directory)
     : directory_(directory), baseName_(baseName), extension_(extension) {}

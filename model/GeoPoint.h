@@ -7,8 +7,7 @@
 class GeoPoint {
  public:
   GeoPoint() = default;
-  GeoPoint(float latitude_deg, float longitude_deg)
-      : latitude_deg_(latitude_deg), longitude_deg_(longitude_deg) {}
+  GeoPoint(float latitude_deg, float longitude_deg) : latitude_deg_(latitude_deg), longitude_deg_(longitude_deg) {}
   virtual ~GeoPoint() = default;
   GeoPoint(const GeoPoint&) = default;
   GeoPoint& operator=(const GeoPoint&) = default;

@@ -11,9 +11,7 @@ constexpr double kEarthRadius_km = 6371.2f;
 constexpr double kSameMeridian_deg = 0.001;
 constexpr float kPole_deg = 89.9999f;
 
-double toRadians(double degrees) {
-  return degrees * kPi / 180.0;
-}
+double toRadians(double degrees) { return degrees * kPi / 180.0; }
 
 // Central angle of the two points, radians. Rounding can push the cosine just past 1
 // for close points, which would make arccos undefined, so it is clamped.
@@ -26,8 +24,8 @@ double centralAngle_rad(double lat1_rad, double lat2_rad, double deltaLon_deg) {
 }  // namespace
 
 float greatCircleDistance(const GeoPoint& from, const GeoPoint& to) {
-  const double angle_rad = centralAngle_rad(toRadians(from.latitude()), toRadians(to.latitude()),
-                                            double(to.longitude()) - from.longitude());
+  const double angle_rad =
+      centralAngle_rad(toRadians(from.latitude()), toRadians(to.latitude()), double(to.longitude()) - from.longitude());
   return static_cast<float>(kEarthRadius_km * angle_rad);
 }
 

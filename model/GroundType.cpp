@@ -31,9 +31,7 @@ bool isDecimalField(const std::string& field) {
 
 }  // namespace
 
-std::unique_ptr<GroundType> GroundType::clone() const {
-  return std::make_unique<GroundType>(*this);
-}
+std::unique_ptr<GroundType> GroundType::clone() const { return std::make_unique<GroundType>(*this); }
 
 bool GroundType::readLine(const std::string& line) {
   if (line.size() <= kConductivityColumns + 1 || line.find('\0') != std::string::npos) {
@@ -63,9 +61,8 @@ bool GroundType::readLine(const std::string& line) {
   std::string name(end);
   name = name.substr(0, kNameLength);
   name.erase(name.find_last_not_of(" \t") + 1);
-  if (name.empty() || conductivity < kLowestConductivity_s_per_m ||
-      conductivity > kHighestConductivity_s_per_m || permittivity < kLowestPermittivity ||
-      permittivity > kHighestPermittivity) {
+  if (name.empty() || conductivity < kLowestConductivity_s_per_m || conductivity > kHighestConductivity_s_per_m ||
+      permittivity < kLowestPermittivity || permittivity > kHighestPermittivity) {
     return false;
   }
   name_ = AppString(name);

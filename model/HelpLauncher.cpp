@@ -12,9 +12,7 @@ std::string helpPagePath(const std::string& helpDirectory, const char* page) {
   return path + name;
 }
 
-bool openHelpPage(const char* page) {
-  return openHelpPage(theSettings().browser, theSettings().helpDirectory, page);
-}
+bool openHelpPage(const char* page) { return openHelpPage(theSettings().browser, theSettings().helpDirectory, page); }
 
 bool openHelpPage(const std::string& browser, const std::string& helpDirectory, const char* page) {
   return plat::launchBrowser(browser, helpPagePath(helpDirectory, page));

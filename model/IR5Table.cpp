@@ -40,8 +40,7 @@ std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
   long year = 0;
   long month = 0;
   long value = 0;
-  if (!readNumber(p, 0, kLastYear, year) || !readNumber(p, 1, 12, month) ||
-      !readNumber(p, 0, kLastValue, value)) {
+  if (!readNumber(p, 0, kLastYear, year) || !readNumber(p, 1, 12, month) || !readNumber(p, 0, kLastValue, value)) {
     return nullptr;
   }
   skipBlanks(p);
@@ -58,9 +57,7 @@ std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
                                      static_cast<uint16_t>(value), kind == 'P' ? 1 : 0);
 }
 
-bool isBlank(const std::string& line) {
-  return line.find_first_not_of(" \t") == std::string::npos;
-}
+bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 bool isComment(const std::string& line) {
   const size_t first = line.find_first_not_of(" \t");
@@ -121,9 +118,8 @@ int IR5Table::save(const std::string& path) {
   for (const auto& entry : records_) {
     text += formatRecord(*entry.second);
   }
-  const int code =
-      plat::saveResultCode(plat::saveFileSafely(path.empty() ? fileName_ : path, text),
-                           kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  const int code = plat::saveResultCode(plat::saveFileSafely(path.empty() ? fileName_ : path, text),
+                                        kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
   if (code != 0) {
     errorNumber_ = errno;
   }
@@ -179,15 +175,13 @@ const char* ir5EntryColour(int year, int month, int predicted) {
   return ir5EntryColour(year, month, predicted, currentYear, currentMonth);
 }
 
-const char* ir5EntryColour(int year, int month, int predicted, int currentYear,
-                           int currentMonth) {
+const char* ir5EntryColour(int year, int month, int predicted, int currentYear, int currentMonth) {
   if (year == 0 || month == 0) {
     return "Forest Green";
   }
   if (predicted == 0) {
     return "Black";
   }
-  const long monthsBehind =
-      (static_cast<long>(currentYear) - year) * 12 + (currentMonth - month);
+  const long monthsBehind = (static_cast<long>(currentYear) - year) * 12 + (currentMonth - month);
   return monthsBehind < 2 ? "Medium Slate Blue" : "red";
 }

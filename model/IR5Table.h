@@ -76,5 +76,4 @@ class IR5Table {
 // once its month lies more than one month before the current month, else
 // "Medium Slate Blue". The first form takes the current month from the local clock.
 const char* ir5EntryColour(int year, int month, int predicted);
-const char* ir5EntryColour(int year, int month, int predicted, int currentYear,
-                           int currentMonth);
+const char* ir5EntryColour(int year, int month, int predicted, int currentYear, int currentMonth);

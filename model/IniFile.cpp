@@ -36,9 +36,7 @@ std::vector<Line> splitLines(const std::string& content) {
   return lines;
 }
 
-bool isSectionLine(const std::string& text) {
-  return !text.empty() && text[0] == '[';
-}
+bool isSectionLine(const std::string& text) { return !text.empty() && text[0] == '['; }
 
 // True when text is a "key=..." line of exactly this key.
 bool isKeyLine(const std::string& text, const char* key) {
@@ -46,9 +44,7 @@ bool isKeyLine(const std::string& text, const char* key) {
   return text.size() > keyLength && text.compare(0, keyLength, key) == 0 && text[keyLength] == '=';
 }
 
-std::string sectionLine(const char* section) {
-  return std::string("[") + section + "]";
-}
+std::string sectionLine(const char* section) { return std::string("[") + section + "]"; }
 
 }  // namespace
 
@@ -78,8 +74,7 @@ std::optional<std::string> IniFile::getValue(const char* section, const char* ke
 }
 
 bool IniFile::setValue(const char* value, const char* section, const char* key) {
-  if (!loaded_ || value == nullptr || section == nullptr || key == nullptr ||
-      std::strpbrk(value, "\r\n") != nullptr) {
+  if (!loaded_ || value == nullptr || section == nullptr || key == nullptr || std::strpbrk(value, "\r\n") != nullptr) {
     return false;
   }
   const std::string path = fullPath().str();

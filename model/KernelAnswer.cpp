@@ -31,7 +31,10 @@ class OutputLines {
 
 std::string kernelCodeText(int exitStatus) {
   char text[80];
-  std::snprintf(text, sizeof text, "Erreur retourn\xE9" "e par le noyau: code = %d", exitStatus);
+  std::snprintf(text, sizeof text,
+                "Erreur retourn\xE9"
+                "e par le noyau: code = %d",
+                exitStatus);
   return text;
 }
 
@@ -44,9 +47,7 @@ std::string recordMessage(OutputLines& lines) {
   return line;
 }
 
-KernelAnswer failure(Computation result, const std::string& message) {
-  return KernelAnswer{result, message};
-}
+KernelAnswer failure(Computation result, const std::string& message) { return KernelAnswer{result, message}; }
 
 }  // namespace
 
@@ -56,9 +57,10 @@ KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& l
   while (lines.next(line)) {
     if (line == "#50") {
       const std::string message = recordMessage(lines);
-      return failure(Computation::kernelFailed,
-                     message.empty() ? kernelCodeText(exitStatus)
-                                     : "Erreur retourn\xE9" "e par le noyau:\n'" + message + "'");
+      return failure(Computation::kernelFailed, message.empty() ? kernelCodeText(exitStatus)
+                                                                : "Erreur retourn\xE9"
+                                                                  "e par le noyau:\n'" +
+                                                                      message + "'");
     }
     if (line != "#40") continue;
     std::istringstream results(output.substr(lines.offset()));
@@ -69,11 +71,9 @@ KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& l
     }
     if (exitStatus != 0) {
       OutputLines rest(output);
-      while (rest.next(line) && line != "#50") {
-      }
+      while (rest.next(line) && line != "#50") {}
       const std::string message = recordMessage(rest);
-      return failure(Computation::kernelFailed,
-                     message.empty() ? kernelCodeText(exitStatus) : message);
+      return failure(Computation::kernelFailed, message.empty() ? kernelCodeText(exitStatus) : message);
     }
     return KernelAnswer{Computation::done, std::string()};
   }

@@ -9,13 +9,13 @@ class Link;
 // Results of a link computation; the message says more.
 enum class Computation {
   done,
-  linkUnreadable,    // the link file cannot be read
-  linkIncomplete,    // the catalogues lack what the link names
-  inputRefused,      // the input text cannot be written (an antenna cannot be read)
-  kernelNotStarted,  // the kernel program could not be started
-  kernelFailed,      // the kernel reported an error or gave no results
-  resultsUnreadable, // the result text could not be read
-  notSaved           // computed, but the link file could not be written
+  linkUnreadable,     // the link file cannot be read
+  linkIncomplete,     // the catalogues lack what the link names
+  inputRefused,       // the input text cannot be written (an antenna cannot be read)
+  kernelNotStarted,   // the kernel program could not be started
+  kernelFailed,       // the kernel reported an error or gave no results
+  resultsUnreadable,  // the result text could not be read
+  notSaved            // computed, but the link file could not be written
 };
 
 // What the kernel's output says: results read into the link, or why not.

@@ -82,11 +82,12 @@ bool needsAntennaBlock(const Link& link, const LinkStation& end) {
 std::string missingAntennaText(const LinkStation& end, int code) {
   const char* catalogue = antDBForCategory(end.antenna().category());
   char text[600];
-  std::snprintf(text, sizeof text,
-                "Antenne %s introuvable : type \"%s\", nom \"%s\", catalogue \"%s\" (code %d)",
-                end.isTransmitter() ? "d'\xE9mission" : "de r\xE9" "ception",
-                end.antenna().type().c_str(), end.antenna().name().c_str(),
-                catalogue != nullptr ? catalogue : "aucun", code);
+  std::snprintf(text, sizeof text, "Antenne %s introuvable : type \"%s\", nom \"%s\", catalogue \"%s\" (code %d)",
+                end.isTransmitter() ? "d'\xE9mission"
+                                    : "de r\xE9"
+                                      "ception",
+                end.antenna().type().c_str(), end.antenna().name().c_str(), catalogue != nullptr ? catalogue : "aucun",
+                code);
   return text;
 }
 
@@ -112,22 +113,20 @@ void writeConditions(InputText& text, const Link& link) {
   text.line("#13             Conditions de transmission");
   text.line(oneLine(link.name().str()));
   text.line(integerField(link.year(), 4, 4) + " " + integerField(link.month(), 2, 2) +
-            "         P\xE9riode de r\xE9" "f\xE9rence");
+            "         P\xE9riode de r\xE9"
+            "f\xE9rence");
   // A month without a record writes 65535, which the kernel refuses as out of bounds.
-  const std::string ir5 = link.ir5() == kNoLinkIr5
-                              ? integer(currentIR5Database().lookup(link.year(), link.month()), 3)
-                              : integerField(link.ir5(), 3, 3);
+  const std::string ir5 = link.ir5() == kNoLinkIr5 ? integer(currentIR5Database().lookup(link.year(), link.month()), 3)
+                                                   : integerField(link.ir5(), 3, 3);
   text.line(ir5 + "              Indice solaire");
-  text.line(integerField(link.hour(), 2, 2) +
-            "              Heure de pr\xE9vision (24=toutes les heures)");
+  text.line(integerField(link.hour(), 2, 2) + "              Heure de pr\xE9vision (24=toutes les heures)");
   if (link.hour() == kAllHours) {
     text.line(" 4              Pas Luf Muf en minute");
   }
   text.line("07              Nombre de probalit\xE9s");
   text.line("30 40 50 60 70 80 90       Probabilites (%)");
   if (!link.isSnrMethod()) {
-    text.line(integerField(link.maxLoss(), 2, 3) +
-              "              Affaiblissement maximal de propagation (dB)");
+    text.line(integerField(link.maxLoss(), 2, 3) + "              Affaiblissement maximal de propagation (dB)");
   } else {
     text.line(integerField(link.requiredSnr(), 2, 3) + "              Signal sur bruit requis (dB)");
     text.line(integerField(link.bandwidth(), 5, 5) + "           Largeur de bande (Hz)");
@@ -137,14 +136,12 @@ void writeConditions(InputText& text, const Link& link) {
     return;
   }
   text.line("G                Avec onde de sol");
-  text.line(formatDouble(link.groundConductivity(), 5, 7) + " " +
-            integerField(link.groundPermittivity(), 2, 2) +
+  text.line(formatDouble(link.groundConductivity(), 5, 7) + " " + integerField(link.groundPermittivity(), 2, 2) +
             "      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol");
 }
 
 void writePosition(InputText& text, const LinkStation& end) {
-  text.line(formatDouble(end.station().latitude(), 2, 6) + " " +
-            formatDouble(end.station().longitude(), 2, 7) + " " +
+  text.line(formatDouble(end.station().latitude(), 2, 6) + " " + formatDouble(end.station().longitude(), 2, 7) + " " +
             oneLine(makeSortKey(end.station(), "\t").str()));
 }
 
@@ -156,23 +153,32 @@ void writeAntennaLines(InputText& text, const LinkStation& end) {
   }
   text.line(std::string(end.antenna().isMeasured() != 0 ? "M" : "U") +
             (end.isTransmitter() ? "               Type de l'antenne d'\xE9mission"
-                                 : "               Type de l'antenne de r\xE9" "ception"));
+                                 : "               Type de l'antenne de r\xE9"
+                                   "ception"));
   text.line("");  // no antenna file: its block follows the end tag
   switch (end.orientation()) {
     case kTowardsNorth:
-      text.line("0N              Antenne orient\xE9" "e vers le nord g\xE9ographique");
+      text.line(
+          "0N              Antenne orient\xE9"
+          "e vers le nord g\xE9ographique");
       break;
     case kAlongLink:
-      text.line("0L              Antenne orient\xE9" "e dans la direction de la liaison");
+      text.line(
+          "0L              Antenne orient\xE9"
+          "e dans la direction de la liaison");
       break;
     case kAngleFromNorth:
-      text.line("AN              Antenne orient\xE9" "e d'un angle alpha par rapport au nord "
-                "g\xE9ographique");
+      text.line(
+          "AN              Antenne orient\xE9"
+          "e d'un angle alpha par rapport au nord "
+          "g\xE9ographique");
       text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
       break;
     case kAngleFromLink:
-      text.line("AL              Antenne orient\xE9" "e d'un angle alpha par rapport \xE0 la "
-                "direction de la liaison");
+      text.line(
+          "AL              Antenne orient\xE9"
+          "e d'un angle alpha par rapport \xE0 la "
+          "direction de la liaison");
       text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
       break;
     default:
@@ -196,18 +202,25 @@ void writeTransmitter(InputText& text, const Link& link) {
 
 void writeReceiver(InputText& text, const Link& link) {
   static const char* const kNoise[] = {
-      "A               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Quartier des Affaires)",
-      "B               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Quartier r\xE9sidentiels)",
-      "C               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales)",
-      "D               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales calmes)"};
+      "A               Cat\xE9gorie de bruit \xE0 la r\xE9"
+      "ception (Quartier des Affaires)",
+      "B               Cat\xE9gorie de bruit \xE0 la r\xE9"
+      "ception (Quartier r\xE9sidentiels)",
+      "C               Cat\xE9gorie de bruit \xE0 la r\xE9"
+      "ception (Zones rurales)",
+      "D               Cat\xE9gorie de bruit \xE0 la r\xE9"
+      "ception (Zones rurales calmes)"};
   const LinkStation& end = link.receiver();
-  text.line("#15             R\xE9" "cepteur");
+  text.line(
+      "#15             R\xE9"
+      "cepteur");
   writePosition(text, end);
   if (link.isSnrMethod() && end.noiseCategory() >= 0 && end.noiseCategory() <= 3) {
     text.line(kNoise[end.noiseCategory()]);
   }
   text.line(formatDouble(end.minElevation(), 1, 4) +
-            "            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)");
+            "            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9"
+            "ception (deg)");
   if (link.isSnrMethod()) {
     writeAntennaLines(text, end);
   }
@@ -256,8 +269,8 @@ int writeKernelInput(std::ostream& out, const Link& link, std::string* error) {
   writeFrequencies(text, link);
   for (int i = 0; i < 2; ++i) {
     if (antennas[i].antenna != nullptr) {
-      antennas[i].antenna->writeKernelText(out, i == 0 ? 1 : 0, kSessionCode,
-                                           ends[i]->conductivity(), ends[i]->permittivity());
+      antennas[i].antenna->writeKernelText(out, i == 0 ? 1 : 0, kSessionCode, ends[i]->conductivity(),
+                                           ends[i]->permittivity());
     }
   }
   return 0;

@@ -10,16 +10,16 @@
 constexpr size_t kKernelOutputLimit = 512000;
 
 struct KernelRun {
-  bool started = false;     // false: error says why nothing ran
-  int exitStatus = -1;      // the child's exit status, -1 when it did not exit normally
-  int signalNumber = 0;     // the signal that ended it, if one did
-  std::string output;       // the first outputLimit bytes of its standard output
-  bool outputCut = false;   // the child wrote more than that (the rest was read and dropped)
+  bool started = false;    // false: error says why nothing ran
+  int exitStatus = -1;     // the child's exit status, -1 when it did not exit normally
+  int signalNumber = 0;    // the signal that ended it, if one did
+  std::string output;      // the first outputLimit bytes of its standard output
+  bool outputCut = false;  // the child wrote more than that (the rest was read and dropped)
   std::string error;
 };
 
 // Starts program in workingDirectory, writes input to it while reading its output, and
 // waits for that child to end (it is always reaped). A child that stops reading early
 // only ends the writing.
-KernelRun runKernel(const std::string& program, const std::string& workingDirectory,
-                    const std::string& input, size_t outputLimit = kKernelOutputLimit);
+KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
+                    size_t outputLimit = kKernelOutputLimit);

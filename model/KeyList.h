@@ -62,9 +62,7 @@ class KeyList {
   // end); advance moves on and returns false once past the last entry.
   void reset() { cursor_ = entries_.begin(); }
   Value* current() const { return cursor_ != entries_.end() ? cursor_->second.get() : nullptr; }
-  const AppString* currentKey() const {
-    return cursor_ != entries_.end() ? &cursor_->first : nullptr;
-  }
+  const AppString* currentKey() const { return cursor_ != entries_.end() ? &cursor_->first : nullptr; }
   bool advance() {
     if (cursor_ == entries_.end()) {
       return false;

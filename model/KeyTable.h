@@ -15,8 +15,7 @@ class KeyTable {
 
   // 0, or -1 when the pair is already present: nothing is inserted and value stays with
   // the caller.
-  int insert(const AppString& outerKey, const AppString& innerKey,
-             std::unique_ptr<Value>&& value) {
+  int insert(const AppString& outerKey, const AppString& innerKey, std::unique_ptr<Value>&& value) {
     Inner* inner = outer_.find(outerKey);
     if (inner == nullptr) {
       outer_.insert(outerKey, std::make_unique<Inner>());

@@ -51,13 +51,10 @@ void Link::copyFields(const Link& source) {
   groundPermittivity_ = source.groundPermittivity_;
   groundConductivity_s_per_m_ = source.groundConductivity_s_per_m_;
   frequencyCount_ = source.frequencyCount_;
-  std::copy(std::begin(source.frequencies_mhz_), std::end(source.frequencies_mhz_),
-            std::begin(frequencies_mhz_));
+  std::copy(std::begin(source.frequencies_mhz_), std::end(source.frequencies_mhz_), std::begin(frequencies_mhz_));
 }
 
-std::unique_ptr<Link> Link::clone(bool withResults) const {
-  return std::make_unique<Link>(*this, withResults);
-}
+std::unique_ptr<Link> Link::clone(bool withResults) const { return std::make_unique<Link>(*this, withResults); }
 
 void Link::setDefaults() {
   name_ = AppString();
@@ -85,8 +82,8 @@ void Link::setDefaults() {
 
 int Link::write(std::ostream& out) const {
   writeString(out, name_);
-  for (int32_t value : {method_, maxLoss_db_, requiredSnr_db_, bandwidth_hz_, reliability_,
-                        month_, year_, hour_, ir5_}) {
+  for (int32_t value :
+       {method_, maxLoss_db_, requiredSnr_db_, bandwidth_hz_, reliability_, month_, year_, hour_, ir5_}) {
     writeInt32(out, value);
   }
   transmitter_.write(out);
@@ -119,8 +116,8 @@ int Link::read(std::istream& in) {
 
 int Link::readFields(std::istream& in) {
   readString(in, name_);
-  for (int32_t* field : {&method_, &maxLoss_db_, &requiredSnr_db_, &bandwidth_hz_,
-                         &reliability_, &month_, &year_, &hour_, &ir5_}) {
+  for (int32_t* field :
+       {&method_, &maxLoss_db_, &requiredSnr_db_, &bandwidth_hz_, &reliability_, &month_, &year_, &hour_, &ir5_}) {
     readInt32(in, *field);
   }
   transmitter_.read(in);
@@ -134,8 +131,7 @@ int Link::readFields(std::istream& in) {
     return kLinkReadError;
   }
   // The counts index the frequency slots and the result tables: a file may not widen them.
-  if (frequencyCount_ < 0 || frequencyCount_ > kFrequencySlots || hour_ < 0 ||
-      hour_ > kAllHours) {
+  if (frequencyCount_ < 0 || frequencyCount_ > kFrequencySlots || hour_ < 0 || hour_ > kAllHours) {
     return kLinkBadContent;
   }
   for (int i = 0; i < frequencyCount_; ++i) {
@@ -177,13 +173,10 @@ bool antennaMissing(const LinkStation& end) {
     return false;
   }
   const AntDB* catalogue = antennaCatalogueOf(end.antenna().category());
-  return catalogue == nullptr ||
-         catalogue->findEntry(end.antenna().type(), end.antenna().name()) == nullptr;
+  return catalogue == nullptr || catalogue->findEntry(end.antenna().type(), end.antenna().name()) == nullptr;
 }
 
-bool groundTypeMissing(const AppString& name) {
-  return !name.empty() && groundTypeTable().find(name) == nullptr;
-}
+bool groundTypeMissing(const AppString& name) { return !name.empty() && groundTypeTable().find(name) == nullptr; }
 
 }  // namespace
 
@@ -202,37 +195,24 @@ int Link::validate() const {
   return missing;
 }
 
-AppString Link::fullName() const {
-  return transmitter_.station().name() + AppString("-") + receiver_.station().name();
-}
+AppString Link::fullName() const { return transmitter_.station().name() + AppString("-") + receiver_.station().name(); }
 
 AppString Link::displayName() const {
-  if (!name_.empty() || transmitter_.station().name().empty() ||
-      receiver_.station().name().empty()) {
+  if (!name_.empty() || transmitter_.station().name().empty() || receiver_.station().name().empty()) {
     return name_;
   }
   return fullName();
 }
 
-float Link::getDistance() const {
-  return greatCircleDistance(transmitter_.station(), receiver_.station());
-}
+float Link::getDistance() const { return greatCircleDistance(transmitter_.station(), receiver_.station()); }
 
-float Link::getAzimuth() const {
-  return greatCircleAzimuth(transmitter_.station(), receiver_.station());
-}
+float Link::getAzimuth() const { return greatCircleAzimuth(transmitter_.station(), receiver_.station()); }
 
-float Link::getReverseAzimuth() const {
-  return greatCircleAzimuth(receiver_.station(), transmitter_.station());
-}
+float Link::getReverseAzimuth() const { return greatCircleAzimuth(receiver_.station(), transmitter_.station()); }
 
-float Link::getFrequency(int i) const {
-  return i >= 0 && i < frequencyCount_ ? frequencies_mhz_[i] : 0.0f;
-}
+float Link::getFrequency(int i) const { return i >= 0 && i < frequencyCount_ ? frequencies_mhz_[i] : 0.0f; }
 
-void Link::setFrequencyCount(int32_t count) {
-  frequencyCount_ = std::clamp(count, 0, kFrequencySlots);
-}
+void Link::setFrequencyCount(int32_t count) { frequencyCount_ = std::clamp(count, 0, kFrequencySlots); }
 
 void Link::setFrequency(int i, float frequency_mhz) {
   if (i >= 0 && i < kFrequencySlots) {

@@ -28,10 +28,10 @@ constexpr int32_t kNoLinkIr5 = -1;  // take the IR5 table's value for the month
 
 // Results of read, write, load and save.
 constexpr int kLinkOk = 0;
-constexpr int kLinkCannotOpen = 1;   // load: the file cannot be opened or read
-constexpr int kLinkReadError = 2;    // the data ends early or cannot be read
-constexpr int kLinkWriteError = 3;   // write or save failed; a saved file is left as it was
-constexpr int kLinkBadContent = 4;   // a count or an hour outside what a link can hold
+constexpr int kLinkCannotOpen = 1;  // load: the file cannot be opened or read
+constexpr int kLinkReadError = 2;   // the data ends early or cannot be read
+constexpr int kLinkWriteError = 3;  // write or save failed; a saved file is left as it was
+constexpr int kLinkBadContent = 4;  // a count or an hour outside what a link can hold
 
 // The bits of validate: what the link names and the loaded catalogues lack.
 constexpr int kMissingTransmitterStation = 1;

@@ -10,21 +10,16 @@
 void LinkResults::clear() {
   std::fill(&luf[0][0][0], &luf[0][0][0] + sizeof luf / sizeof(float), kNoFrequency_mhz);
   std::fill(&muf[0][0][0], &muf[0][0][0] + sizeof muf / sizeof(float), kNoFrequency_mhz);
-  std::fill(&lufElevation[0][0], &lufElevation[0][0] + sizeof lufElevation / sizeof(float),
-            kNoElevation_deg);
-  std::fill(&mufElevation[0][0], &mufElevation[0][0] + sizeof mufElevation / sizeof(float),
-            kNoElevation_deg);
+  std::fill(&lufElevation[0][0], &lufElevation[0][0] + sizeof lufElevation / sizeof(float), kNoElevation_deg);
+  std::fill(&mufElevation[0][0], &mufElevation[0][0] + sizeof mufElevation / sizeof(float), kNoElevation_deg);
   std::memset(lufPath, 0, sizeof lufPath);
   std::memset(mufPath, 0, sizeof mufPath);
-  std::fill(&elevation[0][0][0], &elevation[0][0][0] + sizeof elevation / sizeof(float),
-            kNoElevation_deg);
-  std::fill(&groupDelay[0][0][0], &groupDelay[0][0][0] + sizeof groupDelay / sizeof(float),
-            kNoGroupDelay);
+  std::fill(&elevation[0][0][0], &elevation[0][0][0] + sizeof elevation / sizeof(float), kNoElevation_deg);
+  std::fill(&groupDelay[0][0][0], &groupDelay[0][0][0] + sizeof groupDelay / sizeof(float), kNoGroupDelay);
   std::fill(&snr[0][0][0], &snr[0][0][0] + sizeof snr / sizeof(int16_t), kNoSnr_db);
   std::fill(&loss[0][0][0], &loss[0][0][0] + sizeof loss / sizeof(int16_t), kNoLoss_db);
   std::memset(path, 0, sizeof path);
-  std::fill(&reliability[0][0], &reliability[0][0] + sizeof reliability / sizeof(int16_t),
-            kNoReliability);
+  std::fill(&reliability[0][0], &reliability[0][0] + sizeof reliability / sizeof(int16_t), kNoReliability);
 }
 
 void LinkResults::write(std::ostream& out) const {

@@ -12,9 +12,7 @@ MeasuredAntenna::MeasuredAntenna() : Antenna(kAntennaMeasured) {}
 MeasuredAntenna::MeasuredAntenna(const AppString& type, const AppString& name, bool custom)
     : Antenna(custom ? kAntennaMeasured | kAntennaCustom : kAntennaMeasured, type, name, 0) {}
 
-std::unique_ptr<Antenna> MeasuredAntenna::clone() const {
-  return std::make_unique<MeasuredAntenna>(*this);
-}
+std::unique_ptr<Antenna> MeasuredAntenna::clone() const { return std::make_unique<MeasuredAntenna>(*this); }
 
 void MeasuredAntenna::setOmni(int32_t omni) {
   if (omni != 0) {
@@ -56,11 +54,10 @@ void MeasuredAntenna::recountAndClear() {
   gain_.assign(static_cast<size_t>(values), 0.0f);
 }
 
-void MeasuredAntenna::setRanges(float fMin, float fMax, float fStep, float elevMin, float elevMax,
-                                float elevStep, float azimMin, float azimMax, float azimStep) {
-  const bool same = fMin == fMin_ && fMax == fMax_ && fStep == fStep_ && elevMin == elevMin_ &&
-                    elevMax == elevMax_ && elevStep == elevStep_ && azimMin == azimMin_ &&
-                    azimMax == azimMax_ && azimStep == azimStep_;
+void MeasuredAntenna::setRanges(float fMin, float fMax, float fStep, float elevMin, float elevMax, float elevStep,
+                                float azimMin, float azimMax, float azimStep) {
+  const bool same = fMin == fMin_ && fMax == fMax_ && fStep == fStep_ && elevMin == elevMin_ && elevMax == elevMax_ &&
+                    elevStep == elevStep_ && azimMin == azimMin_ && azimMax == azimMax_ && azimStep == azimStep_;
   if (same && hasGrid()) {
     return;
   }
@@ -78,9 +75,7 @@ size_t MeasuredAntenna::position(int i, int j, int k) const {
   return static_cast<size_t>(k + nElev_ * (j + nAzim_ * i));
 }
 
-float MeasuredAntenna::gain(int i, int j, int k) const {
-  return inGrid(i, j, k) ? gain_[position(i, j, k)] : 0.0f;
-}
+float MeasuredAntenna::gain(int i, int j, int k) const { return inGrid(i, j, k) ? gain_[position(i, j, k)] : 0.0f; }
 
 void MeasuredAntenna::setGain(int i, int j, int k, float gain_db) {
   if (inGrid(i, j, k)) {
@@ -90,8 +85,7 @@ void MeasuredAntenna::setGain(int i, int j, int k, float gain_db) {
 
 int MeasuredAntenna::write(std::ostream& out) const {
   Antenna::write(out);
-  const float ranges[] = {fMin_,   fMax_,    fStep_,  elevMin_, elevMax_,
-                          elevStep_, azimMin_, azimMax_, azimStep_};
+  const float ranges[] = {fMin_, fMax_, fStep_, elevMin_, elevMax_, elevStep_, azimMin_, azimMax_, azimStep_};
   for (float value : ranges) {
     writeFloat32(out, value);
   }
@@ -127,8 +121,7 @@ int MeasuredAntenna::read(std::istream& in) {
 
 // The nine bounds, then the counts and a zero grid of their size.
 int MeasuredAntenna::readRanges(std::istream& in) {
-  float* const ranges[] = {&fMin_,   &fMax_,    &fStep_,  &elevMin_, &elevMax_,
-                           &elevStep_, &azimMin_, &azimMax_, &azimStep_};
+  float* const ranges[] = {&fMin_, &fMax_, &fStep_, &elevMin_, &elevMax_, &elevStep_, &azimMin_, &azimMax_, &azimStep_};
   for (float* value : ranges) {
     readFloat32(in, *value);
   }
@@ -142,22 +135,22 @@ int MeasuredAntenna::readRanges(std::istream& in) {
   return hasGrid() ? kAntennaOk : kAntennaBadFormat;
 }
 
-bool MeasuredAntenna::writeKernelText(std::ostream& out, int isTransmitter,
-                                      const char* sessionCode, float, int) const {
+bool MeasuredAntenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float, int) const {
   writeKernelHead(out, isTransmitter, sessionCode);
-  out << "M               Antenne mesur\xE9" "e" << kKernelLineEnd;
+  out << "M               Antenne mesur\xE9"
+         "e"
+      << kKernelLineEnd;
   out << kernelTag(isTransmitter, 1) << "             Bornes" << kKernelLineEnd;
-  out << formatDouble(fMin_, 1, 4) << ' ' << formatDouble(fMax_, 1, 4) << ' '
-      << formatDouble(fStep_, 1, 4) << "  Fmin Fmax Fpas" << kKernelLineEnd;
-  out << formatDouble(azimMin_, 1, 6) << ' ' << formatDouble(azimMax_, 1, 6) << ' '
-      << formatDouble(azimStep_, 1, 5) << "  AzimMin AzimMax AzimPas" << kKernelLineEnd;
-  out << formatDouble(elevMin_, 1, 4) << ' ' << formatDouble(elevMax_, 1, 4) << ' '
-      << formatDouble(elevStep_, 1, 4) << "  ElevMin ElevMax ElevPas" << kKernelLineEnd;
+  out << formatDouble(fMin_, 1, 4) << ' ' << formatDouble(fMax_, 1, 4) << ' ' << formatDouble(fStep_, 1, 4)
+      << "  Fmin Fmax Fpas" << kKernelLineEnd;
+  out << formatDouble(azimMin_, 1, 6) << ' ' << formatDouble(azimMax_, 1, 6) << ' ' << formatDouble(azimStep_, 1, 5)
+      << "  AzimMin AzimMax AzimPas" << kKernelLineEnd;
+  out << formatDouble(elevMin_, 1, 4) << ' ' << formatDouble(elevMax_, 1, 4) << ' ' << formatDouble(elevStep_, 1, 4)
+      << "  ElevMin ElevMax ElevPas" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 2) << "             Gain" << kKernelLineEnd;
   for (int i = 0; i < nFreq_; ++i) {
     for (int j = 0; j < nAzim_; ++j) {
-      out << formatDouble(fMin_ + i * fStep_, 1, 4) << ' '
-          << formatDouble(azimMin_ + j * azimStep_, 1, 6) << ' ';
+      out << formatDouble(fMin_ + i * fStep_, 1, 4) << ' ' << formatDouble(azimMin_ + j * azimStep_, 1, 6) << ' ';
       for (int k = 0; k < nElev_; ++k) {
         out << formatDouble(gain(i, j, k), 1, 5) << ' ';
       }

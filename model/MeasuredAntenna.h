@@ -19,13 +19,13 @@ class MeasuredAntenna : public Antenna {
   std::unique_ptr<Antenna> clone() const override;
   int read(std::istream& in) override;
   int write(std::ostream& out) const override;
-  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                       float conductivity, int permittivity) const override;
+  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                       int permittivity) const override;
 
   // Stores the nine bounds, recomputes the counts and zeroes the grid; nothing happens
   // when they equal the stored ones and a grid exists.
-  void setRanges(float fMin, float fMax, float fStep, float elevMin, float elevMax,
-                 float elevStep, float azimMin, float azimMax, float azimStep);
+  void setRanges(float fMin, float fMax, float fStep, float elevMin, float elevMax, float elevStep, float azimMin,
+                 float azimMax, float azimStep);
 
   // Reads a diagram text file (".ant" or ".txt"): 0, or 1 (cannot open), 2 (read error),
   // 4 (format or end of file), 5 (a minimum above its maximum).

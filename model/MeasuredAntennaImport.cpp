@@ -101,8 +101,7 @@ int MeasuredAntenna::importText(std::istream& in) {
   static const size_t kElevationWidths[3] = {4, 4, 4};
   float f[3], a[3], e[3];
   if (!reader.next(line) || !readRangeLine(line, kFrequencyWidths, f) || !reader.next(line) ||
-      !readRangeLine(line, kAzimuthWidths, a) || !reader.next(line) ||
-      !readRangeLine(line, kElevationWidths, e)) {
+      !readRangeLine(line, kAzimuthWidths, a) || !reader.next(line) || !readRangeLine(line, kElevationWidths, e)) {
     return failure();
   }
   fMin_ = f[0], fMax_ = f[1], fStep_ = f[2];

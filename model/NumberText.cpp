@@ -27,9 +27,7 @@ double leadingInteger(const char* text, const char* end, bool& negative) {
   return negative ? -value : value;
 }
 
-bool isTrailingBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool isTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 

@@ -8,14 +8,12 @@
 
 namespace {
 
-constexpr char kDefaultColours[] =
-    "255255255000255255000167255152242000255255000255165000255000000195000101";
+constexpr char kDefaultColours[] = "255255255000255255000167255152242000255255000255165000255000000195000101";
 constexpr char kExpertValue[] = "AjoutAnt";
 constexpr int kColourCount = 8;
 constexpr int kDigitsPerColour = 9;
 
-std::string valueOr(const IniFile& file, const char* section, const char* key,
-                    const char* fallback) {
+std::string valueOr(const IniFile& file, const char* section, const char* key, const char* fallback) {
   std::optional<std::string> value = file.getValue(section, key);
   return value ? *value : fallback;
 }
@@ -54,9 +52,7 @@ std::array<RgbColour, 8> parseColours(const std::string& text) {
   return colours;
 }
 
-int parseUnit(const std::string& text) {
-  return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
+int parseUnit(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 void writeSetting(const char* value, const char* section, const char* key) {
   IniFile file(theSettings().fileName.c_str());
@@ -65,9 +61,7 @@ void writeSetting(const char* value, const char* section, const char* key) {
 
 }  // namespace
 
-Settings::Settings() {
-  load(IniFile(""));
-}
+Settings::Settings() { load(IniFile("")); }
 
 void Settings::load(const IniFile& file) {
   angleUnit = parseUnit(valueOr(file, "BRAK", "unite", "0"));
@@ -107,9 +101,7 @@ const std::string& linkDirectory() { return theSettings().linkDirectory; }
 int coordinateUnit() { return theSettings().angleUnit; }
 int expertLevel() { return theSettings().expert ? 1 : 0; }
 
-const char* angleUnitText() {
-  return theSettings().angleUnit == 1 ? "deg, min" : "deg, cent";
-}
+const char* angleUnitText() { return theSettings().angleUnit == 1 ? "deg, min" : "deg, cent"; }
 
 void saveAngleUnit(int unit) {
   theSettings().angleUnit = unit;

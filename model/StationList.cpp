@@ -51,9 +51,8 @@ int StationList::save(const std::string& path) {
     entry.second->write(out);
   }
   out << unreadBytes_;
-  const int code =
-      plat::saveResultCode(saveByteFormFile(path.empty() ? fileName_ : path, out.str()),
-                           kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
+  const int code = plat::saveResultCode(saveByteFormFile(path.empty() ? fileName_ : path, out.str()),
+                                        kCannotCreateTemporary, kCannotWriteTemporary, kCannotReplace);
   if (code != 0) {
     errorNumber_ = errno;
   }

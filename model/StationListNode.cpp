@@ -20,23 +20,17 @@ float fromUnit(double value, int unit) {
 
 }  // namespace
 
-StationListNode::StationListNode(const AppString& name, const AppString& country,
-                                 double latitude, double longitude, int unit)
-    : GeoPoint(fromUnit(latitude, unit), fromUnit(longitude, unit)),
-      name_(name),
-      country_(country) {}
+StationListNode::StationListNode(const AppString& name, const AppString& country, double latitude, double longitude,
+                                 int unit)
+    : GeoPoint(fromUnit(latitude, unit), fromUnit(longitude, unit)), name_(name), country_(country) {}
 
 double StationListNode::getLatitude(int unit) const { return toUnit(latitude(), unit); }
 
 double StationListNode::getLongitude(int unit) const { return toUnit(longitude(), unit); }
 
-void StationListNode::setLatitude(double value, int unit) {
-  GeoPoint::setLatitude(fromUnit(value, unit));
-}
+void StationListNode::setLatitude(double value, int unit) { GeoPoint::setLatitude(fromUnit(value, unit)); }
 
-void StationListNode::setLongitude(double value, int unit) {
-  GeoPoint::setLongitude(fromUnit(value, unit));
-}
+void StationListNode::setLongitude(double value, int unit) { GeoPoint::setLongitude(fromUnit(value, unit)); }
 
 bool StationListNode::read(std::istream& in) {
   AppString name;

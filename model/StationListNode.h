@@ -11,8 +11,7 @@ class StationListNode : public GeoPoint {
  public:
   StationListNode() = default;
   // The angles are given in `unit` (1 = degrees.minutes, any other value = decimal degrees).
-  StationListNode(const AppString& name, const AppString& country, double latitude,
-                  double longitude, int unit);
+  StationListNode(const AppString& name, const AppString& country, double latitude, double longitude, int unit);
 
   const AppString& name() const { return name_; }
   const AppString& country() const { return country_; }

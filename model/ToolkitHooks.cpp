@@ -5,13 +5,9 @@
 
 namespace {
 
-void printToStandardError(const char* message) {
-  std::fprintf(stderr, "%s\n", message);
-}
+void printToStandardError(const char* message) { std::fprintf(stderr, "%s\n", message); }
 
-void exitProcess(int status) {
-  std::exit(status);
-}
+void exitProcess(int status) { std::exit(status); }
 
 PrintHook printHook = printToStandardError;
 ExitHook exitHook = exitProcess;
@@ -23,10 +19,6 @@ void setToolkitHooks(PrintHook print, ExitHook exit) {
   exitHook = exit != nullptr ? exit : exitProcess;
 }
 
-void toolkitPrint(const char* message) {
-  printHook(message != nullptr ? message : "");
-}
+void toolkitPrint(const char* message) { printHook(message != nullptr ? message : ""); }
 
-void toolkitExit(int status) {
-  exitHook(status);
-}
+void toolkitExit(int status) { exitHook(status); }

@@ -18,9 +18,7 @@ UitrAntenna::UitrAntenna(const AppString& type, const AppString& name, int32_t p
   setParamCount(paramCount);
 }
 
-std::unique_ptr<Antenna> UitrAntenna::clone() const {
-  return std::make_unique<UitrAntenna>(*this);
-}
+std::unique_ptr<Antenna> UitrAntenna::clone() const { return std::make_unique<UitrAntenna>(*this); }
 
 void UitrAntenna::setParamCount(int32_t n) {
   if (n < 0) {
@@ -113,8 +111,8 @@ int UitrAntenna::read(std::istream& in) {
   return code;
 }
 
-bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                                  float conductivity, int permittivity) const {
+bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                                  int permittivity) const {
   writeKernelHead(out, isTransmitter, sessionCode);
   out << "U               Antenne UIT-R" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 1) << kKernelLineEnd;
@@ -126,8 +124,7 @@ bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const ch
   std::snprintf(permittivityText, sizeof permittivityText, "%2d", permittivity);
   // The kernel reads two columns: 100 would come back as 10. A wider number fills them
   // with asterisks, which the kernel refuses.
-  out << (std::strlen(permittivityText) > 2 ? "**" : permittivityText) << " Permittivite"
-      << kKernelLineEnd;
+  out << (std::strlen(permittivityText) > 2 ? "**" : permittivityText) << " Permittivite" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 3) << kKernelLineEnd;
   for (const UitrParameter& p : params_) {
     // The decimals come from the catalogue file: the width must not overflow.

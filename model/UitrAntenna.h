@@ -7,8 +7,8 @@
 #include <vector>
 
 struct UitrParameter {
-  AppString name;       // written into the kernel block after the value
-  AppString text;       // second text, shown by the editor
+  AppString name;  // written into the kernel block after the value
+  AppString text;  // second text, shown by the editor
   float min = 0.0f;
   float max = 0.0f;
   float value = 0.0f;
@@ -24,8 +24,8 @@ class UitrAntenna : public Antenna {
   std::unique_ptr<Antenna> clone() const override;
   int read(std::istream& in) override;
   int write(std::ostream& out) const override;
-  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode,
-                       float conductivity, int permittivity) const override;
+  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                       int permittivity) const override;
 
   // Replaces the parameters by n fresh ones when n differs from the count.
   void setParamCount(int32_t n);

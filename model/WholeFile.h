@@ -11,5 +11,4 @@ constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
 // The bytes of the file at path. False when the file cannot be opened or read (a
 // directory in its place, a failing disk) or holds more than maxBytes bytes (errno EFBIG);
 // errno tells why.
-bool readWholeFile(const std::string& path, std::string& bytes,
-                   std::size_t maxBytes = kMaxWholeFileBytes);
+bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes = kMaxWholeFileBytes);

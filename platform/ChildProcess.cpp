@@ -63,8 +63,7 @@ class IgnoredSigpipe {
   struct sigaction previous_ {};
 };
 
-int spawn(const std::string& program, const std::string& workingDirectory, int input,
-          int output, pid_t& pid) {
+int spawn(const std::string& program, const std::string& workingDirectory, int input, int output, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   int rc = ::posix_spawn_file_actions_init(&actions);
   if (rc != 0) return rc;
@@ -82,8 +81,7 @@ int spawn(const std::string& program, const std::string& workingDirectory, int i
 
 // Writes input and reads the output at the same time, so that neither side can wait
 // for the other with a full pipe. Ends when the output is at its end.
-void exchange(Descriptor& toChild, Descriptor& fromChild, const std::string& input,
-              size_t outputLimit, ChildRun& run) {
+void exchange(Descriptor& toChild, Descriptor& fromChild, const std::string& input, size_t outputLimit, ChildRun& run) {
   IgnoredSigpipe ignored;
   size_t written = 0;
   if (input.empty()) toChild.close();
@@ -127,8 +125,8 @@ void reap(pid_t pid, ChildRun& run) {
 
 }  // namespace
 
-ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory,
-                         const std::string& input, size_t outputLimit) {
+ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
+                         size_t outputLimit) {
   ChildRun run;
   Descriptor childInput;
   Descriptor toChild;

@@ -26,7 +26,7 @@ struct ChildRun {
 // while reading its output, and waits for that child to end: it is always reaped, and
 // nothing else is. SIGPIPE is ignored while writing, so a child that stops reading early
 // only ends the writing.
-ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory,
-                         const std::string& input, size_t outputLimit);
+ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
+                         size_t outputLimit);
 
 }  // namespace plat

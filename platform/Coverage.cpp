@@ -21,8 +21,7 @@ void Coverage::subtract(const Coverage& other) {
 
 void Coverage::intersect(const Coverage& other) {
   for (int y = box_.top; y < box_.bottom; ++y)
-    for (int x = box_.left; x < box_.right; ++x)
-      set(x, y, std::min(at(x, y), other.at(x, y)));
+    for (int x = box_.left; x < box_.right; ++x) set(x, y, std::min(at(x, y), other.at(x, y)));
 }
 
 void Coverage::unite(const Coverage& other) {
@@ -50,16 +49,14 @@ Coverage render(const Box& box, const std::function<void(cairo_t*)>& draw) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < result.height(); ++y)
-    for (int x = 0; x < result.width(); ++x)
-      result.set(box.left + x, box.top + y, data[std::size_t(y) * stride + x]);
+    for (int x = 0; x < result.width(); ++x) result.set(box.left + x, box.top + y, data[std::size_t(y) * stride + x]);
   cairo_surface_destroy(surface);
   return result;
 }
 
 }  // namespace
 
-Coverage Coverage::fromPath(const Box& box, const std::function<void(cairo_t*)>& path, bool winding,
-                            bool antialias) {
+Coverage Coverage::fromPath(const Box& box, const std::function<void(cairo_t*)>& path, bool winding, bool antialias) {
   return render(box, [&](cairo_t* cr) {
     cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
@@ -69,8 +66,7 @@ Coverage Coverage::fromPath(const Box& box, const std::function<void(cairo_t*)>&
 }
 
 Coverage Coverage::fromStroke(const Box& box, const std::function<void(cairo_t*)>& path, double width,
-                              cairo_line_cap_t cap, cairo_line_join_t join,
-                              const std::vector<double>& dashes) {
+                              cairo_line_cap_t cap, cairo_line_join_t join, const std::vector<double>& dashes) {
   return render(box, [&](cairo_t* cr) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(cr, width);

@@ -36,11 +36,10 @@ class Coverage {
   void unite(const Coverage& other);
 
   // Renders a path built in device coordinates (pixel x spans x .. x + 1).
-  static Coverage fromPath(const Box& box, const std::function<void(cairo_t*)>& path,
-                           bool winding = true, bool antialias = false);
-  static Coverage fromStroke(const Box& box, const std::function<void(cairo_t*)>& path,
-                             double width, cairo_line_cap_t cap, cairo_line_join_t join,
-                             const std::vector<double>& dashes);
+  static Coverage fromPath(const Box& box, const std::function<void(cairo_t*)>& path, bool winding = true,
+                           bool antialias = false);
+  static Coverage fromStroke(const Box& box, const std::function<void(cairo_t*)>& path, double width,
+                             cairo_line_cap_t cap, cairo_line_join_t join, const std::vector<double>& dashes);
 
  private:
   Box box_;

@@ -38,12 +38,18 @@ int floorMod(int a, int n) { return ((a % n) + n) % n; }
 
 bool hatchBit(int hatch, int x, int y) {
   switch (hatch) {
-    case kHatchHorizontal: return y == 7;
-    case kHatchVertical: return x == 7;
-    case kHatchFDiagonal: return x == y;
-    case kHatchBDiagonal: return x + y == 7;
-    case kHatchCross: return x == 7 || y == 7;
-    default: return x == y || x + y == 7;
+    case kHatchHorizontal:
+      return y == 7;
+    case kHatchVertical:
+      return x == 7;
+    case kHatchFDiagonal:
+      return x == y;
+    case kHatchBDiagonal:
+      return x + y == 7;
+    case kHatchCross:
+      return x == 7 || y == 7;
+    default:
+      return x == y || x + y == 7;
   }
 }
 
@@ -73,13 +79,20 @@ std::vector<Point> linePixels(Point from, Point to) {
 
 std::vector<std::uint32_t> dashesOf(const Pen& pen) {
   switch (pen.style & kPenStyleMask) {
-    case kPenDash: return {18, 6};
-    case kPenDot: return {3, 3};
-    case kPenDashDot: return {9, 6, 3, 6};
-    case kPenDashDotDot: return {9, 6, 3, 6, 3, 6};
-    case kPenAlternate: return {1, 1};
-    case kPenUserStyle: return pen.dashes;
-    default: return {};
+    case kPenDash:
+      return {18, 6};
+    case kPenDot:
+      return {3, 3};
+    case kPenDashDot:
+      return {9, 6, 3, 6};
+    case kPenDashDotDot:
+      return {9, 6, 3, 6, 3, 6};
+    case kPenAlternate:
+      return {1, 1};
+    case kPenUserStyle:
+      return pen.dashes;
+    default:
+      return {};
   }
 }
 
@@ -405,8 +418,12 @@ void DrawingContext::strokeWide(const Point* points, int count, bool closed) {
   cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND;
   if (geometric) {
     int capBits = pen.style & 0xF00, joinBits = pen.style & 0xF000;
-    cap = capBits == kPenEndcapFlat ? CAIRO_LINE_CAP_BUTT : capBits == 0x100 ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND;
-    join = joinBits == kPenJoinBevel ? CAIRO_LINE_JOIN_BEVEL : joinBits == 0x2000 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND;
+    cap = capBits == kPenEndcapFlat ? CAIRO_LINE_CAP_BUTT
+          : capBits == 0x100        ? CAIRO_LINE_CAP_SQUARE
+                                    : CAIRO_LINE_CAP_ROUND;
+    join = joinBits == kPenJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+           : joinBits == 0x2000      ? CAIRO_LINE_JOIN_MITER
+                                     : CAIRO_LINE_JOIN_ROUND;
   }
   std::vector<double> dashes;
   double scale = (pen.style & kPenStyleMask) == kPenUserStyle ? 1.0 : pen.width / 3.0;
@@ -524,17 +541,15 @@ bool DrawingContext::roundRect(int left, int top, int right, int bottom, int ew,
   const Pen& pen = state_.pen;
   Box box = drawable(inflate(Box{left, top, right, bottom}, 1));
   if (pen.isNull()) {
-    Coverage fill = Coverage::fromPath(box, [&](cairo_t* cr) {
-      roundRectPath(cr, left, top, right - 1, bottom - 1, ew, eh);
-    });
+    Coverage fill =
+        Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right - 1, bottom - 1, ew, eh); });
     painter.paint(fill, painter.brushSource(state_.brush));
     return true;
   }
   int w = std::max(pen.width, 1);
   Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right, bottom, ew, eh); });
-  Coverage inner = Coverage::fromPath(box, [&](cairo_t* cr) {
-    roundRectPath(cr, left + w, top + w, right - w, bottom - w, ew - 2 * w, eh - 2 * w);
-  });
+  Coverage inner = Coverage::fromPath(
+      box, [&](cairo_t* cr) { roundRectPath(cr, left + w, top + w, right - w, bottom - w, ew - 2 * w, eh - 2 * w); });
   outer.subtract(inner);
   painter.paint(inner, painter.brushSource(state_.brush));
   painter.paint(outer, painter.penSource());
@@ -554,9 +569,8 @@ bool DrawingContext::arc(int left, int top, int right, int bottom, int xs, int y
   int w = std::max(state_.pen.width, 1);
   Box box = drawable(inflate(Box{left, top, right, bottom}, 1));
   Coverage ring = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, right, bottom); });
-  Coverage inner = Coverage::fromPath(box, [&](cairo_t* cr) {
-    ellipsePath(cr, left + w, top + w, right - w, bottom - w);
-  });
+  Coverage inner =
+      Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left + w, top + w, right - w, bottom - w); });
   ring.subtract(inner);
   Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });
   ring.intersect(wedge);
@@ -582,9 +596,8 @@ bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, in
   Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, r, b); });
   Coverage region = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, chord); });
   int w = pen.isNull() ? 0 : std::max(pen.width, 1);
-  Coverage inner = w == 0 ? outer : Coverage::fromPath(box, [&](cairo_t* cr) {
-    ellipsePath(cr, left + w, top + w, r - w, b - w);
-  });
+  Coverage inner =
+      w == 0 ? outer : Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left + w, top + w, r - w, b - w); });
   Coverage ring = outer;
   ring.subtract(inner);
   Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });

@@ -104,11 +104,10 @@ class DrawingContext {
   bool greyTextOut(int x, int y, const char* latin1, int length);
 
   // Block transfers with a three-operand raster operation (pattern = brush).
-  bool bitBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
-              std::uint32_t rop3);
+  bool bitBlt(int x, int y, int width, int height, const Image& source, int sx, int sy, std::uint32_t rop3);
   // Nearest-pixel stretching; negative sizes mirror.
-  bool stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
-                  int sourceWidth, int sourceHeight, std::uint32_t rop3);
+  bool stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy, int sourceWidth,
+                  int sourceHeight, std::uint32_t rop3);
 
   // Which pixels a primitive may touch.
   bool clipContains(int x, int y) const;

@@ -22,10 +22,8 @@ std::string moduleFileName() {
 }
 
 std::string systemDirectory() {
-  if (auto config = getEnvironment("XDG_CONFIG_HOME"); config && !config->empty())
-    return fromSystemPath(*config);
-  if (auto home = getEnvironment("HOME"); home && !home->empty())
-    return fromSystemPath(*home) + "/.config";
+  if (auto config = getEnvironment("XDG_CONFIG_HOME"); config && !config->empty()) return fromSystemPath(*config);
+  if (auto home = getEnvironment("HOME"); home && !home->empty()) return fromSystemPath(*home) + "/.config";
   return ".";
 }
 

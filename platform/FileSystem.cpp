@@ -29,7 +29,10 @@ static size_t utf8SequenceLength(const std::string& text, size_t i) {
 
 std::string fromSystemPath(const std::string& utf8) {
   for (size_t i = 0; i < utf8.size();) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) { ++i; continue; }
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     size_t length = utf8SequenceLength(utf8, i);
     if (length == 0) return utf8;  // not UTF-8: keep the bytes
     i += length;
@@ -37,7 +40,11 @@ std::string fromSystemPath(const std::string& utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) { out += static_cast<char>(lead); ++i; continue; }
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
     size_t length = utf8SequenceLength(utf8, i);
     if (length == 2) {
       unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
@@ -65,9 +72,7 @@ std::string currentDirectory() {
   return fromSystemPath(buffer.data());
 }
 
-bool changeDirectory(const std::string& path) {
-  return !path.empty() && ::chdir(toSystemPath(path).c_str()) == 0;
-}
+bool changeDirectory(const std::string& path) { return !path.empty() && ::chdir(toSystemPath(path).c_str()) == 0; }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& path) {
   if (fileStatus(path)) return path;
@@ -77,8 +82,7 @@ std::optional<std::string> findFileIgnoringCase(const std::string& path) {
   if (name.empty()) return std::nullopt;
   DirectoryReader reader(directory);
   while (auto entry = reader.next()) {
-    if (equalIgnoringCase(*entry, name))
-      return slash == std::string::npos ? *entry : directory + *entry;
+    if (equalIgnoringCase(*entry, name)) return slash == std::string::npos ? *entry : directory + *entry;
   }
   return std::nullopt;
 }

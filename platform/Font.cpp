@@ -55,8 +55,8 @@ unsigned long Font::Impl::glyphOf(std::uint32_t codepoint) const {
   cairo_glyph_t* glyphs = nullptr;
   int count = 0;
   unsigned long index = 0;
-  if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.c_str(), int(utf8.size()), &glyphs, &count,
-                                       nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+  if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.c_str(), int(utf8.size()), &glyphs, &count, nullptr, nullptr,
+                                       nullptr) == CAIRO_STATUS_SUCCESS &&
       count > 0)
     index = glyphs[0].index;
   cairo_glyph_free(glyphs);

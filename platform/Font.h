@@ -25,8 +25,8 @@ struct FontRequest {
 struct FontMetrics {
   int ascent = 0;
   int descent = 0;
-  int height = 0;            // ascent + descent
-  int internalLeading = 0;   // height - character height
+  int height = 0;           // ascent + descent
+  int internalLeading = 0;  // height - character height
   int externalLeading = 0;
   int averageCharWidth = 0;
   int maxCharWidth = 0;

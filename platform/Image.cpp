@@ -25,13 +25,10 @@ std::uint32_t Image::toWord(ColorRef color) const {
     int sum = redOf(color) + greenOf(color) + blueOf(color);
     return sum >= 3 * 128 ? 0x00FFFFFFu : 0u;
   }
-  return (std::uint32_t(redOf(color)) << 16) | (std::uint32_t(greenOf(color)) << 8) |
-         std::uint32_t(blueOf(color));
+  return (std::uint32_t(redOf(color)) << 16) | (std::uint32_t(greenOf(color)) << 8) | std::uint32_t(blueOf(color));
 }
 
-ColorRef Image::fromWord(std::uint32_t word) {
-  return rgb((word >> 16) & 255, (word >> 8) & 255, word & 255);
-}
+ColorRef Image::fromWord(std::uint32_t word) { return rgb((word >> 16) & 255, (word >> 8) & 255, word & 255); }
 
 bool Image::savePng(const std::string& path) const {
   if (width_ == 0 || height_ == 0) return false;

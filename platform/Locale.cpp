@@ -7,12 +7,18 @@ namespace {
 
 int categoryCode(LocaleCategory category) {
   switch (category) {
-    case LocaleCategory::Collate: return LC_COLLATE;
-    case LocaleCategory::CharacterType: return LC_CTYPE;
-    case LocaleCategory::Monetary: return LC_MONETARY;
-    case LocaleCategory::Numeric: return LC_NUMERIC;
-    case LocaleCategory::Time: return LC_TIME;
-    case LocaleCategory::All: break;
+    case LocaleCategory::Collate:
+      return LC_COLLATE;
+    case LocaleCategory::CharacterType:
+      return LC_CTYPE;
+    case LocaleCategory::Monetary:
+      return LC_MONETARY;
+    case LocaleCategory::Numeric:
+      return LC_NUMERIC;
+    case LocaleCategory::Time:
+      return LC_TIME;
+    case LocaleCategory::All:
+      break;
   }
   return LC_ALL;
 }

@@ -19,15 +19,14 @@ constexpr int kMessageBoxAnswerOk = 1;
 constexpr int kMessageBoxAnswerYes = 6;
 constexpr int kMessageBoxAnswerNo = 7;
 
-using MessageBoxHandler = int (*)(const std::string& text, const std::string& title,
-                                  unsigned style, void* argument);
+using MessageBoxHandler = int (*)(const std::string& text, const std::string& title, unsigned style, void* argument);
 
 // Shows a message box owned by no window and answers the button pressed.
 int messageBox(const std::string& text, const std::string& title, unsigned style);
 
 // Installs the function that shows boxes (nullptr restores the default); the
 // previous handler and its argument come back through the out-parameters.
-void setMessageBoxHandler(MessageBoxHandler handler, void* argument,
-                          MessageBoxHandler* previous = nullptr, void** previousArgument = nullptr);
+void setMessageBoxHandler(MessageBoxHandler handler, void* argument, MessageBoxHandler* previous = nullptr,
+                          void** previousArgument = nullptr);
 
 }  // namespace plat

@@ -24,8 +24,7 @@ std::string trim(const std::string& text) {
 }
 
 std::string unquote(const std::string& value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front())
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     return value.substr(1, value.size() - 2);
   return value;
 }
@@ -62,8 +61,7 @@ std::string profilePath(const std::string& fileName) {
   return systemDirectory() + "/" + fileName;
 }
 
-std::optional<std::string> readProfileString(const std::string& fileName,
-                                             const std::string& section,
+std::optional<std::string> readProfileString(const std::string& fileName, const std::string& section,
                                              const std::string& key) {
   for (const Entry& entry : readSection(fileName, section))
     if (equalIgnoringCase(entry.key, trim(key)))
@@ -77,17 +75,19 @@ std::vector<std::string> readProfileKeys(const std::string& fileName, const std:
   return keys;
 }
 
-std::size_t getProfileString(const char* section, const char* key, const char* defaultValue,
-                             char* buffer, std::size_t size, const std::string& fileName) {
+std::size_t getProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                             std::size_t size, const std::string& fileName) {
   if (buffer == nullptr || size == 0) return 0;
   if (key == nullptr) {
-    std::vector<std::string> keys =
-        section ? readProfileKeys(fileName, section) : std::vector<std::string>();
+    std::vector<std::string> keys = section ? readProfileKeys(fileName, section) : std::vector<std::string>();
     size_t used = 0;
     for (const std::string& name : keys) {
       if (used + name.size() + 2 > size) {
         // Cut: copy what fits and end the list with two NULs.
-        if (size < 2) { buffer[0] = '\0'; return 0; }
+        if (size < 2) {
+          buffer[0] = '\0';
+          return 0;
+        }
         size_t room = size - 2 - used;
         std::memcpy(buffer + used, name.data(), std::min(room, name.size()));
         buffer[size - 2] = '\0';
@@ -101,8 +101,7 @@ std::size_t getProfileString(const char* section, const char* key, const char* d
     if (used == 0 && size > 1) buffer[1] = '\0';
     return used;
   }
-  std::optional<std::string> value =
-      section ? readProfileString(fileName, section, key) : std::nullopt;
+  std::optional<std::string> value = section ? readProfileString(fileName, section, key) : std::nullopt;
   std::string text = value ? *value : trim(defaultValue ? defaultValue : "");
   if (text.size() + 1 > size) {
     std::memcpy(buffer, text.data(), size - 1);

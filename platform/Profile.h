@@ -18,8 +18,7 @@ std::string profilePath(const std::string& fileName);
 
 // The value of a key, or nothing when the file, the section or a non-empty
 // value is missing.
-std::optional<std::string> readProfileString(const std::string& fileName,
-                                             const std::string& section,
+std::optional<std::string> readProfileString(const std::string& fileName, const std::string& section,
                                              const std::string& key);
 
 // The keys of one section in file order (duplicates kept), empty when absent.
@@ -30,7 +29,7 @@ std::vector<std::string> readProfileKeys(const std::string& fileName, const std:
 // it was cut. Without a key (nullptr): every key of the section, each ended by
 // a NUL, the list ended by a second NUL; the result is the length without the
 // last NUL, size - 2 when the list was cut. A size of 0 gives 0.
-std::size_t getProfileString(const char* section, const char* key, const char* defaultValue,
-                             char* buffer, std::size_t size, const std::string& fileName);
+std::size_t getProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
+                             std::size_t size, const std::string& fileName);
 
 }  // namespace plat

@@ -83,8 +83,7 @@ SaveResult saveFileSafely(const std::string& path, const std::string& bytes) {
   return SaveResult::ok;
 }
 
-int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode,
-                   int cannotReplaceCode) {
+int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode, int cannotReplaceCode) {
   switch (result) {
     case SaveResult::ok:
       return 0;

@@ -19,7 +19,6 @@ SaveResult saveFileSafely(const std::string& path, const std::string& bytes);
 
 // 0 for ok, else the caller's own code for the way the save failed. Each file keeps its
 // own codes; errno is left as the save set it.
-int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode,
-                   int cannotReplaceCode);
+int saveResultCode(SaveResult result, int cannotCreateCode, int writeFailedCode, int cannotReplaceCode);
 
 }  // namespace plat

@@ -49,9 +49,7 @@ bool WindowSystem::unregisterClass(const std::string& name) {
   return classes_.erase(name) > 0;
 }
 
-bool WindowSystem::isClassRegistered(const std::string& name) const {
-  return classes_.count(name) > 0;
-}
+bool WindowSystem::isClassRegistered(const std::string& name) const { return classes_.count(name) > 0; }
 
 std::vector<WindowHandle>& WindowSystem::siblingList(Window* window) {
   if (window->isChild()) return find(window->parent)->children;
@@ -70,10 +68,11 @@ WindowHandle WindowSystem::createWindow(const CreateWindowParams& params) {
   w->procedure = found->second.procedure;
   w->style = params.style & ~kStyleVisible;
   w->exStyle = params.exStyle;
-  if (child) w->parent = params.parent;
-  else w->owner = find(params.parent) ? root(params.parent) : 0;
-  w->rect = Box{params.x, params.y, params.x + std::max(0, params.width),
-                params.y + std::max(0, params.height)};
+  if (child)
+    w->parent = params.parent;
+  else
+    w->owner = find(params.parent) ? root(params.parent) : 0;
+  w->rect = Box{params.x, params.y, params.x + std::max(0, params.width), params.y + std::max(0, params.height)};
   w->title = params.title;
   windows_[w->handle] = std::move(window);
   std::vector<WindowHandle>& siblings = siblingList(w);
@@ -141,14 +140,12 @@ bool WindowSystem::destroyWindow(WindowHandle handle) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
   }
   for (WindowHandle h : gone) {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                                 [h](const Timer& t) { return t.window == h; }),
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [h](const Timer& t) { return t.window == h; }),
                   timers_.end());
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                                [h](const std::unique_ptr<QueueEntry>& e) {
-                                  return e->cooked && e->message.window == h;
-                                }),
-                 queue_.end());
+    queue_.erase(
+        std::remove_if(queue_.begin(), queue_.end(),
+                       [h](const std::unique_ptr<QueueEntry>& e) { return e->cooked && e->message.window == h; }),
+        queue_.end());
     if (focus_ == h) focus_ = 0;
     if (capture_ == h) capture_ = 0;
     if (lastClick_.window == h) lastClick_ = LastClick{};
@@ -183,16 +180,16 @@ WindowProcedure WindowSystem::setProcedure(WindowHandle window, WindowProcedure 
   return previous;
 }
 
-std::intptr_t WindowSystem::sendMessage(WindowHandle window, unsigned message,
-                                        std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t WindowSystem::sendMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
   Window* w = find(window);
   if (w == nullptr) return 0;
   if (w->procedure == nullptr) return defaultProcedure(window, message, wParam, lParam);
   return w->procedure(window, message, wParam, lParam);
 }
 
-std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned message,
-                                             std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                             std::intptr_t lParam) {
   Window* w = find(window);
   if (w == nullptr) return 0;
   switch (message) {
@@ -213,20 +210,17 @@ std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned messa
       if (w->isChild()) return sendMessage(w->parent, message, wParam, lParam);
       return 0;
     case kMsgActivate:
-      if ((wParam & 0xFFFF) != kInactive && !w->iconic && !isDescendant(window, focus_))
-        setFocus(window);
+      if ((wParam & 0xFFFF) != kInactive && !w->iconic && !isDescendant(window, focus_)) setFocus(window);
       return 0;
     case kMsgNcActivate:
       return 1;
     case kMsgSysKeyDown:
-      if (int(wParam) == kKeyF4 && (lParam & (1 << 29)))
-        sendMessage(root(window), kMsgSysCommand, kSysCommandClose, 0);
+      if (int(wParam) == kKeyF4 && (lParam & (1 << 29))) sendMessage(root(window), kMsgSysCommand, kSysCommandClose, 0);
       return 0;
     case kMsgSysCommand:
       switch (wParam & 0xFFF0) {
         case kSysCommandClose:
-          if (find(root(window)) && find(root(window))->closeItem)
-            sendMessage(root(window), kMsgClose, 0, 0);
+          if (find(root(window)) && find(root(window))->closeItem) sendMessage(root(window), kMsgClose, 0, 0);
           return 0;
         case kSysCommandMinimize:
           showWindow(window, kShowMinimize);
@@ -246,8 +240,10 @@ std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned messa
 Box WindowSystem::frameOf(std::uint32_t style, std::uint32_t) {
   Box frame;
   int edge = 0;
-  if (style & kStyleThickFrame) edge = kFrameWidth;
-  else if (style & (kStyleBorder | kStyleDialogFrame)) edge = kBorderWidth;
+  if (style & kStyleThickFrame)
+    edge = kFrameWidth;
+  else if (style & (kStyleBorder | kStyleDialogFrame))
+    edge = kBorderWidth;
   frame.left = frame.top = frame.right = frame.bottom = edge;
   if ((style & kStyleCaption) == kStyleCaption) frame.top += kCaptionHeight;
   if (style & kStyleVScroll) frame.right += kScrollBarWidth;
@@ -271,8 +267,7 @@ Box WindowSystem::screenRect(WindowHandle window) const {
   if (w == nullptr) return Box{};
   if (!w->isChild()) return w->rect;
   Point origin = clientOrigin(find(w->parent));
-  return Box{w->rect.left + origin.x, w->rect.top + origin.y, w->rect.right + origin.x,
-             w->rect.bottom + origin.y};
+  return Box{w->rect.left + origin.x, w->rect.top + origin.y, w->rect.right + origin.x, w->rect.bottom + origin.y};
 }
 
 Box WindowSystem::clientRect(WindowHandle window) const {
@@ -317,8 +312,8 @@ bool WindowSystem::moveWindow(WindowHandle window, int x, int y, int width, int 
   return setWindowPos(window, kPlaceTop, x, y, width, height, kPosNoZOrder | kPosNoActivate);
 }
 
-bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y,
-                                int width, int height, unsigned flags) {
+bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width, int height,
+                                unsigned flags) {
   Window* w = find(window);
   if (w == nullptr) return false;
   WindowPos pos{window, insertAfter, x, y, width, height, flags};
@@ -339,8 +334,8 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
   }
   if (!(pos.flags & kPosNoSize) && !w->isChild()) {
     MinMaxInfo limits;
-    limits.maxTrackSize = Point{backend_->screenWidth() + 2 * kFrameWidth,
-                                backend_->screenHeight() + 2 * kFrameWidth + kCaptionHeight};
+    limits.maxTrackSize =
+        Point{backend_->screenWidth() + 2 * kFrameWidth, backend_->screenHeight() + 2 * kFrameWidth + kCaptionHeight};
     limits.maximizedSize = limits.maxTrackSize;
     sendMessage(window, kMsgGetMinMaxInfo, 0, std::intptr_t(&limits));
     if ((w = find(window)) == nullptr) return false;
@@ -352,14 +347,16 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
     rect.bottom = rect.top + height;
   }
   bool moved = rect.left != oldRect.left || rect.top != oldRect.top;
-  bool sized = rect.right - rect.left != oldRect.right - oldRect.left ||
-               rect.bottom - rect.top != oldRect.bottom - oldRect.top;
+  bool sized =
+      rect.right - rect.left != oldRect.right - oldRect.left || rect.bottom - rect.top != oldRect.bottom - oldRect.top;
   w->rect = rect;
   if (!(pos.flags & kPosNoZOrder)) {
     std::vector<WindowHandle>& siblings = siblingList(w);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
-    if (pos.insertAfter == kPlaceBottom) siblings.push_back(window);
-    else if (pos.insertAfter == kPlaceTop || !find(pos.insertAfter)) siblings.insert(siblings.begin(), window);
+    if (pos.insertAfter == kPlaceBottom)
+      siblings.push_back(window);
+    else if (pos.insertAfter == kPlaceTop || !find(pos.insertAfter))
+      siblings.insert(siblings.begin(), window);
     else {
       auto after = std::find(siblings.begin(), siblings.end(), WindowHandle(pos.insertAfter));
       siblings.insert(after == siblings.end() ? after : after + 1, window);
@@ -381,8 +378,8 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
   }
   if (pos.flags & kPosShowWindow) showWindow(window, kShowNoActivate);
   if (pos.flags & kPosHideWindow) showWindow(window, kShowHide);
-  if (!(pos.flags & kPosNoActivate) && !(pos.flags & kPosNoZOrder) && find(window) &&
-      !find(window)->isChild() && isVisible(window))
+  if (!(pos.flags & kPosNoActivate) && !(pos.flags & kPosNoZOrder) && find(window) && !find(window)->isChild() &&
+      isVisible(window))
     setActiveWindow(window);
   if (!find(window)) return true;
   sendMessage(window, kMsgWindowPosChanged, 0, std::intptr_t(&pos));
@@ -480,8 +477,10 @@ bool WindowSystem::enableWindow(WindowHandle window, bool enable) {
   if (w == nullptr) return false;
   bool wasDisabled = (w->style & kStyleDisabled) != 0;
   if (wasDisabled == !enable) return wasDisabled;
-  if (enable) w->style &= ~kStyleDisabled;
-  else w->style |= kStyleDisabled;
+  if (enable)
+    w->style &= ~kStyleDisabled;
+  else
+    w->style |= kStyleDisabled;
   if (!enable && isDescendant(window, focus_)) setFocus(0);
   if (!enable && isDescendant(window, capture_)) releaseCapture();
   sendMessage(window, kMsgEnable, enable ? 1 : 0, 0);
@@ -587,9 +586,7 @@ bool WindowSystem::isDescendant(WindowHandle ancestor, WindowHandle window) cons
 }
 
 WindowHandle WindowSystem::windowAt(Point screen) const {
-  auto inside = [](const Box& b, Point p) {
-    return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom;
-  };
+  auto inside = [](const Box& b, Point p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; };
   for (WindowHandle top : topLevels_) {
     Window* w = find(top);
     if (!w->shown() || !inside(w->rect, screen)) continue;
@@ -650,8 +647,10 @@ void WindowSystem::activateNextAfter(WindowHandle window) {
     sendMessage(window, kMsgNcActivate, 0, 0);
     sendMessage(window, kMsgActivate, kInactive, std::intptr_t(next));
   }
-  if (next) setActiveWindow(next);
-  else if (focus_ != 0) setFocus(0);
+  if (next)
+    setActiveWindow(next);
+  else if (focus_ != 0)
+    setFocus(0);
 }
 
 WindowHandle WindowSystem::setFocus(WindowHandle window) {
@@ -665,8 +664,7 @@ WindowHandle WindowSystem::setFocus(WindowHandle window) {
   }
   focus_ = window;
   if (find(old)) sendMessage(old, kMsgKillFocus, window, 0);
-  if (window != 0 && focus_ == window && find(window))
-    sendMessage(window, kMsgSetFocus, old, 0);
+  if (window != 0 && focus_ == window && find(window)) sendMessage(window, kMsgSetFocus, old, 0);
   return old;
 }
 
@@ -701,25 +699,32 @@ short WindowSystem::asyncKeyState(int virtualKey) const {
 
 int WindowSystem::systemMetric(int index) const {
   switch (index) {
-    case kMetricScreenWidth: return backend_->screenWidth();
-    case kMetricScreenHeight: return backend_->screenHeight();
+    case kMetricScreenWidth:
+      return backend_->screenWidth();
+    case kMetricScreenHeight:
+      return backend_->screenHeight();
     case kMetricVScrollWidth:
-    case kMetricHScrollHeight: return kScrollBarWidth;
-    case kMetricCaptionHeight: return kCaptionHeight;
+    case kMetricHScrollHeight:
+      return kScrollBarWidth;
+    case kMetricCaptionHeight:
+      return kCaptionHeight;
     case kMetricBorderWidth:
-    case kMetricBorderHeight: return kBorderWidth;
+    case kMetricBorderHeight:
+      return kBorderWidth;
     case kMetricFrameWidth:
-    case kMetricFrameHeight: return kFrameWidth;
-    case kMetricMouseButtons: return 3;
+    case kMetricFrameHeight:
+      return kFrameWidth;
+    case kMetricMouseButtons:
+      return 3;
     case kMetricEdgeWidth:
-    case kMetricEdgeHeight: return 2;
-    default: return 0;
+    case kMetricEdgeHeight:
+      return 2;
+    default:
+      return 0;
   }
 }
 
-Box WindowSystem::workArea() const {
-  return Box{0, 0, backend_->screenWidth(), backend_->screenHeight()};
-}
+Box WindowSystem::workArea() const { return Box{0, 0, backend_->screenWidth(), backend_->screenHeight()}; }
 
 namespace {
 

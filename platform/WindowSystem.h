@@ -25,8 +25,8 @@ namespace plat {
 class Image;
 
 using WindowHandle = std::uintptr_t;  // 0: no window
-using WindowProcedure = std::intptr_t (*)(WindowHandle window, unsigned message,
-                                          std::uintptr_t wParam, std::intptr_t lParam);
+using WindowProcedure = std::intptr_t (*)(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                          std::intptr_t lParam);
 
 struct Message {
   WindowHandle window = 0;
@@ -128,23 +128,18 @@ class WindowSystem {
   WindowProcedure getProcedure(WindowHandle window) const;
   // Answers the previous procedure.
   WindowProcedure setProcedure(WindowHandle window, WindowProcedure procedure);
-  std::intptr_t sendMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                            std::intptr_t lParam);
-  std::intptr_t defaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                 std::intptr_t lParam);
+  std::intptr_t sendMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+  std::intptr_t defaultProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
   // The queue.
-  bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                   std::intptr_t lParam);
+  bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void postQuitMessage(int code);
   void postInput(const InputEvent& event);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.
-  bool getMessage(Message& message, WindowHandle window = 0, unsigned first = 0,
-                  unsigned last = 0);
-  bool peekMessage(Message& message, WindowHandle window, unsigned first, unsigned last,
-                   bool remove);
+  bool getMessage(Message& message, WindowHandle window = 0, unsigned first = 0, unsigned last = 0);
+  bool peekMessage(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
   // Key messages give character messages, handed out next.
   bool translateMessage(const Message& message);
   std::intptr_t dispatchMessage(const Message& message);
@@ -174,13 +169,13 @@ class WindowSystem {
   static Box frameOf(std::uint32_t style, std::uint32_t exStyle);
   // The window rectangle of a client rectangle, and back.
   static Box adjustRect(const Box& client, std::uint32_t style, std::uint32_t exStyle);
-  bool setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width,
-                    int height, unsigned flags);
+  bool setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width, int height,
+                    unsigned flags);
   bool moveWindow(WindowHandle window, int x, int y, int width, int height);
 
   // State.
   bool showWindow(WindowHandle window, int command);  // answers the previous visibility
-  bool isVisible(WindowHandle window) const;           // itself and every ancestor
+  bool isVisible(WindowHandle window) const;          // itself and every ancestor
   bool isIconic(WindowHandle window) const;
   bool enableWindow(WindowHandle window, bool enable);  // answers whether it was disabled
   bool isEnabled(WindowHandle window) const;
@@ -263,8 +258,7 @@ class WindowSystem {
   };
 
   Window* find(WindowHandle window) const;
-  bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last,
-                bool remove);
+  bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
   bool cookInput(QueueEntry& entry);
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);

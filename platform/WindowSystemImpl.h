@@ -15,8 +15,8 @@ struct WindowSystem::Window {
   WindowProcedure procedure = nullptr;
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
-  WindowHandle parent = 0;  // children only
-  WindowHandle owner = 0;   // top-level windows only
+  WindowHandle parent = 0;             // children only
+  WindowHandle owner = 0;              // top-level windows only
   std::vector<WindowHandle> children;  // top first
   Box rect;                            // parent client coordinates, or screen
   std::string title;

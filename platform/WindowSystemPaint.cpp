@@ -22,8 +22,10 @@ bool WindowSystem::invalidateRect(WindowHandle window, const Box* box, bool eras
 bool WindowSystem::validateRect(WindowHandle window, const Box* box) {
   Window* w = find(window);
   if (w == nullptr) return false;
-  if (box) w->update.subtract(*box);
-  else w->update.clear();
+  if (box)
+    w->update.subtract(*box);
+  else
+    w->update.clear();
   if (w->update.isEmpty()) w->erase = false;
   return true;
 }
@@ -105,9 +107,7 @@ Image* WindowSystem::backingStore(WindowHandle window) {
   return top->store.get();
 }
 
-Point WindowSystem::surfaceOrigin(WindowHandle window) const {
-  return mapPoint(window, root(window), Point{0, 0});
-}
+Point WindowSystem::surfaceOrigin(WindowHandle window) const { return mapPoint(window, root(window), Point{0, 0}); }
 
 ColorRef WindowSystem::windowPixel(WindowHandle window, int x, int y) {
   Image* store = backingStore(window);
@@ -141,8 +141,7 @@ void WindowSystem::uncover(Window* w, const Box& rect) {
       Box overlap = intersection(s->rect, rect);
       if (overlap.isEmpty()) continue;
       Point origin = mapPoint(up->handle, sibling, Point{0, 0});
-      Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x,
-                overlap.bottom + origin.y};
+      Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x, overlap.bottom + origin.y};
       invalidateRect(sibling, &local, true);
     }
     return;
@@ -153,8 +152,7 @@ void WindowSystem::uncover(Window* w, const Box& rect) {
     Box overlap = intersection(t->rect, rect);
     if (overlap.isEmpty()) continue;
     Point origin = screenToClient(top, Point{0, 0});
-    Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x,
-              overlap.bottom + origin.y};
+    Box local{overlap.left + origin.x, overlap.top + origin.y, overlap.right + origin.x, overlap.bottom + origin.y};
     invalidateRect(top, &local, true);
   }
 }

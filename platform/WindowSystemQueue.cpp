@@ -33,19 +33,22 @@ int buttonKey(int button) {
 int genericKey(int key) {
   switch (key) {
     case kKeyLeftShift:
-    case kKeyRightShift: return kKeyShift;
+    case kKeyRightShift:
+      return kKeyShift;
     case kKeyLeftControl:
-    case kKeyRightControl: return kKeyControl;
+    case kKeyRightControl:
+      return kKeyControl;
     case kKeyLeftMenu:
-    case kKeyRightMenu: return kKeyMenu;
-    default: return key;
+    case kKeyRightMenu:
+      return kKeyMenu;
+    default:
+      return key;
   }
 }
 
 }  // namespace
 
-bool WindowSystem::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam) {
+bool WindowSystem::postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   if (window != 0 && find(window) == nullptr) return false;
   auto entry = std::make_unique<QueueEntry>();
   entry->message = Message{window, message, wParam, lParam, std::uint32_t(nowMs()), pointer_};
@@ -72,8 +75,10 @@ void WindowSystem::postInput(const InputEvent& event) {
     case InputEvent::kButtonDown:
     case InputEvent::kButtonUp: {
       int key = buttonKey(std::clamp(event.button, 0, 2));
-      if (event.kind == InputEvent::kButtonDown) asyncKeys_[key] |= 0x80;
-      else asyncKeys_[key] &= 0x7F;
+      if (event.kind == InputEvent::kButtonDown)
+        asyncKeys_[key] |= 0x80;
+      else
+        asyncKeys_[key] &= 0x7F;
       break;
     }
     case InputEvent::kKeyDown:
@@ -95,8 +100,7 @@ void WindowSystem::postInput(const InputEvent& event) {
   queue_.push_back(std::move(entry));
 }
 
-bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first,
-                           unsigned last) const {
+bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
   if (window != 0 && message.window != window) return false;
   return inRange(message.number, first, last);
 }
@@ -135,22 +139,23 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     if (target == 0) return false;
     Point local = screenToClient(target, event.screen);
     Box area = clientRect(target);
-    client = local.x >= area.left && local.x < area.right && local.y >= area.top &&
-             local.y < area.bottom;
+    client = local.x >= area.left && local.x < area.right && local.y >= area.top && local.y < area.bottom;
   }
   if (!isEnabled(target) || !isEnabled(root(target))) return false;
   int button = std::clamp(event.button, 0, 2);
   unsigned number = kMsgMouseMove;
-  if (event.kind == InputEvent::kButtonDown) number = buttonMessage(button, true);
-  else if (event.kind == InputEvent::kButtonUp) number = buttonMessage(button, false);
-  else if (event.kind == InputEvent::kWheel) number = kMsgMouseWheel;
+  if (event.kind == InputEvent::kButtonDown)
+    number = buttonMessage(button, true);
+  else if (event.kind == InputEvent::kButtonUp)
+    number = buttonMessage(button, false);
+  else if (event.kind == InputEvent::kWheel)
+    number = kMsgMouseWheel;
   if (!client && number != kMsgMouseWheel) number = number - kMsgMouseMove + kMsgNcMouseMove;
   int hit = client ? kHitClient : kHitCaption;
   sendMessage(target, kMsgSetCursor, target, std::intptr_t(hit | (number << 16)));
   if (!find(target)) return false;
   if (event.kind == InputEvent::kButtonDown && root(target) != active_) {
-    std::intptr_t answer =
-        sendMessage(target, kMsgMouseActivate, root(target), std::intptr_t(hit | (number << 16)));
+    std::intptr_t answer = sendMessage(target, kMsgMouseActivate, root(target), std::intptr_t(hit | (number << 16)));
     if (!find(target)) return false;
     if (answer == kMouseActivate || answer == kMouseActivateAndEat) {
       setActiveWindow(target);
@@ -159,8 +164,7 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     }
     if (answer == kMouseActivateAndEat || answer == kMouseNoActivateAndEat) return false;
   }
-  if (client && event.kind == InputEvent::kButtonDown &&
-      (classStyle(target) & kClassDoubleClicks)) {
+  if (client && event.kind == InputEvent::kButtonDown && (classStyle(target) & kClassDoubleClicks)) {
     std::uint64_t time = m.time;
     bool isDouble = lastClick_.window == target && lastClick_.button == button &&
                     time - lastClick_.time < doubleClickMs_ &&
@@ -205,8 +209,7 @@ bool WindowSystem::cookKey(QueueEntry& entry) {
   bool alt = (entry.keys[kKeyMenu] & 0x80) != 0;
   bool control = (entry.keys[kKeyControl] & 0x80) != 0;
   int key = event.key & 255;
-  bool system = focus_ == 0 || key == kKeyF10 || (alt && !control) ||
-                (up && genericKey(key) == kKeyMenu && !control);
+  bool system = focus_ == 0 || key == kKeyF10 || (alt && !control) || (up && genericKey(key) == kKeyMenu && !control);
   m.window = target;
   m.number = system ? (up ? kMsgSysKeyUp : kMsgSysKeyDown) : (up ? kMsgKeyUp : kMsgKeyDown);
   std::intptr_t bits = 1;
@@ -231,8 +234,7 @@ bool WindowSystem::findTimer(WindowHandle within, Message& message, bool remove)
   return true;
 }
 
-bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned first,
-                            unsigned last, bool remove) {
+bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove) {
   for (std::size_t i = 0; i < queue_.size();) {
     QueueEntry& entry = *queue_[i];
     if (!entry.cooked && !cookInput(entry)) {
@@ -252,8 +254,8 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
     }
     ++i;
   }
-  bool postedLeft = std::any_of(queue_.begin(), queue_.end(),
-                                [](const std::unique_ptr<QueueEntry>& e) { return !e->input; });
+  bool postedLeft =
+      std::any_of(queue_.begin(), queue_.end(), [](const std::unique_ptr<QueueEntry>& e) { return !e->input; });
   if (quitPosted_ && !postedLeft && inRange(kMsgQuit, first, last)) {
     message = Message{0, kMsgQuit, std::uintptr_t(quitCode_), 0, std::uint32_t(nowMs()), pointer_};
     if (remove) quitPosted_ = false;
@@ -268,13 +270,11 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
   return false;
 }
 
-bool WindowSystem::peekMessage(Message& message, WindowHandle window, unsigned first,
-                               unsigned last, bool remove) {
+bool WindowSystem::peekMessage(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove) {
   return retrieve(message, window, first, last, remove);
 }
 
-bool WindowSystem::getMessage(Message& message, WindowHandle window, unsigned first,
-                              unsigned last) {
+bool WindowSystem::getMessage(Message& message, WindowHandle window, unsigned first, unsigned last) {
   while (!retrieve(message, window, first, last, true)) {
     backend_->present(*this);
     if (!backend_->waitForEvents(*this)) {
@@ -298,19 +298,19 @@ bool WindowSystem::translateMessage(const Message& message) {
     int key;
     char plain, shifted;
   };
-  static const Oem kOem[] = {{0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'},
-                             {0xBD, '-', '_'}, {0xBE, '.', '>'}, {0xBF, '/', '?'},
-                             {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'},
-                             {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+  static const Oem kOem[] = {{0xBA, ';', ':'},  {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},
+                             {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
+                             {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
   if (key >= 'A' && key <= 'Z') {
-    if (control) character = key - 'A' + 1;
-    else character = (shift != caps) ? key : key - 'A' + 'a';
+    if (control)
+      character = key - 'A' + 1;
+    else
+      character = (shift != caps) ? key : key - 'A' + 'a';
   } else if (key >= '0' && key <= '9' && !control) {
     character = shift ? kShiftedDigits[key - '0'] : key;
   } else if (key >= kKeyNumpad0 && key <= kKeyNumpad0 + 9) {
     character = '0' + key - kKeyNumpad0;
-  } else if (key == kKeySpace || key == kKeyBack || key == kKeyTab || key == kKeyReturn ||
-             key == kKeyEscape) {
+  } else if (key == kKeySpace || key == kKeyBack || key == kKeyTab || key == kKeyReturn || key == kKeyEscape) {
     character = key == kKeyReturn && control ? 10 : key;
   } else if (key == 0xDB && control) {
     character = 27;
@@ -373,9 +373,8 @@ std::optional<std::uint64_t> WindowSystem::nextTimerDue() const {
 }
 
 bool WindowSystem::killTimer(WindowHandle window, std::uintptr_t id) {
-  auto found = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) {
-    return t.window == window && t.id == id;
-  });
+  auto found =
+      std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
   if (found == timers_.end()) return false;
   timers_.erase(found);
   return true;

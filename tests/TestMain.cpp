@@ -21,8 +21,7 @@ fs::path makeWorkDirectory() {
   std::random_device seed;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path path =
-        fs::temp_directory_path() / ("hlv-tests-" + std::to_string(seed()) + "-" +
-                                     std::to_string(attempt));
+        fs::temp_directory_path() / ("hlv-tests-" + std::to_string(seed()) + "-" + std::to_string(attempt));
     std::error_code error;
     if (fs::create_directory(path, error)) return path;
   }

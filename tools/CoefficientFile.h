@@ -11,31 +11,31 @@
 namespace kerneldata {
 
 struct CoefficientArray {
-    std::string name;
-    std::vector<int> dimensions;
-    std::vector<double> values;  // Fortran order: the first index varies fastest
-    int line = 0;                // line of the array's name, for messages
+  std::string name;
+  std::vector<int> dimensions;
+  std::vector<double> values;  // Fortran order: the first index varies fastest
+  int line = 0;                // line of the array's name, for messages
 
-    // Value at 1-based Fortran indices (as many as dimensions).
-    double at(std::initializer_list<int> index) const;
+  // Value at 1-based Fortran indices (as many as dimensions).
+  double at(std::initializer_list<int> index) const;
 };
 
 class CoefficientFile {
-public:
-    // Reads and parses the file; throws SourceError naming file and line.
-    static CoefficientFile read(const std::string& path);
-    explicit CoefficientFile(const SourceText& text);
+ public:
+  // Reads and parses the file; throws SourceError naming file and line.
+  static CoefficientFile read(const std::string& path);
+  explicit CoefficientFile(const SourceText& text);
 
-    const std::string& name() const { return name_; }
-    int month() const { return month_; }
-    // The array of that name with the given dimensions; throws SourceError when it is
-    // absent or has other dimensions.
-    const CoefficientArray& array(const std::string& arrayName, const std::vector<int>& dimensions) const;
+  const std::string& name() const { return name_; }
+  int month() const { return month_; }
+  // The array of that name with the given dimensions; throws SourceError when it is
+  // absent or has other dimensions.
+  const CoefficientArray& array(const std::string& arrayName, const std::vector<int>& dimensions) const;
 
-private:
-    std::string name_;
-    int month_ = 0;
-    std::vector<CoefficientArray> arrays_;
+ private:
+  std::string name_;
+  int month_ = 0;
+  std::vector<CoefficientArray> arrays_;
 };
 
 }  // namespace kerneldata

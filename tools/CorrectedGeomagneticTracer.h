@@ -26,34 +26,34 @@ namespace kerneldata {
 constexpr double kGeomCorEpoch = 1965.0;
 
 struct CgmPoint {
-    bool defined = false;     // false when the field line returns to the ground first
-    double latitude_deg = 0;  // CGM latitude
-    double longitude_deg = 0; // CGM longitude, 0..360
+  bool defined = false;      // false when the field line returns to the ground first
+  double latitude_deg = 0;   // CGM latitude
+  double longitude_deg = 0;  // CGM longitude, 0..360
 };
 
 class CorrectedGeomagneticTracer {
-public:
-    explicit CorrectedGeomagneticTracer(const IgrfModel& model);
+ public:
+  explicit CorrectedGeomagneticTracer(const IgrfModel& model);
 
-    // CGM coordinates of the ground point at geographic latitude and east longitude (degrees).
-    CgmPoint trace(double latitude_deg, double longitude_deg) const;
+  // CGM coordinates of the ground point at geographic latitude and east longitude (degrees).
+  CgmPoint trace(double latitude_deg, double longitude_deg) const;
 
-    // The 89 x 72 grid of the kernel (rows at latitude 88 - 2r, columns at longitude 5c),
-    // gaps filled along the meridians.
-    void fillGrid(kernel::grilleGeomCor& grid) const;
+  // The 89 x 72 grid of the kernel (rows at latitude 88 - 2r, columns at longitude 5c),
+  // gaps filled along the meridians.
+  void fillGrid(kernel::grilleGeomCor& grid) const;
 
-private:
-    struct Vec {
-        double x, y, z;
-    };
-    Vec unitField(const Vec& position) const;  // geographic Cartesian, Earth radii
-    double dipoleHeight(const Vec& p) const { return p.x * axis_.x + p.y * axis_.y + p.z * axis_.z; }
-    double dipoleLongitude_deg(const Vec& p) const;
+ private:
+  struct Vec {
+    double x, y, z;
+  };
+  Vec unitField(const Vec& position) const;  // geographic Cartesian, Earth radii
+  double dipoleHeight(const Vec& p) const { return p.x * axis_.x + p.y * axis_.y + p.z * axis_.z; }
+  double dipoleLongitude_deg(const Vec& p) const;
 
-    const IgrfModel& model_;
-    Vec axis_{};      // unit vector towards the dipole's northern pole
-    Vec meridian_{};  // unit vector of dipole longitude 0, perpendicular to axis_
-    Vec east_{};      // axis_ x meridian_: dipole longitude 90
+  const IgrfModel& model_;
+  Vec axis_{};      // unit vector towards the dipole's northern pole
+  Vec meridian_{};  // unit vector of dipole longitude 0, perpendicular to axis_
+  Vec east_{};      // axis_ x meridian_: dipole longitude 90
 };
 
 }  // namespace kerneldata

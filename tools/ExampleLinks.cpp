@@ -32,8 +32,7 @@ bool setGround(LinkStation& end, const char* name, std::string& error) {
   return true;
 }
 
-bool setAntenna(LinkStation& end, const char* catalogueName, const char* type, const char* name,
-                std::string& error) {
+bool setAntenna(LinkStation& end, const char* catalogueName, const char* type, const char* name, std::string& error) {
   const AntDB* catalogue = antennaCatalogue(catalogueName);
   const AntennaEntry* entry = catalogue != nullptr ? catalogue->findEntry(type, name) : nullptr;
   if (entry == nullptr) {
@@ -78,11 +77,9 @@ bool makeSignalToNoiseLink(Link& link, std::string& error) {
   rx.setOrientation(kAngleFromLink);
   rx.setAlpha(180.0f);  // the array's beam turned back towards the transmitter
   rx.setNoiseCategory(kNoiseRural);
-  return setStation(tx, "Issoudun", "France", error) &&
-         setStation(rx, "Libreville", "Gabon", error) && setGround(tx, "Sol moyen", error) &&
-         setGround(rx, "Sol humide", error) &&
-         setAntenna(tx, "antUITR", "Unipolaire_verticale_sans_plan_de_sol_artificiel",
-                    "Monopole 10 m", error) &&
+  return setStation(tx, "Issoudun", "France", error) && setStation(rx, "Libreville", "Gabon", error) &&
+         setGround(tx, "Sol moyen", error) && setGround(rx, "Sol humide", error) &&
+         setAntenna(tx, "antUITR", "Unipolaire_verticale_sans_plan_de_sol_artificiel", "Monopole 10 m", error) &&
          setAntenna(rx, "antMesur", "Reseau", "Cardioide deux fouets", error);
 }
 

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     std::cerr << "hlv_example_links: " << error << "\n";
     return 1;
   }
-  for (const auto& [link, name] : {std::make_pair(&loss, kLossExampleName),
-                                   std::make_pair(&signalToNoise, kSignalToNoiseExampleName)}) {
+  for (const auto& [link, name] :
+       {std::make_pair(&loss, kLossExampleName), std::make_pair(&signalToNoise, kSignalToNoiseExampleName)}) {
     const std::string path = linkDirectory + "/" + name;
     if (link->save(path) != kLinkOk) {
       std::cerr << "hlv_example_links: " << path << ": cannot be written\n";

@@ -25,22 +25,22 @@
 namespace kerneldata {
 
 enum class SolarForm {
-    Quadratic,  // three values a, b, c per element
-    TwoLevels,  // two values p (IR5 10), q (IR5 180) per element
-    LowLevel,   // one value: the source's level 1
-    HighLevel,  // one value: the source's level 2
+  Quadratic,  // three values a, b, c per element
+  TwoLevels,  // two values p (IR5 10), q (IR5 180) per element
+  LowLevel,   // one value: the source's level 1
+  HighLevel,  // one value: the source's level 2
 };
 
 struct TsiTarget {
-    const char* fileName;     // kernel file name
-    const char* vectorName;   // source index vector, e.g. "if2"
-    const char* arrayName;    // source map, e.g. "xf2"
-    int timeTerms;            // nT = 2H + 1, the kernel's nB
-    int functions;            // nG, the kernel's nA
-    SolarForm form;
+  const char* fileName;    // kernel file name
+  const char* vectorName;  // source index vector, e.g. "if2"
+  const char* arrayName;   // source map, e.g. "xf2"
+  int timeTerms;           // nT = 2H + 1, the kernel's nB
+  int functions;           // nG, the kernel's nA
+  SolarForm form;
 
-    int valuesPerElement() const;  // k
-    int blockSize() const;         // S = nA x nB x k + 10
+  int valuesPerElement() const;  // k
+  int blockSize() const;         // S = nA x nB x k + 10
 };
 
 // The nine target maps, in the order the kernel loads them.

@@ -7,21 +7,17 @@
 
 namespace {
 
-int toOldScale(double value) {
-  return static_cast<int>(std::lround(Ir5Series::kOldScaleFactor * value));
-}
+int toOldScale(double value) { return static_cast<int>(std::lround(Ir5Series::kOldScaleFactor * value)); }
 
 std::string monthText(int number) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d", yearOfMonthNumber(number) % 10000,
-                monthOfMonthNumber(number));
+  std::snprintf(text, sizeof text, "%04d-%02d", yearOfMonthNumber(number) % 10000, monthOfMonthNumber(number));
   return text;
 }
 
 }  // namespace
 
-bool Ir5Series::build(const SunspotSeries& series, int firstYear, int lastYear,
-                      std::string& error) {
+bool Ir5Series::build(const SunspotSeries& series, int firstYear, int lastYear, std::string& error) {
   const int first = monthNumber(firstYear, 1);
   const int last = monthNumber(lastYear, 12);
   if (series.values().empty() || series.firstMonth() > first) {
@@ -51,8 +47,7 @@ std::vector<std::string> Ir5Series::headerLines() const {
       "# Solar index IR5, one month a line: year, month, IR5, O (observed) or P (predicted).",
       "# O: round(0.6 x the 13-month smoothed total sunspot number, version 2.0) of",
       "#    WDC-SILSO, Royal Observatory of Belgium, Brussels (data licence CC BY-NC 4.0),",
-      "#    up to " + monthText(lastObserved_) +
-          "; 0.6 brings the numbers back to the old scale of the maps.",
+      "#    up to " + monthText(lastObserved_) + "; 0.6 brings the numbers back to the old scale of the maps.",
       "# P: a simple model, not a forecast of record: the current cycle declines along the",
       "#    average cycle of the record to a minimum about " + monthText(nextMinimum_) +
           ", then average cycles follow.",

@@ -13,23 +13,23 @@
 namespace kerneldata {
 
 class KernelDataConverter {
-public:
-    KernelDataConverter(std::string sourceDirectory, std::string targetDirectory);
+ public:
+  KernelDataConverter(std::string sourceDirectory, std::string targetDirectory);
 
-    // Source files, relative to the source directory.
-    static std::vector<std::string> sourceFiles();
-    // Target files, in the data directory.
-    static std::vector<std::string> targetFiles();
+  // Source files, relative to the source directory.
+  static std::vector<std::string> sourceFiles();
+  // Target files, in the data directory.
+  static std::vector<std::string> targetFiles();
 
-    // Throws SourceError when a source is missing or wrong or a target cannot be written.
-    void run() const;
+  // Throws SourceError when a source is missing or wrong or a target cannot be written.
+  void run() const;
 
-private:
-    std::string source(const std::string& relative) const;
-    std::string target(const std::string& name) const;
+ private:
+  std::string source(const std::string& relative) const;
+  std::string target(const std::string& name) const;
 
-    std::string sourceDirectory_;
-    std::string targetDirectory_;
+  std::string sourceDirectory_;
+  std::string targetDirectory_;
 };
 
 }  // namespace kerneldata

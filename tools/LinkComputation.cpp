@@ -18,13 +18,19 @@ std::string validationText(int missing) {
   };
   static const Item kItems[] = {
       {kMissingTransmitterStation, "V\xE9rifier la station d'\xE9mission\n"},
-      {kMissingReceiverStation, "V\xE9rifier la station de r\xE9" "ception\n"},
+      {kMissingReceiverStation,
+       "V\xE9rifier la station de r\xE9"
+       "ception\n"},
       {kMissingIr5, "V\xE9rifier les indices IR5\n"},
       {kMissingGroundType, "V\xE9rifier le type de sol pour l'onde de sol\n"},
       {kMissingTransmitterAntenna, "V\xE9rifier l'antenne d'\xE9mission\n"},
       {kMissingTransmitterGround, "V\xE9rifier le type de sol de l'\xE9metteur\n"},
-      {kMissingReceiverAntenna, "V\xE9rifier l'antenne de r\xE9" "ception\n"},
-      {kMissingReceiverGround, "V\xE9rifier le type de sol du r\xE9" "cepteur\n"},
+      {kMissingReceiverAntenna,
+       "V\xE9rifier l'antenne de r\xE9"
+       "ception\n"},
+      {kMissingReceiverGround,
+       "V\xE9rifier le type de sol du r\xE9"
+       "cepteur\n"},
   };
   std::string text;
   for (const Item& item : kItems) {
@@ -91,8 +97,7 @@ Computation computeLinkFile(const std::string& kernelProgram, const std::string&
   // The kernel is started from its own directory, so its path must not be relative.
   std::error_code ignored;
   const std::string program = std::filesystem::absolute(kernelProgram, ignored).string();
-  const KernelRun run = runKernel(program, FilePath(program.c_str()).directory().str(),
-                                  input.str());
+  const KernelRun run = runKernel(program, FilePath(program.c_str()).directory().str(), input.str());
   if (!run.started) {
     message = run.error;
     return Computation::kernelNotStarted;
@@ -100,11 +105,17 @@ Computation computeLinkFile(const std::string& kernelProgram, const std::string&
   const KernelAnswer answer = readKernelOutput(run.output, run.exitStatus, link);
   if (answer.result != Computation::done) {
     message = answer.message;
-    if (run.outputCut) message += "\n(sortie du noyau coup\xE9" "e apr\xE8s 512000 octets)";
+    if (run.outputCut)
+      message +=
+          "\n(sortie du noyau coup\xE9"
+          "e apr\xE8s 512000 octets)";
     return answer.result;
   }
   if (link.save(linkPath) != kLinkOk) {
-    message = "Erreur d'\xE9" "criture du fichier \"" + linkPath + "\".";
+    message =
+        "Erreur d'\xE9"
+        "criture du fichier \"" +
+        linkPath + "\".";
     return Computation::notSaved;
   }
   return Computation::done;

@@ -53,8 +53,7 @@ bool makeGroundTypes(const std::string& sourcePath, const std::string& output) {
   if (!makeGroundTypeText(source, text, error)) {
     return fail(sourcePath, error);
   }
-  return plat::saveFileSafely(output, text) == plat::SaveResult::ok ||
-         fail(output, "cannot be written");
+  return plat::saveFileSafely(output, text) == plat::SaveResult::ok || fail(output, "cannot be written");
 }
 
 bool makeIr5(const std::string& recordPath, const std::string& output) {
@@ -82,8 +81,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string directory = argv[4];
-  const bool made = makeStations(argv[1], directory + "/station") &&
-                    makeGroundTypes(argv[2], directory + "/sol") &&
+  const bool made = makeStations(argv[1], directory + "/station") && makeGroundTypes(argv[2], directory + "/sol") &&
                     makeIr5(argv[3], directory + "/ir5");
   return made ? 0 : 1;
 }

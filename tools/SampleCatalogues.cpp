@@ -20,9 +20,7 @@ bool parseNumber(const std::string& text, double& value) {
   return end != begin && *end == '\0' && std::isfinite(value);
 }
 
-std::string lineText(const SourceLine& line) {
-  return "line " + std::to_string(line.lineNumber) + ": ";
-}
+std::string lineText(const SourceLine& line) { return "line " + std::to_string(line.lineNumber) + ": "; }
 
 }  // namespace
 
@@ -30,14 +28,12 @@ bool makeStationList(const CatalogueSource& source, StationList& stations, std::
   for (const SourceLine& line : source.lines()) {
     double latitude = 0.0;
     double longitude = 0.0;
-    if (line.fields[0].empty() || !parseNumber(line.fields[2], latitude) ||
-        !parseNumber(line.fields[3], longitude) || std::fabs(latitude) > 90.0 ||
-        std::fabs(longitude) > 180.0) {
+    if (line.fields[0].empty() || !parseNumber(line.fields[2], latitude) || !parseNumber(line.fields[3], longitude) ||
+        std::fabs(latitude) > 90.0 || std::fabs(longitude) > 180.0) {
       error = lineText(line) + "a name, a country, a latitude and a longitude expected";
       return false;
     }
-    auto station = std::make_unique<StationListNode>(line.fields[0], line.fields[1], latitude,
-                                                     longitude, 0);
+    auto station = std::make_unique<StationListNode>(line.fields[0], line.fields[1], latitude, longitude, 0);
     if (stations.add(std::move(station)) != 0) {
       error = lineText(line) + "this station is already in the list";
       return false;
@@ -52,17 +48,14 @@ bool makeGroundTypeText(const CatalogueSource& source, std::string& text, std::s
     double conductivity_s_per_m = 0.0;
     double permittivity = 0.0;
     const std::string& name = line.fields[2];
-    if (!parseNumber(line.fields[0], conductivity_s_per_m) ||
-        !parseNumber(line.fields[1], permittivity) || permittivity != std::floor(permittivity) ||
-        std::fabs(permittivity) > 99.0) {
+    if (!parseNumber(line.fields[0], conductivity_s_per_m) || !parseNumber(line.fields[1], permittivity) ||
+        permittivity != std::floor(permittivity) || std::fabs(permittivity) > 99.0) {
       error = lineText(line) + "a conductivity, an integer permittivity and a name expected";
       return false;
     }
     char permittivityText[8];
-    std::snprintf(permittivityText, sizeof permittivityText, "%2d",
-                  static_cast<int>(permittivity));
-    const std::string fileLine =
-        formatDouble(conductivity_s_per_m, 5, 7) + " " + permittivityText + " " + name;
+    std::snprintf(permittivityText, sizeof permittivityText, "%2d", static_cast<int>(permittivity));
+    const std::string fileLine = formatDouble(conductivity_s_per_m, 5, 7) + " " + permittivityText + " " + name;
     GroundType check;
     if (!check.readLine(fileLine) || check.name().str() != name ||
         std::fabs(check.conductivity() - conductivity_s_per_m) > 1e-6 * conductivity_s_per_m) {

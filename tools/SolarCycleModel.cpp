@@ -41,8 +41,7 @@ void SolarCycleModel::averageCycles(const std::vector<double>& values) {
   }
 }
 
-bool SolarCycleModel::fit(int firstMonth, const std::vector<double>& values,
-                          std::string& error) {
+bool SolarCycleModel::fit(int firstMonth, const std::vector<double>& values, std::string& error) {
   firstMonth_ = firstMonth;
   minima_ = findMinima(values);
   if (minima_.size() < 2) {

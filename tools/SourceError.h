@@ -9,16 +9,16 @@
 namespace kerneldata {
 
 class SourceError : public std::runtime_error {
-public:
-    SourceError(const std::string& file, int line, const std::string& what);
-    SourceError(const std::string& file, const std::string& what);
+ public:
+  SourceError(const std::string& file, int line, const std::string& what);
+  SourceError(const std::string& file, const std::string& what);
 
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }  // 0 when the error is not tied to a line
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }  // 0 when the error is not tied to a line
 
-private:
-    std::string file_;
-    int line_ = 0;
+ private:
+  std::string file_;
+  int line_ = 0;
 };
 
 }  // namespace kerneldata

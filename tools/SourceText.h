@@ -8,22 +8,22 @@
 namespace kerneldata {
 
 class SourceText {
-public:
-    // Reads the file at path; throws SourceError when it cannot be read.
-    static SourceText read(const std::string& path);
-    // Wraps text already in memory (tests); name is used in messages.
-    SourceText(std::string name, const std::string& text);
+ public:
+  // Reads the file at path; throws SourceError when it cannot be read.
+  static SourceText read(const std::string& path);
+  // Wraps text already in memory (tests); name is used in messages.
+  SourceText(std::string name, const std::string& text);
 
-    const std::string& name() const { return name_; }
-    size_t lineCount() const { return lines_.size(); }
-    const std::string& line(size_t index) const { return lines_[index]; }  // 0-based
+  const std::string& name() const { return name_; }
+  size_t lineCount() const { return lines_.size(); }
+  const std::string& line(size_t index) const { return lines_[index]; }  // 0-based
 
-    // Throws SourceError at 1-based line number lineNumber.
-    [[noreturn]] void fail(size_t lineNumber, const std::string& what) const;
+  // Throws SourceError at 1-based line number lineNumber.
+  [[noreturn]] void fail(size_t lineNumber, const std::string& what) const;
 
-private:
-    std::string name_;
-    std::vector<std::string> lines_;
+ private:
+  std::string name_;
+  std::vector<std::string> lines_;
 };
 
 // Whitespace-separated fields of a line.

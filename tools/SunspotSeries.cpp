@@ -53,8 +53,8 @@ bool parseRow(std::string line, Row& row) {
   const std::vector<std::string> fields = splitFields(line);
   int year = 0;
   int month = 0;
-  if (fields.size() != 7 || !parseInt(fields[0], year) || !parseInt(fields[1], month) ||
-      month < 1 || month > 12 || year < 0 || !parseReal(fields[3], row.value)) {
+  if (fields.size() != 7 || !parseInt(fields[0], year) || !parseInt(fields[1], month) || month < 1 || month > 12 ||
+      year < 0 || !parseReal(fields[3], row.value)) {
     return false;
   }
   row.month = monthNumber(year, month);

@@ -65,9 +65,7 @@ bool makeEmptyCatalogue(const std::string& base) {
          saveByteFormFile(base + ".dat", "") == plat::SaveResult::ok;
 }
 
-float number(const std::string& text) {
-  return static_cast<float>(parseDecimal(text.c_str()));
-}
+float number(const std::string& text) { return static_cast<float>(parseDecimal(text.c_str())); }
 
 bool add(AntDB& db, Antenna& antenna, const std::string& path, int line) {
   const int code = db.addAntenna(antenna);
@@ -102,8 +100,7 @@ bool fillGains(MeasuredAntenna& antenna, const std::string& formula) {
     for (int j = 0; j < antenna.nAzim(); ++j) {
       for (int k = 0; k < antenna.nElev(); ++k) {
         float gain_db = 0.0f;
-        if (!sampleGain(formula, antenna.fMin() + i * antenna.fStep(),
-                        antenna.azimMin() + j * antenna.azimStep(),
+        if (!sampleGain(formula, antenna.fMin() + i * antenna.fStep(), antenna.azimMin() + j * antenna.azimStep(),
                         antenna.elevMin() + k * antenna.elevStep(), gain_db)) {
           return false;
         }
@@ -124,10 +121,9 @@ bool buildMeasured(const std::string& sources, const std::string& out) {
   for (const SourceLine& line : lines) {
     const auto& f = line.fields;
     MeasuredAntenna antenna(f[0], f[1], false);
-    antenna.setRanges(number(f[3]), number(f[4]), number(f[5]), number(f[9]), number(f[10]),
-                      number(f[11]), number(f[6]), number(f[7]), number(f[8]));
-    const bool omni = antenna.azimMin() == 0.0f && antenna.azimMax() == 0.0f &&
-                      antenna.azimStep() == 0.0f;
+    antenna.setRanges(number(f[3]), number(f[4]), number(f[5]), number(f[9]), number(f[10]), number(f[11]),
+                      number(f[6]), number(f[7]), number(f[8]));
+    const bool omni = antenna.azimMin() == 0.0f && antenna.azimMax() == 0.0f && antenna.azimStep() == 0.0f;
     antenna.setOmni(omni ? 1 : 0);
     if (!antenna.hasGrid() || !fillGains(antenna, f[2])) {
       std::fprintf(stderr, "%s:%d: bad ranges or formula\n", path.c_str(), line.number);
@@ -149,7 +145,6 @@ int main(int argc, char** argv) {
   }
   const std::string sources = argv[1];
   const std::string out = argv[2];
-  const bool ok = buildUitr(sources, out) && buildMeasured(sources, out) &&
-                  makeEmptyCatalogue(out + "/antPERSO");
+  const bool ok = buildUitr(sources, out) && buildMeasured(sources, out) && makeEmptyCatalogue(out + "/antPERSO");
   return ok ? 0 : 1;
 }

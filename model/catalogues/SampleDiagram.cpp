@@ -39,15 +39,14 @@ float toDecibels(double power) {
 
 }  // namespace
 
-bool sampleGain(const std::string& name, double frequency_mhz, double azimuth_deg,
-                double elevation_deg, float& gain_db) {
+bool sampleGain(const std::string& name, double frequency_mhz, double azimuth_deg, double elevation_deg,
+                float& gain_db) {
   if (name == "monopole") {
     gain_db = toDecibels(monopolePower(elevation_deg));
     return true;
   }
   if (name == "cardioid") {
-    gain_db = toDecibels(monopolePower(elevation_deg) *
-                         cardioidPower(frequency_mhz, azimuth_deg, elevation_deg));
+    gain_db = toDecibels(monopolePower(elevation_deg) * cardioidPower(frequency_mhz, azimuth_deg, elevation_deg));
     return true;
   }
   return false;

@@ -27,8 +27,6 @@ bool HeadlessBackend::waitForEvents(WindowSystem& system) {
   return false;
 }
 
-HeadlessBackend* headlessBackend() {
-  return dynamic_cast<HeadlessBackend*>(&windowSystem().backend());
-}
+HeadlessBackend* headlessBackend() { return dynamic_cast<HeadlessBackend*>(&windowSystem().backend()); }
 
 }  // namespace plat

@@ -40,41 +40,81 @@ int virtualKeyOf(KeySym sym) {
   if (sym >= XK_0 && sym <= XK_9) return int('0' + (sym - XK_0));
   if (sym >= XK_F1 && sym <= XK_F24) return kKeyF1 + int(sym - XK_F1);
   switch (sym) {
-    case XK_BackSpace: return kKeyBack;
-    case XK_Tab: return kKeyTab;
-    case XK_Return: case XK_KP_Enter: return kKeyReturn;
-    case XK_Escape: return kKeyEscape;
-    case XK_space: return kKeySpace;
-    case XK_Shift_L: case XK_Shift_R: return kKeyShift;
-    case XK_Control_L: case XK_Control_R: return kKeyControl;
-    case XK_Alt_L: case XK_Meta_L: return kKeyMenu;
-    case XK_Alt_R: case XK_ISO_Level3_Shift: return kKeyRightMenu;
-    case XK_Pause: return kKeyPause;
-    case XK_Caps_Lock: return kKeyCapital;
-    case XK_Prior: return kKeyPrior;
-    case XK_Next: return kKeyNext;
-    case XK_End: return kKeyEnd;
-    case XK_Home: return kKeyHome;
-    case XK_Left: return kKeyLeft;
-    case XK_Up: return kKeyUp;
-    case XK_Right: return kKeyRight;
-    case XK_Down: return kKeyDown;
-    case XK_Insert: return kKeyInsert;
-    case XK_Delete: return kKeyDelete;
-    case XK_Num_Lock: return kKeyNumLock;
-    case XK_Scroll_Lock: return kKeyScroll;
-    case XK_semicolon: return 0xBA;
-    case XK_equal: return 0xBB;
-    case XK_comma: return 0xBC;
-    case XK_minus: return 0xBD;
-    case XK_period: return 0xBE;
-    case XK_slash: return 0xBF;
-    case XK_grave: return 0xC0;
-    case XK_bracketleft: return 0xDB;
-    case XK_backslash: return 0xDC;
-    case XK_bracketright: return 0xDD;
-    case XK_apostrophe: return 0xDE;
-    default: return 0;
+    case XK_BackSpace:
+      return kKeyBack;
+    case XK_Tab:
+      return kKeyTab;
+    case XK_Return:
+    case XK_KP_Enter:
+      return kKeyReturn;
+    case XK_Escape:
+      return kKeyEscape;
+    case XK_space:
+      return kKeySpace;
+    case XK_Shift_L:
+    case XK_Shift_R:
+      return kKeyShift;
+    case XK_Control_L:
+    case XK_Control_R:
+      return kKeyControl;
+    case XK_Alt_L:
+    case XK_Meta_L:
+      return kKeyMenu;
+    case XK_Alt_R:
+    case XK_ISO_Level3_Shift:
+      return kKeyRightMenu;
+    case XK_Pause:
+      return kKeyPause;
+    case XK_Caps_Lock:
+      return kKeyCapital;
+    case XK_Prior:
+      return kKeyPrior;
+    case XK_Next:
+      return kKeyNext;
+    case XK_End:
+      return kKeyEnd;
+    case XK_Home:
+      return kKeyHome;
+    case XK_Left:
+      return kKeyLeft;
+    case XK_Up:
+      return kKeyUp;
+    case XK_Right:
+      return kKeyRight;
+    case XK_Down:
+      return kKeyDown;
+    case XK_Insert:
+      return kKeyInsert;
+    case XK_Delete:
+      return kKeyDelete;
+    case XK_Num_Lock:
+      return kKeyNumLock;
+    case XK_Scroll_Lock:
+      return kKeyScroll;
+    case XK_semicolon:
+      return 0xBA;
+    case XK_equal:
+      return 0xBB;
+    case XK_comma:
+      return 0xBC;
+    case XK_minus:
+      return 0xBD;
+    case XK_period:
+      return 0xBE;
+    case XK_slash:
+      return 0xBF;
+    case XK_grave:
+      return 0xC0;
+    case XK_bracketleft:
+      return 0xDB;
+    case XK_backslash:
+      return 0xDC;
+    case XK_bracketright:
+      return 0xDD;
+    case XK_apostrophe:
+      return 0xDE;
+    default:
+      return 0;
   }
 }
 
@@ -134,13 +174,13 @@ void X11Backend::present(WindowSystem& system) {
     if (found == state_->windows.end()) {
       XSetWindowAttributes attributes{};
       attributes.override_redirect = (system.style(window) & kStylePopup) ? True : False;
-      attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                              KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+      attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                              KeyReleaseMask | StructureNotifyMask;
       attributes.background_pixel = WhitePixel(display, state_->screen);
-      Window xWindow = XCreateWindow(display, RootWindow(display, state_->screen), rect.left, rect.top,
-                                     unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0,
-                                     CopyFromParent, InputOutput, CopyFromParent,
-                                     CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
+      Window xWindow =
+          XCreateWindow(display, RootWindow(display, state_->screen), rect.left, rect.top,
+                        unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0, CopyFromParent,
+                        InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
       XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
       found = state_->windows.emplace(window, State::Shown{xWindow, rect, "", false}).first;
     }

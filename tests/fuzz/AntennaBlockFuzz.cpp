@@ -22,7 +22,6 @@ HLV_FUZZ_TARGET(AntennaBlock) {
   kernel::descriptionAntenne antenna;
   try {
     kernel::readAnt(text, block, antenna);
-  } catch (const kernel::KernelError&) {
-  }
+  } catch (const kernel::KernelError&) {}
   return 0;
 }

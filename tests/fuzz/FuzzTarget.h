@@ -28,15 +28,13 @@ struct Registration {
 }  // namespace fuzz
 
 #ifdef HLV_LIBFUZZER
-#define HLV_FUZZ_REGISTER(name)                                                    \
-  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
-    return name##Entry(data, size);                                                \
-  }
+#define HLV_FUZZ_REGISTER(name) \
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return name##Entry(data, size); }
 #else
 #define HLV_FUZZ_REGISTER(name) static const fuzz::Registration name##Registration(#name, name##Entry);
 #endif
 
-#define HLV_FUZZ_TARGET(name)                                              \
-  static int name##Entry(const std::uint8_t* data, std::size_t size);      \
-  HLV_FUZZ_REGISTER(name)                                                  \
+#define HLV_FUZZ_TARGET(name)                                         \
+  static int name##Entry(const std::uint8_t* data, std::size_t size); \
+  HLV_FUZZ_REGISTER(name)                                             \
   static int name##Entry(const std::uint8_t* data, std::size_t size)

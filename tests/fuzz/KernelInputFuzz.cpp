@@ -16,7 +16,6 @@ HLV_FUZZ_TARGET(KernelInput) {
     do {
       kernel::lectureFichierEntree(text, link);
     } while (!link.derniereLiaison);
-  } catch (const kernel::KernelError&) {
-  }
+  } catch (const kernel::KernelError&) {}
   return 0;
 }

@@ -8,7 +8,6 @@ HLV_FUZZ_TARGET(KernelSettings) {
   static fuzz::ScratchFile file(".ini");
   try {
     kernel::setup(file.write(fuzz::text(data, size)), [](const char*) { return "/kernel"; });
-  } catch (const kernel::KernelError&) {
-  }
+  } catch (const kernel::KernelError&) {}
   return 0;
 }

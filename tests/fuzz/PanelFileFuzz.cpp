@@ -33,8 +33,8 @@ ZamDisplay* display() {
 }  // namespace
 
 HLV_FUZZ_TARGET(PanelFile) {
-  auto container = std::make_unique<ZamContainer>(display(), "panel", nullptr, ZamRect{0, 0, 120, 80}, ZamViewPopup,
-                                                  true, 0, false);
+  auto container =
+      std::make_unique<ZamContainer>(display(), "panel", nullptr, ZamRect{0, 0, 120, 80}, ZamViewPopup, true, 0, false);
   std::istringstream in(fuzz::text(data, size));
   container->read(in);
   ZamView::showPendingViews();

@@ -22,92 +22,85 @@ constexpr int kMonth = 1;
 
 // A data directory holding the three noise files of January's coefficients in every month.
 class CALBR1Test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("calbr1-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        source = std::make_unique<NoiseSource>();
-        ASSERT_TRUE(readNoiseSource(noiseSourcePath(kMonth), *source));
-        writeAll("w32 ");
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("calbr1-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    source = std::make_unique<NoiseSource>();
+    ASSERT_TRUE(readNoiseSource(noiseSourcePath(kMonth), *source));
+    writeAll("w32 ");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void writeAll(const std::string& tag) {
+    auto maps = std::make_unique<std::array<carteBruit1MHz, 12>>();
+    std::array<courbesBruitFrequence, 12> curves;
+    std::array<dispersionBruit, 12> spreads;
+    for (int m = 0; m < 12; ++m) {
+      (*maps)[m] = source->carte;
+      curves[m] = source->courbes;
+      spreads[m] = source->dispersion;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    ASSERT_TRUE(layout::writeNoiseMapFile(path("no1m3223.bin"), *maps, tag));
+    ASSERT_TRUE(layout::writeNoiseCurvesFile(path("nofr3223.bin"), curves, tag));
+    ASSERT_TRUE(layout::writeNoiseSpreadFile(path("nodp3223.bin"), spreads, tag));
+  }
 
-    void writeAll(const std::string& tag)
-    {
-        auto maps = std::make_unique<std::array<carteBruit1MHz, 12>>();
-        std::array<courbesBruitFrequence, 12> curves;
-        std::array<dispersionBruit, 12> spreads;
-        for (int m = 0; m < 12; ++m) {
-            (*maps)[m] = source->carte;
-            curves[m] = source->courbes;
-            spreads[m] = source->dispersion;
-        }
-        ASSERT_TRUE(layout::writeNoiseMapFile(path("no1m3223.bin"), *maps, tag));
-        ASSERT_TRUE(layout::writeNoiseCurvesFile(path("nofr3223.bin"), curves, tag));
-        ASSERT_TRUE(layout::writeNoiseSpreadFile(path("nodp3223.bin"), spreads, tag));
+  std::string path(const char* name) const { return (dir / name).string(); }
+
+  int failureCode(int month) {
+    try {
+      CALBR1(dir.string(), 0.04, 0.85, month);
+    } catch (const KernelError& e) {
+      EXPECT_EQ(e.routine(), "CALBR1");
+      message = e.message();
+      return e.code();
     }
+    return 0;
+  }
 
-    std::string path(const char* name) const { return (dir / name).string(); }
-
-    int failureCode(int month)
-    {
-        try {
-            CALBR1(dir.string(), 0.04, 0.85, month);
-        } catch (const KernelError& e) {
-            EXPECT_EQ(e.routine(), "CALBR1");
-            message = e.message();
-            return e.code();
-        }
-        return 0;
-    }
-
-    fs::path dir;
-    std::unique_ptr<NoiseSource> source;
-    std::string message;
+  fs::path dir;
+  std::unique_ptr<NoiseSource> source;
+  std::string message;
 };
 
-TEST_F(CALBR1Test, LoadsTheMonthAndEvaluatesItAtTheReceiver)
-{
-    const double lon = 2.3 * kDegToRad;
-    const double lat = 48.8 * kDegToRad;
-    const BruitAtmospherique loaded = CALBR1(dir.string(), lon, lat, 12);
-    const BruitAtmospherique direct =
-        bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, lon, lat);
-    for (int b = 0; b < kNoiseBlocks; ++b) {
-        EXPECT_DOUBLE_EQ(loaded.fam_db[b], direct.fam_db[b]);
-        EXPECT_DOUBLE_EQ(loaded.c[b][3], direct.c[b][3]);
-        EXPECT_DOUBLE_EQ(loaded.spreadBelow[b][4], direct.spreadBelow[b][4]);
-    }
-    EXPECT_NEAR(loaded.fam_db[0], 71.56, 0.05);
+TEST_F(CALBR1Test, LoadsTheMonthAndEvaluatesItAtTheReceiver) {
+  const double lon = 2.3 * kDegToRad;
+  const double lat = 48.8 * kDegToRad;
+  const BruitAtmospherique loaded = CALBR1(dir.string(), lon, lat, 12);
+  const BruitAtmospherique direct =
+      bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, lon, lat);
+  for (int b = 0; b < kNoiseBlocks; ++b) {
+    EXPECT_DOUBLE_EQ(loaded.fam_db[b], direct.fam_db[b]);
+    EXPECT_DOUBLE_EQ(loaded.c[b][3], direct.c[b][3]);
+    EXPECT_DOUBLE_EQ(loaded.spreadBelow[b][4], direct.spreadBelow[b][4]);
+  }
+  EXPECT_NEAR(loaded.fam_db[0], 71.56, 0.05);
 }
 
-TEST_F(CALBR1Test, MissingFilesStopTheRunWithTheirCodes)
-{
-    fs::remove(path("nodp3223.bin"));
-    EXPECT_EQ(failureCode(kMonth), 3400);
-    EXPECT_EQ(message, "erreur ouverture : " + path("nodp3223.bin"));
-    fs::remove(path("nofr3223.bin"));
-    EXPECT_EQ(failureCode(kMonth), 3300);
-    fs::remove(path("no1m3223.bin"));
-    EXPECT_EQ(failureCode(kMonth), 3200);
+TEST_F(CALBR1Test, MissingFilesStopTheRunWithTheirCodes) {
+  fs::remove(path("nodp3223.bin"));
+  EXPECT_EQ(failureCode(kMonth), 3400);
+  EXPECT_EQ(message, "erreur ouverture : " + path("nodp3223.bin"));
+  fs::remove(path("nofr3223.bin"));
+  EXPECT_EQ(failureCode(kMonth), 3300);
+  fs::remove(path("no1m3223.bin"));
+  EXPECT_EQ(failureCode(kMonth), 3200);
 }
 
-TEST_F(CALBR1Test, ForeignTagStopsTheRun)
-{
-    writeAll("x86 ");
-    EXPECT_EQ(failureCode(kMonth), 3214);
-    EXPECT_EQ(message, "fichier incorrect pour le systeme : " + path("no1m3223.bin"));
+TEST_F(CALBR1Test, ForeignTagStopsTheRun) {
+  writeAll("x86 ");
+  EXPECT_EQ(failureCode(kMonth), 3214);
+  EXPECT_EQ(message, "fichier incorrect pour le systeme : " + path("no1m3223.bin"));
 }
 
-TEST_F(CALBR1Test, ShortFileOrBadMonthIsAReadError)
-{
-    fs::resize_file(path("nofr3223.bin"), 11 * kNofrRecordBytes + 100);
-    EXPECT_EQ(failureCode(11), 0);
-    EXPECT_EQ(failureCode(12), 3301);
-    EXPECT_EQ(failureCode(13), 3201);
-    EXPECT_EQ(failureCode(0), 3201);
+TEST_F(CALBR1Test, ShortFileOrBadMonthIsAReadError) {
+  fs::resize_file(path("nofr3223.bin"), 11 * kNofrRecordBytes + 100);
+  EXPECT_EQ(failureCode(11), 0);
+  EXPECT_EQ(failureCode(12), 3301);
+  EXPECT_EQ(failureCode(13), 3201);
+  EXPECT_EQ(failureCode(0), 3201);
 }
 
 }  // namespace

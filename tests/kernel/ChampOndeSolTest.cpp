@@ -14,13 +14,13 @@ constexpr double kChampIsotrope1kW_db = 104.8;  // dB(uV/m) at 1 km, 1 kW isotro
 constexpr double kGainMonopoleCourt_db = 4.77;
 
 struct CasPublie {
-    const char* nom;
-    double permittivite;
-    double conductivite_sm;
-    double frequence_mhz;
-    double distance_km;
-    double champ_dbuvm;    // published field strength, dB(uV/m)
-    double tolerance_db;
+  const char* nom;
+  double permittivite;
+  double conductivite_sm;
+  double frequence_mhz;
+  double distance_km;
+  double champ_dbuvm;  // published field strength, dB(uV/m)
+  double tolerance_db;
 };
 
 // Smooth-Earth values of the ITU-R P.368 method (vertical polarisation, antennas on the
@@ -71,95 +71,93 @@ constexpr CasPublie kCasPublies[] = {
 };
 
 TEST(ChampOndeSolTest, MatchesPublishedSmoothEarthField) {
-    for (const CasPublie& c : kCasPublies) {
-        SCOPED_TRACE(c.nom);
-        const PointsReference reference =
-            pointsReference(c.permittivite, c.conductivite_sm, c.distance_km);
-        const double perte_db = champOndeSol(c.permittivite, c.conductivite_sm, c.distance_km,
-                                             c.frequence_mhz, reference);
-        const double champ = kChampIsotrope1kW_db + kGainMonopoleCourt_db - perte_db;
-        EXPECT_NEAR(champ, c.champ_dbuvm, c.tolerance_db);
-    }
+  for (const CasPublie& c : kCasPublies) {
+    SCOPED_TRACE(c.nom);
+    const PointsReference reference = pointsReference(c.permittivite, c.conductivite_sm, c.distance_km);
+    const double perte_db = champOndeSol(c.permittivite, c.conductivite_sm, c.distance_km, c.frequence_mhz, reference);
+    const double champ = kChampIsotrope1kW_db + kGainMonopoleCourt_db - perte_db;
+    EXPECT_NEAR(champ, c.champ_dbuvm, c.tolerance_db);
+  }
 }
 
 // The Earth's radius enters through k a: K = (k a)^(-1/3) times the ground's factor, and the
 // chord of the effective distance; a is 4/3 of 6371.2 km, the standard atmosphere's radius.
 TEST(ChampOndeSolTest, ImpedanceAndDistanceOfTheFourThirdsEarth) {
-    const double a_m = 4.0 / 3.0 * 6371.2e3;
-    const double lambda_m = 150.0;  // 2 MHz
-    const double x = 60.0 * 0.003 * lambda_m;
-    const double e = 22.0;
-    const double k = std::pow(2.0 * 3.1415927 / lambda_m * a_m, -1.0 / 3.0) * std::sqrt(e * e + x * x)
-                     / std::pow((e - 1.0) * (e - 1.0) + x * x, 0.25);
-    EXPECT_NEAR(termesSurface(e, 0.003, 2.0).k, k, 1e-6 * k);
-    EXPECT_NEAR(distanceEffective(1000.0), 2.0 * a_m / 1000.0 * std::sin(1000.0e3 / (2.0 * a_m)), 1e-9);
+  const double a_m = 4.0 / 3.0 * 6371.2e3;
+  const double lambda_m = 150.0;  // 2 MHz
+  const double x = 60.0 * 0.003 * lambda_m;
+  const double e = 22.0;
+  const double k = std::pow(2.0 * 3.1415927 / lambda_m * a_m, -1.0 / 3.0) * std::sqrt(e * e + x * x) /
+                   std::pow((e - 1.0) * (e - 1.0) + x * x, 0.25);
+  EXPECT_NEAR(termesSurface(e, 0.003, 2.0).k, k, 1e-6 * k);
+  EXPECT_NEAR(distanceEffective(1000.0), 2.0 * a_m / 1000.0 * std::sin(1000.0e3 / (2.0 * a_m)), 1e-9);
 }
 
 TEST(ChampOndeSolTest, FindsReferenceFrequenciesAroundTheBandOverSea) {
-    const PointsReference r = frequencesReference(80, 1.0);
-    ASSERT_TRUE(r.faTrouvee);
-    ASSERT_TRUE(r.fbTrouvee);
-    // K falls with frequency: 0.65 is crossed first, fa sits 0.2 MHz below it, fb 0.2 above 0.5.
-    EXPECT_LT(r.fa_mhz, r.fb_mhz);
-    EXPECT_GE(termesSurface(80, 1.0, r.fa_mhz + 0.2).k, 0.6);
-    EXPECT_LE(termesSurface(80, 1.0, r.fb_mhz - 0.2).k, 0.55);
+  const PointsReference r = frequencesReference(80, 1.0);
+  ASSERT_TRUE(r.faTrouvee);
+  ASSERT_TRUE(r.fbTrouvee);
+  // K falls with frequency: 0.65 is crossed first, fa sits 0.2 MHz below it, fb 0.2 above 0.5.
+  EXPECT_LT(r.fa_mhz, r.fb_mhz);
+  EXPECT_GE(termesSurface(80, 1.0, r.fa_mhz + 0.2).k, 0.6);
+  EXPECT_LE(termesSurface(80, 1.0, r.fb_mhz - 0.2).k, 0.55);
 }
 
 TEST(ChampOndeSolTest, InsideTheBandFollowsTheLineBetweenReferencePoints) {
-    const double distance_km = 300;
-    const PointsReference r = pointsReference(80, 1.0, distance_km);
-    ASSERT_TRUE(r.faTrouvee && r.fbTrouvee);
-    const double f = (r.fa_mhz + r.fb_mhz) / 2.0;
-    const double k = termesSurface(80, 1.0, f).k;
-    ASSERT_GE(k, 0.5);
-    ASSERT_LT(k, 0.65);
-    EXPECT_NEAR(champOndeSol(80, 1.0, distance_km, f, r), (r.la_db + r.lb_db) / 2.0, 1e-9);
-    EXPECT_LT(r.la_db, r.lb_db);  // the loss grows with frequency
+  const double distance_km = 300;
+  const PointsReference r = pointsReference(80, 1.0, distance_km);
+  ASSERT_TRUE(r.faTrouvee && r.fbTrouvee);
+  const double f = (r.fa_mhz + r.fb_mhz) / 2.0;
+  const double k = termesSurface(80, 1.0, f).k;
+  ASSERT_GE(k, 0.5);
+  ASSERT_LT(k, 0.65);
+  EXPECT_NEAR(champOndeSol(80, 1.0, distance_km, f, r), (r.la_db + r.lb_db) / 2.0, 1e-9);
+  EXPECT_LT(r.la_db, r.lb_db);  // the loss grows with frequency
 }
 
 TEST(ChampOndeSolTest, BetweenBothSeriesTheLargerLossCounts) {
-    // At 10 MHz the residue series starts at D1 = 15.5 km and the near field ends at 31 km.
-    const double distance_km = 20;
-    const PointsReference r = pointsReference(15, 0.001, distance_km);
-    const TermesSurface s = termesSurface(15, 0.001, 10.0);
-    const double d_km = distanceEffective(distance_km);
-    const double proche = ondeSolSerie(s, 15, d_km);
-    const double lointain = ondeSolDistance(s, d_km, 10.0, r);
-    EXPECT_DOUBLE_EQ(champOndeSol(15, 0.001, distance_km, 10.0, r), std::max(proche, lointain));
+  // At 10 MHz the residue series starts at D1 = 15.5 km and the near field ends at 31 km.
+  const double distance_km = 20;
+  const PointsReference r = pointsReference(15, 0.001, distance_km);
+  const TermesSurface s = termesSurface(15, 0.001, 10.0);
+  const double d_km = distanceEffective(distance_km);
+  const double proche = ondeSolSerie(s, 15, d_km);
+  const double lointain = ondeSolDistance(s, d_km, 10.0, r);
+  EXPECT_DOUBLE_EQ(champOndeSol(15, 0.001, distance_km, 10.0, r), std::max(proche, lointain));
 }
 
 TEST(ChampOndeSolTest, IsFiniteAndNotNegativeOverTheWholeDomain) {
-    const double permittivites[] = {3, 15, 80};
-    const double conductivites[] = {0.00001, 0.001, 0.03, 1.0, 5.0};
-    const double distances_km[] = {0, 0.4, 1, 7, 15, 40, 300, 1000, 2000};
-    for (double e : permittivites) {
-        for (double s : conductivites) {
-            for (double d : distances_km) {
-                const PointsReference r = pointsReference(e, s, d);
-                for (double f = 2.0; f <= 50.0; f += 0.5) {
-                    const double perte = champOndeSol(e, s, d, f, r);
-                    ASSERT_TRUE(std::isfinite(perte)) << e << " " << s << " " << d << " " << f;
-                    ASSERT_GE(perte, 0.0);
-                }
-            }
+  const double permittivites[] = {3, 15, 80};
+  const double conductivites[] = {0.00001, 0.001, 0.03, 1.0, 5.0};
+  const double distances_km[] = {0, 0.4, 1, 7, 15, 40, 300, 1000, 2000};
+  for (double e : permittivites) {
+    for (double s : conductivites) {
+      for (double d : distances_km) {
+        const PointsReference r = pointsReference(e, s, d);
+        for (double f = 2.0; f <= 50.0; f += 0.5) {
+          const double perte = champOndeSol(e, s, d, f, r);
+          ASSERT_TRUE(std::isfinite(perte)) << e << " " << s << " " << d << " " << f;
+          ASSERT_GE(perte, 0.0);
         }
+      }
     }
+  }
 }
 
 TEST(ChampOndeSolTest, WithoutReferencePointsTheLargeKSeriesGoesOnIntoTheBand) {
-    const double distance_km = 300;
-    // Frequency where K crosses 0.65 over this ground, by halving (K falls with frequency).
-    double bas = 2.0, haut = 40.0;
-    while (haut - bas > 1e-6) {
-        const double milieu = (bas + haut) / 2.0;
-        (termesSurface(80, 1.0, milieu).k >= 0.65 ? bas : haut) = milieu;
-    }
-    const PointsReference sansPoints;  // neither reference frequency found
-    const double avant = champOndeSol(80, 1.0, distance_km, bas - 0.01, sansPoints);
-    const double apres = champOndeSol(80, 1.0, distance_km, haut + 0.01, sansPoints);
-    ASSERT_LT(termesSurface(80, 1.0, haut + 0.01).k, 0.65);
-    EXPECT_TRUE(std::isfinite(apres));
-    EXPECT_NEAR(apres, avant, 0.2);  // no step where the band begins
+  const double distance_km = 300;
+  // Frequency where K crosses 0.65 over this ground, by halving (K falls with frequency).
+  double bas = 2.0, haut = 40.0;
+  while (haut - bas > 1e-6) {
+    const double milieu = (bas + haut) / 2.0;
+    (termesSurface(80, 1.0, milieu).k >= 0.65 ? bas : haut) = milieu;
+  }
+  const PointsReference sansPoints;  // neither reference frequency found
+  const double avant = champOndeSol(80, 1.0, distance_km, bas - 0.01, sansPoints);
+  const double apres = champOndeSol(80, 1.0, distance_km, haut + 0.01, sansPoints);
+  ASSERT_LT(termesSurface(80, 1.0, haut + 0.01).k, 0.65);
+  EXPECT_TRUE(std::isfinite(apres));
+  EXPECT_NEAR(apres, avant, 0.2);  // no step where the band begins
 }
 
 }  // namespace

@@ -21,79 +21,75 @@ constexpr int kBeforeDawn = 5;
 
 // A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
 // and decile ratios of 85 % at 90 % and 110 % at 30 %.
-std::unique_ptr<KernelState> januaryLink()
-{
-    auto etat = fixture::etatJanvierSignalBruit();
-    parametresLiaison& l = etat->liaison;
-    l.nombreFrequences = 2;
-    l.frequences_mhz[0] = 5.0;
-    l.frequences_mhz[1] = 10.0;
-    return etat;
+std::unique_ptr<KernelState> januaryLink() {
+  auto etat = fixture::etatJanvierSignalBruit();
+  parametresLiaison& l = etat->liaison;
+  l.nombreFrequences = 2;
+  l.frequences_mhz[0] = 5.0;
+  l.frequences_mhz[1] = 10.0;
+  return etat;
 }
 
 class CheminCielTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        etat = januaryLink();
-        listeModes(1, kLonTx, kLatTx, kLength_km, kAzimuth, [](double, double) { return 5; }, geometrie);
-        path = std::make_unique<CheminCiel>(*etat, geometrie, 1, kLength_km);
-        etude = std::make_unique<EtatEtude>();
-        resultatsHoraires& r = etat->horaires;
-        for (int k = 0; k < kMaxProbabilities; ++k)
-            for (int h = 0; h < kHours; ++h) {
-                r.muf_mhz[k][h] = 0.0;
-                r.luf_mhz[k][h] = 1.0E20;
-            }
-    }
+ protected:
+  void SetUp() override {
+    etat = januaryLink();
+    listeModes(
+        1, kLonTx, kLatTx, kLength_km, kAzimuth, [](double, double) { return 5; }, geometrie);
+    path = std::make_unique<CheminCiel>(*etat, geometrie, 1, kLength_km);
+    etude = std::make_unique<EtatEtude>();
+    resultatsHoraires& r = etat->horaires;
+    for (int k = 0; k < kMaxProbabilities; ++k)
+      for (int h = 0; h < kHours; ++h) {
+        r.muf_mhz[k][h] = 0.0;
+        r.luf_mhz[k][h] = 1.0E20;
+      }
+  }
 
-    std::unique_ptr<KernelState> etat;
-    GeometrieMode geometrie;
-    std::unique_ptr<CheminCiel> path;
-    std::unique_ptr<EtatEtude> etude;
-    BruitAtmospherique noise;
+  std::unique_ptr<KernelState> etat;
+  GeometrieMode geometrie;
+  std::unique_ptr<CheminCiel> path;
+  std::unique_ptr<EtatEtude> etude;
+  BruitAtmospherique noise;
 };
 
-TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint)
-{
-    const ModeEtudie& mode = path->mode();
-    ASSERT_EQ(path->ionosphere().nombrePoints, 1);
-    for (int k = 0; k < 3; ++k)
-        for (int h : {kBeforeDawn, kNoon})
-            EXPECT_DOUBLE_EQ(mode.muf_mhz[k][h], path->ionosphere().point[0].mufOperationnelle_mhz[k][h]);
-    // The map's winter day: several MHz more at noon than before dawn.
-    EXPECT_GT(mode.muf_mhz[1][kNoon], mode.muf_mhz[1][kBeforeDawn] + 3.0);
-    EXPECT_GT(mode.m3000[kNoon], 2.0);
-    EXPECT_GT(mode.ecran_mhz[1][kNoon], 0.0);  // the F hop crosses the E layer twice
+TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint) {
+  const ModeEtudie& mode = path->mode();
+  ASSERT_EQ(path->ionosphere().nombrePoints, 1);
+  for (int k = 0; k < 3; ++k)
+    for (int h : {kBeforeDawn, kNoon})
+      EXPECT_DOUBLE_EQ(mode.muf_mhz[k][h], path->ionosphere().point[0].mufOperationnelle_mhz[k][h]);
+  // The map's winter day: several MHz more at noon than before dawn.
+  EXPECT_GT(mode.muf_mhz[1][kNoon], mode.muf_mhz[1][kBeforeDawn] + 3.0);
+  EXPECT_GT(mode.m3000[kNoon], 2.0);
+  EXPECT_GT(mode.ecran_mhz[1][kNoon], 0.0);  // the F hop crosses the E layer twice
 }
 
-TEST_F(CheminCielTest, SearchesOnTheMapsPath)
-{
-    double luf[kMaxProbabilities][kHours] = {};
-    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), luf);
-    const double muf = path->mode().muf_mhz[1][kNoon];
-    EXPECT_GE(luf[1][kNoon], 2.0);
-    EXPECT_LT(luf[1][kNoon], muf);
-    EXPECT_GE(luf[1][kNoon], path->mode().ecran_mhz[1][kNoon]);
-    // Ten times the power lowers the LUF.
-    etat->liaison.emetteur.puissance_kw = 100.0;
-    double lufStrong[kMaxProbabilities][kHours] = {};
-    rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), lufStrong);
-    EXPECT_LE(lufStrong[1][kNoon], luf[1][kNoon]);
+TEST_F(CheminCielTest, SearchesOnTheMapsPath) {
+  double luf[kMaxProbabilities][kHours] = {};
+  rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), luf);
+  const double muf = path->mode().muf_mhz[1][kNoon];
+  EXPECT_GE(luf[1][kNoon], 2.0);
+  EXPECT_LT(luf[1][kNoon], muf);
+  EXPECT_GE(luf[1][kNoon], path->mode().ecran_mhz[1][kNoon]);
+  // Ten times the power lowers the LUF.
+  etat->liaison.emetteur.puissance_kw = 100.0;
+  double lufStrong[kMaxProbabilities][kHours] = {};
+  rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), lufStrong);
+  EXPECT_LE(lufStrong[1][kNoon], luf[1][kNoon]);
 }
 
-TEST_F(CheminCielTest, EvaluationFillsTheLinkResults)
-{
-    CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
-    const resultatsHoraires& r = etat->horaires;
-    EXPECT_TRUE(etude->ouvertureMode[1][kNoon]);
-    EXPECT_GT(r.muf_mhz[0][kNoon], r.muf_mhz[1][kNoon]);
-    EXPECT_GT(r.muf_mhz[1][kNoon], r.muf_mhz[2][kNoon]);
-    EXPECT_LT(r.luf_mhz[1][kNoon], r.muf_mhz[1][kNoon]);
-    EXPECT_EQ(r.mufMode[1][kNoon].str(), "1F     ");
-    // 10 MHz is inside the noon band at 50 %.
-    ASSERT_FALSE(aucunMode(r, 1, 1, kNoon));
-    EXPECT_GT(r.tempsGroupe_ms[1][1][kNoon], kLength_km / 300.0);
+TEST_F(CheminCielTest, EvaluationFillsTheLinkResults) {
+  CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
+  const resultatsHoraires& r = etat->horaires;
+  EXPECT_TRUE(etude->ouvertureMode[1][kNoon]);
+  EXPECT_GT(r.muf_mhz[0][kNoon], r.muf_mhz[1][kNoon]);
+  EXPECT_GT(r.muf_mhz[1][kNoon], r.muf_mhz[2][kNoon]);
+  EXPECT_LT(r.luf_mhz[1][kNoon], r.muf_mhz[1][kNoon]);
+  EXPECT_EQ(r.mufMode[1][kNoon].str(), "1F     ");
+  // 10 MHz is inside the noon band at 50 %.
+  ASSERT_FALSE(aucunMode(r, 1, 1, kNoon));
+  EXPECT_GT(r.tempsGroupe_ms[1][1][kNoon], kLength_km / 300.0);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ std::vector<double> lireTableau(const std::string& chemin, const std::string& no
 // The map of index vector `index` and coefficients `tableau` (nT x nG x 2)
 // at solar level 1 or 2, with time coefficients in the kernel's order
 // (cosine before sine). False when the text lacks them.
-bool chargerCarte(const std::string& chemin, const std::string& index,
-                  const std::string& tableau, int nT, int nG, int niveau,
-                  kernel::carteUsk& carte);
+bool chargerCarte(const std::string& chemin, const std::string& index, const std::string& tableau, int nT, int nG,
+                  int niveau, kernel::carteUsk& carte);
 
 }  // namespace fixture

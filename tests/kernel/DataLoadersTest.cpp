@@ -15,178 +15,185 @@ namespace {
 namespace fs = std::filesystem;
 
 class DataLoadersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = testing::makeTemporaryDirectory();
-        testing::writeDataDirectory(dir_, kSystemTag, 2.5);
-        maps_ = std::make_unique<cartesUsk>();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+ protected:
+  void SetUp() override {
+    dir_ = testing::makeTemporaryDirectory();
+    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    maps_ = std::make_unique<cartesUsk>();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
 
-    // Runs a load and returns "routine code message", or "ok".
-    std::string outcome(const std::function<void()>& load) {
-        try {
-            load();
-        } catch (const KernelError& e) {
-            return e.routine() + " " + std::to_string(e.code()) + " " + e.message();
-        }
-        return "ok";
+  // Runs a load and returns "routine code message", or "ok".
+  std::string outcome(const std::function<void()>& load) {
+    try {
+      load();
+    } catch (const KernelError& e) {
+      return e.routine() + " " + std::to_string(e.code()) + " " + e.message();
     }
-    std::string path(const std::string& file) const { return dir_ + "/" + file; }
-    void cut(const std::string& file, std::uintmax_t size) { fs::resize_file(path(file), size); }
+    return "ok";
+  }
+  std::string path(const std::string& file) const { return dir_ + "/" + file; }
+  void cut(const std::string& file, std::uintmax_t size) { fs::resize_file(path(file), size); }
 
-    std::string dir_;
-    std::unique_ptr<cartesUsk> maps_;
+  std::string dir_;
+  std::unique_ptr<cartesUsk> maps_;
 };
 
 TEST_F(DataLoadersTest, GoodFilesFillTheTables) {
-    auto grid = std::make_unique<grilleGeomCor>();
-    auto terre = std::make_unique<grilleTerre>();
-    auto rs = std::make_unique<tableRS>();
-    EXPECT_EQ(outcome([&] { loadcGeomCor(dir_, *grid); }), "ok");
-    EXPECT_DOUBLE_EQ(grid->point[88][71].longitude_deg, 2.5);
-    EXPECT_EQ(outcome([&] { loadTerre(dir_, *terre); }), "ok");
-    EXPECT_DOUBLE_EQ(terre->cosinus[0][0], 2.5);
-    EXPECT_DOUBLE_EQ(terre->sinus[0][0], 0.0);
-    EXPECT_EQ(outcome([&] { loadRS(dir_, 12, *rs); }), "ok");
-    EXPECT_DOUBLE_EQ(rs->valeur[9][23][3], 2.5);
-    EXPECT_EQ(outcome([&] { loadUsk(dir_, 12, 250, *maps_); }), "ok");
-    EXPECT_DOUBLE_EQ(maps_->foF2.valeur[75][12], 2.5);
-    EXPECT_DOUBLE_EQ(maps_->foF2.entete[9], 10.0);
-    EXPECT_EQ(maps_->es50.nA, 61);
-    EXPECT_EQ(maps_->mois, 12);
-    EXPECT_EQ(maps_->ir5, 250);
+  auto grid = std::make_unique<grilleGeomCor>();
+  auto terre = std::make_unique<grilleTerre>();
+  auto rs = std::make_unique<tableRS>();
+  EXPECT_EQ(outcome([&] { loadcGeomCor(dir_, *grid); }), "ok");
+  EXPECT_DOUBLE_EQ(grid->point[88][71].longitude_deg, 2.5);
+  EXPECT_EQ(outcome([&] { loadTerre(dir_, *terre); }), "ok");
+  EXPECT_DOUBLE_EQ(terre->cosinus[0][0], 2.5);
+  EXPECT_DOUBLE_EQ(terre->sinus[0][0], 0.0);
+  EXPECT_EQ(outcome([&] { loadRS(dir_, 12, *rs); }), "ok");
+  EXPECT_DOUBLE_EQ(rs->valeur[9][23][3], 2.5);
+  EXPECT_EQ(outcome([&] { loadUsk(dir_, 12, 250, *maps_); }), "ok");
+  EXPECT_DOUBLE_EQ(maps_->foF2.valeur[75][12], 2.5);
+  EXPECT_DOUBLE_EQ(maps_->foF2.entete[9], 10.0);
+  EXPECT_EQ(maps_->es50.nA, 61);
+  EXPECT_EQ(maps_->mois, 12);
+  EXPECT_EQ(maps_->ir5, 250);
 }
 
 TEST_F(DataLoadersTest, MapsAreEvaluatedForTheIr5OfTheMonth) {
-    std::vector<double> block(kUskM3.blockSize(), 0.0);
-    std::vector<std::vector<double>> months(kMonths, block);
-    // Month 3, element (49, 9): 0.001 R^2 + 0.1 R + 1.
-    std::size_t last = kUskM3.blockSize() - 3;
-    months[2][last] = 0.001;
-    months[2][last + 1] = 0.1;
-    months[2][last + 2] = 1.0;
-    ASSERT_TRUE(layout::writeUskFile(path("uskM3.tsi"), kUskM3, months, kSystemTag));
-    ASSERT_EQ(outcome([&] { loadUsk(dir_, 3, 100, *maps_); }), "ok");
-    EXPECT_NEAR(maps_->m3000.valeur[48][8], 21.0, 1e-5);
-    ASSERT_EQ(outcome([&] { loadUsk(dir_, 4, 100, *maps_); }), "ok");
-    EXPECT_DOUBLE_EQ(maps_->m3000.valeur[48][8], 0.0);
+  std::vector<double> block(kUskM3.blockSize(), 0.0);
+  std::vector<std::vector<double>> months(kMonths, block);
+  // Month 3, element (49, 9): 0.001 R^2 + 0.1 R + 1.
+  std::size_t last = kUskM3.blockSize() - 3;
+  months[2][last] = 0.001;
+  months[2][last + 1] = 0.1;
+  months[2][last + 2] = 1.0;
+  ASSERT_TRUE(layout::writeUskFile(path("uskM3.tsi"), kUskM3, months, kSystemTag));
+  ASSERT_EQ(outcome([&] { loadUsk(dir_, 3, 100, *maps_); }), "ok");
+  EXPECT_NEAR(maps_->m3000.valeur[48][8], 21.0, 1e-5);
+  ASSERT_EQ(outcome([&] { loadUsk(dir_, 4, 100, *maps_); }), "ok");
+  EXPECT_DOUBLE_EQ(maps_->m3000.valeur[48][8], 0.0);
 }
 
 TEST_F(DataLoadersTest, SporadicEFilesSwitchAtIr595) {
-    for (const char* file : {"uskEs10s.tsi", "uskEs90s.tsi"}) testing::writeUskFile(path(file), kUskEs1090, kSystemTag, 7.0);
-    testing::writeUskFile(path("uskEs50s.tsi"), kUskEs50, kSystemTag, 7.0);
-    ASSERT_EQ(outcome([&] { loadUsk(dir_, 1, 94, *maps_); }), "ok");
-    EXPECT_DOUBLE_EQ(maps_->es10.valeur[0][0], 2.5);
-    EXPECT_DOUBLE_EQ(maps_->es50.valeur[60][6], 2.5);
-    ASSERT_EQ(outcome([&] { loadUsk(dir_, 1, 95, *maps_); }), "ok");
-    EXPECT_DOUBLE_EQ(maps_->es10.valeur[0][0], 7.0);
-    EXPECT_DOUBLE_EQ(maps_->es90.valeur[54][4], 7.0);
-    EXPECT_DOUBLE_EQ(maps_->es50.valeur[60][6], 7.0);
+  for (const char* file : {"uskEs10s.tsi", "uskEs90s.tsi"})
+    testing::writeUskFile(path(file), kUskEs1090, kSystemTag, 7.0);
+  testing::writeUskFile(path("uskEs50s.tsi"), kUskEs50, kSystemTag, 7.0);
+  ASSERT_EQ(outcome([&] { loadUsk(dir_, 1, 94, *maps_); }), "ok");
+  EXPECT_DOUBLE_EQ(maps_->es10.valeur[0][0], 2.5);
+  EXPECT_DOUBLE_EQ(maps_->es50.valeur[60][6], 2.5);
+  ASSERT_EQ(outcome([&] { loadUsk(dir_, 1, 95, *maps_); }), "ok");
+  EXPECT_DOUBLE_EQ(maps_->es10.valeur[0][0], 7.0);
+  EXPECT_DOUBLE_EQ(maps_->es90.valeur[54][4], 7.0);
+  EXPECT_DOUBLE_EQ(maps_->es50.valeur[60][6], 7.0);
 }
 
 // A damage done to one file of the fixture directory.
 enum class Damage { missing, cutAfterTag, cutInsideTag, wrongTag, badLengthWord };
 
 TEST_F(DataLoadersTest, EveryFailingStatusGivesItsCode) {
-    struct Case {
-        const char* file;
-        Damage damage;
-        int ir5;
-        std::string expected;  // routine and code
-    };
-    const Case cases[] = {
-        {"cGeomCor.bin", Damage::missing, 0, "loadcGeomCor 3100"},
-        {"cGeomCor.bin", Damage::cutAfterTag, 0, "loadcGeomCor 3101"},
-        {"cGeomCor.bin", Damage::wrongTag, 0, "loadcGeomCor 3109"},
-        {"cGeomCor.bin", Damage::badLengthWord, 0, "loadcGeomCor 3101"},
-        {"Terre.bin", Damage::missing, 0, "loadTerre 3900"},
-        {"Terre.bin", Damage::cutAfterTag, 0, "loadTerre 3901"},
-        {"Terre.bin", Damage::wrongTag, 0, "loadTerre 3009"},
-        {"Terre.bin", Damage::cutInsideTag, 0, "loadTerre 3901"},
-        {"rs.bin", Damage::missing, 0, "loadRS 3500"},
-        {"rs.bin", Damage::cutAfterTag, 0, "loadRS 3501"},
-        {"rs.bin", Damage::wrongTag, 0, "loadRS 3509"},
-        {"uskfoF2.tsi", Damage::missing, 0, "loadUsk 2000"},
-        {"uskfoF2.tsi", Damage::cutAfterTag, 0, "loadUsk 2001"},
-        {"uskfoF2.tsi", Damage::cutInsideTag, 0, "loadUsk 2001"},
-        {"uskfoF2.tsi", Damage::wrongTag, 0, "loadUsk 2009"},
-        {"uskM3.tsi", Damage::missing, 0, "loadUsk 2100"},
-        {"uskM3.tsi", Damage::cutAfterTag, 0, "loadUsk 2101"},
-        {"uskM3.tsi", Damage::wrongTag, 0, "loadUsk 2109"},
-        {"uskhpF.tsi", Damage::missing, 0, "loadUsk 2200"},
-        {"uskhpF.tsi", Damage::cutAfterTag, 0, "loadUsk 2201"},
-        {"uskhpF.tsi", Damage::wrongTag, 0, "loadUsk 2209"},
-        {"uskEs10i.tsi", Damage::missing, 94, "loadUsk 2300"},
-        {"uskEs10i.tsi", Damage::cutAfterTag, 94, "loadUsk 2301"},
-        {"uskEs10i.tsi", Damage::wrongTag, 94, "getUskES<bad file for OS> 2309"},
-        {"uskEs50i.tsi", Damage::missing, 94, "loadUsk 2400"},
-        {"uskEs50i.tsi", Damage::cutAfterTag, 94, "loadUsk 2401"},
-        {"uskEs50i.tsi", Damage::wrongTag, 94, "getUskES<bad file for OS> 2309"},
-        {"uskEs90i.tsi", Damage::missing, 94, "loadUsk 2500"},
-        {"uskEs90i.tsi", Damage::cutAfterTag, 94, "loadUsk 2501"},
-        {"uskEs10s.tsi", Damage::missing, 95, "loadUsk 2600"},
-        {"uskEs50s.tsi", Damage::cutAfterTag, 95, "loadUsk 2701"},
-        {"uskEs90s.tsi", Damage::missing, 95, "loadUsk 2800"},
-        {"uskEs90s.tsi", Damage::wrongTag, 95, "getUskES<bad file for OS> 2309"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.expected);
-        testing::writeDataDirectory(dir_, kSystemTag, 2.5);
-        switch (c.damage) {
-            case Damage::missing: fs::remove(path(c.file)); break;
-            case Damage::cutAfterTag: cut(c.file, c.file[0] == 'u' ? 4 + 400 : 12 + 4 + 100); break;
-            case Damage::cutInsideTag: cut(c.file, c.file[0] == 'u' ? 2 : 6); break;
-            case Damage::wrongTag: {
-                std::string bytes = testing::readFile(path(c.file));
-                for (std::size_t at = bytes.find("w32 "); at != std::string::npos; at = bytes.find("w32 ", at))
-                    bytes[at] = 'W';  // every record's tag (rs.bin has one per month)
-                testing::writeFile(path(c.file), bytes);
-                break;
-            }
-            case Damage::badLengthWord: {
-                std::string bytes = testing::readFile(path(c.file));
-                bytes[12] = '\x7F';  // the length word of the first data record
-                testing::writeFile(path(c.file), bytes);
-                break;
-            }
-        }
-        auto grid = std::make_unique<grilleGeomCor>();
-        auto terre = std::make_unique<grilleTerre>();
-        auto rs = std::make_unique<tableRS>();
-        std::string result = outcome([&] {
-            loadcGeomCor(dir_, *grid);
-            loadTerre(dir_, *terre);
-            loadRS(dir_, 5, *rs);
-            loadUsk(dir_, 5, c.ir5, *maps_);
-        });
-        EXPECT_EQ(result.substr(0, c.expected.size()), c.expected);
-        EXPECT_NE(result.find(path(c.file)), std::string::npos);
+  struct Case {
+    const char* file;
+    Damage damage;
+    int ir5;
+    std::string expected;  // routine and code
+  };
+  const Case cases[] = {
+      {"cGeomCor.bin", Damage::missing, 0, "loadcGeomCor 3100"},
+      {"cGeomCor.bin", Damage::cutAfterTag, 0, "loadcGeomCor 3101"},
+      {"cGeomCor.bin", Damage::wrongTag, 0, "loadcGeomCor 3109"},
+      {"cGeomCor.bin", Damage::badLengthWord, 0, "loadcGeomCor 3101"},
+      {"Terre.bin", Damage::missing, 0, "loadTerre 3900"},
+      {"Terre.bin", Damage::cutAfterTag, 0, "loadTerre 3901"},
+      {"Terre.bin", Damage::wrongTag, 0, "loadTerre 3009"},
+      {"Terre.bin", Damage::cutInsideTag, 0, "loadTerre 3901"},
+      {"rs.bin", Damage::missing, 0, "loadRS 3500"},
+      {"rs.bin", Damage::cutAfterTag, 0, "loadRS 3501"},
+      {"rs.bin", Damage::wrongTag, 0, "loadRS 3509"},
+      {"uskfoF2.tsi", Damage::missing, 0, "loadUsk 2000"},
+      {"uskfoF2.tsi", Damage::cutAfterTag, 0, "loadUsk 2001"},
+      {"uskfoF2.tsi", Damage::cutInsideTag, 0, "loadUsk 2001"},
+      {"uskfoF2.tsi", Damage::wrongTag, 0, "loadUsk 2009"},
+      {"uskM3.tsi", Damage::missing, 0, "loadUsk 2100"},
+      {"uskM3.tsi", Damage::cutAfterTag, 0, "loadUsk 2101"},
+      {"uskM3.tsi", Damage::wrongTag, 0, "loadUsk 2109"},
+      {"uskhpF.tsi", Damage::missing, 0, "loadUsk 2200"},
+      {"uskhpF.tsi", Damage::cutAfterTag, 0, "loadUsk 2201"},
+      {"uskhpF.tsi", Damage::wrongTag, 0, "loadUsk 2209"},
+      {"uskEs10i.tsi", Damage::missing, 94, "loadUsk 2300"},
+      {"uskEs10i.tsi", Damage::cutAfterTag, 94, "loadUsk 2301"},
+      {"uskEs10i.tsi", Damage::wrongTag, 94, "getUskES<bad file for OS> 2309"},
+      {"uskEs50i.tsi", Damage::missing, 94, "loadUsk 2400"},
+      {"uskEs50i.tsi", Damage::cutAfterTag, 94, "loadUsk 2401"},
+      {"uskEs50i.tsi", Damage::wrongTag, 94, "getUskES<bad file for OS> 2309"},
+      {"uskEs90i.tsi", Damage::missing, 94, "loadUsk 2500"},
+      {"uskEs90i.tsi", Damage::cutAfterTag, 94, "loadUsk 2501"},
+      {"uskEs10s.tsi", Damage::missing, 95, "loadUsk 2600"},
+      {"uskEs50s.tsi", Damage::cutAfterTag, 95, "loadUsk 2701"},
+      {"uskEs90s.tsi", Damage::missing, 95, "loadUsk 2800"},
+      {"uskEs90s.tsi", Damage::wrongTag, 95, "getUskES<bad file for OS> 2309"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.expected);
+    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    switch (c.damage) {
+      case Damage::missing:
+        fs::remove(path(c.file));
+        break;
+      case Damage::cutAfterTag:
+        cut(c.file, c.file[0] == 'u' ? 4 + 400 : 12 + 4 + 100);
+        break;
+      case Damage::cutInsideTag:
+        cut(c.file, c.file[0] == 'u' ? 2 : 6);
+        break;
+      case Damage::wrongTag: {
+        std::string bytes = testing::readFile(path(c.file));
+        for (std::size_t at = bytes.find("w32 "); at != std::string::npos; at = bytes.find("w32 ", at))
+          bytes[at] = 'W';  // every record's tag (rs.bin has one per month)
+        testing::writeFile(path(c.file), bytes);
+        break;
+      }
+      case Damage::badLengthWord: {
+        std::string bytes = testing::readFile(path(c.file));
+        bytes[12] = '\x7F';  // the length word of the first data record
+        testing::writeFile(path(c.file), bytes);
+        break;
+      }
     }
+    auto grid = std::make_unique<grilleGeomCor>();
+    auto terre = std::make_unique<grilleTerre>();
+    auto rs = std::make_unique<tableRS>();
+    std::string result = outcome([&] {
+      loadcGeomCor(dir_, *grid);
+      loadTerre(dir_, *terre);
+      loadRS(dir_, 5, *rs);
+      loadUsk(dir_, 5, c.ir5, *maps_);
+    });
+    EXPECT_EQ(result.substr(0, c.expected.size()), c.expected);
+    EXPECT_NE(result.find(path(c.file)), std::string::npos);
+  }
 }
 
 TEST_F(DataLoadersTest, MessagesNameTheFailureAndThePath) {
-    fs::remove(path("rs.bin"));
-    auto rs = std::make_unique<tableRS>();
-    EXPECT_EQ(outcome([&] { loadRS(dir_, 1, *rs); }), "loadRS 3500 ouverture impossible : " + path("rs.bin"));
-    testing::writeFile(path("uskM3.tsi"), "w64 ");
-    EXPECT_EQ(outcome([&] { loadUsk(dir_, 1, 10, *maps_); }),
-              "loadUsk 2109 fichier incorrect pour le systeme : " + path("uskM3.tsi"));
-    auto grid = std::make_unique<grilleGeomCor>();
-    layout::writeGeomCorFile(path("cGeomCor.bin"), *grid, "w64 ");
-    EXPECT_EQ(outcome([&] { loadcGeomCor(dir_, *grid); }),
-              "loadcGeomCor 3109 fichier incorrect pour le syst\xE8me : " + path("cGeomCor.bin"));
+  fs::remove(path("rs.bin"));
+  auto rs = std::make_unique<tableRS>();
+  EXPECT_EQ(outcome([&] { loadRS(dir_, 1, *rs); }), "loadRS 3500 ouverture impossible : " + path("rs.bin"));
+  testing::writeFile(path("uskM3.tsi"), "w64 ");
+  EXPECT_EQ(outcome([&] { loadUsk(dir_, 1, 10, *maps_); }),
+            "loadUsk 2109 fichier incorrect pour le systeme : " + path("uskM3.tsi"));
+  auto grid = std::make_unique<grilleGeomCor>();
+  layout::writeGeomCorFile(path("cGeomCor.bin"), *grid, "w64 ");
+  EXPECT_EQ(outcome([&] { loadcGeomCor(dir_, *grid); }),
+            "loadcGeomCor 3109 fichier incorrect pour le syst\xE8me : " + path("cGeomCor.bin"));
 }
 
 TEST_F(DataLoadersTest, LastMonthIsReadFromTheEndOfAFullFile) {
-    // A file holding only eleven months fails for December and not for November.
-    cut("rs.bin", 11 * kRsRecordBytes);
-    auto rs = std::make_unique<tableRS>();
-    EXPECT_EQ(outcome([&] { loadRS(dir_, 11, *rs); }), "ok");
-    EXPECT_EQ(outcome([&] { loadRS(dir_, 12, *rs); }).substr(0, 11), "loadRS 3501");
-    cut("uskhpF.tsi", 4 + 11 * 4 * kUskHpF.blockSize());
-    EXPECT_EQ(outcome([&] { loadUsk(dir_, 11, 0, *maps_); }), "ok");
-    EXPECT_EQ(outcome([&] { loadUsk(dir_, 12, 0, *maps_); }).substr(0, 12), "loadUsk 2201");
+  // A file holding only eleven months fails for December and not for November.
+  cut("rs.bin", 11 * kRsRecordBytes);
+  auto rs = std::make_unique<tableRS>();
+  EXPECT_EQ(outcome([&] { loadRS(dir_, 11, *rs); }), "ok");
+  EXPECT_EQ(outcome([&] { loadRS(dir_, 12, *rs); }).substr(0, 11), "loadRS 3501");
+  cut("uskhpF.tsi", 4 + 11 * 4 * kUskHpF.blockSize());
+  EXPECT_EQ(outcome([&] { loadUsk(dir_, 11, 0, *maps_); }), "ok");
+  EXPECT_EQ(outcome([&] { loadUsk(dir_, 12, 0, *maps_); }).substr(0, 12), "loadUsk 2201");
 }
 
 }  // namespace

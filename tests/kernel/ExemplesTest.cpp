@@ -20,8 +20,8 @@ namespace kernel {
 namespace {
 
 struct Exemple {
-    const char* entree;
-    const char* attendu;
+  const char* entree;
+  const char* attendu;
 };
 
 constexpr Exemple kExemples[] = {
@@ -40,76 +40,75 @@ constexpr Exemple kFiabilites[] = {
 };
 
 std::vector<std::string> mots(const std::string& ligne) {
-    std::istringstream in(ligne);
-    std::vector<std::string> resultat;
-    for (std::string mot; in >> mot;) resultat.push_back(mot);
-    return resultat;
+  std::istringstream in(ligne);
+  std::vector<std::string> resultat;
+  for (std::string mot; in >> mot;) resultat.push_back(mot);
+  return resultat;
 }
 
 bool nombre(const std::string& mot, double& valeur) {
-    char* fin = nullptr;
-    valeur = std::strtod(mot.c_str(), &fin);
-    return !mot.empty() && fin == mot.c_str() + mot.size();
+  char* fin = nullptr;
+  valeur = std::strtod(mot.c_str(), &fin);
+  return !mot.empty() && fin == mot.c_str() + mot.size();
 }
 
 // One unit of the last digit the expected number prints.
 double unite(const std::string& mot) {
-    const std::size_t point = mot.find('.');
-    if (point == std::string::npos) return 1.0;
-    return std::pow(10.0, -static_cast<double>(mot.size() - point - 1));
+  const std::size_t point = mot.find('.');
+  if (point == std::string::npos) return 1.0;
+  return std::pow(10.0, -static_cast<double>(mot.size() - point - 1));
 }
 
 // Empty when the two words agree: equal texts, or numbers within one unit of the last digit.
 std::string ecart(const std::string& obtenu, const std::string& attendu) {
-    double a = 0.0, b = 0.0;
-    if (nombre(attendu, b) && nombre(obtenu, a)) {
-        if (std::fabs(a - b) <= unite(attendu) * 1.000001) return "";
-    } else if (obtenu == attendu) {
-        return "";
-    }
-    return "\"" + obtenu + "\" instead of \"" + attendu + "\"";
+  double a = 0.0, b = 0.0;
+  if (nombre(attendu, b) && nombre(obtenu, a)) {
+    if (std::fabs(a - b) <= unite(attendu) * 1.000001) return "";
+  } else if (obtenu == attendu) {
+    return "";
+  }
+  return "\"" + obtenu + "\" instead of \"" + attendu + "\"";
 }
 
 // Empty when two lines agree within one unit of the last printed digit.
 std::string ecartProche(const std::string& obtenue, const std::string& attendue) {
-    const std::vector<std::string> mo = mots(obtenue);
-    const std::vector<std::string> ma = mots(attendue);
-    std::string message = mo.size() == ma.size() ? "" : "other number of fields";
-    for (std::size_t j = 0; j < ma.size() && message.empty(); ++j) message = ecart(mo[j], ma[j]);
-    return message;
+  const std::vector<std::string> mo = mots(obtenue);
+  const std::vector<std::string> ma = mots(attendue);
+  std::string message = mo.size() == ma.size() ? "" : "other number of fields";
+  for (std::size_t j = 0; j < ma.size() && message.empty(); ++j) message = ecart(mo[j], ma[j]);
+  return message;
 }
 
 // Empty when two lines are the same text, character for character.
 std::string ecartExact(const std::string& obtenue, const std::string& attendue) {
-    return obtenue == attendue ? "" : "other text";
+  return obtenue == attendue ? "" : "other text";
 }
 
 // Line by line, reporting the first ten lines that differ.
 template <typename EcartLigne>
 void compare(const std::string& obtenu, const std::string& attendu, EcartLigne ecartLigne) {
-    const std::vector<std::string> lo = testing::splitLines(obtenu);
-    const std::vector<std::string> la = testing::splitLines(attendu);
-    ASSERT_EQ(lo.size(), la.size());
-    int differences = 0;
-    for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
-        const std::string message = ecartLigne(lo[i], la[i]);
-        if (message.empty()) continue;
-        ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << lo[i]
-                      << "\n  expected: " << la[i];
-        ++differences;
-    }
+  const std::vector<std::string> lo = testing::splitLines(obtenu);
+  const std::vector<std::string> la = testing::splitLines(attendu);
+  ASSERT_EQ(lo.size(), la.size());
+  int differences = 0;
+  for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
+    const std::string message = ecartLigne(lo[i], la[i]);
+    if (message.empty()) continue;
+    ADD_FAILURE() << "line " << i + 1 << ": " << message << "\n  got:      " << lo[i] << "\n  expected: " << la[i];
+    ++differences;
+  }
 }
 
 // The kernel's whole standard output for one input of the fixture directory.
 std::string sortieDuNoyau(const std::string& entree) {
-    const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
-    const std::string dir = testing::makeTemporaryDirectory();
-    testing::writeSettings(dir, kernelDir);
-    std::istringstream vide;
-    std::ostringstream sortie;
-    EXPECT_EQ(runOmbrel({entree}, vide, sortie, testing::fixedEnvironment(dir)), 0);
-    std::filesystem::remove_all(dir);
-    return sortie.str();
+  const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
+  const std::string dir = testing::makeTemporaryDirectory();
+  testing::writeSettings(dir, kernelDir);
+  std::istringstream vide;
+  std::ostringstream sortie;
+  EXPECT_EQ(runOmbrel({entree}, vide, sortie, testing::fixedEnvironment(dir)), 0);
+  std::filesystem::remove_all(dir);
+  return sortie.str();
 }
 
 // Runs every input of the table and compares its output with the expected file. With
@@ -117,26 +116,22 @@ std::string sortieDuNoyau(const std::string& entree) {
 // compared with what was written: a kernel that gives two answers still fails.
 template <std::size_t N, typename EcartLigne>
 void verifie(const Exemple (&exemples)[N], EcartLigne ecartLigne) {
-    const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
-    ASSERT_TRUE(std::filesystem::exists(kernelDir + "/data/rs.bin")) << "no data directory";
-    const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
-    for (const Exemple& e : exemples) {
-        SCOPED_TRACE(e.entree);
-        if (std::getenv("HLV_UPDATE_EXAMPLES")) {
-            testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
-            std::cout << "rewrote " << chemin + e.attendu << "\n";
-        }
-        compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu), ecartLigne);
+  const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
+  ASSERT_TRUE(std::filesystem::exists(kernelDir + "/data/rs.bin")) << "no data directory";
+  const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
+  for (const Exemple& e : exemples) {
+    SCOPED_TRACE(e.entree);
+    if (std::getenv("HLV_UPDATE_EXAMPLES")) {
+      testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
+      std::cout << "rewrote " << chemin + e.attendu << "\n";
     }
+    compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu), ecartLigne);
+  }
 }
 
-TEST(ExemplesTest, OutputStaysAsReviewed) {
-    verifie(kExemples, ecartProche);
-}
+TEST(ExemplesTest, OutputStaysAsReviewed) { verifie(kExemples, ecartProche); }
 
-TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) {
-    verifie(kFiabilites, ecartExact);
-}
+TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) { verifie(kFiabilites, ecartExact); }
 
 // The format of the result text with open and closed modes, character for character: the
 // propagation-loss link Paris - Dakar at noon on the built data opens 2F at 30 and 50 % (MUF,
@@ -144,48 +139,48 @@ TEST(ExemplesTest, ReliabilityStudiesStayDigitForDigit) {
 constexpr Exemple kFormat[] = {{"link-af.in", "link-af.out"}};
 
 TEST(ExemplesTest, OpenLinkKeepsItsFormatCharacterForCharacter) {
-    verifie(kFormat, ecartExact);
-    // An hour with a mode open: its row is not the closed form.
-    const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in");
-    EXPECT_EQ(sortie.find("\r\n30 12:00 15.0 -1.0"), std::string::npos);
+  verifie(kFormat, ecartExact);
+  // An hour with a mode open: its row is not the closed form.
+  const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in");
+  EXPECT_EQ(sortie.find("\r\n30 12:00 15.0 -1.0"), std::string::npos);
 }
 
 // The first line of the text that begins with debut, split in words; empty when none.
 std::vector<std::string> ligne(const std::string& texte, const std::string& debut) {
-    for (const std::string& l : testing::splitLines(texte))
-        if (l.compare(0, debut.size(), debut) == 0) return mots(l);
-    return {};
+  for (const std::string& l : testing::splitLines(texte))
+    if (l.compare(0, debut.size(), debut) == 0) return mots(l);
+  return {};
 }
 
 // The path of each link worked out by another method than the kernel's (haversine
 // distance and atan2 bearings on the sphere of 6371.2 km, from the stations of the inputs):
 // what the result text prints must agree to its last digit (the distance is printed truncated).
 TEST(ExemplesTest, PathGeometryAgreesWithTheHandWorkedValues) {
-    const struct {
-        const char* entree;
-        double distance_km, azimutRecepteur_deg, azimutEmetteur_deg;
-    } cas[] = {
-        // 48.85 N 2.35 E to 49.44 N 1.10 E
-        {"example-ground-wave.in", 112.12, 306.28, 125.34},
-        // 43.60 N 1.44 E to 30.04 N 31.24 E
-        {"example-loss-3000km.in", 3027.23, 109.87, 308.12},
-        // 48.85 N 2.35 E to 20.88 S 55.45 E
-        {"example-reliability.in", 9364.71, 131.32, 328.07},
-        // 48.85 N 2.35 E to 14.69 N 17.44 W
-        {"link-af.in", 4206.16, 212.28, 21.30},
+  const struct {
+    const char* entree;
+    double distance_km, azimutRecepteur_deg, azimutEmetteur_deg;
+  } cas[] = {
+      // 48.85 N 2.35 E to 49.44 N 1.10 E
+      {"example-ground-wave.in", 112.12, 306.28, 125.34},
+      // 43.60 N 1.44 E to 30.04 N 31.24 E
+      {"example-loss-3000km.in", 3027.23, 109.87, 308.12},
+      // 48.85 N 2.35 E to 20.88 S 55.45 E
+      {"example-reliability.in", 9364.71, 131.32, 328.07},
+      // 48.85 N 2.35 E to 14.69 N 17.44 W
+      {"link-af.in", 4206.16, 212.28, 21.30},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.entree);
+    const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + c.entree);
+    const auto valeur = [&](const std::string& libelle) {
+      const std::size_t fin = sortie.find(libelle);
+      if (fin == std::string::npos) return -1.0;
+      return std::strtod(sortie.c_str() + sortie.rfind("\n", fin) + 1, nullptr);
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.entree);
-        const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + c.entree);
-        const auto valeur = [&](const std::string& libelle) {
-            const std::size_t fin = sortie.find(libelle);
-            if (fin == std::string::npos) return -1.0;
-            return std::strtod(sortie.c_str() + sortie.rfind("\n", fin) + 1, nullptr);
-        };
-        EXPECT_EQ(valeur("distance de la liaison"), std::floor(c.distance_km));
-        EXPECT_NEAR(valeur("azimut du recepteur"), c.azimutRecepteur_deg, 0.05 + 0.01);
-        EXPECT_NEAR(valeur("azimut de l,emetteur"), c.azimutEmetteur_deg, 0.05 + 0.01);
-    }
+    EXPECT_EQ(valeur("distance de la liaison"), std::floor(c.distance_km));
+    EXPECT_NEAR(valeur("azimut du recepteur"), c.azimutRecepteur_deg, 0.05 + 0.01);
+    EXPECT_NEAR(valeur("azimut de l,emetteur"), c.azimutEmetteur_deg, 0.05 + 0.01);
+  }
 }
 
 // One hour and one frequency of the 3000-km example: the group delay printed for the best
@@ -196,17 +191,17 @@ TEST(ExemplesTest, PathGeometryAgreesWithTheHandWorkedValues) {
 // 3188.0 km in all: 10.634 ms. The kernel takes the virtual height from the layer's shape,
 // not from the elevation, so the two agree within 2 % only.
 TEST(ExemplesTest, GroupDelayAgreesWithTheElevationAtOneHourAndFrequency) {
-    const std::vector<std::string> m =
-        ligne(sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/example-loss-3000km.in"), "30 12:00 11.0");
-    ASSERT_EQ(m.size(), 7u);  // P, hour, frequency, elevation, delay, loss, mode
-    const double elevation = std::strtod(m[3].c_str(), nullptr) * 3.14159265 / 180.0;
-    const double delay_ms = std::strtod(m[4].c_str(), nullptr);
-    const std::string& mode = m[6];
-    ASSERT_TRUE(mode.size() == 2 && mode[1] == 'F' && mode[0] >= '1' && mode[0] <= '9') << mode;
-    const int n = mode[0] - '0';
-    const double t = 3027.23 / (2.0 * n * 6371.2);
-    const double expected_ms = n * 2.0 * 6371.2 * std::sin(t) / std::cos(elevation + t) / 299.79;
-    EXPECT_NEAR(delay_ms, expected_ms, 0.02 * expected_ms);
+  const std::vector<std::string> m =
+      ligne(sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/example-loss-3000km.in"), "30 12:00 11.0");
+  ASSERT_EQ(m.size(), 7u);  // P, hour, frequency, elevation, delay, loss, mode
+  const double elevation = std::strtod(m[3].c_str(), nullptr) * 3.14159265 / 180.0;
+  const double delay_ms = std::strtod(m[4].c_str(), nullptr);
+  const std::string& mode = m[6];
+  ASSERT_TRUE(mode.size() == 2 && mode[1] == 'F' && mode[0] >= '1' && mode[0] <= '9') << mode;
+  const int n = mode[0] - '0';
+  const double t = 3027.23 / (2.0 * n * 6371.2);
+  const double expected_ms = n * 2.0 * 6371.2 * std::sin(t) / std::cos(elevation + t) / 299.79;
+  EXPECT_NEAR(delay_ms, expected_ms, 0.02 * expected_ms);
 }
 
 }  // namespace

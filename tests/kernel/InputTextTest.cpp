@@ -8,86 +8,93 @@ namespace kernel {
 namespace {
 
 TEST(InputTextTest, RealFieldsReadAsTheirLayoutSays) {
-    struct Case { const char* field; int decimals; bool good; double value; };
-    const Case cases[] = {
-        {"  25", 1, true, 2.5},    {"2.5 ", 1, true, 2.5},   {"   2", 1, true, 0.2},
-        {"    ", 1, true, 0.0},    {" -1.5", 1, true, -1.5}, {"1.0E1", 1, true, 10.0},
-        {"1.0+1", 1, true, 10.0},  {"15e1", 1, true, 15.0},  {"0.00500", 5, true, 0.005},
-        {"5 00", 2, true, 5.0},    {"1x", 1, false, 0},      {" . ", 1, false, 0},
-        {"+", 1, false, 0},        {"1.0E", 1, false, 0},    {"1e999", 1, false, 0},
-        {"1.2.3", 1, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        double value = -7.0;
-        EXPECT_EQ(parseRealField(c.field, c.decimals, value), c.good);
-        if (c.good) {
-            EXPECT_NEAR(value, c.value, 1e-12);
-        }
+  struct Case {
+    const char* field;
+    int decimals;
+    bool good;
+    double value;
+  };
+  const Case cases[] = {
+      {"  25", 1, true, 2.5},      {"2.5 ", 1, true, 2.5},   {"   2", 1, true, 0.2},   {"    ", 1, true, 0.0},
+      {" -1.5", 1, true, -1.5},    {"1.0E1", 1, true, 10.0}, {"1.0+1", 1, true, 10.0}, {"15e1", 1, true, 15.0},
+      {"0.00500", 5, true, 0.005}, {"5 00", 2, true, 5.0},   {"1x", 1, false, 0},      {" . ", 1, false, 0},
+      {"+", 1, false, 0},          {"1.0E", 1, false, 0},    {"1e999", 1, false, 0},   {"1.2.3", 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    double value = -7.0;
+    EXPECT_EQ(parseRealField(c.field, c.decimals, value), c.good);
+    if (c.good) {
+      EXPECT_NEAR(value, c.value, 1e-12);
     }
+  }
 }
 
 TEST(InputTextTest, IntegerFieldsReadAsTheirLayoutSays) {
-    struct Case { const char* field; bool good; int value; };
-    const Case cases[] = {
-        {" 12", true, 12}, {"1 2", true, 12}, {"   ", true, 0}, {"-12", true, -12}, {"+7", true, 7},
-        {"1.", false, 0},  {"- 1", true, -1}, {"a", false, 0},  {"99999999999", false, 0}, {"-", false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        int value = -7;
-        EXPECT_EQ(parseIntegerField(c.field, value), c.good);
-        if (c.good) {
-            EXPECT_EQ(value, c.value);
-        }
+  struct Case {
+    const char* field;
+    bool good;
+    int value;
+  };
+  const Case cases[] = {
+      {" 12", true, 12}, {"1 2", true, 12}, {"   ", true, 0}, {"-12", true, -12},        {"+7", true, 7},
+      {"1.", false, 0},  {"- 1", true, -1}, {"a", false, 0},  {"99999999999", false, 0}, {"-", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    int value = -7;
+    EXPECT_EQ(parseIntegerField(c.field, value), c.good);
+    if (c.good) {
+      EXPECT_EQ(value, c.value);
     }
+  }
 }
 
 TEST(InputTextTest, LinesCountFromOneAndShortLinesArePadded) {
-    std::istringstream in("#10\r\nAB\n");
-    InputText text(in, "stdin");
-    ASSERT_TRUE(text.next());
-    EXPECT_EQ(text.lineNumber(), 1);
-    EXPECT_EQ(text.text(1, 3), "#10");
-    ASSERT_TRUE(text.next());
-    EXPECT_EQ(text.text(1, 4), "AB  ");
-    EXPECT_EQ(text.text(9, 2), "  ");
-    EXPECT_FALSE(text.next());
-    EXPECT_EQ(text.lineNumber(), 3);
+  std::istringstream in("#10\r\nAB\n");
+  InputText text(in, "stdin");
+  ASSERT_TRUE(text.next());
+  EXPECT_EQ(text.lineNumber(), 1);
+  EXPECT_EQ(text.text(1, 3), "#10");
+  ASSERT_TRUE(text.next());
+  EXPECT_EQ(text.text(1, 4), "AB  ");
+  EXPECT_EQ(text.text(9, 2), "  ");
+  EXPECT_FALSE(text.next());
+  EXPECT_EQ(text.lineNumber(), 3);
 }
 
 TEST(InputTextTest, OverLongLinesKeepTheirFirstColumnsAndTheNextLineFollows) {
-    std::istringstream in(std::string(1000000, 'a') + "\r\nX\r\n");
-    InputText text(in, "stdin");
-    ASSERT_TRUE(text.next());
-    EXPECT_EQ(text.whole(), std::string(255, 'a'));
-    ASSERT_TRUE(text.next());
-    EXPECT_EQ(text.line(), "X");
-    EXPECT_EQ(text.lineNumber(), 2);
+  std::istringstream in(std::string(1000000, 'a') + "\r\nX\r\n");
+  InputText text(in, "stdin");
+  ASSERT_TRUE(text.next());
+  EXPECT_EQ(text.whole(), std::string(255, 'a'));
+  ASSERT_TRUE(text.next());
+  EXPECT_EQ(text.line(), "X");
+  EXPECT_EQ(text.lineNumber(), 2);
 }
 
 TEST(InputTextTest, ATextPastItsSizeLimitEndsThere) {
-    // "ab\ncd\n" is 6 bytes: a limit of 6 reads both lines, a limit of 5 stops in the second.
-    for (std::size_t limit : {std::size_t{6}, std::size_t{5}}) {
-        SCOPED_TRACE(limit);
-        std::istringstream in("ab\ncd\n");
-        InputText text(in, "t", limit);
-        EXPECT_TRUE(text.next());
-        EXPECT_EQ(text.next(), limit == 6);
-        EXPECT_EQ(text.tooLong(), limit == 5);
-        EXPECT_FALSE(text.next());
-    }
+  // "ab\ncd\n" is 6 bytes: a limit of 6 reads both lines, a limit of 5 stops in the second.
+  for (std::size_t limit : {std::size_t{6}, std::size_t{5}}) {
+    SCOPED_TRACE(limit);
+    std::istringstream in("ab\ncd\n");
+    InputText text(in, "t", limit);
+    EXPECT_TRUE(text.next());
+    EXPECT_EQ(text.next(), limit == 6);
+    EXPECT_EQ(text.tooLong(), limit == 5);
+    EXPECT_FALSE(text.next());
+  }
 }
 
 TEST(InputTextTest, ADirectoryIsNoInputFileAndItsReadErrorIsAnEnd) {
-    const std::string dir = ::testing::TempDir();
-    std::ifstream file;
-    EXPECT_FALSE(openInputFile(file, dir));
-    EXPECT_FALSE(openInputFile(file, dir + "/no-such-input.txt"));
-    // Opened anyway, its stream throws from the buffer on the first read.
-    std::ifstream opened(dir, std::ios::binary);
-    InputText text(opened, dir);
-    EXPECT_FALSE(text.next());
+  const std::string dir = ::testing::TempDir();
+  std::ifstream file;
+  EXPECT_FALSE(openInputFile(file, dir));
+  EXPECT_FALSE(openInputFile(file, dir + "/no-such-input.txt"));
+  // Opened anyway, its stream throws from the buffer on the first read.
+  std::ifstream opened(dir, std::ios::binary);
+  InputText text(opened, dir);
+  EXPECT_FALSE(text.next());
 }
 
 }  // namespace

@@ -13,13 +13,13 @@ using namespace kernel;
 constexpr double kTolerance = 0.0015;
 
 struct MapCase {
-    const char* name;
-    int month;
-    const char* index;
-    const char* array;
-    int nT, nG, level;
-    double lat_deg, lon_deg, mu_deg;
-    double at00, at06, at12, at18;
+  const char* name;
+  int month;
+  const char* index;
+  const char* array;
+  int nT, nG, level;
+  double lat_deg, lon_deg, mu_deg;
+  double at00, at06, at12, at18;
 };
 
 const MapCase kCases[] = {
@@ -36,38 +36,33 @@ const MapCase kCases[] = {
     {"Es July high", 7, "ies(10)", "xes(7,61,2)", 7, 61, 2, -12.0, 285.0, 0.5, 2.716, 0.826, 3.942, 8.215},
 };
 
-TEST(IonosphericMapTest, MatchesThePublishedCheckValues)
-{
-    for (const MapCase& c : kCases) {
-        SCOPED_TRACE(c.name);
-        carteUsk carte;
-        ASSERT_TRUE(fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array,
-                                          c.nT, c.nG, c.level, carte));
-        const double expected[4] = {c.at00, c.at06, c.at12, c.at18};
-        for (int i = 0; i < 4; ++i) {
-            SCOPED_TRACE(6 * i);
-            EXPECT_NEAR(evaluerCarte(carte, c.lon_deg * kDegToRad, c.lat_deg * kDegToRad,
-                                     c.mu_deg * kDegToRad, 6.0 * i),
-                        expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
-        }
+TEST(IonosphericMapTest, MatchesThePublishedCheckValues) {
+  for (const MapCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    carteUsk carte;
+    ASSERT_TRUE(
+        fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array, c.nT, c.nG, c.level, carte));
+    const double expected[4] = {c.at00, c.at06, c.at12, c.at18};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(6 * i);
+      EXPECT_NEAR(evaluerCarte(carte, c.lon_deg * kDegToRad, c.lat_deg * kDegToRad, c.mu_deg * kDegToRad, 6.0 * i),
+                  expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
     }
+  }
 }
 
-TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap)
-{
-    carteUsk carte;
-    carte.nA = 5;
-    carte.nB = 3;
-    const double index[10] = {2, 1000, -7, 4, 4, 4, 4, 4, 4, 99};
-    for (int i = 0; i < 10; ++i)
-        carte.entete[i] = index[i];
-    for (int g = 0; g < 5; ++g)
-        carte.valeur[g][0] = 1.0;
-    // Functions 0..2 (order 0) and one pair of order 1 at the equator, lon 0, mu 0:
-    // 1 + 0 + 0 + cos(0) + 0 = 2.
-    EXPECT_NEAR(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 2.0, 1e-12);
-    carte.nA = 0;
-    EXPECT_EQ(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 0.0);
+TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap) {
+  carteUsk carte;
+  carte.nA = 5;
+  carte.nB = 3;
+  const double index[10] = {2, 1000, -7, 4, 4, 4, 4, 4, 4, 99};
+  for (int i = 0; i < 10; ++i) carte.entete[i] = index[i];
+  for (int g = 0; g < 5; ++g) carte.valeur[g][0] = 1.0;
+  // Functions 0..2 (order 0) and one pair of order 1 at the equator, lon 0, mu 0:
+  // 1 + 0 + 0 + cos(0) + 0 = 2.
+  EXPECT_NEAR(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 2.0, 1e-12);
+  carte.nA = 0;
+  EXPECT_EQ(evaluerCarte(carte, 0.0, 0.0, 0.0, 12.0), 0.0);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ std::string makeTemporaryDirectory();
 void writeDataDirectory(const std::string& dir, const std::string& tag = kSystemTag, double value = 1.0);
 
 // One ".tsi" file whose every month block holds value everywhere (constant in IR5).
-void writeUskFile(const std::string& path, const UskDimensions& dims, const std::string& tag,
-                  double value);
+void writeUskFile(const std::string& path, const UskDimensions& dims, const std::string& tag, double value);
 
 // Writes dir/brak.ini with the line "noyauPath=" + kernelPath (after the other lines given).
 std::string writeSettings(const std::string& dir, const std::string& kernelPath,

@@ -6,13 +6,13 @@ namespace kernel {
 namespace {
 
 struct CasLimite {
-    const char* nom;
-    char methode;
-    double seuil_db;
-    double pente;       // criterion = origine + pente * f
-    double origine;
-    double limite_mhz;  // expected limit
-    double tolerance_mhz;
+  const char* nom;
+  char methode;
+  double seuil_db;
+  double pente;  // criterion = origine + pente * f
+  double origine;
+  double limite_mhz;  // expected limit
+  double tolerance_mhz;
 };
 
 constexpr CasLimite kCas[] = {
@@ -37,32 +37,32 @@ constexpr CasLimite kCas[] = {
 };
 
 TEST(LimiteOndeSolTest, FindsTheHighestFrequencyMeetingTheCriterion) {
-    for (const CasLimite& c : kCas) {
-        SCOPED_TRACE(c.nom);
-        int evaluations = 0;
-        const LimitesOndeSol r = ondeSolFiabilite(c.methode, c.seuil_db, [&](double f) {
-            ++evaluations;
-            return c.origine + c.pente * f;
-        });
-        EXPECT_NEAR(r.limite_mhz, c.limite_mhz, c.tolerance_mhz);
-        EXPECT_LE(evaluations, 5 + 12);  // the grid, then at most a dozen halvings
-        if (c.limite_mhz > 1.0) {
-            EXPECT_EQ(r.basse_mhz, 2.0);
-            EXPECT_TRUE(r.bande());
-        } else {
-            EXPECT_FALSE(r.bande());
-        }
+  for (const CasLimite& c : kCas) {
+    SCOPED_TRACE(c.nom);
+    int evaluations = 0;
+    const LimitesOndeSol r = ondeSolFiabilite(c.methode, c.seuil_db, [&](double f) {
+      ++evaluations;
+      return c.origine + c.pente * f;
+    });
+    EXPECT_NEAR(r.limite_mhz, c.limite_mhz, c.tolerance_mhz);
+    EXPECT_LE(evaluations, 5 + 12);  // the grid, then at most a dozen halvings
+    if (c.limite_mhz > 1.0) {
+      EXPECT_EQ(r.basse_mhz, 2.0);
+      EXPECT_TRUE(r.bande());
+    } else {
+      EXPECT_FALSE(r.bande());
     }
+  }
 }
 
 TEST(LimiteOndeSolTest, LastBracketOfTheGridWins) {
-    // Meets the criterion below 8 MHz, fails from 8 to 20 MHz, meets again from 20 to 44 MHz.
-    const LimitesOndeSol r = ondeSolFiabilite('S', 10.0, [](double f) {
-        if (f < 8.0) return 15.0;
-        if (f < 20.0) return 5.0;
-        return f < 44.0 ? 15.0 : 5.0;
-    });
-    EXPECT_NEAR(r.limite_mhz, 44.0, 0.01);
+  // Meets the criterion below 8 MHz, fails from 8 to 20 MHz, meets again from 20 to 44 MHz.
+  const LimitesOndeSol r = ondeSolFiabilite('S', 10.0, [](double f) {
+    if (f < 8.0) return 15.0;
+    if (f < 20.0) return 5.0;
+    return f < 44.0 ? 15.0 : 5.0;
+  });
+  EXPECT_NEAR(r.limite_mhz, 44.0, 0.01);
 }
 
 }  // namespace

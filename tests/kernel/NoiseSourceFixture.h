@@ -6,9 +6,9 @@
 
 // One month of the three noise records.
 struct NoiseSource {
-    kernel::carteBruit1MHz carte;
-    kernel::courbesBruitFrequence courbes;
-    kernel::dispersionBruit dispersion;
+  kernel::carteBruit1MHz carte;
+  kernel::courbesBruitFrequence courbes;
+  kernel::dispersionBruit dispersion;
 };
 
 // Reads one month of the public atmospheric-noise coefficients (the COEFFmmW.txt

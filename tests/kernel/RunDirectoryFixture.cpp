@@ -8,10 +8,10 @@ namespace kernel {
 namespace testing {
 
 void RunDirectoryFixture::SetUp() {
-    dir_ = makeTemporaryDirectory();
-    std::filesystem::create_directory(dir_ + "/data");
-    writeDataDirectory(dir_ + "/data");
-    writeSettings(dir_, dir_);
+  dir_ = makeTemporaryDirectory();
+  std::filesystem::create_directory(dir_ + "/data");
+  writeDataDirectory(dir_ + "/data");
+  writeSettings(dir_, dir_);
 }
 
 void RunDirectoryFixture::TearDown() { std::filesystem::remove_all(dir_); }

@@ -11,11 +11,11 @@ namespace kernel {
 namespace testing {
 
 class RunDirectoryFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
-    std::string dir_;
+  std::string dir_;
 };
 
 }  // namespace testing

@@ -22,9 +22,7 @@ class AntDBTest : public ::testing::Test {
   }
   std::string indexPath() const { return dir_.file("antPERSO.idx"); }
   std::string dataPath() const { return dir_.file("antPERSO.dat"); }
-  std::unique_ptr<AntDB> open() const {
-    return std::make_unique<AntDB>(indexPath().c_str(), dataPath().c_str());
-  }
+  std::unique_ptr<AntDB> open() const { return std::make_unique<AntDB>(indexPath().c_str(), dataPath().c_str()); }
 
   TempDir dir_;
 };

@@ -23,6 +23,4 @@ MeasuredAntenna makeDirectional(const char* name) {
   return antenna;
 }
 
-BrokenBuffer::int_type BrokenBuffer::underflow() {
-  throw std::runtime_error("device error");
-}
+BrokenBuffer::int_type BrokenBuffer::underflow() { throw std::runtime_error("device error"); }

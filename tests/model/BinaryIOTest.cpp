@@ -19,7 +19,8 @@ TEST(BinaryIOTest, WritesNetworkByteOrder) {
                                    "\xFF\xFE"
                                    "\x3F\x80\x00\x00"
                                    "\0\0\0\0\0"
-                                   "\0\0\0\x02" "ab\0"
+                                   "\0\0\0\x02"
+                                   "ab\0"
                                    "xy\0",
                                    4 + 2 + 4 + 5 + 7 + 3));
 }
@@ -29,7 +30,8 @@ TEST(BinaryIOTest, ReadsBackWhatItWrote) {
   writeInt32(stream, -123456789);
   writeInt16(stream, 32767);
   writeFloat32(stream, -2.5f);
-  writeString(stream, AppString("D\xE9" "cembre"));
+  writeString(stream, AppString("D\xE9"
+                                "cembre"));
   writeCText(stream, "1234567");
   int32_t i32 = 0;
   int16_t i16 = 0;
@@ -44,7 +46,9 @@ TEST(BinaryIOTest, ReadsBackWhatItWrote) {
   EXPECT_EQ(i32, -123456789);
   EXPECT_EQ(i16, 32767);
   EXPECT_EQ(f32, -2.5f);
-  EXPECT_STREQ(text.c_str(), "D\xE9" "cembre");
+  EXPECT_STREQ(text.c_str(),
+               "D\xE9"
+               "cembre");
   EXPECT_STREQ(ctext, "1234567");
 }
 
@@ -71,10 +75,18 @@ struct TruncatedCase {
 TEST(BinaryIOTest, ShortDataFailsAndChangesNothing) {
   const TruncatedCase cases[] = {
       {"no length", std::string("\0\0", 2)},
-      {"length past the end", std::string("\0\0\0\x05" "ab", 6)},
-      {"missing NUL", std::string("\0\0\0\x02" "ab", 6)},
-      {"huge length", std::string("\x7F\xFF\xFF\xF0" "abc", 7)},
-      {"negative length", std::string("\xFF\xFF\xFF\xFF" "abc", 7)},
+      {"length past the end", std::string("\0\0\0\x05"
+                                          "ab",
+                                          6)},
+      {"missing NUL", std::string("\0\0\0\x02"
+                                  "ab",
+                                  6)},
+      {"huge length", std::string("\x7F\xFF\xFF\xF0"
+                                  "abc",
+                                  7)},
+      {"negative length", std::string("\xFF\xFF\xFF\xFF"
+                                      "abc",
+                                      7)},
   };
   for (const TruncatedCase& c : cases) {
     SCOPED_TRACE(c.name);

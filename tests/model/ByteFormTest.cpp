@@ -18,8 +18,20 @@ struct CodecCase {
 const CodecCase kCodecCases[] = {
     {"line feed", std::string("\x0A", 1), std::string("\x0D\x0A", 2)},
     {"carriage return and line feed", std::string("\x0D\x0A", 2), std::string("\x0D\x0D\x0A", 3)},
-    {"end-of-file mark is data", std::string("a\x1A" "b", 3), std::string("a\x1A" "b", 3)},
-    {"lone carriage return", std::string("\x0D" "x", 2), std::string("\x0D" "x", 2)},
+    {"end-of-file mark is data",
+     std::string("a\x1A"
+                 "b",
+                 3),
+     std::string("a\x1A"
+                 "b",
+                 3)},
+    {"lone carriage return",
+     std::string("\x0D"
+                 "x",
+                 2),
+     std::string("\x0D"
+                 "x",
+                 2)},
     {"trailing carriage return", std::string("x\x0D", 2), std::string("x\x0D", 2)},
     {"int32 ten", std::string("\0\0\0\x0A", 4), std::string("\0\0\0\x0D\x0A", 5)},
     {"empty", std::string(), std::string()},

@@ -8,9 +8,21 @@
 namespace {
 
 TEST(DateTextTest, NamesMonthsInFrench) {
-  const char* const expected[] = {"",          "Janvier", "F\xE9vrier",  "Mars",    "Avril",
-                                  "Mai",       "Juin",    "Juillet",     "Ao\xFBt", "Septembre",
-                                  "Octobre",   "Novembre", "D\xE9" "cembre", ""};
+  const char* const expected[] = {"",
+                                  "Janvier",
+                                  "F\xE9vrier",
+                                  "Mars",
+                                  "Avril",
+                                  "Mai",
+                                  "Juin",
+                                  "Juillet",
+                                  "Ao\xFBt",
+                                  "Septembre",
+                                  "Octobre",
+                                  "Novembre",
+                                  "D\xE9"
+                                  "cembre",
+                                  ""};
   for (int month = 0; month <= 13; ++month) {
     SCOPED_TRACE(month);
     EXPECT_STREQ(monthName(month), expected[month]);
@@ -23,8 +35,7 @@ bool matchesPattern(const std::string& text, const std::string& pattern) {
     return false;
   }
   for (size_t i = 0; i < text.size(); ++i) {
-    const bool ok = pattern[i] == '9' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
-                                      : text[i] == pattern[i];
+    const bool ok = pattern[i] == '9' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == pattern[i];
     if (!ok) {
       return false;
     }

@@ -51,8 +51,8 @@ TEST(GeodesyTest, ConvertsDegreesAndMinutes) {
     double degreesMinutes;
   };
   const Case cases[] = {
-      {45.5, 45.3}, {-45.5, -45.3}, {0.0, 0.0}, {12.25, 12.15}, {-0.5, -0.3},
-      {59.0 / 60.0, 0.59}, {180.0, 180.0}, {-179.0 - 59.0 / 60.0, -179.59},
+      {45.5, 45.3}, {-45.5, -45.3},      {0.0, 0.0},     {12.25, 12.15},
+      {-0.5, -0.3}, {59.0 / 60.0, 0.59}, {180.0, 180.0}, {-179.0 - 59.0 / 60.0, -179.59},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
@@ -68,8 +68,8 @@ TEST(GeodesyTest, AcceptsMinutesZeroToFiftyNine) {
     int valid;
   };
   const Case cases[] = {
-      {12.59, 1, 1}, {12.58, 1, 1}, {12.00, 1, 1}, {12.60, 1, 0}, {12.99, 1, 0},
-      {-12.59, 1, 1}, {-12.60, 1, 0}, {0.59f, 1, 1},  // a float's rounding is not a 60th minute
+      {12.59, 1, 1}, {12.58, 1, 1},  {12.00, 1, 1},  {12.60, 1, 0},
+      {12.99, 1, 0}, {-12.59, 1, 1}, {-12.60, 1, 0}, {0.59f, 1, 1},  // a float's rounding is not a 60th minute
       {12.99, 0, 1}, {1e300, 1, 0},
   };
   for (const Case& c : cases) {

@@ -17,8 +17,8 @@ using catalogue_test::FileSizeLimit;
 std::vector<std::string> monthsInOrder(const IR5Table& table) {
   std::vector<std::string> months;
   for (const IR5Record* record : table.records()) {
-    months.push_back(std::to_string(record->year()) + "-" + std::to_string(record->month()) +
-                     "=" + std::to_string(record->value()) + (record->isPredicted() ? "P" : "O"));
+    months.push_back(std::to_string(record->year()) + "-" + std::to_string(record->month()) + "=" +
+                     std::to_string(record->value()) + (record->isPredicted() ? "P" : "O"));
   }
   return months;
 }
@@ -44,8 +44,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   ASSERT_EQ(loaded.load(path, count), 0);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(loaded.header(), std::vector<std::string>{"# made by hand"});
-  EXPECT_EQ(monthsInOrder(loaded),
-            (std::vector<std::string>{"1999-3=87P", "1999-12=5O", "2000-1=120O"}));
+  EXPECT_EQ(monthsInOrder(loaded), (std::vector<std::string>{"1999-3=87P", "1999-12=5O", "2000-1=120O"}));
   EXPECT_EQ(loaded.lookup(1999, 12), 5);
   EXPECT_EQ(loaded.lookup(1999, 4), IR5Table::kNoValue);
   EXPECT_EQ(loaded.find(1999, 4), nullptr);
@@ -57,8 +56,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   const std::string firstSave = TempDir::read(path);
   IR5Table again;
   ASSERT_EQ(again.load(path, count), 0);
-  EXPECT_EQ(monthsInOrder(again),
-            (std::vector<std::string>{"1998-6=70O", "1999-3=87P", "2000-1=120O"}));
+  EXPECT_EQ(monthsInOrder(again), (std::vector<std::string>{"1998-6=70O", "1999-3=87P", "2000-1=120O"}));
   ASSERT_EQ(again.save(), 0);
   EXPECT_EQ(TempDir::read(path), firstSave);
   EXPECT_EQ(dir.entryCount(), 1u);
@@ -76,9 +74,8 @@ TEST(IR5TableTest, ReadsFreelySpacedLinesAndAnyKind) {
 
 TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
   const char* const badLines[] = {
-      "1999 13  87 P", "1999  0  87 P", "1999  3 1000 P", "-1  3  87 P", "10000  3  87 P",
-      "1999  3  87",   "1999  3  87 P extra", "199x  3  87 P", "1999  3",
-      "99999999999999999999 3 87 P",
+      "1999 13  87 P", "1999  0  87 P",       "1999  3 1000 P", "-1  3  87 P", "10000  3  87 P",
+      "1999  3  87",   "1999  3  87 P extra", "199x  3  87 P",  "1999  3",     "99999999999999999999 3 87 P",
   };
   for (const char* bad : badLines) {
     SCOPED_TRACE(bad);
@@ -123,9 +120,12 @@ TEST(IR5TableTest, EntryColours) {
     int year, month, predicted;
     const char* colour;
   } const cases[] = {
-      {0, 5, 1, "Forest Green"},       {2026, 0, 0, "Forest Green"},
-      {2020, 5, 0, "Black"},           {2026, 11, 1, "Medium Slate Blue"},
-      {2027, 6, 1, "Medium Slate Blue"}, {2026, 10, 1, "red"},
+      {0, 5, 1, "Forest Green"},
+      {2026, 0, 0, "Forest Green"},
+      {2020, 5, 0, "Black"},
+      {2026, 11, 1, "Medium Slate Blue"},
+      {2027, 6, 1, "Medium Slate Blue"},
+      {2026, 10, 1, "red"},
       {2025, 12, 1, "red"},
   };
   for (const Case& c : cases) {

@@ -14,15 +14,22 @@ TEST(KernelAnswerTest, AnswersWithoutResults) {
     const char* message;
   };
   const Case cases[] = {
-      {"error record", " \r\n#60\r\n#50\r\n8FO8\r\nombrel version 2.6\r\nSat\r\n"
-       "lectureFichierEntree : Erreur=1029 (stdin) date invalide\r\n#95\r\n", 1,
-       "Erreur retourn\xE9" "e par le noyau:\n'lectureFichierEntree : Erreur=1029 (stdin) "
+      {"error record",
+       " \r\n#60\r\n#50\r\n8FO8\r\nombrel version 2.6\r\nSat\r\n"
+       "lectureFichierEntree : Erreur=1029 (stdin) date invalide\r\n#95\r\n",
+       1,
+       "Erreur retourn\xE9"
+       "e par le noyau:\n'lectureFichierEntree : Erreur=1029 (stdin) "
        "date invalide'"},
       {"short error record", "#60\n#50\n8FO8\n", 1,
-       "Erreur retourn\xE9" "e par le noyau: code = 1"},
-      {"nothing", "", -1, "Erreur retourn\xE9" "e par le noyau: code = -1"},
+       "Erreur retourn\xE9"
+       "e par le noyau: code = 1"},
+      {"nothing", "", -1,
+       "Erreur retourn\xE9"
+       "e par le noyau: code = -1"},
       {"progress only", " \r\n#60\r\nEtude des diff\xE9rents chemins\r\n", 0,
-       "Erreur retourn\xE9" "e par le noyau: code = 0"},
+       "Erreur retourn\xE9"
+       "e par le noyau: code = 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

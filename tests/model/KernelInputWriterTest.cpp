@@ -72,7 +72,8 @@ TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
       "AF              m\xE9thode de calcul Affaiblissement",
       "#13             Conditions de transmission",
       "",
-      "2024  6         P\xE9riode de r\xE9" "f\xE9rence",
+      "2024  6         P\xE9riode de r\xE9"
+      "f\xE9rence",
       "131              Indice solaire",
       "24              Heure de pr\xE9vision (24=toutes les heures)",
       " 4              Pas Luf Muf en minute",
@@ -83,9 +84,11 @@ TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
       "#14             Emetteur",
       "  0.00    0.00 ",
       " 0.0            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)",
-      "#15             R\xE9" "cepteur",
+      "#15             R\xE9"
+      "cepteur",
       "  0.00    0.00 ",
-      " 0.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)",
+      " 0.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9"
+      "ception (deg)",
       "#16             Fr\xE9quences",
       "39              Nombre de fr\xE9quences",
       frequencies + "     Liste des fr\xE9quences (MHz)",
@@ -117,7 +120,8 @@ TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
       "F               avec calcul de fiabilit\xE9",
       "#13             Conditions de transmission",
       "Paris - Dakar",
-      "2024  6         P\xE9riode de r\xE9" "f\xE9rence",
+      "2024  6         P\xE9riode de r\xE9"
+      "f\xE9rence",
       "131              Indice solaire",
       " 5              Heure de pr\xE9vision (24=toutes les heures)",
       "07              Nombre de probalit\xE9s",
@@ -132,15 +136,21 @@ TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
       " 3.5            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)",
       "U               Type de l'antenne d'\xE9mission",
       "",
-      "AN              Antenne orient\xE9" "e d'un angle alpha par rapport au nord g\xE9ographique",
+      "AN              Antenne orient\xE9"
+      "e d'un angle alpha par rapport au nord g\xE9ographique",
       "45.5            angle alpha (deg)",
-      "#15             R\xE9" "cepteur",
+      "#15             R\xE9"
+      "cepteur",
       " 14.69  -17.45 Dakar                    \tS\xE9n\xE9gal",
-      "D               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception (Zones rurales calmes)",
-      " 1.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9" "ception (deg)",
-      "M               Type de l'antenne de r\xE9" "ception",
+      "D               Cat\xE9gorie de bruit \xE0 la r\xE9"
+      "ception (Zones rurales calmes)",
+      " 1.0            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9"
+      "ception (deg)",
+      "M               Type de l'antenne de r\xE9"
+      "ception",
       "",
-      "0L              Antenne orient\xE9" "e dans la direction de la liaison",
+      "0L              Antenne orient\xE9"
+      "e dans la direction de la liaison",
       "#16             Fr\xE9quences",
       " 3              Nombre de fr\xE9quences",
       " 5.0 10.0 15.5      Liste des fr\xE9quences (MHz)",
@@ -178,14 +188,15 @@ TEST(KernelInputWriterTest, ConstantGainAndTheOtherOrientationsAndCategories) {
   n.setType("T");
   ASSERT_EQ(uitr->addAntenna(n), 0);
   const std::string text = inputOf(link);
-  for (const char* line : {"0               sans calcul de fiabilit\xE9",
-                           " 4              Pas Luf Muf en minute",
-                           "C               Antenne \xE0 gain constant",
-                           "-3              Gain de l'antenne (dB)",
-                           "A               Cat\xE9gorie de bruit \xE0 la r\xE9" "ception "
+  for (const char* line : {"0               sans calcul de fiabilit\xE9", " 4              Pas Luf Muf en minute",
+                           "C               Antenne \xE0 gain constant", "-3              Gain de l'antenne (dB)",
+                           "A               Cat\xE9gorie de bruit \xE0 la r\xE9"
+                           "ception "
                            "(Quartier des Affaires)",
-                           "U               Type de l'antenne de r\xE9" "ception",
-                           "AL              Antenne orient\xE9" "e d'un angle alpha par rapport "
+                           "U               Type de l'antenne de r\xE9"
+                           "ception",
+                           "AL              Antenne orient\xE9"
+                           "e d'un angle alpha par rapport "
                            "\xE0 la direction de la liaison",
                            "359.9            angle alpha (deg)"}) {
     SCOPED_TRACE(line);
@@ -212,23 +223,31 @@ TEST(KernelInputWriterTest, NumbersWiderThanTheKernelFieldAreRefusedNotCut) {
   const Case cases[] = {
       {"permittivity", [](Link& l) { l.setGroundPermittivity(100); },
        "0.00500 **      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol"},
-      {"month", [](Link& l) { l.setMonth(123); }, "2024 **         P\xE9riode de r\xE9" "f\xE9rence"},
+      {"month", [](Link& l) { l.setMonth(123); },
+       "2024 **         P\xE9riode de r\xE9"
+       "f\xE9rence"},
       {"IR5", [](Link& l) { l.setIr5(1000); }, "***              Indice solaire"},
       {"hour", [](Link& l) { l.setHour(100); }, "**              Heure de pr\xE9vision (24=toutes les heures)"},
       {"signal-to-noise", [](Link& l) { l.setRequiredSnr(-100); }, "***              Signal sur bruit requis (dB)"},
       {"bandwidth", [](Link& l) { l.setBandwidth(100000); }, "*****           Largeur de bande (Hz)"},
-      {"gain", [](Link& l) {
+      {"gain",
+       [](Link& l) {
          l.transmitter().setConstantGain(1);
          l.transmitter().setGain(-100);
-       }, "***              Gain de l'antenne (dB)"},
-      {"loss", [](Link& l) {
+       },
+       "***              Gain de l'antenne (dB)"},
+      {"loss",
+       [](Link& l) {
          l.setMethod(kMethodLoss);
          l.setMaxLoss(1000);
-       }, "***              Affaiblissement maximal de propagation (dB)"},
-      {"widths the kernel takes whole", [](Link& l) {
+       },
+       "***              Affaiblissement maximal de propagation (dB)"},
+      {"widths the kernel takes whole",
+       [](Link& l) {
          l.setMethod(kMethodLoss);
          l.setMaxLoss(130);
-       }, "130              Affaiblissement maximal de propagation (dB)"},
+       },
+       "130              Affaiblissement maximal de propagation (dB)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -300,10 +319,12 @@ TEST(KernelInputWriterTest, RefusesAnAntennaMissingFromItsCatalogue) {
        "Antenne d'\xE9mission introuvable : type \"Unipolaire_verticale_sans_plan_de_sol_"
        "artificiel\", nom \"Monopole 9 m\", catalogue \"antUITR\" (code 31)"},
       {"receiver", false, kAntennaMeasured, "Autre", kMissingReceiverAntenna,
-       "Antenne de r\xE9" "ception introuvable : type \"Dipole\", nom \"Autre\", catalogue "
+       "Antenne de r\xE9"
+       "ception introuvable : type \"Dipole\", nom \"Autre\", catalogue "
        "\"antMesur\" (code 31)"},
       {"no catalogue", false, 4, "Dipole directif", kMissingReceiverAntenna,
-       "Antenne de r\xE9" "ception introuvable : type \"Dipole\", nom \"Dipole directif\", "
+       "Antenne de r\xE9"
+       "ception introuvable : type \"Dipole\", nom \"Dipole directif\", "
        "catalogue \"aucun\" (code 31)"},
   };
   for (const Case& c : cases) {

@@ -47,7 +47,9 @@ TEST(KernelProcessTest, ProgramThatCannotStartIsReported) {
     SCOPED_TRACE(c.program);
     const KernelRun run = runKernel(c.program, c.directory, "input");
     EXPECT_FALSE(run.started);
-    EXPECT_NE(run.error.find("Echec lors de la cr\xE9" "ation du processus"), std::string::npos);
+    EXPECT_NE(run.error.find("Echec lors de la cr\xE9"
+                             "ation du processus"),
+              std::string::npos);
   }
 }
 

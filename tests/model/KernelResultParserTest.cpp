@@ -14,9 +14,7 @@ namespace {
 
 constexpr float kToleranceMhz = 1e-5f;
 
-std::string fixture(const char* name) {
-  return TempDir::read(std::string(HLV_TEST_DATA_DIR) + "/model/" + name);
-}
+std::string fixture(const char* name) { return TempDir::read(std::string(HLV_TEST_DATA_DIR) + "/model/" + name); }
 
 // The link that result-sb-hour5.txt answers.
 Link hourFiveLink() {
@@ -94,11 +92,10 @@ std::string allHoursLossText(int frequencyCount) {
       for (int m = 0; m < kMinuteSteps; ++m) {
         const double luf = p + h / 100.0 + m / 10000.0;
         if (m == 0) {
-          std::snprintf(line, sizeof line, "%2d %2d:00 %5.2f %-7s %4.1f %5.2f %-7s %4.1f\r\n",
-                        30 + 10 * p, h, luf, "1F2", 5.0, luf + 20, "3F2", 7.5);
+          std::snprintf(line, sizeof line, "%2d %2d:00 %5.2f %-7s %4.1f %5.2f %-7s %4.1f\r\n", 30 + 10 * p, h, luf,
+                        "1F2", 5.0, luf + 20, "3F2", 7.5);
         } else {
-          std::snprintf(line, sizeof line, "%2d %2d:%02d %5.2f%14s%5.2f\r\n", 30 + 10 * p, h,
-                        4 * m, luf, "", luf + 20);
+          std::snprintf(line, sizeof line, "%2d %2d:%02d %5.2f%14s%5.2f\r\n", 30 + 10 * p, h, 4 * m, luf, "", luf + 20);
         }
         text += line;
       }
@@ -110,8 +107,8 @@ std::string allHoursLossText(int frequencyCount) {
   for (int p = 0; p < kProbabilityCount && frequencyCount > 0; ++p) {
     for (int h = 0; h < kHourCount; ++h) {
       for (int f = 0; f < frequencyCount; ++f) {
-        std::snprintf(line, sizeof line, "%2d %2d:00 %4.1f %4.1f %6.3f %3d %-7s\r\n",
-                      30 + 10 * p, h, 2.0 + f, 20.5, 15.25, 100 + f, "2E");
+        std::snprintf(line, sizeof line, "%2d %2d:00 %4.1f %4.1f %6.3f %3d %-7s\r\n", 30 + 10 * p, h, 2.0 + f, 20.5,
+                      15.25, 100 + f, "2E");
         text += line;
       }
     }

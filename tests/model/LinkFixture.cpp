@@ -26,8 +26,7 @@ Link makeFilledLink() {
   tx.setStation(StationListNode("Paris", "France", 48.857, 2.352, 0));
   tx.setMinElevation(3.5f);
   tx.setConstantGain(0);
-  tx.setAntenna(Antenna(kAntennaUitr, "Unipolaire_verticale_sans_plan_de_sol_artificiel",
-                        "Monopole 10 m", 1));
+  tx.setAntenna(Antenna(kAntennaUitr, "Unipolaire_verticale_sans_plan_de_sol_artificiel", "Monopole 10 m", 1));
   tx.setOrientation(kAngleFromNorth);
   tx.setAlpha(45.5f);
   tx.setGroundTypeName("Sol moyen");
@@ -106,8 +105,7 @@ CatalogueScope::CatalogueScope() {
   const std::string& dir = dir_.path();
   currentStationList().clear();
   currentStationList().add(std::make_unique<StationListNode>("Paris", "France", 48.857, 2.352, 0));
-  currentStationList().add(
-      std::make_unique<StationListNode>("Dakar", "S\xE9n\xE9gal", 14.693, -17.447, 0));
+  currentStationList().add(std::make_unique<StationListNode>("Dakar", "S\xE9n\xE9gal", 14.693, -17.447, 0));
   currentIR5Database().clear();
   currentIR5Database().add(2024, 6, 131, 0);
   TempDir::write(dir + "/sol", "0.00500 13 Sol moyen\n5.00000 70 Eau de mer\n");

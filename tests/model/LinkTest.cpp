@@ -241,8 +241,8 @@ TEST(LinkTest, HourRangeAndFrequencySlots) {
 
 TEST(LinkTest, DistanceAndAzimuthsOfTheStations) {
   const Link link = makeFilledLink();
-  EXPECT_NEAR(link.getDistance(), 4200.0f, 50.0f);   // Paris - Dakar
-  EXPECT_NEAR(link.getAzimuth(), 213.0f, 3.0f);      // south-west
+  EXPECT_NEAR(link.getDistance(), 4200.0f, 50.0f);     // Paris - Dakar
+  EXPECT_NEAR(link.getAzimuth(), 213.0f, 3.0f);        // south-west
   EXPECT_NEAR(link.getReverseAzimuth(), 22.0f, 3.0f);  // north-north-east
 }
 
@@ -264,8 +264,7 @@ TEST(LinkTest, ValidateNamesWhatTheCataloguesLack) {
       {"complete", [](Link&) {}, 0},
       {"transmitter station", [](Link& l) { l.transmitter().station().setCountry("Espagne"); },
        kMissingTransmitterStation},
-      {"receiver station", [](Link& l) { l.receiver().station().setName("Dakar2"); },
-       kMissingReceiverStation},
+      {"receiver station", [](Link& l) { l.receiver().station().setName("Dakar2"); }, kMissingReceiverStation},
       {"IR5 month", [](Link& l) { l.setMonth(7); }, kMissingIr5},
       {"own IR5",
        [](Link& l) {
@@ -283,15 +282,11 @@ TEST(LinkTest, ValidateNamesWhatTheCataloguesLack) {
        },
        0},
       {"receiver antenna in another catalogue",
-       [](Link& l) { renameAntenna(l.receiver(), kAntennaUitr, "Dipole directif"); },
+       [](Link& l) { renameAntenna(l.receiver(), kAntennaUitr, "Dipole directif"); }, kMissingReceiverAntenna},
+      {"category without catalogue", [](Link& l) { renameAntenna(l.receiver(), 3, "Dipole directif"); },
        kMissingReceiverAntenna},
-      {"category without catalogue",
-       [](Link& l) { renameAntenna(l.receiver(), 3, "Dipole directif"); },
-       kMissingReceiverAntenna},
-      {"transmitter ground", [](Link& l) { l.transmitter().setGroundTypeName("x"); },
-       kMissingTransmitterGround},
-      {"receiver ground", [](Link& l) { l.receiver().setGroundTypeName("x"); },
-       kMissingReceiverGround},
+      {"transmitter ground", [](Link& l) { l.transmitter().setGroundTypeName("x"); }, kMissingTransmitterGround},
+      {"receiver ground", [](Link& l) { l.receiver().setGroundTypeName("x"); }, kMissingReceiverGround},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

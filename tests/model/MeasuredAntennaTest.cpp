@@ -54,9 +54,8 @@ TEST(MeasuredAntennaTest, CountsPointsAsTheKernelDoes) {
     int32_t count;
   };
   const Case cases[] = {
-      {2.0f, 2.9f, 0.3f, 4}, {2.0f, 20.0f, 6.0f, 4}, {0.0f, 0.0f, 0.0f, 1},
-      {-180.0f, 180.0f, 20.0f, 19}, {5.0f, 6.0f, 0.0f, 1}, {0.0f, 1e6f, 0.001f, 0},
-      {6.0f, 2.0f, 1.0f, 0},
+      {2.0f, 2.9f, 0.3f, 4}, {2.0f, 20.0f, 6.0f, 4},  {0.0f, 0.0f, 0.0f, 1}, {-180.0f, 180.0f, 20.0f, 19},
+      {5.0f, 6.0f, 0.0f, 1}, {0.0f, 1e6f, 0.001f, 0}, {6.0f, 2.0f, 1.0f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.max);
@@ -123,7 +122,8 @@ TEST(MeasuredAntennaTest, WritesItsKernelBlock) {
   EXPECT_EQ(out.str(),
             "#20\r\n"
             "0042            Session\r\n"
-            "M               Antenne mesur\xE9" "e\r\n"
+            "M               Antenne mesur\xE9"
+            "e\r\n"
             "#21             Bornes\r\n"
             " 2.0  6.0  4.0  Fmin Fmax Fpas\r\n"
             " -10.0   10.0  10.0  AzimMin AzimMax AzimPas\r\n"
@@ -166,8 +166,7 @@ const ImportCase kImportCases[] = {
      "  0.0 -1.0 -2.0\r\n  0.1 -0.9 -1.9\r\n  0.2 -0.8 -1.8\r\n"
      "  1.0  0.0 -1.0\r\n  1.1  0.1 -0.9\r\n  1.2  0.2 -0.8\r\n",
      0},
-    {"omnidirectional, LF", "Fouet\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n  3.0  4.0\n",
-     0},
+    {"omnidirectional, LF", "Fouet\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n  3.0  4.0\n", 0},
     {"minimum above maximum", "x\n6.0 2.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 5},
     {"missing gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n", 4},
     {"short gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0\n  3.0  4.0\n", 4},

@@ -16,7 +16,7 @@ const FormatCase kFormatCases[] = {
     {80.0, 5, 7, "80.00000"},
     {100, 0, 2, "100"},
     {-1.25, 2, 8, "   -1.25"},
-    {0.5, 0, 3, "  0"},           // rounds half to even like printf
+    {0.5, 0, 3, "  0"},  // rounds half to even like printf
     {1.0, 13, 0, "1.0000000000000"},
     {1.0, -1, 0, "1.0000000000000"},  // negative decimals give 13
     {1.0, 12, 0, "1.000000000000"},
@@ -50,9 +50,9 @@ const ParseCase kParseCases[] = {
     {"-0.5", -0.5},
     {"-12.25", -12.25},
     {"  +4.5", 4.5},
-    {"12.05  ", 12.05},   // trailing blanks do not change the scale
+    {"12.05  ", 12.05},  // trailing blanks do not change the scale
     {"12.05\t\r\n", 12.05},
-    {"1.5x", 1.05},       // every character after the point counts in the scale
+    {"1.5x", 1.05},  // every character after the point counts in the scale
     {"abc", 0.0},
     {"", 0.0},
     {".25", 0.25},

@@ -83,8 +83,7 @@ void expectInsideKernelLimits(const MeasuredAntenna& a) {
   // The kernel checks each gain line's frequency and azimuth exactly against the grid it
   // computes from the bounds it read: steps must survive the text exactly.
   for (int i = 0; i < a.nFreq(); ++i) {
-    EXPECT_EQ(asKernelReads(a.fMin(), 4) + i * asKernelReads(a.fStep(), 4),
-              asKernelReads(a.fMin() + i * a.fStep(), 4));
+    EXPECT_EQ(asKernelReads(a.fMin(), 4) + i * asKernelReads(a.fStep(), 4), asKernelReads(a.fMin() + i * a.fStep(), 4));
   }
   for (int j = 0; j < a.nAzim(); ++j) {
     EXPECT_EQ(asKernelReads(a.azimMin(), 6) + j * asKernelReads(a.azimStep(), 5),
@@ -121,7 +120,7 @@ TEST(SampleCataloguesTest, DiagramsFollowTheirFormulas) {
   auto whip = db->getAntenna("Fouet", "Fouet omnidirectionnel", code);
   ASSERT_EQ(code, 0);
   const auto& omni = dynamic_cast<const MeasuredAntenna&>(*whip);
-  EXPECT_FLOAT_EQ(omni.gain(0, 0, 0), 4.8f);  // short monopole over ground: 4.77 dBi
+  EXPECT_FLOAT_EQ(omni.gain(0, 0, 0), 4.8f);                  // short monopole over ground: 4.77 dBi
   EXPECT_LT(omni.gain(0, 0, 8), omni.gain(0, 0, 0) - 10.0f);  // little gain near zenith
   auto array = db->getAntenna("Reseau", "Cardioide deux fouets", code);
   ASSERT_EQ(code, 0);

@@ -71,9 +71,9 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
   const char* const files[] = {
       "",
       "[BRAK]\n",
-      "[HLV]\nunite=1\n",  // a key of another section is not found
+      "[HLV]\nunite=1\n",                                          // a key of another section is not found
       "[BRAK]\nunite\ndata\n[HLV]\nnoyau\nnoyauPath=/x/ombrel\n",  // lines without "="
-      "[BRAK]\nunite=1 \n",  // not exactly the key, by prefix
+      "[BRAK]\nunite=1 \n",                                        // not exactly the key, by prefix
   };
   for (const char* text : files) {
     SCOPED_TRACE(text);
@@ -91,8 +91,7 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
 }
 
 TEST_F(SettingsTest, OverlongLinesAndBadColoursAreIgnored) {
-  const std::string text = "[BRAK]\ndata=" + std::string(5000, 'd') +
-                           "\n[HLV]\ncouleurs=12x255255\nlevel=DzxrrZou\n";
+  const std::string text = "[BRAK]\ndata=" + std::string(5000, 'd') + "\n[HLV]\ncouleurs=12x255255\nlevel=DzxrrZou\n";
   ASSERT_TRUE(readSettings(writeIni(text).c_str()));
   EXPECT_EQ(dataDirectory(), "/brak/data");
   EXPECT_EQ(paletteColour(0).red, 255);  // the broken colour keeps its default

@@ -26,16 +26,12 @@ struct Place {
 
 // Libreville has 10 characters: its length field holds a 0x0A byte.
 const Place kPlaces[] = {
-    {"Paris", "France", 48.857f, 2.352f},
-    {"Lima", "P\xE9rou", -12.046f, -77.043f},
-    {"Lima", "", -12.0f, -77.0f},
-    {"Libreville", "Gabon", 0.39f, 9.454f},
-    {"Concordia", "", -75.1f, 123.333f},
+    {"Paris", "France", 48.857f, 2.352f},   {"Lima", "P\xE9rou", -12.046f, -77.043f}, {"Lima", "", -12.0f, -77.0f},
+    {"Libreville", "Gabon", 0.39f, 9.454f}, {"Concordia", "", -75.1f, 123.333f},
 };
 
 std::unique_ptr<StationListNode> makeStation(const Place& place) {
-  return std::make_unique<StationListNode>(place.name, place.country, place.latitude_deg,
-                                           place.longitude_deg, 0);
+  return std::make_unique<StationListNode>(place.name, place.country, place.latitude_deg, place.longitude_deg, 0);
 }
 
 std::vector<std::string> namesInOrder(const StationList& list) {
@@ -61,8 +57,7 @@ TEST(StationListTest, KeyPadsTheNameUnlessTheCountryIsEmpty) {
   EXPECT_EQ(makeSortKey(lima, "\t").str(), "Lima" + std::string(21, ' ') + "\tP\xE9rou");
   EXPECT_EQ(makeSortKey(StationListNode("Lima", "", 0, 0, 0), " ").str(), "Lima");
   const std::string longName(30, 'x');
-  EXPECT_EQ(makeSortKey(StationListNode(longName.c_str(), "F", 0, 0, 0), " ").str(),
-            longName + " F");
+  EXPECT_EQ(makeSortKey(StationListNode(longName.c_str(), "F", 0, 0, 0), " ").str(), longName + " F");
 }
 
 TEST(StationListTest, AnglesInDegreesAndMinutes) {
@@ -89,8 +84,8 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   ASSERT_EQ(loaded.load(path, count), 0);
   EXPECT_EQ(count, 5);
   EXPECT_EQ(loaded.fileName(), path);
-  const std::vector<std::string> expected = {"Concordia/", "Libreville/Gabon", "Lima/",
-                                             "Lima/P\xE9rou", "Paris/France"};
+  const std::vector<std::string> expected = {"Concordia/", "Libreville/Gabon", "Lima/", "Lima/P\xE9rou",
+                                             "Paris/France"};
   EXPECT_EQ(namesInOrder(loaded), expected);
   const StationListNode* lima = loaded.find(makeSortKey(*makeStation(kPlaces[1]), " "));
   ASSERT_NE(lima, nullptr);
@@ -104,9 +99,8 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   const std::string firstSave = TempDir::read(path);
   StationList again;
   ASSERT_EQ(again.load(path, count), 0);
-  EXPECT_EQ(namesInOrder(again), (std::vector<std::string>{"Libreville/Gabon", "Lima/",
-                                                           "Lima/P\xE9rou", "Nauen/Allemagne",
-                                                           "Paris/France"}));
+  EXPECT_EQ(namesInOrder(again), (std::vector<std::string>{"Libreville/Gabon", "Lima/", "Lima/P\xE9rou",
+                                                           "Nauen/Allemagne", "Paris/France"}));
   ASSERT_EQ(again.save(), 0);
   EXPECT_EQ(TempDir::read(path), firstSave);
   EXPECT_EQ(dir.entryCount(), 1u);  // no temporary file left behind
@@ -167,8 +161,8 @@ TEST(StationListTest, SaveKeepsWhatFollowsADamagedRecord) {
   const std::string path = dir.file("station");
   std::ostringstream badLength;
   writeInt32(badLength, 1000);
-  const std::string tail = badLength.str() + std::string("Lima\0", 5) +
-                           stationData({{"Tokyo", "Japon", 35.7f, 139.7f}});
+  const std::string tail =
+      badLength.str() + std::string("Lima\0", 5) + stationData({{"Tokyo", "Japon", 35.7f, 139.7f}});
   TempDir::write(path, encodeByteForm(stationData({{"Paris", "France", 48.857f, 2.352f}}) + tail));
   StationList list;
   int count = 0;
@@ -176,9 +170,8 @@ TEST(StationListTest, SaveKeepsWhatFollowsADamagedRecord) {
   ASSERT_EQ(list.add(makeStation({"Alger", "Alg\xE9rie", 36.754f, 3.059f})), 0);
   ASSERT_EQ(list.save(), 0);
   EXPECT_EQ(TempDir::read(path),
-            encodeByteForm(stationData({{"Alger", "Alg\xE9rie", 36.754f, 3.059f},
-                                        {"Paris", "France", 48.857f, 2.352f}}) +
-                           tail));
+            encodeByteForm(
+                stationData({{"Alger", "Alg\xE9rie", 36.754f, 3.059f}, {"Paris", "France", 48.857f, 2.352f}}) + tail));
 }
 
 TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {

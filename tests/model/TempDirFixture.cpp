@@ -25,8 +25,8 @@ TempDir::~TempDir() {
 }
 
 size_t TempDir::entryCount() const {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path_),
-                                           std::filesystem::directory_iterator()));
+  return static_cast<size_t>(
+      std::distance(std::filesystem::directory_iterator(path_), std::filesystem::directory_iterator()));
 }
 
 std::string TempDir::read(const std::string& path) {

@@ -111,8 +111,7 @@ TEST(UitrAntennaTest, WritesItsKernelBlock) {
   std::ostringstream transmitter;
   antenna.writeKernelText(transmitter, 1, "0042", 5.0f, 3);
   EXPECT_EQ(transmitter.str().substr(0, 5), "#20\r\n");
-  EXPECT_NE(transmitter.str().find("5.00000 Conductivite\r\n 3 Permittivite\r\n#23\r\n"),
-            std::string::npos);
+  EXPECT_NE(transmitter.str().find("5.00000 Conductivite\r\n 3 Permittivite\r\n#23\r\n"), std::string::npos);
   EXPECT_EQ(transmitter.str().substr(transmitter.str().size() - 5), "#92\r\n");
 }
 
@@ -124,8 +123,7 @@ TEST(UitrAntennaTest, HugeDecimalsWriteOneBoundedLine) {
   antenna.setParam(0, height);
   std::ostringstream out;
   ASSERT_TRUE(antenna.writeKernelText(out, 0, "0042", 0.01f, 10));
-  EXPECT_NE(out.str().find("#33\r\n" + std::string(14, ' ') + "10.0000000000000 Hauteur\r\n"),
-            std::string::npos);
+  EXPECT_NE(out.str().find("#33\r\n" + std::string(14, ' ') + "10.0000000000000 Hauteur\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 namespace {
 
 TEST(FileSystemTest, ConvertsLatin1PathsToUtf8AndBack) {
-  std::string latin1 = "D\xE9" "cembre/\xE9t\xE9.txt";
+  std::string latin1 =
+      "D\xE9"
+      "cembre/\xE9t\xE9.txt";
   std::string utf8 = plat::toSystemPath(latin1);
-  EXPECT_EQ(utf8, "D\xC3\xA9" "cembre/\xC3\xA9t\xC3\xA9.txt");
+  EXPECT_EQ(utf8,
+            "D\xC3\xA9"
+            "cembre/\xC3\xA9t\xC3\xA9.txt");
   EXPECT_EQ(plat::fromSystemPath(utf8), latin1);
   // Not UTF-8: the bytes stay; beyond Latin-1: "?".
   EXPECT_EQ(plat::fromSystemPath("a\xE9z"), "a\xE9z");

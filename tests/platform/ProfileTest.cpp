@@ -28,9 +28,10 @@ TEST(ProfileTest, ReadsKeysWithoutRegardToCase) {
     const char* key;
     const char* expected;  // nullptr: absent
   } cases[] = {
-      {"main", "colour", "blue"},     {"MAIN", "COLOUR", "blue"}, {"other", "Colour", "red"},
-      {"Main", "empty", nullptr},     {"Main", "quoted", "  spaced  "},
-      {"Main", "missing", nullptr},   {"nosection", "colour", nullptr}, {"main", "late", "1"},
+      {"main", "colour", "blue"},       {"MAIN", "COLOUR", "blue"},
+      {"other", "Colour", "red"},       {"Main", "empty", nullptr},
+      {"Main", "quoted", "  spaced  "}, {"Main", "missing", nullptr},
+      {"nosection", "colour", nullptr}, {"main", "late", "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -47,8 +48,7 @@ TEST(ProfileTest, ReadsKeysWithoutRegardToCase) {
 TEST(ProfileTest, ListsTheKeysOfASection) {
   ScratchDirectory dir;
   std::string file = dir.write("a.ini", kIni);
-  EXPECT_EQ(plat::readProfileKeys(file, "main"),
-            (std::vector<std::string>{"Colour", "empty", "quoted", "late"}));
+  EXPECT_EQ(plat::readProfileKeys(file, "main"), (std::vector<std::string>{"Colour", "empty", "quoted", "late"}));
   char buffer[64];
   std::size_t length = plat::getProfileString("other", nullptr, "", buffer, sizeof buffer, file);
   EXPECT_EQ(length, 7u);
@@ -79,15 +79,17 @@ TEST(ProfileTest, BareNamesAreFoundInTheSystemDirectoryIgnoringCase) {
   std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
   auto value = plat::readProfileString("VISTRA.INI", "orzovistra", "warnings");
-  if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  if (old)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
   ASSERT_TRUE(value.has_value());
   EXPECT_EQ(*value, "true");
 }
 
 TEST(ProfileTest, MissingFileGivesTheDefault) {
   char buffer[16];
-  EXPECT_EQ(plat::getProfileString("s", "k", "fallback", buffer, sizeof buffer,
-                                   "/nonexistent-dir/none.ini"), 8u);
+  EXPECT_EQ(plat::getProfileString("s", "k", "fallback", buffer, sizeof buffer, "/nonexistent-dir/none.ini"), 8u);
   EXPECT_STREQ(buffer, "fallback");
 }
 

@@ -17,8 +17,8 @@ std::string readFile(const std::string& path) {
 }
 
 size_t entryCount(const ScratchDirectory& dir) {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path()),
-                                           std::filesystem::directory_iterator()));
+  return static_cast<size_t>(
+      std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()));
 }
 
 TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
@@ -31,8 +31,7 @@ TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
 
 TEST(SafeSaveTest, ReplacedFileKeepsItsPermissions) {
   namespace fs = std::filesystem;
-  const fs::perms modes[] = {fs::perms(0644), fs::perms(0640), fs::perms(0664), fs::perms(0600),
-                             fs::perms(0755)};
+  const fs::perms modes[] = {fs::perms(0644), fs::perms(0640), fs::perms(0664), fs::perms(0600), fs::perms(0755)};
   for (fs::perms mode : modes) {
     SCOPED_TRACE(int(mode));
     ScratchDirectory dir;

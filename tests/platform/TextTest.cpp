@@ -9,8 +9,8 @@ TEST(TextTest, AppendsUtf8BytesOfOneCharacter) {
     std::uint32_t codepoint;
     const char* utf8;
   } cases[] = {
-      {0x41, "A"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {0xE9, "\xC3\xA9"}, {0xFF, "\xC3\xBF"},
-      {0x7FF, "\xDF\xBF"}, {0x800, "\xE0\xA0\x80"}, {0x20AC, "\xE2\x82\xAC"},
+      {0x41, "A"},        {0x7F, "\x7F"},      {0x80, "\xC2\x80"},      {0xE9, "\xC3\xA9"},
+      {0xFF, "\xC3\xBF"}, {0x7FF, "\xDF\xBF"}, {0x800, "\xE0\xA0\x80"}, {0x20AC, "\xE2\x82\xAC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codepoint);

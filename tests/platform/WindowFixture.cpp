@@ -2,8 +2,8 @@
 
 std::vector<Received> WindowFixture::log;
 
-std::intptr_t WindowFixture::recordingProcedure(plat::WindowHandle window, unsigned message,
-                                                std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t WindowFixture::recordingProcedure(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                                std::intptr_t lParam) {
   log.push_back({window, message, wParam, lParam});
   return plat::windowSystem().defaultProcedure(window, message, wParam, lParam);
 }
@@ -18,9 +18,8 @@ WindowFixture::WindowFixture() {
 
 WindowFixture::~WindowFixture() { plat::closeWindowSystem(); }
 
-plat::WindowHandle WindowFixture::makeTop(int x, int y, int width, int height,
-                                          std::uint32_t style, plat::WindowHandle owner,
-                                          bool doubleClicks) {
+plat::WindowHandle WindowFixture::makeTop(int x, int y, int width, int height, std::uint32_t style,
+                                          plat::WindowHandle owner, bool doubleClicks) {
   plat::CreateWindowParams params;
   params.className = doubleClicks ? "Clicks" : "Recording";
   params.style = style;
@@ -32,12 +31,12 @@ plat::WindowHandle WindowFixture::makeTop(int x, int y, int width, int height,
   return ws().createWindow(params);
 }
 
-plat::WindowHandle WindowFixture::makeChild(plat::WindowHandle parent, int x, int y, int width,
-                                            int height, bool visible) {
+plat::WindowHandle WindowFixture::makeChild(plat::WindowHandle parent, int x, int y, int width, int height,
+                                            bool visible) {
   plat::CreateWindowParams params;
   params.className = "Clicks";
-  params.style = plat::kStyleChild | plat::kStyleClipSiblings | plat::kStyleClipChildren |
-                 (visible ? plat::kStyleVisible : 0);
+  params.style =
+      plat::kStyleChild | plat::kStyleClipSiblings | plat::kStyleClipChildren | (visible ? plat::kStyleVisible : 0);
   params.x = x;
   params.y = y;
   params.width = width;
@@ -49,8 +48,7 @@ plat::WindowHandle WindowFixture::makeChild(plat::WindowHandle parent, int x, in
 std::vector<Received> WindowFixture::received(unsigned number, plat::WindowHandle window) const {
   std::vector<Received> found;
   for (const Received& r : log)
-    if ((number == 0 || r.number == number) && (window == 0 || r.window == window))
-      found.push_back(r);
+    if ((number == 0 || r.number == number) && (window == 0 || r.window == window)) found.push_back(r);
   return found;
 }
 

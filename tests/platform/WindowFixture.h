@@ -24,10 +24,9 @@ class WindowFixture : public ::testing::Test {
 
   plat::WindowSystem& ws() { return plat::windowSystem(); }
   // A window of the recording class (or of the double-click class).
-  plat::WindowHandle makeTop(int x, int y, int width, int height, std::uint32_t style,
-                             plat::WindowHandle owner = 0, bool doubleClicks = false);
-  plat::WindowHandle makeChild(plat::WindowHandle parent, int x, int y, int width, int height,
-                               bool visible = true);
+  plat::WindowHandle makeTop(int x, int y, int width, int height, std::uint32_t style, plat::WindowHandle owner = 0,
+                             bool doubleClicks = false);
+  plat::WindowHandle makeChild(plat::WindowHandle parent, int x, int y, int width, int height, bool visible = true);
   // The messages of one number (all numbers when 0) received by a window (any when 0).
   std::vector<Received> received(unsigned number, plat::WindowHandle window = 0) const;
   void clearReceived();
@@ -35,6 +34,6 @@ class WindowFixture : public ::testing::Test {
 
   plat::ManualClock clock;
   static std::vector<Received> log;
-  static std::intptr_t recordingProcedure(plat::WindowHandle window, unsigned message,
-                                          std::uintptr_t wParam, std::intptr_t lParam);
+  static std::intptr_t recordingProcedure(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                          std::intptr_t lParam);
 };

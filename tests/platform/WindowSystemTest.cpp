@@ -37,11 +37,11 @@ TEST_F(WindowSystemTest, CreationAndDestructionDeliverTheirMessagesInOrder) {
 }
 
 TEST_F(WindowSystemTest, CreateAnsweredWithMinusOneFails) {
-  ws().registerClass({"Refusing", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp,
-                                         std::intptr_t lp) -> std::intptr_t {
-                        if (m == kMsgCreate) return -1;
-                        return windowSystem().defaultProcedure(w, m, wp, lp);
-                      }});
+  ws().registerClass(
+      {"Refusing", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+         if (m == kMsgCreate) return -1;
+         return windowSystem().defaultProcedure(w, m, wp, lp);
+       }});
   CreateWindowParams params;
   params.className = "Refusing";
   EXPECT_EQ(ws().createWindow(params), 0u);
@@ -50,15 +50,14 @@ TEST_F(WindowSystemTest, CreateAnsweredWithMinusOneFails) {
 }
 
 TEST_F(WindowSystemTest, ClientAndWindowRectanglesAgreeForEveryStyle) {
-  const std::uint32_t styles[] = {
-      kStylePopup, kStyleOverlappedWindow, kStyleCaption | kStyleSysMenu,
-      kStylePopup | kStyleBorder, kStyleOverlappedWindow | kStyleVScroll | kStyleHScroll};
+  const std::uint32_t styles[] = {kStylePopup, kStyleOverlappedWindow, kStyleCaption | kStyleSysMenu,
+                                  kStylePopup | kStyleBorder, kStyleOverlappedWindow | kStyleVScroll | kStyleHScroll};
   for (std::uint32_t style : styles) {
     SCOPED_TRACE(style);
     Box client{0, 0, 120, 80};
     Box outer = WindowSystem::adjustRect(client, style, 0);
-    WindowHandle w = makeTop(outer.left + 300, outer.top + 200, outer.right - outer.left,
-                             outer.bottom - outer.top, style);
+    WindowHandle w =
+        makeTop(outer.left + 300, outer.top + 200, outer.right - outer.left, outer.bottom - outer.top, style);
     Box got = ws().clientRect(w);
     EXPECT_EQ(got.right, 120);
     EXPECT_EQ(got.bottom, 80);
@@ -122,8 +121,7 @@ TEST_F(WindowSystemTest, GrowingInvalidatesOnlyTheNewAreaUnlessTheClassRedrawsAl
     const char* name;
     std::uint32_t classStyle;
     long expectedArea;
-  } cases[] = {{"keeps old area", 0, 150 * 80 - 100 * 80},
-               {"redraws all", kClassHRedraw, 150 * 80}};
+  } cases[] = {{"keeps old area", 0, 150 * 80 - 100 * 80}, {"redraws all", kClassHRedraw, 150 * 80}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string name = std::string("Grow") + c.name;
@@ -189,14 +187,10 @@ TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance)
       {"pair", true, {{10, 0, kMsgLeftButtonDown}, {11, 100, kMsgLeftButtonDoubleClick}}},
       {"third click is plain",
        true,
-       {{10, 0, kMsgLeftButtonDown},
-        {10, 50, kMsgLeftButtonDoubleClick},
-        {10, 50, kMsgLeftButtonDown}}},
+       {{10, 0, kMsgLeftButtonDown}, {10, 50, kMsgLeftButtonDoubleClick}, {10, 50, kMsgLeftButtonDown}}},
       {"too slow", true, {{10, 0, kMsgLeftButtonDown}, {10, 500, kMsgLeftButtonDown}}},
       {"too far", true, {{10, 0, kMsgLeftButtonDown}, {13, 10, kMsgLeftButtonDown}}},
-      {"class without double clicks",
-       false,
-       {{10, 0, kMsgLeftButtonDown}, {10, 10, kMsgLeftButtonDown}}},
+      {"class without double clicks", false, {{10, 0, kMsgLeftButtonDown}, {10, 10, kMsgLeftButtonDown}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,8 +204,7 @@ TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance)
       std::vector<Received> got = received(0, w);
       bool found = false;
       for (const Received& r : got)
-        if (r.number >= kMsgLeftButtonDown && r.number <= kMsgLeftButtonDoubleClick &&
-            r.number != kMsgLeftButtonUp)
+        if (r.number >= kMsgLeftButtonDown && r.number <= kMsgLeftButtonDoubleClick && r.number != kMsgLeftButtonUp)
           found = r.number == step.expected;
       EXPECT_TRUE(found) << "step at x " << step.x;
     }
@@ -229,12 +222,8 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
     std::vector<int> held;
     int key;
     unsigned character;
-  } cases[] = {{{}, 'A', 'a'},
-               {{kKeyShift}, 'A', 'A'},
-               {{kKeyControl}, 'M', 13},
-               {{}, kKeyReturn, 13},
-               {{kKeyShift}, '1', '!'},
-               {{}, kKeyLeft, 0}};
+  } cases[] = {{{}, 'A', 'a'},       {{kKeyShift}, 'A', 'A'}, {{kKeyControl}, 'M', 13},
+               {{}, kKeyReturn, 13}, {{kKeyShift}, '1', '!'}, {{}, kKeyLeft, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     clearReceived();
@@ -352,12 +341,11 @@ TEST_F(WindowSystemTest, ActivationFollowsShowClicksAndTheMouseActivateAnswer) {
   EXPECT_EQ(activations[0].wParam, kInactive);
   EXPECT_EQ(activations[1].wParam, kActive);
   // A window answering "no activate" is clicked without taking activation.
-  ws().registerClass({"NoActivate", 0,
-                      [](WindowHandle w, unsigned m, std::uintptr_t wp,
-                         std::intptr_t lp) -> std::intptr_t {
-                        if (m == kMsgMouseActivate) return kMouseNoActivate;
-                        return windowSystem().defaultProcedure(w, m, wp, lp);
-                      }});
+  ws().registerClass(
+      {"NoActivate", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+         if (m == kMsgMouseActivate) return kMouseNoActivate;
+         return windowSystem().defaultProcedure(w, m, wp, lp);
+       }});
   CreateWindowParams params;
   params.className = "NoActivate";
   params.style = kPlainTop;
@@ -395,8 +383,8 @@ TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
 TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   static int seen = 0;
-  WindowProcedure previous = ws().setProcedure(
-      w, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+  WindowProcedure previous =
+      ws().setProcedure(w, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
         if (m == kMsgUser) return ++seen;
         return windowSystem().defaultProcedure(h, m, wp, lp);
       });

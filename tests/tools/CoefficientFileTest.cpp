@@ -17,69 +17,69 @@ const char* const kGood =
     "\x1A";
 
 TEST(CoefficientFileTest, ReadsNamedArraysInFortranOrder) {
-    CoefficientFile file(SourceText("COEFF03W.txt", kGood));
-    EXPECT_EQ(file.month(), 3);
-    const CoefficientArray& map = file.array("xm", {2, 3});
-    ASSERT_EQ(map.values.size(), 6u);
-    EXPECT_DOUBLE_EQ(map.at({2, 1}), 2.0);  // first index fastest
-    EXPECT_DOUBLE_EQ(map.at({1, 2}), 3.0);
-    EXPECT_DOUBLE_EQ(map.at({2, 3}), -0.06);
-    EXPECT_DOUBLE_EQ(file.array("iv", {2}).at({2}), 35.0);
+  CoefficientFile file(SourceText("COEFF03W.txt", kGood));
+  EXPECT_EQ(file.month(), 3);
+  const CoefficientArray& map = file.array("xm", {2, 3});
+  ASSERT_EQ(map.values.size(), 6u);
+  EXPECT_DOUBLE_EQ(map.at({2, 1}), 2.0);  // first index fastest
+  EXPECT_DOUBLE_EQ(map.at({1, 2}), 3.0);
+  EXPECT_DOUBLE_EQ(map.at({2, 3}), -0.06);
+  EXPECT_DOUBLE_EQ(file.array("iv", {2}).at({2}), 35.0);
 }
 
 TEST(CoefficientFileTest, AcceptsCrLfLineEnds) {
-    std::string text = kGood;
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
-    CoefficientFile file(SourceText("COEFF03W.txt", text));
-    EXPECT_DOUBLE_EQ(file.array("xm", {2, 3}).at({2, 3}), -0.06);
+  std::string text = kGood;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
+  CoefficientFile file(SourceText("COEFF03W.txt", text));
+  EXPECT_DOUBLE_EQ(file.array("xm", {2, 3}).at({2, 3}), -0.06);
 }
 
 TEST(CoefficientFileTest, MalformedFilesNameTheLine) {
-    struct Case {
-        const char* name;
-        std::string text;
-        int line;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"bad title", "monthly 3\niv(1)\n 1\n", 1, "title line"},
-        {"not a number", "month = 3\niv(2)\n 11 3x5\n", 3, "not a number"},
-        {"short array before the next", "month = 3\niv(2)\n 11\nxm(1)\n 2\n", 4, "ends after 1 values"},
-        {"short last array", "month = 3\niv(2)\n 11 35\nxm(2,2)\n 1 2 3\n", 5, "file ends inside array xm(2,2)"},
-        {"too many values", "month = 3\niv(2)\n 11 35 36\n", 3, "more values"},
-        {"values first", "month = 3\n 1 2\n", 2, "before the first array"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            CoefficientFile file(SourceText("COEFF03W.txt", c.text));
-            ADD_FAILURE() << "no error";
-        } catch (const SourceError& error) {
-            EXPECT_EQ(error.file(), "COEFF03W.txt");
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+  struct Case {
+    const char* name;
+    std::string text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"bad title", "monthly 3\niv(1)\n 1\n", 1, "title line"},
+      {"not a number", "month = 3\niv(2)\n 11 3x5\n", 3, "not a number"},
+      {"short array before the next", "month = 3\niv(2)\n 11\nxm(1)\n 2\n", 4, "ends after 1 values"},
+      {"short last array", "month = 3\niv(2)\n 11 35\nxm(2,2)\n 1 2 3\n", 5, "file ends inside array xm(2,2)"},
+      {"too many values", "month = 3\niv(2)\n 11 35 36\n", 3, "more values"},
+      {"values first", "month = 3\n 1 2\n", 2, "before the first array"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      CoefficientFile file(SourceText("COEFF03W.txt", c.text));
+      ADD_FAILURE() << "no error";
+    } catch (const SourceError& error) {
+      EXPECT_EQ(error.file(), "COEFF03W.txt");
+      EXPECT_EQ(error.line(), c.line);
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
+  }
 }
 
 TEST(CoefficientFileTest, MissingOrResizedArrayIsAnError) {
-    CoefficientFile file(SourceText("COEFF03W.txt", kGood));
-    EXPECT_THROW(file.array("xf2", {13, 76, 2}), SourceError);
-    try {
-        file.array("xm", {3, 2});
-        ADD_FAILURE() << "no error";
-    } catch (const SourceError& error) {
-        EXPECT_EQ(error.line(), 4);
-    }
+  CoefficientFile file(SourceText("COEFF03W.txt", kGood));
+  EXPECT_THROW(file.array("xf2", {13, 76, 2}), SourceError);
+  try {
+    file.array("xm", {3, 2});
+    ADD_FAILURE() << "no error";
+  } catch (const SourceError& error) {
+    EXPECT_EQ(error.line(), 4);
+  }
 }
 
 TEST(CoefficientFileTest, MissingFileIsNamed) {
-    try {
-        CoefficientFile::read("/nonexistent/COEFF01W.txt");
-        ADD_FAILURE() << "no error";
-    } catch (const SourceError& error) {
-        EXPECT_EQ(error.file(), "/nonexistent/COEFF01W.txt");
-    }
+  try {
+    CoefficientFile::read("/nonexistent/COEFF01W.txt");
+    ADD_FAILURE() << "no error";
+  } catch (const SourceError& error) {
+    EXPECT_EQ(error.file(), "/nonexistent/COEFF01W.txt");
+  }
 }
 
 }  // namespace

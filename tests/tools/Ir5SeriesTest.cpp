@@ -20,8 +20,8 @@ TEST(Ir5SeriesTest, BuildsTheSampleMonthsFromThePublishedSeries) {
     int year, month, value;
     bool predicted;
   } const cases[] = {
-      {0, 1964, 1, 17, false},     // 0.6 x 28.1
-      {726, 2024, 7, 93, false},   // 0.6 x 154.9, the last observed month
+      {0, 1964, 1, 17, false},    // 0.6 x 28.1
+      {726, 2024, 7, 93, false},  // 0.6 x 154.9, the last observed month
       {727, 2024, 8, 0, true},
       {923, 2040, 12, 0, true},
   };

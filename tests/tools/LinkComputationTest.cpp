@@ -52,7 +52,8 @@ TEST(LinkComputationTest, ValidationLinesInTheWindowsOrder) {
   EXPECT_EQ(validationText(0), "");
   EXPECT_EQ(validationText(kMissingIr5 | kMissingReceiverAntenna | kMissingTransmitterGround),
             "V\xE9rifier les indices IR5\nV\xE9rifier le type de sol de l'\xE9metteur\n"
-            "V\xE9rifier l'antenne de r\xE9" "ception\n");
+            "V\xE9rifier l'antenne de r\xE9"
+            "ception\n");
 }
 
 // The input text of a link file and the real kernel's whole output for it.
@@ -94,16 +95,15 @@ TEST(LinkComputationTest, RealKernelResultsLandAtTheirHoursProbabilitiesAndFrequ
     if (line.compare(0, 1, "#") == 0) section = line.substr(0, 3);
     int prob = 0, hour = 0, minute = 0, snr = 0, loss = 0, reliability = 0;
     float a = 0, b = 0, c = 0, d = 0;
-    if (section == "#42" &&
-        std::sscanf(line.c_str(), "%d %d:%d %f", &prob, &hour, &minute, &a) == 4) {
+    if (section == "#42" && std::sscanf(line.c_str(), "%d %d:%d %f", &prob, &hour, &minute, &a) == 4) {
       SCOPED_TRACE(line);
       const int p = probabilityIndex(prob);
       const int m = minute / 4;
       EXPECT_FLOAT_EQ(r.luf[p][hour][m], a);
       EXPECT_FLOAT_EQ(r.muf[p][hour][m], std::stof(line.substr(28, 5)));
       ++rows[0];
-    } else if (section == "#43" && std::sscanf(line.c_str(), "%d %d:00 %f %f %f %d %d", &prob,
-                                               &hour, &a, &b, &c, &snr, &loss) == 7) {
+    } else if (section == "#43" &&
+               std::sscanf(line.c_str(), "%d %d:00 %f %f %f %d %d", &prob, &hour, &a, &b, &c, &snr, &loss) == 7) {
       SCOPED_TRACE(line);
       const int p = probabilityIndex(prob);
       const int f = frequencySlot(link, a);
@@ -114,8 +114,7 @@ TEST(LinkComputationTest, RealKernelResultsLandAtTheirHoursProbabilitiesAndFrequ
       EXPECT_EQ(r.loss[p][hour][f], loss);
       EXPECT_EQ(std::string(r.path[p][hour][f]), line.substr(34, 7));
       ++rows[1];
-    } else if (section == "#44" &&
-               std::sscanf(line.c_str(), "%d:00 %f %d", &hour, &d, &reliability) == 3) {
+    } else if (section == "#44" && std::sscanf(line.c_str(), "%d:00 %f %d", &hour, &d, &reliability) == 3) {
       SCOPED_TRACE(line);
       EXPECT_EQ(r.reliability[hour][frequencySlot(link, d)], reliability);
       ++rows[2];
@@ -131,8 +130,7 @@ TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
   for (const char* name : {kLossExampleName, kSignalToNoiseExampleName}) {
     SCOPED_TRACE(name);
     std::string message;
-    ASSERT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done)
-        << message;
+    ASSERT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done) << message;
     Link link;
     ASSERT_EQ(link.load(copies.path(name)), kLinkOk);
     EXPECT_EQ(link.resultsValid(), 1);
@@ -190,16 +188,19 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
     const char* messagePart;
   };
   const Case cases[] = {
-      {"station not in the catalogue",
-       [](Link& l) { l.receiver().station().setName("Atlantis"); }, kKernel,
-       Computation::linkIncomplete, "V\xE9rifier la station de r\xE9" "ception\n"},
-      {"kernel refuses the date", [](Link& l) {
+      {"station not in the catalogue", [](Link& l) { l.receiver().station().setName("Atlantis"); }, kKernel,
+       Computation::linkIncomplete,
+       "V\xE9rifier la station de r\xE9"
+       "ception\n"},
+      {"kernel refuses the date",
+       [](Link& l) {
          l.setYear(1800);
          l.setIr5(100);
-       }, kKernel,
-       Computation::kernelFailed, "Erreur=1029"},
-      {"kernel missing", [](Link&) {}, kBuild + "/kernel/no-such-ombrel",
-       Computation::kernelNotStarted, "Echec lors de la cr\xE9" "ation du processus"},
+       },
+       kKernel, Computation::kernelFailed, "Erreur=1029"},
+      {"kernel missing", [](Link&) {}, kBuild + "/kernel/no-such-ombrel", Computation::kernelNotStarted,
+       "Echec lors de la cr\xE9"
+       "ation du processus"},
       {"catalogue antenna gone",
        [](Link& l) {
          l.setMethod(kMethodSnr);
@@ -219,8 +220,7 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
     EXPECT_EQ(readFile(path), before);
   }
   std::string missing;
-  EXPECT_EQ(computeLinkFile(kKernel, kBuild + "/no-data", path, missing),
-            Computation::linkIncomplete);
+  EXPECT_EQ(computeLinkFile(kKernel, kBuild + "/no-data", path, missing), Computation::linkIncomplete);
   const std::string first = "Le fichier suivant est introuvable : " + kBuild + "/no-data/antUITR.idx";
   EXPECT_EQ(missing.find(first + "\n"), 0u) << missing;
   EXPECT_NE(missing.find("/no-data/sol\n"), std::string::npos);

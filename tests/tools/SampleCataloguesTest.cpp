@@ -98,9 +98,7 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
 TEST(SampleCataloguesTest, GroundTypeLinesInFixedColumns) {
   std::string text;
   std::string error;
-  ASSERT_TRUE(makeGroundTypeText(sourceOf("0.001;4;Sol moyen\n5;80;Eau de mer\n", 3), text,
-                                 error))
-      << error;
+  ASSERT_TRUE(makeGroundTypeText(sourceOf("0.001;4;Sol moyen\n5;80;Eau de mer\n", 3), text, error)) << error;
   EXPECT_EQ(text, "0.00100  4 Sol moyen\r\n5.00000 80 Eau de mer\r\n");
 }
 

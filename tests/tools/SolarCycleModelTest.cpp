@@ -23,8 +23,8 @@ TEST(SolarCycleModelTest, FindsMinimaAndAveragesTheCycles) {
   SolarCycleModel model;
   std::string error;
   ASSERT_TRUE(model.fit(1000, values, error)) << error;
-  EXPECT_EQ(model.minima(), (std::vector<int>{1000 + kCycleMonths, 1000 + 2 * kCycleMonths,
-                                              1000 + 3 * kCycleMonths, 1000 + 4 * kCycleMonths}));
+  EXPECT_EQ(model.minima(), (std::vector<int>{1000 + kCycleMonths, 1000 + 2 * kCycleMonths, 1000 + 3 * kCycleMonths,
+                                              1000 + 4 * kCycleMonths}));
   EXPECT_EQ(model.cycleLengthMonths(), kCycleMonths);
   EXPECT_EQ(model.nextMinimum(), 1000 + 5 * kCycleMonths);
   // The series is exactly the average cycle, so the forecast continues it.

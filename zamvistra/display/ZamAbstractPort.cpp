@@ -144,9 +144,8 @@ void ZamAbstractPort::drawShadowRectangle(ZamPalette* frame, ZamPalette* fill, c
   }
 }
 
-void ZamAbstractPort::drawReliefRectangle(ZamPalette* outline, ZamPalette* fill, ZamPalette* light,
-                                          ZamPalette* dark, const ZamRect& r, std::uint16_t thickness,
-                                          const ZamRegion* clip) {
+void ZamAbstractPort::drawReliefRectangle(ZamPalette* outline, ZamPalette* fill, ZamPalette* light, ZamPalette* dark,
+                                          const ZamRect& r, std::uint16_t thickness, const ZamRegion* clip) {
   Scope scope(this);
   for (ZamPalette* p : {outline, fill, light, dark}) scope.clip(p, clip);
   std::int32_t x = r.x, y = r.y, w = std::int32_t(r.width), h = std::int32_t(r.height), t = thickness;
@@ -158,8 +157,8 @@ void ZamAbstractPort::drawReliefRectangle(ZamPalette* outline, ZamPalette* fill,
   if (auto* port = dynamic_cast<ZamPort*>(this)) printing = port->getDisplay()->isDumping();
   if (printing) {
     ZamPoint top[6] = {{x, y}, {x + w, y}, {x + w - t, y + t}, {x + t, y + t}, {x + t, y + h - t}, {x, y + h}};
-    ZamPoint bottom[6] = {{x + w - t, y + t}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x + t, y + h - t},
-                          {x + w - t, y + h - t}};
+    ZamPoint bottom[6] = {{x + w - t, y + t}, {x + w, y},         {x + w, y + h},
+                          {x, y + h},         {x + t, y + h - t}, {x + w - t, y + h - t}};
     if (light) fillPolygon(light, 6, top);
     if (dark) fillPolygon(dark, 6, bottom);
   } else {
@@ -205,7 +204,8 @@ void ZamAbstractPort::drawReliefPolygonFrame(ZamPalette* first, ZamPalette* seco
     double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
     if (length == 0) continue;
     // Shifted to the right of the direction of travel (inside a clockwise outline).
-    std::int32_t ox = std::int32_t(std::lround(-dy / length * thickness)), oy = std::int32_t(std::lround(dx / length * thickness));
+    std::int32_t ox = std::int32_t(std::lround(-dy / length * thickness)),
+                 oy = std::int32_t(std::lround(dx / length * thickness));
     edges.push_back(Edge{a, b, ZamPoint{a.x + ox, a.y + oy}, ZamPoint{b.x + ox, b.y + oy}});
   }
   std::size_t m = edges.size();
@@ -259,7 +259,8 @@ void ZamAbstractPort::drawReliefDiamond(ZamPalette* upper, ZamPalette* lower, Za
   std::int32_t x = r.x, y = r.y, w = std::int32_t(r.width), h = std::int32_t(r.height), t = thickness;
   std::int32_t a = w / 2, b = h / 2;
   ZamPoint top[6] = {{x, y + b}, {x + a, y}, {x + w, y + b}, {x + w - t, y + b}, {x + a, y + t}, {x + t, y + b}};
-  ZamPoint bottom[6] = {{x, y + b}, {x + t, y + b}, {x + a, y + h - t}, {x + w - t, y + b}, {x + w, y + b}, {x + a, y + h}};
+  ZamPoint bottom[6] = {{x, y + b},         {x + t, y + b}, {x + a, y + h - t},
+                        {x + w - t, y + b}, {x + w, y + b}, {x + a, y + h}};
   ZamPoint inside[5] = {{x + t, y + b}, {x + a, y + t}, {x + w - t, y + b}, {x + a, y + h - t}, {x + t, y + b}};
   if (upper) {
     scope.clip(upper, clip);
@@ -284,7 +285,8 @@ void ZamAbstractPort::drawReliefEllipse(ZamPalette* light, ZamPalette* dark, Zam
   double rx = r.width / 2.0, ry = r.height / 2.0;
   double ix = std::max(0.0, rx - thickness), iy = std::max(0.0, ry - thickness);
   if (fill && ix > 0 && iy > 0)
-    fillArc(fill, ZamRect{r.x + thickness, r.y + thickness, r.width - 2u * thickness, r.height - 2u * thickness}, 0, 360);
+    fillArc(fill, ZamRect{r.x + thickness, r.y + thickness, r.width - 2u * thickness, r.height - 2u * thickness}, 0,
+            360);
   if (thickness == 0) return;
   // Four quarter pieces centred on the top, left, bottom and right: light
   // on the upper left, dark on the lower right.
@@ -317,7 +319,9 @@ void ZamAbstractPort::labelText(ZamPalette* palette, const char* text, int lengt
   int width = font->stringWidth(text, length);
   int height = font->ascent() + font->descent();
   std::int32_t baseline = r.y + (std::int32_t(r.height) + height) / 2 - font->descent();
-  std::int32_t anchor = alignment == 1 ? r.x : alignment == 2 ? std::int32_t(r.right()) : r.x + std::int32_t(r.width / 2);
+  std::int32_t anchor = alignment == 1   ? r.x
+                        : alignment == 2 ? std::int32_t(r.right())
+                                         : r.x + std::int32_t(r.width / 2);
   ZamRegion region(r);
   if (std::uint32_t(width) > r.width || std::uint32_t(height) > r.height) {
     if (clip) {

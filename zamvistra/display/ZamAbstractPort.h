@@ -50,8 +50,7 @@ class ZamAbstractPort : public ZamValueInterface {
   virtual void drawPolyLineDeltas(ZamPalette* palette, const ZamPoint& start, int count,
                                   const std::int16_t* deltas) = 0;
   virtual void drawPolyLine(ZamPalette* palette, int count, const ZamPoint* points) = 0;
-  virtual void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count,
-                                 const std::int16_t* deltas) = 0;
+  virtual void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count, const std::int16_t* deltas) = 0;
   virtual void fillPolygon(ZamPalette* palette, int count, const ZamPoint* points) = 0;
   virtual void drawRectangle(ZamPalette* palette, const ZamRect& rect) = 0;
   virtual void fillRectangle(ZamPalette* palette, const ZamRect& rect) = 0;
@@ -69,10 +68,8 @@ class ZamAbstractPort : public ZamValueInterface {
   virtual void drawTransformedTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
                                                 const ZamTransformer* transformer, const ZamRect* clip) = 0;
   // Alignment: 2 right, 16 centred, others left; the point is on the baseline.
-  virtual void drawString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
-                          int alignment) = 0;
-  virtual void drawIString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
-                           int alignment) = 0;
+  virtual void drawString(ZamPalette* palette, const ZamPoint& at, const char* text, int length, int alignment) = 0;
+  virtual void drawIString(ZamPalette* palette, const ZamPoint& at, const char* text, int length, int alignment) = 0;
   virtual void drawTransformedString(ZamPalette* palette, const ZamPoint& at, const char* text, int length,
                                      const ZamTransformer* transformer) = 0;
   virtual void clearArea(const ZamRect& rect, int flag) = 0;

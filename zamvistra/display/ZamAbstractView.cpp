@@ -21,8 +21,7 @@ ZamAbstractView::ZamAbstractView(ZamDisplay* display, ZamAbstractView* parent)
 ZamAbstractView::~ZamAbstractView() {
   plat::WindowSystem& ws = plat::windowSystem();
   if (display_) display_->removeModalView(this);
-  if (topView_ && window_ && ws.isDescendant(window_, ws.focus()) && ws.owner(window_))
-    ws.setFocus(ws.owner(window_));
+  if (topView_ && window_ && ws.isDescendant(window_, ws.focus()) && ws.owner(window_)) ws.setFocus(ws.owner(window_));
   if (parent_) parent_->childRemoved(this);
   destroyCallbacks();
   while (!children_.empty()) {
@@ -51,8 +50,7 @@ void ZamAbstractView::adoptWindow(plat::WindowHandle window) {
   plat::WindowSystem& ws = plat::windowSystem();
   display_->registerViewWindow(window, this);
   plat::WindowProcedure previous = ws.setProcedure(window, ZamWindowProc);
-  previousProcedure_ =
-      previous == reinterpret_cast<plat::WindowProcedure>(&ZamDefWindowProc) ? nullptr : previous;
+  previousProcedure_ = previous == reinterpret_cast<plat::WindowProcedure>(&ZamDefWindowProc) ? nullptr : previous;
 }
 
 void ZamAbstractView::addChild(ZamAbstractView* child) {
@@ -106,8 +104,7 @@ void ZamAbstractView::moveResize(const ZamRect& rect) {
   plat::WindowSystem& ws = plat::windowSystem();
   plat::Box outer{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
   if (topView_) outer = outerBoxOnScreen(outer, ws.style(window_), ws.exStyle(window_));
-  ws.setWindowPos(window_, 0, outer.left, outer.top, outer.right - outer.left,
-                  outer.bottom - outer.top, flags);
+  ws.setWindowPos(window_, 0, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, flags);
   updateScrolledParent();
 }
 
@@ -125,8 +122,8 @@ void ZamAbstractView::setBackground(ZamColor* color) {
 
 void ZamAbstractView::setBackgroundBitmap(ZamBitmap* bitmap) {
   if (bitmap && bitmap->depth() != depth()) {
-    ZamWarning("%s", ZamDisplay::translate(display_, "&ZamAVSBBGBadDepth",
-                                           "ZamAbstractView::setBackgroundBitmap: bad depth"));
+    ZamWarning(
+        "%s", ZamDisplay::translate(display_, "&ZamAVSBBGBadDepth", "ZamAbstractView::setBackgroundBitmap: bad depth"));
     return;
   }
   if (bitmap) bitmap->lock();
@@ -241,8 +238,8 @@ void ZamAbstractView::updateScrollRanges() {
     changed = true;
   }
   if (changed)
-    plat::windowSystem().setWindowPos(child->getSystemView(), 0, -scroll_->offsetX, -scroll_->offsetY, 0,
-                                      0, plat::kPosNoSize | plat::kPosNoZOrder);
+    plat::windowSystem().setWindowPos(child->getSystemView(), 0, -scroll_->offsetX, -scroll_->offsetY, 0, 0,
+                                      plat::kPosNoSize | plat::kPosNoZOrder);
 }
 
 ZamRect ZamAbstractView::boundingBox() {
@@ -288,9 +285,7 @@ std::int32_t scrollTarget(std::int32_t offset, std::int32_t visible, std::int32_
 
 }  // namespace
 
-void ZamAbstractView::ensurePointVisible(const ZamPoint& point) {
-  ensureRectVisible(ZamRect{point.x, point.y, 1, 1});
-}
+void ZamAbstractView::ensurePointVisible(const ZamPoint& point) { ensureRectVisible(ZamRect{point.x, point.y, 1, 1}); }
 
 void ZamAbstractView::ensureRectVisible(const ZamRect& rect) {
   if (!hasScrolledParent()) return;
@@ -299,16 +294,20 @@ void ZamAbstractView::ensureRectVisible(const ZamRect& rect) {
   std::int32_t visibleHeight = parent_->visibleHeight();
   ZamRect area = rect;
   // A rectangle larger than the visible part: its centre first.
-  if (std::int32_t(area.width) > visibleWidth) area = ZamRect{area.x + std::int32_t(area.width) / 2, area.y, 1, area.height};
-  if (std::int32_t(area.height) > visibleHeight) area = ZamRect{area.x, area.y + std::int32_t(area.height) / 2, area.width, 1};
+  if (std::int32_t(area.width) > visibleWidth)
+    area = ZamRect{area.x + std::int32_t(area.width) / 2, area.y, 1, area.height};
+  if (std::int32_t(area.height) > visibleHeight)
+    area = ZamRect{area.x, area.y + std::int32_t(area.height) / 2, area.width, 1};
   std::int32_t x = scrollTarget(state->offsetX, visibleWidth, area.x, area.x + std::int32_t(area.width));
   std::int32_t y = scrollTarget(state->offsetY, visibleHeight, area.y, area.y + std::int32_t(area.height));
   plat::WindowSystem& ws = plat::windowSystem();
   constexpr std::uintptr_t kThumbPosition = 4;
   if (x != state->offsetX)
-    ws.sendMessage(parent_->getSystemView(), plat::kMsgHScroll, std::uintptr_t(std::max(0, x)) * 65536 + kThumbPosition, 0);
+    ws.sendMessage(parent_->getSystemView(), plat::kMsgHScroll, std::uintptr_t(std::max(0, x)) * 65536 + kThumbPosition,
+                   0);
   if (y != state->offsetY)
-    ws.sendMessage(parent_->getSystemView(), plat::kMsgVScroll, std::uintptr_t(std::max(0, y)) * 65536 + kThumbPosition, 0);
+    ws.sendMessage(parent_->getSystemView(), plat::kMsgVScroll, std::uintptr_t(std::max(0, y)) * 65536 + kThumbPosition,
+                   0);
 }
 
 void ZamAbstractView::setMessageFilter(ZamMessageFilter filter, void* argument) {
@@ -360,9 +359,7 @@ int ZamAbstractView::setFocus(const ZamEvent& event) {
   return 1;
 }
 
-plat::Image* ZamAbstractView::surface() {
-  return window_ ? plat::windowSystem().backingStore(window_) : nullptr;
-}
+plat::Image* ZamAbstractView::surface() { return window_ ? plat::windowSystem().backingStore(window_) : nullptr; }
 
 void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
   plat::WindowSystem& ws = plat::windowSystem();

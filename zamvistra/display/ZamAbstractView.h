@@ -29,8 +29,7 @@ struct ZamScrollState {
 // A message filter sees every message of the view's window first; non-zero
 // answers the message with the result word.
 using ZamMessageFilter = int (*)(ZamAbstractView* view, plat::WindowHandle window, unsigned message,
-                                 std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t* result,
-                                 void* argument);
+                                 std::uintptr_t wParam, std::intptr_t lParam, std::intptr_t* result, void* argument);
 
 class ZamAbstractView : public ZamPort {
  public:

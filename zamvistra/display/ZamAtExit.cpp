@@ -32,6 +32,5 @@ void ZamRegisterExitRoutine() {
 void ZamAtExit(ZamExitFunction function) {
   ZamRegisterExitRoutine();
   if (cleanUps == nullptr) cleanUps = new std::vector<ZamExitFunction>;
-  if (std::find(cleanUps->begin(), cleanUps->end(), function) == cleanUps->end())
-    cleanUps->push_back(function);
+  if (std::find(cleanUps->begin(), cleanUps->end(), function) == cleanUps->end()) cleanUps->push_back(function);
 }

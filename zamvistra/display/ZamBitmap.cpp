@@ -191,10 +191,9 @@ void ZamBitmap::setTransparency() {
   for (std::uint32_t y = 0; y < height_; ++y) {
     for (std::uint32_t x = 0; x < width_; ++x) {
       const std::uint8_t* p = pixels.data() + std::size_t(y) * pixelRow;
-      bool clear = depth_ <= 8
-                       ? p[x] == std::uint32_t(transparent_)
-                       : ((std::uint32_t(p[x * 4 + 1]) << 16) | (std::uint32_t(p[x * 4 + 2]) << 8) | p[x * 4 + 3]) ==
-                             (std::uint32_t(transparent_) & 0x00FFFFFFu);
+      bool clear = depth_ <= 8 ? p[x] == std::uint32_t(transparent_)
+                               : ((std::uint32_t(p[x * 4 + 1]) << 16) | (std::uint32_t(p[x * 4 + 2]) << 8) |
+                                  p[x * 4 + 3]) == (std::uint32_t(transparent_) & 0x00FFFFFFu);
       if (clear) bits[std::size_t(y) * row + x / 8] &= std::uint8_t(~(0x80 >> (x % 8)));
     }
   }

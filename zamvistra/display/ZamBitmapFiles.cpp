@@ -34,7 +34,8 @@ bool readNamed(ZamDisplay* display, const char* name, std::string& bytes) {
 
 // The message of a key completed with a file name; the translation is never a format.
 void reportFailure(ZamDisplay* display, const char* key, const char* fileName) {
-  ZamError("%s", ZamFillMessage(ZamDisplay::translate(display, key, ZamImageReport::fallback(key)), {fileName}).c_str());
+  ZamError("%s",
+           ZamFillMessage(ZamDisplay::translate(display, key, ZamImageReport::fallback(key)), {fileName}).c_str());
 }
 
 }  // namespace

@@ -62,9 +62,7 @@ bool ZamBlockAllocator::newChunk(std::size_t size) {
   return true;
 }
 
-std::size_t ZamBlockAllocator::remaining() const {
-  return static_cast<std::size_t>(end_ - cursor_);
-}
+std::size_t ZamBlockAllocator::remaining() const { return static_cast<std::size_t>(end_ - cursor_); }
 
 std::size_t ZamBlockAllocator::freeListLength(int k) const {
   std::size_t length = 0;
@@ -135,8 +133,10 @@ void* ZamBlockAllocator::allocBig(std::size_t n) {
 
 void ZamBlockAllocator::releaseBig(void* block) {
   auto* big = reinterpret_cast<BigBlock*>(static_cast<unsigned char*>(block) - offsetof(BigBlock, data));
-  if (big->previous != nullptr) big->previous->next = big->next;
-  else bigBlocks_ = big->next;
+  if (big->previous != nullptr)
+    big->previous->next = big->next;
+  else
+    bigBlocks_ = big->next;
   if (big->next != nullptr) big->next->previous = big->previous;
   std::free(big);
 }

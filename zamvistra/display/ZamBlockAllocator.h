@@ -47,7 +47,7 @@ class ZamBlockAllocator {
   char* cursor_ = nullptr;
   char* end_ = nullptr;
   std::size_t chunkSize_ = 0;
-  char* chunk_ = nullptr;        // current chunk; its first word links to the previous
+  char* chunk_ = nullptr;  // current chunk; its first word links to the previous
   BigBlock* bigBlocks_ = nullptr;
   bool cleared_ = false;
 };

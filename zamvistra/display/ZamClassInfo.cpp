@@ -27,8 +27,7 @@ void freeRegistry() {
 
 }  // namespace
 
-ZamClassInfo::ZamClassInfo(const char* name, ZamClassInfo* superclass)
-    : name_(name), superclass_(superclass) {
+ZamClassInfo::ZamClassInfo(const char* name, ZamClassInfo* superclass) : name_(name), superclass_(superclass) {
   if (registry == nullptr) {
     registry = new ZamStringHashTable(kRegistryBuckets);
     ZamAtExit(freeRegistry);
@@ -42,8 +41,7 @@ ZamClassInfo::ZamClassInfo(const char* name, ZamClassInfo* superclass)
 }
 
 ZamClassInfo::~ZamClassInfo() {
-  if (registry != nullptr && registry->find(ZamToWord(name_)) == ZamToWord(this))
-    registry->remove(ZamToWord(name_));
+  if (registry != nullptr && registry->find(ZamToWord(name_)) == ZamToWord(this)) registry->remove(ZamToWord(name_));
 }
 
 ZamClassInfo* ZamClassInfo::getClassInfo(const char* name) {

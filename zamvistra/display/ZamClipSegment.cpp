@@ -15,8 +15,8 @@ bool inside(const ZamPoint& q, const ZamPoint& a, const ZamPoint& b) {
 
 }  // namespace
 
-const ZamPoint& ZamSegmentIntersection(const ZamPoint& p0, const ZamPoint& p1,
-                                       const ZamPoint& edgeStart, const ZamPoint& edgeEnd) {
+const ZamPoint& ZamSegmentIntersection(const ZamPoint& p0, const ZamPoint& p1, const ZamPoint& edgeStart,
+                                       const ZamPoint& edgeEnd) {
   static ZamPoint result;
   if (edgeStart.x == edgeEnd.x) {
     std::int32_t x = edgeStart.x;
@@ -43,16 +43,17 @@ const ZamPoint& ZamSegmentIntersection(const ZamPoint& p0, const ZamPoint& p1,
 bool ZamClipSegment(ZamPoint& p0, ZamPoint& p1, const ZamRect& rect) {
   std::int32_t right = rect.x + std::int32_t(rect.width);
   std::int32_t bottom = rect.y + std::int32_t(rect.height);
-  const ZamPoint corners[5] = {
-      {rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}, {rect.x, rect.y}};
+  const ZamPoint corners[5] = {{rect.x, rect.y}, {right, rect.y}, {right, bottom}, {rect.x, bottom}, {rect.x, rect.y}};
   for (int edge = 0; edge < 4; ++edge) {
     const ZamPoint& a = corners[edge];
     const ZamPoint& b = corners[edge + 1];
     bool in0 = inside(p0, a, b);
     bool in1 = inside(p1, a, b);
     if (!in0 && !in1) return false;
-    if (!in0) p0 = ZamSegmentIntersection(p0, p1, a, b);
-    else if (!in1) p1 = ZamSegmentIntersection(p0, p1, a, b);
+    if (!in0)
+      p0 = ZamSegmentIntersection(p0, p1, a, b);
+    else if (!in1)
+      p1 = ZamSegmentIntersection(p0, p1, a, b);
   }
   return true;
 }

@@ -10,5 +10,5 @@
 bool ZamClipSegment(ZamPoint& p0, ZamPoint& p1, const ZamRect& rect);
 // The intersection of the line through p0 and p1 with a horizontal or
 // vertical edge, in one static point that the next call overwrites.
-const ZamPoint& ZamSegmentIntersection(const ZamPoint& p0, const ZamPoint& p1,
-                                       const ZamPoint& edgeStart, const ZamPoint& edgeEnd);
+const ZamPoint& ZamSegmentIntersection(const ZamPoint& p0, const ZamPoint& p1, const ZamPoint& edgeStart,
+                                       const ZamPoint& edgeEnd);

@@ -101,8 +101,8 @@ ZamColor::ZamColor(ZamDisplay* display, const char* name, bool isMutable)
   allocate();
 }
 
-ZamColor::ZamColor(ZamDisplay* display, std::uint16_t red, std::uint16_t green, std::uint16_t blue,
-                   bool isMutable, const char* name)
+ZamColor::ZamColor(ZamDisplay* display, std::uint16_t red, std::uint16_t green, std::uint16_t blue, bool isMutable,
+                   const char* name)
     : ZamResource(display, name),
       mutable_(isMutable ? 1 : 0),
       red_(red),
@@ -116,8 +116,7 @@ ZamColor::ZamColor(ZamDisplay* display, std::uint32_t pixel, const std::uint8_t*
     : ZamResource(display, "external color"), aliasName_(ZamStrDup("")) {
   ZamDisplayResources* resources = display ? display->resources() : nullptr;
   const std::uint8_t* entries = paletteEntries;
-  if (entries == nullptr && resources && !resources->colorMap().empty())
-    entries = &resources->colorMap()[0].red;
+  if (entries == nullptr && resources && !resources->colorMap().empty()) entries = &resources->colorMap()[0].red;
   if (entries == nullptr) {
     red_ = std::uint16_t((pixel & 255) * 257);
     green_ = std::uint16_t(((pixel >> 8) & 255) * 257);

@@ -20,8 +20,8 @@ class ZamColor : public ZamResource {
   ZamColor(ZamDisplay* display, const char* name, bool isMutable);
   // By components; the name may be none (then a colour that is not mutable
   // gets no pixel).
-  ZamColor(ZamDisplay* display, std::uint16_t red, std::uint16_t green, std::uint16_t blue,
-           bool isMutable, const char* name = nullptr);
+  ZamColor(ZamDisplay* display, std::uint16_t red, std::uint16_t green, std::uint16_t blue, bool isMutable,
+           const char* name = nullptr);
   // A pixel value that comes from the screen, named "external color": a
   // colour value, or with palette entries (4 bytes each: red, green, blue,
   // flags) an index into them.
@@ -49,8 +49,8 @@ class ZamColor : public ZamResource {
   std::uint32_t getPixel() const;
 
   // Parses a colour name into 16-bit components; false when it is no colour.
-  static bool parseName(ZamDisplay* display, const char* name, std::uint16_t* red,
-                        std::uint16_t* green, std::uint16_t* blue);
+  static bool parseName(ZamDisplay* display, const char* name, std::uint16_t* red, std::uint16_t* green,
+                        std::uint16_t* blue);
   // Blanks removed and A-Z in lower case ("#" names of 4 or 7 characters
   // are kept as they are).
   static void normalizeName(const char* name, char* out, int size);
@@ -74,8 +74,8 @@ class ZamColor : public ZamResource {
 const char* ZamFindColorName(std::uint16_t red, std::uint16_t green, std::uint16_t blue);
 
 // Hue in degrees (0 to 360), saturation and value 0 to 1.
-void ZamRGBToHSV(std::uint16_t red, std::uint16_t green, std::uint16_t blue, float* hue,
-                 float* saturation, float* value);
+void ZamRGBToHSV(std::uint16_t red, std::uint16_t green, std::uint16_t blue, float* hue, float* saturation,
+                 float* value);
 void ZamHSVToRGB(float hue, float saturation, float value, std::uint16_t* red, std::uint16_t* green,
                  std::uint16_t* blue);
 

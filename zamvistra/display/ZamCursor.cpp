@@ -12,10 +12,14 @@ std::int32_t ZamCursor::systemCursorOf(const char* name) {
     const char* name;
     std::int32_t cursor;
   } kTable[] = {
-      {"default", kArrow}, {"arrow", kArrow}, {"wait", kWait}, {"clock", kWait}, {"watch", kWait},
-      {"cross", kCross}, {"sizing", kCross},  // the cross on every system the toolkit runs on now
-      {"hsizing", kSizeWE}, {"sb_h_double_arrow", kSizeWE}, {"vsizing", kSizeNS}, {"sb_v_double_arrow", kSizeNS},
-      {"xterm", kIBeam}, {"beam", kIBeam}, {"neswsizing", kSizeNESW}, {"nwsesizing", kSizeNWSE},
+      {"default", kArrow},       {"arrow", kArrow},
+      {"wait", kWait},           {"clock", kWait},
+      {"watch", kWait},          {"cross", kCross},
+      {"sizing", kCross},  // the cross on every system the toolkit runs on now
+      {"hsizing", kSizeWE},      {"sb_h_double_arrow", kSizeWE},
+      {"vsizing", kSizeNS},      {"sb_v_double_arrow", kSizeNS},
+      {"xterm", kIBeam},         {"beam", kIBeam},
+      {"neswsizing", kSizeNESW}, {"nwsesizing", kSizeNWSE},
   };
   if (name == nullptr) return kNone;
   for (const auto& entry : kTable)
@@ -28,8 +32,7 @@ ZamCursor::ZamCursor(ZamDisplay* display, const char* name) : ZamResource(displa
   if (display) display->resources()->cursors().push_back(this);
 }
 
-ZamCursor::ZamCursor(ZamDisplay* display, const char* name, ZamBitmap* bitmap, ZamBitmap* mask,
-                     const ZamPoint& hotSpot)
+ZamCursor::ZamCursor(ZamDisplay* display, const char* name, ZamBitmap* bitmap, ZamBitmap* mask, const ZamPoint& hotSpot)
     : ZamResource(display, name), bitmap_(bitmap), mask_(mask), hotSpot_(hotSpot) {
   if (bitmap_) bitmap_->lock();
   if (mask_) mask_->lock();

@@ -14,8 +14,16 @@ class ZamCursor : public ZamResource {
  public:
   // System cursor numbers.
   enum System : std::int32_t {
-    kNone = 0, kArrow = 32512, kIBeam = 32513, kWait = 32514, kCross = 32515,
-    kSizeNWSE = 32642, kSizeNESW = 32643, kSizeWE = 32644, kSizeNS = 32645, kSizeAll = 32646,
+    kNone = 0,
+    kArrow = 32512,
+    kIBeam = 32513,
+    kWait = 32514,
+    kCross = 32515,
+    kSizeNWSE = 32642,
+    kSizeNESW = 32643,
+    kSizeWE = 32644,
+    kSizeNS = 32645,
+    kSizeAll = 32646,
   };
 
   // By name from the system cursors (no cursor for an unknown name).

@@ -64,8 +64,7 @@ using ZamDisplayHook = void (*)(ZamDisplay* display, ZamStartupRecord* record);
 int ZamInitInstance(int argc, char** argv, char*** arguments);
 // The toolkit's window class, "OrzoVistraWndClass", and its procedure.
 const char* ZamGetWindowClassName();
-std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam);
+std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 // The toolkit-wide code of the right mouse button: 2, or 4 when the
 // display's mouse settings ask for it.
 std::uint16_t ZamGetRightButtonCode();
@@ -170,9 +169,9 @@ class ZamDisplay {
 
   // Shared palettes: missing attributes take the defaults; an existing
   // palette with the same ten attributes is the answer (not locked).
-  ZamPalette* getPalette(ZamColor* background, ZamColor* foreground, ZamPattern* pattern,
-                         ZamColorPattern* colorPattern, ZamFont* font, ZamLineStyle* lineStyle,
-                         std::uint16_t lineWidth, std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode);
+  ZamPalette* getPalette(ZamColor* background, ZamColor* foreground, ZamPattern* pattern, ZamColorPattern* colorPattern,
+                         ZamFont* font, ZamLineStyle* lineStyle, std::uint16_t lineWidth, std::int32_t fillStyle,
+                         std::int32_t fillRule, std::int32_t arcMode);
   // The first shared palette of that name, ignoring case.
   ZamPalette* findPaletteEntry(const char* name);
   ZamPalette* getDefaultPalette();
@@ -222,8 +221,8 @@ class ZamDisplay {
   // The settings value of an attribute of an object, looked for under
   // "first.second.attribute" keys ("*" in the keys of the files stands for
   // whole components); none when absent.
-  const char* getObjectResource(const char* attribute, const char* second1, const char* second2,
-                                const char* first1, const char* first2);
+  const char* getObjectResource(const char* attribute, const char* second1, const char* second2, const char* first1,
+                                const char* first2);
 
   // Printing: while dumping, all drawing goes to the dump port.
   int initDump(ZamPort* port);

@@ -104,8 +104,7 @@ ZamColor* ZamDisplay::getColorByHSV(float hue, float saturation, float value, bo
   return getColorByRGB(r, g, b, isMutable);
 }
 
-ZamColor* ZamDisplay::findColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue,
-                                std::uint32_t* distance) {
+ZamColor* ZamDisplay::findColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue, std::uint32_t* distance) {
   ZamColor* best = nullptr;
   std::uint64_t bestDistance = 0;
   bool exact = false;

@@ -16,9 +16,9 @@ const struct {
   const char* name;
   int stock;
 } kStockFonts[] = {
-    {"StockedSystem", plat::kSystemFont},       {"StockedDeviceDefault", plat::kDeviceDefaultFont},
-    {"StockedDefaultGui", plat::kDefaultGuiFont}, {"StockedAnsiFixed", plat::kAnsiFixedFont},
-    {"StockedAnsiVar", plat::kAnsiVarFont},       {"StockedOEMFixed", plat::kOemFixedFont},
+    {"StockedSystem", plat::kSystemFont},           {"StockedDeviceDefault", plat::kDeviceDefaultFont},
+    {"StockedDefaultGui", plat::kDefaultGuiFont},   {"StockedAnsiFixed", plat::kAnsiFixedFont},
+    {"StockedAnsiVar", plat::kAnsiVarFont},         {"StockedOEMFixed", plat::kOemFixedFont},
     {"StockedSystemFixed", plat::kSystemFixedFont},
 };
 
@@ -65,7 +65,8 @@ bool parseFontName(const std::string& text, FontName* out) {
   out->further.clear();
   if (sizeEnd == std::string::npos) return true;
   std::size_t styleEnd = text.find('-', sizeEnd + 1);
-  std::string letters = text.substr(sizeEnd + 1, styleEnd == std::string::npos ? std::string::npos : styleEnd - sizeEnd - 1);
+  std::string letters =
+      text.substr(sizeEnd + 1, styleEnd == std::string::npos ? std::string::npos : styleEnd - sizeEnd - 1);
   for (char c : letters) {
     if (c == 'B' || c == 'b') out->style |= ZamFont::kBold;
     if (c == 'I' || c == 'i') out->style |= ZamFont::kItalic;
@@ -81,8 +82,8 @@ int ZamDisplay::makeFont(ZamFont* font, const char* faceName) {
   std::shared_ptr<plat::Font> handle;
   std::string face = faceName ? faceName : "";
   if (const ZamLogicalFont* record = font->pendingRecord()) {
-    plat::FontRequest request{record->face, std::abs(record->height), record->weight, record->italic,
-                              record->underline, record->charset, 0};
+    plat::FontRequest request{
+        record->face, std::abs(record->height), record->weight, record->italic, record->underline, record->charset, 0};
     handle = plat::Font::create(request);
     font->dropPendingRecord();
   } else if (int stock = stockIndexOf(face)) {
@@ -223,9 +224,9 @@ void ZamDisplayResources::initFonts() {
     const char* key;
     const char* fallback;
   } kFonts[6] = {
-      {"default", "font", "StockedDefaultGui"},        {"normal", "normalfont", "%MS*Sans*Serif-8-"},
-      {"bold", "boldfont", "%MS*Sans*Serif-8-B"},      {"italic", "italicfont", "%MS*Sans*Serif-8-I"},
-      {"large", "largefont", "%MS*Sans*Serif-18-B"},   {"monospace", "monospacefont", "StockedSystemFixed"},
+      {"default", "font", "StockedDefaultGui"},      {"normal", "normalfont", "%MS*Sans*Serif-8-"},
+      {"bold", "boldfont", "%MS*Sans*Serif-8-B"},    {"italic", "italicfont", "%MS*Sans*Serif-8-I"},
+      {"large", "largefont", "%MS*Sans*Serif-18-B"}, {"monospace", "monospacefont", "StockedSystemFixed"},
   };
   for (int i = 0; i < 6; ++i) {
     ZamFont* font = display_->defineFont(kFonts[i].alias, kFonts[i].key, kFonts[i].fallback);

@@ -39,14 +39,12 @@ const char* ZamDisplay::getMessage(const char* key) {
   if (key == nullptr || *key == '\0') return key;
   static int verbose = -1;
   if (verbose < 0) verbose = ZamEqualIgnoringCase(getResource("verboseGetMessage", "false"), "true");
-  auto* language =
-      static_cast<ZamSymbol*>(const_cast<void*>(ZamLocale::get().getDatabaseLanguage()));
+  auto* language = static_cast<ZamSymbol*>(const_cast<void*>(ZamLocale::get().getDatabaseLanguage()));
   if (database_ != nullptr && language != nullptr) {
     if (const char* text = database_->lookup(key, language)) return text;
   }
   if (verbose)
-    ZamPrint("ZamDisplay::getMessage. No translation in '%s' for '%s'",
-             language ? language->getName() : "", key);
+    ZamPrint("ZamDisplay::getMessage. No translation in '%s' for '%s'", language ? language->getName() : "", key);
   return key;
 }
 
@@ -65,9 +63,8 @@ void ZamDisplay::addLanguageCallback(ZamLanguageCallback callback, void* argumen
 }
 
 void ZamDisplay::removeLanguageCallback(ZamLanguageCallback callback, void* argument) {
-  auto found = std::find_if(languageCallbacks_.begin(), languageCallbacks_.end(),
-                            [&](const LanguageCallback& c) {
-                              return c.function == callback && c.argument == argument;
-                            });
+  auto found = std::find_if(languageCallbacks_.begin(), languageCallbacks_.end(), [&](const LanguageCallback& c) {
+    return c.function == callback && c.argument == argument;
+  });
   if (found != languageCallbacks_.end()) languageCallbacks_.erase(found);
 }

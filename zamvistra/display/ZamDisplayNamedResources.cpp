@@ -75,9 +75,14 @@ const struct {
   std::uint16_t count;
   std::uint8_t dashes[6];
 } kLineStyles[] = {
-    {"solid", 0, {}},          {"alternate", 2, {1, 1}},     {"dot", 2, {3, 3}},
-    {"dash", 2, {18, 6}},      {"longdash", 2, {21, 3}},     {"dashdot", 4, {9, 6, 3, 6}},
-    {"doubledot", 4, {3, 3, 3, 3}}, {"dashdoubledot", 6, {9, 3, 3, 3, 3, 3}},
+    {"solid", 0, {}},
+    {"alternate", 2, {1, 1}},
+    {"dot", 2, {3, 3}},
+    {"dash", 2, {18, 6}},
+    {"longdash", 2, {21, 3}},
+    {"dashdot", 4, {9, 6, 3, 6}},
+    {"doubledot", 4, {3, 3, 3, 3}},
+    {"dashdoubledot", 6, {9, 3, 3, 3, 3, 3}},
 };
 
 const char* const kCursors[] = {"default", "wait",    "cross",      "xterm",     "sizing",
@@ -152,12 +157,12 @@ ZamBitmap* ZamDisplay::getBufferBitmap(std::uint32_t width, std::uint32_t height
   return kept;
 }
 
-
 void ZamDisplay::setCursor(ZamAbstractView* view, ZamCursor* cursor) {
   if (cursor == nullptr) cursor = getCursor("default");
   if (view) view->setCursor(cursor);
   // The platform knows system cursors by number, others by their object.
   std::uintptr_t handle = 0;
-  if (cursor) handle = cursor->isOwned() ? reinterpret_cast<std::uintptr_t>(cursor) : std::uintptr_t(cursor->systemCursor());
+  if (cursor)
+    handle = cursor->isOwned() ? reinterpret_cast<std::uintptr_t>(cursor) : std::uintptr_t(cursor->systemCursor());
   plat::windowSystem().setCursor(handle);
 }

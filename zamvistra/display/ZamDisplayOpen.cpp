@@ -46,8 +46,7 @@ int ZamInitInstance(int argc, char** argv, char*** arguments) {
 
 const char* ZamGetWindowClassName() { return "OrzoVistraWndClass"; }
 
-std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam,
-                               std::intptr_t lParam) {
+std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   return plat::windowSystem().defaultProcedure(window, message, wParam, lParam);
 }
 
@@ -60,8 +59,7 @@ ZamAbstractView* ZamFindViewOfWindow(std::uintptr_t window) {
   return nullptr;
 }
 
-ZamDisplay::ZamDisplay(const char* name, const char*, int, char**, ZamDisplayHook hook,
-                       const ZamStartupRecord* colors)
+ZamDisplay::ZamDisplay(const char* name, const char*, int, char**, ZamDisplayHook hook, const ZamStartupRecord* colors)
     : name_(name && *name ? name : "OrzoVistra") {
   if (colors) startup_ = *colors;
   lastButtonEvent_ = new ZamEvent;
@@ -102,8 +100,8 @@ bool ZamDisplay::openDisplay() {
   screenWidth_ = ws.systemMetric(plat::kMetricScreenWidth);
   screenHeight_ = ws.systemMetric(plat::kMetricScreenHeight);
   if (!ws.isClassRegistered(ZamGetWindowClassName())) {
-    std::uint32_t style = plat::kClassByteAlignClient | plat::kClassSaveBits |
-                          plat::kClassDoubleClicks | plat::kClassGlobal;
+    std::uint32_t style =
+        plat::kClassByteAlignClient | plat::kClassSaveBits | plat::kClassDoubleClicks | plat::kClassGlobal;
     if (!ws.registerClass({ZamGetWindowClassName(), style, ZamDefWindowProc})) {
       instance_ = 0;
       return false;
@@ -112,13 +110,16 @@ bool ZamDisplay::openDisplay() {
   // The right button.
   bool twoButtons = false;
   std::uint16_t right = 2;
-  if (ws.systemMetric(plat::kMetricMouseButtons) > 2) right = 4;
-  else twoButtons = true;
-  const char* buttons = getEnvOrResource("ZamMouseButtons", "MouseButtons", nullptr);
-  if (buttons && std::atoi(buttons) > 2) right = 4;
-  else twoButtons = true;
-  if (right != 4 && isTrue(getEnvOrResource("ZamUseRightButton", "UseRightButton", "false")))
+  if (ws.systemMetric(plat::kMetricMouseButtons) > 2)
     right = 4;
+  else
+    twoButtons = true;
+  const char* buttons = getEnvOrResource("ZamMouseButtons", "MouseButtons", nullptr);
+  if (buttons && std::atoi(buttons) > 2)
+    right = 4;
+  else
+    twoButtons = true;
+  if (right != 4 && isTrue(getEnvOrResource("ZamUseRightButton", "UseRightButton", "false"))) right = 4;
   if (twoButtons && right == 4) emulation_ = 1;
   rightButtonCode = right;
   // The trace window, shown when asked.
@@ -153,6 +154,4 @@ void ZamDisplay::closeDisplay() {
   if (quitOnClose_) ws.postQuitMessage(0);
 }
 
-std::uintptr_t ZamDisplay::getSystemWindow() const {
-  return traceWindow_ ? traceWindow_->getWindow() : 0;
-}
+std::uintptr_t ZamDisplay::getSystemWindow() const { return traceWindow_ ? traceWindow_->getWindow() : 0; }

@@ -47,8 +47,7 @@ ZamPathName* ZamDisplay::directoryEntry(const std::string& piece) {
 
 void ZamDisplay::clearPath(ZamList* list) {
   if (list == nullptr) return;
-  for (ZamLink* link = list->first(); link != nullptr; link = link->next)
-    delete ZamFromWord<ZamPathName>(link->value);
+  for (ZamLink* link = list->first(); link != nullptr; link = link->next) delete ZamFromWord<ZamPathName>(link->value);
   list->clear();
 }
 
@@ -67,8 +66,10 @@ void ZamDisplay::appendToPath(const char* text) {
   if (userPath_ == nullptr) userPath_ = new ZamList;
   for (const std::string& piece : splitPieces(text)) {
     ZamPathName* entry = directoryEntry(piece);
-    if (entry->isEmpty()) delete entry;
-    else userPath_->append(ZamToWord(entry));
+    if (entry->isEmpty())
+      delete entry;
+    else
+      userPath_->append(ZamToWord(entry));
   }
 }
 
@@ -78,16 +79,20 @@ void ZamDisplay::prependToPath(const char* text) {
   std::vector<std::string> pieces = splitPieces(text);
   for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
     ZamPathName* entry = directoryEntry(*piece);
-    if (entry->isEmpty()) delete entry;
-    else userPath_->insert(ZamToWord(entry), 0);
+    if (entry->isEmpty())
+      delete entry;
+    else
+      userPath_->insert(ZamToWord(entry), 0);
   }
 }
 
 void ZamDisplay::addSystemDirectory(const char* text) {
   if (systemPath_ == nullptr) systemPath_ = new ZamList;
   ZamPathName* entry = directoryEntry(text ? text : "");
-  if (entry->isEmpty()) delete entry;
-  else systemPath_->append(ZamToWord(entry));
+  if (entry->isEmpty())
+    delete entry;
+  else
+    systemPath_->append(ZamToWord(entry));
 }
 
 const char* ZamDisplay::getPath() {
@@ -151,16 +156,16 @@ const char* ZamDisplay::findInPathName(const char* text) {
 std::istream* ZamDisplay::createStreamInPath(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   ZamResourceStream* block = nullptr;
-  if (ZamGetWindowsResourceData(name, &block, "ZamDisplay::createStreamInPath", this) && block)
-    return block;
+  if (ZamGetWindowsResourceData(name, &block, "ZamDisplay::createStreamInPath", this) && block) return block;
   const char* found = findInPathName(name);
   if (found == nullptr) return nullptr;
   std::string path = found;
   auto status = plat::fileStatus(path);
   auto* file = new std::ifstream(plat::toSystemPath(path), std::ios::in | std::ios::binary);
   if (!*file || !status || status->isDirectory) {
-    ZamError("%s",
-             ZamFillMessage(translate(this, "&ZamDRBCannotOpenFileError", "Couldn't open file %s"), {path.c_str()}).c_str());
+    ZamError(
+        "%s",
+        ZamFillMessage(translate(this, "&ZamDRBCannotOpenFileError", "Couldn't open file %s"), {path.c_str()}).c_str());
     delete file;
     return nullptr;
   }

@@ -48,9 +48,7 @@ ZamColor* ZamDisplayResourceLookup::getColor(const char* name, bool foreground) 
 
 ZamPattern* ZamDisplayResourceLookup::getPattern(const char* name) { return display_->getPattern(name); }
 
-ZamColorPattern* ZamDisplayResourceLookup::getColorPattern(const char* name) {
-  return display_->getColorPattern(name);
-}
+ZamColorPattern* ZamDisplayResourceLookup::getColorPattern(const char* name) { return display_->getColorPattern(name); }
 
 ZamLineStyle* ZamDisplayResourceLookup::getLineStyle(const char* name) { return display_->getLineStyle(name); }
 

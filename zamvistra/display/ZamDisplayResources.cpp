@@ -82,8 +82,8 @@ void ZamDisplayResources::open() {
   makeNamedPatterns();
   makeNamedLineStyles();
   makeNamedCursors();
-  defaultPalette_ = display_->getPalette(background_, foreground_, solidPattern_, nullptr, fonts_[0],
-                                         solidLineStyle_, 0, 0, 0, 0);
+  defaultPalette_ =
+      display_->getPalette(background_, foreground_, solidPattern_, nullptr, fonts_[0], solidLineStyle_, 0, 0, 0, 0);
   defaultPalette_->setMask(16777215);
   defaultPalette_->lock();
   defaultPalette_->setName("default");
@@ -97,21 +97,16 @@ void ZamDisplayResources::open() {
 }
 
 void ZamDisplayResources::installFinders() {
-  ZamSetResourceFinder(ZamTypeCode::Color, [](ZamDisplay* d, const char* name) -> ZamResource* {
-    return d->getColor(name);
-  });
-  ZamSetResourceFinder(ZamTypeCode::Font, [](ZamDisplay* d, const char* name) -> ZamResource* {
-    return d->getFont(name);
-  });
-  ZamSetResourceFinder(ZamTypeCode::Pattern, [](ZamDisplay* d, const char* name) -> ZamResource* {
-    return d->getPattern(name);
-  });
-  ZamSetResourceFinder(ZamTypeCode::ColorPattern, [](ZamDisplay* d, const char* name) -> ZamResource* {
-    return d->getColorPattern(name);
-  });
-  ZamSetResourceFinder(ZamTypeCode::LineStyle, [](ZamDisplay* d, const char* name) -> ZamResource* {
-    return d->getLineStyle(name);
-  });
+  ZamSetResourceFinder(ZamTypeCode::Color,
+                       [](ZamDisplay* d, const char* name) -> ZamResource* { return d->getColor(name); });
+  ZamSetResourceFinder(ZamTypeCode::Font,
+                       [](ZamDisplay* d, const char* name) -> ZamResource* { return d->getFont(name); });
+  ZamSetResourceFinder(ZamTypeCode::Pattern,
+                       [](ZamDisplay* d, const char* name) -> ZamResource* { return d->getPattern(name); });
+  ZamSetResourceFinder(ZamTypeCode::ColorPattern,
+                       [](ZamDisplay* d, const char* name) -> ZamResource* { return d->getColorPattern(name); });
+  ZamSetResourceFinder(ZamTypeCode::LineStyle,
+                       [](ZamDisplay* d, const char* name) -> ZamResource* { return d->getLineStyle(name); });
   if (ZamGetBitmapFinder() == nullptr)
     ZamSetBitmapFinder([](ZamDisplay* d, const char* name) -> ZamValueInterface* { return d->getBitmap(name); });
 }

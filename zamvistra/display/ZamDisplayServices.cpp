@@ -56,8 +56,8 @@ ZamLFHandler* ZamDisplay::getLookFeelHandler(ZamClassInfo* record) {
   ZamLookFeel* fallback = state->defaultLook();
   const char* text = translate(this, "&ZamDGOLFHBadCurrentLookWarning",
                                "The look %s has no handler for the class %s: the look %s is used");
-  std::string message = ZamFillMessage(text, {current->getName(), record ? record->getName() : "",
-                                    fallback ? fallback->getName() : ""});
+  std::string message =
+      ZamFillMessage(text, {current->getName(), record ? record->getName() : "", fallback ? fallback->getName() : ""});
   ZamWarning("%s", message.c_str());
   return fallback ? fallback->getLFHandler(record) : nullptr;
 }

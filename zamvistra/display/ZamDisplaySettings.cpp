@@ -37,16 +37,14 @@ const char* ZamDisplay::getResource(const char* key, const char* defaultValue, c
   }
   for (const std::string& file : files) {
     for (const std::string& name : sections) {
-      std::size_t length =
-          plat::getProfileString(name.c_str(), key, "", resourceBuffer, kResourceBufferSize, file);
+      std::size_t length = plat::getProfileString(name.c_str(), key, "", resourceBuffer, kResourceBufferSize, file);
       if (length > 0) return resourceBuffer;
     }
   }
   return defaultValue;
 }
 
-const char* ZamDisplay::getEnvOrResource(const char* variable, const char* key,
-                                         const char* defaultValue) {
+const char* ZamDisplay::getEnvOrResource(const char* variable, const char* key, const char* defaultValue) {
   if (variable != nullptr) {
     if (auto value = plat::getEnvironment(variable)) {
       environmentBuffer = *value;

@@ -91,8 +91,7 @@ void ZamDisplay::getWorkArea(int* x, int* y, int* width, int* height) {
 void ZamDisplay::registerViewWindow(std::uintptr_t window, ZamAbstractView* view) {
   unregisterViewWindow(window);
   windowTable_.emplace_back(window, view);
-  if (std::find(viewOrder_.begin(), viewOrder_.end(), view) == viewOrder_.end())
-    viewOrder_.push_back(view);
+  if (std::find(viewOrder_.begin(), viewOrder_.end(), view) == viewOrder_.end()) viewOrder_.push_back(view);
 }
 
 void ZamDisplay::unregisterViewWindow(std::uintptr_t window) {

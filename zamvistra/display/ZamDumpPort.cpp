@@ -106,8 +106,8 @@ void ZamDumpPort::startPage() {
   ZamTransformer inverse;
   mapping_.computeInverse(inverse);
   double maxX = 1, maxY = 1;
-  const double corners[4][2] = {{0, 0}, {double(paperWidth_), 0}, {0, double(paperHeight_)},
-                                {double(paperWidth_), double(paperHeight_)}};
+  const double corners[4][2] = {
+      {0, 0}, {double(paperWidth_), 0}, {0, double(paperHeight_)}, {double(paperWidth_), double(paperHeight_)}};
   for (const auto& corner : corners) {
     ZamFloatPoint p{float(corner[0]), float(corner[1])};
     inverse.apply(p);

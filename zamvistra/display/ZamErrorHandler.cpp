@@ -53,8 +53,7 @@ void ZamErrorHandler::warning(const char* text) {
     writeToTrace(text);
     return;
   }
-  if (warningsWanted())
-    plat::messageBox(text, "OrzoVistra Warning", plat::kMessageBoxIconExclamation);
+  if (warningsWanted()) plat::messageBox(text, "OrzoVistra Warning", plat::kMessageBoxIconExclamation);
 }
 
 void ZamError(const char* format, ...) {

@@ -146,8 +146,7 @@ void ZamPrepareExit() {
   // Everything queued before the quit message is still handled; the quit
   // message ends the drain (what a handler posts meanwhile comes before it).
   plat::Message message;
-  while (ws.peekMessage(message, 0, 0, 0, true) && message.number != plat::kMsgQuit)
-    ZamDispatchEvent(message);
+  while (ws.peekMessage(message, 0, 0, 0, true) && message.number != plat::kMsgQuit) ZamDispatchEvent(message);
 }
 
 void ZamExit(int code) {

@@ -28,9 +28,12 @@ int ZamSetDefaultFontCharset(int charset) {
 int ZamGetFontCharset() { return fontCharset; }
 bool ZamFontCharsetWasSet() { return fontCharsetSet; }
 
-ZamFont::ZamFont(ZamDisplay* display, const char* name, const char* family, std::uint16_t size,
-                 std::uint16_t style, const char* further)
-    : ZamResource(display, name), family_(family ? family : ""), further_(further ? further : ""), size_(size),
+ZamFont::ZamFont(ZamDisplay* display, const char* name, const char* family, std::uint16_t size, std::uint16_t style,
+                 const char* further)
+    : ZamResource(display, name),
+      family_(family ? family : ""),
+      further_(further ? further : ""),
+      size_(size),
       style_(style) {}
 
 ZamFont::~ZamFont() {

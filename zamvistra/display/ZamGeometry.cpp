@@ -63,8 +63,8 @@ bool ZamPointInPolygon(const ZamPoint& p, int count, const ZamPoint* points) {
   return onEdge || (crossings % 2) == 1;
 }
 
-bool ZamLineIntersection(const ZamPoint& a1, const ZamPoint& a2, const ZamPoint& b1,
-                         const ZamPoint& b2, ZamPoint* result) {
+bool ZamLineIntersection(const ZamPoint& a1, const ZamPoint& a2, const ZamPoint& b1, const ZamPoint& b2,
+                         ZamPoint* result) {
   double ax = double(a2.x) - a1.x, ay = double(a2.y) - a1.y;
   double bx = double(b2.x) - b1.x, by = double(b2.y) - b1.y;
   double determinant = ax * by - ay * bx;

@@ -19,8 +19,8 @@ bool ZamPointInPolyline(const ZamPoint& point, int count, const ZamPoint* points
 // Inside or on an edge.
 bool ZamPointInPolygon(const ZamPoint& point, int count, const ZamPoint* points);
 // False for parallel lines; otherwise true and the intersection when asked.
-bool ZamLineIntersection(const ZamPoint& a1, const ZamPoint& a2, const ZamPoint& b1,
-                         const ZamPoint& b2, ZamPoint* result);
+bool ZamLineIntersection(const ZamPoint& a1, const ZamPoint& a2, const ZamPoint& b1, const ZamPoint& b2,
+                         ZamPoint* result);
 // The tip and the two base corners of an arrow head at the fraction position
 // (0 to 1) of the segment from -> to.
 void ZamComputeArrow(const ZamPoint& from, const ZamPoint& to, float position, ZamPoint result[3]);

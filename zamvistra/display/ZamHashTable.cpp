@@ -21,8 +21,7 @@ std::uint32_t ZamHashTable::sizeFor(std::uint32_t request) {
   if (request < kSmallestSize) return kSmallestSize;
   if (request > kLargestSize) return kLargestSize;
   std::uint32_t size = request | 1u;
-  while (size % 3 == 0 || size % 5 == 0 || size % 7 == 0 || size % 11 == 0 || size % 13 == 0)
-    size += 2;
+  while (size % 3 == 0 || size % 5 == 0 || size % 7 == 0 || size % 11 == 0 || size % 13 == 0) size += 2;
   return size;
 }
 
@@ -39,8 +38,7 @@ void ZamHashTable::insert(ZamWord key, ZamWord value) {
   ++entryCount_;
   std::uint32_t load = entryCount_ / bucketCount_;
   bool crowded = (bucket.count >= 13 && load > 2) || load >= 7;
-  if (crowded && bucketCount_ != kLargestSize)
-    rehash(sizeFor(static_cast<std::uint32_t>(bucketCount_ * 1.6)));
+  if (crowded && bucketCount_ != kLargestSize) rehash(sizeFor(static_cast<std::uint32_t>(bucketCount_ * 1.6)));
 }
 
 ZamALink* ZamHashTable::findCell(ZamWord key) {

@@ -8,7 +8,9 @@
 ZamHashTablePalette::ZamHashTablePalette() : ZamHashTable(ZamHashTable::kSmallestSize) {}
 ZamHashTablePalette::~ZamHashTablePalette() = default;
 
-void ZamHashTablePalette::insert(ZamWord, ZamWord) { ZamError("Not Implemented %s for %s", "Insert", "ZamHashTablePalette"); }
+void ZamHashTablePalette::insert(ZamWord, ZamWord) {
+  ZamError("Not Implemented %s for %s", "Insert", "ZamHashTablePalette");
+}
 
 bool ZamHashTablePalette::remove(ZamWord) {
   ZamError("Not Implemented %s for %s", "Remove", "ZamHashTablePalette");
@@ -26,10 +28,9 @@ void ZamHashTablePalette::leave(ZamPalette* palette) {
   for (auto& bucket : buckets_) bucket.erase(std::remove(bucket.begin(), bucket.end(), palette), bucket.end());
 }
 
-ZamPalette* ZamHashTablePalette::lookUp(ZamColor* background, ZamColor* foreground, ZamFont* font,
-                                        ZamPattern* pattern, ZamColorPattern* colorPattern, ZamLineStyle* lineStyle,
-                                        std::uint16_t lineWidth, std::int32_t fillStyle, std::int32_t fillRule,
-                                        std::int32_t arcMode) const {
+ZamPalette* ZamHashTablePalette::lookUp(ZamColor* background, ZamColor* foreground, ZamFont* font, ZamPattern* pattern,
+                                        ZamColorPattern* colorPattern, ZamLineStyle* lineStyle, std::uint16_t lineWidth,
+                                        std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode) const {
   std::uint32_t k = ZamPalette::keyOf(background, foreground, font, pattern, colorPattern, lineStyle, lineWidth,
                                       fillStyle, fillRule, arcMode);
   for (ZamPalette* p : buckets_[k % kBuckets])

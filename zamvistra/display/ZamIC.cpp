@@ -64,12 +64,18 @@ ZamSymbol* ZamICAttribute(const char* name) { return ZamGetSymbol(name, 1); }
 
 ZamIC::ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
              ZamPalette* palette, const ZamRect* area, bool onDemand)
-    : record_(record), windowKey_(windowKey), view_(topViewOf(view)), palette_(palette),
-      area_(area ? *area : ZamRect{}), onDemand_(onDemand) {
+    : record_(record),
+      windowKey_(windowKey),
+      view_(topViewOf(view)),
+      palette_(palette),
+      area_(area ? *area : ZamRect{}),
+      onDemand_(onDemand) {
   if (user) users_.push_back(user);
   if (record_->handles.count(view_)) return;
-  if (palette && area) takeHandle(record_, view_);
-  else ZamWarning("ZamIC::ZamIC: no palette or region to create the IC");
+  if (palette && area)
+    takeHandle(record_, view_);
+  else
+    ZamWarning("ZamIC::ZamIC: no palette or region to create the IC");
 }
 
 ZamIC::~ZamIC() = default;
@@ -105,8 +111,8 @@ void ZamIC::setValues(int count, const ZamICValue* pairs) {
   }
 }
 
-ZamIC* ZamICFind(ZamDisplay* display, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
-                 ZamPalette* palette, const ZamRect* area, bool create) {
+ZamIC* ZamICFind(ZamDisplay* display, void* user, std::uintptr_t windowKey, ZamAbstractView* view, ZamPalette* palette,
+                 const ZamRect* area, bool create) {
   ZamICDisplayRecord* record = recordOf(display, create);
   if (record == nullptr) return nullptr;
   auto found = record->contexts.find(windowKey);
@@ -137,8 +143,8 @@ void ZamICUnregister(ZamDisplay* display, void* graphic, std::uintptr_t windowKe
   record->contexts.erase(windowKey);
 }
 
-void ZamICSetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
-                   int count, const ZamICValue* pairs) {
+void ZamICSetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,
+                   const ZamICValue* pairs) {
   ZamIC* context = ZamICFind(display, graphic, windowKey, view, nullptr, nullptr, false);
   if (context == nullptr) return;
   context->setFocusedUser(graphic);
@@ -150,8 +156,8 @@ void ZamICUnsetFocus(ZamDisplay* display, void*, std::uintptr_t windowKey, ZamAb
   if (context) plat::setCompositionDefault(context->handle());
 }
 
-void ZamICSetValues(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
-                    int count, const ZamICValue* pairs) {
+void ZamICSetValues(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,
+                    const ZamICValue* pairs) {
   ZamIC* context = ZamICFind(display, nullptr, windowKey, view, nullptr, nullptr, false);
   if (context && context->focusedUser() == graphic) context->setValues(count, pairs);
 }
@@ -168,8 +174,8 @@ void ZamICSetView(ZamDisplay* display, std::uintptr_t windowKey, ZamAbstractView
   takeHandle(record, top);
 }
 
-int ZamICLookupString(ZamDisplay*, void*, std::uintptr_t, ZamAbstractView* view, const ZamEvent& event,
-                      char* buffer, int size, int* status) {
+int ZamICLookupString(ZamDisplay*, void*, std::uintptr_t, ZamAbstractView* view, const ZamEvent& event, char* buffer,
+                      int size, int* status) {
   if (status) *status = 0;
   const plat::Message* message = event.systemMessage;
   if (message == nullptr) return 0;

@@ -29,8 +29,8 @@ ZamSymbol* ZamICAttribute(const char* name);
 
 class ZamIC {
  public:
-  ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
-        ZamPalette* palette, const ZamRect* area, bool onDemand);
+  ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view, ZamPalette* palette,
+        const ZamRect* area, bool onDemand);
   ~ZamIC();
   ZamIC(const ZamIC&) = delete;
   ZamIC& operator=(const ZamIC&) = delete;
@@ -67,16 +67,16 @@ class ZamIC {
 
 // The context of a window key (made on demand when create is set, the user
 // added to its users).
-ZamIC* ZamICFind(ZamDisplay* display, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
-                 ZamPalette* palette, const ZamRect* area, bool create);
+ZamIC* ZamICFind(ZamDisplay* display, void* user, std::uintptr_t windowKey, ZamAbstractView* view, ZamPalette* palette,
+                 const ZamRect* area, bool create);
 void ZamICRegister(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
                    ZamPalette* palette, const ZamRect* area);
 void ZamICUnregister(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view);
-void ZamICSetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
-                   int count, const ZamICValue* pairs);
+void ZamICSetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,
+                   const ZamICValue* pairs);
 void ZamICUnsetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view);
-void ZamICSetValues(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
-                    int count, const ZamICValue* pairs);
+void ZamICSetValues(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,
+                    const ZamICValue* pairs);
 void ZamICSetView(ZamDisplay* display, std::uintptr_t windowKey, ZamAbstractView* view);
 // The text of a key event: one character for a character event, the
 // composed result for a composition event (status 1: it does not fit,

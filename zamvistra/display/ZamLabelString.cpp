@@ -16,8 +16,10 @@ namespace {
 std::vector<std::string> splitLines(const char* text) {
   std::vector<std::string> lines(1);
   for (const char* p = text; p && *p; ++p) {
-    if (*p == '\n') lines.emplace_back();
-    else lines.back() += *p;
+    if (*p == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += *p;
   }
   return lines;
 }

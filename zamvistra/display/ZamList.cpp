@@ -44,8 +44,10 @@ ZamLink* ZamList::append(ZamWord value) { return appendLink(ZamLink::create(valu
 
 ZamLink* ZamList::appendLink(ZamLink* link) {
   link->next = nullptr;
-  if (last_ == nullptr) first_ = link;
-  else last_->next = link;
+  if (last_ == nullptr)
+    first_ = link;
+  else
+    last_->next = link;
   last_ = link;
   return link;
 }
@@ -78,8 +80,10 @@ bool ZamList::remove(ZamWord value) {
   ZamLink* previous = nullptr;
   for (ZamLink* link = first_; link != nullptr; previous = link, link = link->next) {
     if (link->value != value) continue;
-    if (previous == nullptr) first_ = link->next;
-    else previous->next = link->next;
+    if (previous == nullptr)
+      first_ = link->next;
+    else
+      previous->next = link->next;
     if (last_ == link) last_ = previous;
     ZamLink::destroy(link);
     return true;
@@ -108,9 +112,7 @@ int ZamList::length() const {
   return count;
 }
 
-bool ZamList::contains(ZamWord value) const {
-  return first_ != nullptr && first_->find(value) != nullptr;
-}
+bool ZamList::contains(ZamWord value) const { return first_ != nullptr && first_->find(value) != nullptr; }
 
 void ZamList::apply(ZamApplyFunction function, void* argument) {
   for (ZamLink* link = first_; link != nullptr;) {

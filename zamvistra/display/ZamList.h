@@ -7,9 +7,13 @@
 using ZamWord = std::uintptr_t;
 
 template <typename T>
-ZamWord ZamToWord(T* pointer) { return reinterpret_cast<ZamWord>(pointer); }
+ZamWord ZamToWord(T* pointer) {
+  return reinterpret_cast<ZamWord>(pointer);
+}
 template <typename T>
-T* ZamFromWord(ZamWord word) { return reinterpret_cast<T*>(word); }
+T* ZamFromWord(ZamWord word) {
+  return reinterpret_cast<T*>(word);
+}
 
 class ZamLink {
  public:

@@ -1,25 +1,19 @@
 #include "zamvistra/display/ZamLocale.h"
 
-
 #include <cstring>
 
 namespace {
 
 const ZamCharsetEntry kCharsets[] = {
-    {0, "US-ASCII", {-1}, {-1}},         {1, "ISO-8859-1", {20, -1}, {-1}},
-    {2, "ISO-8859-2", {-1}, {-1}},       {3, "ISO-8859-3", {-1}, {-1}},
-    {4, "ISO-8859-4", {-1}, {-1}},       {5, "ISO-8859-5", {-1}, {-1}},
-    {6, "ISO-8859-6", {-1}, {-1}},       {7, "ISO-8859-7", {-1}, {-1}},
-    {8, "ISO-8859-8", {-1}, {-1}},       {9, "ISO-8859-9", {22, -1}, {-1}},
-    {10, "ISO-8859-10", {-1}, {-1}},     {11, "EUC-JP", {-1}, {-1}},
-    {12, "Shift_JIS", {-1}, {-1}},       {13, "EUC-KR", {-1}, {-1}},
-    {14, "GB2312", {-1}, {14, -1}},      {15, "Big5", {-1}, {15, -1}},
-    {16, "hp-roman8", {-1}, {-1}},       {17, "IBM850", {-1}, {-1}},
-    {18, "windows-1250", {-1}, {-1}},    {19, "windows-1251", {-1}, {-1}},
-    {20, "windows-1252", {-1}, {1, -1}}, {21, "windows-1253", {-1}, {-1}},
-    {22, "windows-1254", {-1}, {9, -1}}, {23, "windows-1255", {-1}, {-1}},
-    {24, "windows-1256", {-1}, {-1}},    {25, "windows-1257", {-1}, {-1}},
-    {26, "windows-1258", {-1}, {-1}},
+    {0, "US-ASCII", {-1}, {-1}},       {1, "ISO-8859-1", {20, -1}, {-1}},   {2, "ISO-8859-2", {-1}, {-1}},
+    {3, "ISO-8859-3", {-1}, {-1}},     {4, "ISO-8859-4", {-1}, {-1}},       {5, "ISO-8859-5", {-1}, {-1}},
+    {6, "ISO-8859-6", {-1}, {-1}},     {7, "ISO-8859-7", {-1}, {-1}},       {8, "ISO-8859-8", {-1}, {-1}},
+    {9, "ISO-8859-9", {22, -1}, {-1}}, {10, "ISO-8859-10", {-1}, {-1}},     {11, "EUC-JP", {-1}, {-1}},
+    {12, "Shift_JIS", {-1}, {-1}},     {13, "EUC-KR", {-1}, {-1}},          {14, "GB2312", {-1}, {14, -1}},
+    {15, "Big5", {-1}, {15, -1}},      {16, "hp-roman8", {-1}, {-1}},       {17, "IBM850", {-1}, {-1}},
+    {18, "windows-1250", {-1}, {-1}},  {19, "windows-1251", {-1}, {-1}},    {20, "windows-1252", {-1}, {1, -1}},
+    {21, "windows-1253", {-1}, {-1}},  {22, "windows-1254", {-1}, {9, -1}}, {23, "windows-1255", {-1}, {-1}},
+    {24, "windows-1256", {-1}, {-1}},  {25, "windows-1257", {-1}, {-1}},    {26, "windows-1258", {-1}, {-1}},
 };
 
 struct Alias {
@@ -28,25 +22,57 @@ struct Alias {
 };
 
 const Alias kAliases[] = {
-    {"C", "en_US"}, {"English_United States", "en_US"}, {"English_Australia", "en_AU"},
-    {"English_Canada", "en_CA"}, {"English_United Kingdom", "en_GB"},
-    {"Arabic_Saudi Arabia", "ar_SA"}, {"Basque_Spain", "eu_ES"}, {"Bulgarian_Bulgaria", "bg_BG"},
-    {"Catalan_Spain", "ca_ES"}, {"Chinese (Traditional)_Taiwan", "zh_TW"},
-    {"Chinese (Simplified)_People's Republic of China", "zh_CN"}, {"Croatian_Croatia", "hr_HR"},
-    {"Czech_Czech Republic", "cs_CZ"}, {"Danish_Denmark", "da_DK"}, {"Dutch_Belgium", "nl_BE"},
-    {"Dutch_Netherlands", "nl_NL"}, {"Estonian_Estonia", "et_EE"}, {"Finnish_Finland", "fi_FI"},
-    {"French_Belgium", "fr_BE"}, {"French_Canada", "fr_CA"}, {"French_France", "fr_FR"},
-    {"French_Luxembourg", "fr_LU"}, {"French_Switzerland", "fr_CH"}, {"German_Austria", "de_AT"},
-    {"German_Germany", "de_DE"}, {"German_Liechtenstein", "de_LI"}, {"German_Luxembourg", "de_LU"},
-    {"German_Switzerland", "de_CH"}, {"Greek_Greece", "el_GR"}, {"Hebrew_Israel", "iw_IL"},
-    {"Hungarian_Hungary", "hu_HU"}, {"Icelandic_Iceland", "is_IS"}, {"Italian_Italy", "it_IT"},
-    {"Italian_Switzerland", "it_CH"}, {"Japanese_Japan", "ja_JP"}, {"Korean (Johab)_Korea", "ko_KR"},
-    {"Norwegian (Bokmal)_Norway", "no_NO"}, {"Norwegian (Nynorsk)_Norway", "no_NO"},
-    {"Polish_Poland", "pl_PL"}, {"Portuguese_Brazil", "pt_BR"}, {"Portuguese_Portugal", "pt_PT"},
-    {"Romanian_Romania", "ro_RO"}, {"Russian_Russia", "ru_RU"}, {"Slovene_Slovenia", "sl_SI"},
-    {"Spanish_Argentina", "es_AR"}, {"Spanish (Traditional Sort)_Spain", "es_ES"},
-    {"Spanish (Modern Sort)_Spain", "es_ES"}, {"Swedish_Finland", "sv_FI"},
-    {"Swedish_Sweden", "sv_SE"}, {"Thai_Thailand", "th_TH"}, {"Turkish_Turkey", "tr_TR"},
+    {"C", "en_US"},
+    {"English_United States", "en_US"},
+    {"English_Australia", "en_AU"},
+    {"English_Canada", "en_CA"},
+    {"English_United Kingdom", "en_GB"},
+    {"Arabic_Saudi Arabia", "ar_SA"},
+    {"Basque_Spain", "eu_ES"},
+    {"Bulgarian_Bulgaria", "bg_BG"},
+    {"Catalan_Spain", "ca_ES"},
+    {"Chinese (Traditional)_Taiwan", "zh_TW"},
+    {"Chinese (Simplified)_People's Republic of China", "zh_CN"},
+    {"Croatian_Croatia", "hr_HR"},
+    {"Czech_Czech Republic", "cs_CZ"},
+    {"Danish_Denmark", "da_DK"},
+    {"Dutch_Belgium", "nl_BE"},
+    {"Dutch_Netherlands", "nl_NL"},
+    {"Estonian_Estonia", "et_EE"},
+    {"Finnish_Finland", "fi_FI"},
+    {"French_Belgium", "fr_BE"},
+    {"French_Canada", "fr_CA"},
+    {"French_France", "fr_FR"},
+    {"French_Luxembourg", "fr_LU"},
+    {"French_Switzerland", "fr_CH"},
+    {"German_Austria", "de_AT"},
+    {"German_Germany", "de_DE"},
+    {"German_Liechtenstein", "de_LI"},
+    {"German_Luxembourg", "de_LU"},
+    {"German_Switzerland", "de_CH"},
+    {"Greek_Greece", "el_GR"},
+    {"Hebrew_Israel", "iw_IL"},
+    {"Hungarian_Hungary", "hu_HU"},
+    {"Icelandic_Iceland", "is_IS"},
+    {"Italian_Italy", "it_IT"},
+    {"Italian_Switzerland", "it_CH"},
+    {"Japanese_Japan", "ja_JP"},
+    {"Korean (Johab)_Korea", "ko_KR"},
+    {"Norwegian (Bokmal)_Norway", "no_NO"},
+    {"Norwegian (Nynorsk)_Norway", "no_NO"},
+    {"Polish_Poland", "pl_PL"},
+    {"Portuguese_Brazil", "pt_BR"},
+    {"Portuguese_Portugal", "pt_PT"},
+    {"Romanian_Romania", "ro_RO"},
+    {"Russian_Russia", "ru_RU"},
+    {"Slovene_Slovenia", "sl_SI"},
+    {"Spanish_Argentina", "es_AR"},
+    {"Spanish (Traditional Sort)_Spain", "es_ES"},
+    {"Spanish (Modern Sort)_Spain", "es_ES"},
+    {"Swedish_Finland", "sv_FI"},
+    {"Swedish_Sweden", "sv_SE"},
+    {"Thai_Thailand", "th_TH"},
+    {"Turkish_Turkey", "tr_TR"},
 };
 
 bool inList(const int* list, int number) {
@@ -71,8 +97,7 @@ ZamLocale::ZamLocale() { normalize(name_.c_str()); }
 
 int ZamLocale::getCharset(const char* codePage) {
   if (codePage == nullptr) return 0;
-  if (std::strlen(codePage) == 4 && std::strncmp(codePage, "125", 3) == 0 && codePage[3] >= '0' &&
-      codePage[3] <= '8')
+  if (std::strlen(codePage) == 4 && std::strncmp(codePage, "125", 3) == 0 && codePage[3] >= '0' && codePage[3] <= '8')
     return 18 + (codePage[3] - '0');
   if (std::strcmp(codePage, "932") == 0) return 12;
   if (std::strcmp(codePage, "936") == 0) return 14;

@@ -25,8 +25,7 @@ class ZamLocale {
   // Stores the name, sets the run-time library's locale of the category when
   // asked, and recomputes the character set and the normalised name; 1 only
   // when both succeed. None changes nothing and answers 1.
-  int setLocale(const char* name, bool setRuntime = false,
-                plat::LocaleCategory category = plat::LocaleCategory::All);
+  int setLocale(const char* name, bool setRuntime = false, plat::LocaleCategory category = plat::LocaleCategory::All);
   // The normalised name (language_territory.charset) of a locale name, kept
   // by the locale; none when the language part is not in the alias table.
   const char* normalize(const char* name);

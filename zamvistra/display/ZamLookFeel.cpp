@@ -37,10 +37,17 @@ int ZamLookFeel::platformLook(ZamDisplay*) { return kWin95; }
 ZamLookFeel* ZamLookFeel::create(ZamDisplay* display, int look, int* made) {
   ZamLookFeel* object = nullptr;
   switch (look) {
-    case kMotif: object = new ZamMotifLook(display); break;
-    case kWindows: object = new ZamWindowsLook(display); break;
-    case kWin95: object = new ZamWin95Look(display); break;
-    default: return nullptr;
+    case kMotif:
+      object = new ZamMotifLook(display);
+      break;
+    case kWindows:
+      object = new ZamWindowsLook(display);
+      break;
+    case kWin95:
+      object = new ZamWin95Look(display);
+      break;
+    default:
+      return nullptr;
   }
   object->initialize();
   if (made) *made = look;

@@ -56,8 +56,7 @@ const ZamCharsetEntry* charsetNamed(const std::string& name) {
 // neither can be opened.
 std::istream* openNamed(const std::string& name, ZamDisplay* display) {
   ZamResourceStream* block = nullptr;
-  if (ZamGetWindowsResourceData(name.c_str(), &block, "ZamMessageDatabase::read", display) && block)
-    return block;
+  if (ZamGetWindowsResourceData(name.c_str(), &block, "ZamMessageDatabase::read", display) && block) return block;
   const char* found = display ? display->findInPathName(name.c_str()) : name.c_str();
   if (found == nullptr) return nullptr;
   auto status = plat::fileStatus(found);
@@ -73,8 +72,7 @@ std::istream* openNamed(const std::string& name, ZamDisplay* display) {
 ZamMessage::ZamMessage(const char* key) : key_(ZamStrDup(key ? key : "")) {}
 
 ZamMessage::~ZamMessage() {
-  for (ZamALink* cell = texts_.first(); cell != nullptr; cell = cell->next)
-    delete[] ZamFromWord<char>(cell->value);
+  for (ZamALink* cell = texts_.first(); cell != nullptr; cell = cell->next) delete[] ZamFromWord<char>(cell->value);
   delete[] key_;
 }
 
@@ -122,8 +120,7 @@ void ZamMessageDatabase::clear() {
     delete entry;
   }
   languages_.clear();
-  for (ZamLink* link = files_.first(); link != nullptr; link = link->next)
-    delete ZamFromWord<FileRecord>(link->value);
+  for (ZamLink* link = files_.first(); link != nullptr; link = link->next) delete ZamFromWord<FileRecord>(link->value);
   files_.clear();
 }
 
@@ -149,11 +146,9 @@ bool ZamMessageDatabase::removeEntry(const char* key) {
 }
 
 void ZamMessageDatabase::removeLanguage(ZamSymbol* language) {
-  table_.mapHash(
-      [](ZamWord, ZamWord value, void* symbol) {
-        ZamFromWord<ZamMessage>(value)->removeText(static_cast<ZamSymbol*>(symbol));
-      },
-      language);
+  table_.mapHash([](ZamWord, ZamWord value,
+                    void* symbol) { ZamFromWord<ZamMessage>(value)->removeText(static_cast<ZamSymbol*>(symbol)); },
+                 language);
 }
 
 const char* ZamMessageDatabase::lookup(const char* key, ZamSymbol* language) {
@@ -178,8 +173,7 @@ bool ZamMessageDatabase::readHeader(std::istream& in, ZamDisplay* display, const
   const int version100 = knownVersion ? static_cast<int>(version * 100) : 0;
   if (!in || !slashes || word != "ZamMessageDatabase" || !knownVersion) {
     ZamError("%s%s", caller,
-             ZamDisplay::translate(display, "&ZamMDreadHeader",
-                                   ": Not a valid ORZO Vistra message database file"));
+             ZamDisplay::translate(display, "&ZamMDreadHeader", ": Not a valid ORZO Vistra message database file"));
     return false;
   }
   ZamSkipTo(in, '\n');
@@ -189,8 +183,7 @@ bool ZamMessageDatabase::readHeader(std::istream& in, ZamDisplay* display, const
   if (version100 < 300 || in.peek() != '/') return true;
   auto refuse = [&]() {
     ZamError("%s%s", caller,
-             ZamDisplay::translate(display, "&ZamMDreadHeader",
-                                   ": Not a valid ORZO Vistra message database file"));
+             ZamDisplay::translate(display, "&ZamMDreadHeader", ": Not a valid ORZO Vistra message database file"));
     return false;
   };
   slashes = readTwoSlashes(in);
@@ -223,12 +216,10 @@ bool ZamMessageDatabase::read(std::istream& in, ZamDisplay* display, const char*
 
 void ZamMessageDatabase::noteLanguage(ZamSymbol* language, FileRecord* record) {
   if (!languages_.contains(ZamToWord(language))) languages_.append(ZamToWord(language));
-  if (record && !record->languages.contains(ZamToWord(language)))
-    record->languages.append(ZamToWord(language));
+  if (record && !record->languages.contains(ZamToWord(language))) record->languages.append(ZamToWord(language));
 }
 
-bool ZamMessageDatabase::readStream(std::istream& in, ZamDisplay* display, const char* callerName,
-                                    FileRecord* record) {
+bool ZamMessageDatabase::readStream(std::istream& in, ZamDisplay* display, const char* callerName, FileRecord* record) {
   ZamSymbol* fileLanguage = nullptr;
   if (!readHeader(in, display, callerName, &fileLanguage)) return false;
   if (fileLanguage) noteLanguage(fileLanguage, record);
@@ -259,8 +250,7 @@ bool ZamMessageDatabase::readStream(std::istream& in, ZamDisplay* display, const
 }
 
 void ZamMessageDatabase::write(std::ostream& out, ZamSymbol* language, const char* encoding) {
-  out << "// ZamMessageDatabase " << ZamGetVersion() / 100 << ZamSpace() << ZamGetDateString()
-      << '\n';
+  out << "// ZamMessageDatabase " << ZamGetVersion() / 100 << ZamSpace() << ZamGetDateString() << '\n';
   if (language) {
     out << "// Language: " << language->getName() << '\n';
     out << "// Encoding: " << (encoding ? encoding : "") << '\n';
@@ -303,8 +293,7 @@ bool ZamMessageDatabase::fileHasLanguage(const char* fileName, ZamSymbol* langua
   return record && record->languages.contains(ZamToWord(language));
 }
 
-bool ZamMessageDatabase::readFile(const char* fileName, ZamDisplay* display,
-                                  const char* callerName) {
+bool ZamMessageDatabase::readFile(const char* fileName, ZamDisplay* display, const char* callerName) {
   if (fileName == nullptr || *fileName == '\0') return false;
   FileRecord* record = findFile(fileName);
   if (record == nullptr) {
@@ -322,8 +311,7 @@ bool ZamMessageDatabase::readFile(const char* fileName, ZamDisplay* display,
   return readStream(*in, display, callerName, record);
 }
 
-void ZamMessageDatabase::reloadFilesLacking(ZamSymbol* language, ZamDisplay* display,
-                                            const char* callerName) {
+void ZamMessageDatabase::reloadFilesLacking(ZamSymbol* language, ZamDisplay* display, const char* callerName) {
   std::vector<std::string> names;
   for (ZamLink* link = files_.first(); link != nullptr; link = link->next) {
     auto* record = ZamFromWord<FileRecord>(link->value);

@@ -74,8 +74,7 @@ class ZamMessageDatabase {
   struct FileRecord;
   FileRecord* findFile(const char* fileName) const;
   bool readStream(std::istream& in, ZamDisplay* display, const char* callerName, FileRecord* record);
-  bool readHeader(std::istream& in, ZamDisplay* display, const char* callerName,
-                  ZamSymbol** language);
+  bool readHeader(std::istream& in, ZamDisplay* display, const char* callerName, ZamSymbol** language);
   void noteLanguage(ZamSymbol* language, FileRecord* record);
 
   ZamStringHashTable table_;

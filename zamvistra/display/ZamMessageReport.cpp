@@ -21,8 +21,7 @@ int textConversions(const char* format) {
   return count;
 }
 
-std::string compose(ZamDisplay* display, const char* key, const char* english, const char* first,
-                    const char* second) {
+std::string compose(ZamDisplay* display, const char* key, const char* english, const char* first, const char* second) {
   const char* arguments[] = {first, second};
   int given = (first != nullptr) + (second != nullptr && first != nullptr);
   const char* format = ZamDisplay::translate(display, key, english);
@@ -45,8 +44,7 @@ std::string compose(ZamDisplay* display, const char* key, const char* english, c
 
 }  // namespace
 
-void ZamReportError(ZamDisplay* display, const char* key, const char* english, const char* first,
-                    const char* second) {
+void ZamReportError(ZamDisplay* display, const char* key, const char* english, const char* first, const char* second) {
   ZamError("%s", compose(display, key, english, first, second).c_str());
 }
 

@@ -20,14 +20,22 @@ class ZamPattern;
 class ZamPalette : public ZamResource {
  public:
   enum DrawMode : std::int32_t {
-    kCopy = 0, kOr = 1, kAnd = 2, kXor = 3, kInvert = 4, kNotCopy = 5, kNotOr = 6, kNotAnd = 7, kXor2 = 8,
+    kCopy = 0,
+    kOr = 1,
+    kAnd = 2,
+    kXor = 3,
+    kInvert = 4,
+    kNotCopy = 5,
+    kNotOr = 6,
+    kNotAnd = 7,
+    kXor2 = 8,
   };
 
   // Shared: missing resources take the display's defaults; entered in the
   // display's table.
   ZamPalette(ZamDisplay* display, ZamColor* background, ZamColor* foreground, ZamFont* font, ZamPattern* pattern,
-             ZamColorPattern* colorPattern, ZamLineStyle* lineStyle, std::uint16_t lineWidth,
-             std::int32_t attribute, std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode);
+             ZamColorPattern* colorPattern, ZamLineStyle* lineStyle, std::uint16_t lineWidth, std::int32_t attribute,
+             std::int32_t fillStyle, std::int32_t fillRule, std::int32_t arcMode);
   // Stand-alone, not shared, with the display's defaults.
   explicit ZamPalette(ZamDisplay* display);
   ~ZamPalette() override;

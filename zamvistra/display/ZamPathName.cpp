@@ -123,9 +123,7 @@ const char* ZamPathName::getDirectory(int syntax, bool trailingSeparator, bool c
   return result(0, text, copy);
 }
 
-const char* ZamPathName::getDirName(int syntax, bool copy) const {
-  return getDirectory(syntax, true, copy);
-}
+const char* ZamPathName::getDirName(int syntax, bool copy) const { return getDirectory(syntax, true, copy); }
 
 const char* ZamPathName::getFileName(bool copy) const {
   return result(1, extension_.empty() ? baseName_ : baseName_ + "." + extension_, copy);
@@ -189,17 +187,15 @@ void ZamPathName::setString(const char* text, int length, int syntax) {
 }
 
 bool ZamPathName::equals(const ZamPathName& other) const {
-  return device_ == other.device_ && directory_ == other.directory_ &&
-         baseName_ == other.baseName_ && extension_ == other.extension_;
+  return device_ == other.device_ && directory_ == other.directory_ && baseName_ == other.baseName_ &&
+         extension_ == other.extension_;
 }
 
 bool ZamPathName::match(const ZamPathName& pattern) const {
   // This system's volumes tell letter case apart: nothing is lowercased.
-  if (!pattern.directory_.empty() && !matchWithAlternatives(directory_, pattern.directory_))
-    return false;
+  if (!pattern.directory_.empty() && !matchWithAlternatives(directory_, pattern.directory_)) return false;
   std::string name = extension_.empty() ? baseName_ : baseName_ + "." + extension_;
-  std::string wanted = pattern.extension_.empty() ? pattern.baseName_
-                                                  : pattern.baseName_ + "." + pattern.extension_;
+  std::string wanted = pattern.extension_.empty() ? pattern.baseName_ : pattern.baseName_ + "." + pattern.extension_;
   if (wanted == "*.*") return true;
   return matchWithAlternatives(name, wanted);
 }

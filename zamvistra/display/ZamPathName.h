@@ -28,8 +28,7 @@ class ZamPathName {
   // path names, valid until the next call.
   virtual const char* getDirName(int syntax = kSystemSyntax, bool copy = false) const;
   virtual const char* getDevice(bool copy = false) const;
-  virtual const char* getDirectory(int syntax = kSystemSyntax, bool trailingSeparator = true,
-                                   bool copy = false) const;
+  virtual const char* getDirectory(int syntax = kSystemSyntax, bool trailingSeparator = true, bool copy = false) const;
   // The directory, its trailing "/" removed unless asked for; "./" (or ".")
   // when there is none.
   const char* getPortableDirectory(bool trailingSeparator = true, bool copy = false) const;

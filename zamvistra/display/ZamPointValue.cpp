@@ -33,9 +33,12 @@ void ZamPointValue::unLock() {
 }
 
 void ZamPointValue::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().x) value = x_;
-  else if (value.getName() == symbols().y) value = y_;
-  else ZamValueInterface::queryValue(value);
+  if (value.getName() == symbols().x)
+    value = x_;
+  else if (value.getName() == symbols().y)
+    value = y_;
+  else
+    ZamValueInterface::queryValue(value);
 }
 
 bool ZamPointValue::applyValue(ZamValue& value) {
@@ -60,8 +63,7 @@ bool ZamPointValue::applyValue(ZamValue& value) {
 }
 
 bool ZamPointValue::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != ZamValueSymbols::get().constructor)
-    return ZamValueInterface::getValueDescriptor(value);
+  if (value.getName() != ZamValueSymbols::get().constructor) return ZamValueInterface::getValueDescriptor(value);
   value.setMethod(3);
   ZamValue* arguments = value.getArguments();
   arguments[0].setName(ZamGetSymbol("return", 1));

@@ -32,8 +32,7 @@ bool sameRegion(const ZamRegion& a, const ZamRegion& b) {
 }
 
 // Clips a segment to a box (inclusive bounds); false when nothing is left.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-                 double bottom) {
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right, double bottom) {
   double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
   auto test = [&](double p, double q) {
     if (p == 0) return q >= 0;
@@ -243,7 +242,8 @@ std::vector<plat::Point> smallArcPoints(const ZamRect& rect, double start, doubl
   double done = 0;
   while (true) {
     double a = (start + done) * kDegreeToRadian;
-    points.push_back(plat::Point{int(std::lround(cx + std::cos(a) * rx - 0.5)), int(std::lround(cy - std::sin(a) * ry - 0.5))});
+    points.push_back(
+        plat::Point{int(std::lround(cx + std::cos(a) * rx - 0.5)), int(std::lround(cy - std::sin(a) * ry - 0.5))});
     if (done >= range) break;
     done = std::min(range, done + 90);
   }
@@ -258,7 +258,8 @@ void arcEndPoints(const ZamRect& rect, double start, double range, plat::Point& 
   int cx = rect.x + int(rect.width / 2), cy = rect.y + int(rect.height / 2);
   auto pointAt = [&](double degrees) {
     double a = degrees * kDegreeToRadian;
-    return plat::Point{int(std::lround(cx + std::cos(a) * rect.width / 2)), int(std::lround(cy - std::sin(a) * rect.height / 2))};
+    return plat::Point{int(std::lround(cx + std::cos(a) * rect.width / 2)),
+                       int(std::lround(cy - std::sin(a) * rect.height / 2))};
   };
   s = pointAt(start);
   e = pointAt(end);

@@ -42,11 +42,9 @@ class ZamPort : public ZamAbstractPort {
   void drawPoints(ZamPalette* palette, int count, const ZamPoint* points) override;
   void drawLine(ZamPalette* palette, const ZamPoint& from, const ZamPoint& to) override;
   void drawSegments(ZamPalette* palette, int count, const ZamPoint* from, const ZamPoint* to) override;
-  void drawPolyLineDeltas(ZamPalette* palette, const ZamPoint& start, int count,
-                          const std::int16_t* deltas) override;
+  void drawPolyLineDeltas(ZamPalette* palette, const ZamPoint& start, int count, const std::int16_t* deltas) override;
   void drawPolyLine(ZamPalette* palette, int count, const ZamPoint* points) override;
-  void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count,
-                         const std::int16_t* deltas) override;
+  void fillPolygonDeltas(ZamPalette* palette, const ZamPoint& start, int count, const std::int16_t* deltas) override;
   void fillPolygon(ZamPalette* palette, int count, const ZamPoint* points) override;
   void drawRectangle(ZamPalette* palette, const ZamRect& rect) override;
   void fillRectangle(ZamPalette* palette, const ZamRect& rect) override;
@@ -81,8 +79,8 @@ class ZamPort : public ZamAbstractPort {
   // Opens drawing with the palette's drawing mode and clip; none when
   // nothing is to be drawn.
   plat::DrawingContext* begin(ZamPalette* palette);
-  void drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text,
-                int length, int alignment, bool image);
+  void drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text, int length,
+                int alignment, bool image);
   void copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamRect& destination,
                   bool transparent);
 

@@ -16,12 +16,17 @@ namespace {
 
 std::uint32_t copyRop(std::int32_t mode) {
   switch (mode) {
-    case ZamPalette::kOr: return plat::kSrcPaint;
+    case ZamPalette::kOr:
+      return plat::kSrcPaint;
     case ZamPalette::kXor:
-    case ZamPalette::kXor2: return plat::kSrcInvert;
-    case ZamPalette::kInvert: return plat::kNotSrcCopy;
-    case ZamPalette::kNotCopy: return plat::kDstInvert;
-    default: return plat::kSrcCopy;
+    case ZamPalette::kXor2:
+      return plat::kSrcInvert;
+    case ZamPalette::kInvert:
+      return plat::kNotSrcCopy;
+    case ZamPalette::kNotCopy:
+      return plat::kDstInvert;
+    default:
+      return plat::kSrcCopy;
   }
 }
 
@@ -82,13 +87,11 @@ void ZamPort::drawBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& 
   copyBitmap(palette, bitmap, source, ZamRect{at.x, at.y, source.width, source.height}, false);
 }
 
-void ZamPort::drawTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source,
-                                   const ZamPoint& at) {
+void ZamPort::drawTransparentBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamPoint& at) {
   copyBitmap(palette, bitmap, source, ZamRect{at.x, at.y, source.width, source.height}, true);
 }
 
-void ZamPort::stretchBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination,
-                            const ZamRect& source) {
+void ZamPort::stretchBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& destination, const ZamRect& source) {
   copyBitmap(palette, bitmap, source, destination, false);
 }
 
@@ -150,7 +153,8 @@ void ZamPort::drawTransformedTransparentBitmap(ZamPalette* palette, ZamBitmap* b
   int w = mx ? -int(box.width) : int(box.width), h = my ? -int(box.height) : int(box.height);
   ZamBitmap copy(display_, std::make_shared<plat::Image>(stretched(*bitmap->image(), source, w, h)), true);
   if (ZamBitmap* mask = bitmap->getMask()) {
-    auto maskCopy = new ZamBitmap(display_, std::make_shared<plat::Image>(stretched(*mask->image(), source, w, h)), true);
+    auto maskCopy =
+        new ZamBitmap(display_, std::make_shared<plat::Image>(stretched(*mask->image(), source, w, h)), true);
     copy.setMask(maskCopy);
   }
   copyBitmap(palette, &copy, ZamRect{0, 0, box.width, box.height}, box, true);

@@ -25,9 +25,10 @@ int textAlignOf(int alignment) {
 
 }  // namespace
 
-void ZamPort::drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text,
-                       int length, int alignment, bool image) {
-  if (length < 0) length = wide ? [&] {
+void ZamPort::drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text, int length,
+                       int alignment, bool image) {
+  if (length < 0)
+    length = wide ? [&] {
     int n = 0;
     while (wide[n]) ++n;
     return n;

@@ -93,8 +93,8 @@ int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
 bool ZamPrinterPort::paintPage(const plat::Image& page, const ZamTransformer& mapping, bool opaque) {
   if (!isOpen()) return false;
   const double k = 1.0 / kUnitsPerPoint;
-  const double matrix[6] = {mapping.getX11() * k, mapping.getX21() * k, mapping.getX12() * k,
-                            mapping.getX22() * k, 0, 0};
+  const double matrix[6] = {
+      mapping.getX11() * k, mapping.getX21() * k, mapping.getX12() * k, mapping.getX22() * k, 0, 0};
   double x0, y0;
   mapping.getTranslation(x0, y0);
   double placed[6] = {matrix[0], matrix[1], matrix[2], matrix[3], x0 * k, y0 * k};

@@ -20,8 +20,7 @@ ZamSymbol* deleteCallbacksSymbol(bool create) {
 
 }  // namespace
 
-ZamPropClassInfo::ZamPropClassInfo(const char* name, ZamClassInfo* superclass,
-                                   ZamAccessorInitializer initializer)
+ZamPropClassInfo::ZamPropClassInfo(const char* name, ZamClassInfo* superclass, ZamAccessorInitializer initializer)
     : ZamClassInfo(name, superclass), initializer_(initializer) {}
 
 ZamPropClassInfo::~ZamPropClassInfo() {

@@ -15,8 +15,7 @@ using ZamDeleteCallback = void (*)(ZamClassInfo* record, void* argument);
 
 class ZamPropClassInfo : public ZamClassInfo {
  public:
-  ZamPropClassInfo(const char* name, ZamClassInfo* superclass,
-                   ZamAccessorInitializer initializer = nullptr);
+  ZamPropClassInfo(const char* name, ZamClassInfo* superclass, ZamAccessorInitializer initializer = nullptr);
   ~ZamPropClassInfo() override;
 
   ZamAccessorInitializer getAccessorInitializer() const { return initializer_; }

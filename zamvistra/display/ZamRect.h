@@ -24,8 +24,6 @@ struct ZamRect {
   // Grows to hold the point.
   void addPoint(const ZamPoint& point);
 
-  bool operator==(const ZamRect& o) const {
-    return x == o.x && y == o.y && width == o.width && height == o.height;
-  }
+  bool operator==(const ZamRect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
   bool operator!=(const ZamRect& o) const { return !(*this == o); }
 };

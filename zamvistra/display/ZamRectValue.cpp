@@ -43,22 +43,33 @@ void ZamRectValue::unLock() {
 void ZamRectValue::queryValue(ZamValue& value) {
   const RectSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.x) value = rect_.x;
-  else if (name == s.y) value = rect_.y;
-  else if (name == s.width) value = rect_.width;
-  else if (name == s.height) value = rect_.height;
-  else if (name == s.right) value = static_cast<std::int32_t>(rect_.right());
-  else if (name == s.bottom) value = static_cast<std::int32_t>(rect_.bottom());
-  else ZamValueInterface::queryValue(value);
+  if (name == s.x)
+    value = rect_.x;
+  else if (name == s.y)
+    value = rect_.y;
+  else if (name == s.width)
+    value = rect_.width;
+  else if (name == s.height)
+    value = rect_.height;
+  else if (name == s.right)
+    value = static_cast<std::int32_t>(rect_.right());
+  else if (name == s.bottom)
+    value = static_cast<std::int32_t>(rect_.bottom());
+  else
+    ZamValueInterface::queryValue(value);
 }
 
 bool ZamRectValue::applyValue(ZamValue& value) {
   const RectSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.x) rect_.x = value.toInt();
-  else if (name == s.y) rect_.y = value.toInt();
-  else if (name == s.width) rect_.width = value.toUInt();
-  else if (name == s.height) rect_.height = value.toUInt();
+  if (name == s.x)
+    rect_.x = value.toInt();
+  else if (name == s.y)
+    rect_.y = value.toInt();
+  else if (name == s.width)
+    rect_.width = value.toUInt();
+  else if (name == s.height)
+    rect_.height = value.toUInt();
   else if (name == s.right || name == s.bottom) {
     ZamSetValueError(kZamValueNotWritable, 0);
     return false;
@@ -68,8 +79,8 @@ bool ZamRectValue::applyValue(ZamValue& value) {
       if (arguments != nullptr) arguments[0].empty();
       return false;
     }
-    auto* made = new ZamRectValue(arguments[1].toInt(), arguments[2].toInt(), arguments[3].toUInt(),
-                                  arguments[4].toUInt());
+    auto* made =
+        new ZamRectValue(arguments[1].toInt(), arguments[2].toInt(), arguments[3].toUInt(), arguments[4].toUInt());
     arguments[0].setObject(made, made->getClassInfo());
   } else {
     return ZamValueInterface::applyValue(value);
@@ -78,8 +89,7 @@ bool ZamRectValue::applyValue(ZamValue& value) {
 }
 
 bool ZamRectValue::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != ZamValueSymbols::get().constructor)
-    return ZamValueInterface::getValueDescriptor(value);
+  if (value.getName() != ZamValueSymbols::get().constructor) return ZamValueInterface::getValueDescriptor(value);
   value.setMethod(5);
   ZamValue* arguments = value.getArguments();
   const RectSymbols& s = symbols();

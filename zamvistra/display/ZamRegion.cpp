@@ -7,8 +7,7 @@
 namespace {
 
 bool holds(const ZamRect& outer, const ZamRect& inner) {
-  return outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y &&
-         inner.bottom() <= outer.bottom();
+  return outer.x <= inner.x && inner.right() <= outer.right() && outer.y <= inner.y && inner.bottom() <= outer.bottom();
 }
 
 bool overlaps(const ZamRect& a, const ZamRect& b) {

@@ -22,8 +22,7 @@ FoundBlock findBlock(const std::string& name) {
   if (auto* entry = plat::findResource(name, kDataBlockType)) return {entry, true};
   if (auto* entry = plat::findResource(name, kResourceType)) return {entry, false};
   if (auto* entry = plat::findResource(ZamMangleResourceName(name), kDataBlockType)) return {entry, true};
-  if (auto* entry = plat::findResource(ZamSimplyMangleResourceName(name), kResourceType))
-    return {entry, false};
+  if (auto* entry = plat::findResource(ZamSimplyMangleResourceName(name), kResourceType)) return {entry, false};
   return {};
 }
 
@@ -52,17 +51,38 @@ std::string ZamMangleResourceName(const std::string& name) {
   std::string mangled;
   for (char c : name) {
     switch (c) {
-      case '.': mangled += "_1_"; break;
-      case '/': mangled += "_2_"; break;
-      case '\\': mangled += "_3_"; break;
-      case '-': mangled += "_4_"; break;
-      case '~': mangled += "_5_"; break;
-      case '%': mangled += "_6_"; break;
-      case ',': mangled += "_7_"; break;
-      case '$': mangled += "_8_"; break;
-      case '&': mangled += "_9_"; break;
-      case '^': mangled += "_10_"; break;
-      default: mangled += c;
+      case '.':
+        mangled += "_1_";
+        break;
+      case '/':
+        mangled += "_2_";
+        break;
+      case '\\':
+        mangled += "_3_";
+        break;
+      case '-':
+        mangled += "_4_";
+        break;
+      case '~':
+        mangled += "_5_";
+        break;
+      case '%':
+        mangled += "_6_";
+        break;
+      case ',':
+        mangled += "_7_";
+        break;
+      case '$':
+        mangled += "_8_";
+        break;
+      case '&':
+        mangled += "_9_";
+        break;
+      case '^':
+        mangled += "_10_";
+        break;
+      default:
+        mangled += c;
     }
   }
   return mangled;
@@ -82,16 +102,15 @@ bool ZamHasWindowsResource(const char* name) {
   return block.entry != nullptr && payloadOf(block, bytes);
 }
 
-const void* ZamGetWindowsResourceData(const char* name, ZamResourceStream** stream,
-                                      const char* callerName, ZamDisplay* display) {
+const void* ZamGetWindowsResourceData(const char* name, ZamResourceStream** stream, const char* callerName,
+                                      ZamDisplay* display) {
   if (stream != nullptr) *stream = nullptr;
   if (name == nullptr) return nullptr;
   FoundBlock block = findBlock(name);
   if (block.entry == nullptr) return nullptr;
   std::string bytes;
   if (!payloadOf(block, bytes)) {
-    const char* format = ZamDisplay::translate(display, "&ZamCannotGetDataBlock",
-                                               "%s: couldn't read data block %s.");
+    const char* format = ZamDisplay::translate(display, "&ZamCannotGetDataBlock", "%s: couldn't read data block %s.");
     ZamError("%s", ZamFillMessage(format, {callerName ? callerName : "", name}).c_str());
     return nullptr;
   }

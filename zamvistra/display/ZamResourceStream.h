@@ -12,8 +12,7 @@ class ZamDisplay;
 // An input stream over the bytes of one resource data block.
 class ZamResourceStream : public std::istringstream {
  public:
-  explicit ZamResourceStream(const std::string& bytes)
-      : std::istringstream(bytes, std::ios::in | std::ios::binary) {}
+  explicit ZamResourceStream(const std::string& bytes) : std::istringstream(bytes, std::ios::in | std::ios::binary) {}
 };
 
 // The resource name of a file name: "." -> "_1_", "/" -> "_2_", "\" -> "_3_",
@@ -28,5 +27,5 @@ bool ZamHasWindowsResource(const char* name);
 // Finds the block of that name and gives a stream over it (none when there is
 // no such block); the result is the block, or none. A block that cannot be
 // read is reported through ZamError with the caller's name.
-const void* ZamGetWindowsResourceData(const char* name, ZamResourceStream** stream,
-                                      const char* callerName, ZamDisplay* display);
+const void* ZamGetWindowsResourceData(const char* name, ZamResourceStream** stream, const char* callerName,
+                                      ZamDisplay* display);

@@ -7,15 +7,14 @@ ZamSizeKeepingView::ZamSizeKeepingView(ZamAbstractView* parent, const ZamRect& r
   installCallbacks();
 }
 
-ZamSizeKeepingView::ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title,
-                                       const ZamRect& rect, bool visible)
+ZamSizeKeepingView::ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
+                                       bool visible)
     : ZamView(display, name, title, rect, visible) {
   installCallbacks();
 }
 
-ZamSizeKeepingView::ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title,
-                                       const ZamRect& rect, std::uint32_t styleFlags, bool visible,
-                                       plat::WindowHandle parentWindow)
+ZamSizeKeepingView::ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
+                                       std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow)
     : ZamView(display, name, title, rect, styleFlags, visible, parentWindow) {
   installCallbacks();
 }

@@ -10,8 +10,7 @@ class ZamRegion;
 class ZamSizeKeepingView : public ZamView {
  public:
   ZamSizeKeepingView(ZamAbstractView* parent, const ZamRect& rect, bool visible);
-  ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
-                     bool visible);
+  ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, bool visible);
   ZamSizeKeepingView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
                      std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow);
   ~ZamSizeKeepingView() override;

@@ -33,9 +33,7 @@ std::string readBuffer;
 
 const char* ZamSpace() { return " "; }
 
-std::ostream& operator<<(std::ostream& out, const ZamPoint& point) {
-  return out << point.x << ' ' << point.y;
-}
+std::ostream& operator<<(std::ostream& out, const ZamPoint& point) { return out << point.x << ' ' << point.y; }
 
 std::ostream& operator<<(std::ostream& out, const ZamRect& rect) {
   return out << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height;
@@ -85,27 +83,33 @@ std::ostream& ZamWriteQuoted(std::ostream& out, const char* text) {
   out << '"';
   for (const char* p = text ? text : ""; *p != '\0'; ++p) {
     switch (*p) {
-      case '\n': out << "\\n"; break;
-      case '\r': out << "\\r"; break;
-      case '"': out << "\\\""; break;
-      case '\\': out << "\\\\"; break;
-      default: out << *p;
+      case '\n':
+        out << "\\n";
+        break;
+      case '\r':
+        out << "\\r";
+        break;
+      case '"':
+        out << "\\\"";
+        break;
+      case '\\':
+        out << "\\\\";
+        break;
+      default:
+        out << *p;
     }
   }
   return out << '"';
 }
 
-std::ostream& operator<<(std::ostream& out, const ZamQuotedString& quoted) {
-  return ZamWriteQuoted(out, quoted.text);
-}
+std::ostream& operator<<(std::ostream& out, const ZamQuotedString& quoted) { return ZamWriteQuoted(out, quoted.text); }
 
 void ZamSkipSpaces(std::istream& in) {
   for (int c = in.peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = in.peek()) in.get();
 }
 
 void ZamSkipTo(std::istream& in, char character) {
-  for (int c = in.get(); c != std::char_traits<char>::eof() && c != character; c = in.get()) {
-  }
+  for (int c = in.get(); c != std::char_traits<char>::eof() && c != character; c = in.get()) {}
 }
 
 void ZamReadWord(std::istream& in, char* buffer, int& length) {
@@ -147,9 +151,20 @@ const char* ZamReadString(std::istream& in, std::size_t maxLength) {
     }
     if (c == '\\') {
       int next = in.peek();
-      if (next == '"' || next == '\\') { readBuffer += static_cast<char>(in.get()); continue; }
-      if (next == 'n') { in.get(); readBuffer += '\n'; continue; }
-      if (next == 'r') { in.get(); readBuffer += '\r'; continue; }
+      if (next == '"' || next == '\\') {
+        readBuffer += static_cast<char>(in.get());
+        continue;
+      }
+      if (next == 'n') {
+        in.get();
+        readBuffer += '\n';
+        continue;
+      }
+      if (next == 'r') {
+        in.get();
+        readBuffer += '\r';
+        continue;
+      }
     }
     readBuffer += static_cast<char>(c);
   }
@@ -179,8 +194,7 @@ char* ZamMakeNewName(const char* name) {
   std::size_t digits = end;
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
   long long number = 0;
-  for (std::size_t i = digits; i < end && number < 100000000000000000LL; ++i)
-    number = number * 10 + (name[i] - '0');
+  for (std::size_t i = digits; i < end && number < 100000000000000000LL; ++i) number = number * 10 + (name[i] - '0');
   std::string made(name, digits);
   made += std::to_string(number + 1);
   return ZamStrDup(made.c_str());

@@ -18,10 +18,18 @@ const NamedCode kFillRules[] = {{"EvenOddRule", 0}, {"WindingRule", 1}};
 
 // Printed names first, then the keywords also read.
 const NamedCode kDirections[] = {
-    {"left", 1},          {"right", 2},         {"top", 4},
-    {"bottom", 8},        {"topLeft", 5},       {"topRight", 6},
-    {"bottomLeft", 9},    {"bottomRight", 10},  {"center", 16},
-    {"horizontal", 32},   {"vertical", 64},     {"horizontalcenter", 32},
+    {"left", 1},
+    {"right", 2},
+    {"top", 4},
+    {"bottom", 8},
+    {"topLeft", 5},
+    {"topRight", 6},
+    {"bottomLeft", 9},
+    {"bottomRight", 10},
+    {"center", 16},
+    {"horizontal", 32},
+    {"vertical", 64},
+    {"horizontalcenter", 32},
     {"verticalcenter", 64},
 };
 constexpr int kPrintedDirections = 11;

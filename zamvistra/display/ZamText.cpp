@@ -6,8 +6,7 @@
 bool ZamEqualIgnoringCase(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return a == b;
   for (; *a != '\0' && *b != '\0'; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
   return *a == *b;
 }
 

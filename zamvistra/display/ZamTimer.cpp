@@ -26,10 +26,9 @@ std::vector<TimerSlot>& slots() {
 
 }  // namespace
 
-ZamTimer::ZamTimer(ZamDisplay* display, std::uint32_t seconds, std::uint32_t milliseconds,
-                   ZamTimerCallback callback, void* argument)
-    : display_(display), argument_(argument), period_(seconds * 1000 + milliseconds),
-      callback_(callback) {}
+ZamTimer::ZamTimer(ZamDisplay* display, std::uint32_t seconds, std::uint32_t milliseconds, ZamTimerCallback callback,
+                   void* argument)
+    : display_(display), argument_(argument), period_(seconds * 1000 + milliseconds), callback_(callback) {}
 
 ZamTimer::~ZamTimer() {
   setName(nullptr);
@@ -54,8 +53,7 @@ void ZamTimer::run() {
   std::vector<TimerSlot>& table = slots();
   if (slot_ != 0 && table[slot_ - 1].identifier != 0) suspend();
   std::size_t index = 0;
-  while (index < table.size() && table[index].owner != nullptr && table[index].owner != this)
-    ++index;
+  while (index < table.size() && table[index].owner != nullptr && table[index].owner != this) ++index;
   if (index == table.size()) {
     try {
       table.resize(table.size() + kSlotGrowth);
@@ -64,8 +62,7 @@ void ZamTimer::run() {
     }
   }
   plat::WindowHandle window = display_ ? display_->getSystemWindow() : 0;
-  std::uintptr_t identifier =
-      window ? plat::windowSystem().setTimer(window, index + 1, period_) : 0;
+  std::uintptr_t identifier = window ? plat::windowSystem().setTimer(window, index + 1, period_) : 0;
   table[index].identifier = identifier;
   if (identifier != 0) {
     table[index].owner = this;
@@ -89,8 +86,7 @@ void ZamTimer::doIt() {
 ZamTimer* ZamFindTimer(const char* name) {
   if (name == nullptr) return nullptr;
   for (TimerSlot& slot : slots())
-    if (slot.owner && slot.owner->getName() && std::strcmp(slot.owner->getName(), name) == 0)
-      return slot.owner;
+    if (slot.owner && slot.owner->getName() && std::strcmp(slot.owner->getName(), name) == 0) return slot.owner;
   return nullptr;
 }
 

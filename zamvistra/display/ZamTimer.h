@@ -12,8 +12,8 @@ using ZamTimerCallback = void (*)(ZamTimer* timer, void* argument);
 class ZamTimer {
  public:
   // Period = seconds x 1000 + milliseconds; not running, no name, repeating.
-  ZamTimer(ZamDisplay* display, std::uint32_t seconds, std::uint32_t milliseconds,
-           ZamTimerCallback callback, void* argument);
+  ZamTimer(ZamDisplay* display, std::uint32_t seconds, std::uint32_t milliseconds, ZamTimerCallback callback,
+           void* argument);
   // Clears the name and stops the timer.
   virtual ~ZamTimer();
   ZamTimer(const ZamTimer&) = delete;

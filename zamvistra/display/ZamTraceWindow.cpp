@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr unsigned kLineDown = 1, kLineUp = 0, kPageUp = 2, kPageDown = 3, kThumbPosition = 4,
-                   kTop = 6, kBottom = 7;
+constexpr unsigned kLineDown = 1, kLineUp = 0, kPageUp = 2, kPageDown = 3, kThumbPosition = 4, kTop = 6, kBottom = 7;
 
 int resourceNumber(ZamDisplay* display, const char* key, int fallback) {
   const char* value = display->getResource(key, nullptr);
@@ -32,8 +31,7 @@ const char* const ZamTraceWindow::kClassName = "ZamTTYClass";
 ZamTraceWindow::ZamTraceWindow(ZamDisplay* display) : display_(display) {
   plat::WindowSystem& ws = plat::windowSystem();
   ws.registerClass({kClassName,
-                    plat::kClassVRedraw | plat::kClassHRedraw | plat::kClassNoClose |
-                        plat::kClassByteAlignClient,
+                    plat::kClassVRedraw | plat::kClassHRedraw | plat::kClassNoClose | plat::kClassByteAlignClient,
                     procedure});
   int width = resourceNumber(display, "TTYw", 0);
   int height = resourceNumber(display, "TTYh", 0);
@@ -197,21 +195,38 @@ void ZamTraceWindow::scroll(bool vertical, int code, int position) {
   int line = vertical ? lineHeight_ : charWidth_;
   int target = current;
   switch (code) {
-    case kLineUp: target -= line; break;
-    case kLineDown: target += line; break;
-    case kPageUp: target -= range / 4; break;
-    case kPageDown: target += range / 4; break;
-    case kThumbPosition: target = position; break;
-    case kTop: target = 0; break;
-    case kBottom: target = range; break;
-    default: return;
+    case kLineUp:
+      target -= line;
+      break;
+    case kLineDown:
+      target += line;
+      break;
+    case kPageUp:
+      target -= range / 4;
+      break;
+    case kPageDown:
+      target += range / 4;
+      break;
+    case kThumbPosition:
+      target = position;
+      break;
+    case kTop:
+      target = 0;
+      break;
+    case kBottom:
+      target = range;
+      break;
+    default:
+      return;
   }
-  if (vertical) scrollTo(scrollX_, target);
-  else scrollTo(target, scrollY_);
+  if (vertical)
+    scrollTo(scrollX_, target);
+  else
+    scrollTo(target, scrollY_);
 }
 
-std::intptr_t ZamTraceWindow::procedure(plat::WindowHandle window, unsigned message,
-                                        std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t ZamTraceWindow::procedure(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
   plat::WindowSystem& ws = plat::windowSystem();
   auto* self = reinterpret_cast<ZamTraceWindow*>(ws.userData(window));
   switch (message) {
@@ -244,8 +259,7 @@ std::intptr_t ZamTraceWindow::procedure(plat::WindowHandle window, unsigned mess
       break;
     case plat::kMsgHScroll:
     case plat::kMsgVScroll:
-      if (self)
-        self->scroll(message == plat::kMsgVScroll, int(wParam & 0xFFFF), int(wParam >> 16));
+      if (self) self->scroll(message == plat::kMsgVScroll, int(wParam & 0xFFFF), int(wParam >> 16));
       return 0;
     default:
       break;

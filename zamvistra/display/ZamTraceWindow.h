@@ -45,8 +45,8 @@ class ZamTraceWindow {
   int scrollY() const { return scrollY_; }
   int rangeY() const { return rangeY_; }
 
-  static std::intptr_t procedure(plat::WindowHandle window, unsigned message,
-                                 std::uintptr_t wParam, std::intptr_t lParam);
+  static std::intptr_t procedure(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                 std::intptr_t lParam);
 
  private:
   void measure(const char* text, std::size_t length);

@@ -34,8 +34,8 @@ ZamTransformer::ZamTransformer(double x11, double x12, double x21, double x22, d
 void ZamTransformer::update() {
   determinant_ = x11_ * x22_ - x12_ * x21_;
   noRotation_ = std::fabs(x12_) < kRotationTolerance && std::fabs(x21_) < kRotationTolerance;
-  translationOnly_ = noRotation_ && std::fabs(x11_ - 1) < kUnitScaleTolerance &&
-                     std::fabs(x22_ - 1) < kUnitScaleTolerance;
+  translationOnly_ =
+      noRotation_ && std::fabs(x11_ - 1) < kUnitScaleTolerance && std::fabs(x22_ - 1) < kUnitScaleTolerance;
 }
 
 void ZamTransformer::setValues(double x11, double x12, double x21, double x22, double x0, double y0) {
@@ -60,8 +60,7 @@ void ZamTransformer::translate(double dx, double dy) {
   update();
 }
 
-void ZamTransformer::getValues(double& x11, double& x12, double& x21, double& x22, double& x0,
-                               double& y0) const {
+void ZamTransformer::getValues(double& x11, double& x12, double& x21, double& x22, double& x0, double& y0) const {
   x11 = x11_;
   x12 = x12_;
   x21 = x21_;
@@ -88,9 +87,8 @@ void ZamTransformer::compose(const ZamTransformer& o) {
 bool ZamTransformer::isBad() const { return std::fabs(determinant_) < kSingularTolerance; }
 
 bool ZamTransformer::isIdentity() const {
-  return noRotation_ && std::fabs(x11_ - 1) < kRotationTolerance &&
-         std::fabs(x22_ - 1) < kRotationTolerance && std::fabs(x0_) < kRotationTolerance &&
-         std::fabs(y0_) < kRotationTolerance;
+  return noRotation_ && std::fabs(x11_ - 1) < kRotationTolerance && std::fabs(x22_ - 1) < kRotationTolerance &&
+         std::fabs(x0_) < kRotationTolerance && std::fabs(y0_) < kRotationTolerance;
 }
 
 bool ZamTransformer::computeInverse(ZamTransformer& result) const {

@@ -18,7 +18,7 @@ struct ZamTime {
 };
 
 struct ZamStringArray {
-  char** elements;       // owned texts (none for an empty element)
+  char** elements;  // owned texts (none for an empty element)
   std::uint16_t count;
 };
 
@@ -98,12 +98,8 @@ class ZamValue {
   ZamResource* toColor(ZamDisplay* display) const { return toResource(ZamTypeCode::Color, display); }
   ZamResource* toFont(ZamDisplay* display) const { return toResource(ZamTypeCode::Font, display); }
   ZamResource* toPattern(ZamDisplay* display) const { return toResource(ZamTypeCode::Pattern, display); }
-  ZamResource* toColorPattern(ZamDisplay* display) const {
-    return toResource(ZamTypeCode::ColorPattern, display);
-  }
-  ZamResource* toLineStyle(ZamDisplay* display) const {
-    return toResource(ZamTypeCode::LineStyle, display);
-  }
+  ZamResource* toColorPattern(ZamDisplay* display) const { return toResource(ZamTypeCode::ColorPattern, display); }
+  ZamResource* toLineStyle(ZamDisplay* display) const { return toResource(ZamTypeCode::LineStyle, display); }
   ZamValueInterface* toBitmap(ZamDisplay* display) const;
   int toFillStyle() const;
   int toArcMode() const;
@@ -114,12 +110,8 @@ class ZamValue {
   std::uint32_t* toUIntArray(std::uint16_t* count) const;
 
   // Parses a text into this value with its current type.
-  int fromString(const char* text, ZamDisplay* display = nullptr) {
-    return type_->fromString(*this, text, display);
-  }
-  int compare(const ZamValue& other) const {
-    return type_ == other.type_ ? type_->compare(*this, other) : 1;
-  }
+  int fromString(const char* text, ZamDisplay* display = nullptr) { return type_->fromString(*this, text, display); }
+  int compare(const ZamValue& other) const { return type_ == other.type_ ? type_->compare(*this, other) : 1; }
 
   ZamValueTypeClass* getType() const { return type_; }
   ZamTypeCode getTypeCode() const { return type_->code(); }

@@ -90,24 +90,21 @@ const char* ZamValue::toString() const { return type_->toString(*this); }
 ZamResource* ZamValue::toResource(ZamTypeCode type, ZamDisplay* display) const {
   if (getTypeCode() == type)
     return word_.resource && word_.resource->getDisplay() == display ? word_.resource : nullptr;
-  if (getTypeCode() != ZamTypeCode::String || word_.text == nullptr || display == nullptr)
-    return nullptr;
+  if (getTypeCode() != ZamTypeCode::String || word_.text == nullptr || display == nullptr) return nullptr;
   ZamResourceFinder finder = ZamGetResourceFinder(type);
   return finder ? finder(display, word_.text) : nullptr;
 }
 
 ZamValueInterface* ZamValue::toBitmap(ZamDisplay* display) const {
   if (getTypeCode() == ZamTypeCode::Bitmap) return word_.object;
-  if (getTypeCode() != ZamTypeCode::String || word_.text == nullptr || display == nullptr)
-    return nullptr;
+  if (getTypeCode() != ZamTypeCode::String || word_.text == nullptr || display == nullptr) return nullptr;
   ZamBitmapFinder finder = ZamGetBitmapFinder();
   return finder ? finder(display, word_.text) : nullptr;
 }
 
 static int codeOf(const ZamValue& value, ZamTypeCode type, int (*fromName)(const char*)) {
   if (value.getTypeCode() == type) return static_cast<int>(value.getRaw() & 0xFFFFFFFF);
-  if (value.getTypeCode() == ZamTypeCode::String && value.getString() != nullptr)
-    return fromName(value.getString());
+  if (value.getTypeCode() == ZamTypeCode::String && value.getString() != nullptr) return fromName(value.getString());
   return 0;
 }
 

@@ -19,9 +19,15 @@ int lastErrorDetail = 0;
 
 bool isResourceOrCode(ZamTypeCode type) {
   switch (type) {
-    case ZamTypeCode::Color: case ZamTypeCode::Font: case ZamTypeCode::Pattern:
-    case ZamTypeCode::ColorPattern: case ZamTypeCode::LineStyle: case ZamTypeCode::FillStyle:
-    case ZamTypeCode::FillRule: case ZamTypeCode::ArcMode: case ZamTypeCode::Direction:
+    case ZamTypeCode::Color:
+    case ZamTypeCode::Font:
+    case ZamTypeCode::Pattern:
+    case ZamTypeCode::ColorPattern:
+    case ZamTypeCode::LineStyle:
+    case ZamTypeCode::FillStyle:
+    case ZamTypeCode::FillRule:
+    case ZamTypeCode::ArcMode:
+    case ZamTypeCode::Direction:
     case ZamTypeCode::Bitmap:
       return true;
     default:
@@ -46,9 +52,7 @@ void ZamAccessorList::add(ZamSymbol* name, ZamValueTypeClass* type) {
   types.push_back(type);
 }
 
-void ZamAccessorList::add(const char* name, ZamTypeCode type) {
-  add(ZamGetSymbol(name, 1), ZamValueType(type));
-}
+void ZamAccessorList::add(const char* name, ZamTypeCode type) { add(ZamGetSymbol(name, 1), ZamValueType(type)); }
 
 void ZamSetValueError(int code, int detail) {
   lastErrorCode = code;
@@ -62,8 +66,8 @@ int ZamGetValueError(int* detail) {
 
 const ZamValueSymbols& ZamValueSymbols::get() {
   static const ZamValueSymbols symbols{ZamGetSymbol("className", 1), ZamGetSymbol("name", 1),
-                                       ZamGetSymbol("defaultMethod", 1),
-                                       ZamGetSymbol("constructor", 1), ZamGetSymbol("enumMethod", 1)};
+                                       ZamGetSymbol("defaultMethod", 1), ZamGetSymbol("constructor", 1),
+                                       ZamGetSymbol("enumMethod", 1)};
   return symbols;
 }
 
@@ -200,8 +204,10 @@ ZamValueTypeClass* ZamValueInterface::getValueType(ZamSymbol* symbol) {
 bool ZamValueInterface::getValueDescriptor(ZamValue& value) {
   ZamValueTypeClass* type = getValueType(value.getName());
   value.empty();
-  if (type->code() == ZamTypeCode::Method) value.setMethod(0);
-  else value.resetType(type);
+  if (type->code() == ZamTypeCode::Method)
+    value.setMethod(0);
+  else
+    value.resetType(type);
   return type->code() != ZamTypeCode::None;
 }
 

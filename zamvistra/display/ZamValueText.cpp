@@ -48,8 +48,7 @@ void ZamFormatReal(double number, int maxDigits, char* buffer, int size) {
     std::snprintf(buffer, static_cast<size_t>(size), "%s", out.str().c_str());
     double back = 0;
     if (!readNumber(buffer, &back)) return;  // nan, inf: the first form stays
-    if (maxDigits <= 9 ? static_cast<float>(back) == static_cast<float>(number) : back == number)
-      return;
+    if (maxDigits <= 9 ? static_cast<float>(back) == static_cast<float>(number) : back == number) return;
   }
 }
 

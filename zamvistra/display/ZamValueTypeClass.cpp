@@ -83,9 +83,7 @@ void ZamSetResourceFinder(ZamTypeCode type, ZamResourceFinder finder) {
   resourceFinders[static_cast<int>(type)] = finder;
 }
 
-ZamResourceFinder ZamGetResourceFinder(ZamTypeCode type) {
-  return resourceFinders[static_cast<int>(type)];
-}
+ZamResourceFinder ZamGetResourceFinder(ZamTypeCode type) { return resourceFinders[static_cast<int>(type)]; }
 
 void ZamSetBitmapFinder(ZamBitmapFinder finder) { bitmapFinder = finder; }
 ZamBitmapFinder ZamGetBitmapFinder() { return bitmapFinder; }

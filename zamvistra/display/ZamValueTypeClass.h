@@ -12,9 +12,30 @@ union ZamValueDatum;
 
 // The types in the order of their creation.
 enum class ZamTypeCode : std::uint8_t {
-  None, Null, Any, Int, UInt, String, Boolean, Color, Font, Pattern, ColorPattern, FillStyle,
-  LineStyle, FillRule, ArcMode, Direction, Bitmap, Float, Double, Time, StringArray, UIntArray,
-  Object, Method,
+  None,
+  Null,
+  Any,
+  Int,
+  UInt,
+  String,
+  Boolean,
+  Color,
+  Font,
+  Pattern,
+  ColorPattern,
+  FillStyle,
+  LineStyle,
+  FillRule,
+  ArcMode,
+  Direction,
+  Bitmap,
+  Float,
+  Double,
+  Time,
+  StringArray,
+  UIntArray,
+  Object,
+  Method,
 };
 constexpr int kZamTypeCount = 24;
 

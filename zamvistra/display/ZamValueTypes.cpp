@@ -41,9 +41,7 @@ class PlainType : public ZamValueTypeClass {
 class NullType : public ZamValueTypeClass {
  public:
   NullType() : ZamValueTypeClass("Null", ZamTypeCode::Null) {}
-  const char* toString(const ZamValue& value) override {
-    return value.getType() == this ? "null" : nullptr;
-  }
+  const char* toString(const ZamValue& value) override { return value.getType() == this ? "null" : nullptr; }
 };
 
 class IntType : public ZamValueTypeClass {
@@ -124,8 +122,10 @@ class BooleanType : public ZamValueTypeClass {
   }
   int fromString(ZamValue& v, const char* text, ZamDisplay*) override {
     datum(v).raw = 0;
-    if (ZamEqualIgnoringCase(text, "true")) datum(v).integer = 1;
-    else if (!ZamEqualIgnoringCase(text, "false") || text == nullptr) return 0;
+    if (ZamEqualIgnoringCase(text, "true"))
+      datum(v).integer = 1;
+    else if (!ZamEqualIgnoringCase(text, "false") || text == nullptr)
+      return 0;
     return 1;
   }
   int compare(const ZamValue& a, const ZamValue& b) override { return datum(a).raw != datum(b).raw; }
@@ -171,9 +171,7 @@ class EnumType : public ZamValueTypeClass {
       : ZamValueTypeClass(name, code), namer_(namer), reader_(reader), zeroFails_(zeroFails) {}
   int hasTextForm() const override { return 1; }
   int kindCode() const override { return 3; }
-  const char* toString(const ZamValue& v) override {
-    return v.getType() == this ? namer_(datum(v).integer) : nullptr;
-  }
+  const char* toString(const ZamValue& v) override { return v.getType() == this ? namer_(datum(v).integer) : nullptr; }
   int fromString(ZamValue& v, const char* text, ZamDisplay*) override {
     if (text == nullptr) return 0;
     datum(v).raw = 0;
@@ -285,7 +283,7 @@ class StringArrayType : public ZamValueTypeClass {
     datum(to).raw = 0;
     const ZamStringArray* source = datum(from).strings;
     if (source == nullptr) return;
-    auto* copy = new ZamStringArray{new char*[source->count ? source->count : 1], source->count};
+    auto* copy = new ZamStringArray{new char*[source->count ? source->count : 1], source -> count};
     for (int i = 0; i < source->count; ++i) copy->elements[i] = copyText(source->elements[i]);
     datum(to).strings = copy;
   }
@@ -433,8 +431,7 @@ const char* UIntArrayType::toString(const ZamValue& v) {
   char* text = ZamAllocChars(static_cast<std::size_t>(count) * 11 + 1);
   char* out = text;
   *out = '\0';
-  for (int i = 0; i < count; ++i)
-    out += std::sprintf(out, i + 1 < count ? "%u," : "%u", array->elements[i]);
+  for (int i = 0; i < count; ++i) out += std::sprintf(out, i + 1 < count ? "%u," : "%u", array->elements[i]);
   return text;
 }
 

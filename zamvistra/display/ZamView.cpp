@@ -23,8 +23,10 @@ std::uint32_t windowStyleOf(std::uint32_t flags) {
   std::uint32_t style = plat::kStyleClipSiblings | plat::kStyleClipChildren;
   if (!(flags & (ZamViewPopup | ZamViewFixedSize))) style |= plat::kStyleThickFrame;
   if (!(flags & ZamViewFixedSize)) style |= plat::kStyleMinimizeBox | plat::kStyleMaximizeBox;
-  if (flags & ZamViewPopup) style |= plat::kStylePopup;
-  else style |= plat::kStyleCaption | plat::kStyleSysMenu;
+  if (flags & ZamViewPopup)
+    style |= plat::kStylePopup;
+  else
+    style |= plat::kStyleCaption | plat::kStyleSysMenu;
   return style;
 }
 
@@ -64,8 +66,7 @@ ZamView::ZamView(ZamAbstractView* parent, const ZamRect& requested, bool visible
   if (parent) parent->addChild(this);
 }
 
-ZamView::ZamView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
-                 bool visible)
+ZamView::ZamView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, bool visible)
     : ZamAbstractView(display, nullptr) {
   initTop(display, name, title, rect, 0, visible, 0);
 }
@@ -148,8 +149,7 @@ void ZamView::showPendingViews() {
   plat::WindowSystem& ws = plat::windowSystem();
   for (ZamView* view : views) {
     if (!view->visible_ || !view->window_) continue;
-    ws.showWindow(view->window_,
-                  (view->style_ & ZamViewNoActivate) ? plat::kShowNoActivate : plat::kShowNormal);
+    ws.showWindow(view->window_, (view->style_ & ZamViewNoActivate) ? plat::kShowNoActivate : plat::kShowNormal);
     ws.updateWindow(view->window_);
   }
 }
@@ -158,8 +158,8 @@ void ZamView::showPendingViews() {
 
 template <typename F>
 void ZamView::removeFrom(std::vector<Callback<F>>& list, F function) {
-  auto found = std::find_if(list.begin(), list.end(),
-                            [function](const Callback<F>& c) { return c.function == function; });
+  auto found =
+      std::find_if(list.begin(), list.end(), [function](const Callback<F>& c) { return c.function == function; });
   if (found != list.end()) list.erase(found);
 }
 
@@ -251,8 +251,10 @@ void ZamView::hide() {
 
 void ZamView::setTitle(const char* title) {
   if (!topView_) ZamWarning("ZamView::setTitle: View is not a top window");
-  if (title == nullptr || *title == '\0') title_.clear();
-  else if (std::string(title) != kUpdateTitle) title_ = title;
+  if (title == nullptr || *title == '\0')
+    title_.clear();
+  else if (std::string(title) != kUpdateTitle)
+    title_ = title;
   std::string shown = title_.empty() ? std::string() : ZamDisplay::translate(display_, title_.c_str(), title_.c_str());
   plat::windowSystem().setTitle(window_, shown);
 }
@@ -286,8 +288,7 @@ void ZamView::moveResize(const ZamRect& rect) {
 void ZamView::setMinimumSize(std::uint32_t width, std::uint32_t height) {
   minWidth_ = std::max<std::uint32_t>(width, 5);
   minHeight_ = std::max<std::uint32_t>(height, 5);
-  if (width_ < minWidth_ || height_ < minHeight_)
-    resize(std::max(width_, minWidth_), std::max(height_, minHeight_));
+  if (width_ < minWidth_ || height_ < minHeight_) resize(std::max(width_, minWidth_), std::max(height_, minHeight_));
 }
 
 void ZamView::setMaximumSize(std::uint32_t width, std::uint32_t height) {
@@ -297,8 +298,7 @@ void ZamView::setMaximumSize(std::uint32_t width, std::uint32_t height) {
     maxWidth_ = std::min<std::uint32_t>(maxWidth_, std::uint32_t(display_->getScreenWidth()));
     maxHeight_ = std::min<std::uint32_t>(maxHeight_, std::uint32_t(display_->getScreenHeight()));
   }
-  if (width_ > maxWidth_ || height_ > maxHeight_)
-    resize(std::min(width_, maxWidth_), std::min(height_, maxHeight_));
+  if (width_ > maxWidth_ || height_ > maxHeight_) resize(std::min(width_, maxWidth_), std::min(height_, maxHeight_));
 }
 
 // Placement.

@@ -34,8 +34,8 @@ class ZamView : public ZamAbstractView {
   ZamView(ZamAbstractView* parent, const ZamRect& rect, bool visible);
   // A top view.
   ZamView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, bool visible);
-  ZamView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
-          std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow);
+  ZamView(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, std::uint32_t styleFlags,
+          bool visible, plat::WindowHandle parentWindow);
   ~ZamView() override;
 
   ZamView* asView() override { return this; }
@@ -107,8 +107,8 @@ class ZamView : public ZamAbstractView {
     F function;
     void* argument;
   };
-  void initTop(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
-               std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow);
+  void initTop(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, std::uint32_t styleFlags,
+               bool visible, plat::WindowHandle parentWindow);
   void setDefaultName(const char* name);
   void clampToLimits(std::uint32_t& width, std::uint32_t& height) const;
   void moveTopTo(int x, int y, bool keepOnScreen);

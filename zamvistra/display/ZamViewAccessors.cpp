@@ -13,22 +13,42 @@
 namespace {
 
 struct ViewSymbols {
-  ZamSymbol *x, *y, *width, *height, *background, *backgroundBitmap, *boundingBox, *globalBBox,
-      *grab, *scrolled, *sensitive, *sizeVisible, *move, *resize, *ensurePointVisible,
-      *ensureRectVisible, *raise, *lower, *visible, *title, *iconified, *isModal, *showModal,
-      *position, *area, *systemModal, *returned, *holder;
+  ZamSymbol *x, *y, *width, *height, *background, *backgroundBitmap, *boundingBox, *globalBBox, *grab, *scrolled,
+      *sensitive, *sizeVisible, *move, *resize, *ensurePointVisible, *ensureRectVisible, *raise, *lower, *visible,
+      *title, *iconified, *isModal, *showModal, *position, *area, *systemModal, *returned, *holder;
 };
 
 const ViewSymbols& symbols() {
   static const ViewSymbols s = [] {
     auto sym = [](const char* name) { return ZamGetSymbol(name, 1); };
-    return ViewSymbols{sym("x"), sym("y"), sym("width"), sym("height"), sym("background"),
-                       sym("backgroundBitmap"), sym("boundingBox"), sym("globalBBox"), sym("grab"),
-                       sym("scrolled"), sym("sensitive"), sym("sizeVisible"), sym("move"),
-                       sym("resize"), sym("ensurePointVisible"), sym("ensureRectVisible"),
-                       sym("raise"), sym("lower"), sym("visible"), sym("title"), sym("iconified"),
-                       sym("isModal"), sym("showModal"), sym("position"), sym("area"),
-                       sym("systemModal"), sym("return"), sym("_zamHolder")};
+    return ViewSymbols{sym("x"),
+                       sym("y"),
+                       sym("width"),
+                       sym("height"),
+                       sym("background"),
+                       sym("backgroundBitmap"),
+                       sym("boundingBox"),
+                       sym("globalBBox"),
+                       sym("grab"),
+                       sym("scrolled"),
+                       sym("sensitive"),
+                       sym("sizeVisible"),
+                       sym("move"),
+                       sym("resize"),
+                       sym("ensurePointVisible"),
+                       sym("ensureRectVisible"),
+                       sym("raise"),
+                       sym("lower"),
+                       sym("visible"),
+                       sym("title"),
+                       sym("iconified"),
+                       sym("isModal"),
+                       sym("showModal"),
+                       sym("position"),
+                       sym("area"),
+                       sym("systemModal"),
+                       sym("return"),
+                       sym("_zamHolder")};
   }();
   return s;
 }
@@ -80,28 +100,41 @@ ZamClassInfo* ZamView::getClassInfo() { return &viewInfo(); }
 void ZamAbstractView::queryValue(ZamValue& value) {
   const ViewSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.x) value = std::int32_t(x_);
-  else if (name == s.y) value = std::int32_t(y_);
-  else if (name == s.width) value = std::uint32_t(width_);
-  else if (name == s.height) value = std::uint32_t(height_);
-  else if (name == s.background) value.setColor(background_);
-  else if (name == s.backgroundBitmap) value.setBitmap(backgroundBitmap_);
-  else if (name == s.boundingBox) value = boundingBox();
-  else if (name == s.globalBBox) value = globalBBox();
-  else if (name == s.grab) value = keepCapture_;
-  else if (name == s.scrolled) value = isScrolled();
-  else if (name == s.sensitive) value = isSensitive();
-  else if (name == s.sizeVisible) value = visibleBBox();
-  else ZamValueInterface::queryValue(value);
+  if (name == s.x)
+    value = std::int32_t(x_);
+  else if (name == s.y)
+    value = std::int32_t(y_);
+  else if (name == s.width)
+    value = std::uint32_t(width_);
+  else if (name == s.height)
+    value = std::uint32_t(height_);
+  else if (name == s.background)
+    value.setColor(background_);
+  else if (name == s.backgroundBitmap)
+    value.setBitmap(backgroundBitmap_);
+  else if (name == s.boundingBox)
+    value = boundingBox();
+  else if (name == s.globalBBox)
+    value = globalBBox();
+  else if (name == s.grab)
+    value = keepCapture_;
+  else if (name == s.scrolled)
+    value = isScrolled();
+  else if (name == s.sensitive)
+    value = isSensitive();
+  else if (name == s.sizeVisible)
+    value = visibleBBox();
+  else
+    ZamValueInterface::queryValue(value);
 }
 
 bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
   const ViewSymbols& s = symbols();
   ZamSymbol* name = value.getName();
   int count = name == s.move || name == s.ensurePointVisible || name == s.ensureRectVisible ? 2
-              : name == s.resize                                                         ? 3
-              : name == s.raise || name == s.lower                                       ? 1
-                                                                                          : 0;
+              : name == s.resize                                                            ? 3
+              : name == s.raise || name == s.lower                                          ? 1
+                                                                                            : 0;
   if (count == 0) return ZamValueInterface::getValueDescriptor(value);
   value.setMethod(std::uint16_t(count));
   ZamValue* arguments = value.getArguments();
@@ -150,22 +183,27 @@ bool ZamAbstractView::applyValue(ZamValue& value) {
     setSensitive(value.toBoolean());
     return true;
   }
-  bool method = name == s.move || name == s.resize || name == s.ensurePointVisible ||
-                name == s.ensureRectVisible || name == s.raise || name == s.lower;
+  bool method = name == s.move || name == s.resize || name == s.ensurePointVisible || name == s.ensureRectVisible ||
+                name == s.raise || name == s.lower;
   if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamValueInterface::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
-  if (name == s.raise) raise();
-  else if (name == s.lower) lower();
-  else if (name == s.resize) resize(arguments[1].toUInt(), arguments[2].toUInt());
+  if (name == s.raise)
+    raise();
+  else if (name == s.lower)
+    lower();
+  else if (name == s.resize)
+    resize(arguments[1].toUInt(), arguments[2].toUInt());
   else if (name == s.ensureRectVisible) {
     auto* rect = dynamic_cast<ZamRectValue*>(arguments[1].getObject());
     if (rect) ensureRectVisible(rect->rect());
   } else {
     auto* point = dynamic_cast<ZamPointValue*>(arguments[1].getObject());
     if (point == nullptr) return false;
-    if (name == s.move) move(point->point().x, point->point().y);
-    else ensurePointVisible(point->point());
+    if (name == s.move)
+      move(point->point().x, point->point().y);
+    else
+      ensurePointVisible(point->point());
   }
   return true;
 }
@@ -173,11 +211,16 @@ bool ZamAbstractView::applyValue(ZamValue& value) {
 void ZamView::queryValue(ZamValue& value) {
   const ViewSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.visible) value = visible_;
-  else if (name == s.title) value = title_.c_str();
-  else if (name == s.iconified) value = const_cast<ZamView*>(this)->isIconified();
-  else if (name == s.isModal) value = topView_ && modal_ != 0;
-  else ZamAbstractView::queryValue(value);
+  if (name == s.visible)
+    value = visible_;
+  else if (name == s.title)
+    value = title_.c_str();
+  else if (name == s.iconified)
+    value = const_cast<ZamView*>(this)->isIconified();
+  else if (name == s.isModal)
+    value = topView_ && modal_ != 0;
+  else
+    ZamAbstractView::queryValue(value);
 }
 
 bool ZamView::getValueDescriptor(ZamValue& value) {
@@ -196,8 +239,10 @@ bool ZamView::applyValue(ZamValue& value) {
   const ViewSymbols& s = symbols();
   ZamSymbol* name = value.getName();
   if (name == s.visible) {
-    if (value.toBoolean()) show();
-    else hide();
+    if (value.toBoolean())
+      show();
+    else
+      hide();
     return true;
   }
   if (name == s.title) {
@@ -205,8 +250,10 @@ bool ZamView::applyValue(ZamValue& value) {
     return true;
   }
   if (name == s.iconified) {
-    if (value.toBoolean()) iconify();
-    else show();
+    if (value.toBoolean())
+      iconify();
+    else
+      show();
     return true;
   }
   if (name == s.showModal && value.getTypeCode() == ZamTypeCode::Method) {

@@ -16,15 +16,34 @@ bool isNcButton(unsigned n) { return n >= 0xA1 && n <= 0xA9; }
 // Messages that a modal loop keeps away from windows outside the view.
 bool isGuarded(unsigned n, bool systemModal) {
   switch (n) {
-    case plat::kMsgLeftButtonDown: case plat::kMsgLeftButtonUp: case plat::kMsgRightButtonDown:
-    case plat::kMsgRightButtonUp: case plat::kMsgMiddleButtonDown: case plat::kMsgMiddleButtonUp:
-    case plat::kMsgLeftButtonDoubleClick: case plat::kMsgRightButtonDoubleClick:
-    case plat::kMsgMiddleButtonDoubleClick: case plat::kMsgCommand: case plat::kMsgSysCommand:
-    case plat::kMsgClose: case plat::kMsgDestroy: case plat::kMsgMouseMove: case plat::kMsgKillFocus:
-    case plat::kMsgSetFocus: case plat::kMsgNcActivate: case plat::kMsgActivate:
-    case plat::kMsgActivateApp: case 0x222: case plat::kMsgMouseActivate:
-    case plat::kMsgWindowPosChanging: case plat::kMsgWindowPosChanged: case plat::kMsgChar:
-    case plat::kMsgSysChar: case plat::kMsgSysKeyUp: case plat::kMsgSysKeyDown: case plat::kMsgKeyUp:
+    case plat::kMsgLeftButtonDown:
+    case plat::kMsgLeftButtonUp:
+    case plat::kMsgRightButtonDown:
+    case plat::kMsgRightButtonUp:
+    case plat::kMsgMiddleButtonDown:
+    case plat::kMsgMiddleButtonUp:
+    case plat::kMsgLeftButtonDoubleClick:
+    case plat::kMsgRightButtonDoubleClick:
+    case plat::kMsgMiddleButtonDoubleClick:
+    case plat::kMsgCommand:
+    case plat::kMsgSysCommand:
+    case plat::kMsgClose:
+    case plat::kMsgDestroy:
+    case plat::kMsgMouseMove:
+    case plat::kMsgKillFocus:
+    case plat::kMsgSetFocus:
+    case plat::kMsgNcActivate:
+    case plat::kMsgActivate:
+    case plat::kMsgActivateApp:
+    case 0x222:
+    case plat::kMsgMouseActivate:
+    case plat::kMsgWindowPosChanging:
+    case plat::kMsgWindowPosChanged:
+    case plat::kMsgChar:
+    case plat::kMsgSysChar:
+    case plat::kMsgSysKeyUp:
+    case plat::kMsgSysKeyDown:
+    case plat::kMsgKeyUp:
     case plat::kMsgKeyDown:
       return true;
     case plat::kMsgSetCursor:
@@ -95,10 +114,10 @@ bool ZamView::showModal(bool systemModal) {
       bool inside = target == own || ws.isDescendant(own, target);
       if (!inside) {
         bool iconicTarget = ws.isIconic(target);
-        dispatch = isButton(n) || n == 0xA3 || n == 0xA6 || n == 0xA9 ||
-                   ((n == plat::kMsgCommand || n == plat::kMsgSysCommand || n == plat::kMsgClose ||
-                     n == plat::kMsgDestroy) &&
-                    iconicTarget);
+        dispatch =
+            isButton(n) || n == 0xA3 || n == 0xA6 || n == 0xA9 ||
+            ((n == plat::kMsgCommand || n == plat::kMsgSysCommand || n == plat::kMsgClose || n == plat::kMsgDestroy) &&
+             iconicTarget);
       }
     }
     if (dispatch) ws.dispatchMessage(message);

@@ -29,8 +29,7 @@ ProcState& state() {
 
 bool keyDown(int key) { return windowSystem().keyState(key) < 0; }
 
-std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                std::intptr_t lParam) {
+std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   ZamAbstractView* view = ZamFindViewOfWindow(window);
   if (view && view->getPreviousProcedure() && view->forwardsToPrevious())
     return view->getPreviousProcedure()(window, message, wParam, lParam);
@@ -57,9 +56,16 @@ std::uint16_t buttonBit(int button) {
 
 int buttonOf(unsigned message) {
   switch (message) {
-    case kMsgLeftButtonDown: case kMsgLeftButtonUp: case kMsgLeftButtonDoubleClick: return 1;
-    case kMsgMiddleButtonDown: case kMsgMiddleButtonUp: case kMsgMiddleButtonDoubleClick: return 2;
-    default: return ZamGetRightButtonCode();
+    case kMsgLeftButtonDown:
+    case kMsgLeftButtonUp:
+    case kMsgLeftButtonDoubleClick:
+      return 1;
+    case kMsgMiddleButtonDown:
+    case kMsgMiddleButtonUp:
+    case kMsgMiddleButtonDoubleClick:
+      return 2;
+    default:
+      return ZamGetRightButtonCode();
   }
 }
 
@@ -68,9 +74,9 @@ bool continuesSeries(ZamDisplay* display, const ZamEvent& event) {
   if (saved == nullptr) return false;
   if (saved->type != ZamDoubleClick && saved->type != ZamMultiClick) return false;
   std::uint16_t elapsed = std::uint16_t(event.time - saved->time);
-  return saved->detail == event.detail && elapsed < ZamGetDoubleClickTime() &&
-         saved->window == event.window && std::abs(saved->screenX - event.screenX) < 4 &&
-         std::abs(saved->screenY - event.screenY) < 4 && saved->modifiers == event.modifiers;
+  return saved->detail == event.detail && elapsed < ZamGetDoubleClickTime() && saved->window == event.window &&
+         std::abs(saved->screenX - event.screenX) < 4 && std::abs(saved->screenY - event.screenY) < 4 &&
+         saved->modifiers == event.modifiers;
 }
 
 void saveButtonEvent(ZamDisplay* display, const ZamEvent& event) {
@@ -144,8 +150,8 @@ std::intptr_t handleMouse(ZamAbstractView* view, WindowHandle window, unsigned m
   return 0;
 }
 
-std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned message,
-                        std::uintptr_t wParam, std::intptr_t lParam, ZamEvent& event) {
+std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned message, std::uintptr_t wParam,
+                        std::intptr_t lParam, ZamEvent& event) {
   ProcState& s = state();
   ZamDisplay* display = view->getDisplay();
   WindowSystem& ws = windowSystem();
@@ -163,8 +169,7 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
           s.lastVirtualKey = int(wParam);
           return system ? defaultProcessing(window, message, wParam, lParam) : 0;
         }
-        return ws.sendMessage(window, system ? kMsgSysChar : kMsgChar,
-                              s.characters[wParam & 255], lParam);
+        return ws.sendMessage(window, system ? kMsgSysChar : kMsgChar, s.characters[wParam & 255], lParam);
       }
       event.type = released ? ZamKeyUp : ZamKeyDown;
       event.detail = code;
@@ -180,8 +185,7 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
     case kMsgChar: {
       std::uint16_t character = std::uint16_t(wParam);
       s.characters[s.lastVirtualKey & 255] = character;
-      if (character == 8 || character == 9 || character == 10 || character == 12 || character == 13 ||
-          character == 27)
+      if (character == 8 || character == 9 || character == 10 || character == 12 || character == 13 || character == 27)
         return 0;
       s.lastVirtualKey = character;
       if (s.modifiers & ZamControlMask) {
@@ -202,12 +206,24 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
       std::uint16_t character = std::uint16_t(wParam);
       std::uint16_t code = character;
       switch (character) {
-        case 8: code = ZamKeyBackSpace; break;
-        case 9: code = ZamKeyTab; break;
-        case 12: code = ZamKeyClear; break;
-        case 13: code = ZamKeyReturn; break;
-        case 27: code = ZamKeyEscape; break;
-        default: s.modifiers &= std::uint16_t(~(ZamShiftMask | ZamControlMask)); break;
+        case 8:
+          code = ZamKeyBackSpace;
+          break;
+        case 9:
+          code = ZamKeyTab;
+          break;
+        case 12:
+          code = ZamKeyClear;
+          break;
+        case 13:
+          code = ZamKeyReturn;
+          break;
+        case 27:
+          code = ZamKeyEscape;
+          break;
+        default:
+          s.modifiers &= std::uint16_t(~(ZamShiftMask | ZamControlMask));
+          break;
       }
       bool released = (lParam & (std::intptr_t(1) << 31)) != 0;
       event.type = released ? ZamKeyUp : ZamKeyDown;
@@ -292,50 +308,96 @@ std::uint16_t ZamGetModifiers() {
 std::uint16_t ZamTranslateKey(int virtualKey, bool released) {
   ProcState& s = state();
   auto setModifier = [&](std::uint16_t bit) {
-    if (released) s.modifiers &= std::uint16_t(~bit);
-    else s.modifiers |= bit;
+    if (released)
+      s.modifiers &= std::uint16_t(~bit);
+    else
+      s.modifiers |= bit;
   };
   switch (virtualKey) {
-    case 8: return ZamKeyBackSpace;
-    case 9: return ZamKeyTab;
-    case 12: return ZamKeyClear;
-    case 13: return ZamKeyReturn;
-    case 16: setModifier(ZamShiftMask); return ZamKeyShift;
-    case 17: setModifier(ZamControlMask); return ZamKeyControl;
+    case 8:
+      return ZamKeyBackSpace;
+    case 9:
+      return ZamKeyTab;
+    case 12:
+      return ZamKeyClear;
+    case 13:
+      return ZamKeyReturn;
+    case 16:
+      setModifier(ZamShiftMask);
+      return ZamKeyShift;
+    case 17:
+      setModifier(ZamControlMask);
+      return ZamKeyControl;
     case 18:
-    case 255: setModifier(ZamAltMask); return ZamKeyAlt;
-    case 19: return ZamKeyPause;
-    case 20: return ZamKeyCapsLock;
-    case 27: return ZamKeyEscape;
-    case 33: return ZamKeyPageUp;
-    case 34: return ZamKeyPageDown;
-    case 35: return ZamKeyEnd;
-    case 36: return ZamKeyHome;
-    case 37: return ZamKeyLeftArrow;
-    case 38: return ZamKeyUpArrow;
-    case 39: return ZamKeyRightArrow;
-    case 40: return ZamKeyDownArrow;
-    case 45: return ZamKeyInsert;
-    case 46: return ZamKeyDelete;
-    case 47: return ZamKeyHelp;
-    case 144: return ZamKeyNumLock;
-    case 145: return ZamKeyScrollLock;
-    default: break;
+    case 255:
+      setModifier(ZamAltMask);
+      return ZamKeyAlt;
+    case 19:
+      return ZamKeyPause;
+    case 20:
+      return ZamKeyCapsLock;
+    case 27:
+      return ZamKeyEscape;
+    case 33:
+      return ZamKeyPageUp;
+    case 34:
+      return ZamKeyPageDown;
+    case 35:
+      return ZamKeyEnd;
+    case 36:
+      return ZamKeyHome;
+    case 37:
+      return ZamKeyLeftArrow;
+    case 38:
+      return ZamKeyUpArrow;
+    case 39:
+      return ZamKeyRightArrow;
+    case 40:
+      return ZamKeyDownArrow;
+    case 45:
+      return ZamKeyInsert;
+    case 46:
+      return ZamKeyDelete;
+    case 47:
+      return ZamKeyHelp;
+    case 144:
+      return ZamKeyNumLock;
+    case 145:
+      return ZamKeyScrollLock;
+    default:
+      break;
   }
   if (virtualKey >= 112 && virtualKey <= 130) return std::uint16_t(ZamKeyF1 + virtualKey - 112);
   bool control = (s.modifiers & ZamControlMask) || keyDown(kKeyControl);
   if (!control) return 0;
   std::uint16_t code = 0;
   switch (virtualKey) {
-    case 72: case 104: code = 8; break;
-    case 73: case 105: code = 9; break;
-    case 74: case 106: code = 10; break;
-    case 76: case 108: code = 12; break;
-    case 77: case 109: code = 13; break;
-    case 91: case 219:
+    case 72:
+    case 104:
+      code = 8;
+      break;
+    case 73:
+    case 105:
+      code = 9;
+      break;
+    case 74:
+    case 106:
+      code = 10;
+      break;
+    case 76:
+    case 108:
+      code = 12;
+      break;
+    case 77:
+    case 109:
+      code = 13;
+      break;
+    case 91:
+    case 219:
       if (!keyDown(kKeyRightMenu)) code = 27;
       break;
-    default: break;
+    default:
+      break;
   }
   if (code) s.modifiers &= std::uint16_t(~ZamControlMask);
   return code;
@@ -398,8 +460,7 @@ bool drain(unsigned number) {
 bool ZamDrainSetFocusMessages() { return drain(kMsgSetFocus); }
 bool ZamDrainKillFocusMessages() { return drain(kMsgKillFocus); }
 
-std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                            std::intptr_t lParam) {
+std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   WindowSystem& ws = windowSystem();
   Message system{window, message, wParam, lParam, ws.messageTime(), ws.messagePoint()};
   ZamEvent event;
@@ -562,8 +623,7 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
     case kMsgGetDialogCode:
       return 4;
     case kMsgNcMouseMove:
-      if (Point{event.screenX, event.screenY}.x != s.lastPointer.x ||
-          event.screenY != s.lastPointer.y)
+      if (Point{event.screenX, event.screenY}.x != s.lastPointer.x || event.screenY != s.lastPointer.y)
         trackPointer(view, window, event);
       break;
     case kMsgKeyDown:
@@ -599,9 +659,15 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
       if (!blocked && target) target->input(event);
       return 0;
     }
-    case kMsgLeftButtonDown: case kMsgLeftButtonUp: case kMsgLeftButtonDoubleClick:
-    case kMsgRightButtonDown: case kMsgRightButtonUp: case kMsgRightButtonDoubleClick:
-    case kMsgMiddleButtonDown: case kMsgMiddleButtonUp: case kMsgMiddleButtonDoubleClick:
+    case kMsgLeftButtonDown:
+    case kMsgLeftButtonUp:
+    case kMsgLeftButtonDoubleClick:
+    case kMsgRightButtonDown:
+    case kMsgRightButtonUp:
+    case kMsgRightButtonDoubleClick:
+    case kMsgMiddleButtonDown:
+    case kMsgMiddleButtonUp:
+    case kMsgMiddleButtonDoubleClick:
       return handleMouse(view, window, message, event);
     case kMsgImeChar:
       return 0;

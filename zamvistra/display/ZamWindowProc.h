@@ -9,8 +9,7 @@
 
 class ZamAbstractView;
 
-std::intptr_t ZamWindowProc(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
-                            std::intptr_t lParam);
+std::intptr_t ZamWindowProc(plat::WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 // The modifier word from the platform's key state.
 std::uint16_t ZamGetModifiers();
 // The key code of a virtual key (0 when it has none), with the side effects

@@ -14,30 +14,47 @@ namespace {
 
 const char* keyOf(int index) {
   switch (index) {
-    case plat::kColorScrollbar: return "WindowsScrollbar";
-    case plat::kColorMenu: return "WindowsMenu";
-    case plat::kColorWindow: return "WindowsBackground";
-    case plat::kColorWindowFrame: return "WindowsFrame";
-    case plat::kColorMenuText: return "WindowsMenuText";
-    case plat::kColorWindowText: return "WindowsText";
-    case plat::kColorHighlight: return "WindowsHighlight";
-    case plat::kColorHighlightText: return "WindowsHighlightText";
-    case plat::kColorBtnFace: return "WindowsBtnFace";
-    case plat::kColorBtnShadow: return "WindowsBtnShadow";
-    case plat::kColorGrayText: return "WindowsGrayText";
-    case plat::kColorBtnText: return "WindowsBtnText";
-    case plat::kColorBtnHighlight: return "WindowsBtnHighlight";
-    case plat::kColor3DDarkShadow: return "WindowsDarkShadow";
-    case plat::kColor3DLight: return "Windows3DLight";
-    default: return nullptr;
+    case plat::kColorScrollbar:
+      return "WindowsScrollbar";
+    case plat::kColorMenu:
+      return "WindowsMenu";
+    case plat::kColorWindow:
+      return "WindowsBackground";
+    case plat::kColorWindowFrame:
+      return "WindowsFrame";
+    case plat::kColorMenuText:
+      return "WindowsMenuText";
+    case plat::kColorWindowText:
+      return "WindowsText";
+    case plat::kColorHighlight:
+      return "WindowsHighlight";
+    case plat::kColorHighlightText:
+      return "WindowsHighlightText";
+    case plat::kColorBtnFace:
+      return "WindowsBtnFace";
+    case plat::kColorBtnShadow:
+      return "WindowsBtnShadow";
+    case plat::kColorGrayText:
+      return "WindowsGrayText";
+    case plat::kColorBtnText:
+      return "WindowsBtnText";
+    case plat::kColorBtnHighlight:
+      return "WindowsBtnHighlight";
+    case plat::kColor3DDarkShadow:
+      return "WindowsDarkShadow";
+    case plat::kColor3DLight:
+      return "Windows3DLight";
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
 ZamWindowsLook::~ZamWindowsLook() {
-  for (ZamPalette* p : {focus_, highlightXor_, inverseText_, text_, frame_, grayed_, inverseButton_, button_,
-                        buttonHighlight_, buttonShadow_, inverseSelection_, selection_, scrollBar_, inverseMenu_, menu_})
+  for (ZamPalette* p :
+       {focus_, highlightXor_, inverseText_, text_, frame_, grayed_, inverseButton_, button_, buttonHighlight_,
+        buttonShadow_, inverseSelection_, selection_, scrollBar_, inverseMenu_, menu_})
     if (p) p->unLock();
 }
 
@@ -111,8 +128,8 @@ void ZamWindowsLook::makePalettes() {
   scrollBar_ = palette(btnHighlight, scrollbar);
   inverseMenu_ = palette(menuText, menuColor);
   menu_ = palette(menuColor, menuText);
-  ZamColor* xorColor = display_->getColorByRGB(std::uint16_t(tr - hr - 1), std::uint16_t(tg - hg - 1),
-                                               std::uint16_t(tb - hb - 1));
+  ZamColor* xorColor =
+      display_->getColorByRGB(std::uint16_t(tr - hr - 1), std::uint16_t(tg - hg - 1), std::uint16_t(tb - hb - 1));
   highlightXor_ = palette(window, xorColor ? xorColor : foreground);
 }
 
@@ -141,7 +158,8 @@ void ZamWindowsLook::drawIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* 
     return;
   }
   ZamClipGuard clipGuard({fill, buttonShadow_, buttonHighlight_, inverseButton_, button_}, clip);
-  if (fill && rect.width > 2 && rect.height > 2) port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
+  if (fill && rect.width > 2 && rect.height > 2)
+    port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
   if (rect.width < 4 && rect.height < 4) return;
   framePieces(port, rect, false);
 }
@@ -149,7 +167,8 @@ void ZamWindowsLook::drawIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* 
 void ZamWindowsLook::drawDoubleIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect,
                                          int flag, const ZamRegion* clip) {
   ZamClipGuard clipGuard({fill, outline, frame_, buttonShadow_, buttonHighlight_, inverseButton_, button_}, clip);
-  if (fill && rect.width > 2 && rect.height > 2) port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
+  if (fill && rect.width > 2 && rect.height > 2)
+    port->fillRectangle(fill, ZamRect{rect.x + 1, rect.y + 1, rect.width - 2, rect.height - 2});
   if (rect.width < 4 && rect.height < 4) return;
   if (flag)
     port->drawRectangle(outline ? outline : frame_, rect);

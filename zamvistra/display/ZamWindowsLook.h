@@ -19,8 +19,8 @@ class ZamWindowsLook : public ZamLookFeel {
   // outline in the outline palette (none: the frame palette).
   virtual void drawIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect, int flag,
                              const ZamRegion* clip);
-  virtual void drawDoubleIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect,
-                                   int flag, const ZamRegion* clip);
+  virtual void drawDoubleIndicator(ZamPort* port, ZamPalette* fill, ZamPalette* outline, const ZamRect& rect, int flag,
+                                   const ZamRegion* clip);
 
   std::uint16_t menuHeight() const { return menuHeight_; }
   ZamPalette* focus() const { return focus_; }

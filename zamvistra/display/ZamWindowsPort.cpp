@@ -61,19 +61,33 @@ plat::ColorRef ZamWindowsColor(const ZamColor* color) {
 int ZamSetDrawMode(plat::DrawingContext* dc, std::int32_t mode, const ZamColor* foreground) {
   int rop;
   switch (mode) {
-    case ZamPalette::kOr: rop = plat::kR2MergePen; break;
-    case ZamPalette::kAnd: rop = plat::kR2MaskPen; break;
+    case ZamPalette::kOr:
+      rop = plat::kR2MergePen;
+      break;
+    case ZamPalette::kAnd:
+      rop = plat::kR2MaskPen;
+      break;
     case ZamPalette::kXor:
     case ZamPalette::kXor2: {
       bool black = foreground && foreground->red() == 0 && foreground->green() == 0 && foreground->blue() == 0;
       rop = black ? plat::kR2NotXorPen : plat::kR2XorPen;
       break;
     }
-    case ZamPalette::kInvert: rop = plat::kR2Not; break;
-    case ZamPalette::kNotCopy: rop = plat::kR2NotCopyPen; break;
-    case ZamPalette::kNotOr: rop = plat::kR2NotMergePen; break;
-    case ZamPalette::kNotAnd: rop = plat::kR2NotMaskPen; break;
-    default: rop = plat::kR2CopyPen; break;
+    case ZamPalette::kInvert:
+      rop = plat::kR2Not;
+      break;
+    case ZamPalette::kNotCopy:
+      rop = plat::kR2NotCopyPen;
+      break;
+    case ZamPalette::kNotOr:
+      rop = plat::kR2NotMergePen;
+      break;
+    case ZamPalette::kNotAnd:
+      rop = plat::kR2NotMaskPen;
+      break;
+    default:
+      rop = plat::kR2CopyPen;
+      break;
   }
   if (dc) dc->setRasterOp(rop);
   return rop;

@@ -22,10 +22,14 @@ namespace {
 
 int childIndex(int code) {
   switch (code) {
-    case 6: return 0;
-    case 5: return 1;
-    case 10: return 2;
-    default: return 3;
+    case 6:
+      return 0;
+    case 5:
+      return 1;
+    case 10:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -48,7 +52,8 @@ const char* classOf(ZamGraphic* object) {
 
 }  // namespace
 
-Quadtree::Quadtree(std::uint16_t capacity) : root_(std::make_unique<Node>()), capacity_(std::max<std::uint16_t>(capacity, 1)) {
+Quadtree::Quadtree(std::uint16_t capacity)
+    : root_(std::make_unique<Node>()), capacity_(std::max<std::uint16_t>(capacity, 1)) {
   root_->area = Area{kRootOrigin, kRootOrigin, kRootSide, kRootSide};
 }
 
@@ -165,8 +170,8 @@ bool Quadtree::remove(ZamGraphic* object) {
   if (found == where_.end()) {
     ZamRect box;
     object->boundingBox(box, nullptr);
-    ZamWarning("Quadtree::remove: Object %s [%d,%d %ux%u] not in quadtree", classOf(object), box.x, box.y,
-               box.width, box.height);
+    ZamWarning("Quadtree::remove: Object %s [%d,%d %ux%u] not in quadtree", classOf(object), box.x, box.y, box.width,
+               box.height);
     return false;
   }
   Node* node = found->second.node;

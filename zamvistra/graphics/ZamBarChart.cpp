@@ -18,9 +18,7 @@ ZamGraphic* readBar(ZamInputFile& input, ZamPalette* palette) { return new ZamBa
 // Bars wider than this are held to it, so that sums stay in range.
 constexpr std::uint32_t kMaxHalfWidth = 1u << 24;
 
-std::uint32_t distance(std::int32_t a, std::int32_t b) {
-  return std::uint32_t(std::llabs(std::int64_t(a) - b));
-}
+std::uint32_t distance(std::int32_t a, std::int32_t b) { return std::uint32_t(std::llabs(std::int64_t(a) - b)); }
 
 }  // namespace
 
@@ -31,8 +29,7 @@ ZamBarChart::ZamBarChart(ZamDisplay* display, ZamChartData* data, std::uint32_t 
 ZamBarChart::ZamBarChart(ZamInputFile& input, ZamPalette* palette) : ZamBarChart(readFields(input), input, palette) {}
 
 ZamBarChart::ZamBarChart(const Fields& fields, ZamInputFile& input, ZamPalette* palette)
-    : ZamChart(input, palette), halfWidth_(std::min(fields.halfWidth, kMaxHalfWidth)),
-      direction_(fields.direction) {}
+    : ZamChart(input, palette), halfWidth_(std::min(fields.halfWidth, kMaxHalfWidth)), direction_(fields.direction) {}
 
 ZamBarChart::Fields ZamBarChart::readFields(ZamInputFile& input) {
   Fields fields;

@@ -31,8 +31,7 @@ std::string readClassName(std::istream& in) {
 
 }  // namespace
 
-ZamChart::ZamChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette)
-    : ZamAbstractChart(display, palette) {
+ZamChart::ZamChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette) : ZamAbstractChart(display, palette) {
   setData(data);
 }
 

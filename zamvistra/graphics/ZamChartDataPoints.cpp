@@ -39,7 +39,9 @@ ZamChartDataPoints::ZamChartDataPoints(std::uint32_t count, ZamFloatPoint* point
 }
 
 ZamChartDataPoints::ZamChartDataPoints(const ZamChartDataPoints& other)
-    : ZamChartData(other), points_(new ZamFloatPoint[other.count_ > 0 ? other.count_ : 1]), box_(other.box_),
+    : ZamChartData(other),
+      points_(new ZamFloatPoint[other.count_ > 0 ? other.count_ : 1]),
+      box_(other.box_),
       owns_(true) {
   std::copy(other.points_, other.points_ + other.count_, points_);
 }
@@ -98,6 +100,4 @@ const ZamFloatPoint* ZamChartDataPoints::getPointsInRange(const ZamChartDataBox&
   return points_ + first;
 }
 
-void ZamChartDataPoints::computeBox() {
-  ZamChartData::getBox(box_);
-}
+void ZamChartDataPoints::computeBox() { ZamChartData::getBox(box_); }

@@ -39,8 +39,11 @@ ZamChartDataYPoints::ZamChartDataYPoints(std::uint32_t count, float* values, boo
 }
 
 ZamChartDataYPoints::ZamChartDataYPoints(const ZamChartDataYPoints& other)
-    : ZamChartData(other), values_(new float[other.count_ > 0 ? other.count_ : 1]), yMin_(other.yMin_),
-      yMax_(other.yMax_), owns_(true) {
+    : ZamChartData(other),
+      values_(new float[other.count_ > 0 ? other.count_ : 1]),
+      yMin_(other.yMin_),
+      yMax_(other.yMax_),
+      owns_(true) {
   std::copy(other.values_, other.values_ + other.count_, values_);
 }
 

@@ -42,8 +42,8 @@ ZamAbstractChart* ZamChartDragInteractor::chartOf(ZamGraphic* object) const {
   return chart;
 }
 
-bool ZamChartDragInteractor::pick(ZamAbstractChart* chart, const ZamPoint& pointer,
-                                  const ZamTransformer* transformer, ZamPoint& marker) {
+bool ZamChartDragInteractor::pick(ZamAbstractChart* chart, const ZamPoint& pointer, const ZamTransformer* transformer,
+                                  ZamPoint& marker) {
   auto* single = static_cast<ZamChart*>(chart);
   state_.index = single->pointIndexAt(getTolerance(), pointer, transformer);
   if (state_.index < 0) return false;

@@ -20,7 +20,8 @@ ZamClosedSpline::ZamClosedSpline(ZamDisplay* display, const std::vector<ZamPoint
 ZamClosedSpline::ZamClosedSpline(ZamInputFile& input, ZamPalette* palette) : ZamSpline(input, palette) { recompute(); }
 
 ZamClassInfo* ZamClosedSpline::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamClosedSpline", ZamSpline::classInfo(), nullptr, readShape);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamClosedSpline", ZamSpline::classInfo(), nullptr, readShape);
   return record;
 }
 

@@ -350,8 +350,7 @@ void ZamContainer::reDraw(const ZamRegion* region) {
     return;
   }
   ZamColor* background = getBackground() ? getBackground() : getDisplay()->getDefaultBackground();
-  ZamPalette* erase =
-      getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ZamPalette* erase = getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
   for (int i = 0; i < area.count(); ++i)
     if (!area.member(i).isEmpty()) buffer_->fillRectangle(erase, area.member(i));
   drawContents(buffer_, area);
@@ -427,7 +426,8 @@ bool ZamContainer::read(std::istream& in) {
   reader.setRecordNames(recordNames_);
   if (!reader.read()) {
     const char* name = getClassInfo() ? getClassInfo()->getName() : "ZamContainer";
-    ZamReportError(getDisplay(), "&ZamMsg020008", "%s: The panel could not be read", (name + std::string("::read")).c_str());
+    ZamReportError(getDisplay(), "&ZamMsg020008", "%s: The panel could not be read",
+                   (name + std::string("::read")).c_str());
     return false;
   }
   return true;

@@ -37,9 +37,8 @@ class ZamContainer : public ZamSizeKeepingView {
 
   // A top view; with defaultAccelerators, the zoom, pan, turn and fit keys
   // are installed.
-  ZamContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
-               std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
-               bool defaultAccelerators = false);
+  ZamContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, std::uint32_t styleFlags,
+               bool visible, plat::WindowHandle parentWindow, bool defaultAccelerators = false);
   // A child view inside the parent.
   ZamContainer(ZamAbstractView* parent, const ZamRect& rect, bool visible, bool defaultAccelerators = false);
   // Deletes every object it holds.

@@ -50,8 +50,8 @@ void addContainerAccessors(ZamAccessorList& accessors) {
   const ContainerSymbols& s = symbols();
   accessors.add(s.doubleBuffering, ZamValueType(ZamTypeCode::Boolean));
   accessors.add(s.cardinal, ZamValueType(ZamTypeCode::UInt));
-  for (ZamSymbol* method : {s.getObject, s.getObjectAt, s.getIndex, s.removeObject, s.removeObjects, s.contains,
-                            s.swap, s.translateView, s.zoomView, s.fitToContents, s.fit, s.redraw, s.readFile})
+  for (ZamSymbol* method : {s.getObject, s.getObjectAt, s.getIndex, s.removeObject, s.removeObjects, s.contains, s.swap,
+                            s.translateView, s.zoomView, s.fitToContents, s.fit, s.redraw, s.readFile})
     accessors.add(method, ZamValueType(ZamTypeCode::Method));
 }
 

@@ -24,10 +24,18 @@ void pan(ZamContainer* c, ZamEvent& event, void*) {
   ZamRect v = c->visibleArea();
   std::int32_t w3 = std::int32_t(v.width) / 3, h3 = std::int32_t(v.height) / 3;
   switch (event.detail) {
-    case ZamKeyRightArrow: c->translateView(-w3, 0, true); break;
-    case ZamKeyLeftArrow: c->translateView(w3, 0, true); break;
-    case ZamKeyDownArrow: c->translateView(0, -h3, true); break;
-    default: c->translateView(0, h3, true); break;
+    case ZamKeyRightArrow:
+      c->translateView(-w3, 0, true);
+      break;
+    case ZamKeyLeftArrow:
+      c->translateView(w3, 0, true);
+      break;
+    case ZamKeyDownArrow:
+      c->translateView(0, -h3, true);
+      break;
+    default:
+      c->translateView(0, h3, true);
+      break;
   }
 }
 
@@ -42,8 +50,16 @@ void fit(ZamContainer* c, ZamEvent&, void*) { c->fitTransformerToContents(true);
 
 bool dispatched(std::uint32_t type) {
   switch (type) {
-    case ZamKeyUp: case ZamKeyDown: case ZamButtonDown: case ZamButtonUp: case ZamButtonDragged:
-    case ZamDoubleClick: case ZamMultiClick: case ZamPointerEvent24: case ZamPointerEvent25: case ZamPointerEvent26:
+    case ZamKeyUp:
+    case ZamKeyDown:
+    case ZamButtonDown:
+    case ZamButtonUp:
+    case ZamButtonDragged:
+    case ZamDoubleClick:
+    case ZamMultiClick:
+    case ZamPointerEvent24:
+    case ZamPointerEvent25:
+    case ZamPointerEvent26:
       return true;
     default:
       return false;
@@ -92,8 +108,7 @@ ZamViewInteractor* ZamContainer::interactorOf(const ZamGraphic* object) {
   if (interactor == nullptr) interactor = ZamFindViewInteractor(object->getDefaultInteractor());
   // The graphic push button and toggle share their names with the gadget
   // classes; a gadget named so behaves as its own class does.
-  if (interactor != nullptr && object->takesOwnInput() && ZamIsGraphicButtonInteractor(interactor))
-    return nullptr;
+  if (interactor != nullptr && object->takesOwnInput() && ZamIsGraphicButtonInteractor(interactor)) return nullptr;
   return interactor;
 }
 

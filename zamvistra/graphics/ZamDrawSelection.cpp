@@ -54,8 +54,7 @@ void ZamDrawSelection::handles(ZamRect squares[8], const ZamTransformer* transfo
   const ZamPoint centres[8] = {{left, top},  {right, top},  {right, bottom}, {left, bottom},
                                {left, midY}, {right, midY}, {midX, top},     {midX, bottom}};
   std::int32_t s = std::int32_t(size_);
-  for (int i = 0; i < 8; ++i)
-    squares[i] = ZamRect{centres[i].x - s, centres[i].y - s, 2 * size_, 2 * size_};
+  for (int i = 0; i < 8; ++i) squares[i] = ZamRect{centres[i].x - s, centres[i].y - s, 2 * size_, 2 * size_};
 }
 
 void ZamDrawSelection::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -57,8 +57,8 @@ void ZamElementChain::shareFromCurrent(std::int32_t start, std::int32_t change) 
   const std::int32_t total = weightSum();
   std::int32_t position = start;
   for (ZamGeometryElement* element : elements) {
-    std::int32_t s = std::max(truncated(currentSizeOf(element) + shareOf(element->weight, change, total)),
-                              element->limit);
+    std::int32_t s =
+        std::max(truncated(currentSizeOf(element) + shareOf(element->weight, change, total)), element->limit);
     element->setPlace(position, s);
     position = advanced(position, s);
   }

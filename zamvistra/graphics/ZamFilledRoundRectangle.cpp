@@ -16,14 +16,16 @@ ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new Zam
 
 }  // namespace
 
-ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius, ZamPalette* palette)
+ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius,
+                                                 ZamPalette* palette)
     : ZamFilledRectangle(display, rect, palette), radius_(radius) {}
 
 ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamInputFile& input, ZamPalette* palette)
     : ZamFilledRectangle(input, palette), radius_(ZamRoundRectangle::readRadius(input, rect_)) {}
 
 ZamClassInfo* ZamFilledRoundRectangle::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamFilledRoundRectangle", ZamFilledRectangle::classInfo(), nullptr, readShape);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamFilledRoundRectangle", ZamFilledRectangle::classInfo(), nullptr, readShape);
   return record;
 }
 

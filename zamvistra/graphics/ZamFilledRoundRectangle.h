@@ -6,7 +6,8 @@
 
 class ZamFilledRoundRectangle : public ZamFilledRectangle {
  public:
-  ZamFilledRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius, ZamPalette* palette = nullptr);
+  ZamFilledRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius,
+                          ZamPalette* palette = nullptr);
   ZamFilledRoundRectangle(const ZamFilledRoundRectangle& other) = default;
   // The rectangle's fields, then the radius; a radius of 0 becomes an
   // eighth of the smaller side.

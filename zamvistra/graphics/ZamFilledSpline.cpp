@@ -17,10 +17,13 @@ ZamFilledSpline::ZamFilledSpline(ZamDisplay* display, const std::vector<ZamPoint
   recompute();
 }
 
-ZamFilledSpline::ZamFilledSpline(ZamInputFile& input, ZamPalette* palette) : ZamClosedSpline(input, palette) { recompute(); }
+ZamFilledSpline::ZamFilledSpline(ZamInputFile& input, ZamPalette* palette) : ZamClosedSpline(input, palette) {
+  recompute();
+}
 
 ZamClassInfo* ZamFilledSpline::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamFilledSpline", ZamClosedSpline::classInfo(), nullptr, readShape);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamFilledSpline", ZamClosedSpline::classInfo(), nullptr, readShape);
   return record;
 }
 

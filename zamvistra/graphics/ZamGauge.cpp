@@ -28,8 +28,7 @@ void ZamApplyGaugeValue(ZamGraphic* graphic, void* value) {
   static_cast<ZamGauge*>(graphic)->applyAccessor(*static_cast<ZamValue*>(value));
 }
 
-ZamGauge::ZamGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value,
-                   ZamPalette* palette)
+ZamGauge::ZamGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value, ZamPalette* palette)
     : ZamSimpleGraphic(display, palette), rect_(rect), min_(min), max_(max), value_(min) {
   setValue(value);
   takeInverted();
@@ -65,9 +64,9 @@ ZamClassInfo* ZamGauge::getClassInfo() { return classInfo(); }
 
 void ZamGauge::takeInverted() {
   ZamPalette* p = getPalette();
-  ZamPalette* shared = getDisplay()->getPalette(p->foreground(), p->background(), p->pattern(), p->colorPattern(),
-                                                p->font(), p->lineStyle(), p->lineWidth(), p->fillStyle(),
-                                                p->fillRule(), p->arcMode());
+  ZamPalette* shared =
+      getDisplay()->getPalette(p->foreground(), p->background(), p->pattern(), p->colorPattern(), p->font(),
+                               p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
   if (shared == nullptr) shared = p;
   shared->lock();
   if (inverted_ != nullptr) inverted_->unLock();

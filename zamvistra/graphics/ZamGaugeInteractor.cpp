@@ -17,11 +17,16 @@ constexpr std::uint16_t kKeyUp = 550, kKeyLeft = 551, kKeyDown = 552, kKeyRight 
 // filled end lowers the value.
 int stepOf(std::uint16_t key, int direction) {
   switch (key) {
-    case kKeyUp: return direction == 4 ? -1 : direction == 8 ? 1 : 0;
-    case kKeyLeft: return direction == 1 ? -1 : direction == 2 ? 1 : 0;
-    case kKeyDown: return direction == 4 ? 1 : direction == 8 ? -1 : 0;
-    case kKeyRight: return direction == 1 ? 1 : direction == 2 ? -1 : 0;
-    default: return 0;
+    case kKeyUp:
+      return direction == 4 ? -1 : direction == 8 ? 1 : 0;
+    case kKeyLeft:
+      return direction == 1 ? -1 : direction == 2 ? 1 : 0;
+    case kKeyDown:
+      return direction == 4 ? 1 : direction == 8 ? -1 : 0;
+    case kKeyRight:
+      return direction == 1 ? 1 : direction == 2 ? -1 : 0;
+    default:
+      return 0;
   }
 }
 

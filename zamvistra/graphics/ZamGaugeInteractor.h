@@ -16,7 +16,9 @@ class ZamGaugeInteractor : public ZamViewInteractor {
 
   ZamGaugeInteractor() = default;
   ZamGaugeInteractor(Hook dragHook, void* dragArgument, Hook releaseHook, void* releaseArgument)
-      : dragHook_(dragHook), dragArgument_(dragArgument), releaseHook_(releaseHook),
+      : dragHook_(dragHook),
+        dragArgument_(dragArgument),
+        releaseHook_(releaseHook),
         releaseArgument_(releaseArgument) {}
 
   bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,

@@ -47,19 +47,29 @@ void setCoordinate(ZamGraphic* graphic, void* argument) {
 }  // namespace
 
 const ZamGraphicSymbols& ZamGraphicSymbols::get() {
-  static const ZamGraphicSymbols symbols{
-      ZamGetSymbol("__zamName", 1),       ZamGetSymbol("__zamSensitive", 1),
-      ZamGetSymbol("__zamHighlight", 1),  ZamGetSymbol("__zamFocus", 1),
-      ZamGetSymbol("__ZamFocusableSymbol", 1), ZamGetSymbol("__zamNextFocus", 1),
-      ZamGetSymbol("__zamPrevFocus", 1),  ZamGetSymbol("__zamCallbackL", 1),
-      ZamGetSymbol("__zamClientData", 1), ZamGetSymbol("__zamTags", 1),
-      ZamGetSymbol("Interactor", 1),      ZamGetSymbol("__zamCallback", 1),
-      ZamGetSymbol("__zamSCallback", 1),  ZamGetSymbol("x", 1),
-      ZamGetSymbol("y", 1),               ZamGetSymbol("width", 1),
-      ZamGetSymbol("height", 1),          ZamGetSymbol("sensitive", 1),
-      ZamGetSymbol("visible", 1),         ZamGetSymbol("container", 1),
-      ZamGetSymbol("__zamNamedProp", 1),  ZamGetSymbol("__zamAttributes", 1),
-      ZamGetSymbol("__zamSmartSet", 1)};
+  static const ZamGraphicSymbols symbols{ZamGetSymbol("__zamName", 1),
+                                         ZamGetSymbol("__zamSensitive", 1),
+                                         ZamGetSymbol("__zamHighlight", 1),
+                                         ZamGetSymbol("__zamFocus", 1),
+                                         ZamGetSymbol("__ZamFocusableSymbol", 1),
+                                         ZamGetSymbol("__zamNextFocus", 1),
+                                         ZamGetSymbol("__zamPrevFocus", 1),
+                                         ZamGetSymbol("__zamCallbackL", 1),
+                                         ZamGetSymbol("__zamClientData", 1),
+                                         ZamGetSymbol("__zamTags", 1),
+                                         ZamGetSymbol("Interactor", 1),
+                                         ZamGetSymbol("__zamCallback", 1),
+                                         ZamGetSymbol("__zamSCallback", 1),
+                                         ZamGetSymbol("x", 1),
+                                         ZamGetSymbol("y", 1),
+                                         ZamGetSymbol("width", 1),
+                                         ZamGetSymbol("height", 1),
+                                         ZamGetSymbol("sensitive", 1),
+                                         ZamGetSymbol("visible", 1),
+                                         ZamGetSymbol("container", 1),
+                                         ZamGetSymbol("__zamNamedProp", 1),
+                                         ZamGetSymbol("__zamAttributes", 1),
+                                         ZamGetSymbol("__zamSmartSet", 1)};
   return symbols;
 }
 
@@ -83,9 +93,7 @@ ZamClassInfo* ZamGraphic::classInfo() {
   return record;
 }
 
-const char* ZamGraphic::getName() {
-  return reinterpret_cast<const char*>(getProperty(ZamGraphicSymbols::get().name));
-}
+const char* ZamGraphic::getName() { return reinterpret_cast<const char*>(getProperty(ZamGraphicSymbols::get().name)); }
 
 void ZamGraphic::queryValue(ZamValue& value) {
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
-ZamGraphicClassInfo::ZamGraphicClassInfo(const char* name, ZamClassInfo* superclass,
-                                         ZamAccessorInitializer initializer, ZamGraphicReadFactory factory)
+ZamGraphicClassInfo::ZamGraphicClassInfo(const char* name, ZamClassInfo* superclass, ZamAccessorInitializer initializer,
+                                         ZamGraphicReadFactory factory)
     : ZamPropClassInfo(name, superclass, initializer), factory_(factory) {}
 
 ZamGraphicClassInfo* ZamGraphicClassInfo::find(const char* name) {

@@ -114,8 +114,8 @@ class ZamGraphicHolder {
   static bool readAttachments(ZamGraphic* object, std::uint32_t flags, std::istream& in);
   // The box an object takes in an owner scaled by (sx, sy) to the size
   // (width, height); true when it differs from the old box.
-  static bool placeByAttachments(const ZamGraphic* object, float sx, float sy, std::int32_t width,
-                                 std::int32_t height, ZamRect& box);
+  static bool placeByAttachments(const ZamGraphic* object, float sx, float sy, std::int32_t width, std::int32_t height,
+                                 ZamRect& box);
 
   const std::string& getFileName() const { return fileName_; }
   const std::string& getPathName() const { return pathName_; }

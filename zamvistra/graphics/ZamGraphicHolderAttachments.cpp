@@ -13,23 +13,35 @@ namespace {
 
 ZamSymbol* typeKey(int side) {
   switch (side) {
-    case 1: return ZamGetSymbol("Left", 1);
-    case 2: return ZamGetSymbol("Right", 1);
-    case 4: return ZamGetSymbol("Top", 1);
-    case 8: return ZamGetSymbol("Bottom", 1);
-    case 32: return ZamGetSymbol("Width", 1);
-    case 64: return ZamGetSymbol("Height", 1);
-    default: return nullptr;
+    case 1:
+      return ZamGetSymbol("Left", 1);
+    case 2:
+      return ZamGetSymbol("Right", 1);
+    case 4:
+      return ZamGetSymbol("Top", 1);
+    case 8:
+      return ZamGetSymbol("Bottom", 1);
+    case 32:
+      return ZamGetSymbol("Width", 1);
+    case 64:
+      return ZamGetSymbol("Height", 1);
+    default:
+      return nullptr;
   }
 }
 
 ZamSymbol* deltaKey(int side) {
   switch (side) {
-    case 1: return ZamGetSymbol("dLeft", 1);
-    case 2: return ZamGetSymbol("dRight", 1);
-    case 4: return ZamGetSymbol("dTop", 1);
-    case 8: return ZamGetSymbol("dBottom", 1);
-    default: return nullptr;
+    case 1:
+      return ZamGetSymbol("dLeft", 1);
+    case 2:
+      return ZamGetSymbol("dRight", 1);
+    case 4:
+      return ZamGetSymbol("dTop", 1);
+    case 8:
+      return ZamGetSymbol("dBottom", 1);
+    default:
+      return nullptr;
   }
 }
 
@@ -53,22 +65,34 @@ void placeAxis(const ZamGraphic* object, const Axis& axis, double scale, std::in
   const std::int64_t end = std::int64_t(start) + length;
   const std::int32_t dStart = ZamGraphicHolder::getAttachmentDelta(object, axis.startSide);
   switch (ZamGraphicHolder::getAttachmentType(object, axis.startSide)) {
-    case 1: start = dStart; break;
-    case 2: start = truncated(start * scale); break;
-    case 3: start = truncated((double(start) - dStart) * scale + dStart); break;
-    default: break;
+    case 1:
+      start = dStart;
+      break;
+    case 2:
+      start = truncated(start * scale);
+      break;
+    case 3:
+      start = truncated((double(start) - dStart) * scale + dStart);
+      break;
+    default:
+      break;
   }
   const std::int32_t dEnd = ZamGraphicHolder::getAttachmentDelta(object, axis.endSide);
   std::int64_t r = 0;
   switch (ZamGraphicHolder::getAttachmentType(object, axis.endSide)) {
-    case 1: r = std::int64_t(total) - dEnd; break;
-    case 2: r = truncated(double(end) * scale); break;
+    case 1:
+      r = std::int64_t(total) - dEnd;
+      break;
+    case 2:
+      r = truncated(double(end) * scale);
+      break;
     case 3: {
       const double oldTotal = scale > 0 ? total / scale : 0;
       r = truncated((double(total) - dEnd) - (oldTotal - double(end) - dEnd) * scale);
       break;
     }
-    default: return;
+    default:
+      return;
   }
   r = std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min() / 2,
                                std::numeric_limits<std::int32_t>::max() / 2);
@@ -90,8 +114,7 @@ void ZamGraphicHolder::attachNamed(ZamGraphic* object, int side, int type, std::
     return;
   }
   object->setProperty(key, ZamWord(std::intptr_t(type)));
-  if (distance != nullptr && (type == 1 || type == 3))
-    object->setProperty(distance, ZamWord(std::intptr_t(delta)));
+  if (distance != nullptr && (type == 1 || type == 3)) object->setProperty(distance, ZamWord(std::intptr_t(delta)));
 }
 
 int ZamGraphicHolder::getAttachmentType(const ZamGraphic* object, int side) {

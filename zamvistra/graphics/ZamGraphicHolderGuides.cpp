@@ -56,9 +56,8 @@ void ZamGraphicHolder::attach(ZamGraphic* object, std::uint32_t direction, std::
 }
 
 ZamGuideAttachment* ZamGraphicHolder::getAttachment(const ZamGraphic* object, std::uint32_t direction) const {
-  const ZamGuideHandler* handler = getGuideHandler(direction == ZamGuideHandler::kVertical
-                                                       ? ZamGuideHandler::kVertical
-                                                       : ZamGuideHandler::kHorizontal);
+  const ZamGuideHandler* handler = getGuideHandler(
+      direction == ZamGuideHandler::kVertical ? ZamGuideHandler::kVertical : ZamGuideHandler::kHorizontal);
   return handler == nullptr ? nullptr : handler->findAttachment(object);
 }
 
@@ -98,8 +97,7 @@ int ZamGraphicHolder::getGuideCount(std::uint32_t direction) const {
 
 bool ZamGraphicHolder::readGuides(std::istream& in, const std::function<ZamGraphic*(std::int32_t)>& lookup,
                                   std::string& fault) {
-  std::unique_ptr<ZamGuideHandler> horizontal(
-      ZamGuideHandler::read(in, ZamGuideHandler::kHorizontal, lookup, fault));
+  std::unique_ptr<ZamGuideHandler> horizontal(ZamGuideHandler::read(in, ZamGuideHandler::kHorizontal, lookup, fault));
   if (!horizontal) return false;
   std::unique_ptr<ZamGuideHandler> vertical(ZamGuideHandler::read(in, ZamGuideHandler::kVertical, lookup, fault));
   if (!vertical) return false;

@@ -76,8 +76,8 @@ void translateBy(ZamGraphic* graphic, void* delta) {
 
 void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors) {
   const MethodSymbols& m = methods();
-  for (ZamSymbol* name : {m.move, m.reshape, m.translate, m.boundingBox, m.contains, m.intersects, m.inside,
-                          m.setCallback})
+  for (ZamSymbol* name :
+       {m.move, m.reshape, m.translate, m.boundingBox, m.contains, m.intersects, m.inside, m.setCallback})
     accessors.add(name, ZamValueType(ZamTypeCode::Method));
 }
 
@@ -124,8 +124,8 @@ bool ZamGraphic::getValueDescriptor(ZamValue& value) {
 bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = name == m.move || name == m.reshape || name == m.translate || name == m.boundingBox ||
-            name == m.contains || name == m.intersects || name == m.inside || name == m.setCallback;
+  handled = name == m.move || name == m.reshape || name == m.translate || name == m.boundingBox || name == m.contains ||
+            name == m.intersects || name == m.inside || name == m.setCallback;
   if (!handled || value.getTypeCode() != ZamTypeCode::Method) {
     handled = false;
     return false;

@@ -70,8 +70,8 @@ void ZamGraphic::applyResources(ZamDisplay* display, const char* second1, const 
   if (w || h) resize(b.width, b.height);
 }
 
-void ZamSimpleGraphic::applyResources(ZamDisplay* display, const char* second1, const char* second2,
-                                      const char* first1, const char* first2) {
+void ZamSimpleGraphic::applyResources(ZamDisplay* display, const char* second1, const char* second2, const char* first1,
+                                      const char* first2) {
   ZamGraphic::applyResources(display, second1, second2, first1, first2);
   if (getPalette() != display->getDefaultPalette()) return;
   Names names{display, second1, second2, first1, first2};

@@ -66,23 +66,51 @@ bool ZamGraphicSet::zoomable() const {
 }
 
 // Every palette setter goes to each member, whatever kind it is.
-void ZamGraphicSet::setBackground(ZamColor* color) { forEach([color](ZamGraphic* m) { m->setBackground(color); }); }
-void ZamGraphicSet::setForeground(ZamColor* color) { forEach([color](ZamGraphic* m) { m->setForeground(color); }); }
-void ZamGraphicSet::setFont(ZamFont* font) { forEach([font](ZamGraphic* m) { m->setFont(font); }); }
+void ZamGraphicSet::setBackground(ZamColor* color) {
+  forEach([color](ZamGraphic* m) { m->setBackground(color); });
+}
+void ZamGraphicSet::setForeground(ZamColor* color) {
+  forEach([color](ZamGraphic* m) { m->setForeground(color); });
+}
+void ZamGraphicSet::setFont(ZamFont* font) {
+  forEach([font](ZamGraphic* m) { m->setFont(font); });
+}
 void ZamGraphicSet::setColorPattern(ZamColorPattern* pattern) {
   forEach([pattern](ZamGraphic* m) { m->setColorPattern(pattern); });
 }
-void ZamGraphicSet::setPattern(ZamPattern* pattern) { forEach([pattern](ZamGraphic* m) { m->setPattern(pattern); }); }
-void ZamGraphicSet::setAttribute(std::int32_t word) { forEach([word](ZamGraphic* m) { m->setAttribute(word); }); }
-void ZamGraphicSet::setMode(std::int32_t mode) { forEach([mode](ZamGraphic* m) { m->setMode(mode); }); }
-void ZamGraphicSet::setFillStyle(std::int32_t style) { forEach([style](ZamGraphic* m) { m->setFillStyle(style); }); }
-void ZamGraphicSet::setLineStyle(ZamLineStyle* style) { forEach([style](ZamGraphic* m) { m->setLineStyle(style); }); }
-void ZamGraphicSet::setLineWidth(std::uint16_t width) { forEach([width](ZamGraphic* m) { m->setLineWidth(width); }); }
-void ZamGraphicSet::setMask(std::int32_t mask) { forEach([mask](ZamGraphic* m) { m->setMask(mask); }); }
-void ZamGraphicSet::setArcMode(std::int32_t mode) { forEach([mode](ZamGraphic* m) { m->setArcMode(mode); }); }
-void ZamGraphicSet::setFillRule(std::int32_t rule) { forEach([rule](ZamGraphic* m) { m->setFillRule(rule); }); }
-void ZamGraphicSet::setPalette(ZamPalette* palette) { forEach([palette](ZamGraphic* m) { m->setPalette(palette); }); }
-void ZamGraphicSet::invert(int flag) { forEach([flag](ZamGraphic* m) { m->invert(flag); }); }
+void ZamGraphicSet::setPattern(ZamPattern* pattern) {
+  forEach([pattern](ZamGraphic* m) { m->setPattern(pattern); });
+}
+void ZamGraphicSet::setAttribute(std::int32_t word) {
+  forEach([word](ZamGraphic* m) { m->setAttribute(word); });
+}
+void ZamGraphicSet::setMode(std::int32_t mode) {
+  forEach([mode](ZamGraphic* m) { m->setMode(mode); });
+}
+void ZamGraphicSet::setFillStyle(std::int32_t style) {
+  forEach([style](ZamGraphic* m) { m->setFillStyle(style); });
+}
+void ZamGraphicSet::setLineStyle(ZamLineStyle* style) {
+  forEach([style](ZamGraphic* m) { m->setLineStyle(style); });
+}
+void ZamGraphicSet::setLineWidth(std::uint16_t width) {
+  forEach([width](ZamGraphic* m) { m->setLineWidth(width); });
+}
+void ZamGraphicSet::setMask(std::int32_t mask) {
+  forEach([mask](ZamGraphic* m) { m->setMask(mask); });
+}
+void ZamGraphicSet::setArcMode(std::int32_t mode) {
+  forEach([mode](ZamGraphic* m) { m->setArcMode(mode); });
+}
+void ZamGraphicSet::setFillRule(std::int32_t rule) {
+  forEach([rule](ZamGraphic* m) { m->setFillRule(rule); });
+}
+void ZamGraphicSet::setPalette(ZamPalette* palette) {
+  forEach([palette](ZamGraphic* m) { m->setPalette(palette); });
+}
+void ZamGraphicSet::invert(int flag) {
+  forEach([flag](ZamGraphic* m) { m->invert(flag); });
+}
 
 void ZamGraphicSet::drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                                 const ZamRegion* clip) {
@@ -98,8 +126,7 @@ void ZamGraphicSet::draw(ZamAbstractPort* port, const ZamTransformer* transforme
     if (clip == nullptr || member->intersects(*clip, transformer)) member->draw(port, transformer, clip);
 }
 
-bool ZamGraphicSet::contains(const ZamPoint& point, const ZamPoint& transformed,
-                             const ZamTransformer* transformer) {
+bool ZamGraphicSet::contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) {
   return firstContains(point, transformed, transformer) != nullptr;
 }
 
@@ -108,8 +135,7 @@ bool ZamGraphicSet::intersects(const ZamRegion& region, const ZamTransformer* tr
 }
 
 bool ZamGraphicSet::inside(const ZamRegion& region, const ZamTransformer* transformer) {
-  return std::all_of(members_.begin(), members_.end(),
-                     [&](ZamGraphic* m) { return m->inside(region, transformer); });
+  return std::all_of(members_.begin(), members_.end(), [&](ZamGraphic* m) { return m->inside(region, transformer); });
 }
 
 ZamGraphic* ZamGraphicSet::firstContains(const ZamPoint& point, const ZamPoint& transformed,
@@ -213,14 +239,29 @@ void ZamGraphicSet::align(int direction) {
     std::int32_t middleX = all.x + (std::int32_t(all.width) - std::int32_t(b.width)) / 2;
     std::int32_t middleY = all.y + (std::int32_t(all.height) - std::int32_t(b.height)) / 2;
     switch (direction) {
-      case 1: member->move(all.x, b.y); break;
-      case 2: member->move(all.x + std::int32_t(all.width - b.width), b.y); break;
-      case 4: member->move(b.x, all.y); break;
-      case 8: member->move(b.x, all.y + std::int32_t(all.height - b.height)); break;
-      case 16: member->move(middleX, middleY); break;
-      case 32: member->move(middleX, b.y); break;
-      case 64: member->move(b.x, middleY); break;
-      default: return;
+      case 1:
+        member->move(all.x, b.y);
+        break;
+      case 2:
+        member->move(all.x + std::int32_t(all.width - b.width), b.y);
+        break;
+      case 4:
+        member->move(b.x, all.y);
+        break;
+      case 8:
+        member->move(b.x, all.y + std::int32_t(all.height - b.height));
+        break;
+      case 16:
+        member->move(middleX, middleY);
+        break;
+      case 32:
+        member->move(middleX, b.y);
+        break;
+      case 64:
+        member->move(b.x, middleY);
+        break;
+      default:
+        return;
     }
   }
 }

@@ -30,9 +30,7 @@ ZamGuideAttachment::~ZamGuideAttachment() {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-std::int32_t ZamGuideAttachment::getSize() const {
-  return endGuide->position + endGuide->size - startGuide->position;
-}
+std::int32_t ZamGuideAttachment::getSize() const { return endGuide->position + endGuide->size - startGuide->position; }
 
 std::int32_t ZamGuideAttachment::getCurrentSpan() const {
   return endGuide->currentPosition + endGuide->currentSize - startGuide->currentPosition;

@@ -35,8 +35,7 @@ std::string readName(ZamInputFile& input) {
     input.readQuoted(name);
     return name;
   }
-  while (name.size() < 255 && in.peek() != EOF && !std::isspace(in.peek()) && in.peek() != '}')
-    name += char(in.get());
+  while (name.size() < 255 && in.peek() != EOF && !std::isspace(in.peek()) && in.peek() != '}') name += char(in.get());
   if (name.empty()) in.setstate(std::ios::failbit);
   return name;
 }
@@ -59,7 +58,8 @@ ZamIcon::ZamIcon(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(in
   if (!input.stream() || name.empty()) return;
   ZamBitmap* bitmap = findBitmap(getDisplay(), name);
   if (bitmap == nullptr) {
-    ZamReportWarning(getDisplay(), "&ZamMsg030000", "ZamIcon: Bitmap %s not found, the default bitmap is shown", name.c_str());
+    ZamReportWarning(getDisplay(), "&ZamMsg030000", "ZamIcon: Bitmap %s not found, the default bitmap is shown",
+                     name.c_str());
     bitmap = getDisplay()->getBitmap("default");
   }
   ZamIcon::setBitmap(bitmap);

@@ -164,8 +164,7 @@ bool ZamInputFile::readHeader() {
 std::vector<ZamGraphic*> ZamInputFile::readAll() {
   ZamGraphicModuleInit();
   if (readHeader() && parseBlock(pendingKeyword_))
-    while (readBlock()) {
-    }
+    while (readBlock()) {}
   for (ZamPalette* palette : palettes_)
     if (palette) palette->unLock();
   palettes_.clear();
@@ -177,8 +176,7 @@ bool ZamInputFile::readBlock() {
   if (in_->peek() == EOF) return false;
   std::string word = readWord(*in_, 512);
   if (word.empty()) return false;
-  if (word[0] != '"' && !std::isdigit(static_cast<unsigned char>(word[0])) && word[0] != '-' &&
-      !startsWith(word, "//"))
+  if (word[0] != '"' && !std::isdigit(static_cast<unsigned char>(word[0])) && word[0] != '-' && !startsWith(word, "//"))
     return parseBlock(word);
   if (word == "//Size") return parseBlock("Size");
   std::string line = word + restOfLine(*in_, 256);
@@ -337,9 +335,8 @@ ZamPalette* ZamInputFile::readPaletteBody() {
     colorPattern = getColorPattern(patternName.c_str());
   else
     pattern = getPattern(patternName.c_str());
-  return display_->getPalette(background, foreground, pattern, colorPattern, font,
-                              getLineStyle(lineStyleName.c_str()), std::uint16_t(lineWidth), fillStyle, fillRule,
-                              arcMode);
+  return display_->getPalette(background, foreground, pattern, colorPattern, font, getLineStyle(lineStyleName.c_str()),
+                              std::uint16_t(lineWidth), fillStyle, fillRule, arcMode);
 }
 
 bool ZamInputFile::readObjects() {

@@ -119,6 +119,6 @@ void ZamLine::write(ZamOutputFile& output) const {
 void ZamLine::print(std::ostream& out) {
   ZamRect box;
   boundingBox(box, nullptr);
-  out << "(" << getClassInfo()->getName() << ": " << from_.x << ' ' << from_.y << ' ' << to_.x << ' ' << to_.y
-      << ' ' << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << ")\n";
+  out << "(" << getClassInfo()->getName() << ": " << from_.x << ' ' << from_.y << ' ' << to_.x << ' ' << to_.y << ' '
+      << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << ")\n";
 }

@@ -111,8 +111,7 @@ class ZamManager {
   // Drawing.
   void draw(int layer, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* region,
             const ZamRegion* clip);
-  void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* region,
-            const ZamRegion* clip);
+  void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* region, const ZamRegion* clip);
   void drawView(ZamManagerView& record, const ZamRegion* region, const ZamRegion* clip);
   virtual void eraseRegion(ZamManagerView& record, const ZamRegion& region);
   virtual void reDrawView(ZamManagerView& record, bool erase, const ZamRegion* region);
@@ -180,8 +179,7 @@ class ZamManager {
   virtual ZamGraphic* lastContains(const ZamPoint& point, const ZamManagerView& record) const;
   ZamGraphic* lastContains(const ZamPoint& point, const ZamView* view) const;
   void applyToLayer(int layer, ZamObjectFunction function, void* argument);
-  void applyInRect(ZamObjectFunction function, void* argument, const ZamRect& rect,
-                   const ZamTransformer* transformer);
+  void applyInRect(ZamObjectFunction function, void* argument, const ZamRect& rect, const ZamTransformer* transformer);
   ZamManagerObjectInteractor* getObjectInteractor(const ZamGraphic* object) const;
   void setObjectInteractor(ZamGraphic* object, ZamManagerObjectInteractor* interactor);
   void setRemovalCallback(ZamRemovalCallback callback) { removalCallback_ = callback; }
@@ -195,8 +193,8 @@ class ZamManager {
   virtual void doApplyToObject(ZamGraphic* object, ZamObjectFunction function, void* argument, bool redraw);
   virtual void applyToObjects(const std::vector<ZamGraphic*>& objects, ZamObjectFunction function, void* argument,
                               bool redraw);
-  virtual void doApplyToObjects(const std::vector<ZamGraphic*>& objects, ZamObjectFunction function,
-                                void* argument, bool redraw);
+  virtual void doApplyToObjects(const std::vector<ZamGraphic*>& objects, ZamObjectFunction function, void* argument,
+                                bool redraw);
   // Calls the function once for a whole layer.
   virtual void applyToObjects(int layer, void (*function)(ZamManager*, void*), void* argument, bool redraw);
   virtual void translateObject(ZamGraphic* object, std::int32_t dx, std::int32_t dy, bool redraw);

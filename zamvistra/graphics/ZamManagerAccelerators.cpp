@@ -104,9 +104,7 @@ void onScroll(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t direction) {
   translateRecorded(m, view, dx, dy);
 }
 
-ZamPoint centreOf(ZamView* view) {
-  return ZamPoint{std::int32_t(view->width() / 2), std::int32_t(view->height() / 2)};
-}
+ZamPoint centreOf(ZamView* view) { return ZamPoint{std::int32_t(view->width() / 2), std::int32_t(view->height() / 2)}; }
 
 void onZoomIn(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) { m->zoomView(view, centreOf(view), 2, 2, true); }
 void onZoomOut(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) {
@@ -179,23 +177,40 @@ void ZamManager::installDefaultAccelerators() {
     std::int32_t argument;
   };
   static const Binding bindings[] = {
-      {onFit, ZamKeyUp, 'f', 0, 0},         {onFit, ZamKeyUp, 'F', 0, 1},
-      {onIdentity, ZamKeyUp, 'i', 0, 0},    {onLower, ZamKeyUp, 'P', 0, 0},
-      {onRaise, ZamKeyUp, 'p', 0, 0},       {onDuplicate, ZamKeyUp, 4, 0, 0},
-      {onSelectAll, ZamKeyUp, 1, 0, 0},     {onSelectUnder, ZamKeyUp, 19, 0, 0},
-      {onDeleteSelection, ZamKeyUp, 127, 0, 0}, {onRepeat, ZamKeyDown, 'r', 0, 0},
-      {onUnDo, ZamKeyDown, 'u', 0, 0},      {onGroup, ZamKeyUp, 7, 0, 0},
-      {onUnGroup, ZamKeyUp, 21, 0, 0},      {onScroll, ZamKeyDown, kKeyRight, 0, 1},
-      {onScroll, ZamKeyDown, kKeyLeft, 0, 2}, {onScroll, ZamKeyDown, kKeyDown, 0, 4},
-      {onScroll, ZamKeyDown, kKeyUp, 0, 8}, {onZoomIn, ZamKeyUp, 'Z', 0, 0},
-      {onZoomOut, ZamKeyUp, 'U', 0, 0},     {onDeSelectAll, ZamKeyUp, 2, 0, 0},
-      {onNothing, ZamDoubleClick, 1, 0, 0}, {onInvert, ZamKeyUp, 20, 0, 0},
-      {onMirror, ZamKeyUp, 'Y', 0, 32},     {onMirror, ZamKeyUp, 'y', 0, 64},
-      {onMirror, ZamKeyUp, '.', 0, 16},     {onCopy, ZamKeyUp, 3, 0, 0},
-      {onPaste, ZamKeyDown, 22, 0, 0},      {onCut, ZamKeyUp, 24, 0, 0},
-      {onRotate, ZamKeyDown, 'R', 0, 0},    {onCentre, ZamKeyDown, 'C', 0, 0},
-      {onWrap, ZamKeyUp, 'T', 0, 0},        {onCopy, ZamKeyUp, kKeyInsert, kControl, 0},
-      {onPaste, ZamKeyDown, kKeyInsert, kShift, 0}, {onCut, ZamKeyUp, 127, kShift, 0},
+      {onFit, ZamKeyUp, 'f', 0, 0},
+      {onFit, ZamKeyUp, 'F', 0, 1},
+      {onIdentity, ZamKeyUp, 'i', 0, 0},
+      {onLower, ZamKeyUp, 'P', 0, 0},
+      {onRaise, ZamKeyUp, 'p', 0, 0},
+      {onDuplicate, ZamKeyUp, 4, 0, 0},
+      {onSelectAll, ZamKeyUp, 1, 0, 0},
+      {onSelectUnder, ZamKeyUp, 19, 0, 0},
+      {onDeleteSelection, ZamKeyUp, 127, 0, 0},
+      {onRepeat, ZamKeyDown, 'r', 0, 0},
+      {onUnDo, ZamKeyDown, 'u', 0, 0},
+      {onGroup, ZamKeyUp, 7, 0, 0},
+      {onUnGroup, ZamKeyUp, 21, 0, 0},
+      {onScroll, ZamKeyDown, kKeyRight, 0, 1},
+      {onScroll, ZamKeyDown, kKeyLeft, 0, 2},
+      {onScroll, ZamKeyDown, kKeyDown, 0, 4},
+      {onScroll, ZamKeyDown, kKeyUp, 0, 8},
+      {onZoomIn, ZamKeyUp, 'Z', 0, 0},
+      {onZoomOut, ZamKeyUp, 'U', 0, 0},
+      {onDeSelectAll, ZamKeyUp, 2, 0, 0},
+      {onNothing, ZamDoubleClick, 1, 0, 0},
+      {onInvert, ZamKeyUp, 20, 0, 0},
+      {onMirror, ZamKeyUp, 'Y', 0, 32},
+      {onMirror, ZamKeyUp, 'y', 0, 64},
+      {onMirror, ZamKeyUp, '.', 0, 16},
+      {onCopy, ZamKeyUp, 3, 0, 0},
+      {onPaste, ZamKeyDown, 22, 0, 0},
+      {onCut, ZamKeyUp, 24, 0, 0},
+      {onRotate, ZamKeyDown, 'R', 0, 0},
+      {onCentre, ZamKeyDown, 'C', 0, 0},
+      {onWrap, ZamKeyUp, 'T', 0, 0},
+      {onCopy, ZamKeyUp, kKeyInsert, kControl, 0},
+      {onPaste, ZamKeyDown, kKeyInsert, kShift, 0},
+      {onCut, ZamKeyUp, 127, kShift, 0},
   };
   for (const Binding& b : bindings) addAccelerator(b.action, b.type, b.key, b.modifiers, b.argument);
 }

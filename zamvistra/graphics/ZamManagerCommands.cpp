@@ -82,7 +82,8 @@ ZamManagerCommand* ZamReshapeObjectCommand::copy() const {
   if (object_ == nullptr || old_.width == 0 || old_.height == 0) return nullptr;
   double width = double(new_.width) * double(new_.width) / double(old_.width);
   double height = double(new_.height) * double(new_.height) / double(old_.height);
-  ZamRect next{new_.x, new_.y, std::uint32_t(std::min(width, 4294967295.0)), std::uint32_t(std::min(height, 4294967295.0))};
+  ZamRect next{new_.x, new_.y, std::uint32_t(std::min(width, 4294967295.0)),
+               std::uint32_t(std::min(height, 4294967295.0))};
   return new ZamReshapeObjectCommand(manager_, object_, next, nullptr);
 }
 
@@ -111,8 +112,8 @@ void ZamGroupCommand::forget(const ZamGraphic* object) {
   if (object == group_) group_ = nullptr;
 }
 
-ZamUnGroupCommand::ZamUnGroupCommand(ZamManager* manager, ZamGraphicSet* group,
-                                     const std::vector<ZamGraphic*>& members, int layer)
+ZamUnGroupCommand::ZamUnGroupCommand(ZamManager* manager, ZamGraphicSet* group, const std::vector<ZamGraphic*>& members,
+                                     int layer)
     : ZamManagerCommand(manager), group_(group), members_(members), layer_(layer) {}
 
 ZamUnGroupCommand::~ZamUnGroupCommand() {
@@ -152,8 +153,7 @@ void mirror(ZamGraphic* object, void* direction) { object->symmetry(*static_cast
 }  // namespace
 
 void ZamSymmetryCommand::unDo() {
-  if (object_ != nullptr && manager_->isManaged(object_))
-    manager_->doApplyToObject(object_, mirror, &direction_, true);
+  if (object_ != nullptr && manager_->isManaged(object_)) manager_->doApplyToObject(object_, mirror, &direction_, true);
 }
 
 ZamManagerCommand* ZamSymmetryCommand::copy() const {

@@ -140,13 +140,28 @@ void ZamManager::align(int alignment, bool redraw) {
     std::int32_t centreX = ref.x + (std::int32_t(ref.width) - std::int32_t(box.width)) / 2;
     std::int32_t centreY = ref.y + (std::int32_t(ref.height) - std::int32_t(box.height)) / 2;
     switch (alignment) {
-      case 1: x = ref.x; break;
-      case 2: x = std::int32_t(ref.right() - box.width); break;
-      case 4: y = ref.y; break;
-      case 8: y = std::int32_t(ref.bottom() - box.height); break;
-      case 16: x = centreX; y = centreY; break;
-      case 32: y = centreY; break;
-      case 64: x = centreX; break;
+      case 1:
+        x = ref.x;
+        break;
+      case 2:
+        x = std::int32_t(ref.right() - box.width);
+        break;
+      case 4:
+        y = ref.y;
+        break;
+      case 8:
+        y = std::int32_t(ref.bottom() - box.height);
+        break;
+      case 16:
+        x = centreX;
+        y = centreY;
+        break;
+      case 32:
+        y = centreY;
+        break;
+      case 64:
+        x = centreX;
+        break;
       default:
         ZamWarning("ZamManager::align: Invalid value for align : %d", alignment);
         continue;

@@ -86,8 +86,8 @@ bool ZamManager::defaultShortCut(ZamEvent& event, ZamView*) {
   return false;
 }
 
-void ZamManager::addAccelerator(ZamManagerAction action, std::uint32_t type, std::uint16_t key,
-                                std::uint16_t modifiers, std::int32_t argument) {
+void ZamManager::addAccelerator(ZamManagerAction action, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
+                                std::int32_t argument) {
   for (auto& accelerator : accelerators_)
     if (accelerator->type == type && accelerator->key == key &&
         (accelerator->modifiers == ZamManagerAccelerator::kAnyModifiers || accelerator->modifiers == modifiers)) {

@@ -199,8 +199,8 @@ void ZamManager::applyToObjects(const std::vector<ZamGraphic*>& objects, ZamObje
   if (set) applying_ = false;
 }
 
-void ZamManager::doApplyToObjects(const std::vector<ZamGraphic*>& objects, ZamObjectFunction function,
-                                  void* argument, bool redraw) {
+void ZamManager::doApplyToObjects(const std::vector<ZamGraphic*>& objects, ZamObjectFunction function, void* argument,
+                                  bool redraw) {
   if (redraw) initReDraws();
   for (ZamGraphic* object : objects) {
     beginApply(object, redraw);

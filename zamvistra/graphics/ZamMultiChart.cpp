@@ -52,9 +52,7 @@ bool ZamMultiChart::insertData(std::size_t position, ZamChartData* data, ZamPale
   return true;
 }
 
-bool ZamMultiChart::addData(ZamChartData* data, ZamPalette* palette) {
-  return insertData(sets_.size(), data, palette);
-}
+bool ZamMultiChart::addData(ZamChartData* data, ZamPalette* palette) { return insertData(sets_.size(), data, palette); }
 
 bool ZamMultiChart::replaceData(std::size_t index, ZamChartData* data, ZamPalette* palette) {
   if (data == nullptr || index >= sets_.size()) return false;
@@ -170,8 +168,7 @@ void ZamMultiChart::drawItems(ZamAbstractPort* port, const ZamTransformer* trans
   for (std::size_t k = 0; k < sets_.size(); ++k) {
     for (ZamChartDataItem* item : sets_[k]->getItems()) {
       ZamGraphic* graphic = item->getGraphic();
-      if (graphic == nullptr || item->getIndex() < 0 || !hasPoint(sets_[k], std::uint32_t(item->getIndex())))
-        continue;
+      if (graphic == nullptr || item->getIndex() < 0 || !hasPoint(sets_[k], std::uint32_t(item->getIndex()))) continue;
       drawItem(port, item, placedPoint(k, std::uint32_t(item->getIndex()), transformer), transformer, clip);
     }
   }

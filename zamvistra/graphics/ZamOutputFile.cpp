@@ -124,8 +124,8 @@ void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
     out_ << nameOf(p->colorPattern(), "solid");
   else
     out_ << nameOf(p->pattern(), "solid");
-  out_ << ' ' << nameOf(p->lineStyle(), "solid") << ' ' << p->lineWidth() << ' ' << p->arcMode() << ' '
-       << p->fillRule() << '\n';
+  out_ << ' ' << nameOf(p->lineStyle(), "solid") << ' ' << p->lineWidth() << ' ' << p->arcMode() << ' ' << p->fillRule()
+       << '\n';
 }
 
 void ZamOutputFile::writeObject(ZamGraphic* object) {

@@ -25,8 +25,7 @@ ZamPolyPoints::ZamPolyPoints(ZamDisplay* display, const std::vector<ZamPoint>& p
   recompute();
 }
 
-ZamPolyPoints::ZamPolyPoints(ZamInputFile& input, ZamPalette* palette)
-    : ZamSimpleGraphic(input.getDisplay(), palette) {
+ZamPolyPoints::ZamPolyPoints(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(input.getDisplay(), palette) {
   std::istream& in = input.stream();
   std::uint32_t count = 0;
   if (!input.readUInt(count) || count == 0 || count > kMostPoints) {
@@ -135,7 +134,8 @@ void ZamPolyPoints::boundingBox(ZamRect& rect, const ZamTransformer* transformer
     minY = std::min(minY, c.y);
     maxY = std::max(maxY, c.y);
   }
-  rect = ZamRect{minX, minY, std::uint32_t(std::int64_t(maxX) - minX + 1), std::uint32_t(std::int64_t(maxY) - minY + 1)};
+  rect =
+      ZamRect{minX, minY, std::uint32_t(std::int64_t(maxX) - minX + 1), std::uint32_t(std::int64_t(maxY) - minY + 1)};
 }
 
 void ZamPolyPoints::applyTransform(const ZamTransformer& transformer) {

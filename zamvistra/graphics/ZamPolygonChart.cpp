@@ -12,7 +12,8 @@ ZamGraphic* readPolygon(ZamInputFile& input, ZamPalette* palette) { return new Z
 
 }  // namespace
 
-ZamPolygonChart::ZamPolygonChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette) : ZamChart(display, data, palette) {}
+ZamPolygonChart::ZamPolygonChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette)
+    : ZamChart(display, data, palette) {}
 
 ZamPolygonChart::ZamPolygonChart(ZamInputFile& input, ZamPalette* palette) : ZamChart(input, palette) {}
 

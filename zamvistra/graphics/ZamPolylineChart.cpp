@@ -12,7 +12,8 @@ ZamGraphic* readPolyline(ZamInputFile& input, ZamPalette* palette) { return new 
 
 }  // namespace
 
-ZamPolylineChart::ZamPolylineChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette) : ZamChart(display, data, palette) {}
+ZamPolylineChart::ZamPolylineChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette)
+    : ZamChart(display, data, palette) {}
 
 ZamPolylineChart::ZamPolylineChart(ZamInputFile& input, ZamPalette* palette) : ZamChart(input, palette) {}
 

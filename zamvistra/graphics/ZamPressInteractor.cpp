@@ -31,8 +31,10 @@ bool ZamPressInteractor::dragEvent(ZamGraphic* object, const ZamEvent& event, Za
                                    const ZamTransformer* transformer) {
   if ((event.detail & kButton1) == 0) return false;
   bool inside = pointerInside(object, event, transformer);
-  if (armed() && !inside) setArmed(false, object, container);
-  else if (!armed() && inside) setArmed(true, object, container);
+  if (armed() && !inside)
+    setArmed(false, object, container);
+  else if (!armed() && inside)
+    setArmed(true, object, container);
   return true;
 }
 

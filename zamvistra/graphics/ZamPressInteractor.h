@@ -22,8 +22,7 @@ class ZamPressInteractor : public ZamViewInteractor {
   void setArmed(bool armed, ZamGraphic* object, ZamContainer* container);
   // True when no mouse button is held with the key.
   static bool bareKey(const ZamEvent& event);
-  bool dragEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container,
-                 const ZamTransformer* transformer);
+  bool dragEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container, const ZamTransformer* transformer);
   // A bare key released during a press ends it with the action.
   bool keyUpEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container);
   // Focus changes, and whether the event was one.

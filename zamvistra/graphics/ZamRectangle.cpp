@@ -19,8 +19,7 @@ ZamGraphic* readRectangle(ZamInputFile& input, ZamPalette* palette) { return new
 ZamRectangle::ZamRectangle(ZamDisplay* display, const ZamRect& rect, ZamPalette* palette)
     : ZamSimpleGraphic(display, palette), rect_(rect) {}
 
-ZamRectangle::ZamRectangle(ZamInputFile& input, ZamPalette* palette)
-    : ZamSimpleGraphic(input.getDisplay(), palette) {
+ZamRectangle::ZamRectangle(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(input.getDisplay(), palette) {
   input.readRect(rect_);
 }
 

@@ -26,8 +26,8 @@ ZamGraphic* readGauge(ZamInputFile& input, ZamPalette* palette) { return new Zam
 
 }  // namespace
 
-ZamRectangularGauge::ZamRectangularGauge(ZamDisplay* display, const ZamRect& rect, float min, float max,
-                                         float value, int direction, bool showBox, ZamPalette* palette)
+ZamRectangularGauge::ZamRectangularGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value,
+                                         int direction, bool showBox, ZamPalette* palette)
     : ZamGauge(display, rect, min, max, value, palette), direction_(direction), showBox_(showBox) {}
 
 ZamRectangularGauge::ZamRectangularGauge(ZamInputFile& input, ZamPalette* palette)
@@ -41,8 +41,8 @@ ZamRectangularGauge::ZamRectangularGauge(ZamInputFile& input, ZamPalette* palett
 }
 
 ZamClassInfo* ZamRectangularGauge::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamRectangularGauge", ZamGauge::classInfo(),
-                                                               addRectangularGaugeAccessors, readGauge);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamRectangularGauge", ZamGauge::classInfo(), addRectangularGaugeAccessors, readGauge);
   return record;
 }
 
@@ -123,8 +123,7 @@ void ZamRectangularGauge::draw(ZamAbstractPort* port, const ZamTransformer* tran
   drawValue(port, transformer, clip);
 }
 
-void ZamRectangularGauge::drawValue(ZamAbstractPort* port, const ZamTransformer* transformer,
-                                    const ZamRegion* clip) {
+void ZamRectangularGauge::drawValue(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamRect v = getValueRect(transformer);
   if (v.isEmpty()) return;
   ZamClipGuard clipGuard(getPalette(), clip);

@@ -7,8 +7,8 @@
 
 class ZamRectangularGauge : public ZamGauge {
  public:
-  ZamRectangularGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value,
-                      int direction = 1, bool showBox = true, ZamPalette* palette = nullptr);
+  ZamRectangularGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value, int direction = 1,
+                      bool showBox = true, ZamPalette* palette = nullptr);
   ZamRectangularGauge(const ZamRectangularGauge& other) = default;
   // The gauge fields, then direction and showBox.
   ZamRectangularGauge(ZamInputFile& input, ZamPalette* palette);

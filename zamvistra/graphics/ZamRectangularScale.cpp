@@ -41,8 +41,7 @@ std::int32_t trunc32(double value) { return ZamAbstractChart::truncate(value); }
 
 ZamRectangularScale::ZamRectangularScale(ZamDisplay* display, const ZamPoint& origin, std::uint32_t size,
                                          std::uint16_t steps, std::uint16_t subSteps, std::uint16_t stepSize,
-                                         std::uint16_t subStepSize, int direction, int position,
-                                         ZamPalette* palette)
+                                         std::uint16_t subStepSize, int direction, int position, ZamPalette* palette)
     : ZamScale(display, ZamRect{}, steps, subSteps, stepSize, subStepSize, palette) {
   direction_ = direction == 64 ? 8 : direction == 32 ? 1 : direction;
   position_ = position;
@@ -50,9 +49,14 @@ ZamRectangularScale::ZamRectangularScale(ZamDisplay* display, const ZamPoint& or
 }
 
 ZamRectangularScale::ZamRectangularScale(const ZamRectangularScale& other)
-    : ZamScale(other), direction_(other.direction_), position_(other.position_), labelSkip_(other.labelSkip_),
-      stepSizeFixed_(other.stepSizeFixed_), verticalLabels_(other.verticalLabels_),
-      centerLabels_(other.centerLabels_), drawOverlappingLabels_(other.drawOverlappingLabels_) {
+    : ZamScale(other),
+      direction_(other.direction_),
+      position_(other.position_),
+      labelSkip_(other.labelSkip_),
+      stepSizeFixed_(other.stepSizeFixed_),
+      verticalLabels_(other.verticalLabels_),
+      centerLabels_(other.centerLabels_),
+      drawOverlappingLabels_(other.drawOverlappingLabels_) {
   layoutDirty_ = true;
 }
 
@@ -200,9 +204,9 @@ bool ZamRectangularScale::applyAccessor(ZamValue& value) {
 }
 
 bool ZamRectangularScale::applyValue(ZamValue& value) {
-  static const char* const kOwn[] = {"originX",       "originY",        "size",
-                                     "direction",     "position",       "stepSizeFixed",
-                                     "verticalLabels", "centerLabels",  "drawOverlappingLabels"};
+  static const char* const kOwn[] = {"originX",        "originY",      "size",
+                                     "direction",      "position",     "stepSizeFixed",
+                                     "verticalLabels", "centerLabels", "drawOverlappingLabels"};
   for (const char* name : kOwn)
     if (is(value, name)) return applyThroughHolder(value);
   return ZamScale::applyValue(value);

@@ -59,10 +59,22 @@ class ZamRectangularScale : public ZamScale {
   void setPosition(int position);
   int getDirection() const { return direction_; }
   int getPosition() const { return position_; }
-  void setStepSizeFixed(bool flag) { stepSizeFixed_ = flag; layoutDirty_ = true; }
-  void setVerticalLabels(bool flag) { verticalLabels_ = flag; layoutDirty_ = true; }
-  void setCenterLabels(bool flag) { centerLabels_ = flag; layoutDirty_ = true; }
-  void setDrawOverlappingLabels(bool flag) { drawOverlappingLabels_ = flag; layoutDirty_ = true; }
+  void setStepSizeFixed(bool flag) {
+    stepSizeFixed_ = flag;
+    layoutDirty_ = true;
+  }
+  void setVerticalLabels(bool flag) {
+    verticalLabels_ = flag;
+    layoutDirty_ = true;
+  }
+  void setCenterLabels(bool flag) {
+    centerLabels_ = flag;
+    layoutDirty_ = true;
+  }
+  void setDrawOverlappingLabels(bool flag) {
+    drawOverlappingLabels_ = flag;
+    layoutDirty_ = true;
+  }
 
   // The step, minor step, major tick and minor tick vectors.
   struct Vectors {

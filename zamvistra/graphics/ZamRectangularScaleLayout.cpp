@@ -90,9 +90,8 @@ bool ZamRectangularScale::visible(const ZamPoint& p, const ZamRect* area) const 
 
 // Labels.
 
-ZamRect ZamRectangularScale::getLabelRect(std::uint16_t index, const ZamFloatPoint& origin,
-                                          const ZamFloatPoint& step, const ZamFloatPoint& tick,
-                                          const ZamTransformer* transformer) const {
+ZamRect ZamRectangularScale::getLabelRect(std::uint16_t index, const ZamFloatPoint& origin, const ZamFloatPoint& step,
+                                          const ZamFloatPoint& tick, const ZamTransformer* transformer) const {
   ZamPoint a = plus(stepPoint(origin, index, step, transformer), tick);
   if (getLabel(index) == nullptr) return ZamRect{a.x, a.y, 1, 1};
   int w = 0, ascent = 0, descent = 0;

@@ -29,13 +29,11 @@ ZamReliefGauge::ZamReliefGauge(ZamDisplay* display, const ZamRect& rect, float m
   takeRelief();
 }
 
-ZamReliefGauge::ZamReliefGauge(const ZamReliefGauge& other)
-    : ZamRectangularGauge(other), thickness_(other.thickness_) {
+ZamReliefGauge::ZamReliefGauge(const ZamReliefGauge& other) : ZamRectangularGauge(other), thickness_(other.thickness_) {
   takeRelief();
 }
 
-ZamReliefGauge::ZamReliefGauge(ZamInputFile& input, ZamPalette* palette)
-    : ZamRectangularGauge(input, palette, false) {
+ZamReliefGauge::ZamReliefGauge(ZamInputFile& input, ZamPalette* palette) : ZamRectangularGauge(input, palette, false) {
   std::uint32_t thickness = 0;
   std::int32_t box = 0;
   if (input.stream() && input.readInt(direction_) && input.readUInt(thickness) && input.readInt(box)) {
@@ -48,8 +46,8 @@ ZamReliefGauge::ZamReliefGauge(ZamInputFile& input, ZamPalette* palette)
 ZamReliefGauge::~ZamReliefGauge() { releaseRelief(); }
 
 ZamClassInfo* ZamReliefGauge::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamReliefGauge", ZamRectangularGauge::classInfo(),
-                                                               addReliefAccessors, readRelief);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamReliefGauge", ZamRectangularGauge::classInfo(), addReliefAccessors, readRelief);
   return record;
 }
 

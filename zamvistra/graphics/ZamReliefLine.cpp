@@ -30,8 +30,8 @@ std::uint16_t readThickness(ZamInputFile& input) {
 
 }  // namespace
 
-ZamReliefLine::ZamReliefLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to,
-                             std::uint16_t thickness, ZamPalette* palette)
+ZamReliefLine::ZamReliefLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to, std::uint16_t thickness,
+                             ZamPalette* palette)
     : ZamLine(display, from, to, palette), thickness_(thickness) {
   makeReliefPalettes();
 }
@@ -65,17 +65,15 @@ void ZamReliefLine::makeReliefPalettes() {
   if (display->getDepth() > 1) {
     ZamColor *highlight = nullptr, *shadow = nullptr, *middle = nullptr;
     ZamComputeReliefColors(p->background(), &highlight, &shadow, &middle);
-    light = display->getPalette(p->background(), highlight, p->pattern(), p->colorPattern(), p->font(),
-                                p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
-    dark = display->getPalette(p->background(), shadow, p->pattern(), p->colorPattern(), p->font(),
-                               p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
+    light = display->getPalette(p->background(), highlight, p->pattern(), p->colorPattern(), p->font(), p->lineStyle(),
+                                p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
+    dark = display->getPalette(p->background(), shadow, p->pattern(), p->colorPattern(), p->font(), p->lineStyle(),
+                               p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
   } else {
-    light = display->getPalette(p->background(), p->foreground(), display->getPattern("light2"),
-                                p->colorPattern(), p->font(), p->lineStyle(), p->lineWidth(), p->fillStyle(),
-                                p->fillRule(), p->arcMode());
+    light = display->getPalette(p->background(), p->foreground(), display->getPattern("light2"), p->colorPattern(),
+                                p->font(), p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
     dark = display->getPalette(p->background(), p->foreground(), display->getPattern("dark2"), p->colorPattern(),
-                               p->font(), p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(),
-                               p->arcMode());
+                               p->font(), p->lineStyle(), p->lineWidth(), p->fillStyle(), p->fillRule(), p->arcMode());
   }
   light->lock();
   dark->lock();
@@ -117,8 +115,7 @@ void ZamReliefLine::setLineStyle(ZamLineStyle* style) {
 
 void ZamReliefLine::invert(int) { std::swap(light_, dark_); }
 
-void ZamReliefLine::corners(const ZamTransformer* transformer, ZamPoint outer[4], ZamPoint& from,
-                            ZamPoint& to) const {
+void ZamReliefLine::corners(const ZamTransformer* transformer, ZamPoint outer[4], ZamPoint& from, ZamPoint& to) const {
   endPoints(transformer, from, to);
   const std::int32_t t = thickness_;
   if (from.x == to.x) {

@@ -17,14 +17,16 @@ ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new Zam
 
 }  // namespace
 
-ZamRoundRectangle::ZamRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius, ZamPalette* palette)
+ZamRoundRectangle::ZamRoundRectangle(ZamDisplay* display, const ZamRect& rect, std::uint16_t radius,
+                                     ZamPalette* palette)
     : ZamRectangle(display, rect, palette), radius_(radius) {}
 
 ZamRoundRectangle::ZamRoundRectangle(ZamInputFile& input, ZamPalette* palette)
     : ZamRectangle(input, palette), radius_(readRadius(input, rect_)) {}
 
 ZamClassInfo* ZamRoundRectangle::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamRoundRectangle", ZamRectangle::classInfo(), nullptr, readShape);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamRoundRectangle", ZamRectangle::classInfo(), nullptr, readShape);
   return record;
 }
 

@@ -68,7 +68,11 @@ void ZamApplyScaleValue(ZamGraphic* graphic, void* value) {
 
 ZamScale::ZamScale(ZamDisplay* display, const ZamRect& rect, std::uint16_t steps, std::uint16_t subSteps,
                    std::uint16_t stepSize, std::uint16_t subStepSize, ZamPalette* palette)
-    : ZamSimpleGraphic(display, palette), rect_(rect), steps_(steps), subSteps_(subSteps), stepSize_(stepSize),
+    : ZamSimpleGraphic(display, palette),
+      rect_(rect),
+      steps_(steps),
+      subSteps_(subSteps),
+      stepSize_(stepSize),
       subStepSize_(subStepSize) {}
 
 ZamScale::ZamScale(const ZamScale& other) = default;
@@ -240,9 +244,9 @@ bool ZamScale::applyValue(ZamValue& value) {
 
 void ZamScale::write(ZamOutputFile& output) const {
   std::ostream& out = output.stream();
-  out << rect_.x << ' ' << rect_.y << ' ' << rect_.width << ' ' << rect_.height << ' ' << steps_ << ' '
-      << subSteps_ << ' ' << stepSize_ << ' ' << subStepSize_ << ' ' << (generated_ ? 'm' : 'M') << ' ' << min_
-      << ' ' << max_ << ' ';
+  out << rect_.x << ' ' << rect_.y << ' ' << rect_.width << ' ' << rect_.height << ' ' << steps_ << ' ' << subSteps_
+      << ' ' << stepSize_ << ' ' << subStepSize_ << ' ' << (generated_ ? 'm' : 'M') << ' ' << min_ << ' ' << max_
+      << ' ';
   output.writeQuoted(getFormat() ? getFormat() : "");
   out << '\n';
   for (std::uint16_t i = 0; i < steps_; ++i) {

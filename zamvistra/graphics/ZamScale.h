@@ -39,9 +39,18 @@ class ZamScale : public ZamSimpleGraphic {
   std::uint16_t getSubSteps() const { return subSteps_; }
   std::uint16_t getStepSize() const { return stepSize_; }
   std::uint16_t getSubStepSize() const { return subStepSize_; }
-  void setSubSteps(std::uint16_t n) { subSteps_ = n; layoutDirty_ = true; }
-  void setStepSize(std::uint16_t n) { stepSize_ = n; layoutDirty_ = true; }
-  void setSubStepSize(std::uint16_t n) { subStepSize_ = n; layoutDirty_ = true; }
+  void setSubSteps(std::uint16_t n) {
+    subSteps_ = n;
+    layoutDirty_ = true;
+  }
+  void setStepSize(std::uint16_t n) {
+    stepSize_ = n;
+    layoutDirty_ = true;
+  }
+  void setSubStepSize(std::uint16_t n) {
+    subStepSize_ = n;
+    layoutDirty_ = true;
+  }
   float getMin() const { return min_; }
   float getMax() const { return max_; }
   const char* getFormat() const { return format_ ? format_->c_str() : nullptr; }

@@ -28,7 +28,8 @@ ZamScatterChart::ZamScatterChart(ZamInputFile& input, ZamPalette* palette)
     : ZamScatterChart(readFields(input), input, palette) {}
 
 ZamScatterChart::ZamScatterChart(const Fields& fields, ZamInputFile& input, ZamPalette* palette)
-    : ZamChart(input, palette), markerSize_(std::min(fields.size, kMaxMarkerSize)),
+    : ZamChart(input, palette),
+      markerSize_(std::min(fields.size, kMaxMarkerSize)),
       markerType_(std::uint16_t(fields.type)) {}
 
 ZamScatterChart::Fields ZamScatterChart::readFields(ZamInputFile& input) {

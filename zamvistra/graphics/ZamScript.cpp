@@ -8,8 +8,7 @@
 ZamScript::ZamScript(ZamScriptContext* context, const char* fileName, const char* name)
     : context_(context), kind_(kFile), name_(name ? name : ""), source_(fileName ? fileName : ""), saved_(false) {}
 
-ZamScript::ZamScript(ZamScriptContext* context, const char* name, std::vector<std::string> lines,
-                     const char* source)
+ZamScript::ZamScript(ZamScriptContext* context, const char* name, std::vector<std::string> lines, const char* source)
     : context_(context),
       kind_(kInline),
       lines_(std::move(lines)),

@@ -27,8 +27,8 @@ ZamSideBySideBarChart::ZamSideBySideBarChart(ZamInputFile& input, ZamPalette* pa
 }
 
 ZamClassInfo* ZamSideBySideBarChart::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
-      "ZamSideBySideBarChart", ZamSideBySideChart::classInfo(), nullptr, readSideBySideBars);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamSideBySideBarChart", ZamSideBySideChart::classInfo(), nullptr, readSideBySideBars);
   return record;
 }
 

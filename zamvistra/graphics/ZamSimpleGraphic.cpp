@@ -23,9 +23,16 @@ struct ZamSimpleGraphic::Attributes {
   std::int32_t arcMode;
 
   explicit Attributes(const ZamPalette* p)
-      : background(p->background()), foreground(p->foreground()), pattern(p->pattern()),
-        colorPattern(p->colorPattern()), font(p->font()), lineStyle(p->lineStyle()), lineWidth(p->lineWidth()),
-        fillStyle(p->fillStyle()), fillRule(p->fillRule()), arcMode(p->arcMode()) {}
+      : background(p->background()),
+        foreground(p->foreground()),
+        pattern(p->pattern()),
+        colorPattern(p->colorPattern()),
+        font(p->font()),
+        lineStyle(p->lineStyle()),
+        lineWidth(p->lineWidth()),
+        fillStyle(p->fillStyle()),
+        fillRule(p->fillRule()),
+        arcMode(p->arcMode()) {}
 };
 
 namespace {

@@ -32,8 +32,8 @@ ZamSliderGauge::ZamSliderGauge(ZamInputFile& input, ZamPalette* palette) : ZamRe
 }
 
 ZamClassInfo* ZamSliderGauge::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamSliderGauge", ZamRectangularGauge::classInfo(),
-                                                               addSliderAccessors, readSlider);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamSliderGauge", ZamRectangularGauge::classInfo(), addSliderAccessors, readSlider);
   return record;
 }
 

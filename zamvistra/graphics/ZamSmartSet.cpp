@@ -140,8 +140,7 @@ std::vector<ZamGraphic*> ZamSmartSet::getObjects() const {
 }
 
 ZamSmartSet* ZamSmartSet::of(const ZamGraphic* object) {
-  return object != nullptr ? ZamFromWord<ZamSmartSet>(object->getProperty(ZamGraphicSymbols::get().smartSet))
-                           : nullptr;
+  return object != nullptr ? ZamFromWord<ZamSmartSet>(object->getProperty(ZamGraphicSymbols::get().smartSet)) : nullptr;
 }
 
 const char* ZamSmartSet::getOwnName(const ZamGraphic* object) {

@@ -11,9 +11,7 @@
 
 namespace {
 
-ZamGraphic* readStackedBars(ZamInputFile& input, ZamPalette* palette) {
-  return new ZamStackedBarChart(input, palette);
-}
+ZamGraphic* readStackedBars(ZamInputFile& input, ZamPalette* palette) { return new ZamStackedBarChart(input, palette); }
 
 }  // namespace
 
@@ -25,15 +23,15 @@ ZamStackedBarChart::ZamStackedBarChart(ZamInputFile& input, ZamPalette* palette)
 }
 
 ZamClassInfo* ZamStackedBarChart::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
-      "ZamStackedBarChart", ZamStackedChart::classInfo(), nullptr, readStackedBars);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamStackedBarChart", ZamStackedChart::classInfo(), nullptr, readStackedBars);
   return record;
 }
 
 ZamClassInfo* ZamStackedBarChart::getClassInfo() { return classInfo(); }
 
 void ZamStackedBarChart::getPointRegion(ZamChartData* data, std::uint32_t index, ZamRect& rect,
-                                           const ZamTransformer* transformer) const {
+                                        const ZamTransformer* transformer) const {
   rect = barOf(data, index, halfWidth_, transformer);
 }
 

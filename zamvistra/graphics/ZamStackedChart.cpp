@@ -30,8 +30,7 @@ ZamClassInfo* ZamStackedChart::classInfo() {
 
 ZamClassInfo* ZamStackedChart::getClassInfo() { return classInfo(); }
 
-bool ZamStackedChart::getDataBox(ZamChartDataBox& box, const ZamRect* clip,
-                                 const ZamTransformer* transformer) const {
+bool ZamStackedChart::getDataBox(ZamChartDataBox& box, const ZamRect* clip, const ZamTransformer* transformer) const {
   if (!ZamMultiChart::getDataBox(box, nullptr, nullptr)) return false;
   if (getDataCount() >= 2) {
     for (std::uint32_t i = 0; i < indexCount(); ++i) {

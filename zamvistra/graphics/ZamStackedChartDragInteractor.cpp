@@ -72,14 +72,11 @@ void ZamStackedChartDragInteractor::constrain(ZamContainer* view, ZamStackedChar
 }
 
 void ZamStackedChartDragInteractor::constrainPicked(ZamContainer* view, ZamAbstractChart* chart, ZamPoint& marker) {
-  constrain(view, static_cast<ZamStackedChart*>(chart), static_cast<ZamChartData*>(state_.data), state_.index,
-            marker);
+  constrain(view, static_cast<ZamStackedChart*>(chart), static_cast<ZamChartData*>(state_.data), state_.index, marker);
 }
 
-void ZamStackedChartDragInteractor::commitPicked(ZamContainer* view, ZamAbstractChart* chart,
-                                                 const ZamPoint& marker) {
-  commitDrag(view, static_cast<ZamStackedChart*>(chart), static_cast<ZamChartData*>(state_.data), state_.index,
-             marker);
+void ZamStackedChartDragInteractor::commitPicked(ZamContainer* view, ZamAbstractChart* chart, const ZamPoint& marker) {
+  commitDrag(view, static_cast<ZamStackedChart*>(chart), static_cast<ZamChartData*>(state_.data), state_.index, marker);
 }
 
 void ZamStackedChartDragInteractor::commitDrag(ZamContainer* view, ZamStackedChart* chart, ZamChartData* data,

@@ -15,7 +15,8 @@ ZamGraphic* readStair(ZamInputFile& input, ZamPalette* palette) { return new Zam
 
 }  // namespace
 
-ZamStairChart::ZamStairChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette) : ZamPolygonChart(display, data, palette) {}
+ZamStairChart::ZamStairChart(ZamDisplay* display, ZamChartData* data, ZamPalette* palette)
+    : ZamPolygonChart(display, data, palette) {}
 
 ZamStairChart::ZamStairChart(ZamInputFile& input, ZamPalette* palette) : ZamPolygonChart(input, palette) {}
 

@@ -32,8 +32,10 @@ bool ZamToggleInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamCo
       return true;
     case ZamButtonDragged: {
       bool inside = pointerInside(object, event, transformer);
-      if (pressed_ && !inside) setPressed(false, object, container);
-      else if (!pressed_ && inside) setPressed(true, object, container);
+      if (pressed_ && !inside)
+        setPressed(false, object, container);
+      else if (!pressed_ && inside)
+        setPressed(true, object, container);
       return true;
     }
     case ZamButtonUp:

@@ -23,8 +23,7 @@ ZamGraphic* readTransparentIcon(ZamInputFile& input, ZamPalette* palette) {
 // One word of at most 127 characters.
 std::string readOldName(std::istream& in) {
   std::string name;
-  while (name.size() < 127 && in.peek() != EOF && !std::isspace(in.peek()) && in.peek() != '}')
-    name += char(in.get());
+  while (name.size() < 127 && in.peek() != EOF && !std::isspace(in.peek()) && in.peek() != '}') name += char(in.get());
   return name;
 }
 
@@ -59,7 +58,8 @@ void ZamTransparentIcon::readMask(ZamInputFile& input) {
     name = readOldName(in);
   }
   if (name.empty()) {
-    if (bitmap_ && !maskStep()) ZamReportError(getDisplay(), "&ZamMsg031000", "ZamTransparentIcon: The bitmap has no mask");
+    if (bitmap_ && !maskStep())
+      ZamReportError(getDisplay(), "&ZamMsg031000", "ZamTransparentIcon: The bitmap has no mask");
     return;
   }
   ZamBitmap* mask = findBitmap(getDisplay(), name);
@@ -108,7 +108,8 @@ void ZamTransparentIcon::write(ZamOutputFile& output) const {
   if (mask == nullptr || (unnamed && bitmap_->getTransparentPixel() != ZamBitmap::kNoTransparency)) {
     output.writeQuoted("");
   } else if (unnamed) {
-    ZamReportWarning(getDisplay(), "&ZamMsg031004", "ZamTransparentIcon::write: The mask has no name, it is written as noname");
+    ZamReportWarning(getDisplay(), "&ZamMsg031004",
+                     "ZamTransparentIcon::write: The mask has no name, it is written as noname");
     output.writeQuoted("noname");
   } else {
     output.writeQuoted(mask->getName());

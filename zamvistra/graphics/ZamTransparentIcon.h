@@ -6,8 +6,7 @@
 
 class ZamTransparentIcon : public ZamIcon {
  public:
-  ZamTransparentIcon(ZamDisplay* display, const ZamPoint& position, ZamBitmap* bitmap,
-                     ZamPalette* palette = nullptr);
+  ZamTransparentIcon(ZamDisplay* display, const ZamPoint& position, ZamBitmap* bitmap, ZamPalette* palette = nullptr);
   ZamTransparentIcon(const ZamTransparentIcon& other) = default;
   // The icon's fields, then an optional mask name.
   ZamTransparentIcon(ZamInputFile& input, ZamPalette* palette);

@@ -76,8 +76,7 @@ class XServer {
 
 std::vector<Message> received;
 
-std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                 std::intptr_t lParam) {
+std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
   return 0;
 }

@@ -16,11 +16,11 @@ struct GifLayout {
   int version = 89;
   int width = 2;
   int height = 2;
-  std::vector<std::uint8_t> pixels;           // row by row, or in interlace order
-  std::vector<std::uint8_t> globalTable;      // RGB triples; empty: no global table
-  int tableBits = 1;                          // table size = 2 << (tableBits - 1)
+  std::vector<std::uint8_t> pixels;       // row by row, or in interlace order
+  std::vector<std::uint8_t> globalTable;  // RGB triples; empty: no global table
+  int tableBits = 1;                      // table size = 2 << (tableBits - 1)
   int background = 0;
-  int transparentIndex = -1;                  // given by the control extension when >= 0
+  int transparentIndex = -1;  // given by the control extension when >= 0
   bool controlExtension = false;
   bool interlaced = false;
   int minimumCodeSize = 2;
@@ -31,12 +31,12 @@ struct BmpLayout {
   int width = 2;
   int height = 2;
   int bits = 8;
-  std::vector<std::uint32_t> table;  // 0x00RRGGBB entries
-  std::vector<std::uint32_t> pixels; // top-down: indices, or 0x00RRGGBB at 24 bits
+  std::vector<std::uint32_t> table;   // 0x00RRGGBB entries
+  std::vector<std::uint32_t> pixels;  // top-down: indices, or 0x00RRGGBB at 24 bits
   int headerSize = 40;
   std::uint32_t compression = 0;
   std::uint32_t colorsUsed = 0;
-  std::uint32_t imageSize = 0;       // 0: left for the reader to compute
+  std::uint32_t imageSize = 0;  // 0: left for the reader to compute
 };
 std::string makeBmp(const BmpLayout& layout);
 

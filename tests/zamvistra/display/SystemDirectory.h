@@ -16,8 +16,10 @@ class SystemDirectory {
     setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
   }
   ~SystemDirectory() {
-    if (hadOld_) setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
+    if (hadOld_)
+      setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
   }
   ScratchDirectory dir;
 

@@ -56,11 +56,15 @@ TEST(ZamBitmapFilesTest, SavedBitmapsReadBackTheSame) {
       const std::uint8_t mono[] = {0xA5, 0x80, 0x01, 0x00};
       std::vector<std::uint8_t> colour;
       for (int i = 0; i < 18; ++i) {
-        if (c.depth > 8) colour.insert(colour.end(), {0, std::uint8_t(i * 9), 0, 255});
-        else colour.push_back(std::uint8_t(i % 3));
+        if (c.depth > 8)
+          colour.insert(colour.end(), {0, std::uint8_t(i * 9), 0, 255});
+        else
+          colour.push_back(std::uint8_t(i % 3));
       }
-      if (c.depth == 1) bitmap.drawDIB(ZamRect{0, 0, 9, 2}, mono, sizeof mono);
-      else bitmap.drawDIB(ZamRect{0, 0, 9, 2}, colour.data(), std::uint32_t(colour.size()));
+      if (c.depth == 1)
+        bitmap.drawDIB(ZamRect{0, 0, 9, 2}, mono, sizeof mono);
+      else
+        bitmap.drawDIB(ZamRect{0, 0, 9, 2}, colour.data(), std::uint32_t(colour.size()));
       std::string path = dir.path() + "/saved";
       ASSERT_EQ(bitmap.save(path.c_str()), 1);
       std::string file = contentOf(path);

@@ -60,7 +60,7 @@ TEST(ZamPoolTest, GrowsByDoublingAndKeepsItsContent) {
   for (int i = 0; i < 32; ++i) points[i] = ZamPoint{i, -i};
   ZamPoint* grown = ZamAllocPoints(33);
   for (int i = 0; i < 32; ++i) ASSERT_EQ(grown[i], (ZamPoint{i, -i}));
-  grown[63] = ZamPoint{1, 2};  // room for 64 points
+  grown[63] = ZamPoint{1, 2};            // room for 64 points
   EXPECT_EQ(ZamAllocPoints(10), grown);  // a pool never shrinks
   char* text = ZamAllocChars(100);
   text[127] = 'x';  // 128 characters

@@ -45,13 +45,13 @@ TEST(ZamDefaultLookTest, ThickReliefsOfSmallRectanglesAreFilledOnly) {
 TEST(ZamDefaultLookTest, ReliefRectangleBevels) {
   Canvas c;
   c.bitmap.drawReliefRectangle(c.black, c.green, c.red, c.blue, ZamRect{5, 5, 20, 10}, 2, nullptr);
-  EXPECT_EQ(c.at(5, 5), kRed);     // top left: light
-  EXPECT_EQ(c.at(24, 5), kRed);    // the light bevel covers the shared corners
+  EXPECT_EQ(c.at(5, 5), kRed);   // top left: light
+  EXPECT_EQ(c.at(24, 5), kRed);  // the light bevel covers the shared corners
   EXPECT_EQ(c.at(5, 14), kRed);
   EXPECT_EQ(c.at(24, 14), kBlue);  // bottom right: dark
   EXPECT_EQ(c.at(23, 13), kBlue);
   EXPECT_EQ(c.at(6, 6), kRed);
-  EXPECT_EQ(c.at(7, 7), kGreen);   // inside
+  EXPECT_EQ(c.at(7, 7), kGreen);  // inside
   EXPECT_EQ(c.at(22, 12), kGreen);
   EXPECT_EQ(c.at(25, 5), kWhite);
   EXPECT_EQ(c.count(kGreen), 16 * 6);
@@ -146,7 +146,8 @@ TEST(ZamDefaultLookTest, SplinesFlatten) {
 TEST(ZamDefaultLookTest, LabelsAreCentredAndUnderlined) {
   Canvas c;
   ZamFont* font = c.display.getFont("%Arial-14-");
-  ZamPalette* p = c.display.getPalette(nullptr, c.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  ZamPalette* p =
+      c.display.getPalette(nullptr, c.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
   ZamRect box{10, 5, 40, 30};
   c.bitmap.drawLabelString(p, "Ok", 0, box, nullptr, 16);
   int left = 60, right = -1, top = 40, bottom = -1;

@@ -60,11 +60,8 @@ TEST(ZamDisplayBitmapsTest, NamesFindTheirReaderOrTheBuiltInFormats) {
     std::vector<std::uint8_t> firstPixel;
   };
   const Case cases[] = {
-      {"logo.GIF", 24, {0, 255, 0, 0}},
-      {"red.pan", 24, {0, 255, 0, 0}},
-      {"dot.grey", 1, {0x80}},
-      {"arrow.h", 1, {0x80}},
-      {"odd.pbm", 24, {0, 1, 2, 3}},  // a failing reader leaves the data whole
+      {"logo.GIF", 24, {0, 255, 0, 0}}, {"red.pan", 24, {0, 255, 0, 0}}, {"dot.grey", 1, {0x80}},
+      {"arrow.h", 1, {0x80}},           {"odd.pbm", 24, {0, 1, 2, 3}},  // a failing reader leaves the data whole
   };
   ErrorRecorder recorder;
   for (const Case& c : cases) {

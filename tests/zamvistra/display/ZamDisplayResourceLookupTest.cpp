@@ -26,7 +26,8 @@ TEST(ZamDisplayResourceLookupTest, ColoursByNameOrComponents) {
   EXPECT_EQ(lookup.getLineStyle("dash"), d.display.getLineStyle("dash"));
   EXPECT_EQ(lookup.getPalette("default", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3, 0, 0, 0),
             d.display.getDefaultPalette());
-  EXPECT_EQ(lookup.getPalette("none", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3, 0, 0, 0)->lineWidth(), 3);
+  EXPECT_EQ(lookup.getPalette("none", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 3, 0, 0, 0)->lineWidth(),
+            3);
 }
 
 TEST(ZamDisplayResourceLookupTest, FontsRegisterTheirAlias) {
@@ -66,7 +67,7 @@ TEST(ZamDisplayResourceLookupTest, SystemColoursAndDeviceIndependentBlocks) {
   std::vector<std::uint8_t> block = ZamMakeDIB(&picture, ZamRect{0, 0, 2, 2}, nullptr);
   ASSERT_EQ(block.size(), 40u + 16u);
   EXPECT_EQ(block[14], 32);
-  EXPECT_EQ(block[40], 9);   // bottom row first, blue green red
+  EXPECT_EQ(block[40], 9);  // bottom row first, blue green red
   EXPECT_EQ(block[42], 7);
   EXPECT_EQ(block[48], 3);
   ZamBitmap mono(&d.display, 3, 1, 1);

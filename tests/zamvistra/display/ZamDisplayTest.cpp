@@ -27,8 +27,7 @@ TEST(ZamDisplayTest, SettingsComeFromTheFirstFileAndSectionHoldingThem) {
       {"look", "win95"},      // the display's section wins within a file
       {"shared", "general"},  // the display's file wins over vistra.ini
       {"empty", "filled"},    // an empty value counts as absent
-      {"onlyHere", "yes"},
-      {"missing", "dflt"},
+      {"onlyHere", "yes"},   {"missing", "dflt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -88,8 +87,7 @@ TEST(ZamDisplayTest, StreamsComeFromBlocksBeforeFiles) {
   dir.write("GEditName.zam", "from the file");
   dir.write("Other.zam", "other file");
   static const unsigned char kBlock[] = {0, 0, 10, 0, 'f', 'r', 'o', 'm', ' ', 'b', 'l', 'o', 'c', 'k'};
-  static const plat::ResourceEntry kEntries[] = {
-      {"GEditName_1_zam", "ORZOVistraDataBlock", kBlock, sizeof kBlock}};
+  static const plat::ResourceEntry kEntries[] = {{"GEditName_1_zam", "ORZOVistraDataBlock", kBlock, sizeof kBlock}};
   plat::ResourceTable previous = plat::setResourceTable({kEntries, 1});
   ZamDisplay display("TestStream");
   display.setPath(dir.path().c_str());

@@ -64,7 +64,8 @@ TEST(ZamDumpPortTest, TransformersPlaceThePagesDrawnBefore) {
 TEST(ZamDumpPortTest, ClipsFallBackToTheArea) {
   SystemDirectory system;
   ZamDisplay display("DumpPortTest");
-  ZamPalette* black = display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ZamPalette* black =
+      display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
   RecordingPort port(&display);
   const ZamRect area{0, 0, 50, 50};
   ASSERT_EQ(port.initDevice(&area), 1);

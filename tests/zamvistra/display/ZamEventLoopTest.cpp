@@ -22,8 +22,7 @@ TEST_F(ZamEventLoopTest, DisplayOpensWithItsSystemWindowAndPath) {
   EXPECT_TRUE(ws().isClassRegistered(ZamGetWindowClassName()));
   ASSERT_NE(display->getSystemWindow(), 0u);
   EXPECT_FALSE(ws().isVisible(display->getSystemWindow()));
-  EXPECT_STREQ(display->getPath(),
-               "/nowhere/home/data/;/nowhere/home/data/icon/;/nowhere/home/data/images/");
+  EXPECT_STREQ(display->getPath(), "/nowhere/home/data/;/nowhere/home/data/icon/;/nowhere/home/data/images/");
   display->setQuitOnClose(true);
   display->closeDisplay();
   EXPECT_FALSE(ws().isClassRegistered(ZamGetWindowClassName()));
@@ -101,14 +100,15 @@ TEST_F(ZamEventLoopTest, AFiringDuringItsOwnCallbackIsDropped) {
     int calls = 0;
     plat::ManualClock* clock;
   } state{0, &clock};
-  ZamTimer timer(display.get(), 0, 10,
-                 [](ZamTimer*, void* argument) {
-                   auto* s = static_cast<State*>(argument);
-                   if (++s->calls > 1) return;
-                   s->clock->advance(10);
-                   ZamDispatchPending();  // a nested loop sees the timer due again
-                 },
-                 &state);
+  ZamTimer timer(
+      display.get(), 0, 10,
+      [](ZamTimer*, void* argument) {
+        auto* s = static_cast<State*>(argument);
+        if (++s->calls > 1) return;
+        s->clock->advance(10);
+        ZamDispatchPending();  // a nested loop sees the timer due again
+      },
+      &state);
   timer.run();
   clock.advance(10);
   ZamDispatchPending();
@@ -188,8 +188,7 @@ TEST_F(ZamEventLoopTest, ExitDrainsQueuedMessagesWithTimersStopped) {
   static int users = 0;
   users = 0;
   ws().setProcedure(display->getSystemWindow(),
-                    [](plat::WindowHandle w, unsigned m, std::uintptr_t wp,
-                       std::intptr_t lp) -> std::intptr_t {
+                    [](plat::WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
                       if (m == plat::kMsgUser) ++users;
                       return ZamTraceWindow::procedure(w, m, wp, lp);
                     });
@@ -207,14 +206,15 @@ TEST_F(ZamEventLoopTest, ExitDrainsQueuedMessagesWithTimersStopped) {
 
 TEST_F(ZamEventLoopTest, MainLoopRunsUntilQuit) {
   int fired = 0;
-  ZamTimer timer(display.get(), 0, 10,
-                 [](ZamTimer* t, void* argument) {
-                   if (++*static_cast<int*>(argument) == 3) {
-                     t->suspend();
-                     plat::windowSystem().postQuitMessage(0);
-                   }
-                 },
-                 &fired);
+  ZamTimer timer(
+      display.get(), 0, 10,
+      [](ZamTimer* t, void* argument) {
+        if (++*static_cast<int*>(argument) == 3) {
+          t->suspend();
+          plat::windowSystem().postQuitMessage(0);
+        }
+      },
+      &fired);
   timer.run();
   backend().setWaitHandler([&](plat::WindowSystem&) {
     clock.advance(10);
@@ -247,9 +247,8 @@ TEST_F(ZamDisplayOpenTest, PathVariableReplacesAndTheKeyPrepends) {
 TEST_F(ZamDisplayOpenTest, MissingHomeIsReportedAndDefaulted) {
   unsetenv("ZAMHOME");
   std::string traced;
-  ZamSetTrace(true, [](const char* text, void* argument) {
-    static_cast<std::string*>(argument)->append(text);
-  }, &traced);
+  ZamSetTrace(
+      true, [](const char* text, void* argument) { static_cast<std::string*>(argument)->append(text); }, &traced);
   ZamDisplay other("TestNoHome", nullptr, 0, nullptr, nullptr, nullptr);
   other.setQuitOnClose(false);
   ZamSetTrace(false, nullptr, nullptr);

@@ -24,8 +24,8 @@ TEST(ZamGeometryTest, PolygonInsideFollowsTheHalfOpenRule) {
     ZamPoint p;
     bool inside;
   } cases[] = {
-      {{5, 5}, true},   {{0, 5}, true},     {{10, 10}, true},  // on edges
-      {{11, 5}, false}, {{-1, 0}, false},   {{20, 10}, false}, // on an edge's extension
+      {{5, 5}, true},   {{0, 5}, true},   {{10, 10}, true},   // on edges
+      {{11, 5}, false}, {{-1, 0}, false}, {{20, 10}, false},  // on an edge's extension
       {{5, 11}, false},
   };
   for (const Case& c : cases) {

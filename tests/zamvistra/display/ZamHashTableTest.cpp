@@ -61,8 +61,7 @@ TEST(ZamHashTableTest, MapHashVisitsEveryCell) {
   ZamHashTable table(17);
   for (ZamWord k = 0; k < 40; ++k) table.insert(k, 1);
   int count = 0;
-  table.mapHash([](ZamWord, ZamWord value, void* total) { *static_cast<int*>(total) += int(value); },
-                &count);
+  table.mapHash([](ZamWord, ZamWord value, void* total) { *static_cast<int*>(total) += int(value); }, &count);
   EXPECT_EQ(count, 40);
 }
 

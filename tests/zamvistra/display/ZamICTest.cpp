@@ -48,9 +48,8 @@ TEST_F(ZamICTest, AContextWithoutPaletteWarnsAndPointsWithoutAFont) {
   int user = 0;
   std::uintptr_t key = top->getSystemView();
   MessageBoxRecorder recorder;
-  ZamSetTrace(true, [](const char* text, void* argument) {
-    static_cast<std::string*>(argument)->append(text);
-  }, &warned);
+  ZamSetTrace(
+      true, [](const char* text, void* argument) { static_cast<std::string*>(argument)->append(text); }, &warned);
   ZamICRegister(display.get(), &user, key, field, nullptr, nullptr);
   ZamSetTrace(false, nullptr, nullptr);
   EXPECT_NE(warned.find("no palette or region"), std::string::npos);

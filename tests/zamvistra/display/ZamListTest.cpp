@@ -57,8 +57,8 @@ TEST(ZamListTest, ApplyMayFreeTheCurrentLink) {
   list.apply([](ZamWord value, void* self) { static_cast<ZamList*>(self)->remove(value); }, &list);
   EXPECT_EQ(list.length(), 0);
   for (ZamWord v : {1, 2, 3}) list.append(v);
-  ZamWord stopped = list.applyWhile(
-      [](ZamWord value, void*, ZamWord go) { return value == 2 ? ZamWord(99) : go; }, nullptr, 0);
+  ZamWord stopped =
+      list.applyWhile([](ZamWord value, void*, ZamWord go) { return value == 2 ? ZamWord(99) : go; }, nullptr, 0);
   EXPECT_EQ(stopped, 99u);
   ZamList empty;
   EXPECT_EQ(empty.applyWhile([](ZamWord, void*, ZamWord) { return ZamWord(1); }, nullptr, 7), 7u);

@@ -21,8 +21,10 @@ ZamSymbol* symbol(const char* name) { return ZamGetSymbol(name, 1); }
 class EnvironmentSetting {
  public:
   EnvironmentSetting(const char* name, const char* value) : name_(name) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~EnvironmentSetting() { unsetenv(name_); }
 
@@ -39,8 +41,9 @@ const char kMultiLanguage[] =
 
 TEST(ZamMessageDatabaseTest, VersionTwoIgnoresLanguageLines) {
   ZamMessageDatabase database;
-  std::istringstream in("// ZamMessageDatabase 2\n// Language: fr_FR\n// Encoding: US-ASCII\n"
-                        "\"&Open\" \"Ouvrir\"\n");
+  std::istringstream in(
+      "// ZamMessageDatabase 2\n// Language: fr_FR\n// Encoding: US-ASCII\n"
+      "\"&Open\" \"Ouvrir\"\n");
   // The lines are body text of the multi-language form, where they end the read.
   EXPECT_TRUE(database.read(in, nullptr, "test"));
   EXPECT_EQ(database.entryCount(), 0);
@@ -72,8 +75,7 @@ TEST(ZamMessageDatabaseTest, RefusesBadHeadersWithTheirMessages) {
       {"no slashes", "ZamMessageDatabase 3\n", "Not a valid"},
       {"empty", "", "Not a valid"},
       {"language line cut", "// ZamMessageDatabase 3\n// Lang: fr_FR\n", "Not a valid"},
-      {"unknown encoding",
-       "// ZamMessageDatabase 3\n// Language: fr_FR\n// Encoding: KOI8-R\n\"&A\" \"a\"\n",
+      {"unknown encoding", "// ZamMessageDatabase 3\n// Language: fr_FR\n// Encoding: KOI8-R\n\"&A\" \"a\"\n",
        "not compatible"},
   };
   for (const Case& c : cases) {
@@ -125,8 +127,7 @@ TEST(ZamMessageDatabaseTest, EntriesAddRemoveAndWriteBack) {
 
   std::ostringstream one;
   database.write(one, symbol("en_US"), "US-ASCII");
-  EXPECT_NE(one.str().find("// Language: en_US\n// Encoding: US-ASCII\n\"&K\" \"two\"\n"),
-            std::string::npos);
+  EXPECT_NE(one.str().find("// Language: en_US\n// Encoding: US-ASCII\n\"&K\" \"two\"\n"), std::string::npos);
   EXPECT_EQ(one.str().find("&L"), std::string::npos);
 
   std::ostringstream all;
@@ -174,8 +175,9 @@ TEST(ZamMessageDatabaseTest, DisplayTranslatesInItsLanguageAndReloadsForANewOne)
   EXPECT_TRUE(database->fileHasLanguage("msgs/app.dbm", symbol("fr_FR")));
   EXPECT_EQ(calls, 1);
   // The file already gave en_US: going back reads nothing again.
-  dir.write("msgs/app.dbm", "// ZamMessageDatabase 3\n// Language: en_US\n"
-                            "// Encoding: US-ASCII\n\"&Open\" \"Changed\"\n");
+  dir.write("msgs/app.dbm",
+            "// ZamMessageDatabase 3\n// Language: en_US\n"
+            "// Encoding: US-ASCII\n\"&Open\" \"Changed\"\n");
   display.setCurrentLanguage(symbol("en_US.US-ASCII"));
   EXPECT_STREQ(display.getMessage("&Open"), "Open");
   EXPECT_EQ(calls, 2);

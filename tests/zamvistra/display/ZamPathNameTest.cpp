@@ -78,12 +78,10 @@ TEST(ZamPathNameTest, MatchesPatterns) {
     const char* pattern;
     bool matches;
   } cases[] = {
-      {"a.frq", "*.(lsn|frq)", true},    {"a.lsn", "*.(lsn|frq)", true},
-      {"a.txt", "*.(lsn|frq)", false},   {"README", "*.*", true},
-      {"x.tar.gz", "*.*", true},         {"a.lsn", "?.lsn", true},
-      {"ab.lsn", "?.lsn", false},        {"/d/e/a.lsn", "/d/*/*.lsn", true},
-      {"/d/e/a.lsn", "/x/*/*.lsn", false}, {"/d/e/A.LSN", "*.lsn", false},
-      {"/d/e/a.lsn", "*.lsn", true},
+      {"a.frq", "*.(lsn|frq)", true}, {"a.lsn", "*.(lsn|frq)", true},     {"a.txt", "*.(lsn|frq)", false},
+      {"README", "*.*", true},        {"x.tar.gz", "*.*", true},          {"a.lsn", "?.lsn", true},
+      {"ab.lsn", "?.lsn", false},     {"/d/e/a.lsn", "/d/*/*.lsn", true}, {"/d/e/a.lsn", "/x/*/*.lsn", false},
+      {"/d/e/A.LSN", "*.lsn", false}, {"/d/e/a.lsn", "*.lsn", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " ~ " + c.pattern);
@@ -105,8 +103,10 @@ TEST(ZamPathNameTest, ReadsADirectory) {
   std::set<std::string> files, directories;
   ZamPathName entry;
   while (path.readDirectory(entry)) {
-    if (entry.getFileName()[0] != '\0') files.insert(entry.getFileName());
-    else directories.insert(entry.getDirectory());
+    if (entry.getFileName()[0] != '\0')
+      files.insert(entry.getFileName());
+    else
+      directories.insert(entry.getDirectory());
   }
   EXPECT_EQ(files, std::set<std::string>{"one.lsn"});
   EXPECT_EQ(directories.count(dir.path() + "/sub/"), 1u);

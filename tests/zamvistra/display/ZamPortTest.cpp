@@ -115,8 +115,8 @@ TEST(ZamPortTest, FilledArcsArePiesOrChords) {
   pie.bitmap->fillArc(pie.red, ZamRect{0, 0, 30, 30}, 0, 90);
   EXPECT_EQ(pie.at(18, 12), kRed);
   EXPECT_EQ(pie.at(12, 18), kWhite);
-  ZamPalette* chordPalette = chord.display.getPalette(nullptr, chord.display.getColor("red"), nullptr, nullptr,
-                                                      nullptr, nullptr, 0, 0, 0, 1);
+  ZamPalette* chordPalette =
+      chord.display.getPalette(nullptr, chord.display.getColor("red"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 1);
   chord.bitmap->fillArc(chordPalette, ZamRect{0, 0, 30, 30}, 0, 90);
   EXPECT_EQ(chord.at(18, 12), kWhite);  // inside the pie, outside the chord
   EXPECT_EQ(chord.at(25, 5), kRed);
@@ -210,7 +210,8 @@ TEST(ZamPortTest, TextInkStaysInItsBox) {
   Board b;
   ZamFont* font = b.display.getFont("%Arial-16-");
   ASSERT_TRUE(font->hasHandle());
-  ZamPalette* p = b.display.getPalette(nullptr, b.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  ZamPalette* p =
+      b.display.getPalette(nullptr, b.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
   int width = font->stringWidth("Hi");
   b.bitmap->drawString(p, ZamPoint{30, 20}, "Hi", -1, 2);  // right-aligned on the point
   int inked = 0;
@@ -238,8 +239,8 @@ TEST(ZamPortTest, TextInOtherModesIsADottedBox) {
   int width = font->stringWidth("Hi");
   int top = 20 + font->descent() - font->stringHeight("Hi");
   EXPECT_NE(b.at(5, 20 + font->descent() - 1), kWhite);  // the left edge
-  EXPECT_NE(b.at(5, top), kWhite);                           // the top left corner
-  EXPECT_EQ(b.at(5 + width / 2, 20), kWhite);                // no glyphs inside
+  EXPECT_NE(b.at(5, top), kWhite);                       // the top left corner
+  EXPECT_EQ(b.at(5 + width / 2, 20), kWhite);            // no glyphs inside
 }
 
 TEST(ZamPortTest, MonochromeBitmapsTakeThePaletteColours) {
@@ -303,7 +304,7 @@ TEST(ZamPortTest, LineStylesChooseTheirPenStyle) {
     int style;
   };
   const Case cases[] = {
-      {{}, plat::kPenSolid},          {{1, 1}, plat::kPenAlternate}, {{3, 3}, plat::kPenDot},
+      {{}, plat::kPenSolid},          {{1, 1}, plat::kPenAlternate},     {{3, 3}, plat::kPenDot},
       {{18, 6}, plat::kPenDash},      {{9, 6, 3, 6}, plat::kPenDashDot}, {{9, 6, 3, 6, 3, 6}, plat::kPenDashDotDot},
       {{21, 3}, plat::kPenUserStyle},
   };
@@ -389,11 +390,13 @@ TEST(ZamPortTest, TransformedStringsScaleTheirInk) {
         if (b.at(x, y) != kWhite) top = std::min(top, y), bottom = std::max(bottom, y);
     return bottom - top;
   };
-  ZamPalette* p = plain.display.getPalette(nullptr, plain.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  ZamPalette* p =
+      plain.display.getPalette(nullptr, plain.display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
   ZamTransformer identity;
   plain.bitmap->drawTransformedString(p, ZamPoint{2, 20}, "H", 1, &identity);
   ZamFont* same = scaled.display.getFont("%Arial-10-");
-  ZamPalette* q = scaled.display.getPalette(nullptr, scaled.display.getColor("black"), nullptr, nullptr, same, nullptr, 0, 0, 0, 0);
+  ZamPalette* q =
+      scaled.display.getPalette(nullptr, scaled.display.getColor("black"), nullptr, nullptr, same, nullptr, 0, 0, 0, 0);
   ZamTransformer twice(2, 0, 0, 2, 0, -20);
   scaled.bitmap->drawTransformedString(q, ZamPoint{1, 20}, "H", 1, &twice);
   EXPECT_GT(ink(plain), 4);

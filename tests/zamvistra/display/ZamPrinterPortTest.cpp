@@ -100,7 +100,8 @@ TEST(ZamPrinterPortTest, PagesAreDrawnAtTheScreensSizeInsideTheArea) {
   ScratchDirectory dir;
   std::string file = dir.path() + "/print.pdf";
   ZamDisplay display("PrinterPortTest");
-  ZamPalette* black = display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ZamPalette* black =
+      display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
   ASSERT_NE(black, nullptr);
   ErrorRecorder recorder;
   ZamPrinterPort port(&display);

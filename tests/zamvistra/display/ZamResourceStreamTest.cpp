@@ -12,8 +12,8 @@
 
 namespace {
 
-const unsigned char kPanel[] = {0x00, 0x00, 0x10, 0x00, '0', '1', '2', '3', '4', '5', '6', '7',
-                                '8', '9', 'a', 'b', 'c', 'd', 'e', 'f', 'x'};
+const unsigned char kPanel[] = {0x00, 0x00, 0x10, 0x00, '0', '1', '2', '3', '4', '5', '6',
+                                '7',  '8',  '9',  'a',  'b', 'c', 'd', 'e', 'f', 'x'};
 const unsigned char kText[] = {'h', 'i', 0, 'z'};
 const unsigned char kShort[] = {0x00, 0x00, 0x09, 0x00, 'a'};
 const plat::ResourceEntry kEntries[] = {
@@ -60,12 +60,11 @@ TEST(ZamResourceStreamTest, ALengthBeyondTheBlockIsAnError) {
   TestResources resources;
   ErrorRecorder recorder;
   ZamResourceStream* stream = nullptr;
-  EXPECT_EQ(ZamGetWindowsResourceData("broken", &stream, "ZamDisplay::createStreamInPath", nullptr),
-            nullptr);
+  EXPECT_EQ(ZamGetWindowsResourceData("broken", &stream, "ZamDisplay::createStreamInPath", nullptr), nullptr);
   EXPECT_EQ(stream, nullptr);
   EXPECT_FALSE(ZamHasWindowsResource("broken"));
-  EXPECT_EQ(recorder.lines, std::vector<std::string>{
-                                "E:ZamDisplay::createStreamInPath: couldn't read data block broken."});
+  EXPECT_EQ(recorder.lines,
+            std::vector<std::string>{"E:ZamDisplay::createStreamInPath: couldn't read data block broken."});
 }
 
 TEST(ZamResourceStreamTest, TheProgramTableIsSearchedByDefault) {

@@ -13,9 +13,7 @@ namespace {
 class Recorder : public ZamSizeKeepingView {
  public:
   using ZamSizeKeepingView::ZamSizeKeepingView;
-  void draw(const ZamRegion* region) override {
-    draws.push_back(region ? region->boundingBox() : ZamRect{0, 0, 0, 0});
-  }
+  void draw(const ZamRegion* region) override { draws.push_back(region ? region->boundingBox() : ZamRect{0, 0, 0, 0}); }
   std::vector<ZamRect> draws;
 };
 

@@ -20,7 +20,10 @@ TEST(ZamStreamUtilsTest, QuotedStringsRoundTripWithTheirEscapes) {
       {"say \"hi\" \\ now", "\"say \\\"hi\\\" \\\\ now\""},
       {"two\nlines\r", "\"two\\nlines\\r\""},
       {"", "\"\""},
-      {"D\xE9" "cembre \\x", "\"D\xE9" "cembre \\\\x\""},
+      {"D\xE9"
+       "cembre \\x",
+       "\"D\xE9"
+       "cembre \\\\x\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);

@@ -51,9 +51,9 @@ TEST(ZamClassInfoTest, SubtypesFollowTheSuperclassChain) {
   EXPECT_TRUE(recorder.lines.empty());
   EXPECT_FALSE(ZamClassInfo::isSubtypeOf(nullptr, "TestView"));
   EXPECT_FALSE(ZamClassInfo::isSubtypeOf(nullptr, view));
-  EXPECT_EQ(recorder.lines, (std::vector<std::string>{
-                                "E:ZamClassInfo::isSubtypeOf: TestView not properly registered",
-                                "E:ZamClassInfo::isSubtypeOf: class of object is not registered"}));
+  EXPECT_EQ(recorder.lines,
+            (std::vector<std::string>{"E:ZamClassInfo::isSubtypeOf: TestView not properly registered",
+                                      "E:ZamClassInfo::isSubtypeOf: class of object is not registered"}));
   delete other;
   delete view;
   delete root;

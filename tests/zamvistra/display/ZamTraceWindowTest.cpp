@@ -70,7 +70,7 @@ TEST_F(ZamTraceWindowTest, ScrollStaysWithinItsRange) {
   trace->addText(lines.c_str());
   int range = trace->rangeY();
   EXPECT_GT(range, 0);
-  EXPECT_EQ(trace->scrollY(), range);  // the end of the text is shown
+  EXPECT_EQ(trace->scrollY(), range);                             // the end of the text is shown
   ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 6, 0);  // top
   EXPECT_EQ(trace->scrollY(), 0);
   ws().sendMessage(trace->getWindow(), plat::kMsgVScroll, 0, 0);  // a line up from the top
@@ -85,11 +85,13 @@ TEST_F(ZamTraceWindowTest, SaveWritesTheWholeTextToTheChosenFile) {
   ScratchDirectory dir;
   static std::string chosen;
   chosen = dir.file("trace.log");
-  plat::setFileDialogHandler([](const plat::FileDialogRequest& request, void*) -> std::optional<std::string> {
-    EXPECT_TRUE(request.save);
-    EXPECT_EQ(request.filters.at(0).second, "*.log");
-    return chosen;
-  }, nullptr);
+  plat::setFileDialogHandler(
+      [](const plat::FileDialogRequest& request, void*) -> std::optional<std::string> {
+        EXPECT_TRUE(request.save);
+        EXPECT_EQ(request.filters.at(0).second, "*.log");
+        return chosen;
+      },
+      nullptr);
   ws().sendMessage(trace->getWindow(), plat::kMsgChar, 19, 0);
   std::ifstream in(chosen, std::ios::binary);
   std::stringstream bytes;
@@ -98,12 +100,14 @@ TEST_F(ZamTraceWindowTest, SaveWritesTheWholeTextToTheChosenFile) {
   // A file that cannot be written gives a warning box.
   chosen = dir.file("no/such/dir/trace.log");
   boxes = 0;
-  plat::setMessageBoxHandler([](const std::string& text, const std::string& title, unsigned, void*) {
-    EXPECT_EQ(title, "ORZO VISTRA Warning");
-    EXPECT_NE(text.find("Can't write in file"), std::string::npos);
-    ++boxes;
-    return plat::kMessageBoxAnswerOk;
-  }, nullptr);
+  plat::setMessageBoxHandler(
+      [](const std::string& text, const std::string& title, unsigned, void*) {
+        EXPECT_EQ(title, "ORZO VISTRA Warning");
+        EXPECT_NE(text.find("Can't write in file"), std::string::npos);
+        ++boxes;
+        return plat::kMessageBoxAnswerOk;
+      },
+      nullptr);
   trace->save();
   EXPECT_EQ(boxes, 1);
   plat::setMessageBoxHandler(nullptr, nullptr);

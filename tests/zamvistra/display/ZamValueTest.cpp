@@ -12,10 +12,10 @@
 namespace {
 
 TEST(ZamValueTest, TypesAreFoundByNameIgnoringCase) {
-  const char* names[] = {"None", "Null", "Any", "Int", "UInt", "String", "Boolean", "Color",
-                         "Font", "Pattern", "ColorPattern", "FillStyle", "LineStyle", "FillRule",
-                         "ArcMode", "Direction", "Bitmap", "Float", "Double", "Time",
-                         "StringArray", "UIntArray", "Object", "Method"};
+  const char* names[] = {"None",      "Null",     "Any",         "Int",       "UInt",         "String",
+                         "Boolean",   "Color",    "Font",        "Pattern",   "ColorPattern", "FillStyle",
+                         "LineStyle", "FillRule", "ArcMode",     "Direction", "Bitmap",       "Float",
+                         "Double",    "Time",     "StringArray", "UIntArray", "Object",       "Method"};
   for (int i = 0; i < kZamTypeCount; ++i) {
     SCOPED_TRACE(names[i]);
     ZamValueTypeClass* type = ZamValueType(static_cast<ZamTypeCode>(i));
@@ -43,7 +43,10 @@ TEST(ZamValueTest, TextFormsRoundTripExactly) {
       {ZamTypeCode::UInt, "4294967295", nullptr},
       {ZamTypeCode::Boolean, "TRUE", "true"},
       {ZamTypeCode::Boolean, "false", nullptr},
-      {ZamTypeCode::String, "D\xE9" "cembre, \"x\"", nullptr},
+      {ZamTypeCode::String,
+       "D\xE9"
+       "cembre, \"x\"",
+       nullptr},
       {ZamTypeCode::FillStyle, "zamfillcolorpattern", "FillColorPattern"},
       {ZamTypeCode::FillRule, "WindingRule", nullptr},
       {ZamTypeCode::ArcMode, "ArcChord", nullptr},
@@ -80,13 +83,11 @@ TEST(ZamValueTest, MalformedOrOutOfRangeTextsFail) {
     ZamTypeCode type;
     const char* text;
   } cases[] = {
-      {ZamTypeCode::Int, "abc"},         {ZamTypeCode::Int, "2147483648"},
-      {ZamTypeCode::Int, ""},            {ZamTypeCode::UInt, "-1"},
-      {ZamTypeCode::UInt, "99999999999"}, {ZamTypeCode::Boolean, "yes"},
-      {ZamTypeCode::Double, "x1"},       {ZamTypeCode::Double, "1e999"},
-      {ZamTypeCode::Float, "1e50"},      {ZamTypeCode::Direction, "nowhere"},
-      {ZamTypeCode::UIntArray, "1,x,3"}, {ZamTypeCode::Color, "red"},
-      {ZamTypeCode::Bitmap, "icon"},     {ZamTypeCode::Time, "now"},
+      {ZamTypeCode::Int, "abc"},           {ZamTypeCode::Int, "2147483648"},   {ZamTypeCode::Int, ""},
+      {ZamTypeCode::UInt, "-1"},           {ZamTypeCode::UInt, "99999999999"}, {ZamTypeCode::Boolean, "yes"},
+      {ZamTypeCode::Double, "x1"},         {ZamTypeCode::Double, "1e999"},     {ZamTypeCode::Float, "1e50"},
+      {ZamTypeCode::Direction, "nowhere"}, {ZamTypeCode::UIntArray, "1,x,3"},  {ZamTypeCode::Color, "red"},
+      {ZamTypeCode::Bitmap, "icon"},       {ZamTypeCode::Time, "now"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

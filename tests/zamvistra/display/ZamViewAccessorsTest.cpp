@@ -23,9 +23,9 @@ TEST_F(ZamViewAccessorsTest, ReadsGeometryAndFlags) {
   struct Case {
     const char* name;
     const char* text;
-  } cases[] = {{"x", "40"}, {"y", "30"}, {"width", "120"}, {"height", "80"},
-               {"grab", "false"}, {"scrolled", "false"}, {"sensitive", "true"},
-               {"title", "Title"}, {"isModal", "false"}, {"name", "acc"}, {"className", "ZamView"}};
+  } cases[] = {{"x", "40"},          {"y", "30"},           {"width", "120"},        {"height", "80"},
+               {"grab", "false"},    {"scrolled", "false"}, {"sensitive", "true"},   {"title", "Title"},
+               {"isModal", "false"}, {"name", "acc"},       {"className", "ZamView"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ZamValue value(c.name);
@@ -72,9 +72,11 @@ TEST_F(ZamViewAccessorsTest, TheCurrentViewSwitchTellsTheOldView) {
   ZamView* first = makeTop();
   ZamView* second = makeTop();
   int told = 0;
-  first->addInputCallback([](ZamView*, ZamEvent* event, void* argument) {
-    if (event->type == ZamCurrentViewChanged) ++*static_cast<int*>(argument);
-  }, &told);
+  first->addInputCallback(
+      [](ZamView*, ZamEvent* event, void* argument) {
+        if (event->type == ZamCurrentViewChanged) ++*static_cast<int*>(argument);
+      },
+      &told);
   EXPECT_EQ(first->setCurrent(), 0);
   EXPECT_EQ(second->setCurrent(), 1);
   EXPECT_EQ(told, 1);

@@ -66,11 +66,13 @@ TEST_F(ZamViewTest, TopViewsShowAtTheNextEventFetchAndExposeAfterPaint) {
   EXPECT_EQ(view->height(), 150u);
   EXPECT_EQ(view->getX(), 100);
   int exposes = 0;
-  view->addExposeCallback([](ZamView*, ZamEvent* event, void* argument) {
-    ++*static_cast<int*>(argument);
-    EXPECT_EQ(event->type, ZamExpose);
-    EXPECT_EQ(event->width, 200);
-  }, &exposes);
+  view->addExposeCallback(
+      [](ZamView*, ZamEvent* event, void* argument) {
+        ++*static_cast<int*>(argument);
+        EXPECT_EQ(event->type, ZamExpose);
+        EXPECT_EQ(event->width, 200);
+      },
+      &exposes);
   settle();
   EXPECT_TRUE(ws().isVisible(view->getSystemView()));
   EXPECT_TRUE(view->isVisible());
@@ -138,8 +140,8 @@ TEST_F(ZamViewTest, ClicksBecomeButtonEventsWithMultipleClickSeries) {
   std::vector<std::uint32_t> types;
   for (const Seen& s : seen)
     if (s.type != ZamFocusIn && s.type != ZamFocusOut && s.type != ZamEnterWindow) types.push_back(s.type);
-  std::vector<std::uint32_t> expected = {ZamButtonDown, ZamButtonUp, ZamDoubleClick, ZamButtonUp,
-                                         ZamMultiClick, ZamButtonUp};
+  std::vector<std::uint32_t> expected = {ZamButtonDown, ZamButtonUp,   ZamDoubleClick,
+                                         ZamButtonUp,   ZamMultiClick, ZamButtonUp};
   EXPECT_EQ(types, expected);
   ASSERT_EQ(ofType(ZamMultiClick).size(), 1u);
   EXPECT_EQ(ofType(ZamMultiClick)[0].clicks, 3);
@@ -175,9 +177,7 @@ TEST_F(ZamViewTest, KeysBecomeKeyEventsWithTheirCodes) {
   } cases[] = {
       {"letter a", {{'A', true}, {'A', false}}, 0x61, 0x61, false},
       {"return", {{plat::kKeyReturn, true}, {plat::kKeyReturn, false}}, ZamKeyReturn, ZamKeyReturn, false},
-      {"control m",
-       {{plat::kKeyControl, true}, {'M', true}, {'M', false}, {plat::kKeyControl, false}},
-       13, 13, false},
+      {"control m", {{plat::kKeyControl, true}, {'M', true}, {'M', false}, {plat::kKeyControl, false}}, 13, 13, false},
       {"left arrow", {{plat::kKeyLeft, true}, {plat::kKeyLeft, false}}, 0x227, 0x227, false},
   };
   for (const Case& c : cases) {
@@ -212,9 +212,11 @@ TEST_F(ZamViewTest, PointerMovesGiveEnterMotionAndLeave) {
   ZamDispatchPending();
   std::vector<std::pair<std::uint32_t, ZamView*>> got;
   for (const Seen& s : seen) got.emplace_back(s.type, s.view);
-  std::vector<std::pair<std::uint32_t, ZamView*>> expected = {
-      {ZamEnterWindow, left}, {ZamPointerMoved, left}, {ZamLeaveWindow, left},
-      {ZamEnterWindow, right}, {ZamPointerMoved, right}};
+  std::vector<std::pair<std::uint32_t, ZamView*>> expected = {{ZamEnterWindow, left},
+                                                              {ZamPointerMoved, left},
+                                                              {ZamLeaveWindow, left},
+                                                              {ZamEnterWindow, right},
+                                                              {ZamPointerMoved, right}};
   EXPECT_EQ(got, expected);
   delete left;
   delete right;

@@ -51,8 +51,8 @@ struct ManagerBoard {
     plat::closeWindowSystem();
   }
   ZamPalette* palette(const char* colour) {
-    ZamPalette* p = display->getPalette(display->getColor(colour), display->getColor(colour), nullptr, nullptr,
-                                        nullptr, nullptr, 0, 0, 0, 0);
+    ZamPalette* p = display->getPalette(display->getColor(colour), display->getColor(colour), nullptr, nullptr, nullptr,
+                                        nullptr, 0, 0, 0, 0);
     p->lock();
     return p;
   }

@@ -27,8 +27,8 @@ struct PanelBoard {
     setenv("ZAMHOME", "/nowhere/home", 1);
     display = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
     display->setQuitOnClose(false);
-    red = display->getPalette(display->getColor("white"), display->getColor("red"), nullptr, nullptr, nullptr,
-                              nullptr, 0, 0, 0, 0);
+    red = display->getPalette(display->getColor("white"), display->getColor("red"), nullptr, nullptr, nullptr, nullptr,
+                              0, 0, 0, 0);
     red->lock();
     container = std::make_unique<ZamContainer>(display.get(), "panel", nullptr, ZamRect{0, 0, kWidth, kHeight},
                                                ZamViewPopup, true, 0, accelerators);
@@ -44,9 +44,7 @@ struct PanelBoard {
     ZamLocale::get().setDatabaseLanguage(nullptr);
     plat::closeWindowSystem();
   }
-  plat::ColorRef at(int x, int y) const {
-    return plat::windowSystem().windowPixel(container->getSystemView(), x, y);
-  }
+  plat::ColorRef at(int x, int y) const { return plat::windowSystem().windowPixel(container->getSystemView(), x, y); }
   bool inked(int x, int y) const { return at(x, y) != plat::rgb(255, 255, 255); }
 
   ErrorRecorder errors;

@@ -108,10 +108,14 @@ TEST(QuadtreeTest, QuadrantCodesFollowTheMiddleLines) {
     int code;
   };
   const Row rows[] = {
-      {{60, 10, 10, 10}, 5},   {{10, 10, 10, 10}, 6},  {{60, 60, 10, 10}, 9},
-      {{10, 60, 10, 10}, 10},  {{45, 10, 10, 10}, Quadtree::kHere},
-      {{10, 45, 10, 10}, Quadtree::kHere}, {{40, 40, 10, 10}, 6},  // ends on the middle: left-top
-      {{50, 50, 10, 10}, 9},   // starts on the middle: right-bottom
+      {{60, 10, 10, 10}, 5},
+      {{10, 10, 10, 10}, 6},
+      {{60, 60, 10, 10}, 9},
+      {{10, 60, 10, 10}, 10},
+      {{45, 10, 10, 10}, Quadtree::kHere},
+      {{10, 45, 10, 10}, Quadtree::kHere},
+      {{40, 40, 10, 10}, 6},  // ends on the middle: left-top
+      {{50, 50, 10, 10}, 9},  // starts on the middle: right-bottom
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);

@@ -54,7 +54,7 @@ inline std::vector<std::string> callEveryForwardedOperation(ZamGraphic& graphic)
   graphic.invert(0);
   graphic.drawPalette(nullptr, nullptr, nullptr, nullptr);
   graphic.applyReferences(nullptr, nullptr);
-  return {"setBackground", "setForeground", "setFont",     "setColorPattern", "setPattern",  "setAttribute",
-          "setMode",       "setFillStyle",  "setLineStyle", "setLineWidth",   "setMask",     "setArcMode",
-          "setFillRule",   "setPalette",    "invert",       "drawPalette",    "applyReferences"};
+  return {"setBackground", "setForeground", "setFont",      "setColorPattern", "setPattern",     "setAttribute",
+          "setMode",       "setFillStyle",  "setLineStyle", "setLineWidth",    "setMask",        "setArcMode",
+          "setFillRule",   "setPalette",    "invert",       "drawPalette",     "applyReferences"};
 }

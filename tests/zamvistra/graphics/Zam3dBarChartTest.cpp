@@ -8,7 +8,8 @@ namespace {
 // One bar of value 4 at x 0: in view the point (60, 30) over the base line
 // y = 70, 10 deep to the right and 6 up.
 struct OneBar {
-  explicit OneBar(GraphicsBoard& b) : value{4}, chart(&b.display, new ZamChartDataYPoints(1, value, false), 10, 6, b.red) {
+  explicit OneBar(GraphicsBoard& b)
+      : value{4}, chart(&b.display, new ZamChartDataYPoints(1, value, false), 10, 6, b.red) {
     chart.setOrigin(60, 70);
     chart.setScales(1, 10);
   }
@@ -51,8 +52,8 @@ TEST(Zam3dBarChartTest, TheRegionHoldsTheBarWithItsFaces) {
     ZamPoint p;
     bool in;
   };
-  const Hit hits[] = {{{90, 34}, true}, {{110, 140}, true}, {{89, 100}, false}, {{111, 100}, false},
-                      {{100, 33}, false}, {{100, 141}, false}};
+  const Hit hits[] = {{{90, 34}, true},    {{110, 140}, true}, {{89, 100}, false},
+                      {{111, 100}, false}, {{100, 33}, false}, {{100, 141}, false}};
   for (const Hit& h : hits) {
     SCOPED_TRACE(testing::Message() << h.p.x << "," << h.p.y);
     EXPECT_EQ(chart.contains(h.p, h.p, nullptr), h.in);

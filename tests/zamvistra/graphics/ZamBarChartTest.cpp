@@ -20,9 +20,9 @@ struct Pixel {
 
 TEST(ZamBarChartTest, VerticalBarsRiseAndFallFromTheBaseLine) {
   const Pixel pixels[] = {
-      {30, 21, true},  {30, 49, true},  {30, 19, false}, {30, 51, false},  // up to y 20
-      {26, 35, true},  {33, 35, true},  {25, 35, false}, {34, 35, false},  // x 26 .. 33
-      {50, 51, true},  {50, 69, true},  {50, 71, false}, {50, 45, false},  // down to y 70
+      {30, 21, true}, {30, 49, true}, {30, 19, false}, {30, 51, false},  // up to y 20
+      {26, 35, true}, {33, 35, true}, {25, 35, false}, {34, 35, false},  // x 26 .. 33
+      {50, 51, true}, {50, 69, true}, {50, 71, false}, {50, 45, false},  // down to y 70
   };
   GraphicsBoard b;
   ZamBarChart chart(&b.display, twoBars(), 4, 64, b.red);
@@ -51,9 +51,9 @@ TEST(ZamBarChartTest, HorizontalBarsGrowFromTheBaseColumn) {
   chart.setScales(10, 10);
   EXPECT_EQ(chart.getDirection(), 32);
   chart.draw(b.bitmap, nullptr, nullptr);
-  EXPECT_TRUE(b.inked(65, 40));   // point (70, 40): x 60 .. 69
+  EXPECT_TRUE(b.inked(65, 40));  // point (70, 40): x 60 .. 69
   EXPECT_FALSE(b.inked(71, 40));
-  EXPECT_FALSE(b.inked(65, 43));  // y 38 .. 41
+  EXPECT_FALSE(b.inked(65, 43));                                             // y 38 .. 41
   EXPECT_TRUE(chart.contains(ZamPoint{75, 90}, ZamPoint{75, 90}, nullptr));  // point (90, 90): x 60 .. 90
   EXPECT_FALSE(chart.contains(ZamPoint{59, 90}, ZamPoint{59, 90}, nullptr));
 }

@@ -81,10 +81,8 @@ TEST(ZamChartPanelFileTest, EveryKindWritesAndReadsBack) {
   panel.addObject("Dots", new ZamScatterChart(b.display.get(), values, 4, 128, nullptr), false);
   panel.addObject("Bare", new ZamStairChart(b.display.get(), nullptr, nullptr), false);
   std::string text = readBack(b, panel);
-  EXPECT_NE(text.find("ZamBarChart 6 32 5 90 2.5 0.125\nZamChartDataPoints 2\n0.5 -2.25 3 0.001 "),
-            std::string::npos);
-  EXPECT_NE(text.find("ZamChartDataYPoints 2\n0 0  I 1 1 { -1 1 ZamFilledRectangle 0 0 4 4 } 3 -2"),
-            std::string::npos)
+  EXPECT_NE(text.find("ZamBarChart 6 32 5 90 2.5 0.125\nZamChartDataPoints 2\n0.5 -2.25 3 0.001 "), std::string::npos);
+  EXPECT_NE(text.find("ZamChartDataYPoints 2\n0 0  I 1 1 { -1 1 ZamFilledRectangle 0 0 4 4 } 3 -2"), std::string::npos)
       << text;
   EXPECT_NE(text.find("ZamStairChart 0 0 1 1 }"), std::string::npos);  // no data part
   EXPECT_TRUE(b.errors.lines.empty());
@@ -93,8 +91,8 @@ TEST(ZamChartPanelFileTest, EveryKindWritesAndReadsBack) {
 TEST(ZamChartPanelFileTest, ThreeDimensionalAndMultiSetChartsWriteAndReadBack) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
-  ZamPalette* blue = b.display->getPalette(b.display->getColor("white"), b.display->getColor("blue"), nullptr,
-                                           nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ZamPalette* blue = b.display->getPalette(b.display->getColor("white"), b.display->getColor("blue"), nullptr, nullptr,
+                                           nullptr, nullptr, 0, 0, 0, 0);
   float values[] = {1.5f, -2};
   auto* solid = new Zam3dBarChart(b.display.get(), new ZamChartDataYPoints(2, values, false), 10, 6, b.red);
   solid->setOrigin(30, 60);

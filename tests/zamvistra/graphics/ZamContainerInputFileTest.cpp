@@ -51,7 +51,8 @@ TEST(ZamContainerInputFileTest, TheSectionsGiveTheirObjectsPropertiesSetsAndScri
   ASSERT_NE(context, nullptr);
   ASSERT_EQ(context->getScriptCount(), 2u);
   EXPECT_EQ(context->getScript(0)->getName(), "panelScript");
-  EXPECT_EQ(context->getScript(0)->getLines(), (std::vector<std::string>{"function onPick(object)", "  return object", "end"}));
+  EXPECT_EQ(context->getScript(0)->getLines(),
+            (std::vector<std::string>{"function onPick(object)", "  return object", "end"}));
   EXPECT_TRUE(context->getScript(1)->getLines().empty());
 }
 
@@ -120,7 +121,8 @@ TEST(ZamContainerInputFileTest, NamedPropertiesOfUnregisteredClassesAreSkipped) 
   PanelBoard b;
   std::istringstream in(
       "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nPalettes 0\n"
-      "ZamObjects 1\n{ 0 P2\nZamDialProperty \"x\" 1 2\nZamNamedProperty \"kept\" v\n 0 ZamRectangle 1 2 3 4 } 32 \"R\"\n"
+      "ZamObjects 1\n{ 0 P2\nZamDialProperty \"x\" 1 2\nZamNamedProperty \"kept\" v\n 0 ZamRectangle 1 2 3 4 } 32 "
+      "\"R\"\n"
       "EOF\n");
   ASSERT_TRUE(b.container->read(in));
   EXPECT_TRUE(b.errors.lines.empty());

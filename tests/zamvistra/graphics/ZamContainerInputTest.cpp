@@ -27,17 +27,33 @@ struct KeyCase {
 TEST(ZamContainerInputTest, DefaultAcceleratorsZoomPanAndTurn) {
   const KeyCase cases[] = {
       {"Z zooms in about the centre", key(ZamKeyDown, 'Z'),
-       [](std::int32_t w, std::int32_t h) { return ZamPoint{60 - w / 2, 40 - h / 2}; }},
+       [](std::int32_t w, std::int32_t h) {
+         return ZamPoint{60 - w / 2, 40 - h / 2};
+       }},
       {"U zooms out", key(ZamKeyDown, 'U'),
-       [](std::int32_t w, std::int32_t h) { return ZamPoint{15 + w / 4, 10 + h / 4}; }},
+       [](std::int32_t w, std::int32_t h) {
+         return ZamPoint{15 + w / 4, 10 + h / 4};
+       }},
       {"Right pans left by a third", key(ZamKeyDown, 553),
-       [](std::int32_t w, std::int32_t) { return ZamPoint{30 - w / 3, 20}; }},
-      {"Left pans right", key(ZamKeyDown, 551), [](std::int32_t w, std::int32_t) { return ZamPoint{30 + w / 3, 20}; }},
+       [](std::int32_t w, std::int32_t) {
+         return ZamPoint{30 - w / 3, 20};
+       }},
+      {"Left pans right", key(ZamKeyDown, 551),
+       [](std::int32_t w, std::int32_t) {
+         return ZamPoint{30 + w / 3, 20};
+       }},
       {"Down pans up", key(ZamKeyDown, 552, ZamShiftMask),
-       [](std::int32_t, std::int32_t h) { return ZamPoint{30, 20 - h / 3}; }},
-      {"Up pans down", key(ZamKeyDown, 550), [](std::int32_t, std::int32_t h) { return ZamPoint{30, 20 + h / 3}; }},
+       [](std::int32_t, std::int32_t h) {
+         return ZamPoint{30, 20 - h / 3};
+       }},
+      {"Up pans down", key(ZamKeyDown, 550),
+       [](std::int32_t, std::int32_t h) {
+         return ZamPoint{30, 20 + h / 3};
+       }},
       {"R turns a quarter about the centre", key(ZamKeyDown, 'R'),
-       [](std::int32_t w, std::int32_t h) { return ZamPoint{20 + w / 2 - h / 2, -30 + w / 2 + h / 2}; }},
+       [](std::int32_t w, std::int32_t h) {
+         return ZamPoint{20 + w / 2 - h / 2, -30 + w / 2 + h / 2};
+       }},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,9 +203,8 @@ TEST(ZamContainerInputTest, AnObjectsEventsGoToItsPanelInteractorElseItsClassDef
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.what);
     PanelBoard b;
-    ZamGraphic* object = c.selfHandling
-                             ? new SelfHandling(b.display.get(), c.defaultInteractor, c.inactive)
-                             : new ZamFilledRectangle(b.display.get(), ZamRect{10, 10, 20, 20});
+    ZamGraphic* object = c.selfHandling ? new SelfHandling(b.display.get(), c.defaultInteractor, c.inactive)
+                                        : new ZamFilledRectangle(b.display.get(), ZamRect{10, 10, 20, 20});
     b.container->addObject(object, false);
     if (c.panelInteractor != nullptr) ZamViewInteractor::set(object, ZamGetViewInteractor(c.panelInteractor));
     NamedTaker::lastTaker.clear();

@@ -43,7 +43,8 @@ TEST(ZamContainerTest, AnObjectBelongsToOneContainer) {
   ZamGraphic* object = p.box(ZamRect{0, 0, 4, 4});
   p.panel.addObject(object, false);
   other.addObject(object, false);
-  EXPECT_EQ(p.errors.lines, std::vector<std::string>{"E:ZamContainer::addObject: The object already belongs to a container"});
+  EXPECT_EQ(p.errors.lines,
+            std::vector<std::string>{"E:ZamContainer::addObject: The object already belongs to a container"});
   EXPECT_EQ(other.getObjects().size(), 0u);
   EXPECT_EQ(p.panel.getObjects().size(), 1u);
 }

@@ -48,15 +48,21 @@ TEST(ZamGaugeInteractorTest, ThePointerSetsTheValueUnderIt) {
       {"press, drag, release",
        {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 50, 15),
         pressEvent(ZamButtonUp, 1, 70, 15)},
-       70, 4},  // the release both changes and commits
+       70,
+       4},  // the release both changes and commits
       {"release where the drag ended",
        {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 50, 15),
         pressEvent(ZamButtonUp, 1, 50, 15)},
-       50, 2},
-      {"dragged past the end", {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 119, 15)},
-       100, 2},
-      {"dragged before the start", {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, -9, 5)},
-       0, 2},
+       50,
+       2},
+      {"dragged past the end",
+       {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 119, 15)},
+       100,
+       2},
+      {"dragged before the start",
+       {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, -9, 5)},
+       0,
+       2},
       {"dragged across", {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 30, 60)}, 30, 1},
   };
   for (const Case& c : cases) {
@@ -78,9 +84,9 @@ TEST(ZamGaugeInteractorTest, ArrowKeysStepTheValueByOne) {
     bool taken;
   };
   const Case cases[] = {
-      {1, 20.75f, kRight, 21, true}, {1, 20, kLeft, 19, true},  {2, 20, kRight, 19, true},
-      {2, 20, kLeft, 21, true},      {4, 20, kUp, 19, true},    {4, 20, kDown, 21, true},
-      {8, 20, kUp, 21, true},        {8, 20, kDown, 19, true},  {1, 20, kUp, 20, false},
+      {1, 20.75f, kRight, 21, true}, {1, 20, kLeft, 19, true},      {2, 20, kRight, 19, true},
+      {2, 20, kLeft, 21, true},      {4, 20, kUp, 19, true},        {4, 20, kDown, 21, true},
+      {8, 20, kUp, 21, true},        {8, 20, kDown, 19, true},      {1, 20, kUp, 20, false},
       {4, 20, kRight, 20, false},    {1, 100, kRight, 100, true},  // one past the end: taken, unchanged
       {1, 0, kLeft, 0, true},        {1, 99.5f, kRight, 100, true},
   };

@@ -104,7 +104,8 @@ TEST(ZamGraphicPropertiesTest, OnlyNamedCallbacksAreWrittenAndTheyReadBack) {
   r.addCallback(secondary, sym("onTwice"), argument, sym("Xoscript"));
   std::ostringstream out;
   r.writeCallbacks(out);
-  const std::string text = "\n2\n1 \"__zamCallback\" \"onClose\"\n1 \"__zamSCallback\" V\"Int\"\"12\" S\"Xoscript\" \"onTwice\"";
+  const std::string text =
+      "\n2\n1 \"__zamCallback\" \"onClose\"\n1 \"__zamSCallback\" V\"Int\"\"12\" S\"Xoscript\" \"onTwice\"";
   EXPECT_EQ(out.str(), text);
   ZamFilledRectangle back(&b.display, ZamRect{});
   std::istringstream in(text);

@@ -101,8 +101,8 @@ TEST(ZamGraphicSetTest, AlignsAndDistributesItsMembers) {
     ZamRect first, second;
   };
   const Case cases[] = {
-      {1, {0, 0, 10, 10}, {0, 20, 30, 20}},   {2, {40, 0, 10, 10}, {20, 20, 30, 20}},
-      {4, {0, 0, 10, 10}, {20, 0, 30, 20}},   {8, {0, 30, 10, 10}, {20, 20, 30, 20}},
+      {1, {0, 0, 10, 10}, {0, 20, 30, 20}},     {2, {40, 0, 10, 10}, {20, 20, 30, 20}},
+      {4, {0, 0, 10, 10}, {20, 0, 30, 20}},     {8, {0, 30, 10, 10}, {20, 20, 30, 20}},
       {16, {20, 15, 10, 10}, {10, 10, 30, 20}}, {3, {0, 0, 10, 10}, {20, 20, 30, 20}},
   };
   GraphicsBoard b;
@@ -137,8 +137,9 @@ TEST(ZamGraphicSetTest, CopiesCopyEveryMember) {
   EXPECT_EQ(line->from(), (ZamPoint{1, 2}));
 }
 
-const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-                          "// Creator class: ZamContainerOutput\n";
+const char* const kHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\n";
 
 TEST(ZamGraphicSetTest, ASetIsReadAndWrittenBackByteForByte) {
   PanelBoard b;

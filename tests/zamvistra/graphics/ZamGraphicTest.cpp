@@ -25,8 +25,16 @@ TEST(ZamGraphicTest, GeometryChangesGoThroughOneTransformation) {
       {"resize", [](ZamGraphic& g) { g.resize(5, 40); }, {10, 20, 5, 40}},
       {"centre symmetry keeps the box", [](ZamGraphic& g) { g.symmetry(16); }, {10, 20, 20, 10}},
       {"symmetry 1 does nothing", [](ZamGraphic& g) { g.symmetry(1); }, {10, 20, 20, 10}},
-      {"quarter turn about the origin", [](ZamGraphic& g) { g.rotate(ZamPoint{0, 0}, 90); }, {-30, 10, 10, 20}},
-      {"reshape", [](ZamGraphic& g) { g.reshape(ZamRect{1, 2, 3, 4}); }, {1, 2, 3, 4}},
+      {"quarter turn about the origin",
+       [](ZamGraphic& g) {
+         g.rotate(ZamPoint{0, 0}, 90);
+       },
+       {-30, 10, 10, 20}},
+      {"reshape",
+       [](ZamGraphic& g) {
+         g.reshape(ZamRect{1, 2, 3, 4});
+       },
+       {1, 2, 3, 4}},
       {"scale to zero keeps 1 x 1", [](ZamGraphic& g) { g.scale(0, 0); }, {10, 20, 1, 1}},
   };
   GraphicsBoard b;
@@ -70,8 +78,8 @@ TEST(ZamGraphicTest, ContainsIncludesTheFarEdges) {
 TEST(ZamGraphicTest, AccessorsReadAndWriteTheBox) {
   GraphicsBoard b;
   ZamFilledRectangle r(&b.display, ZamRect{10, 20, 30, 40});
-  ZamValue values[] = {ZamValue("x"), ZamValue("y"), ZamValue("width"), ZamValue("height"), ZamValue("sensitive"),
-                       ZamValue("visible")};
+  ZamValue values[] = {ZamValue("x"),      ZamValue("y"),         ZamValue("width"),
+                       ZamValue("height"), ZamValue("sensitive"), ZamValue("visible")};
   r.queryValues(values, 6);
   EXPECT_EQ(values[0].toInt(), 10);
   EXPECT_EQ(values[1].toInt(), 20);
@@ -229,11 +237,16 @@ TEST(ZamGraphicTest, EveryPaletteSettingIsApplied) {
     bool (*applied)(GraphicsBoard&, const ZamPalette*);
   };
   const Case cases[] = {
-      {"background=yellow", [](GraphicsBoard& b, const ZamPalette* p) { return p->background() == b.display.getColor("yellow"); }},
-      {"foreground=blue", [](GraphicsBoard& b, const ZamPalette* p) { return p->foreground() == b.display.getColor("blue"); }},
-      {"font=%Arial-14-", [](GraphicsBoard& b, const ZamPalette* p) { return p->font() == b.display.getFont("%Arial-14-"); }},
-      {"pattern=gray", [](GraphicsBoard& b, const ZamPalette* p) { return p->pattern() == b.display.getPattern("gray"); }},
-      {"lineStyle=alternate", [](GraphicsBoard& b, const ZamPalette* p) { return p->lineStyle() == b.display.getLineStyle("alternate"); }},
+      {"background=yellow",
+       [](GraphicsBoard& b, const ZamPalette* p) { return p->background() == b.display.getColor("yellow"); }},
+      {"foreground=blue",
+       [](GraphicsBoard& b, const ZamPalette* p) { return p->foreground() == b.display.getColor("blue"); }},
+      {"font=%Arial-14-",
+       [](GraphicsBoard& b, const ZamPalette* p) { return p->font() == b.display.getFont("%Arial-14-"); }},
+      {"pattern=gray",
+       [](GraphicsBoard& b, const ZamPalette* p) { return p->pattern() == b.display.getPattern("gray"); }},
+      {"lineStyle=alternate",
+       [](GraphicsBoard& b, const ZamPalette* p) { return p->lineStyle() == b.display.getLineStyle("alternate"); }},
       {"lineWidth=2", [](GraphicsBoard&, const ZamPalette* p) { return p->lineWidth() == 2; }},
       {"fillStyle=1", [](GraphicsBoard&, const ZamPalette* p) { return p->fillStyle() == 1; }},
       {"arcMode=1", [](GraphicsBoard&, const ZamPalette* p) { return p->arcMode() == 1; }},

@@ -120,9 +120,10 @@ TEST(ZamGuideHandlerTest, MalformedGeometrySectionsAreReported) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.section);
     PanelBoard b;
-    std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nPalettes 0\nZamObjects 1\n"
-                                      "{ 0 0 ZamRectangle 0 0 787 20 } 0\nGeometryHandlers\n") +
-                          c.section + "\nEOF\n");
+    std::istringstream in(
+        std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nPalettes 0\nZamObjects 1\n"
+                    "{ 0 0 ZamRectangle 0 0 787 20 } 0\nGeometryHandlers\n") +
+        c.section + "\nEOF\n");
     EXPECT_FALSE(b.container->read(in));
     ASSERT_FALSE(b.errors.lines.empty());  // the reader's fault, then the container's report
     EXPECT_EQ(b.errors.lines[0], std::string("E:ZamInput::readGeometryHandlers: ") + c.fault);

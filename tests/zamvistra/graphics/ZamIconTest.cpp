@@ -111,9 +111,10 @@ TEST(ZamIconTest, ATransparentIconLetsTheBackgroundShowThrough) {
   EXPECT_EQ(mono->getMask(), nullptr);
 }
 
-const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-                          "// Creator class: ZamContainerOutput\n"
-                          "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
+const char* const kHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\n"
+    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamIconTest, IconsAreReadAndWrittenBackByteForByte) {
   PanelBoard b;
@@ -144,7 +145,8 @@ TEST(ZamIconTest, AMissingBitmapFileGivesTheDefaultBitmapAndOneWarning) {
   PanelBoard b;
   std::istringstream in(std::string(kHead) + "ZamObjects 1\n{ 0 0 ZamIcon 1 2 nosuch.gif } 0\nEOF\n");
   ASSERT_TRUE(b.container->read(in));
-  EXPECT_EQ(b.errors.lines, std::vector<std::string>{"W:ZamIcon: Bitmap nosuch.gif not found, the default bitmap is shown"});
+  EXPECT_EQ(b.errors.lines,
+            std::vector<std::string>{"W:ZamIcon: Bitmap nosuch.gif not found, the default bitmap is shown"});
   auto* icon = dynamic_cast<ZamIcon*>(b.container->getObjects().at(0));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->getBitmap(), b.display->getBitmap("default"));

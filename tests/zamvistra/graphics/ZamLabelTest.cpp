@@ -107,9 +107,7 @@ const char* const kPanelHead =
     "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
     "// Creator class: ZamContainerOutput\nPalettes 0\n";
 
-std::string labelEntry(std::size_t length) {
-  return "{ 0 0 ZamLabel 10 20 \"" + std::string(length, 'x') + "\" } 0\n";
-}
+std::string labelEntry(std::size_t length) { return "{ 0 0 ZamLabel 10 20 \"" + std::string(length, 'x') + "\" } 0\n"; }
 
 // A label is read up to its longest text; one character more refuses the entry.
 TEST(ZamLabelTest, APanelLabelIsBoundedWhenRead) {

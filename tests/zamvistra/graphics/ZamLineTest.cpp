@@ -37,8 +37,8 @@ TEST(ZamLineTest, PointsOnTheSegmentHitIt) {
     bool hit;
   };
   const Case cases[] = {
-      {{10, 10}, true}, {{50, 10}, true}, {{90, 10}, true}, {{50, 12}, true}, {{50, 14}, false},
-      {{50, 30}, false}, {{120, 10}, false},
+      {{10, 10}, true},  {{50, 10}, true},  {{90, 10}, true},   {{50, 12}, true},
+      {{50, 14}, false}, {{50, 30}, false}, {{120, 10}, false},
   };
   GraphicsBoard b;
   ZamLine line(&b.display, ZamPoint{10, 10}, ZamPoint{90, 10});
@@ -59,8 +59,8 @@ TEST(ZamLineTest, BoxesSpanTheEndPointsAndAreNeverEmpty) {
   };
   const Case cases[] = {
       {{30, 40}, {10, 15}, {10, 15, 20, 25}},
-      {{5, 5}, {5, 5}, {5, 5, 1, 1}},        // zero length
-      {{0, 7}, {20, 7}, {0, 7, 20, 1}},      // horizontal
+      {{5, 5}, {5, 5}, {5, 5, 1, 1}},    // zero length
+      {{0, 7}, {20, 7}, {0, 7, 20, 1}},  // horizontal
   };
   GraphicsBoard b;
   for (const Case& c : cases) {
@@ -88,7 +88,10 @@ TEST(ZamLineTest, SymmetryExchangesEndsOrCoordinates) {
     ZamPoint from, to;
   };
   const Case cases[] = {
-      {16, {3, 4}, {1, 2}}, {32, {3, 2}, {1, 4}}, {64, {1, 4}, {3, 2}}, {1, {1, 2}, {3, 4}},
+      {16, {3, 4}, {1, 2}},
+      {32, {3, 2}, {1, 4}},
+      {64, {1, 4}, {3, 2}},
+      {1, {1, 2}, {3, 4}},
   };
   GraphicsBoard b;
   for (const Case& c : cases) {
@@ -164,9 +167,9 @@ TEST(ZamLineTest, AReliefLineIsHitInsideItsBands) {
     bool hit;
   };
   const Case cases[] = {
-      {{10, 10}, {90, 10}, {50, 10}, true},  {{10, 10}, {90, 10}, {50, 20}, false},
-      {{20, 5}, {20, 60}, {19, 30}, true},   {{20, 5}, {20, 60}, {40, 30}, false},
-      {{10, 10}, {60, 60}, {35, 35}, true},  {{10, 10}, {60, 60}, {10, 60}, false},
+      {{10, 10}, {90, 10}, {50, 10}, true}, {{10, 10}, {90, 10}, {50, 20}, false},
+      {{20, 5}, {20, 60}, {19, 30}, true},  {{20, 5}, {20, 60}, {40, 30}, false},
+      {{10, 10}, {60, 60}, {35, 35}, true}, {{10, 10}, {60, 60}, {10, 60}, false},
       {{7, 7}, {7, 7}, {50, 50}, false},  // a zero-length relief line is safe
   };
   GraphicsBoard b;
@@ -181,9 +184,10 @@ TEST(ZamLineTest, AReliefLineIsHitInsideItsBands) {
   }
 }
 
-const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-                          "// Creator class: ZamContainerOutput\n"
-                          "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
+const char* const kHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\n"
+    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamLineTest, LinesAreReadAndWrittenBackByteForByte) {
   PanelBoard b;

@@ -93,8 +93,11 @@ TEST(ZamManagerEventsTest, AcceleratorsMatchTheirModifiersOrAny) {
     bool taken;
     int calls;
   };
-  const Row rows[] = {{'q', ZamControlMask, true, 1}, {'q', 0, false, 1}, {'q', ZamShiftMask, false, 1},
-                      {'w', 0, true, 11},             {'w', ZamAltMask, true, 21}};
+  const Row rows[] = {{'q', ZamControlMask, true, 1},
+                      {'q', 0, false, 1},
+                      {'q', ZamShiftMask, false, 1},
+                      {'w', 0, true, 11},
+                      {'w', ZamAltMask, true, 21}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
     ZamEvent key = event(ZamKeyDown, 0, 0, row.modifiers, row.key);

@@ -30,8 +30,9 @@ ZamManagerObjectInteractor* stamp() {
   return &shared;
 }
 
-const char* kHeader = "// Zam Version: 3.0\n// Creator class: ZamManagerOutput\nPalettes 1\n"
-                      "0 \"red\" \"red\" \"%fixed-12\" 0 solid solid 0 0 0\n";
+const char* kHeader =
+    "// Zam Version: 3.0\n// Creator class: ZamManagerOutput\nPalettes 1\n"
+    "0 \"red\" \"red\" \"%fixed-12\" 0 solid solid 0 0 0\n";
 
 }  // namespace
 
@@ -56,10 +57,8 @@ TEST(ZamManagerFilesTest, AManagerWrittenAndReadBackIsTheSameManager) {
   ZamTransformer zoom(2, 0, 0, 0.5, 3.25, -7);
   m.setTransformer(board.view.get(), &zoom);
   std::string first = saved(m);
-  EXPECT_NE(first.find("0 { 0 0 ZamFilledRectangle 10 10 80 40 } 96 \"box\" \"Stamp\"\n"), std::string::npos)
-      << first;
-  EXPECT_NE(first.find("\nLayers 3\n0\n1\n2\nViews 1\n\"board\" 2 0 0 0.5 3.25 -7\n"), std::string::npos)
-      << first;
+  EXPECT_NE(first.find("0 { 0 0 ZamFilledRectangle 10 10 80 40 } 96 \"box\" \"Stamp\"\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("\nLayers 3\n0\n1\n2\nViews 1\n\"board\" 2 0 0 0.5 3.25 -7\n"), std::string::npos) << first;
   EXPECT_FALSE(m.isModified());
 
   m.deleteAll(true, false);

@@ -19,8 +19,8 @@ struct TenLayers : ManagerBoard {
     manager->setDoubleBuffering(view.get(), true);
     for (int layer = 0; layer < 10; ++layer)
       for (int i = 0; i < 400; ++i)
-        manager->addObject(box(ZamRect{(i % 40) * 4, (i / 40) * 40 + layer * 4, 3, 3}, layer % 2 ? blue : red),
-                           false, layer);
+        manager->addObject(box(ZamRect{(i % 40) * 4, (i / 40) * 40 + layer * 4, 3, 3}, layer % 2 ? blue : red), false,
+                           layer);
     manager->reDraw();
   }
   bool press(std::uint32_t type, std::uint16_t key) {

@@ -40,8 +40,8 @@ TEST(ZamManagerTest, ViewsAreAddedOnceAndOnlyToOneManager) {
   ZamContainer container(board.display.get(), "panel", nullptr, ZamRect{0, 0, 10, 10}, ZamViewPopup, false, 0);
   EXPECT_FALSE(other.addView(&container));
   EXPECT_FALSE(other.removeView(board.view.get()));
-  EXPECT_EQ(board.errors.lines, (std::vector<std::string>{"E:&ZamMAVAlrConn", "E:&ZamMAVConToOther",
-                                                           "E:&ZamMAVIsCont", "E:&ZamMRVNoView"}));
+  EXPECT_EQ(board.errors.lines, (std::vector<std::string>{"E:&ZamMAVAlrConn", "E:&ZamMAVConToOther", "E:&ZamMAVIsCont",
+                                                          "E:&ZamMRVNoView"}));
   EXPECT_TRUE(board.manager->removeView(board.view.get()));
   EXPECT_TRUE(other.addView(board.view.get()));
 }
@@ -85,9 +85,7 @@ TEST(ZamManagerTest, ARegionRedrawCoversTwoPixelsMoreClippedToTheView) {
   struct Row {
     ZamRect asked, drawn;
   };
-  const Row rows[] = {{{10, 10, 5, 5}, {8, 8, 9, 9}},
-                      {{0, 0, 3, 3}, {0, 0, 5, 5}},
-                      {{115, 75, 5, 5}, {113, 73, 7, 7}}};
+  const Row rows[] = {{{10, 10, 5, 5}, {8, 8, 9, 9}}, {{0, 0, 3, 3}, {0, 0, 5, 5}}, {{115, 75, 5, 5}, {113, 73, 7, 7}}};
   for (const Row& row : rows) {
     ZamRegion region(row.asked);
     board.manager->reDraw(board.view.get(), true, &region);

@@ -59,8 +59,11 @@ TEST(ZamMoveInteractorTest, TheFirstButtonMovesTheObjectWhereTheGhostWas) {
         pressEvent(ZamButtonDragged, 1, 35, 45), pressEvent(ZamButtonUp, 1, 35, 45)},
        {30, 40, 30, 20},
        {true, true, true, true}},
-      {"pressed and released", "Move", {pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonUp, 1, 25, 25)},
-       {20, 20, 30, 20}, {true, true}},
+      {"pressed and released",
+       "Move",
+       {pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonUp, 1, 25, 25)},
+       {20, 20, 30, 20},
+       {true, true}},
       {"with Shift held",
        "Move",
        {pressEvent(ZamButtonDown, 1, 25, 25, ZamShiftMask), pressEvent(ZamButtonDragged, 1, 35, 45),
@@ -103,8 +106,11 @@ TEST(ZamMoveInteractorTest, TheSecondButtonReshapesAroundTheCentre) {
        {pressEvent(ZamButtonDown, 2, 45, 35), pressEvent(ZamButtonUp, 2, 35, 38)},
        {20, 20, 30, 20},
        {true, true}},
-      {"the first button", "Reshape", {pressEvent(ZamButtonDown, 1, 45, 35), pressEvent(ZamButtonUp, 1, 60, 45)},
-       {20, 20, 30, 20}, {false, false}},
+      {"the first button",
+       "Reshape",
+       {pressEvent(ZamButtonDown, 1, 45, 35), pressEvent(ZamButtonUp, 1, 60, 45)},
+       {20, 20, 30, 20},
+       {false, false}},
       {"reshaped by MoveReshape",
        "MoveReshape",
        {pressEvent(ZamButtonDown, 2, 45, 35), pressEvent(ZamButtonDragged, 2, 60, 45),
@@ -157,8 +163,8 @@ TEST(ZamMoveInteractorTest, TheGhostFollowsThePointerAndLeavesNoTrace) {
 }
 
 TEST(ZamMoveInteractorTest, TheModuleRegistersEveryInteractorInOrder) {
-  const char* const names[] = {"Button", "RButton", "Toggle", "Move", "Reshape", "MoveReshape", "ChDragX",
-                               "ChDragY", "ChDrag", "ChSelect", "SChDrag", "SChDragX", "SChDragY", "Gauge"};
+  const char* const names[] = {"Button",  "RButton", "Toggle",   "Move",    "Reshape",  "MoveReshape", "ChDragX",
+                               "ChDragY", "ChDrag",  "ChSelect", "SChDrag", "SChDragX", "SChDragY",    "Gauge"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     ZamViewInteractor* interactor = ZamGetViewInteractor(name);

@@ -68,7 +68,9 @@ TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
   EXPECT_EQ(p0->getCallbackLanguage(generic, ZamGetSymbol("onScript", 1)), ZamGetSymbol("Xoscript", 1));
   auto* caption = dynamic_cast<ZamLabel*>(panel.getObject("Caption"));
   ASSERT_NE(caption, nullptr);
-  EXPECT_STREQ(caption->getLabel(), "Azimut vu du r\xE9" "cepteur :");
+  EXPECT_STREQ(caption->getLabel(),
+               "Azimut vu du r\xE9"
+               "cepteur :");
   ZamRect box;
   caption->boundingBox(box, nullptr);
   EXPECT_EQ(box.x, 10);  // the file gives the left and the bottom
@@ -94,7 +96,7 @@ TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
       "//Size\n200 100\nBackground\n\"gray\"\nGeometryHandlers\n1 100 0 200 0 200 0\n0\n1 100 0 100 0 100 0\n0\nEOF\n");
   EXPECT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
-  ASSERT_EQ(panel.getObjects().size(), 1u);  // the entry numbered -1 is not added
+  ASSERT_EQ(panel.getObjects().size(), 1u);                                        // the entry numbered -1 is not added
   EXPECT_EQ(panel.getObjects()[0]->getPalette(), b.display->getDefaultPalette());  // palette 7 does not exist
 }
 
@@ -138,8 +140,7 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
       {"palette count not a number", "Palettes x\n", "E:ZamInput::readPalettes: Bad palette count"},
       {"palette number out of range", "Palettes 1\n1 \"white\" \"red\" \"x\" 0 solid solid 0 0 0\n",
        "E:ZamInput::readPalettes: Bad palette number"},
-      {"palette cut short", "Palettes 1\n0 \"white\" \"red\" \"x\" 0 solid\n",
-       "E:ZamInput::readPalettes: Bad palette"},
+      {"palette cut short", "Palettes 1\n0 \"white\" \"red\" \"x\" 0 solid\n", "E:ZamInput::readPalettes: Bad palette"},
       {"colour component too large", "Palettes 1\n0 70000 0 0 \"red\" \"x\" 0 solid solid 0 0 0\n",
        "E:ZamInput::readPalettes: Bad palette"},
       {"object count too large", "ZamObjects 99999999999\n", "E:ZamInput::readObjects: Bad object count"},
@@ -148,7 +149,8 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
        "E:ZamInput::readObjectBlock: EOF unexpected"},
       {"no closing brace", "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 0\n",
        "E:ZamInput::readObjectBlock: unexpected EOF"},
-      {"unknown class", "ZamObjects 1\n{ 0 0 ZamNoSuch 1 2 } 0\n", "E:ZamInput::readNext: Unregistered class: ZamNoSuch"},
+      {"unknown class", "ZamObjects 1\n{ 0 0 ZamNoSuch 1 2 } 0\n",
+       "E:ZamInput::readNext: Unregistered class: ZamNoSuch"},
       {"bad number in a field", "ZamObjects 1\n{ 0 0 ZamRectangle 1 x 3 4 } 0\n",
        "E:ZamInput::readObjectBlock: No Object."},
       {"negative width", "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 -3 4 } 0\n", "E:ZamInput::readObjectBlock: No Object."},

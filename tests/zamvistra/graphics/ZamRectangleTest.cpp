@@ -14,13 +14,13 @@ struct HitCase {
 
 TEST(ZamRectangleTest, OnlyTheOutlineOfAPlainRectangleIsSensitive) {
   const HitCase cases[] = {
-      {{50, 40}, false, true},  // the middle
-      {{20, 20}, true, true},   // a corner
-      {{50, 20}, true, true},   // the top side
-      {{100, 40}, true, true},  // the right side (x + width)
-      {{50, 60}, true, true},   // the bottom side
-      {{50, 18}, true, false},  // within the tolerance outside
-      {{50, 10}, false, false}, // too far outside
+      {{50, 40}, false, true},   // the middle
+      {{20, 20}, true, true},    // a corner
+      {{50, 20}, true, true},    // the top side
+      {{100, 40}, true, true},   // the right side (x + width)
+      {{50, 60}, true, true},    // the bottom side
+      {{50, 18}, true, false},   // within the tolerance outside
+      {{50, 10}, false, false},  // too far outside
       {{103, 40}, false, false},
   };
   GraphicsBoard b;

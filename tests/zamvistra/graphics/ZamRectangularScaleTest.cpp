@@ -48,10 +48,10 @@ TEST(ZamRectangularScaleTest, LabelsComeFromTheRangeAndTheFormat) {
   const Case cases[] = {
       {5, 0, 100, "%4.f", {"   0", "  25", "  50", "  75", " 100"}},
       {3, -1, 1, "%.1f", {"-1.0", "0.0", "1.0"}},
-      {2, 7, 7, "%g", {"7", "7"}},               // an empty range
-      {3, 0, 2, "km", {"km", "km", "km"}},       // no conversion: the same text
-      {3, 0, 2, "%s%n", {"0", "1", "2"}},        // unsafe conversions: "%g"
-      {3, 0, 2, "%999.f", {"0", "1", "2"}},      // a huge width: "%g"
+      {2, 7, 7, "%g", {"7", "7"}},           // an empty range
+      {3, 0, 2, "km", {"km", "km", "km"}},   // no conversion: the same text
+      {3, 0, 2, "%s%n", {"0", "1", "2"}},    // unsafe conversions: "%g"
+      {3, 0, 2, "%999.f", {"0", "1", "2"}},  // a huge width: "%g"
       {1, 0, 100, "%g", {}},
       {4, 0, 1, nullptr, {}},
   };
@@ -77,10 +77,10 @@ TEST(ZamRectangularScaleTest, TicksOfTheResultsScale) {
     bool inked;
   };
   const Pixel pixels[] = {
-      {421, 333, true}, {496, 333, true}, {572, 333, true}, {647, 333, true}, {722, 331, true},  // major ticks
-      {458, 332, true}, {534, 332, true},                                                         // minor ticks
-      {458, 334, false}, {440, 333, false}, {421, 329, false},                                   // nothing else
-      {600, 331, true},                                                                           // the axis
+      {421, 333, true},  {496, 333, true},  {572, 333, true},  {647, 333, true}, {722, 331, true},  // major ticks
+      {458, 332, true},  {534, 332, true},                                                          // minor ticks
+      {458, 334, false}, {440, 333, false}, {421, 329, false},                                      // nothing else
+      {600, 331, true},                                                                             // the axis
   };
   WideBoard b;
   std::unique_ptr<ZamRectangularScale> scale(resultsScale(b));
@@ -173,9 +173,9 @@ TEST(ZamRectangularScaleTest, OverlappingLabelsAreSkipped) {
   std::uint32_t size = scale->getOrigin(origin);
   std::uint16_t k = scale->computeLabelSkip(origin, size, 10, scale->vectors().step, scale->vectors().tick, nullptr);
   ASSERT_GT(k, 1);
-  EXPECT_TRUE(b.inkedAt(100, 103));                     // tick 0
-  EXPECT_EQ(b.inkedAt(110, 103), k == 1);               // tick 1 skipped
-  EXPECT_FALSE(b.inkedAt(105, 101));                    // no minor tick
+  EXPECT_TRUE(b.inkedAt(100, 103));        // tick 0
+  EXPECT_EQ(b.inkedAt(110, 103), k == 1);  // tick 1 skipped
+  EXPECT_FALSE(b.inkedAt(105, 101));       // no minor tick
   EXPECT_TRUE(b.inkedAt(100 + 10 * k, 103));
   // A huge number of steps on a short axis ends, and its skip stays in range.
   scale->setValues(60000, 0, 1, "%g");

@@ -39,9 +39,10 @@ TEST(ZamRoundRectangleTest, HitTestsAreThoseOfTheRectangles) {
   EXPECT_EQ(box, (ZamRect{40, 40, 160, 80}));
 }
 
-const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-                          "// Creator class: ZamContainerOutput\n"
-                          "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
+const char* const kHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\n"
+    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamRoundRectangleTest, AreReadAndWrittenBackByteForByte) {
   const std::string text = std::string(kHead) +
@@ -54,8 +55,9 @@ TEST(ZamRoundRectangleTest, AreReadAndWrittenBackByteForByte) {
 
 TEST(ZamRoundRectangleTest, ARadiusOfZeroBecomesAnEighthOfTheSmallerSide) {
   PanelBoard b;
-  std::istringstream in(std::string(kHead) + "ZamObjects 2\n{ 0 0 ZamRoundRectangle 0 0 80 40 0 } 0\n"
-                                             "{ 1 0 ZamFilledRoundRectangle 0 0 80 40 -3 } 0\nEOF\n");
+  std::istringstream in(std::string(kHead) +
+                        "ZamObjects 2\n{ 0 0 ZamRoundRectangle 0 0 80 40 0 } 0\n"
+                        "{ 1 0 ZamFilledRoundRectangle 0 0 80 40 -3 } 0\nEOF\n");
   ASSERT_TRUE(b.container->read(in));
   auto* outline = dynamic_cast<ZamRoundRectangle*>(b.container->getObjects().at(0));
   auto* filled = dynamic_cast<ZamFilledRoundRectangle*>(b.container->getObjects().at(1));

@@ -9,7 +9,10 @@ namespace {
 // the base line y = 70 at x = 60.
 struct TwoSets {
   explicit TwoSets(GraphicsBoard& b)
-      : a{3}, c{2}, first(new ZamChartDataYPoints(1, a, false)), second(new ZamChartDataYPoints(1, c, false)),
+      : a{3},
+        c{2},
+        first(new ZamChartDataYPoints(1, a, false)),
+        second(new ZamChartDataYPoints(1, c, false)),
         chart(&b.display, 5, 2, nullptr) {
     blue = b.palette("white", "blue");
     chart.setOrigin(60, 70);
@@ -76,7 +79,7 @@ TEST(ZamSideBySideBarChartTest, SetsAreAddedInsertedReplacedAndRemoved) {
   auto* spare = new ZamChartDataYPoints(1);
   EXPECT_FALSE(s.chart.insertData(4, spare, nullptr));
   EXPECT_TRUE(s.chart.insertData(3, spare, nullptr));  // at the end
-  EXPECT_TRUE(s.chart.removeData(3));  // the last reference: deleted
+  EXPECT_TRUE(s.chart.removeData(3));                  // the last reference: deleted
   EXPECT_FALSE(s.chart.removeData(4));
   EXPECT_FALSE(s.chart.replaceData(4, third, nullptr));
   // A set replaced by itself stays alive.

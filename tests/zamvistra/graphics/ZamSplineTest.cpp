@@ -93,9 +93,10 @@ TEST(ZamSplineTest, NoPointsIsReported) {
   empty.draw(b.bitmap, nullptr, nullptr);
 }
 
-const char* const kHead = "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-                          "// Creator class: ZamContainerOutput\n"
-                          "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
+const char* const kHead =
+    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
+    "// Creator class: ZamContainerOutput\n"
+    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 TEST(ZamSplineTest, SplinesAreReadAndWrittenBackByteForByte) {
   const std::string text = std::string(kHead) +

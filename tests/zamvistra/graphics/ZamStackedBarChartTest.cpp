@@ -60,8 +60,8 @@ TEST(ZamStackedBarChartTest, PickingFindsTheTopOfEachValueOnTheStack) {
     std::int32_t index;
     int set;
   };
-  const Case cases[] = {{{60, 15}, 0, 2}, {{61, 30}, 0, 0}, {{60, 45}, 0, 1}, {{64, 15}, 0, 2},
-                        {{65, 15}, -1, -1}, {{60, 22}, -1, -1}};
+  const Case cases[] = {{{60, 15}, 0, 2}, {{61, 30}, 0, 0},   {{60, 45}, 0, 1},
+                        {{64, 15}, 0, 2}, {{65, 15}, -1, -1}, {{60, 22}, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
     int set = -1;

@@ -55,12 +55,9 @@ TEST(ZamStackedChartDragInteractorTest, TheDraggedValueBecomesItsBarsOwnHeight) 
     int fired;
   };
   const Case cases[] = {
-      {"SChDragY", {60, 15}, {40, 5}, 2, {0, 5}, 1},
-      {"SChDrag", {60, 15}, {70, 5}, 2, {1, 5}, 1},
-      {"SChDragX", {61, 16}, {70, 5}, 2, {1, 3}, 1},
-      {"SChDragY", {60, 45}, {60, 50}, 1, {0, -2}, 1},
-      {"SChDragY", {60, 30}, {60, 25}, 0, {0, 3}, 1},
-      {"SChDrag", {60, 36}, {60, 10}, 0, {0, 2}, 0},  // off every top
+      {"SChDragY", {60, 15}, {40, 5}, 2, {0, 5}, 1},  {"SChDrag", {60, 15}, {70, 5}, 2, {1, 5}, 1},
+      {"SChDragX", {61, 16}, {70, 5}, 2, {1, 3}, 1},  {"SChDragY", {60, 45}, {60, 50}, 1, {0, -2}, 1},
+      {"SChDragY", {60, 30}, {60, 25}, 0, {0, 3}, 1}, {"SChDrag", {60, 36}, {60, 10}, 0, {0, 2}, 0},  // off every top
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.interactor << " from " << c.from.x << "," << c.from.y);

@@ -11,7 +11,8 @@ namespace {
 
 // Values 2, 4, 1 at x 10, 30, 50 over the base line y = 70.
 struct SmallStair {
-  explicit SmallStair(GraphicsBoard& b) : values{2, 4, 1}, chart(&b.display, new ZamChartDataYPoints(3, values, false), b.red) {
+  explicit SmallStair(GraphicsBoard& b)
+      : values{2, 4, 1}, chart(&b.display, new ZamChartDataYPoints(3, values, false), b.red) {
     chart.setOrigin(10, 70);
     chart.setScales(20, 10);
   }
@@ -51,7 +52,7 @@ TEST(ZamStairChartTest, HitTestFollowsTheSteps) {
     ZamPoint p;
     bool in;
   };
-  const Hit hits[] = {{{10, 50}, true}, {{30, 30}, true}, {{20, 49}, false}, {{40, 70}, true},
+  const Hit hits[] = {{{10, 50}, true}, {{30, 30}, true},  {{20, 49}, false}, {{40, 70}, true},
                       {{50, 70}, true}, {{51, 70}, false}, {{40, 71}, false}};
   GraphicsBoard b;
   SmallStair s(b);

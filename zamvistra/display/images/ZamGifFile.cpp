@@ -7,10 +7,10 @@
 
 namespace {
 
-const ZamImageColor kDefaultColors[16] = {
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-    {128, 128, 0},   {200, 200, 200}, {100, 100, 100}, {100, 100, 255}, {100, 255, 100}, {100, 255, 255},
-    {255, 100, 100}, {255, 100, 255}, {255, 255, 100}, {255, 255, 255}};
+const ZamImageColor kDefaultColors[16] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
+                                          {128, 0, 0},     {128, 0, 128},   {128, 128, 0},   {200, 200, 200},
+                                          {100, 100, 100}, {100, 100, 255}, {100, 255, 100}, {100, 255, 255},
+                                          {255, 100, 100}, {255, 100, 255}, {255, 255, 100}, {255, 255, 255}};
 
 const char kNoImage[] = "no image data found in GIF file";
 
@@ -105,8 +105,7 @@ bool ZamGifFile::readExtension(ZamByteReader& in, ZamImage& image) {
 bool ZamGifFile::readImage(ZamByteReader& in, ZamImage& image) {
   std::uint16_t left, top, width, height;
   std::uint8_t packed, minimumCodeSize;
-  if (!in.readLe16(left) || !in.readLe16(top) || !in.readLe16(width) || !in.readLe16(height) ||
-      !in.readByte(packed))
+  if (!in.readLe16(left) || !in.readLe16(top) || !in.readLe16(width) || !in.readLe16(height) || !in.readByte(packed))
     return fail(kNoImage);
   if (width == 0 || height == 0) return fail(kNoImage);
   if (packed & 0x80) {
@@ -179,7 +178,8 @@ void ZamGifFile::decodePixels(ZamByteReader& in, ZamImage& image, int minimumCod
   int previous = -1;
   std::uint8_t firstByte = 0;
   const std::int64_t total = static_cast<std::int64_t>(image.width()) * image.height();
-  for (int i = 0; i < clearCode && i < kMaxCodes; ++i) suffix[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  for (int i = 0; i < clearCode && i < kMaxCodes; ++i)
+    suffix[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
 
   while (pixelsOut_ < total) {
     int code = nextCode(in);

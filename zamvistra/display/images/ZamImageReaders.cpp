@@ -31,8 +31,11 @@ ZamBitmap* makeMask(ZamDisplay* display, const ZamImage& image) {
   opaque.allocate(ZamImage::Kind::Mono, image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      opaque.setPixel(x, y, image.mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
-                                       static_cast<std::size_t>(x)] ? 0 : 1);
+      opaque.setPixel(x, y,
+                      image.mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+                                 static_cast<std::size_t>(x)]
+                          ? 0
+                          : 1);
   return ZamMakeBitmap(display, opaque);
 }
 
@@ -126,11 +129,14 @@ bool ZamBitmapImage(ZamBitmap* bitmap, ZamImage& image) {
   std::vector<std::uint8_t> data = bitmap->getImageData(all);
   bool mono = bitmap->depth() == 1;
   bool deep = bitmap->depth() > 8;
-  if (data.empty() || !image.allocate(mono ? ZamImage::Kind::Mono : deep ? ZamImage::Kind::Rgb : ZamImage::Kind::Indexed,
+  if (data.empty() || !image.allocate(mono   ? ZamImage::Kind::Mono
+                                      : deep ? ZamImage::Kind::Rgb
+                                             : ZamImage::Kind::Indexed,
                                       width, height))
     return false;
   std::size_t rowBytes = data.size() / static_cast<std::size_t>(height);
-  std::size_t needed = mono ? (static_cast<std::size_t>(width) + 7) / 8 : static_cast<std::size_t>(width) * (deep ? 4 : 1);
+  std::size_t needed =
+      mono ? (static_cast<std::size_t>(width) + 7) / 8 : static_cast<std::size_t>(width) * (deep ? 4 : 1);
   if (rowBytes < needed) {
     image.allocate(ZamImage::Kind::Mono, 0, 0);
     return false;

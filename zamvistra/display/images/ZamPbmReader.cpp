@@ -27,11 +27,15 @@ class Body {
   // False when the body stopped early.
   bool read() {
     switch (header_.format) {
-      case 1: return readAsciiBits();
-      case 4: return readRawBits();
+      case 1:
+        return readAsciiBits();
+      case 4:
+        return readRawBits();
       case 2:
-      case 5: return readSamples(1);
-      default: return readSamples(3);
+      case 5:
+        return readSamples(1);
+      default:
+        return readSamples(3);
     }
   }
 
@@ -110,14 +114,13 @@ bool ZamDecodePbm(const std::string& bytes, ZamImage& image, ZamImageReport& rep
   header.height = ZamReadPbmNumber(in);
   bool bits = header.format == 1 || header.format == 4;
   if (!bits) header.maxValue = ZamReadPbmNumber(in);
-  if (!ZamImage::sizeAllowed(header.width, header.height) || header.maxValue < 0 ||
-      header.maxValue > kMaxValueLimit) {
+  if (!ZamImage::sizeAllowed(header.width, header.height) || header.maxValue < 0 || header.maxValue > kMaxValueLimit) {
     report.error("ZamReadPBMBitmap: bad format");
     return false;
   }
   image.allocate(bits ? ZamImage::Kind::Mono : ZamImage::Kind::Rgb, header.width, header.height);
   if (!Body(in, header, image).read())
     report.warning(header.format == 3 || header.format == 6 ? "ZamReadPBMBitmap: bad value"
-                                                             : "ZamReadPBMBitmap: bad values");
+                                                            : "ZamReadPBMBitmap: bad values");
   return true;
 }

@@ -17,7 +17,9 @@ struct Declaration {
 const Declaration kDeclarations[] = {
     {"static short ", true}, {"static unsigned char ", false}, {"static char ", false}};
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // The part of a C name after its last "_".
 std::string suffixOf(const std::string& name) {
@@ -84,8 +86,8 @@ ZamDecodeResult ZamDecodeXbm(const std::string& bytes, ZamImage& image, ZamImage
   std::size_t expected = valuesPerRow * static_cast<std::size_t>(layout.height);
 
   std::size_t valuesEnd = bytes.find('}', layout.valuesStart);
-  std::string body = bytes.substr(layout.valuesStart, valuesEnd == std::string::npos ? std::string::npos
-                                                                                      : valuesEnd - layout.valuesStart);
+  std::string body = bytes.substr(layout.valuesStart,
+                                  valuesEnd == std::string::npos ? std::string::npos : valuesEnd - layout.valuesStart);
   ZamByteReader in(body);
   std::vector<std::uint16_t> values;
   for (long value; values.size() <= expected && (value = ZamReadImageNumber(in)) >= 0;)
@@ -107,7 +109,8 @@ ZamDecodeResult ZamDecodeXbm(const std::string& bytes, ZamImage& image, ZamImage
         row[i] = static_cast<std::uint8_t>(rowValues[i]);
       }
     }
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, (row[static_cast<std::size_t>(x / 8)] >> (x % 8)) & 1u);
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, (row[static_cast<std::size_t>(x / 8)] >> (x % 8)) & 1u);
   }
   return ZamDecodeResult::Decoded;
 }

@@ -183,8 +183,7 @@ ZamDecodeResult ZamDecodeXpm(const std::string& bytes, ZamImage& image, ZamImage
     }
   if (transparent >= 0) {
     image.mask.resize(image.pixels().size());
-    for (std::size_t i = 0; i < image.mask.size(); ++i)
-      image.mask[i] = noneEntry[image.pixels()[i]];
+    for (std::size_t i = 0; i < image.mask.size(); ++i) image.mask[i] = noneEntry[image.pixels()[i]];
   }
   return ZamDecodeResult::Decoded;
 }

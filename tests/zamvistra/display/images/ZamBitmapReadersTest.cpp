@@ -16,7 +16,7 @@ TEST(ZamBitmapReadersTest, ExtensionsMatchTheEndOfTheNameInAnyCase) {
     bool found;
   };
   const Case cases[] = {
-      {"logo.GIF", true}, {"logo.gif", true}, {"a/b/LOGO.Gif", true},
+      {"logo.GIF", true}, {"logo.gif", true},   {"a/b/LOGO.Gif", true},
       {"gif", false},     {"logo.giff", false}, {"logo.bmp", false},
   };
   for (const Case& c : cases) {

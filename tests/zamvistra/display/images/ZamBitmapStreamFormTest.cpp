@@ -79,7 +79,8 @@ TEST(ZamBitmapStreamFormTest, BadStreamsGiveTheirErrors) {
       {"huge", "P0\n0x7fffffff 2\n", false, "&ZamBRFmtError", -1},
       {"rows cut short", "P0\n4 2\n" + std::string(7, '\0'), false, "&ZamBRFmtError", -1},
       {"P4 cut short", "P4\n9 2\n\x01\x02\x03", false, "&ZamBRFmtError", -1},
-      {"index without record", std::string("P0\r\n4 1\r\n\x00\x00\x00\x05", 13) + kRedRecord, true, "&ZamBRUnColIdxError", 5},
+      {"index without record", std::string("P0\r\n4 1\r\n\x00\x00\x00\x05", 13) + kRedRecord, true,
+       "&ZamBRUnColIdxError", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -58,8 +58,7 @@ TEST(ZamDIBReaderTest, DecodesEveryDepthToExactPixels) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
         std::uint32_t expected = c.layout.pixels[static_cast<std::size_t>(y * c.layout.width + x)];
-        EXPECT_EQ(image.colorAt(x, y), rgb(c.layout.bits == 24 ? expected : c.layout.table[expected]))
-            << x << "," << y;
+        EXPECT_EQ(image.colorAt(x, y), rgb(c.layout.bits == 24 ? expected : c.layout.table[expected])) << x << "," << y;
       }
   }
 }
@@ -97,7 +96,8 @@ TEST(ZamDIBReaderTest, BadFilesAreRefused) {
   const std::string valid = makeBmp(layout);
   auto patched = [&](std::size_t at, std::uint32_t value, int bytes) {
     std::string out = valid;
-    for (int i = 0; i < bytes; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+      out[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return out;
   };
   struct Case {

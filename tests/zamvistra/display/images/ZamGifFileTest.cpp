@@ -23,7 +23,8 @@ TEST(ZamGifFileTest, DecodesPixelsAndTheGlobalTable) {
   layout.height = 5;
   layout.globalTable = kFourColors;
   layout.tableBits = 2;
-  for (int i = 0; i < layout.width * layout.height; ++i) layout.pixels.push_back(static_cast<std::uint8_t>(i < 20 ? 1 : (i / 3) % 4));
+  for (int i = 0; i < layout.width * layout.height; ++i)
+    layout.pixels.push_back(static_cast<std::uint8_t>(i < 20 ? 1 : (i / 3) % 4));
   ZamGifFile gif(makeGif(layout));
   ZamImage image;
   ASSERT_TRUE(gif.decode(image)) << gif.message();
@@ -59,12 +60,9 @@ TEST(ZamGifFileTest, TransparencyByVersionAndControlExtension) {
     int expected;
   };
   const Case cases[] = {
-      {"GIF89a without extension", 89, false, -1, 2, -1},
-      {"GIF89a with bit 0 clear", 89, true, -1, 2, -1},
-      {"GIF89a with index 3", 89, true, 3, 2, 3},
-      {"GIF89a index masked to the table", 89, true, 6, 0, 2},
-      {"GIF87a background", 87, false, -1, 2, 2},
-      {"GIF87a background masked", 87, false, -1, 7, 3},
+      {"GIF89a without extension", 89, false, -1, 2, -1}, {"GIF89a with bit 0 clear", 89, true, -1, 2, -1},
+      {"GIF89a with index 3", 89, true, 3, 2, 3},         {"GIF89a index masked to the table", 89, true, 6, 0, 2},
+      {"GIF87a background", 87, false, -1, 2, 2},         {"GIF87a background masked", 87, false, -1, 7, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,7 +156,8 @@ TEST(ZamGifFileTest, BadFilesGiveTheirMessages) {
       {"empty", "", "not a GIF file"},
       {"signature", "GIF88a" + valid.substr(6), "not a GIF file"},
       {"PNG", "\x89PNG\r\n", "not a GIF file"},
-      {"extension and trailer only", valid.substr(0, 13 + 12) + std::string("\x21\xFE\x01x\x00\x3B", 6), "no image data found in GIF file"},
+      {"extension and trailer only", valid.substr(0, 13 + 12) + std::string("\x21\xFE\x01x\x00\x3B", 6),
+       "no image data found in GIF file"},
       {"unknown block", valid.substr(0, 13 + 12) + "\x42", "Unknown block type found in file."},
       {"screen cut short", valid.substr(0, 10), "no image data found in GIF file"},
       {"huge image", huge, "not enough memory for 'data'"},

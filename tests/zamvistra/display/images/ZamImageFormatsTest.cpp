@@ -101,7 +101,7 @@ TEST(ZamImageFormatsTest, EveryFixtureDecodesWhole) {
     SCOPED_TRACE(format.first);
     ZamImage image;
     ZamImageReport report;
-    bool decoded = format.first == "gif"   ? ZamGifFile(format.second).decode(image)
+    bool decoded = format.first == "gif"    ? ZamGifFile(format.second).decode(image)
                    : format.first[0] == 'b' ? ZamDIBReader(format.second).decode(image)
                                             : ZamDecodeBuiltInImage(format.second, image, report);
     EXPECT_TRUE(decoded);

@@ -25,7 +25,9 @@ struct BitmapDeleter {
 };
 using BitmapPointer = std::unique_ptr<ZamBitmap, BitmapDeleter>;
 
-std::istringstream streamOf(const std::string& bytes) { return std::istringstream(bytes, std::ios::in | std::ios::binary); }
+std::istringstream streamOf(const std::string& bytes) {
+  return std::istringstream(bytes, std::ios::in | std::ios::binary);
+}
 
 std::vector<std::uint8_t> allPixels(ZamBitmap* bitmap) {
   return bitmap->getImageData(ZamRect{0, 0, bitmap->width(), bitmap->height()});
@@ -102,21 +104,34 @@ TEST(ZamImageReadersTest, RefusedFilesReportTheirErrors) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"GIF is quiet", [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadGifBitmap(d, in); },
-       "GIF89a", {}},
-      {"BMP run-length", [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadBMPBitmap(d, in); },
-       imagefiles::makeBmp(rle), {"E:ZamDIBReader::ZamDIBReader: Format not implemented."}},
-      {"BMP not BM", [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadBMPBitmap(d, in); },
-       "XX", {}},
-      {"PBM", [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadPBMBitmap(d, in, n.c_str()); },
-       "P7", {"E:ZamReadPBMBitmap: unknown bitmap format"}},
-      {"XBM", [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadXBMBitmap(d, in, n.c_str()); },
+      {"GIF is quiet",
+       [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadGifBitmap(d, in); },
+       "GIF89a",
+       {}},
+      {"BMP run-length",
+       [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadBMPBitmap(d, in); },
+       imagefiles::makeBmp(rle),
+       {"E:ZamDIBReader::ZamDIBReader: Format not implemented."}},
+      {"BMP not BM",
+       [](ZamDisplay* d, std::istream& in, const std::string&) { return ZamReadBMPBitmap(d, in); },
+       "XX",
+       {}},
+      {"PBM",
+       [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadPBMBitmap(d, in, n.c_str()); },
+       "P7",
+       {"E:ZamReadPBMBitmap: unknown bitmap format"}},
+      {"XBM",
+       [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadXBMBitmap(d, in, n.c_str()); },
        "#define a_width 8\n#define a_height 2\nstatic char a_bits[] = {1};",
        {"E:Bad format in bitmap file pic"}},
-      {"XPM", [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadXPMBitmap(d, in, n.c_str()); },
-       "hello", {"E:pic is not an XPM file"}},
-      {"text", [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadTextBitmap(d, in, n.c_str()); },
-       "hello", {"E:Unknown type of bitmap file pic"}},
+      {"XPM",
+       [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadXPMBitmap(d, in, n.c_str()); },
+       "hello",
+       {"E:pic is not an XPM file"}},
+      {"text",
+       [](ZamDisplay* d, std::istream& in, const std::string& n) { return ZamReadTextBitmap(d, in, n.c_str()); },
+       "hello",
+       {"E:Unknown type of bitmap file pic"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
   ErrorRecorder recorder;
   ZamDisplay display;
@@ -22,11 +21,8 @@ TEST(ZamImageReportTest, KeysAreCompletedAndTextsPassedOn) {
   report.error("&ZamNoSuchKey");
   report.send(&display, "arrow.xbm");
   const std::vector<std::string> expected = {
-      "E:Bad format in bitmap file arrow.xbm",
-      "E:Unknown colour index 7",
-      "W:ZamReadPBMBitmap: bad values",
-      "E:ZamGifFile() - 100% wrong",
-      "E:&ZamNoSuchKey arrow.xbm",
+      "E:Bad format in bitmap file arrow.xbm", "E:Unknown colour index 7",  "W:ZamReadPBMBitmap: bad values",
+      "E:ZamGifFile() - 100% wrong",           "E:&ZamNoSuchKey arrow.xbm",
   };
   EXPECT_EQ(recorder.lines, expected);
   EXPECT_TRUE(report.hasError());

@@ -20,9 +20,13 @@ TEST(ZamPbmReaderTest, EveryMagicDecodesToExactPixels) {
   };
   const Case cases[] = {
       {"P1", "P1\n3 2\n1 0 1\n0 1 0\n", ZamImage::Kind::Mono, {1, 0, 1, 0, 1, 0}},
-      {"P1 comment between the numbers", "P1\n# a comment\n3 # width\n2\n1 0 1 0 1 0", ZamImage::Kind::Mono,
+      {"P1 comment between the numbers",
+       "P1\n# a comment\n3 # width\n2\n1 0 1 0 1 0",
+       ZamImage::Kind::Mono,
        {1, 0, 1, 0, 1, 0}},
-      {"P4 across a byte", bytes("P4\n9 2\n\xA5\x80\x01\x00", 11), ZamImage::Kind::Mono,
+      {"P4 across a byte",
+       bytes("P4\n9 2\n\xA5\x80\x01\x00", 11),
+       ZamImage::Kind::Mono,
        {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
       {"P2, maximum is full intensity", "P2 2 1 255 0 255", ZamImage::Kind::Rgb, {0x000000, 0xFFFFFF}},
       {"P2 scaled from 15", "P2\r\n2 1\r\n15\r\n15 5\r\n", ZamImage::Kind::Rgb, {0xFFFFFF, 0x555555}},
@@ -73,7 +77,8 @@ TEST(ZamPbmReaderTest, BadHeadersAreRefusedAndBadBodiesWarned) {
     EXPECT_EQ(report.messages()[0].warning, c.decoded);
     EXPECT_EQ(report.messages()[0].text, c.message);
     if (!c.pixels.empty()) {
-      std::vector<std::uint32_t> start(image.pixels().begin(), image.pixels().begin() + static_cast<long>(c.pixels.size()));
+      std::vector<std::uint32_t> start(image.pixels().begin(),
+                                       image.pixels().begin() + static_cast<long>(c.pixels.size()));
       EXPECT_EQ(start, c.pixels);
     }
   }

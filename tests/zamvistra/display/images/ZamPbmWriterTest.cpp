@@ -45,7 +45,8 @@ TEST(ZamPbmWriterTest, WrittenFilesReadBackTheSame) {
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) {
         std::uint32_t seed = static_cast<std::uint32_t>(x * 7 + y * 13);
-        image.setPixel(x, y, c.kind == ZamImage::Kind::Mono ? seed % 3 == 0 : seed * 0x010307u + (x == 0 ? 0xFFFFFFu : 0u));
+        image.setPixel(x, y,
+                       c.kind == ZamImage::Kind::Mono ? seed % 3 == 0 : seed * 0x010307u + (x == 0 ? 0xFFFFFFu : 0u));
       }
     if (c.kind == ZamImage::Kind::Rgb) image.setPixel(0, 0, 0xFFFFFF);
     std::string file;

@@ -17,8 +17,7 @@ const char kShorts[] =
     "#define arrow_width 10\r\n"
     "#define arrow_height 2\r\n"
     "static short arrow_bits[] = { 0x0205, 258 };\r\n";
-const char kOneLine[] =
-    "#define b2_width 3\n#define b2_height 1\nstatic char b2_bits[] = {0x07};\n";
+const char kOneLine[] = "#define b2_width 3\n#define b2_height 1\nstatic char b2_bits[] = {0x07};\n";
 
 const std::vector<std::uint32_t> kArrow = {1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0};
 
@@ -58,8 +57,7 @@ TEST(ZamXbmReaderTest, WrongFilesAreToldApart) {
       {"one value too many", "#define a_width 8\n#define a_height 1\nstatic char a_bits[] = {1, 2};\n",
        ZamDecodeResult::Failed},
       {"no width", "#define a_height 1\nstatic char a_bits[] = {1};\n", ZamDecodeResult::Failed},
-      {"huge", "#define a_width 99999\n#define a_height 99999\nstatic char a_bits[] = {1};\n",
-       ZamDecodeResult::Failed},
+      {"huge", "#define a_width 99999\n#define a_height 99999\nstatic char a_bits[] = {1};\n", ZamDecodeResult::Failed},
       {"no bits array", "#define a_width 8\n#define a_height 1\nstatic char a_pixels[] = {1};\n",
        ZamDecodeResult::NotThisFormat},
       {"plain text", "hello", ZamDecodeResult::NotThisFormat},

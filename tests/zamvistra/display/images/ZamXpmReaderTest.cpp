@@ -54,10 +54,14 @@ TEST(ZamXpmReaderTest, HexColoursOfEveryLength) {
     ZamImageColor color;
   };
   const Case cases[] = {
-      {"#F80", true, {0xFF, 0x88, 0x00}},       {"#123456", true, {0x12, 0x34, 0x56}},
-      {"#123456789", true, {0x12, 0x45, 0x78}}, {"#FFFF80000000", true, {0xFF, 0x80, 0x00}},
-      {"#12345", false, {}},                    {"#GG0000", false, {}},
-      {"red", false, {}},                       {"#", false, {}},
+      {"#F80", true, {0xFF, 0x88, 0x00}},
+      {"#123456", true, {0x12, 0x34, 0x56}},
+      {"#123456789", true, {0x12, 0x45, 0x78}},
+      {"#FFFF80000000", true, {0xFF, 0x80, 0x00}},
+      {"#12345", false, {}},
+      {"#GG0000", false, {}},
+      {"red", false, {}},
+      {"#", false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -83,14 +87,11 @@ TEST(ZamXpmReaderTest, BadFilesGiveTheirErrors) {
       {"no values", "/* XPM */", ZamDecodeResult::Failed, "&ZamRACBXPMBadHeaderError"},
       {"letters", "/* XPM */ \"1 x 1 1\"", ZamDecodeResult::Failed, "&ZamRACBXPMBadHeaderError"},
       {"huge", "/* XPM */ \"99999 99999 1 1\"", ZamDecodeResult::Failed, "&ZamRACBXPMBadHeaderError"},
-      {"twenty characters per pixel", "/* XPM */ \"1 1 1 20\"", ZamDecodeResult::Failed,
-       "&ZamRACBXPMBadHeaderError"},
-      {"other key", "/* XPM */ \"1 1 1 1\" \". q red\" \".\"", ZamDecodeResult::Failed,
-       "&ZamRACBXPMBadColDescError"},
+      {"twenty characters per pixel", "/* XPM */ \"1 1 1 20\"", ZamDecodeResult::Failed, "&ZamRACBXPMBadHeaderError"},
+      {"other key", "/* XPM */ \"1 1 1 1\" \". q red\" \".\"", ZamDecodeResult::Failed, "&ZamRACBXPMBadColDescError"},
       {"key without value", "/* XPM */ \"1 1 1 1\" \". c\" \".\"", ZamDecodeResult::Failed,
        "&ZamRACBXPMBadColDescError"},
-      {"colour missing", "/* XPM */ \"1 1 2 1\" \". c red\"", ZamDecodeResult::Failed,
-       "&ZamRACBXPMBadColDescError"},
+      {"colour missing", "/* XPM */ \"1 1 2 1\" \". c red\"", ZamDecodeResult::Failed, "&ZamRACBXPMBadColDescError"},
       {"rows missing", "/* XPM */ \"2 2 1 1\" \". c #000\" \".\"", ZamDecodeResult::Decoded, ""},
       {"line form", "! XPM2\n\"1 1 1 1\" \"x c #fff\" \"x\"", ZamDecodeResult::Decoded, ""},
   };
