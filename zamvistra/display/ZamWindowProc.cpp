@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamWindowProc.h"
 
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamKeyTranslation.h"
 #include "zamvistra/display/ZamView.h"
 
 #include <algorithm>
@@ -307,158 +308,21 @@ std::uint16_t ZamGetModifiers() {
 
 std::uint16_t ZamTranslateKey(int virtualKey, bool released) {
   ProcState& s = state();
-  auto setModifier = [&](std::uint16_t bit) {
+  std::uint16_t modifier = ZamModifierOfKey(virtualKey);
+  if (modifier) {
     if (released)
-      s.modifiers &= std::uint16_t(~bit);
+      s.modifiers &= std::uint16_t(~modifier);
     else
-      s.modifiers |= bit;
-  };
-  switch (virtualKey) {
-    case 8:
-      return ZamKeyBackSpace;
-    case 9:
-      return ZamKeyTab;
-    case 12:
-      return ZamKeyClear;
-    case 13:
-      return ZamKeyReturn;
-    case 16:
-      setModifier(ZamShiftMask);
-      return ZamKeyShift;
-    case 17:
-      setModifier(ZamControlMask);
-      return ZamKeyControl;
-    case 18:
-    case 255:
-      setModifier(ZamAltMask);
-      return ZamKeyAlt;
-    case 19:
-      return ZamKeyPause;
-    case 20:
-      return ZamKeyCapsLock;
-    case 27:
-      return ZamKeyEscape;
-    case 33:
-      return ZamKeyPageUp;
-    case 34:
-      return ZamKeyPageDown;
-    case 35:
-      return ZamKeyEnd;
-    case 36:
-      return ZamKeyHome;
-    case 37:
-      return ZamKeyLeftArrow;
-    case 38:
-      return ZamKeyUpArrow;
-    case 39:
-      return ZamKeyRightArrow;
-    case 40:
-      return ZamKeyDownArrow;
-    case 45:
-      return ZamKeyInsert;
-    case 46:
-      return ZamKeyDelete;
-    case 47:
-      return ZamKeyHelp;
-    case 144:
-      return ZamKeyNumLock;
-    case 145:
-      return ZamKeyScrollLock;
-    default:
-      break;
+      s.modifiers |= modifier;
   }
-  if (virtualKey >= 112 && virtualKey <= 130) return std::uint16_t(ZamKeyF1 + virtualKey - 112);
+  if (std::uint16_t code = ZamNamedKeyCode(virtualKey)) return code;
   bool control = (s.modifiers & ZamControlMask) || keyDown(kKeyControl);
   if (!control) return 0;
-  std::uint16_t code = 0;
-  switch (virtualKey) {
-    case 72:
-    case 104:
-      code = 8;
-      break;
-    case 73:
-    case 105:
-      code = 9;
-      break;
-    case 74:
-    case 106:
-      code = 10;
-      break;
-    case 76:
-    case 108:
-      code = 12;
-      break;
-    case 77:
-    case 109:
-      code = 13;
-      break;
-    case 91:
-    case 219:
-      if (!keyDown(kKeyRightMenu)) code = 27;
-      break;
-    default:
-      break;
-  }
+  std::uint16_t code = ZamControlKeyCode(virtualKey, keyDown(kKeyRightMenu));
+  // The control key is spent on the character it made.
   if (code) s.modifiers &= std::uint16_t(~ZamControlMask);
   return code;
 }
-
-WindowHandle ZamGetTopWindow(WindowHandle window) {
-  WindowSystem& ws = windowSystem();
-  WindowHandle top = window;
-  for (WindowHandle up = ws.parent(top); up != 0; up = ws.parent(top)) top = up;
-  return top;
-}
-
-namespace {
-
-template <typename Test>
-ZamAbstractView* findAccepting(ZamAbstractView* view, Test accepts) {
-  if (view == nullptr) return nullptr;
-  if (accepts(view)) return view;
-  WindowHandle top = ZamGetTopWindow(view->getSystemView());
-  ZamAbstractView* topView = ZamFindViewOfWindow(top);
-  if (topView && accepts(topView)) return topView;
-  std::vector<WindowHandle> pending = windowSystem().children(top);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    ZamAbstractView* candidate = ZamFindViewOfWindow(pending[i]);
-    if (candidate && accepts(candidate)) return candidate;
-    std::vector<WindowHandle> deeper = windowSystem().children(pending[i]);
-    pending.insert(pending.end(), deeper.begin(), deeper.end());
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-ZamAbstractView* ZamGetFocusView(ZamAbstractView* view) {
-  ZamAbstractView* marked = findAccepting(view, [](ZamAbstractView* v) { return v->hasFocusMark(); });
-  if (marked) return marked;
-  if (view) view->setFocusMark(true);
-  return view;
-}
-
-ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, std::uint16_t key) {
-  return findAccepting(view, [key](ZamAbstractView* v) { return v->acceleratorTest(key) != 0; });
-}
-
-ZamAbstractView* ZamFindMnemonicView(ZamAbstractView* view, std::uint16_t key) {
-  return findAccepting(view, [key](ZamAbstractView* v) { return v->mnemonicTest(key) != 0; });
-}
-
-namespace {
-
-bool drain(unsigned number) {
-  bool found = false;
-  Message message;
-  while (windowSystem().peekMessage(message, 0, number, number, true)) found = true;
-  return found;
-}
-
-}  // namespace
-
-bool ZamDrainSetFocusMessages() { return drain(kMsgSetFocus); }
-bool ZamDrainKillFocusMessages() { return drain(kMsgKillFocus); }
 
 std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   WindowSystem& ws = windowSystem();

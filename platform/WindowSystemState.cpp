@@ -1,0 +1,293 @@
+// Visibility, styles, relations, activation, focus, capture and key state.
+#include "platform/WindowSystem.h"
+
+#include "platform/WindowSystemImpl.h"
+
+#include <algorithm>
+
+namespace plat {
+
+// State.
+
+bool WindowSystem::showWindow(WindowHandle window, int command) {
+  Window* w = find(window);
+  if (w == nullptr) return false;
+  bool wasShown = w->shown();
+  switch (command) {
+    case kShowHide:
+      if (!wasShown) return false;
+      sendMessage(window, kMsgShowWindow, 0, 0);
+      if ((w = find(window)) == nullptr) return true;
+      w->style &= ~kStyleVisible;
+      uncover(w, w->rect);
+      if (isDescendant(window, focus_) && w->isChild()) setFocus(0);
+      if (active_ == window) activateNextAfter(window);
+      return true;
+    case kShowMinimize:
+    case kShowMinimized:
+      if (!w->isChild() && !w->iconic) {
+        w->iconic = true;
+        if (!wasShown) {
+          w->style |= kStyleVisible;
+        }
+        sendMessage(window, kMsgSize, kSizeMinimized, 0);
+        if (active_ == window && command == kShowMinimize) activateNextAfter(window);
+      }
+      return wasShown;
+    default:
+      break;
+  }
+  if (!wasShown) {
+    sendMessage(window, kMsgShowWindow, 1, 0);
+    if ((w = find(window)) == nullptr) return false;
+    w->style |= kStyleVisible;
+    invalidateTree(w);
+  }
+  if (w->iconic && (command == kShowRestore || command == kShowNormal)) {
+    w->iconic = false;
+    Box client = clientRect(window);
+    sendMessage(window, kMsgSize, kSizeRestored, packPoint(client.right, client.bottom));
+    if ((w = find(window)) == nullptr) return wasShown;
+    invalidateTree(w);
+  }
+  if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) setActiveWindow(window);
+  return wasShown;
+}
+
+bool WindowSystem::isVisible(WindowHandle window) const {
+  for (Window* w = find(window); w != nullptr; w = w->isChild() ? find(w->parent) : nullptr)
+    if (!w->shown()) return false;
+  return find(window) != nullptr;
+}
+
+bool WindowSystem::isIconic(WindowHandle window) const {
+  Window* w = find(window);
+  return w && w->iconic;
+}
+
+bool WindowSystem::enableWindow(WindowHandle window, bool enable) {
+  Window* w = find(window);
+  if (w == nullptr) return false;
+  bool wasDisabled = (w->style & kStyleDisabled) != 0;
+  if (wasDisabled == !enable) return wasDisabled;
+  if (enable)
+    w->style &= ~kStyleDisabled;
+  else
+    w->style |= kStyleDisabled;
+  if (!enable && isDescendant(window, focus_)) setFocus(0);
+  if (!enable && isDescendant(window, capture_)) releaseCapture();
+  sendMessage(window, kMsgEnable, enable ? 1 : 0, 0);
+  return wasDisabled;
+}
+
+bool WindowSystem::isEnabled(WindowHandle window) const {
+  Window* w = find(window);
+  return w && !(w->style & kStyleDisabled);
+}
+
+void WindowSystem::setTitle(WindowHandle window, const std::string& title) {
+  if (Window* w = find(window)) w->title = title;
+}
+
+std::string WindowSystem::title(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->title : std::string();
+}
+
+std::uint32_t WindowSystem::style(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->style : 0;
+}
+
+void WindowSystem::setStyle(WindowHandle window, std::uint32_t style) {
+  Window* w = find(window);
+  if (w == nullptr) return;
+  // The kind of a window and its visibility do not change through its style.
+  std::uint32_t fixed = kStyleChild | kStyleVisible;
+  w->style = (w->style & fixed) | (style & ~fixed);
+}
+
+std::uint32_t WindowSystem::exStyle(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->exStyle : 0;
+}
+
+void WindowSystem::setExStyle(WindowHandle window, std::uint32_t exStyle) {
+  if (Window* w = find(window)) w->exStyle = exStyle;
+}
+
+std::string WindowSystem::className(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->windowClass.name : std::string();
+}
+
+std::uint32_t WindowSystem::classStyle(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->windowClass.style : 0;
+}
+
+std::uintptr_t WindowSystem::userData(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->userData : 0;
+}
+
+void WindowSystem::setUserData(WindowHandle window, std::uintptr_t data) {
+  if (Window* w = find(window)) w->userData = data;
+}
+
+void WindowSystem::enableCloseItem(WindowHandle window, bool enable) {
+  if (Window* w = find(window)) w->closeItem = enable;
+}
+
+bool WindowSystem::isCloseItemEnabled(WindowHandle window) const {
+  Window* w = find(window);
+  return w && w->closeItem;
+}
+
+// Relations.
+
+WindowHandle WindowSystem::parent(WindowHandle window) const {
+  Window* w = find(window);
+  if (w == nullptr) return 0;
+  if (w->isChild()) return w->parent;
+  return (w->style & kStylePopup) ? w->owner : 0;
+}
+
+WindowHandle WindowSystem::owner(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->owner : 0;
+}
+
+WindowHandle WindowSystem::root(WindowHandle window) const {
+  Window* w = find(window);
+  while (w && w->isChild()) w = find(w->parent);
+  return w ? w->handle : 0;
+}
+
+std::vector<WindowHandle> WindowSystem::children(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->children : std::vector<WindowHandle>{};
+}
+
+std::vector<WindowHandle> WindowSystem::topLevelWindows() const { return topLevels_; }
+
+bool WindowSystem::isDescendant(WindowHandle ancestor, WindowHandle window) const {
+  if (ancestor == 0) return false;
+  for (Window* w = find(window); w != nullptr; w = w->isChild() ? find(w->parent) : nullptr)
+    if (w->handle == ancestor) return true;
+  return false;
+}
+
+WindowHandle WindowSystem::windowAt(Point screen) const {
+  auto inside = [](const Box& b, Point p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; };
+  for (WindowHandle top : topLevels_) {
+    Window* w = find(top);
+    if (!w->shown() || !inside(w->rect, screen)) continue;
+    WindowHandle found = top;
+    for (bool deeper = true; deeper;) {
+      deeper = false;
+      Window* current = find(found);
+      Point local = screenToClient(found, screen);
+      if (!inside(clientRect(found), local)) break;
+      for (WindowHandle kid : current->children) {
+        Window* k = find(kid);
+        if (k->shown() && inside(k->rect, local)) {
+          found = kid;
+          deeper = true;
+          break;
+        }
+      }
+    }
+    return found;
+  }
+  return 0;
+}
+
+// Activation, focus and capture.
+
+WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
+  WindowHandle top = root(window);
+  WindowHandle old = active_;
+  if (top == old) return old;
+  if (top != 0 && !isEnabled(top)) return old;
+  active_ = top;
+  if (find(old)) {
+    sendMessage(old, kMsgNcActivate, 0, 0);
+    sendMessage(old, kMsgActivate, kInactive, std::intptr_t(top));
+  }
+  if (top != 0 && find(top)) {
+    topLevels_.erase(std::remove(topLevels_.begin(), topLevels_.end(), top), topLevels_.end());
+    topLevels_.insert(topLevels_.begin(), top);
+    keepOwnedAbove();
+    sendMessage(top, kMsgNcActivate, 1, 0);
+    sendMessage(top, kMsgActivate, kActive, std::intptr_t(old));
+  } else if (top == 0 && focus_ != 0) {
+    setFocus(0);
+  }
+  return old;
+}
+
+void WindowSystem::activateNextAfter(WindowHandle window) {
+  Window* w = find(window);
+  WindowHandle next = 0;
+  if (w && w->owner && isVisible(w->owner) && isEnabled(w->owner)) next = w->owner;
+  for (WindowHandle top : topLevels_) {
+    if (next) break;
+    if (top != window && isVisible(top) && isEnabled(top) && !isIconic(top)) next = top;
+  }
+  active_ = 0;
+  if (w) {
+    sendMessage(window, kMsgNcActivate, 0, 0);
+    sendMessage(window, kMsgActivate, kInactive, std::intptr_t(next));
+  }
+  if (next)
+    setActiveWindow(next);
+  else if (focus_ != 0)
+    setFocus(0);
+}
+
+WindowHandle WindowSystem::setFocus(WindowHandle window) {
+  WindowHandle old = focus_;
+  if (window != 0 && find(window) == nullptr) return old;
+  if (window == old) return old;
+  if (window != 0 && root(window) != active_) {
+    setActiveWindow(window);
+    if (focus_ == window) return old;
+    old = focus_;
+  }
+  focus_ = window;
+  if (find(old)) sendMessage(old, kMsgKillFocus, window, 0);
+  if (window != 0 && focus_ == window && find(window)) sendMessage(window, kMsgSetFocus, old, 0);
+  return old;
+}
+
+WindowHandle WindowSystem::setCapture(WindowHandle window) {
+  WindowHandle old = capture_;
+  if (window != 0 && find(window) == nullptr) return old;
+  capture_ = window;
+  if (old != window && find(old)) sendMessage(old, kMsgCaptureChanged, 0, std::intptr_t(window));
+  return old;
+}
+
+bool WindowSystem::releaseCapture() {
+  setCapture(0);
+  return true;
+}
+
+std::uintptr_t WindowSystem::setCursor(std::uintptr_t cursor) {
+  std::uintptr_t old = cursor_;
+  cursor_ = cursor;
+  return old;
+}
+
+short WindowSystem::keyState(int virtualKey) const {
+  std::uint8_t bits = keys_[virtualKey & 255];
+  return short(((bits & 0x80) ? 0x8000 : 0) | (bits & 1));
+}
+
+short WindowSystem::asyncKeyState(int virtualKey) const {
+  std::uint8_t bits = asyncKeys_[virtualKey & 255];
+  return short(((bits & 0x80) ? 0x8000 : 0) | (bits & 1));
+}
+
+}  // namespace plat
