@@ -176,12 +176,15 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
         const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
         const ValeursMode v = valeursBande(liaison, mode, k, h, f, bruit_db);
         const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
-        const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
-        if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
         // The first mode at a frequency is the best so far whatever its ratio
         // (required ratios go down to -12 dB); after that only a strictly
         // better ratio replaces it, so of equal modes the first evaluated stays.
-        if (aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h]) {
+        const bool meilleur = aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h];
+        // The group delay is a search of its own per hop: only a mode that shows it computes it.
+        if (!meilleur && !debug) continue;
+        const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
+        if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
+        if (meilleur) {
           resultats.mode[i][k][h].set(nom);
           resultats.elevation_deg[i][k][h] = elevation;
           resultats.signalBruit_db[i][k][h] = v.signalBruit_db;
