@@ -1,5 +1,7 @@
 #include "kernel/FortranFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -22,13 +24,24 @@ std::string formatI2_2(int value) {
 
 std::string formatF(double value, int width, int decimals) {
   if (!std::isfinite(value)) return std::string(width, '*');
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  if (decimals == 0) text += '.';  // a fixed layout always shows its point
+  // to_chars writes the same correctly rounded digits as printf's %.*f, without its parsing
+  // of a format and its arbitrary-precision arithmetic.
+  char buffer[400];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, decimals);
+  if (written.ec != std::errc()) return std::string(width, '*');  // far wider than any field
+  char* end = written.ptr;
+  if (decimals == 0) *end++ = '.';  // a fixed layout always shows its point
+  const char* text = buffer;
   // A negative value that rounds to zero is written without its sign.
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return fitted(text, width);
+  if (*text == '-' &&
+      std::find_if(text + 1, static_cast<const char*>(end), [](char c) { return c != '0' && c != '.'; }) == end)
+    ++text;
+  const int length = static_cast<int>(end - text);
+  if (length > width) return std::string(width, '*');
+  std::string result(width - length, ' ');
+  result.append(text, static_cast<std::size_t>(length));
+  return result;
 }
 
 std::string formatTruncated(double value, int width) {
