@@ -3,33 +3,80 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace kernel {
 
 namespace {
-std::string fitted(const std::string& text, int width) {
-  if (static_cast<int>(text.size()) > width) return std::string(width, '*');
-  return std::string(width - text.size(), ' ') + text;
+
+// Text right-aligned in a field of width characters, or asterisks when it is wider.
+void appendFitted(std::string& line, const char* text, const char* end, int width) {
+  const int length = static_cast<int>(end - text);
+  if (length > width) {
+    line.append(static_cast<std::size_t>(width), '*');
+    return;
+  }
+  line.append(static_cast<std::size_t>(width - length), ' ');
+  line.append(text, static_cast<std::size_t>(length));
 }
+
+constexpr int kFastDecimals = 4;
+constexpr double kPowersOfTen[kFastDecimals + 1] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+constexpr double kFastLimit = 2147483648.0;  // 2^31: the scaled value keeps 22 bits of fraction
+constexpr double kHalfMargin = 1.0e-6;       // far above the rounding error of one product there
+
+// The digits of value at decimals places (without the point when decimals is 0) for the
+// common small values: the scaled value is rounded to an integer, which gives exactly the
+// digits of a correctly rounding writer as long as the product's own rounding (at most 2^-23)
+// cannot cross the half between two integers. False, writing nothing, in the other cases.
+bool fastDigits(double value, int decimals, char* buffer, char*& end) {
+  if (decimals < 0 || decimals > kFastDecimals) return false;
+  const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+  if (!(scaled < kFastLimit)) return false;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact: both lie within the same binade or below
+  if (std::fabs(fraction - 0.5) <= kHalfMargin) return false;
+  const long digits = static_cast<long>(whole) + (fraction > 0.5 ? 1 : 0);
+  char* p = buffer;
+  if (value < 0.0 && digits != 0) *p++ = '-';  // a value rounding to zero shows no sign
+  long power = static_cast<long>(kPowersOfTen[decimals]);
+  p = std::to_chars(p, buffer + 32, digits / power).ptr;
+  if (decimals > 0) {
+    *p++ = '.';
+    long rest = digits % power;
+    for (power /= 10; power > 0; power /= 10) {
+      *p++ = static_cast<char>('0' + rest / power);
+      rest %= power;
+    }
+  }
+  end = p;
+  return true;
+}
+
 }  // namespace
 
-std::string formatI(long value, int width) { return fitted(std::to_string(value), width); }
-
-std::string formatI2_2(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return fitted(buffer, 2);
+void appendI(std::string& line, long value, int width) {
+  char buffer[24];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  appendFitted(line, buffer, end, width);
 }
 
-std::string formatF(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(width, '*');
+void appendF(std::string& line, double value, int width, int decimals) {
   // to_chars writes the same correctly rounded digits as printf's %.*f, without its parsing
   // of a format and its arbitrary-precision arithmetic.
   char buffer[400];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, decimals);
-  if (written.ec != std::errc()) return std::string(width, '*');  // far wider than any field
+  char* fastEnd = nullptr;
+  if (fastDigits(value, decimals, buffer, fastEnd)) {
+    if (decimals == 0) *fastEnd++ = '.';
+    appendFitted(line, buffer, fastEnd, width);
+    return;
+  }
+  const std::to_chars_result written = std::isfinite(value) ? std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                                                            std::chars_format::fixed, decimals)
+                                                            : std::to_chars_result{buffer, std::errc::value_too_large};
+  if (written.ec != std::errc()) {  // no digits, or far wider than any field
+    line.append(static_cast<std::size_t>(width), '*');
+    return;
+  }
   char* end = written.ptr;
   if (decimals == 0) *end++ = '.';  // a fixed layout always shows its point
   const char* text = buffer;
@@ -37,16 +84,37 @@ std::string formatF(double value, int width, int decimals) {
   if (*text == '-' &&
       std::find_if(text + 1, static_cast<const char*>(end), [](char c) { return c != '0' && c != '.'; }) == end)
     ++text;
-  const int length = static_cast<int>(end - text);
-  if (length > width) return std::string(width, '*');
-  std::string result(width - length, ' ');
-  result.append(text, static_cast<std::size_t>(length));
-  return result;
+  appendFitted(line, text, end, width);
+}
+
+void appendTruncated(std::string& line, double value, int width) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e9)
+    line.append(static_cast<std::size_t>(width), '*');
+  else
+    appendI(line, static_cast<long>(std::trunc(value)), width);
+}
+
+std::string formatI(long value, int width) {
+  std::string text;
+  appendI(text, value, width);
+  return text;
+}
+
+std::string formatI2_2(int value) {
+  if (value >= 0 && value <= 99) return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  return formatI(value, 2);  // a negative value has no room for a leading zero
+}
+
+std::string formatF(double value, int width, int decimals) {
+  std::string text;
+  appendF(text, value, width, decimals);
+  return text;
 }
 
 std::string formatTruncated(double value, int width) {
-  if (!std::isfinite(value) || std::fabs(value) >= 1e9) return std::string(width, '*');
-  return formatI(static_cast<long>(std::trunc(value)), width);
+  std::string text;
+  appendTruncated(text, value, width);
+  return text;
 }
 
 std::string withoutTrailingBlanks(const std::string& text) {

@@ -10,6 +10,11 @@ std::string formatI(long value, int width);                  // Iw
 std::string formatTruncated(double value, int width);        // Iw of a real truncated toward zero
 std::string formatI2_2(int value);                           // I2.2: two digits, leading zero
 std::string formatF(double value, int width, int decimals);  // Fw.d, rounded
+// The same fields appended to a line being built, which makes no string per field.
+void appendI(std::string& line, long value, int width);
+void appendF(std::string& line, double value, int width, int decimals);
+void appendTruncated(std::string& line, double value, int width);
+
 std::string withoutTrailingBlanks(const std::string& text);
 std::string padRight(const std::string& text, int width);  // Aw: cut or blank padded
 

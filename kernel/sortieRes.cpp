@@ -42,16 +42,37 @@ class ResultWriter {
 // A value of section "#42": missing values are written as 0.
 double shown(double value) { return valeurManquante(value) ? 0.0 : value; }
 
-std::string hourLine(const resultatsHoraires& r, int probability, int p, int h) {
-  return formatI(probability, 2) + " " + formatI(h, 2) + ":00 " + formatF(shown(r.luf_mhz[p][h]), 5, 2) + " " +
-         r.lufMode[p][h].str() + " " + formatF(shown(r.lufElevation_deg[p][h]), 4, 1) + " " +
-         formatF(shown(r.muf_mhz[p][h]), 5, 2) + " " + r.mufMode[p][h].str() + " " +
-         formatF(shown(r.mufElevation_deg[p][h]), 4, 1);
+void appendMode(std::string& text, const ModeName& mode) { text.append(mode.text.data(), 7); }
+
+// One end of the band in section "#42": its frequency, mode and elevation.
+void appendBandEnd(std::string& text, double frequency_mhz, const ModeName& mode, double elevation_deg) {
+  appendF(text, shown(frequency_mhz), 5, 2);
+  text += ' ';
+  appendMode(text, mode);
+  text += ' ';
+  appendF(text, shown(elevation_deg), 4, 1);
 }
 
-std::string minuteLine(const resultatsMinutes& r, int probability, int p, int m) {
-  return formatI(probability, 2) + " " + formatI(m / 60, 2) + ":" + formatI2_2(m % 60) + " " +
-         formatF(shown(r.luf_mhz[p][m]), 5, 2) + std::string(14, ' ') + formatF(shown(r.muf_mhz[p][m]), 5, 2);
+void hourLine(std::string& text, const resultatsHoraires& r, int probability, int p, int h) {
+  text.clear();
+  appendI(text, probability, 2);
+  text += ' ';
+  appendI(text, h, 2);
+  text += ":00 ";
+  appendBandEnd(text, r.luf_mhz[p][h], r.lufMode[p][h], r.lufElevation_deg[p][h]);
+  text += ' ';
+  appendBandEnd(text, r.muf_mhz[p][h], r.mufMode[p][h], r.mufElevation_deg[p][h]);
+}
+
+void minuteLine(std::string& text, const resultatsMinutes& r, int probability, int p, int m) {
+  text.clear();
+  appendI(text, probability, 2);
+  text += ' ';
+  appendI(text, m / 60, 2);
+  text += ':' + formatI2_2(m % 60) + ' ';
+  appendF(text, shown(r.luf_mhz[p][m]), 5, 2);
+  text.append(14, ' ');
+  appendF(text, shown(r.muf_mhz[p][m]), 5, 2);
 }
 
 void writeHeading(ResultWriter& w, const KernelState& etat, const LinkTiming& timing) {
@@ -89,17 +110,22 @@ void writeMufLuf(ResultWriter& w, const KernelState& etat) {
   const parametresLiaison& l = etat.liaison;
   w.line("#42 MUF-LUF");
   w.line("P  Heure  LUF   CHLUF  eLUF  MUF   CHMUF  eMUF");
+  std::string text;
   for (int p = 0; p < l.nombreProbabilites; ++p) {
     const int probability = l.probabilites[p];
     if (!l.lissage()) {
-      for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) w.line(hourLine(etat.horaires, probability, p, h));
+      for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
+        hourLine(text, etat.horaires, probability, p, h);
+        w.line(text);
+      }
       continue;
     }
     for (int m = 0; m < kHours * 60; m += l.pas_min) {
       if (m % 60 == 0)
-        w.line(hourLine(etat.horaires, probability, p, m / 60));
+        hourLine(text, etat.horaires, probability, p, m / 60);
       else
-        w.line(minuteLine(etat.minutes, probability, p, m));
+        minuteLine(text, etat.minutes, probability, p, m);
+      w.line(text);
     }
   }
 }
@@ -108,7 +134,7 @@ void writeMufLuf(ResultWriter& w, const KernelState& etat) {
 struct FrequencyRow {
   int probability, hour;
   double frequency_mhz, elevation_deg, delay_ms, signalBruit_db, perte_db;
-  std::string mode;
+  ModeName mode;
 };
 
 FrequencyRow frequencyRow(const KernelState& etat, int p, int h, int f) {
@@ -120,30 +146,51 @@ FrequencyRow frequencyRow(const KernelState& etat, int p, int h, int f) {
                    r.tempsGroupe_ms[f][p][h],
                    r.signalBruit_db[f][p][h],
                    r.perte_db[f][p][h],
-                   r.mode[f][p][h].str()};
+                   r.mode[f][p][h]};
   if (row.perte_db == 0.0) {  // no mode at this frequency
     row.elevation_deg = -1.0;
     row.delay_ms = -1.0;
     row.signalBruit_db = -99.0;
     row.perte_db = -1.0;
-    row.mode = std::string(7, ' ');
+    row.mode.clear();
   }
   return row;
 }
 
-std::string rowText(const FrequencyRow& row, bool signalToNoise) {
-  std::string text = formatI(row.probability, 2) + " " + formatI(row.hour, 2) + ":00 " +
-                     formatF(row.frequency_mhz, 4, 1) + " " + formatF(row.elevation_deg, 4, 1) + " " +
-                     formatF(row.delay_ms, 6, 3) + " ";
-  if (signalToNoise) text += formatTruncated(row.signalBruit_db, 3) + " ";
-  return text + formatTruncated(row.perte_db, 3) + " " + padRight(row.mode, 7);
+// A real field and the blank that follows it.
+void appendFBlank(std::string& text, double value, int width, int decimals) {
+  appendF(text, value, width, decimals);
+  text += ' ';
 }
 
-std::string debugRowText(const FrequencyRow& row, bool signalToNoise) {
-  std::string text = " " + padRight(row.mode, 7) + formatI(row.hour, 3) + formatI(row.probability, 3) +
-                     formatF(row.frequency_mhz, 6, 2) + " " + formatF(row.elevation_deg, 6, 2) + " ";
-  if (signalToNoise) text += formatF(row.signalBruit_db, 6, 2) + " ";
-  return text + formatF(row.perte_db, 6, 2) + " " + formatF(row.delay_ms, 6, 2) + " ";
+void rowText(std::string& text, const FrequencyRow& row, bool signalToNoise) {
+  text.clear();
+  appendI(text, row.probability, 2);
+  text += ' ';
+  appendI(text, row.hour, 2);
+  text += ":00 ";
+  appendFBlank(text, row.frequency_mhz, 4, 1);
+  appendFBlank(text, row.elevation_deg, 4, 1);
+  appendFBlank(text, row.delay_ms, 6, 3);
+  if (signalToNoise) {
+    appendTruncated(text, row.signalBruit_db, 3);
+    text += ' ';
+  }
+  appendTruncated(text, row.perte_db, 3);
+  text += ' ';
+  appendMode(text, row.mode);
+}
+
+void debugRowText(std::string& text, const FrequencyRow& row, bool signalToNoise) {
+  text.assign(1, ' ');
+  appendMode(text, row.mode);
+  appendI(text, row.hour, 3);
+  appendI(text, row.probability, 3);
+  appendFBlank(text, row.frequency_mhz, 6, 2);
+  appendFBlank(text, row.elevation_deg, 6, 2);
+  if (signalToNoise) appendFBlank(text, row.signalBruit_db, 6, 2);
+  appendFBlank(text, row.perte_db, 6, 2);
+  appendFBlank(text, row.delay_ms, 6, 2);
 }
 
 void writeFrequencyRows(ResultWriter& w, const KernelState& etat) {
@@ -158,12 +205,17 @@ void writeFrequencyRows(ResultWriter& w, const KernelState& etat) {
   }
   w.line("#43 autres parametres calcules");
   w.line(sn ? "P  Heure Freq Elev TpsGrp S/B AFF Trajet" : "P  Heure Freq Elev TpsGrp AFF Trajet");
+  std::string text;
   for (int p = 0; p < l.nombreProbabilites; ++p) {
     for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
       for (int f = 0; f < l.nombreFrequences; ++f) {
         const FrequencyRow row = frequencyRow(etat, p, h, f);
-        w.line(rowText(row, sn));
-        if (l.debug) debug << debugRowText(row, sn) << "\r\n";
+        rowText(text, row, sn);
+        w.line(text);
+        if (l.debug) {
+          debugRowText(text, row, sn);
+          debug << text << "\r\n";
+        }
       }
     }
   }
@@ -178,10 +230,18 @@ void writeReliability(ResultWriter& w, const KernelState& etat) {
   const parametresLiaison& l = etat.liaison;
   w.line("#44 Fiabilite");
   w.line("Heure Freq Fiabilite");
-  for (int h = l.premiereHeure; h <= l.derniereHeure; ++h)
-    for (int f = 0; f < l.nombreFrequences; ++f)
-      w.line(formatI(h, 2) + ":00 " + formatF(l.frequences_mhz[f], 4, 1) + " " +
-             formatI(etat.horaires.fiabilite[f][h], 3));
+  std::string text;
+  for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
+    for (int f = 0; f < l.nombreFrequences; ++f) {
+      text.clear();
+      appendI(text, h, 2);
+      text += ":00 ";
+      appendF(text, l.frequences_mhz[f], 4, 1);
+      text += ' ';
+      appendI(text, etat.horaires.fiabilite[f][h], 3);
+      w.line(text);
+    }
+  }
 }
 
 }  // namespace

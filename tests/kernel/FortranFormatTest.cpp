@@ -33,6 +33,13 @@ TEST(FortranFormatTest, RealFieldsAreRoundedAsPrintfRoundsThem) {
       {1e300, 6, 1, "******"},    // far too wide
       {-1e-300, 6, 3, " 0.000"},  //
       {1234567.0, 10, 2, "1234567.00"},
+      {2.675, 4, 2, "2.67"},                     // stored below its half, though it reads as one
+      {1.0005, 5, 3, "1.000"},                   //
+      {0.00015, 6, 4, "0.0001"},                 //
+      {21474836.475, 11, 2, "21474836.48"},      // scaled, within a millionth of a half
+      {2147483647.5, 11, 0, "2147483648."},      // a half at 2^31 once scaled: to the even digit
+      {2147483648.5, 11, 0, "2147483648."},      // one past it
+      {-2147483647.25, 13, 1, "-2147483647.2"},  //
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -47,6 +54,15 @@ TEST(FortranFormatTest, ValuesWithoutDigitsFillTheFieldWithAsterisks) {
   EXPECT_EQ(formatF(std::numeric_limits<double>::max(), 6, 3), "******");
 }
 
+TEST(FortranFormatTest, FieldsAppendToTheLineBeingBuilt) {
+  std::string line = "12:";
+  appendI(line, 5, 3);
+  appendF(line, -0.25, 6, 1);
+  appendTruncated(line, 45.9, 2);
+  appendF(line, 100.0, 4, 1);
+  EXPECT_EQ(line, "12:  5  -0.245****");
+}
+
 TEST(FortranFormatTest, IntegerFieldsAreRightAlignedOrAsterisks) {
   EXPECT_EQ(formatI(7, 3), "  7");
   EXPECT_EQ(formatI(-99, 3), "-99");
@@ -54,6 +70,10 @@ TEST(FortranFormatTest, IntegerFieldsAreRightAlignedOrAsterisks) {
   EXPECT_EQ(formatTruncated(-2.9, 3), " -2");
   EXPECT_EQ(formatTruncated(999.9, 3), "999");
   EXPECT_EQ(formatTruncated(1000.0, 3), "***");
+  EXPECT_EQ(formatI2_2(7), "07");
+  EXPECT_EQ(formatI2_2(99), "99");
+  EXPECT_EQ(formatI2_2(100), "**");
+  EXPECT_EQ(formatI2_2(-7), "-7");
 }
 
 }  // namespace
