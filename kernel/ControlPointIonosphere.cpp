@@ -26,10 +26,17 @@ class PointCalcul {
   PointCalcul(const KernelState& etat, const GeometrieMode& g, const CoefficientsMuf& c)
       : etat_(etat), g_(g), c_(c), liaison_(etat.liaison) {}
 
-  // The point's medians at hour h.
-  MedianesPoint medianes(const PointReflexion& p, int h) const {
+  // What the maps take of the point, at every hour (nothing for an E-layer point, which reads none).
+  static PointCarte carte(const PointReflexion& p) {
+    if (p.couche == 'E' || p.couche == 'M') return {};
+    return pointCarte(p.lon_rad, p.lat_rad, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad));
+  }
+
+  // The point's medians at hour h; carte is carte(p).
+  MedianesPoint medianes(const PointReflexion& p, const PointCarte& carte, int h) const {
     MedianesPoint m;
     m.couche = p.couche;
+    const HeureCarte& heure = heureCarteEntiere(h);
     switch (p.couche) {
       case 'E':
       case 'M':
@@ -37,13 +44,12 @@ class PointCalcul {
         m.base_mhz = c_.c1 * m.fc_mhz;
         break;
       case 'S':
-        sporadique(p, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad), h, m);
+        sporadique(carte, heure, m);
         break;
       default: {
-        const double mu = inclinaisonModifiee(p.inclinaison_rad, p.lat_rad);
-        m.m3000 = evaluerCarte(etat_.usk.m3000, p.lon_rad, p.lat_rad, mu, h);
-        m.hauteurF_km = evaluerCarte(etat_.usk.hpF, p.lon_rad, p.lat_rad, mu, h);
-        m.fc_mhz = evaluerCarte(etat_.usk.foF2, p.lon_rad, p.lat_rad, mu, h);
+        m.m3000 = evaluerCarte(etat_.usk.m3000, carte, heure);
+        m.hauteurF_km = evaluerCarte(etat_.usk.hpF, carte, heure);
+        m.fc_mhz = evaluerCarte(etat_.usk.foF2, carte, heure);
         m.base_mhz = (c_.c3 * m.m3000 + c_.c2) * m.fc_mhz;
         const RapportsNiveau r = rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
         m.rL = r.rL;
@@ -85,8 +91,9 @@ class PointCalcul {
 
   void calcule(const PointReflexion& p, int first, int last, int nProb, IonoPoint& out) const {
     out.couche = p.couche;
+    const PointCarte pointCarte = carte(p);
     for (int h = first; h <= last; ++h) {
-      const MedianesPoint m = medianes(p, h);
+      const MedianesPoint m = medianes(p, pointCarte, h);
       if (m.couche != 'E' && m.couche != 'M' && m.couche != 'S') {
         out.m3000[h] = m.m3000;
         out.hauteurF_km[h] = m.hauteurF_km;
@@ -109,14 +116,14 @@ class PointCalcul {
  private:
   // Sporadic-E point: the median and the two deciles of the maps; no
   // sporadic-E layer where the median map gives nothing positive.
-  void sporadique(const PointReflexion& p, double mu, int h, MedianesPoint& m) const {
-    const double median = evaluerCarte(etat_.usk.es50, p.lon_rad, p.lat_rad, mu, h);
+  void sporadique(const PointCarte& carte, const HeureCarte& heure, MedianesPoint& m) const {
+    const double median = evaluerCarte(etat_.usk.es50, carte, heure);
     if (!(median > 0.0)) {
       m.vide = true;
       return;
     }
-    double upper = std::max(evaluerCarte(etat_.usk.es10, p.lon_rad, p.lat_rad, mu, h), median);
-    double lower = evaluerCarte(etat_.usk.es90, p.lon_rad, p.lat_rad, mu, h);
+    double upper = std::max(evaluerCarte(etat_.usk.es10, carte, heure), median);
+    double lower = evaluerCarte(etat_.usk.es90, carte, heure);
     lower = std::min({lower, 4.0, median});
     upper = std::min(median + 0.3174 * (upper - median), 10.0);
     m.rL = upper / median;
@@ -180,7 +187,10 @@ void ionoPointControle(const KernelState& etat, const GeometrieMode& g, IonoMode
 void ionoMedianes(const KernelState& etat, const GeometrieMode& g, int heure, IonoModeHeure& medianes) {
   medianes.nombrePoints = std::clamp(g.nReflexion, 0, kMaxPointsReflexion);
   const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
-  for (int i = 0; i < medianes.nombrePoints; ++i) medianes.point[i] = calcul.medianes(g.reflexion[i], heure);
+  for (int i = 0; i < medianes.nombrePoints; ++i) {
+    const PointReflexion& p = g.reflexion[i];
+    medianes.point[i] = calcul.medianes(p, PointCalcul::carte(p), heure);
+  }
 }
 
 double mufProbabilite(const KernelState& etat, const GeometrieMode& g, const IonoModeHeure& medianes, int heure,

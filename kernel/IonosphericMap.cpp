@@ -3,13 +3,12 @@
 #include "kernel/KernelConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kernel {
 
 namespace {
-
-constexpr int kOrdresLongitude = 9;  // longitude orders 0..8
 
 // The map's index vector: for each longitude order, the 0-based index of
 // its last geographic function (cumulative), then the number of time
@@ -34,27 +33,10 @@ IndexCarte lireIndex(const carteUsk& carte) {
   return index;
 }
 
-// cos jT and sin jT of the time harmonics, the same for every geographic function.
-struct Harmoniques {
-  int nombre;
-  double cosinus[kUskMaxColumns];
-  double sinus[kUskMaxColumns];
-};
-
-Harmoniques harmoniques(int nombre, double t_rad) {
-  Harmoniques h{};
-  h.nombre = nombre;
-  for (int j = 1; j <= nombre; ++j) {
-    h.cosinus[j] = std::cos(j * t_rad);
-    h.sinus[j] = std::sin(j * t_rad);
-  }
-  return h;
-}
-
 // U_k(T) = a0 + sum_j (a(2j-1) cos jT + a(2j) sin jT).
-double serieTemps(const double* a, const Harmoniques& h) {
+double serieTemps(const double* a, const HeureCarte& h, int nombre) {
   double u = a[0];
-  for (int j = 1; j <= h.nombre; ++j) u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
+  for (int j = 1; j <= nombre; ++j) u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
   return u;
 }
 
@@ -65,37 +47,69 @@ double inclinaisonModifiee(double dip_rad, double lat_rad) {
   return std::atan(dip_rad / std::sqrt(c));
 }
 
-double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure) {
+PointCarte pointCarte(double lon_rad, double lat_rad, double mu_rad) {
+  PointCarte p;
+  p.sinMu = std::sin(mu_rad);
+  const double cosLat = std::cos(lat_rad);
+  double cosPower = 1.0;
+  for (int m = 1; m < kOrdresLongitude; ++m) {
+    cosPower *= cosLat;
+    p.cosOrdre[m] = cosPower * std::cos(m * lon_rad);
+    p.sinOrdre[m] = cosPower * std::sin(m * lon_rad);
+  }
+  return p;
+}
+
+HeureCarte heureCarte(double heure) {
+  HeureCarte h;
+  const double t_rad = (heure - 12.0) * 15.0 * kDegToRad;
+  for (int j = 1; j <= kHarmoniquesMax; ++j) {
+    h.cosinus[j] = std::cos(j * t_rad);
+    h.sinus[j] = std::sin(j * t_rad);
+  }
+  return h;
+}
+
+const HeureCarte& heureCarteEntiere(int heure) {
+  static const auto heures = [] {
+    std::array<HeureCarte, kHours> table;
+    for (int h = 0; h < kHours; ++h) table[h] = heureCarte(static_cast<double>(h));
+    return table;
+  }();
+  return heures[static_cast<std::size_t>(std::clamp(heure, 0, kHours - 1))];
+}
+
+double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureCarte& heure) {
   const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
   if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return 0.0;
   const IndexCarte index = lireIndex(carte);
-  const Harmoniques t = harmoniques(index.harmoniques, (heure - 12.0) * 15.0 * kDegToRad);
-  const double s = std::sin(mu_rad);
-  const double cosLat = std::cos(lat_rad);
+  const int n = index.harmoniques;
 
   double total = 0.0;
   int k = 0;
   // Order 0: the powers of sin(mu).
   double power = 1.0;
   for (; k <= index.dernier[0] && k < nA; ++k) {
-    total += serieTemps(carte.valeur[k], t) * power;
-    power *= s;
+    total += serieTemps(carte.valeur[k], heure, n) * power;
+    power *= point.sinMu;
   }
   // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
-  double cosPower = 1.0;
   for (int m = 1; m < kOrdresLongitude; ++m) {
-    cosPower *= cosLat;
-    const double cm = cosPower * std::cos(m * lon_rad);
-    const double sm = cosPower * std::sin(m * lon_rad);
+    const double cm = point.cosOrdre[m];
+    const double sm = point.sinOrdre[m];
     power = 1.0;
     while (k + 1 <= index.dernier[m] && k + 1 < nA) {
-      total += serieTemps(carte.valeur[k], t) * power * cm;
-      total += serieTemps(carte.valeur[k + 1], t) * power * sm;
-      power *= s;
+      total += serieTemps(carte.valeur[k], heure, n) * power * cm;
+      total += serieTemps(carte.valeur[k + 1], heure, n) * power * sm;
+      power *= point.sinMu;
       k += 2;
     }
   }
   return total;
+}
+
+double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure) {
+  return evaluerCarte(carte, pointCarte(lon_rad, lat_rad, mu_rad), heureCarte(heure));
 }
 
 }  // namespace kernel

@@ -6,6 +6,31 @@
 
 namespace kernel {
 
+constexpr int kOrdresLongitude = 9;                        // longitude orders 0..8
+constexpr int kHarmoniquesMax = (kUskMaxColumns - 1) / 2;  // time harmonics a map can hold
+
+// What the maps take of a point: the sine of its modified dip, and cos^m(lat) times the
+// cosine and the sine of m times its longitude for each order m >= 1. The same for every map
+// and hour at the point, so computed once for them.
+struct PointCarte {
+  double sinMu = 0.0;
+  double cosOrdre[kOrdresLongitude] = {};
+  double sinOrdre[kOrdresLongitude] = {};
+};
+PointCarte pointCarte(double lon_rad, double lat_rad, double mu_rad);
+
+// cos jT and sin jT of the time harmonics at a universal hour, the same for every map and point.
+struct HeureCarte {
+  double cosinus[kHarmoniquesMax + 1] = {};
+  double sinus[kHarmoniquesMax + 1] = {};
+};
+HeureCarte heureCarte(double heure);
+// The same at a whole hour 0..23, computed once for the run.
+const HeureCarte& heureCarteEntiere(int heure);
+
+// Value of the map at a point and hour.
+double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureCarte& heure);
+
 // Value of the map at east longitude lon_rad, latitude lat_rad and modified
 // dip angle mu_rad = atan(I / sqrt(cos lat)), at universal hour heure.
 double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure);

@@ -43,12 +43,35 @@ TEST(IonosphericMapTest, MatchesThePublishedCheckValues) {
     ASSERT_TRUE(
         fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array, c.nT, c.nG, c.level, carte));
     const double expected[4] = {c.at00, c.at06, c.at12, c.at18};
+    const PointCarte point = pointCarte(c.lon_deg * kDegToRad, c.lat_deg * kDegToRad, c.mu_deg * kDegToRad);
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(6 * i);
-      EXPECT_NEAR(evaluerCarte(carte, c.lon_deg * kDegToRad, c.lat_deg * kDegToRad, c.mu_deg * kDegToRad, 6.0 * i),
-                  expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
+      const double value =
+          evaluerCarte(carte, c.lon_deg * kDegToRad, c.lat_deg * kDegToRad, c.mu_deg * kDegToRad, 6.0 * i);
+      EXPECT_NEAR(value, expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
+      // The point's terms and the hour's harmonics, computed once for every map, give the same bits.
+      EXPECT_EQ(evaluerCarte(carte, point, heureCarteEntiere(6 * i)), value);
     }
   }
+}
+
+TEST(IonosphericMapTest, WholeHoursKeepTheHarmonicsOfTheirHour) {
+  struct Case {
+    int heure, attendue;
+  };
+  const Case cases[] = {{0, 0}, {7, 7}, {23, 23}, {-1, 0}, {24, 23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heure);
+    const HeureCarte& gardee = heureCarteEntiere(c.heure);
+    const HeureCarte calculee = heureCarte(static_cast<double>(c.attendue));
+    for (int j = 1; j <= kHarmoniquesMax; ++j) {
+      EXPECT_EQ(gardee.cosinus[j], calculee.cosinus[j]);
+      EXPECT_EQ(gardee.sinus[j], calculee.sinus[j]);
+    }
+  }
+  EXPECT_NEAR(heureCarte(18.0).cosinus[1], 0.0, 1e-7);  // T = 90 degrees at 18:00
+  EXPECT_NEAR(heureCarte(18.0).sinus[2], 0.0, 1e-7);
+  EXPECT_NEAR(heureCarte(18.0).sinus[1], 1.0, 1e-7);
 }
 
 TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap) {
