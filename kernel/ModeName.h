@@ -14,7 +14,10 @@ struct ModeName {
     for (int i = 0; i < 7; ++i) text[i] = i < static_cast<int>(name.size()) ? name[i] : ' ';
     text[7] = '\0';
   }
-  void clear() { set(""); }
+  void clear() {
+    text.fill(' ');
+    text[7] = '\0';
+  }
   std::string str() const { return std::string(text.data(), 7); }
 };
 
