@@ -180,9 +180,12 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
         // (required ratios go down to -12 dB); after that only a strictly
         // better ratio replaces it, so of equal modes the first evaluated stays.
         const bool meilleur = aucunMode(resultats, i, k, h) || v.signalBruit_db > resultats.signalBruit_db[i][k][h];
-        // The group delay is a search of its own per hop: only a mode that shows it computes it.
-        if (!meilleur && !debug) continue;
-        const double delay_ms = 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo);
+        // The group delay is a search of its own per hop: only a mode that shows it computes it,
+        // and no result shows it at the mode's own MUF (the extra slot).
+        const bool montre = debug != nullptr || (meilleur && i < n);
+        if (!meilleur && !montre) continue;
+        const double delay_ms =
+            montre ? 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo) : 0.0;
         if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
         if (meilleur) {
           resultats.mode[i][k][h].set(nom);

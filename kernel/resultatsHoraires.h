@@ -14,7 +14,8 @@ struct resultatsHoraires {
   double elevation_deg[kFrequencySlots][kMaxProbabilities][kHours];   // elevation angle of the mode, degrees
   double signalBruit_db[kFrequencySlots][kMaxProbabilities][kHours];  // signal-to-noise ratio (best-mode criterion), dB
   double perte_db[kFrequencySlots][kMaxProbabilities][kHours];        // propagation loss ("AFF"), dB; 0 = no mode
-  double tempsGroupe_ms[kFrequencySlots][kMaxProbabilities][kHours];  // group delay, ms
+  // Group delay, ms; a sky-wave mode leaves 0 in the extra slot, whose delay no result shows.
+  double tempsGroupe_ms[kFrequencySlots][kMaxProbabilities][kHours];
 
   // Per probability and hour: the link's MUF and LUF with their modes.
   double muf_mhz[kMaxProbabilities][kHours];           // MUF, MHz
