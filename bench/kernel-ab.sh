@@ -7,6 +7,9 @@
 #
 #   bench/kernel-ab.sh NEW_KERNEL_DIR OLD_KERNEL_DIR [runs]
 #
+# When valgrind is installed, one more run of each under its callgrind tool counts the
+# instructions each process executes: a figure the load of a shared machine does not disturb.
+#
 # Each directory holds an `ombrel` with its `brak.ini` and `data/` (a build's `kernel/`
 # directory, or a copy of it kept from an earlier build). Before timing, the two results are
 # compared, the dates and processor times of the run excepted: the script stops when they
@@ -60,8 +63,22 @@ peak_kb() {
   (cd "$1" && /usr/bin/time -f '%M' -o "$work/peak" ./ombrel "$2" >/dev/null) && cat "$work/peak"
 }
 
-printf '%-40s %9s %9s %7s %9s %9s %7s %8s %8s\n' input "new ms" "old ms" "wall" \
-  "new cpu" "old cpu" "cpu" "new MB" "old MB"
+# Instructions executed by one run, in millions ("-" without valgrind).
+instructions() {
+  if ! command -v valgrind >/dev/null; then
+    echo -
+    return
+  fi
+  (cd "$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null ./ombrel "$2" 2>&1 >/dev/null) |
+    awk '/Collected :/ { printf "%.2f\n", $NF / 1e6 }'
+}
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.3f\n", a / b }'
+}
+
+printf '%-40s %9s %9s %7s %9s %9s %7s %8s %8s %8s %8s %7s\n' input "new ms" "old ms" "wall" \
+  "new cpu" "old cpu" "cpu" "new MB" "old MB" "new Mi" "old Mi" "instr"
 for entry in "${inputs[@]}"; do
   name=${entry%%|*}
   input=$root/${entry#*|}
@@ -78,10 +95,14 @@ for entry in "${inputs[@]}"; do
     echo "$wa $wb $ca $cb" >>"$work/runs"
   done
   column() { awk "{ print $1 }" "$work/runs" | median; }
-  printf '%-40s %9.1f %9.1f %7.3f %9.1f %9.1f %7.3f %8.1f %8.1f\n' "$name" \
+  in_new=$(instructions "$new" "$input")
+  in_old=$(instructions "$old" "$input")
+  printf '%-40s %9.1f %9.1f %7.3f %9.1f %9.1f %7.3f %8.1f %8.1f %8s %8s %7s\n' "$name" \
     "$(column '$1 * 1000')" "$(column '$2 * 1000')" "$(column '$1 / $2')" \
     "$(column '$3 * 1000')" "$(column '$4 * 1000')" "$(column '($4 > 0) ? $3 / $4 : 1')" \
     "$(peak_kb "$new" "$input" | awk '{ print $1 / 1024 }')" \
-    "$(peak_kb "$old" "$input" | awk '{ print $1 / 1024 }')"
+    "$(peak_kb "$old" "$input" | awk '{ print $1 / 1024 }')" \
+    "$in_new" "$in_old" "$(ratio "$in_new" "$in_old")"
 done
-echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair"
+echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair;"
+echo "Mi: millions of instructions executed by one run, instr: their ratio new/old"
