@@ -62,16 +62,15 @@ ValeursReflexion reflexionGardee(double fv_mhz, double fc_mhz, double h0_km, dou
 void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad,
                   const DemiAngle& demi, MemoReflexion* memo, Sample samples[kPoints]) {
   const double step = (high_mhz - low_mhz) / (kPoints - 1);
-  // The window's lower end is a point the last window sampled: keep its values.
-  int ancien = kPoints;
-  for (int j = 0; j < kPoints && ancien == kPoints; ++j) {
-    if (samples[j].fv_mhz == low_mhz) ancien = j;
-  }
-  if (ancien < kPoints) samples[0] = samples[ancien];
+  // A narrowed window mostly samples again vertical frequencies the last one sampled (its
+  // ends, often its middle): those keep their values without a look-up in the memo.
+  Sample last[kPoints];
+  std::copy(samples, samples + kPoints, last);
   for (int i = 0; i < kPoints; ++i) {
     const double fv = low_mhz + i * step;
-    if (i > 0 || ancien == kPoints)
-      samples[i].values = reflexionGardee(fv, fc_mhz, h0_km, ym_km, theta_rad, demi, memo);
+    const Sample* same = std::find_if(last, last + kPoints, [fv](const Sample& s) { return s.fv_mhz == fv; });
+    samples[i].values =
+        same != last + kPoints ? same->values : reflexionGardee(fv, fc_mhz, h0_km, ym_km, theta_rad, demi, memo);
     samples[i].fv_mhz = fv;
   }
 }
