@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/display/ZamWindowProc.h"
@@ -371,6 +372,11 @@ void ZamAbstractView::clearArea(const ZamRect& rect, int flag) {
   plat::Box box{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
   if (background_ && display_) {
     if (plat::DrawingContext* context = display_->openDrawing(this)) {
+      // The clip the last drawing selected must not hide part of the erase.
+      ZamDisplayResources* state = display_->resources();
+      context->removeClip();
+      state->clipSelected = false;
+      state->selectedClip = ZamRegion();
       plat::ColorRef color = plat::rgb(background_->red() >> 8, background_->green() >> 8, background_->blue() >> 8);
       context->fillBox(box, plat::Brush::solid(color));
     }

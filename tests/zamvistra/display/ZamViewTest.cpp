@@ -3,6 +3,8 @@
 #include "DisplayFixture.h"
 #include "platform/DrawingContext.h"
 #include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +348,25 @@ TEST_F(ZamViewTest, ViewsDrawOnTheirWindowsStoreAtTheirOrigin) {
   display->closeDrawing();
   EXPECT_EQ(ws().windowPixel(child->getSystemView(), 19, 19), plat::rgb(255, 0, 0));
   EXPECT_EQ(ws().windowPixel(top->getSystemView(), 50, 60), plat::rgb(255, 255, 255));
+  delete top;
+}
+
+TEST_F(ZamViewTest, ErasingIsNotClippedByTheLastDrawing) {
+  ZamView* top = makeTop(0, 0, 100, 100);
+  top->setBackground(display->getColorByRGB(0xFFFF, 0, 0));
+  ZamPalette* clipped = display->getPalette(nullptr, display->getColorByRGB(0, 0, 0xFFFF), nullptr, nullptr, nullptr,
+                                            nullptr, 0, 0, 0, 0);
+  clipped->lock();
+  ZamRegion clip(ZamRect{0, 0, 10, 10});
+  clipped->setClip(&clip);
+  top->fillRectangle(clipped, ZamRect{0, 0, 10, 10});
+  // The same drawing state goes on: erasing elsewhere must still paint.
+  top->eraseArea(ZamRect{50, 50, 10, 10});
+  display->closeDrawing();
+  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 55, 55), plat::rgb(255, 0, 0));
+  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 5, 5), plat::rgb(0, 0, 255));
+  clipped->resetClip();
+  clipped->unLock();
   delete top;
 }
 
