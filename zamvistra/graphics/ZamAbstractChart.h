@@ -23,7 +23,7 @@ class ZamAbstractChart : public ZamSimpleGraphic {
   void applyTransform(const ZamTransformer& transformer) override;
   void write(ZamOutputFile& output) const override;
   // The name of the view interactor a chart takes by default; empty here.
-  virtual const char* getDefaultInteractor() const { return ""; }
+  const char* getDefaultInteractor() const override { return ""; }
 
   virtual bool drawsToBaseline() const { return false; }
   virtual int getDirection() const { return 64; }

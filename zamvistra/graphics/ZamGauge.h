@@ -20,7 +20,7 @@ class ZamGauge : public ZamSimpleGraphic {
   void setMode(std::int32_t mode) override;
   void applyTransform(const ZamTransformer& transformer) override;
   void write(ZamOutputFile& output) const override;
-  virtual const char* getDefaultInteractor() const { return "Gauge"; }
+  const char* getDefaultInteractor() const override { return "Gauge"; }
   // Exchanges the palette and the inverted palette.
   virtual void invert();
 

@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/ZamGaugeValueAttribute.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamRectangularGauge.h"
 
@@ -86,6 +87,11 @@ void ZamGaugeInteractor::doIt(ZamContainer* view, ZamGauge* gauge, float value) 
 bool ZamGaugeInteractor::valueOutOfRange(ZamContainer*, ZamGauge*, float) { return true; }
 
 void ZamGaugeInteractor::apply(ZamContainer* view, ZamGauge* gauge, float value) {
+  if (!gauge->propagateDoubleAttribute(ZamGaugeValueAttribute::kClassName, value, view)) show(view, gauge, value);
+  ZamGraphicHolder::callObjectCallback(ZamGraphicSymbols::get().genericCallback, gauge);
+}
+
+void ZamGaugeInteractor::show(ZamContainer* view, ZamGauge* gauge, float value) {
   auto* rectangular = dynamic_cast<ZamRectangularGauge*>(gauge);
   const ZamTransformer* transformer = view != nullptr ? view->getTransformer() : nullptr;
   ZamRect band;
@@ -95,5 +101,4 @@ void ZamGaugeInteractor::apply(ZamContainer* view, ZamGauge* gauge, float value)
     ZamRegion region(band);
     view->reDraw(&region);
   }
-  ZamGraphicHolder::callObjectCallback(ZamGraphicSymbols::get().genericCallback, gauge);
 }

@@ -36,8 +36,11 @@ class ZamGaugeInteractor : public ZamViewInteractor {
 
  private:
   bool keyDown(ZamRectangularGauge* gauge, const ZamEvent& event, ZamContainer* container);
-  // Without a hook: the gauge shows the value, then its callbacks run.
+  // Without a hook: the gauge's value attributes take the value, or else
+  // the gauge shows it; then its callbacks run.
   static void apply(ZamContainer* view, ZamGauge* gauge, float value);
+  // The value set and the band that changed redrawn.
+  static void show(ZamContainer* view, ZamGauge* gauge, float value);
 
   Hook dragHook_ = nullptr;
   void* dragArgument_ = nullptr;

@@ -249,6 +249,8 @@ class ZamGraphic : public ZamValueInterface {
   // the graphic; true when one took it.
   bool propagateAttribute(const char* className, int value, void* argument);
   bool propagateAttribute(const char* className, const char* value, void* argument);
+  // The same for a value with a fraction.
+  bool propagateDoubleAttribute(const char* className, double value, void* argument);
 
   // The callback being called (type, name, language, argument), or none.
   static ZamSymbol* currentCallbackType();

@@ -76,6 +76,7 @@ void ZamMoveInteractor::doIt(ZamGraphic* object, ZamContainer* container, const 
   object->boundingBox(box, nullptr);
   ZamPoint offset{origin.x - box.x, origin.y - box.y};
   container->applyToObject(object, translateBy, &offset, true);
+  setPositionAttributes(object, container);
 }
 
 void ZamMoveInteractor::positionHook(ZamGraphic*, ZamContainer*, const ZamPoint&) {}

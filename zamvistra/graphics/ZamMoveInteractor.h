@@ -13,7 +13,7 @@ class ZamMoveInteractor : public ZamViewInteractor {
                    const ZamTransformer* transformer) override;
   const char* getName() const override { return "Move"; }
   // Moves the object so that its box starts at the origin (in the object's
-  // own coordinates).
+  // own coordinates); its position attributes follow.
   virtual void doIt(ZamGraphic* object, ZamContainer* container, const ZamPoint& origin);
   // Told each new place of the ghost's box origin; nothing here.
   virtual void positionHook(ZamGraphic* object, ZamContainer* container, const ZamPoint& origin);

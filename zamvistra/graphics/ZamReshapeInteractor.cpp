@@ -84,6 +84,7 @@ void ZamReshapeInteractor::doIt(ZamGraphic* object, ZamContainer* container, con
   if (rect.isEmpty()) return;
   ZamRect target = rect;
   container->applyToObject(object, reshapeTo, &target, true);
+  setPositionAttributes(object, container);
 }
 
 void ZamReshapeInteractor::positionHook(ZamGraphic*, ZamContainer*, const ZamRect&) {}

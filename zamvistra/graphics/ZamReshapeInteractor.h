@@ -15,8 +15,8 @@ class ZamReshapeInteractor : public ZamViewInteractor {
                    const ZamTransformer* transformer) override;
   const char* getName() const override { return "Reshape"; }
   // Moves the object onto the rectangle, then resizes it to it (in the
-  // object's own coordinates). A rectangle without area changes nothing:
-  // the object could not be reached again.
+  // object's own coordinates); its position attributes follow. A rectangle
+  // without area changes nothing: the object could not be reached again.
   virtual void doIt(ZamGraphic* object, ZamContainer* container, const ZamRect& rect);
   // Told each new rectangle of the ghost; nothing here.
   virtual void positionHook(ZamGraphic* object, ZamContainer* container, const ZamRect& rect);

@@ -10,6 +10,16 @@ namespace {
 
 using Attributes = std::vector<ZamValueAttribute*>;
 
+bool give(ZamValueAttribute* attribute, ZamGraphic* graphic, int value, void* argument) {
+  return attribute->setValue(graphic, value, argument);
+}
+bool give(ZamValueAttribute* attribute, ZamGraphic* graphic, const char* value, void* argument) {
+  return attribute->setValue(graphic, value, argument);
+}
+bool give(ZamValueAttribute* attribute, ZamGraphic* graphic, double value, void* argument) {
+  return attribute->setDoubleValue(graphic, value, argument);
+}
+
 template <typename Value>
 bool giveToAttributes(ZamGraphic* graphic, const char* className, Value value, void* argument) {
   const Attributes* attributes = graphic->getValueAttributes();
@@ -19,7 +29,7 @@ bool giveToAttributes(ZamGraphic* graphic, const char* className, Value value, v
   const Attributes current = *attributes;
   for (ZamValueAttribute* attribute : current)
     if (std::strcmp(attribute->getClassName(), className) == 0 && attribute->accepts(graphic) &&
-        attribute->setValue(graphic, value, argument))
+        give(attribute, graphic, value, argument))
       taken = true;
   return taken;
 }
@@ -56,6 +66,10 @@ bool ZamGraphic::propagateAttribute(const char* className, int value, void* argu
 }
 
 bool ZamGraphic::propagateAttribute(const char* className, const char* value, void* argument) {
+  return giveToAttributes(this, className, value, argument);
+}
+
+bool ZamGraphic::propagateDoubleAttribute(const char* className, double value, void* argument) {
   return giveToAttributes(this, className, value, argument);
 }
 

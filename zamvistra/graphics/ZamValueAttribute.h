@@ -20,6 +20,9 @@ class ZamValueAttribute {
   // True when the attribute took the value.
   virtual bool setValue(ZamGraphic*, int, void*) { return false; }
   virtual bool setValue(ZamGraphic*, const char*, void*) { return false; }
+  // A value with a fraction (a gauge's value, a position). A name of its
+  // own keeps integer callers of setValue free of ambiguity.
+  virtual bool setDoubleValue(ZamGraphic*, double, void*) { return false; }
 };
 
 // Deletes the graphic's attributes and their list (the graphic's clean-up).

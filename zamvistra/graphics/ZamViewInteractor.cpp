@@ -51,6 +51,19 @@ void ZamViewInteractor::invertAndShow(ZamGraphic* object, ZamContainer* containe
   container->reDrawObject(object);
 }
 
+void ZamViewInteractor::setPositionAttributes(ZamGraphic* object, ZamContainer* container) {
+  ZamRect box;
+  object->boundingBox(box, nullptr);
+  const double left = box.x, top = box.y;
+  const double right = left + box.width, bottom = top + box.height;
+  const struct {
+    const char* name;
+    double value;
+  } sides[] = {{"ZamXAttribute", left},      {"ZamLeftAttribute", left},     {"ZamYAttribute", top},
+               {"ZamTopAttribute", top},     {"ZamRightAttribute", right},   {"ZamBottomAttribute", bottom}};
+  for (const auto& side : sides) object->propagateDoubleAttribute(side.name, side.value, container);
+}
+
 void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory) {
   if (name == nullptr || factory == nullptr) return;
   registry()[name] = factory;

@@ -32,6 +32,11 @@ class ZamViewInteractor {
   static bool pointerInside(ZamGraphic* object, const ZamEvent& event, const ZamTransformer* transformer);
   // The pressed look: the object's colours exchanged, shown at once.
   static void invertAndShow(ZamGraphic* object, ZamContainer* container);
+  // After a move or a reshape: the object's value attributes "ZamXAttribute"
+  // and "ZamLeftAttribute" follow the left of its box, "ZamYAttribute" and
+  // "ZamTopAttribute" its top, "ZamRightAttribute" and "ZamBottomAttribute"
+  // its right and bottom ends (the container is their argument).
+  static void setPositionAttributes(ZamGraphic* object, ZamContainer* container);
 };
 
 // Answers the shared instance of a name.

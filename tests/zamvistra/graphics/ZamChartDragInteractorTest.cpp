@@ -1,23 +1,21 @@
 #include "zamvistra/graphics/ZamChartDragInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
-#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamChartDataFunction.h"
 #include "zamvistra/graphics/ZamChartDataPoints.h"
 #include "zamvistra/graphics/ZamChartDataYPoints.h"
 #include "zamvistra/graphics/ZamChartSelectInteractor.h"
+#include "zamvistra/graphics/ZamSideBySideBarChart.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 
 #include <vector>
 
 namespace {
 
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
-
 // A stair chart in a panel over the points (0, 2), (1, 4), (2, 1): in view
 // (10, 50), (30, 30), (50, 60) above the base line y = 70.
-struct StairPanel {
+struct StairPanel : InteractorPanel {
   explicit StairPanel(const char* interactor, ZamChartData* data = nullptr) {
     if (data == nullptr) {
       auto* pairs = new ZamChartDataPoints(3);
@@ -28,20 +26,11 @@ struct StairPanel {
     chart = new ZamStairChart(b.display.get(), data, b.red);
     chart->setOrigin(10, 70);
     chart->setScales(20, 10);
-    b.container->addObject("Histo", chart, false);
-    ZamViewInteractor::set(chart, ZamGetViewInteractor(interactor));
-    chart->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
-    b.container->reDraw();
-  }
-  void send(std::vector<ZamEvent> events) {
-    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+    place("Histo", chart, interactor != nullptr ? ZamGetViewInteractor(interactor) : nullptr);
   }
   ZamFloatPoint point(std::uint32_t i) const { return chart->getData()->getPoint(i); }
 
-  PanelBoard b;
   ZamStairChart* chart;
-  int fired = 0;
-  std::vector<bool> taken;
 };
 
 TEST(ZamChartDragInteractorTest, EachKindLeavesThePointWhereItsMarkerWas) {
@@ -174,6 +163,37 @@ TEST(ZamChartDragInteractorTest, SelectFiresTheCallbacksOfAPickedPoint) {
   EXPECT_EQ(s.taken, (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(s.fired, 1);
   EXPECT_EQ(s.point(2).y, 1);
+}
+
+TEST(ZamChartDragInteractorTest, AChartWithoutAnInteractorInItsPanelTakesItsClassDefault) {
+  // The results stair of the panel file without its interactor: "ChDragY" all the same.
+  InteractorPanel p;
+  auto* chart = dynamic_cast<ZamStairChart*>(
+      p.read("ZamObjects 1\n{ 0 0 ZamStairChart 10 70 20 10\nZamChartDataYPoints 3\n2 4 1 } 32 \"Histo\"\nEOF\n",
+             "Histo"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(ZamViewInteractor::of(chart), nullptr);
+  p.send({pressEvent(ZamButtonDown, 1, 30, 30), pressEvent(ZamButtonDragged, 1, 0, 10),
+          pressEvent(ZamButtonUp, 1, 0, 10)});
+  EXPECT_EQ(p.taken, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(chart->getData()->getPoint(1).x, 1);
+  EXPECT_EQ(chart->getData()->getPoint(1).y, 6);
+  EXPECT_EQ(p.fired, 1);
+  EXPECT_TRUE(p.b.errors.lines.empty());
+}
+
+TEST(ZamChartDragInteractorTest, TheSideBySideDefaultIsNoInteractorAndNoReport) {
+  // Side-by-side charts name "SSChDragY", which nobody registers.
+  InteractorPanel p;
+  auto* bars = new ZamSideBySideBarChart(p.b.display.get(), 5, 2, nullptr);
+  bars->setOrigin(60, 70);
+  bars->addData(new ZamChartDataYPoints(1), p.b.red);
+  p.place("Bars", bars, nullptr);
+  EXPECT_EQ(bars->getDefaultInteractor(), std::string("SSChDragY"));
+  p.send({pressEvent(ZamButtonDown, 1, 60, 70), pressEvent(ZamButtonUp, 1, 60, 60)});
+  EXPECT_EQ(p.taken, (std::vector<bool>{false, false}));
+  EXPECT_EQ(p.fired, 0);
+  EXPECT_TRUE(p.b.errors.lines.empty());
 }
 
 }  // namespace

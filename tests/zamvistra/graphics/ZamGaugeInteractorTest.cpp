@@ -1,10 +1,11 @@
 #include "zamvistra/graphics/ZamGaugeInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
-#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamGaugeValueAttribute.h"
 #include "zamvistra/graphics/ZamRectangularGauge.h"
+#include "zamvistra/graphics/ZamReliefGauge.h"
 
 #include <vector>
 
@@ -12,28 +13,17 @@ namespace {
 
 constexpr std::uint16_t kUp = 550, kLeft = 551, kDown = 552, kRight = 553;
 
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
-
 ZamEvent key(std::uint16_t code) { return pressEvent(ZamKeyDown, code, 0, 0); }
 
 // A gauge over x 0 .. 100 in a panel: the value under x is x.
-struct GaugePanel {
+struct GaugePanel : InteractorPanel {
   explicit GaugePanel(int direction = 1, float value = 0, ZamViewInteractor* interactor = nullptr) {
     ZamRect rect = direction == 1 || direction == 2 ? ZamRect{0, 10, 100, 10} : ZamRect{10, 0, 10, 100};
     gauge = new ZamRectangularGauge(b.display.get(), rect, 0, 100, value, direction, true, b.red);
-    b.container->addObject("PBar", gauge, false);
-    ZamViewInteractor::set(gauge, interactor ? interactor : ZamGetViewInteractor("Gauge"));
-    gauge->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
-    b.container->reDraw();
-  }
-  void send(std::vector<ZamEvent> events) {
-    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+    place("PBar", gauge, interactor ? interactor : ZamGetViewInteractor("Gauge"));
   }
 
-  PanelBoard b;
   ZamRectangularGauge* gauge;
-  int fired = 0;
-  std::vector<bool> taken;
 };
 
 TEST(ZamGaugeInteractorTest, ThePointerSetsTheValueUnderIt) {
@@ -131,6 +121,76 @@ TEST(ZamGaugeInteractorTest, HooksTakeTheChangeAndTheCommit) {
   EXPECT_EQ(hooked, (std::vector<float>{30, 40, -40}));
   EXPECT_EQ(g.gauge->getValue(), 0);  // the hooks chose to change nothing
   EXPECT_EQ(g.fired, 0);
+}
+
+// Records the values it is given and the view it is given them for; takes
+// them when told to.
+class ValueFollower : public ZamGaugeValueAttribute {
+ public:
+  ValueFollower(bool takes, std::vector<float>& seen, std::vector<ZamContainer*>& views)
+      : takes_(takes), seen_(seen), views_(views) {}
+  bool takeValue(ZamGauge*, float value, ZamContainer* view) override {
+    seen_.push_back(value);
+    views_.push_back(view);
+    return takes_;
+  }
+
+ private:
+  bool takes_;
+  std::vector<float>& seen_;
+  std::vector<ZamContainer*>& views_;
+};
+
+TEST(ZamGaugeInteractorTest, TheValueAttributeFollowsDragsAndKeysAndMayTakeTheValue) {
+  for (bool takes : {false, true}) {
+    SCOPED_TRACE(takes ? "taking" : "following");
+    GaugePanel g(1, 20);
+    std::vector<float> seen;
+    std::vector<ZamContainer*> views;
+    g.gauge->addValueAttribute(new ValueFollower(takes, seen, views));
+    g.send({pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 60, 15),
+            pressEvent(ZamButtonUp, 1, 70, 15)});
+    EXPECT_EQ(seen, (std::vector<float>{30, 60, 70, 70}));  // the release changes and commits
+    EXPECT_EQ(g.fired, 4);  // the callbacks run either way
+    EXPECT_EQ(g.gauge->getValue(), takes ? 20 : 70);
+    EXPECT_EQ(g.b.inked(65, 15), !takes);  // a taken value is not drawn by the gauge
+    ZamEvent right = key(kRight);
+    EXPECT_TRUE(g.b.container->takeInput(right));
+    EXPECT_EQ(seen.back(), takes ? 21 : 71);
+    EXPECT_EQ(g.gauge->getValue(), takes ? 20 : 71);
+    EXPECT_EQ(views, std::vector<ZamContainer*>(seen.size(), g.b.container.get()));
+  }
+}
+
+TEST(ZamGaugeInteractorTest, AGaugeValueAttributeFollowsGaugesOnly) {
+  PanelBoard b;
+  std::vector<float> seen;
+  std::vector<ZamContainer*> views;
+  auto* box = new ZamFilledRectangle(b.display.get(), ZamRect{0, 10, 100, 10}, b.red);
+  b.container->addObject(box, false);
+  box->addValueAttribute(new ValueFollower(true, seen, views));
+  EXPECT_FALSE(box->propagateDoubleAttribute(ZamGaugeValueAttribute::kClassName, 5, b.container.get()));
+  auto* gauge = new ZamRectangularGauge(b.display.get(), ZamRect{0, 30, 100, 10}, 0, 100, 0, 1, true, b.red);
+  b.container->addObject(gauge, false);
+  gauge->addValueAttribute(new ValueFollower(true, seen, views));
+  EXPECT_FALSE(gauge->propagateDoubleAttribute("ZamSliderValueAttribute", 5, nullptr));
+  EXPECT_FALSE(gauge->propagateAttribute(ZamGaugeValueAttribute::kClassName, 5, nullptr));  // not the integer form
+  EXPECT_TRUE(gauge->propagateDoubleAttribute(ZamGaugeValueAttribute::kClassName, 5.5, nullptr));
+  EXPECT_EQ(seen, std::vector<float>{5.5f});
+}
+
+TEST(ZamGaugeInteractorTest, AGaugeWithoutAnInteractorInItsPanelTakesItsClassDefault) {
+  InteractorPanel p;
+  auto* bar = dynamic_cast<ZamReliefGauge*>(
+      p.read("ZamObjects 1\n{ 0 0 ZamReliefGauge 0 10 100 10 0 100 20 1 2 1 } 32 \"PBar\"\nEOF\n", "PBar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(ZamViewInteractor::of(bar), nullptr);
+  p.send({pressEvent(ZamButtonDown, 1, 50, 15), pressEvent(ZamButtonDragged, 1, 80, 15),
+          pressEvent(ZamButtonUp, 1, 80, 15)});
+  EXPECT_EQ(p.taken, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(bar->getValue(), 80);
+  EXPECT_EQ(p.fired, 2);  // the release found the value it had
+  EXPECT_TRUE(p.b.errors.lines.empty());
 }
 
 TEST(ZamGaugeInteractorTest, OnlyGaugesAreHandled) {

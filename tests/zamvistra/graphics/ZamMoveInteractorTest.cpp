@@ -1,24 +1,22 @@
 #include "zamvistra/graphics/ZamMoveInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamMoveReshapeInteractor.h"
+#include "zamvistra/graphics/ZamValueAttribute.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
 
 // A box at (20, 20), 30 by 20, in a panel, with the named interactor.
-struct BoxPanel {
+struct BoxPanel : InteractorPanel {
   explicit BoxPanel(const char* interactor) {
     box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
-    b.container->addObject("Box", box, false);
-    ZamViewInteractor::set(box, ZamGetViewInteractor(interactor));
-    b.container->reDraw();
-  }
-  void send(std::vector<ZamEvent> events) {
-    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+    place("Box", box, ZamGetViewInteractor(interactor));
   }
   ZamRect boxNow() const {
     ZamRect r;
@@ -26,10 +24,34 @@ struct BoxPanel {
     return r;
   }
 
-  PanelBoard b;
   ZamFilledRectangle* box;
-  std::vector<bool> taken;
 };
+
+// Records the value given under its position attribute name, and for which
+// container.
+class PositionFollower : public ZamValueAttribute {
+ public:
+  PositionFollower(const char* name, std::map<std::string, double>& seen, std::vector<void*>& arguments)
+      : name_(name), seen_(seen), arguments_(arguments) {}
+  const char* getClassName() const override { return name_; }
+  bool setDoubleValue(ZamGraphic*, double value, void* argument) override {
+    seen_[name_] = value;
+    arguments_.push_back(argument);
+    return true;
+  }
+
+ private:
+  const char* name_;
+  std::map<std::string, double>& seen_;
+  std::vector<void*>& arguments_;
+};
+
+// The position attributes a box gives its followers.
+std::map<std::string, double> positionOf(const ZamRect& r) {
+  double right = r.x + double(r.width), bottom = r.y + double(r.height);
+  return {{"ZamXAttribute", r.x},          {"ZamLeftAttribute", r.x},    {"ZamYAttribute", r.y},
+          {"ZamTopAttribute", r.y},        {"ZamRightAttribute", right}, {"ZamBottomAttribute", bottom}};
+}
 
 struct Case {
   const char* what;
@@ -42,9 +64,21 @@ struct Case {
 void run(const Case& c, const ZamTransformer* transformer = nullptr) {
   SCOPED_TRACE(c.what);
   BoxPanel p(c.interactor);
+  std::map<std::string, double> seen;
+  std::vector<void*> arguments;
+  for (const char* name : {"ZamXAttribute", "ZamLeftAttribute", "ZamYAttribute", "ZamTopAttribute",
+                           "ZamRightAttribute", "ZamBottomAttribute"})
+    p.box->addValueAttribute(new PositionFollower(name, seen, arguments));
+  const ZamRect start = p.boxNow();
   if (transformer != nullptr) p.b.container->setTransformer(transformer);
   p.send(c.events);
   EXPECT_EQ(p.boxNow(), c.expected);
+  // A gesture that ends in a move or a reshape gives the new box to the
+  // position attributes; one that changes nothing may give none.
+  if (!seen.empty() || !(c.expected == start)) {
+    EXPECT_EQ(seen, positionOf(c.expected));
+    EXPECT_EQ(arguments, std::vector<void*>(6, p.b.container.get()));
+  }
   EXPECT_EQ(p.taken, c.taken);
   EXPECT_FALSE(ZamMoveInteractor::isDragging());
   EXPECT_FALSE(ZamReshapeInteractor::isDragging());

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/ZamStackedChartDragInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
 #include "zamvistra/graphics/ZamChartDataFunction.h"
 #include "zamvistra/graphics/ZamChartDataPoints.h"
@@ -10,35 +10,25 @@
 
 namespace {
 
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
-
 // Three sets at x 0 with the values 2, -1 and 3 stacked over the base line
 // y = 40 at x = 60: tops at y 30, 45 and 15.
-struct StackPanel {
+struct StackPanel : InteractorPanel {
   explicit StackPanel(const char* interactor, ZamChartData* last = nullptr) {
     chart = new ZamStackedBarChart(b.display.get(), 3, b.red);
     chart->setOrigin(60, 40);
     chart->setScales(10, 5);
     for (float value : {2.0f, -1.0f}) chart->addData(pointAt(value), nullptr);
     chart->addData(last != nullptr ? last : pointAt(3), nullptr);
-    b.container->addObject("Stack", chart, false);
-    ZamViewInteractor::set(chart, ZamGetViewInteractor(interactor));
-    chart->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
+    place("Stack", chart, interactor != nullptr ? ZamGetViewInteractor(interactor) : nullptr);
   }
   static ZamChartDataPoints* pointAt(float value) {
     auto* set = new ZamChartDataPoints(1);
     set->setPoint(0, ZamFloatPoint{0, value});
     return set;
   }
-  void send(std::vector<ZamEvent> events) {
-    for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
-  }
   ZamFloatPoint point(std::size_t k) const { return chart->getData(k)->getPoint(0); }
 
-  PanelBoard b;
   ZamStackedBarChart* chart;
-  int fired = 0;
-  std::vector<bool> taken;
 };
 
 std::vector<ZamEvent> gesture(ZamPoint from, ZamPoint to) {
@@ -91,6 +81,16 @@ TEST(ZamStackedChartDragInteractorTest, SingleSetChartsAreNotItsCharts) {
   ZamViewInteractor::set(s.chart, ZamGetViewInteractor("ChDragY"));
   s.send(gesture(ZamPoint{60, 15}, ZamPoint{60, 5}));
   EXPECT_EQ(s.taken, (std::vector<bool>{false, false, false}));
+}
+
+TEST(ZamStackedChartDragInteractorTest, AStackWithoutAnInteractorTakesItsClassDefault) {
+  StackPanel s(nullptr);
+  ASSERT_EQ(ZamViewInteractor::of(s.chart), nullptr);
+  s.send(gesture(ZamPoint{60, 15}, ZamPoint{40, 5}));  // as "SChDragY": the x stays
+  EXPECT_EQ(s.taken, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(s.point(2).x, 0);
+  EXPECT_EQ(s.point(2).y, 5);
+  EXPECT_EQ(s.fired, 1);
 }
 
 }  // namespace
