@@ -59,8 +59,8 @@ void ZamViewInteractor::setPositionAttributes(ZamGraphic* object, ZamContainer* 
   const struct {
     const char* name;
     double value;
-  } sides[] = {{"ZamXAttribute", left},      {"ZamLeftAttribute", left},     {"ZamYAttribute", top},
-               {"ZamTopAttribute", top},     {"ZamRightAttribute", right},   {"ZamBottomAttribute", bottom}};
+  } sides[] = {{"ZamXAttribute", left},  {"ZamLeftAttribute", left},   {"ZamYAttribute", top},
+               {"ZamTopAttribute", top}, {"ZamRightAttribute", right}, {"ZamBottomAttribute", bottom}};
   for (const auto& side : sides) object->propagateDoubleAttribute(side.name, side.value, container);
 }
 

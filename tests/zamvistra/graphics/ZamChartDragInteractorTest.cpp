@@ -168,9 +168,8 @@ TEST(ZamChartDragInteractorTest, SelectFiresTheCallbacksOfAPickedPoint) {
 TEST(ZamChartDragInteractorTest, AChartWithoutAnInteractorInItsPanelTakesItsClassDefault) {
   // The results stair of the panel file without its interactor: "ChDragY" all the same.
   InteractorPanel p;
-  auto* chart = dynamic_cast<ZamStairChart*>(
-      p.read("ZamObjects 1\n{ 0 0 ZamStairChart 10 70 20 10\nZamChartDataYPoints 3\n2 4 1 } 32 \"Histo\"\nEOF\n",
-             "Histo"));
+  auto* chart = dynamic_cast<ZamStairChart*>(p.read(
+      "ZamObjects 1\n{ 0 0 ZamStairChart 10 70 20 10\nZamChartDataYPoints 3\n2 4 1 } 32 \"Histo\"\nEOF\n", "Histo"));
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(ZamViewInteractor::of(chart), nullptr);
   p.send({pressEvent(ZamButtonDown, 1, 30, 30), pressEvent(ZamButtonDragged, 1, 0, 10),

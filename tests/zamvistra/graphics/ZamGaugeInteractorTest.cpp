@@ -151,7 +151,7 @@ TEST(ZamGaugeInteractorTest, TheValueAttributeFollowsDragsAndKeysAndMayTakeTheVa
     g.send({pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 60, 15),
             pressEvent(ZamButtonUp, 1, 70, 15)});
     EXPECT_EQ(seen, (std::vector<float>{30, 60, 70, 70}));  // the release changes and commits
-    EXPECT_EQ(g.fired, 4);  // the callbacks run either way
+    EXPECT_EQ(g.fired, 4);                                  // the callbacks run either way
     EXPECT_EQ(g.gauge->getValue(), takes ? 20 : 70);
     EXPECT_EQ(g.b.inked(65, 15), !takes);  // a taken value is not drawn by the gauge
     ZamEvent right = key(kRight);

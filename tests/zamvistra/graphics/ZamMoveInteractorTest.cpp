@@ -49,8 +49,8 @@ class PositionFollower : public ZamValueAttribute {
 // The position attributes a box gives its followers.
 std::map<std::string, double> positionOf(const ZamRect& r) {
   double right = r.x + double(r.width), bottom = r.y + double(r.height);
-  return {{"ZamXAttribute", r.x},          {"ZamLeftAttribute", r.x},    {"ZamYAttribute", r.y},
-          {"ZamTopAttribute", r.y},        {"ZamRightAttribute", right}, {"ZamBottomAttribute", bottom}};
+  return {{"ZamXAttribute", r.x},   {"ZamLeftAttribute", r.x},    {"ZamYAttribute", r.y},
+          {"ZamTopAttribute", r.y}, {"ZamRightAttribute", right}, {"ZamBottomAttribute", bottom}};
 }
 
 struct Case {
@@ -66,8 +66,8 @@ void run(const Case& c, const ZamTransformer* transformer = nullptr) {
   BoxPanel p(c.interactor);
   std::map<std::string, double> seen;
   std::vector<void*> arguments;
-  for (const char* name : {"ZamXAttribute", "ZamLeftAttribute", "ZamYAttribute", "ZamTopAttribute",
-                           "ZamRightAttribute", "ZamBottomAttribute"})
+  for (const char* name : {"ZamXAttribute", "ZamLeftAttribute", "ZamYAttribute", "ZamTopAttribute", "ZamRightAttribute",
+                           "ZamBottomAttribute"})
     p.box->addValueAttribute(new PositionFollower(name, seen, arguments));
   const ZamRect start = p.boxNow();
   if (transformer != nullptr) p.b.container->setTransformer(transformer);
