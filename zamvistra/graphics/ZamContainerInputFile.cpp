@@ -1,23 +1,10 @@
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamMessageReport.h"
-#include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamSmartSet.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
-#include <cctype>
 #include <string>
-
-namespace {
-
-// More sets than objects a panel may hold means a broken file.
-constexpr std::uint32_t kMostSmartSets = 100000;
-
-}  // namespace
 
 ZamContainerInputFile::ZamContainerInputFile(ZamContainer* container, std::istream& in)
     : ZamInputFile(container->getDisplay(), in, container->getHolder()), container_(container) {}
@@ -61,39 +48,7 @@ bool ZamContainerInputFile::parseBlock(const std::string& keyword) {
   return keyword == "SmartSets" ? readSmartSets() : ZamInputFile::parseBlock(keyword);
 }
 
-bool ZamContainerInputFile::readSmartSets() {
-  std::uint32_t count = 0;
-  if (!readUInt(count) || count > kMostSmartSets) {
-    fail("%s::parseBlock: Bad %s", "SmartSets");
-    return false;
-  }
-  for (std::uint32_t i = 0; i < count; ++i) {
-    ZamSkipSpaces(stream());
-    ZamSmartSet* set = nullptr;
-    if (std::isdigit(stream().peek())) {
-      set = new ZamSmartSet(*this);
-    } else {
-      std::string setClass;
-      if (!readStringOrWord(setClass)) break;
-      ZamGraphicClassInfo* record = ZamGraphicClassInfo::find(setClass.c_str());
-      if (record == nullptr || record->getSmartSetFactory() == nullptr) {
-        ZamReportError(getDisplay(), "&ZamMsg021001", "%s::parseBlock: Unregistered smart set class: %s", className(),
-                       setClass.c_str());
-        std::string skipped;
-        std::getline(stream(), skipped);
-        continue;
-      }
-      set = record->getSmartSetFactory()(*this);
-    }
-    if (set == nullptr || !stream()) {
-      delete set;
-      fail("%s::parseBlock: Bad %s", "SmartSets");
-      return false;
-    }
-    if (!container_->addSmartSet(set, true)) delete set;
-  }
-  return bool(stream());
-}
+bool ZamContainerInputFile::takeSmartSet(ZamSmartSet* set) { return container_->addSmartSet(set, true); }
 
 bool ZamContainerInputFile::read() {
   ZamGraphicHolder* holder = container_->getHolder();

@@ -16,6 +16,8 @@ class ZamContainerInputFile : public ZamInputFile {
   bool parseBlock(const std::string& keyword) override;
   // True when the file declared at least one object and nothing failed.
   bool read();
+  // Adds the set to the container.
+  bool takeSmartSet(ZamSmartSet* set) override;
 
   static constexpr std::int32_t kHidden = 2;
   static constexpr std::int32_t kNamed = 32;
@@ -25,7 +27,5 @@ class ZamContainerInputFile : public ZamInputFile {
   static constexpr std::int32_t kCallbacks = 512;
 
  private:
-  bool readSmartSets();
-
   ZamContainer* container_;
 };

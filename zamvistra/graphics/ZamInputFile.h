@@ -17,6 +17,7 @@ class ZamGraphic;
 class ZamGraphicClassInfo;
 class ZamGraphicHolder;
 class ZamNamedProperty;
+class ZamSmartSet;
 
 class ZamInputFile : public ZamDisplayResourceLookup {
  public:
@@ -35,6 +36,11 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   virtual void headerRead(double, const std::string&, const std::string&) {}
   virtual void commentRead(const std::string&) {}
   virtual void lineSkipped(const std::string&) {}
+  // A smart set read from the "SmartSets" section, for the reader's owner;
+  // false when it refuses the set (which the reader then deletes).
+  virtual bool takeSmartSet(ZamSmartSet*) { return false; }
+  // A "SmartSets" line names a class that makes no sets; the line is skipped.
+  virtual void smartSetClassUnknown(const std::string& setClass);
 
   // Field readers for the classes; false (stream failed) on a fault.
   bool readInt(std::int32_t& value);
@@ -85,6 +91,8 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   bool readGraphicClasses();
   // The holder's guides and attachments, naming objects by file number.
   bool readGeometryHandlers();
+  // The "SmartSets" section: a count, then a set a line, given to takeSmartSet.
+  bool readSmartSets();
   ZamPalette* readPaletteBody();
   // A quoted colour name or three 16-bit components; none when malformed.
   ZamColor* readPaletteColor(bool foreground);

@@ -15,6 +15,7 @@
 #include "zamvistra/graphics/ZamManagerView.h"
 #include "zamvistra/graphics/ZamManagerViewHook.h"
 #include "zamvistra/graphics/ZamManagerViewInteractor.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <algorithm>
 
@@ -64,6 +65,9 @@ ZamManager::~ZamManager() {
   cleaning_ = true;
   for (int layer = 0; layer < getNumLayers(); ++layer)
     for (ZamGraphic* object : layers_[std::size_t(layer)]->objects()) detachObject(object, false, true);
+  // Sets lose their members above and go with the last one.
+  for (ZamSmartSet* set : smartSets_) delete set;
+  smartSets_.clear();
   // The user layers delete their objects.
   layers_.clear();
   if (defaultPalette_) defaultPalette_->unLock();

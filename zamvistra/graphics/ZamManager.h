@@ -36,6 +36,7 @@ class ZamManagerView;
 class ZamManagerViewHook;
 class ZamManagerViewInteractor;
 class ZamPalette;
+class ZamSmartSet;
 class ZamView;
 struct ZamEvent;
 
@@ -233,6 +234,19 @@ class ZamManager {
   virtual void sameWidth(bool redraw);
   virtual void sameHeight(bool redraw);
   virtual void moveSelection(std::int32_t dx, std::int32_t dy, const ZamManagerView& record);
+
+  // Smart sets: named groups of this manager's objects, their members known
+  // by the composed names. The manager keeps a set added until it is
+  // removed or its last member leaves the manager (which deletes it).
+  // False, with an error, for a set without a name or with a member of
+  // another holder; members not yet here join the top user layer.
+  virtual bool addSmartSet(ZamSmartSet* set, bool redraw);
+  // The members take their own names back; the set is the caller's again.
+  virtual void removeSmartSet(ZamSmartSet* set);
+  // A copy of the set and of its members, moved by (dx, dy), each in its
+  // source's layer, with its interactor, selected in its place.
+  virtual ZamSmartSet* duplicateSmartSet(ZamSmartSet* set, std::int32_t dx, std::int32_t dy);
+  const std::vector<ZamSmartSet*>& getSmartSets() const { return smartSets_; }
   // Mirrors the selected objects (16, 32 or 64), with a command each.
   void symmetry(int direction, bool redraw);
   // Puts each selected object, in its layer, into a graphic that shows it
@@ -322,8 +336,16 @@ class ZamManager {
   // The selected objects in the order they were selected.
   std::vector<ZamGraphic*> selected_;
   ZamPalette* defaultPalette_ = nullptr;
+  std::vector<ZamSmartSet*> smartSets_;
 
  private:
+  // A member of a set of this manager leaves it; a set left empty goes.
+  void leaveSmartSet(ZamGraphic* object);
+  // The copy of an object joins the manager moved by (dx, dy), in the
+  // source's layer, with its interactor, selected in its place; false, with
+  // the operation's warning, when the source is not here.
+  bool addDuplicate(ZamGraphic* source, ZamGraphic* copy, std::int32_t dx, std::int32_t dy, bool redraw,
+                    const char* operation);
   static void onExpose(ZamView* view, struct ZamEvent* event, void* argument);
   static void onInput(ZamView* view, struct ZamEvent* event, void* argument);
   static void onResize(ZamView* view, const ZamRect* frame, void* argument);

@@ -8,6 +8,7 @@
 #include "zamvistra/graphics/ZamManager.h"
 #include "zamvistra/graphics/ZamManagerCommandHistory.h"
 #include "zamvistra/graphics/ZamManagerCommands.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 #include "zamvistra/graphics/ZamManagerLayer.h"
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/ZamManagerView.h"
@@ -76,20 +77,19 @@ void ZamManager::duplicate(std::int32_t dx, std::int32_t dy) {
   setNotify(false);
   bool batch = objects.size() < 20;
   if (batch) initReDraws();
+  std::vector<ZamSmartSet*> setsDone;
   for (ZamGraphic* object : objects) {
-    int layer = isManaged(object) ? getLayerOf(object) : -1;
-    ZamGraphic* copy = object->copy();
-    if (layer < 0) {
-      ZamWarning("ZamManager::duplicate: object not found");
-      delete copy;
+    // A member of a smart set brings its whole set, once.
+    ZamSmartSet* set = ZamSmartSet::of(object);
+    if (set != nullptr && std::find(smartSets_.begin(), smartSets_.end(), set) != smartSets_.end()) {
+      if (std::find(setsDone.begin(), setsDone.end(), set) == setsDone.end()) {
+        setsDone.push_back(set);
+        duplicateSmartSet(set, dx, dy);
+      }
       continue;
     }
-    setSelected(object, false, batch);
-    copy->translate(dx, dy);
-    addObject(copy, batch, layer);
-    setObjectInteractor(copy, getObjectInteractor(object));
-    setSelected(copy, true, batch);
-    if (recording_) addCommand(new ZamAddObjectCommand(this, layer, copy));
+    ZamGraphic* copy = object->copy();
+    if (!addDuplicate(object, copy, dx, dy, batch, "ZamManager::duplicate")) delete copy;
   }
   if (batch)
     reDrawViews(true);

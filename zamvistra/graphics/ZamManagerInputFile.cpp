@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamManagerInputFile.h"
 
+#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -7,6 +8,7 @@
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/ZamManagerOutput.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <cstring>
 #include <string>
@@ -113,7 +115,14 @@ bool ZamManagerInputFile::parseBlock(const std::string& keyword) {
       }
     return true;
   }
+  if (keyword == "SmartSets") return readSmartSets();
   return ZamInputFile::parseBlock(keyword);
+}
+
+bool ZamManagerInputFile::takeSmartSet(ZamSmartSet* set) { return manager_->addSmartSet(set, true); }
+
+void ZamManagerInputFile::smartSetClassUnknown(const std::string& setClass) {
+  ZamError("ZamManagerInputFile::read: SmartSet class '%s' not registered", setClass.c_str());
 }
 
 bool ZamManagerInputFile::readLayerLine(int layer) {
@@ -145,7 +154,8 @@ std::vector<ZamGraphic*> ZamManagerInputFile::read() {
     if (object != nullptr && !manager_->isManaged(object)) delete object;
   for (ZamGraphic* object : added_) {
     const char* name = object->getName();
-    if (name == nullptr || name[0] == '\0') continue;
+    // A member of a smart set is known by the name the set gave it.
+    if (name == nullptr || name[0] == '\0' || ZamSmartSet::of(object) != nullptr) continue;
     // A name already taken leaves the object unnamed.
     std::string own(name);
     object->setName(nullptr);

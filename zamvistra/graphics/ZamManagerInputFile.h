@@ -21,6 +21,9 @@ class ZamManagerInputFile : public ZamInputFile {
   virtual std::vector<ZamGraphic*> read();
   virtual bool readLayerLine(int layer);
   virtual bool readViewLine();
+  // Adds the set to the manager.
+  bool takeSmartSet(ZamSmartSet* set) override;
+  void smartSetClassUnknown(const std::string& setClass) override;
 
  private:
   bool readFlags(ZamGraphic* object);

@@ -128,6 +128,7 @@ void ZamManager::detachObject(ZamGraphic* object, bool fromLayer, bool destroySe
     delete object->setHolderRecord(nullptr);
   }
   object->removeProperty(s.interactor);
+  leaveSmartSet(object);
 }
 
 std::vector<ZamGraphic*> ZamManager::getObjects(int layer) const {

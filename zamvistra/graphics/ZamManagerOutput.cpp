@@ -5,6 +5,7 @@
 #include "zamvistra/graphics/ZamManager.h"
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <iomanip>
 #include <ostream>
@@ -25,7 +26,9 @@ void ZamManagerOutput::writeObject(ZamGraphic* object) {
 void ZamManagerOutput::writeFlags(ZamGraphic* object) {
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
   const ZamManagerObjectRecord* record = manager_->getObjectRecord(object);
-  const char* name = object->getName();
+  // A member of a smart set is written under its own name: the set gives
+  // it the composed one again when the file is read.
+  const char* name = ZamSmartSet::of(object) != nullptr ? ZamSmartSet::getOwnName(object) : object->getName();
   ZamManagerObjectInteractor* interactor = manager_->getObjectInteractor(object);
   std::int32_t flags = 0;
   if (!record->isVisible()) flags |= kHidden;

@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/ZamManagerOutput.h"
+#include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <sstream>
 
@@ -52,6 +53,12 @@ TEST(ZamManagerFilesTest, AManagerWrittenAndReadBackIsTheSameManager) {
   m.getObjectRecord(b)->setFlag(ZamManagerObjectRecord::kBit3, false);
   b->setFocusable(false);
   m.addObject(new ZamGraphicSet({board.box(ZamRect{0, 0, 2, 2}), board.box(ZamRect{4, 4, 2, 2})}), false, 0);
+  auto* group = new ZamSmartSet("grp");
+  ZamFilledRectangle* d = board.box(ZamRect{20, 20, 5, 5});
+  d->setName("d");
+  group->addObject(d);
+  group->addObject(board.box(ZamRect{30, 20, 5, 5}));
+  ASSERT_TRUE(m.addSmartSet(group, false));
   m.setLayerVisible(1, false);
   m.setLayerSelectable(2, false);
   ZamTransformer zoom(2, 0, 0, 0.5, 3.25, -7);
@@ -59,6 +66,9 @@ TEST(ZamManagerFilesTest, AManagerWrittenAndReadBackIsTheSameManager) {
   std::string first = saved(m);
   EXPECT_NE(first.find("0 { 0 0 ZamFilledRectangle 10 10 80 40 } 96 \"box\" \"Stamp\"\n"), std::string::npos) << first;
   EXPECT_NE(first.find("\nLayers 3\n0\n1\n2\nViews 1\n\"board\" 2 0 0 0.5 3.25 -7\n"), std::string::npos) << first;
+  // Members under their own names, the set naming them by number.
+  EXPECT_NE(first.find("ZamFilledRectangle 20 20 5 5 } 32 \"d\"\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("\nSmartSets 1\n2 \"grp\" 4 5\n"), std::string::npos) << first;
   EXPECT_FALSE(m.isModified());
 
   m.deleteAll(true, false);
@@ -72,6 +82,13 @@ TEST(ZamManagerFilesTest, AManagerWrittenAndReadBackIsTheSameManager) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(m.getObjectInteractor(box), stamp());
   EXPECT_FALSE(m.isVisible(m.getObject("hidden")));
+  ASSERT_EQ(m.getSmartSets().size(), 1u);
+  ZamSmartSet* again = m.getSmartSets().front();
+  EXPECT_EQ(again->getName(), std::string("grp"));
+  ASSERT_EQ(again->getCardinal(), 2u);
+  EXPECT_EQ(m.getObject("grp#d"), again->getObjects().front());
+  EXPECT_EQ(m.getObject("d"), nullptr);
+  EXPECT_EQ(m.getLayer(again->getObjects().back()), 2);
   EXPECT_TRUE(board.errors.lines.empty()) << board.errors.lines.front();
 }
 
