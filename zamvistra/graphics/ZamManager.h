@@ -268,7 +268,8 @@ class ZamManager {
   void addAccelerator(ZamManagerAction action, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
                       std::int32_t argument);
   std::size_t getAcceleratorCount() const { return accelerators_.size(); }
-  // The keyboard handling when no accelerator takes an event.
+  // The keyboard handling when no accelerator takes an event: the object
+  // whose mnemonic the key is, else the one a panel around binds to it.
   virtual bool defaultShortCut(ZamEvent& event, ZamView* view);
 
   // Files and the clipboard.

@@ -3,7 +3,10 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/ZamWindowProc.h"
+#include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamManager.h"
 #include "zamvistra/graphics/ZamManagerAccelerator.h"
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
@@ -32,6 +35,16 @@ bool considered(std::uint32_t type) {
   }
 }
 
+// The object of a panel bound to the key event as an accelerator: the first
+// whose mnemonic it is.
+ZamGraphic* acceleratorObjectOf(ZamAbstractView* view, const ZamEvent& event) {
+  auto* panel = dynamic_cast<ZamContainer*>(view);
+  if (panel == nullptr) return nullptr;
+  for (ZamGraphic* object : panel->getObjects())
+    if (object->matchMnemonic(event)) return object;
+  return nullptr;
+}
+
 }  // namespace
 
 bool ZamManager::handleEvent(ZamEvent& event, ZamView* view) {
@@ -46,7 +59,8 @@ bool ZamManager::handleEvent(ZamEvent& event, ZamView* view) {
 bool ZamManager::offerToObject(ZamGraphic* object, ZamEvent& event, ZamView* view) {
   if (ZamManagerObjectInteractor* interactor = getObjectInteractor(object))
     return interactor->handleEvent(this, object, event, view, getTransformer(view));
-  return false;
+  // Gadgets handle their own events.
+  return object->takesOwnInput() && object->handleEvent(event);
 }
 
 bool ZamManager::dispatchToObjects(ZamEvent& event, ZamView* view) {
@@ -79,11 +93,23 @@ bool ZamManager::handleAccelerator(ZamEvent& event, const ZamManagerView& record
   return defaultShortCut(event, record.getView());
 }
 
-bool ZamManager::defaultShortCut(ZamEvent& event, ZamView*) {
+bool ZamManager::defaultShortCut(ZamEvent& event, ZamView* view) {
   if (event.type != ZamKeyUp && event.type != ZamKeyDown) return false;
-  // No graphic answers to a mnemonic key here, and a managed view is no
-  // gadget container with accelerator objects: the key is not taken.
-  return false;
+  // The first object whose mnemonic the key is may take it.
+  for (ZamGraphic* object : getObjects())
+    if (object->matchMnemonic(event)) {
+      if (!offerToObject(object, event, view)) break;
+      event.acceleratorTaken = 1;
+      return true;
+    }
+  // Else the object a panel around binds to the key as an accelerator.
+  ZamGraphic* bound = acceleratorObjectOf(ZamFindAcceleratorView(view, event.detail), event);
+  if (bound == nullptr || !bound->isSensitive() ||
+      bound->getCallbacks(ZamGraphicSymbols::get().genericCallback) == nullptr)
+    return false;
+  ZamGraphicHolder::callObjectCallback(ZamGraphicSymbols::get().genericCallback, bound);
+  event.acceleratorTaken = 1;
+  return true;
 }
 
 void ZamManager::addAccelerator(ZamManagerAction action, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,

@@ -1,5 +1,7 @@
 #include "ManagerBoard.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/ZamManagerView.h"
 #include "zamvistra/graphics/ZamManagerViewInteractor.h"
@@ -131,4 +133,97 @@ TEST(ZamManagerEventsTest, AutoScrollBringsAPointOutsideTheViewToItsEdge) {
   origin = ZamPoint{0, 0};
   board.manager->getTransformer(board.view.get())->applyPoint(origin);
   EXPECT_EQ(origin, (ZamPoint{-10, 5}));
+}
+
+namespace {
+
+// A box whose mnemonic is the key 'm' (pressed) and that handles its own
+// events, taking them or not as told.
+struct MnemonicBox : ZamFilledRectangle {
+  MnemonicBox(ZamDisplay* display, const ZamRect& rect, bool takes) : ZamFilledRectangle(display, rect), takes(takes) {}
+  bool takesOwnInput() const override { return true; }
+  bool handleEvent(ZamEvent& event) override {
+    seen.push_back(event.type);
+    return takes;
+  }
+  bool matchMnemonic(const ZamEvent& event) override { return event.type == ZamKeyDown && event.detail == 'm'; }
+  bool takes;
+  std::vector<std::uint32_t> seen;
+};
+
+// A panel that claims every key as an accelerator.
+struct AcceleratorPanel : ZamContainer {
+  using ZamContainer::ZamContainer;
+  int acceleratorTest(std::uint16_t) override { return 1; }
+};
+
+void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
+
+}  // namespace
+
+TEST(ZamManagerEventsTest, AKeyNoAcceleratorTakesGoesToTheObjectWhoseMnemonicItIs) {
+  struct Case {
+    const char* what;
+    std::vector<bool> takes;  // the objects in list order, all 'm'
+    ZamEvent key;
+    bool taken;
+    std::vector<std::size_t> seen;  // the events each object saw
+  };
+  const Case cases[] = {
+      {"the mnemonic", {true}, event(ZamKeyDown, 0, 0, 0, 'm'), true, {1}},
+      {"another key", {true}, event(ZamKeyDown, 0, 0, 0, 'x'), false, {0}},
+      {"a key released", {true}, event(ZamKeyUp, 0, 0, 0, 'm'), false, {0}},
+      {"the first refuses: the second is not asked", {false, true}, event(ZamKeyDown, 0, 0, 0, 'm'), false, {1, 0}},
+      {"only the first is asked", {true, true}, event(ZamKeyDown, 0, 0, 0, 'm'), true, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ManagerBoard board;
+    std::vector<MnemonicBox*> boxes;
+    for (bool takes : c.takes) {
+      // Away from the pointer: the object under it would be offered the key first.
+      boxes.push_back(new MnemonicBox(board.display.get(), ZamRect{20, 20, 5, 5}, takes));
+      board.manager->addObject(boxes.back(), false);
+    }
+    ZamEvent key = c.key;
+    EXPECT_EQ(board.manager->handleEvent(key, board.view.get()), c.taken);
+    EXPECT_EQ(key.acceleratorTaken, c.taken ? 1 : 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i]->seen.size(), c.seen[i]);
+  }
+}
+
+TEST(ZamManagerEventsTest, AnObjectWithoutInteractorHandlesItsOwnEventsWhenItCan) {
+  ManagerBoard board;
+  auto* own = new MnemonicBox(board.display.get(), ZamRect{10, 10, 10, 10}, true);
+  board.manager->addObject(own, false);
+  board.manager->addObject(board.box(ZamRect{50, 10, 10, 10}), false);
+  ZamEvent press = event(ZamButtonDown, 15, 15);
+  EXPECT_TRUE(board.manager->handleEvent(press, board.view.get()));
+  EXPECT_EQ(own->seen, std::vector<std::uint32_t>{ZamButtonDown});
+  ZamEvent plain = event(ZamButtonDown, 55, 15);
+  EXPECT_FALSE(board.manager->handleEvent(plain, board.view.get()));
+}
+
+TEST(ZamManagerEventsTest, ElseThePanelAroundActivatesTheObjectItBindsTheKeyTo) {
+  ManagerBoard board;
+  AcceleratorPanel panel(board.display.get(), "panel", nullptr, ZamRect{0, 0, 100, 100}, ZamViewPopup, true, 0);
+  ZamView inner(&panel, ZamRect{0, 0, 50, 50}, true);
+  ZamManager manager(board.display.get(), 3, false, 30, 30);
+  manager.addView(&inner);
+  auto* bound = new MnemonicBox(board.display.get(), ZamRect{60, 60, 10, 10}, false);
+  panel.addObject(bound, false);
+  int fired = 0;
+  ZamEvent key = event(ZamKeyDown, 0, 0, 0, 'm');
+  EXPECT_FALSE(manager.handleEvent(key, &inner));  // no callbacks: nothing to activate
+  bound->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
+  bound->setSensitive(false);
+  EXPECT_FALSE(manager.handleEvent(key, &inner));
+  bound->setSensitive(true);
+  EXPECT_TRUE(manager.handleEvent(key, &inner));
+  EXPECT_EQ(key.acceleratorTaken, 1);
+  EXPECT_EQ(fired, 1);
+  ZamEvent other = event(ZamKeyDown, 0, 0, 0, 'x');
+  EXPECT_FALSE(manager.handleEvent(other, &inner));
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(bound->seen.empty());  // activated, not handed the key
 }
