@@ -12,6 +12,17 @@
 class ZamGraphic;
 class ZamViewInteractor;
 
+// One row of an interactor's table: its name (for the charts, the
+// interactor's), the events sent, what they leave and how often the
+// object's callbacks ran.
+template <typename Result>
+struct EventCase {
+  const char* name;
+  std::vector<ZamEvent> events;
+  Result expected;
+  int fired;
+};
+
 struct InteractorPanel {
   // Adds the object under the name, with the interactor given (none: the
   // one its class names), counts its main callbacks and draws the panel.

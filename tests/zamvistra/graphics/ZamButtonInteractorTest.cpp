@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamButtonInteractor.h"
 
 #include "PanelBoard.h"
+#include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
@@ -15,23 +16,11 @@ void count(ZamGraphic*, ZamContainer*, void* argument) { fired += *static_cast<i
 
 void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
+// The modifier word as given, held buttons included.
 ZamEvent make(std::uint32_t type, std::uint16_t detail, std::int32_t x = 0, std::int32_t y = 0,
               std::uint16_t modifiers = 0) {
-  ZamEvent event;
-  event.type = type;
-  event.detail = detail;
-  event.x = x;
-  event.y = y;
-  event.modifiers = modifiers;
-  return event;
+  return pressEvent(type, detail, x, y, modifiers);
 }
-
-struct GestureCase {
-  const char* what;
-  std::vector<ZamEvent> events;
-  int expectedFired;
-  bool armedAfter;
-};
 
 TEST(ZamButtonInteractorTest, TheActionComesAtTheEndOfAGestureOverTheObject) {
   const GestureCase cases[] = {
@@ -66,9 +55,9 @@ TEST(ZamButtonInteractorTest, TheActionComesAtTheEndOfAGestureOverTheObject) {
     ASSERT_EQ(b.container->getCurrent(), box);
     for (ZamEvent event : c.events) b.container->takeInput(event);
     EXPECT_EQ(fired, c.expectedFired);
-    EXPECT_EQ(ZamButtonInteractor::isArmed(), c.armedAfter);
+    EXPECT_EQ(ZamButtonInteractor::isArmed(), c.pressedAfter);
     // Armed shows inverted; every disarm brings the object's own colours back.
-    EXPECT_EQ(box->getPalette() == b.red, !c.armedAfter);
+    EXPECT_EQ(box->getPalette() == b.red, !c.pressedAfter);
     if (ZamButtonInteractor::isArmed()) {  // one press is tracked for the program: end it
       ZamEvent space = make(ZamKeyDown, ' ');
       b.container->takeInput(space);

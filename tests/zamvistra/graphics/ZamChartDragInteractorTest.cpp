@@ -34,13 +34,7 @@ struct StairPanel : InteractorPanel {
 };
 
 TEST(ZamChartDragInteractorTest, EachKindLeavesThePointWhereItsMarkerWas) {
-  struct Case {
-    const char* interactor;
-    std::vector<ZamEvent> events;
-    ZamFloatPoint expected;
-    int fired;
-  };
-  const Case cases[] = {
+  const EventCase<ZamFloatPoint> cases[] = {
       // 30 units left and 20 up: the y only, 2 units of value higher.
       {"ChDragY",
        {pressEvent(ZamButtonDown, 1, 30, 30), pressEvent(ZamButtonDragged, 1, 0, 10),
@@ -76,9 +70,9 @@ TEST(ZamChartDragInteractorTest, EachKindLeavesThePointWhereItsMarkerWas) {
        {1, 4},
        0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.interactor << " ending at " << c.expected.x << "," << c.expected.y);
-    StairPanel s(c.interactor);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " ending at " << c.expected.x << "," << c.expected.y);
+    StairPanel s(c.name);
     s.send(c.events);
     EXPECT_EQ(s.point(1).x, c.expected.x);
     EXPECT_EQ(s.point(1).y, c.expected.y);

@@ -27,13 +27,7 @@ struct GaugePanel : InteractorPanel {
 };
 
 TEST(ZamGaugeInteractorTest, ThePointerSetsTheValueUnderIt) {
-  struct Case {
-    const char* what;
-    std::vector<ZamEvent> events;
-    float value;
-    int fired;
-  };
-  const Case cases[] = {
+  const EventCase<float> cases[] = {
       {"press", {pressEvent(ZamButtonDown, 1, 30, 15)}, 30, 1},
       {"press, drag, release",
        {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 50, 15),
@@ -55,11 +49,11 @@ TEST(ZamGaugeInteractorTest, ThePointerSetsTheValueUnderIt) {
        2},
       {"dragged across", {pressEvent(ZamButtonDown, 1, 30, 15), pressEvent(ZamButtonDragged, 1, 30, 60)}, 30, 1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     GaugePanel g;
     g.send(c.events);
-    EXPECT_EQ(g.gauge->getValue(), c.value);
+    EXPECT_EQ(g.gauge->getValue(), c.expected);
     EXPECT_EQ(g.fired, c.fired);
     EXPECT_EQ(g.taken, std::vector<bool>(c.events.size(), true));
   }

@@ -1,4 +1,5 @@
 #include "ManagerBoard.h"
+#include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
@@ -27,13 +28,7 @@ struct Taking : ZamManagerViewInteractor {
 };
 
 ZamEvent event(std::uint32_t type, int x, int y, std::uint16_t modifiers = 0, std::uint16_t detail = 0) {
-  ZamEvent e;
-  e.type = type;
-  e.x = x;
-  e.y = y;
-  e.modifiers = modifiers;
-  e.detail = detail;
-  return e;
+  return pressEvent(type, detail, x, y, modifiers);
 }
 
 int calls = 0;

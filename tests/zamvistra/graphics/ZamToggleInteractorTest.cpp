@@ -12,15 +12,8 @@ namespace {
 int fired = 0;
 void count(ZamGraphic*, ZamContainer*, void*) { ++fired; }
 
-struct ToggleCase {
-  const char* what;
-  std::vector<ZamEvent> events;
-  int expectedFired;
-  bool invertedAfter;
-};
-
 TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
-  const ToggleCase cases[] = {
+  const GestureCase cases[] = {
       {"one click", {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonUp, 1)}, 1, true},
       {"two clicks",
        {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonUp, 1), pressEvent(ZamButtonDown, 1),
@@ -41,7 +34,7 @@ TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
       {"space twice", {pressEvent(ZamKeyDown, ' '), pressEvent(ZamKeyDown, ' ')}, 2, false},
       {"another key", {pressEvent(ZamKeyDown, 'a'), pressEvent(ZamKeyUp, ' ')}, 0, false},
   };
-  for (const ToggleCase& c : cases) {
+  for (const GestureCase& c : cases) {
     SCOPED_TRACE(c.what);
     PanelBoard b;
     auto* box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
@@ -52,7 +45,7 @@ TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
     for (ZamEvent event : c.events) b.container->takeInput(event);
     EXPECT_EQ(fired, c.expectedFired);
     EXPECT_FALSE(ZamToggleInteractor::isPressed());
-    EXPECT_EQ(box->getPalette() != b.red, c.invertedAfter);
+    EXPECT_EQ(box->getPalette() != b.red, c.pressedAfter);
     ZamViewInteractor::set(box, nullptr);
   }
 }
