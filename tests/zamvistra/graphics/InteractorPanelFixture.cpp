@@ -1,6 +1,7 @@
 #include "InteractorPanelFixture.h"
 
 #include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
@@ -37,4 +38,15 @@ void InteractorPanel::watch(ZamGraphic* object) {
 
 void InteractorPanel::send(std::vector<ZamEvent> events) {
   for (ZamEvent& event : events) taken.push_back(b.container->takeInput(event));
+}
+
+BoxPanel::BoxPanel(ZamViewInteractor* interactor) {
+  box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
+  place("Box", box, interactor);
+}
+
+ZamRect BoxPanel::boxNow() const {
+  ZamRect r;
+  box->boundingBox(r, nullptr);
+  return r;
 }

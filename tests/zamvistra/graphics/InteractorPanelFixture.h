@@ -4,24 +4,15 @@
 #pragma once
 
 #include "PanelBoard.h"
+#include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 
 #include <string>
 #include <vector>
 
+class ZamFilledRectangle;
 class ZamGraphic;
 class ZamViewInteractor;
-
-// One row of an interactor's table: its name (for the charts, the
-// interactor's), the events sent, what they leave and how often the
-// object's callbacks ran.
-template <typename Result>
-struct EventCase {
-  const char* name;
-  std::vector<ZamEvent> events;
-  Result expected;
-  int fired;
-};
 
 struct InteractorPanel {
   // Adds the object under the name, with the interactor given (none: the
@@ -40,4 +31,12 @@ struct InteractorPanel {
  private:
   // Counts the object's main callbacks and draws the panel.
   void watch(ZamGraphic* object);
+};
+
+// A box at (20, 20), 30 by 20, in a panel, with the interactor.
+struct BoxPanel : InteractorPanel {
+  explicit BoxPanel(ZamViewInteractor* interactor);
+  ZamRect boxNow() const;
+
+  ZamFilledRectangle* box;
 };

@@ -12,11 +12,13 @@ ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x = 2
 // The same with the modifier word given.
 ZamEvent pressEvent(std::uint32_t type, std::uint16_t detail, std::int32_t x, std::int32_t y, std::uint16_t modifiers);
 
-// One row of a gesture table: the events sent, how often the action ran,
-// and whether the object is left pressed (armed, inverted).
-struct GestureCase {
-  const char* what;
+// One row of an interactor's table: its name (for the charts, the
+// interactor's), the events sent, what they leave (a value, a point, the
+// pressed state) and how often the action or the callbacks ran.
+template <typename Result>
+struct EventCase {
+  const char* name;
   std::vector<ZamEvent> events;
-  int expectedFired;
-  bool pressedAfter;
+  Result expected;
+  int fired;
 };

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/ZamButtonInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -23,45 +23,44 @@ ZamEvent make(std::uint32_t type, std::uint16_t detail, std::int32_t x = 0, std:
 }
 
 TEST(ZamButtonInteractorTest, TheActionComesAtTheEndOfAGestureOverTheObject) {
-  const GestureCase cases[] = {
-      {"click inside", {make(ZamButtonDown, 1, 25, 25), make(ZamButtonUp, 1, 25, 25)}, 1, false},
+  const EventCase<bool> cases[] = {
+      {"click inside", {make(ZamButtonDown, 1, 25, 25), make(ZamButtonUp, 1, 25, 25)}, false, 1},
       {"released outside",
        {make(ZamButtonDown, 1, 25, 25), make(ZamButtonDragged, 1, 90, 70, 1), make(ZamButtonUp, 1, 90, 70)},
-       0,
-       false},
+       false,
+       0},
       {"left and came back",
        {make(ZamButtonDown, 1, 25, 25), make(ZamButtonDragged, 1, 90, 70, 1), make(ZamButtonDragged, 1, 30, 30, 1),
         make(ZamButtonUp, 1, 30, 30)},
-       1,
-       false},
-      {"another button", {make(ZamButtonDown, 2, 25, 25), make(ZamButtonUp, 2, 25, 25)}, 0, false},
-      {"Return twice", {make(ZamKeyDown, ZamKeyReturn), make(ZamKeyDown, ZamKeyReturn)}, 1, false},
-      {"space then its release", {make(ZamKeyDown, ' '), make(ZamKeyUp, ' ')}, 1, false},
-      {"Tab released while armed", {make(ZamKeyDown, ' '), make(ZamKeyUp, ZamKeyTab)}, 0, true},
-      {"space with a button held", {make(ZamKeyDown, ' ', 0, 0, 1), make(ZamKeyUp, ' ', 0, 0, 1)}, 0, false},
+       false,
+       1},
+      {"another button", {make(ZamButtonDown, 2, 25, 25), make(ZamButtonUp, 2, 25, 25)}, false, 0},
+      {"Return twice", {make(ZamKeyDown, ZamKeyReturn), make(ZamKeyDown, ZamKeyReturn)}, false, 1},
+      {"space then its release", {make(ZamKeyDown, ' '), make(ZamKeyUp, ' ')}, false, 1},
+      {"Tab released while armed", {make(ZamKeyDown, ' '), make(ZamKeyUp, ZamKeyTab)}, true, 0},
+      {"space with a button held", {make(ZamKeyDown, ' ', 0, 0, 1), make(ZamKeyUp, ' ', 0, 0, 1)}, false, 0},
   };
-  for (const GestureCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    PanelBoard b;
-    auto* box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
-    b.container->addObject(box, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     int one = 1;
     ZamButtonInteractor button(count, &one);
-    ZamViewInteractor::set(box, &button);
+    BoxPanel p(&button);
+    PanelBoard& b = p.b;
+    ZamFilledRectangle* box = p.box;
     fired = 0;
     // Keys reach the current object: a press with another button chooses it.
     ZamEvent choose = make(ZamButtonDown, 3, 25, 25);
     b.container->takeInput(choose);
     ASSERT_EQ(b.container->getCurrent(), box);
     for (ZamEvent event : c.events) b.container->takeInput(event);
-    EXPECT_EQ(fired, c.expectedFired);
-    EXPECT_EQ(ZamButtonInteractor::isArmed(), c.pressedAfter);
+    EXPECT_EQ(fired, c.fired);
+    EXPECT_EQ(ZamButtonInteractor::isArmed(), c.expected);
     // Armed shows inverted; every disarm brings the object's own colours back.
-    EXPECT_EQ(box->getPalette() == b.red, !c.pressedAfter);
+    EXPECT_EQ(box->getPalette() == b.red, !c.expected);
     if (ZamButtonInteractor::isArmed()) {  // one press is tracked for the program: end it
       ZamEvent space = make(ZamKeyDown, ' ');
       b.container->takeInput(space);
-      EXPECT_EQ(fired, c.expectedFired + 1);
+      EXPECT_EQ(fired, c.fired + 1);
     }
     ZamViewInteractor::set(box, nullptr);
   }

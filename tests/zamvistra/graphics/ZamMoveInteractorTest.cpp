@@ -12,21 +12,6 @@
 
 namespace {
 
-// A box at (20, 20), 30 by 20, in a panel, with the named interactor.
-struct BoxPanel : InteractorPanel {
-  explicit BoxPanel(const char* interactor) {
-    box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
-    place("Box", box, ZamGetViewInteractor(interactor));
-  }
-  ZamRect boxNow() const {
-    ZamRect r;
-    box->boundingBox(r, nullptr);
-    return r;
-  }
-
-  ZamFilledRectangle* box;
-};
-
 // Records the value given under its position attribute name, and for which
 // container.
 class PositionFollower : public ZamValueAttribute {
@@ -63,7 +48,7 @@ struct Case {
 
 void run(const Case& c, const ZamTransformer* transformer = nullptr) {
   SCOPED_TRACE(c.what);
-  BoxPanel p(c.interactor);
+  BoxPanel p(ZamGetViewInteractor(c.interactor));
   std::map<std::string, double> seen;
   std::vector<void*> arguments;
   for (const char* name : {"ZamXAttribute", "ZamLeftAttribute", "ZamYAttribute", "ZamTopAttribute", "ZamRightAttribute",
@@ -156,7 +141,7 @@ TEST(ZamMoveInteractorTest, TheSecondButtonReshapesAroundTheCentre) {
 }
 
 TEST(ZamMoveInteractorTest, TheFourthButtonReshapesWhereTheDisplayEmulatesIt) {
-  BoxPanel p("Reshape");
+  BoxPanel p(ZamGetViewInteractor("Reshape"));
   bool emulated = p.b.display->getEmulationFlag() != 0;
   p.send({pressEvent(ZamButtonDown, 4, 45, 35), pressEvent(ZamButtonUp, 4, 60, 45)});
   EXPECT_EQ(p.taken, std::vector<bool>(2, emulated));
@@ -182,7 +167,7 @@ TEST(ZamMoveInteractorTest, ThroughAZoomTheObjectMovesInItsOwnUnits) {
 }
 
 TEST(ZamMoveInteractorTest, TheGhostFollowsThePointerAndLeavesNoTrace) {
-  BoxPanel p("Move");
+  BoxPanel p(ZamGetViewInteractor("Move"));
   EXPECT_TRUE(p.b.inked(22, 22));
   EXPECT_FALSE(p.b.inked(55, 50));
   p.send({pressEvent(ZamButtonDown, 1, 25, 25), pressEvent(ZamButtonDragged, 1, 35, 45)});

@@ -6,13 +6,23 @@
 
 namespace {
 
+// A chart of the values 1, 5 and 3 at x 10, 50 and 90 over the base line
+// y = 70, drawn on the board.
+template <typename Chart>
+struct OneFiveThree {
+  explicit OneFiveThree(GraphicsBoard& b) : chart(&b.display, new ZamChartDataYPoints(3, values, false), b.red) {
+    chart.setOrigin(10, 70);
+    chart.setScales(40, 10);
+    chart.draw(b.bitmap, nullptr, nullptr);
+  }
+  float values[3] = {1, 5, 3};
+  Chart chart;
+};
+
 TEST(ZamPolylineChartTest, ALineThroughThePoints) {
   GraphicsBoard b;
-  float values[] = {1, 5, 3};
-  ZamPolylineChart chart(&b.display, new ZamChartDataYPoints(3, values, false), b.red);
-  chart.setOrigin(10, 70);
-  chart.setScales(40, 10);
-  chart.draw(b.bitmap, nullptr, nullptr);
+  OneFiveThree<ZamPolylineChart> drawn(b);
+  ZamPolylineChart& chart = drawn.chart;
   const ZamPoint vertices[] = {{10, 60}, {50, 20}, {90, 40}};
   for (const ZamPoint& v : vertices) {
     SCOPED_TRACE(testing::Message() << v.x << "," << v.y);
@@ -33,11 +43,8 @@ TEST(ZamPolylineChartTest, ALineThroughThePoints) {
 
 TEST(ZamPolylineChartTest, APolygonChartFillsDownToTheBaseLine) {
   GraphicsBoard b;
-  float values[] = {1, 5, 3};
-  ZamPolygonChart chart(&b.display, new ZamChartDataYPoints(3, values, false), b.red);
-  chart.setOrigin(10, 70);
-  chart.setScales(40, 10);
-  chart.draw(b.bitmap, nullptr, nullptr);
+  OneFiveThree<ZamPolygonChart> drawn(b);
+  ZamPolygonChart& chart = drawn.chart;
   EXPECT_TRUE(b.inked(50, 60));
   EXPECT_TRUE(b.inked(50, 25));
   EXPECT_FALSE(b.inked(50, 15));

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/ZamToggleInteractor.h"
 
-#include "PanelBoard.h"
+#include "InteractorPanelFixture.h"
 #include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
@@ -13,39 +13,38 @@ int fired = 0;
 void count(ZamGraphic*, ZamContainer*, void*) { ++fired; }
 
 TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
-  const GestureCase cases[] = {
-      {"one click", {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonUp, 1)}, 1, true},
+  const EventCase<bool> cases[] = {
+      {"one click", {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonUp, 1)}, true, 1},
       {"two clicks",
        {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonUp, 1), pressEvent(ZamButtonDown, 1),
         pressEvent(ZamButtonUp, 1)},
-       2,
-       false},
-      {"any button", {pressEvent(ZamButtonDown, 2), pressEvent(ZamButtonUp, 2)}, 1, true},
+       false,
+       2},
+      {"any button", {pressEvent(ZamButtonDown, 2), pressEvent(ZamButtonUp, 2)}, true, 1},
       {"released outside",
        {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonDragged, 1, 90, 70), pressEvent(ZamButtonUp, 1, 90, 70)},
-       0,
-       false},
+       false,
+       0},
       {"left and came back",
        {pressEvent(ZamButtonDown, 1), pressEvent(ZamButtonDragged, 1, 90, 70), pressEvent(ZamButtonDragged, 1, 30, 30),
         pressEvent(ZamButtonUp, 1, 30, 30)},
-       1,
-       true},
-      {"Return", {pressEvent(ZamKeyDown, ZamKeyReturn)}, 1, true},
-      {"space twice", {pressEvent(ZamKeyDown, ' '), pressEvent(ZamKeyDown, ' ')}, 2, false},
-      {"another key", {pressEvent(ZamKeyDown, 'a'), pressEvent(ZamKeyUp, ' ')}, 0, false},
+       true,
+       1},
+      {"Return", {pressEvent(ZamKeyDown, ZamKeyReturn)}, true, 1},
+      {"space twice", {pressEvent(ZamKeyDown, ' '), pressEvent(ZamKeyDown, ' ')}, false, 2},
+      {"another key", {pressEvent(ZamKeyDown, 'a'), pressEvent(ZamKeyUp, ' ')}, false, 0},
   };
-  for (const GestureCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    PanelBoard b;
-    auto* box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
-    b.container->addObject(box, false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ZamToggleInteractor toggle(count, nullptr);
-    ZamViewInteractor::set(box, &toggle);
+    BoxPanel p(&toggle);
+    PanelBoard& b = p.b;
+    ZamFilledRectangle* box = p.box;
     fired = 0;
     for (ZamEvent event : c.events) b.container->takeInput(event);
-    EXPECT_EQ(fired, c.expectedFired);
+    EXPECT_EQ(fired, c.fired);
     EXPECT_FALSE(ZamToggleInteractor::isPressed());
-    EXPECT_EQ(box->getPalette() != b.red, c.pressedAfter);
+    EXPECT_EQ(box->getPalette() != b.red, c.expected);
     ZamViewInteractor::set(box, nullptr);
   }
 }
