@@ -5,6 +5,7 @@
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/LayerE.h"
+#include "kernel/MemoMedianes.h"
 #include "kernel/OperationalMuf.h"
 #include "kernel/ProbabilityValues.h"
 
@@ -32,8 +33,28 @@ class PointCalcul {
     return pointCarte(p.lon_rad, p.lat_rad, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad));
   }
 
-  // The point's medians at hour h; carte is carte(p).
-  MedianesPoint medianes(const PointReflexion& p, const PointCarte& carte, int h) const {
+  // The point's medians at hour h. carte is carte(p), or null to compute it when the maps are
+  // read: the link's memo may hold them.
+  MedianesPoint medianes(const PointReflexion& p, int h, const PointCarte* carte) const {
+    MedianesPoint* gardees = nullptr;
+    MedianesPoint m;
+    if (etat_.medianes != nullptr && etat_.medianes->trouve(p, h, gardees)) {
+      m = *gardees;
+    } else {
+      m = cartes(p, carte != nullptr ? *carte : PointCalcul::carte(p), h);
+      if (gardees != nullptr) *gardees = m;
+    }
+    // The basic MUF depends on the mode's elevation as well.
+    if (m.couche == 'E' || m.couche == 'M' || m.couche == 'S') {
+      if (!m.vide) m.base_mhz = c_.c1 * m.fc_mhz;
+    } else {
+      m.base_mhz = (c_.c3 * m.m3000 + c_.c2) * m.fc_mhz;
+    }
+    return m;
+  }
+
+  // What the maps give at the point at hour h: all of its medians but the basic MUF.
+  MedianesPoint cartes(const PointReflexion& p, const PointCarte& carte, int h) const {
     MedianesPoint m;
     m.couche = p.couche;
     const HeureCarte& heure = heureCarteEntiere(h);
@@ -41,7 +62,6 @@ class PointCalcul {
       case 'E':
       case 'M':
         m.fc_mhz = foE(p.lon_rad, p.lat_rad, liaison_.mois, liaison_.ir5, h);
-        m.base_mhz = c_.c1 * m.fc_mhz;
         break;
       case 'S':
         sporadique(carte, heure, m);
@@ -50,7 +70,6 @@ class PointCalcul {
         m.m3000 = evaluerCarte(etat_.usk.m3000, carte, heure);
         m.hauteurF_km = evaluerCarte(etat_.usk.hpF, carte, heure);
         m.fc_mhz = evaluerCarte(etat_.usk.foF2, carte, heure);
-        m.base_mhz = (c_.c3 * m.m3000 + c_.c2) * m.fc_mhz;
         const RapportsNiveau r = rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
         m.rL = r.rL;
         m.rU = r.rU;
@@ -93,7 +112,7 @@ class PointCalcul {
     out.couche = p.couche;
     const PointCarte pointCarte = carte(p);
     for (int h = first; h <= last; ++h) {
-      const MedianesPoint m = medianes(p, pointCarte, h);
+      const MedianesPoint m = medianes(p, h, &pointCarte);
       if (m.couche != 'E' && m.couche != 'M' && m.couche != 'S') {
         out.m3000[h] = m.m3000;
         out.hauteurF_km[h] = m.hauteurF_km;
@@ -129,7 +148,6 @@ class PointCalcul {
     m.rL = upper / median;
     m.rU = lower / median;
     m.fc_mhz = median;
-    m.base_mhz = c_.c1 * median;
   }
 
   double operationnelle(const PointReflexion& p, double base_mhz, int h) const {
@@ -189,7 +207,7 @@ void ionoMedianes(const KernelState& etat, const GeometrieMode& g, int heure, Io
   const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
   for (int i = 0; i < medianes.nombrePoints; ++i) {
     const PointReflexion& p = g.reflexion[i];
-    medianes.point[i] = calcul.medianes(p, PointCalcul::carte(p), heure);
+    medianes.point[i] = calcul.medianes(p, heure, nullptr);
   }
 }
 

@@ -20,6 +20,7 @@
 
 namespace kernel {
 
+class MemoMedianes;
 class TraceOutput;
 
 struct KernelState {
@@ -36,6 +37,7 @@ struct KernelState {
   std::string repertoireDonnees;        // data directory, "<kernel path>/data"
   TraceOutput* trace = nullptr;         // progress lines (always set during a run)
   std::ostream* debug = nullptr;        // debug lines of the path study (option "D" only)
+  MemoMedianes* medianes = nullptr;     // the maps' values at the reflection points (during a link)
 };
 
 }  // namespace kernel

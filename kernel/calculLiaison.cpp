@@ -4,6 +4,7 @@
 #include "kernel/FortranFormat.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
+#include "kernel/MemoMedianes.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/erreur.h"
 #include "kernel/etudeChemins.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace kernel {
 
@@ -123,6 +125,24 @@ void smoothMufLuf(KernelState& etat) {
   }
 }
 
+// The link's memo of the maps' values at its reflection points, in the state while the link
+// is computed (the next link reads other maps). Only the reliability study asks for the
+// points of the path study again: without it the memo would only cost.
+class MemoDuLien {
+ public:
+  MemoDuLien(KernelState& etat, bool utile) : etat_(etat) {
+    if (utile) memo_ = std::make_unique<MemoMedianes>();
+    etat_.medianes = memo_.get();
+  }
+  ~MemoDuLien() { etat_.medianes = nullptr; }
+  MemoDuLien(const MemoDuLien&) = delete;
+  MemoDuLien& operator=(const MemoDuLien&) = delete;
+
+ private:
+  KernelState& etat_;
+  std::unique_ptr<MemoMedianes> memo_;
+};
+
 }  // namespace
 
 void calculLiaison(KernelState& etat, InputText& text, RunMemory& memory, std::ostream& result,
@@ -143,13 +163,16 @@ void calculLiaison(KernelState& etat, InputText& text, RunMemory& memory, std::o
     openDebugFile(debug, l);
     etat.debug = &debug;
   }
-  etudeChemins(etat);
-  if (l.debug) writeMufLufDebug(etat);
-  smoothMufLuf(etat);
-  if (l.fiabilite) {
-    const long start = env.seconds();
-    etudeFiabilite(etat);
-    etat.horaires.dureeFiabilite_s = static_cast<double>(env.seconds() - start);
+  {
+    const MemoDuLien memo(etat, l.fiabilite);
+    etudeChemins(etat);
+    if (l.debug) writeMufLufDebug(etat);
+    smoothMufLuf(etat);
+    if (l.fiabilite) {
+      const long start = env.seconds();
+      etudeFiabilite(etat);
+      etat.horaires.dureeFiabilite_s = static_cast<double>(env.seconds() - start);
+    }
   }
   LinkTiming timing;
   timing.duree_s = env.seconds() - linkStart;

@@ -5,6 +5,7 @@
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/LayerE.h"
+#include "kernel/MemoMedianes.h"
 #include "kernel/ModeGeometry.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,49 @@ TEST(ControlPointIonosphereTest, OneHopFModeFollowsTheMapsAndTheRatios) {
   EXPECT_NEAR(iono->muf_mhz[2][noon], 0.85 * muf, 1e-9);
   EXPECT_GT(iono->point[0].hauteurF_km[noon], 150.0);
   EXPECT_LT(iono->point[0].hauteurF_km[noon], 500.0);
+}
+
+void expectSameMedians(const MedianesPoint& a, const MedianesPoint& b) {
+  EXPECT_EQ(a.couche, b.couche);
+  EXPECT_EQ(a.vide, b.vide);
+  EXPECT_EQ(a.fc_mhz, b.fc_mhz);
+  EXPECT_EQ(a.base_mhz, b.base_mhz);
+  EXPECT_EQ(a.rL, b.rL);
+  EXPECT_EQ(a.rU, b.rU);
+  EXPECT_EQ(a.m3000, b.m3000);
+  EXPECT_EQ(a.hauteurF_km, b.hauteurF_km);
+}
+
+TEST(ControlPointIonosphereTest, TheLinkMemoGivesBackTheMediansThePathStudyFilledItWith) {
+  const int modes[] = {1, 2, 11};  // 1F, 2F, E+F
+  for (int mode : modes) {
+    SCOPED_TRACE(mode);
+    auto etat = etatJanvier();
+    GeometrieMode g;
+    listeModes(mode, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+    IonoModeHeure sans[kHours];
+    for (int h = 0; h < kHours; ++h) ionoMedianes(*etat, g, h, sans[h]);
+
+    MemoMedianes memo;
+    etat->medianes = &memo;
+    auto iono = std::make_unique<IonoMode>();
+    ionoPointControle(*etat, g, *iono);
+    // Maps changed behind the memo's back show that the medians come from it.
+    for (auto& row : etat->usk.foF2.valeur) std::fill(std::begin(row), std::end(row), 0.0);
+    for (int h = 0; h < kHours; ++h) {
+      SCOPED_TRACE(h);
+      IonoModeHeure avec;
+      ionoMedianes(*etat, g, h, avec);
+      ASSERT_EQ(avec.nombrePoints, sans[h].nombrePoints);
+      for (int i = 0; i < avec.nombrePoints; ++i) expectSameMedians(avec.point[i], sans[h].point[i]);
+      EXPECT_EQ(mufProbabilite(*etat, g, avec, h, 50), iono->muf_mhz[1][h]);
+    }
+    // Without the memo the changed maps are read.
+    etat->medianes = nullptr;
+    IonoModeHeure relue;
+    ionoMedianes(*etat, g, 12, relue);
+    EXPECT_EQ(relue.point[relue.nombrePoints - 1].fc_mhz, 0.0);
+  }
 }
 
 TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf) {
