@@ -22,6 +22,11 @@ function(hlv_test_suite name dir)
     HLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     HLV_SHARED_DATA_DIR="${HLV_SHARED_DATA}"
     HLV_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # The test framework's header costs more to compile than most tests do: compiled once per
+  # program, it nearly halves the test build.
+  if(HLV_TEST_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+  endif()
 
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
