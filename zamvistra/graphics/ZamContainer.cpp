@@ -78,6 +78,7 @@ void ZamContainer::addObject(ZamGraphic* object, bool redraw) {
   }
   objects_.push_back(object);
   adopt(object);
+  objectAdded(object);
   if (redraw) reDrawObject(object);
 }
 
@@ -90,6 +91,7 @@ void ZamContainer::insertObject(ZamGraphic* object, bool redraw) {
   }
   objects_.insert(objects_.begin(), object);
   adopt(object);
+  objectAdded(object);
   if (redraw) reDrawObject(object);
 }
 
@@ -421,10 +423,18 @@ void ZamContainer::drawContents(ZamAbstractPort* port, const ZamRegion& region) 
   }
 }
 
+std::unique_ptr<ZamContainerInputFile> ZamContainer::createInputFile(std::istream& in) {
+  return std::make_unique<ZamContainerInputFile>(this, in);
+}
+
+std::unique_ptr<ZamContainerOutputFile> ZamContainer::createOutputFile(std::ostream& out) {
+  return std::make_unique<ZamContainerOutputFile>(out, this);
+}
+
 bool ZamContainer::read(std::istream& in) {
-  ZamContainerInputFile reader(this, in);
-  reader.setRecordNames(recordNames_);
-  if (!reader.read()) {
+  std::unique_ptr<ZamContainerInputFile> reader = createInputFile(in);
+  reader->setRecordNames(recordNames_);
+  if (!reader->read()) {
     const char* name = getClassInfo() ? getClassInfo()->getName() : "ZamContainer";
     ZamReportError(getDisplay(), "&ZamMsg020008", "%s: The panel could not be read",
                    (name + std::string("::read")).c_str());
@@ -448,8 +458,8 @@ bool ZamContainer::readFile(const char* name) {
 }
 
 void ZamContainer::write(std::ostream& out, const char* dateText, bool classTable) {
-  ZamContainerOutputFile writer(out, this);
-  writer.setWriteClassTable(classTable);
-  if (dateText != nullptr) writer.setDateText(dateText);
-  writer.write(objects_);
+  std::unique_ptr<ZamContainerOutputFile> writer = createOutputFile(out);
+  writer->setWriteClassTable(classTable);
+  if (dateText != nullptr) writer->setDateText(dateText);
+  writer->write(objects_);
 }

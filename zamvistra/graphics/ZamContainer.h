@@ -18,6 +18,8 @@
 class ZamAbstractPort;
 class ZamBitmap;
 class ZamColor;
+class ZamContainerInputFile;
+class ZamContainerOutputFile;
 class ZamDisplay;
 class ZamGraphic;
 class ZamPalette;
@@ -119,7 +121,7 @@ class ZamContainer : public ZamSizeKeepingView {
   void handleInput(ZamEvent& event) override;
   // The same, true when taken.
   bool takeInput(ZamEvent& event);
-  bool dispatchToObjects(ZamEvent& event);
+  virtual bool dispatchToObjects(ZamEvent& event);
   bool handleAccelerators(ZamEvent& event);
   // Replaces the handler of a matching record, else adds a record first.
   void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
@@ -133,7 +135,7 @@ class ZamContainer : public ZamSizeKeepingView {
 
   // Panel files. Reading adds to the contents; false when the file declares
   // no object or the reader failed (the objects read stay).
-  bool read(std::istream& in);
+  virtual bool read(std::istream& in);
   // Looks for the file along the display's path.
   bool readFile(const char* name);
   // The date text replaces the current time in the header; with a class
@@ -145,10 +147,16 @@ class ZamContainer : public ZamSizeKeepingView {
   // else through its view interactor, else to its own handler when it
   // takes its own input.
   virtual bool offerToObject(ZamGraphic* object, ZamEvent& event);
+  // An object leaves the container: every reference to it is dropped.
+  virtual void detachObject(ZamGraphic* object);
+  // Called once an object joined the container (before it is named).
+  virtual void objectAdded(ZamGraphic*) {}
+  // The panel reader and writer of this kind of container.
+  virtual std::unique_ptr<ZamContainerInputFile> createInputFile(std::istream& in);
+  virtual std::unique_ptr<ZamContainerOutputFile> createOutputFile(std::ostream& out);
 
  private:
   void adopt(ZamGraphic* object);
-  void detachObject(ZamGraphic* object);
   void installDefaultAccelerators();
   void deleteSmartSets();
   void reportAlreadyHeld();
