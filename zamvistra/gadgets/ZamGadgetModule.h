@@ -1,0 +1,5 @@
+// The gadget classes' records, accessor names and look handlers, registered
+// once.
+#pragma once
+
+void ZamGadgetModuleInit();
