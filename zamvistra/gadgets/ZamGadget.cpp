@@ -8,6 +8,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
@@ -79,6 +80,7 @@ ZamGadget::ZamGadget(const ZamGadget& other)
 }
 
 ZamGadget::~ZamGadget() {
+  if (auto* container = dynamic_cast<ZamGadgetContainer*>(getContainer())) container->gadgetDeleted(this);
   for (ZamPalette* p : {inverse_, relief1_, relief2_, relief3_, insensitive_})
     if (p) p->unLock();
 }

@@ -123,6 +123,7 @@ class ZamContainer : public ZamSizeKeepingView {
   bool takeInput(ZamEvent& event);
   virtual bool dispatchToObjects(ZamEvent& event);
   bool handleAccelerators(ZamEvent& event);
+  bool hasAccelerators() const { return !accelerators_.empty(); }
   // Replaces the handler of a matching record, else adds a record first.
   void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
                       void* argument);

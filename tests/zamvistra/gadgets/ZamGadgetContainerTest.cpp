@@ -1,0 +1,276 @@
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+
+#include "GadgetPanel.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/graphics/ZamFilledRectangle.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A focusable gadget that records the events it gets.
+struct Probe : ZamGadget {
+  Probe(ZamDisplay* display, const ZamRect& rect, std::vector<std::string>* log, const char* name)
+      : ZamGadget(display, rect, 1, nullptr), log_(log), name_(name) {}
+  bool defaultFocusable() const override { return true; }
+  bool handleEvent(ZamEvent& event) override {
+    if (log_) log_->push_back(name_ + ":" + std::to_string(event.type));
+    // Like the gadgets, Tab is left to the container.
+    bool tab = (event.type == ZamKeyDown || event.type == ZamKeyUp) && event.detail == ZamKeyTab;
+    return used && !tab;
+  }
+  void focusIn() override {
+    if (log_) log_->push_back(name_ + ":in");
+    ZamGadget::focusIn();
+  }
+  void focusOut() override {
+    if (log_) log_->push_back(name_ + ":out");
+    ZamGadget::focusOut();
+  }
+  std::vector<std::string>* log_;
+  std::string name_;
+  bool used = true;
+};
+
+Probe* add(GadgetPanel& p, const char* name, ZamRect rect, std::vector<std::string>* log = nullptr) {
+  auto* probe = new Probe(p.display.get(), rect, log, name);
+  p.panel->addObject(name, probe, false);
+  return probe;
+}
+
+std::string focusName(const GadgetPanel& p) {
+  ZamGraphic* focus = p.panel->getFocus();
+  return focus ? focus->getName() : "-";
+}
+
+}  // namespace
+
+TEST(ZamGadgetContainerTest, TabFollowsRowsThenColumnsAndWraps) {
+  GadgetPanel p;
+  add(p, "c", ZamRect{10, 50, 20, 10});
+  add(p, "b", ZamRect{60, 10, 20, 10});
+  add(p, "a", ZamRect{10, 10, 20, 10});
+  add(p, "d", ZamRect{60, 50, 20, 10});
+  const char* forward[] = {"a", "b", "c", "d", "a"};
+  for (const char* name : forward) {
+    EXPECT_TRUE(p.key(ZamKeyTab));
+    EXPECT_EQ(focusName(p), name);
+  }
+  const char* backward[] = {"d", "c", "b", "a", "d"};
+  for (const char* name : backward) {
+    EXPECT_TRUE(p.key(ZamKeyTab, ZamShiftMask));
+    EXPECT_EQ(focusName(p), name);
+  }
+  // Control and Alt do not stop Tab; a held button does.
+  EXPECT_TRUE(p.key(ZamKeyTab, ZamControlMask));
+  EXPECT_EQ(focusName(p), "a");
+  EXPECT_FALSE(p.send(ZamKeyDown, ZamKeyTab, 0, 0, ZamLeftButtonMask));
+  EXPECT_EQ(focusName(p), "a");
+}
+
+TEST(ZamGadgetContainerTest, TiesGoToTheLaterObjectAndInactiveOnesAreSkipped) {
+  GadgetPanel p;
+  add(p, "first", ZamRect{10, 10, 20, 10});
+  add(p, "second", ZamRect{10, 10, 20, 10});
+  Probe* off = add(p, "off", ZamRect{10, 40, 20, 10});
+  add(p, "last", ZamRect{10, 70, 20, 10});
+  off->setActive(false);
+  // Two objects at the same place are both visited, the later one first.
+  const char* order[] = {"second", "first", "last", "second", "first"};
+  for (const char* name : order) {
+    p.key(ZamKeyTab);
+    EXPECT_EQ(focusName(p), name);
+  }
+  const char* back[] = {"second", "last", "first", "second"};
+  for (const char* name : back) {
+    p.key(ZamKeyTab, ZamShiftMask);
+    EXPECT_EQ(focusName(p), name);
+  }
+  // An inactive gadget keeps a focus it already has.
+  off->setActive(true);
+  p.panel->setFocus(off);
+  off->setActive(false);
+  EXPECT_EQ(focusName(p), "off");
+  EXPECT_EQ(p.panel->getFocus(), off);
+}
+
+TEST(ZamGadgetContainerTest, ExplicitChainsAreFollowedAndCyclesFallBack) {
+  GadgetPanel p;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10});
+  Probe* b = add(p, "b", ZamRect{10, 30, 20, 10});
+  Probe* c = add(p, "c", ZamRect{10, 50, 20, 10});
+  a->setNextFocus(ZamGetSymbol("c", 1));
+  EXPECT_EQ(p.panel->getNextFocus(a), c);
+  // A chain through ineligible objects only, back to itself: geometric order.
+  c->setSensitive(false);
+  b->setSensitive(false);
+  c->setNextFocus(ZamGetSymbol("b", 1));
+  b->setNextFocus(ZamGetSymbol("c", 1));
+  Probe* d = add(p, "d", ZamRect{10, 70, 20, 10});
+  EXPECT_EQ(p.panel->getNextFocus(a), d);
+  // An object marked last has no next one; one marked first is the first.
+  d->setNextFocus(nullptr);
+  EXPECT_EQ(p.panel->getNextFocus(d), nullptr);
+  EXPECT_EQ(p.panel->getLastFocus(), d);
+  d->setPrevFocus(nullptr);
+  EXPECT_EQ(p.panel->getFirstFocus(), d);
+}
+
+TEST(ZamGadgetContainerTest, FocusMovesWithCallbacksInOrder) {
+  GadgetPanel p;
+  std::vector<std::string> log;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10}, &log);
+  add(p, "b", ZamRect{10, 30, 20, 10}, &log);
+  p.panel->setFocus(a);
+  p.key(ZamKeyTab);
+  // The key goes to the focus first, which leaves Tab to the container; the
+  // key-up reaches "b", which did not have the focus at the key-down... as
+  // the focus at key-up is the one to give it.
+  std::vector<std::string> expected = {"a:15", "a:in", "a:2", "a:16", "a:out", "b:15", "b:in"};
+  ASSERT_GE(log.size(), expected.size());
+  log.resize(expected.size());
+  EXPECT_EQ(log, expected);
+}
+
+TEST(ZamGadgetContainerTest, AFocusCallbackMayCloseItsOwnPanel) {
+  struct Case {
+    const char* what;
+    bool onFocusOut;
+  };
+  const Case cases[] = {{"focus out", true}, {"focus in", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GadgetPanel p;
+    Probe* a = add(p, "a", ZamRect{10, 10, 20, 10});
+    Probe* b = add(p, "b", ZamRect{10, 30, 20, 10});
+    static GadgetPanel* current;
+    current = &p;
+    auto close = [](ZamGraphic*, ZamWord) {
+      delete current->panel;
+      current->panel = nullptr;
+    };
+    const ZamGadgetSymbols& s = ZamGadgetSymbols::get();
+    if (c.onFocusOut)
+      a->addCallback(s.focusOut, close);
+    else
+      b->addCallback(s.focusIn, close);
+    p.panel->setFocus(a);
+    EXPECT_TRUE(p.send(ZamKeyDown, ZamKeyTab));
+    EXPECT_EQ(p.panel, nullptr);
+  }
+}
+
+TEST(ZamGadgetContainerTest, DetachingClearsEveryReferenceAndTheGrab) {
+  GadgetPanel p;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10});
+  add(p, "b", ZamRect{10, 30, 20, 10});
+  p.send(ZamPointerMoved, 0, 15, 15);
+  p.send(ZamButtonDown, 1, 15, 15, 0);
+  EXPECT_EQ(p.panel->getFocus(), a);
+  EXPECT_EQ(p.panel->getPressedGadget(), a);
+  EXPECT_EQ(p.panel->getEnteredGadget(), a);
+  p.panel->setGrab(a);
+  ASSERT_TRUE(p.panel->removeObject(a, false));
+  EXPECT_EQ(p.panel->getFocus(), nullptr);
+  EXPECT_EQ(p.panel->getPressedGadget(), nullptr);
+  EXPECT_EQ(p.panel->getEnteredGadget(), nullptr);
+  EXPECT_EQ(p.panel->getRestoreFocus(), nullptr);
+  EXPECT_EQ(p.panel->getGrab(), nullptr);
+  delete a;
+  // Events after the removal reach nothing that is gone.
+  EXPECT_FALSE(p.send(ZamButtonUp, 1, 15, 15, ZamLeftButtonMask));
+  EXPECT_TRUE(p.key(ZamKeyTab));
+  EXPECT_EQ(focusName(p), "b");
+}
+
+TEST(ZamGadgetContainerTest, APressOnAnObjectThatTakesNoFocusLeavesTheFocus) {
+  GadgetPanel p;
+  std::vector<std::string> log;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10}, &log);
+  Probe* label = add(p, "label", ZamRect{10, 40, 20, 10}, &log);
+  label->setFocusable(false);
+  p.panel->setFocus(a);
+  log.clear();
+  EXPECT_TRUE(p.send(ZamButtonDown, 1, 15, 45));
+  EXPECT_EQ(p.panel->getFocus(), a);
+  EXPECT_EQ(p.panel->getPressedGadget(), label);
+  EXPECT_EQ(log, (std::vector<std::string>{"label:3"}));
+  // Releases and drags go to the pressed object wherever the pointer is.
+  EXPECT_TRUE(p.send(ZamButtonDragged, 1, 150, 100, ZamLeftButtonMask));
+  EXPECT_TRUE(p.send(ZamButtonUp, 1, 150, 100, ZamLeftButtonMask));
+  EXPECT_EQ(log.back(), "label:4");
+  // An insensitive object takes nothing.
+  label->setSensitive(false);
+  log.clear();
+  EXPECT_FALSE(p.send(ZamButtonDown, 1, 15, 45));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST(ZamGadgetContainerTest, WithAGrabTabGoesToTheGrabbingObject) {
+  GadgetPanel p;
+  std::vector<std::string> log;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10}, &log);
+  Probe* b = add(p, "b", ZamRect{10, 30, 20, 10}, &log);
+  p.panel->setFocus(a);
+  p.panel->setGrab(b);
+  log.clear();
+  EXPECT_TRUE(p.send(ZamKeyDown, ZamKeyTab));
+  EXPECT_EQ(p.panel->getFocus(), a);
+  EXPECT_EQ(log, (std::vector<std::string>{"b:2"}));
+  p.panel->removeGrab();
+  p.key(ZamKeyTab);
+  EXPECT_EQ(p.panel->getFocus(), b);
+}
+
+TEST(ZamGadgetContainerTest, ThePointerEntersAndLeavesGadgets) {
+  GadgetPanel p;
+  std::vector<std::string> log;
+  Probe* a = add(p, "a", ZamRect{10, 10, 20, 10}, &log);
+  add(p, "b", ZamRect{10, 30, 20, 10}, &log);
+  static int entered = 0, left = 0;
+  entered = left = 0;
+  a->addCallback(ZamGadgetSymbols::get().enterGadget, [](ZamGraphic*, ZamWord) { ++entered; });
+  a->addCallback(ZamGadgetSymbols::get().leaveGadget, [](ZamGraphic*, ZamWord) { ++left; });
+  p.send(ZamPointerMoved, 0, 15, 15);
+  p.send(ZamPointerMoved, 0, 16, 15);
+  p.send(ZamPointerMoved, 0, 15, 35);
+  p.send(ZamLeaveWindow, 0, 300, 300);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(left, 1);
+  std::vector<std::string> expected = {"a:20", "a:7", "a:7", "a:21", "b:20", "b:7", "b:21"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(p.panel->getEnteredGadget(), nullptr);
+}
+
+TEST(ZamGadgetContainerTest, TheViewsFocusRestoresTheLastFocus) {
+  GadgetPanel p;
+  add(p, "a", ZamRect{10, 10, 20, 10});
+  Probe* b = add(p, "b", ZamRect{10, 30, 20, 10});
+  p.panel->setFocus(b);
+  p.send(ZamFocusOut, 0);
+  EXPECT_EQ(p.panel->getFocus(), nullptr);
+  EXPECT_EQ(p.panel->getRestoreFocus(), b);
+  p.send(ZamFocusIn, 0);
+  EXPECT_EQ(p.panel->getFocus(), b);
+  p.panel->allowFocus(false);
+  p.panel->setFocus(nullptr);
+  EXPECT_EQ(p.panel->getFocus(), b);
+}
+
+TEST(ZamGadgetContainerTest, TabInANestedContainerAsksTheParent) {
+  GadgetPanel p;
+  Probe* outer = add(p, "outer", ZamRect{10, 10, 20, 10});
+  auto* inner = new ZamGadgetContainer(p.panel, ZamRect{50, 50, 100, 60}, true);
+  auto* only = new Probe(p.display.get(), ZamRect{5, 5, 20, 10}, nullptr, "only");
+  inner->addObject("only", only, false);
+  inner->setFocus(only);
+  EXPECT_EQ(inner->getFocus(), only);
+  ZamEvent tab;
+  tab.type = ZamKeyDown;
+  tab.detail = ZamKeyTab;
+  EXPECT_TRUE(inner->takeInput(tab));
+  EXPECT_EQ(p.panel->getFocus(), outer);
+  delete inner;
+}

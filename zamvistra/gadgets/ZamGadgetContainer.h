@@ -1,0 +1,130 @@
+// The container every panel and dialog rests on: to the plain container it
+// adds the keyboard focus with Tab traversal and focus chains, the pointer's
+// entry into gadgets, a grab, press tracking, its own panel reader and
+// writer (focus lines, size, background) and right-to-left mirroring.
+#pragma once
+
+#include "zamvistra/graphics/ZamContainer.h"
+
+#include <memory>
+#include <tuple>
+
+class ZamGadget;
+
+class ZamGadgetContainer : public ZamContainer {
+ public:
+  // Why the focus moves: set around each routing and focus move.
+  enum FocusReason : int { kOrdinary = 0, kButton = 1, kBackward = 2, kForward = 3 };
+
+  ZamGadgetContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
+                     std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
+                     bool defaultAccelerators = false);
+  ZamGadgetContainer(ZamAbstractView* parent, const ZamRect& rect, bool visible, bool defaultAccelerators = false);
+  ~ZamGadgetContainer() override;
+
+  ZamClassInfo* getClassInfo() override;
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
+
+  bool dispatchToObjects(ZamEvent& event) override;
+  bool read(std::istream& in) override;
+  void viewResized(const ZamRect& rect) override;
+  int mnemonicTest(std::uint16_t key) override;
+
+  // The first menu bar whose menu has this mnemonic, or none.
+  virtual ZamGraphic* findMnemonicObject(std::uint16_t key);
+  virtual void handleFocusIn(ZamEvent& event);
+  virtual void handleFocusOut(ZamEvent& event);
+
+  ZamGraphic* getFocus() const { return focus_; }
+  virtual void setFocus(ZamGraphic* object, bool redraw = true);
+  bool isFocusAllowed() const { return focusAllowed_; }
+  void allowFocus(bool flag) { focusAllowed_ = flag; }
+  virtual void focusNext(bool redraw = true);
+  virtual void focusPrevious(bool redraw = true);
+  void focusFirst();
+  void focusLast();
+  // The focus frame of the focus object, in the display's default palette.
+  void drawFocus(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
+  ZamGraphic* getGrab() const { return grab_; }
+  void setGrab(ZamGraphic* object) { grab_ = object; }
+  void removeGrab() { grab_ = nullptr; }
+  void setCurrentGadget(ZamGraphic* object);
+  ZamGraphic* getCurrentGadget() const { return currentGadget_; }
+  // A gadget being destroyed is no longer the current gadget.
+  void gadgetDeleted(ZamGraphic* object);
+  // Moves and resizes the objects whose attachments give them a new box for
+  // the view scaled by (sx, sy).
+  void resizeObjects(float sx, float sy, bool redraw);
+
+  ZamGraphic* getNextFocus(ZamGraphic* from) const;
+  ZamGraphic* getPreviousFocus(ZamGraphic* from) const;
+  ZamGraphic* getFirstFocus() const;
+  ZamGraphic* getLastFocus() const;
+  ZamGraphic* getEnteredGadget() const { return enteredGadget_; }
+  ZamGraphic* getPressedGadget() const { return pressedGadget_; }
+  ZamGraphic* getRestoreFocus() const { return restoreFocus_; }
+  bool getAutoResize() const { return autoResize_; }
+  void setAutoResize(bool flag) { autoResize_ = flag; }
+
+  // Not sensitive, hidden or inactive objects take no event.
+  bool isEligible(const ZamGraphic* object) const;
+  // Eligible, focusable, a gadget or an object with an interactor, not a menu bar.
+  bool isFocusEligible(const ZamGraphic* object) const;
+  static bool isMenuBar(const ZamGraphic* object);
+
+  static int getFocusReason();
+  static void setFocusReason(int reason);
+
+ protected:
+  void detachObject(ZamGraphic* object) override;
+  void objectAdded(ZamGraphic* object) override;
+  std::unique_ptr<ZamContainerInputFile> createInputFile(std::istream& in) override;
+  std::unique_ptr<ZamContainerOutputFile> createOutputFile(std::ostream& out) override;
+
+  // The focus-in or focus-out event through the object's interactor, then
+  // the gadget's own hook.
+  void focusIn(ZamGraphic* object);
+  void focusOut(ZamGraphic* object);
+  void enterGadget(ZamGraphic* object);
+  void leaveGadget(ZamGraphic* object);
+  // Hands the event to an eligible object; true when it used it.
+  bool handTo(ZamGraphic* object, ZamEvent& event);
+
+ private:
+  void init();
+  bool keyEvent(ZamEvent& event);
+  bool buttonPressed(ZamEvent& event);
+  bool pointerLeft(ZamEvent& event);
+  bool pointerMoved(ZamEvent& event);
+  // Sends a copy of the event as type 20 or 21.
+  bool sendEntry(ZamGraphic* object, const ZamEvent& event, std::uint32_t type);
+  // Adds the focus frame of the object to the pending redraw when it is the focus.
+  void addFocusFrameIfFocus(ZamGraphic* object);
+  void mirror();
+  bool holds(const ZamGraphic* object) const { return object != nullptr && getIndex(object) >= 0; }
+  // The eligible object of the geometric order after or before `from`.
+  ZamGraphic* geometricFocus(const ZamGraphic* from, bool forward) const;
+  // The first or last eligible object of the geometric order.
+  ZamGraphic* extremeFocus(bool first) const;
+  std::tuple<std::int32_t, std::int32_t, int> orderKey(const ZamGraphic* object) const;
+  ZamGraphic* chainFocus(ZamGraphic* from, bool forward) const;
+  ZamGadgetContainer* parentContainer();
+
+  ZamGraphic* enteredGadget_ = nullptr;
+  ZamGraphic* focus_ = nullptr;
+  ZamGraphic* restoreFocus_ = nullptr;
+  ZamGraphic* requestedFocus_ = nullptr;
+  bool focusAllowed_ = true;
+  ZamGraphic* grab_ = nullptr;
+  ZamGraphic* pressedGadget_ = nullptr;
+  ZamGraphic* keyDownFocus_ = nullptr;
+  ZamGraphic* currentGadget_ = nullptr;
+  bool autoResize_ = true;
+  bool applyResourcesOnAdd_ = true;
+  // Cleared by the destructor: a callback may destroy the container while
+  // one of its operations runs.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool takingViewFocus_ = false;
+};
