@@ -71,7 +71,9 @@ void ZamGadgetContainer::setFocus(ZamGraphic* object, bool redraw) {
   if (object != nullptr) {
     focusIn(object);
     if (!*alive) return;
-    if (redraw && holds(object)) object->computeHighlightRegion(region, getTransformer());
+    // The object may have passed the focus on (a label) meanwhile.
+    if (focus_ != object) object = nullptr;
+    if (redraw && object != nullptr) object->computeHighlightRegion(region, getTransformer());
   }
   if (redraw && region.count() > 0) {
     initReDraws();

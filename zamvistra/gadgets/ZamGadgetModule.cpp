@@ -1,7 +1,16 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
+#include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
+#include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsFrameLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95GadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -20,6 +29,10 @@ void ZamGadgetModuleInit() {
     ZamGraphicModuleInit();
     ZamGadgetSymbols::get();
     registerLooks(ZamGadget::classInfo(), ZamWindowsGadgetLFHandler::make, ZamWin95GadgetLFHandler::make);
+    registerLooks(ZamMessageLabel::classInfo(), ZamWindowsMessageLabelLFHandler::make,
+                  ZamWin95MessageLabelLFHandler::make);
+    registerLooks(ZamFrame::classInfo(), ZamWindowsFrameLFHandler::make, ZamWin95FrameLFHandler::make);
+    registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
     return true;
   }();
   (void)done;

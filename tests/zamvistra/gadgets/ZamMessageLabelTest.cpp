@@ -1,0 +1,179 @@
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include "GadgetBoard.h"
+#include "GadgetPanel.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+ZamEvent keyDown(std::uint16_t code) {
+  ZamEvent event;
+  event.type = ZamKeyDown;
+  event.detail = code;
+  return event;
+}
+
+std::string written(const ZamGraphic& graphic) {
+  std::ostringstream out;
+  ZamOutputFile output(out, nullptr);
+  graphic.write(output);
+  return out.str();
+}
+
+}  // namespace
+
+TEST(ZamMessageLabelTest, AMnemonicMakesTheLabelFocusable) {
+  GadgetBoard b;
+  ZamMessageLabel with(&b.display, "^Annuler", ZamRect{0, 0, 60, 20}, 1, 0, nullptr);
+  ZamMessageLabel without(&b.display, "Annuler", ZamRect{0, 0, 60, 20}, 1, 0, nullptr);
+  EXPECT_TRUE(with.isFocusable());
+  EXPECT_FALSE(without.isFocusable());
+  const struct {
+    std::uint16_t key;
+    bool match;
+  } cases[] = {{'a', true}, {'A', true}, {'n', false}, {'a' + 256, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(with.matchMnemonic(keyDown(c.key)), c.match);
+    EXPECT_FALSE(without.matchMnemonic(keyDown(c.key)));
+  }
+  ZamEvent up = keyDown('a');
+  up.type = ZamKeyUp;
+  EXPECT_FALSE(with.matchMnemonic(up));
+}
+
+TEST(ZamMessageLabelTest, FieldsAreWrittenAsTheyWereRead) {
+  struct Case {
+    const char* fields;
+    const char* version;
+    bool opaque;
+    std::uint32_t alignment;
+    const char* writtenBack;
+  };
+  const Case cases[] = {
+      {"7 17 113 22 0 \"Type de l'antenne :\" 2", "3.0", false, 2, "7 17 113 22 0 \"Type de l'antenne :\" 2"},
+      {"1 2 30 40 2 \"x\" 272", "3.0", true, 16, "1 2 30 40 2 \"x\" 272"},
+      {"1 2 30 40 2 \"x\" 16", "2.1", true, 16, "1 2 30 40 2 \"x\" 272"},
+      {"1 2 30 40 2 \"x\" 16", "2.2", false, 16, "1 2 30 40 2 \"x\" 16"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    GadgetPanel p;
+    std::string text = std::string("// Zam Version: ") + c.version +
+                       "\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamMessageLabel " + c.fields +
+                       " } 32 \"L\"\nEOF\n";
+    std::istringstream in(text);
+    ASSERT_TRUE(p.panel->read(in));
+    auto* label = dynamic_cast<ZamMessageLabel*>(p.panel->getObject("L"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->isOpaque(), c.opaque);
+    EXPECT_EQ(label->getAlignment(), c.alignment);
+    EXPECT_EQ(written(*label), c.writtenBack);
+  }
+}
+
+TEST(ZamMessageLabelTest, AccessorsReadAndWriteTheLabel) {
+  GadgetBoard b;
+  ZamMessageLabel label(&b.display, "Azimut", ZamRect{0, 0, 60, 20}, 1, 0, nullptr);
+  ZamValue text(ZamGetSymbol("label", 1));
+  text = "^Distance";
+  label.applyValue(text);
+  EXPECT_STREQ(label.getLabel(), "^Distance");
+  EXPECT_EQ(label.getMnemonic(), 'D');
+  ZamValue alignment(ZamGetSymbol("alignment", 1));
+  alignment = ZamDirection(2);
+  label.applyValue(alignment);
+  EXPECT_EQ(label.getAlignment(), 2u);
+  ZamValue opaque(ZamGetSymbol("opaque", 1));
+  opaque = true;
+  label.applyValue(opaque);
+  ZamValue back(ZamGetSymbol("opaque", 1));
+  label.queryValue(back);
+  EXPECT_TRUE(back.toBoolean());
+  label.fitToLabel();
+  std::uint32_t w = 0, h = 0;
+  label.getLabelString().getSize(label.getPalette(), &w, &h);
+  EXPECT_EQ(label.getRect().width, w);
+  EXPECT_EQ(label.getRect().height, h);
+  EXPECT_GT(h, 3u);
+}
+
+TEST(ZamMessageLabelTest, TextIsDrawnInBothLooksAndGreyedWhenInsensitive) {
+  const char* looks[] = {"windows", "win95"};
+  for (const char* name : looks) {
+    SCOPED_TRACE(name);
+    GadgetBoard b(name);
+    ZamPalette* black = b.palette("white", "black");
+    ZamMessageLabel label(&b.display, "MMMM", ZamRect{10, 10, 60, 20}, 1, 0, black);
+    label.draw(b.bitmap, nullptr, nullptr);
+    ZamRect ink;
+    bool grey = false;
+    for (int y = 0; y < GadgetBoard::kHeight; ++y)
+      for (int x = 0; x < GadgetBoard::kWidth; ++x)
+        if (b.at(x, y) == plat::rgb(0, 0, 0)) ink.add(ZamRect{x, y, 1, 1});
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.x, 10);
+    EXPECT_LE(ink.right(), 70u);
+    // Insensitive: no black any more.
+    b.bitmap->fillRectangle(b.white, ZamRect{0, 0, GadgetBoard::kWidth, GadgetBoard::kHeight});
+    label.setSensitive(false);
+    label.draw(b.bitmap, nullptr, nullptr);
+    plat::ColorRef shadow = GadgetBoard::inkOf(b.look()->buttonShadow());
+    plat::ColorRef grayed = GadgetBoard::inkOf(b.look()->grayed());
+    for (int y = 0; y < GadgetBoard::kHeight; ++y)
+      for (int x = 0; x < GadgetBoard::kWidth; ++x) {
+        EXPECT_NE(b.at(x, y), plat::rgb(0, 0, 0));
+        grey = grey || b.at(x, y) == (std::string(name) == "windows" ? grayed : shadow);
+      }
+    EXPECT_TRUE(grey);
+    black->unLock();
+  }
+}
+
+TEST(ZamMessageLabelTest, AnOpaqueLabelEatenByItsReliefDrawsOnlyTheRelief) {
+  GadgetBoard b;
+  ZamPalette* own = b.palette("yellow", "black");
+  ZamMessageLabel label(&b.display, "MMMM", ZamRect{10, 10, 20, 12}, 1, 5, own);
+  label.setOpaque(true);
+  label.draw(b.bitmap, nullptr, nullptr);
+  for (int y = 10; y < 22; ++y)
+    for (int x = 10; x < 30; ++x) EXPECT_NE(b.at(x, y), plat::rgb(0, 0, 0)) << x << "," << y;
+  EXPECT_EQ(b.at(20, 16), GadgetBoard::rgbOf(b.display.getColor("yellow")));
+  // Without a thickness the rectangle is filled with the background.
+  ZamMessageLabel flat(&b.display, "", ZamRect{50, 10, 20, 12}, 1, 0, own);
+  flat.setOpaque(true);
+  flat.draw(b.bitmap, nullptr, nullptr);
+  EXPECT_EQ(b.at(50, 10), GadgetBoard::rgbOf(b.display.getColor("yellow")));
+  EXPECT_EQ(b.at(69, 21), GadgetBoard::rgbOf(b.display.getColor("yellow")));
+  own->unLock();
+}
+
+TEST(ZamMessageLabelTest, ALabelWithAMnemonicPassesTheFocusOn) {
+  GadgetPanel p;
+  auto* label = new ZamMessageLabel(p.display.get(), "^Nom :", ZamRect{10, 10, 40, 20}, 1, 0, nullptr);
+  auto* after = new ZamButton(p.display.get(), "Ok", ZamRect{60, 10, 40, 20}, 2);
+  auto* before = new ZamButton(p.display.get(), "Avant", ZamRect{10, 0, 40, 8}, 2);
+  p.panel->addObject("label", label, false);
+  p.panel->addObject("after", after, false);
+  p.panel->addObject("before", before, false);
+  p.panel->setFocus(before);
+  p.key(ZamKeyTab);
+  EXPECT_EQ(p.panel->getFocus(), after);
+  EXPECT_EQ(p.panel->getRestoreFocus(), after);
+  p.key(ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(p.panel->getFocus(), before);
+  // A press on a label without a mnemonic leaves the focus.
+  auto* plain = new ZamMessageLabel(p.display.get(), "Plain", ZamRect{10, 60, 40, 20}, 1, 0, nullptr);
+  p.panel->addObject("plain", plain, false);
+  p.send(ZamButtonDown, 1, 20, 70);
+  p.send(ZamButtonUp, 1, 20, 70, ZamLeftButtonMask);
+  EXPECT_EQ(p.panel->getFocus(), before);
+}

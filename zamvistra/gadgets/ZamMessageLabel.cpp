@@ -1,0 +1,200 @@
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamClipGuard.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include <cctype>
+#include <ostream>
+
+namespace {
+
+struct LabelSymbols {
+  ZamSymbol* label = ZamGetSymbol("label", 1);
+  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
+  ZamSymbol* opaque = ZamGetSymbol("opaque", 1);
+};
+
+const LabelSymbols& symbols() {
+  static const LabelSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("label", ZamTypeCode::String);
+  accessors.add("alignment", ZamTypeCode::Direction);
+  accessors.add("opaque", ZamTypeCode::Boolean);
+}
+
+ZamGraphic* readMessageLabel(ZamInputFile& input, ZamPalette* palette) { return new ZamMessageLabel(input, palette); }
+
+void setLabelOf(ZamGraphic* graphic, void* text) {
+  static_cast<ZamMessageLabel*>(graphic)->setLabel(static_cast<const char*>(text));
+}
+
+// The label passing the focus on; a second pass through the same label
+// (its own focus-in, say) does nothing.
+const ZamMessageLabel* passingFocus = nullptr;
+
+}  // namespace
+
+ZamMessageLabel::ZamMessageLabel(ZamDisplay* display, const char* text, const ZamRect& rect,
+                                 std::uint32_t alignment, std::uint16_t thickness, ZamPalette* palette, bool copy)
+    : ZamGadget(display, rect, thickness, palette), label_(std::make_unique<ZamLabelString>(text, alignment, copy)) {}
+
+ZamMessageLabel::ZamMessageLabel(ZamInputFile& input, ZamPalette* palette, bool subclass)
+    : ZamGadget(input, palette), label_(std::make_unique<ZamLabelString>("", kLeft, true)) {
+  if (!subclass) readLabel(input);
+}
+
+ZamMessageLabel::ZamMessageLabel(const ZamMessageLabel& other)
+    : ZamGadget(other), label_(std::make_unique<ZamLabelString>(*other.label_)), opaque_(other.opaque_) {}
+
+void ZamMessageLabel::readLabel(ZamInputFile& input) {
+  std::string text;
+  std::uint32_t word = 0;
+  if (!input.readQuoted(text, kLongestText) || !input.readUInt(word)) return;
+  label_ = std::make_unique<ZamLabelString>(text.c_str(), word & 255, true);
+  opaque_ = (word & kOpaqueBit) != 0 || input.getVersion() == 2.1;
+}
+
+ZamClassInfo* ZamMessageLabel::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamMessageLabel", ZamGadget::classInfo(), addAccessors, readMessageLabel);
+  return record;
+}
+
+ZamClassInfo* ZamMessageLabel::getClassInfo() { return classInfo(); }
+
+void ZamMessageLabel::setLabel(const char* text) {
+  label_ = std::make_unique<ZamLabelString>(text, label_->getFlags(), true);
+}
+
+void ZamMessageLabel::setAlignment(std::uint32_t alignment) {
+  label_ = std::make_unique<ZamLabelString>(label_->getText(), alignment, true);
+}
+
+char ZamMessageLabel::getMnemonic() const { return label_->getMnemonic(getDisplay()); }
+
+const char* ZamMessageLabel::getShownText() const {
+  const char* text = label_->getText();
+  return text ? getDisplay()->getMessage(text) : "";
+}
+
+std::uint32_t ZamMessageLabel::drawnAlignment() const {
+  std::uint32_t alignment = getAlignment();
+  if (ZamGetRightToLeft() && (alignment == kLeft || alignment == kRight)) alignment = kLeft + kRight - alignment;
+  return alignment;
+}
+
+std::uint32_t ZamMessageLabel::getHorizontalMargin() const {
+  ZamFont* font = getPalette()->font();
+  return font ? std::uint32_t(font->stringWidth(" ")) : 0;
+}
+
+void ZamMessageLabel::fitToLabel() {
+  std::uint32_t width = 0, height = 0;
+  label_->getSize(getPalette(), &width, &height);
+  ZamRect rect = getRect();
+  rect.width = width ? width : 1;
+  rect.height = height ? height : 1;
+  reshape(rect);
+}
+
+void ZamMessageLabel::queryValue(ZamValue& value) {
+  const LabelSymbols& s = symbols();
+  if (value.getName() == s.label)
+    value = label_->getText();
+  else if (value.getName() == s.alignment)
+    value = ZamDirection(getAlignment());
+  else if (value.getName() == s.opaque)
+    value = opaque_;
+  else
+    ZamGadget::queryValue(value);
+}
+
+bool ZamMessageLabel::applyValue(ZamValue& value) {
+  const LabelSymbols& s = symbols();
+  if (value.getName() == s.label) {
+    const char* text = value.toString();
+    if (ZamGraphicHolder* holder = getHolder())
+      holder->applyToObject(this, setLabelOf, const_cast<char*>(text ? text : ""), true);
+    else
+      setLabel(text);
+  } else if (value.getName() == s.alignment) {
+    setAlignment(std::uint32_t(value.toDirection()));
+  } else if (value.getName() == s.opaque) {
+    opaque_ = value.toBoolean();
+  } else {
+    return ZamGadget::applyValue(value);
+  }
+  return true;
+}
+
+void ZamMessageLabel::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  checkLook();
+  ZamRect rect = getRect();
+  if (transformer != nullptr) transformer->apply(rect);
+  if (opaque_) {
+    std::uint16_t t = getThickness();
+    if (t != 0) {
+      port->drawReliefRectangle(getPalette(), getInversePalette(), getReliefPalette1(), getReliefPalette2(), rect, t,
+                                clip);
+      std::int64_t dx = std::int64_t(getHorizontalMargin()) + t, dy = std::int64_t(getVerticalMargin()) + t;
+      std::int64_t w = std::int64_t(rect.width) - 2 * dx, h = std::int64_t(rect.height) - 2 * dy;
+      if (w < 0 || h < 0) return;
+      rect = ZamRect{rect.x + std::int32_t(dx), rect.y + std::int32_t(dy), std::uint32_t(w), std::uint32_t(h)};
+    } else {
+      ZamClipGuard guard(getInversePalette(), clip);
+      port->fillRectangle(getInversePalette(), rect);
+    }
+  }
+  if (auto* handler = dynamic_cast<ZamWindowsMessageLabelLFHandler*>(getDisplay()->getLookFeelHandler(classInfo())))
+    handler->drawLabel(this, port, rect, transformer, clip);
+}
+
+bool ZamMessageLabel::matchMnemonic(const ZamEvent& event) {
+  if (event.type != ZamKeyDown || event.detail >= 128) return false;
+  char mnemonic = getMnemonic();
+  return mnemonic != 0 && std::tolower(static_cast<unsigned char>(mnemonic)) == std::tolower(event.detail);
+}
+
+bool ZamMessageLabel::handleEvent(ZamEvent& event) {
+  auto* container = dynamic_cast<ZamGadgetContainer*>(getContainer());
+  if (matchMnemonic(event)) {
+    if (container == nullptr) return false;
+    container->setFocus(this, true);
+    return true;
+  }
+  // A label that gets the focus hands it to the object after it (or before
+  // it, when the focus came backwards).
+  if (event.type != ZamFocusIn || container == nullptr || passingFocus == this) return false;
+  const ZamMessageLabel* saved = passingFocus;
+  passingFocus = this;
+  if (event.detail == ZamGadgetContainer::kBackward)
+    container->focusPrevious(true);
+  else
+    container->focusNext(true);
+  passingFocus = saved;
+  return true;
+}
+
+void ZamMessageLabel::write(ZamOutputFile& output) const {
+  ZamGadget::write(output);
+  std::ostream& out = output.stream();
+  out << ' ';
+  output.writeQuoted(label_->getText());
+  out << ' ' << (getAlignment() | (opaque_ ? kOpaqueBit : 0));
+}

@@ -1,0 +1,30 @@
+// The message label's handler of the windows look (look 1): the text in
+// the main palette, or greyed when the label is not sensitive.
+#pragma once
+
+#include "zamvistra/display/ZamLFHandler.h"
+
+#include <cstdint>
+
+class ZamAbstractPort;
+class ZamMessageLabel;
+class ZamPalette;
+class ZamRegion;
+class ZamTransformer;
+struct ZamRect;
+
+class ZamWindowsMessageLabelLFHandler : public ZamLFHandler {
+ public:
+  using ZamLFHandler::ZamLFHandler;
+  virtual void drawLabel(ZamMessageLabel* label, ZamAbstractPort* port, const ZamRect& rect,
+                         const ZamTransformer* transformer, const ZamRegion* clip);
+  static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
+
+ protected:
+  virtual void drawInsensitive(ZamMessageLabel* label, ZamAbstractPort* port, const ZamRect& rect,
+                               const ZamRegion* clip);
+  // The shared palette of the main one with another foreground (not locked).
+  static ZamPalette* withForeground(ZamMessageLabel* label, ZamPalette* colour);
+  static void drawText(ZamMessageLabel* label, ZamAbstractPort* port, ZamPalette* palette, const ZamRect& rect,
+                       const ZamRegion* clip);
+};
