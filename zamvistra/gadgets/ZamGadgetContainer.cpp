@@ -9,6 +9,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainerOutputFile.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/gadgets/ZamViewRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
@@ -71,6 +72,8 @@ void ZamGadgetContainer::objectAdded(ZamGraphic* object) {
                            nullptr);
     applyResourcesOnAdd_ = true;
   }
+  // A panel inside the panel is there at once, for the focus to reach it.
+  if (auto* rectangle = dynamic_cast<ZamViewRectangle*>(object)) rectangle->ensureView(this, getTransformer());
 }
 
 void ZamGadgetContainer::gadgetDeleted(ZamGraphic* object) {

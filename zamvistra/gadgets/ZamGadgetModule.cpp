@@ -4,6 +4,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -33,6 +34,9 @@ void ZamGadgetModuleInit() {
                   ZamWin95MessageLabelLFHandler::make);
     registerLooks(ZamFrame::classInfo(), ZamWindowsFrameLFHandler::make, ZamWin95FrameLFHandler::make);
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
+    ZamViewRectangle::classInfo();
+    ZamContainerRectangle::classInfo();
+    ZamGadgetContainerRectangle::classInfo();
     return true;
   }();
   (void)done;
