@@ -10,9 +10,12 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 struct GadgetBoard : DrawingDisplay {
@@ -46,3 +49,11 @@ struct GadgetBoard : DrawingDisplay {
   ZamBitmap* bitmap;
   ZamPalette* white;
 };
+
+// The class fields of an object as a panel file holds them.
+inline std::string written(const ZamGraphic& graphic) {
+  std::ostringstream out;
+  ZamOutputFile output(out, nullptr);
+  graphic.write(output);
+  return out.str();
+}

@@ -28,13 +28,6 @@ struct ButtonPanel : GadgetPanel {
   ZamButton* button = nullptr;
 };
 
-std::string written(const ZamGraphic& graphic) {
-  std::ostringstream out;
-  ZamOutputFile output(out, nullptr);
-  graphic.write(output);
-  return out.str();
-}
-
 }  // namespace
 
 TEST(ZamButtonTest, PressDragOutDragInAndRelease) {

@@ -23,13 +23,6 @@ std::unique_ptr<ZamGadget> readFields(ZamDisplay* display, const std::string& fi
   return gadget;
 }
 
-std::string written(const ZamGadget& gadget) {
-  std::ostringstream out;
-  ZamOutputFile output(out, nullptr);
-  gadget.write(output);
-  return out.str();
-}
-
 }  // namespace
 
 TEST(ZamGadgetTest, EmptySizesAreRaisedToOne) {

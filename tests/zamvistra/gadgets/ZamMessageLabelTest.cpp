@@ -21,13 +21,6 @@ ZamEvent keyDown(std::uint16_t code) {
   return event;
 }
 
-std::string written(const ZamGraphic& graphic) {
-  std::ostringstream out;
-  ZamOutputFile output(out, nullptr);
-  graphic.write(output);
-  return out.str();
-}
-
 }  // namespace
 
 TEST(ZamMessageLabelTest, AMnemonicMakesTheLabelFocusable) {
