@@ -38,8 +38,9 @@ void ZamGadgetContainer::init() {
 ZamGadgetContainer::~ZamGadgetContainer() {
   *alive_ = false;
   ZamToolTip::forgetView(this);
-  // Here, while the references can still be dropped as each object goes.
-  removeObjects(true, false);
+  // The objects go with the container's own destructor; no focus or entry
+  // hook runs from here on.
+  focusAllowed_ = false;
 }
 
 bool ZamGadgetContainer::isMenuBar(const ZamGraphic* object) {

@@ -24,12 +24,15 @@ bool ZamGadgetContainer::dispatchToObjects(ZamEvent& event) {
     case ZamButtonDown:
       return buttonPressed(event);
     case ZamButtonUp:
-    case ZamButtonDragged:
-      return pressedGadget_ != nullptr && handTo(pressedGadget_, event);
+    case ZamButtonDragged: {
+      std::shared_ptr<bool> alive = alive_;
+      return pressedGadget_ != nullptr && (handTo(pressedGadget_, event) || !*alive);
+    }
     case ZamDoubleClick:
     case ZamMultiClick: {
       ZamGraphic* object = getObjectAt(ZamPoint{event.x, event.y});
-      return object != nullptr && object == pressedGadget_ && handTo(object, event);
+      std::shared_ptr<bool> alive = alive_;
+      return object != nullptr && object == pressedGadget_ && (handTo(object, event) || !*alive);
     }
     case ZamLeaveWindow:
       return pointerLeft(event);

@@ -16,7 +16,9 @@
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 #include <ostream>
 
 namespace {
@@ -44,9 +46,9 @@ void setLabelOf(ZamGraphic* graphic, void* text) {
   static_cast<ZamMessageLabel*>(graphic)->setLabel(static_cast<const char*>(text));
 }
 
-// The label passing the focus on; a second pass through the same label
-// (its own focus-in, say) does nothing.
-const ZamMessageLabel* passingFocus = nullptr;
+// The labels passing the focus on, innermost last: a label reached again
+// (its own focus-in, or a ring of labels) keeps the focus.
+std::vector<const ZamMessageLabel*> passingFocus;
 
 }  // namespace
 
@@ -180,14 +182,14 @@ bool ZamMessageLabel::handleEvent(ZamEvent& event) {
   }
   // A label that gets the focus hands it to the object after it (or before
   // it, when the focus came backwards).
-  if (event.type != ZamFocusIn || container == nullptr || passingFocus == this) return false;
-  const ZamMessageLabel* saved = passingFocus;
-  passingFocus = this;
+  if (event.type != ZamFocusIn || container == nullptr) return false;
+  if (std::find(passingFocus.begin(), passingFocus.end(), this) != passingFocus.end()) return false;
+  passingFocus.push_back(this);
   if (event.detail == ZamGadgetContainer::kBackward)
     container->focusPrevious(true);
   else
     container->focusNext(true);
-  passingFocus = saved;
+  passingFocus.pop_back();
   return true;
 }
 

@@ -170,3 +170,14 @@ TEST(ZamMessageLabelTest, ALabelWithAMnemonicPassesTheFocusOn) {
   p.send(ZamButtonUp, 1, 20, 70, ZamLeftButtonMask);
   EXPECT_EQ(p.panel->getFocus(), before);
 }
+
+TEST(ZamMessageLabelTest, ARingOfLabelsEndsWithALabelKeepingTheFocus) {
+  GadgetPanel p;
+  auto* first = new ZamMessageLabel(p.display.get(), "^Un", ZamRect{10, 10, 40, 20}, 1, 0, nullptr);
+  auto* second = new ZamMessageLabel(p.display.get(), "^Deux", ZamRect{10, 40, 40, 20}, 1, 0, nullptr);
+  p.panel->addObject("first", first, false);
+  p.panel->addObject("second", second, false);
+  EXPECT_TRUE(p.key(ZamKeyTab));
+  ZamGraphic* focus = p.panel->getFocus();
+  EXPECT_TRUE(focus == first || focus == second);
+}
