@@ -274,3 +274,18 @@ TEST(ZamGadgetContainerTest, TabInANestedContainerAsksTheParent) {
   EXPECT_EQ(p.panel->getFocus(), outer);
   delete inner;
 }
+
+TEST(ZamGadgetContainerTest, AResizeMovesObjectsByTheirAttachments) {
+  GadgetPanel p;
+  Probe* fixed = add(p, "fixed", ZamRect{150, 10, 40, 20});
+  ZamGraphicHolder::attachNamed(fixed, 2, 1, 10);
+  ZamGraphicHolder::attachNamed(fixed, 32, 0, 0);
+  Probe* loose = add(p, "loose", ZamRect{10, 10, 40, 20});
+  p.panel->resize(300, 120);
+  ZamDispatchPending();
+  ZamRect box;
+  fixed->boundingBox(box, nullptr);
+  EXPECT_EQ(std::int32_t(box.right()), 290);
+  loose->boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{10, 10, 40, 20}));
+}
