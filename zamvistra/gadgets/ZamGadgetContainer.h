@@ -74,6 +74,9 @@ class ZamGadgetContainer : public ZamContainer {
   bool isFocusEligible(const ZamGraphic* object) const;
   static bool isMenuBar(const ZamGraphic* object);
 
+  // Expires with the container: a callback may destroy it.
+  std::weak_ptr<bool> lifeToken() const { return alive_; }
+
   static int getFocusReason();
   static void setFocusReason(int reason);
 

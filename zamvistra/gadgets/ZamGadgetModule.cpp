@@ -6,6 +6,10 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/ZamTextFieldInteractor.h"
+#include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
@@ -15,6 +19,7 @@
 #include "zamvistra/gadgets/ZamWin95GadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 namespace {
 
@@ -34,6 +39,9 @@ void ZamGadgetModuleInit() {
                   ZamWin95MessageLabelLFHandler::make);
     registerLooks(ZamFrame::classInfo(), ZamWindowsFrameLFHandler::make, ZamWin95FrameLFHandler::make);
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
+    registerLooks(ZamTextField::classInfo(), ZamWindowsTextFieldLFHandler::make, ZamWin95TextFieldLFHandler::make);
+    ZamNumberField::classInfo();
+    ZamRegisterViewInteractor("TextField", ZamTextFieldInteractor::instance);
     ZamViewRectangle::classInfo();
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();

@@ -1,0 +1,163 @@
+// The one-line editable text gadget: a framed box showing one line of
+// Latin-1 text, scrolled horizontally, with a cursor and a selection, edited
+// from the keyboard and the pointer, exchanging text with the clipboard. The
+// main callback runs when the user validates with Return, the secondary one
+// on every change of the text.
+#pragma once
+
+#include "zamvistra/gadgets/ZamGadget.h"
+
+#include <algorithm>
+#include <string>
+
+class ZamTimer;
+struct ZamEvent;
+struct ZamPoint;
+
+class ZamTextField : public ZamGadget {
+ public:
+  static constexpr std::uint32_t kReadOnly = 1;
+  static constexpr std::uint32_t kAlignmentStored = 2;
+  static constexpr std::uint32_t kMaxCharStored = 4;
+  static constexpr std::uint32_t kNoFocusChange = 8;
+  static constexpr std::uint32_t kPressing = 16;
+  static constexpr std::uint32_t kLeft = 1;
+  static constexpr std::uint32_t kRight = 2;
+  static constexpr std::uint32_t kCentre = 16;
+  // A character count kept in 16 bits.
+  static constexpr std::size_t kLongestText = 32767;
+
+  ZamTextField(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint16_t thickness,
+               ZamPalette* palette = nullptr);
+  // With ownFields, a subclass reads the rest of the block itself.
+  ZamTextField(ZamInputFile& input, ZamPalette* palette, bool ownFields = false);
+  ZamTextField(const ZamTextField& other);
+  ~ZamTextField() override;
+
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
+  static ZamClassInfo* classInfo();
+  void setFont(ZamFont* font) override;
+  void setAttribute(std::int32_t word) override;
+  void setMode(std::int32_t mode) override;
+  void setPalette(ZamPalette* palette) override;
+  void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
+  void applyTransform(const ZamTransformer& transformer) override;
+  ZamGraphic* copy() const override { return new ZamTextField(*this); }
+  void write(ZamOutputFile& output) const override;
+  bool usesInputMethod() const override { return usesInputMethod_; }
+  void setUsesInputMethod(bool flag) override { usesInputMethod_ = flag; }
+  const char* getDefaultInteractor() const override { return "TextField"; }
+  bool wantsToolTip() const override { return (getFlags() & kPressing) == 0; }
+  bool defaultFocusable() const override { return true; }
+  bool handleEvent(ZamEvent& event) override;
+
+  // The same text storage as the label's is no change; a copy is one.
+  virtual void setLabel(const char* text, bool redraw = false);
+  virtual const char* getDisplayedLabel() const { return shown_.c_str(); }
+  virtual void deleteSelection();
+  virtual void valueChanged();
+  virtual const char* insertChar(char c);
+  virtual const char* insertString(const char* text);
+  virtual void validate();
+  // The editing key map; true when the key was used.
+  virtual bool handleKey(std::uint16_t key);
+  virtual void moveCursor(int index) { setCursorPosition(index); }
+  virtual void beginningOfLine() { setCursorPosition(0); }
+  virtual void endOfLine() { setCursorPosition(getLength()); }
+  virtual void backwardChar() { setCursorPosition(cursor_ - 1); }
+  virtual void forwardChar() { setCursorPosition(cursor_ + 1); }
+  virtual void killLine();
+  virtual void deleteChar();
+  virtual void deleteBackwardChar();
+  virtual void insertCharAtCursor(char c);
+  virtual void textBox(ZamRect& rect) const { rect = getRect(); }
+  virtual void backSpaceKey() { deleteBackwardChar(); }
+  virtual void deleteKey() { deleteChar(); }
+  virtual bool handleKeyDown(ZamEvent& event);
+  virtual bool handleButtonDown(ZamEvent& event);
+  virtual bool handleButtonDragged(ZamEvent& event);
+  virtual bool handleButtonUp(ZamEvent& event);
+  virtual bool handleDoubleClick(ZamEvent& event);
+  virtual void selectAll();
+  virtual void copySelection();
+  virtual void paste(bool redraw);
+
+  const char* getLabel() const { return label_.c_str(); }
+  int getLength() const { return int(shown_.size()); }
+  int getCursorPosition() const { return cursor_; }
+  void setCursorPosition(int index);
+  int getFirstVisible() const { return firstVisible_; }
+  void setFirstVisible(int index);
+  int getSelectionStart() const { return selectionStart_; }
+  int getSelectionEnd() const { return selectionEnd_; }
+  void setSelection(int start, int end);
+  // The number of selected characters (0 without a selection).
+  int selectedCount() const;
+  // Replaces the characters from..to with count bytes of text (all of it
+  // when count is negative); keeps firstVisible.
+  void replace(int from, int to, const char* text, int count = -1);
+  void ensureVisible(int index);
+  int positionToIndex(const ZamPoint& point) const;
+  void wordBounds(int index, int& start, int& end) const;
+  ZamPoint cursorPoint() const;
+  std::uint32_t getAlignment() const { return alignment_; }
+  void setAlignment(std::uint32_t alignment) { alignment_ = alignment; }
+  int getMaxChar() const { return maxChar_; }
+  void setMaxChar(int count) { maxChar_ = std::int16_t(count < 0 ? -1 : std::min(count, 32767)); }
+  bool isEditable() const { return (getFlags() & kReadOnly) == 0; }
+  void setEditable(bool flag);
+  bool isCursorShown() const { return cursorShown_; }
+  void setCursorShown(bool shown, bool redraw);
+  bool isFocusChangeAllowed() const { return (getFlags() & kNoFocusChange) == 0; }
+  void setFocusChange(bool flag) { setFlag(kNoFocusChange, !flag); }
+  ZamPalette* getSelectionPalette();
+  ZamPalette* getFieldPalette();
+
+  // The text area: the box less thickness + 3 on the sides and thickness
+  // above and below; empty when nothing fits.
+  ZamRect textArea(const ZamTransformer* transformer) const;
+  // Whether the text is anchored on the right of its area.
+  bool isRightAnchored() const;
+  // The x of the cursor at an index, drawn in the area.
+  int cursorX(int index, const ZamRect& area) const;
+  // The shown text's visible characters: first index and count.
+  void visibleRange(int& first, int& count) const;
+  // The field with the focus and a blinking cursor, or none.
+  static ZamTextField* focusedField();
+
+ protected:
+  void readFields(ZamInputFile& input);
+  void setLabelQuietly(const std::string& text);
+  // The editing hooks, through the field's interactor when it has one.
+  bool callHandleKey(std::uint16_t key);
+  void callInsertString(const char* text);
+  void callInsertChar(char c);
+  void callValidate();
+
+ private:
+  void init(const char* text);
+  void rebuildShown();
+  void dropDerivedPalettes();
+  void selectionKey(std::uint16_t key, std::uint16_t modifiers);
+  void controlSelectionKey(std::uint16_t key, bool shift);
+  bool commandKey(const ZamEvent& event);
+  void focusIn(const ZamEvent& event);
+  void focusOut();
+  static void blink(ZamTimer* timer, void* argument);
+
+  std::string label_;
+  std::int16_t cursor_ = 0;
+  std::int16_t firstVisible_ = 0;
+  bool cursorShown_ = false;
+  std::int16_t selectionStart_ = -1;
+  std::int16_t selectionEnd_ = -1;
+  std::uint32_t alignment_ = kLeft;
+  ZamPalette* selectionPalette_ = nullptr;
+  ZamPalette* fieldPalette_ = nullptr;
+  std::int16_t maxChar_ = -1;
+  std::int16_t selectionAnchor_ = -1;
+  std::string shown_;
+  bool usesInputMethod_ = true;
+};

@@ -1,0 +1,27 @@
+// What all text fields share: the field with the focus and its blink
+// timer, the field waiting for the clipboard, the key being handled, the
+// word chosen by the last double click and the change-notification switch.
+#pragma once
+
+#include "zamvistra/display/ZamEvent.h"
+
+#include <cstdint>
+
+class ZamTextField;
+class ZamTimer;
+
+struct ZamTextFieldState {
+  ZamTextField* focused = nullptr;
+  ZamTextField* pasteTarget = nullptr;
+  ZamTimer* blinkTimer = nullptr;
+  const ZamEvent* currentKey = nullptr;
+  bool lastKeyResult = false;
+  bool wordMode = false;
+  std::int16_t wordStart = -1;
+  std::int16_t wordEnd = -1;
+  bool notify = true;
+
+  static ZamTextFieldState& get();
+  // A field going away is no longer the focused field nor the paste target.
+  void forget(const ZamTextField* field);
+};
