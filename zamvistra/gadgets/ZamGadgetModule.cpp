@@ -9,6 +9,8 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamTextFieldInteractor.h"
+#include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/ZamWin95ToggleLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -41,6 +43,7 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
     registerLooks(ZamTextField::classInfo(), ZamWindowsTextFieldLFHandler::make, ZamWin95TextFieldLFHandler::make);
     ZamNumberField::classInfo();
+    registerLooks(ZamToggle::classInfo(), ZamWindowsToggleLFHandler::make, ZamWin95ToggleLFHandler::make);
     ZamRegisterViewInteractor("TextField", ZamTextFieldInteractor::instance);
     ZamViewRectangle::classInfo();
     ZamContainerRectangle::classInfo();

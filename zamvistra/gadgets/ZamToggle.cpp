@@ -1,0 +1,331 @@
+#include "zamvistra/gadgets/ZamToggle.h"
+
+#include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+namespace {
+
+struct ToggleSymbols {
+  ZamSymbol* label = ZamGetSymbol("label", 1);
+  ZamSymbol* bitmap = ZamGetSymbol("bitmap", 1);
+  ZamSymbol* position = ZamGetSymbol("position", 1);
+  ZamSymbol* radioType = ZamGetSymbol("radioType", 1);
+  ZamSymbol* checkSize = ZamGetSymbol("checkSize", 1);
+  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
+  ZamSymbol* state = ZamGetSymbol("state", 1);
+  ZamSymbol* indeterminate = ZamGetSymbol("indeterminate", 1);
+  ZamSymbol* indeterminateMode = ZamGetSymbol("indeterminateMode", 1);
+};
+
+const ToggleSymbols& symbols() {
+  static const ToggleSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("label", ZamTypeCode::String);
+  accessors.add("bitmap", ZamTypeCode::Bitmap);
+  accessors.add("position", ZamTypeCode::Direction);
+  accessors.add("radioType", ZamTypeCode::Boolean);
+  accessors.add("checkSize", ZamTypeCode::UInt);
+  accessors.add("alignment", ZamTypeCode::Direction);
+  accessors.add("state", ZamTypeCode::Boolean);
+  accessors.add("indeterminate", ZamTypeCode::Boolean);
+  accessors.add("indeterminateMode", ZamTypeCode::Boolean);
+}
+
+ZamGraphic* readToggle(ZamInputFile& input, ZamPalette* palette) { return new ZamToggle(input, palette); }
+
+}  // namespace
+
+ZamToggle::ZamToggle(ZamDisplay* display, const char* label, const ZamRect& rect, bool radio, ZamPalette* palette)
+    : ZamGadget(display, rect, 0, palette), radio_(radio) {
+  // The block always carries the alignment, so it must read back so.
+  setFlag(kAlignmentStored, true);
+  setLabel(label);
+}
+
+ZamToggle::ZamToggle(ZamInputFile& input, ZamPalette* palette) : ZamGadget(input, palette) { readFields(input); }
+
+ZamToggle::ZamToggle(const ZamToggle& other)
+    : ZamGadget(other),
+      label_(other.label_),
+      position_(other.position_),
+      radio_(other.radio_),
+      checkSize_(other.checkSize_),
+      alignment_(other.alignment_) {
+  setBitmap(other.bitmap_);
+}
+
+ZamToggle::~ZamToggle() {
+  if (bitmap_ != nullptr) bitmap_->unLock();
+}
+
+void ZamToggle::readFields(ZamInputFile& input) {
+  std::uint32_t flags = getFlags();
+  std::uint32_t alignment = 0, position = 0, radio = 0, state = 0;
+  std::int32_t checkSize = 0;
+  if ((flags & kAlignmentStored) && !input.readUInt(alignment)) return;
+  if (!input.readUInt(position) || !input.readUInt(radio) || !input.readInt(checkSize) || !input.readUInt(state))
+    return;
+  if (!(flags & kAlignmentStored)) alignment = position;
+  setFlag(kAlignmentStored, true);
+  if (state == 0 && (flags & kInverted)) state = 1;
+  std::istream& in = input.stream();
+  char kind = 0;
+  in >> kind;
+  std::string text, name;
+  if (kind == 'Y') {
+    input.readQuoted(text, ZamInputFile::kLongestText);
+  } else if (input.readStringOrWord(name, kLongestName)) {
+    if (name != "noname") setBitmap(findBitmap(name));
+    if (kind == 'N') input.readQuoted(text, ZamInputFile::kLongestText);
+  }
+  setLabel(text.c_str());
+  position_ = position;
+  radio_ = radio != 0;
+  alignment_ = alignment;
+  if (radio_) setIndeterminateMode(false);
+  setCheckSize(std::uint32_t(std::max(checkSize, 0)));
+  setState(state != 0);
+}
+
+ZamBitmap* ZamToggle::findBitmap(const std::string& name) {
+  ZamDisplay* display = getDisplay();
+  ZamBitmap* bitmap = display->getBitmap(name.c_str());
+  if (bitmap == nullptr) bitmap = display->readBitmap(name.c_str());
+  if (bitmap != nullptr) return bitmap;
+  ZamWarning("ZamToggle::read. Couldn't find bitmap '%s'", name.c_str());
+  return display->getBitmap("default");
+}
+
+ZamClassInfo* ZamToggle::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamToggle", ZamGadget::classInfo(), addAccessors, readToggle);
+  return record;
+}
+
+ZamClassInfo* ZamToggle::getClassInfo() { return classInfo(); }
+
+void ZamToggle::setState(bool on) {
+  setFlag(kIndeterminate, false);
+  if (on != getState()) invert(0);
+}
+
+void ZamToggle::setIndeterminate(bool flag) {
+  if (!flag) {
+    setFlag(kIndeterminate, false);
+    return;
+  }
+  if (!getIndeterminateMode()) return;
+  setState(false);
+  setFlag(kIndeterminate, true);
+}
+
+void ZamToggle::setIndeterminateMode(bool flag) {
+  if (!flag) setFlag(kIndeterminate, false);
+  setFlag(kIndeterminateMode, flag);
+}
+
+void ZamToggle::setRadio(bool flag) {
+  radio_ = flag;
+  if (flag) setIndeterminateMode(false);
+}
+
+void ZamToggle::toggle() {
+  if (!getIndeterminateMode())
+    setState(!getState());
+  else if (isIndeterminate())
+    setState(false);
+  else if (!getState())
+    setState(true);
+  else
+    setIndeterminate(true);
+}
+
+void ZamToggle::valueChanged() {
+  callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  propagateAttribute("ZamToggleValueAttribute", getState() ? 1 : 0, nullptr);
+}
+
+void ZamToggle::redrawMark() {
+  ZamGraphicHolder* holder = getHolder();
+  if (holder == nullptr) return;
+  // The holder redraws whole objects; the mark is the part that changes.
+  holder->invalidate(this);
+  holder->reDraw();
+}
+
+std::int32_t ZamToggle::fontHeight() const {
+  const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
+  return font ? font->ascent() + font->descent() : 0;
+}
+
+void ZamToggle::setHeight(std::uint32_t height) {
+  ZamRect rect = getRect();
+  rect.height = std::max<std::uint32_t>(height, 1);
+  moveTo(rect);
+}
+
+void ZamToggle::moveTo(const ZamRect& rect) {
+  if (rect == getRect()) return;
+  // The gadget's own transform: this class's keeps the height.
+  ZamTransformer fit;
+  ZamFitTransformer(getRect(), rect, fit);
+  ZamGadget::applyTransform(fit);
+}
+
+void ZamToggle::setLabel(const char* text) {
+  label_ = text ? std::string(text).substr(0, ZamInputFile::kLongestText) : std::string();
+  if (!label_.empty()) setHeight(std::max<std::uint32_t>(getCheckSize(), std::uint32_t(fontHeight() + 3)));
+}
+
+void ZamToggle::setBitmap(ZamBitmap* bitmap) {
+  if (bitmap == bitmap_) return;
+  if (bitmap != nullptr) bitmap->lock();
+  if (bitmap_ != nullptr) bitmap_->unLock();
+  bitmap_ = bitmap;
+  if (bitmap_ != nullptr) setHeight(std::max<std::uint32_t>(getCheckSize(), bitmap_->height()));
+}
+
+std::uint32_t ZamToggle::getCheckSize() const {
+  if (checkSize_ != 0) return checkSize_;
+  auto* handler =
+      dynamic_cast<ZamWindowsToggleLFHandler*>(getDisplay()->getLookFeelHandler(ZamToggle::classInfo()));
+  return handler ? handler->defaultCheckSize() : 13;
+}
+
+void ZamToggle::setCheckSize(std::uint32_t size) {
+  checkSize_ = std::min<std::uint32_t>(size, 0xFFFF);
+  if (bitmap_ != nullptr)
+    setHeight(std::max<std::uint32_t>(getCheckSize(), bitmap_->height()));
+  else
+    setHeight(std::max<std::uint32_t>(getCheckSize(), std::uint32_t(fontHeight() + 3)));
+}
+
+void ZamToggle::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  if (!label_.empty())
+    setHeight(std::max<std::uint32_t>(getCheckSize(), std::uint32_t(fontHeight() + 3)));
+  else if (bitmap_ != nullptr)
+    setHeight(std::max<std::uint32_t>(getCheckSize(), bitmap_->height()));
+  else
+    setHeight(getCheckSize());
+}
+
+char ZamToggle::getMnemonic() const {
+  std::size_t at = label_.find('^');
+  return at == std::string::npos || at + 1 >= label_.size() ? 0 : label_[at + 1];
+}
+
+std::string ZamToggle::shownLabel() const {
+  std::string text = label_;
+  std::size_t at = text.find('^');
+  if (at != std::string::npos) text.erase(at, 1);
+  return text;
+}
+
+bool ZamToggle::matchMnemonic(const ZamEvent& event) {
+  char mnemonic = getMnemonic();
+  if (event.type != ZamKeyDown || event.detail >= 128 || mnemonic == 0 || static_cast<unsigned char>(mnemonic) >= 128)
+    return false;
+  return std::tolower(static_cast<unsigned char>(mnemonic)) == std::tolower(event.detail);
+}
+
+void ZamToggle::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {
+  rect = getRect();
+  if (transformer == nullptr) return;
+  ZamRect scaled = rect;
+  transformer->apply(scaled);
+  // Toggles never scale vertically: the height stays, centred on the box.
+  scaled.y += (std::int32_t(scaled.height) - std::int32_t(rect.height)) / 2;
+  scaled.height = rect.height;
+  rect = scaled;
+}
+
+void ZamToggle::applyTransform(const ZamTransformer& transformer) {
+  ZamRect box;
+  boundingBox(box, &transformer);
+  box.width = std::max<std::uint32_t>(box.width, 1);
+  box.height = std::max<std::uint32_t>(box.height, 1);
+  moveTo(box);
+}
+
+void ZamToggle::queryValue(ZamValue& value) {
+  const ToggleSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.label)
+    value = getLabel();
+  else if (name == s.position)
+    value = ZamDirection(position_);
+  else if (name == s.radioType)
+    value = radio_;
+  else if (name == s.checkSize)
+    value = getCheckSize();
+  else if (name == s.alignment)
+    value = ZamDirection(alignment_);
+  else if (name == s.state)
+    value = getState();
+  else if (name == s.indeterminate)
+    value = isIndeterminate();
+  else if (name == s.indeterminateMode)
+    value = getIndeterminateMode();
+  else
+    ZamGadget::queryValue(value);
+}
+
+bool ZamToggle::applyValue(ZamValue& value) {
+  const ToggleSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.label)
+    setLabel(value.toString());
+  else if (name == s.position)
+    position_ = std::uint32_t(value.toDirection());
+  else if (name == s.radioType)
+    setRadio(value.toBoolean());
+  else if (name == s.checkSize)
+    setCheckSize(value.toUInt());
+  else if (name == s.alignment)
+    alignment_ = std::uint32_t(value.toDirection());
+  else if (name == s.state)
+    setState(value.toBoolean());
+  else if (name == s.indeterminate)
+    setIndeterminate(value.toBoolean());
+  else if (name == s.indeterminateMode)
+    setIndeterminateMode(value.toBoolean());
+  else
+    return ZamGadget::applyValue(value);
+  return true;
+}
+
+void ZamToggle::write(ZamOutputFile& output) const {
+  ZamGadget::write(output);
+  std::ostream& out = output.stream();
+  out << ' ' << alignment_ << ' ' << position_ << ' ' << (radio_ ? 1 : 0) << ' ' << std::int32_t(checkSize_) << " 0 ";
+  const char* name = bitmap_ && bitmap_->getName() ? bitmap_->getName() : "noname";
+  if (!label_.empty() && bitmap_ == nullptr) {
+    out << "Y ";
+    output.writeQuoted(label_.c_str());
+  } else if (label_.empty()) {
+    out << "B " << name;
+  } else {
+    out << "N " << name << ' ';
+    output.writeQuoted(label_.c_str());
+  }
+}

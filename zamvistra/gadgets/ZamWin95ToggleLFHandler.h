@@ -1,0 +1,22 @@
+// The toggle's handler of the win95 look (look 2): the mark sunken in the
+// look's 3D colours, a filled check mark, a round mark drawn with arcs.
+#pragma once
+
+#include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
+
+class ZamWin95ToggleLFHandler : public ZamWindowsToggleLFHandler {
+ public:
+  using ZamWindowsToggleLFHandler::ZamWindowsToggleLFHandler;
+  static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
+
+  std::uint32_t defaultCheckSize() const override { return 13; }
+  void setMode(ZamToggle* toggle, std::int32_t mode) override;
+  void setAttribute(ZamToggle* toggle, std::int32_t word) override;
+
+ protected:
+  void drawMark(ZamToggle* toggle, ZamAbstractPort* port, const ZamRect& mark) override;
+
+ private:
+  // The inside's palette: none while insensitive.
+  ZamPalette* insidePalette(ZamToggle* toggle) const;
+};
