@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadget.h"
@@ -11,6 +12,7 @@
 #include "zamvistra/gadgets/ZamTextFieldInteractor.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/ZamWin95ToggleLFHandler.h"
+#include "zamvistra/gadgets/ZamWin95ArrowButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -43,6 +45,8 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
     registerLooks(ZamTextField::classInfo(), ZamWindowsTextFieldLFHandler::make, ZamWin95TextFieldLFHandler::make);
     ZamNumberField::classInfo();
+    registerLooks(ZamArrowButton::classInfo(), ZamWindowsArrowButtonLFHandler::make,
+                  ZamWin95ArrowButtonLFHandler::make);
     registerLooks(ZamToggle::classInfo(), ZamWindowsToggleLFHandler::make, ZamWin95ToggleLFHandler::make);
     ZamRegisterViewInteractor("TextField", ZamTextFieldInteractor::instance);
     ZamViewRectangle::classInfo();
