@@ -7,12 +7,14 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamTextFieldInteractor.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/ZamWin95ToggleLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ArrowButtonLFHandler.h"
+#include "zamvistra/gadgets/ZamWin95NotebookLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -45,6 +47,7 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
     registerLooks(ZamTextField::classInfo(), ZamWindowsTextFieldLFHandler::make, ZamWin95TextFieldLFHandler::make);
     ZamNumberField::classInfo();
+    registerLooks(ZamNotebook::classInfo(), ZamWindowsNotebookLFHandler::make, ZamWin95NotebookLFHandler::make);
     registerLooks(ZamArrowButton::classInfo(), ZamWindowsArrowButtonLFHandler::make,
                   ZamWin95ArrowButtonLFHandler::make);
     registerLooks(ZamToggle::classInfo(), ZamWindowsToggleLFHandler::make, ZamWin95ToggleLFHandler::make);

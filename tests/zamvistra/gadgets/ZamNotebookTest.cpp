@@ -1,0 +1,217 @@
+#include "zamvistra/gadgets/ZamNotebook.h"
+
+#include "../../platform/ScratchDirectory.h"
+#include "FieldPanel.h"
+#include "GadgetBoard.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/ZamView.h"
+#include "zamvistra/gadgets/ZamArrowButton.h"
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string& order() {
+  static std::string text;
+  return text;
+}
+
+void selected(ZamGraphic* graphic, ZamWord) {
+  order() += "S" + std::to_string(static_cast<ZamNotebook*>(graphic)->getSelectedPageIndex());
+}
+
+void deselected(ZamGraphic* graphic, ZamWord) {
+  order() += "D" + std::to_string(static_cast<ZamNotebook*>(graphic)->getSelectedPageIndex());
+}
+
+ZamNotebook* placeNotebook(FieldPanel& p, int pages, std::uint32_t side = ZamNotebook::kTop,
+                           const ZamRect& rect = ZamRect{10, 10, 180, 100}) {
+  auto* notebook = new ZamNotebook(p.display.get(), rect, side, false, false, 4, 2);
+  const char* labels[] = {"^Un", "^Deux", "^Trois", "^Quatre", "^Cinq", "^Six", "Sept", "Huit"};
+  for (int i = 0; i < pages; ++i) notebook->addPage(new ZamNotebookPage(labels[i % 8]));
+  p.place(notebook, "book");
+  notebook->addCallback(ZamGraphicSymbols::get().genericCallback, selected);
+  notebook->addCallback(ZamGetSymbol("__zamPageDeselected", 1), deselected);
+  order().clear();
+  return notebook;
+}
+
+const char* const kPanelHeader = "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n";
+
+}  // namespace
+
+TEST(ZamNotebookTest, WithoutPagesNothingIsSelected) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 0);
+  EXPECT_EQ(notebook->getSelectedPageIndex(), ZamNotebook::kNoIndex);
+  EXPECT_EQ(notebook->getSelectedPage(), nullptr);
+  EXPECT_FALSE(notebook->setSelected(0, true));
+  p.key(ZamKeyRightArrow);
+  p.send(ZamButtonDown, 1, 20, 20);
+  p.send(ZamButtonUp, 1, 20, 20, ZamLeftButtonMask);
+  EXPECT_EQ(order(), "");
+}
+
+TEST(ZamNotebookTest, AddingAndRemovingKeepTheSelectedPage) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ASSERT_TRUE(notebook->setSelected(1, false));
+  EXPECT_EQ(order(), "D0S1");
+  ZamNotebookPage* second = notebook->getSelectedPage();
+  notebook->addPage(new ZamNotebookPage("Avant"), 0);
+  EXPECT_EQ(notebook->getSelectedPageIndex(), 2);
+  EXPECT_EQ(notebook->getSelectedPage(), second);
+  order().clear();
+  notebook->removePage(2);
+  EXPECT_EQ(notebook->getSelectedPageIndex(), 0);
+  EXPECT_EQ(order(), "S0");
+  notebook->removePage(1);
+  notebook->removePage(0);
+  EXPECT_EQ(notebook->getPageCount(), 0);
+  EXPECT_EQ(notebook->getSelectedPageIndex(), ZamNotebook::kNoIndex);
+  notebook->removePage(0);
+}
+
+TEST(ZamNotebookTest, ArrowKeysSkipInsensitivePagesAndWrap) {
+  struct Case {
+    std::uint32_t side;
+    std::uint16_t key;
+    const char* insensitive;  // '1' for an insensitive page
+    std::uint16_t from, to;
+  };
+  const Case cases[] = {
+      {ZamNotebook::kLeft, ZamKeyDownArrow, "0000", 0, 1}, {ZamNotebook::kLeft, ZamKeyDownArrow, "0100", 0, 2},
+      {ZamNotebook::kLeft, ZamKeyUpArrow, "0000", 0, 3},   {ZamNotebook::kTop, ZamKeyRightArrow, "0000", 3, 0},
+      {ZamNotebook::kTop, ZamKeyLeftArrow, "0011", 0, 1},  {ZamNotebook::kTop, ZamKeyRightArrow, "0111", 0, 0},
+      {ZamNotebook::kTop, ZamKeyDownArrow, "0000", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + c.insensitive + " from " + std::to_string(c.from));
+    FieldPanel p;
+    ZamNotebook* notebook = placeNotebook(p, 4, c.side);
+    notebook->setSelected(c.from, false);
+    for (int i = 0; i < 4; ++i) notebook->getPage(std::uint16_t(i))->setSensitive(c.insensitive[i] == '0');
+    EXPECT_TRUE(p.key(c.key));
+    EXPECT_EQ(notebook->getSelectedPageIndex(), c.to);
+  }
+}
+
+TEST(ZamNotebookTest, ClickingATabDeselectsBeforeSelecting) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 3);
+  ZamNotebook::Layout areas = notebook->layout(nullptr);
+  ZamRect first = notebook->tabRectangle(0, areas.tabs), third = notebook->tabRectangle(2, areas.tabs);
+  p.send(ZamButtonDown, 1, first.x + 2, first.y + 2);
+  p.send(ZamButtonUp, 1, first.x + 2, first.y + 2, ZamLeftButtonMask);
+  EXPECT_EQ(order(), "");
+  p.send(ZamButtonDown, 1, third.x + 2, third.y + 2);
+  p.send(ZamButtonUp, 1, third.x + 2, third.y + 2, ZamLeftButtonMask);
+  EXPECT_EQ(order(), "D0S2");
+  // Mnemonics select too.
+  order().clear();
+  p.panel->setFocus(notebook);
+  p.key('d');
+  EXPECT_EQ(order(), "D2S1");
+}
+
+TEST(ZamNotebookTest, ArrowsScrollAStripThatDoesNotFit) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 8, ZamNotebook::kTop, ZamRect{10, 10, 120, 100});
+  ZamNotebook::Visible visible = notebook->lastVisibleIndex(notebook->layout(nullptr));
+  ASSERT_TRUE(visible.arrowsNeeded);
+  EXPECT_TRUE(visible.forwardUsable);
+  EXPECT_FALSE(visible.backUsable);
+  EXPECT_LT(visible.last, 7);
+  notebook->getForwardArrow()->activate();
+  EXPECT_EQ(notebook->getFirstVisible(), 1);
+  notebook->getBackArrow()->activate();
+  notebook->getBackArrow()->activate();
+  EXPECT_EQ(notebook->getFirstVisible(), 0);
+  // Selecting the last page scrolls it into the strip.
+  notebook->setSelected(7, true);
+  visible = notebook->lastVisibleIndex(notebook->layout(nullptr));
+  EXPECT_GT(notebook->getFirstVisible(), 0);
+  EXPECT_TRUE(visible.last == 7 && !visible.lastCut);
+}
+
+TEST(ZamNotebookTest, BlocksAreReadAndWrittenAndABadSelectionReadsAsZero) {
+  FieldPanel p;
+  std::string block =
+      "10 10 180 100 2 2\n\"Nord\" \"\" 1 48830 48830 48830 \"\"\n\"Sud\" \"\" 1 48830 48830 48830 \"\"\n"
+      "0 0 4 0 0 5 2 10 10 10 10 ";
+  std::istringstream in(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + block +
+                        "} 32 \"N\"\nEOF\n");
+  ASSERT_TRUE(p.panel->read(in));
+  auto* notebook = dynamic_cast<ZamNotebook*>(p.panel->getObject("N"));
+  ASSERT_NE(notebook, nullptr);
+  EXPECT_EQ(notebook->getPageCount(), 2);
+  EXPECT_STREQ(notebook->getPage(1)->getLabel(), "Sud");
+  EXPECT_EQ(notebook->getTabXMargin(), 5u);
+  EXPECT_EQ(written(*notebook), block);
+  ZamValue margin(ZamGetSymbol("rightPageMargin", 1));
+  notebook->queryValue(margin);
+  EXPECT_EQ(margin.toUInt(), 10u);
+  std::string bad = block;
+  bad.replace(bad.find("0 0 4"), 1, "7");
+  std::istringstream again(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + bad +
+                           "} 32 \"M\"\nEOF\n");
+  ASSERT_TRUE(p.panel->read(again));
+  auto* other = dynamic_cast<ZamNotebook*>(p.panel->getObject("M"));
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->getSelectedPageIndex(), 0);
+}
+
+TEST(ZamNotebookTest, PagesLoadTheirPanelFileWhenFirstShown) {
+  ScratchDirectory dir;
+  std::string file = dir.write("page.zam", std::string(kPanelHeader) +
+                                               "ZamObjects 1\n{ 0 0 ZamTextField 5 5 100 22 F6 2 1 -1 0 \"Paris\" } 32 "
+                                               "\"ville\"\nEOF\n");
+  FieldPanel p;
+  auto* notebook = new ZamNotebook(p.display.get(), ZamRect{10, 10, 180, 100}, ZamNotebook::kTop);
+  notebook->addPage(new ZamNotebookPage("Vide"));
+  notebook->addPage(new ZamNotebookPage("Ville", file.c_str()));
+  notebook->addPage(new ZamNotebookPage("Absente", dir.file("absente.zam").c_str()));
+  p.panel->addObject("book", notebook, false);
+  EXPECT_EQ(notebook->getPage(1)->peekView(), nullptr);
+  notebook->setSelected(1, false);
+  auto* view = dynamic_cast<ZamGadgetContainer*>(notebook->getPage(1)->peekView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isVisible());
+  auto* field = dynamic_cast<ZamTextField*>(view->getObject("ville"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_STREQ(field->getLabel(), "Paris");
+  EXPECT_FALSE(notebook->getPage(0)->peekView() != nullptr && notebook->getPage(0)->peekView()->isVisible());
+  // A missing file is reported and leaves the page empty.
+  std::size_t reports = p.errors.lines.size();
+  notebook->setSelected(2, false);
+  EXPECT_GT(p.errors.lines.size(), reports);
+  auto* empty = dynamic_cast<ZamGadgetContainer*>(notebook->getPage(2)->peekView());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->getObjects().empty());
+  EXPECT_FALSE(view->isVisible());
+}
+
+TEST(ZamNotebookTest, TheFrameAndTheSelectedTabAreDrawnInTheLookColours) {
+  GadgetBoard b("win95");
+  ZamNotebook notebook(&b.display, ZamRect{5, 5, 100, 60}, ZamNotebook::kTop, false, false, 4, 2);
+  notebook.addPage(new ZamNotebookPage("Un"));
+  notebook.addPage(new ZamNotebookPage("Deux"));
+  notebook.draw(b.bitmap, nullptr, nullptr);
+  ZamNotebook::Layout areas = notebook.layout(nullptr);
+  const ZamRect& f = areas.frame;
+  plat::ColorRef light = GadgetBoard::inkOf(b.look()->buttonHighlight());
+  plat::ColorRef shadow = GadgetBoard::inkOf(b.look()->buttonShadow());
+  plat::ColorRef dark = GadgetBoard::inkOf(b.look()->frame());
+  // Right part of the frame's top edge (away from the tabs), its shadow and dark edges.
+  EXPECT_EQ(b.at(f.x + std::int32_t(f.width) - 5, f.y), light);
+  EXPECT_EQ(b.at(f.x + std::int32_t(f.width) - 2, f.y + 10), shadow);
+  EXPECT_EQ(b.at(f.x + std::int32_t(f.width) - 1, f.y + 10), dark);
+  EXPECT_EQ(b.at(f.x + 10, f.y + std::int32_t(f.height) - 1), dark);
+  // The selected tab's top edge, 4 above its rectangle.
+  ZamRect t = notebook.tabRectangle(0, areas.tabs);
+  EXPECT_EQ(b.at(t.x + 3, t.y - 4), light);
+}

@@ -1,0 +1,176 @@
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ostream>
+
+ZamNotebookPage::ZamNotebookPage(const char* label, const char* fileName)
+    : fileName_(fileName ? fileName : ""), label_(label ? label : "") {}
+
+ZamNotebookPage::~ZamNotebookPage() {
+  deleteView();
+  if (background_ != nullptr) background_->unLock();
+}
+
+ZamNotebookPage* ZamNotebookPage::read(ZamInputFile& input) {
+  std::string label, bitmap, file;
+  std::uint32_t transparent = 1, sensitive = 1, red = 0, green = 0, blue = 0;
+  if (!input.readQuoted(label) || !input.readQuoted(bitmap)) return nullptr;
+  // Pages show no bitmap; the flag that goes with a name is skipped.
+  if (!bitmap.empty() && !input.readUInt(transparent)) return nullptr;
+  if (!input.readUInt(sensitive) || !input.readUInt(red) || !input.readUInt(green) || !input.readUInt(blue) ||
+      !input.readQuoted(file))
+    return nullptr;
+  auto* page = new ZamNotebookPage(label.c_str(), file.c_str());
+  page->sensitive_ = sensitive != 0;
+  if (ZamDisplay* display = input.getDisplay())
+    page->setBackground(display->getColorByRGB(std::uint16_t(std::min<std::uint32_t>(red, 65535)),
+                                               std::uint16_t(std::min<std::uint32_t>(green, 65535)),
+                                               std::uint16_t(std::min<std::uint32_t>(blue, 65535))));
+  return page;
+}
+
+ZamNotebookPage* ZamNotebookPage::copy() const {
+  auto* page = new ZamNotebookPage(label_.c_str(), fileName_.c_str());
+  page->sensitive_ = sensitive_;
+  page->setBackground(background_);
+  return page;
+}
+
+void ZamNotebookPage::write(ZamOutputFile& output) const {
+  std::ostream& out = output.stream();
+  output.writeQuoted(label_.c_str());
+  out << " \"\" " << (sensitive_ ? 1 : 0);
+  std::uint16_t r = 0, g = 0, b = 0;
+  ZamColor* colour = background_;
+  if (colour == nullptr && notebook_ != nullptr) colour = notebook_->getPalette()->background();
+  if (colour != nullptr) colour->getRGB(&r, &g, &b);
+  out << ' ' << r << ' ' << g << ' ' << b << ' ';
+  output.writeQuoted(fileName_.c_str());
+}
+
+void ZamNotebookPage::setBackground(ZamColor* color) {
+  if (color != nullptr) color->lock();
+  if (background_ != nullptr) background_->unLock();
+  background_ = color;
+  if (view_ != nullptr && background_ != nullptr) view_->setBackground(background_);
+}
+
+std::string ZamNotebookPage::shownLabel() const {
+  const char* text = label_.c_str();
+  if (notebook_ != nullptr) text = notebook_->getDisplay()->getMessage(text);
+  std::string shown = text ? text : "";
+  std::size_t at = shown.find('^');
+  if (at != std::string::npos) shown.erase(at, 1);
+  return shown;
+}
+
+char ZamNotebookPage::getMnemonic() const {
+  const char* text = label_.c_str();
+  if (notebook_ != nullptr) text = notebook_->getDisplay()->getMessage(text);
+  const char* mark = text ? std::strchr(text, '^') : nullptr;
+  return mark != nullptr ? mark[1] : 0;
+}
+
+bool ZamNotebookPage::matchMnemonic(const ZamEvent& event) const {
+  char mnemonic = getMnemonic();
+  if (event.type != ZamKeyDown || event.detail >= 128 || mnemonic == 0 || static_cast<unsigned char>(mnemonic) >= 128)
+    return false;
+  return std::tolower(static_cast<unsigned char>(mnemonic)) == std::tolower(event.detail);
+}
+
+void ZamNotebookPage::tabSize(std::uint32_t& width, std::uint32_t& height) const {
+  width = height = 0;
+  if (notebook_ == nullptr) return;
+  const ZamFont* font = notebook_->getPalette()->font();
+  std::string text = shownLabel();
+  std::uint32_t labelWidth = font && !text.empty() ? std::uint32_t(font->stringWidth(text.c_str())) : 0;
+  width = labelWidth + 2 * notebook_->getTabXMargin();
+  height = notebook_->getTabTextHeight() + 2 * notebook_->getTabYMargin();
+  if (notebook_->getVerticalLabels()) std::swap(width, height);
+}
+
+ZamView* ZamNotebookPage::createView(ZamAbstractView* parent, const ZamRect& rect) {
+  auto* view = new ZamGadgetContainer(parent, rect, false);
+  if (!fileName_.empty()) view->readFile(fileName_.c_str());
+  return view;
+}
+
+void ZamNotebookPage::viewDestroyed(ZamView*, void* page) { static_cast<ZamNotebookPage*>(page)->view_ = nullptr; }
+
+void ZamNotebookPage::deleteView() {
+  ZamView* view = view_;
+  if (view == nullptr) return;
+  view_ = nullptr;
+  view->removeDestroyCallback(viewDestroyed);
+  delete view;
+}
+
+void ZamNotebookPage::placeView(ZamView* view) {
+  view_ = view;
+  view->addDestroyCallback(viewDestroyed, this);
+  ZamColor* colour = background_ ? background_ : notebook_->getPalette()->background();
+  if (colour != nullptr) view->setBackground(colour);
+  notebook_->pageResized(this);
+}
+
+void ZamNotebookPage::ensureView() {
+  if (view_ != nullptr || notebook_ == nullptr || !notebook_->getAutoCreateViews()) return;
+  ZamView* parent = notebook_->getView();
+  ZamRect area = notebook_->pageArea(notebook_->getTransformer());
+  if (parent == nullptr || area.width == 0 || area.height == 0) return;
+  if (ZamView* view = notebook_->createView(this, parent, area)) placeView(view);
+}
+
+ZamView* ZamNotebookPage::getView() {
+  if (view_ == nullptr && notebook_ != nullptr && notebook_->getHolder() != nullptr) ensureView();
+  return view_;
+}
+
+void ZamNotebookPage::setFileName(const char* name) {
+  std::string text = name ? name : "";
+  if (text == fileName_) return;
+  fileName_ = text;
+  auto* container = dynamic_cast<ZamGadgetContainer*>(view_);
+  if (container == nullptr) return;
+  container->removeObjects(true, true);
+  if (fileName_.empty()) return;
+  container->readFile(fileName_.c_str());
+  ZamColor* colour = background_ ? background_ : notebook_->getPalette()->background();
+  if (colour != nullptr) container->setBackground(colour);
+  notebook_->pageResized(this);
+}
+
+void ZamNotebookPage::selected() {
+  if (view_ == nullptr || notebook_ == nullptr) return;
+  ZamRect area = notebook_->pageArea(notebook_->getTransformer());
+  if (view_->isVisible() || area.width == 0 || area.height == 0) return;
+  view_->moveResize(area);
+  if (notebook_->getAutoCreateViews()) view_->show();
+}
+
+void ZamNotebookPage::deselected() {
+  if (view_ != nullptr) view_->hide();
+}
+
+void ZamNotebookPage::resized() {
+  if (view_ == nullptr || notebook_ == nullptr) return;
+  ZamRect area = notebook_->pageArea(notebook_->getTransformer());
+  if (area.width == 0 || area.height == 0) {
+    if (view_->isVisible()) view_->hide();
+    return;
+  }
+  view_->moveResize(area);
+  if (notebook_->getSelectedPage() == this && notebook_->getAutoCreateViews() && !view_->isVisible()) view_->show();
+}

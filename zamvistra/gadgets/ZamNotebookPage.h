@@ -1,0 +1,75 @@
+// One tab of a notebook: its label (a message key, with an optional '^'
+// mnemonic), its sensitivity and background, and the page's view: a gadget
+// container made the first time the page is shown and filled from the
+// page's panel file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class ZamAbstractView;
+class ZamColor;
+class ZamGadgetContainer;
+class ZamInputFile;
+class ZamNotebook;
+class ZamOutputFile;
+class ZamPalette;
+class ZamView;
+struct ZamEvent;
+struct ZamRect;
+
+class ZamNotebookPage {
+ public:
+  ZamNotebookPage(const char* label, const char* fileName = nullptr);
+  // The page fields of a panel file; false when they break off.
+  static ZamNotebookPage* read(ZamInputFile& input);
+  virtual ~ZamNotebookPage();
+  ZamNotebookPage(const ZamNotebookPage&) = delete;
+  ZamNotebookPage& operator=(const ZamNotebookPage&) = delete;
+
+  // Same fields, no view, no notebook.
+  virtual ZamNotebookPage* copy() const;
+  virtual void write(ZamOutputFile& output) const;
+  // A gadget container child of the parent at the rectangle, filled from
+  // the file when there is one (a missing file is reported and the page
+  // stays empty).
+  virtual ZamView* createView(ZamAbstractView* parent, const ZamRect& rect);
+  virtual void deleteView();
+  virtual void selected();
+  virtual void deselected();
+  virtual void resized();
+
+  ZamNotebook* getNotebook() const { return notebook_; }
+  void setNotebook(ZamNotebook* notebook) { notebook_ = notebook; }
+  // The view; made in the page area first when the notebook is shown.
+  ZamView* getView();
+  ZamView* peekView() const { return view_; }
+  // Made by the notebook when the page is shown and has none.
+  void ensureView();
+  const char* getLabel() const { return label_.c_str(); }
+  void setLabel(const char* text) { label_ = text ? text : ""; }
+  // The label as shown: translated, without its mnemonic marker.
+  std::string shownLabel() const;
+  char getMnemonic() const;
+  bool matchMnemonic(const ZamEvent& event) const;
+  const char* getFileName() const { return fileName_.c_str(); }
+  // A new name reloads an existing view from it; an empty one empties it.
+  void setFileName(const char* name);
+  bool isSensitive() const { return sensitive_; }
+  void setSensitive(bool flag) { sensitive_ = flag; }
+  ZamColor* getBackground() const { return background_; }
+  void setBackground(ZamColor* color);
+  // Width and height of the tab.
+  void tabSize(std::uint32_t& width, std::uint32_t& height) const;
+
+ private:
+  static void viewDestroyed(ZamView* view, void* page);
+  void placeView(ZamView* view);
+
+  ZamView* view_ = nullptr;
+  std::string fileName_;
+  std::string label_;
+  bool sensitive_ = true;
+  ZamColor* background_ = nullptr;
+  ZamNotebook* notebook_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "zamvistra/gadgets/ZamWin95NotebookLFHandler.h"
+
+#include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+
+ZamLFHandler* ZamWin95NotebookLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
+  return new ZamWin95NotebookLFHandler(display, look);
+}
+
+void ZamWin95NotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                                                const ZamRect& rect, const ZamRegion* clip) {
+  ZamWindowsLook* look = windowsLook();
+  if (page->isSensitive() || look == nullptr) {
+    ZamWindowsNotebookLFHandler::drawTabContents(notebook, port, page, rect, clip);
+    return;
+  }
+  const char* label = notebook->getDisplay()->getMessage(page->getLabel());
+  if (label == nullptr || *label == 0) return;
+  // Embossed: light one pixel down and right, then the shadow in place.
+  port->drawLabel(look->buttonHighlight(), label, ZamRect{rect.x + 1, rect.y + 1, rect.width, rect.height}, clip, 16);
+  port->drawLabel(look->buttonShadow(), label, rect, clip, 16);
+}

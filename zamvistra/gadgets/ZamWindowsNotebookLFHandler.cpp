@@ -1,0 +1,255 @@
+#include "zamvistra/gadgets/ZamWindowsNotebookLFHandler.h"
+
+#include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamClipGuard.h"
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/gadgets/ZamArrowButton.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using Points = std::initializer_list<ZamPoint>;
+
+void line(ZamAbstractPort* port, ZamPalette* palette, ZamPoint from, ZamPoint to) { port->drawLine(palette, from, to); }
+
+void polyline(ZamAbstractPort* port, ZamPalette* palette, Points points) {
+  std::vector<ZamPoint> list(points);
+  port->drawPolyLine(palette, int(list.size()), list.data());
+}
+
+void polygon(ZamAbstractPort* port, ZamPalette* palette, Points points) {
+  std::vector<ZamPoint> list(points);
+  port->fillPolygon(palette, int(list.size()), list.data());
+}
+
+// The clip region of a drawing, narrowed to a rectangle.
+ZamRegion narrowed(const ZamRegion* clip, const ZamRect& rect) {
+  ZamRegion region = clip != nullptr ? ZamRegion(*clip) : ZamRegion(rect);
+  region.intersection(rect);
+  return region;
+}
+
+}  // namespace
+
+ZamLFHandler* ZamWindowsNotebookLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
+  return new ZamWindowsNotebookLFHandler(display, look);
+}
+
+ZamWindowsNotebookLFHandler* ZamWindowsNotebookLFHandler::of(const ZamNotebook* notebook) {
+  return dynamic_cast<ZamWindowsNotebookLFHandler*>(
+      notebook->getDisplay()->getLookFeelHandler(ZamNotebook::classInfo()));
+}
+
+ZamWindowsLook* ZamWindowsNotebookLFHandler::windowsLook() const {
+  return dynamic_cast<ZamWindowsLook*>(getLookFeel());
+}
+
+ZamWindowsNotebookLFHandler::Palettes ZamWindowsNotebookLFHandler::palettesOf(ZamNotebook* notebook,
+                                                                              ZamNotebookPage* page) const {
+  ZamWindowsLook* look = windowsLook();
+  ZamDisplay* display = notebook->getDisplay();
+  ZamPalette* main = notebook->getPalette();
+  ZamPalette* fill = nullptr;
+  if (page != nullptr && page->getBackground() != nullptr)
+    fill = display->getPalette(page->getBackground(), page->getBackground(), nullptr, nullptr, main->font(), nullptr,
+                               0, 0, 0, 0);
+  else if (look != nullptr && main->background() == display->getDefaultBackground() &&
+           main->foreground() == display->getDefaultForeground())
+    fill = look->inverseButton();
+  else
+    fill = notebook->getInversePalette();
+  fill->lock();
+  Palettes p{fill, notebook->getReliefPalette1(), notebook->getReliefPalette2(), main};
+  if (look != nullptr) p = Palettes{fill, look->buttonHighlight(), look->buttonShadow(), look->frame()};
+  return p;
+}
+
+void ZamWindowsNotebookLFHandler::drawFrame(ZamNotebook* notebook, ZamAbstractPort* port, const ZamRect& f,
+                                            const Palettes& p) {
+  std::int32_t x = f.x, y = f.y, w = std::int32_t(f.width), h = std::int32_t(f.height);
+  if (w <= 2 || h <= 2) return;
+  if (!notebook->isTransparent() && w > 3) port->fillRectangle(p.fill, ZamRect{x + 1, y + 1, std::uint32_t(w - 3), std::uint32_t(h - 2)});
+  line(port, p.light, {x, y}, {x + w - 3, y});
+  line(port, p.light, {x, y}, {x, y + h - 3});
+  line(port, p.shadow, {x + w - 2, y + h - 2}, {x + w - 2, y});
+  line(port, p.shadow, {x, y + h - 2}, {x + w - 2, y + h - 2});
+  line(port, p.dark, {x + w - 1, y + h - 2}, {x + w - 1, y});
+  line(port, p.dark, {x, y + h - 1}, {x + w - 1, y + h - 1});
+}
+
+void ZamWindowsNotebookLFHandler::drawTabTop(ZamAbstractPort* port, const Palettes& p, const ZamRect& t, bool selected,
+                                             int d, bool joined, std::int32_t tabsBottom, bool transparent) {
+  std::int32_t x = t.x, y = t.y, r = t.x + std::int32_t(t.width) - 1, b = t.y + std::int32_t(t.height) - 1;
+  if (!selected) {
+    if (!transparent) polygon(port, p.fill, {{x - 1, b + 2}, {x - 1, y}, {x, y - 1}, {r + 3, y - 1}, {r + 3, b + 2}});
+    polyline(port, p.light, {{x - 2, b}, {x - 2, y}, {x, y - 2}, {r + 2, y - 2}});
+    if (joined) return;
+    line(port, p.shadow, {r + 2, y - 2}, {r + 2, b});
+    line(port, p.dark, {r + 3, y}, {r + 3, b});
+    return;
+  }
+  if (!transparent)
+    polygon(port, p.fill, {{x - 1 - d, b + 2}, {x - 1 - d, y - 2}, {x - d, y - 3}, {r + 4, y - 3}, {r + 4, b + 3}});
+  polyline(port, p.light, {{r + 3, y - 4}, {x - d, y - 4}, {x - 2 - d, y - 2}, {x - 2 - d, tabsBottom}});
+  line(port, p.shadow, {r + 4, y - 4}, {r + 4, b + 2});
+  line(port, p.dark, {r + 5, y - 2}, {r + 5, b + 2});
+}
+
+void ZamWindowsNotebookLFHandler::drawTabBottom(ZamAbstractPort* port, const Palettes& p, const ZamRect& t,
+                                                bool selected, int d, bool joined, bool transparent) {
+  std::int32_t x = t.x, y = t.y, r = t.x + std::int32_t(t.width) - 1, b = t.y + std::int32_t(t.height) - 1;
+  if (!selected) {
+    if (!transparent) polygon(port, p.fill, {{x - 1, b - 1}, {x - 1, y - 4}, {r + 3, y - 4}, {r + 3, b - 2}});
+    line(port, p.light, {x - 2, y - 3}, {x - 2, b - 3});
+    polyline(port, p.dark, {{x - 1, b - 2}, {x, b - 1}, {r + 2, b - 1}});
+    line(port, p.shadow, {x, b - 2}, {r + 2, b - 2});
+    if (joined) return;
+    line(port, p.shadow, {r + 2, y - 3}, {r + 2, b - 2});
+    line(port, p.shadow, {r + 1, b - 2}, {r + 2, b - 2});
+    return;
+  }
+  if (!transparent) polygon(port, p.fill, {{x - 1 - d, b + 1}, {x - 1 - d, y - 8}, {r + 5, y - 6}, {r + 5, b}});
+  line(port, p.light, {x - 2 - d, d ? y - 6 : y - 4}, {x - 2 - d, b - 1});
+  polyline(port, p.dark, {{x - 1 - d, b}, {x - d, b + 1}, {r + 5, b + 1}});
+  line(port, p.shadow, {x - d, b}, {r + 3, b});
+  line(port, p.shadow, {r + 4, y - 6}, {r + 4, b});
+  line(port, p.dark, {r + 5, y - 5}, {r + 5, b});
+}
+
+void ZamWindowsNotebookLFHandler::drawTabLeft(ZamAbstractPort* port, const Palettes& p, const ZamRect& t,
+                                              bool selected, int d, bool joined, bool transparent) {
+  std::int32_t x = t.x, y = t.y, r = t.x + std::int32_t(t.width) - 1, b = t.y + std::int32_t(t.height) - 1;
+  if (!selected) {
+    if (!transparent) polygon(port, p.fill, {{x, b + 3}, {x, y - 1}, {r + 3, y - 1}, {r + 3, b + 3}});
+    polyline(port, p.light, {{r + 1, y - 2}, {x + 1, y - 2}, {x - 1, y}, {x - 1, b + 2}});
+    if (joined) return;
+    line(port, p.shadow, {x - 1, b + 2}, {r + 1, b + 2});
+    line(port, p.dark, {x - 1, b + 3}, {r + 1, b + 3});
+    return;
+  }
+  if (!transparent) polygon(port, p.fill, {{x - 1, b + 4}, {x - 1, y - 1 - d}, {r + 4, y - 1 - d}, {r + 4, b + 4}});
+  polyline(port, p.light, {{r + 2, y - 2 - d}, {x, y - 2 - d}, {x - 2, y - d}, {x - 2, b + 3}});
+  line(port, p.shadow, {r + 3, b + 4}, {x - 2, b + 4});
+  line(port, p.dark, {r + 2, b + 5}, {x - 2, b + 5});
+}
+
+void ZamWindowsNotebookLFHandler::drawTabRight(ZamAbstractPort* port, const Palettes& p, const ZamRect& t,
+                                               bool selected, int d, bool joined, bool transparent) {
+  std::int32_t x = t.x, y = t.y, r = t.x + std::int32_t(t.width) - 1, b = t.y + std::int32_t(t.height) - 1;
+  if (!selected) {
+    if (!transparent) polygon(port, p.fill, {{x - 3, b + 3}, {x - 3, y - 1}, {r, y - 1}, {r, b + 3}});
+    line(port, p.light, {x - 2, y - 2}, {r - 2, y - 2});
+    if (joined) {
+      polyline(port, p.shadow, {{r - 1, y - 1}, {r, y}, {r, b + 2}});
+      return;
+    }
+    polyline(port, p.shadow, {{r - 1, y - 1}, {r, y}, {r, b + 2}, {x - 2, b + 2}});
+    line(port, p.dark, {x - 2, b + 3}, {r - 2, b + 3});
+    return;
+  }
+  if (!transparent) polygon(port, p.fill, {{x - 5, b + 4}, {x - 5, y - 1 - d}, {r + 1, y - 1 - d}, {r + 1, b + 4}});
+  line(port, p.light, {x - 5, y - 2 - d}, {r, y - 2 - d});
+  polyline(port, p.shadow, {{r, y - 1 - d}, {r + 1, y - d}, {r + 1, b + 4}, {x - 4, b + 4}});
+  polyline(port, p.dark, {{r + 1, y - 1 - d}, {r + 2, y - d}, {r + 2, b + 5}, {x - 3, b + 5}});
+}
+
+void ZamWindowsNotebookLFHandler::drawTab(ZamNotebook* notebook, ZamAbstractPort* port, std::uint16_t index,
+                                          const ZamRect& tabs, const ZamRegion* clip) {
+  ZamNotebookPage* page = notebook->getPage(index);
+  ZamRect t = notebook->tabRectangle(index, tabs);
+  if (page == nullptr || t.width == 0 || t.height == 0) return;
+  bool selected = index == notebook->getSelectedPageIndex();
+  int d = index == notebook->getFirstVisible() ? 2 : 0;
+  bool rtl = ZamGetRightToLeft();
+  std::uint16_t after = std::uint16_t(rtl ? index - 1 : index + 1);
+  bool joined = notebook->getSelectedPageIndex() == after;
+  bool transparent = notebook->isTransparent();
+  Palettes p = palettesOf(notebook, page);
+  ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
+  ZamRect contents = t;
+  switch (notebook->effectiveSide()) {
+    case ZamNotebook::kBottom:
+      drawTabBottom(port, p, t, selected, d, joined, transparent);
+      contents.y -= 2;
+      if (selected) contents.x += 2;
+      break;
+    case ZamNotebook::kLeft:
+      drawTabLeft(port, p, t, selected, d, joined, transparent);
+      contents.y += 2;
+      break;
+    case ZamNotebook::kRight:
+      drawTabRight(port, p, t, selected, d, joined, transparent);
+      contents.y += 2;
+      break;
+    default:
+      drawTabTop(port, p, t, selected, d, joined, tabs.y + std::int32_t(tabs.height) - 1, transparent);
+      if (selected) contents.x += 2;
+      break;
+  }
+  p.fill->unLock();
+  drawTabContents(notebook, port, page, contents, clip);
+}
+
+void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                                                  const ZamRect& rect, const ZamRegion* clip) {
+  ZamPalette* palette = page->isSensitive() ? notebook->getPalette() : notebook->getInsensitivePalette();
+  const char* label = notebook->getDisplay()->getMessage(page->getLabel());
+  if (label != nullptr && *label) port->drawLabel(palette, label, rect, clip, 16);
+}
+
+void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* port,
+                                       const ZamTransformer* transformer, const ZamRegion* clip) {
+  ZamNotebook::Layout areas = notebook->layout(transformer);
+  notebook->layoutArrows();
+  ZamNotebook::Visible visible = notebook->lastVisibleIndex(areas);
+  // The strip less the arrows' room when the tabs do not all fit.
+  ZamRect strip = areas.tabs;
+  if (visible.arrowsNeeded) {
+    ZamRect box;
+    notebook->boundingBox(box, transformer);
+    std::uint32_t room = 2 * notebook->arrowSize(notebook->getRect()) + 10;
+    strip = box;
+    if (notebook->tabsAtSide())
+      strip.height = areas.tabs.height > room ? areas.tabs.height - room : 0;
+    else
+      strip.width = areas.tabs.width > room ? areas.tabs.width - room : 0;
+  }
+  ZamRegion tabClip = narrowed(clip, strip);
+  std::uint16_t selected = notebook->getSelectedPageIndex();
+  if (areas.tabs.width != 0 && areas.tabs.height != 0)
+    for (std::uint16_t i = notebook->getFirstVisible(); i <= visible.last && i < notebook->getPageCount(); ++i)
+      if (i != selected) drawTab(notebook, port, i, areas.tabs, &tabClip);
+  Palettes p = palettesOf(notebook, notebook->getSelectedPage());
+  {
+    ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
+    drawFrame(notebook, port, areas.frame, p);
+  }
+  p.fill->unLock();
+  if (selected >= notebook->getFirstVisible() && selected <= visible.last) {
+    drawTab(notebook, port, selected, areas.tabs, &tabClip);
+    ZamRect t = notebook->tabRectangle(selected, areas.tabs);
+    ZamWindowsLook* look = windowsLook();
+    if (notebook->hasFocusFlag() && look != nullptr && t.width > 2 && t.height > 2) {
+      ZamClipGuard guard(look->focus(), clip);
+      port->drawRectangle(look->focus(), ZamRect{t.x, t.y, t.width, t.height});
+    }
+  }
+  if (!visible.arrowsNeeded) return;
+  notebook->getBackArrow()->draw(port, transformer, clip);
+  notebook->getForwardArrow()->draw(port, transformer, clip);
+}
+
+void ZamWindowsNotebookLFHandler::computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region,
+                                                         const ZamTransformer* transformer) {
+  ZamNotebook::Layout areas = notebook->layout(transformer);
+  ZamRect t = notebook->tabRectangle(notebook->getSelectedPageIndex(), areas.tabs);
+  if (t.width != 0) region.add(ZamRect{t.x - 4, t.y - 4, t.width + 8, t.height + 8});
+}

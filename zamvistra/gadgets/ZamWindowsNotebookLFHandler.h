@@ -1,0 +1,56 @@
+// The notebook's handler of the windows look (look 1): the raised page
+// frame, the tabs on their side joining it, the selected tab drawn last, the
+// arrows and the cut end of a strip that does not fit. The handler of look 2
+// differs only in how an insensitive tab's label is drawn.
+#pragma once
+
+#include "zamvistra/display/ZamLFHandler.h"
+
+#include <cstdint>
+
+class ZamAbstractPort;
+class ZamNotebook;
+class ZamNotebookPage;
+class ZamPalette;
+class ZamRegion;
+class ZamTransformer;
+class ZamWindowsLook;
+struct ZamRect;
+
+class ZamWindowsNotebookLFHandler : public ZamLFHandler {
+ public:
+  using ZamLFHandler::ZamLFHandler;
+  static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
+  static ZamWindowsNotebookLFHandler* of(const ZamNotebook* notebook);
+
+  // The four palettes of a tab or of the frame: fill, light, shadow, dark.
+  struct Palettes {
+    ZamPalette* fill;
+    ZamPalette* light;
+    ZamPalette* shadow;
+    ZamPalette* dark;
+  };
+
+  void draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
+  void drawTab(ZamNotebook* notebook, ZamAbstractPort* port, std::uint16_t index, const ZamRect& tabs,
+               const ZamRegion* clip);
+  virtual void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                               const ZamRect& rect, const ZamRegion* clip);
+  void computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region, const ZamTransformer* transformer);
+
+ protected:
+  ZamWindowsLook* windowsLook() const;
+  // Locks a fill palette of the page's background (unlocked by the caller).
+  Palettes palettesOf(ZamNotebook* notebook, ZamNotebookPage* page) const;
+
+ private:
+  void drawFrame(ZamNotebook* notebook, ZamAbstractPort* port, const ZamRect& frame, const Palettes& p);
+  void drawTabTop(ZamAbstractPort* port, const Palettes& p, const ZamRect& r, bool selected, int d, bool joined,
+                  std::int32_t tabsBottom, bool transparent);
+  void drawTabBottom(ZamAbstractPort* port, const Palettes& p, const ZamRect& r, bool selected, int d, bool joined,
+                     bool transparent);
+  void drawTabLeft(ZamAbstractPort* port, const Palettes& p, const ZamRect& r, bool selected, int d, bool joined,
+                   bool transparent);
+  void drawTabRight(ZamAbstractPort* port, const Palettes& p, const ZamRect& r, bool selected, int d, bool joined,
+                    bool transparent);
+};
