@@ -145,6 +145,8 @@ class ZamTextField : public ZamGadget {
   bool commandKey(const ZamEvent& event);
   void focusIn(const ZamEvent& event);
   void focusOut();
+  void hideToolTip();
+  bool pointerMoved(const ZamEvent& event);
   static void blink(ZamTimer* timer, void* argument);
 
   std::string label_;

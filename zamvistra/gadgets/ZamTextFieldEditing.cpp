@@ -7,9 +7,11 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamTextFieldInteractor.h"
 #include "zamvistra/gadgets/ZamTextFieldState.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <cstring>
@@ -62,6 +64,7 @@ bool ZamTextField::handleEvent(ZamEvent& event) {
       return state.lastKeyResult;
     case ZamKeyDown: {
       setFlag(kPressing, true);
+      hideToolTip();
       const ZamEvent* outer = state.currentKey;
       state.currentKey = &event;
       bool used = handleKeyDown(event);
@@ -71,14 +74,13 @@ bool ZamTextField::handleEvent(ZamEvent& event) {
     }
     case ZamButtonDown:
       setFlag(kPressing, true);
+      hideToolTip();
       return handleButtonDown(event);
     case ZamButtonUp:
       setFlag(kPressing, false);
       return handleButtonUp(event);
     case ZamPointerMoved:
-      if (!isEditable()) return false;
-      setFlag(kPressing, false);
-      return false;
+      return pointerMoved(event);
     case ZamButtonDragged:
       return handleButtonDragged(event);
     case ZamFocusIn:
@@ -100,6 +102,24 @@ bool ZamTextField::handleEvent(ZamEvent& event) {
     default:
       return false;
   }
+}
+
+void ZamTextField::hideToolTip() {
+  if (ZamToolTip::getShown() != nullptr) ZamToolTip::hide(getView(), this);
+}
+
+bool ZamTextField::pointerMoved(const ZamEvent& event) {
+  if (!isEditable()) return false;
+  setFlag(kPressing, false);
+  ZamRect box;
+  boundingBox(box, getTransformer());
+  ZamView* view = getView();
+  bool inside = event.x >= box.x && event.x < std::int32_t(box.right()) && event.y >= box.y &&
+                event.y < std::int32_t(box.bottom());
+  if (!inside || view == nullptr) return false;
+  // The text cursor over the text.
+  if (ZamCursor* cursor = getDisplay()->getCursor("xterm")) view->setCursor(cursor);
+  return true;
 }
 
 void ZamTextField::focusIn(const ZamEvent& event) {

@@ -259,3 +259,22 @@ TEST(ZamTextFieldEditingTest, TheCursorBlinksWhileTheFieldHasTheFocus) {
   EXPECT_FALSE(field->isCursorShown());
   EXPECT_EQ(ZamTextField::focusedField(), other);
 }
+
+TEST(ZamTextFieldEditingTest, ThePointerOverAnEditableFieldIsTaken) {
+  FieldPanel p;
+  ZamTextField* field = makeField(p, "abc");
+  ZamEvent moved;
+  moved.type = ZamPointerMoved;
+  struct Case {
+    std::int32_t x, y;
+    bool editable, taken;
+  };
+  const Case cases[] = {{20, 20, true, true}, {159, 33, true, true}, {160, 20, true, false}, {20, 20, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    field->setEditable(c.editable);
+    moved.x = c.x;
+    moved.y = c.y;
+    EXPECT_EQ(field->handleEvent(moved), c.taken);
+  }
+}
