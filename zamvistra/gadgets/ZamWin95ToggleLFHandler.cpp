@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
 ZamLFHandler* ZamWin95ToggleLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
   return new ZamWin95ToggleLFHandler(display, look);
@@ -25,10 +26,7 @@ ZamPalette* ZamWin95ToggleLFHandler::insidePalette(ZamToggle* toggle) const {
   ZamWindowsLook* look = windowsLook();
   if (look == nullptr) return toggle->getInversePalette();
   if (toggle->isHighlighted()) return look->inverseButton();
-  ZamDisplay* display = toggle->getDisplay();
-  bool defaults = toggle->getPalette()->background() == display->getDefaultBackground() &&
-                  toggle->getPalette()->foreground() == display->getDefaultForeground();
-  return defaults ? look->inverseText() : toggle->getInversePalette();
+  return ZamWindowsGadgetLFHandler::keepsDefaultColors(toggle) ? look->inverseText() : toggle->getInversePalette();
 }
 
 void ZamWin95ToggleLFHandler::drawMark(ZamToggle* toggle, ZamAbstractPort* port, const ZamRect& square) {

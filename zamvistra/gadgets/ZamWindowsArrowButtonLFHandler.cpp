@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
 #include <algorithm>
 
@@ -26,9 +27,7 @@ ZamWindowsLook* ZamWindowsArrowButtonLFHandler::windowsLook() const {
 }
 
 bool ZamWindowsArrowButtonLFHandler::hasDefaultColors(const ZamArrowButton* button) const {
-  ZamDisplay* display = button->getDisplay();
-  return button->getPalette()->background() == display->getDefaultBackground() &&
-         button->getPalette()->foreground() == display->getDefaultForeground();
+  return ZamWindowsGadgetLFHandler::keepsDefaultColors(button);
 }
 
 void ZamWindowsArrowButtonLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette* palette, const ZamRect& square,

@@ -78,9 +78,9 @@ void ZamWindowsGadgetLFHandler::computePalettes(ZamGadget* gadget) {
   makePalettes(gadget, colors_[2], colors_[3], colors_[4]);
 }
 
-bool ZamWindowsGadgetLFHandler::hasDefaultColors(const ZamGadget* gadget) const {
+bool ZamWindowsGadgetLFHandler::keepsDefaultColors(const ZamGadget* gadget) {
   ZamPalette* main = gadget->getPalette();
-  ZamDisplay* display = getDisplay();
+  ZamDisplay* display = gadget->getDisplay();
   return main->background() == display->getDefaultBackground() &&
          main->foreground() == display->getDefaultForeground();
 }

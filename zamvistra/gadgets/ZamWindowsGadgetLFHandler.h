@@ -34,7 +34,8 @@ class ZamWindowsGadgetLFHandler : public ZamLFHandler {
   void drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect, std::uint16_t thickness,
                   bool inverted, const ZamRegion* clip) const;
   // Whether the gadget's palette has the display's default colours.
-  bool hasDefaultColors(const ZamGadget* gadget) const;
+  bool hasDefaultColors(const ZamGadget* gadget) const { return keepsDefaultColors(gadget); }
+  static bool keepsDefaultColors(const ZamGadget* gadget);
   // One of the five colours: 0 button text, 1 button face, 2 highlight,
   // 3 shadow, 4 frame.
   ZamColor* color(int index) const { return colors_[index]; }

@@ -10,6 +10,7 @@
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
 #include <initializer_list>
 #include <vector>
@@ -61,8 +62,7 @@ ZamWindowsNotebookLFHandler::Palettes ZamWindowsNotebookLFHandler::palettesOf(Za
   if (page != nullptr && page->getBackground() != nullptr)
     fill = display->getPalette(page->getBackground(), page->getBackground(), nullptr, nullptr, main->font(), nullptr,
                                0, 0, 0, 0);
-  else if (look != nullptr && main->background() == display->getDefaultBackground() &&
-           main->foreground() == display->getDefaultForeground())
+  else if (look != nullptr && ZamWindowsGadgetLFHandler::keepsDefaultColors(notebook))
     fill = look->inverseButton();
   else
     fill = notebook->getInversePalette();

@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
 ZamLFHandler* ZamWindowsTextFieldLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
   return new ZamWindowsTextFieldLFHandler(display, look);
@@ -21,10 +22,7 @@ ZamWindowsLook* ZamWindowsTextFieldLFHandler::windowsLook() const {
 }
 
 bool ZamWindowsTextFieldLFHandler::hasDefaultColors(const ZamTextField* field) {
-  ZamDisplay* display = field->getDisplay();
-  ZamPalette* palette = field->getPalette();
-  return palette->background() == display->getDefaultBackground() &&
-         palette->foreground() == display->getDefaultForeground();
+  return ZamWindowsGadgetLFHandler::keepsDefaultColors(field);
 }
 
 ZamPalette* ZamWindowsTextFieldLFHandler::withColors(ZamTextField* field, ZamPalette* colours) {
