@@ -383,7 +383,8 @@ bool ZamNotebook::applyValue(ZamValue& value) {
   } else if (name == s.flipLabels) {
     flipLabels_ = value.toBoolean();
   } else if (name == s.tabXMargin || name == s.tabYMargin) {
-    setTabMargins(name == s.tabXMargin ? value.toUInt() : tabXMargin_, name == s.tabYMargin ? value.toUInt() : tabYMargin_);
+    setTabMargins(name == s.tabXMargin ? value.toUInt() : tabXMargin_,
+                  name == s.tabYMargin ? value.toUInt() : tabYMargin_);
   } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins)) {
     std::uint32_t margins[4];
     std::copy(pageMargins_, pageMargins_ + 4, margins);

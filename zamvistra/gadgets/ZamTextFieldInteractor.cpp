@@ -2,8 +2,7 @@
 
 #include "zamvistra/gadgets/ZamTextField.h"
 
-bool ZamTextFieldInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer*,
-                                         const ZamTransformer*) {
+bool ZamTextFieldInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer*, const ZamTransformer*) {
   return object->takesOwnInput() && object->handleEvent(event);
 }
 

@@ -159,8 +159,8 @@ void ZamTextField::draw(ZamAbstractPort* port, const ZamTransformer* transformer
   int startX = cursorX(first, area);
   ZamRegion region = clip != nullptr ? ZamRegion(*clip) : ZamRegion(area);
   region.intersection(area);
-  ZamPalette* text = !isSensitive() ? getInsensitivePalette()
-                                    : (handler ? handler->getTextPalette(this) : getPalette());
+  ZamPalette* text =
+      !isSensitive() ? getInsensitivePalette() : (handler ? handler->getTextPalette(this) : getPalette());
   ZamPalette* selection = handler ? handler->getSelectionPalette(this) : getInversePalette();
   ZamPalette* background = handler ? handler->getSelectionBackgroundPalette(this) : getPalette();
   ZamClipGuard guard({text, selection, background}, &region);
@@ -168,7 +168,8 @@ void ZamTextField::draw(ZamAbstractPort* port, const ZamTransformer* transformer
   int from = std::max<int>(selectionStart_, first), to = std::min<int>(selectionEnd_, first + count);
   if (selectionStart_ >= 0 && to > from) {
     int x0 = cursorX(from, area), x1 = cursorX(to, area);
-    port->fillRectangle(background, ZamRect{x0, baseline - font->ascent(), std::uint32_t(x1 - x0), std::uint32_t(height)});
+    port->fillRectangle(background,
+                        ZamRect{x0, baseline - font->ascent(), std::uint32_t(x1 - x0), std::uint32_t(height)});
     port->drawString(selection, ZamPoint{x0, baseline}, shown_.c_str() + from, to - from, 1);
   }
   int x = cursorX(cursor_, area);

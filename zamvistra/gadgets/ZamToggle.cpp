@@ -206,8 +206,7 @@ void ZamToggle::setBitmap(ZamBitmap* bitmap) {
 
 std::uint32_t ZamToggle::getCheckSize() const {
   if (checkSize_ != 0) return checkSize_;
-  auto* handler =
-      dynamic_cast<ZamWindowsToggleLFHandler*>(getDisplay()->getLookFeelHandler(ZamToggle::classInfo()));
+  auto* handler = dynamic_cast<ZamWindowsToggleLFHandler*>(getDisplay()->getLookFeelHandler(ZamToggle::classInfo()));
   return handler ? handler->defaultCheckSize() : 13;
 }
 

@@ -43,8 +43,7 @@ void ZamWin95ToggleLFHandler::drawMark(ZamToggle* toggle, ZamAbstractPort* port,
     if (fill) port->fillArc(fill, m, 0.0f, 360.0f);
     port->drawArc(dark, m, 45.0f, 180.0f);
     port->drawArc(light, m, 225.0f, 180.0f);
-    if (toggle->getState() && w > 8)
-      port->fillArc(palette, ZamRect{x + w / 2 - 2, y + h / 2 - 2, 5, 5}, 0.0f, 360.0f);
+    if (toggle->getState() && w > 8) port->fillArc(palette, ZamRect{x + w / 2 - 2, y + h / 2 - 2, 5, 5}, 0.0f, 360.0f);
     return;
   }
   if (fill) port->fillRectangle(fill, m);
@@ -52,8 +51,12 @@ void ZamWin95ToggleLFHandler::drawMark(ZamToggle* toggle, ZamAbstractPort* port,
   if (toggle->isIndeterminate()) {
     if (w > 6) fillGray(port, palette, ZamRect{x + 3, y + 3, std::uint32_t(w - 6), std::uint32_t(h - 6)});
   } else if (toggle->getState()) {
-    const ZamPoint check[6] = {{x + w / 2 - 1, y + h - 4}, {x + w - 4, y + h / 2 - 1}, {x + w - 4, y + 3},
-                               {x + w / 2 - 1, y + h / 2 + 1}, {x + 3, y + 5}, {x + 3, y + h / 2 + 1}};
+    const ZamPoint check[6] = {{x + w / 2 - 1, y + h - 4},
+                               {x + w - 4, y + h / 2 - 1},
+                               {x + w - 4, y + 3},
+                               {x + w / 2 - 1, y + h / 2 + 1},
+                               {x + 3, y + 5},
+                               {x + 3, y + h / 2 + 1}};
     port->fillPolygon(palette, 6, check);
     port->drawPolyLine(palette, 6, check);
   }

@@ -35,8 +35,8 @@ void ZamWindowsArrowButtonLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette
   if (auto* screen = dynamic_cast<ZamPort*>(port)) ZamDrawArrow(screen, palette, square, int(direction), clip);
 }
 
-void ZamWindowsArrowButtonLFHandler::drawButtonFrame(ZamArrowButton* button, ZamAbstractPort* port,
-                                                     const ZamRect& box, const ZamRegion* clip) {
+void ZamWindowsArrowButtonLFHandler::drawButtonFrame(ZamArrowButton* button, ZamAbstractPort* port, const ZamRect& box,
+                                                     const ZamRegion* clip) {
   auto* buttons = dynamic_cast<ZamWindowsButtonLFHandler*>(getDisplay()->getLookFeelHandler(ZamButton::classInfo()));
   if (buttons != nullptr) buttons->drawFrame(button, port, box, clip);
 }

@@ -81,8 +81,7 @@ void ZamWindowsGadgetLFHandler::computePalettes(ZamGadget* gadget) {
 bool ZamWindowsGadgetLFHandler::keepsDefaultColors(const ZamGadget* gadget) {
   ZamPalette* main = gadget->getPalette();
   ZamDisplay* display = gadget->getDisplay();
-  return main->background() == display->getDefaultBackground() &&
-         main->foreground() == display->getDefaultForeground();
+  return main->background() == display->getDefaultBackground() && main->foreground() == display->getDefaultForeground();
 }
 
 void ZamWindowsGadgetLFHandler::drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect,

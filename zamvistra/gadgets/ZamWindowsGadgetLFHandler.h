@@ -25,14 +25,13 @@ class ZamWindowsGadgetLFHandler : public ZamLFHandler {
   virtual void setMode(ZamGadget* gadget, std::int32_t mode);
   virtual void setAttribute(ZamGadget* gadget, std::int32_t word);
   virtual void computePalettes(ZamGadget* gadget);
-  virtual void draw(ZamGadget* gadget, ZamAbstractPort* port, const ZamTransformer* transformer,
-                    const ZamRegion* clip);
+  virtual void draw(ZamGadget* gadget, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   virtual void invert(ZamGadget*, bool) {}
 
   // A relief rectangle raised, or sunken when inverted. A gadget with the
   // display's default colours is drawn in the look's button colours.
-  void drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect, std::uint16_t thickness,
-                  bool inverted, const ZamRegion* clip) const;
+  void drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect, std::uint16_t thickness, bool inverted,
+                  const ZamRegion* clip) const;
   // Whether the gadget's palette has the display's default colours.
   bool hasDefaultColors(const ZamGadget* gadget) const { return keepsDefaultColors(gadget); }
   static bool keepsDefaultColors(const ZamGadget* gadget);

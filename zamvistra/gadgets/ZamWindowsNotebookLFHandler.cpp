@@ -60,8 +60,8 @@ ZamWindowsNotebookLFHandler::Palettes ZamWindowsNotebookLFHandler::palettesOf(Za
   ZamPalette* main = notebook->getPalette();
   ZamPalette* fill = nullptr;
   if (page != nullptr && page->getBackground() != nullptr)
-    fill = display->getPalette(page->getBackground(), page->getBackground(), nullptr, nullptr, main->font(), nullptr,
-                               0, 0, 0, 0);
+    fill = display->getPalette(page->getBackground(), page->getBackground(), nullptr, nullptr, main->font(), nullptr, 0,
+                               0, 0, 0);
   else if (look != nullptr && ZamWindowsGadgetLFHandler::keepsDefaultColors(notebook))
     fill = look->inverseButton();
   else
@@ -76,7 +76,8 @@ void ZamWindowsNotebookLFHandler::drawFrame(ZamNotebook* notebook, ZamAbstractPo
                                             const Palettes& p) {
   std::int32_t x = f.x, y = f.y, w = std::int32_t(f.width), h = std::int32_t(f.height);
   if (w <= 2 || h <= 2) return;
-  if (!notebook->isTransparent() && w > 3) port->fillRectangle(p.fill, ZamRect{x + 1, y + 1, std::uint32_t(w - 3), std::uint32_t(h - 2)});
+  if (!notebook->isTransparent() && w > 3)
+    port->fillRectangle(p.fill, ZamRect{x + 1, y + 1, std::uint32_t(w - 3), std::uint32_t(h - 2)});
   line(port, p.light, {x, y}, {x + w - 3, y});
   line(port, p.light, {x, y}, {x, y + h - 3});
   line(port, p.shadow, {x + w - 2, y + h - 2}, {x + w - 2, y});
@@ -124,8 +125,8 @@ void ZamWindowsNotebookLFHandler::drawTabBottom(ZamAbstractPort* port, const Pal
   line(port, p.dark, {r + 5, y - 5}, {r + 5, b});
 }
 
-void ZamWindowsNotebookLFHandler::drawTabLeft(ZamAbstractPort* port, const Palettes& p, const ZamRect& t,
-                                              bool selected, int d, bool joined, bool transparent) {
+void ZamWindowsNotebookLFHandler::drawTabLeft(ZamAbstractPort* port, const Palettes& p, const ZamRect& t, bool selected,
+                                              int d, bool joined, bool transparent) {
   std::int32_t x = t.x, y = t.y, r = t.x + std::int32_t(t.width) - 1, b = t.y + std::int32_t(t.height) - 1;
   if (!selected) {
     if (!transparent) polygon(port, p.fill, {{x, b + 3}, {x, y - 1}, {r + 3, y - 1}, {r + 3, b + 3}});
@@ -173,26 +174,29 @@ void ZamWindowsNotebookLFHandler::drawTab(ZamNotebook* notebook, ZamAbstractPort
   bool joined = notebook->getSelectedPageIndex() == after;
   bool transparent = notebook->isTransparent();
   Palettes p = palettesOf(notebook, page);
-  ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
   ZamRect contents = t;
-  switch (notebook->effectiveSide()) {
-    case ZamNotebook::kBottom:
-      drawTabBottom(port, p, t, selected, d, joined, transparent);
-      contents.y -= 2;
-      if (selected) contents.x += 2;
-      break;
-    case ZamNotebook::kLeft:
-      drawTabLeft(port, p, t, selected, d, joined, transparent);
-      contents.y += 2;
-      break;
-    case ZamNotebook::kRight:
-      drawTabRight(port, p, t, selected, d, joined, transparent);
-      contents.y += 2;
-      break;
-    default:
-      drawTabTop(port, p, t, selected, d, joined, tabs.y + std::int32_t(tabs.height) - 1, transparent);
-      if (selected) contents.x += 2;
-      break;
+  {
+    // The guard goes before the fill palette is let go.
+    ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
+    switch (notebook->effectiveSide()) {
+      case ZamNotebook::kBottom:
+        drawTabBottom(port, p, t, selected, d, joined, transparent);
+        contents.y -= 2;
+        if (selected) contents.x += 2;
+        break;
+      case ZamNotebook::kLeft:
+        drawTabLeft(port, p, t, selected, d, joined, transparent);
+        contents.y += 2;
+        break;
+      case ZamNotebook::kRight:
+        drawTabRight(port, p, t, selected, d, joined, transparent);
+        contents.y += 2;
+        break;
+      default:
+        drawTabTop(port, p, t, selected, d, joined, tabs.y + std::int32_t(tabs.height) - 1, transparent);
+        if (selected) contents.x += 2;
+        break;
+    }
   }
   p.fill->unLock();
   drawTabContents(notebook, port, page, contents, clip);
@@ -205,8 +209,8 @@ void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbst
   if (label != nullptr && *label) port->drawLabel(palette, label, rect, clip, 16);
 }
 
-void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* port,
-                                       const ZamTransformer* transformer, const ZamRegion* clip) {
+void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                       const ZamRegion* clip) {
   ZamNotebook::Layout areas = notebook->layout(transformer);
   notebook->layoutArrows();
   ZamNotebook::Visible visible = notebook->lastVisibleIndex(areas);

@@ -34,8 +34,8 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
   void draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   void drawTab(ZamNotebook* notebook, ZamAbstractPort* port, std::uint16_t index, const ZamRect& tabs,
                const ZamRegion* clip);
-  virtual void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
-                               const ZamRect& rect, const ZamRegion* clip);
+  virtual void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamRect& rect,
+                               const ZamRegion* clip);
   void computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region, const ZamTransformer* transformer);
 
  protected:

@@ -76,10 +76,10 @@ void ZamWindowsToggleLFHandler::draw(ZamToggle* toggle, ZamAbstractPort* port, c
   toggle->boundingBox(box, transformer);
   ZamWindowsLook* look = windowsLook();
   ZamPalette* palette = textPalette(toggle);
-  ZamClipGuard guard({palette, look ? look->buttonShadow() : palette, look ? look->buttonHighlight() : palette,
-                      look ? look->inverseText() : palette, look ? look->inverseButton() : palette,
-                      toggle->getInversePalette()},
-                     clip);
+  ZamClipGuard guard(
+      {palette, look ? look->buttonShadow() : palette, look ? look->buttonHighlight() : palette,
+       look ? look->inverseText() : palette, look ? look->inverseButton() : palette, toggle->getInversePalette()},
+      clip);
   drawMark(toggle, port, toggle->markRect(box));
   drawLabel(toggle, port, box, clip);
 }
@@ -112,9 +112,9 @@ void ZamWindowsToggleLFHandler::drawRadio(ZamToggle* toggle, ZamAbstractPort* po
   std::int32_t s = std::int32_t(m.width);
   bool thick = toggle->isHighlighted();
   if (s == 13 || s == 16) {
-    drawBits(port, palette, s == 16 ? (thick ? kRingLargeThick : kRingLargeThin)
-                                    : (thick ? kRingSmallThick : kRingSmallThin),
-             s, m.x, m.y);
+    drawBits(port, palette,
+             s == 16 ? (thick ? kRingLargeThick : kRingLargeThin) : (thick ? kRingSmallThick : kRingSmallThin), s, m.x,
+             m.y);
     int dot = s == 16 ? 8 : 7;
     if (toggle->getState())
       drawBits(port, palette, s == 16 ? kDotLarge : kDotSmall, dot, m.x + (s - dot) / 2, m.y + (s - dot) / 2);
@@ -122,11 +122,13 @@ void ZamWindowsToggleLFHandler::drawRadio(ZamToggle* toggle, ZamAbstractPort* po
   }
   port->drawArc(palette, m, 0.0f, 360.0f);
   // Pressed: a circle two pixels wide.
-  if (thick && s > 2) port->drawArc(palette, ZamRect{m.x + 1, m.y + 1, std::uint32_t(s - 2), std::uint32_t(s - 2)}, 0.0f, 360.0f);
+  if (thick && s > 2)
+    port->drawArc(palette, ZamRect{m.x + 1, m.y + 1, std::uint32_t(s - 2), std::uint32_t(s - 2)}, 0.0f, 360.0f);
   std::int32_t inset = s < 14 ? 2 : 3;
   if (toggle->getState() && s > 4 && s > 2 * inset)
-    port->fillArc(palette, ZamRect{m.x + inset, m.y + inset, std::uint32_t(s - 2 * inset), std::uint32_t(s - 2 * inset)},
-                  0.0f, 360.0f);
+    port->fillArc(palette,
+                  ZamRect{m.x + inset, m.y + inset, std::uint32_t(s - 2 * inset), std::uint32_t(s - 2 * inset)}, 0.0f,
+                  360.0f);
 }
 
 void ZamWindowsToggleLFHandler::drawLabel(ZamToggle* toggle, ZamAbstractPort* port, const ZamRect& box,
@@ -135,7 +137,8 @@ void ZamWindowsToggleLFHandler::drawLabel(ZamToggle* toggle, ZamAbstractPort* po
   if (rect.width == 0 || rect.height == 0) return;
   ZamPalette* palette = textPalette(toggle);
   if (ZamBitmap* bitmap = toggle->getBitmap()) port->drawBitmapInRect(palette, bitmap, rect, clip);
-  if (const char* label = toggle->getLabel()) port->drawLabel(palette, label, rect, clip, int(toggle->drawnAlignment()));
+  if (const char* label = toggle->getLabel())
+    port->drawLabel(palette, label, rect, clip, int(toggle->drawnAlignment()));
 }
 
 void ZamWindowsToggleLFHandler::drawHighlight(ZamToggle* toggle, ZamAbstractPort* port,

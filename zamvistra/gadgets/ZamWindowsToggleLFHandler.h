@@ -36,8 +36,8 @@ class ZamWindowsToggleLFHandler : public ZamLFHandler {
 
   // Draws the rows of a one-bit image (least significant bit first, rows of
   // one or two bytes) with the palette's foreground at a point.
-  static void drawBits(ZamAbstractPort* port, ZamPalette* palette, const std::uint16_t* rows, int size,
-                       std::int32_t x, std::int32_t y);
+  static void drawBits(ZamAbstractPort* port, ZamPalette* palette, const std::uint16_t* rows, int size, std::int32_t x,
+                       std::int32_t y);
   // Every other pixel of the rectangle: the grey of an indeterminate mark.
   static void fillGray(ZamAbstractPort* port, ZamPalette* palette, const ZamRect& rect);
 

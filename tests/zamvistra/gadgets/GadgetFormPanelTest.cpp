@@ -26,13 +26,12 @@ TEST(GadgetFormPanelTest, AFormIsFilledInWithTheKeyboardAlone) {
   ScratchDirectory dir;
   std::string first = dir.write("emetteur.zam", pageFile("puissance", ""));
   std::string second = dir.write("recepteur.zam", pageFile("bruit", ""));
-  std::string form = std::string(kHeader) + "ZamObjects 4\n" +
-                     "{ 0 0 ZamTextField 10 2 150 22 F6 2 1 20 0 \"\" } 32 \"nom\"\n" +
-                     "{ 1 0 ZamNumberField 10 26 150 22 F6 2 1 -1 0 \"0\" . , 6 0 0 20000 } 32 \"distance\"\n" +
-                     "{ 2 0 ZamToggle 10 50 150 20 F1 0 1 2 0 0 0 Y \"^Nuit\" } 32 \"nuit\"\n" +
-                     "{ 3 0 ZamNotebook 10 72 180 46 2 2\n\"^Emetteur\" \"\" 1 48830 48830 48830 \"" + first +
-                     "\"\n\"^Recepteur\" \"\" 1 48830 48830 48830 \"" + second +
-                     "\"\n0 0 4 0 0 4 1 2 2 2 2 } 32 \"pages\"\nEOF\n";
+  std::string form =
+      std::string(kHeader) + "ZamObjects 4\n" + "{ 0 0 ZamTextField 10 2 150 22 F6 2 1 20 0 \"\" } 32 \"nom\"\n" +
+      "{ 1 0 ZamNumberField 10 26 150 22 F6 2 1 -1 0 \"0\" . , 6 0 0 20000 } 32 \"distance\"\n" +
+      "{ 2 0 ZamToggle 10 50 150 20 F1 0 1 2 0 0 0 Y \"^Nuit\" } 32 \"nuit\"\n" +
+      "{ 3 0 ZamNotebook 10 72 180 46 2 2\n\"^Emetteur\" \"\" 1 48830 48830 48830 \"" + first +
+      "\"\n\"^Recepteur\" \"\" 1 48830 48830 48830 \"" + second + "\"\n0 0 4 0 0 4 1 2 2 2 2 } 32 \"pages\"\nEOF\n";
   FieldPanel p;
   std::istringstream in(form);
   ASSERT_TRUE(p.panel->read(in));

@@ -54,7 +54,10 @@ TEST(ZamArrowButtonTest, TheArrowPointsItsWay) {
     for (int y = 12; y < 32; ++y)
       for (int x = 12; x < 32; ++x) {
         if (b.at(x, y) != ink) continue;
-        int along = direction == 1 ? centre - x : direction == 2 ? x - centre : direction == 4 ? centre - y : y - centre;
+        int along = direction == 1   ? centre - x
+                    : direction == 2 ? x - centre
+                    : direction == 4 ? centre - y
+                                     : y - centre;
         blackNearTip += along > 0;
         blackNearBack += along < 0;
       }
@@ -74,8 +77,9 @@ TEST(ZamArrowButtonTest, DirectionAndBoxAreReadAndWritten) {
   button.setBoxed(true);
   std::string text = written(button);
   EXPECT_EQ(text.substr(text.size() - 4), " 4 1");
-  std::istringstream in("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamArrowButton " +
-                        text + " } 32 \"A\"\nEOF\n");
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamArrowButton " + text +
+      " } 32 \"A\"\nEOF\n");
   ASSERT_TRUE(p.panel->read(in));
   auto* read = dynamic_cast<ZamArrowButton*>(p.panel->getObject("A"));
   ASSERT_NE(read, nullptr);

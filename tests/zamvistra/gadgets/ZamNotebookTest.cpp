@@ -143,8 +143,7 @@ TEST(ZamNotebookTest, BlocksAreReadAndWrittenAndABadSelectionReadsAsZero) {
   std::string block =
       "10 10 180 100 2 2\n\"Nord\" \"\" 1 48830 48830 48830 \"\"\n\"Sud\" \"\" 1 48830 48830 48830 \"\"\n"
       "0 0 4 0 0 5 2 10 10 10 10 ";
-  std::istringstream in(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + block +
-                        "} 32 \"N\"\nEOF\n");
+  std::istringstream in(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + block + "} 32 \"N\"\nEOF\n");
   ASSERT_TRUE(p.panel->read(in));
   auto* notebook = dynamic_cast<ZamNotebook*>(p.panel->getObject("N"));
   ASSERT_NE(notebook, nullptr);
@@ -157,8 +156,7 @@ TEST(ZamNotebookTest, BlocksAreReadAndWrittenAndABadSelectionReadsAsZero) {
   EXPECT_EQ(margin.toUInt(), 10u);
   std::string bad = block;
   bad.replace(bad.find("0 0 4"), 1, "7");
-  std::istringstream again(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + bad +
-                           "} 32 \"M\"\nEOF\n");
+  std::istringstream again(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + bad + "} 32 \"M\"\nEOF\n");
   ASSERT_TRUE(p.panel->read(again));
   auto* other = dynamic_cast<ZamNotebook*>(p.panel->getObject("M"));
   ASSERT_NE(other, nullptr);

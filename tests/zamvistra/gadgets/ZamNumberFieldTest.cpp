@@ -42,8 +42,9 @@ TEST(ZamNumberFieldTest, IntegersAreGroupedFromTheLeft) {
     bool showThousand;
     const char* text;
   };
-  const Case cases[] = {{1234567, true, "1,234,567"}, {-1234, true, "-1,234"}, {123, true, "123"},
-                        {-123456, true, "-123,456"},  {1234, false, "1234"},   {-2147483647 - 1, true, "-2,147,483,648"}};
+  const Case cases[] = {{1234567, true, "1,234,567"}, {-1234, true, "-1,234"},
+                        {123, true, "123"},           {-123456, true, "-123,456"},
+                        {1234, false, "1234"},        {-2147483647 - 1, true, "-2,147,483,648"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ZamNumberField::formatInt(c.value, c.showThousand, ','), c.text);
@@ -169,9 +170,10 @@ TEST(ZamNumberFieldTest, IntegerTextsParseOnlyWhenWholeAndInBounds) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"1,000", true, false, 1000}, {"1,000", false, true, 0}, {"12abc", false, true, 0}, {"12 ", false, true, 0},
-      {"  12", false, false, 12},   {"1000", false, false, 1000}, {"1001", false, true, 0}, {"-1,000", true, false, -1000},
-      {"-1001", false, true, 0},    {"", false, true, 0},         {"99999999999", false, true, 0},
+      {"1,000", true, false, 1000}, {"1,000", false, true, 0},       {"12abc", false, true, 0},
+      {"12 ", false, true, 0},      {"  12", false, false, 12},      {"1000", false, false, 1000},
+      {"1001", false, true, 0},     {"-1,000", true, false, -1000},  {"-1001", false, true, 0},
+      {"", false, true, 0},         {"99999999999", false, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
