@@ -1,0 +1,110 @@
+// The value interface of menus and the passing of palettes and thickness
+// down to the submenus.
+#include "zamvistra/menus/ZamAbstractMenu.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+
+namespace {
+
+struct MenuSymbols {
+  ZamSymbol* selectedItemIndex = ZamGetSymbol("selectedItemIndex", 1);
+  ZamSymbol* itemsCount = ZamGetSymbol("itemsCount", 1);
+};
+
+const MenuSymbols& symbols() {
+  static const MenuSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("selectedItemIndex", ZamTypeCode::Int);
+  accessors.add("itemsCount", ZamTypeCode::UInt);
+}
+
+}  // namespace
+
+ZamClassInfo* ZamAbstractMenu::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamAbstractMenu", ZamGadget::classInfo(), addAccessors, nullptr);
+  return record;
+}
+
+ZamClassInfo* ZamAbstractMenu::getClassInfo() { return classInfo(); }
+
+void ZamAbstractMenu::queryValue(ZamValue& value) {
+  const MenuSymbols& s = symbols();
+  if (value.getName() == s.selectedItemIndex)
+    value = selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(selectedIndex_);
+  else if (value.getName() == s.itemsCount)
+    value = std::uint32_t(items_.size());
+  else
+    ZamGadget::queryValue(value);
+}
+
+bool ZamAbstractMenu::applyValue(ZamValue& value) { return ZamGadget::applyValue(value); }
+
+bool ZamAbstractMenu::getValueDescriptor(ZamValue& value) { return ZamGadget::getValueDescriptor(value); }
+
+void ZamAbstractMenu::apply(ZamObjectFunction function, void* argument) {
+  for (const auto& item : items_) {
+    if (ZamGraphic* graphic = item->getGraphic()) function(graphic, argument);
+    if (ZamPopupMenu* sub = item->getSubMenu()) function(sub, argument);
+  }
+}
+
+void ZamAbstractMenu::setBackground(ZamColor* color) {
+  ZamGadget::setBackground(color);
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setBackground(color);
+}
+
+void ZamAbstractMenu::setForeground(ZamColor* color) {
+  ZamGadget::setForeground(color);
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setForeground(color);
+}
+
+void ZamAbstractMenu::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setFont(font);
+  takeSelectionPalette(nullptr);
+}
+
+void ZamAbstractMenu::setPalette(ZamPalette* palette) {
+  ZamGadget::setPalette(palette);
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setPalette(palette);
+  takeSelectionPalette(nullptr);
+}
+
+void ZamAbstractMenu::setThickness(std::uint16_t thickness) {
+  ZamGadget::setThickness(thickness);
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setThickness(thickness);
+}
+
+void ZamAbstractMenu::setMode(std::int32_t mode) {
+  for (const auto& item : items_) {
+    if (ZamGraphic* graphic = item->getGraphic()) graphic->setMode(mode);
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setMode(mode);
+  }
+  ZamGadget::setMode(mode);
+  auto* handler = dynamic_cast<ZamWindowsMenuLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
+  if (handler != nullptr) handler->setMode(this, mode);
+}
+
+void ZamAbstractMenu::setAttribute(std::int32_t word) {
+  for (const auto& item : items_) {
+    if (ZamGraphic* graphic = item->getGraphic()) graphic->setAttribute(word);
+    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setAttribute(word);
+  }
+  ZamGadget::setAttribute(word);
+  auto* handler = dynamic_cast<ZamWindowsMenuLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
+  if (handler != nullptr) handler->setAttribute(this, word);
+}

@@ -1,0 +1,116 @@
+// Choosing a menu item: its callback runs in the context of the holder of
+// the menu's top menu, and nothing of the menu is touched afterwards when
+// the callback deleted it.
+#include "zamvistra/menus/ZamAbstractMenu.h"
+
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamScriptLanguage.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The menus whose item callbacks run, innermost last; a deleted menu
+// leaves a none entry.
+std::vector<ZamAbstractMenu*>& activations() {
+  static std::vector<ZamAbstractMenu*> list;
+  return list;
+}
+
+}  // namespace
+
+ZamAbstractMenu* ZamAbstractMenu::runningActivation() {
+  return activations().empty() ? nullptr : activations().back();
+}
+
+void ZamAbstractMenu::forgetActivations(ZamAbstractMenu* menu) {
+  std::replace(activations().begin(), activations().end(), menu, static_cast<ZamAbstractMenu*>(nullptr));
+}
+
+void ZamAbstractMenu::callItemCallback(ZamMenuItem* item, ZamGraphicHolder* holder, ZamWord argument) {
+  if (item == nullptr) return;
+  if (ZamCallbackFunction function = item->getCallback()) {
+    function(this, argument);
+    return;
+  }
+  ZamSymbol* name = item->getCallbackName();
+  ZamSymbol* language = item->getCallbackLanguage();
+  if (name == nullptr) return;
+  ZamGraphic::setCurrentCallbackLanguage(language);
+  if (language != nullptr) {
+    ZamCallScript(holder, this, name, language, nullptr);
+  } else {
+    for (ZamGraphicHolder* h = holder; h != nullptr; h = h->getParent())
+      if (ZamCallbackFunction found = h->getCallback(name->getName())) {
+        found(this, argument);
+        break;
+      }
+  }
+  ZamGraphic::setCurrentCallbackLanguage(nullptr);
+}
+
+void ZamAbstractMenu::activateItem(std::int32_t index) {
+  ZamMenuItem* item = index < 0 ? nullptr : getItem(std::uint16_t(index));
+  if (item == nullptr || item->getSubMenu() != nullptr) return;
+  if (item->getKind() == ZamMenuItem::kTearOff) {
+    tearOff();
+    return;
+  }
+  ZamAbstractMenu* menu = getSourceMenu();
+  if (menu != this) item = menu->getItem(std::uint16_t(index));
+  if (item == nullptr) return;
+  ZamGraphicHolder* holder = menu->getTopMenu()->getHolder();
+  // The menu takes the top menu's holder for the call.
+  ZamHolderLink* lent = nullptr;
+  ZamHolderLink* former = nullptr;
+  if (holder != nullptr && menu->getHolder() != holder) {
+    lent = new ZamHolderLink(ZamHolderLink::kInitialFlags | ZamHolderLink::kFree, holder);
+    former = menu->setHolderRecord(lent);
+  }
+  std::uint16_t formerSelection = menu->selectedIndex_;
+  if (menu != this) menu->selectedIndex_ = selectedIndex_;
+  activations().push_back(menu);
+  bool ownCallback = item->getCallback() != nullptr || item->getCallbackName() != nullptr;
+  if (!ownCallback)
+    menu->callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  else
+    menu->callItemCallback(item, holder, item->getClientData());
+  bool alive = activations().back() == menu;
+  activations().pop_back();
+  if (!alive) {
+    // The deleted menu took the lent record with it; its own goes too.
+    if (former != nullptr && former->isFree()) delete former;
+    return;
+  }
+  menu->selectedIndex_ = formerSelection;
+  if (lent != nullptr) {
+    menu->setHolderRecord(former);
+    delete lent;
+  }
+}
+
+void ZamAbstractMenu::callHighlightCallbacks(std::int32_t index) {
+  ZamSymbol* type = ZamGraphicSymbols::get().secondaryCallback;
+  if (getCallbackCount(type) == 0) return;
+  ZamWord saved = getClientData();
+  std::int32_t argument = index;
+  setClientData(ZamToWord(&argument));
+  activations().push_back(this);
+  callCallbacks(type);
+  bool alive = activations().back() == this;
+  activations().pop_back();
+  if (alive) setClientData(saved);
+}
+
+bool ZamAbstractMenu::activatePostedItem() {
+  ZamSymbol* key = ZamGetSymbol("_MB_postm", 1);
+  auto* posted = ZamFromWord<ZamAbstractMenu>(getProperty(key));
+  if (posted == nullptr) return false;
+  removeProperty(key);
+  posted->activateItem(posted->getSelectedItemIndex() == kNoItem ? -1 : posted->getSelectedItemIndex());
+  return true;
+}

@@ -1,0 +1,25 @@
+#include "zamvistra/menus/ZamMenuModule.h"
+
+#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/gadgets/ZamGadgetModule.h"
+#include "zamvistra/menus/ZamAbstractMenu.h"
+#include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
+#include "zamvistra/menus/ZamWin95MenuLFHandler.h"
+#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+
+void ZamMenuModuleInit() {
+  static const bool done = [] {
+    ZamGadgetModuleInit();
+    ZamMenuItem::classInfo();
+    ZamRegisterLFHandlerFactory(ZamAbstractMenu::classInfo(), 1, ZamWindowsMenuLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamAbstractMenu::classInfo(), 2, ZamWin95MenuLFHandler::make);
+    ZamOpenMenuSymbol();
+    ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 1, ZamWindowsMenuItemLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 2, ZamWin95MenuItemLFHandler::make);
+    return true;
+  }();
+  (void)done;
+}

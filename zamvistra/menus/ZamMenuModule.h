@@ -1,0 +1,5 @@
+// The menu classes' records, accessor names and look handlers, registered
+// once.
+#pragma once
+
+void ZamMenuModuleInit();

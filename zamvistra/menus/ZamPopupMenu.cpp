@@ -1,0 +1,182 @@
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/graphics/ZamCallback.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+
+#include <istream>
+#include <ostream>
+
+namespace {
+
+ZamGraphic* readPopupMenu(ZamInputFile& input, ZamPalette* palette) { return new ZamPopupMenu(input, palette); }
+
+// Callback names of a panel are far shorter.
+constexpr std::size_t kLongestName = 511;
+
+}  // namespace
+
+ZamSymbol* ZamOpenMenuSymbol() {
+  static ZamSymbol* symbol = ZamGetSymbol("__zamOpenMenu", 1);
+  return symbol;
+}
+
+ZamPopupMenu::ZamPopupMenu(ZamDisplay* display, std::uint16_t count, const char* const* labels,
+                           std::uint16_t thickness, ZamPalette* palette)
+    : ZamAbstractMenu(display, count, labels, thickness, palette) {
+  recomputeSize();
+}
+
+ZamPopupMenu::ZamPopupMenu(ZamInputFile& input, ZamPalette* palette) : ZamAbstractMenu(input, palette, false) {
+  if (input.stream() && hasCallbackFlag()) readCallback(input);
+}
+
+void ZamPopupMenu::readCallback(ZamInputFile& input) {
+  std::string name, language;
+  if (!input.readQuoted(name, kLongestName)) return;
+  std::istream& in = input.stream();
+  if (ZamMenuItem::nextAfterBlanks(in) == 'S') {
+    in.get();
+    if (!input.readQuoted(language, kLongestName)) return;
+  }
+  setCallback(ZamGraphicSymbols::get().genericCallback, ZamGetSymbol(name.c_str(), 1),
+              language.empty() ? nullptr : ZamGetSymbol(language.c_str(), 1));
+}
+
+ZamPopupMenu::ZamPopupMenu(const ZamPopupMenu& other) : ZamAbstractMenu(other), cascadeSide_(other.cascadeSide_) {
+  recomputeSize();
+}
+
+ZamPopupMenu::~ZamPopupMenu() = default;
+
+ZamClassInfo* ZamPopupMenu::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamPopupMenu", ZamAbstractMenu::classInfo(), nullptr, readPopupMenu);
+  return record;
+}
+
+ZamClassInfo* ZamPopupMenu::getClassInfo() { return classInfo(); }
+
+void ZamPopupMenu::write(ZamOutputFile& output) const {
+  ZamAbstractMenu::write(output);
+  if (!hasCallbackFlag()) return;
+  const std::vector<ZamCallback*>* records = getCallbacks(ZamGraphicSymbols::get().genericCallback);
+  ZamCallback* first = records && !records->empty() ? records->front() : nullptr;
+  std::ostream& out = output.stream();
+  out << ' ';
+  output.writeQuoted(first && first->getName() ? first->getName()->getName() : "");
+  if (first != nullptr && first->getLanguage() != nullptr) {
+    out << " S";
+    output.writeQuoted(first->getLanguage()->getName());
+  }
+}
+
+int ZamPopupMenu::getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types) {
+  ZamAbstractMenu::getCallbackTypes(names, types);
+  names.push_back("Open Menu");
+  types.push_back(ZamOpenMenuSymbol());
+  return int(names.size());
+}
+
+ZamWindowsMenuItemLFHandler* ZamPopupMenu::renderer() const {
+  return dynamic_cast<ZamWindowsMenuItemLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
+}
+
+void ZamPopupMenu::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  checkLook();
+  if (ZamWindowsMenuItemLFHandler* handler = renderer()) handler->drawMenu(this, port, transformer, clip, true);
+}
+
+void ZamPopupMenu::itemBBox(std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) {
+  rect = ZamRect{0, 0, 0, 0};
+  if (ZamWindowsMenuItemLFHandler* handler = renderer()) handler->itemBBox(this, index, rect, transformer);
+}
+
+std::uint16_t ZamPopupMenu::whichItem(const ZamPoint& point, const ZamTransformer* transformer) {
+  ZamWindowsMenuItemLFHandler* handler = renderer();
+  return handler ? handler->whichItem(this, point, transformer) : kNoItem;
+}
+
+void ZamPopupMenu::computeSize(std::uint32_t& width, std::uint32_t& height) {
+  width = height = 0;
+  if (ZamWindowsMenuItemLFHandler* handler = renderer()) handler->computeSize(this, width, height);
+}
+
+void ZamPopupMenu::recomputeSize() {
+  ZamWindowsMenuItemLFHandler* handler = renderer();
+  if (handler == nullptr) return;
+  std::uint32_t width = 0, height = 0;
+  handler->layoutSize(this, width, height);
+  const ZamRect& rect = getRect();
+  // The origin stays; the size becomes the measured one.
+  double sx = double(width == 0 ? 1 : width) / rect.width, sy = double(height == 0 ? 1 : height) / rect.height;
+  applyTransform(ZamTransformer(sx, 0, 0, sy, rect.x * (1 - sx), rect.y * (1 - sy)));
+}
+
+void ZamPopupMenu::select(std::int32_t index) {
+  std::uint16_t old = getSelectedItemIndex();
+  if (index == old) return;
+  if (old != kNoItem) {
+    setSelectedItemIndex(kNoItem);
+    reDrawItem(old);
+  }
+  if (index >= 0 && isSelectable(getItem(std::uint16_t(index)))) {
+    callHighlightCallbacks(index);
+    setSelectedItemIndex(std::uint16_t(index));
+    reDrawItem(std::uint16_t(index));
+  } else if (old != kNoItem) {
+    callHighlightCallbacks(-1);
+  }
+}
+
+std::int32_t ZamPopupMenu::selectNext() {
+  std::uint16_t count = getItemsCount();
+  std::uint16_t at = getSelectedItemIndex();
+  for (std::uint16_t tried = 0; tried < count; ++tried) {
+    at = at == kNoItem || at + 1 >= count ? 0 : std::uint16_t(at + 1);
+    if (isSelectable(getItem(at))) {
+      setSelectedItemIndex(at);
+      return at;
+    }
+  }
+  setSelectedItemIndex(kNoItem);
+  return -1;
+}
+
+std::int32_t ZamPopupMenu::selectPrevious() {
+  std::uint16_t count = getItemsCount();
+  std::uint16_t at = getSelectedItemIndex();
+  for (std::uint16_t tried = 0; tried < count; ++tried) {
+    at = at == kNoItem || at == 0 || at > count ? std::uint16_t(count - 1) : std::uint16_t(at - 1);
+    if (isSelectable(getItem(at))) {
+      setSelectedItemIndex(at);
+      return at;
+    }
+  }
+  setSelectedItemIndex(kNoItem);
+  return -1;
+}
+
+ZamMenuItem* ZamPopupMenu::findAcceleratorItem(const ZamEvent& event, ZamPopupMenu*& menu, std::uint16_t& index) {
+  if (event.type != ZamKeyDown) return nullptr;
+  for (std::uint16_t i = 0; i < getItemsCount(); ++i) {
+    ZamMenuItem* item = getItem(i);
+    if (item->getAcceleratorKey() == event.detail && item->getAcceleratorModifiers() == event.modifiers &&
+        item->getAcceleratorKey() != 0) {
+      menu = this;
+      index = i;
+      return item;
+    }
+    if (ZamPopupMenu* sub = item->getSubMenu())
+      if (ZamMenuItem* found = sub->findAcceleratorItem(event, menu, index)) return found;
+  }
+  return nullptr;
+}

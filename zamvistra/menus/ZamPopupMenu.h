@@ -1,0 +1,67 @@
+// A menu shown in a pop-up window of its own, with submenus cascading from
+// its items; measured and drawn by the item renderer of the current look.
+#pragma once
+
+#include "zamvistra/menus/ZamAbstractMenu.h"
+
+struct ZamEvent;
+class ZamWindowsMenuItemLFHandler;
+
+class ZamPopupMenu : public ZamAbstractMenu {
+ public:
+  ZamPopupMenu(ZamDisplay* display, std::uint16_t count, const char* const* labels, std::uint16_t thickness = 0,
+               ZamPalette* palette = nullptr);
+  // Keeps the rectangle read from the file.
+  ZamPopupMenu(ZamInputFile& input, ZamPalette* palette);
+  ZamPopupMenu(const ZamPopupMenu& other);
+  ~ZamPopupMenu() override;
+
+  ZamClassInfo* getClassInfo() override;
+  static ZamClassInfo* classInfo();
+  ZamGraphic* copy() const override { return new ZamPopupMenu(*this); }
+  void write(ZamOutputFile& output) const override;
+  void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
+  int getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types) override;
+  const char* getDefaultInteractor() const override { return "Popup"; }
+
+  void itemBBox(std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) override;
+  std::uint16_t whichItem(const ZamPoint& point, const ZamTransformer* transformer) override;
+  void recomputeSize() override;
+  ZamAbstractMenu* getParentMenu() const override { return parentMenu_; }
+  virtual void computeSize(std::uint32_t& width, std::uint32_t& height);
+  bool isSelectable(const ZamMenuItem* item) const { return item != nullptr && item->isSelectable(); }
+
+  // Moves the highlight; the index reached, -1 when no item is selectable.
+  virtual std::int32_t selectNext();
+  virtual std::int32_t selectPrevious();
+  // Highlights an item (none for a negative index), running the highlight
+  // callbacks.
+  void select(std::int32_t index);
+  // The item whose accelerator the key event is, depth first through the
+  // submenus; none when no item has it.
+  ZamMenuItem* findAcceleratorItem(const ZamEvent& event, ZamPopupMenu*& menu, std::uint16_t& index);
+
+  void setParent(ZamAbstractMenu* menu, std::uint16_t index) {
+    parentMenu_ = menu;
+    parentIndex_ = index;
+  }
+  std::uint16_t getParentIndex() const { return parentIndex_; }
+  std::int32_t getCascadeSide() const { return cascadeSide_; }
+  void setCascadeSide(std::int32_t side) { cascadeSide_ = side; }
+  std::uint32_t getPopupState() const { return popupState_; }
+  void setPopupState(std::uint32_t state) { popupState_ = state; }
+
+  // The item renderer of the display's current look, or none.
+  ZamWindowsMenuItemLFHandler* renderer() const;
+
+ private:
+  void readCallback(ZamInputFile& input);
+
+  std::uint32_t popupState_ = 0;
+  ZamAbstractMenu* parentMenu_ = nullptr;
+  std::uint16_t parentIndex_ = 0;
+  std::int32_t cascadeSide_ = 0;
+};
+
+// The symbol of the callback run when a popup menu opens.
+ZamSymbol* ZamOpenMenuSymbol();
