@@ -48,6 +48,8 @@ ZamAbstractMenu::ZamAbstractMenu(ZamDisplay* display, std::uint16_t count, const
                                  std::uint16_t thickness, ZamPalette* palette)
     : ZamGadget(display, thickness, palette) {
   ZamMenuModuleInit();
+  // The items are written with the menu.
+  setFlag(kItemsRead, true);
   ZamMenuItem::suspendNotification();
   for (std::uint16_t i = 0; i < count; ++i) {
     auto item = std::make_unique<ZamMenuItem>();

@@ -1,0 +1,251 @@
+#include "zamvistra/menus/ZamAbstractMenu.h"
+
+#include "MenuBoard.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/GadgetPanel.h"
+#include "zamvistra/graphics/ZamContainerGraphicHolder.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kFive[] = {"Zero", "One", "Two", "Three", "Four"};
+
+std::vector<std::string> labelsOf(const ZamAbstractMenu& menu) {
+  std::vector<std::string> labels;
+  for (const char* label : menu.getLabels()) labels.push_back(label ? label : "-");
+  return labels;
+}
+
+}  // namespace
+
+TEST(ZamAbstractMenuTest, RemovalKeepsTheHighlightOnItsItem) {
+  struct Case {
+    std::uint16_t selected;
+    std::int32_t removed;
+    std::uint16_t expected;
+  };
+  constexpr std::uint16_t none = ZamAbstractMenu::kNoItem;
+  const Case cases[] = {{0, 0, 0}, {3, 3, 2}, {3, 1, 2}, {1, 3, 1}, {none, 2, none}, {4, 4, 3}, {2, 5, 2}, {2, -1, 2}};
+  MenuBoard b;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selected << " less " << c.removed);
+    ZamPopupMenu menu(&b.display, 5, kFive);
+    menu.setSelectedItemIndex(c.selected);
+    std::string named = c.selected == none || c.selected == c.removed ? "" : kFive[c.selected];
+    menu.removeItem(c.removed);
+    EXPECT_EQ(menu.getSelectedItemIndex(), c.expected);
+    bool removed = c.removed >= 0 && c.removed < 5;
+    EXPECT_EQ(menu.getItemsCount(), removed ? 4 : 5);
+    if (!named.empty()) {
+      EXPECT_STREQ(menu.getItem(c.expected)->getLabel(), named.c_str());
+    }
+  }
+  ZamPopupMenu single(&b.display, 1, kFive);
+  single.setSelectedItemIndex(0);
+  single.removeItem(0);
+  EXPECT_EQ(single.getItemsCount(), 0);
+  EXPECT_EQ(single.getSelectedItemIndex(), none);
+  EXPECT_EQ(single.getItem(0), nullptr);
+}
+
+TEST(ZamAbstractMenuTest, InsertingOutOfRangeAppendsACopy) {
+  MenuBoard b;
+  ZamPopupMenu menu(&b.display, 2, kFive);
+  ZamMenuItem item;
+  item.setLabel("Last", true);
+  menu.insertItem(item, -1);
+  menu.insertItem(item, 9);
+  menu.insertItem(item, 0);
+  item.setLabel("Changed", true);
+  EXPECT_EQ(labelsOf(menu), (std::vector<std::string>{"Last", "Zero", "One", "Last", "Last"}));
+  EXPECT_EQ(menu.insertItem("Mid", 2, nullptr), 2);
+  EXPECT_EQ(menu.getIndex("Mid"), 2);
+  EXPECT_EQ(menu.getIndex("Absent"), ZamAbstractMenu::kNoItem);
+  const char* labels[] = {"A", nullptr, "B"};
+  menu.setSelectedItemIndex(1);
+  menu.setLabels(labels, 3, true);
+  EXPECT_EQ(labelsOf(menu), (std::vector<std::string>{"A", "-", "B"}));
+  EXPECT_EQ(menu.getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+}
+
+TEST(ZamAbstractMenuTest, MnemonicsAreFoundInUpperCase) {
+  MenuBoard b;
+  const char* labels[] = {"^Edit", "\\^Caret", "^File", nullptr};
+  ZamPopupMenu menu(&b.display, 4, labels);
+  EXPECT_EQ(menu.findMnemonic('f'), 2);
+  EXPECT_EQ(menu.findMnemonic('E'), 0);
+  EXPECT_EQ(menu.findMnemonic('C'), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(menu.findMnemonic(0xC9), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(std::int16_t(menu.findMnemonic('z')), -1);
+}
+
+TEST(ZamAbstractMenuTest, SelectNextAndPreviousSkipWhatCannotBeChosen) {
+  MenuBoard b;
+  const char* labels[] = {"A", nullptr, "C", "D"};
+  ZamPopupMenu menu(&b.display, 4, labels);
+  menu.getItem(3)->setSensitive(false);
+  EXPECT_EQ(menu.selectNext(), 0);
+  EXPECT_EQ(menu.selectNext(), 2);
+  EXPECT_EQ(menu.selectNext(), 0);
+  EXPECT_EQ(menu.selectPrevious(), 2);
+  menu.setSelectedItemIndex(ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(menu.selectPrevious(), 2);
+  const char* none[] = {nullptr, nullptr};
+  ZamPopupMenu separators(&b.display, 2, none);
+  separators.setSelectedItemIndex(1);
+  EXPECT_EQ(separators.selectNext(), -1);
+  EXPECT_EQ(separators.getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+}
+
+TEST(ZamAbstractMenuTest, AcceleratorsAreSearchedDepthFirst) {
+  MenuBoard b;
+  const char* inner[] = {"Deep", "Deeper"};
+  ZamPopupMenu sub(&b.display, 2, inner);
+  sub.getItem(1)->setAcceleratorKey(83);
+  sub.getItem(1)->setAcceleratorModifiers(4);
+  const char* outer[] = {"Sub", "Save"};
+  ZamPopupMenu menu(&b.display, 2, outer);
+  menu.getItem(0)->setSubMenu(&sub, true);
+  menu.getItem(1)->setAcceleratorKey(83);
+  menu.getItem(1)->setAcceleratorModifiers(4);
+  ZamEvent event;
+  event.type = ZamKeyDown;
+  event.detail = 83;
+  event.modifiers = 4;
+  ZamPopupMenu* found = nullptr;
+  std::uint16_t index = 0;
+  ZamMenuItem* item = menu.findAcceleratorItem(event, found, index);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(found, menu.getItem(0)->getSubMenu());
+  EXPECT_EQ(index, 1);
+  event.modifiers = 0;
+  EXPECT_EQ(menu.findAcceleratorItem(event, found, index), nullptr);
+  event.modifiers = 4;
+  event.type = ZamKeyUp;
+  EXPECT_EQ(menu.findAcceleratorItem(event, found, index), nullptr);
+}
+
+TEST(ZamAbstractMenuTest, MenusWithSubmenusComeBackFromTheirStreamForm) {
+  MenuBoard b;
+  const char* inner[] = {"^Deep"};
+  ZamPopupMenu sub(&b.display, 1, inner);
+  sub.getItem(0)->setAcceleratorText("F2");
+  const char* outer[] = {"^Open", nullptr};
+  ZamPopupMenu menu(&b.display, 2, outer);
+  menu.getItem(0)->setSubMenu(&sub, true);
+  menu.getItem(1)->setTearOff();
+  std::string form = written(menu);
+  auto read = b.readMenu(form);
+  ASSERT_EQ(read->getItemsCount(), 2);
+  EXPECT_EQ(written(*read), form);
+  ZamPopupMenu* readSub = read->getItem(0)->getSubMenu();
+  ASSERT_NE(readSub, nullptr);
+  EXPECT_STREQ(readSub->getItem(0)->getAcceleratorText(), "F2");
+  EXPECT_EQ(read->getItem(1)->getKind(), ZamMenuItem::kTearOff);
+  EXPECT_TRUE(b.errors.lines.empty());
+}
+
+TEST(ZamAbstractMenuTest, ADamagedItemEndsTheItemsButKeepsThoseBefore) {
+  struct Case {
+    const char* fields;
+    std::uint16_t items;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"0 0 50 40 F2 0 3\n2 \"A\"\n1 \"B\"\n2 \"C\" } next", 1, "Unknown flags 1"},
+      {"0 0 50 40 F2 0 3\n2 \"A\"\n2 \"B\"\n1026 \"C\" x } next", 2, "Bad menu item 2"},
+      {"0 0 50 40 F2 0 99999\n2 \"A\" } next", 0, "99999 items are too many"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    MenuBoard b;
+    std::string rest;
+    auto menu = b.readMenu(c.fields, &rest);
+    EXPECT_EQ(menu->getItemsCount(), c.items);
+    EXPECT_TRUE(b.warned(c.warning));
+    // The panel file goes on after the menu's entry.
+    EXPECT_EQ(rest.substr(0, 6), "} next");
+  }
+}
+
+TEST(ZamAbstractMenuTest, AccessorsAnswerMinusOneForNoSelection) {
+  MenuBoard b;
+  ZamPopupMenu menu(&b.display, 3, kFive);
+  ZamValue selected("selectedItemIndex");
+  menu.queryValue(selected);
+  EXPECT_EQ(selected.toInt(), -1);
+  menu.setSelectedItemIndex(2);
+  menu.queryValue(selected);
+  EXPECT_EQ(selected.toInt(), 2);
+  ZamValue count("itemsCount");
+  menu.queryValue(count);
+  EXPECT_EQ(count.toUInt(), 3u);
+}
+
+namespace {
+
+int calls = 0;
+ZamGraphic* calledWith = nullptr;
+void recordCall(ZamGraphic* graphic, ZamWord) {
+  ++calls;
+  calledWith = graphic;
+}
+
+ZamPopupMenu* doomed = nullptr;
+void deleteTheMenu(ZamGraphic*, ZamWord) {
+  ++calls;
+  delete doomed;
+  doomed = nullptr;
+}
+
+}  // namespace
+
+TEST(ZamAbstractMenuTest, ItemCallbacksAreFoundInTheParentHolders) {
+  GadgetPanel outer;
+  ZamGadgetContainer* inner =
+      new ZamGadgetContainer(outer.display.get(), "inner", nullptr, ZamRect{0, 0, 50, 50}, ZamViewPopup, true, 0);
+  inner->getHolder()->setParent(outer.panel->getHolder());
+  outer.panel->getHolder()->registerCallback("choose", recordCall);
+  const char* labels[] = {"Sub", "Plain"};
+  auto* menu = new ZamPopupMenu(outer.display.get(), 2, labels);
+  inner->addObject("menu", menu, false);
+  const char* deeper[] = {"Choose"};
+  ZamPopupMenu sub(outer.display.get(), 1, deeper);
+  sub.getItem(0)->setCallbackName(ZamGetSymbol("choose", 1));
+  menu->getItem(0)->setSubMenu(&sub, true);
+  ZamPopupMenu* child = menu->getItem(0)->getSubMenu();
+  menu->attachSubMenu(0);
+  EXPECT_EQ(child->getParentMenu(), menu);
+  EXPECT_EQ(child->getTopMenu(), menu);
+  calls = 0;
+  // The submenu has no holder: it takes its top menu's for the call.
+  child->activateItem(0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calledWith, child);
+  EXPECT_EQ(child->getHolder(), nullptr);
+  // An item with a submenu does nothing; nor does an index out of range.
+  menu->activateItem(0);
+  menu->activateItem(7);
+  menu->activateItem(-1);
+  EXPECT_EQ(calls, 1);
+  // An item without a callback of its own runs the menu's generic callbacks.
+  menu->addCallback(ZamGraphicSymbols::get().genericCallback, recordCall);
+  menu->activateItem(1);
+  EXPECT_EQ(calls, 2);
+  delete inner;
+}
+
+TEST(ZamAbstractMenuTest, ACallbackMayDeleteItsMenu) {
+  MenuBoard b;
+  const char* labels[] = {"Close"};
+  doomed = new ZamPopupMenu(&b.display, 1, labels);
+  doomed->getItem(0)->setCallback(deleteTheMenu);
+  doomed->setSelectedItemIndex(0);
+  calls = 0;
+  doomed->activateItem(0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(doomed, nullptr);
+  EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
+}
