@@ -52,11 +52,11 @@ void ZamWin95MenuItemLFHandler::drawSeparatorLine(ZamAbstractPort* port, const Z
   port->fillRectangle(look->buttonHighlight(), ZamRect{band.x, band.y + 1, band.width, 1});
 }
 
-void ZamWin95MenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink, ZamColor* background,
-                                          const ZamRect& band, const ZamRect& content, bool radio) {
+void ZamWin95MenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band,
+                                          const ZamRect& content, bool radio) {
   bool mirrored = ZamMenuItem::isRightToLeft();
   if (radio) {
-    ZamWindowsMenuItemLFHandler::drawCheck(port, ink, background, band, content, true);
+    ZamWindowsMenuItemLFHandler::drawCheck(port, ink, band, content, true);
     return;
   }
   std::int32_t x = mirrored ? std::int32_t(content.right()) + 4 : content.x - 12;
@@ -86,7 +86,7 @@ void ZamWin95MenuItemLFHandler::drawOnce(ZamPopupMenu* menu, ZamAbstractPort* po
   ZamClipGuard guard(text, clip);
   item.draw(port, text, look ? look->buttonHighlight() : menu->getReliefPalette1(),
             look ? look->buttonShadow() : menu->getReliefPalette2(), inner, acceleratorWidth, clip);
-  if (item.isChecked()) drawCheck(port, text, background, band, content, item.isRadio());
+  if (item.isChecked()) drawCheck(port, text, band, content, item.isRadio());
   if (item.getSubMenu() != nullptr) drawArrow(port, text, band, content);
 }
 

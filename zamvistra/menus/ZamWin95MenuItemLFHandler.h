@@ -24,8 +24,8 @@ class ZamWin95MenuItemLFHandler : public ZamWindowsMenuItemLFHandler {
   void drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index, const ZamRect& band,
                 std::uint32_t acceleratorWidth, const ZamRegion* clip) override;
   void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette) override;
-  void drawCheck(ZamAbstractPort* port, ZamPalette* ink, ZamColor* background, const ZamRect& band,
-                 const ZamRect& content, bool radio) override;
+  void drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content,
+                 bool radio) override;
   void drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content) override;
 
  private:

@@ -113,8 +113,9 @@ std::uint16_t ZamWindowsMenuItemLFHandler::whichItem(ZamPopupMenu* menu, const Z
   std::int64_t y = column(boxOf(menu, transformer)).y;
   for (std::uint16_t i = 0; i < count; ++i) {
     const ZamMenuItem& item = *menu->getItem(i);
+    // The band holds its rows up to, not including, its end.
     y += itemHeight(menu, item) + itemSpacing(item);
-    if (y >= point.y) return i;
+    if (y > point.y) return i;
   }
   return std::uint16_t(count - 1);
 }
@@ -156,6 +157,11 @@ ZamPalette* ZamWindowsMenuItemLFHandler::inkOn(ZamPalette* ink, ZamColor* backgr
 }
 
 void ZamWindowsMenuItemLFHandler::placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point) {
+  placeSubMenu(menu, index, point, getDisplay()->getScreenWidth());
+}
+
+void ZamWindowsMenuItemLFHandler::placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point,
+                                               std::int32_t screen) {
   ZamMenuItem* item = index < 0 ? nullptr : menu->getItem(std::uint16_t(index));
   ZamPopupMenu* sub = item ? item->getSubMenu() : nullptr;
   if (sub == nullptr || sub->getPopupState() != 0) return;
@@ -168,7 +174,6 @@ void ZamWindowsMenuItemLFHandler::placeSubMenu(ZamPopupMenu* menu, std::int32_t 
     rect.y += origin.y;
   }
   std::int32_t width = std::int32_t(sub->getRect().width);
-  std::int32_t screen = getDisplay()->getScreenWidth();
   std::int32_t right = std::int32_t(rect.right());
   point.y = rect.y;
   if (!ZamMenuItem::isRightToLeft()) {

@@ -37,6 +37,8 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   // Where the item's submenu opens on the screen; it flips to the other
   // side at the screen's edge.
   void placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point);
+  // The same on a screen of that width.
+  void placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point, std::int32_t screenWidth);
   std::uint32_t itemSpacing(const ZamMenuItem& item) const;
   // A palette whose foreground is the menu's background.
   ZamPalette* menuBackground(ZamPopupMenu* menu) const;
@@ -60,8 +62,8 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   virtual void drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index, const ZamRect& band,
                         std::uint32_t acceleratorWidth, const ZamRegion* clip);
   virtual void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette);
-  virtual void drawCheck(ZamAbstractPort* port, ZamPalette* ink, ZamColor* background, const ZamRect& band,
-                         const ZamRect& content, bool radio);
+  virtual void drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content,
+                         bool radio);
   virtual void drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content);
 
   ZamWindowsLook* windowsLook() const;
@@ -73,6 +75,5 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   ZamPalette* inkOn(ZamPalette* ink, ZamColor* background) const;
   ZamRect boxOf(ZamPopupMenu* menu, const ZamTransformer* transformer) const;
   bool hasDefaultBackground(ZamPopupMenu* menu) const;
-  void drawMark(ZamAbstractPort* port, ZamBitmap* mark, ZamPalette* ink, ZamColor* background,
-                const ZamRect& cell) const;
+  void drawMark(ZamAbstractPort* port, ZamBitmap* mark, ZamPalette* ink, const ZamRect& cell) const;
 };

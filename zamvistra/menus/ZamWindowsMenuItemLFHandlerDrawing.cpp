@@ -10,6 +10,7 @@
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "platform/Image.h"
 
 #include <algorithm>
 
@@ -49,15 +50,25 @@ void ZamWindowsMenuItemLFHandler::drawSeparatorLine(ZamAbstractPort* port, const
 }
 
 void ZamWindowsMenuItemLFHandler::drawMark(ZamAbstractPort* port, ZamBitmap* mark, ZamPalette* ink,
-                                           ZamColor* background, const ZamRect& cell) const {
-  port->drawBitmap(inkOn(ink, background), mark, ZamRect{0, 0, 16, 16}, ZamPoint{cell.x, cell.y});
+                                           const ZamRect& cell) const {
+  // Only the mark's own pixels (black in the bitmap) are painted, in runs,
+  // so that what lies under the cell shows through.
+  const plat::Image* image = mark ? mark->image().get() : nullptr;
+  if (image == nullptr) return;
+  for (int y = 0; y < image->height() && y < int(cell.height); ++y)
+    for (int x = 0; x < image->width() && x < int(cell.width);) {
+      int start = x;
+      while (x < image->width() && x < int(cell.width) && image->getPixel(x, y) == plat::rgb(0, 0, 0)) ++x;
+      if (x > start) port->fillRectangle(ink, ZamRect{cell.x + start, cell.y + y, std::uint32_t(x - start), 1});
+      if (x == start) ++x;
+    }
 }
 
-void ZamWindowsMenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink, ZamColor* background,
-                                            const ZamRect& band, const ZamRect& content, bool radio) {
+void ZamWindowsMenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band,
+                                            const ZamRect& content, bool radio) {
   std::int32_t x = ZamMenuItem::isRightToLeft() ? std::int32_t(content.right()) : content.x - 16;
   std::int32_t y = band.y + (std::int32_t(band.height) - 16) / 2;
-  drawMark(port, radio ? radioMark() : checkMark(), ink, background, ZamRect{x, y, 16, 16});
+  drawMark(port, radio ? radioMark() : checkMark(), ink, ZamRect{x, y, 16, 16});
 }
 
 void ZamWindowsMenuItemLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band,
@@ -105,6 +116,6 @@ void ZamWindowsMenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* 
   ZamRect inner{content.x, content.y, content.width > 2 ? content.width - 2 : 0, content.height};
   item.draw(port, text, menu->getReliefPalette1(), menu->getReliefPalette2(), inner, acceleratorWidth, clip);
   guard.add(text);
-  if (item.isChecked()) drawCheck(port, text, fill->foreground(), band, content, item.isRadio());
+  if (item.isChecked()) drawCheck(port, text, band, content, item.isRadio());
   if (item.getSubMenu() != nullptr) drawArrow(port, text, band, content);
 }

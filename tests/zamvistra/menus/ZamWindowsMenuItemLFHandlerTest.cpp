@@ -1,0 +1,154 @@
+#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+
+#include "MenuBoard.h"
+#include "zamvistra/display/ZamDisplayResources.h"
+
+namespace {
+
+// Three items: a checked radio item, a separator, an item with a submenu
+// (highlighted), and an insensitive checked radio item.
+struct DrawnMenu {
+  explicit DrawnMenu(MenuBoard& b) : sub(&b.display, 1, kSub), menu(&b.display, 4, kLabels) {
+    menu.getItem(0)->setChecked(true);
+    menu.getItem(0)->setRadio(true);
+    menu.getItem(2)->setSubMenu(&sub, true);
+    menu.getItem(3)->setChecked(true);
+    menu.getItem(3)->setRadio(true);
+    menu.getItem(3)->setSensitive(false);
+    menu.setSelectedItemIndex(2);
+    menu.recomputeSize();
+    menu.draw(b.bitmap, nullptr, nullptr);
+  }
+  ZamRect band(std::uint16_t index) {
+    ZamRect rect;
+    menu.itemBBox(index, rect, nullptr);
+    return rect;
+  }
+  static constexpr const char* kSub[] = {"Deep"};
+  static constexpr const char* kLabels[] = {"One", nullptr, "Two", "Off"};
+  ZamPopupMenu sub;
+  ZamPopupMenu menu;
+};
+
+}  // namespace
+
+TEST(ZamWindowsMenuItemLFHandlerTest, BothLooksDrawHighlightSeparatorMarksAndArrow) {
+  const char* looks[] = {"windows", "win95"};
+  for (const char* name : looks) {
+    SCOPED_TRACE(name);
+    MenuBoard b(name);
+    bool win95 = std::string(name) == "win95";
+    DrawnMenu m(b);
+    ZamWindowsLook* look = b.look();
+    ASSERT_LE(m.menu.getRect().height, std::uint32_t(MenuBoard::kHeight));
+    // The highlighted band, right of the arrow.
+    ZamRect two = m.band(2);
+    EXPECT_EQ(b.at(int(two.right()) - 2, two.y + 1), GadgetBoard::inkOf(look->inverseSelection()));
+    // The arrow in the highlighted item's text colour.
+    std::int32_t arrowX = two.x + 16 + std::int32_t(two.width - (win95 ? 28 : 23)) + 1;
+    std::int32_t y0 = two.y + std::int32_t(two.height / 2) - 4;
+    plat::ColorRef highlightText = GadgetBoard::inkOf(m.menu.getSelectionPalette());
+    EXPECT_EQ(b.at(arrowX + 1, y0 + 4), highlightText);
+    EXPECT_EQ(b.at(arrowX + 4, y0 + 1), GadgetBoard::inkOf(look->inverseSelection()));
+    // The separator.
+    ZamRect line = m.band(1);
+    if (win95) {
+      EXPECT_EQ(b.at(line.x + 2, line.y), GadgetBoard::inkOf(look->buttonShadow()));
+      EXPECT_EQ(b.at(line.x + 2, line.y + 1), GadgetBoard::inkOf(look->buttonHighlight()));
+    } else {
+      EXPECT_EQ(b.at(line.x + 2, line.y + std::int32_t(line.height / 2)), GadgetBoard::inkOf(look->frame()));
+    }
+    // The radio mark of item 0, left of the content column.
+    ZamRect one = m.band(0);
+    std::int32_t cellY = one.y + (std::int32_t(one.height) - 16) / 2;
+    plat::ColorRef text = GadgetBoard::inkOf(look->menu());
+    EXPECT_EQ(b.at(one.x + 7, cellY + 7), text);
+    EXPECT_NE(b.at(one.x + 1, cellY + 1), text);
+    // The insensitive mark: embossed in the win95 look, flat in the windows look.
+    ZamRect off = m.band(3);
+    if (win95) {
+      // The win95 look marks an item within its height, without the spacing.
+      std::int32_t offY = off.y + (std::int32_t(off.height - 2) - 16) / 2;
+      EXPECT_EQ(b.at(off.x + 7, offY + 12), GadgetBoard::inkOf(look->buttonHighlight()));
+      EXPECT_EQ(b.at(off.x + 7, offY + 7), GadgetBoard::inkOf(look->buttonShadow()));
+    }
+  }
+}
+
+TEST(ZamWindowsMenuItemLFHandlerTest, MeasuresAndHitsItemsByTheirBands) {
+  const char* looks[] = {"windows", "win95"};
+  for (const char* name : looks) {
+    SCOPED_TRACE(name);
+    MenuBoard b(name);
+    bool win95 = std::string(name) == "win95";
+    const char* separators[] = {nullptr, nullptr, nullptr};
+    ZamPopupMenu flat(&b.display, 3, separators);
+    std::uint32_t w = 0, h = 0;
+    flat.computeSize(w, h);
+    EXPECT_EQ(w, win95 ? 18u : 14u);
+    EXPECT_EQ(h, win95 ? 3 * 7u + 10 : 3 * 3u + 2);
+    EXPECT_EQ(flat.getRect().width, w + (win95 ? 28 : 23));
+    DrawnMenu m(b);
+    ZamRect two = m.band(2);
+    EXPECT_EQ(m.menu.whichItem(ZamPoint{two.x + 3, two.y}, nullptr), 2);
+    EXPECT_EQ(m.menu.whichItem(ZamPoint{two.x + 3, std::int32_t(two.bottom()) - 1}, nullptr), 2);
+    EXPECT_EQ(m.menu.whichItem(ZamPoint{two.x + 3, 5000}, nullptr), 3);
+    ZamPopupMenu empty(&b.display, 0, nullptr);
+    EXPECT_EQ(empty.whichItem(ZamPoint{1, 1}, nullptr), ZamAbstractMenu::kNoItem);
+  }
+}
+
+TEST(ZamWindowsMenuItemLFHandlerTest, MarksAreMadeOncePerDisplayAndAKnownOneIsKept) {
+  MenuBoard b("windows");
+  ZamBitmap* own = new ZamBitmap(&b.display, 16, 16, 1);
+  own->setName("ZamCheck");
+  auto* handler = dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(handler->checkMark(), own);
+  ZamBitmap* radio = handler->radioMark();
+  EXPECT_EQ(handler->radioMark(), radio);
+  EXPECT_EQ(b.display.getBitmap("ZamRadioCheck"), radio);
+}
+
+TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuAtTheScreenEdgeOpensToTheLeftAndSoDoItsOwn) {
+  const char* looks[] = {"windows", "win95"};
+  for (const char* name : looks) {
+    SCOPED_TRACE(name);
+    MenuBoard b(name);
+    std::int32_t overlap = std::string(name) == "win95" ? 5 : 7;
+    auto* handler = dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
+    ASSERT_NE(handler, nullptr);
+    const char* labels[] = {"Sub"};
+    ZamPopupMenu deeper(&b.display, 1, labels);
+    ZamPopupMenu sub(&b.display, 1, labels);
+    sub.getItem(0)->setSubMenu(&deeper, true);
+    ZamPopupMenu menu(&b.display, 1, labels);
+    menu.getItem(0)->setSubMenu(&sub, true);
+    ZamPopupMenu* child = menu.getItem(0)->getSubMenu();
+    ZamPoint at{0, 0};
+    ZamRect band;
+    menu.itemBBox(0, band, nullptr);
+    constexpr std::int32_t screen = 640;
+    handler->placeSubMenu(&menu, 0, at, screen);
+    EXPECT_EQ(at.x, std::int32_t(band.right()) - overlap);
+    EXPECT_EQ(at.y, band.y);
+    EXPECT_EQ(child->getCascadeSide(), 0);
+    // Near the right edge of the screen.
+    menu.move(screen - std::int32_t(menu.getRect().width) / 2, 0);
+    menu.itemBBox(0, band, nullptr);
+    handler->placeSubMenu(&menu, 0, at, screen);
+    EXPECT_EQ(at.x, band.x - std::int32_t(child->getRect().width));
+    EXPECT_EQ(child->getCascadeSide(), 1);
+    // Its own submenu keeps to the left, room or not.
+    ZamPopupMenu* grandChild = child->getItem(0)->getSubMenu();
+    handler->placeSubMenu(child, 0, at, screen);
+    child->itemBBox(0, band, nullptr);
+    EXPECT_EQ(at.x, band.x - std::int32_t(grandChild->getRect().width));
+    EXPECT_EQ(grandChild->getCascadeSide(), 1);
+    // Nothing for a negative index or an item without a submenu.
+    at = ZamPoint{-3, -3};
+    handler->placeSubMenu(&menu, -1, at, screen);
+    handler->placeSubMenu(grandChild, 0, at, screen);
+    EXPECT_EQ(at.x, -3);
+  }
+}
