@@ -91,8 +91,13 @@ class ZamAbstractMenu : public ZamGadget {
   static ZamAbstractMenu* runningActivation();
   // Marks the running activations of a menu being deleted.
   static void forgetActivations(ZamAbstractMenu* menu);
+  // Lists the script methods of menus.
+  static void addMethodAccessors(ZamAccessorList& accessors);
 
  protected:
+  // The script methods; handled tells whether the value named one.
+  bool applyMethod(ZamValue& value, bool& handled);
+  bool describeMethod(ZamValue& value);
   // Items moved into a new array keep their submenus.
   void replaceItems(std::vector<std::unique_ptr<ZamMenuItem>> items);
   std::vector<std::unique_ptr<ZamMenuItem>>& items() { return items_; }

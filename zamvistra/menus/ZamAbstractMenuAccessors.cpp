@@ -24,6 +24,7 @@ const MenuSymbols& symbols() {
 void addAccessors(ZamAccessorList& accessors) {
   accessors.add("selectedItemIndex", ZamTypeCode::Int);
   accessors.add("itemsCount", ZamTypeCode::UInt);
+  ZamAbstractMenu::addMethodAccessors(accessors);
 }
 
 }  // namespace
@@ -46,9 +47,15 @@ void ZamAbstractMenu::queryValue(ZamValue& value) {
     ZamGadget::queryValue(value);
 }
 
-bool ZamAbstractMenu::applyValue(ZamValue& value) { return ZamGadget::applyValue(value); }
+bool ZamAbstractMenu::applyValue(ZamValue& value) {
+  bool handled = false;
+  bool applied = applyMethod(value, handled);
+  return handled ? applied : ZamGadget::applyValue(value);
+}
 
-bool ZamAbstractMenu::getValueDescriptor(ZamValue& value) { return ZamGadget::getValueDescriptor(value); }
+bool ZamAbstractMenu::getValueDescriptor(ZamValue& value) {
+  return describeMethod(value) || ZamGadget::getValueDescriptor(value);
+}
 
 void ZamAbstractMenu::apply(ZamObjectFunction function, void* argument) {
   for (const auto& item : items_) {

@@ -249,3 +249,66 @@ TEST(ZamAbstractMenuTest, ACallbackMayDeleteItsMenu) {
   EXPECT_EQ(doomed, nullptr);
   EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
 }
+
+namespace {
+
+// A method call with the arguments after "return".
+ZamValue call(ZamAbstractMenu& menu, const char* name) {
+  ZamValue value(name);
+  EXPECT_TRUE(menu.getValueDescriptor(value));
+  return value;
+}
+
+}  // namespace
+
+TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
+  MenuBoard b;
+  const char* labels[] = {"Zero", nullptr};
+  ZamPopupMenu menu(&b.display, 2, labels);
+  ZamValue getItem = call(menu, "getItem");
+  getItem.getArguments()[1] = std::uint32_t(2);
+  EXPECT_FALSE(menu.applyValue(getItem));
+  int detail = 0;
+  EXPECT_EQ(ZamGetValueError(&detail), 5);
+  EXPECT_EQ(detail, 1);
+  getItem.getArguments()[1] = std::uint32_t(1);
+  EXPECT_TRUE(menu.applyValue(getItem));
+  EXPECT_EQ(getItem.getArguments()[0].getObject(), menu.getItem(1));
+  ZamValue getLabel = call(menu, "getLabel");
+  getLabel.getArguments()[1] = std::uint32_t(1);
+  EXPECT_TRUE(menu.applyValue(getLabel));
+  EXPECT_EQ(getLabel.getArguments()[0].getTypeCode(), ZamTypeCode::None);
+  ZamValue setLabel = call(menu, "setLabel");
+  setLabel.getArguments()[1] = std::uint32_t(1);
+  setLabel.getArguments()[2] = "One";
+  EXPECT_TRUE(menu.applyValue(setLabel));
+  EXPECT_STREQ(menu.getItem(1)->getLabel(), "One");
+  // An added item is a copy, appended without an index.
+  ZamMenuItem item;
+  item.setLabel("Two", true);
+  ZamValue addItem = call(menu, "addItem");
+  addItem.getArguments()[1].setObject(&item, ZamMenuItem::classInfo());
+  EXPECT_TRUE(menu.applyValue(addItem));
+  item.setLabel("Changed", true);
+  ASSERT_EQ(menu.getItemsCount(), 3);
+  EXPECT_STREQ(menu.getItem(2)->getLabel(), "Two");
+  ZamValue removeItem = call(menu, "removeItem");
+  removeItem.getArguments()[1] = std::uint32_t(0);
+  EXPECT_TRUE(menu.applyValue(removeItem));
+  EXPECT_EQ(menu.getItemsCount(), 2);
+  // A free menu is taken over; the menu itself is copied.
+  ZamValue setSubMenu = call(menu, "setSubMenu");
+  setSubMenu.getArguments()[1] = std::uint32_t(0);
+  auto* sub = new ZamPopupMenu(&b.display, 1, labels);
+  setSubMenu.getArguments()[2].setObject(sub, ZamPopupMenu::classInfo());
+  EXPECT_TRUE(menu.applyValue(setSubMenu));
+  EXPECT_EQ(menu.getItem(0)->getSubMenu(), sub);
+  setSubMenu.getArguments()[1] = std::uint32_t(1);
+  setSubMenu.getArguments()[2].setObject(&menu, ZamPopupMenu::classInfo());
+  EXPECT_TRUE(menu.applyValue(setSubMenu));
+  EXPECT_NE(menu.getItem(1)->getSubMenu(), &menu);
+  ZamValue getSubMenu = call(menu, "getSubMenu");
+  getSubMenu.getArguments()[1] = std::uint32_t(0);
+  EXPECT_TRUE(menu.applyValue(getSubMenu));
+  EXPECT_EQ(getSubMenu.getArguments()[0].getObject(), sub);
+}
