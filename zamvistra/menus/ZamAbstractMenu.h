@@ -108,6 +108,8 @@ class ZamAbstractMenu : public ZamGadget {
 
  private:
   void takeSelectionPalette(ZamPalette* palette);
+  template <typename Function>
+  void forEachSubMenu(Function function) const;
 
   std::uint16_t selectedIndex_ = kNoItem;
   std::vector<std::unique_ptr<ZamMenuItem>> items_;

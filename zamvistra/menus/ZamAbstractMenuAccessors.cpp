@@ -64,36 +64,37 @@ void ZamAbstractMenu::apply(ZamObjectFunction function, void* argument) {
   }
 }
 
+template <typename Function>
+void ZamAbstractMenu::forEachSubMenu(Function function) const {
+  for (const auto& item : items_)
+    if (ZamPopupMenu* sub = item->getSubMenu()) function(sub);
+}
+
 void ZamAbstractMenu::setBackground(ZamColor* color) {
   ZamGadget::setBackground(color);
-  for (const auto& item : items_)
-    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setBackground(color);
+  forEachSubMenu([color](ZamPopupMenu* sub) { sub->setBackground(color); });
 }
 
 void ZamAbstractMenu::setForeground(ZamColor* color) {
   ZamGadget::setForeground(color);
-  for (const auto& item : items_)
-    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setForeground(color);
+  forEachSubMenu([color](ZamPopupMenu* sub) { sub->setForeground(color); });
 }
 
 void ZamAbstractMenu::setFont(ZamFont* font) {
   ZamGadget::setFont(font);
-  for (const auto& item : items_)
-    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setFont(font);
+  forEachSubMenu([font](ZamPopupMenu* sub) { sub->setFont(font); });
   takeSelectionPalette(nullptr);
 }
 
 void ZamAbstractMenu::setPalette(ZamPalette* palette) {
   ZamGadget::setPalette(palette);
-  for (const auto& item : items_)
-    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setPalette(palette);
+  forEachSubMenu([palette](ZamPopupMenu* sub) { sub->setPalette(palette); });
   takeSelectionPalette(nullptr);
 }
 
 void ZamAbstractMenu::setThickness(std::uint16_t thickness) {
   ZamGadget::setThickness(thickness);
-  for (const auto& item : items_)
-    if (ZamPopupMenu* sub = item->getSubMenu()) sub->setThickness(thickness);
+  forEachSubMenu([thickness](ZamPopupMenu* sub) { sub->setThickness(thickness); });
 }
 
 void ZamAbstractMenu::setMode(std::int32_t mode) {

@@ -66,16 +66,6 @@ void ZamWin95MenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink
   port->drawPolyLine(ink, 7, outline);
 }
 
-void ZamWin95MenuItemLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band,
-                                          const ZamRect& content) {
-  std::int32_t y0 = band.y + std::int32_t(band.height / 2) - 4;
-  bool mirrored = ZamMenuItem::isRightToLeft();
-  std::int32_t x = mirrored ? content.x - 1 : std::int32_t(content.right()) + 1;
-  std::int32_t tip = mirrored ? x - 4 : x + 4;
-  ZamPoint points[3] = {{x, y0}, {tip, y0 + 4}, {x, y0 + 8}};
-  port->fillPolygon(ink, 3, points);
-}
-
 void ZamWin95MenuItemLFHandler::drawOnce(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamMenuItem& item,
                                          const ZamRect& band, ZamPalette* ink, ZamColor* background,
                                          std::uint32_t acceleratorWidth, const ZamRegion* clip) {

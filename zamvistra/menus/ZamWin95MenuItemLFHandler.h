@@ -26,7 +26,7 @@ class ZamWin95MenuItemLFHandler : public ZamWindowsMenuItemLFHandler {
   void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette) override;
   void drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content,
                  bool radio) override;
-  void drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content) override;
+  std::int32_t arrowSize() const override { return 4; }
 
  private:
   void drawOnce(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamMenuItem& item, const ZamRect& band,

@@ -64,7 +64,9 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   virtual void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette);
   virtual void drawCheck(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content,
                          bool radio);
-  virtual void drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content);
+  // A triangle pointing away from the content, arrowSize wide and twice as high.
+  void drawArrow(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& band, const ZamRect& content);
+  virtual std::int32_t arrowSize() const { return 5; }
 
   ZamWindowsLook* windowsLook() const;
   // The height of an item with its margins, and its band with the spacing.

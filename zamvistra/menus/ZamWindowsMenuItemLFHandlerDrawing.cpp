@@ -76,8 +76,9 @@ void ZamWindowsMenuItemLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette* i
   std::int32_t y0 = band.y + std::int32_t(band.height / 2) - 4;
   bool mirrored = ZamMenuItem::isRightToLeft();
   std::int32_t x = mirrored ? content.x - 1 : std::int32_t(content.right()) + 1;
-  std::int32_t tip = mirrored ? x - 5 : x + 5;
-  ZamPoint points[3] = {{x, y0}, {tip, y0 + 5}, {x, y0 + 10}};
+  std::int32_t size = arrowSize();
+  std::int32_t tip = mirrored ? x - size : x + size;
+  ZamPoint points[3] = {{x, y0}, {tip, y0 + size}, {x, y0 + 2 * size}};
   port->fillPolygon(ink, 3, points);
 }
 
