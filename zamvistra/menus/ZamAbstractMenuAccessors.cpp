@@ -6,7 +6,10 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/menus/ZamMenuItemArrayType.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+
+#include <algorithm>
 #include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
 
 namespace {
@@ -14,6 +17,7 @@ namespace {
 struct MenuSymbols {
   ZamSymbol* selectedItemIndex = ZamGetSymbol("selectedItemIndex", 1);
   ZamSymbol* itemsCount = ZamGetSymbol("itemsCount", 1);
+  ZamSymbol* items = ZamGetSymbol("items", 1);
 };
 
 const MenuSymbols& symbols() {
@@ -24,6 +28,7 @@ const MenuSymbols& symbols() {
 void addAccessors(ZamAccessorList& accessors) {
   accessors.add("selectedItemIndex", ZamTypeCode::Int);
   accessors.add("itemsCount", ZamTypeCode::UInt);
+  accessors.add(ZamGetSymbol("items", 1), ZamMenuItemArrayType::get());
   ZamAbstractMenu::addMethodAccessors(accessors);
 }
 
@@ -43,11 +48,22 @@ void ZamAbstractMenu::queryValue(ZamValue& value) {
     value = selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(selectedIndex_);
   else if (value.getName() == s.itemsCount)
     value = std::uint32_t(items_.size());
-  else
+  else if (value.getName() == s.items) {
+    std::vector<const ZamMenuItem*> view;
+    for (const auto& item : items_) view.push_back(item.get());
+    ZamMenuItemArrayType::setItems(value, view);
+  } else
     ZamGadget::queryValue(value);
 }
 
 bool ZamAbstractMenu::applyValue(ZamValue& value) {
+  if (value.getName() == symbols().items) {
+    ZamMenuItemArrayType::Items copies = ZamMenuItemArrayType::copyItems(value);
+    std::vector<const ZamMenuItem*> view;
+    for (const auto& item : copies) view.push_back(item.get());
+    setItems(view.data(), std::uint16_t(std::min<std::size_t>(view.size(), kNoItem - 1)));
+    return true;
+  }
   bool handled = false;
   bool applied = applyMethod(value, handled);
   return handled ? applied : ZamGadget::applyValue(value);

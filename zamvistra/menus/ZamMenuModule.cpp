@@ -4,6 +4,7 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamMenuItemArrayType.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuLFHandler.h"
@@ -14,6 +15,7 @@ void ZamMenuModuleInit() {
   static const bool done = [] {
     ZamGadgetModuleInit();
     ZamMenuItem::classInfo();
+    ZamMenuItemArrayType::get();
     ZamRegisterLFHandlerFactory(ZamAbstractMenu::classInfo(), 1, ZamWindowsMenuLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamAbstractMenu::classInfo(), 2, ZamWin95MenuLFHandler::make);
     ZamOpenMenuSymbol();

@@ -312,3 +312,23 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
   EXPECT_TRUE(menu.applyValue(getSubMenu));
   EXPECT_EQ(getSubMenu.getArguments()[0].getObject(), sub);
 }
+
+TEST(ZamAbstractMenuTest, TheItemsTravelAsOneValueOfCopies) {
+  MenuBoard b;
+  ZamPopupMenu menu(&b.display, 3, kFive);
+  ZamValue items("items");
+  menu.queryValue(items);
+  EXPECT_STREQ(items.toString(), "MenuItemArray");
+  ZamValue kept(items);
+  menu.setItemLabel(0, "Changed", true);
+  ZamPopupMenu other(&b.display, 1, kFive);
+  other.setSelectedItemIndex(0);
+  EXPECT_TRUE(other.applyValue(kept));
+  EXPECT_EQ(labelsOf(other), (std::vector<std::string>{"Zero", "One", "Two"}));
+  EXPECT_EQ(other.getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  // A value of another type empties the menu.
+  ZamValue text("items");
+  text = "Zero";
+  EXPECT_TRUE(other.applyValue(text));
+  EXPECT_EQ(other.getItemsCount(), 0);
+}
