@@ -142,8 +142,7 @@ std::uint16_t ZamAbstractMenu::getIndex(const char* label) const {
     const char* text = items_[i]->getLabel();
     if (text == nullptr) continue;
     const char* translated = getDisplay()->getMessage(text);
-    if (std::strcmp(text, label) == 0 || (translated && std::strcmp(translated, label) == 0))
-      return std::uint16_t(i);
+    if (std::strcmp(text, label) == 0 || (translated && std::strcmp(translated, label) == 0)) return std::uint16_t(i);
   }
   return kNoItem;
 }

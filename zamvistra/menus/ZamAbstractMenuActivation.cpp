@@ -23,9 +23,7 @@ std::vector<ZamAbstractMenu*>& activations() {
 
 }  // namespace
 
-ZamAbstractMenu* ZamAbstractMenu::runningActivation() {
-  return activations().empty() ? nullptr : activations().back();
-}
+ZamAbstractMenu* ZamAbstractMenu::runningActivation() { return activations().empty() ? nullptr : activations().back(); }
 
 void ZamAbstractMenu::forgetActivations(ZamAbstractMenu* menu) {
   std::replace(activations().begin(), activations().end(), menu, static_cast<ZamAbstractMenu*>(nullptr));

@@ -62,11 +62,10 @@ class ZamMenuItem : public ZamValueInterface {
   void unLock() override {}
 
   // The size the item needs; margins are 5 pixels each side, 1 above and below.
-  virtual void computeSize(ZamPalette* palette, std::uint32_t& width, std::uint32_t& height,
-                           bool withMargins) const;
+  virtual void computeSize(ZamPalette* palette, std::uint32_t& width, std::uint32_t& height, bool withMargins) const;
   // The content inside rect; the menu has drawn background and marks.
-  virtual void draw(ZamAbstractPort* port, ZamPalette* text, ZamPalette* light, ZamPalette* dark,
-                    const ZamRect& rect, std::uint32_t acceleratorWidth, const ZamRegion* clip) const;
+  virtual void draw(ZamAbstractPort* port, ZamPalette* text, ZamPalette* light, ZamPalette* dark, const ZamRect& rect,
+                    std::uint32_t acceleratorWidth, const ZamRegion* clip) const;
 
   // Content.
   Kind getKind() const { return kind_; }

@@ -111,14 +111,13 @@ bool ZamMenuItem::applyValue(ZamValue& value) {
     setCallbackName(symbolOf(value.toString()));
   else if (name == s.callbackLanguage)
     callbackLanguage_ = symbolOf(value.toString());
-  else if (name == s.graphic)
-  {
+  else if (name == s.graphic) {
     // The item owns its graphic: it takes a copy of the script's one.
     auto* graphic = dynamic_cast<ZamGraphic*>(objectOf(value));
     setGraphic(graphic ? graphic->copy() : nullptr);
-  }
-  else if (name == s.bitmap)
-    setBitmap(dynamic_cast<ZamBitmap*>(value.getTypeCode() == ZamTypeCode::Bitmap ? value.getObject() : objectOf(value)));
+  } else if (name == s.bitmap)
+    setBitmap(
+        dynamic_cast<ZamBitmap*>(value.getTypeCode() == ZamTypeCode::Bitmap ? value.getObject() : objectOf(value)));
   else if (name == s.label)
     setLabel(value.toString(), true);
   else

@@ -26,9 +26,9 @@ std::uint32_t textWidth(ZamPalette* palette, const char* text) {
 }
 
 std::uint32_t separatorHeight(ZamDisplay* display) {
-  auto* handler = display ? dynamic_cast<ZamWindowsMenuLFHandler*>(
-                                display->getLookFeelHandler(ZamAbstractMenu::classInfo()))
-                          : nullptr;
+  auto* handler =
+      display ? dynamic_cast<ZamWindowsMenuLFHandler*>(display->getLookFeelHandler(ZamAbstractMenu::classInfo()))
+              : nullptr;
   return handler ? handler->separatorHeight() : 3;
 }
 

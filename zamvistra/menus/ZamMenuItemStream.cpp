@@ -86,8 +86,7 @@ void ZamMenuItem::readContent(ZamInputFile& input, ZamPalette* palette, std::uin
 void ZamMenuItem::readLinks(ZamInputFile& input, std::uint32_t flags) {
   std::istream& in = input.stream();
   std::string text;
-  if ((flags & kHasCallbackName) && input.readQuoted(text, kLongestName))
-    callbackName_ = ZamGetSymbol(text.c_str(), 1);
+  if ((flags & kHasCallbackName) && input.readQuoted(text, kLongestName)) callbackName_ = ZamGetSymbol(text.c_str(), 1);
   if (in && nextAfterBlanks(in) == 'S') {
     in.get();
     if (input.readQuoted(text, kLongestName)) callbackLanguage_ = ZamGetSymbol(text.c_str(), 1);

@@ -29,8 +29,8 @@ ZamSymbol* ZamOpenMenuSymbol() {
   return symbol;
 }
 
-ZamPopupMenu::ZamPopupMenu(ZamDisplay* display, std::uint16_t count, const char* const* labels,
-                           std::uint16_t thickness, ZamPalette* palette)
+ZamPopupMenu::ZamPopupMenu(ZamDisplay* display, std::uint16_t count, const char* const* labels, std::uint16_t thickness,
+                           ZamPalette* palette)
     : ZamAbstractMenu(display, count, labels, thickness, palette) {
   recomputeSize();
 }

@@ -20,8 +20,7 @@ std::int32_t ZamWin95MenuItemLFHandler::contentLeft() const { return ZamMenuItem
 
 std::int32_t ZamWin95MenuItemLFHandler::overlap() const { return ZamMenuItem::isRightToLeft() ? 4 : 5; }
 
-void ZamWin95MenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box,
-                                          bool framed) {
+void ZamWin95MenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* fill = menuBackground(menu);
   if (look == nullptr || box.width < 4 || box.height < 4) return;
@@ -61,7 +60,8 @@ void ZamWin95MenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink
   }
   std::int32_t x = mirrored ? std::int32_t(content.right()) + 4 : content.x - 12;
   std::int32_t y = band.y + (std::int32_t(band.height) - 8) / 2;
-  ZamPoint outline[7] = {{x + 7, y}, {x + 2, y + 5}, {x, y + 3}, {x, y + 5}, {x + 2, y + 7}, {x + 7, y + 2}, {x + 7, y}};
+  ZamPoint outline[7] = {{x + 7, y},     {x + 2, y + 5}, {x, y + 3}, {x, y + 5},
+                         {x + 2, y + 7}, {x + 7, y + 2}, {x + 7, y}};
   port->fillPolygon(ink, 6, outline);
   port->drawPolyLine(ink, 7, outline);
 }
@@ -81,8 +81,7 @@ void ZamWin95MenuItemLFHandler::drawOnce(ZamPopupMenu* menu, ZamAbstractPort* po
 }
 
 void ZamWin95MenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index,
-                                         const ZamRect& band, std::uint32_t acceleratorWidth,
-                                         const ZamRegion* clip) {
+                                         const ZamRect& band, std::uint32_t acceleratorWidth, const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   const ZamMenuItem& item = *menu->getItem(index);
   bool highlighted = index == menu->getSelectedItemIndex();
@@ -97,7 +96,7 @@ void ZamWin95MenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* po
   }
   ZamRect own{band.x, band.y, band.width, height};
   bool sensitive = item.isSensitive() || !menu->isSensitive();
-  ZamPalette* ink = highlighted ? menu->getSelectionPalette()
+  ZamPalette* ink = highlighted                          ? menu->getSelectionPalette()
                     : look && hasDefaultBackground(menu) ? look->menu()
                                                          : menu->getPalette();
   if (sensitive || look == nullptr) {

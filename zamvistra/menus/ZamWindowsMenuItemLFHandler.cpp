@@ -13,10 +13,10 @@
 namespace {
 
 // 16 rows of 16 pixels, the leftmost pixel in the most significant bit.
-constexpr std::uint16_t kCheckRows[16] = {0, 0, 0, 0x0010, 0x0010, 0x0030, 0x0020, 0x0060,
-                                          0x0c40, 0x06c0, 0x0280, 0x0380, 0x0100, 0, 0, 0};
-constexpr std::uint16_t kRadioRows[16] = {0, 0, 0, 0, 0x03c0, 0x07e0, 0x0ff0, 0x0ff0,
-                                          0x0ff0, 0x0ff0, 0x07e0, 0x03c0, 0, 0, 0, 0};
+constexpr std::uint16_t kCheckRows[16] = {0,      0,      0,      0x0010, 0x0010, 0x0030, 0x0020, 0x0060,
+                                          0x0c40, 0x06c0, 0x0280, 0x0380, 0x0100, 0,      0,      0};
+constexpr std::uint16_t kRadioRows[16] = {0,      0,      0,      0,      0x03c0, 0x07e0, 0x0ff0, 0x0ff0,
+                                          0x0ff0, 0x0ff0, 0x07e0, 0x03c0, 0,      0,      0,      0};
 
 // The mark's pixels are clear bits, drawn in the palette's foreground.
 ZamBitmap* namedMark(ZamDisplay* display, const char* name, const std::uint16_t* rows) {
@@ -152,8 +152,8 @@ ZamPalette* ZamWindowsMenuItemLFHandler::menuBackground(ZamPopupMenu* menu) cons
 
 ZamPalette* ZamWindowsMenuItemLFHandler::inkOn(ZamPalette* ink, ZamColor* background) const {
   ZamDisplay* display = getDisplay();
-  return display->getPalette(background, ink->foreground(), display->getPattern("solid"), nullptr, ink->font(),
-                             nullptr, 0, 0, 0, 0);
+  return display->getPalette(background, ink->foreground(), display->getPattern("solid"), nullptr, ink->font(), nullptr,
+                             0, 0, 0, 0);
 }
 
 void ZamWindowsMenuItemLFHandler::placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point) {

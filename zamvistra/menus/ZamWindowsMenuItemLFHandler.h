@@ -26,8 +26,8 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   using ZamLFHandler::ZamLFHandler;
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
-  void drawMenu(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
-                const ZamRegion* clip, bool framed);
+  void drawMenu(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip,
+                bool framed);
   // The item whose band reaches point.y; the last one below all.
   std::uint16_t whichItem(ZamPopupMenu* menu, const ZamPoint& point, const ZamTransformer* transformer);
   void itemBBox(ZamPopupMenu* menu, std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer);

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-void ZamWindowsMenuItemLFHandler::drawMenu(ZamPopupMenu* menu, ZamAbstractPort* port,
-                                           const ZamTransformer* transformer, const ZamRegion* clip, bool framed) {
+void ZamWindowsMenuItemLFHandler::drawMenu(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                           const ZamRegion* clip, bool framed) {
   ZamRect box = boxOf(menu, transformer);
   drawFrame(menu, port, box, framed);
   ZamRect inset = column(box);
@@ -83,8 +83,7 @@ void ZamWindowsMenuItemLFHandler::drawArrow(ZamAbstractPort* port, ZamPalette* i
 }
 
 void ZamWindowsMenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index,
-                                           const ZamRect& band, std::uint32_t acceleratorWidth,
-                                           const ZamRegion* clip) {
+                                           const ZamRect& band, std::uint32_t acceleratorWidth, const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   const ZamMenuItem& item = *menu->getItem(index);
   bool highlighted = index == menu->getSelectedItemIndex();

@@ -36,7 +36,7 @@ ZamPalette* ZamWindowsMenuLFHandler::selectionPalette(ZamAbstractMenu* menu) {
   ZamPalette* main = menu->getPalette();
   if (look == nullptr || look->selection() == nullptr || main == nullptr) return main;
   ZamPalette* colours = look->selection();
-  return getDisplay()->getPalette(colours->background(), colours->foreground(), main->pattern(),
-                                  main->colorPattern(), main->font(), main->lineStyle(), main->lineWidth(),
-                                  main->fillStyle(), main->fillRule(), main->arcMode());
+  return getDisplay()->getPalette(colours->background(), colours->foreground(), main->pattern(), main->colorPattern(),
+                                  main->font(), main->lineStyle(), main->lineWidth(), main->fillStyle(),
+                                  main->fillRule(), main->arcMode());
 }

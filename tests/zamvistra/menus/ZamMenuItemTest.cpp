@@ -169,8 +169,11 @@ TEST(ZamMenuItemTest, UnknownFlagsAndMissingFieldsAreReported) {
     const char* form;
     const char* warning;
   };
-  const Case cases[] = {{"1 \"x\"", "Unknown flags 1"}, {"32768", "Unknown flags 32768"}, {"70000", "Unknown flags"},
-                        {"2", nullptr}, {"1026 \"x\"", nullptr}};
+  const Case cases[] = {{"1 \"x\"", "Unknown flags 1"},
+                        {"32768", "Unknown flags 32768"},
+                        {"70000", "Unknown flags"},
+                        {"2", nullptr},
+                        {"1026 \"x\"", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     MenuBoard b;
