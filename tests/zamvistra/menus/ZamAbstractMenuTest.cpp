@@ -332,3 +332,28 @@ TEST(ZamAbstractMenuTest, TheItemsTravelAsOneValueOfCopies) {
   EXPECT_TRUE(other.applyValue(text));
   EXPECT_EQ(other.getItemsCount(), 0);
 }
+
+namespace {
+
+ZamPopupMenu* inner = nullptr;
+void runInner(ZamGraphic*, ZamWord) {
+  ++calls;
+  inner->activateItem(0);
+}
+
+}  // namespace
+
+TEST(ZamAbstractMenuTest, AnInnerCallbackMayDeleteTheOuterMenu) {
+  MenuBoard b;
+  const char* labels[] = {"Go"};
+  doomed = new ZamPopupMenu(&b.display, 1, labels);
+  doomed->getItem(0)->setCallback(runInner);
+  ZamPopupMenu second(&b.display, 1, labels);
+  second.getItem(0)->setCallback(deleteTheMenu);
+  inner = &second;
+  calls = 0;
+  doomed->activateItem(0);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(doomed, nullptr);
+  EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
+}
