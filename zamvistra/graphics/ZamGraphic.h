@@ -257,9 +257,6 @@ class ZamGraphic : public ZamValueInterface {
   static ZamSymbol* currentCallbackName();
   static ZamSymbol* currentCallbackLanguage();
   static const ZamValue* currentCallbackValue();
-  // Menu items run their callbacks outside callCallbacks and name their
-  // language here while they run.
-  static void setCurrentCallbackLanguage(ZamSymbol* language);
 
  protected:
   void copyProperties(const ZamGraphic& source);

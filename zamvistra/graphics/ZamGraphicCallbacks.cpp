@@ -38,7 +38,6 @@ ZamSymbol* ZamGraphic::currentCallbackType() { return current.type; }
 ZamSymbol* ZamGraphic::currentCallbackName() { return current.name; }
 ZamSymbol* ZamGraphic::currentCallbackLanguage() { return current.language; }
 const ZamValue* ZamGraphic::currentCallbackValue() { return current.value; }
-void ZamGraphic::setCurrentCallbackLanguage(ZamSymbol* language) { current.language = language; }
 
 ZamCallbackTable* ZamGraphic::callbackTable(bool create) {
   ZamSymbol* key = ZamGraphicSymbols::get().callbacks;

@@ -38,7 +38,6 @@ void ZamAbstractMenu::callItemCallback(ZamMenuItem* item, ZamGraphicHolder* hold
   ZamSymbol* name = item->getCallbackName();
   ZamSymbol* language = item->getCallbackLanguage();
   if (name == nullptr) return;
-  ZamGraphic::setCurrentCallbackLanguage(language);
   if (language != nullptr) {
     ZamCallScript(holder, this, name, language, nullptr);
   } else {
@@ -48,7 +47,6 @@ void ZamAbstractMenu::callItemCallback(ZamMenuItem* item, ZamGraphicHolder* hold
         break;
       }
   }
-  ZamGraphic::setCurrentCallbackLanguage(nullptr);
 }
 
 void ZamAbstractMenu::activateItem(std::int32_t index) {
