@@ -149,9 +149,10 @@ TEST(ZamMenuItemTest, ItemsComeBackFromTheirStreamForm) {
 TEST(ZamMenuItemTest, ABitmapWithoutANameComesBackAsTheDefaultBitmap) {
   MenuBoard b;
   ZamBitmap* bitmap = new ZamBitmap(&b.display, 8, 8, 1);
+  bitmap->lock();
   ZamMenuItem item;
   item.setBitmap(bitmap);
-  EXPECT_EQ(bitmap->lockCount(), 1);
+  EXPECT_EQ(bitmap->lockCount(), 2);
   std::string form = MenuBoard::writtenItem(item);
   EXPECT_EQ(form, "\n4 \"noname\"");
   bool ok = false;
@@ -161,7 +162,8 @@ TEST(ZamMenuItemTest, ABitmapWithoutANameComesBackAsTheDefaultBitmap) {
   EXPECT_EQ(read->getKind(), ZamMenuItem::kBitmap);
   EXPECT_EQ(read->getBitmap(), b.display.getBitmap("default"));
   item.setLabel("x", true);
-  EXPECT_EQ(bitmap->lockCount(), 0);
+  EXPECT_EQ(bitmap->lockCount(), 1);
+  bitmap->unLock();
 }
 
 TEST(ZamMenuItemTest, UnknownFlagsAndMissingFieldsAreReported) {
