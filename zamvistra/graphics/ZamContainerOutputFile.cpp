@@ -15,7 +15,7 @@ ZamContainerOutputFile::ZamContainerOutputFile(std::ostream& out, ZamContainer* 
 void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
   ZamOutputFile::writeObject(object);
   // A member of a set has no number and, like the reader expects, no flags.
-  if (numberOf(object) < 0) return;
+  if (entryNumber(object) < 0) return;
   // A member of a smart set is written under its own name: the set gives
   // it the composed one again when the file is read.
   const char* name = ZamSmartSet::of(object) != nullptr ? ZamSmartSet::getOwnName(object) : object->getName();

@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
+#include "zamvistra/graphics/ZamTransformedGraphic.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
 #include "zamvistra/graphics/ZamReliefLine.h"
 #include "zamvistra/graphics/ZamFilledRoundRectangle.h"
@@ -28,6 +29,8 @@ void ZamGraphicModuleInit() {
     ZamIcon::classInfo();
     ZamTransparentIcon::classInfo();
     ZamGraphicSet::classInfo();
+    ZamGraphicHandle::classInfo();
+    ZamTransformedGraphic::classInfo();
     ZamNamedProperty::classInfo();
     ZamSmartSet::classInfo();
     ZamRoundRectangle::classInfo();

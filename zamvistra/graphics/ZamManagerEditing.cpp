@@ -12,6 +12,7 @@
 #include "zamvistra/graphics/ZamManagerLayer.h"
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/ZamManagerView.h"
+#include "zamvistra/graphics/ZamTransformedGraphic.h"
 
 #include <algorithm>
 
@@ -269,6 +270,11 @@ void ZamManager::fitTransformerToContents(ZamView* view, bool keepAspect, bool r
 }
 
 void ZamManager::wrapSelection() {
-  // No graphic that shows another through a transformer of its own exists
-  // in this toolkit yet: the selection stays as it is.
+  // Each selected object goes, in its layer, into a graphic of its own with
+  // an identity transformer that later transformations change instead of it.
+  for (ZamGraphic* object : getSelectedObjects()) {
+    int layer = getLayer(object);
+    removeObject(object, false, false);
+    addObject(new ZamTransformedGraphic(object, true), false, layer);
+  }
 }

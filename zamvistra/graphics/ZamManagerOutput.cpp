@@ -14,7 +14,7 @@ ZamManagerOutput::ZamManagerOutput(std::ostream& out, ZamManager* manager)
     : ZamOutputFile(out, manager->getHolder()), manager_(manager) {}
 
 void ZamManagerOutput::writeObject(ZamGraphic* object) {
-  bool managed = manager_->isManaged(object);
+  bool managed = !writingMembers() && manager_->isManaged(object);
   if (managed)
     out_ << manager_->getLayer(object) << ' ';
   else

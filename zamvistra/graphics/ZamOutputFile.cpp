@@ -8,6 +8,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/graphics/ZamGraphicHandle.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/ZamMultiChart.h"
 #include "zamvistra/display/ZamStreamUtils.h"
@@ -55,6 +56,11 @@ int ZamOutputFile::numberOf(const ZamGraphic* object) const {
   return found == numbered_.end() ? -1 : int(found - numbered_.begin());
 }
 
+bool ZamOutputFile::isWrittenBefore(const ZamGraphic* object) const {
+  int number = numberOf(object);
+  return number >= 0 && number < writing_;
+}
+
 int ZamOutputFile::paletteNumber(const ZamPalette* palette) const {
   auto found = std::find(palettes_.begin(), palettes_.end(), palette);
   return found == palettes_.end() ? 0 : int(found - palettes_.begin());
@@ -70,6 +76,9 @@ void ZamOutputFile::listPaletteAndClass(ZamGraphic* object) {
   // The members of a set are written inside its entry with their own palettes.
   if (auto* set = dynamic_cast<ZamGraphicSet*>(object))
     for (ZamGraphic* member : set->getObjects()) listPaletteAndClass(member);
+  // So is the object of a handle, when the handle holds it in its entry.
+  if (auto* handle = dynamic_cast<ZamGraphicHandle*>(object))
+    if (handle->getObject() != nullptr) listPaletteAndClass(handle->getObject());
   // So are the palettes of a multi-set chart's data sets.
   if (auto* chart = dynamic_cast<ZamMultiChart*>(object))
     for (std::size_t k = 0; k < chart->getDataCount(); ++k) {
@@ -130,7 +139,7 @@ void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
 
 void ZamOutputFile::writeObject(ZamGraphic* object) {
   ZamClassInfo* record = object->getClassInfo();
-  out_ << "{ " << numberOf(object);
+  out_ << "{ " << entryNumber(object);
   writeNamedProperties(object);
   out_ << ' ' << paletteNumber(object->getPalette()) << ' ';
   auto listed = std::find(classes_.begin(), classes_.end(), record);
@@ -186,10 +195,12 @@ void ZamOutputFile::write(const std::vector<ZamGraphic*>& objects) {
   for (ZamGraphic* object : objects)
     if (std::find(numbered_.begin(), numbered_.end(), object) == numbered_.end()) numbered_.push_back(object);
   out_ << "ZamObjects " << numbered_.size() << '\n';
-  for (ZamGraphic* object : numbered_) {
-    writeObject(object);
+  for (std::size_t i = 0; i < numbered_.size(); ++i) {
+    writing_ = int(i);
+    writeObject(numbered_[i]);
     out_ << '\n';
   }
+  writing_ = 0;
   writeSmartSets();
   if (holder_ != nullptr) holder_->forEachScriptContext(*this);
   writeOwnSections();

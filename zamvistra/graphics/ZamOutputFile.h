@@ -37,6 +37,16 @@ class ZamOutputFile {
   void setWriteClassTable(bool flag) { writeClassTable_ = flag; }
   // The file number of an object written, -1 when it has none.
   int numberOf(const ZamGraphic* object) const;
+  // Whether the object has an entry of its own that comes before the entry
+  // being written, so that a reader can name it by its number.
+  bool isWrittenBefore(const ZamGraphic* object) const;
+  // Around entries written inside another one: they get no number (-1)
+  // and nothing of their owner's, even when they have an entry of their own.
+  void enterMembers() { ++memberDepth_; }
+  void leaveMembers() { --memberDepth_; }
+  bool writingMembers() const { return memberDepth_ > 0; }
+  // The number the object's entry is written under now.
+  int entryNumber(const ZamGraphic* object) const { return writingMembers() ? -1 : numberOf(object); }
 
  protected:
   void writeHeader(const std::vector<ZamGraphic*>& objects);
@@ -53,6 +63,9 @@ class ZamOutputFile {
   std::vector<ZamClassInfo*> classes_;
   bool writeClassTable_ = false;
   std::vector<ZamGraphic*> numbered_;
+  // The number of the entry being written.
+  int writing_ = 0;
+  int memberDepth_ = 0;
   std::string date_;
 };
 

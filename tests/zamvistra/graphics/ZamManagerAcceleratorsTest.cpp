@@ -1,6 +1,7 @@
 #include "ManagerBoard.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
+#include "zamvistra/graphics/ZamTransformedGraphic.h"
 
 namespace {
 
@@ -124,6 +125,30 @@ TEST(ZamManagerAcceleratorsTest, MirrorAndStackingKeysChangeTheSelection) {
   scene.press(ZamKeyUp, 'p');
   EXPECT_EQ(m.getSelectedObjects().size(), 2u);
   EXPECT_EQ(m.getLayer(scene.left), 0);
+}
+
+TEST(ZamManagerAcceleratorsTest, TheWrapKeyPutsEachSelectedObjectUnderATransformerInItsLayer) {
+  Scene scene;
+  ZamManager& m = *scene.manager;
+  m.select(scene.left, false);
+  m.select(scene.right, false);
+  scene.press(ZamKeyUp, 'T');
+  ASSERT_EQ(m.getCardinal(), 2u);
+  EXPECT_FALSE(m.isManaged(scene.left));
+  for (int layer : {0, 1}) {
+    SCOPED_TRACE(layer);
+    std::vector<ZamGraphic*> objects = m.getObjects(layer);
+    ASSERT_EQ(objects.size(), 1u);
+    auto* wrapped = dynamic_cast<ZamTransformedGraphic*>(objects[0]);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_EQ(wrapped->getObject(), layer == 0 ? scene.left : scene.right);
+    EXPECT_TRUE(wrapped->isOwner());
+    EXPECT_TRUE(wrapped->getTransformer().isIdentity());
+  }
+  // Moving the wrapper leaves the wrapped box where it was.
+  m.translateObject(m.getObjects(0)[0], 5, 0, false);
+  EXPECT_EQ(scene.boxOf(scene.left), (ZamRect{10, 10, 20, 20}));
+  EXPECT_EQ(scene.boxOf(m.getObjects(0)[0]), (ZamRect{15, 10, 20, 20}));
 }
 
 TEST(ZamManagerAcceleratorsTest, CopyAndPasteGoThroughTheClipboard) {
