@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamMessageReport.h"
@@ -36,6 +37,7 @@ ZamContainer::ZamContainer(ZamAbstractView* parent, const ZamRect& rect, bool vi
 void ZamContainer::init(bool defaultAccelerators) {
   ZamGraphicModuleInit();
   holder_.resetGuides(std::int32_t(lastWidth()), std::int32_t(lastHeight()));
+  makeBackgroundPalette();
   if (defaultAccelerators) installDefaultAccelerators();
 }
 
@@ -46,6 +48,8 @@ ZamContainer::~ZamContainer() {
     removeObjects(true, false);
   }
   if (buffer_) buffer_->unLock();
+  if (backgroundPalette_) backgroundPalette_->unLock();
+  if (backgroundPattern_) backgroundPattern_->unLock();
 }
 
 void ZamContainer::reportAlreadyHeld() {
@@ -217,7 +221,8 @@ void ZamContainer::applyToObject(ZamGraphic* object, void (*function)(ZamGraphic
   }
   function(object, argument);
   if (redraw) {
-    invalidateObject(object);
+    // The function may have taken the object out (and deleted it).
+    if (getIndex(object) >= 0) invalidateObject(object);
     reDrawView();
   }
 }
@@ -338,28 +343,9 @@ ZamRect ZamContainer::visibleArea() const {
 
 void ZamContainer::reDraw(const ZamRegion* region) {
   if (!isViewable()) return;
-  ZamRegion area(visibleArea());
-  if (region != nullptr) {
-    area = *region;
-    area.translate(-2, -2);
-    area.grow(4, 4);
-    area.intersection(visibleArea());
-  }
-  if (buffer_ == nullptr) {
-    for (int i = 0; i < area.count(); ++i)
-      if (!area.member(i).isEmpty()) eraseArea(area.member(i));
-    drawContents(this, area);
-    return;
-  }
-  ZamColor* background = getBackground() ? getBackground() : getDisplay()->getDefaultBackground();
-  ZamPalette* erase = getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  for (int i = 0; i < area.count(); ++i)
-    if (!area.member(i).isEmpty()) buffer_->fillRectangle(erase, area.member(i));
-  drawContents(buffer_, area);
-  for (int i = 0; i < area.count(); ++i) {
-    const ZamRect& r = area.member(i);
-    if (!r.isEmpty()) drawBitmap(erase, buffer_, r, ZamPoint{r.x, r.y});
-  }
+  ZamRegion area = reDrawArea(region);
+  eraseRegion(area);
+  paint(area);
 }
 
 bool ZamContainer::setDoubleBuffering(bool on) {
@@ -415,12 +401,14 @@ void ZamContainer::drawContents(ZamAbstractPort* port, const ZamRegion& region) 
     ZamReportError(getDisplay(), "&ZamMsg020001", "ZamContainer::drawContents: No port to draw into");
     return;
   }
+  beforeDraw(port, transformer_.get(), &region);
   for (ZamGraphic* object : objects_) {
     if (!isVisible(object)) continue;
     ZamRect box;
     object->boundingBox(box, transformer_.get());
     if (region.intersects(box)) object->draw(port, transformer_.get(), &region);
   }
+  afterDraw(port, transformer_.get(), &region);
 }
 
 std::unique_ptr<ZamContainerInputFile> ZamContainer::createInputFile(std::istream& in) {

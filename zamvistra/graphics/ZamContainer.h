@@ -18,6 +18,7 @@
 class ZamAbstractPort;
 class ZamBitmap;
 class ZamColor;
+class ZamColorPattern;
 class ZamContainerInputFile;
 class ZamContainerOutputFile;
 class ZamDisplay;
@@ -87,6 +88,22 @@ class ZamContainer : public ZamSizeKeepingView {
   void removeSmartSet(ZamSmartSet* set);
   const std::vector<ZamSmartSet*>& getSmartSets() const { return smartSets_; }
 
+  // Keyboard focus, grab and current gadget: a plain container manages
+  // none of them; containers of gadgets do.
+  virtual void focusNext(bool) {}
+  virtual void focusPrevious(bool) {}
+  virtual void focusFirst() {}
+  virtual void focusLast() {}
+  virtual void allowFocus(bool) {}
+  virtual bool isFocusAllowed() const { return false; }
+  virtual ZamGraphic* getFocus() const { return nullptr; }
+  virtual void setFocus(ZamGraphic*, bool) {}
+  using ZamAbstractView::setFocus;
+  virtual void setGrab(ZamGraphic*) {}
+  virtual void removeGrab() {}
+  virtual void setCurrentGadget(ZamGraphic*) {}
+  virtual void gadgetDeleted(ZamGraphic*) {}
+
   // Transformer (none: identity).
   const ZamTransformer* getTransformer() const { return transformer_.get(); }
   void setTransformer(const ZamTransformer* transformer);
@@ -106,16 +123,40 @@ class ZamContainer : public ZamSizeKeepingView {
   // Erases to the background and draws (the whole view when none); a view
   // that is not shown draws nothing.
   void reDraw(const ZamRegion* region = nullptr) override;
+  // The same without erasing.
+  virtual void reDrawNoErase(const ZamRegion* region = nullptr);
+  // Fills the area with the background (colour, or the background bitmap
+  // tiled), in the buffer when there is one.
+  virtual void eraseRegion(const ZamRegion& region);
+  // Copies the exposed area from the buffer (draws it without one), then
+  // lets the current object's interactor draw its feedback again.
+  void handleExpose(ZamEvent& event) override;
+  // Setting either redraws a double-buffered container.
+  void setBackground(ZamColor* color) override;
+  void setBackgroundBitmap(ZamBitmap* bitmap) override;
+  // The palette that erases: the background colour, and the background
+  // bitmap as its pattern when there is one.
+  ZamPalette* getBackgroundPalette() const { return backgroundPalette_; }
   // Makes the buffer again when its size no longer matches.
   void viewResized(const ZamRect& rect) override;
   // Drawing through an off-screen bitmap of the view's size; answers
   // whether it is on.
   bool setDoubleBuffering(bool on);
   bool isDoubleBuffered() const { return doubleBuffering_; }
+  // The double-buffering bitmap, or none.
+  ZamBitmap* getBuffer() const { return buffer_; }
   // The area the container shows (its whole size).
   ZamRect visibleArea() const;
-  // Draws the visible objects whose box meets the region.
+  // Draws the visible objects whose box meets the region, between the
+  // two drawing hooks.
   void drawContents(ZamAbstractPort* port, const ZamRegion& region);
+  // Hooks around the drawing of the objects.
+  virtual void beforeDraw(ZamAbstractPort*, const ZamTransformer*, const ZamRegion*) {}
+  virtual void afterDraw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+    drawFocus(port, transformer, clip);
+  }
+  // The focus of containers that keep one.
+  virtual void drawFocus(ZamAbstractPort*, const ZamTransformer*, const ZamRegion*) {}
 
   // Input: the objects first, then the accelerators.
   void handleInput(ZamEvent& event) override;
@@ -171,6 +212,12 @@ class ZamContainer : public ZamSizeKeepingView {
   };
 
   void init(bool defaultAccelerators);
+  // The area reDraw works on: the region grown by 2 on each side, within
+  // the visible area.
+  ZamRegion reDrawArea(const ZamRegion* region) const;
+  // Draws the area, through the buffer when there is one.
+  void paint(const ZamRegion& area);
+  void makeBackgroundPalette();
 
   ZamContainerGraphicHolder holder_;
   std::vector<ZamGraphic*> objects_;
@@ -183,5 +230,7 @@ class ZamContainer : public ZamSizeKeepingView {
   bool destroying_ = false;
   bool doubleBuffering_ = false;
   ZamBitmap* buffer_ = nullptr;
+  ZamPalette* backgroundPalette_ = nullptr;
+  ZamColorPattern* backgroundPattern_ = nullptr;
   std::vector<Accelerator> accelerators_;  // newest first
 };

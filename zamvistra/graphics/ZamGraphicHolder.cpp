@@ -24,6 +24,32 @@ bool ZamGraphicHolder::isVisible(ZamGraphic* graphic) {
 
 void ZamGraphicHolder::setObjectName(ZamGraphic* graphic, const char* name) { graphic->setName(name); }
 
+const char* ZamGraphicHolder::getObjectName(ZamGraphic* graphic) { return graphic->getName(); }
+
+namespace {
+
+void moveTo(ZamGraphic* graphic, void* point) {
+  const auto* p = static_cast<const ZamPoint*>(point);
+  graphic->move(p->x, p->y);
+}
+
+void translateBy(ZamGraphic* graphic, void* delta) {
+  const auto* d = static_cast<const ZamPoint*>(delta);
+  graphic->translate(d->x, d->y);
+}
+
+}  // namespace
+
+void ZamGraphicHolder::moveObject(ZamGraphic* graphic, const ZamPoint& point, bool redraw) {
+  ZamPoint p = point;
+  applyToObject(graphic, moveTo, &p, redraw);
+}
+
+void ZamGraphicHolder::translateObject(ZamGraphic* graphic, std::int32_t dx, std::int32_t dy, bool redraw) {
+  ZamPoint d{dx, dy};
+  applyToObject(graphic, translateBy, &d, redraw);
+}
+
 void ZamGraphicHolder::registerCallback(const char* name, ZamCallbackFunction function) {
   if (name == nullptr) return;
   if (function == nullptr)

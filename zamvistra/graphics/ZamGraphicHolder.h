@@ -14,14 +14,25 @@
 #include <utility>
 #include <vector>
 
+class ZamBitmap;
+class ZamCursor;
+class ZamDisplay;
 class ZamGraphic;
 class ZamGuideAttachment;
 class ZamGuideHandler;
+class ZamManager;
 class ZamOutputFile;
+class ZamPalette;
+class ZamRegion;
 class ZamScriptContext;
+struct ZamEvent;
+struct ZamPoint;
 struct ZamRect;
 class ZamSymbol;
+class ZamTransformer;
 class ZamValueInterface;
+class ZamView;
+class ZamViewInteractor;
 
 using ZamCallbackFunction = void (*)(ZamGraphic* graphic, ZamWord data);
 using ZamObjectFunction = void (*)(ZamGraphic* graphic, void* argument);
@@ -35,6 +46,70 @@ class ZamGraphicHolder {
 
   // The object that shows the graphics (a container), or none.
   virtual ZamValueInterface* getContainer() = 0;
+  // The manager that shows the graphics, or none.
+  virtual ZamManager* getManager() const { return nullptr; }
+  virtual bool isContainerHolder() const = 0;
+  virtual ZamDisplay* getDisplay() const = 0;
+  virtual ZamPalette* getPalette() const = 0;
+  // The view the graphics are shown in.
+  virtual ZamView* getView() const = 0;
+  virtual const ZamTransformer* getTransformer() const = 0;
+  // The off-screen bitmap the owner draws through, or none.
+  virtual ZamBitmap* getBitmap() const = 0;
+  // The view's rectangle on the screen.
+  virtual void getGlobalBBox(ZamRect& rect) const = 0;
+
+  // Keyboard focus and grab: only owners that manage a focus (containers
+  // of gadgets) do something; the others answer none or false.
+  virtual void focusNext(bool) {}
+  virtual void focusPrevious(bool) {}
+  virtual void focusFirst() {}
+  virtual void focusLast() {}
+  virtual void allowFocus(bool) {}
+  virtual bool isFocusAllowed() const { return false; }
+  virtual ZamGraphic* getFocus() const { return nullptr; }
+  virtual void setFocus(ZamGraphic*, bool) {}
+  virtual void setGrab(ZamGraphic*) {}
+  virtual void removeGrab() {}
+  // The gadget that takes the keys now, and one that is going away.
+  virtual void setCurrentGadget(ZamGraphic*) {}
+  virtual void gadgetDeleted(ZamGraphic*) {}
+  // The view captures the pointer (with a cursor while it does), or lets it go.
+  virtual void grabPointer(ZamCursor* cursor) = 0;
+  virtual void ungrabPointer() = 0;
+  virtual void handleInput(ZamEvent& event) = 0;
+
+  // Redraws: in a batch (erased), everything, or at once.
+  virtual void reDrawRegion(const ZamRegion& region) = 0;
+  virtual void reDrawAll() = 0;
+  virtual void reDrawRegionNow(const ZamRegion& region) = 0;
+  virtual void reDrawRect(const ZamRect& rect) = 0;
+  // The object's box through the transformer, redrawn at once.
+  virtual void reDrawObject(ZamGraphic* graphic) = 0;
+  virtual void invalidateRegion(const ZamRect& rect) = 0;
+
+  // Objects.
+  // Gives the object a record that ties it to this holder, unless it has one.
+  virtual void attachObject(ZamGraphic* graphic) = 0;
+  // The interactor a gadget takes its events through; none, with a
+  // warning, for a graphic that is no gadget.
+  virtual ZamViewInteractor* getHGadgetInteractor(ZamGraphic* graphic) = 0;
+  // The view interactor the object's panel names, or none.
+  virtual ZamViewInteractor* getObjectInteractor(ZamGraphic* graphic) = 0;
+  virtual const char* getObjectName(ZamGraphic* graphic);
+  virtual std::vector<ZamGraphic*> getObjects() const = 0;
+  virtual void addObject(const char* name, ZamGraphic* graphic, bool redraw) = 0;
+  virtual void addObject(ZamGraphic* graphic, bool redraw) = 0;
+  // Gives the object back to the caller.
+  virtual void removeObject(ZamGraphic* graphic, bool redraw) = 0;
+  // Moves the object's box corner to the point, redrawn in a batch.
+  virtual void moveObject(ZamGraphic* graphic, const ZamPoint& point, bool redraw);
+  virtual void translateObject(ZamGraphic* graphic, std::int32_t dx, std::int32_t dy, bool redraw);
+  virtual void raiseObject(ZamGraphic* graphic, bool redraw) = 0;
+  virtual void lowerObject(ZamGraphic* graphic, bool redraw) = 0;
+  // When set, getBitmap answers none.
+  void setNoBitmap(bool flag) { noBitmap_ = flag; }
+  bool getNoBitmap() const { return noBitmap_; }
   // Visible: the holder record's bit 0; an object without record is visible.
   virtual bool isVisible(ZamGraphic* graphic);
   virtual void setVisible(ZamGraphic* graphic, bool visible, bool redraw) = 0;
@@ -45,7 +120,7 @@ class ZamGraphicHolder {
   virtual void reDraw() = 0;
   virtual ZamGraphic* getObject(const char* name) = 0;
   // Moves and resizes the object onto the rectangle, redrawn in a batch.
-  void reshapeObject(ZamGraphic* graphic, const ZamRect& rect, bool redraw);
+  virtual void reshapeObject(ZamGraphic* graphic, const ZamRect& rect, bool redraw);
   virtual void setObjectName(ZamGraphic* graphic, const char* name);
 
   // The holder above this one (a panel inside another panel), or none.
@@ -125,6 +200,7 @@ class ZamGraphicHolder {
  private:
   std::unique_ptr<ZamGuideHandler>& handlerFor(std::uint32_t direction);
 
+  bool noBitmap_ = false;
   ZamGraphicHolder* parent_ = nullptr;
   std::unique_ptr<ZamGuideHandler> vertical_;
   std::unique_ptr<ZamGuideHandler> horizontal_;

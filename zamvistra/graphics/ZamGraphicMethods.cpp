@@ -62,16 +62,6 @@ bool rectOf(const ZamValue& value, ZamRect& rect) {
   return object != nullptr;
 }
 
-void reshapeTo(ZamGraphic* graphic, void* rect) { graphic->reshape(*static_cast<const ZamRect*>(rect)); }
-void moveTo(ZamGraphic* graphic, void* point) {
-  const auto* p = static_cast<const ZamPoint*>(point);
-  graphic->move(p->x, p->y);
-}
-void translateBy(ZamGraphic* graphic, void* delta) {
-  const auto* d = static_cast<const ZamPoint*>(delta);
-  graphic->translate(d->x, d->y);
-}
-
 }  // namespace
 
 void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors) {
@@ -141,11 +131,15 @@ bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
       point = ZamPoint{arguments[1].toInt(), arguments[2].toInt()};
     else if (!pointOf(arguments[1], point))
       return false;
-    ZamObjectFunction function = name == m.move ? moveTo : translateBy;
-    if (holder != nullptr)
-      holder->applyToObject(this, function, &point, true);
+    // With a holder, so that it can redraw (and a manager record the change).
+    if (holder == nullptr && name == m.move)
+      move(point.x, point.y);
+    else if (holder == nullptr)
+      translate(point.x, point.y);
+    else if (name == m.move)
+      holder->moveObject(this, point, true);
     else
-      function(this, &point);
+      holder->translateObject(this, point.x, point.y, true);
     return true;
   }
   if (name == m.boundingBox) {
@@ -177,7 +171,7 @@ bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   if (!rectOf(arguments[1], r)) return false;
   if (name == m.reshape) {
     if (holder != nullptr)
-      holder->applyToObject(this, reshapeTo, &r, true);
+      holder->reshapeObject(this, r, true);
     else
       reshape(r);
   } else if (name == m.intersects) {

@@ -1,10 +1,13 @@
 #include "zamvistra/graphics/ZamManagerGraphicHolder.h"
 
+#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamManager.h"
 #include "zamvistra/graphics/ZamManagerView.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 ZamView* ZamManagerGraphicHolder::getView() const {
   if (chosenView_ != nullptr && manager_->getView(chosenView_) != nullptr) return chosenView_;
@@ -84,8 +87,8 @@ void ZamManagerGraphicHolder::handleInput(ZamEvent& event) {
   if (ZamView* view = getView()) manager_->handleEvent(event, view);
 }
 
-void ZamManagerGraphicHolder::grabPointer() {
-  if (ZamView* view = getView()) view->grab();
+void ZamManagerGraphicHolder::grabPointer(ZamCursor* cursor) {
+  if (ZamView* view = getView()) view->grab(cursor);
 }
 
 void ZamManagerGraphicHolder::ungrabPointer() {
@@ -94,3 +97,48 @@ void ZamManagerGraphicHolder::ungrabPointer() {
 
 void ZamManagerGraphicHolder::raiseObject(ZamGraphic* graphic, bool redraw) { manager_->raiseObject(graphic, redraw); }
 void ZamManagerGraphicHolder::lowerObject(ZamGraphic* graphic, bool redraw) { manager_->lowerObject(graphic, redraw); }
+
+ZamDisplay* ZamManagerGraphicHolder::getDisplay() const { return manager_->getDisplay(); }
+
+void ZamManagerGraphicHolder::getGlobalBBox(ZamRect& rect) const {
+  ZamView* view = getView();
+  rect = view ? view->globalBBox() : ZamRect{};
+}
+
+ZamViewInteractor* ZamManagerGraphicHolder::getHGadgetInteractor(ZamGraphic* graphic) {
+  if (!ZamClassInfo::isSubtypeOf(graphic->getClassInfo(), "ZamGadget")) {
+    ZamWarning("ZamManagerGraphicHolder::getHGadgetInteractor: not a gadget");
+    return nullptr;
+  }
+  return ZamViewInteractor::of(graphic);
+}
+
+ZamViewInteractor* ZamManagerGraphicHolder::getObjectInteractor(ZamGraphic* graphic) {
+  return ZamViewInteractor::of(graphic);
+}
+
+std::vector<ZamGraphic*> ZamManagerGraphicHolder::getObjects() const { return manager_->getObjects(); }
+
+void ZamManagerGraphicHolder::addObject(const char* name, ZamGraphic* graphic, bool redraw) {
+  manager_->addObject(name, graphic, redraw);
+}
+
+void ZamManagerGraphicHolder::addObject(ZamGraphic* graphic, bool redraw) { manager_->addObject(graphic, redraw); }
+
+void ZamManagerGraphicHolder::removeObject(ZamGraphic* graphic, bool redraw) {
+  manager_->removeObject(graphic, redraw, false);
+}
+
+void ZamManagerGraphicHolder::moveObject(ZamGraphic* graphic, const ZamPoint& point, bool redraw) {
+  ZamRect box;
+  graphic->boundingBox(box, nullptr);
+  manager_->translateObject(graphic, point.x - box.x, point.y - box.y, redraw);
+}
+
+void ZamManagerGraphicHolder::translateObject(ZamGraphic* graphic, std::int32_t dx, std::int32_t dy, bool redraw) {
+  manager_->translateObject(graphic, dx, dy, redraw);
+}
+
+void ZamManagerGraphicHolder::reshapeObject(ZamGraphic* graphic, const ZamRect& rect, bool redraw) {
+  manager_->reshapeObject(graphic, rect, redraw);
+}
