@@ -12,6 +12,7 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamScriptLanguage.h"
 #include "zamvistra/graphics/ZamSmartSet.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ ZamContainer::~ZamContainer() {
   if (buffer_) buffer_->unLock();
   if (backgroundPalette_) backgroundPalette_->unLock();
   if (backgroundPattern_) backgroundPattern_->unLock();
+  for (ZamValueInterface* script : panelScripts_)
+    if (script) script->unLock();
 }
 
 void ZamContainer::reportAlreadyHeld() {
@@ -419,7 +422,7 @@ std::unique_ptr<ZamContainerOutputFile> ZamContainer::createOutputFile(std::ostr
   return std::make_unique<ZamContainerOutputFile>(out, this);
 }
 
-bool ZamContainer::read(std::istream& in) {
+bool ZamContainer::readContents(std::istream& in) {
   std::unique_ptr<ZamContainerInputFile> reader = createInputFile(in);
   reader->setRecordNames(recordNames_);
   if (!reader->read()) {
@@ -431,18 +434,45 @@ bool ZamContainer::read(std::istream& in) {
   return true;
 }
 
+bool ZamContainer::read(std::istream& in) {
+  if (!readContents(in)) return false;
+  runOnLoad(nullptr);
+  return true;
+}
+
 bool ZamContainer::readFile(const char* name) {
-  std::unique_ptr<std::istream> in(name ? getDisplay()->createStreamInPath(name) : nullptr);
+  ZamDisplay* display = getDisplay();
+  std::unique_ptr<std::istream> in(name ? display->createStreamInPath(name) : nullptr);
   if (in == nullptr) {
-    ZamReportError(getDisplay(), "&ZamMsg020006", "%s: File %s not found",
+    ZamReportError(display, "&ZamMsg020006", "%s: File %s not found",
                    (std::string(getClassInfo()->getName()) + "::readFile").c_str(), name ? name : "");
     return false;
   }
-  std::string path(name);
+  // The holder names the file where it was found along the path.
+  const char* found = display->findInPathName(name);
+  std::string path(found ? found : name);
   std::size_t slash = path.find_last_of("/\\");
-  holder_.setFileName(slash == std::string::npos ? name : name + slash + 1);
-  holder_.setPathName(slash == std::string::npos ? "" : path.substr(0, slash).c_str());
-  return read(*in);
+  std::string directory = slash == std::string::npos ? "" : path.substr(0, slash);
+  holder_.setFileName(slash == std::string::npos ? path.c_str() : path.c_str() + slash + 1);
+  holder_.setPathName(directory.c_str());
+  // What the panel names (bitmaps, other panels) is looked for beside it first.
+  const char* userPath = display->getPath();
+  std::string saved = userPath ? userPath : "";
+  if (!directory.empty()) display->prependToPath(directory.c_str());
+  // "OnLoad" runs for the languages this file gave the panel scripts in.
+  std::vector<ZamSymbol*> before;
+  for (ZamScriptLanguage* language : ZamScriptLanguages())
+    if (holder_.getScriptContext(language->getName()) != nullptr) before.push_back(language->getName());
+  bool read = readContents(*in);
+  display->setPath(saved.c_str());
+  if (!read) return false;
+  std::vector<ZamSymbol*> added;
+  for (ZamScriptLanguage* language : ZamScriptLanguages())
+    if (holder_.getScriptContext(language->getName()) != nullptr &&
+        std::find(before.begin(), before.end(), language->getName()) == before.end())
+      added.push_back(language->getName());
+  runOnLoad(&added);
+  return true;
 }
 
 void ZamContainer::write(std::ostream& out, const char* dateText, bool classTable) {

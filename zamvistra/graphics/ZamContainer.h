@@ -25,6 +25,7 @@ class ZamDisplay;
 class ZamGraphic;
 class ZamPalette;
 class ZamSmartSet;
+class ZamSymbol;
 class ZamViewInteractor;
 
 struct ZamEvent;
@@ -163,8 +164,11 @@ class ZamContainer : public ZamSizeKeepingView {
   // The same, true when taken.
   bool takeInput(ZamEvent& event);
   virtual bool dispatchToObjects(ZamEvent& event);
+  // The accelerators, then the object that claims a key as its mnemonic.
   bool handleAccelerators(ZamEvent& event);
   bool hasAccelerators() const { return !accelerators_.empty(); }
+  // The first object whose mnemonic the key event is, or none.
+  virtual ZamGraphic* findAcceleratorObject(const ZamEvent& event);
   // Replaces the handler of a matching record, else adds a record first.
   void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
                       void* argument);
@@ -174,6 +178,16 @@ class ZamContainer : public ZamSizeKeepingView {
   static ZamViewInteractor* interactorOf(const ZamGraphic* object);
   // The object that took the last button press, or none.
   ZamGraphic* getCurrent() const { return current_; }
+
+  // The panel's scripts: run with the panel as argument before it shows,
+  // before it hides and when it is asked to close. The container holds a
+  // lock on each.
+  enum PanelScript { kOnShow = 0, kOnHide = 1, kOnClose = 2 };
+  void setPanelScript(PanelScript which, ZamValueInterface* script);
+  ZamValueInterface* getPanelScript(PanelScript which) const { return panelScripts_[which]; }
+  void show() override;
+  void hide() override;
+  int close() override;
 
   // Panel files. Reading adds to the contents; false when the file declares
   // no object or the reader failed (the objects read stay).
@@ -218,6 +232,12 @@ class ZamContainer : public ZamSizeKeepingView {
   // Draws the area, through the buffer when there is one.
   void paint(const ZamRegion& area);
   void makeBackgroundPalette();
+  // Calls the script's default method with the panel.
+  void runPanelScript(PanelScript which);
+  // "OnLoad" of the languages given (all registered ones when none).
+  void runOnLoad(const std::vector<ZamSymbol*>* languages);
+  // Reads through the panel reader, reporting a failure.
+  bool readContents(std::istream& in);
 
   ZamContainerGraphicHolder holder_;
   std::vector<ZamGraphic*> objects_;
@@ -232,5 +252,6 @@ class ZamContainer : public ZamSizeKeepingView {
   ZamBitmap* buffer_ = nullptr;
   ZamPalette* backgroundPalette_ = nullptr;
   ZamColorPattern* backgroundPattern_ = nullptr;
+  ZamValueInterface* panelScripts_[3] = {nullptr, nullptr, nullptr};
   std::vector<Accelerator> accelerators_;  // newest first
 };

@@ -39,11 +39,19 @@ struct ContainerSymbols {
   ZamSymbol* scaleX = ZamGetSymbol("scaleX", 1);
   ZamSymbol* scaleY = ZamGetSymbol("scaleY", 1);
   ZamSymbol* file = ZamGetSymbol("file", 1);
+  ZamSymbol* panelScripts[3] = {ZamGetSymbol("onShow", 1), ZamGetSymbol("onHide", 1), ZamGetSymbol("onClose", 1)};
 };
 
 const ContainerSymbols& symbols() {
   static const ContainerSymbols s;
   return s;
+}
+
+// Which panel script the name is, or -1.
+int panelScriptOf(ZamSymbol* name) {
+  for (int i = 0; i < 3; ++i)
+    if (symbols().panelScripts[i] == name) return i;
+  return -1;
 }
 
 void addContainerAccessors(ZamAccessorList& accessors) {
@@ -53,6 +61,7 @@ void addContainerAccessors(ZamAccessorList& accessors) {
   for (ZamSymbol* method : {s.getObject, s.getObjectAt, s.getIndex, s.removeObject, s.removeObjects, s.contains, s.swap,
                             s.translateView, s.zoomView, s.fitToContents, s.fit, s.redraw, s.readFile})
     accessors.add(method, ZamValueType(ZamTypeCode::Method));
+  for (ZamSymbol* script : s.panelScripts) accessors.add(script, ZamValueType(ZamTypeCode::Object));
 }
 
 ZamClassInfo* pointClass() {
@@ -88,6 +97,8 @@ void ZamContainer::queryValue(ZamValue& value) {
     value = doubleBuffering_;
   else if (value.getName() == s.cardinal)
     value = std::uint32_t(objects_.size());
+  else if (int script = panelScriptOf(value.getName()); script >= 0)
+    value.setObject(panelScripts_[script]);
   else
     ZamSizeKeepingView::queryValue(value);
 }
@@ -138,6 +149,10 @@ bool ZamContainer::applyValue(ZamValue& value) {
   const ContainerSymbols& s = symbols();
   ZamSymbol* name = value.getName();
   if (name == s.doubleBuffering) return setDoubleBuffering(value.toBoolean()) == value.toBoolean();
+  if (int script = panelScriptOf(name); script >= 0) {
+    setPanelScript(PanelScript(script), value.getTypeCode() == ZamTypeCode::Object ? value.getObject() : nullptr);
+    return true;
+  }
   ZamValue descriptor(name);
   if (value.getTypeCode() != ZamTypeCode::Method || !getValueDescriptor(descriptor) ||
       descriptor.getTypeCode() != ZamTypeCode::Method)

@@ -100,7 +100,18 @@ bool ZamContainer::handleAccelerators(ZamEvent& event) {
       event.acceleratorTaken = 1;
       return true;
     }
-  return false;
+  // A key no accelerator takes goes to the object whose mnemonic it is.
+  if (event.type != ZamKeyUp && event.type != ZamKeyDown) return false;
+  ZamGraphic* claiming = findAcceleratorObject(event);
+  if (claiming == nullptr || !offerToObject(claiming, event)) return false;
+  event.acceleratorTaken = 1;
+  return true;
+}
+
+ZamGraphic* ZamContainer::findAcceleratorObject(const ZamEvent& event) {
+  for (ZamGraphic* object : objects_)
+    if (object->matchMnemonic(event)) return object;
+  return nullptr;
 }
 
 ZamViewInteractor* ZamContainer::interactorOf(const ZamGraphic* object) {

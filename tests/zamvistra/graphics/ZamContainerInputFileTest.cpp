@@ -56,6 +56,31 @@ TEST(ZamContainerInputFileTest, TheSectionsGiveTheirObjectsPropertiesSetsAndScri
   EXPECT_TRUE(context->getScript(1)->getLines().empty());
 }
 
+TEST(ZamContainerInputFileTest, AMemberDeletedLeavesItsSmartSetSound) {
+  PanelBoard b;
+  std::istringstream in(fixture());
+  ASSERT_TRUE(b.container->read(in));
+  ZamSmartSet* set = b.container->getSmartSets().at(0);
+  ZamGraphic* frame = b.container->getObject("Group#Frame");
+  ZamGraphic* p0 = b.container->getObject("Group#P0");
+  ASSERT_TRUE(b.container->removeObject(frame, true));
+  delete frame;
+  EXPECT_EQ(set->getCardinal(), 1u);
+  EXPECT_EQ(set->getObject("Frame"), nullptr);
+  EXPECT_EQ(set->getObjects(), std::vector<ZamGraphic*>{p0});
+  // The set is written with the member it keeps, and reads back so.
+  std::ostringstream out;
+  b.container->write(out, kDate);
+  EXPECT_NE(out.str().find("SmartSets 1\n1 \"Group\" 0\n"), std::string::npos) << out.str();
+  b.container->removeObjects(true, false);
+  EXPECT_EQ(set->getCardinal(), 0u);
+  std::istringstream again(out.str());
+  ASSERT_TRUE(b.container->read(again));
+  ASSERT_EQ(b.container->getSmartSets().size(), 2u);
+  EXPECT_EQ(b.container->getSmartSets()[1]->getObject("P0"), b.container->getObject("Group#P0"));
+  EXPECT_TRUE(b.errors.lines.empty());
+}
+
 TEST(ZamContainerInputFileTest, AScriptCallbackReportsThatItsLanguageIsNotLoaded) {
   PanelBoard b;
   std::istringstream in(fixture());

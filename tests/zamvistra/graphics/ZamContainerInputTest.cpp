@@ -108,6 +108,49 @@ TEST(ZamContainerInputTest, AcceleratorsAreReplacedNotDoubled) {
   EXPECT_EQ(panel.getTransformer(), nullptr);
 }
 
+// Claims 'h' as its mnemonic and counts the keys it is given.
+struct MnemonicBox : ZamFilledRectangle {
+  MnemonicBox(ZamDisplay* display, std::uint16_t mnemonic, bool takes)
+      : ZamFilledRectangle(display, ZamRect{0, 0, 5, 5}), mnemonic(mnemonic), takes(takes) {}
+  bool matchMnemonic(const ZamEvent& event) override { return event.detail == mnemonic; }
+  bool takesOwnInput() const override { return true; }
+  bool handleEvent(ZamEvent&) override {
+    ++keys;
+    return takes;
+  }
+  std::uint16_t mnemonic;
+  bool takes;
+  int keys = 0;
+};
+
+TEST(ZamContainerInputTest, AKeyNoAcceleratorTakesGoesToTheFirstObjectWhoseMnemonicItIs) {
+  PanelBoard b(true);
+  ZamContainer& panel = *b.container;
+  auto* refusing = new MnemonicBox(b.display.get(), 'x', false);
+  auto* first = new MnemonicBox(b.display.get(), 'h', true);
+  auto* second = new MnemonicBox(b.display.get(), 'h', true);
+  panel.addObject(refusing, false);
+  panel.addObject(first, false);
+  panel.addObject(second, false);
+  ZamEvent h = key(ZamKeyDown, 'h');
+  EXPECT_EQ(panel.findAcceleratorObject(h), first);
+  EXPECT_TRUE(panel.handleAccelerators(h));
+  EXPECT_EQ(h.acceleratorTaken, 1);
+  EXPECT_EQ(first->keys, 1);
+  EXPECT_EQ(second->keys, 0);
+  ZamEvent x = key(ZamKeyUp, 'x');  // claimed, but not taken
+  EXPECT_FALSE(panel.handleAccelerators(x));
+  EXPECT_EQ(refusing->keys, 1);
+  ZamEvent press = key(ZamButtonDown, 'h');  // only keys look for mnemonics
+  EXPECT_FALSE(panel.handleAccelerators(press));
+  EXPECT_EQ(first->keys, 1);
+  // An accelerator comes before any mnemonic.
+  ZamEvent zoom = key(ZamKeyDown, 'Z');
+  first->mnemonic = 'Z';
+  EXPECT_TRUE(panel.handleAccelerators(zoom));
+  EXPECT_EQ(first->keys, 1);
+}
+
 TEST(ZamContainerInputTest, AButtonPressChoosesTheCurrentObject) {
   PanelBoard b;
   ZamContainer& panel = *b.container;

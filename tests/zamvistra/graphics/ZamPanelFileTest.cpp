@@ -10,7 +10,9 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -237,6 +239,40 @@ TEST(ZamPanelFileTest, AFileFoundOnThePathNamesTheHolder) {
   EXPECT_EQ(b.container->getHolder()->getFileName(), "panel.zam");
   EXPECT_EQ(b.container->getHolder()->getPathName(), HLV_TEST_DATA_DIR "/zamvistra/graphics");
   EXPECT_EQ(b.container->getObjects().size(), 5u);
+}
+
+// A directory of its own for one test, removed afterwards.
+struct ScratchDirectory {
+  ScratchDirectory() {
+    path = std::filesystem::temp_directory_path() / ("zam-panel-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::string write(const char* name, const std::string& text) const {
+    std::string file = (path / name).string();
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  std::filesystem::path path;
+};
+
+TEST(ZamPanelFileTest, APanelFindsWhatItNamesBesideItWhileItIsRead) {
+  PanelBoard b;
+  ScratchDirectory directory;
+  directory.write("chip.pbm", "P1\n2 2\n1 0\n0 1\n");
+  std::string panel =
+      directory.write("icon.zam", std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n"
+                                              "Palettes 0\nZamObjects 1\n"
+                                              "{ 0 0 ZamIcon 3 4 \"chip.pbm\" } 0\nEOF\n"));
+  b.display->setPath("/nowhere");
+  const std::string before = b.display->getPath();
+  ASSERT_TRUE(b.container->readFile(panel.c_str()));
+  EXPECT_TRUE(b.errors.lines.empty());  // no "Bitmap chip.pbm not found"
+  EXPECT_EQ(b.display->getPath(), before);
+  EXPECT_EQ(b.display->findInPathName("chip.pbm"), nullptr);
 }
 
 }  // namespace
