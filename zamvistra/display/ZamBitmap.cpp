@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamText.h"
 
 #include <algorithm>
@@ -181,8 +182,27 @@ std::vector<std::uint8_t> ZamBitmap::getImageData(const ZamRect& rect) const {
   return data;
 }
 
+std::uint32_t ZamBitmap::renderedTransparentColor() const {
+  std::uint32_t wanted = std::uint32_t(transparent_) & 0x00FFFFFFu;
+  // A display of fewer than 24 bits shows the colour as its nearest one:
+  // the pixels are compared with the colour as drawn there.
+  if (display_->getDepth() >= 24 ||
+      !ZamEqualIgnoringCase(display_->getEnvOrResource("ZamTransparency", "Transparency", "true"), "true"))
+    return wanted;
+  ZamColor* color =
+      display_->getColorByRGB(std::uint16_t(((wanted >> 16) & 0xFF) * 257), std::uint16_t(((wanted >> 8) & 0xFF) * 257),
+                              std::uint16_t((wanted & 0xFF) * 257));
+  ZamPalette* palette = display_->getPalette(color, color, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ZamBitmap probe(display_, 1, 1, depth_);
+  probe.fillRectangle(palette, ZamRect{0, 0, 1, 1});
+  std::vector<std::uint8_t> pixel = probe.getImageData(ZamRect{0, 0, 1, 1});
+  if (pixel.size() < 4) return wanted;
+  return (std::uint32_t(pixel[1]) << 16) | (std::uint32_t(pixel[2]) << 8) | pixel[3];
+}
+
 void ZamBitmap::setTransparency() {
   if (depth_ == 1 || transparent_ == kNoTransparency || !image_) return;
+  std::uint32_t transparentColor = depth_ <= 8 ? 0 : renderedTransparentColor();
   ZamRect all{0, 0, width_, height_};
   std::vector<std::uint8_t> pixels = getImageData(all);
   std::uint32_t row = ((width_ + 31) / 32) * 4;
@@ -193,7 +213,7 @@ void ZamBitmap::setTransparency() {
       const std::uint8_t* p = pixels.data() + std::size_t(y) * pixelRow;
       bool clear = depth_ <= 8 ? p[x] == std::uint32_t(transparent_)
                                : ((std::uint32_t(p[x * 4 + 1]) << 16) | (std::uint32_t(p[x * 4 + 2]) << 8) |
-                                  p[x * 4 + 3]) == (std::uint32_t(transparent_) & 0x00FFFFFFu);
+                                  p[x * 4 + 3]) == transparentColor;
       if (clear) bits[std::size_t(y) * row + x / 8] &= std::uint8_t(~(0x80 >> (x % 8)));
     }
   }

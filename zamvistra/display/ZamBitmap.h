@@ -51,6 +51,9 @@ class ZamBitmap : public ZamPort {
   void setTransparentPixel(std::int32_t pixel) { transparent_ = pixel; }
   // Computes the mask from the transparent pixel (none when it is -1).
   void setTransparency();
+  // The transparent colour as the display draws it ("Transparency" false:
+  // as given).
+  std::uint32_t renderedTransparentColor() const;
   // Keeps a colour alive as long as the bitmap (one lock).
   void addColor(ZamColor* color);
   const std::vector<ZamColor*>& colors() const { return colors_; }

@@ -3,6 +3,7 @@
 
 #include "platform/Environment.h"
 #include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamFont.h"
@@ -96,6 +97,8 @@ bool ZamDisplay::init(ZamDisplayHook hook) {
 }
 
 bool ZamDisplay::openDisplay() {
+  // The settings files are read here once; look-ups search what was read.
+  resources()->readSettings();
   plat::WindowSystem& ws = plat::windowSystem();
   screenWidth_ = ws.systemMetric(plat::kMetricScreenWidth);
   screenHeight_ = ws.systemMetric(plat::kMetricScreenHeight);

@@ -113,8 +113,15 @@ class ZamDisplayResources {
   ZamLookFeel* defaultLook() const { return defaultLook_; }
   int lookNumber() const { return lookNumber_; }
 
-  // The (key, value) pairs of the settings files, in search order.
+  // The (key, value) pairs of the settings files, in search order: for each
+  // file, its sections named after the display, the program and the
+  // toolkit. Read once, when the display opens.
   const std::vector<std::pair<std::string, std::string>>& resourceTable();
+  void readSettings();
+  // The first non-empty value of the key, file by file, in the sections
+  // given (each file's sections in that order); a section the table does
+  // not hold is read from the files once, at its first use.
+  const std::string* findSetting(const char* key, const std::vector<std::string>& sections);
 
   // Modal view windows, the most recent first.
   std::vector<void*>& modalViews() { return modalViews_; }
@@ -168,7 +175,18 @@ class ZamDisplayResources {
   ZamLookFeel* currentLook_ = nullptr;
   ZamLookFeel* defaultLook_ = nullptr;
   int lookNumber_ = 2;
+  struct Setting {
+    std::size_t file;
+    std::string section;
+    std::string key;
+    std::string value;
+  };
+  void readSection(const std::string& section);
+
   bool resourceTableRead_ = false;
   std::vector<std::pair<std::string, std::string>> resourceTable_;
+  std::vector<std::string> settingFiles_;
+  std::vector<std::string> sectionsRead_;
+  std::vector<Setting> settings_;
   std::vector<void*> modalViews_;
 };

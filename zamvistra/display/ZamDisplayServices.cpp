@@ -10,6 +10,7 @@
 #include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/display/ZamPathName.h"
 #include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/ZamText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,33 +64,66 @@ ZamLFHandler* ZamDisplay::getLookFeelHandler(ZamClassInfo* record) {
 }
 
 const std::vector<std::pair<std::string, std::string>>& ZamDisplayResources::resourceTable() {
-  if (resourceTableRead_) return resourceTable_;
+  readSettings();
+  return resourceTable_;
+}
+
+void ZamDisplayResources::readSettings() {
+  if (resourceTableRead_) return;
   resourceTableRead_ = true;
   ZamPathName program(plat::moduleFileName().c_str());
   bool haveProgram = !program.baseName().empty();
   std::string directory = program.getDirectory();
   std::string programName = program.baseName();
   std::string name = display_->getName();
-  std::vector<std::string> files{directory + name + ".ini"};
-  if (haveProgram) files.push_back(directory + programName + ".ini");
-  files.push_back(name + ".ini");
-  if (haveProgram) files.push_back(programName + ".ini");
-  files.push_back(directory + "vistra.ini");
-  files.push_back("vistra.ini");
+  settingFiles_ = {directory + name + ".ini"};
+  if (haveProgram) settingFiles_.push_back(directory + programName + ".ini");
+  settingFiles_.push_back(name + ".ini");
+  if (haveProgram) settingFiles_.push_back(programName + ".ini");
+  settingFiles_.push_back(directory + "vistra.ini");
+  settingFiles_.push_back("vistra.ini");
   std::vector<std::string> sections{name};
   if (haveProgram) sections.push_back(programName);
   sections.push_back("OrzoVistra");
-  for (const std::string& file : files) {
-    for (const std::string& section : sections) {
-      for (const std::string& key : plat::readProfileKeys(file, section)) {
-        std::optional<std::string> value = plat::readProfileString(file, section, key);
+  for (std::size_t file = 0; file < settingFiles_.size(); ++file)
+    for (const std::string& section : sections)
+      for (const std::string& key : plat::readProfileKeys(settingFiles_[file], section)) {
+        std::optional<std::string> value = plat::readProfileString(settingFiles_[file], section, key);
         std::string text = value ? *value : "";
         if (text.size() > 127) text.resize(127);
         resourceTable_.emplace_back(key, text);
+        settings_.push_back(Setting{file, section, key, text});
       }
+  sectionsRead_ = sections;
+}
+
+void ZamDisplayResources::readSection(const std::string& section) {
+  sectionsRead_.push_back(section);
+  for (std::size_t file = 0; file < settingFiles_.size(); ++file)
+    for (const std::string& key : plat::readProfileKeys(settingFiles_[file], section)) {
+      std::optional<std::string> value = plat::readProfileString(settingFiles_[file], section, key);
+      std::string text = value ? *value : "";
+      if (text.size() > 127) text.resize(127);
+      settings_.push_back(Setting{file, section, key, text});
     }
+}
+
+const std::string* ZamDisplayResources::findSetting(const char* key, const std::vector<std::string>& sections) {
+  readSettings();
+  for (const std::string& section : sections) {
+    bool known = std::any_of(sectionsRead_.begin(), sectionsRead_.end(), [&section](const std::string& read) {
+      return ZamEqualIgnoringCase(read.c_str(), section.c_str());
+    });
+    if (!known) readSection(section);
   }
-  return resourceTable_;
+  for (std::size_t file = 0; file < settingFiles_.size(); ++file)
+    for (const std::string& section : sections)
+      for (const Setting& setting : settings_)
+        if (setting.file == file && !setting.value.empty() &&
+            ZamEqualIgnoringCase(setting.section.c_str(), section.c_str()) &&
+            ZamEqualIgnoringCase(setting.key.c_str(), key))
+          return &setting.value;
+  return nullptr;
 }
 
 const char* ZamDisplay::getObjectResource(const char* attribute, const char* second1, const char* second2,

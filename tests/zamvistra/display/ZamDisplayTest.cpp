@@ -42,6 +42,24 @@ TEST(ZamDisplayTest, SettingsComeFromTheFirstFileAndSectionHoldingThem) {
   EXPECT_STREQ(ZamDisplay().getName(), "OrzoVistra");
 }
 
+TEST(ZamDisplayTest, SettingsAreReadOnceWhenTheDisplayOpens) {
+  SystemDirectory system;
+  system.dir.write("TestOnce.ini", "[TestOnce]\nlook=win95\n[Colors]\nsea=0 0 65535\n");
+  ZamDisplay display("TestOnce");
+  EXPECT_STREQ(display.getResource("look", "dflt"), "win95");
+  EXPECT_STREQ(display.getResource("sea", "dflt", "Colors"), "0 0 65535");
+  // Files changed after the opening are not read again.
+  system.dir.write("TestOnce.ini", "[TestOnce]\nlook=motif\nnew=1\n[Colors]\nsea=1 1 1\n");
+  EXPECT_STREQ(display.getResource("look", "dflt"), "win95");
+  EXPECT_STREQ(display.getResource("new", "dflt"), "dflt");
+  EXPECT_STREQ(display.getResource("sea", "dflt", "Colors"), "0 0 65535");
+  // Keys and sections compare without regard to case; a value is cut at 127 characters.
+  EXPECT_STREQ(display.getResource("LOOK", "dflt", "testonce"), "win95");
+  system.dir.write("TestLong.ini", "[TestLong]\nlong=" + std::string(300, 'x') + "\n");
+  ZamDisplay longer("TestLong");
+  EXPECT_EQ(std::string(longer.getResource("long", "")), std::string(127, 'x'));
+}
+
 TEST(ZamDisplayTest, PathsKeepTheirOrder) {
   ZamDisplay display("TestPath");
   EXPECT_EQ(display.getPath(), nullptr);
