@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/Zam3dBarChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -142,15 +143,13 @@ void Zam3dBarChart::drawBar(ZamAbstractPort* port, const ZamPoint& p, std::int32
 }
 
 void Zam3dBarChart::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
-  ZamPalette* palettes[] = {getPalette(), top_, side_};
-  if (clip != nullptr)
-    for (ZamPalette* palette : palettes) palette->setClip(clip);
   std::uint32_t n = 0;
-  const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
-  std::int32_t base = basePoint(transformer).y;
-  for (std::uint32_t i = 0; i < n; ++i) drawBar(port, points[i], base);
-  if (clip != nullptr)
-    for (ZamPalette* palette : palettes) palette->resetClip();
+  {
+    ZamClipGuard guard({getPalette(), top_, side_}, clip);
+    const ZamPoint* points = computePoints(n, clipBox(clip), transformer);
+    std::int32_t base = basePoint(transformer).y;
+    for (std::uint32_t i = 0; i < n; ++i) drawBar(port, points[i], base);
+  }
   if (n > 0) drawItems(port, transformer, clip);
 }
 

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamMultiChart.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/graphics/ZamChart.h"
 #include "zamvistra/graphics/ZamChartData.h"
@@ -150,21 +151,16 @@ void ZamMultiChart::boundingBox(ZamRect& rect, const ZamTransformer* transformer
 void ZamMultiChart::drawIndexes(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip,
                                 const std::function<void(std::uint32_t)>& drawIndex) {
   if (sets_.empty()) return;
-  if (clip != nullptr) {
-    getPalette()->setClip(clip);
-    for (ZamPalette* palette : palettes_) palette->setClip(clip);
-  }
-  for (std::uint32_t i = 0; i < indexCount(); ++i) drawIndex(i);
-  if (clip != nullptr) {
-    getPalette()->resetClip();
-    for (ZamPalette* palette : palettes_) palette->resetClip();
+  {
+    ZamClipGuard guard(getPalette(), clip);
+    for (ZamPalette* palette : palettes_) guard.add(palette);
+    for (std::uint32_t i = 0; i < indexCount(); ++i) drawIndex(i);
   }
   drawItems(port, transformer, clip);
 }
 
 void ZamMultiChart::drawItems(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
-  ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
+  ZamClipGuard guard(getPalette(), clip);
   for (std::size_t k = 0; k < sets_.size(); ++k) {
     for (ZamChartDataItem* item : sets_[k]->getItems()) {
       ZamGraphic* graphic = item->getGraphic();
@@ -172,7 +168,6 @@ void ZamMultiChart::drawItems(ZamAbstractPort* port, const ZamTransformer* trans
       drawItem(port, item, placedPoint(k, std::uint32_t(item->getIndex()), transformer), transformer, clip);
     }
   }
-  if (clip != nullptr) palette->resetClip();
 }
 
 void ZamMultiChart::write(ZamOutputFile& output) const {

@@ -2,6 +2,7 @@
 // and the box they take.
 #include "zamvistra/graphics/ZamRectangularScale.h"
 
+#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
@@ -155,13 +156,11 @@ void ZamRectangularScale::draw(ZamAbstractPort* port, const ZamTransformer* tran
   ZamRect area;
   if (drawingArea(port, clip, area) != nullptr && area.isEmpty()) return;
   drawAxis(port, transformer, clip);
-  ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
+  ZamClipGuard guard(getPalette(), clip);
   if (steps_ > 1) {
     drawTicks(port, transformer, clip);
     drawLabels(port, transformer, clip);
   }
-  if (clip != nullptr) palette->resetClip();
 }
 
 void ZamRectangularScale::drawAxis(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
@@ -176,10 +175,8 @@ void ZamRectangularScale::drawAxis(ZamAbstractPort* port, const ZamTransformer* 
     transformer->applyPoint(from);
     transformer->applyPoint(to);
   }
-  ZamPalette* palette = getPalette();
-  if (clip != nullptr) palette->setClip(clip);
-  port->drawLine(palette, from, to);
-  if (clip != nullptr) palette->resetClip();
+  ZamClipGuard guard(getPalette(), clip);
+  port->drawLine(getPalette(), from, to);
 }
 
 void ZamRectangularScale::drawTicks(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
