@@ -8,6 +8,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/ZamResourceWriters.h"
 #include "zamvistra/graphics/ZamGraphicHandle.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/ZamMultiChart.h"
@@ -24,21 +25,6 @@ namespace {
 
 bool named(const ZamResource* resource) {
   return resource != nullptr && resource->getName() != nullptr && resource->getName()[0] != '\0';
-}
-
-// A quoted colour name, or the three 16-bit components.
-void writeColor(std::ostream& out, const ZamColor* color) {
-  if (color == nullptr) {
-    ZamWriteQuoted(out, "defaultFg");
-  } else if (named(color)) {
-    ZamWriteQuoted(out, color->getName());
-  } else {
-    out << color->red() << ' ' << color->green() << ' ' << color->blue();
-  }
-}
-
-const char* nameOf(const ZamResource* resource, const char* fallback) {
-  return named(resource) ? resource->getName() : fallback;
 }
 
 }  // namespace
@@ -118,23 +104,7 @@ void ZamOutputFile::writePalette(const ZamPalette* p, int number) {
     out_ << ' ';
   }
   out_ << number << ' ';
-  writeColor(out_, p->background());
-  out_ << ' ';
-  writeColor(out_, p->foreground());
-  out_ << ' ';
-  const ZamFont* font = p->font();
-  if (font != nullptr && font->hasAlias()) {
-    writeQuoted(font->alias());
-    out_ << ' ';
-  }
-  writeQuoted(font ? font->getName() : "");
-  out_ << ' ' << p->fillStyle() << ' ';
-  if (p->fillStyle() == ZamFillColorPattern)
-    out_ << nameOf(p->colorPattern(), "solid");
-  else
-    out_ << nameOf(p->pattern(), "solid");
-  out_ << ' ' << nameOf(p->lineStyle(), "solid") << ' ' << p->lineWidth() << ' ' << p->arcMode() << ' ' << p->fillRule()
-       << '\n';
+  ZamWritePaletteResources(out_, p);
 }
 
 void ZamOutputFile::writeObject(ZamGraphic* object) {
