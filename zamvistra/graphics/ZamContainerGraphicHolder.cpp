@@ -1,7 +1,5 @@
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
@@ -62,11 +60,7 @@ void ZamContainerGraphicHolder::attachObject(ZamGraphic* graphic) {
 }
 
 ZamViewInteractor* ZamContainerGraphicHolder::getHGadgetInteractor(ZamGraphic* graphic) {
-  if (!ZamClassInfo::isSubtypeOf(graphic->getClassInfo(), "ZamGadget")) {
-    ZamWarning("ZamContainerGraphicHolder::getHGadgetInteractor called for a graphic!");
-    return nullptr;
-  }
-  return ZamViewInteractor::of(graphic);
+  return gadgetInteractorOf(graphic, "ZamContainerGraphicHolder::getHGadgetInteractor called for a graphic!");
 }
 
 ZamViewInteractor* ZamContainerGraphicHolder::getObjectInteractor(ZamGraphic* graphic) {

@@ -1,9 +1,12 @@
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
+#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
 
 ZamGraphicHolder::ZamGraphicHolder() = default;
 ZamGraphicHolder::~ZamGraphicHolder() = default;
@@ -25,6 +28,14 @@ bool ZamGraphicHolder::isVisible(ZamGraphic* graphic) {
 void ZamGraphicHolder::setObjectName(ZamGraphic* graphic, const char* name) { graphic->setName(name); }
 
 const char* ZamGraphicHolder::getObjectName(ZamGraphic* graphic) { return graphic->getName(); }
+
+ZamViewInteractor* ZamGraphicHolder::gadgetInteractorOf(ZamGraphic* graphic, const char* warning) {
+  if (!ZamClassInfo::isSubtypeOf(graphic->getClassInfo(), "ZamGadget")) {
+    ZamWarning("%s", warning);
+    return nullptr;
+  }
+  return ZamViewInteractor::of(graphic);
+}
 
 namespace {
 

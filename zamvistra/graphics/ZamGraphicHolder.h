@@ -197,6 +197,10 @@ class ZamGraphicHolder {
   void setFileName(const char* name) { fileName_ = name ? name : ""; }
   void setPathName(const char* name) { pathName_ = name ? name : ""; }
 
+ protected:
+  // The view interactor of a gadget; none, with the warning, for another graphic.
+  static ZamViewInteractor* gadgetInteractorOf(ZamGraphic* graphic, const char* warning);
+
  private:
   std::unique_ptr<ZamGuideHandler>& handlerFor(std::uint32_t direction);
 

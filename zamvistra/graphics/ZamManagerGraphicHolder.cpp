@@ -1,7 +1,5 @@
 #include "zamvistra/graphics/ZamManagerGraphicHolder.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -106,11 +104,7 @@ void ZamManagerGraphicHolder::getGlobalBBox(ZamRect& rect) const {
 }
 
 ZamViewInteractor* ZamManagerGraphicHolder::getHGadgetInteractor(ZamGraphic* graphic) {
-  if (!ZamClassInfo::isSubtypeOf(graphic->getClassInfo(), "ZamGadget")) {
-    ZamWarning("ZamManagerGraphicHolder::getHGadgetInteractor: not a gadget");
-    return nullptr;
-  }
-  return ZamViewInteractor::of(graphic);
+  return gadgetInteractorOf(graphic, "ZamManagerGraphicHolder::getHGadgetInteractor: not a gadget");
 }
 
 ZamViewInteractor* ZamManagerGraphicHolder::getObjectInteractor(ZamGraphic* graphic) {
