@@ -181,6 +181,11 @@ class WindowSystem {
   bool isEnabled(WindowHandle window) const;
   void setTitle(WindowHandle window, const std::string& title);
   std::string title(WindowHandle window) const;
+  // The icon of a top-level window: a colour image and a monochrome mask of
+  // its size (white where the icon is transparent). None until one is set.
+  void setIcon(WindowHandle window, const Image& image, const Image& mask);
+  const Image* icon(WindowHandle window) const;
+  const Image* iconMask(WindowHandle window) const;
   std::uint32_t style(WindowHandle window) const;
   void setStyle(WindowHandle window, std::uint32_t style);
   std::uint32_t exStyle(WindowHandle window) const;

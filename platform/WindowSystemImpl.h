@@ -27,6 +27,8 @@ struct WindowSystem::Window {
   bool erase = false;
   std::uintptr_t userData = 0;
   std::unique_ptr<Image> store;  // top-level windows only
+  std::unique_ptr<Image> icon;
+  std::unique_ptr<Image> iconMask;
 
   bool isChild() const { return (style & kStyleChild) != 0; }
   bool shown() const { return (style & kStyleVisible) != 0; }

@@ -94,6 +94,23 @@ std::string WindowSystem::title(WindowHandle window) const {
   return w ? w->title : std::string();
 }
 
+void WindowSystem::setIcon(WindowHandle window, const Image& image, const Image& mask) {
+  Window* w = find(window);
+  if (w == nullptr) return;
+  w->icon = std::make_unique<Image>(image);
+  w->iconMask = std::make_unique<Image>(mask);
+}
+
+const Image* WindowSystem::icon(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->icon.get() : nullptr;
+}
+
+const Image* WindowSystem::iconMask(WindowHandle window) const {
+  Window* w = find(window);
+  return w ? w->iconMask.get() : nullptr;
+}
+
 std::uint32_t WindowSystem::style(WindowHandle window) const {
   Window* w = find(window);
   return w ? w->style : 0;

@@ -61,6 +61,12 @@ class ZamView : public ZamAbstractView {
   const char* getTitle() const { return title_.c_str(); }
   bool isIconified() override;
   void iconify();
+  // The icon of a top view, made of a bitmap and a monochrome mask of its
+  // size (white where it is transparent); without a mask, the bitmap made
+  // monochrome serves. False, with an error and the icon unchanged, when
+  // they do not fit.
+  bool iconBitmap(ZamBitmap* bitmap, ZamBitmap* mask = nullptr);
+  bool hasBitmapIcon() const { return bitmapIcon_; }
   // Runs a nested loop while the view is shown (or modal); false when the
   // view is no top view, is already modal, was destroyed in the loop, or a
   // system-modal view was hidden in the state mode.
@@ -129,4 +135,5 @@ class ZamView : public ZamAbstractView {
   std::uint32_t maxWidth_ = 32000, maxHeight_ = 32000;
   std::uint32_t style_ = 0;
   bool destroyCallbacksCalled_ = false;
+  bool bitmapIcon_ = false;
 };
