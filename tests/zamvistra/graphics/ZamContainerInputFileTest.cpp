@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -79,6 +80,32 @@ TEST(ZamContainerInputFileTest, AMemberDeletedLeavesItsSmartSetSound) {
   ASSERT_EQ(b.container->getSmartSets().size(), 2u);
   EXPECT_EQ(b.container->getSmartSets()[1]->getObject("P0"), b.container->getObject("Group#P0"));
   EXPECT_TRUE(b.errors.lines.empty());
+}
+
+// A reader that notes the comments of the files it reads.
+struct NotingReader : ZamContainerInputFile {
+  NotingReader(ZamContainer* container, std::istream& in, std::vector<std::string>* comments)
+      : ZamContainerInputFile(container, in), comments(comments) {}
+  void commentRead(const std::string& text) override { comments->push_back(text); }
+  std::vector<std::string>* comments;
+};
+
+struct NotingPanel : ZamContainer {
+  using ZamContainer::ZamContainer;
+  std::unique_ptr<ZamContainerInputFile> createInputFile(std::istream& in) override {
+    return std::make_unique<NotingReader>(this, in, &comments);
+  }
+  std::vector<std::string> comments;
+};
+
+TEST(ZamContainerInputFileTest, APanelIsReadThroughTheReaderItsContainerMakes) {
+  PanelBoard b;
+  NotingPanel panel(b.container.get(), ZamRect{0, 0, 40, 40}, true);
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n// made by hand\nPalettes 0\nZamObjects 1\n"
+      "{ 0 0 ZamRectangle 1 2 3 4 } 0\nEOF\n");
+  ASSERT_TRUE(panel.read(in));
+  EXPECT_EQ(panel.comments, std::vector<std::string>{" made by hand"});
 }
 
 TEST(ZamContainerInputFileTest, AScriptCallbackReportsThatItsLanguageIsNotLoaded) {
