@@ -63,9 +63,16 @@ ZamGadget::ZamGadget(ZamDisplay* display, const ZamRect& rect, std::uint16_t thi
   updateLook();
 }
 
-ZamGadget::ZamGadget(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(input.getDisplay(), palette) {
+ZamGadget::ZamGadget(ZamInputFile& input, ZamPalette* palette) : ZamGadget(input, palette, false) {}
+
+ZamGadget::ZamGadget(ZamInputFile& input, ZamPalette* palette, bool signedSize)
+    : ZamSimpleGraphic(input.getDisplay(), palette) {
   ZamGadgetModuleInit();
-  readFields(input);
+  readFields(input, signedSize);
+  finishRead();
+}
+
+void ZamGadget::finishRead() {
   updateLook();
   if (flags_ & kNotFocusable) {
     // Set outright: in a constructor the subclass's default is not known yet.
@@ -85,10 +92,19 @@ ZamGadget::~ZamGadget() {
     if (p) p->unLock();
 }
 
-void ZamGadget::readFields(ZamInputFile& input) {
+void ZamGadget::readFields(ZamInputFile& input, bool signedSize) {
   std::istream& in = input.stream();
   std::uint32_t thickness = 0;
-  if (!input.readRect(rect_)) return;
+  if (!signedSize) {
+    if (!input.readRect(rect_)) return;
+  } else {
+    std::int32_t size[2] = {0, 0};
+    if (!(input.readInt(rect_.x) && input.readInt(rect_.y) && input.readInt(size[0]) && input.readInt(size[1]))) return;
+    for (int i = 0; i < 2; ++i)
+      if (size[i] < 0) sizeReadNegative_ |= 1 << i;
+    rect_.width = size[0] < 0 ? 0u - std::uint32_t(size[0]) : std::uint32_t(size[0]);
+    rect_.height = size[1] < 0 ? 0u - std::uint32_t(size[1]) : std::uint32_t(size[1]);
+  }
   raiseEmpty(rect_);
   while (in.peek() == ' ') in.get();
   if (in.peek() == 'F') {
@@ -103,8 +119,8 @@ void ZamGadget::readFields(ZamInputFile& input) {
   thickness_ = std::uint16_t(thickness);
 }
 
-void ZamGadget::takeDerivedPalettes(ZamPalette* inverse, ZamPalette* relief1, ZamPalette* relief2,
-                                    ZamPalette* relief3, ZamPalette* insensitive) {
+void ZamGadget::takeDerivedPalettes(ZamPalette* inverse, ZamPalette* relief1, ZamPalette* relief2, ZamPalette* relief3,
+                                    ZamPalette* insensitive) {
   ZamPalette* old[5] = {inverse_, relief1_, relief2_, relief3_, insensitive_};
   ZamPalette* made[5] = {inverse, relief1, relief2, relief3, insensitive};
   for (ZamPalette* p : made)
@@ -201,6 +217,11 @@ void ZamGadget::boundingBox(ZamRect& rect, const ZamTransformer* transformer) co
   rect = rect_;
   if (transformer != nullptr) transformer->apply(rect);
   raiseEmpty(rect);
+}
+
+void ZamGadget::setRect(const ZamRect& rect) {
+  rect_ = rect;
+  raiseEmpty(rect_);
 }
 
 void ZamGadget::applyTransform(const ZamTransformer& transformer) {

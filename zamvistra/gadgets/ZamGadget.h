@@ -28,6 +28,10 @@ class ZamGadget : public ZamSimpleGraphic {
   // The gadget fields of an object entry: x y w h, an optional F<flags>, the
   // thickness.
   ZamGadget(ZamInputFile& input, ZamPalette* palette);
+  // The same, taking a negative width or height as its absolute value and
+  // saying so through sizeReadNegative (a bar that follows the look's
+  // thickness stores its own one negated).
+  ZamGadget(ZamInputFile& input, ZamPalette* palette, bool signedSize);
   ZamGadget(const ZamGadget& other);
   ~ZamGadget() override;
 
@@ -104,11 +108,16 @@ class ZamGadget : public ZamSimpleGraphic {
  protected:
   void setFlag(std::uint32_t mask, bool on) { flags_ = on ? (flags_ | mask) : (flags_ & ~mask); }
   void setFlags(std::uint32_t flags) { flags_ = flags; }
+  // Replaces the box without a transformation (sizes of 0 become 1).
+  void setRect(const ZamRect& rect);
+  // Bit 1: the width read was negative; bit 2: the height.
+  int sizeReadNegative() const { return sizeReadNegative_; }
   // Whether the look changed since the last drawing (lookChanged then runs).
   void checkLook();
 
  private:
-  void readFields(ZamInputFile& input);
+  void readFields(ZamInputFile& input, bool signedSize);
+  void finishRead();
 
   ZamRect rect_{0, 0, 1, 1};
   std::uint16_t thickness_ = 0;
@@ -119,6 +128,7 @@ class ZamGadget : public ZamSimpleGraphic {
   ZamPalette* insensitive_ = nullptr;
   std::uint32_t flags_ = 0;
   std::uint32_t lastLook_ = 0;
+  int sizeReadNegative_ = 0;
 };
 
 // The symbols of the gadgets' callbacks and tool tips.

@@ -16,12 +16,15 @@
 #include "zamvistra/gadgets/ZamWin95ArrowButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95NotebookLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
+#include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
+#include "zamvistra/gadgets/ZamWin95ScrollBarLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsFrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95GadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -52,6 +55,7 @@ void ZamGadgetModuleInit() {
                   ZamWin95ArrowButtonLFHandler::make);
     registerLooks(ZamToggle::classInfo(), ZamWindowsToggleLFHandler::make, ZamWin95ToggleLFHandler::make);
     ZamRegisterViewInteractor("TextField", ZamTextFieldInteractor::instance);
+    registerLooks(ZamScrollBar::classInfo(), ZamWindowsScrollBarLFHandler::make, ZamWin95ScrollBarLFHandler::make);
     ZamViewRectangle::classInfo();
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();
