@@ -17,6 +17,9 @@
 #include "zamvistra/gadgets/ZamWin95NotebookLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95TextFieldLFHandler.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
+#include "zamvistra/gadgets/ZamSlider.h"
+#include "zamvistra/gadgets/ZamSliderInteractor.h"
+#include "zamvistra/gadgets/ZamSliderLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
@@ -56,6 +59,8 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamToggle::classInfo(), ZamWindowsToggleLFHandler::make, ZamWin95ToggleLFHandler::make);
     ZamRegisterViewInteractor("TextField", ZamTextFieldInteractor::instance);
     registerLooks(ZamScrollBar::classInfo(), ZamWindowsScrollBarLFHandler::make, ZamWin95ScrollBarLFHandler::make);
+    registerLooks(ZamSlider::classInfo(), ZamSliderLFHandler::make, ZamSliderLFHandler::make);
+    ZamRegisterViewInteractor("Slider", ZamSliderInteractor::instance);
     ZamViewRectangle::classInfo();
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();

@@ -346,3 +346,22 @@ TEST(ZamScrollBarTest, ValueChangesReachTheValueAttributesOnlyFromTheUser) {
   EXPECT_EQ(printed.str(), "(ZamScrollBar: 10 20 180 16)\n");
   EXPECT_STREQ(p.bar->getDefaultInteractor(), "ScrollBar");
 }
+
+TEST(ZamScrollBarTest, ABarReadFromAPanelFileTakesKeysPointerAndRepeat) {
+  GadgetPanel p;
+  ZamScrollBar* bar = readBar(p, "10 20 180 -7 F1 2 0 200 100 20 5 40 32 5 40");
+  ASSERT_NE(bar, nullptr);
+  p.panel->setFocus(bar);
+  EXPECT_TRUE(p.send(ZamKeyDown, ZamKeyPageDown));
+  EXPECT_EQ(bar->getValue(), 140);
+  p.send(ZamKeyUp, ZamKeyPageDown);
+  ZamScrollBarParts parts;
+  bar->computeBBoxes(parts, nullptr);
+  ZamPoint first = BarPanel::middle(parts.firstArrow);
+  p.send(ZamButtonDown, 1, first.x, first.y);
+  EXPECT_EQ(bar->getValue(), 135);
+  p.wait(250);
+  p.wait(50);
+  p.send(ZamButtonUp, 1, first.x, first.y, ZamLeftButtonMask);
+  EXPECT_EQ(bar->getValue(), 125);
+}

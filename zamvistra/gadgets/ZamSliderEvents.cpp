@@ -1,0 +1,165 @@
+// The slider's keys and pointer. One slider is interacted with at a time:
+// the press, the thumb at the press and the paging timer are shared.
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/gadgets/ZamSlider.h"
+#include "zamvistra/gadgets/ZamSliderLFHandler.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Interaction {
+  ZamPoint press{0, 0};
+  ZamRect thumb{0, 0, 0, 0};
+  bool dragging = false;
+  ZamTimer* timer = nullptr;
+  ZamSlider* slider = nullptr;
+  // +1 pages up, -1 down.
+  int direction = 0;
+};
+
+Interaction interaction;
+
+bool rightStandsIn() { return ZamGetRightButtonCode() == 4; }
+
+bool dragButtonHeld(std::uint16_t modifiers) {
+  return (modifiers & (ZamLeftButtonMask | ZamMiddleButtonMask | (rightStandsIn() ? 4 : 0))) != 0;
+}
+
+bool isDragButton(std::uint16_t button) { return button == 1 || button == 2 || (button == 4 && rightStandsIn()); }
+
+bool boxHolds(const ZamRect& rect, std::int32_t x, std::int32_t y) {
+  return x >= rect.x && x <= rect.x + std::int32_t(rect.width) && y >= rect.y &&
+         y <= rect.y + std::int32_t(rect.height);
+}
+
+}  // namespace
+
+ZamTimer* ZamSlider::pagingTimer() { return interaction.timer; }
+
+ZamSlider::~ZamSlider() {
+  if (interaction.slider == this) {
+    stopPaging();
+    interaction.slider = nullptr;
+    interaction.dragging = false;
+  }
+}
+
+bool ZamSlider::moveTo(std::int64_t value) {
+  value = std::max<std::int64_t>(minValue_, std::min<std::int64_t>(value, maxValue_));
+  if (!setValue(std::int32_t(value), true)) return false;
+  valueChanged();
+  return true;
+}
+
+void ZamSlider::setPressed(bool pressed, bool redraw) {
+  if (pressed_ == pressed) return;
+  pressed_ = pressed;
+  if (redraw) reDraw();
+}
+
+bool ZamSlider::handleEvent(ZamEvent& event) {
+  switch (event.type) {
+    case ZamKeyDown:
+      return keyDown(event);
+    case ZamButtonDown:
+    case ZamDoubleClick:
+    case ZamMultiClick:
+      if (event.detail == 1) return press(event, false);
+      if (event.detail != 1 && isDragButton(event.detail)) return press(event, true);
+      return false;
+    case ZamButtonDragged:
+      pressed_ = true;
+      if (!dragButtonHeld(event.modifiers)) return false;
+      return dragTo(event);
+    case ZamButtonUp:
+      setPressed(false, true);
+      if (!isDragButton(event.detail)) return false;
+      stopPaging();
+      interaction.dragging = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ZamSlider::keyDown(const ZamEvent& event) {
+  bool vertical = isVertical();
+  std::int64_t sign = isReversed() ? -1 : 1;
+  std::int64_t value = value_;
+  std::uint16_t key = event.detail;
+  if (key == (vertical ? ZamKeyUpArrow : ZamKeyLeftArrow))
+    value -= sign;
+  else if (key == (vertical ? ZamKeyDownArrow : ZamKeyRightArrow))
+    value += sign;
+  else if (key == ZamKeyHome)
+    value = minValue_;
+  else if (key == ZamKeyEnd)
+    value = maxValue_;
+  else if (vertical && key == ZamKeyPageUp)
+    value -= sign * pageIncrement_;
+  else if (vertical && key == ZamKeyPageDown)
+    value += sign * pageIncrement_;
+  else
+    return false;
+  moveTo(value);
+  return true;
+}
+
+bool ZamSlider::press(const ZamEvent& event, bool jump) {
+  ZamSliderLFHandler* look = handler();
+  if (look == nullptr) return false;
+  const ZamTransformer* transformer = getTransformer();
+  ZamPoint point{event.x, event.y};
+  interaction.slider = this;
+  if (jump) {
+    moveTo(look->pointToValue(this, point, transformer));
+    interaction.dragging = true;
+    interaction.thumb = look->thumbRect(this, transformer);
+    interaction.press = point;
+    return true;
+  }
+  ZamRect thumb = look->thumbRect(this, transformer);
+  if (boxHolds(thumb, event.x, event.y)) {
+    interaction.dragging = true;
+    interaction.thumb = thumb;
+    interaction.press = point;
+    setPressed(true, true);
+    return true;
+  }
+  interaction.dragging = false;
+  interaction.direction = look->pointToValue(this, point, transformer) < value_ ? -1 : 1;
+  moveTo(std::int64_t(value_) + std::int64_t(interaction.direction) * pageIncrement_);
+  if (interaction.timer == nullptr) {
+    interaction.timer = new ZamTimer(getDisplay(), 0, kPagingPeriod, pagingTick, nullptr);
+    interaction.timer->setName("_zamSl");
+    interaction.timer->run();
+  }
+  return true;
+}
+
+bool ZamSlider::dragTo(const ZamEvent& event) {
+  if (!interaction.dragging || interaction.slider != this) return true;
+  ZamSliderLFHandler* look = handler();
+  if (look == nullptr) return true;
+  const ZamRect& thumb = interaction.thumb;
+  ZamPoint target{event.x - interaction.press.x + thumb.x + std::int32_t(thumb.width / 2),
+                  event.y - interaction.press.y + thumb.y + std::int32_t(thumb.height / 2)};
+  moveTo(look->pointToValue(this, target, getTransformer()));
+  return true;
+}
+
+void ZamSlider::stopPaging() {
+  delete interaction.timer;
+  interaction.timer = nullptr;
+}
+
+void ZamSlider::pagingTick(ZamTimer* timer, void*) {
+  ZamSlider* slider = interaction.slider;
+  if (slider == nullptr || timer != interaction.timer) return;
+  std::int64_t step = std::int64_t(interaction.direction) * slider->pageIncrement_;
+  // At an end of the range the paging stops.
+  if (!slider->moveTo(std::int64_t(slider->value_) + step) && interaction.timer == timer) stopPaging();
+}
