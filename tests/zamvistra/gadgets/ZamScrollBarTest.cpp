@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamScrollBar.h"
 
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTimer.h"
@@ -49,10 +50,7 @@ void apply(ZamScrollBar* bar, const char* name, std::int32_t number) {
 }
 
 ZamScrollBar* readBar(GadgetPanel& p, const std::string& entry) {
-  std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
-                        "{ 0 0 ZamScrollBar " + entry + " } 32 \"S\"\nEOF\n");
-  EXPECT_TRUE(p.panel->read(in));
-  return dynamic_cast<ZamScrollBar*>(p.panel->getObject("S"));
+  return readGadgetEntry<ZamScrollBar>(p, "ZamScrollBar", entry);
 }
 
 }  // namespace

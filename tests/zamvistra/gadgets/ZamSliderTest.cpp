@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamSlider.h"
 
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTimer.h"
@@ -15,10 +16,7 @@ int changes = 0;
 void count(ZamGraphic*, ZamWord) { ++changes; }
 
 ZamSlider* readSlider(GadgetPanel& p, const std::string& entry) {
-  std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
-                        "{ 0 0 ZamSlider " + entry + " } 32 \"L\"\nEOF\n");
-  EXPECT_TRUE(p.panel->read(in));
-  auto* slider = dynamic_cast<ZamSlider*>(p.panel->getObject("L"));
+  auto* slider = readGadgetEntry<ZamSlider>(p, "ZamSlider", entry);
   if (slider != nullptr) slider->addCallback(ZamGraphicSymbols::get().genericCallback, count);
   changes = 0;
   return slider;
