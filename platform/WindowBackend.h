@@ -3,6 +3,7 @@
 // rule of windows, messages, painting and timers; a backend only feeds it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ class WindowBackend {
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;
   // Called when the queue has nothing to give: brings in input (or lets
-  // time pass) and answers false when nothing will ever come.
-  virtual bool waitForEvents(WindowSystem& system) = 0;
+  // time pass) and answers false when nothing will ever come. A real screen
+  // waits at most until the given time (milliseconds of the system's clock),
+  // so that a caller waiting for a while is not held by a quiet server.
+  virtual bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) = 0;
   // Shows the finished drawing of the windows (a real screen copies every
   // shown top-level window's image to it).
   virtual void present(WindowSystem&) {}

@@ -21,7 +21,8 @@ void HeadlessBackend::setScreenSize(int width, int height) {
   height_ = height;
 }
 
-bool HeadlessBackend::waitForEvents(WindowSystem& system) {
+// No time passes here unless the test's wait handler moves its clock.
+bool HeadlessBackend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t>) {
   if (waitHandler_ && waitHandler_(system)) return true;
   ++starvations_;
   return false;

@@ -22,7 +22,7 @@ class HeadlessBackend : public WindowBackend {
   const char* name() const override { return "headless"; }
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
-  bool waitForEvents(WindowSystem& system) override;
+  bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void beep() override { ++beeps_; }
   void putClipboardText(const std::string& text) override { clipboard_ = text; }
   std::optional<std::string> clipboardText() const override { return clipboard_; }

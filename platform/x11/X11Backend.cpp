@@ -270,12 +270,14 @@ void X11Backend::takeEvents(WindowSystem& system) {
   }
 }
 
-bool X11Backend::waitForEvents(WindowSystem& system) {
+bool X11Backend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) {
   Display* display = state_->display;
   XFlush(display);
   if (XPending(display) == 0) {
     int timeout = -1;
-    if (auto due = system.nextTimerDue()) {
+    std::optional<std::uint64_t> due = system.nextTimerDue();
+    if (untilMs && (!due || *untilMs < *due)) due = untilMs;
+    if (due) {
       std::uint64_t now = system.nowMs();
       timeout = *due > now ? int(std::min<std::uint64_t>(*due - now, 1000000)) : 0;
     }

@@ -23,7 +23,7 @@ class X11Backend : public WindowBackend {
   const char* name() const override { return "x11"; }
   int screenWidth() const override;
   int screenHeight() const override;
-  bool waitForEvents(WindowSystem& system) override;
+  bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void present(WindowSystem& system) override;
   void beep() override;
   void putClipboardText(const std::string& text) override { clipboard_ = text; }

@@ -142,7 +142,7 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   XCloseDisplay(viewer);
   received.clear();
   for (int tries = 0; tries < 50 && received.size() < 2; ++tries) {
-    x11->waitForEvents(ws);
+    x11->waitForEvents(ws, std::nullopt);
     ws.dispatchPending();
   }
   std::vector<Message> buttons;
@@ -152,6 +152,12 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   EXPECT_EQ(buttons[0].number, unsigned(kMsgLeftButtonDown));
   EXPECT_EQ(buttons[0].lParam, packPoint(5, 6));
   EXPECT_EQ(buttons[1].number, unsigned(kMsgLeftButtonUp));
+
+  // With nothing coming from the server and no timer, a wait with a limit
+  // still ends once the limit has passed, instead of waiting for input.
+  std::uint64_t until = ws.nowMs() + 20;
+  while (ws.nowMs() < until) x11->waitForEvents(ws, until);
+  EXPECT_GE(ws.nowMs(), until);
   ws.destroyWindow(window);
 }
 
