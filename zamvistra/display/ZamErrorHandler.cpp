@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "zamvistra/display/ZamAtExit.h"
+#include "zamvistra/display/ZamModalScript.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -77,6 +78,7 @@ void ZamPrint(const char* format, ...) {
   va_start(arguments, format);
   std::vsnprintf(printBuffer, kBufferSize, format, arguments);
   va_end(arguments);
+  if (ZamModalScript::capturePrint(printBuffer)) return;
   if (writeToTrace(printBuffer)) return;
   plat::messageBox(printBuffer, " ", plat::kMessageBoxIconInformation);
 }
