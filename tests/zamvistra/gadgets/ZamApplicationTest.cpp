@@ -1,0 +1,147 @@
+#include "zamvistra/gadgets/ZamApplication.h"
+
+#include "DialogPanel.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CountingApplication : ZamApplication {
+  CountingApplication(ZamDisplay* display) : ZamApplication(display, "Hlv", false) {}
+  void makePanels() override { ++made; }
+  void beforeMainLoop() override { ++before; }
+  void mainLoop() override { ++loops; }
+  int made = 0, before = 0, loops = 0;
+};
+
+ZamGadgetContainer* newPanel(ZamDisplay* display, const char* name) {
+  return new ZamGadgetContainer(display, name, name, ZamRect{0, 0, 50, 40}, 0, false, 0);
+}
+
+// Calls a script method with one argument (or none); answers the call's result.
+bool call(ZamApplication& application, const char* method, ZamValue* argument, ZamValue* result = nullptr) {
+  ZamValue value;
+  value.setName(ZamGetSymbol(method, 1));
+  application.getValueDescriptor(value);
+  if (argument != nullptr) value.getArguments()[1] = *argument;
+  bool done = application.applyValue(value);
+  if (result != nullptr) *result = value.getArguments()[0];
+  return done;
+}
+
+}  // namespace
+
+TEST(ZamApplicationTest, RunMakesThePanelsOnceAndPreparesTheLoopEachTime) {
+  DialogDisplay d;
+  CountingApplication application(d.display.get());
+  application.setShowExitPanel(false);
+  application.run();
+  application.run();
+  EXPECT_EQ(application.made, 1);
+  EXPECT_EQ(application.before, 2);
+  EXPECT_EQ(application.loops, 2);
+  EXPECT_TRUE(application.getPanels().empty());
+}
+
+TEST(ZamApplicationTest, TheExitPanelIsTitledWithTheNameAndFilledByItsButton) {
+  DialogDisplay d;
+  // The exit button deletes the application.
+  auto* application = new CountingApplication(d.display.get());
+  application->run();
+  ASSERT_EQ(application->getPanels().size(), 1u);
+  auto* panel = dynamic_cast<ZamGadgetContainer*>(application->getPanels()[0]);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_STREQ(panel->getName(), "Hlv");
+  EXPECT_STREQ(panel->getTitle(), "Hlv");
+  EXPECT_TRUE(panel->isViewable());
+  ASSERT_EQ(panel->getObjects().size(), 1u);
+  auto* button = dynamic_cast<ZamButton*>(panel->getObjects()[0]);
+  ASSERT_NE(button, nullptr);
+  EXPECT_STREQ(button->getLabel(), "Exit Hlv");
+  EXPECT_EQ(button->getRect().width, panel->boundingBox().width);
+  EXPECT_EQ(button->getRect().height, panel->boundingBox().height);
+  EXPECT_EXIT(button->activate(), ::testing::ExitedWithCode(0), "");
+  delete application;
+}
+
+TEST(ZamApplicationTest, PanelsAreFoundByNameFirstAddedFirst) {
+  DialogDisplay d;
+  CountingApplication application(d.display.get());
+  ZamGadgetContainer* first = newPanel(d.display.get(), "main");
+  ZamGadgetContainer* second = newPanel(d.display.get(), "main");
+  application.addPanel(first);
+  application.addPanel(second);
+  EXPECT_EQ(application.getPanel("main"), first);
+  EXPECT_EQ(application.getPanel("Main"), nullptr);
+  EXPECT_EQ(ZamGetApplication(second), &application);
+}
+
+TEST(ZamApplicationTest, APanelDeletedByTheProgramLeavesTheList) {
+  DialogDisplay d;
+  auto* application = new CountingApplication(d.display.get());
+  ZamGadgetContainer* kept = newPanel(d.display.get(), "kept");
+  ZamGadgetContainer* gone = newPanel(d.display.get(), "gone");
+  application->addPanel(kept);
+  application->addPanel(gone);
+  delete gone;
+  EXPECT_EQ(application->getPanels(), std::vector<ZamView*>{kept});
+  application->removePanel(kept, false);
+  EXPECT_TRUE(application->getPanels().empty());
+  EXPECT_EQ(ZamGetApplication(kept), nullptr);
+  // Neither panel is deleted again; the display it does not own stays open.
+  delete application;
+  EXPECT_TRUE(d.display->isOpened());
+  delete kept;
+}
+
+TEST(ZamApplicationTest, ScriptMethodsFindAddAndDeletePanels) {
+  DialogDisplay d;
+  CountingApplication application(d.display.get());
+  ZamGadgetContainer* panel = newPanel(d.display.get(), "main");
+  ZamValue argument;
+  argument.setObject(panel);
+  ASSERT_TRUE(call(application, "addPanel", &argument));
+  ZamValue name;
+  name = "main";
+  ZamValue result;
+  ASSERT_TRUE(call(application, "getPanel", &name, &result));
+  EXPECT_EQ(result.getObject(), panel);
+  name = "none";
+  ASSERT_TRUE(call(application, "getPanel", &name, &result));
+  EXPECT_EQ(result.getTypeCode(), ZamTypeCode::None);
+  ASSERT_TRUE(call(application, "setState", &name, &result));
+  EXPECT_FALSE(result.toBoolean());
+  // Only the call itself holds the panel when the script deletes it.
+  argument.empty();
+  result.empty();
+  ZamValue removal;
+  removal.setName(ZamGetSymbol("removePanel", 1));
+  application.getValueDescriptor(removal);
+  removal.getArguments()[1].setObject(panel);
+  ASSERT_TRUE(application.applyValue(removal));
+  EXPECT_TRUE(application.getPanels().empty());  // deleted: the sanitizer sees no second delete
+  ZamValue text;
+  text = "not a panel";
+  EXPECT_FALSE(call(application, "addPanel", &text));
+}
+
+TEST(ZamApplicationTest, DefaultAndEnumMethodsNameGetPanel) {
+  DialogDisplay d;
+  CountingApplication application(d.display.get());
+  for (const char* accessor : {"defaultMethod", "enumMethod"}) {
+    SCOPED_TRACE(accessor);
+    ZamValue value;
+    value.setName(ZamGetSymbol(accessor, 1));
+    application.queryValue(value);
+    EXPECT_STREQ(value.toString(), "getPanel");
+  }
+  ZamValue root;
+  root.setName(ZamGetSymbol("rootState", 1));
+  application.queryValue(root);
+  EXPECT_EQ(root.getTypeCode(), ZamTypeCode::None);
+}
