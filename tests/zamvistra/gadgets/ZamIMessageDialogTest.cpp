@@ -1,0 +1,147 @@
+#include "zamvistra/gadgets/ZamIMessageDialog.h"
+
+#include "DialogPanel.h"
+#include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamDisplayResources.h"
+#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/graphics/ZamIcon.h"
+
+#include <string>
+
+namespace {
+
+// Makes the look the display's current one (0 motif, 1 windows, 2 win95).
+void useLook(ZamDisplay* display, int number) {
+  ZamDisplayResources* resources = display->resources();
+  ZamLookFeel* look = resources->look(number);
+  if (look == nullptr) {
+    int made = number;
+    look = ZamLookFeel::create(display, number, &made);
+    resources->setLook(made, look);
+  }
+  resources->setCurrentLook(number, look);
+}
+
+std::uint32_t widthOf(ZamGraphic* object) {
+  ZamRect box;
+  object->boundingBox(box, nullptr);
+  return box.width;
+}
+
+// The error variant of the program's boxes.
+struct ErrorDialog : ZamIMessageDialog {
+  using ZamIMessageDialog::ZamIMessageDialog;
+  void changeLook() override {
+    applyLook();
+    setBitmap(getIcon(getDisplay(), "error"));
+  }
+};
+
+}  // namespace
+
+TEST(ZamIMessageDialogTest, TheToolkitPanelHoldsItsNamedObjects) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Fichier introuvable");
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  EXPECT_NE(dynamic_cast<ZamMessageLabel*>(dialog.getObject("title")), nullptr);
+  EXPECT_NE(dynamic_cast<ZamIcon*>(dialog.getObject("bitmap")), nullptr);
+  EXPECT_NE(dialog.getObject("line"), nullptr);
+  EXPECT_EQ(dialog.getDefaultButton(), dialog.getObject("apply"));
+  EXPECT_FALSE(dialog.isVisible(dialog.getObject("cancel")));
+  EXPECT_STREQ(dialog.getName(), "Message");
+  EXPECT_STREQ(dialog.getTitle(), "&MessageTitle");
+}
+
+TEST(ZamIMessageDialogTest, AShortMessageKeepsThePanelSizeALongOneWidensByTheTitlesGrowth) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Oui");
+  std::uint32_t base = dialog.getBaseWidth();
+  EXPECT_EQ(dialog.lastWidth(), base);
+  EXPECT_EQ(dialog.lastHeight(), dialog.getBaseHeight());
+  ZamGraphic* title = dialog.getObject("title");
+  dialog.setMessage(std::string(30, 'W').c_str());
+  std::uint32_t width = dialog.lastWidth();
+  std::uint32_t titleWidth = widthOf(title);
+  ASSERT_GT(width, base);
+  dialog.setMessage(std::string(40, 'W').c_str());
+  ASSERT_GT(widthOf(title), titleWidth);
+  EXPECT_EQ(dialog.lastWidth() - width, widthOf(title) - titleWidth);
+  // The lone button stays centred.
+  ZamGraphic* apply = dialog.getObject("apply");
+  EXPECT_EQ(std::uint32_t(static_cast<ZamGadget*>(apply)->getRect().x), dialog.lastWidth() / 2 - widthOf(apply) / 2);
+}
+
+TEST(ZamIMessageDialogTest, EscapeCancelsAndReturnPressesApply) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Continuer ?", nullptr, true);
+  EXPECT_TRUE(dialog.isVisible(dialog.getObject("cancel")));
+  std::string shown;
+  ZamModalScript::pushApply([&](ZamView*) {
+    shown = static_cast<ZamMessageLabel*>(dialog.getObject("title"))->getLabel();
+    DialogDisplay::key(&dialog, ZamDialog::kEscapeKey);
+  });
+  EXPECT_FALSE(dialog.get());
+  EXPECT_EQ(shown, "Continuer ?");
+  ZamModalScript::pushCancel([&](ZamView*) { DialogDisplay::key(&dialog, ZamDialog::kReturnKey); });
+  EXPECT_TRUE(dialog.get());
+}
+
+TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRestored) {
+  DialogDisplay d;
+  useLook(d.display.get(), 2);
+  ZamIMessageDialog dialog(d.display.get(), "Message");
+  ZamColor* own = d.display->getColor("white");
+  dialog.setBackground(own);
+  ZamModalScript::pushApply();
+  ZamModalScript::pushApply();
+  ZamModalScript::pushApply();
+  dialog.get();
+  EXPECT_EQ(dialog.getBackground(), own);
+  EXPECT_FALSE(dialog.isVisible(dialog.getObject("line")));
+  useLook(d.display.get(), 1);
+  dialog.get();
+  EXPECT_NE(dialog.getBackground(), own);
+  useLook(d.display.get(), 2);
+  dialog.get();
+  EXPECT_EQ(dialog.getBackground(), own);
+}
+
+TEST(ZamIMessageDialogTest, TheIconsOfEachLookAreFoundAndAVariantShowsItsOwn) {
+  DialogDisplay d;
+  for (int look : {0, 1, 2}) {
+    useLook(d.display.get(), look);
+    for (const char* name : {"question", "warning", "error"}) {
+      SCOPED_TRACE(std::to_string(look) + name);
+      ZamBitmap* icon = ZamIMessageDialog::getIcon(d.display.get(), name);
+      ASSERT_NE(icon, nullptr);
+      EXPECT_EQ(icon->width(), 32u);
+    }
+  }
+  EXPECT_TRUE(d.errors.lines.empty());
+  EXPECT_EQ(ZamIMessageDialog::getIcon(d.display.get(), "nosuch"), nullptr);
+  EXPECT_EQ(d.errors.lines.size(), 1u);
+  useLook(d.display.get(), 2);
+  ErrorDialog dialog(d.display.get(), "Erreur");
+  ZamModalScript::pushApply();
+  dialog.get();
+  auto* icon = static_cast<ZamIcon*>(dialog.getObject("bitmap"));
+  EXPECT_EQ(icon->getBitmap(), ZamIMessageDialog::getIcon(d.display.get(), "error"));
+}
+
+TEST(ZamIMessageDialogTest, AMissingPanelStillShowsTheMessageAndReportsEachObjectOnce) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Sans panneau", "zamvistra/none-such.zam");
+  auto* title = dynamic_cast<ZamMessageLabel*>(dialog.getObject("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->getLabel(), "Sans panneau");
+  EXPECT_NE(dialog.getDefaultButton(), nullptr);
+  std::size_t reports = d.errors.lines.size();
+  EXPECT_GE(reports, 5u);  // the read error and the five objects
+  ZamIMessageDialog again(d.display.get(), "Encore", "zamvistra/none-such.zam");
+  EXPECT_EQ(d.errors.lines.size(), reports + 1);  // only the read error again
+  ZamModalScript::pushApply([&](ZamView*) { DialogDisplay::key(&again, ZamDialog::kReturnKey); });
+  EXPECT_TRUE(again.get());
+}
