@@ -3,6 +3,7 @@
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamToolTipView.h"
 
 namespace {
 
@@ -56,4 +57,124 @@ TEST(ZamToolTipTest, ATipShowsAfterTheDelayAndGoesWithThePointer) {
   delete button;
   p.wait(600);
   EXPECT_EQ(tip.shown, 1);
+}
+
+namespace {
+
+// A panel with one button that carries a real tip, the pointer put where
+// the events say it is.
+struct TipPanel : GadgetPanel {
+  explicit TipPanel(const char* text = "Valider") : tip(text) {
+    button = new ZamButton(display.get(), "Ok", ZamRect{10, 10, 60, 20}, 2);
+    panel->addObject("ok", button, false);
+    ZamToolTip::set(button, &tip);
+    plat::windowSystem().setActiveWindow(panel->getSystemView());
+  }
+  ~TipPanel() { ZamToolTip::hide(panel, button); }
+  ZamPoint onScreen(std::int32_t x, std::int32_t y) {
+    ZamRect origin = panel->globalBBox();
+    return ZamPoint{origin.x + x, origin.y + y};
+  }
+  void moveTo(std::int32_t x, std::int32_t y) {
+    ZamPoint screen = onScreen(x, y);
+    plat::windowSystem().setCursorPos(plat::Point{screen.x, screen.y});
+    send(ZamPointerMoved, 0, x, y);
+  }
+  bool tipVisible() {
+    ZamToolTipView* view = ZamToolTip::getShownView();
+    return view != nullptr && view->isViewable();
+  }
+  ZamToolTip tip;
+  ZamButton* button;
+};
+
+}  // namespace
+
+TEST(ZamToolTipTest, ARealTipShowsBelowThePointerAfterTheDelayForFiveSeconds) {
+  TipPanel p;
+  p.moveTo(20, 20);
+  p.wait(499);
+  EXPECT_EQ(ZamToolTip::getShownView(), nullptr);
+  p.wait(1);
+  ASSERT_TRUE(p.tipVisible());
+  ZamToolTipView* view = ZamToolTip::getShownView();
+  ZamRect tipBox = p.tip.boundingBox(p.display.get(), p.button);
+  ZamRect frame = view->globalBBox();
+  ZamPoint pointer = p.onScreen(20, 20);
+  EXPECT_EQ(frame.x, pointer.x - std::int32_t(tipBox.width / 2));
+  EXPECT_EQ(frame.y, pointer.y + ZamToolTip::kVerticalOffset);
+  EXPECT_EQ(frame.width, tipBox.width);
+  EXPECT_STREQ(view->getName(), "ToolTip");
+  EXPECT_EQ(view->getStyleFlags() & 18u, 18u);
+  p.wait(4999);
+  EXPECT_TRUE(p.tipVisible());
+  p.wait(1);
+  EXPECT_FALSE(p.tipVisible());
+}
+
+TEST(ZamToolTipTest, MovingDuringTheDelayStartsItAgain) {
+  TipPanel p;
+  p.moveTo(20, 20);
+  p.wait(300);
+  p.moveTo(24, 21);
+  p.wait(300);
+  EXPECT_EQ(ZamToolTip::getShownView(), nullptr);
+  p.wait(200);
+  EXPECT_TRUE(p.tipVisible());
+}
+
+TEST(ZamToolTipTest, NoTipInAnInactiveWindowWithoutTextOrWhenThePointerLeft) {
+  {
+    TipPanel p;
+    plat::windowSystem().setActiveWindow(0);
+    p.moveTo(20, 20);
+    EXPECT_EQ(ZamToolTip::getGadget(), nullptr);
+    p.wait(600);
+    EXPECT_EQ(ZamToolTip::getShownView(), nullptr);
+  }
+  {
+    TipPanel p("");
+    EXPECT_EQ(p.tip.boundingBox(p.display.get(), p.button).width, 0u);
+    p.moveTo(20, 20);
+    p.wait(600);
+    EXPECT_EQ(ZamToolTip::getShownView(), nullptr);
+  }
+  {
+    TipPanel p;
+    p.moveTo(20, 20);
+    plat::windowSystem().setCursorPos(plat::Point{0, 0});
+    p.wait(600);
+    EXPECT_EQ(ZamToolTip::getShownView(), nullptr);
+    EXPECT_EQ(ZamToolTip::getGadget(), nullptr);
+  }
+}
+
+TEST(ZamToolTipTest, ATipNearTheScreenEdgesStaysOnTheScreen) {
+  TipPanel p;
+  int width = p.display->getScreenWidth();
+  int height = p.display->getScreenHeight();
+  ZamRect tipBox = p.tip.boundingBox(p.display.get(), p.button);
+  std::int32_t w = std::int32_t(tipBox.width), h = std::int32_t(tipBox.height);
+  struct Case {
+    std::int32_t pointerX, pointerY, expectedX, expectedY;
+  };
+  const Case cases[] = {
+      {width - w / 2, 100, width - w, 120},             // right edge at the limit
+      {width - w / 2 + 1, 100, width - w, 120},         // one past
+      {2, 100, 0, 120},                                 // left edge
+      {300, height - h - 20, 300 - w / 2, height - h},  // bottom at the limit
+      {300, height - h - 19, 300 - w / 2, height - h},  // one past
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointerX * 10000 + c.pointerY);
+    ZamRect origin = p.panel->globalBBox();
+    ZamToolTip::startTimer(p.panel, p.button, ZamPoint{c.pointerX - origin.x, c.pointerY - origin.y});
+    plat::windowSystem().setCursorPos(plat::Point{c.pointerX, c.pointerY});
+    p.wait(500);
+    ZamToolTipView* view = ZamToolTip::getShownView();
+    ASSERT_NE(view, nullptr);
+    ZamRect frame = view->globalBBox();
+    EXPECT_EQ(frame.x, c.expectedX);
+    EXPECT_EQ(frame.y, c.expectedY);
+  }
 }
