@@ -20,6 +20,7 @@
 #include "zamvistra/gadgets/ZamSlider.h"
 #include "zamvistra/gadgets/ZamSliderInteractor.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
@@ -64,6 +65,7 @@ void ZamGadgetModuleInit() {
     ZamViewRectangle::classInfo();
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();
+    ZamToolTip::classInfo();
     return true;
   }();
   (void)done;

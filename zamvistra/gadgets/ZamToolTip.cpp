@@ -80,6 +80,12 @@ std::int32_t keptOnScreen(std::int32_t at, std::uint32_t size, int screen) {
 
 }  // namespace
 
+ZamToolTip::ZamToolTip(const char* text, std::uint16_t horizontalMargin, std::uint16_t verticalMargin, ZamSymbol* name)
+    : ZamNamedProperty(name ? name : ZamGadgetSymbols::get().toolTip, ""),
+      text_(text ? text : ""),
+      horizontalMargin_(horizontalMargin),
+      verticalMargin_(verticalMargin) {}
+
 ZamToolTip::~ZamToolTip() {
   TipState& s = state();
   if (s.shown == this) {
@@ -90,7 +96,10 @@ ZamToolTip::~ZamToolTip() {
 }
 
 ZamToolTip* ZamToolTip::of(const ZamGraphic* gadget) {
-  return gadget ? ZamFromWord<ZamToolTip>(gadget->getProperty(ZamGadgetSymbols::get().toolTip)) : nullptr;
+  if (gadget == nullptr) return nullptr;
+  ZamSymbol* symbol = ZamGadgetSymbols::get().toolTip;
+  if (ZamToolTip* tip = ZamFromWord<ZamToolTip>(gadget->getProperty(symbol))) return tip;
+  return dynamic_cast<ZamToolTip*>(gadget->getNamedProperty(symbol));
 }
 
 void ZamToolTip::set(ZamGraphic* gadget, ZamToolTip* tip) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "zamvistra/display/ZamRect.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
 
 #include <cstdint>
 #include <string>
@@ -20,14 +21,22 @@ class ZamRegion;
 class ZamTimer;
 class ZamToolTipView;
 
-class ZamToolTip {
+class ZamToolTip : public ZamNamedProperty {
  public:
   static constexpr std::int32_t kVerticalOffset = 20;
   static constexpr std::int32_t kHorizontalOffset = 0;
 
-  explicit ZamToolTip(const char* text, std::uint16_t horizontalMargin = 4, std::uint16_t verticalMargin = 2)
-      : text_(text ? text : ""), horizontalMargin_(horizontalMargin), verticalMargin_(verticalMargin) {}
-  virtual ~ZamToolTip();
+  explicit ZamToolTip(const char* text, std::uint16_t horizontalMargin = 4, std::uint16_t verticalMargin = 2,
+                      ZamSymbol* name = nullptr);
+  ~ZamToolTip() override;
+
+  // Panel files: "ZamToolTip", the name, then flags (1: a palette number
+  // follows, 2: a quoted label follows) and the two margins.
+  ZamNamedProperty* clone() const override;
+  void write(ZamOutputFile& output) const override;
+  ZamClassInfo* getClassInfo() const override;
+  static ZamClassInfo* classInfo();
+
   ZamToolTip(const ZamToolTip&) = delete;
   ZamToolTip& operator=(const ZamToolTip&) = delete;
   const std::string& getText() const { return text_; }
@@ -55,7 +64,8 @@ class ZamToolTip {
   // The window of the shown tip, or none.
   static ZamToolTipView* getShownView();
 
-  // The tip of a gadget (its property), or none; none removes it.
+  // The tip of a gadget (set here, else read with it), or none; none
+  // removes the one set here.
   static ZamToolTip* of(const ZamGraphic* gadget);
   static void set(ZamGraphic* gadget, ZamToolTip* tip);
 

@@ -1,9 +1,15 @@
 #include "zamvistra/gadgets/ZamToolTip.h"
 
 #include "GadgetPanel.h"
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamToolTipView.h"
+#include "zamvistra/graphics/ZamOutputFile.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -177,4 +183,79 @@ TEST(ZamToolTipTest, ATipNearTheScreenEdgesStaysOnTheScreen) {
     EXPECT_EQ(frame.x, c.expectedX);
     EXPECT_EQ(frame.y, c.expectedY);
   }
+}
+
+namespace {
+
+std::string tipPanel(const std::string& property) {
+  return "// Zam Version: 3.0\n"
+         "// File generated: Sun Dec 13 02:30:00 2026\n"
+         "// Creator class: ZamGadgetManagerOutput\n"
+         "Palettes 1\n"
+         "\"default\" 0 \"gray\" \"black\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n"
+         "ZamObjects 1\n"
+         "{ 0 P1\n" +
+         property +
+         "\n 0 ZamButton 10 10 60 20 F1 2 16 Y \"Ok\" } 32 \"ok\"\n"
+         "0\n"
+         "EOF\n";
+}
+
+std::string writtenTip(const ZamToolTip& tip) {
+  std::ostringstream out;
+  ZamOutputFile output(out, nullptr);
+  tip.write(output);
+  return out.str();
+}
+
+}  // namespace
+
+TEST(ZamToolTipTest, ATipIsReadWithItsGadgetAndWrittenInTheSameForm) {
+  struct Case {
+    const char* property;
+    const char* text;
+    const char* written;  // none when the entry is refused
+    bool warned;
+  };
+  const Case cases[] = {
+      {"ZamToolTip \"__zamToolTip\" 2 \"Valider\" 4 2", "Valider", "ZamToolTip \"__zamToolTip\" 2 \"Valider\" 4 2",
+       false},
+      {"ZamToolTip \"__zamToolTip\" 0 3 1", "", "ZamToolTip \"__zamToolTip\" 0 3 1", false},
+      {"ZamToolTip \"other\" 0 3 1", "", "ZamToolTip \"other\" 0 3 1", true},
+      {"ZamToolTip \"__zamToolTip\" 0 65535 0", "", "ZamToolTip \"__zamToolTip\" 0 65535 0", false},
+      {"ZamToolTip \"__zamToolTip\" 0 65536 0", nullptr, nullptr, false},  // one past the margin's limit
+      {"ZamToolTip \"__zamToolTip\" 0 -1 0", nullptr, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    GadgetPanel p;
+    std::istringstream in(tipPanel(c.property));
+    p.panel->read(in);
+    ZamGraphic* button = p.panel->getObject("ok");
+    ASSERT_NE(button, nullptr);
+    ZamToolTip* tip = dynamic_cast<ZamToolTip*>(button->getNamedProperty(
+        ZamGetSymbol(std::string(c.property).find("other") != std::string::npos ? "other" : "__zamToolTip", 1)));
+    bool warned = false;
+    for (const std::string& line : p.errors.lines)
+      warned = warned || line.find("not ToolTip's default") != std::string::npos;
+    EXPECT_EQ(warned, c.warned);
+    if (c.written == nullptr) {
+      EXPECT_EQ(tip, nullptr);
+      continue;
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getText(), c.text);
+    EXPECT_EQ(writtenTip(*tip), c.written);
+    std::unique_ptr<ZamNamedProperty> copy(tip->clone());
+    EXPECT_EQ(writtenTip(*static_cast<ZamToolTip*>(copy.get())), c.written);
+  }
+}
+
+TEST(ZamToolTipTest, ATipReadWithItsGadgetIsTheGadgetsTip) {
+  GadgetPanel p;
+  std::istringstream in(tipPanel("ZamToolTip \"__zamToolTip\" 2 \"Valider\" 4 2"));
+  ASSERT_TRUE(p.panel->read(in));
+  ZamGraphic* button = p.panel->getObject("ok");
+  ASSERT_NE(ZamToolTip::of(button), nullptr);
+  EXPECT_EQ(ZamToolTip::of(button)->getText(), "Valider");
 }
