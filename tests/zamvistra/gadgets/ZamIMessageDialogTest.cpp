@@ -145,3 +145,11 @@ TEST(ZamIMessageDialogTest, AMissingPanelStillShowsTheMessageAndReportsEachObjec
   ZamModalScript::pushApply([&](ZamView*) { DialogDisplay::key(&again, ZamDialog::kReturnKey); });
   EXPECT_TRUE(again.get());
 }
+
+TEST(ZamIMessageDialogTest, TheToolkitTextsOfItsKeysAreInTheMessageDatabase) {
+  DialogDisplay d;
+  for (const char* key : {"&MessageTitle", "&ZamSTDNoBitmapError"}) {
+    SCOPED_TRACE(key);
+    EXPECT_STRNE(d.display->getMessage(key), key);
+  }
+}
