@@ -45,6 +45,15 @@ ZamIMessageDialog::ZamIMessageDialog(ZamDisplay* display, const char* message, c
   layOut();
 }
 
+ZamIMessageDialog::ZamIMessageDialog(ZamDisplay* display, const char* message, const char* applyLabel,
+                                     const char* cancelLabel, ZamView* transientFor)
+    : ZamIMessageDialog(display, message, nullptr, cancelLabel != nullptr,
+                        transientFor ? transientFor->getSystemView() : 0) {
+  if (auto* apply = dynamic_cast<ZamButton*>(getObject("apply")); apply && applyLabel) apply->setLabel(applyLabel);
+  if (auto* cancel = dynamic_cast<ZamButton*>(getObject("cancel")); cancel && cancelLabel)
+    cancel->setLabel(cancelLabel);
+}
+
 ZamIMessageDialog::~ZamIMessageDialog() {
   removeResizeCallback(resized);
   if (savedBackground_ != nullptr) savedBackground_->unLock();

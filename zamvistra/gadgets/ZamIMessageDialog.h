@@ -20,6 +20,10 @@ class ZamIMessageDialog : public ZamDialog {
   // A null panel file reads the toolkit's own.
   ZamIMessageDialog(ZamDisplay* display, const char* message, const char* panelFile = nullptr, bool withCancel = false,
                     plat::WindowHandle parentWindow = 0);
+  // The program's form: the toolkit's panel with its buttons relabelled
+  // (none keeps a label); no cancel label leaves the cancel button out.
+  ZamIMessageDialog(ZamDisplay* display, const char* message, const char* applyLabel, const char* cancelLabel,
+                    ZamView* transientFor);
   ~ZamIMessageDialog() override;
 
   ZamClassInfo* getClassInfo() override;

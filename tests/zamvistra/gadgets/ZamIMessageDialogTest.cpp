@@ -153,3 +153,14 @@ TEST(ZamIMessageDialogTest, TheToolkitTextsOfItsKeysAreInTheMessageDatabase) {
     EXPECT_STRNE(d.display->getMessage(key), key);
   }
 }
+
+TEST(ZamIMessageDialogTest, TheProgramsFormRelabelsTheButtonsAndLeavesOutCancelWithoutItsLabel) {
+  DialogDisplay d;
+  ZamIMessageDialog both(d.display.get(), "Supprimer ?", "Oui", "Non", nullptr);
+  EXPECT_STREQ(static_cast<ZamButton*>(both.getObject("apply"))->getLabel(), "Oui");
+  EXPECT_STREQ(static_cast<ZamButton*>(both.getObject("cancel"))->getLabel(), "Non");
+  EXPECT_TRUE(both.isVisible(both.getObject("cancel")));
+  ZamIMessageDialog lone(d.display.get(), "Fait", nullptr, nullptr, nullptr);
+  EXPECT_STREQ(static_cast<ZamButton*>(lone.getObject("apply"))->getLabel(), "OK");
+  EXPECT_FALSE(lone.isVisible(lone.getObject("cancel")));
+}
