@@ -120,6 +120,11 @@ void ZamToolTip::setEnabled(bool flag) { state().enabled = flag; }
 std::uint32_t ZamToolTip::getDelay() { return state().delay; }
 void ZamToolTip::setDelay(std::uint32_t milliseconds) { state().delay = milliseconds; }
 ZamToolTip* ZamToolTip::getShown() { return state().shown; }
+ZamToolTip* ZamToolTip::getCurrent() {
+  TipState& s = state();
+  if (s.timer != nullptr && s.shown == nullptr) return of(s.gadget);
+  return s.shown;
+}
 ZamToolTipView* ZamToolTip::getShownView() { return state().shownView; }
 
 ZamGraphic* ZamToolTip::getGadget() { return state().timer || state().shown ? state().gadget : nullptr; }
@@ -174,6 +179,7 @@ void ZamToolTip::forgetView(ZamAbstractView* view) {
 
 void ZamToolTip::show(const ZamPoint& screenPoint) {
   TipState& s = state();
+  if (s.view == nullptr) return;
   ZamDisplay* display = s.view->getDisplay();
   ZamRect box = boundingBox(display, s.gadget);
   if (box.width == 0 || box.height == 0) return;

@@ -80,6 +80,8 @@ class ZamToolTip : public ZamNamedProperty {
   static ZamGraphic* getGadget();
   // The shown tip, or none.
   static ZamToolTip* getShown();
+  // The tip of the pending timer, else the shown tip, else none.
+  static ZamToolTip* getCurrent();
   // A view going away takes its tip and timer with it.
   static void forgetView(ZamAbstractView* view);
 

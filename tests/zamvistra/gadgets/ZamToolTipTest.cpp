@@ -121,6 +121,7 @@ TEST(ZamToolTipTest, ARealTipShowsBelowThePointerAfterTheDelayForFiveSeconds) {
 TEST(ZamToolTipTest, MovingDuringTheDelayStartsItAgain) {
   TipPanel p;
   p.moveTo(20, 20);
+  EXPECT_EQ(ZamToolTip::getCurrent(), &p.tip);
   p.wait(300);
   p.moveTo(24, 21);
   p.wait(300);
