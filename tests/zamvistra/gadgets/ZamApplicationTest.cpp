@@ -62,7 +62,7 @@ TEST(ZamApplicationTest, RunMakesThePanelsOnceAndPreparesTheLoopEachTime) {
 }
 
 TEST(ZamApplicationTest, TheExitPanelIsTitledWithTheNameAndFilledByItsButton) {
-  LeftAtExit leftAtExit;
+  [[maybe_unused]] LeftAtExit leftAtExit;
   DialogDisplay d;
   // The exit button deletes the application.
   auto* application = new CountingApplication(d.display.get());
