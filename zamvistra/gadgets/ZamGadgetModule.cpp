@@ -20,6 +20,9 @@
 #include "zamvistra/gadgets/ZamSlider.h"
 #include "zamvistra/gadgets/ZamSliderInteractor.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/ZamWin95SpinBoxLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -52,6 +55,7 @@ void ZamGadgetModuleInit() {
                   ZamWin95MessageLabelLFHandler::make);
     registerLooks(ZamFrame::classInfo(), ZamWindowsFrameLFHandler::make, ZamWin95FrameLFHandler::make);
     registerLooks(ZamButton::classInfo(), ZamWindowsButtonLFHandler::make, ZamWin95ButtonLFHandler::make);
+    registerLooks(ZamSpinBox::classInfo(), ZamWindowsSpinBoxLFHandler::make, ZamWin95SpinBoxLFHandler::make);
     registerLooks(ZamTextField::classInfo(), ZamWindowsTextFieldLFHandler::make, ZamWin95TextFieldLFHandler::make);
     ZamNumberField::classInfo();
     registerLooks(ZamNotebook::classInfo(), ZamWindowsNotebookLFHandler::make, ZamWin95NotebookLFHandler::make);

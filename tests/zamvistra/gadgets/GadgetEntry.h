@@ -11,6 +11,9 @@ template <class Gadget>
 Gadget* readGadgetEntry(GadgetPanel& p, const char* className, const std::string& entry) {
   std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
                         "{ 0 0 " + className + " " + entry + " } 32 \"E\"\nEOF\n");
-  EXPECT_TRUE(p.panel->read(in));
+  bool ok = p.panel->read(in);
+  EXPECT_TRUE(ok);
+  if (!ok)
+    for (const std::string& line : p.errors.lines) ADD_FAILURE() << line;
   return dynamic_cast<Gadget*>(p.panel->getObject("E"));
 }
