@@ -6,6 +6,7 @@
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+#include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
@@ -67,6 +68,7 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamSlider::classInfo(), ZamSliderLFHandler::make, ZamSliderLFHandler::make);
     ZamRegisterViewInteractor("Slider", ZamSliderInteractor::instance);
     ZamViewRectangle::classInfo();
+    ZamManagerRectangle::classInfo();
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();
     ZamToolTip::classInfo();
