@@ -139,6 +139,10 @@ class WindowSystem {
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.
   bool getMessage(Message& message, WindowHandle window = 0, unsigned first = 0, unsigned last = 0);
+  // Puts what was drawn on the screen, then waits for input until the limit
+  // (none: for ever); false when nothing will ever come. Every wait of a
+  // loop goes through here, or a loop that only peeks never shows anything.
+  bool waitForInput(std::optional<std::uint64_t> untilMs);
   bool peekMessage(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
   // Key messages give character messages, handed out next.
   bool translateMessage(const Message& message);

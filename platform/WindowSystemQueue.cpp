@@ -276,14 +276,18 @@ bool WindowSystem::peekMessage(Message& message, WindowHandle window, unsigned f
 
 bool WindowSystem::getMessage(Message& message, WindowHandle window, unsigned first, unsigned last) {
   while (!retrieve(message, window, first, last, true)) {
-    backend_->present(*this);
-    if (!backend_->waitForEvents(*this, std::nullopt)) {
+    if (!waitForInput(std::nullopt)) {
       // Nothing will ever come: the loop is told to end.
       message = Message{0, kMsgQuit, 0, 0, std::uint32_t(nowMs()), pointer_};
       return false;
     }
   }
   return message.number != kMsgQuit;
+}
+
+bool WindowSystem::waitForInput(std::optional<std::uint64_t> untilMs) {
+  backend_->present(*this);
+  return backend_->waitForEvents(*this, untilMs);
 }
 
 bool WindowSystem::translateMessage(const Message& message) {

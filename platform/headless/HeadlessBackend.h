@@ -23,6 +23,7 @@ class HeadlessBackend : public WindowBackend {
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
   bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
+  void present(WindowSystem&) override { ++presents_; }
   void beep() override { ++beeps_; }
   void putClipboardText(const std::string& text) override { clipboard_ = text; }
   std::optional<std::string> clipboardText() const override { return clipboard_; }
@@ -30,6 +31,8 @@ class HeadlessBackend : public WindowBackend {
   void setScreenSize(int width, int height);
   void setWaitHandler(WaitHandler handler) { waitHandler_ = std::move(handler); }
   int beeps() const { return beeps_; }
+  // How often the screen was brought up to date before a wait.
+  int presents() const { return presents_; }
   // How often the queue ran dry with nothing more to come.
   int starvations() const { return starvations_; }
 
@@ -37,6 +40,7 @@ class HeadlessBackend : public WindowBackend {
   int width_ = 1280;
   int height_ = 1024;
   int beeps_ = 0;
+  int presents_ = 0;
   int starvations_ = 0;
   std::optional<std::string> clipboard_;
   WaitHandler waitHandler_;

@@ -133,7 +133,7 @@ std::uint32_t ZamWaitEvents(std::uint32_t microseconds) {
         return std::uint32_t(ws.nowMs());
       }
       ZamDispatchEvent(message);
-    } else if (!ws.backend().waitForEvents(ws, end)) {
+    } else if (!ws.waitForInput(end)) {
       return std::uint32_t(ws.nowMs());  // nothing will come before the end
     }
   }

@@ -175,12 +175,18 @@ TEST_F(ZamEventLoopTest, WaitEventsBelowOneMillisecondReturnsAtOnce) {
   int fired = 0;
   ZamTimer timer(display.get(), 0, 20, count, &fired);
   timer.run();
+  // Each wait first puts what was drawn on the screen.
+  int presentedWaits = 0;
+  int presents = backend().presents();
   backend().setWaitHandler([&](plat::WindowSystem&) {
+    if (backend().presents() > presents) ++presentedWaits;
+    presents = backend().presents();
     clock.advance(10);
     return true;
   });
   EXPECT_EQ(ZamWaitEvents(45000), 55u);  // the first clock reading past the end
   EXPECT_EQ(fired, 2);
+  EXPECT_EQ(presentedWaits, 5);
   backend().setWaitHandler(nullptr);
 }
 
