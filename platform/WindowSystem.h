@@ -96,6 +96,10 @@ struct InputEvent {
   int button = 0;  // 0 left, 1 right, 2 middle
   int key = 0;     // virtual key of key events
   int wheelDelta = 0;
+  // The Latin-1 character the keyboard layout makes of a key press (0: none,
+  // the key's own character is used): how layouts other than the US one,
+  // and their accented letters, reach the programs.
+  int character = 0;
 };
 
 class WindowSystem {

@@ -216,6 +216,8 @@ bool WindowSystem::cookKey(QueueEntry& entry) {
   if (alt) bits |= std::intptr_t(1) << 29;
   if (m.wParam || up) bits |= std::intptr_t(1) << 30;
   if (up) bits |= std::intptr_t(1) << 31;
+  // The layout's character rides where a scan code would.
+  if (!up && event.character > 0 && event.character < 256) bits |= std::intptr_t(event.character) << 16;
   m.lParam = bits;
   m.wParam = std::uintptr_t(genericKey(key));
   return true;
@@ -305,7 +307,11 @@ bool WindowSystem::translateMessage(const Message& message) {
   static const Oem kOem[] = {{0xBA, ';', ':'},  {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},
                              {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
                              {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
-  if (key >= 'A' && key <= 'Z') {
+  int layout = int((message.lParam >> 16) & 0xFF);
+  bool printable = layout >= 0x20 && layout != 0x7F && (layout < 0x80 || layout >= 0xA0);
+  if (printable && !control) {
+    character = layout;
+  } else if (key >= 'A' && key <= 'Z') {
     if (control)
       character = key - 'A' + 1;
     else

@@ -39,6 +39,7 @@ int virtualKeyOf(KeySym sym) {
   if (sym >= XK_A && sym <= XK_Z) return int('A' + (sym - XK_A));
   if (sym >= XK_0 && sym <= XK_9) return int('0' + (sym - XK_0));
   if (sym >= XK_F1 && sym <= XK_F24) return kKeyF1 + int(sym - XK_F1);
+  if (sym >= XK_KP_0 && sym <= XK_KP_9) return kKeyNumpad0 + int(sym - XK_KP_0);
   switch (sym) {
     case XK_BackSpace:
       return kKeyBack;
@@ -61,7 +62,6 @@ int virtualKeyOf(KeySym sym) {
     case XK_Meta_L:
       return kKeyMenu;
     case XK_Alt_R:
-    case XK_ISO_Level3_Shift:
       return kKeyRightMenu;
     case XK_Pause:
       return kKeyPause;
@@ -116,6 +116,30 @@ int virtualKeyOf(KeySym sym) {
     default:
       return 0;
   }
+}
+
+// A key whose layout gives a character but no key code of its own (the
+// accented letters of a French keyboard, say).
+constexpr int kKeyOtherCharacter = 0xDF;
+
+bool printable(int character) {
+  return character >= 0x20 && character != 0x7F && (character < 0x80 || character >= 0xA0);
+}
+
+// The key code of a key event, and for a press the Latin-1 character the
+// server's keyboard layout makes of it. The code comes from the key's plain
+// symbol, else its shifted one (the digits of a French keyboard), else from
+// the character alone. AltGr only selects characters: it is not Alt.
+void readKey(XKeyEvent& event, InputEvent& input) {
+  char text[8];
+  KeySym sym = 0;
+  int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
+  int character = length == 1 ? int(static_cast<unsigned char>(text[0])) : 0;
+  input.key = virtualKeyOf(XLookupKeysym(&event, 0));
+  if (input.key == 0) input.key = virtualKeyOf(XLookupKeysym(&event, 1));
+  if (!printable(character)) return;
+  if (input.key == 0) input.key = kKeyOtherCharacter;
+  if (event.type == KeyPress) input.character = character;
 }
 
 }  // namespace
@@ -247,10 +271,9 @@ void X11Backend::takeEvents(WindowSystem& system) {
         break;
       case KeyPress:
       case KeyRelease: {
-        int key = virtualKeyOf(XLookupKeysym(&event.xkey, 0));
-        if (key == 0) break;
+        readKey(event.xkey, input);
+        if (input.key == 0) break;
         input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
-        input.key = key;
         system.postInput(input);
         break;
       }
@@ -259,6 +282,10 @@ void X11Backend::takeEvents(WindowSystem& system) {
           Box all = system.clientRect(window);
           system.invalidateRect(window, &all, true);
         }
+        break;
+      case MappingNotify:
+        // The user switched layouts: keys are read with the new one.
+        XRefreshKeyboardMapping(&event.xmapping);
         break;
       case ClientMessage:
         if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)

@@ -218,17 +218,23 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   WindowHandle child = makeChild(top, 0, 0, 10, 10);
   ws().setFocus(child);
   ws().dispatchPending();
+  // layout: the character a keyboard layout other than the US one made of
+  // the key; it wins over the key's own, except with Control and for
+  // characters that are not printable.
   struct Case {
     std::vector<int> held;
     int key;
     unsigned character;
-  } cases[] = {{{}, 'A', 'a'},       {{kKeyShift}, 'A', 'A'}, {{kKeyControl}, 'M', 13},
-               {{}, kKeyReturn, 13}, {{kKeyShift}, '1', '!'}, {{}, kKeyLeft, 0}};
+    int layout;
+  } cases[] = {{{}, 'A', 'a', 0},         {{kKeyShift}, 'A', 'A', 0}, {{kKeyControl}, 'M', 13, 0},
+               {{}, kKeyReturn, 13, 0},   {{kKeyShift}, '1', '!', 0}, {{}, kKeyLeft, 0, 0},
+               {{}, '2', 0xE9, 0xE9},     {{kKeyShift}, '2', '2', '2'}, {{}, 0xDF, 0xF9, 0xF9},
+               {{kKeyControl}, 'A', 1, 'q'}, {{}, kKeyDelete, 0, 0x7F}, {{}, 'A', 'a', 0x85}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     clearReceived();
     for (int held : c.held) ws().postInput({InputEvent::kKeyDown, {}, 0, held, 0});
-    ws().postInput({InputEvent::kKeyDown, {}, 0, c.key, 0});
+    ws().postInput({InputEvent::kKeyDown, {}, 0, c.key, 0, c.layout});
     ws().postInput({InputEvent::kKeyUp, {}, 0, c.key, 0});
     for (int held : c.held) ws().postInput({InputEvent::kKeyUp, {}, 0, held, 0});
     ws().dispatchPending();

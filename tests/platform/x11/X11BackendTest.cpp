@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,72 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   std::uint64_t until = ws.nowMs() + 20;
   while (ws.nowMs() < until) x11->waitForEvents(ws, until);
   EXPECT_GE(ws.nowMs(), until);
+  ws.destroyWindow(window);
+}
+
+// A key of a layout other than the US one: the viewer maps a spare key code
+// to e acute plain and "2" shifted, as a French keyboard's second digit key.
+TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
+  XServer server;
+  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Keys", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Keys";
+  params.style = kStylePopup | kStyleVisible;
+  params.width = 40;
+  params.height = 30;
+  WindowHandle window = ws.createWindow(params);
+  ASSERT_NE(window, 0u);
+  ws.setFocus(window);
+  ws.backend().present(ws);
+  unsigned long xWindow = x11->xWindowOf(window);
+  ASSERT_NE(xWindow, 0u);
+
+  Display* viewer = XOpenDisplay(server.name().c_str());
+  ASSERT_NE(viewer, nullptr);
+  int lowest = 0, highest = 0;
+  XDisplayKeycodes(viewer, &lowest, &highest);
+  KeySym symbols[] = {XK_eacute, XK_2};
+  XChangeKeyboardMapping(viewer, highest, 2, symbols, 1);
+  XSync(viewer, False);
+  for (int type : {KeyPress, KeyRelease}) {
+    XEvent event{};
+    event.xkey.type = type;
+    event.xkey.display = viewer;
+    event.xkey.window = xWindow;
+    event.xkey.root = RootWindow(viewer, DefaultScreen(viewer));
+    event.xkey.keycode = unsigned(highest);
+    event.xkey.same_screen = True;
+    XSendEvent(viewer, xWindow, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+  }
+  XSync(viewer, False);
+  XCloseDisplay(viewer);
+  received.clear();
+  auto has = [](unsigned number) {
+    return std::any_of(received.begin(), received.end(), [number](const Message& m) { return m.number == number; });
+  };
+  for (int tries = 0; tries < 50 && !has(kMsgKeyUp); ++tries) {
+    x11->waitForEvents(ws, ws.nowMs() + 100);
+    Message message;
+    // Only the key messages: nothing here validates the window's paint.
+    while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
+      ws.translateMessage(message);
+      ws.dispatchMessage(message);
+    }
+  }
+  std::vector<Message> keys, characters;
+  for (const Message& m : received) {
+    if (m.number == kMsgKeyDown) keys.push_back(m);
+    if (m.number == kMsgChar) characters.push_back(m);
+  }
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].wParam, std::uintptr_t('2'));
+  ASSERT_EQ(characters.size(), 1u);
+  EXPECT_EQ(characters[0].wParam, 0xE9u);
   ws.destroyWindow(window);
 }
 
