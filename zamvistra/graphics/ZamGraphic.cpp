@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamCallbackWalk.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/graphics/ZamSmartSet.h"
@@ -76,6 +77,7 @@ const ZamGraphicSymbols& ZamGraphicSymbols::get() {
 ZamGraphic::ZamGraphic(const ZamGraphic& other) : ZamValueInterface() { copyProperties(other); }
 
 ZamGraphic::~ZamGraphic() {
+  ZamCallbackWalk::graphicDeleted(this);
   // A member leaves its smart set, which would otherwise keep a dead object.
   if (ZamSmartSet* set = ZamSmartSet::of(this)) set->removeObject(this, false);
   removeProperties();

@@ -5,10 +5,12 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallbackTable.h"
+#include "zamvistra/graphics/ZamCallbackWalk.h"
 #include "zamvistra/graphics/ZamFunctionCallback.h"
 #include "zamvistra/graphics/ZamNamedCallback.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -21,6 +23,11 @@ struct CurrentCallback {
   ZamSymbol* language = nullptr;
   const ZamValue* value = nullptr;
 } current;
+
+bool stillListed(const ZamGraphic& graphic, ZamSymbol* type, const ZamCallback* record) {
+  const std::vector<ZamCallback*>* records = graphic.getCallbacks(type);
+  return records != nullptr && std::find(records->begin(), records->end(), record) != records->end();
+}
 
 // A quoted string, or none when the text has none.
 bool readQuoted(std::istream& in, std::string& text) {
@@ -181,9 +188,14 @@ void ZamGraphic::callCallbacks(ZamSymbol* type) {
   if (records == nullptr) return;
   CurrentCallback saved = current;
   current.type = type;
-  // A callback may change the list: walk a copy of the records as they were.
+  // A callback may change the list: walk a copy of the records as they
+  // were, skipping those a callback removed, and stop when one deleted the
+  // graphic.
   std::vector<ZamCallback*> calling(*records);
+  ZamCallbackWalk walk(this);
   for (ZamCallback* record : calling) {
+    if (walk.graphicGone()) break;
+    if (!stillListed(*this, type, record)) continue;
     current.value = &record->getValue();
     current.name = record->getName();
     current.language = record->getLanguage();

@@ -75,6 +75,35 @@ TEST(ZamGraphicPropertiesTest, CallbacksRunInOrderWithTheirData) {
   EXPECT_EQ(r.getCallbacks(generic), nullptr);  // the type is gone
 }
 
+void deleteIt(ZamGraphic* graphic, ZamWord) {
+  trail.push_back("delete");
+  delete graphic;
+}
+void dropOthers(ZamGraphic* graphic, ZamWord) {
+  trail.push_back("drop");
+  graphic->setCallback(sym("__zamCallback"), dropOthers);
+}
+
+TEST(ZamGraphicPropertiesTest, ACallbackMayDeleteItsGraphicOrRemoveTheOtherCallbacks) {
+  GraphicsBoard b;
+  ZamSymbol* generic = sym("__zamCallback");
+  trail.clear();
+  // The records go with the graphic: the walk stops there.
+  auto* doomed = new ZamFilledRectangle(&b.display, ZamRect{});
+  doomed->addCallback(generic, first);
+  doomed->addCallback(generic, deleteIt);
+  doomed->addCallback(generic, second);
+  doomed->callCallbacks(generic);
+  EXPECT_EQ(trail, (std::vector<std::string>{"first 0", "delete"}));
+  // Records a callback removed are not called.
+  trail.clear();
+  ZamFilledRectangle r(&b.display, ZamRect{});
+  r.addCallback(generic, dropOthers);
+  r.addCallback(generic, first);
+  r.callCallbacks(generic);
+  EXPECT_EQ(trail, (std::vector<std::string>{"drop"}));
+}
+
 TEST(ZamGraphicPropertiesTest, NamedCallbacksAreKeptOnce) {
   GraphicsBoard b;
   ZamFilledRectangle r(&b.display, ZamRect{});
