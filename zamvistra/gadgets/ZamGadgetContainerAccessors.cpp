@@ -1,8 +1,9 @@
-// The script accessors of a gadget container: the focus and grab methods,
-// "allowFocus" and "autoResize".
+// The script accessors of a gadget container: the constructor method, the
+// focus and grab methods, "allowFocus" and "autoResize".
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -19,6 +20,11 @@ struct Symbols {
   ZamSymbol* autoResize = ZamGetSymbol("autoResize", 1);
   ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* object = ZamGetSymbol("object", 1);
+  ZamSymbol* name = ZamGetSymbol("name", 1);
+  ZamSymbol* title = ZamGetSymbol("title", 1);
+  ZamSymbol* size = ZamGetSymbol("size", 1);
+  ZamSymbol* useAccelerators = ZamGetSymbol("useacc", 1);
+  ZamSymbol* transientFor = ZamGetSymbol("transientFor", 1);
 };
 
 const Symbols& symbols() {
@@ -28,6 +34,7 @@ const Symbols& symbols() {
 
 void addAccessors(ZamAccessorList& accessors) {
   const Symbols& s = symbols();
+  accessors.add(ZamValueSymbols::get().constructor, ZamValueType(ZamTypeCode::Method));
   accessors.add(s.setFocus, ZamValueType(ZamTypeCode::Method));
   accessors.add(s.getFocus, ZamValueType(ZamTypeCode::Method));
   accessors.add(s.allowFocus, ZamValueType(ZamTypeCode::Boolean));
@@ -37,6 +44,59 @@ void addAccessors(ZamAccessorList& accessors) {
 }
 
 ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(value.getObject()); }
+
+// return, name, title, size, useacc, transientFor.
+void describeConstructor(ZamValue& value) {
+  const Symbols& s = symbols();
+  value.setMethod(6);
+  ZamValue* a = value.getArguments();
+  a[0].setName(s.returned);
+  a[0].setObject(nullptr, nullptr);
+  a[1].setName(s.name);
+  a[1] = "";
+  a[2].setName(s.title);
+  a[2] = "";
+  a[3].setName(s.size);
+  a[3].setObject(nullptr, nullptr);
+  a[4].setName(s.useAccelerators);
+  a[4] = true;
+  a[5].setName(s.transientFor);
+  a[5].setObject(nullptr, nullptr);
+}
+
+// The arguments' types; the window stood for may be none, the others not.
+bool constructorArgumentsFit(const ZamValue& value) {
+  ZamValue descriptor(value.getName());
+  describeConstructor(descriptor);
+  if (value.getTypeCode() != ZamTypeCode::Method || value.getArgumentCount() != descriptor.getArgumentCount()) {
+    ZamSetValueError(kZamValueWrongArgumentCount, 0);
+    return false;
+  }
+  for (int i = 1; i < descriptor.getArgumentCount(); ++i) {
+    const ZamValue& argument = value.getArguments()[i];
+    if (!ZamValueConverts(argument, descriptor.getArguments()[i])) {
+      ZamSetValueError(kZamValueMethodOrBadArgument, i);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A new hidden panel on the display, over the window it stands for when
+// one is given.
+ZamGadgetContainer* construct(ZamDisplay* display, const ZamValue* a) {
+  auto* size = dynamic_cast<ZamRectValue*>(a[3].getObject());
+  if (size == nullptr) {
+    ZamSetValueError(kZamValueNull, 3);
+    return nullptr;
+  }
+  ZamRect rect = size->rect();
+  auto* owner = dynamic_cast<ZamAbstractView*>(a[5].getObject());
+  const char* name = a[1].toString();
+  const char* title = a[2].toString();
+  return new ZamGadgetContainer(display, name, title, rect, 0, false, owner ? owner->getSystemView() : 0,
+                                a[4].toBoolean());
+}
 
 }  // namespace
 
@@ -60,6 +120,10 @@ void ZamGadgetContainer::queryValue(ZamValue& value) {
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
+  if (name == ZamValueSymbols::get().constructor) {
+    describeConstructor(value);
+    return true;
+  }
   bool takesObject = name == s.setFocus || name == s.setGrab;
   if (!takesObject && name != s.getFocus && name != s.getGrab && name != s.removeGrab)
     return ZamContainer::getValueDescriptor(value);
@@ -77,6 +141,14 @@ bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
 bool ZamGadgetContainer::applyValue(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
+  if (name == ZamValueSymbols::get().constructor && value.getTypeCode() == ZamTypeCode::Method) {
+    if (!constructorArgumentsFit(value)) return false;
+    ZamValue* a = value.getArguments();
+    ZamGadgetContainer* made = construct(getDisplay(), a);
+    if (made == nullptr) return false;
+    a[0].setObject(made, made->getClassInfo());
+    return true;
+  }
   if (name == s.allowFocus) {
     allowFocus(value.toBoolean());
     return true;

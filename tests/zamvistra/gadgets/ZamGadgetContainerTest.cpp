@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "GadgetPanel.h"
+#include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
@@ -288,4 +289,37 @@ TEST(ZamGadgetContainerTest, AResizeMovesObjectsByTheirAttachments) {
   EXPECT_EQ(std::int32_t(box.right()), 290);
   loose->boundingBox(box, nullptr);
   EXPECT_EQ(box, (ZamRect{10, 10, 40, 20}));
+}
+
+TEST(ZamGadgetContainerTest, AScriptMakesAHiddenPanelThroughTheConstructorMethod) {
+  GadgetPanel p;
+  ZamSymbol* constructor = ZamGetSymbol("constructor", 1);
+  ZamValue call(constructor);
+  ASSERT_TRUE(p.panel->getValueDescriptor(call));
+  ASSERT_EQ(call.getArgumentCount(), 6);
+  ZamValue* a = call.getArguments();
+  EXPECT_TRUE(a[4].toBoolean());  // accelerators unless told otherwise
+  a[1] = "script";
+  a[2] = "Fen\xEAtre";
+  auto* size = new ZamRectValue(5, 6, 120, 80);
+  a[3].setObject(size, size->getClassInfo());
+  // No window stood for: allowed.
+  ASSERT_TRUE(p.panel->applyValue(call));
+  auto* made = dynamic_cast<ZamGadgetContainer*>(a[0].getObject());
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, p.panel);
+  EXPECT_STREQ(made->getName(), "script");
+  EXPECT_STREQ(made->getTitle(), "Fen\xEAtre");
+  EXPECT_FALSE(made->isVisible());
+  a[0].empty();
+  delete made;
+  // Without a rectangle nothing is made: the size argument is at fault.
+  ZamValue bad(constructor);
+  ASSERT_TRUE(p.panel->getValueDescriptor(bad));
+  bad.getArguments()[1] = "none";
+  EXPECT_FALSE(p.panel->applyValue(bad));
+  int detail = 0;
+  EXPECT_EQ(ZamGetValueError(&detail), kZamValueNull);
+  EXPECT_EQ(detail, 3);
+  EXPECT_EQ(bad.getArguments()[0].getObject(), nullptr);
 }
