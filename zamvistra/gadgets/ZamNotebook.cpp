@@ -7,7 +7,9 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
+#include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/ZamNotebookPageArrayType.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
@@ -27,6 +29,12 @@ struct NotebookSymbols {
   ZamSymbol* margins[4] = {ZamGetSymbol("topPageMargin", 1), ZamGetSymbol("bottomPageMargin", 1),
                            ZamGetSymbol("leftPageMargin", 1), ZamGetSymbol("rightPageMargin", 1)};
   ZamSymbol* firstVisible = ZamGetSymbol("firstVisible", 1);
+  ZamSymbol* pages = ZamGetSymbol("pages", 1);
+  ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
+  ZamSymbol* ensureVisible = ZamGetSymbol("ensureVisible", 1);
+  ZamSymbol* pageArea = ZamGetSymbol("pageArea", 1);
+  ZamSymbol* index = ZamGetSymbol("index", 1);
+  ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
   ZamSymbol* resized = ZamGetSymbol("__zamPageResized", 1);
 };
@@ -38,6 +46,7 @@ const NotebookSymbols& symbols() {
 
 void addAccessors(ZamAccessorList& accessors) {
   accessors.add("count", ZamTypeCode::UInt);
+  accessors.add(symbols().pages, ZamNotebookPageArrayType::get());
   accessors.add("selectedPage", ZamTypeCode::UInt);
   accessors.add("tabsPosition", ZamTypeCode::Direction);
   accessors.add("verticalLabels", ZamTypeCode::Boolean);
@@ -48,7 +57,10 @@ void addAccessors(ZamAccessorList& accessors) {
   accessors.add("bottomPageMargin", ZamTypeCode::UInt);
   accessors.add("leftPageMargin", ZamTypeCode::UInt);
   accessors.add("rightPageMargin", ZamTypeCode::UInt);
+  accessors.add("getPage", ZamTypeCode::Method);
   accessors.add("firstVisible", ZamTypeCode::UInt);
+  accessors.add("ensureVisible", ZamTypeCode::Method);
+  accessors.add("pageArea", ZamTypeCode::Object);
 }
 
 ZamGraphic* readNotebook(ZamInputFile& input, ZamPalette* palette) { return new ZamNotebook(input, palette); }
@@ -360,6 +372,12 @@ void ZamNotebook::queryValue(ZamValue& value) {
     value = tabYMargin_;
   else if (name == s.firstVisible)
     value = std::uint32_t(firstVisible_);
+  else if (name == s.pages)
+    ZamNotebookPageArrayType::setPages(value, std::vector<const ZamNotebookPage*>(pagesView()));
+  else if (name == s.pageArea) {
+    auto* area = new ZamRectValue(pageArea(nullptr));
+    value.setObject(area, area->getClassInfo());
+  }
   else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins))
     value = pageMargins_[m - std::begin(s.margins)];
   else
@@ -369,9 +387,21 @@ void ZamNotebook::queryValue(ZamValue& value) {
 bool ZamNotebook::applyValue(ZamValue& value) {
   const NotebookSymbols& s = symbols();
   ZamSymbol* name = value.getName();
+  if (name == s.getPage || name == s.ensureVisible) return applyPageMethod(value);
+  if (name == s.pages) {
+    replacePages(value);
+    return true;
+  }
+  if (name == s.pageArea) {
+    ZamSetValueError(kZamValueNotWritable, 0);
+    return false;
+  }
   if (name == s.selectedPage || name == s.firstVisible) {
     std::uint32_t index = value.toUInt();
-    if (index >= pages_.size()) return false;
+    if (index >= pages_.size()) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
     if (name == s.selectedPage)
       setSelected(std::uint16_t(index), false);
     else
@@ -396,4 +426,53 @@ bool ZamNotebook::applyValue(ZamValue& value) {
     return ZamGadget::applyValue(value);
   }
   return true;
+}
+
+bool ZamNotebook::getValueDescriptor(ZamValue& value) {
+  const NotebookSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name != s.getPage && name != s.ensureVisible) return ZamGadget::getValueDescriptor(value);
+  value.setMethod(2);
+  ZamValue* a = value.getArguments();
+  a[0].setName(s.returned);
+  if (name == s.getPage) a[0].setObject(nullptr, nullptr);
+  a[1].setName(s.index);
+  a[1] = std::uint32_t(0);
+  return true;
+}
+
+// "getPage" and "ensureVisible": an index at or past the count fails and
+// changes nothing.
+bool ZamNotebook::applyPageMethod(ZamValue& value) {
+  if (value.getTypeCode() != ZamTypeCode::Method) return ZamGadget::applyValue(value);
+  if (!checkValue(value)) return false;
+  ZamValue* a = value.getArguments();
+  std::uint32_t index = a[1].toUInt();
+  if (index >= pages_.size()) {
+    ZamSetValueError(kZamValueNull, 1);
+    return false;
+  }
+  if (value.getName() == symbols().getPage) {
+    ZamNotebookPage* page = pages_[index].get();
+    a[0].setObject(page, page->getClassInfo());
+  } else {
+    ensureVisible(std::uint16_t(index), true);
+  }
+  return true;
+}
+
+// The pages go one by one from the front (each removal of the selected page
+// selects the next and tells it), then copies of the given ones come.
+void ZamNotebook::replacePages(const ZamValue& value) {
+  ZamNotebookPageArrayType::Pages copies = ZamNotebookPageArrayType::copyPages(value);
+  while (!pages_.empty()) removePage(0);
+  for (auto& page : copies)
+    if (pages_.size() < kMostPages) addPage(page.release());
+  setFont(getPalette()->font());
+}
+
+std::vector<const ZamNotebookPage*> ZamNotebook::pagesView() const {
+  std::vector<const ZamNotebookPage*> view;
+  for (const auto& page : pages_) view.push_back(page.get());
+  return view;
 }

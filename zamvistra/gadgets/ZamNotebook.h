@@ -43,6 +43,7 @@ class ZamNotebook : public ZamGadget {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setFont(ZamFont* font) override;
@@ -107,6 +108,9 @@ class ZamNotebook : public ZamGadget {
   void layoutArrows();
 
  private:
+  bool applyPageMethod(ZamValue& value);
+  void replacePages(const ZamValue& value);
+  std::vector<const ZamNotebookPage*> pagesView() const;
   void init(std::uint32_t tabsPosition);
   void makeArrows();
   void readFields(ZamInputFile& input);

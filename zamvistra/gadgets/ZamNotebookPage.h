@@ -4,6 +4,8 @@
 // page's panel file.
 #pragma once
 
+#include "zamvistra/display/ZamValueInterface.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,14 +20,20 @@ class ZamView;
 struct ZamEvent;
 struct ZamRect;
 
-class ZamNotebookPage {
+class ZamNotebookPage : public ZamValueInterface {
  public:
   ZamNotebookPage(const char* label, const char* fileName = nullptr);
   // The page fields of a panel file; false when they break off.
   static ZamNotebookPage* read(ZamInputFile& input);
-  virtual ~ZamNotebookPage();
+  ~ZamNotebookPage() override;
   ZamNotebookPage(const ZamNotebookPage&) = delete;
   ZamNotebookPage& operator=(const ZamNotebookPage&) = delete;
+
+  // "label", "sensitive", "fileName", "background" (a colour name of the
+  // notebook's display) and the read-only "view" and "notebook".
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  ZamClassInfo* getClassInfo() override;
 
   // Same fields, no view, no notebook.
   virtual ZamNotebookPage* copy() const;

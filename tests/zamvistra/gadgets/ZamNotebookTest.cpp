@@ -3,6 +3,7 @@
 #include "../../platform/ScratchDirectory.h"
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
+#include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamView.h"
@@ -212,4 +213,56 @@ TEST(ZamNotebookTest, TheFrameAndTheSelectedTabAreDrawnInTheLookColours) {
   // The selected tab's top edge, 4 above its rectangle.
   ZamRect t = notebook.tabRectangle(0, areas.tabs);
   EXPECT_EQ(b.at(t.x + 3, t.y - 4), light);
+}
+
+TEST(ZamNotebookTest, ScriptsReadAndReplaceThePagesAndReachEachPage) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 3);
+  // The pages travel as copies.
+  ZamValue pages("pages");
+  notebook->queryValue(pages);
+  ZamNotebook* other = placeNotebook(p, 1, ZamNotebook::kTop, ZamRect{10, 120, 180, 60});
+  ASSERT_TRUE(other->applyValue(pages));
+  ASSERT_EQ(other->getPageCount(), 3);
+  EXPECT_STREQ(other->getPage(2)->getLabel(), "^Trois");
+  EXPECT_NE(other->getPage(0), notebook->getPage(0));
+  // "getPage" hands the page itself, whose accessors a script then uses.
+  ZamValue get("getPage");
+  ASSERT_TRUE(notebook->getValueDescriptor(get));
+  get.getArguments()[1] = std::uint32_t(1);
+  ASSERT_TRUE(notebook->applyValue(get));
+  auto* page = dynamic_cast<ZamNotebookPage*>(get.getArguments()[0].getObject());
+  ASSERT_EQ(page, notebook->getPage(1));
+  ZamValue label("label");
+  label = "^Autre";
+  EXPECT_TRUE(page->applyValue(label));
+  EXPECT_STREQ(page->getLabel(), "^Autre");
+  ZamValue owner("notebook");
+  page->queryValue(owner);
+  EXPECT_EQ(owner.getObject(), notebook);
+  EXPECT_FALSE(page->applyValue(owner));
+  ZamValue colour("background");
+  colour = "no such colour";
+  EXPECT_FALSE(page->applyValue(colour));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+  // An index at the count is refused and changes nothing.
+  struct Case {
+    const char* method;
+    std::uint32_t index;
+    bool done;
+  } cases[] = {{"getPage", 2, true}, {"getPage", 3, false}, {"ensureVisible", 2, true}, {"ensureVisible", 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.index));
+    ZamValue call(c.method);
+    ASSERT_TRUE(notebook->getValueDescriptor(call));
+    call.getArguments()[1] = c.index;
+    EXPECT_EQ(notebook->applyValue(call), c.done);
+  }
+  // The page area lies inside the notebook, below the tabs.
+  ZamValue area("pageArea");
+  notebook->queryValue(area);
+  auto* rect = dynamic_cast<ZamRectValue*>(area.getObject());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_GT(rect->rect().y, 10);
+  EXPECT_LE(rect->rect().right(), 190);
 }

@@ -1,0 +1,29 @@
+// The value type "NotebookPageArray": values that carry copies of a
+// notebook's pages, owned by the value.
+#pragma once
+
+#include "zamvistra/display/ZamValueTypeClass.h"
+
+#include <memory>
+#include <vector>
+
+class ZamNotebookPage;
+
+class ZamNotebookPageArrayType : public ZamValueTypeClass {
+ public:
+  using Pages = std::vector<std::unique_ptr<ZamNotebookPage>>;
+
+  static ZamNotebookPageArrayType* get();
+  // The value takes copies of the pages.
+  static void setPages(ZamValue& value, const std::vector<const ZamNotebookPage*>& pages);
+  // Copies of the value's pages; none for a value of another type.
+  static Pages copyPages(const ZamValue& value);
+
+  void copy(ZamValue& to, const ZamValue& from) override;
+  void release(ZamValue& value) override;
+  const char* toString(const ZamValue& value) override;
+
+ private:
+  ZamNotebookPageArrayType();
+  static Pages* payload(const ZamValue& value);
+};
