@@ -24,6 +24,10 @@
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamWin95SpinBoxLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
+#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/ZamStringListInteractor.h"
+#include "zamvistra/gadgets/ZamWin95StringListLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
@@ -72,6 +76,8 @@ void ZamGadgetModuleInit() {
     ZamContainerRectangle::classInfo();
     ZamGadgetContainerRectangle::classInfo();
     ZamToolTip::classInfo();
+    registerLooks(ZamStringList::classInfo(), ZamWindowsStringListLFHandler::make, ZamWin95StringListLFHandler::make);
+    ZamRegisterViewInteractor("StringList", ZamStringListInteractor::instance);
     return true;
   }();
   (void)done;

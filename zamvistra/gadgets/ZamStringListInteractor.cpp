@@ -1,0 +1,26 @@
+#include "zamvistra/gadgets/ZamStringListInteractor.h"
+
+#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+
+bool ZamStringListInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer*,
+                                          const ZamTransformer*) {
+  auto* list = dynamic_cast<ZamStringList*>(object);
+  return list != nullptr && list->isActive() && list->handleEvent(event);
+}
+
+void ZamStringListInteractor::select(ZamStringList* list, std::uint16_t index) { list->itemSelected(index); }
+
+void ZamStringListInteractor::deselect(ZamStringList* list, std::uint16_t index) { list->itemDeselected(index); }
+
+void ZamStringListInteractor::activate(ZamStringList* list) { list->itemActivated(); }
+
+ZamViewInteractor* ZamStringListInteractor::instance() {
+  static ZamStringListInteractor shared;
+  return &shared;
+}
+
+ZamStringListInteractor* ZamStringListInteractor::of(ZamStringList* list) {
+  ZamGraphicHolder* holder = list->getHolder();
+  return holder ? dynamic_cast<ZamStringListInteractor*>(holder->getHGadgetInteractor(list)) : nullptr;
+}
