@@ -56,16 +56,19 @@ void ZamStringList::queryValue(ZamValue& value) {
   } else if (name == s.itemsCount) {
     value = std::uint32_t(count());
   } else if (name == s.labels) {
+    // An empty array is still given as one, never as none.
     std::vector<const char*> texts;
     for (const std::string& label : labels_) texts.push_back(label.c_str());
-    value.setStringArray(count(), texts.data());
+    static const char* const noText = "";
+    value.setStringArray(count(), texts.empty() ? &noText : texts.data());
   } else if (name == s.spacing) {
     value = spacing_;
   } else if (name == s.selectionLimit) {
     value = std::int32_t(selectionLimit_);
   } else if (name == s.selection) {
     std::vector<std::uint32_t> selection = getSelection();
-    value.setUIntArray(std::uint16_t(selection.size()), selection.data());
+    static const std::uint32_t noIndex = 0;
+    value.setUIntArray(std::uint16_t(selection.size()), selection.empty() ? &noIndex : selection.data());
   } else {
     ZamGadget::queryValue(value);
   }
