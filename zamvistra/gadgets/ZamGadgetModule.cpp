@@ -24,7 +24,11 @@
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamWin95SpinBoxLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
+#include "zamvistra/gadgets/ZamScrolledStringList.h"
+#include "zamvistra/gadgets/ZamScrolledStringListInteractor.h"
 #include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/ZamWin95ScrolledStringListLFHandler.h"
+#include "zamvistra/gadgets/ZamWindowsScrolledStringListLFHandler.h"
 #include "zamvistra/gadgets/ZamStringListInteractor.h"
 #include "zamvistra/gadgets/ZamWin95StringListLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
@@ -78,6 +82,9 @@ void ZamGadgetModuleInit() {
     ZamToolTip::classInfo();
     registerLooks(ZamStringList::classInfo(), ZamWindowsStringListLFHandler::make, ZamWin95StringListLFHandler::make);
     ZamRegisterViewInteractor("StringList", ZamStringListInteractor::instance);
+    registerLooks(ZamScrolledStringList::classInfo(), ZamWindowsScrolledStringListLFHandler::make,
+                  ZamWin95ScrolledStringListLFHandler::make);
+    ZamRegisterViewInteractor("ScrolledStringList", ZamScrolledStringListInteractor::instance);
     return true;
   }();
   (void)done;

@@ -99,9 +99,13 @@ ZamClassInfo* ZamStringList::classInfo() {
 
 ZamClassInfo* ZamStringList::getClassInfo() { return classInfo(); }
 
-void ZamStringList::write(ZamOutputFile& output) const {
-  ZamGadget::write(output);
+void ZamStringList::write(ZamOutputFile& output) const { writeFields(output, getRect()); }
+
+void ZamStringList::writeFields(ZamOutputFile& output, const ZamRect& rect) const {
   std::ostream& out = output.stream();
+  out << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height;
+  if (getFlags() != 0) out << " F" << getFlags();
+  out << ' ' << getThickness();
   out << ' ' << firstVisible_ << ' ' << selectionMode_ << ' ' << spacing_ << ' ' << horizontalOffset_ << ' '
       << labels_.size();
   for (const std::string& label : labels_) {
@@ -192,9 +196,14 @@ std::uint32_t ZamStringList::setSpacing(std::uint32_t spacing) {
   return visibleRows(nullptr);
 }
 
-std::uint32_t ZamStringList::visibleRows(const ZamTransformer* transformer) const {
+ZamRect ZamStringList::listBox(const ZamTransformer* transformer) const {
   ZamRect box;
-  boundingBox(box, transformer);
+  ZamGadget::boundingBox(box, transformer);
+  return box;
+}
+
+std::uint32_t ZamStringList::visibleRows(const ZamTransformer* transformer) const {
+  ZamRect box = listBox(transformer);
   std::int64_t inner = std::int64_t(box.height) - 2 * std::int64_t(getThickness()) - 3;
   return inner <= 0 ? 0 : std::uint32_t(inner / itemHeight());
 }

@@ -101,6 +101,8 @@ class ZamStringList : public ZamGadget {
   bool selectionLimitReached() const;
   void setCompareFunction(CompareFunction function) { compare_ = function; }
 
+  // The items' box (a scrolled list's bars lie outside it).
+  ZamRect listBox(const ZamTransformer* transformer) const;
   // Geometry and scrolling. H is the height of one row.
   std::uint32_t itemHeight() const;
   std::uint32_t visibleRows(const ZamTransformer* transformer) const;
@@ -142,6 +144,8 @@ class ZamStringList : public ZamGadget {
   void pullBackAfterRemoval();
   void setFocusItemField(std::int16_t focus) { focusItem_ = focus; }
   void refreshTextPalettes();
+  // The gadget fields with that box, then the list's own.
+  void writeFields(ZamOutputFile& output, const ZamRect& rect) const;
 
  private:
   void init(const char* const* labels, std::uint16_t count);

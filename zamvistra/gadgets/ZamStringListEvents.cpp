@@ -285,8 +285,7 @@ bool ZamStringList::press(ZamEvent& event) {
 }
 
 void ZamStringList::autoScrollOutside(const ZamEvent& event, bool mirrored) {
-  ZamRect box;
-  boundingBox(box, getTransformer());
+  ZamRect box = listBox(getTransformer());
   std::uint32_t directions = ZamStringListAutoScroll::directionsOf(box, event.x, event.y, mirrored);
   ZamStringListAutoScroll* timer = ZamStringListAutoScroll::current();
   if (directions != 0)

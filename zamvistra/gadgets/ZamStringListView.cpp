@@ -23,8 +23,7 @@ std::uint16_t ZamStringList::lastVisibleItem(const ZamTransformer* transformer) 
 }
 
 std::int32_t ZamStringList::pointToIndex(const ZamPoint& point, const ZamTransformer* transformer) const {
-  ZamRect box;
-  boundingBox(box, transformer);
+  ZamRect box = listBox(transformer);
   std::int64_t top = std::int64_t(box.y) + getThickness() + 3;
   // Division truncates toward zero: a point just above the first row
   // stands for it.
@@ -32,8 +31,7 @@ std::int32_t ZamStringList::pointToIndex(const ZamPoint& point, const ZamTransfo
 }
 
 ZamRect ZamStringList::itemBBox(std::uint16_t index, const ZamTransformer* transformer) const {
-  ZamRect box;
-  boundingBox(box, transformer);
+  ZamRect box = listBox(transformer);
   if (ZamWindowsStringListLFHandler* look = handler()) return look->itemRect(this, index, box);
   return ZamRect{box.x, box.y, 0, 0};
 }
@@ -87,8 +85,7 @@ void ZamStringList::draw(ZamAbstractPort* port, const ZamTransformer* transforme
   checkLook();
   ZamWindowsStringListLFHandler* look = handler();
   if (look == nullptr) return;
-  ZamRect box;
-  boundingBox(box, transformer);
+  ZamRect box = listBox(transformer);
   look->drawFrame(this, port, box, clip);
   const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
   if (labels_.empty() || font == nullptr) return;
