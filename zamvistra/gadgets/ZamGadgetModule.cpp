@@ -26,6 +26,8 @@
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
 #include "zamvistra/gadgets/ZamScrolledStringList.h"
 #include "zamvistra/gadgets/ZamScrolledStringListInteractor.h"
+#include "zamvistra/gadgets/ZamSelector.h"
+#include "zamvistra/gadgets/ZamSelectorInteractor.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamWin95ScrolledStringListLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsScrolledStringListLFHandler.h"
@@ -85,6 +87,8 @@ void ZamGadgetModuleInit() {
     registerLooks(ZamScrolledStringList::classInfo(), ZamWindowsScrolledStringListLFHandler::make,
                   ZamWin95ScrolledStringListLFHandler::make);
     ZamRegisterViewInteractor("ScrolledStringList", ZamScrolledStringListInteractor::instance);
+    ZamSelector::classInfo();
+    ZamRegisterViewInteractor("Selector", ZamSelectorInteractor::instance);
     return true;
   }();
   (void)done;
