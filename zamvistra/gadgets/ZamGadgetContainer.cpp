@@ -165,6 +165,8 @@ ZamGraphic* ZamGadgetContainer::findMnemonicObject(std::uint16_t key) {
   ZamEvent event;
   event.type = ZamKeyDown;
   event.detail = key;
+  // A bar's titles answer their mnemonics with Alt held.
+  event.modifiers = ZamAltMask;
   for (ZamGraphic* object : getObjects())
     if (isMenuBar(object) && object->matchMnemonic(event)) return object;
   return nullptr;

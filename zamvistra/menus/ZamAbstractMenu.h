@@ -91,6 +91,10 @@ class ZamAbstractMenu : public ZamGadget {
   static ZamAbstractMenu* runningActivation();
   // Marks the running activations of a menu being deleted.
   static void forgetActivations(ZamAbstractMenu* menu);
+  // Whether the point lies in the rectangle.
+  static bool rectHolds(const ZamRect& rect, const ZamPoint& point) {
+    return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
+  }
   // Lists the script methods of menus.
   static void addMethodAccessors(ZamAccessorList& accessors);
 

@@ -107,7 +107,7 @@ void ZamAbstractMenu::attachSubMenu(std::uint16_t index) {
   ZamPopupMenu* sub = item ? item->getSubMenu() : nullptr;
   if (sub == nullptr) return;
   sub->setParent(this, index);
-  for (std::uint16_t i = 0; i < sub->getItemsCount(); ++i) sub->attachSubMenu(i);
+  for (std::uint16_t i = 0; i < sub->getItemsCount(); ++i) sub->ZamAbstractMenu::attachSubMenu(i);
 }
 
 void ZamAbstractMenu::detachSubMenu(std::uint16_t index) {
@@ -115,5 +115,5 @@ void ZamAbstractMenu::detachSubMenu(std::uint16_t index) {
   ZamPopupMenu* sub = item ? item->getSubMenu() : nullptr;
   if (sub == nullptr) return;
   sub->setParent(nullptr, 0);
-  for (std::uint16_t i = 0; i < sub->getItemsCount(); ++i) sub->attachSubMenu(i);
+  for (std::uint16_t i = 0; i < sub->getItemsCount(); ++i) sub->ZamAbstractMenu::attachSubMenu(i);
 }

@@ -4,10 +4,14 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItemArrayType.h"
+#include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/ZamWin95MenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuLFHandler.h"
+#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
 
@@ -21,6 +25,9 @@ void ZamMenuModuleInit() {
     ZamOpenMenuSymbol();
     ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 1, ZamWindowsMenuItemLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 2, ZamWin95MenuItemLFHandler::make);
+    ZamRegisterViewInteractor("Popup", ZamPopupInteractor::instance);
+    ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 1, ZamWindowsMenuBarLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 2, ZamWin95MenuBarLFHandler::make);
     return true;
   }();
   (void)done;

@@ -9,7 +9,9 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/ZamPopupMenuWindow.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 
 #include <istream>
@@ -55,7 +57,13 @@ ZamPopupMenu::ZamPopupMenu(const ZamPopupMenu& other) : ZamAbstractMenu(other), 
   recomputeSize();
 }
 
-ZamPopupMenu::~ZamPopupMenu() = default;
+ZamPopupMenu::~ZamPopupMenu() {
+  unmap();
+  ZamMenuCascade::get().forget(this);
+  delete window_;
+}
+
+void ZamPopupMenu::setHolder(ZamGraphicHolder* holder) { ZamAbstractMenu::setHolder(holder); }
 
 ZamClassInfo* ZamPopupMenu::classInfo() {
   static ZamGraphicClassInfo* record =
@@ -119,22 +127,6 @@ void ZamPopupMenu::recomputeSize() {
   // The origin stays; the size becomes the measured one.
   double sx = double(width == 0 ? 1 : width) / rect.width, sy = double(height == 0 ? 1 : height) / rect.height;
   applyTransform(ZamTransformer(sx, 0, 0, sy, rect.x * (1 - sx), rect.y * (1 - sy)));
-}
-
-void ZamPopupMenu::select(std::int32_t index) {
-  std::uint16_t old = getSelectedItemIndex();
-  if (index == old) return;
-  if (old != kNoItem) {
-    setSelectedItemIndex(kNoItem);
-    reDrawItem(old);
-  }
-  if (index >= 0 && isSelectable(getItem(std::uint16_t(index)))) {
-    callHighlightCallbacks(index);
-    setSelectedItemIndex(std::uint16_t(index));
-    reDrawItem(std::uint16_t(index));
-  } else if (old != kNoItem) {
-    callHighlightCallbacks(-1);
-  }
 }
 
 std::int32_t ZamPopupMenu::selectNext() {

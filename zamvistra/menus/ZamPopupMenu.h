@@ -5,6 +5,9 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 struct ZamEvent;
+struct ZamPoint;
+class ZamAbstractView;
+class ZamContainer;
 class ZamWindowsMenuItemLFHandler;
 
 class ZamPopupMenu : public ZamAbstractMenu {
@@ -23,11 +26,16 @@ class ZamPopupMenu : public ZamAbstractMenu {
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   int getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types) override;
   const char* getDefaultInteractor() const override { return "Popup"; }
+  // The dialogue of a shown menu with the pointer and the keys.
+  bool handleEvent(ZamEvent& event) override;
+  void setHolder(ZamGraphicHolder* holder) override;
 
   void itemBBox(std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) override;
   std::uint16_t whichItem(const ZamPoint& point, const ZamTransformer* transformer) override;
   void recomputeSize() override;
   ZamAbstractMenu* getParentMenu() const override { return parentMenu_; }
+  // Opens the item's submenu as a cascade, after the look's delay.
+  void attachSubMenu(std::uint16_t index) override;
   virtual void computeSize(std::uint32_t& width, std::uint32_t& height);
   bool isSelectable(const ZamMenuItem* item) const { return item != nullptr && item->isSelectable(); }
 
@@ -54,9 +62,51 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // The item renderer of the display's current look, or none.
   ZamWindowsMenuItemLFHandler* renderer() const;
 
+  // Window layer: shows the menu at a screen position in a borderless
+  // window of its own (owned by the given view's window), kept on the
+  // screen; with grab the window takes the pointer.
+  void show(const ZamPoint& position, bool grab, ZamAbstractView* owner = nullptr);
+  // Takes the menu, and first its open submenu, off the screen.
+  void unmap();
+  void resizeView(bool show);
+  // Opens the item's submenu now, beside the item.
+  void mapSubMenu(std::uint16_t index);
+  bool isMapped() const { return popupState_ != 0; }
+  // The menu's window holds the pointer grab.
+  bool hasGrab() const { return grabbing_; }
+  void takeGrab();
+  void releaseGrab();
+  ZamContainer* getWindow() const { return window_; }
+  void forgetWindow() { window_ = nullptr; }
+
+  // Event layer.
+  void attachSubMenuIfTop(std::uint16_t index);
+  void mapSubMenuLater(std::uint16_t index);
+  void unmapSubMenuLater(std::uint16_t index);
+  // The posted item when there is one, else the highlighted one.
+  virtual void activateSelected();
+  // Records this menu for activation once its whole cascade has closed.
+  void cascadeDoIt();
+  // Hands an event to the menu, its point moved from this menu's view
+  // into that menu's view.
+  bool forwardTo(ZamAbstractMenu* menu, ZamEvent& event);
+  // The menu bar at the top of the cascade, or none.
+  ZamAbstractMenu* barAtTop();
+
  private:
   void readCallback(ZamInputFile& input);
+  void makeWindow(ZamAbstractView* owner);
+  bool keyPressed(ZamEvent& event);
+  bool keyReleased(ZamEvent& event);
+  bool buttonPressed(ZamEvent& event);
+  bool buttonDragged(ZamEvent& event);
+  bool buttonReleased(ZamEvent& event);
+  // Highlights the first selectable item of the submenu.
+  static void sendDown(ZamPopupMenu* menu);
+  bool pointInside(const ZamEvent& event);
 
+  ZamContainer* window_ = nullptr;
+  bool grabbing_ = false;
   std::uint32_t popupState_ = 0;
   ZamAbstractMenu* parentMenu_ = nullptr;
   std::uint16_t parentIndex_ = 0;

@@ -1,0 +1,255 @@
+#include "zamvistra/menus/ZamMenuBar.h"
+
+#include "MenuPanel.h"
+#include "zamvistra/gadgets/GadgetBoard.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
+
+namespace {
+
+const std::vector<MenuPanel::Title> kFive = {
+    {"^Fichier", {"^Ouvrir", "^Enregistrer", "^Quitter"}},
+    {"^Liaison", {"^Calculer", "^Carte"}},
+    {"^Donn\xE9" "es", {"^Stations", "^Antennes"}},
+    {"^Param\xE8tres", {"^Options"}},
+    {"^Aide", {"\xC0 ^propos"}},
+};
+
+std::vector<std::string> labelsOf(const ZamAbstractMenu& menu) {
+  std::vector<std::string> labels;
+  for (const char* label : menu.getLabels()) labels.push_back(label ? label : "-");
+  return labels;
+}
+
+ZamPopupMenu* menuOf(ZamMenuBar* bar, std::uint16_t index) { return bar->getItem(index)->getSubMenu(); }
+
+// The title's centre on the screen (the panel stands at the screen's corner).
+ZamPoint titleAt(ZamMenuBar* bar, std::uint16_t index) {
+  auto cell = bar->handler()->cells(bar, nullptr, false).at(index);
+  return ZamPoint{cell.start + std::int32_t(cell.width / 2), 10};
+}
+
+}  // namespace
+
+TEST(ZamMenuBarTest, TheLastTitleStandsAgainstTheFarEdgeButNeverOverItsPredecessor) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  auto* look = bar->handler();
+  ASSERT_NE(look, nullptr);
+  struct Case {
+    std::uint32_t width;
+    bool flush;
+  };
+  const Case cases[] = {{1000, true}, {1000, false}, {60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << (c.flush ? " flush" : ""));
+    bar->resize(c.width, 20);
+    bar->setFlushRight(c.flush);
+    auto cells = look->cells(bar, nullptr, false);
+    ASSERT_EQ(cells.size(), 5u);
+    std::int64_t afterFourth = std::int64_t(cells[3].start) + cells[3].width;
+    std::int64_t farStart = std::int64_t(c.width) - cells[4].width;
+    EXPECT_EQ(cells[4].start, c.flush ? std::max(afterFourth, farStart) : afterFourth);
+    ZamRect placed;
+    bar->itemBBox(4, placed, nullptr);
+    EXPECT_EQ(placed.x, c.flush ? farStart : afterFourth);
+    EXPECT_EQ(bar->whichItem(ZamPoint{cells[4].start, 5}, nullptr), 4);
+    EXPECT_EQ(bar->whichItem(ZamPoint{cells[4].start - 1, 5}, nullptr), c.flush && c.width == 1000 ? 0xFFFF : 3);
+  }
+  EXPECT_EQ(bar->whichItem(ZamPoint{-5, 5}, nullptr), 0);
+}
+
+TEST(ZamMenuBarTest, ABarWithoutTitlesSelectsNothing) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar({});
+  EXPECT_EQ(bar->selectNext(), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(bar->selectPrevious(), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(bar->whichItem(ZamPoint{10, 5}, nullptr), ZamAbstractMenu::kNoItem);
+}
+
+TEST(ZamMenuBarTest, TheOlderFormReadsAsTheItemForm) {
+  MenuPanel p("windows");
+  std::unique_ptr<ZamMenuBar> current(p.readBar(p.barFields(kFive)));
+  std::ostringstream older;
+  ZamOutputFile output(older, nullptr);
+  older << "0 0 200 20 F0 0 " << kFive.size();
+  for (const auto& title : kFive) {
+    older << ' ';
+    output.writeQuoted(title.label);
+  }
+  for (std::uint16_t i = 0; i < kFive.size(); ++i) {
+    older << (i == 3 ? " N" : " Y ");
+    if (i != 3) output.writeObject(menuOf(current.get(), i));
+  }
+  std::unique_ptr<ZamMenuBar> read(p.readBar(older.str()));
+  EXPECT_EQ(labelsOf(*read), labelsOf(*current));
+  for (std::uint16_t i = 0; i < kFive.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (i == 3) {
+      EXPECT_EQ(menuOf(read.get(), i), nullptr);
+      continue;
+    }
+    ASSERT_NE(menuOf(read.get(), i), nullptr);
+    EXPECT_EQ(labelsOf(*menuOf(read.get(), i)), labelsOf(*menuOf(current.get(), i)));
+  }
+  EXPECT_TRUE(read->getFlags() & ZamAbstractMenu::kItemsRead);
+  // Both write the item form; the one read back writes the same again.
+  std::string rewritten = written(*read);
+  EXPECT_EQ(written(*std::unique_ptr<ZamMenuBar>(p.readBar(rewritten))), rewritten);
+}
+
+TEST(ZamMenuBarTest, FlushRightIsTheClearFlagBitAndAnAccessor) {
+  MenuPanel p("windows");
+  std::unique_ptr<ZamMenuBar> bar(p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead | ZamMenuBar::kNotFlushRight)));
+  ZamValue value(ZamGetSymbol("flushRight", 1));
+  bar->queryValue(value);
+  EXPECT_FALSE(value.toBoolean());
+  ZamValue on(ZamGetSymbol("flushRight", 1));
+  on = true;
+  EXPECT_TRUE(bar->applyValue(on));
+  EXPECT_TRUE(bar->isFlushRight());
+  EXPECT_EQ(bar->getFlags() & ZamMenuBar::kNotFlushRight, 0u);
+  std::unique_ptr<ZamMenuBar> copy(static_cast<ZamMenuBar*>(bar->copy()));
+  EXPECT_TRUE(copy->isFlushRight());
+  EXPECT_EQ(labelsOf(*copy), labelsOf(*bar));
+}
+
+TEST(ZamMenuBarTest, KeysDriveTheFiveMenusAndNothingStaysGrabbed) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  p.type(kVkF10);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 0);
+  EXPECT_EQ(p.panel->getFocus(), bar);
+  EXPECT_FALSE(p.grabbed());
+  p.type(kVkRight);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 1);
+  ASSERT_EQ(bar->openMenu(), menuOf(bar, 1));
+  EXPECT_TRUE(menuOf(bar, 1)->isMapped());
+  EXPECT_EQ(menuOf(bar, 1)->getSelectedItemIndex(), 0);
+  EXPECT_TRUE(p.grabbed());
+  p.type(kVkDown);
+  EXPECT_EQ(menuOf(bar, 1)->getSelectedItemIndex(), 1);
+  p.type(kVkLeft);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 0);
+  EXPECT_FALSE(menuOf(bar, 1)->isMapped());
+  EXPECT_TRUE(menuOf(bar, 0)->isMapped());
+  p.type(kVkLeft);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 4);
+  p.type(kVkEscape);
+  EXPECT_FALSE(menuOf(bar, 4)->isMapped());
+  EXPECT_EQ(bar->getSelectedItemIndex(), 4);
+  EXPECT_FALSE(p.grabbed());
+  p.type(kVkEscape);
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_NE(p.panel->getFocus(), bar);
+  // Again, to an item chosen with Return.
+  p.type(kVkF10);
+  p.type(kVkDown);
+  p.type(kVkDown);
+  p.type(kVkReturn);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Enregistrer"}));
+  EXPECT_FALSE(menuOf(bar, 0)->isMapped());
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_FALSE(p.grabbed());
+}
+
+TEST(ZamMenuBarTest, AltWithAMnemonicOpensItsTitle) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  p.altType('D');
+  EXPECT_EQ(bar->getSelectedItemIndex(), 2);
+  EXPECT_TRUE(menuOf(bar, 2)->isMapped());
+  EXPECT_EQ(menuOf(bar, 2)->getSelectedItemIndex(), 0);
+  // A mnemonic of the drop-down chooses its item.
+  p.type('A');
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Antennes"}));
+  EXPECT_FALSE(menuOf(bar, 2)->isMapped());
+  EXPECT_FALSE(p.grabbed());
+}
+
+TEST(ZamMenuBarTest, TheMouseOpensChoosesAndClosesWithTheGrabAlwaysGivenBack) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  ZamPoint liaison = titleAt(bar, 1);
+  // A click leaves the drop-down open with its first item highlighted.
+  p.click(liaison.x, liaison.y);
+  ZamPopupMenu* menu = menuOf(bar, 1);
+  EXPECT_TRUE(menu->isMapped());
+  EXPECT_EQ(menu->getSelectedItemIndex(), 0);
+  EXPECT_TRUE(p.grabbed());
+  // A press on another title switches drop-downs.
+  ZamPoint aide = titleAt(bar, 4);
+  p.click(aide.x, aide.y);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 4);
+  EXPECT_FALSE(menu->isMapped());
+  EXPECT_TRUE(menuOf(bar, 4)->isMapped());
+  EXPECT_TRUE(p.grabbed());
+  // A press outside closes everything.
+  p.click(150, 100);
+  EXPECT_FALSE(menuOf(bar, 4)->isMapped());
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_FALSE(p.grabbed());
+  EXPECT_TRUE(p.chosen.empty());
+  // Press on a title, drag along the bar and onto an item, release there:
+  // chosen once.
+  p.press(aide.x, aide.y);
+  p.drag(liaison.x, liaison.y);
+  EXPECT_EQ(bar->getSelectedItemIndex(), 1);
+  EXPECT_FALSE(menuOf(bar, 4)->isMapped());
+  ZamPoint carte = MenuPanel::itemCentre(menu, 1);
+  p.drag(carte.x, carte.y);
+  EXPECT_EQ(menu->getSelectedItemIndex(), 1);
+  p.release(carte.x, carte.y);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Carte"}));
+  EXPECT_FALSE(menu->isMapped());
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_FALSE(p.grabbed());
+}
+
+TEST(ZamMenuBarTest, AnAcceleratorActsWhenIdleAndOnlyBeepsWhileADropDownIsOpen) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuItem* quit = menuOf(bar, 0)->getItem(2);
+  quit->setAcceleratorKey('Q');
+  quit->setAcceleratorModifiers(ZamControlMask);
+  ZamEvent key;
+  key.type = ZamKeyDown;
+  key.detail = 'Q';
+  key.modifiers = ZamControlMask;
+  EXPECT_TRUE(p.panel->takeInput(key));
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Quitter"}));
+  ZamPoint aide = titleAt(bar, 4);
+  p.click(aide.x, aide.y);
+  ASSERT_TRUE(menuOf(bar, 4)->isMapped());
+  int beeps = plat::headlessBackend()->beeps();
+  ZamEvent again = key;
+  menuOf(bar, 4)->handleEvent(again);
+  EXPECT_EQ(plat::headlessBackend()->beeps(), beeps + 1);
+  EXPECT_EQ(p.chosen.size(), 1u);
+  EXPECT_TRUE(menuOf(bar, 4)->isMapped());
+  p.type(kVkEscape);
+  p.type(kVkEscape);
+  EXPECT_FALSE(p.grabbed());
+  // An insensitive title keeps its items' accelerators from acting.
+  bar->getItem(0)->setSensitive(false);
+  EXPECT_FALSE(p.panel->takeInput(key));
+  EXPECT_EQ(p.chosen.size(), 1u);
+}
+
+TEST(ZamMenuBarTest, ADropDownThatWouldPassTheScreensBottomOpensAboveItsTitle) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  int height = p.display->getScreenHeight();
+  p.panel->move(0, height - 30);
+  ZamDispatchPending();
+  bar->changeSelection(0);
+  ZamPopupMenu* menu = menuOf(bar, 0);
+  ASSERT_TRUE(menu->isMapped());
+  ZamRect shown = menu->getWindow()->globalBBox();
+  EXPECT_EQ(shown.y + std::int32_t(shown.height), height - 30);
+  bar->changeSelection(ZamAbstractMenu::kNoItem);
+  EXPECT_FALSE(p.grabbed());
+}

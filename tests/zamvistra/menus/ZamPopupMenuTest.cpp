@@ -1,0 +1,152 @@
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+#include "MenuPanel.h"
+#include "zamvistra/graphics/ZamContainer.h"
+
+namespace {
+
+const char* const kThree[] = {"^Un", "^Deux", "^Trois"};
+
+// A menu of three items whose second one opens the next menu, three deep.
+std::unique_ptr<ZamPopupMenu> cascade(MenuPanel& p) {
+  auto top = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThree);
+  ZamPopupMenu* at = top.get();
+  for (int depth = 0; depth < 2; ++depth) {
+    at->getItem(1)->setSubMenu(new ZamPopupMenu(p.display.get(), 3, kThree), false);
+    at = at->getItem(1)->getSubMenu();
+  }
+  p.record(top.get());
+  return top;
+}
+
+}  // namespace
+
+TEST(ZamPopupMenuTest, AShownMenuStaysOnTheScreen) {
+  MenuPanel p("windows");
+  ZamPopupMenu menu(p.display.get(), 3, kThree);
+  ZamRect size = menu.getRect();
+  const int w = p.display->getScreenWidth(), h = p.display->getScreenHeight();
+  struct Case {
+    ZamPoint asked;
+    ZamPoint shown;
+  };
+  const Case cases[] = {{{10, 20}, {10, 20}},
+                        {{-5, -7}, {0, 0}},
+                        {{w, h}, {w - std::int32_t(size.width), h - std::int32_t(size.height)}},
+                        {{w - std::int32_t(size.width), 3}, {w - std::int32_t(size.width), 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.asked.x << "," << c.asked.y);
+    menu.show(c.asked, false);
+    ASSERT_TRUE(menu.isMapped());
+    ZamRect box = menu.getWindow()->globalBBox();
+    EXPECT_EQ(box.x, c.shown.x);
+    EXPECT_EQ(box.y, c.shown.y);
+    EXPECT_EQ(box.width, size.width);
+    menu.unmap();
+    EXPECT_FALSE(menu.isMapped());
+  }
+}
+
+TEST(ZamPopupMenuTest, AnEmptyMenuIsNeverMappedAndAHeldMenuIsNeverShown) {
+  MenuPanel p("windows");
+  ZamPopupMenu empty(p.display.get(), 0, nullptr);
+  empty.show(ZamPoint{10, 10}, true);
+  EXPECT_FALSE(empty.isMapped());
+  EXPECT_FALSE(p.grabbed());
+  auto* held = new ZamPopupMenu(p.display.get(), 3, kThree);
+  p.panel->addObject(held, false);
+  held->show(ZamPoint{10, 10}, true);
+  EXPECT_FALSE(held->isMapped());
+  EXPECT_EQ(held->getWindow(), nullptr);
+  EXPECT_TRUE(p.warned("the menu is in a container or in a manager"));
+}
+
+TEST(ZamPopupMenuTest, UnmappingClosesTheCascadeFirstAndTheParentGetsTheGrabBack) {
+  MenuPanel p("windows");
+  auto top = cascade(p);
+  top->show(ZamPoint{10, 10}, true);
+  EXPECT_TRUE(top->hasGrab());
+  top->select(1);
+  ZamPopupMenu* second = top->getItem(1)->getSubMenu();
+  ASSERT_TRUE(second->isMapped());
+  EXPECT_FALSE(top->hasGrab());
+  EXPECT_TRUE(second->hasGrab());
+  EXPECT_EQ(ZamGetGadgetMenu(top.get()), second);
+  second->unmap();
+  EXPECT_TRUE(top->hasGrab());
+  EXPECT_TRUE(p.grabbed());
+  top->select(-1);
+  top->select(1);
+  ASSERT_TRUE(second->isMapped());
+  top->unmap();
+  EXPECT_FALSE(second->isMapped());
+  EXPECT_FALSE(top->hasGrab());
+  EXPECT_FALSE(second->hasGrab());
+  EXPECT_FALSE(p.grabbed());
+}
+
+TEST(ZamPopupMenuTest, ReturnInTheThirdCascadeClosesAllAndActivatesOnce) {
+  MenuPanel p("windows");
+  auto top = cascade(p);
+  ZamPopupMenu* second = top->getItem(1)->getSubMenu();
+  ZamPopupMenu* third = second->getItem(1)->getSubMenu();
+  top->show(ZamPoint{10, 10}, true);
+  p.type(kVkDown);
+  p.type(kVkDown);
+  // The top menu opens the submenu as its item is reached, and the
+  // submenu takes the keys.
+  EXPECT_EQ(top->getSelectedItemIndex(), 1);
+  ASSERT_TRUE(second->isMapped());
+  EXPECT_TRUE(second->hasGrab());
+  p.type(kVkDown);
+  p.type(kVkDown);
+  EXPECT_EQ(second->getSelectedItemIndex(), 1);
+  EXPECT_FALSE(third->isMapped());
+  // Return on an item with a submenu opens it.
+  p.type(kVkReturn);
+  ASSERT_TRUE(third->isMapped());
+  EXPECT_EQ(third->getSelectedItemIndex(), 0);
+  EXPECT_TRUE(p.chosen.empty());
+  p.type(kVkDown);
+  EXPECT_EQ(third->getSelectedItemIndex(), 1);
+  p.type(kVkReturn);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Deux"}));
+  EXPECT_FALSE(top->isMapped());
+  EXPECT_FALSE(second->isMapped());
+  EXPECT_FALSE(third->isMapped());
+  EXPECT_FALSE(p.grabbed());
+}
+
+TEST(ZamPopupMenuTest, LeftClosesOnlyTheCascadeAndEscapeTheMenu) {
+  MenuPanel p("windows");
+  auto top = cascade(p);
+  ZamPopupMenu* second = top->getItem(1)->getSubMenu();
+  top->show(ZamPoint{10, 10}, true);
+  p.type(kVkDown);
+  p.type(kVkDown);
+  p.type(kVkRight);
+  ASSERT_TRUE(second->isMapped());
+  p.type(kVkLeft);
+  EXPECT_FALSE(second->isMapped());
+  EXPECT_TRUE(top->isMapped());
+  EXPECT_TRUE(top->hasGrab());
+  p.type(kVkLeft);
+  EXPECT_TRUE(top->isMapped());
+  p.type(kVkEscape);
+  EXPECT_FALSE(top->isMapped());
+  EXPECT_FALSE(p.grabbed());
+  EXPECT_TRUE(p.chosen.empty());
+}
+
+TEST(ZamPopupMenuTest, APressOnAnItemAndAReleaseThereChooseIt) {
+  MenuPanel p("windows");
+  auto top = cascade(p);
+  top->show(ZamPoint{40, 30}, true);
+  ZamPoint trois = MenuPanel::itemCentre(top.get(), 2);
+  p.press(trois.x, trois.y);
+  EXPECT_EQ(top->getSelectedItemIndex(), 2);
+  p.release(trois.x, trois.y);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Trois"}));
+  EXPECT_FALSE(top->isMapped());
+  EXPECT_FALSE(p.grabbed());
+}

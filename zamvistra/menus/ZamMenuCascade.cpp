@@ -1,0 +1,80 @@
+#include "zamvistra/menus/ZamMenuCascade.h"
+
+#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+ZamMenuCascade& ZamMenuCascade::get() {
+  static ZamMenuCascade shared;
+  return shared;
+}
+
+ZamMenuCascade::~ZamMenuCascade() = default;
+
+void ZamMenuCascade::scheduleMap(ZamPopupMenu* menu, std::uint32_t delay) {
+  cancelMap();
+  if (menu == nullptr) return;
+  mapMenu_ = menu;
+  mapTimer_ = std::make_unique<ZamTimer>(menu->getDisplay(), 0, delay, mapExpired, this);
+  mapTimer_->setName("_zamMapPopup");
+  mapTimer_->setOneShot(true);
+  mapTimer_->run();
+}
+
+void ZamMenuCascade::cancelMap() {
+  mapMenu_ = nullptr;
+  mapTimer_.reset();
+}
+
+void ZamMenuCascade::mapExpired(ZamTimer*, void* argument) {
+  auto* cascade = static_cast<ZamMenuCascade*>(argument);
+  ZamPopupMenu* menu = cascade->mapMenu_;
+  cascade->mapMenu_ = nullptr;
+  auto* parent = menu ? dynamic_cast<ZamPopupMenu*>(menu->getParentMenu()) : nullptr;
+  // A parent closed meanwhile opens nothing.
+  if (parent != nullptr && parent->isMapped()) parent->mapSubMenu(menu->getParentIndex());
+}
+
+void ZamMenuCascade::scheduleUnmap(ZamPopupMenu* menu, std::uint32_t delay) {
+  if (menu == unmapMenu_) return;
+  flushUnmap();
+  if (menu == nullptr) return;
+  unmapMenu_ = menu;
+  unmapTimer_ = std::make_unique<ZamTimer>(menu->getDisplay(), 0, delay, unmapExpired, this);
+  unmapTimer_->setName("_zamUnmapPopup");
+  unmapTimer_->setOneShot(true);
+  unmapTimer_->run();
+}
+
+void ZamMenuCascade::flushUnmap() {
+  ZamPopupMenu* menu = unmapMenu_;
+  unmapMenu_ = nullptr;
+  unmapTimer_.reset();
+  close(menu);
+}
+
+bool ZamMenuCascade::keepMapped(ZamPopupMenu* menu) {
+  if (menu == nullptr || menu != unmapMenu_) return false;
+  unmapMenu_ = nullptr;
+  unmapTimer_.reset();
+  return true;
+}
+
+void ZamMenuCascade::unmapExpired(ZamTimer*, void* argument) {
+  auto* cascade = static_cast<ZamMenuCascade*>(argument);
+  ZamPopupMenu* menu = cascade->unmapMenu_;
+  cascade->unmapMenu_ = nullptr;
+  close(menu);
+}
+
+void ZamMenuCascade::close(ZamPopupMenu* menu) {
+  if (menu == nullptr) return;
+  menu->unmap();
+  if (ZamAbstractMenu* parent = menu->getParentMenu())
+    if (ZamGetGadgetMenu(parent) == menu) ZamSetGadgetMenu(parent, nullptr);
+}
+
+void ZamMenuCascade::forget(ZamPopupMenu* menu) {
+  if (menu == nullptr) return;
+  if (menu == mapMenu_) cancelMap();
+  if (menu == unmapMenu_) keepMapped(menu);
+}

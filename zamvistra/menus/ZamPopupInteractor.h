@@ -1,0 +1,14 @@
+// The view interactor "Popup" that every popup menu shares: hands a menu
+// the events of its window.
+#pragma once
+
+#include "zamvistra/graphics/ZamViewInteractor.h"
+
+class ZamPopupInteractor : public ZamViewInteractor {
+ public:
+  bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
+                   const ZamTransformer* transformer) override;
+  const char* getName() const override { return "Popup"; }
+  // The one shared instance.
+  static ZamViewInteractor* instance();
+};

@@ -1,0 +1,16 @@
+// The menu bars' handler of the win95 look (look 2): the bar in the look's
+// menu colour and insensitive titles embossed.
+#pragma once
+
+#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
+
+class ZamWin95MenuBarLFHandler : public ZamWindowsMenuBarLFHandler {
+ public:
+  using ZamWindowsMenuBarLFHandler::ZamWindowsMenuBarLFHandler;
+  static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
+
+ protected:
+  ZamPalette* barFill(ZamMenuBar* bar) const override;
+  void drawLabel(ZamMenuBar* bar, ZamAbstractPort* port, std::uint16_t index, const ZamRect& rect, bool highlighted,
+                 const ZamRegion* clip) override;
+};
