@@ -73,6 +73,10 @@ class ZamAbstractMenu : public ZamGadget {
   std::uint16_t getSelectedItemIndex() const { return selectedIndex_; }
   void setSelectedItemIndex(std::uint16_t index) { selectedIndex_ = index; }
   void reDrawItem(std::uint16_t index);
+  // Moves the highlight to the next (or previous) selectable item, with
+  // wrap-around, starting from the end (or the start) when none is
+  // highlighted; none when no item is selectable.
+  std::uint16_t stepSelection(bool forward);
   ZamPalette* getSelectionPalette();
   ZamAbstractMenu* getTopMenu();
   // For a menu of a torn-off copy, the menu it stands for; else this one.

@@ -117,3 +117,21 @@ void ZamAbstractMenu::detachSubMenu(std::uint16_t index) {
   sub->setParent(nullptr, 0);
   for (std::uint16_t i = 0; i < sub->getItemsCount(); ++i) sub->ZamAbstractMenu::attachSubMenu(i);
 }
+
+std::uint16_t ZamAbstractMenu::stepSelection(bool forward) {
+  std::uint16_t count = getItemsCount();
+  std::uint16_t at = selectedIndex_;
+  for (std::uint16_t tried = 0; tried < count; ++tried) {
+    if (forward)
+      at = at == kNoItem || at + 1 >= count ? 0 : std::uint16_t(at + 1);
+    else
+      at = at == kNoItem || at == 0 || at >= count ? std::uint16_t(count - 1) : std::uint16_t(at - 1);
+    const ZamMenuItem* item = getItem(at);
+    if (item != nullptr && item->isSelectable()) {
+      selectedIndex_ = at;
+      return at;
+    }
+  }
+  selectedIndex_ = kNoItem;
+  return kNoItem;
+}

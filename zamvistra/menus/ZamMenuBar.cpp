@@ -118,33 +118,8 @@ std::uint16_t ZamMenuBar::whichItem(const ZamPoint& point, const ZamTransformer*
   return look ? look->whichItem(this, point, transformer) : kNoItem;
 }
 
-std::uint16_t ZamMenuBar::selectNext() {
-  std::uint16_t count = getItemsCount();
-  std::uint16_t at = getSelectedItemIndex();
-  for (std::uint16_t tried = 0; tried < count; ++tried) {
-    at = at == kNoItem || at + 1 >= count ? 0 : std::uint16_t(at + 1);
-    if (isSelectable(getItem(at))) {
-      setSelectedItemIndex(at);
-      return at;
-    }
-  }
-  setSelectedItemIndex(kNoItem);
-  return kNoItem;
-}
-
-std::uint16_t ZamMenuBar::selectPrevious() {
-  std::uint16_t count = getItemsCount();
-  std::uint16_t at = getSelectedItemIndex();
-  for (std::uint16_t tried = 0; tried < count; ++tried) {
-    at = at == kNoItem || at == 0 || at >= count ? std::uint16_t(count - 1) : std::uint16_t(at - 1);
-    if (isSelectable(getItem(at))) {
-      setSelectedItemIndex(at);
-      return at;
-    }
-  }
-  setSelectedItemIndex(kNoItem);
-  return kNoItem;
-}
+std::uint16_t ZamMenuBar::selectNext() { return stepSelection(true); }
+std::uint16_t ZamMenuBar::selectPrevious() { return stepSelection(false); }
 
 ZamPopupMenu* ZamMenuBar::openMenu() { return ZamGetGadgetMenu(this); }
 

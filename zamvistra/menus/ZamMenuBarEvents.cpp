@@ -11,17 +11,6 @@
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
 
-namespace {
-
-void sendDown(ZamPopupMenu* menu) {
-  ZamEvent down;
-  down.type = ZamKeyDown;
-  down.detail = ZamKeyDownArrow;
-  menu->handleEvent(down);
-}
-
-}  // namespace
-
 bool ZamMenuBar::handleEvent(ZamEvent& event) {
   ZamRect box;
   boundingBox(box, getTransformer());
@@ -131,10 +120,10 @@ void ZamMenuBar::openWithFirstItem(std::uint16_t index) {
   reDrawItem(index);
   ZamPopupMenu* open = openMenu();
   if (open == nullptr || !open->isMapped()) return;
-  sendDown(open);
+  ZamPopupMenu::sendDown(open);
   ZamMenuItem* first = open->getItem(0);
   if (first != nullptr && first->getKind() == ZamMenuItem::kTearOff && open->getSelectedItemIndex() == 0)
-    sendDown(open);
+    ZamPopupMenu::sendDown(open);
 }
 
 bool ZamMenuBar::acceleratorPressed(ZamEvent& event) {
@@ -194,7 +183,7 @@ void ZamMenuBar::confirm() {
     if (item == nullptr || item->getSubMenu() != open || !open->isMapped())
       changeSelection(kNoItem);
     else
-      sendDown(open);
+      ZamPopupMenu::sendDown(open);
     return;
   }
   if (item == nullptr) return;

@@ -3,6 +3,19 @@
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
+namespace {
+
+std::unique_ptr<ZamTimer> oneShot(ZamPopupMenu* menu, std::uint32_t delay, ZamTimerCallback callback,
+                                  ZamMenuCascade* cascade, const char* name) {
+  auto timer = std::make_unique<ZamTimer>(menu->getDisplay(), 0, delay, callback, cascade);
+  timer->setName(name);
+  timer->setOneShot(true);
+  timer->run();
+  return timer;
+}
+
+}  // namespace
+
 ZamMenuCascade& ZamMenuCascade::get() {
   static ZamMenuCascade shared;
   return shared;
@@ -14,10 +27,7 @@ void ZamMenuCascade::scheduleMap(ZamPopupMenu* menu, std::uint32_t delay) {
   cancelMap();
   if (menu == nullptr) return;
   mapMenu_ = menu;
-  mapTimer_ = std::make_unique<ZamTimer>(menu->getDisplay(), 0, delay, mapExpired, this);
-  mapTimer_->setName("_zamMapPopup");
-  mapTimer_->setOneShot(true);
-  mapTimer_->run();
+  mapTimer_ = oneShot(menu, delay, mapExpired, this, "_zamMapPopup");
 }
 
 void ZamMenuCascade::cancelMap() {
@@ -39,10 +49,7 @@ void ZamMenuCascade::scheduleUnmap(ZamPopupMenu* menu, std::uint32_t delay) {
   flushUnmap();
   if (menu == nullptr) return;
   unmapMenu_ = menu;
-  unmapTimer_ = std::make_unique<ZamTimer>(menu->getDisplay(), 0, delay, unmapExpired, this);
-  unmapTimer_->setName("_zamUnmapPopup");
-  unmapTimer_->setOneShot(true);
-  unmapTimer_->run();
+  unmapTimer_ = oneShot(menu, delay, unmapExpired, this, "_zamUnmapPopup");
 }
 
 void ZamMenuCascade::flushUnmap() {

@@ -130,31 +130,13 @@ void ZamPopupMenu::recomputeSize() {
 }
 
 std::int32_t ZamPopupMenu::selectNext() {
-  std::uint16_t count = getItemsCount();
-  std::uint16_t at = getSelectedItemIndex();
-  for (std::uint16_t tried = 0; tried < count; ++tried) {
-    at = at == kNoItem || at + 1 >= count ? 0 : std::uint16_t(at + 1);
-    if (isSelectable(getItem(at))) {
-      setSelectedItemIndex(at);
-      return at;
-    }
-  }
-  setSelectedItemIndex(kNoItem);
-  return -1;
+  std::uint16_t at = stepSelection(true);
+  return at == kNoItem ? -1 : at;
 }
 
 std::int32_t ZamPopupMenu::selectPrevious() {
-  std::uint16_t count = getItemsCount();
-  std::uint16_t at = getSelectedItemIndex();
-  for (std::uint16_t tried = 0; tried < count; ++tried) {
-    at = at == kNoItem || at == 0 || at > count ? std::uint16_t(count - 1) : std::uint16_t(at - 1);
-    if (isSelectable(getItem(at))) {
-      setSelectedItemIndex(at);
-      return at;
-    }
-  }
-  setSelectedItemIndex(kNoItem);
-  return -1;
+  std::uint16_t at = stepSelection(false);
+  return at == kNoItem ? -1 : at;
 }
 
 ZamMenuItem* ZamPopupMenu::findAcceleratorItem(const ZamEvent& event, ZamPopupMenu*& menu, std::uint16_t& index) {

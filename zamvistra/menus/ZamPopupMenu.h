@@ -90,6 +90,8 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // Hands an event to the menu, its point moved from this menu's view
   // into that menu's view.
   bool forwardTo(ZamAbstractMenu* menu, ZamEvent& event);
+  // Highlights the next selectable item of the menu, as the Down key does.
+  static void sendDown(ZamPopupMenu* menu);
   // The menu bar at the top of the cascade, or none.
   ZamAbstractMenu* barAtTop();
 
@@ -101,8 +103,6 @@ class ZamPopupMenu : public ZamAbstractMenu {
   bool buttonPressed(ZamEvent& event);
   bool buttonDragged(ZamEvent& event);
   bool buttonReleased(ZamEvent& event);
-  // Highlights the first selectable item of the submenu.
-  static void sendDown(ZamPopupMenu* menu);
   bool pointInside(const ZamEvent& event);
 
   ZamContainer* window_ = nullptr;
