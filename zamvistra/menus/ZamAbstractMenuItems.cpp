@@ -2,17 +2,10 @@
 // that move keep their submenus; new ones are copies.
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
+#include "zamvistra/menus/ZamMenuItemSuspension.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 namespace {
-
-// Suspends item change notification for one rebuild.
-struct Suspension {
-  Suspension() { ZamMenuItem::suspendNotification(); }
-  ~Suspension() { ZamMenuItem::resumeNotification(); }
-  Suspension(const Suspension&) = delete;
-  Suspension& operator=(const Suspension&) = delete;
-};
 
 std::unique_ptr<ZamMenuItem> copyOf(const ZamMenuItem& item) {
   auto made = std::make_unique<ZamMenuItem>();
@@ -37,7 +30,7 @@ void ZamAbstractMenu::setItemLabel(std::uint16_t index, const char* label, bool 
 
 void ZamAbstractMenu::insertItem(const ZamMenuItem& item, std::int32_t index) {
   {
-    Suspension suspended;
+    ZamMenuItemSuspension suspended;
     std::size_t at = index < 0 || std::size_t(index) > items_.size() ? items_.size() : std::size_t(index);
     if (items_.size() >= kNoItem) return;
     items_.insert(items_.begin() + std::ptrdiff_t(at), copyOf(item));
@@ -59,7 +52,7 @@ std::uint16_t ZamAbstractMenu::insertItem(const char* label, std::int32_t index,
 void ZamAbstractMenu::removeItem(std::int32_t index) {
   if (index < 0 || std::size_t(index) >= items_.size()) return;
   {
-    Suspension suspended;
+    ZamMenuItemSuspension suspended;
     if (items_.size() == 1) {
       selectedIndex_ = kNoItem;
     } else if (selectedIndex_ != kNoItem && (index < selectedIndex_ || (index == selectedIndex_ && index != 0))) {
@@ -77,7 +70,7 @@ void ZamAbstractMenu::removeItem(std::int32_t index) {
 
 void ZamAbstractMenu::setItems(const ZamMenuItem* const* items, std::uint16_t count) {
   {
-    Suspension suspended;
+    ZamMenuItemSuspension suspended;
     std::vector<std::unique_ptr<ZamMenuItem>> made;
     for (std::uint16_t i = 0; items != nullptr && i < count; ++i)
       made.push_back(items[i] ? copyOf(*items[i]) : std::make_unique<ZamMenuItem>());
@@ -89,7 +82,7 @@ void ZamAbstractMenu::setItems(const ZamMenuItem* const* items, std::uint16_t co
 
 void ZamAbstractMenu::setLabels(const char* const* labels, std::uint16_t count, bool copy) {
   {
-    Suspension suspended;
+    ZamMenuItemSuspension suspended;
     std::vector<std::unique_ptr<ZamMenuItem>> made;
     for (std::uint16_t i = 0; labels != nullptr && i < count; ++i) {
       auto item = std::make_unique<ZamMenuItem>();

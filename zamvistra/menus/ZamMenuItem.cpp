@@ -14,6 +14,7 @@ ZamMenuItem::ChangeHook changeHook = nullptr;
 }  // namespace
 
 void ZamMenuItem::setChangeHook(ChangeHook hook) { changeHook = hook; }
+ZamMenuItem::ChangeHook ZamMenuItem::getChangeHook() { return changeHook; }
 void ZamMenuItem::suspendNotification() { ++suspension; }
 void ZamMenuItem::resumeNotification() {
   if (suspension > 0) --suspension;

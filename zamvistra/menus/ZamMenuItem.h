@@ -130,6 +130,7 @@ class ZamMenuItem : public ZamValueInterface {
   // suspended.
   using ChangeHook = void (*)(ZamMenuItem* item);
   static void setChangeHook(ChangeHook hook);
+  static ChangeHook getChangeHook();
   static void suspendNotification();
   static void resumeNotification();
   static bool notificationSuspended();

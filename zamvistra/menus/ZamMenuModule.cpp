@@ -26,6 +26,7 @@ void ZamMenuModuleInit() {
     ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 1, ZamWindowsMenuItemLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamPopupMenu::classInfo(), 2, ZamWin95MenuItemLFHandler::make);
     ZamRegisterViewInteractor("Popup", ZamPopupInteractor::instance);
+    ZamMenuItem::setChangeHook(ZamPopupMenu::syncTearOffMenus);
     ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 1, ZamWindowsMenuBarLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 2, ZamWin95MenuBarLFHandler::make);
     return true;

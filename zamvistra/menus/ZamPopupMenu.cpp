@@ -60,10 +60,14 @@ ZamPopupMenu::ZamPopupMenu(const ZamPopupMenu& other) : ZamAbstractMenu(other), 
 ZamPopupMenu::~ZamPopupMenu() {
   unmap();
   ZamMenuCascade::get().forget(this);
-  delete window_;
+  if (tearOffWindow_ != nullptr) ZamPopupMenuWindow::dispose(tearOffWindow_);
+  if (window_ != nullptr) ZamPopupMenuWindow::dispose(window_);
 }
 
-void ZamPopupMenu::setHolder(ZamGraphicHolder* holder) { ZamAbstractMenu::setHolder(holder); }
+void ZamPopupMenu::setHolder(ZamGraphicHolder* holder) {
+  ZamAbstractMenu::setHolder(holder);
+  if (holder == nullptr && tearOffWindow_ != nullptr) removeTearOff();
+}
 
 ZamClassInfo* ZamPopupMenu::classInfo() {
   static ZamGraphicClassInfo* record =

@@ -79,6 +79,20 @@ class ZamPopupMenu : public ZamAbstractMenu {
   ZamContainer* getWindow() const { return window_; }
   void forgetWindow() { window_ = nullptr; }
 
+  // Tear-off menus: a copy of the menu in a window of its own that stays
+  // on the screen and follows the changes of the menu.
+  void tearOff(const ZamPoint& position, const char* title);
+  ZamAbstractMenu* getTearOffMenu() const override;
+  ZamContainer* getTearOffWindow() const { return tearOffWindow_; }
+  void forgetTearOffWindow() { tearOffWindow_ = nullptr; }
+  ZamPopupMenu* getTornFrom() const { return tornFrom_; }
+  void setTornFrom(ZamPopupMenu* menu) { tornFrom_ = menu; }
+  // Deletes the torn-off copies of the menu and of its submenus.
+  void removeTearOff();
+  // Brings the item's change into the torn-off copy that shows it.
+  static void syncTearOffMenus(ZamMenuItem* item);
+  ZamAbstractMenu* getSourceMenu() override;
+
   // Event layer.
   void attachSubMenuIfTop(std::uint16_t index);
   void mapSubMenuLater(std::uint16_t index);
@@ -95,6 +109,10 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // The menu bar at the top of the cascade, or none.
   ZamAbstractMenu* barAtTop();
 
+ protected:
+  void itemsChanged() override;
+  void tearOff() override;
+
  private:
   void readCallback(ZamInputFile& input);
   void makeWindow(ZamAbstractView* owner);
@@ -106,6 +124,8 @@ class ZamPopupMenu : public ZamAbstractMenu {
   bool pointInside(const ZamEvent& event);
 
   ZamContainer* window_ = nullptr;
+  ZamContainer* tearOffWindow_ = nullptr;
+  ZamPopupMenu* tornFrom_ = nullptr;
   bool grabbing_ = false;
   std::uint32_t popupState_ = 0;
   ZamAbstractMenu* parentMenu_ = nullptr;

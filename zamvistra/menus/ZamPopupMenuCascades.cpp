@@ -32,14 +32,14 @@ void ZamPopupMenu::select(std::int32_t index) {
   std::uint16_t old = getSelectedItemIndex();
   if (index == old) return;
   if (old != kNoItem) {
-    if (isMapped()) unmapSubMenuLater(old);
+    if (isMapped() || tornFrom_ != nullptr) unmapSubMenuLater(old);
     setSelectedItemIndex(kNoItem);
     reDrawItem(old);
   }
   if (index >= 0 && isSelectable(getItem(std::uint16_t(index)))) {
     callHighlightCallbacks(index);
     setSelectedItemIndex(std::uint16_t(index));
-    if (isMapped()) attachSubMenu(std::uint16_t(index));
+    if (isMapped() || tornFrom_ != nullptr) attachSubMenu(std::uint16_t(index));
     reDrawItem(std::uint16_t(index));
   } else if (old != kNoItem) {
     callHighlightCallbacks(-1);

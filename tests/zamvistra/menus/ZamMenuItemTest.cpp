@@ -12,11 +12,12 @@ int notifications = 0;
 void countChange(ZamMenuItem*) { ++notifications; }
 
 struct HookGuard {
-  HookGuard() {
+  HookGuard() : previous((ZamMenuModuleInit(), ZamMenuItem::getChangeHook())) {
     notifications = 0;
     ZamMenuItem::setChangeHook(countChange);
   }
-  ~HookGuard() { ZamMenuItem::setChangeHook(nullptr); }
+  ~HookGuard() { ZamMenuItem::setChangeHook(previous); }
+  ZamMenuItem::ChangeHook previous;
 };
 
 }  // namespace

@@ -150,3 +150,85 @@ TEST(ZamPopupMenuTest, APressOnAnItemAndAReleaseThereChooseIt) {
   EXPECT_FALSE(top->isMapped());
   EXPECT_FALSE(p.grabbed());
 }
+
+namespace {
+
+// A menu whose first item is the tear-off line.
+std::unique_ptr<ZamPopupMenu> tearable(MenuPanel& p) {
+  auto menu = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThree);
+  ZamMenuItem line;
+  line.setTearOff();
+  menu->insertItem(line, 0);
+  p.record(menu.get());
+  return menu;
+}
+
+ZamPopupMenu* copyOf(ZamPopupMenu* menu) { return static_cast<ZamPopupMenu*>(menu->getTearOffMenu()); }
+
+}  // namespace
+
+TEST(ZamPopupMenuTest, ChoosingTheTearOffLineTearsTheMenuOffAndTheCopyRunsTheMenusCallbacks) {
+  MenuPanel p("windows");
+  auto menu = tearable(p);
+  menu->show(ZamPoint{30, 30}, true);
+  p.type(kVkDown);
+  EXPECT_EQ(menu->getSelectedItemIndex(), 0);
+  p.type(kVkReturn);
+  EXPECT_FALSE(menu->isMapped());
+  EXPECT_FALSE(p.grabbed());
+  ZamPopupMenu* copy = copyOf(menu.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->getTornFrom(), menu.get());
+  EXPECT_FALSE(copy->getItem(0)->isSensitive());
+  EXPECT_TRUE(menu->getItem(0)->isSensitive());
+  ZamContainer* window = menu->getTearOffWindow();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_STREQ(window->getTitle(), "Tear-Off");
+  ZamPoint deux = MenuPanel::itemCentre(copy, 2);
+  p.click(deux.x, deux.y);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Deux"}));
+  EXPECT_EQ(copyOf(menu.get()), copy);
+}
+
+TEST(ZamPopupMenuTest, ATornOffCopyFollowsItsMenuUntilTheMenusNoLongerMatch) {
+  MenuPanel p("windows");
+  auto menu = tearable(p);
+  menu->tearOff(ZamPoint{100, 100}, "Copie");
+  ZamPopupMenu* copy = copyOf(menu.get());
+  ASSERT_NE(copy, nullptr);
+  std::uint32_t before = menu->getTearOffWindow()->width();
+  menu->setItemLabel(1, "Un libell\xE9 bien plus long", true);
+  EXPECT_STREQ(copy->getItem(1)->getLabel(), "Un libell\xE9 bien plus long");
+  EXPECT_GT(menu->getTearOffWindow()->width(), before);
+  menu->getItem(3)->setSensitive(false);
+  EXPECT_FALSE(copy->getItem(3)->isSensitive());
+  // An item added after the line reaches the copy; one before it ends the copy.
+  menu->insertItem("Quatre", -1, nullptr);
+  ASSERT_EQ(copyOf(menu.get()), copy);
+  EXPECT_EQ(copy->getItemsCount(), 5);
+  EXPECT_FALSE(copy->getItem(0)->isSensitive());
+  menu->insertItem("Z\xE9ro", 0, nullptr);
+  EXPECT_EQ(copyOf(menu.get()), nullptr);
+  EXPECT_EQ(menu->getTearOffWindow(), nullptr);
+  EXPECT_EQ(menu->getItemsCount(), 6);
+}
+
+TEST(ZamPopupMenuTest, EscapeInATornOffWindowDeletesTheCopyAndLeavesTheMenu) {
+  MenuPanel p("windows");
+  auto menu = tearable(p);
+  menu->tearOff(ZamPoint{100, 100}, nullptr);
+  ZamContainer* window = menu->getTearOffWindow();
+  ASSERT_NE(window, nullptr);
+  ZamEvent escape;
+  escape.type = ZamKeyUp;
+  escape.detail = ZamKeyEscape;
+  window->handleInput(escape);
+  EXPECT_EQ(menu->getTearOffWindow(), nullptr);
+  EXPECT_FALSE(window->isVisible());
+  p.wait(1);
+  EXPECT_EQ(menu->getItemsCount(), 4);
+  EXPECT_TRUE(menu->getItem(0)->isSensitive());
+  // It can be torn off again.
+  menu->tearOff(ZamPoint{100, 100}, nullptr);
+  EXPECT_NE(copyOf(menu.get()), nullptr);
+}
