@@ -6,14 +6,17 @@
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItemArrayType.h"
+#include "zamvistra/menus/ZamOptionMenu.h"
 #include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/ZamWin95MenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuLFHandler.h"
+#include "zamvistra/menus/ZamWin95OptionMenuLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+#include "zamvistra/menus/ZamWindowsOptionMenuLFHandler.h"
 
 void ZamMenuModuleInit() {
   static const bool done = [] {
@@ -29,6 +32,8 @@ void ZamMenuModuleInit() {
     ZamMenuItem::setChangeHook(ZamPopupMenu::syncTearOffMenus);
     ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 1, ZamWindowsMenuBarLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 2, ZamWin95MenuBarLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamOptionMenu::classInfo(), 1, ZamWindowsOptionMenuLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamOptionMenu::classInfo(), 2, ZamWin95OptionMenuLFHandler::make);
     return true;
   }();
   (void)done;

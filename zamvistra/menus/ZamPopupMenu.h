@@ -106,6 +106,8 @@ class ZamPopupMenu : public ZamAbstractMenu {
   bool forwardTo(ZamAbstractMenu* menu, ZamEvent& event);
   // Highlights the next selectable item of the menu, as the Down key does.
   static void sendDown(ZamPopupMenu* menu);
+  // Where the view showing the graphic starts on the screen.
+  static ZamPoint screenOrigin(ZamGraphic* graphic);
   // The menu bar at the top of the cascade, or none.
   ZamAbstractMenu* barAtTop();
 

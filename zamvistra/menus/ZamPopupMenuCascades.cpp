@@ -20,13 +20,13 @@ std::uint32_t cascadeDelay(const ZamPopupMenu* menu) {
   return handler ? handler->cascadeDelay() : 0;
 }
 
-ZamPoint screenOrigin(ZamGraphic* graphic) {
+}  // namespace
+
+ZamPoint ZamPopupMenu::screenOrigin(ZamGraphic* graphic) {
   ZamRect box{0, 0, 0, 0};
   if (ZamGraphicHolder* holder = graphic->getHolder()) holder->getGlobalBBox(box);
   return ZamPoint{box.x, box.y};
 }
-
-}  // namespace
 
 void ZamPopupMenu::select(std::int32_t index) {
   std::uint16_t old = getSelectedItemIndex();
