@@ -29,7 +29,10 @@ bool isSeparator(char c) {
 }  // namespace
 
 ZamRect ZamTextField::textArea(const ZamTransformer* transformer) const {
-  ZamRect box = getRect();
+  // A field with more parts than its text (a combo box's arrow) keeps its
+  // text in its text box.
+  ZamRect box;
+  textBox(box);
   if (transformer != nullptr) transformer->apply(box);
   std::int64_t t = getThickness();
   std::int64_t w = std::int64_t(box.width) - 2 * t - 6, h = std::int64_t(box.height) - 2 * t;

@@ -1,5 +1,6 @@
 #include "zamvistra/menus/ZamDropDownMenu.h"
 
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 
 ZamDropDownMenu::ZamDropDownMenu(ZamGadget* owner, ZamDisplay* display, std::uint16_t count,
@@ -30,4 +31,8 @@ void ZamDropDownMenu::trackPointer(const ZamEvent& event) {
 void ZamDropDownMenu::afterClosing() {
   entered_ = false;
   setArrowPressed(false);
+}
+
+bool ZamDropDownMenu::isOpeningRelease(const ZamEvent& event) const {
+  return event.type == ZamButtonUp && std::uint32_t(event.time - openedAt_) < ZamGetDoubleClickTime();
 }

@@ -14,6 +14,8 @@ class ZamDropDownMenu : public ZamPopupMenu {
   // The menu's own size, widened to the least width of its owner.
   void recomputeSize() override;
   ZamGadget* getOwner() const { return owner_; }
+  // The time of the press that opened the drop-down.
+  void setOpeningTime(std::uint32_t time) { openedAt_ = time; }
   bool hasEntered() const { return entered_; }
 
  protected:
@@ -23,10 +25,14 @@ class ZamDropDownMenu : public ZamPopupMenu {
   virtual void setArrowPressed(bool pressed) = 0;
   // Follows a drag before the pointer first enters the drop-down.
   void trackPointer(const ZamEvent& event);
+  // The release of the click that opened the drop-down (within the
+  // double-click time of its press) chooses nothing and leaves it open.
+  bool isOpeningRelease(const ZamEvent& event) const;
   // Once the drop-down is off the screen: its owner's arrow is released.
   void afterClosing();
 
  private:
   ZamGadget* owner_;
   bool entered_ = false;
+  std::uint32_t openedAt_ = 0;
 };

@@ -4,15 +4,18 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamComboBox.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItemArrayType.h"
 #include "zamvistra/menus/ZamOptionMenu.h"
 #include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/ZamWin95ComboBoxLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuLFHandler.h"
 #include "zamvistra/menus/ZamWin95OptionMenuLFHandler.h"
+#include "zamvistra/menus/ZamWindowsComboBoxLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
@@ -34,6 +37,8 @@ void ZamMenuModuleInit() {
     ZamRegisterLFHandlerFactory(ZamMenuBar::classInfo(), 2, ZamWin95MenuBarLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamOptionMenu::classInfo(), 1, ZamWindowsOptionMenuLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamOptionMenu::classInfo(), 2, ZamWin95OptionMenuLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 1, ZamWindowsComboBoxLFHandler::make);
+    ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 2, ZamWin95ComboBoxLFHandler::make);
     return true;
   }();
   (void)done;

@@ -1,6 +1,5 @@
 #include "zamvistra/menus/ZamOptionDropDown.h"
 
-#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/menus/ZamOptionMenu.h"
 #include "zamvistra/menus/ZamWindowsOptionMenuLFHandler.h"
@@ -22,7 +21,7 @@ bool ZamOptionDropDown::overArrow(const ZamPoint& point) const {
 void ZamOptionDropDown::setArrowPressed(bool pressed) { option()->setPressed(pressed); }
 
 bool ZamOptionDropDown::handleEvent(ZamEvent& event) {
-  if (event.type == ZamButtonUp && std::uint32_t(event.time - openedAt_) < ZamGetDoubleClickTime()) {
+  if (isOpeningRelease(event)) {
     // The release of the opening click: the list stays open.
     setArrowPressed(false);
     return true;

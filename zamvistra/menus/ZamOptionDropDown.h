@@ -13,7 +13,6 @@ class ZamOptionDropDown : public ZamDropDownMenu {
 
   bool handleEvent(ZamEvent& event) override;
   void activateItem(std::int32_t index) override;
-  void setOpeningTime(std::uint32_t time) { openedAt_ = time; }
 
  protected:
   std::uint32_t leastWidth() const override;
@@ -22,6 +21,4 @@ class ZamOptionDropDown : public ZamDropDownMenu {
 
  private:
   ZamOptionMenu* option() const;
-
-  std::uint32_t openedAt_ = 0;
 };

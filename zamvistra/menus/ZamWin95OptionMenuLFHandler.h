@@ -13,6 +13,6 @@ class ZamWin95OptionMenuLFHandler : public ZamWindowsOptionMenuLFHandler {
   void draw(ZamOptionMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
             const ZamRegion* clip) override;
   std::uint32_t buttonBoxWidth() const override { return 28; }
-  ZamRect buttonBox(const ZamRect& box) const override;
+  bool insetsButton() const override { return true; }
   ZamRect labelArea(const ZamRect& box) const override;
 };

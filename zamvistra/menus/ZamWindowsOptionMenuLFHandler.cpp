@@ -55,7 +55,9 @@ ZamBitmap* ZamWindowsOptionMenuLFHandler::arrowBitmap(const char* name) const {
 ZamRect ZamWindowsOptionMenuLFHandler::buttonBox(const ZamRect& box) const {
   std::uint32_t width = std::min(arrowWidth(), box.width);
   std::int32_t x = ZamMenuItem::isRightToLeft() ? box.x : std::int32_t(box.right()) - std::int32_t(width);
-  return ZamRect{x, box.y, width, box.height};
+  if (!insetsButton() || width <= 2 || box.height <= 4) return ZamRect{x, box.y, width, box.height};
+  x += ZamMenuItem::isRightToLeft() ? 2 : -2;
+  return ZamRect{x, box.y + 2, width, box.height - 4};
 }
 
 ZamRect ZamWindowsOptionMenuLFHandler::labelArea(const ZamRect& box) const {
@@ -122,21 +124,36 @@ void ZamWindowsOptionMenuLFHandler::draw(ZamOptionMenu* menu, ZamAbstractPort* p
   if (menu->hasFocusFlag() && !tooSmall(inset, 0, 0)) drawFocus(port, inset, clip);
   if (item != nullptr && item->getKind() == ZamMenuItem::kLabel && !tooSmall(inset, 10, 4)) {
     ZamPalette* ink = !menu->isSensitive() ? menu->getInsensitivePalette() : menu->getPalette();
-    if (look != nullptr && defaults && menu->isSensitive())
-      ink = getDisplay()->getPalette(look->text()->background(), look->text()->foreground(), nullptr, nullptr,
-                                     menu->getPalette()->font(), nullptr, 0, 0, 0, 0);
-    const char* text = getDisplay()->getMessage(item->getLabel());
-    ZamFont* font = ink->font();
-    ZamRegion region = clip != nullptr ? ZamRegion(*clip) : ZamRegion(inset);
-    region.intersection(inset);
-    if (font != nullptr && text != nullptr) {
-      int height = font->ascent() + font->descent();
-      int baseline = inset.y + std::int32_t(inset.height) / 2 + height / 2 - font->descent();
-      int x = inset.x + 3;
-      if (ZamMenuItem::isRightToLeft()) x = std::int32_t(inset.right()) - 3 - font->stringWidth(text);
-      ZamClipGuard guard(ink, &region);
-      port->drawString(ink, ZamPoint{x, baseline}, text, -1, 1);
-    }
+    if (look != nullptr && defaults && menu->isSensitive()) ink = inLookColors(look->text(), menu->getPalette()->font());
+    drawText(port, ink, inset, getDisplay()->getMessage(item->getLabel()), clip);
   }
   drawArrowBox(menu, port, buttonBox(box), menu->isPressed(), "woptionbm", clip);
+}
+
+ZamPalette* ZamWindowsOptionMenuLFHandler::inLookColors(ZamPalette* colors, ZamFont* font) const {
+  return getDisplay()->getPalette(colors->background(), colors->foreground(), nullptr, nullptr, font, nullptr, 0, 0,
+                                  0, 0);
+}
+
+void ZamWindowsOptionMenuLFHandler::drawText(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& area,
+                                             const char* text, const ZamRegion* clip) const {
+  ZamFont* font = ink->font();
+  if (font == nullptr || text == nullptr) return;
+  ZamRegion region = clip != nullptr ? ZamRegion(*clip) : ZamRegion(area);
+  region.intersection(area);
+  int height = font->ascent() + font->descent();
+  int baseline = area.y + std::int32_t(area.height) / 2 + height / 2 - font->descent();
+  int x = area.x + 3;
+  if (ZamMenuItem::isRightToLeft()) x = std::int32_t(area.right()) - 3 - font->stringWidth(text);
+  ZamClipGuard guard(ink, &region);
+  port->drawString(ink, ZamPoint{x, baseline}, text, -1, 1);
+}
+
+void ZamWindowsOptionMenuLFHandler::drawSunkenFrame(ZamGadget* gadget, ZamAbstractPort* port,
+                                                    const ZamTransformer* transformer, const ZamRegion* clip) const {
+  ZamWindowsLook* look = windowsLook();
+  if (look == nullptr) return;
+  ZamRect box;
+  gadget->boundingBox(box, transformer);
+  port->drawReliefRectangle(nullptr, nullptr, look->buttonShadow(), look->buttonHighlight(), box, 2, clip);
 }
