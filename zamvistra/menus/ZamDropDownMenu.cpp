@@ -3,8 +3,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 
-ZamDropDownMenu::ZamDropDownMenu(ZamGadget* owner, ZamDisplay* display, std::uint16_t count,
-                                 const char* const* labels, std::uint16_t thickness, ZamPalette* palette)
+ZamDropDownMenu::ZamDropDownMenu(ZamGadget* owner, ZamDisplay* display, std::uint16_t count, const char* const* labels,
+                                 std::uint16_t thickness, ZamPalette* palette)
     : ZamPopupMenu(display, count, labels, thickness, palette), owner_(owner) {}
 
 void ZamDropDownMenu::recomputeSize() {

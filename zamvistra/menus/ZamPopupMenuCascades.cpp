@@ -105,8 +105,8 @@ void ZamPopupMenu::cascadeDoIt() {
   }
   ZamMenuItem* item = getItem(getSelectedItemIndex());
   if (item == nullptr) return;
-  bool ownAction = item->getKind() == ZamMenuItem::kTearOff || item->getCallback() != nullptr ||
-                   item->getCallbackName() != nullptr;
+  bool ownAction =
+      item->getKind() == ZamMenuItem::kTearOff || item->getCallback() != nullptr || item->getCallbackName() != nullptr;
   if (!ownAction && getCallbackCount(ZamGraphicSymbols::get().genericCallback) == 0) return;
   ZamSymbol* posted = ZamGetSymbol("_MB_postm", 1);
   if (top->hasProperty(posted)) return;

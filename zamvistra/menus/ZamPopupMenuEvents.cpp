@@ -12,7 +12,6 @@ namespace {
 // Marks a release that a cascade handed on to its parent.
 constexpr std::uint32_t kHandedOn = 0x4d48;
 
-
 std::uint16_t forwardKey() { return ZamMenuItem::isRightToLeft() ? ZamKeyLeftArrow : ZamKeyRightArrow; }
 std::uint16_t backwardKey() { return ZamMenuItem::isRightToLeft() ? ZamKeyRightArrow : ZamKeyLeftArrow; }
 

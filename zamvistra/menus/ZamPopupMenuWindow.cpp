@@ -88,7 +88,9 @@ void ZamPopupMenuWindow::disposeLater() {
   disposal_->run();
 }
 
-void ZamPopupMenuWindow::disposeExpired(ZamTimer*, void* argument) { delete static_cast<ZamPopupMenuWindow*>(argument); }
+void ZamPopupMenuWindow::disposeExpired(ZamTimer*, void* argument) {
+  delete static_cast<ZamPopupMenuWindow*>(argument);
+}
 
 int ZamPopupMenuWindow::close() {
   if (!tearOff_) return ZamContainer::close();

@@ -15,7 +15,7 @@ ZamRect ZamWin95ComboBoxLFHandler::textArea(const ZamComboBox* combo, const ZamR
 }
 
 void ZamWin95ComboBoxLFHandler::draw(ZamComboBox* combo, ZamAbstractPort* port, const ZamTransformer* transformer,
-                        const ZamRegion* clip) {
+                                     const ZamRegion* clip) {
   ZamWindowsComboBoxLFHandler::draw(combo, port, transformer, clip);
   drawSunkenFrame(combo, port, transformer, clip);
 }

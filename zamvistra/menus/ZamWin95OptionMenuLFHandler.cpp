@@ -15,7 +15,7 @@ ZamRect ZamWin95OptionMenuLFHandler::labelArea(const ZamRect& box) const {
 }
 
 void ZamWin95OptionMenuLFHandler::draw(ZamOptionMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
-                        const ZamRegion* clip) {
+                                       const ZamRegion* clip) {
   ZamWindowsOptionMenuLFHandler::draw(menu, port, transformer, clip);
   drawSunkenFrame(menu, port, transformer, clip);
 }

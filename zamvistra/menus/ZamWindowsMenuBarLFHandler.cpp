@@ -14,9 +14,7 @@ ZamLFHandler* ZamWindowsMenuBarLFHandler::make(ZamDisplay* display, ZamLookFeel*
   return new ZamWindowsMenuBarLFHandler(display, look);
 }
 
-ZamWindowsLook* ZamWindowsMenuBarLFHandler::windowsLook() const {
-  return dynamic_cast<ZamWindowsLook*>(getLookFeel());
-}
+ZamWindowsLook* ZamWindowsMenuBarLFHandler::windowsLook() const { return dynamic_cast<ZamWindowsLook*>(getLookFeel()); }
 
 ZamRect ZamWindowsMenuBarLFHandler::boxOf(ZamMenuBar* bar, const ZamTransformer* transformer) const {
   ZamRect box;
@@ -36,8 +34,8 @@ std::uint32_t ZamWindowsMenuBarLFHandler::labelWidth(ZamMenuBar* bar, std::uint1
 }
 
 std::vector<ZamWindowsMenuBarLFHandler::Cell> ZamWindowsMenuBarLFHandler::cells(ZamMenuBar* bar,
-                                                                              const ZamTransformer* transformer,
-                                                                              bool placing) const {
+                                                                                const ZamTransformer* transformer,
+                                                                                bool placing) const {
   ZamRect box = boxOf(bar, transformer);
   std::uint32_t s = margin(bar);
   bool mirrored = ZamMenuItem::isRightToLeft();

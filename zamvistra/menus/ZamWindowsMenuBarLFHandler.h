@@ -36,8 +36,7 @@ class ZamWindowsMenuBarLFHandler : public ZamLFHandler {
   std::uint32_t margin(ZamMenuBar* bar) const;
   std::uint32_t labelWidth(ZamMenuBar* bar, std::uint16_t index) const;
 
-  virtual void draw(ZamMenuBar* bar, ZamAbstractPort* port, const ZamTransformer* transformer,
-                    const ZamRegion* clip);
+  virtual void draw(ZamMenuBar* bar, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   // The bar's rectangle less its top and bottom rows.
   ZamRect innerRectangle(ZamMenuBar* bar, const ZamTransformer* transformer) const;
   void itemBBox(ZamMenuBar* bar, std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) const;

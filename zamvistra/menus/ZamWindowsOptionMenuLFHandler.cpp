@@ -47,7 +47,8 @@ ZamBitmap* ZamWindowsOptionMenuLFHandler::arrowBitmap(const char* name) const {
   if (ZamBitmap* known = display->getBitmap(name)) return known;
   ZamLookFeel* look = getLookFeel();
   bool narrow = look == nullptr || look->hasNarrowScrollBars();
-  auto* made = narrow ? new ZamBitmap(display, 7, 9, 1, kNarrowArrow, 1) : new ZamBitmap(display, 9, 12, 1, kWideArrow, 2);
+  auto* made =
+      narrow ? new ZamBitmap(display, 7, 9, 1, kNarrowArrow, 1) : new ZamBitmap(display, 9, 12, 1, kWideArrow, 2);
   made->setName(name);
   return made;
 }
@@ -79,8 +80,7 @@ bool ZamWindowsOptionMenuLFHandler::overButton(ZamOptionMenu* menu, const ZamPoi
   return ZamAbstractMenu::rectHolds(buttonBox(box), point);
 }
 
-void ZamWindowsOptionMenuLFHandler::drawFocus(ZamAbstractPort* port, const ZamRect& rect,
-                                              const ZamRegion* clip) const {
+void ZamWindowsOptionMenuLFHandler::drawFocus(ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip) const {
   ZamWindowsLook* look = windowsLook();
   if (look == nullptr || look->focus() == nullptr) return;
   ZamClipGuard guard(look->focus(), clip);
@@ -107,8 +107,8 @@ void ZamWindowsOptionMenuLFHandler::drawArrowBox(ZamGadget* gadget, ZamAbstractP
   port->drawBitmap(look->inverseButton(), arrow, ZamRect{0, 0, arrow->width(), arrow->height()}, at);
 }
 
-void ZamWindowsOptionMenuLFHandler::draw(ZamOptionMenu* menu, ZamAbstractPort* port,
-                                         const ZamTransformer* transformer, const ZamRegion* clip) {
+void ZamWindowsOptionMenuLFHandler::draw(ZamOptionMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                         const ZamRegion* clip) {
   ZamRect box;
   menu->boundingBox(box, transformer);
   ZamRect label = labelArea(box);
@@ -119,20 +119,22 @@ void ZamWindowsOptionMenuLFHandler::draw(ZamOptionMenu* menu, ZamAbstractPort* p
     ZamClipGuard guard(fill, clip);
     port->fillRectangle(fill, label);
   }
-  ZamRect inset{label.x + 2, label.y + 2, label.width > 4 ? label.width - 4 : 0, label.height > 4 ? label.height - 4 : 0};
+  ZamRect inset{label.x + 2, label.y + 2, label.width > 4 ? label.width - 4 : 0,
+                label.height > 4 ? label.height - 4 : 0};
   ZamMenuItem* item = menu->getDropDown()->getItem(menu->getSelected());
   if (menu->hasFocusFlag() && !tooSmall(inset, 0, 0)) drawFocus(port, inset, clip);
   if (item != nullptr && item->getKind() == ZamMenuItem::kLabel && !tooSmall(inset, 10, 4)) {
     ZamPalette* ink = !menu->isSensitive() ? menu->getInsensitivePalette() : menu->getPalette();
-    if (look != nullptr && defaults && menu->isSensitive()) ink = inLookColors(look->text(), menu->getPalette()->font());
+    if (look != nullptr && defaults && menu->isSensitive())
+      ink = inLookColors(look->text(), menu->getPalette()->font());
     drawText(port, ink, inset, getDisplay()->getMessage(item->getLabel()), clip);
   }
   drawArrowBox(menu, port, buttonBox(box), menu->isPressed(), "woptionbm", clip);
 }
 
 ZamPalette* ZamWindowsOptionMenuLFHandler::inLookColors(ZamPalette* colors, ZamFont* font) const {
-  return getDisplay()->getPalette(colors->background(), colors->foreground(), nullptr, nullptr, font, nullptr, 0, 0,
-                                  0, 0);
+  return getDisplay()->getPalette(colors->background(), colors->foreground(), nullptr, nullptr, font, nullptr, 0, 0, 0,
+                                  0);
 }
 
 void ZamWindowsOptionMenuLFHandler::drawText(ZamAbstractPort* port, ZamPalette* ink, const ZamRect& area,

@@ -12,7 +12,9 @@ namespace {
 const std::vector<MenuPanel::Title> kFive = {
     {"^Fichier", {"^Ouvrir", "^Enregistrer", "^Quitter"}},
     {"^Liaison", {"^Calculer", "^Carte"}},
-    {"^Donn\xE9" "es", {"^Stations", "^Antennes"}},
+    {"^Donn\xE9"
+     "es",
+     {"^Stations", "^Antennes"}},
     {"^Param\xE8tres", {"^Options"}},
     {"^Aide", {"\xC0 ^propos"}},
 };
@@ -103,7 +105,8 @@ TEST(ZamMenuBarTest, TheOlderFormReadsAsTheItemForm) {
 
 TEST(ZamMenuBarTest, FlushRightIsTheClearFlagBitAndAnAccessor) {
   MenuPanel p("windows");
-  std::unique_ptr<ZamMenuBar> bar(p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead | ZamMenuBar::kNotFlushRight)));
+  std::unique_ptr<ZamMenuBar> bar(
+      p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead | ZamMenuBar::kNotFlushRight)));
   ZamValue value(ZamGetSymbol("flushRight", 1));
   bar->queryValue(value);
   EXPECT_FALSE(value.toBoolean());
