@@ -24,6 +24,8 @@ struct X11Backend::State {
     bool mapped = false;
   };
   std::map<WindowHandle, Shown> windows;
+  // The X window holding the pointer grab for a popup, or 0.
+  Window grabbing = 0;
 
   WindowHandle handleOf(Window xWindow) const {
     for (const auto& entry : windows)
@@ -236,7 +238,23 @@ void X11Backend::present(WindowSystem& system) {
     image->data = nullptr;  // the store keeps its pixels
     XDestroyImage(image);
   }
+  holdPointer(system);
   XFlush(display);
+}
+
+void X11Backend::holdPointer(WindowSystem& system) {
+  // A shown popup holding the capture holds the server's pointer too, so
+  // that a press anywhere on the screen reaches it (and closes a menu).
+  WindowHandle capture = system.capture();
+  WindowHandle top = capture ? system.root(capture) : 0;
+  Window wanted = top && (system.style(top) & kStylePopup) ? Window(xWindowOf(top)) : 0;
+  if (wanted == state_->grabbing) return;
+  Display* display = state_->display;
+  if (state_->grabbing != 0) XUngrabPointer(display, CurrentTime);
+  state_->grabbing = 0;
+  if (wanted != 0 && XGrabPointer(display, wanted, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                                  GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess)
+    state_->grabbing = wanted;
 }
 
 void X11Backend::takeEvents(WindowSystem& system) {

@@ -36,6 +36,8 @@ class X11Backend : public WindowBackend {
 
  private:
   struct State;
+  // The server's pointer grab follows the capture of a shown popup.
+  void holdPointer(WindowSystem& system);
   explicit X11Backend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
   std::optional<std::string> clipboard_;

@@ -228,4 +228,51 @@ TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   ws.destroyWindow(window);
 }
 
+// Whether another client of the server can take the pointer now.
+bool pointerFree(const std::string& server) {
+  Display* other = XOpenDisplay(server.c_str());
+  if (other == nullptr) return false;
+  int answer = XGrabPointer(other, RootWindow(other, DefaultScreen(other)), False, ButtonPressMask, GrabModeAsync,
+                            GrabModeAsync, None, None, CurrentTime);
+  if (answer == GrabSuccess) XUngrabPointer(other, CurrentTime);
+  XCloseDisplay(other);
+  return answer == GrabSuccess;
+}
+
+TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo) {
+  XServer server;
+  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  ASSERT_NE(backend, nullptr);
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Grab", 0, recordingProcedure});
+  struct Case {
+    std::uint32_t style;
+    bool holds;
+  };
+  const Case cases[] = {{kStylePopup | kStyleVisible, true}, {kStyleVisible, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holds ? "popup" : "framed");
+    CreateWindowParams params;
+    params.className = "Grab";
+    params.style = c.style;
+    params.x = 10;
+    params.y = 10;
+    params.width = 40;
+    params.height = 30;
+    WindowHandle window = ws.createWindow(params);
+    ASSERT_NE(window, 0u);
+    ws.backend().present(ws);
+    EXPECT_TRUE(pointerFree(server.name()));
+    ws.setCapture(window);
+    ws.backend().present(ws);
+    EXPECT_EQ(pointerFree(server.name()), !c.holds);
+    ws.releaseCapture();
+    ws.backend().present(ws);
+    EXPECT_TRUE(pointerFree(server.name()));
+    ws.destroyWindow(window);
+    ws.backend().present(ws);
+  }
+}
+
 }  // namespace
