@@ -256,3 +256,75 @@ TEST(ZamMenuBarTest, ADropDownThatWouldPassTheScreensBottomOpensAboveItsTitle) {
   bar->changeSelection(ZamAbstractMenu::kNoItem);
   EXPECT_FALSE(p.grabbed());
 }
+
+namespace {
+
+// The menus of the bar and their cascades that are on the screen.
+bool anyMenuShown(ZamAbstractMenu* menu) {
+  for (std::uint16_t i = 0; i < menu->getItemsCount(); ++i)
+    if (ZamPopupMenu* sub = menu->getItem(i)->getSubMenu())
+      if (sub->isMapped() || anyMenuShown(sub)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(ZamMenuBarTest, NoSequenceOfKeysClicksDragsAndWaitsLeavesThePointerGrabbed) {
+  for (const char* look : {"windows", "win95"}) {
+    SCOPED_TRACE(look);
+    MenuPanel p(look);
+    ZamMenuBar* bar = p.addBar(kFive);
+    const char* const deeper[] = {"^Un", "^Deux"};
+    menuOf(bar, 1)->getItem(0)->setSubMenu(new ZamPopupMenu(p.display.get(), 2, deeper), false);
+    p.record(menuOf(bar, 1));
+    std::uint32_t seed = 29;
+    auto next = [&seed](std::uint32_t range) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % range;
+    };
+    const int keys[] = {kVkF10, kVkRight, kVkLeft, kVkDown, kVkUp, kVkReturn, kVkEscape};
+    int shown = 0;
+    for (int step = 0; step < 200; ++step) {
+      SCOPED_TRACE(step);
+      // A point on a title, on an item of an open menu, on the panel or off it.
+      ZamPoint at{std::int32_t(next(420)), std::int32_t(next(140))};
+      std::uint32_t where = next(3);
+      if (where == 0) at = titleAt(bar, std::uint16_t(next(5)));
+      ZamPopupMenu* open = bar->openMenu();
+      if (where == 1 && open != nullptr && open->isMapped())
+        at = MenuPanel::itemCentre(open, std::uint16_t(next(open->getItemsCount())));
+      switch (next(5)) {
+        case 0:
+          p.type(keys[next(7)]);
+          break;
+        case 1:
+          p.altType("FLDPAX"[next(6)]);
+          break;
+        case 2:
+          p.click(at.x, at.y);
+          break;
+        case 3: {
+          ZamPoint title = titleAt(bar, std::uint16_t(next(5)));
+          p.press(title.x, title.y);
+          p.drag(at.x, at.y);
+          p.release(at.x, at.y);
+          break;
+        }
+        default:
+          p.drag(at.x, at.y);
+          p.wait(next(600));
+          break;
+      }
+      ASSERT_EQ(p.grabbed(), anyMenuShown(bar));
+      shown += anyMenuShown(bar) ? 1 : 0;
+    }
+    // The sequence reached the menus often enough to mean something.
+    EXPECT_GT(shown, 40);
+    EXPECT_FALSE(p.chosen.empty());
+    p.click(410, 130);
+    p.type(kVkEscape);
+    p.type(kVkEscape);
+    EXPECT_FALSE(anyMenuShown(bar));
+    EXPECT_FALSE(p.grabbed());
+  }
+}
