@@ -67,7 +67,8 @@ int Font::Impl::advanceOf(unsigned long glyph) const {
   cairo_glyph_t g{glyph, 0, 0};
   cairo_text_extents_t extents;
   cairo_scaled_font_glyph_extents(scaled, &g, 1, &extents);
-  return int(std::lround(extents.x_advance));
+  // Along the baseline, whatever the text's angle.
+  return int(std::lround(std::hypot(extents.x_advance, extents.y_advance)));
 }
 
 Font::~Font() = default;

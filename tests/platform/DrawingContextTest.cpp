@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
@@ -335,3 +337,31 @@ TEST(DrawingContextTest, HugeShapesCostNoMoreThanTheImage) {
 }
 
 }  // namespace
+
+TEST(DrawingContextTest, TurnedTextAdvancesAlongItsBaseline) {
+  plat::FontRequest upright{"Arial", 16};
+  plat::FontRequest turned = upright;
+  turned.escapementTenthsDeg = 900;
+  auto flat = plat::Font::create(upright);
+  auto up = plat::Font::create(turned);
+  ASSERT_TRUE(flat && up);
+  EXPECT_EQ(up->textWidth("Liaison", -1), flat->textWidth("Liaison", -1));
+  // Read upwards from the baseline start: the ink climbs the whole word.
+  plat::Image image(40, 100);
+  image.fill(kWhite);
+  plat::DrawingContext dc(&image);
+  dc.setFont(up);
+  dc.setBackgroundMode(plat::kTransparent);
+  dc.setTextAlign(plat::kTextAlignBaseline);
+  dc.textOut(25, 90, "Liaison", 7);
+  int top = 100, bottom = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (image.getPixel(x, y) != kWhite) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(bottom, 0);
+  EXPECT_GE(bottom - top + 2, flat->textWidth("Liaison", -1) - 2);
+  EXPECT_LE(bottom, 90);
+}

@@ -81,6 +81,7 @@ class ZamNotebook : public ZamGadget {
   std::uint32_t getTabsPosition() const { return tabsPosition_; }
   void setTabsPosition(std::uint32_t position);
   bool getVerticalLabels() const { return verticalLabels_; }
+  bool getFlipLabels() const { return flipLabels_; }
   void setVerticalLabels(bool flag);
   std::uint32_t getTabXMargin() const { return tabXMargin_; }
   std::uint32_t getTabYMargin() const { return tabYMargin_; }

@@ -21,6 +21,7 @@ void ZamWin95NotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstra
   const char* label = notebook->getDisplay()->getMessage(page->getLabel());
   if (label == nullptr || *label == 0) return;
   // Embossed: light one pixel down and right, then the shadow in place.
-  port->drawLabel(look->buttonHighlight(), label, ZamRect{rect.x + 1, rect.y + 1, rect.width, rect.height}, clip, 16);
-  port->drawLabel(look->buttonShadow(), label, rect, clip, 16);
+  drawTabLabel(notebook, port, look->buttonHighlight(), label, ZamRect{rect.x + 1, rect.y + 1, rect.width, rect.height},
+               clip);
+  drawTabLabel(notebook, port, look->buttonShadow(), label, rect, clip);
 }

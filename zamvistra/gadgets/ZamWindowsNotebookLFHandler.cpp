@@ -4,6 +4,8 @@
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamWindowsLook.h"
@@ -13,6 +15,7 @@
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,7 +209,28 @@ void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbst
                                                   const ZamRect& rect, const ZamRegion* clip) {
   ZamPalette* palette = page->isSensitive() ? notebook->getPalette() : notebook->getInsensitivePalette();
   const char* label = notebook->getDisplay()->getMessage(page->getLabel());
-  if (label != nullptr && *label) port->drawLabel(palette, label, rect, clip, 16);
+  if (label != nullptr && *label) drawTabLabel(notebook, port, palette, label, rect, clip);
+}
+
+void ZamWindowsNotebookLFHandler::drawTabLabel(ZamNotebook* notebook, ZamAbstractPort* port, ZamPalette* palette,
+                                               const char* label, const ZamRect& rect, const ZamRegion* clip) {
+  ZamFont* font = palette->font();
+  if (!notebook->getVerticalLabels() || font == nullptr) {
+    port->drawLabel(palette, label, rect, clip, 16);
+    return;
+  }
+  std::string shown = label;
+  std::size_t caret = shown.find('^');
+  if (caret != std::string::npos) shown.erase(caret, 1);
+  std::int32_t width = font->stringWidth(shown.c_str());
+  std::int32_t lift = (font->ascent() - font->descent()) / 2;
+  std::int32_t cx = rect.x + std::int32_t(rect.width / 2);
+  std::int32_t cy = rect.y + std::int32_t(rect.height / 2);
+  bool down = notebook->getFlipLabels();
+  ZamTransformer turn = down ? ZamTransformer(0, -1, 1, 0, cx - lift, cy - width / 2)
+                             : ZamTransformer(0, 1, -1, 0, cx + lift, cy + width / 2);
+  ZamClipGuard guard(palette, clip);
+  port->drawTransformedString(palette, ZamPoint{}, shown.c_str(), int(shown.size()), &turn);
 }
 
 void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer,

@@ -39,6 +39,10 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
   void computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region, const ZamTransformer* transformer);
 
  protected:
+  // The label centred in the tab; with vertical labels turned a quarter,
+  // reading upwards, or downwards when the labels are flipped.
+  static void drawTabLabel(ZamNotebook* notebook, ZamAbstractPort* port, ZamPalette* palette, const char* label,
+                           const ZamRect& rect, const ZamRegion* clip);
   ZamWindowsLook* windowsLook() const;
   // Locks a fill palette of the page's background (unlocked by the caller).
   Palettes palettesOf(ZamNotebook* notebook, ZamNotebookPage* page) const;

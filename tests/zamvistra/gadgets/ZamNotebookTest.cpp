@@ -266,3 +266,29 @@ TEST(ZamNotebookTest, ScriptsReadAndReplaceThePagesAndReachEachPage) {
   EXPECT_GT(rect->rect().y, 10);
   EXPECT_LE(rect->rect().right(), 190);
 }
+
+TEST(ZamNotebookTest, VerticalLabelsAreTurnedAQuarterOneWayOrTheOther) {
+  std::vector<std::vector<plat::ColorRef>> drawings;
+  for (bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "upwards");
+    GadgetBoard b;
+    ZamNotebook notebook(&b.display, ZamRect{5, 5, 150, 110}, ZamNotebook::kLeft, true, flip, 4, 2);
+    notebook.addPage(new ZamNotebookPage("Liaison"));
+    notebook.addPage(new ZamNotebookPage("Stations"));
+    notebook.draw(b.bitmap, nullptr, nullptr);
+    ZamRect tab = notebook.tabRectangle(1, notebook.layout(nullptr).tabs);
+    plat::ColorRef ink = GadgetBoard::inkOf(notebook.getPalette());
+    // The ink of the label, away from the tab's borders, stands taller than wide.
+    ZamRect text;
+    std::vector<plat::ColorRef> pixels;
+    for (int y = tab.y + 4; y < tab.y + std::int32_t(tab.height) - 4; ++y)
+      for (int x = tab.x + 4; x < tab.x + std::int32_t(tab.width) - 4; ++x) {
+        pixels.push_back(b.at(x, y));
+        if (b.at(x, y) == ink) text.add(ZamRect{x, y, 1, 1});
+      }
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GT(text.height, 2 * text.width);
+    drawings.push_back(pixels);
+  }
+  EXPECT_NE(drawings[0], drawings[1]);
+}
