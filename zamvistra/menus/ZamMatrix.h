@@ -1,0 +1,234 @@
+// The grid gadget with its cells: an abstract matrix that owns a
+// rectangular store of items, a word of attributes per cell, the sizes of
+// its columns and rows as tables of positions, per-item callbacks, the
+// palettes of its look, and the switches its event handling and in-place
+// editing read.
+#pragma once
+
+#include "zamvistra/menus/ZamAbstractMatrix.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class ZamAbstractMatrixItem;
+class ZamMatrix;
+class ZamTextField;
+
+// A callback of one item: called with the matrix, the cell and the argument.
+using ZamMatrixItemFunction = void (*)(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, void* argument);
+struct ZamMatrixItemCallback {
+  ZamMatrixItemFunction function = nullptr;
+  void* argument = nullptr;
+};
+// Called after every (re)initialisation of the cell store.
+using ZamMatrixHook = void (*)(ZamMatrix* matrix);
+
+class ZamMatrix : public ZamAbstractMatrix {
+ public:
+  // Cell attributes.
+  static constexpr std::uint32_t kSelected = 0x01, kReadOnly = 0x02, kAlignLeft = 0x08, kAlignRight = 0x10,
+                                 kInsensitive = 0x20, kRelief = 0x40, kNotGrayed = 0x80, kNoBackground = 0x100;
+  // Alignments: the toolkit's position constants.
+  static constexpr int kLeft = 1, kRight = 2, kCentre = 16;
+  // Flags: browse selection is off while this bit is set; direct edition.
+  static constexpr std::uint32_t kNoBrowseSelect = 1, kDirectEdition = 32;
+
+  ZamMatrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows,
+            std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, ZamPalette* palette);
+  ZamMatrix(const ZamMatrix& other);
+  ~ZamMatrix() override;
+
+  ZamClassInfo* getClassInfo() override;
+  static ZamClassInfo* classInfo();
+  ZamGraphic* copy() const override { return new ZamMatrix(*this); }
+  void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
+  void setHolder(ZamGraphicHolder* holder) override;
+  void setMode(std::int32_t mode) override;
+  void setAttribute(std::int32_t word) override;
+  void applyTransform(const ZamTransformer& transformer) override;
+  void lookChanged() override;
+
+  std::uint16_t rowCount() const override { return rowCount_; }
+  std::uint16_t columnCount() const override { return columnCount_; }
+  ZamPalette* gridPalette() const override;
+  bool sameRowHeights() const override { return sameRowHeight_; }
+  bool sameColumnWidths() const override { return sameColumnWidth_; }
+  std::uint32_t rowHeight(std::uint16_t row) const override { return rowSize(row); }
+  std::uint32_t columnWidth(std::uint16_t column) const override { return columnSize(column); }
+  std::uint32_t columnsWidth(std::uint16_t from, std::uint16_t to) const override;
+  std::uint32_t rowsHeight(std::uint16_t from, std::uint16_t to) const override;
+  using ZamAbstractMatrix::columnsWidth;
+  using ZamAbstractMatrix::rowsHeight;
+  void drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& rect,
+                const ZamRegion* clip) override;
+  void computeAreas(ZamMatrixAreas& areas, const ZamTransformer* transformer) const override;
+
+  virtual void setXgrid(std::uint32_t width);
+  virtual void setYgrid(std::uint32_t height);
+  // The cell's box less the spacing (and the grid line).
+  virtual bool itemBBox(std::uint16_t column, std::uint16_t row, ZamRect& rect,
+                        const ZamTransformer* transformer) const;
+  virtual bool rangeBBox(std::uint16_t column1, std::uint16_t row1, std::uint16_t column2, std::uint16_t row2,
+                         ZamRect& rect, const ZamTransformer* transformer) const;
+  virtual ZamAbstractMatrixItem* pointToItem(const ZamPoint& point, std::uint16_t& column, std::uint16_t& row,
+                                             const ZamTransformer* transformer) const;
+  // Sizes of one column or row, counted from 0.
+  virtual void changeColumnSize(std::uint16_t column, std::uint32_t size);
+  virtual void changeRowSize(std::uint16_t row, std::uint32_t size);
+  virtual void fitWidthToSize();
+  virtual void fitHeightToSize();
+  virtual void reinitialize(std::uint16_t columns, std::uint16_t rows);
+  virtual void drawReliefCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& rect,
+                              const ZamRegion* clip);
+  virtual void fillSelection(ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
+  virtual ZamTextField* makeTextField();
+  // Sizes of one column or row, counted from 1 (0 does nothing).
+  virtual void resizeColumn(std::uint16_t column, std::uint32_t size);
+  virtual void resizeRow(std::uint16_t row, std::uint32_t size);
+
+  // Cells (column first). Out of range: getItem answers none, set does
+  // nothing; the attribute operations trust their caller.
+  ZamAbstractMatrixItem* getItem(std::uint16_t column, std::uint16_t row) const;
+  ZamAbstractMatrixItem** itemSlot(std::uint16_t column, std::uint16_t row) { return &columns_[column].items[row]; }
+  std::uint32_t* itemFlags(std::uint16_t column, std::uint16_t row) { return &columns_[column].flags[row]; }
+  std::uint32_t getItemFlags(std::uint16_t column, std::uint16_t row) const { return columns_[column].flags[row]; }
+  void set(std::uint16_t column, std::uint16_t row, ZamAbstractMatrixItem* item);
+  void add(ZamAbstractMatrixItem* item);
+  bool remove(std::uint16_t column, std::uint16_t row, bool destroy = true);
+  const ZamMatrixItemCallback* getItemCallback(std::uint16_t column, std::uint16_t row) const;
+  void setItemCallback(std::uint16_t column, std::uint16_t row, ZamMatrixItemFunction function, void* argument);
+  int getItemAlignment(std::uint16_t column, std::uint16_t row) const;
+  void setItemAlignment(std::uint16_t column, std::uint16_t row, int alignment);
+  bool isItemSensitive(std::uint16_t column, std::uint16_t row) const { return !hasFlag(column, row, kInsensitive); }
+  void setItemSensitive(std::uint16_t column, std::uint16_t row, bool sensitive);
+  bool isItemGrayed(std::uint16_t column, std::uint16_t row) const;
+  void setItemGrayed(std::uint16_t column, std::uint16_t row, bool grayed);
+  bool isItemFillingBackground(std::uint16_t column, std::uint16_t row) const {
+    return !hasFlag(column, row, kNoBackground);
+  }
+  void setItemFillingBackground(std::uint16_t c, std::uint16_t r, bool on) { putFlag(c, r, kNoBackground, !on); }
+  bool isItemReadOnly(std::uint16_t column, std::uint16_t row) const { return hasFlag(column, row, kReadOnly); }
+  void setItemReadOnly(std::uint16_t c, std::uint16_t r, bool on) { putFlag(c, r, kReadOnly, on); }
+  bool isItemRelief(std::uint16_t column, std::uint16_t row) const { return hasFlag(column, row, kRelief); }
+  void setItemRelief(std::uint16_t c, std::uint16_t r, bool on) { putFlag(c, r, kRelief, on); }
+  bool isItemSelected(std::uint16_t column, std::uint16_t row) const { return hasFlag(column, row, kSelected); }
+  void selectItem(std::uint16_t column, std::uint16_t row, bool selected);
+  void selectRow(std::uint16_t row, bool selected);
+  void selectColumn(std::uint16_t column, bool selected);
+  void deSelectAll();
+  bool getFirstSelected(std::uint16_t& column, std::uint16_t& row) const;
+  ZamAbstractMatrixItem* getFirstSelectedItem(std::uint16_t& column, std::uint16_t& row) const;
+
+  // Sizes: positions without range check, sizes 0 out of range.
+  std::uint32_t columnPosition(std::uint16_t i) const { return columnPositions_[i]; }
+  std::uint32_t rowPosition(std::uint16_t i) const { return rowPositions_[i]; }
+  std::uint32_t columnSize(std::uint16_t i) const;
+  std::uint32_t rowSize(std::uint16_t i) const;
+  std::uint32_t getXgrid() const { return xGrid_; }
+  std::uint32_t getYgrid() const { return yGrid_; }
+  void fitToSize();
+  void reDrawItem(std::uint16_t column, std::uint16_t row, const ZamTransformer* transformer);
+
+  // Look and palettes.
+  void setGridPalette(ZamPalette* palette);
+  ZamPalette* getGridPalette() const { return gridPalette_; }
+  ZamPalette* selectionPalette();
+  ZamPalette* lookCellPalette();
+  // The palette of item text: the look's while the matrix keeps the
+  // display's colours, else its own.
+  ZamPalette* textPalette();
+  // Calls function(graphic, argument) for the graphic of every graphic or
+  // gadget item, column by column.
+  void applyToGraphics(ZamObjectFunction function, void* argument);
+  void addHook(ZamMatrixHook hook) { hooks_.push_back(hook); }
+
+  // Switches and state read by the event handling and editing.
+  std::uint16_t getSpacing() const { return spacing_; }
+  void setSpacing(std::uint16_t spacing) { spacing_ = spacing; }
+  bool isExclusive() const { return exclusive_; }
+  void setExclusive(bool flag) { exclusive_ = flag; }
+  bool getAutoFitToSize() const { return autoFitToSize_; }
+  void setAutoFitToSize(bool flag) { autoFitToSize_ = flag; }
+  bool getAllowEdition() const { return allowEdition_; }
+  void setAllowEdition(bool flag) { allowEdition_ = flag; }
+  bool getAdjustLast() const { return adjustLast_; }
+  void setAdjustLast(bool flag) { adjustLast_ = flag; }
+  bool isBrowseSelect() const { return (getFlags() & kNoBrowseSelect) == 0; }
+  void setBrowseSelect(bool flag) { setFlag(kNoBrowseSelect, !flag); }
+  bool isDirectEdition() const { return (getFlags() & kDirectEdition) != 0; }
+  void setDirectEdition(bool flag) { setFlag(kDirectEdition, flag); }
+  std::uint16_t getEditedColumn() const { return editedColumn_; }
+  std::uint16_t getEditedRow() const { return editedRow_; }
+  ZamTextField* getTextField() const { return textField_; }
+  int getEditionDirection() const { return editionDirection_; }
+  void setEditionDirection(int direction) { editionDirection_ = direction; }
+  int getExtendedSelectionOrientation() const { return extendedSelectionOrientation_; }
+  void setExtendedSelectionOrientation(int direction) { extendedSelectionOrientation_ = direction; }
+  bool getAutoLineSelection() const { return autoLineSelection_; }
+  void setAutoLineSelection(bool flag) { autoLineSelection_ = flag; }
+  bool getAutoColumnSelection() const { return autoColumnSelection_; }
+  void setAutoColumnSelection(bool flag) { autoColumnSelection_ = flag; }
+  ZamAbstractMatrixItem* getFocusedItem() const { return focusedItem_; }
+  void getLastSelected(std::uint16_t& column, std::uint16_t& row) const {
+    column = lastColumn_;
+    row = lastRow_;
+  }
+
+ protected:
+  struct Column {
+    std::vector<ZamAbstractMatrixItem*> items;
+    std::vector<std::uint32_t> flags;
+  };
+  void initStore(std::uint16_t columns, std::uint16_t rows);
+  // Clears every reference to an item leaving the store.
+  void forgetItem(ZamAbstractMatrixItem* item);
+  void setEditedCell(std::uint16_t column, std::uint16_t row) {
+    editedColumn_ = column;
+    editedRow_ = row;
+  }
+  void setTextField(ZamTextField* field) { textField_ = field; }
+
+  ZamAbstractMatrixItem* focusedItem_ = nullptr;
+  ZamAbstractMatrixItem* pointerItem_ = nullptr;
+  ZamAbstractMatrixItem* grabbedItem_ = nullptr;
+  std::uint16_t anchorColumn_ = 0, anchorRow_ = 0;
+
+ private:
+  void initFields();
+  bool hasFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit) const { return (columns_[c].flags[r] & bit) != 0; }
+  void putFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit, bool on);
+  void freeItems();
+  void changeSize(bool rows, std::uint16_t index, std::uint32_t size);
+  void fitToExtent(bool rows);
+  void updateLayout();
+  void copyStore(const ZamMatrix& other);
+  bool attachGadget(ZamAbstractMatrixItem* item, bool attach);
+
+  std::vector<Column> columns_;
+  std::uint16_t columnCount_ = 1;
+  std::uint16_t rowCount_ = 1;
+  std::vector<std::uint32_t> columnPositions_;
+  std::vector<std::uint32_t> rowPositions_;
+  bool sameColumnWidth_ = true;
+  bool sameRowHeight_ = true;
+  std::uint16_t spacing_ = 1;
+  std::unordered_map<ZamAbstractMatrixItem*, ZamMatrixItemCallback> callbacks_;
+  std::uint32_t xGrid_ = 1;
+  std::uint32_t yGrid_ = 1;
+  bool exclusive_ = false;
+  bool autoFitToSize_ = false;
+  std::vector<ZamMatrixHook> hooks_;
+  std::uint16_t editedColumn_ = 0, editedRow_ = 0;
+  ZamTextField* textField_ = nullptr;
+  bool allowEdition_ = true;
+  bool adjustLast_ = false;
+  std::uint16_t lastColumn_ = 0, lastRow_ = 0;
+  ZamPalette* selectionPalette_ = nullptr;
+  ZamPalette* lookCellPalette_ = nullptr;
+  int editionDirection_ = 0;
+  ZamPalette* gridPalette_ = nullptr;
+  int extendedSelectionOrientation_ = 32;
+  bool autoLineSelection_ = false;
+  bool autoColumnSelection_ = false;
+};

@@ -1,0 +1,4 @@
+// The matrix classes' records and look handlers, registered once.
+#pragma once
+
+void ZamMatrixModuleInit();
