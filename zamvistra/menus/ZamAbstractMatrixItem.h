@@ -55,6 +55,8 @@ class ZamAbstractMatrixItem : public ZamValueInterface {
   virtual ZamAbstractMatrixItem* copy() const = 0;
 
  protected:
+  // A copy is a new value object: nothing of the root's is shared.
+  ZamAbstractMatrixItem(const ZamAbstractMatrixItem&) : ZamValueInterface() {}
   // The cell's alignment, left and right exchanged right to left.
   static int alignmentOf(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row);
   // The palette of unfilled text in the cell: the matrix's own in a relief

@@ -13,7 +13,7 @@
 ZamGraphicMatrixItem::ZamGraphicMatrixItem(ZamGraphic* graphic) : graphic_(graphic) {}
 
 ZamGraphicMatrixItem::ZamGraphicMatrixItem(const ZamGraphicMatrixItem& other)
-    : graphic_(other.graphic_ ? other.graphic_->copy() : nullptr) {}
+    : ZamAbstractMatrixItem(other), graphic_(other.graphic_ ? other.graphic_->copy() : nullptr) {}
 
 ZamGraphicMatrixItem::~ZamGraphicMatrixItem() { delete graphic_; }
 

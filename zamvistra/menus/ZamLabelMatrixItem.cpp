@@ -20,7 +20,8 @@ char* duplicate(const char* text) {
 
 ZamLabelMatrixItem::ZamLabelMatrixItem(const char* label, bool copy) { setLabel(label, copy); }
 
-ZamLabelMatrixItem::ZamLabelMatrixItem(const ZamLabelMatrixItem& other) : label_(duplicate(other.label_)) {}
+ZamLabelMatrixItem::ZamLabelMatrixItem(const ZamLabelMatrixItem& other)
+    : ZamAbstractMatrixItem(other), label_(duplicate(other.label_)) {}
 
 ZamLabelMatrixItem::~ZamLabelMatrixItem() { delete[] label_; }
 

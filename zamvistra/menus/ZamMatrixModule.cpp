@@ -4,8 +4,12 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMatrix.h"
 #include "zamvistra/menus/ZamMatrix.h"
+#include "zamvistra/menus/ZamBitmapMatrixItem.h"
+#include "zamvistra/menus/ZamFilledDoubleMatrixItem.h"
+#include "zamvistra/menus/ZamFilledFloatMatrixItem.h"
+#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
 #include "zamvistra/menus/ZamWin95MatrixLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMatrixLFHandler.h"
 
@@ -16,9 +20,13 @@ void ZamMatrixModuleInit() {
       ZamRegisterLFHandlerFactory(record, 1, ZamWindowsMatrixLFHandler::make);
       ZamRegisterLFHandlerFactory(record, 2, ZamWin95MatrixLFHandler::make);
     }
-    for (ZamClassInfo* record : {ZamAbstractMatrixItem::classInfo(), ZamLabelMatrixItem::classInfo(),
-                                 ZamGraphicMatrixItem::classInfo(), ZamGadgetMatrixItem::classInfo()})
-      (void)record;
+    // The item kinds, each under its superclass.
+    ZamFilledLabelMatrixItem::classInfo();
+    ZamBitmapMatrixItem::classInfo();
+    ZamFilledIntMatrixItem::classInfo();
+    ZamFilledFloatMatrixItem::classInfo();
+    ZamFilledDoubleMatrixItem::classInfo();
+    ZamGadgetMatrixItem::classInfo();
     return true;
   }();
   (void)done;
