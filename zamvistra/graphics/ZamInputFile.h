@@ -50,6 +50,9 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   // A quoted text longer than maxLength fails the stream.
   bool readStringOrWord(std::string& text, std::size_t maxLength = kLongestText);
   bool readQuoted(std::string& text, std::size_t maxLength = kLongestText);
+  // A palette written within an entry, as its palette line holds it
+  // (shared, not locked); none on a fault.
+  ZamPalette* readPalette() { return readPaletteBody(); }
   // No text of a panel comes near this; a longer one is damage.
   static constexpr std::size_t kLongestText = std::size_t{1} << 20;
 

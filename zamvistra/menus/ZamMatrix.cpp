@@ -15,6 +15,8 @@
 
 namespace {
 
+ZamGraphic* readMatrix(ZamInputFile& input, ZamPalette* palette) { return new ZamMatrix(input, palette, false); }
+
 void release(ZamPalette*& palette) {
   if (palette) palette->unLock();
   palette = nullptr;
@@ -93,7 +95,7 @@ void ZamMatrix::freeItems() {
 
 ZamClassInfo* ZamMatrix::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamMatrix", ZamAbstractMatrix::classInfo(), nullptr, nullptr);
+      new ZamGraphicClassInfo("ZamMatrix", ZamAbstractMatrix::classInfo(), nullptr, readMatrix);
   return record;
 }
 
@@ -113,6 +115,8 @@ void ZamMatrix::initStore(std::uint16_t columns, std::uint16_t rows) {
   }
   for (ZamMatrixHook hook : std::vector<ZamMatrixHook>(hooks_)) hook(this);
 }
+
+void ZamMatrix::startEdition(std::uint16_t, std::uint16_t) {}
 
 ZamTextField* ZamMatrix::makeTextField() {
   return new ZamTextField(getDisplay(), "", ZamRect{0, 0, 100, 100}, getThickness(), getPalette());

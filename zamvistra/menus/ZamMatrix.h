@@ -33,15 +33,23 @@ class ZamMatrix : public ZamAbstractMatrix {
   static constexpr int kLeft = 1, kRight = 2, kCentre = 16;
   // Flags: browse selection is off while this bit is set; direct edition.
   static constexpr std::uint32_t kNoBrowseSelect = 1, kDirectEdition = 32;
+  // Flags: the optional fields the stream form holds.
+  static constexpr std::uint32_t kScrollBarsStored = 8, kFixedCountsStored = 16, kDirectionStored = 64;
+  // The largest store a panel file may describe.
+  static constexpr std::uint32_t kMostCells = 1u << 22;
 
   ZamMatrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows,
             std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, ZamPalette* palette);
+  // The class fields of a panel file's entry; alwaysScrollBars: the scroll
+  // bar field is there whatever the flags say.
+  ZamMatrix(ZamInputFile& input, ZamPalette* palette, bool alwaysScrollBars = false);
   ZamMatrix(const ZamMatrix& other);
   ~ZamMatrix() override;
 
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   ZamGraphic* copy() const override { return new ZamMatrix(*this); }
+  void write(ZamOutputFile& output) const override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   void setHolder(ZamGraphicHolder* holder) override;
   void setMode(std::int32_t mode) override;
@@ -83,6 +91,9 @@ class ZamMatrix : public ZamAbstractMatrix {
                               const ZamRegion* clip);
   virtual void fillSelection(ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
   virtual ZamTextField* makeTextField();
+  // Opens the in-place editor on a cell (what a panel file asks with its
+  // edition mark); nothing here.
+  virtual void startEdition(std::uint16_t column, std::uint16_t row);
   // Sizes of one column or row, counted from 1 (0 does nothing).
   virtual void resizeColumn(std::uint16_t column, std::uint32_t size);
   virtual void resizeRow(std::uint16_t row, std::uint32_t size);
@@ -203,6 +214,11 @@ class ZamMatrix : public ZamAbstractMatrix {
   void fitToExtent(bool rows);
   void updateLayout();
   void copyStore(const ZamMatrix& other);
+  bool readFields(ZamInputFile& input);
+  bool readPositions(ZamInputFile& input, bool rows);
+  bool readItems(ZamInputFile& input);
+  void readTail(ZamInputFile& input, bool alwaysScrollBars);
+  void writeItems(ZamOutputFile& output) const;
   bool attachGadget(ZamAbstractMatrixItem* item, bool attach);
 
   std::vector<Column> columns_;
