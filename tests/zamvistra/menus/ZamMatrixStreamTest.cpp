@@ -9,6 +9,7 @@
 #include "zamvistra/menus/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/ZamIntMatrixItem.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 
@@ -225,4 +226,27 @@ TEST(ZamMatrixStreamTest, ACopyHasCopiesOfTheItemsAndTheirAttributesButNoCallbac
   EXPECT_EQ(nullptr, copy->getItemCallback(1, 0));
   EXPECT_EQ(17u, copy->rowSize(1));
   EXPECT_FALSE(copy->sameRowHeights());
+}
+
+TEST(ZamMatrixStreamTest, ItemsWhoseGraphicOrBitmapIsMissingAreStillMadeWithTheirReports) {
+  MatrixBoard board;
+  bool ok = false;
+  auto m = readMatrix(board,
+                      "0 0 40 30 0 1 1 1 20 10 1 1 0 0 0 0 1 3 1 3 "
+                      "0 0 0 4 1 0 0 5 1 \"nowhere\" 2 0 0 9 C \"pressed\" S \"other\" 0 1 N 0 0",
+                      &ok);
+  EXPECT_TRUE(ok);
+  std::vector<std::string> expected = {"E:ZamGraphicMatrixItem::read: No ZamGraphic!!",
+                                       "W:ZamBitmapMatrixItem::read: couldn't load bitmap 'nowhere'",
+                                       "E:ZamGraphicMatrixItem::read: No ZamGraphic!!",
+                                       "W:ZamGadgetMatrixItem::ZamGadgetMatrixItem: not an ZamGadget"};
+  EXPECT_EQ(expected, board.errors.lines);
+  ASSERT_NE(nullptr, m->getItem(0, 0));
+  EXPECT_EQ(4, m->getItem(0, 0)->getType());
+  ASSERT_NE(nullptr, m->getItem(1, 0));
+  EXPECT_EQ(5, m->getItem(1, 0)->getType());
+  ASSERT_NE(nullptr, m->getItem(2, 0));
+  EXPECT_EQ(9, m->getItem(2, 0)->getType());
+  EXPECT_FALSE(static_cast<ZamGadgetMatrixItem*>(m->getItem(2, 0))->isInteractive()) << "the callbacks were passed";
+  EXPECT_TRUE(m->getAllowEdition());
 }
