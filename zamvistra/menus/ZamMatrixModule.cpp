@@ -4,6 +4,7 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMatrix.h"
 #include "zamvistra/menus/ZamMatrix.h"
+#include "zamvistra/menus/ZamMatrixItemArrayType.h"
 #include "zamvistra/menus/ZamBitmapMatrixItem.h"
 #include "zamvistra/menus/ZamFilledDoubleMatrixItem.h"
 #include "zamvistra/menus/ZamFilledFloatMatrixItem.h"
@@ -20,6 +21,7 @@ void ZamMatrixModuleInit() {
       ZamRegisterLFHandlerFactory(record, 1, ZamWindowsMatrixLFHandler::make);
       ZamRegisterLFHandlerFactory(record, 2, ZamWin95MatrixLFHandler::make);
     }
+    ZamMatrixItemArrayType::get();
     // The item kinds, each under its superclass.
     ZamFilledLabelMatrixItem::classInfo();
     ZamBitmapMatrixItem::classInfo();
