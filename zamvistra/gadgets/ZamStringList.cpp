@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 #include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
@@ -59,7 +60,8 @@ ZamStringList::ZamStringList(const ZamStringList& other)
 }
 
 ZamStringList::~ZamStringList() {
-  stopAutoScroll();
+  ZamStringListAutoScroll* timer = ZamStringListAutoScroll::current();
+  if (timer != nullptr && timer->getList() == this) stopAutoScroll();
   releaseTextPalettes();
 }
 

@@ -7,12 +7,24 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
+#include "zamvistra/gadgets/ZamScrolledStringListInteractor.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <memory>
 #include <string>
 
 namespace {
+
+// Counts the releases on a list's bars that a panel is told of.
+struct ReleaseCounter : ZamScrolledStringListInteractor {
+  void scrollBarReleased(ZamScrollBar* bar, std::uint32_t direction) override {
+    ++releases;
+    lastDirection = direction;
+    ZamScrolledStringListInteractor::scrollBarReleased(bar, direction);
+  }
+  int releases = 0;
+  std::uint32_t lastDirection = 0;
+};
 
 const char* const kTwenty[] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9",
                                "b0", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9"};
@@ -170,6 +182,8 @@ TEST(ZamScrolledStringListTest, APressOnABarKeepsTheBarUntilTheRelease) {
   auto* list = new ZamScrolledStringList(display, ZamRect{20, 10, 100, std::uint32_t(5 * h + 7)}, kTwenty, 20, 2);
   list->removeScrollBar(ZamScrollBar::kHorizontal);
   p.panel->addObject("list", list, false);
+  ReleaseCounter counter;
+  ZamViewInteractor::set(list, &counter);
   ZamScrollBarParts parts;
   list->getVerticalBar()->computeBBoxes(parts, nullptr);
   ZamPoint down{parts.secondArrow.x + std::int32_t(parts.secondArrow.width / 2),
@@ -182,6 +196,8 @@ TEST(ZamScrolledStringListTest, APressOnABarKeepsTheBarUntilTheRelease) {
   p.send(ZamButtonUp, 1, 40, 20, 0);
   EXPECT_EQ(list->getFirstSelectedItem(), ZamStringList::kNoItem);
   EXPECT_EQ(ZamScrolledStringList::handlingList(), list);
+  EXPECT_EQ(counter.releases, 1);
+  EXPECT_EQ(counter.lastDirection, ZamScrollBar::kVertical);
   // A press on the items goes to the list.
   p.send(ZamButtonDown, 1, 40, 10 + 2 + 3 + h / 2);
   p.send(ZamButtonUp, 1, 40, 10 + 2 + 3 + h / 2);
@@ -189,4 +205,6 @@ TEST(ZamScrolledStringListTest, APressOnABarKeepsTheBarUntilTheRelease) {
   EXPECT_EQ(list->getFirstSelectedItem(), 1);
   EXPECT_STREQ(list->getDefaultInteractor(), "ScrolledStringList");
   EXPECT_NE(ZamFindViewInteractor("ScrolledStringList"), nullptr);
+  EXPECT_EQ(counter.releases, 1);
+  ZamViewInteractor::set(list, nullptr);
 }

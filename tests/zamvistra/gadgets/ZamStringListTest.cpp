@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
 
 #include <memory>
@@ -311,4 +312,38 @@ TEST(ZamStringListTest, TheInteractorIsRegisteredByName) {
   EXPECT_STREQ(interactor->getName(), "StringList");
   auto list = makeList(&b.display);
   EXPECT_STREQ(list->getDefaultInteractor(), "StringList");
+}
+
+TEST(ZamStringListTest, AMessageKeyIsMeasuredAndFoundAsItsTranslation) {
+  GadgetPanel p;
+  const char* const key = "&MessageTitle";
+  const char* shown = p.display->getMessage(key);
+  ASSERT_STRNE(shown, key);
+  const char* const labels[] = {"zzz", key};
+  ZamStringList list(p.display.get(), ZamRect{0, 0, 80, 60}, labels, 2, 2);
+  const ZamFont* font = p.display->getDefaultPalette()->font();
+  EXPECT_EQ(list.getMaxLabelWidth(), std::uint32_t(font->stringWidth(shown, -1)));
+  EXPECT_STREQ(list.getLabel(1), key);
+  EXPECT_STREQ(list.shownLabel(1), shown);
+  // Typing the first letter of the translation finds it.
+  list.setExclusive(true);
+  ZamEvent event;
+  event.type = ZamKeyDown;
+  event.detail = static_cast<unsigned char>(shown[0]);
+  list.handleEvent(event);
+  EXPECT_EQ(list.getFirstSelectedItem(), 1);
+}
+
+TEST(ZamStringListTest, DeletingAListLeavesAnotherListsAutoScrollRunning) {
+  GadgetPanel p;
+  auto* scrolling = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kTen, 10, 2);
+  p.panel->addObject("scrolling", scrolling, false);
+  scrolling->setExclusive(true);
+  p.send(ZamButtonDown, 1, 30, 20);
+  p.send(ZamButtonDragged, 0, 30, 110, ZamLeftButtonMask);
+  ASSERT_NE(ZamStringListAutoScroll::current(), nullptr);
+  delete new ZamStringList(p.display.get(), ZamRect{0, 0, 80, 60}, kTen, 10, 2);
+  EXPECT_NE(ZamStringListAutoScroll::current(), nullptr);
+  p.send(ZamButtonUp, 1, 30, 110);
+  EXPECT_EQ(ZamStringListAutoScroll::current(), nullptr);
 }
