@@ -69,11 +69,14 @@ class ZamComboBox : public ZamTextField {
   void writeLabels(ZamOutputFile& output) const;
   bool dropDownShown() const;
 
+ protected:
+  // Shows the next (or previous) label, with wrap-around, and tells the callbacks.
+  void step(bool forward);
+
  private:
   void readContents(ZamInputFile& input);
   bool opensAt(const ZamEvent& event) const;
   void open(const ZamEvent& event);
-  void step(bool forward);
 
   ZamComboDropDown* dropDown_ = nullptr;
   bool pressed_ = false;

@@ -10,6 +10,7 @@
 #include "zamvistra/menus/ZamOptionMenu.h"
 #include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/ZamScrolledComboBox.h"
 #include "zamvistra/menus/ZamWin95ComboBoxLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuBarLFHandler.h"
 #include "zamvistra/menus/ZamWin95MenuItemLFHandler.h"
@@ -39,6 +40,7 @@ void ZamMenuModuleInit() {
     ZamRegisterLFHandlerFactory(ZamOptionMenu::classInfo(), 2, ZamWin95OptionMenuLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 1, ZamWindowsComboBoxLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 2, ZamWin95ComboBoxLFHandler::make);
+    ZamScrolledComboBox::classInfo();
     return true;
   }();
   (void)done;
