@@ -13,4 +13,10 @@ std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName)
   return std::make_unique<HeadlessBackend>();
 }
 
+std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName) {
+  if (displayName == "headless") return std::make_unique<HeadlessBackend>();
+  if (displayName.empty()) return nullptr;
+  return X11Backend::open(displayName);
+}
+
 }  // namespace plat

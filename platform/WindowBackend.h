@@ -35,4 +35,9 @@ class WindowBackend {
 // named and a backend for it exists.
 std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName);
 
+// The backend of a display name with no fallback: "headless" names the
+// in-memory backend, any other name an X display; none when that display
+// cannot be opened (or no name is given).
+std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName);
+
 }  // namespace plat

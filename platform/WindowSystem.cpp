@@ -252,4 +252,12 @@ void closeWindowSystem() {
   system.reset();
 }
 
+bool openWindowSystem(const std::string& displayName) {
+  std::unique_ptr<WindowBackend> backend = openNamedWindowBackend(displayName);
+  if (!backend) return false;
+  closeWindowSystem();
+  theSystem() = std::make_unique<WindowSystem>(std::move(backend));
+  return true;
+}
+
 }  // namespace plat

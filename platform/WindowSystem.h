@@ -323,5 +323,9 @@ WindowSystem& windowSystem();
 // Closes the program's window system (every window destroyed); the next
 // windowSystem() opens a fresh one. Tests start from a clean state with it.
 void closeWindowSystem();
+// Opens the program's window system on the named display (see
+// openNamedWindowBackend) in place of any open one; false, with nothing
+// changed, when that display cannot be opened.
+bool openWindowSystem(const std::string& displayName);
 
 }  // namespace plat

@@ -1,0 +1,19 @@
+#pragma once
+// The about box, also the splash of the start-up: the program's name and logos, a
+// message label "Message" that tells what is being loaded, and the button "CloseBtn",
+// left out when the box is made as the splash.
+
+#include "GUI/generated/GAboutDlg.h"
+
+class AboutDlg : public GAboutDlg {
+ public:
+  AboutDlg(ZamDisplay* display, const char* name, const char* title, int withButton, const ZamRect* rect = nullptr,
+           bool visible = false, std::uint32_t windowFlags = 0, plat::WindowHandle owner = 0);
+
+  // Without a button (flag 0) the box cannot be closed by the user: the splash.
+  void setUp(int withButton);
+  // Sets the text of the "Message" label and shows it at once.
+  void setMessage(const char* text);
+
+  void onClose(ZamGraphic* graphic) override;
+};

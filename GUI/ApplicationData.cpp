@@ -1,0 +1,121 @@
+#include "GUI/ApplicationData.h"
+
+#include "GUI/AboutDlg.h"
+#include "GUI/InputErrorDialog.h"
+#include "model/AntennaCatalogues.h"
+#include "model/Catalogues.h"
+#include "model/FilePath.h"
+#include "model/Settings.h"
+#include "model/ToolkitHooks.h"
+#include "platform/Environment.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/gadgets/ZamButton.h"
+
+namespace {
+
+constexpr int kCentred = 16;
+// How long the splash stays up at least, in milliseconds of the toolkit's clock.
+constexpr std::uint64_t kSplashMs = 3000;
+
+// Tells that a file is missing, in a dialog centred on the screen.
+void reportMissing(ZamDisplay* display, const std::string& path) {
+  const std::string message = "Le fichier suivant est introuvable : " + path;
+  InputErrorDialog dialog(display, message.c_str());
+  if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
+  dialog.setTitle("Erreur de lecture");
+  dialog.moveToScreen(kCentred, 0, 0, true);
+  dialog.get();
+}
+
+// The path of a catalogue file of the data directory; a missing one is reported.
+class DataFiles {
+ public:
+  explicit DataFiles(ZamDisplay* display) : display_(display) {}
+  std::string tested(const char* baseName, const char* extension) {
+    const FilePath path(baseName, extension, dataDirectory().c_str());
+    const std::string full = path.fullPath().str();
+    if (path.exists() == 0) {
+      reportMissing(display_, full);
+      missing_ = true;
+    }
+    return full;
+  }
+  bool missing() const { return missing_; }
+
+ private:
+  ZamDisplay* display_;
+  bool missing_ = false;
+};
+
+// Lets the splash paint and answer until the deadline of the toolkit's clock. A clock
+// that does not move while nothing comes (a test's own clock) cannot reach it.
+void waitUntil(std::uint64_t deadlineMs) {
+  plat::WindowSystem& system = plat::windowSystem();
+  while (system.nowMs() < deadlineMs) {
+    const std::uint64_t before = system.nowMs();
+    ZamWaitEvents(static_cast<std::uint32_t>((deadlineMs - before) * 1000));
+    if (system.nowMs() == before) return;
+  }
+}
+
+std::function<void(const std::string&)>& splashListener() {
+  static std::function<void(const std::string&)> listener;
+  return listener;
+}
+
+void tell(AboutDlg& splash, const char* message) {
+  splash.setMessage(message);
+  if (splashListener()) splashListener()(message);
+}
+
+void loadCatalogueFiles(AboutDlg& splash, DataFiles& files) {
+  tell(splash, "Chargement des antennes...");
+  for (const char* name : {"antUITR", "antMesur"}) {
+    files.tested(name, ".idx");
+    files.tested(name, ".dat");
+  }
+  openAntennaCatalogues(dataDirectory());
+  int count = 0;
+  tell(splash, "Chargement des stations...");
+  currentStationList().load(files.tested(kStationFileName, ""), count);
+  tell(splash, "Chargement des IR5...");
+  currentIR5Database().load(files.tested(kIR5FileName, ""), count);
+  groundTypeTable().load(files.tested(kGroundTypeFileName, ""));
+}
+
+}  // namespace
+
+void setSplashListener(std::function<void(const std::string& message)> listener) {
+  splashListener() = std::move(listener);
+}
+
+std::string settingsFileName() {
+  const char* name = "brak.ini";
+  if (FilePath(name).exists() != 0) return name;
+  const FilePath program(plat::moduleFileName().c_str());
+  const FilePath beside(name, "", program.directory().c_str());
+  return beside.exists() != 0 ? beside.fullPath().str() : name;
+}
+
+bool loadApplicationData(ZamDisplay* display) { return loadApplicationData(display, settingsFileName()); }
+
+bool loadApplicationData(ZamDisplay* display, const std::string& settingsFile) {
+  if (!readSettings(settingsFile.c_str())) return false;
+  AboutDlg splash(display, "AboutDlg", "", 0);
+  splash.moveToScreen(kCentred, 0, 0, true);
+  tell(splash, "initialisation...");
+  splash.show();
+  splash.reDraw();
+  const std::uint64_t deadline = plat::windowSystem().nowMs() + kSplashMs;
+  DataFiles files(display);
+  loadCatalogueFiles(splash, files);
+  if (files.missing()) {
+    toolkitExit(kMissingDataStatus);
+    return false;
+  }
+  tell(splash, "");
+  waitUntil(deadline);
+  splash.hide();
+  return true;
+}

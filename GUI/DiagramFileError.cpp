@@ -1,0 +1,30 @@
+#include "GUI/DiagramFileError.h"
+
+#include "GUI/MessageText.h"
+
+std::string diagramFileErrorText(int code, const char* fileName) {
+  const char* name = fileName != nullptr ? fileName : "";
+  switch (code) {
+    case 1:
+      return formatMessage("Ouverture du fichier \"%s\" impossible.\n    (code %d)", name, code);
+    case 2:
+      return formatMessage("Erreur de lecture du fichier \"%s\".\n    (code %d)", name, code);
+    case 3:
+      return formatMessage(
+          "Erreur d'\xE9"
+          "criture du fichier \"%s\".\n    (code %d)",
+          name, code);
+    case 4:
+    case 5:
+      return formatMessage("Format du fichier \"%s\" incorrect.\n    (code %d)", name, code);
+    default:
+      return formatMessage("Erreur sur le fichier \"%s\".\n    (code %d)", name, code);
+  }
+}
+
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName) {
+  auto* dialog = new AntErrorDialog(display);
+  dialog->setMessage(diagramFileErrorText(code, fileName).c_str());
+  dialog->moveToScreen(16, 0, 0, true);
+  return dialog;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The error dialog of a radiation diagram file that could not be imported: an error
+// dialog whose text is chosen by the import's code (1 to 5), centred on the screen, with
+// the toolkit's own button label and title. The caller shows it modally and deletes it.
+
+#include "GUI/AntErrorDialog.h"
+
+#include <string>
+
+// The message of an import code; other codes get a general one.
+std::string diagramFileErrorText(int code, const char* fileName);
+
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName);

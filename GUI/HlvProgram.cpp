@@ -1,0 +1,51 @@
+#include "GUI/HlvProgram.h"
+
+#include "GUI/Testapp.h"
+#include "model/ToolkitHooks.h"
+#include "platform/Environment.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamSetLanguage.h"
+#include "zamvistra/gadgets/ZamGadgetModule.h"
+
+#include <cstdio>
+
+namespace {
+
+void printMessage(const char* message) { ZamPrint("%s", message); }
+
+void exitProgram(int status) { ZamExit(status); }
+
+std::string variable(const char* name) {
+  const std::optional<std::string> value = plat::getEnvironment(name);
+  return value ? *value : std::string();
+}
+
+}  // namespace
+
+std::string hlvDisplayName() {
+  const std::string own = variable("HLV_DISPLAY");
+  return own.empty() ? variable("DISPLAY") : own;
+}
+
+void installToolkitHooks() { setToolkitHooks(printMessage, exitProgram); }
+
+int hlvMain(int argc, char** argv) {
+  const std::string display = hlvDisplayName();
+  if (display.empty()) {
+    std::fprintf(stderr, "hlv: no display to open: set DISPLAY (or HLV_DISPLAY) to an X display\n");
+    return -1;
+  }
+  if (!plat::openWindowSystem(display)) {
+    std::fprintf(stderr, "hlv: cannot open the display \"%s\"\n", display.c_str());
+    return -1;
+  }
+  ZamSetLanguage();
+  ZamGadgetModuleInit();
+  installToolkitHooks();
+  Testapp application(argc, argv);
+  if (application.getDisplay() == nullptr) return -1;
+  application.run();
+  return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The dialog of a refused field: the toolkit's message box with the warning icon, one
+// button and the message that quotes the field's bounds.
+
+#include "zamvistra/gadgets/ZamIMessageDialog.h"
+
+class InputErrorDialog : public ZamIMessageDialog {
+ public:
+  InputErrorDialog(ZamDisplay* display, const char* message);
+
+  ZamClassInfo* getClassInfo() override;
+  void changeLook() override;
+};

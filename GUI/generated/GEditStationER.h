@@ -1,0 +1,20 @@
+#pragma once
+// The generated base of the panel "GEditStationER.zam", a container placed inside a parent view: it reads its panel file and
+// binds the panel's callbacks to the virtual handlers below, which a subclass overrides.
+
+#include "GUI/generated/GeneratedPanel.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+
+class GEditStationER : public ZamGadgetContainer {
+ public:
+  explicit GEditStationER(ZamAbstractView* parent, const ZamRect* rect = nullptr, bool visible = true,
+                          bool accelerators = false);
+
+  HLV_GEDITSTATIONER_CALLBACKS(HLV_DECLARE_HANDLER)
+ protected:
+  // Reads the panel file and registers the callbacks, in the table's order.
+  void initialize();
+
+ private:
+  HLV_GEDITSTATIONER_CALLBACKS(HLV_DECLARE_TRAMPOLINE)
+};

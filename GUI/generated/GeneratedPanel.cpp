@@ -1,0 +1,29 @@
+#include "GUI/generated/GeneratedPanel.h"
+
+#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+
+#include <string>
+
+ZamRect panelRectangle(const char* className, const ZamRect* rect) {
+  if (rect != nullptr) return *rect;
+  const PanelEntry* entry = findPanelEntry(className);
+  ZamRect sized;
+  if (entry != nullptr) {
+    sized.width = entry->width;
+    sized.height = entry->height;
+  }
+  return sized;
+}
+
+void readPanelFile(ZamContainer* container, const char* className) {
+  const std::string file = std::string(className) + ".zam";
+  container->readFile(file.c_str());
+}
+
+void showDefaultHandlerText(ZamGraphic* graphic, const char* callback) {
+  ZamClassInfo* info = graphic != nullptr ? graphic->getClassInfo() : nullptr;
+  ZamPrint(" %s : %s method ...", info != nullptr ? info->getName() : "", callback);
+}

@@ -1,0 +1,41 @@
+#include "GUI/DiagramFileError.h"
+
+#include "GuiDisplay.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include <memory>
+
+TEST(DiagramFileErrorTest, EachImportCodeHasItsText) {
+  struct Case {
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "Ouverture du fichier \"d.ant\" impossible.\n    (code 1)"},
+      {2, "Erreur de lecture du fichier \"d.ant\".\n    (code 2)"},
+      {3,
+       "Erreur d'\xE9"
+       "criture du fichier \"d.ant\".\n    (code 3)"},
+      {4, "Format du fichier \"d.ant\" incorrect.\n    (code 4)"},
+      {5, "Format du fichier \"d.ant\" incorrect.\n    (code 5)"},
+      {6, "Erreur sur le fichier \"d.ant\".\n    (code 6)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(diagramFileErrorText(c.code, "d.ant"), c.text);
+  }
+}
+
+TEST(DiagramFileErrorTest, TheDialogKeepsTheToolkitsButtonAndTitleAndIsCentredOnTheScreen) {
+  GuiDisplay d;
+  std::unique_ptr<AntErrorDialog> dialog(makeDiagramFileErrorDialog(d.display.get(), 4, "d.ant"));
+  EXPECT_STREQ(static_cast<ZamMessageLabel*>(dialog->getObject("title"))->getLabel(),
+               "Format du fichier \"d.ant\" incorrect.\n    (code 4)");
+  EXPECT_STRNE(static_cast<ZamButton*>(dialog->getObject("apply"))->getLabel(), "");
+  const plat::Box box = plat::windowSystem().screenRect(dialog->getSystemView());
+  const int screenWidth = plat::windowSystem().backend().screenWidth();
+  const int screenHeight = plat::windowSystem().backend().screenHeight();
+  EXPECT_LE(std::abs(box.left + box.right - screenWidth), 1);
+  EXPECT_LE(std::abs(box.top + box.bottom - screenHeight), 1);
+}

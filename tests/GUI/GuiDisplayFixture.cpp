@@ -1,0 +1,10 @@
+#include "GuiDisplay.h"
+
+#include "model/ToolkitHooks.h"
+
+void GuiDisplay::setToolkitHooksForTest() {
+  setToolkitHooks([](const char* message) { hooks().prints.push_back(message); },
+                  [](int status) { hooks().exits.push_back(status); });
+}
+
+void GuiDisplay::restoreToolkitHooks() { setToolkitHooks(nullptr, nullptr); }

@@ -1,0 +1,68 @@
+#include "GUI/HlvProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets or clears an environment variable for the length of a test.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (previous_)
+      setenv(name_, previous_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+TEST(HlvProgramTest, TheProgramsOwnDisplayNameComesBeforeTheDesktops) {
+  struct Case {
+    const char* own;
+    const char* desktop;
+    const char* chosen;
+  };
+  const Case cases[] = {{":5", ":0", ":5"},
+                        {nullptr, ":0", ":0"},
+                        {"", ":0", ":0"},
+                        {"headless", nullptr, "headless"},
+                        {nullptr, nullptr, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    ScopedVariable own("HLV_DISPLAY", c.own);
+    ScopedVariable desktop("DISPLAY", c.desktop);
+    EXPECT_EQ(hlvDisplayName(), c.chosen);
+  }
+}
+
+TEST(HlvProgramTest, WithoutADisplayTheMainRoutineSaysSoAndAnswersMinusOne) {
+  char name[] = "hlv";
+  char* argv[] = {name, nullptr};
+  {
+    ScopedVariable own("HLV_DISPLAY", nullptr);
+    ScopedVariable desktop("DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(hlvMain(1, argv), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("DISPLAY"), std::string::npos);
+  }
+  ScopedVariable own("HLV_DISPLAY", ":971");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(hlvMain(1, argv), -1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(":971"), std::string::npos);
+}

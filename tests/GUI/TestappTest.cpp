@@ -1,0 +1,53 @@
+#include "GUI/Testapp.h"
+
+#include "GUI/MainPanel.h"
+#include "GuiDisplay.h"
+#include "model/AntennaCatalogues.h"
+#include "platform/ScratchDirectory.h"
+
+#include <filesystem>
+
+namespace {
+
+// The application without its event loop.
+struct LoopLessApp : Testapp {
+  explicit LoopLessApp(ZamDisplay* display) : Testapp(display) {}
+  void mainLoop() override {}
+};
+
+// A working directory holding the settings and a full data directory, left at the end.
+struct WorkingData {
+  WorkingData() {
+    for (const char* name : {"antUITR.idx", "antUITR.dat", "antMesur.idx", "antMesur.dat", "station", "ir5", "sol"})
+      scratch.write(std::string("data/") + name, "");
+    scratch.write("brak.ini", "[BRAK]\r\ndata=" + scratch.file("data") + "\r\n");
+    previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+  }
+  ~WorkingData() {
+    std::filesystem::current_path(previous);
+    closeAntennaCatalogues();
+  }
+  ScratchDirectory scratch;
+  std::filesystem::path previous;
+};
+
+}  // namespace
+
+TEST(TestappTest, TheMainWindowOpensCentredAtLeastItsMinimumSizeWithoutAnExitPanel) {
+  GuiDisplay d;
+  WorkingData data;
+  LoopLessApp application(d.display.get());
+  application.run();
+  ASSERT_EQ(application.getPanels().size(), 1u);
+  MainPanel* panel = application.mainPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(application.getPanels()[0], panel);
+  EXPECT_FALSE(application.getShowExitPanel());
+  EXPECT_STREQ(panel->getTitle(), "Halvane");
+  EXPECT_TRUE(panel->isViewable());
+  const ZamRect box = panel->boundingBox();
+  EXPECT_GE(box.width, Testapp::kMinimumWidth);
+  EXPECT_GE(box.height, Testapp::kMinimumHeight);
+  EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
+}
