@@ -1,6 +1,11 @@
 #include "GUI/Testapp.h"
 
 #include "GUI/MainPanel.h"
+#include "platform/Environment.h"
+#include "platform/Image.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamDisplay.h"
 
 namespace {
 
@@ -24,4 +29,21 @@ void Testapp::makePanels() {
   setShowExitPanel(false);
 }
 
-void Testapp::beforeMainLoop() { ZamApplication::beforeMainLoop(); }
+void Testapp::beforeMainLoop() {
+  ZamApplication::beforeMainLoop();
+  const std::optional<std::string> screenshot = plat::getEnvironment("HLV_SCREENSHOT");
+  if (screenshot && !screenshot->empty() && mainPanel_ != nullptr) {
+    if (!saveScreenshot(*screenshot)) ZamError("hlv: cannot write the screenshot \"%s\"", screenshot->c_str());
+    setQuitAfterScreenshot(true);
+  }
+}
+
+void Testapp::mainLoop() {
+  if (!quitAfterScreenshot_) ZamApplication::mainLoop();
+}
+
+bool Testapp::saveScreenshot(const std::string& path) {
+  ZamDispatchPending();
+  const plat::Image* image = plat::windowSystem().backingStore(mainPanel_->getSystemView());
+  return image != nullptr && image->savePng(path);
+}

@@ -4,6 +4,8 @@
 
 #include "zamvistra/gadgets/ZamApplication.h"
 
+#include <string>
+
 class MainPanel;
 
 class Testapp : public ZamApplication {
@@ -15,7 +17,12 @@ class Testapp : public ZamApplication {
   ~Testapp() override;
 
   void makePanels() override;
+  // With HLV_SCREENSHOT naming a PNG file, the main window is written there once it is
+  // drawn, and the program ends instead of entering its event loop.
   void beforeMainLoop() override;
+  void mainLoop() override;
+  // Writes the main window's picture as a PNG file; false on failure.
+  bool saveScreenshot(const std::string& path);
 
   // The main window, once made.
   MainPanel* mainPanel() const { return mainPanel_; }
@@ -24,5 +31,8 @@ class Testapp : public ZamApplication {
   static constexpr std::uint32_t kMinimumHeight = 529;
 
  private:
+  void setQuitAfterScreenshot(bool flag) { quitAfterScreenshot_ = flag; }
+
   MainPanel* mainPanel_ = nullptr;
+  bool quitAfterScreenshot_ = false;
 };

@@ -14,35 +14,18 @@ extern char** environ;
 namespace plat {
 namespace {
 
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  Descriptor() = default;
-  ~Descriptor() { close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  void reset(int fd) {
-    close();
-    fd_ = fd;
-  }
-  int get() const { return fd_; }
-  bool open() const { return fd_ >= 0; }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 // Both ends close when the program starts another one; the child gets its own copies.
-bool openPipe(Descriptor& readEnd, Descriptor& writeEnd) {
+bool openPipe(int& readEnd, int& writeEnd) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-  readEnd.reset(fds[0]);
-  writeEnd.reset(fds[1]);
+  readEnd = fds[0];
+  writeEnd = fds[1];
   return true;
+}
+
+void closeDescriptor(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
 }
 
 // SIGPIPE ignored while the object lives, the previous action restored afterwards: a
@@ -63,7 +46,8 @@ class IgnoredSigpipe {
   struct sigaction previous_ {};
 };
 
-int spawn(const std::string& program, const std::string& workingDirectory, int input, int output, pid_t& pid) {
+int spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+          int input, int output, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   int rc = ::posix_spawn_file_actions_init(&actions);
   if (rc != 0) return rc;
@@ -72,88 +56,140 @@ int spawn(const std::string& program, const std::string& workingDirectory, int i
   if (rc == 0 && !workingDirectory.empty()) {
     rc = ::posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
   }
-  std::string name = program;
-  char* argv[] = {name.data(), nullptr};
-  if (rc == 0) rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  std::vector<std::string> copies = arguments.empty() ? std::vector<std::string>{program} : arguments;
+  std::vector<char*> argv;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  if (rc == 0) rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
   return rc;
 }
 
-// Writes input and reads the output at the same time, so that neither side can wait
-// for the other with a full pipe. Ends when the output is at its end.
-void exchange(Descriptor& toChild, Descriptor& fromChild, const std::string& input, size_t outputLimit, ChildRun& run) {
-  IgnoredSigpipe ignored;
-  size_t written = 0;
-  if (input.empty()) toChild.close();
-  if (toChild.open()) ::fcntl(toChild.get(), F_SETFL, O_NONBLOCK);
+}  // namespace
+
+ChildProcess::~ChildProcess() {
+  closeInput();
+  closeOutput();
+  if (running()) {
+    terminate();
+    wait();
+  }
+}
+
+bool ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& workingDirectory) {
+  int childInput = -1;
+  int childOutput = -1;
+  if (!openPipe(fromChild_, childOutput)) {
+    run_.failure = ChildRun::Failure::outputPipe;
+    run_.errorNumber = errno;
+    return false;
+  }
+  if (!openPipe(childInput, toChild_)) {
+    run_.failure = ChildRun::Failure::inputPipe;
+    run_.errorNumber = errno;
+    closeDescriptor(childOutput);
+    closeOutput();
+    return false;
+  }
+  pid_t pid = -1;
+  const int rc = spawn(program, arguments, workingDirectory, childInput, childOutput, pid);
+  // Only the child keeps these ends: the output reaches its end when the child ends.
+  closeDescriptor(childInput);
+  closeDescriptor(childOutput);
+  if (rc != 0) {
+    run_.failure = ChildRun::Failure::spawn;
+    run_.errorNumber = rc;
+    closeInput();
+    closeOutput();
+    return false;
+  }
+  pid_ = pid;
+  ::fcntl(toChild_, F_SETFL, O_NONBLOCK);
+  ::fcntl(fromChild_, F_SETFL, O_NONBLOCK);
+  if (input_.empty()) closeInput();
+  return true;
+}
+
+void ChildProcess::setInput(std::string input) {
+  input_ = std::move(input);
+  written_ = 0;
+  if (input_.empty() && pid_ > 0) closeInput();
+}
+
+bool ChildProcess::exchange(std::string& output, std::size_t limit) {
+  if (toChild_ >= 0) {
+    IgnoredSigpipe ignored;
+    while (written_ < input_.size()) {
+      const ssize_t n = ::write(toChild_, input_.data() + written_, input_.size() - written_);
+      if (n > 0) {
+        written_ += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        break;
+      }
+    }
+    // All sent, or the child no longer reads.
+    if (written_ == input_.size() || (errno != EAGAIN && errno != EINTR)) closeInput();
+  }
   char buffer[4096];
-  while (fromChild.open()) {
-    pollfd fds[2] = {{fromChild.get(), POLLIN, 0}, {toChild.get(), POLLOUT, 0}};
-    if (::poll(fds, toChild.open() ? 2 : 1, -1) < 0) {
-      if (errno == EINTR) continue;
+  while (fromChild_ >= 0) {
+    const ssize_t n = ::read(fromChild_, buffer, sizeof buffer);
+    if (n > 0) {
+      const std::size_t room = limit > output.size() ? limit - output.size() : 0;
+      output.append(buffer, std::min(room, static_cast<std::size_t>(n)));
+      run_.outputCut = run_.outputCut || static_cast<std::size_t>(n) > room;
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0 || errno != EAGAIN) closeOutput();
       break;
     }
-    if (toChild.open() && fds[1].revents != 0) {
-      const ssize_t n = ::write(toChild.get(), input.data() + written, input.size() - written);
-      if (n > 0) written += static_cast<size_t>(n);
-      if ((n < 0 && errno != EINTR && errno != EAGAIN) || written == input.size()) {
-        toChild.close();  // all sent, or the child no longer reads
-      }
-    }
-    if (fds[0].revents != 0) {
-      const ssize_t n = ::read(fromChild.get(), buffer, sizeof buffer);
-      if (n > 0) {
-        const size_t room = outputLimit - run.output.size();
-        run.output.append(buffer, std::min(room, static_cast<size_t>(n)));
-        run.outputCut = run.outputCut || static_cast<size_t>(n) > room;
-      } else if (n == 0 || errno != EINTR) {
-        fromChild.close();
-      }
-    }
   }
-  toChild.close();
+  return fromChild_ >= 0;
 }
 
-void reap(pid_t pid, ChildRun& run) {
+void ChildProcess::waitForPipes(int timeoutMs) {
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (fromChild_ >= 0) fds[count++] = {fromChild_, POLLIN, 0};
+  if (toChild_ >= 0) fds[count++] = {toChild_, POLLOUT, 0};
+  if (count > 0) ::poll(fds, count, timeoutMs);
+}
+
+void ChildProcess::terminate() {
+  if (running()) ::kill(pid_, SIGKILL);
+}
+
+bool ChildProcess::wait() {
+  if (pid_ <= 0) return false;
+  if (reaped_) return true;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return;
+  while (::waitpid(pid_, &status, 0) < 0) {
+    if (errno != EINTR) return false;
   }
-  if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.signalNumber = WTERMSIG(status);
+  reaped_ = true;
+  if (WIFEXITED(status)) run_.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run_.signalNumber = WTERMSIG(status);
+  return true;
 }
 
-}  // namespace
+void ChildProcess::closeInput() { closeDescriptor(toChild_); }
+
+void ChildProcess::closeOutput() { closeDescriptor(fromChild_); }
 
 ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
                          size_t outputLimit) {
+  ChildProcess child;
+  child.setInput(input);
   ChildRun run;
-  Descriptor childInput;
-  Descriptor toChild;
-  Descriptor fromChild;
-  Descriptor childOutput;
-  if (!openPipe(fromChild, childOutput)) {
-    run.failure = ChildRun::Failure::outputPipe;
-    run.errorNumber = errno;
-    return run;
-  }
-  if (!openPipe(childInput, toChild)) {
-    run.failure = ChildRun::Failure::inputPipe;
-    run.errorNumber = errno;
-    return run;
-  }
-  pid_t pid = 0;
-  const int rc = spawn(program, workingDirectory, childInput.get(), childOutput.get(), pid);
-  if (rc != 0) {
-    run.failure = ChildRun::Failure::spawn;
-    run.errorNumber = rc;
-    return run;
-  }
-  // Only the child keeps these ends: the output reaches its end when the child ends.
-  childInput.close();
-  childOutput.close();
-  exchange(toChild, fromChild, input, outputLimit, run);
-  reap(pid, run);
+  if (!child.start(program, {program}, workingDirectory)) return child.state();
+  while (child.exchange(run.output, outputLimit)) child.waitForPipes(-1);
+  child.wait();
+  std::string output = std::move(run.output);
+  run = child.state();
+  run.output = std::move(output);
   return run;
 }
 

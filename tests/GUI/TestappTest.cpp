@@ -5,7 +5,10 @@
 #include "model/AntennaCatalogues.h"
 #include "platform/ScratchDirectory.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -50,4 +53,18 @@ TEST(TestappTest, TheMainWindowOpensCentredAtLeastItsMinimumSizeWithoutAnExitPan
   EXPECT_GE(box.width, Testapp::kMinimumWidth);
   EXPECT_GE(box.height, Testapp::kMinimumHeight);
   EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
+}
+
+TEST(TestappTest, AScreenshotAskedForIsWrittenAndTheProgramEndsInsteadOfWaiting) {
+  GuiDisplay d;
+  WorkingData data;
+  const std::string picture = data.scratch.file("main.png");
+  setenv("HLV_SCREENSHOT", picture.c_str(), 1);
+  Testapp application(d.display.get());
+  application.run();
+  unsetenv("HLV_SCREENSHOT");
+  std::ifstream in(picture, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }

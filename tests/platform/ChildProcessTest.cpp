@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -39,3 +41,67 @@ TEST(ChildProcessTest, FailureToStartKeepsTheSystemsErrorNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The descriptors this process holds now.
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+bool processExists(int pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+}  // namespace
+
+TEST(ChildProcessTest, TheArgumentVectorReachesTheProgramAsItStands) {
+  plat::ChildProcess child;
+  ASSERT_TRUE(child.start("/bin/echo", {"echo", "a;b", "$HOME", "c d"}, ""));
+  std::string output;
+  while (child.exchange(output, 100)) child.waitForPipes(-1);
+  ASSERT_TRUE(child.wait());
+  EXPECT_EQ(output, "a;b $HOME c d\n");
+  EXPECT_EQ(child.state().exitStatus, 0);
+}
+
+TEST(ChildProcessTest, ExchangingNeverWaitsAndAnEndedChildLeavesNothingBehind) {
+  const std::size_t before = openDescriptors();
+  int pid = 0;
+  {
+    plat::ChildProcess child;
+    child.setInput(std::string(300000, 'x'));
+    ASSERT_TRUE(child.start("/bin/cat", {"cat"}, ""));
+    pid = child.processId();
+    std::string output;
+    // Each call returns at once, whatever the child does.
+    while (child.exchange(output, 1000000)) child.waitForPipes(100);
+    EXPECT_EQ(output.size(), 300000u);
+    EXPECT_TRUE(child.wait());
+  }
+  EXPECT_FALSE(processExists(pid));
+  EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST(ChildProcessTest, AChildThatNeverEndsIsEndedAndReapedWithItsObject) {
+  const std::size_t before = openDescriptors();
+  int pid = 0;
+  {
+    plat::ChildProcess child;
+    child.setInput(std::string(1, 'x'));
+    ASSERT_TRUE(child.start("/bin/sleep", {"sleep", "1000"}, ""));
+    pid = child.processId();
+    std::string output;
+    EXPECT_TRUE(child.exchange(output, 10));
+    EXPECT_TRUE(child.running());
+  }
+  EXPECT_FALSE(processExists(pid));
+  EXPECT_EQ(openDescriptors(), before);
+
+  plat::ChildProcess killed;
+  ASSERT_TRUE(killed.start("/bin/sleep", {"sleep", "1000"}, ""));
+  killed.terminate();
+  ASSERT_TRUE(killed.wait());
+  EXPECT_EQ(killed.state().signalNumber, SIGKILL);
+  EXPECT_EQ(killed.state().exitStatus, -1);
+}

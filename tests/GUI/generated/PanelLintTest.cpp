@@ -2,6 +2,7 @@
 // base: each object the program's code names is there with its class, and every
 // callback a gadget of the file names is bound by the base.
 #include "GUI/generated/GAboutDlg.h"
+#include "GUI/generated/GProgress.h"
 #include "GUI/generated/PanelTable.h"
 #include "GUI/GuiDisplay.h"
 #include "platform/Resources.h"
@@ -34,6 +35,11 @@ const std::vector<PanelObjects>& panels() {
       {"GAboutDlg",
        [](ZamDisplay* d) { return new GAboutDlg(d); },
        {{"Message", "ZamMessageLabel"}, {"CloseBtn", "ZamButton"}}},
+      {"GProgress", [](ZamDisplay* d) { return new GProgress(d); },
+       {{"ScenarioName", "ZamMessageLabel"},
+        {"Phase", "ZamMessageLabel"},
+        {"PBar", "ZamRectangularGauge"},
+        {"Annuler", "ZamButton"}}},
   };
   return table;
 }
