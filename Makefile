@@ -12,11 +12,13 @@ FUZZ_HARNESSES ?=
 deps:
 	@tools/install-deps.sh
 
-# Build everything and run the kernel on the bundled example link.
+# Build everything, run the kernel on the bundled example link, then open hlv when an X
+# display is named.
 run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 	@tools/run-example.sh $(BUILD)
+	@if [ -n "$$HLV_DISPLAY$$DISPLAY" ]; then $(BUILD)/GUI/hlv; else echo "No X display named: hlv not opened."; fi
 
 # Build everything with AddressSanitizer and UndefinedBehaviorSanitizer and run all tests.
 test: deps
