@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,31 +83,50 @@ std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uin
   return 0;
 }
 
-TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
+// A visible popup window of a recording class, put on a fresh X server.
+struct ScreenWindow {
+  bool open(int x, int y, int width, int height) {
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+    if (backend == nullptr) return false;
+    x11 = backend.get();
+    ws = std::make_unique<WindowSystem>(std::move(backend));
+    ws->registerClass({"Smoke", 0, recordingProcedure});
+    CreateWindowParams params;
+    params.className = "Smoke";
+    params.style = kStylePopup | kStyleVisible;
+    params.x = x;
+    params.y = y;
+    params.width = width;
+    params.height = height;
+    window = ws->createWindow(params);
+    if (window == 0) return false;
+    ws->backend().present(*ws);
+    xWindow = x11->xWindowOf(window);
+    return xWindow != 0;
+  }
+
   XServer server;
+  X11Backend* x11 = nullptr;
+  std::unique_ptr<WindowSystem> ws;
+  WindowHandle window = 0;
+  unsigned long xWindow = 0;
+};
+
+TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
+  ScreenWindow screen;
+  XServer& server = screen.server;
   if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
-  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
-  ASSERT_NE(backend, nullptr);
-  X11Backend* x11 = backend.get();
-  WindowSystem ws(std::move(backend));
+  ASSERT_TRUE(screen.open(20, 30, 60, 40));
+  WindowSystem& ws = *screen.ws;
+  X11Backend* x11 = screen.x11;
+  WindowHandle window = screen.window;
   EXPECT_EQ(ws.systemMetric(kMetricScreenWidth), 320);
-  ws.registerClass({"Smoke", 0, recordingProcedure});
-  CreateWindowParams params;
-  params.className = "Smoke";
-  params.style = kStylePopup | kStyleVisible;
-  params.x = 20;
-  params.y = 30;
-  params.width = 60;
-  params.height = 40;
-  WindowHandle window = ws.createWindow(params);
-  ASSERT_NE(window, 0u);
   Image* store = ws.backingStore(window);
   DrawingContext context(store);
   context.fillBox(Box{0, 0, 30, 40}, Brush::solid(rgb(255, 0, 0)));
   context.fillBox(Box{30, 0, 60, 40}, Brush::solid(rgb(0, 0, 255)));
   ws.backend().present(ws);
-  unsigned long xWindow = x11->xWindowOf(window);
-  ASSERT_NE(xWindow, 0u);
+  unsigned long xWindow = screen.xWindow;
 
   // What the server shows equals the window's own image.
   Display* viewer = XOpenDisplay(server.name().c_str());
@@ -165,24 +185,15 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
 // A key of a layout other than the US one: the viewer maps a spare key code
 // to e acute plain and "2" shifted, as a French keyboard's second digit key.
 TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
-  XServer server;
+  ScreenWindow screen;
+  XServer& server = screen.server;
   if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
-  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
-  ASSERT_NE(backend, nullptr);
-  X11Backend* x11 = backend.get();
-  WindowSystem ws(std::move(backend));
-  ws.registerClass({"Keys", 0, recordingProcedure});
-  CreateWindowParams params;
-  params.className = "Keys";
-  params.style = kStylePopup | kStyleVisible;
-  params.width = 40;
-  params.height = 30;
-  WindowHandle window = ws.createWindow(params);
-  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(screen.open(0, 0, 40, 30));
+  WindowSystem& ws = *screen.ws;
+  X11Backend* x11 = screen.x11;
+  WindowHandle window = screen.window;
+  unsigned long xWindow = screen.xWindow;
   ws.setFocus(window);
-  ws.backend().present(ws);
-  unsigned long xWindow = x11->xWindowOf(window);
-  ASSERT_NE(xWindow, 0u);
 
   Display* viewer = XOpenDisplay(server.name().c_str());
   ASSERT_NE(viewer, nullptr);
