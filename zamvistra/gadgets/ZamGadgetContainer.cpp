@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/gadgets/ZamApplication.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
 #include "zamvistra/gadgets/ZamGadgetContainerOutputFile.h"
@@ -170,4 +171,13 @@ ZamGraphic* ZamGadgetContainer::findMnemonicObject(std::uint16_t key) {
   for (ZamGraphic* object : getObjects())
     if (isMenuBar(object) && object->matchMnemonic(event)) return object;
   return nullptr;
+}
+
+ZamApplication* ZamGadgetContainer::getApplication() { return ZamGetApplication(this); }
+
+void ZamGadgetContainer::setApplication(ZamApplication* application) {
+  ZamApplication* current = getApplication();
+  if (current == application) return;
+  if (current != nullptr) current->removePanel(this, false);
+  if (application != nullptr) application->addPanel(this);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <tuple>
 
+class ZamApplication;
 class ZamGadget;
 
 class ZamGadgetContainer : public ZamContainer {
@@ -26,6 +27,11 @@ class ZamGadgetContainer : public ZamContainer {
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
   bool getValueDescriptor(ZamValue& value) override;
+
+  // The application the panel belongs to, or none.
+  ZamApplication* getApplication();
+  // The panel belongs to that application from now on (none: to none).
+  void setApplication(ZamApplication* application);
 
   bool dispatchToObjects(ZamEvent& event) override;
   bool read(std::istream& in) override;

@@ -95,6 +95,23 @@ TEST(ZamApplicationTest, PanelsAreFoundByNameFirstAddedFirst) {
   EXPECT_EQ(ZamGetApplication(second), &application);
 }
 
+TEST(ZamApplicationTest, APanelMovesBetweenApplications) {
+  DialogDisplay d;
+  CountingApplication one(d.display.get()), other(d.display.get());
+  ZamGadgetContainer* panel = newPanel(d.display.get(), "main");
+  EXPECT_EQ(panel->getApplication(), nullptr);
+  panel->setApplication(&one);
+  panel->setApplication(&one);  // already there: not listed twice
+  EXPECT_EQ(one.getPanels(), std::vector<ZamView*>{panel});
+  panel->setApplication(&other);
+  EXPECT_EQ(panel->getApplication(), &other);
+  EXPECT_TRUE(one.getPanels().empty());
+  panel->setApplication(nullptr);
+  EXPECT_EQ(panel->getApplication(), nullptr);
+  EXPECT_TRUE(other.getPanels().empty());
+  delete panel;
+}
+
 TEST(ZamApplicationTest, APanelDeletedByTheProgramLeavesTheList) {
   DialogDisplay d;
   auto* application = new CountingApplication(d.display.get());
