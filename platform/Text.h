@@ -13,4 +13,10 @@ void appendUtf8(std::string& out, std::uint32_t codepoint);
 // Whether two texts are equal once ASCII letters are put in one case.
 bool equalIgnoringCase(const std::string& a, const std::string& b);
 
+// Whether a Latin-1 code is a character one can type (not a control code of
+// either half, not DEL).
+inline bool isPrintableLatin1(int code) {
+  return code >= 0x20 && code != 0x7F && (code < 0x80 || code >= 0xA0) && code < 256;
+}
+
 }  // namespace plat

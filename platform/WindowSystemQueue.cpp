@@ -2,6 +2,7 @@
 // the translation of input into window messages.
 #include "platform/WindowSystem.h"
 
+#include "platform/Text.h"
 #include "platform/WindowSystemImpl.h"
 
 #include <algorithm>
@@ -308,8 +309,7 @@ bool WindowSystem::translateMessage(const Message& message) {
                              {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
                              {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
   int layout = int((message.lParam >> 16) & 0xFF);
-  bool printable = layout >= 0x20 && layout != 0x7F && (layout < 0x80 || layout >= 0xA0);
-  if (printable && !control) {
+  if (isPrintableLatin1(layout) && !control) {
     character = layout;
   } else if (key >= 'A' && key <= 'Z') {
     if (control)

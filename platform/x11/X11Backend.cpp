@@ -1,6 +1,7 @@
 #include "platform/x11/X11Backend.h"
 
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -124,10 +125,6 @@ int virtualKeyOf(KeySym sym) {
 // accented letters of a French keyboard, say).
 constexpr int kKeyOtherCharacter = 0xDF;
 
-bool printable(int character) {
-  return character >= 0x20 && character != 0x7F && (character < 0x80 || character >= 0xA0);
-}
-
 // The key code of a key event, and for a press the Latin-1 character the
 // server's keyboard layout makes of it. The code comes from the key's plain
 // symbol, else its shifted one (the digits of a French keyboard), else from
@@ -139,7 +136,7 @@ void readKey(XKeyEvent& event, InputEvent& input) {
   int character = length == 1 ? int(static_cast<unsigned char>(text[0])) : 0;
   input.key = virtualKeyOf(XLookupKeysym(&event, 0));
   if (input.key == 0) input.key = virtualKeyOf(XLookupKeysym(&event, 1));
-  if (!printable(character)) return;
+  if (!isPrintableLatin1(character)) return;
   if (input.key == 0) input.key = kKeyOtherCharacter;
   if (event.type == KeyPress) input.character = character;
 }
