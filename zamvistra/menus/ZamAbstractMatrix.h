@@ -127,8 +127,10 @@ class ZamAbstractMatrix : public ZamGadget {
     firstColumn_ = column;
     firstRow_ = row;
   }
-  // The box a bar of that direction takes (look scrollBarRect).
+  // The box a bar of that direction takes, through the two virtual
+  // operations; lookBarRect: the look's place for it.
   void barRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const;
+  void lookBarRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const;
   void moveBars();
 
  private:

@@ -19,7 +19,16 @@ std::uint32_t less(std::uint32_t size, std::uint32_t part) { return size > part 
 
 }  // namespace
 
+// Subclasses that place their bars elsewhere override the two operations
+// below, so every placement goes through them.
 void ZamAbstractMatrix::barRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const {
+  if (direction == Bar::kVertical)
+    verticalScrollBarRect(rect, transformer);
+  else
+    horizontalScrollBarRect(rect, transformer);
+}
+
+void ZamAbstractMatrix::lookBarRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const {
   if (ZamWindowsMatrixLFHandler* look = lookHandler()) {
     look->scrollBarRect(this, direction, rect, transformer);
     return;
@@ -28,11 +37,11 @@ void ZamAbstractMatrix::barRect(std::uint32_t direction, ZamRect& rect, const Za
 }
 
 void ZamAbstractMatrix::verticalScrollBarRect(ZamRect& rect, const ZamTransformer* transformer) const {
-  barRect(Bar::kVertical, rect, transformer);
+  lookBarRect(Bar::kVertical, rect, transformer);
 }
 
 void ZamAbstractMatrix::horizontalScrollBarRect(ZamRect& rect, const ZamTransformer* transformer) const {
-  barRect(Bar::kHorizontal, rect, transformer);
+  lookBarRect(Bar::kHorizontal, rect, transformer);
 }
 
 void ZamAbstractMatrix::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {

@@ -113,6 +113,10 @@ void ZamMatrix::initStore(std::uint16_t columns, std::uint16_t rows) {
     column.items.assign(rowCount_, nullptr);
     column.flags.assign(rowCount_, 0);
   }
+  callHooks();
+}
+
+void ZamMatrix::callHooks() {
   for (ZamMatrixHook hook : std::vector<ZamMatrixHook>(hooks_)) hook(this);
 }
 

@@ -199,6 +199,12 @@ class ZamMatrix : public ZamAbstractMatrix {
     editedRow_ = row;
   }
   void setTextField(ZamTextField* field) { textField_ = field; }
+  // Makes the bars asked for; right to left, the matrix moves right by the
+  // vertical bar's width so that the bar takes the place it had.
+  void addBars(bool vertical, bool horizontal);
+  // The first shown cell refitted and the bars kept in step.
+  void updateLayout();
+  void callHooks();
 
   ZamAbstractMatrixItem* focusedItem_ = nullptr;
   ZamAbstractMatrixItem* pointerItem_ = nullptr;
@@ -212,7 +218,6 @@ class ZamMatrix : public ZamAbstractMatrix {
   void freeItems();
   void changeSize(bool rows, std::uint16_t index, std::uint32_t size);
   void fitToExtent(bool rows);
-  void updateLayout();
   void copyStore(const ZamMatrix& other);
   bool readFields(ZamInputFile& input);
   bool readPositions(ZamInputFile& input, bool rows);

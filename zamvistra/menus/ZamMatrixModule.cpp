@@ -11,6 +11,8 @@
 #include "zamvistra/menus/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
+#include "zamvistra/menus/ZamScrolledMatrix.h"
+#include "zamvistra/menus/ZamSheet.h"
 #include "zamvistra/menus/ZamWin95MatrixLFHandler.h"
 #include "zamvistra/menus/ZamWindowsMatrixLFHandler.h"
 
@@ -29,6 +31,8 @@ void ZamMatrixModuleInit() {
     ZamFilledFloatMatrixItem::classInfo();
     ZamFilledDoubleMatrixItem::classInfo();
     ZamGadgetMatrixItem::classInfo();
+    ZamScrolledMatrix::classInfo();
+    ZamSheet::classInfo();
     return true;
   }();
   (void)done;

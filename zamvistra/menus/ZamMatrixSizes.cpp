@@ -29,9 +29,23 @@ std::uint32_t ZamMatrix::rowsHeight(std::uint16_t from, std::uint16_t to) const 
   return from < to ? rowPositions_[to] - rowPositions_[from] : 0;
 }
 
+// The bars follow too: a subclass may place them by the sizes of its cells.
 void ZamMatrix::updateLayout() {
   fitFirstCell(false);
+  moveBars();
   adjustScrollBars();
+}
+
+void ZamMatrix::addBars(bool vertical, bool horizontal) {
+  if (vertical && getScrollBar(ZamScrollBar::kVertical) == nullptr) {
+    addScrollBar(ZamScrollBar::kVertical);
+    if (ZamGetRightToLeft()) {
+      ZamRect rect = getRect();
+      rect.x += std::int32_t(getScrollBar(ZamScrollBar::kVertical)->getRect().width);
+      setRect(rect);
+    }
+  }
+  if (horizontal) addScrollBar(ZamScrollBar::kHorizontal);
 }
 
 void ZamMatrix::setXgrid(std::uint32_t width) {

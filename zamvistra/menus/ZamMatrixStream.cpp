@@ -127,15 +127,7 @@ void ZamMatrix::readTail(ZamInputFile& input, bool alwaysScrollBars) {
   if ((flags & kScrollBarsStored) || alwaysScrollBars) {
     bool vertical = false, horizontal = false;
     if (!readFlag(input, vertical) || !readFlag(input, horizontal)) return;
-    if (vertical) {
-      addScrollBar(ZamScrollBar::kVertical);
-      if (ZamGetRightToLeft()) {
-        ZamRect rect = getRect();
-        rect.x += std::int32_t(getScrollBar(ZamScrollBar::kVertical)->getRect().width);
-        setRect(rect);
-      }
-    }
-    if (horizontal) addScrollBar(ZamScrollBar::kHorizontal);
+    addBars(vertical, horizontal);
     updateLayout();
   }
   std::int32_t direction = 0;

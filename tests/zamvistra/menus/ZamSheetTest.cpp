@@ -1,0 +1,163 @@
+#include "zamvistra/menus/ZamSheet.h"
+
+#include "MatrixBoard.h"
+#include "zamvistra/gadgets/ZamScrollBar.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamInputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::unique_ptr<ZamSheet> readSheet(MatrixBoard& board, const std::string& text) {
+  ZamGraphicClassInfo* record = ZamGraphicClassInfo::find("ZamSheet");
+  if (record == nullptr || record->getReadFactory() == nullptr) return nullptr;
+  std::istringstream in(text);
+  ZamInputFile input(&board.display, in, nullptr);
+  ZamGraphic* read = record->getReadFactory()(input, board.display.getDefaultPalette());
+  EXPECT_TRUE(bool(in));
+  return std::unique_ptr<ZamSheet>(dynamic_cast<ZamSheet*>(read));
+}
+
+int hookCalls = 0;
+void countHook(ZamMatrix*) { ++hookCalls; }
+
+}  // namespace
+
+TEST(ZamSheetTest, HasOneFixedRowAndColumnAndNamesItsInteractor) {
+  MatrixBoard board;
+  ZamSheet sheet(&board.display, ZamRect{0, 0, 80, 50}, 4, 10, 20, 10, 1, true, false, nullptr);
+  EXPECT_EQ(1, sheet.getFixedRowCount());
+  EXPECT_EQ(1, sheet.getFixedColumnCount());
+  EXPECT_STREQ("Sheet", sheet.getDefaultInteractor());
+  EXPECT_NE(nullptr, sheet.getScrollBar(ZamScrollBar::kVertical));
+  EXPECT_EQ(nullptr, sheet.getScrollBar(ZamScrollBar::kHorizontal));
+  ZamGraphicClassInfo* record = ZamGraphicClassInfo::find("ZamSheet");
+  ASSERT_NE(nullptr, record);
+  EXPECT_EQ(ZamMatrix::classInfo(), record->getSuperclass());
+  EXPECT_FALSE(sheet.inRowSeparatorZone());
+  EXPECT_FALSE(sheet.inColumnSeparatorZone());
+}
+
+TEST(ZamSheetTest, ReadsFixedCountsOnlyWhenStoredAndItsBarsAlways) {
+  static const struct {
+    const char* name;
+    const char* text;
+    std::uint16_t fixedColumns, fixedRows;
+    bool vertical, horizontal;
+  } cases[] = {
+      {"no flags", "0 0 40 30 0 1 1 1 20 10 1 1 0 0 0 0 1 4 5 0 1 N 0 0 0 1", 1, 1, false, true},
+      {"bars only", "0 0 40 30 F8 1 1 1 1 20 10 1 1 0 0 0 0 1 4 5 0 1 N 0 0 1 0", 1, 1, true, false},
+      {"fixed counts", "0 0 40 30 F16 1 1 1 1 20 10 1 1 0 0 0 0 1 4 5 0 1 N 0 0 2 0 1 1", 2, 0, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatrixBoard board;
+    auto sheet = readSheet(board, c.text);
+    ASSERT_NE(nullptr, sheet);
+    EXPECT_EQ(c.fixedColumns, sheet->getFixedColumnCount());
+    EXPECT_EQ(c.fixedRows, sheet->getFixedRowCount());
+    EXPECT_EQ(c.vertical, sheet->getScrollBar(ZamScrollBar::kVertical) != nullptr);
+    EXPECT_EQ(c.horizontal, sheet->getScrollBar(ZamScrollBar::kHorizontal) != nullptr);
+    auto again = readSheet(board, written(*sheet));
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(written(*sheet), written(*again));
+  }
+}
+
+TEST(ZamSheetTest, BarsStandBesideTheScrolledRowsAndBelowTheScrolledColumns) {
+  MatrixBoard board;
+  ZamSheet sheet(&board.display, ZamRect{4, 2, 80, 50}, 4, 10, 20, 10, 1, true, true, nullptr);
+  sheet.resizeRow(1, 14);
+  sheet.resizeColumn(1, 24);
+  ZamRect box;
+  sheet.ZamGadget::boundingBox(box, nullptr);
+  ZamRect vertical = sheet.getScrollBar(ZamScrollBar::kVertical)->getRect();
+  EXPECT_EQ(std::int32_t(box.right()), vertical.x);
+  EXPECT_EQ(box.y + 14, vertical.y);
+  EXPECT_EQ(box.height - 14, vertical.height);
+  ZamRect horizontal = sheet.getScrollBar(ZamScrollBar::kHorizontal)->getRect();
+  EXPECT_EQ(box.x + 24, horizontal.x);
+  EXPECT_EQ(std::int32_t(box.bottom()), horizontal.y);
+  EXPECT_EQ(box.width - 24, horizontal.width);
+}
+
+TEST(ZamSheetTest, HeaderItemsLieInsideTheirReliefInBothLooks) {
+  for (const char* look : {"windows", "win95"}) {
+    SCOPED_TRACE(look);
+    MatrixBoard board(look);
+    ZamSheet sheet(&board.display, ZamRect{0, 0, 100, 60}, 4, 5, 20, 10, 1, false, false, nullptr);
+    sheet.setSpacing(2);
+    std::int32_t t = std::string(look) == "win95" ? 2 : 1, s = 2;
+    static const struct {
+      std::uint16_t column, row;
+      std::int32_t dx, dy, dw, dh;  // in units of t (first) and s (second)
+      bool useT[4];
+    } cases[] = {
+        {0, 0, 0, 0, -2, -2, {true, true, true, true}},     // the corner
+        {2, 0, 1, 0, -2, -2, {false, true, false, true}},   // the fixed row
+        {0, 3, 0, 1, -2, -2, {true, false, true, false}},   // the fixed column
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
+      ZamRect cell, item;
+      ASSERT_TRUE(sheet.cellBBox(c.column, c.row, cell, nullptr));
+      ASSERT_TRUE(sheet.itemBBox(c.column, c.row, item, nullptr));
+      std::int32_t d[4] = {c.dx, c.dy, c.dw, c.dh};
+      std::int32_t unit[4];
+      for (int i = 0; i < 4; ++i) unit[i] = d[i] * (c.useT[i] ? t : s);
+      EXPECT_EQ(cell.x + unit[0], item.x);
+      EXPECT_EQ(cell.y + unit[1], item.y);
+      EXPECT_EQ(std::int64_t(cell.width) + unit[2], std::int64_t(item.width));
+      EXPECT_EQ(std::int64_t(cell.height) + unit[3], std::int64_t(item.height));
+    }
+    ZamRect cell, item, plain;
+    sheet.cellBBox(2, 3, cell, nullptr);
+    sheet.itemBBox(2, 3, item, nullptr);
+    EXPECT_EQ(cell.x + 2, item.x) << "other cells keep the matrix's item box";
+    sheet.setUseRelief(false);
+    sheet.cellBBox(0, 3, cell, nullptr);
+    sheet.itemBBox(0, 3, plain, nullptr);
+    EXPECT_EQ(cell, plain) << "without relief a header item fills its cell";
+  }
+}
+
+TEST(ZamSheetTest, FramesItsFourAreasRaised) {
+  MatrixBoard board("windows");
+  ZamSheet sheet(&board.display, ZamRect{0, 0, 100, 60}, 4, 5, 20, 10, 1, false, false, nullptr);
+  sheet.draw(board.bitmap, nullptr, nullptr);
+  ZamMatrixAreas areas;
+  sheet.computeAreas(areas, nullptr);
+  plat::ColorRef light = MatrixBoard::inkOf(sheet.getReliefPalette1());
+  plat::ColorRef dark = MatrixBoard::inkOf(sheet.getReliefPalette2());
+  ASSERT_NE(light, dark);
+  for (const ZamRect& area : {areas.corner, areas.fixedRows, areas.fixedColumns, areas.scrolled}) {
+    SCOPED_TRACE(std::to_string(area.x) + "," + std::to_string(area.y));
+    std::int32_t midX = area.x + std::int32_t(area.width / 2), midY = area.y + std::int32_t(area.height / 2);
+    EXPECT_EQ(light, board.at(area.x, midY));
+    EXPECT_EQ(light, board.at(midX, area.y));
+    EXPECT_EQ(dark, board.at(std::int32_t(area.right()) - 1, midY));
+    EXPECT_EQ(dark, board.at(midX, std::int32_t(area.bottom()) - 1));
+  }
+}
+
+TEST(ZamSheetTest, ScrollingStaysPastTheHeadersAndCallsTheHooksOnlyWhenItMoves) {
+  MatrixBoard board;
+  ZamSheet sheet(&board.display, ZamRect{0, 0, 60, 40}, 6, 20, 20, 10, 1, true, false, nullptr);
+  sheet.addHook(countHook);
+  hookCalls = 0;
+  sheet.scrollTo(0, 0);
+  EXPECT_EQ(0, hookCalls) << "raised to the first scrolled cell, where it already is";
+  EXPECT_EQ(1, sheet.getFirstColumn());
+  EXPECT_EQ(1, sheet.getFirstRow());
+  sheet.scrollTo(3, 500);
+  EXPECT_EQ(1, hookCalls);
+  EXPECT_EQ(3, sheet.getFirstColumn());
+  EXPECT_EQ(19, sheet.getFirstRow());
+  sheet.scrollTo(3, 19);
+  EXPECT_EQ(1, hookCalls);
+}
