@@ -154,6 +154,36 @@ class ZamMatrix : public ZamAbstractMatrix {
   void applyToGraphics(ZamObjectFunction function, void* argument);
   void addHook(ZamMatrixHook hook) { hooks_.push_back(hook); }
 
+  // The cursor and the selection (directions: 1 left, 2 right, 4 up, 8
+  // down). A cell is selectable when it is sensitive and holds no gadget.
+  bool isSelectable(std::uint16_t column, std::uint16_t row) const;
+  // The next cell in that direction, wrapping around the store; insensitive
+  // cells (or rows and columns without a selectable cell) are passed over.
+  // Gives the start back when nothing else qualifies.
+  void nextCell(std::uint16_t column, std::uint16_t row, int direction, std::uint16_t& outColumn,
+                std::uint16_t& outRow) const;
+  bool findSelectableInRow(std::uint16_t row, std::uint16_t& column) const;
+  bool findSelectableInColumn(std::uint16_t column, std::uint16_t& row) const;
+  void moveCursor(int direction);
+  void moveInEditionDirection() { moveCursor(editionDirection_); }
+  void goToCell(std::uint16_t column, std::uint16_t row);
+  void autoSelectCell(std::uint16_t column, std::uint16_t row, bool redraw);
+  void extendSelection(std::uint16_t column, std::uint16_t row);
+  void deSelectAllAndRedraw();
+  // Selects or deselects the selectable cells; the boxes of those that
+  // change join area.
+  void selectRowCells(std::uint16_t row, bool select, ZamRect& area);
+  void selectColumnCells(std::uint16_t column, bool select, ZamRect& area);
+  // Gives the keyboard focus to a gadget item, or takes it away (none).
+  void setFocusItem(ZamAbstractMatrixItem* item, std::uint16_t column, std::uint16_t row);
+  static ZamGraphic* getItemGraphic(ZamAbstractMatrixItem* item);
+  void focusIn() override;
+  void focusOut() override;
+  void getAnchor(std::uint16_t& column, std::uint16_t& row) const {
+    column = anchorColumn_;
+    row = anchorRow_;
+  }
+
   // Switches and state read by the event handling and editing.
   std::uint16_t getSpacing() const { return spacing_; }
   void setSpacing(std::uint16_t spacing) { spacing_ = spacing; }
@@ -205,6 +235,12 @@ class ZamMatrix : public ZamAbstractMatrix {
   // The first shown cell refitted and the bars kept in step.
   void updateLayout();
   void callHooks();
+  // A part of the matrix drawn again, clipped to its inner rectangle.
+  void reDrawArea(const ZamRect& area);
+  // Hands an event to the gadget of a gadget item placed on its cell: with
+  // itemBox the item's box, else the cell's; presses only inside it.
+  bool sendToGadget(ZamAbstractMatrixItem* item, std::uint16_t column, std::uint16_t row, ZamEvent& event,
+                    bool itemBox);
 
   ZamAbstractMatrixItem* focusedItem_ = nullptr;
   ZamAbstractMatrixItem* pointerItem_ = nullptr;
@@ -213,6 +249,18 @@ class ZamMatrix : public ZamAbstractMatrix {
 
  private:
   void initFields();
+  bool stepCell(std::uint16_t& column, std::uint16_t& row, int direction) const;
+  enum Reached { kAccepted, kPassed, kBack };
+  Reached reachCell(std::uint16_t& column, std::uint16_t& row, std::uint16_t startColumn,
+                    std::uint16_t startRow) const;
+  void giveFocus(ZamAbstractMatrixItem* item, bool focus);
+  // The gadget item of the cell gets the focus, else the cell is selected.
+  void focusOrSelect(std::uint16_t column, std::uint16_t row);
+  // Selects one cell, or gives the focus to its gadget item.
+  void takeCell(std::uint16_t column, std::uint16_t row, ZamRect& area);
+  void selectLineCells(bool rows, std::uint16_t index, bool select, ZamRect& area);
+  void extendLines(bool rows, std::uint16_t target, ZamRect& area);
+  void extendCells(std::uint16_t column, std::uint16_t row, ZamRect& area);
   bool hasFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit) const { return (columns_[c].flags[r] & bit) != 0; }
   void putFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit, bool on);
   void freeItems();
