@@ -1,7 +1,14 @@
 // Every panel file the program carries, read from its resource block by its generated
-// base: each object the program's code names is there with its class, and every
-// callback a gadget of the file names is bound by the base.
+// base: each object the program's code names is there with its class, every callback a
+// gadget of the file names is bound by the base, and the toolkit writes the panel back as
+// the file stands (so every entry reads with the meaning it was written with).
 #include "GUI/generated/GAboutDlg.h"
+#include "GUI/generated/GChooseMethod.h"
+#include "GUI/generated/GEditDlg.h"
+#include "GUI/generated/GEditFreq.h"
+#include "GUI/generated/GEditPropagParam.h"
+#include "GUI/generated/GEditScenarioName.h"
+#include "GUI/generated/GEditStationER.h"
 #include "GUI/generated/GProgress.h"
 #include "GUI/generated/PanelTable.h"
 #include "GUI/GuiDisplay.h"
@@ -9,10 +16,11 @@
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
-#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,23 +31,122 @@ struct NamedObject {
   const char* className;
 };
 
+// A panel made for the test, with the view that owns it: a window of its own, or the
+// window that an embedded panel is placed in.
+struct MadePanel {
+  std::unique_ptr<ZamAbstractView> owner;
+  ZamContainer* panel;
+};
+
+template <typename Panel>
+MadePanel window(ZamDisplay* display) {
+  auto* panel = new Panel(display);
+  return {std::unique_ptr<ZamAbstractView>(panel), panel};
+}
+
+template <typename Panel>
+MadePanel embedded(ZamDisplay* display) {
+  const ZamRect rect{0, 0, 800, 600};
+  auto* host = new ZamGadgetContainer(display, "host", "", rect, 0, false, 0);
+  return {std::unique_ptr<ZamAbstractView>(host), new Panel(host)};
+}
+
 struct PanelObjects {
   const char* panel;
-  std::function<ZamContainer*(ZamDisplay*)> make;
+  MadePanel (*make)(ZamDisplay*);
   std::vector<NamedObject> objects;
 };
 
 // The objects the windows' code reaches by name.
 const std::vector<PanelObjects>& panels() {
   static const std::vector<PanelObjects> table = {
-      {"GAboutDlg",
-       [](ZamDisplay* d) { return new GAboutDlg(d); },
-       {{"Message", "ZamMessageLabel"}, {"CloseBtn", "ZamButton"}}},
-      {"GProgress", [](ZamDisplay* d) { return new GProgress(d); },
+      {"GAboutDlg", window<GAboutDlg>, {{"Message", "ZamMessageLabel"}, {"CloseBtn", "ZamButton"}}},
+      {"GProgress",
+       window<GProgress>,
        {{"ScenarioName", "ZamMessageLabel"},
         {"Phase", "ZamMessageLabel"},
         {"PBar", "ZamRectangularGauge"},
         {"Annuler", "ZamButton"}}},
+      {"GEditDlg",
+       window<GEditDlg>,
+       {{"Prompt", "ZamMessageLabel"},
+        {"ParamContainer", "ZamGadgetContainerRectangle"},
+        {"Help", "ZamButton"},
+        {"CalculateBtn", "ZamButton"},
+        {"TerminateBtn", "ZamButton"},
+        {"CancelBtn", "ZamButton"},
+        {"PrevBtn", "ZamButton"},
+        {"NextBtn", "ZamButton"}}},
+      {"GChooseMethod",
+       embedded<GChooseMethod>,
+       {{"MethodSelector", "ZamSelector"},
+        {"Affaiblissement", "ZamSpinBox"},
+        {"SignalBruit", "ZamSpinBox"},
+        {"LargeurBande", "ZamSpinBox"},
+        {"Fiabilite", "ZamToggle"}}},
+      {"GEditPropagParam",
+       embedded<GEditPropagParam>,
+       {{"Month", "ZamSpinBox"},
+        {"Year", "ZamSpinBox"},
+        {"Hour", "ZamSpinBox"},
+        {"24Hours", "ZamToggle"},
+        {"IR5", "ZamSpinBox"},
+        {"UseBrakIR5", "ZamToggle"},
+        {"BrakIR5Type", "ZamMessageLabel"}}},
+      {"GEditStationER",
+       embedded<GEditStationER>,
+       {{"StationNameRect", "ZamRectangle"},
+        {"Latitude", "ZamSpinBox"},
+        {"Longitude", "ZamSpinBox"},
+        {"UnitLat", "ZamMessageLabel"},
+        {"UnitLong", "ZamMessageLabel"},
+        {"LatRef", "ZamSelector"},
+        {"LongRef", "ZamSelector"},
+        {"Elev", "ZamSpinBox"},
+        {"AntLabel", "ZamMessageLabel"},
+        {"AntType", "ZamSelector"},
+        {"ChooseAnt", "ZamButton"},
+        {"AntTypeLabel", "ZamMessageLabel"},
+        {"AntTypeMsg", "ZamMessageLabel"},
+        {"AntNameLabel", "ZamMessageLabel"},
+        {"AntNameMsg", "ZamMessageLabel"},
+        {"OrientAntLabel", "ZamMessageLabel"},
+        {"OrientAntAngle", "ZamSpinBox"},
+        {"OrientAntUnit", "ZamMessageLabel"},
+        {"OrientAntRef", "ZamSelector"},
+        {"GainLabel", "ZamMessageLabel"},
+        {"Gain", "ZamSpinBox"},
+        {"GainUnit", "ZamMessageLabel"},
+        {"GTypeMsg", "ZamMessageLabel"},
+        {"GroundTypeRect", "ZamRectangle"},
+        {"CondMsg", "ZamMessageLabel"},
+        {"Cond", "ZamSpinBox"},
+        {"PermMsg", "ZamMessageLabel"},
+        {"Perm", "ZamSpinBox"},
+        {"PuissNoiseMsg", "ZamMessageLabel"},
+        {"Puiss", "ZamSpinBox"},
+        {"UnitPuiss", "ZamMessageLabel"},
+        {"NoiseTypeRect", "ZamRectangle"}}},
+      {"GEditScenarioName",
+       embedded<GEditScenarioName>,
+       {{"ScenarioName", "ZamTextField"},
+        {"ScenarioInfo", "ZamMessageLabel"},
+        {"GroundMsg", "ZamMessageLabel"},
+        {"Ground", "ZamToggle"},
+        {"GTypeMsg", "ZamMessageLabel"},
+        {"GroundTypeRect", "ZamRectangle"},
+        {"CondMsg", "ZamMessageLabel"},
+        {"CondUnitMsg", "ZamMessageLabel"},
+        {"Cond", "ZamSpinBox"},
+        {"PermMsg", "ZamMessageLabel"},
+        {"Perm", "ZamSpinBox"}}},
+      {"GEditFreq",
+       embedded<GEditFreq>,
+       {{"FrequenciesRect", "ZamRectangle"},
+        {"CleanAll", "ZamButton"},
+        {"FMin", "ZamSpinBox"},
+        {"FMax", "ZamSpinBox"},
+        {"FStep", "ZamSpinBox"}}},
   };
   return table;
 }
@@ -48,6 +155,26 @@ std::string blockName(const std::string& file) {
   std::string name;
   for (char c : file) name += c == '.' ? std::string("_1_") : std::string(1, c);
   return name;
+}
+
+// The date line of a panel file's header.
+std::string fileDate(const std::string& text) {
+  const std::string key = "// File generated: ";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size();
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+// A panel file without its "FileName" and "Size" lines: the writer adds the one when the
+// file was read by name and leaves out the other for dialogs, which take their size from
+// their rectangle.
+std::string withoutSizeAndName(const std::string& text) {
+  std::istringstream in(text);
+  std::string kept, line;
+  while (std::getline(in, line))
+    if (line.rfind("FileName ", 0) != 0 && line.rfind("Size ", 0) != 0) kept += line + "\n";
+  return kept;
 }
 
 }  // namespace
@@ -64,7 +191,8 @@ TEST(PanelLintTest, EveryNamedObjectIsThereWithItsClassAndEveryCallbackIsBound) 
   for (const PanelObjects& panel : panels()) {
     SCOPED_TRACE(panel.panel);
     GuiDisplay d;
-    std::unique_ptr<ZamContainer> container(panel.make(d.display.get()));
+    MadePanel made = panel.make(d.display.get());
+    ZamContainer* container = made.panel;
     EXPECT_TRUE(d.errors.lines.empty()) << (d.errors.lines.empty() ? "" : d.errors.lines[0]);
     for (const NamedObject& object : panel.objects) {
       SCOPED_TRACE(object.name);
@@ -86,3 +214,19 @@ TEST(PanelLintTest, EveryNamedObjectIsThereWithItsClassAndEveryCallbackIsBound) 
     EXPECT_EQ(bound > 0, !findPanelEntry(panel.panel)->callbacks.empty());
   }
 }
+
+TEST(PanelLintTest, EachPanelFileIsWrittenBackAsItStands) {
+  for (const PanelObjects& panel : panels()) {
+    SCOPED_TRACE(panel.panel);
+    const plat::ResourceEntry* block =
+        plat::findResource(blockName(std::string(panel.panel) + ".zam"), "ORZOVistraDataBlock");
+    ASSERT_NE(block, nullptr);
+    const std::string text(reinterpret_cast<const char*>(block->data) + 4, block->size - 4);
+    GuiDisplay d;
+    MadePanel made = panel.make(d.display.get());
+    std::ostringstream out;
+    made.panel->write(out, fileDate(text).c_str());
+    EXPECT_EQ(withoutSizeAndName(out.str()), withoutSizeAndName(text));
+  }
+}
+
