@@ -2,12 +2,19 @@
 // base: each object the program's code names is there with its class, every callback a
 // gadget of the file names is bound by the base, and the toolkit writes the panel back as
 // the file stands (so every entry reads with the meaning it was written with).
+#include "GUI/generated/GACParams.h"
 #include "GUI/generated/GAboutDlg.h"
+#include "GUI/generated/GAntPanel.h"
+#include "GUI/generated/GAntenneEditor.h"
+#include "GUI/generated/GChooseModel.h"
 #include "GUI/generated/GChooseMethod.h"
 #include "GUI/generated/GEditDlg.h"
 #include "GUI/generated/GEditFreq.h"
+#include "GUI/generated/GEditIR5Dlg.h"
+#include "GUI/generated/GEditName.h"
 #include "GUI/generated/GEditPropagParam.h"
 #include "GUI/generated/GEditScenarioName.h"
+#include "GUI/generated/GEditStationDlg.h"
 #include "GUI/generated/GEditStationER.h"
 #include "GUI/generated/GProgress.h"
 #include "GUI/generated/PanelTable.h"
@@ -147,6 +154,76 @@ const std::vector<PanelObjects>& panels() {
         {"FMin", "ZamSpinBox"},
         {"FMax", "ZamSpinBox"},
         {"FStep", "ZamSpinBox"}}},
+      {"GEditStationDlg",
+       window<GEditStationDlg>,
+       {{"StationSheetRect", "ZamRectangle"},
+        {"StationName", "ZamTextField"},
+        {"StationCountry", "ZamTextField"},
+        {"Latitude", "ZamSpinBox"},
+        {"UnitLat", "ZamMessageLabel"},
+        {"LatRef", "ZamSelector"},
+        {"Longitude", "ZamSpinBox"},
+        {"UnitLong", "ZamMessageLabel"},
+        {"LongRef", "ZamSelector"},
+        {"AddBtn", "ZamButton"},
+        {"ModifyBtn", "ZamButton"},
+        {"DeleteBtn", "ZamButton"},
+        {"OkBtn", "ZamButton"},
+        {"CancelBtn", "ZamButton"}}},
+      {"GEditIR5Dlg",
+       window<GEditIR5Dlg>,
+       {{"IR5SheetRect", "ZamRectangle"},
+        {"Month", "ZamSpinBox"},
+        {"Year", "ZamSpinBox"},
+        {"IR5", "ZamSpinBox"},
+        {"IR5Type", "ZamSelector"},
+        {"AddBtn", "ZamButton"},
+        {"ModifyBtn", "ZamButton"},
+        {"DeleteBtn", "ZamButton"},
+        {"OkBtn", "ZamButton"},
+        {"CancelBtn", "ZamButton"}}},
+      {"GAntenneEditor",
+       window<GAntenneEditor>,
+       {{"NoteBookAntenne", "ZamNotebook"},
+        {"AddBtn", "ZamButton"},
+        {"ModifyBtn", "ZamButton"},
+        {"DeleteBtn", "ZamButton"},
+        {"CancelBtn", "ZamButton"},
+        {"SelectBtn", "ZamButton"},
+        {"ValidateBtn", "ZamButton"}}},
+      {"GAntPanel",
+       embedded<GAntPanel>,
+       {{"TypeLabel", "ZamMessageLabel"},
+        {"NameLabel", "ZamMessageLabel"},
+        {"ParamFrame", "ZamFrame"},
+        {"ParamContainer", "ZamGadgetContainerRectangle"},
+        {"AntTypeRect", "ZamRectangle"},
+        {"AntNameRect", "ZamRectangle"}}},
+      {"GACParams",
+       embedded<GACParams>,
+       {{"FMin", "ZamNumberField"},
+        {"FMax", "ZamNumberField"},
+        {"FStep", "ZamNumberField"},
+        {"AntOmni", "ZamToggle"},
+        {"AzimLabel", "ZamMessageLabel"},
+        {"AMinLabel", "ZamMessageLabel"},
+        {"AMin", "ZamNumberField"},
+        {"AMaxLabel", "ZamMessageLabel"},
+        {"AMax", "ZamNumberField"},
+        {"AStepLabel", "ZamMessageLabel"},
+        {"AStep", "ZamNumberField"},
+        {"EMin", "ZamNumberField"},
+        {"EMax", "ZamNumberField"},
+        {"EStep", "ZamNumberField"}}},
+      {"GChooseModel",
+       embedded<GChooseModel>,
+       {{"AntModel", "ZamSelector"}}},
+      {"GEditName",
+       embedded<GEditName>,
+       {{"TypeLabel", "ZamMessageLabel"},
+        {"NameLabel", "ZamMessageLabel"},
+        {"AntName", "ZamTextField"},
+        {"AntTypeRect", "ZamRectangle"}}},
   };
   return table;
 }
@@ -229,4 +306,5 @@ TEST(PanelLintTest, EachPanelFileIsWrittenBackAsItStands) {
     EXPECT_EQ(withoutSizeAndName(out.str()), withoutSizeAndName(text));
   }
 }
+
 
