@@ -14,6 +14,11 @@ std::optional<std::string> runFileDialog(const FileDialogRequest& request) {
   return currentHandler(request, currentArgument);
 }
 
+FileDialogHandler fileDialogHandler(void** argument) {
+  if (argument) *argument = currentArgument;
+  return currentHandler;
+}
+
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler, void* argument, void** previousArgument) {
   FileDialogHandler previous = currentHandler;
   if (previousArgument) *previousArgument = currentArgument;

@@ -14,14 +14,23 @@ struct FileDialogRequest {
   std::string title;
   // Pairs of description and pattern ("Trace files", "*.log").
   std::vector<std::pair<std::string, std::string>> filters;
+  // The filter shown first (0-based).
+  int filterIndex = 0;
+  // The directory shown first ("" for the process's current one) and the
+  // name proposed in it.
+  std::string initialDirectory;
   std::string initialName;
   bool overwritePrompt = false;
+  // An open dialog that answers only a file that exists.
+  bool fileMustExist = false;
 };
 
 using FileDialogHandler = std::optional<std::string> (*)(const FileDialogRequest& request, void* argument);
 
 // The chosen file's path, or nothing when the dialog was cancelled.
 std::optional<std::string> runFileDialog(const FileDialogRequest& request);
+// The hook installed now (nullptr: none) and its argument.
+FileDialogHandler fileDialogHandler(void** argument = nullptr);
 // Installs the hook (nullptr: none) and answers the previous one.
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler, void* argument, void** previousArgument = nullptr);
 

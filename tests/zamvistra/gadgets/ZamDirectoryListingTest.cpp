@@ -1,0 +1,91 @@
+#include "zamvistra/gadgets/ZamDirectoryListing.h"
+
+#include "platform/FileSystem.h"
+#include "platform/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Directories and files whose byte order differs from a reader's order and
+// from an order without regard to case.
+struct FixtureTree {
+  FixtureTree() {
+    for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"}) dir.write(name, "x");
+    for (const char* name : {"sub", "Alpha", "-dash", ".cache"})
+      std::filesystem::create_directory(std::filesystem::path(dir.path()) / name);
+  }
+  ScratchDirectory dir;
+};
+
+}  // namespace
+
+TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByteOrder) {
+  FixtureTree tree;
+  std::string cwd = plat::currentDirectory();
+  struct Case {
+    const char* pattern;
+    Names files;
+  } cases[] = {
+      {"*.lsn", {"Z.lsn", "b.lsn", "\xE9t\xE9.lsn"}},
+      {"*.*", {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {nullptr, {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {"", {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {"(*.txt|_*)", {"_note", "a.txt"}},
+      {"*.none", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern ? c.pattern : "(null)");
+    ZamDirectoryListing listing;
+    ASSERT_TRUE(listing.read(tree.dir.path(), c.pattern));
+    EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub"}));
+    EXPECT_EQ(listing.files(), c.files);
+  }
+  // A trailing separator changes nothing, and reading never moves the process.
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path() + "/", "*.lsn"));
+  EXPECT_EQ(listing.files().size(), 3u);
+  EXPECT_EQ(plat::currentDirectory(), cwd);
+}
+
+TEST(ZamDirectoryListingTest, TheRootHasNoParentEntryAnyOtherDirectoryHasOne) {
+  struct Case {
+    std::string directory;
+    bool root;
+  } cases[] = {{"/", true}, {"//", true}, {"/tmp", false}, {"/tmp/", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    EXPECT_EQ(ZamDirectoryListing::isRoot(c.directory), c.root);
+    ZamDirectoryListing listing;
+    ASSERT_TRUE(listing.read(c.directory, "*.*"));
+    const Names& dirs = listing.directories();
+    EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "..") != dirs.end(), !c.root);
+    EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "."), dirs.end());
+  }
+}
+
+TEST(ZamDirectoryListingTest, AVanishedOrUnreadableDirectoryGivesEmptyListsAndFalse) {
+  FixtureTree tree;
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  ASSERT_FALSE(listing.files().empty());
+  EXPECT_FALSE(listing.read(tree.dir.file("gone"), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  EXPECT_TRUE(listing.files().empty());
+  // A file is no directory.
+  EXPECT_FALSE(listing.read(tree.dir.file("b.lsn"), "*.*"));
+  if (geteuid() == 0) return;  // the super-user reads every directory
+  std::filesystem::path locked = std::filesystem::path(tree.dir.path()) / "sub";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  EXPECT_FALSE(listing.read(locked.string(), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}

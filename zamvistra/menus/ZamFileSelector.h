@@ -1,0 +1,100 @@
+// The toolkit's own file chooser: a dialog read from the panel file
+// "zamvistra/filesel.zam" with a directory list, a file list, a directory
+// text, a file text and a file-type option menu (each may be missing). It
+// reads directories itself, shows the files that match the current
+// pattern and answers the chosen path. A name typed into the file text is
+// taken inside the current directory; ".." and absolute names lead where
+// they say, a directory's name enters it, and a save over an existing file
+// is asked about first. The process's current directory never changes.
+#pragma once
+
+#include "zamvistra/gadgets/ZamDialog.h"
+
+#include <string>
+#include <vector>
+
+class ZamStringList;
+class ZamTextField;
+class ZamViewInteractor;
+
+class ZamFileSelector : public ZamDialog {
+ public:
+  static constexpr const char* kPanelFile = "zamvistra/filesel.zam";
+  static constexpr int kOpen = 0;
+  static constexpr int kSave = 1;
+  // The height of the file-type row, given back when the row is hidden.
+  static constexpr std::int32_t kFileTypeRow = 40;
+
+  // No directory: the process's current one; no pattern: every file.
+  ZamFileSelector(ZamDisplay* display, const char* directory = nullptr, const char* pattern = nullptr,
+                  const char* panelFile = nullptr, plat::WindowHandle parentWindow = 0, std::uint32_t windowFlags = 4);
+  ~ZamFileSelector() override;
+
+  ZamClassInfo* getClassInfo() override;
+  void show() override;
+  bool handleKeyDown(ZamEvent& event) override;
+  bool handleKeyUp(ZamEvent& event) override;
+  // Answers only when the file text names a file that may be answered.
+  void apply() override;
+  void wait(int a, int b) override;
+
+  // Shows the current directory, joined with the name when there is one.
+  virtual void setFileText(const char* name);
+  virtual void deselectFile();
+  virtual void setTextFieldFlag(std::int32_t value);
+
+  // Patterns: one per filter, several in "(a|b)" form; the descriptions
+  // (none: the patterns) label the file-type menu.
+  void setFilters(int count, const char* const* patterns, const char* const* descriptions);
+  void setFilterIndex(int index);
+  void setPattern(const char* pattern, bool reread);
+  // The directory part of the path becomes current.
+  void setDirectory(const char* path, bool reread);
+  void setMode(int mode) { mode_ = mode; }
+  int getMode() const { return mode_; }
+
+  // Runs the dialog: the chosen path (valid until the next call), or null
+  // when it was cancelled.
+  const char* get(int a = 0, int b = 0);
+
+  // Fills the lists from the current directory. A directory that can't be
+  // read empties them and is reported; false then.
+  bool readDirectory();
+  const std::string& getDirectory() const { return directory_; }
+  const std::string& getPattern() const { return pattern_; }
+  bool isFileTypeShown() const { return fileTypeShown_; }
+
+  // The callbacks of the panel's objects.
+  void selectDirectory();
+  void enterDirectory();
+  void selectFile();
+  void changeFileType();
+  // A selected directory shows in the directory text, for Return to enter.
+  void showSelectedDirectory();
+
+  ZamStringList* directoryList() const;
+  ZamStringList* fileList() const;
+  ZamTextField* directoryText() const;
+  ZamTextField* fileText() const;
+
+ private:
+  void bindCallbacks();
+  void showDirectoryText();
+  void placeFileTypeRow(bool shown);
+  void reattachVertically(ZamGraphic* object, std::int32_t topShift, std::int32_t bottomShift);
+  // Resolves the file text against the current directory: false when it
+  // named a directory (entered) or a pattern (applied), or may not be answered.
+  bool acceptFileText();
+  bool confirmOverwrite(const std::string& path);
+  void badDirectory(const std::string& directory);
+  static void setText(ZamTextField* field, const std::string& text);
+
+  std::vector<std::string> patterns_;
+  std::string directory_;
+  std::string pattern_ = "*.*";
+  std::string answer_;
+  int mode_ = kOpen;
+  std::int32_t textFieldFlag_ = 1;
+  bool fileTypeShown_ = true;
+  ZamViewInteractor* fileTextInteractor_ = nullptr;
+};
