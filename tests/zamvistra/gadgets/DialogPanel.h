@@ -8,9 +8,11 @@
 #include "zamvistra/display/ErrorRecorder.h"
 #include "zamvistra/display/ScriptedAnswers.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamLocale.h"
+#include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include <cstdlib>
@@ -45,6 +47,17 @@ struct DialogDisplay {
     view->handleInput(down);
     ZamEvent up = keyEvent(ZamKeyUp, code, modifiers);
     view->handleInput(up);
+  }
+  // Makes the look the display's current one (0 motif, 1 windows, 2 win95).
+  void useLook(int number) {
+    ZamDisplayResources* resources = display->resources();
+    ZamLookFeel* look = resources->look(number);
+    if (look == nullptr) {
+      int made = number;
+      look = ZamLookFeel::create(display.get(), number, &made);
+      resources->setLook(made, look);
+    }
+    resources->setCurrentLook(number, look);
   }
   void wait(std::uint64_t ms) {
     clock.advance(ms);

@@ -13,18 +13,6 @@
 
 namespace {
 
-// Makes the look the display's current one (0 motif, 1 windows, 2 win95).
-void useLook(ZamDisplay* display, int number) {
-  ZamDisplayResources* resources = display->resources();
-  ZamLookFeel* look = resources->look(number);
-  if (look == nullptr) {
-    int made = number;
-    look = ZamLookFeel::create(display, number, &made);
-    resources->setLook(made, look);
-  }
-  resources->setCurrentLook(number, look);
-}
-
 std::uint32_t widthOf(ZamGraphic* object) {
   ZamRect box;
   object->boundingBox(box, nullptr);
@@ -91,7 +79,7 @@ TEST(ZamIMessageDialogTest, EscapeCancelsAndReturnPressesApply) {
 
 TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRestored) {
   DialogDisplay d;
-  useLook(d.display.get(), 2);
+  d.useLook(2);
   ZamIMessageDialog dialog(d.display.get(), "Message");
   ZamColor* own = d.display->getColor("white");
   dialog.setBackground(own);
@@ -101,10 +89,10 @@ TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRes
   dialog.get();
   EXPECT_EQ(dialog.getBackground(), own);
   EXPECT_FALSE(dialog.isVisible(dialog.getObject("line")));
-  useLook(d.display.get(), 1);
+  d.useLook(1);
   dialog.get();
   EXPECT_NE(dialog.getBackground(), own);
-  useLook(d.display.get(), 2);
+  d.useLook(2);
   dialog.get();
   EXPECT_EQ(dialog.getBackground(), own);
 }
@@ -112,7 +100,7 @@ TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRes
 TEST(ZamIMessageDialogTest, TheIconsOfEachLookAreFoundAndAVariantShowsItsOwn) {
   DialogDisplay d;
   for (int look : {0, 1, 2}) {
-    useLook(d.display.get(), look);
+    d.useLook(look);
     for (const char* name : {"question", "warning", "error"}) {
       SCOPED_TRACE(std::to_string(look) + name);
       ZamBitmap* icon = ZamIMessageDialog::getIcon(d.display.get(), name);
@@ -123,7 +111,7 @@ TEST(ZamIMessageDialogTest, TheIconsOfEachLookAreFoundAndAVariantShowsItsOwn) {
   EXPECT_TRUE(d.errors.lines.empty());
   EXPECT_EQ(ZamIMessageDialog::getIcon(d.display.get(), "nosuch"), nullptr);
   EXPECT_EQ(d.errors.lines.size(), 1u);
-  useLook(d.display.get(), 2);
+  d.useLook(2);
   ErrorDialog dialog(d.display.get(), "Erreur");
   ZamModalScript::pushApply();
   dialog.get();

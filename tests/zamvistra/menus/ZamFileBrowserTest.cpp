@@ -2,8 +2,6 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/menus/ZamFileDialogHook.h"
@@ -17,17 +15,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-void useLook(ZamDisplay* display, int number) {
-  ZamDisplayResources* resources = display->resources();
-  ZamLookFeel* look = resources->look(number);
-  if (look == nullptr) {
-    int made = number;
-    look = ZamLookFeel::create(display, number, &made);
-    resources->setLook(made, look);
-  }
-  resources->setCurrentLook(number, look);
-}
 
 // The option variable set for one test, the process's reading of it
 // forgotten before and after.
@@ -109,7 +96,7 @@ TEST(ZamFileBrowserTest, TheOptionVariableAndTheLookChooseTheDialog) {
     SCOPED_TRACE(std::string(c.variable ? c.variable : "(unset)") + " look " + std::to_string(c.look));
     DialogDisplay d;
     OptionVariable variable(c.variable);
-    useLook(d.display.get(), c.look);
+    d.useLook(c.look);
     ZamFileBrowser browser(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
     EXPECT_EQ(browser.usesSystemDialog(), c.system);
     EXPECT_TRUE(errorsOf(d.errors.lines).empty());
@@ -122,7 +109,7 @@ TEST(ZamFileBrowserTest, TheOptionVariableAndTheLookChooseTheDialog) {
 TEST(ZamFileBrowserTest, ABadOptionIsReportedOnceAndChangesNothing) {
   DialogDisplay d;
   OptionVariable variable("UseAlwaysSystemDialg");
-  useLook(d.display.get(), 0);
+  d.useLook(0);
   ZamFileBrowser first(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
   ZamFileBrowser second(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
   EXPECT_FALSE(first.usesSystemDialog()) << "a misspelt value counts as the default";
