@@ -5,6 +5,7 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamComboBox.h"
+#include "zamvistra/menus/ZamFileSelectorField.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItemArrayType.h"
 #include "zamvistra/menus/ZamOptionMenu.h"
@@ -41,6 +42,7 @@ void ZamMenuModuleInit() {
     ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 1, ZamWindowsComboBoxLFHandler::make);
     ZamRegisterLFHandlerFactory(ZamComboBox::classInfo(), 2, ZamWin95ComboBoxLFHandler::make);
     ZamScrolledComboBox::classInfo();
+    ZamFileSelectorField::classInfo();
     return true;
   }();
   (void)done;
