@@ -9,6 +9,7 @@
 #include "zamvistra/menus/ZamOptionMenu.h"
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -215,4 +216,21 @@ TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories)
   const char* answer = chooser.get();
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(std::string(answer), tree.path("sub/lyon.lsn"));
+}
+
+TEST(ZamFileSelectorTest, TabGoesFromTheDirectoryToTheFilesToTheNameToTheButtons) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  chooser.show();
+  const char* const order[] = {"dirtext", "dirlist", "filelist", "filetext", "ok", "cancel", "reset", "dirtext"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    EXPECT_EQ(chooser.getNextFocus(chooser.getObject(order[i])), chooser.getObject(order[i + 1]));
+    EXPECT_EQ(chooser.getPreviousFocus(chooser.getObject(order[i + 1])), chooser.getObject(order[i]));
+  }
+  chooser.hide();
+  chooser.setFilters(2, kPatterns, kDescriptions);
+  chooser.show();
+  EXPECT_EQ(chooser.getNextFocus(chooser.fileText()), chooser.getObject("fileTypeOption"));
 }
