@@ -123,7 +123,8 @@ TEST(ZamColorChooserTest, AChosenColourIsAnsweredACancelledChooserAnswersNothing
   EXPECT_EQ(sliderValue(chooser, "red"), 128);
   ZamModalScript::pushCancel();
   EXPECT_EQ(chooser.get(), nullptr);
-  ZamModalScript::pushCancel([&](ZamView*) { chooser.cancel(); });
+  // Closing the window cancels, whatever answer was meant.
+  ZamModalScript::pushApply([](ZamView* view) { view->close(); });
   EXPECT_EQ(chooser.get(), nullptr);
   EXPECT_STREQ(ZamModalScript::opened().back().title.c_str(), "&ColorChooserTitle");
 }

@@ -9,6 +9,7 @@
 #include "zamvistra/menus/ZamOptionMenu.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,33 @@ TEST(ZamFileBrowserTest, TheHookServesThePlatformDialogAndGivesItBackAfterwards)
     EXPECT_EQ(plat::runFileDialog(next), std::nullopt);
   }
   EXPECT_EQ(plat::fileDialogHandler(), nullptr);
+}
+
+TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
+  DialogDisplay d;
+  LinkTree tree;
+  std::vector<plat::FileDialogRequest> requests;
+  plat::setFileDialogHandler(
+      [](const plat::FileDialogRequest& request, void* argument) -> std::optional<std::string> {
+        static_cast<std::vector<plat::FileDialogRequest>*>(argument)->push_back(request);
+        return std::nullopt;
+      },
+      &requests);
+  ZamFileBrowser system(d.display.get(), 0, tree.path().c_str(), 2, kPatterns, kDescriptions,
+                        ZamFileBrowser::kUseSystemDialog);
+  system.setCustomPattern("(*.lsn|*.txt)");
+  EXPECT_FALSE(system.get());
+  plat::setFileDialogHandler(nullptr, nullptr);
+  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_EQ(requests[0].filters.size(), 3u);
+  EXPECT_EQ(requests[0].filters[0], (std::pair<std::string, std::string>{"(*.lsn|*.txt)", "*.lsn;*.txt"}));
+  EXPECT_EQ(requests[0].filters[1], (std::pair<std::string, std::string>{"Liaison (*.lsn)", "*.lsn"}));
+  EXPECT_EQ(requests[0].filterIndex, 0);
+  EXPECT_EQ(requests[0].initialDirectory, tree.path());
+
+  ZamFileBrowser toolkit(d.display.get(), 0, tree.path().c_str(), 2, kPatterns, kDescriptions,
+                         ZamFileBrowser::kUseToolkitDialog);
+  toolkit.setCustomPattern("(*.lsn|*.txt)");
+  ZamModalScript::pushCancel([](ZamView* view) { EXPECT_EQ(fileNames(view), (Names{"notes.txt", "paris.lsn"})); });
+  EXPECT_FALSE(toolkit.get());
 }

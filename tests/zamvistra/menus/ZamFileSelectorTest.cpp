@@ -59,6 +59,12 @@ TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles)
   EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path().c_str());
   EXPECT_STREQ(chooser.fileText()->getLabel(), tree.path().c_str());
   EXPECT_EQ(plat::currentDirectory(), cwd);
+  // The browser's text-field setting reaches both text fields, both ways.
+  for (int flag : {0, 1}) {
+    chooser.setTextFieldFlag(flag);
+    EXPECT_EQ(chooser.fileText()->usesInputMethod(), flag != 0);
+    EXPECT_EQ(chooser.directoryText()->usesInputMethod(), flag != 0);
+  }
 }
 
 TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoes) {
@@ -125,9 +131,11 @@ TEST(ZamFileSelectorTest, ACancelledChooserAnswersNothing) {
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   ZamModalScript::pushCancel();
   EXPECT_EQ(chooser.get(), nullptr);
-  ZamModalScript::pushCancel([&](ZamView*) { DialogDisplay::key(&chooser, ZamDialog::kEscapeKey); });
+  ZamModalScript::pushApply([&](ZamView*) { DialogDisplay::key(&chooser, ZamDialog::kEscapeKey); });
   EXPECT_EQ(chooser.get(), nullptr);
   EXPECT_TRUE(chooser.isCanceled());
+  ZamModalScript::pushApply([](ZamView* view) { view->close(); });
+  EXPECT_EQ(chooser.get(), nullptr);
 }
 
 TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne) {
