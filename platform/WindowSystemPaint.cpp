@@ -81,7 +81,11 @@ PaintInfo WindowSystem::beginPaint(WindowHandle window) {
   area.intersect(visibleRegion(window));
   info.region = area.boxes();
   info.paint = area.bounds();
-  if (erase && !area.isEmpty()) info.erase = sendMessage(window, kMsgEraseBackground, 0, 0) == 0;
+  // The erase is told the boxes being painted (lParam points at them), as a device
+  // context clipped to the update region would limit it: the rest of the window keeps
+  // what it shows, since only these boxes are painted again.
+  if (erase && !area.isEmpty())
+    info.erase = sendMessage(window, kMsgEraseBackground, 0, reinterpret_cast<std::intptr_t>(&info.region)) == 0;
   return info;
 }
 

@@ -116,6 +116,21 @@ TEST_F(WindowSystemTest, InvalidationAccumulatesAndBeginPaintValidates) {
   EXPECT_FALSE(ws().updateRegion(top).isEmpty());
 }
 
+TEST_F(WindowSystemTest, TheEraseOfAPaintIsToldTheBoxesBeingPainted) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  ws().dispatchPending();
+  clearReceived();
+  Box part{10, 20, 40, 30};
+  ws().invalidateRect(top, &part, true);
+  PaintInfo info = ws().beginPaint(top);
+  ws().endPaint(top);
+  ASSERT_EQ(info.region.size(), 1u);
+  const std::vector<Received> erases = received(kMsgEraseBackground, top);
+  ASSERT_EQ(erases.size(), 1u);
+  // The boxes given are the paint's own, so that nothing else of the window is erased.
+  EXPECT_EQ(erases[0].lParam, reinterpret_cast<std::intptr_t>(&info.region));
+}
+
 TEST_F(WindowSystemTest, GrowingInvalidatesOnlyTheNewAreaUnlessTheClassRedrawsAll) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -419,6 +420,13 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
     case kMsgEraseBackground:
       if (ws.isIconic(window)) break;
       if (view->getBackground() == nullptr && view->getBackgroundBitmap() == nullptr) return 0;
+      // Only the boxes being painted, when the window system names them.
+      if (lParam != 0) {
+        for (const plat::Box& box : *reinterpret_cast<const std::vector<plat::Box>*>(lParam))
+          view->eraseArea(ZamRect{box.left, box.top, std::uint32_t(box.right - box.left),
+                                  std::uint32_t(box.bottom - box.top)});
+        return 1;
+      }
       view->eraseBackground();
       return 1;
     case kMsgShowWindow:
