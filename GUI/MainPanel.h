@@ -1,15 +1,87 @@
 #pragma once
 // The main window. Made before anything is shown: its construction reads the settings
-// and the catalogues behind the splash.
+// and the catalogues behind the splash, then sets up the curve area, the legend and the
+// summary. It holds the one current link, shows its summary and its probability curves,
+// and carries every menu entry and toolbar button of the program.
 
 #include "GUI/generated/GMainPanel.h"
+#include "model/FilePath.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CurveCursor;
+class CurveViewHook;
+class Link;
+class Progress;
+class ZamBitmap;
+class ZamCursor;
+class ZamGadget;
+class ZamManager;
+class ZamManagerRectangle;
+class ZamMenuItem;
+class ZamPalette;
 
 class MainPanel : public GMainPanel {
  public:
   MainPanel(ZamDisplay* display, const char* name, const char* title, const ZamRect* rect, bool accelerators = false,
             bool visible = false, std::uint32_t windowFlags = 0, plat::WindowHandle owner = 0);
+  ~MainPanel() override;
+
+  // Copies the current link into the summary, applies the enabling rule and redraws the
+  // curves. Run after every change of the current link.
+  virtual void refresh();
+
+  Link* getLink() const { return link_.get(); }
+  // Makes the link the current one (none: no link) and refreshes.
+  void setLink(std::unique_ptr<Link> link);
+  // Reads a link file as the current link, the file becoming the window's; false when
+  // the file cannot be read (the current link then stays).
+  bool openLinkFile(const std::string& path);
+  // Runs the kernel on the current link behind the progress dialog, modal unless
+  // runDialog is given to run it (a screen that cannot wait for events pumps them
+  // itself); true when the kernel answered with results, which the window then shows.
+  bool calculate(const std::function<void(Progress&)>& runDialog = {});
+  bool isModified() const { return modified_; }
+
+  // The curve area and what the tests look at in it.
+  ZamManagerRectangle* curveRectangle() const { return curveRectangle_; }
+  ZamManager* curveManager() const;
+  // The colour palette of legend square i (0..7).
+  ZamPalette* legendPalette(int index) const;
+  // Redraws the probability curves of the current link.
+  void redrawCurves();
 
  protected:
   // Runs once the panel file is read and the callbacks bound.
   void initialize();
+
+ private:
+  void setUpWindow();
+  void setUpAccelerators();
+  void setUpCurveArea();
+  void setUpCursor();
+  void setUpSummaryFields();
+  void setUpUnitMenu();
+  void setUpLegendColours();
+
+  // The summary's parts (refresh).
+  void showSummary();
+  void showMethodGadget(ZamGadget* gadget, const char* name, bool shown);
+  void applyEnablingRule();
+  ZamMenuItem* menuItem(const char* label) const;
+  ZamBitmap* bitmap(const char* name);
+  static void frameClicked(ZamContainer* container, ZamEvent& event, void* argument);
+
+  std::unique_ptr<Link> link_;
+  FilePath linkFile_;
+  bool modified_ = false;
+  ZamManagerRectangle* curveRectangle_ = nullptr;
+  std::unique_ptr<CurveCursor> cursor_;
+  std::unique_ptr<CurveViewHook> viewHook_;
+  // Taken out of the panel for a link of the loss method, put back for the other.
+  ZamGadget* bandWidth_ = nullptr;
+  ZamGadget* power_ = nullptr;
 };

@@ -1,11 +1,19 @@
 #include "GUI/Testapp.h"
 
+#include "GUI/HlvProgram.h"
 #include "GUI/MainPanel.h"
+#include "GUI/Progress.h"
 #include "platform/Environment.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEventLoop.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -20,6 +28,8 @@ Testapp::Testapp(ZamDisplay* display) : ZamApplication(display, "hlv", false) {}
 Testapp::~Testapp() = default;
 
 void Testapp::makePanels() {
+  ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
+  ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
   const ZamRect rect{0, 0, 500, 500};
   mainPanel_ = new MainPanel(getDisplay(), "GMainPanel", "Halvane", &rect);
   addPanel(mainPanel_);
@@ -31,11 +41,31 @@ void Testapp::makePanels() {
 
 void Testapp::beforeMainLoop() {
   ZamApplication::beforeMainLoop();
+  const std::optional<std::string> link = plat::getEnvironment("HLV_OPEN_LINK");
+  if (link && !link->empty() && mainPanel_ != nullptr) {
+    if (!mainPanel_->openLinkFile(*link))
+      ZamError("hlv: cannot read the link file \"%s\"", link->c_str());
+    else if (plat::getEnvironment("HLV_CALCULATE").value_or("") == "1" && !calculateOpenedLink())
+      ZamError("hlv: the link \"%s\" could not be calculated", link->c_str());
+  }
   const std::optional<std::string> screenshot = plat::getEnvironment("HLV_SCREENSHOT");
   if (screenshot && !screenshot->empty() && mainPanel_ != nullptr) {
     if (!saveScreenshot(*screenshot)) ZamError("hlv: cannot write the screenshot \"%s\"", screenshot->c_str());
     setQuitAfterScreenshot(true);
   }
+}
+
+// The in-memory screen has no events to wait for: the progress dialog's timer is
+// served here until the kernel is done.
+bool Testapp::calculateOpenedLink() {
+  if (hlvDisplayName() != "headless") return mainPanel_->calculate();
+  return mainPanel_->calculate([](Progress& progress) {
+    progress.show();
+    while (!progress.finished()) {
+      ZamDispatchPending();
+      if (!progress.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(Progress::kTickMs));
+    }
+  });
 }
 
 void Testapp::mainLoop() {

@@ -17,8 +17,10 @@ class Testapp : public ZamApplication {
   ~Testapp() override;
 
   void makePanels() override;
-  // With HLV_SCREENSHOT naming a PNG file, the main window is written there once it is
-  // drawn, and the program ends instead of entering its event loop.
+  // With HLV_OPEN_LINK naming a link file, that link is opened in the main window (and
+  // calculated too when HLV_CALCULATE is 1). With HLV_SCREENSHOT naming a PNG file, the
+  // main window is written there once it is drawn, and the program ends instead of
+  // entering its event loop.
   void beforeMainLoop() override;
   void mainLoop() override;
   // Writes the main window's picture as a PNG file; false on failure.
@@ -32,6 +34,7 @@ class Testapp : public ZamApplication {
 
  private:
   void setQuitAfterScreenshot(bool flag) { quitAfterScreenshot_ = flag; }
+  bool calculateOpenedLink();
 
   MainPanel* mainPanel_ = nullptr;
   bool quitAfterScreenshot_ = false;

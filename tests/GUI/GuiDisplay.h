@@ -4,12 +4,16 @@
 #pragma once
 
 #include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/menus/ZamMatrixModule.h"
+#include "zamvistra/menus/ZamMenuModule.h"
 
 #include <string>
 #include <vector>
 
 struct GuiDisplay : DialogDisplay {
   GuiDisplay() {
+    ZamMenuModuleInit();
+    ZamMatrixModuleInit();
     hooks() = Hooks{};
     setToolkitHooksForTest();
   }

@@ -16,12 +16,15 @@
 #include "GUI/generated/GEditScenarioName.h"
 #include "GUI/generated/GEditStationDlg.h"
 #include "GUI/generated/GEditStationER.h"
+#include "GUI/generated/GMainPanel.h"
 #include "GUI/generated/GProgress.h"
 #include "GUI/generated/PanelTable.h"
 #include "GUI/GuiDisplay.h"
 #include "platform/Resources.h"
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
@@ -224,6 +227,61 @@ const std::vector<PanelObjects>& panels() {
         {"NameLabel", "ZamMessageLabel"},
         {"AntName", "ZamTextField"},
         {"AntTypeRect", "ZamRectangle"}}},
+      {"GMainPanel",
+       [](ZamDisplay* d) {
+         // The toolbar's bitmaps are read as the program reads them.
+         ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
+         return window<GMainPanel>(d);
+       },
+       {{"MenuBar", "ZamMenuBar"},
+        {"SaveScenarioBtn", "ZamButton"},
+        {"EditScenarioBtn", "ZamButton"},
+        {"CalculateBtn", "ZamButton"},
+        {"ShowChartBtn", "ZamButton"},
+        {"PrintBtn", "ZamButton"},
+        {"NameFrame", "ZamFrame"},
+        {"DateFrame", "ZamFrame"},
+        {"MethodFrame", "ZamFrame"},
+        {"EFrame", "ZamFrame"},
+        {"RFrame", "ZamFrame"},
+        {"FreqFrame", "ZamFrame"},
+        {"ScenarioName", "ZamTextField"},
+        {"Date", "ZamTextField"},
+        {"IR5", "ZamTextField"},
+        {"Emetteur", "ZamTextField"},
+        {"Recepteur", "ZamTextField"},
+        {"AffSB", "ZamNumberField"},
+        {"BandWidth", "ZamNumberField"},
+        {"PuissEmiss", "ZamNumberField"},
+        {"LatE", "ZamNumberField"},
+        {"LongE", "ZamNumberField"},
+        {"LatR", "ZamNumberField"},
+        {"LongR", "ZamNumberField"},
+        {"Frequencies", "ZamScrolledStringList"},
+        {"CurveMgrRectangle", "ZamRectangle"},
+        {"MatrixSelector", "ZamMatrix"},
+        {"P0", "ZamFilledRectangle"},
+        {"P1", "ZamFilledRectangle"},
+        {"P2", "ZamFilledRectangle"},
+        {"P3", "ZamFilledRectangle"},
+        {"P4", "ZamFilledRectangle"},
+        {"P5", "ZamFilledRectangle"},
+        {"P6", "ZamFilledRectangle"},
+        {"P7", "ZamFilledRectangle"},
+        {"HeureCurs", "ZamMessageLabel"},
+        {"FreqCurs", "ZamMessageLabel"},
+        {"Distance", "ZamMessageLabel"},
+        {"AzimutE", "ZamMessageLabel"},
+        {"AzimutR", "ZamMessageLabel"},
+        {"AffSBLabel", "ZamMessageLabel"},
+        {"BandWidthLabel", "ZamMessageLabel"},
+        {"BandWidthUnit", "ZamMessageLabel"},
+        {"PuissLabel", "ZamMessageLabel"},
+        {"PuissUnit", "ZamMessageLabel"},
+        {"LatRefE", "ZamMessageLabel"},
+        {"LongRefE", "ZamMessageLabel"},
+        {"LatRefR", "ZamMessageLabel"},
+        {"LongRefR", "ZamMessageLabel"}}},
   };
   return table;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The cross-hair of the curve area: while the pointer moves over the curve view, two
+// dotted lines follow it and two labels read the time of day and the frequency under it.
+
+#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/graphics/ZamManagerViewInteractor.h"
+
+#include <cstdint>
+#include <string>
+
+class ZamLine;
+class ZamMessageLabel;
+
+// What the cursor shows for a pointer at (x, y) of a view of width x height pixels.
+struct CursorReadout {
+  std::string time;       // "%2dh%.2d": " 0h01" ... "24h00"
+  std::string frequency;  // "%.2f MHz": "39.94 MHz" at the top row ... "2.00 MHz"
+  ZamPoint world;         // the point in the 1000 x 600 drawing space
+};
+
+// The pointer is taken inside the view (a point outside reads as the nearest edge).
+CursorReadout cursorReadout(std::int32_t x, std::int32_t y, std::uint32_t width, std::uint32_t height);
+
+class CurveCursor : public ZamManagerViewInteractor {
+ public:
+  // The lines are objects of the manager; the labels belong to the window.
+  CurveCursor(ZamManager* manager, ZamView* view, ZamLine* horizontal, ZamLine* vertical, ZamMessageLabel* time,
+              ZamMessageLabel* frequency);
+
+  // Entering hides the pointer; moving moves the lines and rewrites the labels. Other
+  // events are left to the view.
+  bool handleEvent(ZamEvent& event) override;
+
+ private:
+  void follow(std::int32_t x, std::int32_t y);
+
+  ZamLine* horizontal_;
+  ZamLine* vertical_;
+  ZamMessageLabel* time_;
+  ZamMessageLabel* frequency_;
+};

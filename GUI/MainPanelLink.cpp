@@ -1,0 +1,46 @@
+// MainPanel: the current link, opened from its file and calculated.
+#include "GUI/MainPanel.h"
+
+#include "GUI/Progress.h"
+#include "model/Link.h"
+
+namespace {
+
+constexpr int kCentred = 16;
+
+}  // namespace
+
+void MainPanel::setLink(std::unique_ptr<Link> link) {
+  link_ = std::move(link);
+  refresh();
+}
+
+bool MainPanel::openLinkFile(const std::string& path) {
+  auto link = std::make_unique<Link>();
+  if (link->load(path) != 0) return false;
+  linkFile_ = FilePath(path.c_str());
+  modified_ = false;
+  setLink(std::move(link));
+  std::string title = "Halvane - ";
+  title += linkFile_.baseName().c_str();
+  title += linkFile_.extension().c_str();
+  setTitle(title.c_str());
+  return true;
+}
+
+bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
+  if (link_ == nullptr) return false;
+  Progress progress(getDisplay(), "progress", "Calcul en cours...");
+  progress.moveToView(this, kCentred, 0, 0, true);
+  progress.runKernel(link_.get());
+  if (progress.finished())
+    ;  // the kernel could not be started: the dialog has said so
+  else if (runDialog)
+    runDialog(progress);
+  else
+    progress.get();
+  if (progress.isCanceled() || progress.getExitCode() != 0) return false;
+  modified_ = true;
+  redrawCurves();
+  return link_->resultsValid() != 0;
+}
