@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSlider.h"
@@ -24,6 +25,15 @@ ZamColor* colorByHSV(ZamDisplay* display, double h, double s, double v) {
   if (ZamColor* color = display->getColorByHSV(float(h), float(s), float(v))) return color;
   std::uint32_t distance = 0;
   return display->findColorByHSV(float(h), float(s), float(v), &distance);
+}
+
+// A mode changed by the program shows in its option menu too.
+void showEntry(ZamGraphic* object, bool second) {
+  auto* menu = dynamic_cast<ZamGadget*>(object);
+  if (menu == nullptr) return;
+  ZamValue value("selected");
+  value = std::uint32_t(second ? 1 : 0);
+  if (menu->applyValue(value)) menu->reDraw();
 }
 
 }  // namespace
@@ -104,6 +114,7 @@ void ZamColorChooser::pickerMoved() {
 
 void ZamColorChooser::changeMode(bool wheel) {
   if (wheel == (picker_ != nullptr)) return;
+  showEntry(getObject("modeOption"), wheel);
   ZamGraphic* list = getObject("listcol");
   if (!wheel) {
     if (list != nullptr) setVisible(list, true, true);
@@ -132,6 +143,7 @@ void ZamColorChooser::changeMode(bool wheel) {
 void ZamColorChooser::changeSliders(bool hsv) {
   if (hsv == hsvSliders_) return;
   hsvSliders_ = hsv;
+  showEntry(getObject("slidersOption"), hsv);
   const char* const names = hsv ? "HSV" : "RGB";
   const char* const labels[3] = {"rLabel", "gLabel", "bLabel"};
   for (int row = 0; row < 3; ++row)

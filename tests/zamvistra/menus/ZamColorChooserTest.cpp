@@ -2,9 +2,11 @@
 
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSlider.h"
 #include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/menus/ZamOptionMenu.h"
 #include "zamvistra/menus/ZamPicker.h"
 
 #include <cmath>
@@ -160,7 +162,11 @@ TEST(ZamColorChooserTest, TheWheelTakesTheListsPlaceAndGivesItBack) {
   rgbOf(chooser.getColor(), rgb);
   EXPECT_EQ(rgb[0], 65535);
   EXPECT_EQ(rgb[1], 65535);
+  auto* mode = dynamic_cast<ZamOptionMenu*>(chooser.getObject("modeOption"));
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->getSelected(), 1) << "the menu shows the mode";
   chooser.changeMode(false);
+  EXPECT_EQ(mode->getSelected(), 0);
   EXPECT_EQ(chooser.getPicker(), nullptr);
   EXPECT_TRUE(chooser.isVisible(list));
   ZamRect after;
@@ -188,4 +194,25 @@ TEST(ZamColorChooserTest, ThePickersPointsGiveValuesHuesAndSaturations) {
     EXPECT_NEAR(hue, c.hue, 1e-9);
     EXPECT_NEAR(saturation, c.saturation, 1e-9);
   }
+}
+
+TEST(ZamColorChooserTest, TheOptionMenusSwitchTheWheelAndTheSliders) {
+  DialogDisplay d;
+  ZamColorChooser chooser(d.display.get());
+  auto* mode = dynamic_cast<ZamOptionMenu*>(chooser.getObject("modeOption"));
+  auto* sliders = dynamic_cast<ZamOptionMenu*>(chooser.getObject("slidersOption"));
+  ASSERT_NE(mode, nullptr);
+  ASSERT_NE(sliders, nullptr);
+  mode->setSelected(1, false);
+  mode->valueChanged();
+  EXPECT_NE(chooser.getPicker(), nullptr);
+  sliders->setSelected(1, false);
+  sliders->valueChanged();
+  EXPECT_TRUE(chooser.isHSV());
+  auto* label = dynamic_cast<ZamMessageLabel*>(chooser.getObject("rLabel"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_STREQ(label->getLabel(), "H");
+  mode->setSelected(0, false);
+  mode->valueChanged();
+  EXPECT_EQ(chooser.getPicker(), nullptr);
 }
