@@ -76,10 +76,7 @@ void ZamMatrix::initFields() {
 }
 
 ZamMatrix::~ZamMatrix() {
-  if (textField_ != nullptr) {
-    if (ZamGraphicHolder* holder = textField_->getHolder()) holder->removeObject(textField_, false);
-    delete textField_;
-  }
+  hideTextField();
   freeItems();
   release(selectionPalette_);
   release(lookCellPalette_);
@@ -119,8 +116,6 @@ void ZamMatrix::initStore(std::uint16_t columns, std::uint16_t rows) {
 void ZamMatrix::callHooks() {
   for (ZamMatrixHook hook : std::vector<ZamMatrixHook>(hooks_)) hook(this);
 }
-
-void ZamMatrix::startEdition(std::uint16_t, std::uint16_t) {}
 
 ZamTextField* ZamMatrix::makeTextField() {
   return new ZamTextField(getDisplay(), "", ZamRect{0, 0, 100, 100}, getThickness(), getPalette());

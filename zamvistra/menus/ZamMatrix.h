@@ -21,6 +21,10 @@ struct ZamMatrixItemCallback {
   ZamMatrixItemFunction function = nullptr;
   void* argument = nullptr;
 };
+// The cell a committed edit reports to the value attributes.
+struct ZamMatrixCell {
+  std::uint16_t column, row;
+};
 // Called after every (re)initialisation of the cell store.
 using ZamMatrixHook = void (*)(ZamMatrix* matrix);
 
@@ -71,6 +75,7 @@ class ZamMatrix : public ZamAbstractMatrix {
   void drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& rect,
                 const ZamRegion* clip) override;
   void computeAreas(ZamMatrixAreas& areas, const ZamTransformer* transformer) const override;
+  bool handleCellEvent(ZamEvent& event) override;
 
   virtual void setXgrid(std::uint32_t width);
   virtual void setYgrid(std::uint32_t height);
@@ -91,9 +96,12 @@ class ZamMatrix : public ZamAbstractMatrix {
                               const ZamRegion* clip);
   virtual void fillSelection(ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
   virtual ZamTextField* makeTextField();
-  // Opens the in-place editor on a cell (what a panel file asks with its
-  // edition mark); nothing here.
+  // Commits the edit into the cell's item.
+  virtual void validateEdition();
+  // Opens the in-place editor on a cell.
   virtual void startEdition(std::uint16_t column, std::uint16_t row);
+  // Calls the Generic callbacks.
+  virtual void activate();
   // Sizes of one column or row, counted from 1 (0 does nothing).
   virtual void resizeColumn(std::uint16_t column, std::uint32_t size);
   virtual void resizeRow(std::uint16_t row, std::uint32_t size);
@@ -184,6 +192,19 @@ class ZamMatrix : public ZamAbstractMatrix {
     row = anchorRow_;
   }
 
+  // In-place editing. The hooks go through the matrix interactor that the
+  // holder keeps for the matrix, else to the matrix's own operations.
+  void callStartEdition(std::uint16_t column, std::uint16_t row);
+  void callValidateEdition();
+  // Without committing; the item keeps its text and no callback fires.
+  void cancelEdition();
+  void showTextField();
+  void hideTextField();
+  void setEditedItem(std::uint16_t column, std::uint16_t row) { setEditedCell(column, row); }
+  bool isEditedByMouse() const { return editByMouse_; }
+  // The cell's callback, else the Secondary callbacks.
+  void callItemCallback(std::uint16_t column, std::uint16_t row);
+
   // Switches and state read by the event handling and editing.
   std::uint16_t getSpacing() const { return spacing_; }
   void setSpacing(std::uint16_t spacing) { spacing_ = spacing; }
@@ -235,6 +256,10 @@ class ZamMatrix : public ZamAbstractMatrix {
   // The first shown cell refitted and the bars kept in step.
   void updateLayout();
   void callHooks();
+  // The cell under the event's point (the first of its span in cell mode).
+  bool eventCell(const ZamEvent& event, std::uint16_t& column, std::uint16_t& row) const;
+  bool isEditable(std::uint16_t column, std::uint16_t row) const;
+  void reDrawCell(std::uint16_t column, std::uint16_t row);
   // A part of the matrix drawn again, clipped to its inner rectangle.
   void reDrawArea(const ZamRect& area);
   // Hands an event to the gadget of a gadget item placed on its cell: with
@@ -249,6 +274,25 @@ class ZamMatrix : public ZamAbstractMatrix {
 
  private:
   void initFields();
+  // Events while no edit is active: an answer, or go on.
+  static constexpr int kGoOn = -1;
+  int idleEvent(ZamEvent& event);
+  int idleKey(ZamEvent& event);
+  int idlePress(ZamEvent& event);
+  bool sendToFocused(ZamEvent& event);
+  void pointerOver(ZamAbstractMatrixItem* item, const ZamEvent& event);
+  bool keyPressed(ZamEvent& event);
+  // False when the key ended the edit.
+  bool editKey(ZamEvent& event);
+  bool homeOrEnd(bool home, std::uint16_t modifiers);
+  void arrow(std::uint16_t key, std::uint16_t modifiers);
+  bool typed(ZamEvent& event);
+  bool pointerPressed(ZamEvent& event);
+  void leftPressed(const ZamEvent& event, std::uint16_t column, std::uint16_t row);
+  void toggleCell(std::uint16_t column, std::uint16_t row);
+  bool pointerReleased(ZamEvent& event);
+  void editClicked(ZamEvent& event, std::uint16_t column, std::uint16_t row);
+  static void fieldValidated(ZamGraphic* field, ZamWord data);
   bool stepCell(std::uint16_t& column, std::uint16_t& row, int direction) const;
   enum Reached { kAccepted, kPassed, kBack };
   Reached reachCell(std::uint16_t& column, std::uint16_t& row, std::uint16_t startColumn,
@@ -300,4 +344,9 @@ class ZamMatrix : public ZamAbstractMatrix {
   int extendedSelectionOrientation_ = 32;
   bool autoLineSelection_ = false;
   bool autoColumnSelection_ = false;
+  bool editByMouse_ = false;
+  // Shared by all matrices: a release may open the editor; keys go to the
+  // focused gadget item.
+  static inline bool editOnRelease_ = true;
+  static inline bool gadgetKeys_ = false;
 };

@@ -30,6 +30,13 @@ class ZamSheet : public ZamMatrix {
   void verticalScrollBarRect(ZamRect& rect, const ZamTransformer* transformer) const override;
   void horizontalScrollBarRect(ZamRect& rect, const ZamTransformer* transformer) const override;
 
+  bool handleCellEvent(ZamEvent& event) override;
+  // The three interaction operations; a matrix interactor may take them over.
+  virtual bool dragRowSeparator(ZamEvent& event);
+  virtual bool dragColumnSeparator(ZamEvent& event);
+  virtual bool handleCells(ZamEvent& event);
+  static bool isDragging();
+
   bool inRowSeparatorZone() const { return rowZone_ != 0; }
   bool inColumnSeparatorZone() const { return columnZone_ != 0; }
 
@@ -40,6 +47,11 @@ class ZamSheet : public ZamMatrix {
   void headerRect(std::uint16_t column, std::uint16_t row, ZamRect& rect) const;
   std::uint16_t reliefThickness() const;
   std::uint32_t barThickness(std::uint32_t direction) const;
+  void updateZones(const ZamEvent& event);
+  int nearEdge(bool rows, const ZamPoint& point, std::uint16_t& column, std::uint16_t& row) const;
+  bool dragSeparator(bool rows, ZamEvent& event);
+  void drawGhost();
+  void releaseSeparator();
 
   int rowZone_ = 0;
   int columnZone_ = 0;

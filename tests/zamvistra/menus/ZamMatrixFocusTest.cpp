@@ -2,6 +2,7 @@
 #include "zamvistra/menus/ZamMatrix.h"
 
 #include "MatrixBoard.h"
+#include "MatrixInput.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingGadget : public ZamGadget {
- public:
-  explicit RecordingGadget(ZamDisplay* display) : ZamGadget(display, ZamRect{0, 0, 10, 10}, 1, nullptr) {}
-  bool handleEvent(ZamEvent& event) override {
-    events.push_back(event.type);
-    return true;
-  }
-  std::vector<std::uint32_t> events;
-};
 
 // The cell dispatch, for the tests.
 class DispatchingMatrix : public ZamMatrix {

@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamSheet.h"
 
 #include "MatrixBoard.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
@@ -160,4 +161,93 @@ TEST(ZamSheetTest, ScrollingStaysPastTheHeadersAndCallsTheHooksOnlyWhenItMoves) 
   EXPECT_EQ(19, sheet.getFirstRow());
   sheet.scrollTo(3, 19);
   EXPECT_EQ(1, hookCalls);
+}
+
+namespace {
+
+// A sheet of 4 x 5 cells of 20 x 10 without relief, so that its areas
+// start at its box.
+std::unique_ptr<ZamSheet> plainSheet(MatrixBoard& board, std::uint32_t rowHeight = 10) {
+  auto sheet = std::make_unique<ZamSheet>(&board.display, ZamRect{0, 0, 100, 60}, 4, 5, 20, rowHeight, 1, false,
+                                          false, nullptr);
+  sheet->setUseRelief(false);
+  return sheet;
+}
+
+bool pointerAt(ZamSheet& sheet, std::uint32_t type, std::int32_t x, std::int32_t y) {
+  ZamEvent event;
+  event.type = type;
+  event.detail = type == ZamButtonDragged ? 0 : 1;
+  event.modifiers = type == ZamButtonDragged ? ZamLeftButtonMask : 0;
+  event.x = x;
+  event.y = y;
+  return sheet.handleEvent(event);
+}
+
+// Motion to the press point, press, drag and release.
+void dragFrom(ZamSheet& sheet, std::int32_t x, std::int32_t y, std::int32_t toX, std::int32_t toY) {
+  pointerAt(sheet, ZamPointerMoved, x, y);
+  pointerAt(sheet, ZamButtonDown, x, y);
+  pointerAt(sheet, ZamButtonDragged, toX, toY);
+  pointerAt(sheet, ZamButtonUp, toX, toY);
+}
+
+}  // namespace
+
+TEST(ZamSheetTest, SeparatorZonesLieAlongTheHeaders) {
+  static const struct {
+    std::int32_t x, y;
+    bool rows, columns;
+  } cases[] = {
+      {10, 30, true, false}, {10, 6, true, false}, {10, 5, false, false}, {50, 5, false, true},
+      {16, 3, false, true},  {15, 10, true, true}, {50, 30, false, false}, {5, 3, false, false},
+  };
+  MatrixBoard board;
+  auto sheet = plainSheet(board);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    pointerAt(*sheet, ZamPointerMoved, c.x, c.y);
+    EXPECT_EQ(c.rows, sheet->inRowSeparatorZone());
+    EXPECT_EQ(c.columns, sheet->inColumnSeparatorZone());
+  }
+}
+
+TEST(ZamSheetTest, DraggingASeparatorResizesTheRowOrColumnBeforeIt) {
+  static const struct {
+    const char* name;
+    std::uint32_t rowHeight;
+    std::int32_t x, y, toX, toY;
+    bool rows;
+    std::uint16_t index;
+    std::uint32_t size;
+  } cases[] = {
+      {"down from the bottom of row 2", 10, 10, 28, 10, 35, true, 2, 17},
+      {"from the top of row 2", 10, 10, 24, 10, 30, true, 1, 16},
+      {"10 up on a 12-pixel row", 12, 10, 22, 10, 12, true, 1, 4},
+      {"right from the end of column 1", 10, 38, 5, 50, 5, false, 1, 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatrixBoard board;
+    auto sheet = plainSheet(board, c.rowHeight);
+    dragFrom(*sheet, c.x, c.y, c.toX, c.toY);
+    EXPECT_FALSE(ZamSheet::isDragging());
+    EXPECT_EQ(c.size, c.rows ? sheet->rowSize(c.index) : sheet->columnSize(c.index));
+  }
+}
+
+TEST(ZamSheetTest, APressFourPixelsFromAnEdgeGrabsItAndFiveDoesNot) {
+  MatrixBoard board;
+  auto sheet = plainSheet(board);
+  pointerAt(*sheet, ZamPointerMoved, 10, 24);
+  pointerAt(*sheet, ZamButtonDown, 10, 24);
+  EXPECT_TRUE(ZamSheet::isDragging());
+  pointerAt(*sheet, ZamButtonUp, 10, 24);
+  EXPECT_FALSE(ZamSheet::isDragging());
+  EXPECT_EQ(10u, sheet->rowSize(1)) << "released where pressed";
+  pointerAt(*sheet, ZamPointerMoved, 10, 25);
+  pointerAt(*sheet, ZamButtonDown, 10, 25);
+  EXPECT_FALSE(ZamSheet::isDragging());
+  EXPECT_TRUE(sheet->isItemSelected(0, 2)) << "the press went to the cell";
+  pointerAt(*sheet, ZamButtonUp, 10, 25);
 }

@@ -1,0 +1,68 @@
+// Matrices and sheets in a panel on a headless window system: the ghost
+// line of a separator drag on the screen, and tool tips of cell graphics.
+#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/gadgets/GadgetPanel.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/menus/ZamGraphicMatrixItem.h"
+#include "zamvistra/menus/ZamMatrixModule.h"
+#include "zamvistra/menus/ZamSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SheetPanel : GadgetPanel {
+  SheetPanel() {
+    ZamMatrixModuleInit();
+    sheet = new ZamSheet(display.get(), ZamRect{10, 10, 120, 80}, 4, 6, 25, 12, 1, false, false, nullptr);
+    sheet->setUseRelief(false);
+    panel->addObject("Sheet", sheet, true);
+    ZamDispatchPending();
+  }
+  bool pointer(std::uint32_t type, std::int32_t x, std::int32_t y) {
+    bool dragging = type == ZamButtonDragged;
+    return send(type, dragging ? 0 : 1, x, y, dragging ? ZamLeftButtonMask : 0);
+  }
+  ZamRect cell(std::uint16_t column, std::uint16_t row) {
+    ZamRect box;
+    sheet->cellBBox(column, row, box, nullptr);
+    return box;
+  }
+  ZamSheet* sheet = nullptr;
+};
+
+}  // namespace
+
+TEST(MatrixPanelTest, ASeparatorDragShowsAGhostLineThatMovesAndGoes) {
+  SheetPanel p;
+  ZamRect row2 = p.cell(1, 2);
+  std::int32_t x = row2.x + 10, from = std::int32_t(row2.bottom()) - 1, to = from + 6;
+  std::int32_t header = p.cell(0, 2).x + 5;
+  plat::ColorRef before = p.at(x, from), under = p.at(x, to);
+  p.pointer(ZamPointerMoved, header, from);
+  p.pointer(ZamButtonDown, header, from);
+  EXPECT_NE(before, p.at(x, from)) << "the ghost line is shown at the press";
+  p.pointer(ZamButtonDragged, header, to);
+  EXPECT_EQ(before, p.at(x, from)) << "drawn twice, the line is gone";
+  EXPECT_NE(under, p.at(x, to));
+  p.pointer(ZamButtonUp, header, to);
+  ZamDispatchPending();
+  EXPECT_EQ(18u, p.sheet->rowSize(2));
+  EXPECT_FALSE(ZamSheet::isDragging());
+}
+
+TEST(MatrixPanelTest, TheToolTipOfACellGraphicStartsOverItsCellAndStopsElsewhere) {
+  SheetPanel p;
+  auto* shape = new ZamRectangle(p.display.get(), ZamRect{0, 0, 10, 6});
+  ZamToolTip::set(shape, new ZamToolTip("Antenne"));
+  p.sheet->set(2, 3, new ZamGraphicMatrixItem(shape));
+  ZamRect box = p.cell(2, 3);
+  p.pointer(ZamPointerMoved, box.x + 5, box.y + 5);
+  EXPECT_EQ(shape, ZamToolTip::getGadget());
+  EXPECT_NE(nullptr, ZamFindTimer("_zamTT")) << "the delay runs";
+  ZamRect plain = p.cell(1, 3);
+  p.pointer(ZamPointerMoved, plain.x + 5, plain.y + 5);
+  EXPECT_NE(shape, ZamToolTip::getGadget());
+  EXPECT_EQ(nullptr, ZamFindTimer("_zamTT"));
+}
