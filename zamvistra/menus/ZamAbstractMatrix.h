@@ -50,6 +50,8 @@ class ZamAbstractMatrix : public ZamGadget {
   void drawHighlight(ZamAbstractPort*, ZamPalette*, const ZamTransformer*, const ZamRegion*) override {}
   void computeHighlightRegion(ZamRegion&, const ZamTransformer*) override {}
   bool handleEvent(ZamEvent& event) override;
+  // The scroll bars' share of the events: true when a bar took this one.
+  bool offerToBars(ZamEvent& event, bool& handled) { return routeToBars(event, handled); }
   void lookChanged() override;
 
   virtual std::uint16_t rowCount() const = 0;

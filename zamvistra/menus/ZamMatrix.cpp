@@ -92,7 +92,7 @@ void ZamMatrix::freeItems() {
 
 ZamClassInfo* ZamMatrix::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamMatrix", ZamAbstractMatrix::classInfo(), nullptr, readMatrix);
+      new ZamGraphicClassInfo("ZamMatrix", ZamAbstractMatrix::classInfo(), addAccessors, readMatrix);
   return record;
 }
 

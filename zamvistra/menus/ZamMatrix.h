@@ -8,6 +8,7 @@
 #include "zamvistra/menus/ZamAbstractMatrix.h"
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,9 @@ class ZamMatrix : public ZamAbstractMatrix {
 
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamGraphic* copy() const override { return new ZamMatrix(*this); }
   void write(ZamOutputFile& output) const override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
@@ -91,6 +95,14 @@ class ZamMatrix : public ZamAbstractMatrix {
   virtual void changeRowSize(std::uint16_t row, std::uint32_t size);
   virtual void fitWidthToSize();
   virtual void fitHeightToSize();
+  // Empty columns (rows) of the default size before at (at the end past
+  // it); an edit in a later one follows it.
+  virtual void insertColumn(std::uint16_t at, std::uint16_t count);
+  virtual void insertRow(std::uint16_t at, std::uint16_t count);
+  // The last one when past the end; the only one is kept. An edit in the
+  // removed one ends without a commit.
+  virtual void removeColumn(std::uint16_t column, bool destroy = true);
+  virtual void removeRow(std::uint16_t row, bool destroy = true);
   virtual void reinitialize(std::uint16_t columns, std::uint16_t rows);
   virtual void drawReliefCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& rect,
                               const ZamRegion* clip);
@@ -274,6 +286,18 @@ class ZamMatrix : public ZamAbstractMatrix {
 
  private:
   void initFields();
+  static void addAccessors(ZamAccessorList& accessors);
+  static void addMethodAccessors(ZamAccessorList& accessors);
+  void applyItems(const ZamValue& value);
+  void applySizes(bool rows, const ZamValue& value);
+  void applyGridColor(const ZamValue& value);
+  bool applyMethod(ZamValue& value, bool& handled);
+  void runMethod(const char* name, ZamValue* arguments);
+  bool runCellFlagMethod(std::string_view name, std::uint16_t column, std::uint16_t row, ZamValue* arguments);
+  void runStoreMethod(std::string_view name, ZamValue* arguments);
+  void insertLines(bool rows, std::uint16_t at, std::uint16_t count);
+  void removeLine(bool rows, std::uint16_t index, bool destroy);
+  void keepCellsInside();
   // Events while no edit is active: an answer, or go on.
   static constexpr int kGoOn = -1;
   int idleEvent(ZamEvent& event);

@@ -11,6 +11,7 @@
 #include "zamvistra/menus/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
+#include "zamvistra/menus/ZamMatrixSelector.h"
 #include "zamvistra/menus/ZamScrolledMatrix.h"
 #include "zamvistra/menus/ZamSheet.h"
 #include "zamvistra/menus/ZamWin95MatrixLFHandler.h"
@@ -33,6 +34,7 @@ void ZamMatrixModuleInit() {
     ZamGadgetMatrixItem::classInfo();
     ZamScrolledMatrix::classInfo();
     ZamSheet::classInfo();
+    ZamRegisterViewInteractor("MatrixSelector", ZamMatrixSelector::instance);
     return true;
   }();
   (void)done;

@@ -53,9 +53,11 @@ TEST(MatrixPanelTest, ASeparatorDragShowsAGhostLineThatMovesAndGoes) {
 }
 
 TEST(MatrixPanelTest, TheToolTipOfACellGraphicStartsOverItsCellAndStopsElsewhere) {
+  // The tip outlives the graphic it is set on.
+  ZamToolTip tip("Antenne");
   SheetPanel p;
   auto* shape = new ZamRectangle(p.display.get(), ZamRect{0, 0, 10, 6});
-  ZamToolTip::set(shape, new ZamToolTip("Antenne"));
+  ZamToolTip::set(shape, &tip);
   p.sheet->set(2, 3, new ZamGraphicMatrixItem(shape));
   ZamRect box = p.cell(2, 3);
   p.pointer(ZamPointerMoved, box.x + 5, box.y + 5);
