@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamDoubleMatrixItem.h"
 
 #include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/menus/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
 #include <cstdio>
@@ -8,7 +9,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamDoubleMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamDoubleMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamDoubleMatrixItem", ZamAbstractMatrixItem::classInfo(),
+                                                       ZamMatrixItemAccessors::addDouble);
   return record;
 }
 

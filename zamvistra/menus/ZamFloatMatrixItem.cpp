@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamFloatMatrixItem.h"
 
 #include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/menus/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
 #include <cstdio>
@@ -8,7 +9,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamFloatMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo(),
+                                                       ZamMatrixItemAccessors::addFloat);
   return record;
 }
 

@@ -10,6 +10,8 @@ class ZamFloatMatrixItem : public ZamAbstractMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFloat; }
   // A decimal number; text without one gives 0.
   void setLabel(const char* text, bool copy = true) override;

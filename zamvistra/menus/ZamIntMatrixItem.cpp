@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamIntMatrixItem.h"
 
 #include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/menus/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamIntMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo(),
+                                                       ZamMatrixItemAccessors::addInt);
   return record;
 }
 

@@ -9,6 +9,8 @@ class ZamIntMatrixItem : public ZamAbstractMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kInt; }
   // A decimal integer; text without one gives 0, one beyond 32 bits the
   // nearest limit.

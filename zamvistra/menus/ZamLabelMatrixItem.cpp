@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamLabelMatrixItem.h"
 
 #include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/menus/ZamMatrixItemAccessors.h"
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
@@ -26,7 +27,8 @@ ZamLabelMatrixItem::ZamLabelMatrixItem(const ZamLabelMatrixItem& other)
 ZamLabelMatrixItem::~ZamLabelMatrixItem() { delete[] label_; }
 
 ZamClassInfo* ZamLabelMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo(),
+                                                       ZamMatrixItemAccessors::addLabel);
   return record;
 }
 

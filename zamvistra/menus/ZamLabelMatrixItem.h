@@ -14,6 +14,8 @@ class ZamLabelMatrixItem : public ZamAbstractMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kLabel; }
   void setLabel(const char* text, bool copy = true) override;
   const char* getLabel() const override { return label_; }
