@@ -2,8 +2,12 @@
 
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/menus/ZamMatrixModule.h"
+#include "zamvistra/menus/ZamMenuModule.h"
 
 #include <string>
 
@@ -18,7 +22,19 @@ ZamRect panelRectangle(const char* className, const ZamRect* rect) {
   return sized;
 }
 
+void registerPanelFileClasses() {
+  static const bool registered = [] {
+    ZamMenuModuleInit();
+    ZamMatrixModuleInit();
+    ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
+    ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
+    return true;
+  }();
+  (void)registered;
+}
+
 void readPanelFile(ZamContainer* container, const char* className) {
+  registerPanelFileClasses();
   const std::string file = std::string(className) + ".zam";
   container->readFile(file.c_str());
 }

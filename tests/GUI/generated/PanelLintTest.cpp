@@ -6,6 +6,7 @@
 #include "GUI/generated/GAboutDlg.h"
 #include "GUI/generated/GAntPanel.h"
 #include "GUI/generated/GAntenneEditor.h"
+#include "GUI/generated/GChartPanel.h"
 #include "GUI/generated/GChooseModel.h"
 #include "GUI/generated/GChooseMethod.h"
 #include "GUI/generated/GEditDlg.h"
@@ -17,6 +18,8 @@
 #include "GUI/generated/GEditStationDlg.h"
 #include "GUI/generated/GEditStationER.h"
 #include "GUI/generated/GMainPanel.h"
+#include "GUI/generated/GPrintChartPanel.h"
+#include "GUI/generated/GPrintMainPanel.h"
 #include "GUI/generated/GProgress.h"
 #include "GUI/generated/PanelTable.h"
 #include "GUI/GuiDisplay.h"
@@ -282,6 +285,69 @@ const std::vector<PanelObjects>& panels() {
         {"LongRefE", "ZamMessageLabel"},
         {"LatRefR", "ZamMessageLabel"},
         {"LongRefR", "ZamMessageLabel"}}},
+      {"GChartPanel",
+       window<GChartPanel>,
+       {{"FreqHourLabel", "ZamMessageLabel"},
+        {"Evolution", "ZamSelector"},
+        {"HScale", "ZamRectangularScale"},
+        {"VScale", "ZamRectangularScale"},
+        {"VLabel", "ZamMessageLabel"},
+        {"HLabel", "ZamMessageLabel"},
+        {"Proba", "ZamSpinBox"},
+        {"FreqHour", "ZamSpinBox"},
+        {"MatrixRect", "ZamRectangle"},
+        {"ParamRect", "ZamRectangle"},
+        {"CloseBtn", "ZamButton"},
+        {"PrintBtn", "ZamButton"},
+        {"HelpBtn", "ZamButton"},
+        {"Histo", "ZamStairChart"}}},
+      {"GPrintChartPanel",
+       window<GPrintChartPanel>,
+       {{"MatrixRect", "ZamRectangle"},
+        {"VLabel", "ZamMessageLabel"},
+        {"HLabel", "ZamMessageLabel"},
+        {"VScale", "ZamRectangularScale"},
+        {"HScale", "ZamRectangularScale"},
+        {"Histo", "ZamStairChart"},
+        {"Parametre", "ZamMessageLabel"},
+        {"Conditions", "ZamMessageLabel"},
+        {"Nom", "ZamMessageLabel"},
+        {"DatePrev", "ZamMessageLabel"},
+        {"DateIR5", "ZamMessageLabel"},
+        {"Emetteur", "ZamMessageLabel"},
+        {"Recepteur", "ZamMessageLabel"}}},
+      {"GPrintMainPanel",
+       window<GPrintMainPanel>,
+       {{"Nom", "ZamMessageLabel"},
+        {"CurveMgrRectangle", "ZamRectangle"},
+        {"MatrixSelector", "ZamMatrix"},
+        {"P7", "ZamFilledRectangle"},
+        {"P6", "ZamFilledRectangle"},
+        {"P5", "ZamFilledRectangle"},
+        {"P4", "ZamFilledRectangle"},
+        {"P3", "ZamFilledRectangle"},
+        {"P2", "ZamFilledRectangle"},
+        {"P1", "ZamFilledRectangle"},
+        {"P0", "ZamFilledRectangle"},
+        {"DateIR5", "ZamMessageLabel"},
+        {"Methode", "ZamMessageLabel"},
+        {"Distance", "ZamMessageLabel"},
+        {"OndeDeSol", "ZamMessageLabel"},
+        {"StationE", "ZamMessageLabel"},
+        {"AngleE", "ZamMessageLabel"},
+        {"PuissanceE", "ZamMessageLabel"},
+        {"AntenneE", "ZamMessageLabel"},
+        {"AntenneTypeE", "ZamMessageLabel"},
+        {"AntenneNomE", "ZamMessageLabel"},
+        {"AntenneOrientE", "ZamMessageLabel"},
+        {"StationR", "ZamMessageLabel"},
+        {"AngleR", "ZamMessageLabel"},
+        {"TypeBruitR", "ZamMessageLabel"},
+        {"AntenneR", "ZamMessageLabel"},
+        {"AntenneTypeR", "ZamMessageLabel"},
+        {"AntenneNomR", "ZamMessageLabel"},
+        {"AntenneOrientR", "ZamMessageLabel"},
+        {"DatePrev", "ZamMessageLabel"}}},
   };
   return table;
 }
