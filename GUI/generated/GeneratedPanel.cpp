@@ -1,5 +1,6 @@
 #include "GUI/generated/GeneratedPanel.h"
 
+#include "GUI/ComboBox.h"
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
@@ -26,6 +27,7 @@ void registerPanelFileClasses() {
   static const bool registered = [] {
     ZamMenuModuleInit();
     ZamMatrixModuleInit();
+    ComboBox::classInfo();
     ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
     ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
     return true;

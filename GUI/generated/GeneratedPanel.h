@@ -15,7 +15,8 @@ class ZamGraphic;
 ZamRect panelRectangle(const char* className, const ZamRect* rect);
 
 // Registers, once, what the program's panel files name beyond the gadgets: the menu and
-// matrix classes, and the GIF and BMP image readers of their logos and button bitmaps.
+// matrix classes, the program's own gadget classes, and the GIF and BMP image readers of
+// their logos and button bitmaps.
 void registerPanelFileClasses();
 
 // Reads the panel file "<class name>.zam" into the container (along the display's path
