@@ -8,8 +8,6 @@
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamSetLanguage.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
-#include "zamvistra/menus/ZamMenuModule.h"
 
 #include <cstdio>
 
@@ -45,8 +43,6 @@ int hlvMain(int argc, char** argv) {
   }
   ZamSetLanguage();
   ZamGadgetModuleInit();
-  ZamMenuModuleInit();
-  ZamMatrixModuleInit();
   installToolkitHooks();
   Testapp application(argc, argv);
   if (application.getDisplay() == nullptr) return -1;

@@ -3,11 +3,10 @@
 #include "GUI/HlvProgram.h"
 #include "GUI/MainPanel.h"
 #include "GUI/Progress.h"
+#include "GUI/generated/GeneratedPanel.h"
 #include "platform/Environment.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/images/ZamBitmapReaders.h"
-#include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEventLoop.h"
@@ -28,8 +27,7 @@ Testapp::Testapp(ZamDisplay* display) : ZamApplication(display, "hlv", false) {}
 Testapp::~Testapp() = default;
 
 void Testapp::makePanels() {
-  ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
-  ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
+  registerPanelFileClasses();
   const ZamRect rect{0, 0, 500, 500};
   mainPanel_ = new MainPanel(getDisplay(), "GMainPanel", "Halvane", &rect);
   addPanel(mainPanel_);

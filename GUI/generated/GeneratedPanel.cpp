@@ -1,6 +1,7 @@
 #include "GUI/generated/GeneratedPanel.h"
 
 #include "GUI/ComboBox.h"
+#include "GUI/Matrix.h"
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
@@ -28,6 +29,7 @@ void registerPanelFileClasses() {
     ZamMenuModuleInit();
     ZamMatrixModuleInit();
     ComboBox::classInfo();
+    Matrix::classInfo();
     ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
     ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
     return true;
