@@ -39,12 +39,22 @@ class MainPanel : public GMainPanel {
   void setLink(std::unique_ptr<Link> link);
   // Reads a link file as the current link, the file becoming the window's; false when
   // the file cannot be read (the current link then stays).
-  bool openLinkFile(const std::string& path);
+  bool openLinkFile(const std::string& path, int* error = nullptr);
+  const FilePath& linkFile() const { return linkFile_; }
   // Runs the kernel on the current link behind the progress dialog, modal unless
   // runDialog is given to run it (a screen that cannot wait for events pumps them
   // itself); true when the kernel answered with results, which the window then shows.
   bool calculate(const std::function<void(Progress&)>& runDialog = {});
   bool isModified() const { return modified_; }
+  // Set when the link changed since it was read or written (the editors, a calculation).
+  void setModified(bool modified) { modified_ = modified; }
+
+  // The link's file life cycle.
+  void onLoadScenario(ZamGraphic* graphic) override;
+  void onSaveScenario(ZamGraphic* graphic) override;
+  void onSaveScenarioAs(ZamGraphic* graphic) override;
+  void onCloseScenario(ZamGraphic* graphic) override;
+  void onDeleteScenario(ZamGraphic* graphic) override;
 
   // The curve area and what the tests look at in it.
   ZamManagerRectangle* curveRectangle() const { return curveRectangle_; }
@@ -74,6 +84,18 @@ class MainPanel : public GMainPanel {
   ZamMenuItem* menuItem(const char* label) const;
   ZamBitmap* bitmap(const char* name);
   static void frameClicked(ZamContainer* container, ZamEvent& event, void* argument);
+
+  // The file commands' parts (MainPanelFile.cpp). Save and save as may ask each other
+  // for a file again, depth counting the asks so that the chain always ends; both
+  // answer true when the link was written.
+  bool askToSave(const char* question);
+  bool saveLink(int depth);
+  bool saveLinkAs(int depth);
+  bool writeLink();
+  std::string chooseLinkFile(const char* title, int mode, const std::string& preset);
+  std::string offeredBaseName() const;
+  void closeLink();
+  void showFileTitle();
 
   std::unique_ptr<Link> link_;
   FilePath linkFile_;

@@ -15,16 +15,17 @@ void MainPanel::setLink(std::unique_ptr<Link> link) {
   refresh();
 }
 
-bool MainPanel::openLinkFile(const std::string& path) {
+// The file is read into a link of its own, so that a file that cannot be read leaves
+// the current link, its file and its modified flag as they were.
+bool MainPanel::openLinkFile(const std::string& path, int* error) {
   auto link = std::make_unique<Link>();
-  if (link->load(path) != 0) return false;
+  const int result = link->load(path);
+  if (error != nullptr) *error = result;
+  if (result != kLinkOk) return false;
   linkFile_ = FilePath(path.c_str());
   modified_ = false;
   setLink(std::move(link));
-  std::string title = "Halvane - ";
-  title += linkFile_.baseName().c_str();
-  title += linkFile_.extension().c_str();
-  setTitle(title.c_str());
+  showFileTitle();
   return true;
 }
 

@@ -1,0 +1,25 @@
+#include "GUI/AntQuestionDialog.h"
+
+#include "zamvistra/display/ZamClassInfo.h"
+
+namespace {
+
+constexpr int kCentred = 16;
+
+}  // namespace
+
+AntQuestionDialog::AntQuestionDialog(ZamView* owner, const char* message, const char* title)
+    : ZamIMessageDialog(owner->getDisplay(), message, "Oui", "Non", owner) {
+  setTitle(title);
+  moveToView(owner, kCentred, 0, 0, true);
+}
+
+ZamClassInfo* AntQuestionDialog::getClassInfo() {
+  static ZamClassInfo* record = new ZamClassInfo("AntQuestionDialog", ZamIMessageDialog::getClassInfo());
+  return record;
+}
+
+bool AntQuestionDialog::ask(ZamView* owner, const char* message, const char* title) {
+  AntQuestionDialog dialog(owner, message, title);
+  return dialog.get();
+}
