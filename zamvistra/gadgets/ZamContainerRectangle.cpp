@@ -26,8 +26,8 @@ ZamContainerRectangle::ZamContainerRectangle(ZamInputFile& input, ZamPalette* pa
 }
 
 ZamClassInfo* ZamContainerRectangle::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamContainerRectangle", ZamViewRectangle::classInfo(),
-                                                               nullptr, readContainerRectangle);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamContainerRectangle", ZamViewRectangle::classInfo(), nullptr, readContainerRectangle);
   return record;
 }
 
@@ -74,25 +74,11 @@ void ZamContainerRectangle::drawContents(ZamAbstractPort* port, const ZamRect& r
     ZamViewRectangle::drawContents(port, rect, clip);
     return;
   }
-  ZamDisplay* display = getDisplay();
-  ZamColor* background = container->getBackground() ? container->getBackground() : display->getDefaultBackground();
-  ZamPalette* fill =
-      display->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  fill->lock();
-  {
-    ZamRegion area = clip ? *clip : ZamRegion(rect);
-    fill->setClip(&area);
-    port->fillRectangle(fill, rect);
-    fill->resetClip();
-    ZamTransformer at(1, 0, 0, 1, float(rect.x), float(rect.y));
-    if (const ZamTransformer* own = container->getTransformer()) {
-      ZamTransformer composed(*own);
-      composed.compose(at);
-      at = composed;
-    }
-    container->drawInPort(port, &at, &area);
-  }
-  fill->unLock();
+  ZamColor* background = container->getBackground() ? container->getBackground() : getDisplay()->getDefaultBackground();
+  ZamRegion area = clip ? *clip : ZamRegion(rect);
+  fillContents(port, background, rect, area);
+  ZamTransformer at = placedAt(container->getTransformer(), rect);
+  container->drawInPort(port, &at, &area);
   ZamPalette* palette = getPalette();
   palette->setClip(clip);
   port->drawRectangle(palette, rect);

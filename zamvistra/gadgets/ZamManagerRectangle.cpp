@@ -39,8 +39,8 @@ ZamManagerRectangle::ZamManagerRectangle(const ZamManagerRectangle& other)
 ZamManagerRectangle::~ZamManagerRectangle() { releaseManager(); }
 
 ZamClassInfo* ZamManagerRectangle::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamManagerRectangle", ZamViewRectangle::classInfo(),
-                                                               nullptr, readManagerRectangle);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamManagerRectangle", ZamViewRectangle::classInfo(), nullptr, readManagerRectangle);
   return record;
 }
 
@@ -106,22 +106,10 @@ void ZamManagerRectangle::drawContents(ZamAbstractPort* port, const ZamRect& rec
   ZamRegion area = clip != nullptr ? *clip : ZamRegion(rect);
   area.intersection(rect);
   ZamPalette* palette = getPalette();
-  ZamColor* background = palette->background();
-  ZamPalette* fill =
-      getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  fill->lock();
-  fill->setClip(&area);
-  port->fillRectangle(fill, rect);
-  fill->resetClip();
-  fill->unLock();
+  fillContents(port, palette->background(), rect, area);
   palette->setClip(&area);
   port->drawRectangle(palette, rect);
   palette->resetClip();
-  ZamTransformer at(1, 0, 0, 1, float(rect.x), float(rect.y));
-  if (const ZamTransformer* own = manager_->getTransformer(view)) {
-    ZamTransformer composed(*own);
-    composed.compose(at);
-    at = composed;
-  }
+  ZamTransformer at = placedAt(manager_->getTransformer(view), rect);
   manager_->draw(port, &at, nullptr, &area);
 }

@@ -12,9 +12,7 @@
 
 namespace {
 
-ZamGraphic* readViewRectangle(ZamInputFile& input, ZamPalette* palette) {
-  return new ZamViewRectangle(input, palette);
-}
+ZamGraphic* readViewRectangle(ZamInputFile& input, ZamPalette* palette) { return new ZamViewRectangle(input, palette); }
 
 // Exclusive-or drawing: a rubber band.
 bool rubberBand(const ZamPalette* palette) { return palette->mode() == 3 || palette->mode() == 8; }
@@ -130,4 +128,23 @@ void ZamViewRectangle::drawContents(ZamAbstractPort* port, const ZamRect& rect, 
   ZamClipGuard guard(palette, clip);
   port->drawRectangle(palette, rect);
   port->drawLabelString(palette, getClassInfo()->getName(), -1, rect, nullptr, 16);
+}
+
+void ZamViewRectangle::fillContents(ZamAbstractPort* port, ZamColor* background, const ZamRect& rect,
+                                    const ZamRegion& area) const {
+  ZamPalette* fill = getDisplay()->getPalette(background, background, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  fill->lock();
+  {
+    ZamClipGuard guard(fill, &area);
+    port->fillRectangle(fill, rect);
+  }
+  fill->unLock();
+}
+
+ZamTransformer ZamViewRectangle::placedAt(const ZamTransformer* own, const ZamRect& rect) {
+  ZamTransformer at(1, 0, 0, 1, float(rect.x), float(rect.y));
+  if (own == nullptr) return at;
+  ZamTransformer composed(*own);
+  composed.compose(at);
+  return composed;
 }

@@ -4,6 +4,7 @@
 // rectangle shows its contents there instead.
 #pragma once
 
+#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 
 class ZamAbstractView;
@@ -44,6 +45,11 @@ class ZamViewRectangle : public ZamFilledRectangle {
 
  protected:
   ZamRect mapped(const ZamTransformer* transformer) const;
+  // For drawing what the view shows into another port: the rectangle filled
+  // in a colour within the area, and the view's own transformer moved to
+  // the rectangle's corner.
+  void fillContents(ZamAbstractPort* port, ZamColor* background, const ZamRect& rect, const ZamRegion& area) const;
+  static ZamTransformer placedAt(const ZamTransformer* own, const ZamRect& rect);
 
  private:
   static void viewDestroyed(ZamView* view, void* argument);
