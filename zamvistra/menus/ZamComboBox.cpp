@@ -8,6 +8,7 @@
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 #include "zamvistra/menus/ZamComboDropDown.h"
+#include "zamvistra/menus/ZamDropDownLabels.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamWindowsComboBoxLFHandler.h"
 
@@ -16,17 +17,6 @@
 
 namespace {
 
-struct ComboSymbols {
-  ZamSymbol* count = ZamGetSymbol("count", 1);
-  ZamSymbol* labels = ZamGetSymbol("labels", 1);
-  ZamSymbol* subMenu = ZamGetSymbol("subMenu", 1);
-};
-
-const ComboSymbols& symbols() {
-  static const ComboSymbols s;
-  return s;
-}
-
 void addAccessors(ZamAccessorList& accessors) {
   accessors.add("count", ZamTypeCode::UInt);
   accessors.add("labels", ZamTypeCode::StringArray);
@@ -34,9 +24,6 @@ void addAccessors(ZamAccessorList& accessors) {
 }
 
 ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) { return new ZamComboBox(input, palette); }
-
-// Panels hold far fewer labels; a larger count in a file is damage.
-constexpr std::uint32_t kMostLabels = 4096;
 
 }  // namespace
 
@@ -57,18 +44,10 @@ void ZamComboBox::readContents(ZamInputFile& input) {
   std::uint32_t count = 0;
   std::string text;
   std::vector<std::string> labels;
-  if (input.stream() && input.readUInt(count) && input.readQuoted(text, kLongestText)) {
-    if (count > kMostLabels) {
-      ZamWarning("ZamComboBox::ZamComboBox: %s labels are too many", std::to_string(count).c_str());
-      count = 0;
-    }
-    labels.resize(count);
-    for (std::string& label : labels)
-      if (!input.readQuoted(label, kLongestText)) break;
-  }
+  if (input.stream() && input.readUInt(count) && input.readQuoted(text, kLongestText))
+    labels = ZamDropDownLabels::read(input, count, "ZamComboBox::ZamComboBox");
   setLabelQuietly(text);
-  std::vector<const char*> pointers;
-  for (const std::string& label : labels) pointers.push_back(label.c_str());
+  std::vector<const char*> pointers = ZamDropDownLabels::pointers(labels);
   dropDown_ = new ZamComboDropDown(this, pointers.data(), std::uint16_t(pointers.size()));
 }
 
@@ -161,32 +140,14 @@ void ZamComboBox::textBox(ZamRect& rect) const {
 }
 
 void ZamComboBox::queryValue(ZamValue& value) {
-  const ComboSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.count) {
-    value = std::uint32_t(getCount());
-  } else if (name == s.labels) {
-    std::vector<const char*> labels = getLabels();
-    value.setStringArray(std::uint16_t(labels.size()), labels.data());
-  } else if (name == s.subMenu) {
-    if (dropDown_ != nullptr) value.setObject(dropDown_, dropDown_->getClassInfo());
-  } else {
-    ZamTextField::queryValue(value);
-  }
+  if (!ZamDropDownLabels::query(value, getLabels(), dropDown_)) ZamTextField::queryValue(value);
 }
 
 bool ZamComboBox::applyValue(ZamValue& value) {
-  const ComboSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.labels) {
-    std::uint16_t count = 0;
-    char** texts = value.toStringArray(&count);
-    setLabels(texts, count, false);
-    ZamFreeStringArray(texts, count);
-    return true;
-  }
-  if (name == s.count || name == s.subMenu) return false;
-  return ZamTextField::applyValue(value);
+  bool handled = false;
+  auto set = [this](const char* const* labels, std::uint16_t count) { setLabels(labels, count, false); };
+  bool done = ZamDropDownLabels::apply(value, set, handled);
+  return handled ? done : ZamTextField::applyValue(value);
 }
 
 void ZamComboBox::writeLabels(ZamOutputFile& output) const {

@@ -9,6 +9,7 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/menus/ZamDropDownLabels.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamOptionDropDown.h"
 #include "zamvistra/menus/ZamWindowsOptionMenuLFHandler.h"
@@ -19,11 +20,8 @@
 namespace {
 
 struct OptionSymbols {
-  ZamSymbol* count = ZamGetSymbol("count", 1);
-  ZamSymbol* labels = ZamGetSymbol("labels", 1);
   ZamSymbol* selected = ZamGetSymbol("selected", 1);
   ZamSymbol* selectedIndex = ZamGetSymbol("selectedIndex", 1);
-  ZamSymbol* subMenu = ZamGetSymbol("subMenu", 1);
 };
 
 const OptionSymbols& symbols() {
@@ -39,9 +37,6 @@ void addAccessors(ZamAccessorList& accessors) {
 }
 
 ZamGraphic* readOptionMenu(ZamInputFile& input, ZamPalette* palette) { return new ZamOptionMenu(input, palette); }
-
-// Panels hold far fewer choices; a larger count in a file is damage.
-constexpr std::uint32_t kMostLabels = 4096;
 
 }  // namespace
 
@@ -60,17 +55,9 @@ ZamOptionMenu::ZamOptionMenu(ZamInputFile& input, ZamPalette* palette) : ZamGadg
 void ZamOptionMenu::readContents(ZamInputFile& input) {
   std::uint32_t count = 0, selected = kNoItem;
   std::vector<std::string> labels;
-  if (input.stream() && input.readUInt(count) && input.readUInt(selected)) {
-    if (count > kMostLabels) {
-      ZamWarning("ZamOptionMenu::ZamOptionMenu: %s labels are too many", std::to_string(count).c_str());
-      count = 0;
-    }
-    labels.resize(count);
-    for (std::string& label : labels)
-      if (!input.readQuoted(label)) break;
-  }
-  std::vector<const char*> pointers;
-  for (const std::string& label : labels) pointers.push_back(label.c_str());
+  if (input.stream() && input.readUInt(count) && input.readUInt(selected))
+    labels = ZamDropDownLabels::read(input, count, "ZamOptionMenu::ZamOptionMenu");
+  std::vector<const char*> pointers = ZamDropDownLabels::pointers(labels);
   makeDropDown(std::uint16_t(pointers.size()), pointers.data());
   if (selected < pointers.size()) setSelected(std::uint16_t(selected), false);
 }
@@ -135,30 +122,19 @@ void ZamOptionMenu::valueChanged() {
 void ZamOptionMenu::queryValue(ZamValue& value) {
   const OptionSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.count) {
-    value = std::uint32_t(getCount());
-  } else if (name == s.labels) {
-    std::vector<const char*> labels = getLabels();
-    value.setStringArray(std::uint16_t(labels.size()), labels.data());
-  } else if (name == s.selected || name == s.selectedIndex) {
+  if (name == s.selected || name == s.selectedIndex)
     value = std::uint32_t(selected_);
-  } else if (name == s.subMenu) {
-    value.setObject(dropDown_, dropDown_->getClassInfo());
-  } else {
+  else if (!ZamDropDownLabels::query(value, getLabels(), dropDown_))
     ZamGadget::queryValue(value);
-  }
 }
 
 bool ZamOptionMenu::applyValue(ZamValue& value) {
   const OptionSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.labels) {
-    std::uint16_t count = 0;
-    char** texts = value.toStringArray(&count);
-    setLabels(texts, count);
-    ZamFreeStringArray(texts, count);
-    return true;
-  }
+  bool handled = false;
+  auto set = [this](const char* const* labels, std::uint16_t count) { setLabels(labels, count); };
+  bool done = ZamDropDownLabels::apply(value, set, handled);
+  if (handled) return done;
   if (name == s.selected || name == s.selectedIndex) {
     std::uint32_t index = value.toUInt();
     if (index >= getCount()) {
@@ -168,7 +144,6 @@ bool ZamOptionMenu::applyValue(ZamValue& value) {
     setSelected(std::uint16_t(index), false);
     return true;
   }
-  if (name == s.count || name == s.subMenu) return false;
   return ZamGadget::applyValue(value);
 }
 

@@ -12,6 +12,7 @@
 #include "zamvistra/graphics/ZamOutputFile.h"
 #include "zamvistra/menus/ZamComboList.h"
 #include "zamvistra/menus/ZamComboListWindow.h"
+#include "zamvistra/menus/ZamDropDownLabels.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/ZamWindowsComboBoxLFHandler.h"
 
@@ -37,9 +38,6 @@ ZamGraphic* readScrolledComboBox(ZamInputFile& input, ZamPalette* palette) {
   return new ZamScrolledComboBox(input, palette);
 }
 
-// Panels hold far fewer labels; a larger count in a file is damage.
-constexpr std::uint32_t kMostLabels = 4096;
-
 }  // namespace
 
 ZamScrolledComboBox::ZamScrolledComboBox(ZamDisplay* display, const ZamRect& rect, const char* text,
@@ -55,21 +53,14 @@ ZamScrolledComboBox::ZamScrolledComboBox(ZamInputFile& input, ZamPalette* palett
   std::string text;
   std::vector<std::string> labels;
   if (input.stream() && input.readUInt(count) && input.readQuoted(text, kLongestText)) {
-    if (count > kMostLabels) {
-      ZamWarning("ZamScrolledComboBox::ZamScrolledComboBox: %s labels are too many", std::to_string(count).c_str());
-      count = 0;
-    }
-    labels.resize(count);
-    for (std::string& label : labels)
-      if (!input.readQuoted(label, kLongestText)) break;
+    labels = ZamDropDownLabels::read(input, count, "ZamScrolledComboBox::ZamScrolledComboBox");
     if ((getFlags() & kVisibleItemsStored) != 0 && (!input.readUInt(visible) || visible == 0 || visible > 1000))
       visible = kDefaultVisibleItems;
   }
   setLabelQuietly(text);
   visibleItems_ = std::uint16_t(visible);
   setFlag(kVisibleItemsStored, true);
-  std::vector<const char*> pointers;
-  for (const std::string& label : labels) pointers.push_back(label.c_str());
+  std::vector<const char*> pointers = ZamDropDownLabels::pointers(labels);
   makeList(pointers.data(), std::uint16_t(pointers.size()));
 }
 

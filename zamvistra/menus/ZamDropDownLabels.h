@@ -1,0 +1,35 @@
+// What a combo box and an option menu share about the labels of their
+// drop-down list: the bounded list of a panel file, and the script accessors
+// "count", "labels" and "subMenu".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ZamInputFile;
+class ZamValue;
+class ZamValueInterface;
+
+class ZamDropDownLabels {
+ public:
+  using Setter = std::function<void(const char* const* labels, std::uint16_t count)>;
+
+  // count quoted labels; a count larger than any panel holds is damage:
+  // warned about in the owner's name and read as none. A list that breaks
+  // off keeps what was read, the rest empty.
+  static std::vector<std::string> read(ZamInputFile& input, std::uint32_t count, const char* owner);
+  static std::vector<const char*> pointers(const std::vector<std::string>& labels);
+
+  // The three accessors of the list (the sub-menu may be missing); false
+  // for any other name.
+  static bool query(ZamValue& value, const std::vector<const char*>& labels, ZamValueInterface* subMenu);
+  // "labels" goes to the setter; "count" and "subMenu" are read only.
+  // handled is false for any other name.
+  static bool apply(ZamValue& value, const Setter& setLabels, bool& handled);
+
+ private:
+  // Panels hold far fewer labels.
+  static constexpr std::uint32_t kMostLabels = 4096;
+};
