@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamIcon.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
@@ -86,9 +87,7 @@ void ZamButton::readContents(ZamInputFile& input) {
 
 ZamBitmap* ZamButton::findBitmap(const std::string& name) {
   ZamDisplay* display = getDisplay();
-  ZamBitmap* bitmap = display->getBitmap(name.c_str());
-  if (bitmap == nullptr) bitmap = display->readBitmap(name.c_str());
-  if (bitmap != nullptr) return bitmap;
+  if (ZamBitmap* bitmap = ZamIcon::findBitmap(display, name)) return bitmap;
   ZamWarning("ZamButton::ZamButton. Couldn't find bitmap '%s'. Using default", name.c_str());
   return display->getBitmap("default");
 }

@@ -11,6 +11,7 @@
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamNotebookPageArrayType.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
@@ -33,6 +34,7 @@ struct NotebookSymbols {
   ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
   ZamSymbol* ensureVisible = ZamGetSymbol("ensureVisible", 1);
   ZamSymbol* pageArea = ZamGetSymbol("pageArea", 1);
+  ZamSymbol* parent = ZamGetSymbol("parent", 1);
   ZamSymbol* index = ZamGetSymbol("index", 1);
   ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
@@ -61,6 +63,7 @@ void addAccessors(ZamAccessorList& accessors) {
   accessors.add("firstVisible", ZamTypeCode::UInt);
   accessors.add("ensureVisible", ZamTypeCode::Method);
   accessors.add("pageArea", ZamTypeCode::Object);
+  accessors.add("parent", ZamTypeCode::Object);
 }
 
 ZamGraphic* readNotebook(ZamInputFile& input, ZamPalette* palette) { return new ZamNotebook(input, palette); }
@@ -377,8 +380,13 @@ void ZamNotebook::queryValue(ZamValue& value) {
   else if (name == s.pageArea) {
     auto* area = new ZamRectValue(pageArea(nullptr));
     value.setObject(area, area->getClassInfo());
-  }
-  else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins))
+  } else if (name == s.parent) {
+    // The holder itself is no script object: the container that holds the
+    // notebook answers for it.
+    ZamGraphicHolder* holder = getHolder();
+    ZamValueInterface* container = holder != nullptr ? holder->getContainer() : nullptr;
+    value.setObject(container, container != nullptr ? container->getClassInfo() : nullptr);
+  } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins))
     value = pageMargins_[m - std::begin(s.margins)];
   else
     ZamGadget::queryValue(value);
@@ -392,7 +400,7 @@ bool ZamNotebook::applyValue(ZamValue& value) {
     replacePages(value);
     return true;
   }
-  if (name == s.pageArea) {
+  if (name == s.pageArea || name == s.parent) {
     ZamSetValueError(kZamValueNotWritable, 0);
     return false;
   }

@@ -1,12 +1,15 @@
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 
+#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/graphics/ZamIcon.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
@@ -20,20 +23,34 @@ ZamNotebookPage::ZamNotebookPage(const char* label, const char* fileName)
 
 ZamNotebookPage::~ZamNotebookPage() {
   deleteView();
+  if (bitmap_ != nullptr) bitmap_->unLock();
   if (background_ != nullptr) background_->unLock();
 }
+
+namespace {
+
+// The bitmap of a page block: by name on the display, else read as an image;
+// the display's default bitmap stands in for one that cannot be found.
+ZamBitmap* pageBitmap(ZamDisplay* display, const std::string& name) {
+  if (display == nullptr) return nullptr;
+  if (ZamBitmap* bitmap = ZamIcon::findBitmap(display, name)) return bitmap;
+  ZamError("ZamNotebookPage::ZamNotebookPage: couldn't find bitmap %s", name.c_str());
+  return display->getBitmap("default");
+}
+
+}  // namespace
 
 ZamNotebookPage* ZamNotebookPage::read(ZamInputFile& input) {
   std::string label, bitmap, file;
   std::uint32_t transparent = 1, sensitive = 1, red = 0, green = 0, blue = 0;
   if (!input.readQuoted(label) || !input.readQuoted(bitmap)) return nullptr;
-  // Pages show no bitmap; the flag that goes with a name is skipped.
   if (!bitmap.empty() && !input.readUInt(transparent)) return nullptr;
   if (!input.readUInt(sensitive) || !input.readUInt(red) || !input.readUInt(green) || !input.readUInt(blue) ||
       !input.readQuoted(file))
     return nullptr;
   auto* page = new ZamNotebookPage(label.c_str(), file.c_str());
   page->sensitive_ = sensitive != 0;
+  if (!bitmap.empty()) page->setBitmap(pageBitmap(input.getDisplay(), bitmap), transparent != 0);
   if (ZamDisplay* display = input.getDisplay())
     page->setBackground(display->getColorByRGB(std::uint16_t(std::min<std::uint32_t>(red, 65535)),
                                                std::uint16_t(std::min<std::uint32_t>(green, 65535)),
@@ -44,6 +61,7 @@ ZamNotebookPage* ZamNotebookPage::read(ZamInputFile& input) {
 ZamNotebookPage* ZamNotebookPage::copy() const {
   auto* page = new ZamNotebookPage(label_.c_str(), fileName_.c_str());
   page->sensitive_ = sensitive_;
+  page->setBitmap(bitmap_, transparentBitmap_);
   page->setBackground(background_);
   return page;
 }
@@ -51,13 +69,34 @@ ZamNotebookPage* ZamNotebookPage::copy() const {
 void ZamNotebookPage::write(ZamOutputFile& output) const {
   std::ostream& out = output.stream();
   output.writeQuoted(label_.c_str());
-  out << " \"\" " << (sensitive_ ? 1 : 0);
+  out << ' ';
+  if (bitmap_ != nullptr) {
+    const char* name = bitmap_->getName();
+    if (name == nullptr || *name == '\0') {
+      ZamWarning("ZamNotebookPage::write: Bitmap has no name");
+      name = "default";
+    }
+    output.writeQuoted(name);
+    out << ' ' << (transparentBitmap_ ? 1 : 0);
+  } else {
+    out << "\"\"";
+  }
+  out << ' ' << (sensitive_ ? 1 : 0);
   std::uint16_t r = 0, g = 0, b = 0;
   ZamColor* colour = background_;
   if (colour == nullptr && notebook_ != nullptr) colour = notebook_->getPalette()->background();
   if (colour != nullptr) colour->getRGB(&r, &g, &b);
   out << ' ' << r << ' ' << g << ' ' << b << ' ';
   output.writeQuoted(fileName_.c_str());
+}
+
+void ZamNotebookPage::setBitmap(ZamBitmap* bitmap, bool transparent) {
+  if (bitmap != nullptr) bitmap->lock();
+  if (bitmap_ != nullptr) bitmap_->unLock();
+  bitmap_ = bitmap;
+  transparentBitmap_ = transparent;
+  if (bitmap_ != nullptr && transparent && bitmap_->depth() != 1 && bitmap_->getMask() == nullptr)
+    bitmap_->setTransparency();
 }
 
 void ZamNotebookPage::setBackground(ZamColor* color) {
@@ -98,7 +137,15 @@ void ZamNotebookPage::tabSize(std::uint32_t& width, std::uint32_t& height) const
   std::uint32_t labelWidth = font && !text.empty() ? std::uint32_t(font->stringWidth(text.c_str())) : 0;
   width = labelWidth + 2 * notebook_->getTabXMargin();
   height = notebook_->getTabTextHeight() + 2 * notebook_->getTabYMargin();
-  if (notebook_->getVerticalLabels()) std::swap(width, height);
+  bool vertical = notebook_->getVerticalLabels();
+  if (bitmap_ != nullptr) {
+    // The bitmap stands upright whichever way the label reads.
+    std::uint32_t along = vertical ? bitmap_->height() : bitmap_->width();
+    std::uint32_t across = vertical ? bitmap_->width() : bitmap_->height();
+    width += along + (labelWidth != 0 ? 5 : 0);
+    height = std::max(height, across);
+  }
+  if (vertical) std::swap(width, height);
 }
 
 ZamView* ZamNotebookPage::createView(ZamAbstractView* parent, const ZamRect& rect) {
@@ -123,6 +170,17 @@ void ZamNotebookPage::placeView(ZamView* view) {
   ZamColor* colour = background_ ? background_ : notebook_->getPalette()->background();
   if (colour != nullptr) view->setBackground(colour);
   notebook_->pageResized(this);
+}
+
+bool ZamNotebookPage::setView(ZamView* view) {
+  if (view == nullptr || notebook_ == nullptr || notebook_->getView() == nullptr ||
+      view->getParent() != notebook_->getView())
+    return false;
+  if (view == view_) return true;
+  notebook_->deletePageView(this);
+  if (notebook_->getSelectedPage() != this) view->hide();
+  placeView(view);
+  return true;
 }
 
 void ZamNotebookPage::ensureView() {

@@ -1,5 +1,5 @@
 // One tab of a notebook: its label (a message key, with an optional '^'
-// mnemonic), its sensitivity and background, and the page's view: a gadget
+// mnemonic) and bitmap, its sensitivity and background, and the page's view: a gadget
 // container made the first time the page is shown and filled from the
 // page's panel file.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 
 class ZamAbstractView;
+class ZamBitmap;
 class ZamColor;
 class ZamGadgetContainer;
 class ZamInputFile;
@@ -29,13 +30,14 @@ class ZamNotebookPage : public ZamValueInterface {
   ZamNotebookPage(const ZamNotebookPage&) = delete;
   ZamNotebookPage& operator=(const ZamNotebookPage&) = delete;
 
-  // "label", "sensitive", "fileName", "background" (a colour name of the
-  // notebook's display) and the read-only "view" and "notebook".
+  // "label", "sensitive", "fileName", "view" (a child view of the
+  // notebook's window), "background" (a colour name of the notebook's
+  // display) and the read-only "notebook".
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
 
-  // Same fields, no view, no notebook.
+  // Same fields and bitmap, no view, no notebook.
   virtual ZamNotebookPage* copy() const;
   virtual void write(ZamOutputFile& output) const;
   // A gadget container child of the parent at the rectangle, filled from
@@ -56,6 +58,14 @@ class ZamNotebookPage : public ZamValueInterface {
   void ensureView();
   const char* getLabel() const { return label_.c_str(); }
   void setLabel(const char* text) { label_ = text ? text : ""; }
+  // Drawn in the tab beside the label. A transparent one gets a mask
+  // computed from its transparent pixel unless it is one-bit or has a mask.
+  ZamBitmap* getBitmap() const { return bitmap_; }
+  bool isBitmapTransparent() const { return transparentBitmap_; }
+  void setBitmap(ZamBitmap* bitmap, bool transparent = true);
+  // Takes a view made by the caller as the page's own: refused unless it is
+  // a child of the notebook's window; hidden unless the page is selected.
+  bool setView(ZamView* view);
   // The label as shown: translated, without its mnemonic marker.
   std::string shownLabel() const;
   char getMnemonic() const;
@@ -75,6 +85,8 @@ class ZamNotebookPage : public ZamValueInterface {
   void placeView(ZamView* view);
 
   ZamView* view_ = nullptr;
+  ZamBitmap* bitmap_ = nullptr;
+  bool transparentBitmap_ = true;
   std::string fileName_;
   std::string label_;
   bool sensitive_ = true;

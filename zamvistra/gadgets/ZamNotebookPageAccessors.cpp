@@ -76,7 +76,15 @@ bool ZamNotebookPage::applyValue(ZamValue& value) {
       return false;
     }
     setBackground(color);
-  } else if (name == s.view || name == s.notebook) {
+  } else if (name == s.view) {
+    // A view that is no child of the notebook's window is ignored.
+    auto* view = dynamic_cast<ZamView*>(value.getObject());
+    if (view == nullptr) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
+    setView(view);
+  } else if (name == s.notebook) {
     ZamSetValueError(kZamValueNotWritable, 0);
     return false;
   } else {

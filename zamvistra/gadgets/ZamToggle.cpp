@@ -12,6 +12,7 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamIcon.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 
@@ -108,9 +109,7 @@ void ZamToggle::readFields(ZamInputFile& input) {
 
 ZamBitmap* ZamToggle::findBitmap(const std::string& name) {
   ZamDisplay* display = getDisplay();
-  ZamBitmap* bitmap = display->getBitmap(name.c_str());
-  if (bitmap == nullptr) bitmap = display->readBitmap(name.c_str());
-  if (bitmap != nullptr) return bitmap;
+  if (ZamBitmap* bitmap = ZamIcon::findBitmap(display, name)) return bitmap;
   ZamWarning("ZamToggle::read. Couldn't find bitmap '%s'", name.c_str());
   return display->getBitmap("default");
 }

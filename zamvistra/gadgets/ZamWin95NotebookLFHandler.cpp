@@ -11,15 +11,13 @@ ZamLFHandler* ZamWin95NotebookLFHandler::make(ZamDisplay* display, ZamLookFeel* 
   return new ZamWin95NotebookLFHandler(display, look);
 }
 
-void ZamWin95NotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
-                                                const ZamRect& rect, const ZamRegion* clip) {
+void ZamWin95NotebookLFHandler::drawTabText(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                                            const char* label, const ZamRect& rect, const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   if (page->isSensitive() || look == nullptr) {
-    ZamWindowsNotebookLFHandler::drawTabContents(notebook, port, page, rect, clip);
+    ZamWindowsNotebookLFHandler::drawTabText(notebook, port, page, label, rect, clip);
     return;
   }
-  const char* label = notebook->getDisplay()->getMessage(page->getLabel());
-  if (label == nullptr || *label == 0) return;
   // Embossed: light one pixel down and right, then the shadow in place.
   drawTabLabel(notebook, port, look->buttonHighlight(), label, ZamRect{rect.x + 1, rect.y + 1, rect.width, rect.height},
                clip);

@@ -9,6 +9,6 @@ class ZamWin95NotebookLFHandler : public ZamWindowsNotebookLFHandler {
   using ZamWindowsNotebookLFHandler::ZamWindowsNotebookLFHandler;
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
-  void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamRect& rect,
-                       const ZamRegion* clip) override;
+  void drawTabText(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const char* label,
+                   const ZamRect& rect, const ZamRegion* clip) override;
 };

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamWindowsNotebookLFHandler.h"
 
 #include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -207,9 +208,47 @@ void ZamWindowsNotebookLFHandler::drawTab(ZamNotebook* notebook, ZamAbstractPort
 
 void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
                                                   const ZamRect& rect, const ZamRegion* clip) {
-  ZamPalette* palette = page->isSensitive() ? notebook->getPalette() : notebook->getInsensitivePalette();
   const char* label = notebook->getDisplay()->getMessage(page->getLabel());
-  if (label != nullptr && *label) drawTabLabel(notebook, port, palette, label, rect, clip);
+  bool hasLabel = label != nullptr && *label;
+  ZamRect labelRect = rect;
+  if (ZamBitmap* bitmap = page->getBitmap()) {
+    // Bitmap and label side by side (one above the other with vertical
+    // labels), the pair centred in the tab.
+    bool vertical = notebook->getVerticalLabels();
+    std::string shown = page->shownLabel();
+    ZamFont* font = notebook->getPalette()->font();
+    std::int32_t textWidth = hasLabel && font != nullptr ? font->stringWidth(shown.c_str()) : 0;
+    std::int32_t bw = std::int32_t(bitmap->width()), bh = std::int32_t(bitmap->height());
+    std::int32_t along = (vertical ? bh : bw) + (hasLabel ? 5 + textWidth : 0);
+    ZamPoint at;
+    if (vertical) {
+      at = ZamPoint{rect.x + (std::int32_t(rect.width) - bw) / 2, rect.y + (std::int32_t(rect.height) - along) / 2};
+      labelRect = ZamRect{rect.x, at.y + bh + 5, rect.width, std::uint32_t(textWidth)};
+    } else {
+      at = ZamPoint{rect.x + (std::int32_t(rect.width) - along) / 2, rect.y + (std::int32_t(rect.height) - bh) / 2};
+      labelRect = ZamRect{at.x + bw + 5, rect.y, std::uint32_t(textWidth), rect.height};
+    }
+    drawTabBitmap(notebook, port, page, at, clip);
+  }
+  if (hasLabel) drawTabText(notebook, port, page, label, labelRect, clip);
+}
+
+void ZamWindowsNotebookLFHandler::drawTabBitmap(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                                                const ZamPoint& at, const ZamRegion* clip) {
+  ZamBitmap* bitmap = page->getBitmap();
+  ZamPalette* palette = notebook->getPalette();
+  ZamRect source{0, 0, bitmap->width(), bitmap->height()};
+  ZamClipGuard guard(palette, clip);
+  if (page->isBitmapTransparent() && bitmap->getMask() != nullptr)
+    port->drawTransparentBitmap(palette, bitmap, source, at);
+  else
+    port->drawBitmap(palette, bitmap, source, at);
+}
+
+void ZamWindowsNotebookLFHandler::drawTabText(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
+                                              const char* label, const ZamRect& rect, const ZamRegion* clip) {
+  ZamPalette* palette = page->isSensitive() ? notebook->getPalette() : notebook->getInsensitivePalette();
+  drawTabLabel(notebook, port, palette, label, rect, clip);
 }
 
 void ZamWindowsNotebookLFHandler::drawTabLabel(ZamNotebook* notebook, ZamAbstractPort* port, ZamPalette* palette,
@@ -255,6 +294,7 @@ void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* p
   if (areas.tabs.width != 0 && areas.tabs.height != 0)
     for (std::uint16_t i = notebook->getFirstVisible(); i <= visible.last && i < notebook->getPageCount(); ++i)
       if (i != selected) drawTab(notebook, port, i, areas.tabs, &tabClip);
+  if (visible.arrowsNeeded) drawCutEnd(notebook, port, strip, areas.tabs, clip);
   Palettes p = palettesOf(notebook, notebook->getSelectedPage());
   {
     ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
@@ -273,6 +313,24 @@ void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* p
   if (!visible.arrowsNeeded) return;
   notebook->getBackArrow()->draw(port, transformer, clip);
   notebook->getForwardArrow()->draw(port, transformer, clip);
+}
+
+void ZamWindowsNotebookLFHandler::drawCutEnd(ZamNotebook* notebook, ZamAbstractPort* port, const ZamRect& strip,
+                                             const ZamRect& tabs, const ZamRegion* clip) {
+  if (strip.width == 0 || strip.height == 0 || tabs.width == 0 || tabs.height == 0) return;
+  Palettes p = palettesOf(notebook, nullptr);
+  p.fill->unLock();
+  ZamClipGuard guard(p.shadow, clip);
+  // Dashes two pixels long, two apart, across the strip at its cut end.
+  if (notebook->tabsAtSide()) {
+    std::int32_t y = strip.y + std::int32_t(strip.height) - 1;
+    for (std::int32_t x = tabs.x; x + 1 < tabs.x + std::int32_t(tabs.width); x += 4)
+      line(port, p.shadow, {x, y}, {x + 1, y});
+  } else {
+    std::int32_t x = strip.x + std::int32_t(strip.width) - 1;
+    for (std::int32_t y = tabs.y; y + 1 < tabs.y + std::int32_t(tabs.height); y += 4)
+      line(port, p.shadow, {x, y}, {x, y + 1});
+  }
 }
 
 void ZamWindowsNotebookLFHandler::computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region,

@@ -15,6 +15,7 @@ class ZamPalette;
 class ZamRegion;
 class ZamTransformer;
 class ZamWindowsLook;
+struct ZamPoint;
 struct ZamRect;
 
 class ZamWindowsNotebookLFHandler : public ZamLFHandler {
@@ -34,11 +35,16 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
   void draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   void drawTab(ZamNotebook* notebook, ZamAbstractPort* port, std::uint16_t index, const ZamRect& tabs,
                const ZamRegion* clip);
-  virtual void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamRect& rect,
-                               const ZamRegion* clip);
+  // The page's bitmap and label, centred in the tab's contents rectangle.
+  void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamRect& rect,
+                       const ZamRegion* clip);
   void computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region, const ZamTransformer* transformer);
 
  protected:
+  // The label in its place beside the bitmap, in the palette of the page's
+  // sensitivity.
+  virtual void drawTabText(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const char* label,
+                           const ZamRect& rect, const ZamRegion* clip);
   // The label centred in the tab; with vertical labels turned a quarter,
   // reading upwards, or downwards when the labels are flipped.
   static void drawTabLabel(ZamNotebook* notebook, ZamAbstractPort* port, ZamPalette* palette, const char* label,
@@ -48,6 +54,11 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
   Palettes palettesOf(ZamNotebook* notebook, ZamNotebookPage* page) const;
 
  private:
+  void drawTabBitmap(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamPoint& at,
+                     const ZamRegion* clip);
+  // The row of short lines where a strip too long for the notebook is cut.
+  void drawCutEnd(ZamNotebook* notebook, ZamAbstractPort* port, const ZamRect& strip, const ZamRect& tabs,
+                  const ZamRegion* clip);
   void drawFrame(ZamNotebook* notebook, ZamAbstractPort* port, const ZamRect& frame, const Palettes& p);
   void drawTabTop(ZamAbstractPort* port, const Palettes& p, const ZamRect& r, bool selected, int d, bool joined,
                   std::int32_t tabsBottom, bool transparent);

@@ -31,11 +31,11 @@ class ZamIcon : public ZamSimpleGraphic {
   ZamBitmap* getBitmap() const { return bitmap_; }
   const ZamPoint& position() const { return position_; }
   static ZamClassInfo* classInfo();
+  // The display's bitmap of that name, else the file of that name; none
+  // when neither exists. Every panel object that names a bitmap finds it so.
+  static ZamBitmap* findBitmap(ZamDisplay* display, const std::string& name);
 
  protected:
-  // The display's bitmap of that name, else the file of that name; none
-  // when neither exists.
-  static ZamBitmap* findBitmap(ZamDisplay* display, const std::string& name);
   // The box's top-left corner and the bitmap's whole area.
   void placement(const ZamTransformer* transformer, ZamPoint& at, ZamRect& source) const;
 

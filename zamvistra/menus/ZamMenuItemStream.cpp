@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamIcon.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
@@ -24,9 +25,7 @@ namespace {
 constexpr std::size_t kLongestName = 511;
 
 ZamBitmap* findBitmap(ZamDisplay* display, const std::string& name) {
-  ZamBitmap* bitmap = display->getBitmap(name.c_str());
-  if (bitmap == nullptr) bitmap = display->readBitmap(name.c_str());
-  if (bitmap != nullptr) return bitmap;
+  if (ZamBitmap* bitmap = ZamIcon::findBitmap(display, name)) return bitmap;
   ZamWarning("ZamMenuItem::ZamMenuItem: Couldn't find bitmap '%s'. Using default", name.c_str());
   return display->getBitmap("default");
 }

@@ -292,3 +292,147 @@ TEST(ZamNotebookTest, VerticalLabelsAreTurnedAQuarterOneWayOrTheOther) {
   }
   EXPECT_NE(drawings[0], drawings[1]);
 }
+
+namespace {
+
+// A named bitmap of one colour, kept by the display.
+ZamBitmap* namedBitmap(ZamDisplay* display, const char* name, std::uint16_t width, std::uint16_t height,
+                       ZamPalette* ink) {
+  auto* bitmap = new ZamBitmap(display, width, height, 24);
+  bitmap->fillRectangle(ink, ZamRect{0, 0, width, height});
+  bitmap->setName(name);
+  return bitmap;
+}
+
+}  // namespace
+
+TEST(ZamNotebookTest, PageBitmapsAreReadAndWrittenAndWidenTheirTab) {
+  FieldPanel p;
+  ZamPalette* red = p.display->getPalette(p.display->getColor("red"), p.display->getColor("red"), nullptr, nullptr,
+                                          nullptr, nullptr, 0, 0, 0, 0);
+  ZamBitmap* dot = namedBitmap(p.display.get(), "pastille", 12, 30, red);
+  dot->lock();
+  std::string block =
+      "10 10 180 100 2 2\n\"Nord\" \"pastille\" 0 1 48830 48830 48830 \"\"\n\"Sud\" \"\" 1 48830 48830 48830 \"\"\n"
+      "0 0 4 0 0 5 2 10 10 10 10 ";
+  std::istringstream in(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + block + "} 32 \"N\"\nEOF\n");
+  ASSERT_TRUE(p.panel->read(in));
+  auto* notebook = dynamic_cast<ZamNotebook*>(p.panel->getObject("N"));
+  ASSERT_NE(notebook, nullptr);
+  ZamNotebookPage* page = notebook->getPage(0);
+  EXPECT_EQ(page->getBitmap(), dot);
+  EXPECT_FALSE(page->isBitmapTransparent());
+  EXPECT_EQ(written(*notebook), block);
+  // The tab grows by the bitmap and a gap of 5 along the strip, and stands at least as tall as it.
+  std::uint32_t width = 0, height = 0, plainWidth = 0, plainHeight = 0;
+  page->tabSize(width, height);
+  page->setBitmap(nullptr);
+  page->tabSize(plainWidth, plainHeight);
+  EXPECT_EQ(width, plainWidth + 12 + 5);
+  EXPECT_EQ(height, 30u);
+  EXPECT_LT(plainHeight, 30u);
+  // A copy shares the bitmap; the last user lets it go.
+  page->setBitmap(dot, true);
+  std::int32_t locks = dot->lockCount();
+  std::unique_ptr<ZamNotebookPage> copy(page->copy());
+  EXPECT_EQ(copy->getBitmap(), dot);
+  EXPECT_EQ(dot->lockCount(), locks + 1);
+  copy.reset();
+  EXPECT_EQ(dot->lockCount(), locks);
+  // A name the display cannot find is reported and the default bitmap stands in.
+  std::string missing = block;
+  missing.replace(missing.find("pastille"), 8, "absente.bmp");
+  std::size_t reports = p.errors.lines.size();
+  std::istringstream again(std::string(kPanelHeader) + "ZamObjects 1\n{ 0 0 ZamNotebook " + missing +
+                           "} 32 \"M\"\nEOF\n");
+  ASSERT_TRUE(p.panel->read(again));
+  auto* other = dynamic_cast<ZamNotebook*>(p.panel->getObject("M"));
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->getPage(0)->getBitmap(), p.display->getBitmap("default"));
+  EXPECT_GT(p.errors.lines.size(), reports);
+  red->unLock();
+  dot->unLock();
+}
+
+TEST(ZamNotebookTest, ATabShowsItsBitmapBesideOrAboveTheLabel) {
+  for (bool vertical : {false, true}) {
+    SCOPED_TRACE(vertical ? "vertical labels" : "horizontal labels");
+    GadgetBoard b;
+    ZamPalette* red = b.palette("red", "red");
+    ZamBitmap* dot = namedBitmap(&b.display, "pastille", 6, 6, red);
+    ZamNotebook notebook(&b.display, ZamRect{5, 5, 110, 70}, vertical ? ZamNotebook::kLeft : ZamNotebook::kTop,
+                         vertical, false, 4, 2);
+    auto* page = new ZamNotebookPage("Un");
+    page->setBitmap(dot, false);
+    notebook.addPage(page);
+    notebook.addPage(new ZamNotebookPage("Deux"));
+    notebook.draw(b.bitmap, nullptr, nullptr);
+    ZamRect tab = notebook.tabRectangle(0, notebook.layout(nullptr).tabs);
+    // Red ink lies at the start of the tab's contents; the label's dark ink follows it along the strip.
+    ZamRect redInk, labelInk;
+    auto dark = [](plat::ColorRef c) {
+      return (c & 0xFF) < 100 && ((c >> 8) & 0xFF) < 100 && ((c >> 16) & 0xFF) < 100;
+    };
+    for (int y = tab.y; y < tab.y + std::int32_t(tab.height); ++y)
+      for (int x = tab.x; x < tab.x + std::int32_t(tab.width); ++x) {
+        if (b.at(x, y) == GadgetBoard::inkOf(red)) redInk.add(ZamRect{x, y, 1, 1});
+        if (dark(b.at(x, y))) labelInk.add(ZamRect{x, y, 1, 1});
+      }
+    ASSERT_EQ(redInk.width, 6u);
+    ASSERT_EQ(redInk.height, 6u);
+    ASSERT_FALSE(labelInk.isEmpty());
+    if (vertical)
+      EXPECT_GE(labelInk.y, redInk.y + 6);
+    else
+      EXPECT_GE(labelInk.x, redInk.x + 6);
+    red->unLock();
+  }
+}
+
+TEST(ZamNotebookTest, TheCutEndOfAStripThatDoesNotFitIsMarked) {
+  GadgetBoard b("win95");
+  ZamNotebook notebook(&b.display, ZamRect{5, 5, 110, 70}, ZamNotebook::kTop, false, false, 4, 2);
+  const char* labels[] = {"Un", "Deux", "Trois", "Quatre", "Cinq", "Six"};
+  for (const char* label : labels) notebook.addPage(new ZamNotebookPage(label));
+  notebook.draw(b.bitmap, nullptr, nullptr);
+  ZamNotebook::Layout areas = notebook.layout(nullptr);
+  ASSERT_TRUE(notebook.lastVisibleIndex(areas).arrowsNeeded);
+  ZamRect box;
+  notebook.boundingBox(box, nullptr);
+  std::int32_t cut = box.x + std::int32_t(areas.tabs.width - (2 * notebook.arrowSize(notebook.getRect()) + 10)) - 1;
+  plat::ColorRef shadow = GadgetBoard::inkOf(b.look()->buttonShadow());
+  // Two pixels of the mark, two of whatever the tab beneath shows.
+  EXPECT_EQ(b.at(cut, areas.tabs.y), shadow);
+  EXPECT_EQ(b.at(cut, areas.tabs.y + 1), shadow);
+  EXPECT_EQ(b.at(cut, areas.tabs.y + 4), shadow);
+  EXPECT_NE(b.at(cut + 1, areas.tabs.y + 4), shadow);
+}
+
+TEST(ZamNotebookTest, ScriptsReachTheParentAndGiveAPageAViewOfTheirOwn) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ZamValue parent("parent");
+  notebook->queryValue(parent);
+  EXPECT_EQ(parent.getObject(), p.panel);
+  EXPECT_FALSE(notebook->applyValue(parent));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+  // A child of the notebook's window becomes the page's view, hidden while the page is not selected.
+  ZamRect area = notebook->pageArea(nullptr);
+  auto* own = new ZamGadgetContainer(p.panel, area, false);
+  ZamNotebookPage* page = notebook->getPage(1);
+  ZamValue view("view");
+  view.setObject(own, nullptr);
+  ASSERT_TRUE(page->applyValue(view));
+  EXPECT_EQ(page->peekView(), own);
+  EXPECT_FALSE(own->isVisible());
+  notebook->setSelected(1, false);
+  EXPECT_TRUE(own->isVisible());
+  // A view elsewhere is ignored; no view at all is refused.
+  auto* stranger = new ZamGadgetContainer(own, ZamRect{0, 0, 20, 20}, false);
+  view.setObject(stranger, nullptr);
+  EXPECT_TRUE(page->applyValue(view));
+  EXPECT_EQ(page->peekView(), own);
+  view.setObject(nullptr, nullptr);
+  EXPECT_FALSE(page->applyValue(view));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+}
