@@ -1,0 +1,46 @@
+#include "GUI/StepFields.h"
+
+#include "GUI/FieldCheck.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamSpinBox.h"
+
+#include <cstddef>
+
+ZamSpinBox* spinBox(ZamGadgetContainer* panel, const char* name) {
+  return dynamic_cast<ZamSpinBox*>(panel->getObject(name));
+}
+
+ZamNumberField* spinField(ZamGadgetContainer* panel, const char* name, int index) {
+  ZamSpinBox* box = spinBox(panel, name);
+  return box != nullptr ? dynamic_cast<ZamNumberField*>(box->getObject(std::size_t(index))) : nullptr;
+}
+
+int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format, int refusal, bool show, int index) {
+  return checkIntField(panel, spinField(panel, name, index), format, refusal, show, spinBox(panel, name));
+}
+
+int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format, bool& error, int index) {
+  ZamNumberField* field = spinField(panel, name, index);
+  error = true;
+  const int value = field != nullptr ? field->getIntValue(error) : 0;
+  // Shown through the common check; its refusal code is not needed here.
+  if (error) checkIntField(panel, field, format, 0, true, spinBox(panel, name));
+  return value;
+}
+
+void setSpinInt(ZamGadgetContainer* panel, const char* name, int value, int index) {
+  if (ZamNumberField* field = spinField(panel, name, index)) {
+    field->setIntValue(value, false);
+    panel->reDrawObject(spinBox(panel, name));
+  }
+}
+
+void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive) {
+  ZamSpinBox* box = spinBox(panel, name);
+  if (box == nullptr) return;
+  box->setSensitive(sensitive);
+  for (std::size_t i = 0; i < box->getObjectCount(); ++i)
+    if (ZamGraphic* part = box->getObject(i)) part->setSensitive(sensitive);
+  panel->reDrawObject(box);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The number fields of the editors' panels, each inside a spin box of the panel named for
+// it (the field is the spin box's object 0, or 1 where a label precedes it): reading them
+// through their checks, setting them, and making them sensitive or not.
+
+class ZamGadgetContainer;
+class ZamNumberField;
+class ZamSpinBox;
+
+ZamSpinBox* spinBox(ZamGadgetContainer* panel, const char* name);
+ZamNumberField* spinField(ZamGadgetContainer* panel, const char* name, int index = 0);
+
+// The field's integer through its check (FieldCheck.h): a refused value shows its dialog,
+// when show is set, and gives the focus back to the spin box.
+int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format, int refusal, bool show,
+                 int index = 0);
+// The same that tells a refusal through error, for fields where every integer is legal.
+int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format, bool& error, int index = 0);
+
+void setSpinInt(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
+// The spin box and its fields sensitive or not, redrawn.
+void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive);

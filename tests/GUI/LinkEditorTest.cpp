@@ -1,0 +1,102 @@
+#include "GUI/LinkEditor.h"
+
+#include "GuiDisplay.h"
+#include "model/Link.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The editor with its help pages recorded instead of opened.
+struct Editor : LinkEditor {
+  Editor(ZamDisplay* display, Link* link, int step, int editing) : LinkEditor(display, link, step, editing) {}
+  void showHelp(const char* page) override { helps.push_back(page); }
+  std::string prompt() const { return static_cast<ZamMessageLabel*>(getObject("Prompt"))->getLabel(); }
+  std::vector<std::string> helps;
+};
+
+}  // namespace
+
+TEST(LinkEditorTest, TheTitleSaysNewOrEditedWithTheStepAndTheName) {
+  const struct {
+    int editing;
+    const char* name;
+    int step;
+    const char* title;
+  } cases[] = {{0, "", 0, "Nouvelle liaison (1/6)"},
+               {0, "Paris", 2, "Nouvelle liaison (3/6) - \"Paris\""},
+               {1, "", 1, "Editeur de liaison (2/6)"},
+               {1, "Paris", 5, "Editeur de liaison (6/6) - \"Paris\""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    GuiDisplay d;
+    Link link;
+    link.setName(c.name);
+    Editor editor(d.display.get(), &link, c.step, c.editing);
+    EXPECT_EQ(std::string(editor.getTitle()), c.title);
+  }
+}
+
+TEST(LinkEditorTest, EachStepShowsItsPrompt) {
+  const char* const prompts[] = {"S\xE9lection de la m\xE9thode de calcul :",
+                                 "Param\xE8tres de propagation :",
+                                 "Emetteur :",
+                                 "R\xE9"
+                                 "cepteur :",
+                                 "Nom de la liaison et prise en compte de l'onde de sol :",
+                                 "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
+  GuiDisplay d;
+  Link link;
+  Editor editor(d.display.get(), &link, 0, 0);
+  for (int step = 0; step < LinkEditor::kStepCount; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(editor.getStep(), step);
+    EXPECT_EQ(editor.prompt(), prompts[step]);
+    editor.onNext(nullptr);
+  }
+  EXPECT_EQ(editor.getStep(), 5);
+}
+
+TEST(LinkEditorTest, F1InAStepOpensTheStepsAnchorAndElsewhereThePageAlone) {
+  GuiDisplay d;
+  Link link;
+  Editor editor(d.display.get(), &link, 0, 1);
+  GuiDisplay::key(editor.stepPanel(), ZamKeyF1);
+  GuiDisplay::key(&editor, ZamKeyF1);
+  editor.onHelp(nullptr);
+  EXPECT_EQ(editor.helps,
+            (std::vector<std::string>{"hlv_liaison.htm#Etape 1", "hlv_liaison.htm", "hlv_liaison.htm"}));
+}
+
+TEST(LinkEditorTest, OpenedOverAWindowItAnswersHowItWasClosed) {
+  const struct {
+    int way;  // 0 cancel, 1 calculate, 2 validate
+    int result;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    GuiDisplay d;
+    ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 800, 600}, 0, true, 0);
+    Link link;
+    ZamModalScript::pushApply([&c](ZamView* view) {
+      auto* editor = dynamic_cast<LinkEditor*>(view);
+      ASSERT_NE(editor, nullptr);
+      if (c.way == 0) editor->onCancel(nullptr);
+      if (c.way == 1) editor->onCalculate(nullptr);
+      if (c.way == 2) editor->onTerminate(nullptr);
+    });
+    EXPECT_EQ(LinkEditor::edit(&window, &link, 1, 1), c.result);
+    EXPECT_EQ(GuiDisplay::openedTitles().size(), 1U);
+  }
+}
+
+TEST(LinkEditorTest, NoLinkOpensNothing) {
+  GuiDisplay d;
+  ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 800, 600}, 0, true, 0);
+  EXPECT_EQ(LinkEditor::edit(&window, nullptr, 0, 0), 0);
+  EXPECT_TRUE(ZamModalScript::opened().empty());
+}
