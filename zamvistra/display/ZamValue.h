@@ -27,8 +27,11 @@ struct ZamUIntArray {
   std::uint16_t count;
 };
 
-// The first datum word of a value.
+// The first datum word of a value. The whole word comes first, so that an
+// empty value is zero in every member: a union initialised empty sets its
+// first member only, and a narrower one would leave a pointer half set.
 union ZamValueDatum {
+  std::uintptr_t raw;
   std::int32_t integer;
   std::uint32_t unsignedInteger;
   float single;
@@ -40,7 +43,6 @@ union ZamValueDatum {
   ZamStringArray* strings;
   ZamUIntArray* numbers;
   ZamValue* arguments;
-  std::uintptr_t raw;
 };
 
 class ZamValue {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -232,3 +233,13 @@ TEST(ZamValueTest, ResourcesAreCountedWhileHeld) {
 }
 
 }  // namespace
+
+TEST(ZamValueTest, AnEmptyValueHoldsNoStrayPointer) {
+  // Memory that held something else before: every byte of the datum must be reset.
+  alignas(ZamValue) unsigned char storage[sizeof(ZamValue)];
+  std::memset(storage, 0xA5, sizeof storage);
+  auto* value = new (storage) ZamValue();
+  EXPECT_EQ(value->getRaw(), 0u);
+  EXPECT_EQ(value->getStringArray(), nullptr);
+  value->~ZamValue();
+}
