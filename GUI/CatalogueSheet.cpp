@@ -1,0 +1,87 @@
+#include "GUI/CatalogueSheet.h"
+
+#include "GUI/DatabaseErrorDialog.h"
+#include "GUI/Matrix.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+
+namespace {
+
+constexpr int kCentred = 16;
+constexpr std::uint16_t kThickness = 2;
+
+}  // namespace
+
+Matrix* placeCatalogueSheet(ZamGadgetContainer* panel, const char* placeholder, const char* name,
+                            const std::uint32_t* widths, std::uint16_t columns, std::uint32_t rowHeight) {
+  ZamRect box{0, 0, 0, 0};
+  if (ZamGraphic* place = panel->getObject(placeholder)) {
+    place->boundingBox(box, nullptr);
+    panel->removeObject(place, false);
+    delete place;
+  }
+  auto* sheet = new Matrix(panel->getDisplay(), box, columns, 1, widths[0], rowHeight, kThickness, false, true);
+  for (std::uint16_t c = 1; c < columns; ++c) sheet->changeColumnSize(c, widths[c]);
+  sheet->setFixedRowCount(1);
+  sheet->setAutoLineSelection(true);
+  sheet->setExclusive(true);
+  sheet->setAllowEdition(false);
+  panel->addObject(name, sheet, false);
+  return sheet;
+}
+
+void setHeaderCells(Matrix* sheet, const char* const* labels) {
+  ZamDisplay* display = sheet->getDisplay();
+  ZamPalette* palette = display->getPalette(display->getColor("gray"), display->getColor("black"), nullptr, nullptr,
+                                            display->getFont("bold"), nullptr, 0, 0, 0, 0);
+  for (std::uint16_t c = 0; c < sheet->columnCount(); ++c) {
+    sheet->set(c, 0, new ZamFilledLabelMatrixItem(palette, labels[c]));
+    sheet->setItemSensitive(c, 0, false);
+    sheet->setItemReadOnly(c, 0, true);
+    // Insensitive cells are drawn greyed unless told otherwise: the header stays black.
+    sheet->setItemGrayed(c, 0, false);
+  }
+}
+
+void paintCell(Matrix* sheet, ZamAbstractMatrixItem* item, const char* colour) {
+  ZamDisplay* display = sheet->getDisplay();
+  ZamColor* text = display->getColor(colour);
+  item->setForeground(text != nullptr ? text : display->getColor("black"));
+  item->setBackground(display->getColor("white"));
+}
+
+std::uint16_t currentSheetRow(const Matrix* sheet) {
+  std::uint16_t column = 0, row = 0;
+  return sheet != nullptr && sheet->getFirstSelected(column, row) ? row : 0;
+}
+
+bool isDataRow(const Matrix* sheet, std::uint16_t row) {
+  return sheet != nullptr && row > 0 && row < sheet->rowCount();
+}
+
+void selectSheetRow(Matrix* sheet, std::uint16_t row) {
+  sheet->deSelectAll();
+  if (isDataRow(sheet, row)) {
+    sheet->selectRow(row, true);
+    // The first cell last: it is the cell the keys move from.
+    sheet->selectItem(0, row, true);
+    sheet->ensureVisible(0, row, false);
+  }
+  sheet->reDraw();
+}
+
+void onSheetSelection(Matrix* sheet, void (*handler)(ZamGraphic* sheet, std::uintptr_t editor), void* editor) {
+  sheet->setCallback(ZamGraphicSymbols::get().genericCallback, handler, reinterpret_cast<std::uintptr_t>(editor));
+}
+
+void closeOrShowSaveError(ZamDialog* editor, int code, int errorNumber, const char* fileName) {
+  if (code == 0) {
+    editor->apply();
+    return;
+  }
+  DatabaseErrorDialog dialog(editor->getDisplay(), code, errorNumber, fileName);
+  dialog.moveToView(editor, kCentred, 0, 0, true);
+  dialog.get();
+}
