@@ -55,6 +55,9 @@ class MainPanel : public GMainPanel {
   void onSaveScenarioAs(ZamGraphic* graphic) override;
   void onCloseScenario(ZamGraphic* graphic) override;
   void onDeleteScenario(ZamGraphic* graphic) override;
+  // The station and IR5 catalogue editors.
+  void onEditStation(ZamGraphic* graphic) override;
+  void onEditIR5(ZamGraphic* graphic) override;
 
   // The curve area and what the tests look at in it.
   ZamManagerRectangle* curveRectangle() const { return curveRectangle_; }

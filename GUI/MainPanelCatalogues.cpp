@@ -1,0 +1,30 @@
+// MainPanel: the station and IR5 catalogue editors, each opened modally over the window
+// on the catalogue loaded at start-up. The editors write their files themselves.
+#include "GUI/EditIR5Dlg.h"
+#include "GUI/EditStationDlg.h"
+#include "GUI/MainPanel.h"
+#include "model/Catalogues.h"
+
+namespace {
+
+constexpr int kCentred = 16;
+
+template <typename Editor>
+void runEditor(Editor& editor, ZamView* window) {
+  editor.moveToView(window, kCentred, 0, 0, true);
+  editor.get();
+}
+
+}  // namespace
+
+void MainPanel::onEditStation(ZamGraphic*) {
+  EditStationDlg editor(currentStationList(), getDisplay(), "stEditor", "Editeur de stations", nullptr,
+                        getSystemView());
+  runEditor(editor, this);
+}
+
+void MainPanel::onEditIR5(ZamGraphic*) {
+  EditIR5Dlg editor(currentIR5Database(), getDisplay(), "ir5Editor", "Editeur d'indices solaires IR5", nullptr,
+                    getSystemView());
+  runEditor(editor, this);
+}
