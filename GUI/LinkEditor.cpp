@@ -1,10 +1,10 @@
 #include "GUI/LinkEditor.h"
 
 #include "GUI/ChooseMethod.h"
+#include "GUI/EditPropagParam.h"
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
 #include "GUI/generated/GEditFreq.h"
-#include "GUI/generated/GEditPropagParam.h"
 #include "GUI/generated/GEditScenarioName.h"
 #include "GUI/generated/GEditStationER.h"
 #include "model/Link.h"
@@ -70,7 +70,7 @@ WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
       panel = maker<ChooseMethod>(link_);
       break;
     case 1:
-      panel = maker<GEditPropagParam>();
+      panel = maker<EditPropagParam>(link_);
       break;
     case 2:
     case 3:

@@ -3,6 +3,7 @@
 #include "GUI/FieldCheck.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 
 #include <cstddef>
@@ -29,11 +30,41 @@ int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format
   return value;
 }
 
+double checkSpinFloat(ZamGadgetContainer* panel, const char* name, const char* format, double refusal, bool show,
+                      int index) {
+  return checkFloatField(panel, spinField(panel, name, index), format, refusal, show, spinBox(panel, name));
+}
+
 void setSpinInt(ZamGadgetContainer* panel, const char* name, int value, int index) {
   if (ZamNumberField* field = spinField(panel, name, index)) {
     field->setIntValue(value, false);
     panel->reDrawObject(spinBox(panel, name));
   }
+}
+
+void setSpinFloat(ZamGadgetContainer* panel, const char* name, double value, int index) {
+  if (ZamNumberField* field = spinField(panel, name, index)) {
+    field->setFloatValue(value, false);
+    panel->reDrawObject(spinBox(panel, name));
+  }
+}
+
+void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index) {
+  ZamNumberField* field = spinField(panel, name, index);
+  if (field == nullptr) return;
+  field->setDecimalPoint('.');
+  spinBox(panel, name)->setIncrement(field, increment);
+  setSpinFloat(panel, name, value, index);
+}
+
+void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data,
+                  int index) {
+  ZamSpinBox* box = spinBox(panel, name);
+  ZamNumberField* field = spinField(panel, name, index);
+  if (box == nullptr || field == nullptr) return;
+  field->addCallback(ZamGraphicSymbols::get().genericCallback, function, data);
+  box->addCallback(ZamGetSymbol("increment", 1), function, data);
+  box->addCallback(ZamGetSymbol("decrement", 1), function, data);
 }
 
 void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive) {

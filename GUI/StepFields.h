@@ -3,6 +3,8 @@
 // it (the field is the spin box's object 0, or 1 where a label precedes it): reading them
 // through their checks, setting them, and making them sensitive or not.
 
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+
 class ZamGadgetContainer;
 class ZamNumberField;
 class ZamSpinBox;
@@ -17,6 +19,17 @@ int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format
 // The same that tells a refusal through error, for fields where every integer is legal.
 int checkSpinInt(ZamGadgetContainer* panel, const char* name, const char* format, bool& error, int index = 0);
 
+// The field's real through its check, as checkSpinInt.
+double checkSpinFloat(ZamGadgetContainer* panel, const char* name, const char* format, double refusal, bool show,
+                      int index = 0);
+
 void setSpinInt(ZamGadgetContainer* panel, const char* name, int value, int index = 0);
+void setSpinFloat(ZamGadgetContainer* panel, const char* name, double value, int index = 0);
+// A real field typed with "." and stepped by increment, showing value.
+void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, double increment, int index = 0);
+// Tells function (with data) each change of the field: its own callback (the text
+// typed) and the spin box's arrows.
+void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data,
+                  int index = 0);
 // The spin box and its fields sensitive or not, redrawn.
 void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive);
