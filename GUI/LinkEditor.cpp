@@ -2,10 +2,10 @@
 
 #include "GUI/ChooseMethod.h"
 #include "GUI/EditPropagParam.h"
+#include "GUI/EditScenarioName.h"
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
 #include "GUI/generated/GEditFreq.h"
-#include "GUI/generated/GEditScenarioName.h"
 #include "GUI/generated/GEditStationER.h"
 #include "model/Link.h"
 
@@ -77,7 +77,7 @@ WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
       panel = maker<GEditStationER>();
       break;
     case 4:
-      panel = maker<GEditScenarioName>();
+      panel = maker<EditScenarioName>(link_);
       break;
     default:
       panel = maker<GEditFreq>();
