@@ -4,6 +4,8 @@
 
 #include "zamvistra/gadgets/ZamIMessageDialog.h"
 
+#include <string>
+
 class AntErrorDialog : public ZamIMessageDialog {
  public:
   explicit AntErrorDialog(ZamDisplay* display, const char* message = "");
@@ -11,4 +13,8 @@ class AntErrorDialog : public ZamIMessageDialog {
 
   ZamClassInfo* getClassInfo() override;
   void changeLook() override;
+
+  // Shows the message with the button "OK" and the title, centred on the window, and
+  // waits until it is closed.
+  static void show(ZamView* owner, const std::string& message, const char* title);
 };

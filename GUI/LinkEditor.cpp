@@ -1,11 +1,11 @@
 #include "GUI/LinkEditor.h"
 
 #include "GUI/ChooseMethod.h"
+#include "GUI/EditFreq.h"
 #include "GUI/EditPropagParam.h"
 #include "GUI/EditScenarioName.h"
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
-#include "GUI/generated/GEditFreq.h"
 #include "GUI/generated/GEditStationER.h"
 #include "model/Link.h"
 
@@ -80,7 +80,7 @@ WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
       panel = maker<EditScenarioName>(link_);
       break;
     default:
-      panel = maker<GEditFreq>();
+      panel = maker<EditFreq>(link_);
       break;
   }
   return new WizardPage(getDisplay(), box, panel);

@@ -6,7 +6,6 @@
 #include "GUI/MessageText.h"
 #include "model/Link.h"
 #include "model/Settings.h"
-#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/menus/ZamFileBrowser.h"
 
 #include <cerrno>
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 // Save as reaches save, which may ask for a file once more when the user kept a link
 // name other than the file's; past this many asks the link goes to the file chosen.
 constexpr int kMaxFileAsks = 2;
@@ -26,11 +24,7 @@ const char kSaveQuestion[] =
 const char kLinkExtension[] = ".lsn";
 
 void showError(ZamView* owner, const std::string& message, const char* title) {
-  AntErrorDialog dialog(owner->getDisplay(), message.c_str());
-  if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
-  dialog.setTitle(title);
-  dialog.moveToView(owner, kCentred, 0, 0, true);
-  dialog.get();
+  AntErrorDialog::show(owner, message, title);
 }
 
 std::string readErrorReason(int error, int savedErrno) {

@@ -1,0 +1,94 @@
+#include "model/FrequencyPlan.h"
+
+#include "model/NumberText.h"
+#include "model/TextLine.h"
+#include "model/WholeFile.h"
+#include "platform/SafeSave.h"
+
+#include <cctype>
+#include <sstream>
+#include <istream>
+#include <utility>
+
+namespace {
+
+// Only this many characters of a line hold its frequency.
+constexpr std::size_t kValueWidth = 4;
+const char kLineText[] = " MHz       fr\xE9quence no ";
+
+bool isBlank(const std::string& text) {
+  for (char c : text)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+// Blanks, then digits with at most one point and at least one digit, then blanks.
+bool isPlainDecimal(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  int digits = 0;
+  bool point = false;
+  for (; i < text.size() && text[i] != ' '; ++i) {
+    if (std::isdigit(static_cast<unsigned char>(text[i])))
+      ++digits;
+    else if (text[i] == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  return digits > 0 && i == text.size();
+}
+
+// The frequency of a line, or a negative value when the line holds none in range.
+double lineFrequency(const std::string& line) {
+  const std::string field = line.substr(0, kValueWidth);
+  if (!isPlainDecimal(field)) return -1.0;
+  const double value = parseDecimal(field.c_str());
+  return value >= FrequencyPlan::kLowest_mhz && value <= FrequencyPlan::kHighest_mhz ? value : -1.0;
+}
+
+}  // namespace
+
+FrequencyPlan::FrequencyPlan(std::vector<float> frequencies_mhz) : frequencies_mhz_(std::move(frequencies_mhz)) {
+  if (frequencies_mhz_.size() > std::size_t(kMaxFrequencies)) frequencies_mhz_.resize(kMaxFrequencies);
+}
+
+std::string FrequencyPlan::text() const {
+  std::string text;
+  for (std::size_t i = 0; i < frequencies_mhz_.size(); ++i)
+    text += formatDouble(frequencies_mhz_[i], 1, int(kValueWidth)) + kLineText + std::to_string(i + 1) + "\n";
+  return text;
+}
+
+int FrequencyPlan::read(std::istream& in) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < std::size_t(kMaxFrequencies) && readTextLine(in, line)) lines.push_back(line);
+  // A line too long to be one of a plan.
+  if (in.fail() && !in.eof()) lines.push_back(std::string(1, '\0'));
+  while (!lines.empty() && isBlank(lines.back())) lines.pop_back();
+  std::vector<float> read;
+  for (const std::string& text : lines) {
+    const double value = lineFrequency(text);
+    if (value < 0.0) {
+      badLine_ = int(read.size()) + 1;
+      return kBadLine;
+    }
+    read.push_back(float(value));
+  }
+  badLine_ = 0;
+  frequencies_mhz_ = std::move(read);
+  return kOk;
+}
+
+int FrequencyPlan::load(const std::string& path) {
+  std::string bytes;
+  if (!readWholeFile(path, bytes)) return kCannotOpen;
+  std::istringstream in(bytes);
+  return read(in);
+}
+
+int FrequencyPlan::save(const std::string& path) const {
+  return plat::saveFileSafely(path, text()) == plat::SaveResult::ok ? kOk : kSaveFailed;
+}
