@@ -59,6 +59,17 @@ class MainPanel : public GMainPanel {
   void onEditStation(ZamGraphic* graphic) override;
   void onEditIR5(ZamGraphic* graphic) override;
 
+  // The link editor, on a copy of the link that replaces it only when accepted
+  // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.
+  void onNewScenario(ZamGraphic* graphic) override;
+  void onEditScenario(ZamGraphic* graphic) override;
+  void onEditMethod(ZamGraphic* graphic) override;
+  void onEditParam(ZamGraphic* graphic) override;
+  void onEditE(ZamGraphic* graphic) override;
+  void onEditR(ZamGraphic* graphic) override;
+  void onEditName(ZamGraphic* graphic) override;
+  void onEditFreq(ZamGraphic* graphic) override;
+
   // The curve area and what the tests look at in it.
   ZamManagerRectangle* curveRectangle() const { return curveRectangle_; }
   ZamManager* curveManager() const;
@@ -98,6 +109,12 @@ class MainPanel : public GMainPanel {
   std::string chooseLinkFile(const char* title, int mode, const std::string& preset);
   std::string offeredBaseName() const;
   void closeLink();
+  // The save question of new, open and close.
+  bool askToSaveLink();
+  // The editor's parts (MainPanelEdit.cpp).
+  void editLink(int step);
+  // Takes the edited link when the editor accepted it; true then.
+  bool acceptEditedLink(std::unique_ptr<Link>& edited, int result);
   void showFileTitle();
 
   std::unique_ptr<Link> link_;

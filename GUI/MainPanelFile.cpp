@@ -148,6 +148,8 @@ std::string MainPanel::offeredBaseName() const {
   return name;
 }
 
+bool MainPanel::askToSaveLink() { return askToSave(kSaveQuestion); }
+
 void MainPanel::onCloseScenario(ZamGraphic*) {
   if (!askToSave(kSaveQuestion)) return;
   closeLink();
