@@ -38,9 +38,8 @@ void EditPropagParam::load(Link* link) {
 }
 
 void EditPropagParam::showLink() {
-  const int month = link_->month();
-  if (auto* name = dynamic_cast<ZamMessageLabel*>(spinBox(this, "Month")->getObject(0))) name->setLabel(monthName(month));
-  setSpinInt(this, "Month", month, kMonthField);
+  showMonthName(link_->month());
+  setSpinInt(this, "Month", link_->month(), kMonthField);
   setSpinInt(this, "Year", link_->year());
   auto* allHours = dynamic_cast<ZamToggle*>(getObject("24Hours"));
   if (allHours != nullptr) {
@@ -108,11 +107,16 @@ bool EditPropagParam::catalogueToggleUsable() {
 
 void EditPropagParam::onMonthChanged() {
   const int month = checkMonth(true);
-  if (month < 0) return;
-  if (auto* name = dynamic_cast<ZamMessageLabel*>(spinBox(this, "Month")->getObject(0))) {
-    name->setLabel(monthName(month));
-    reDrawObject(spinBox(this, "Month"));
-  }
+  if (month >= 0) showMonthName(month);
+}
+
+// The month's name stands before its number in the month's spin box.
+void EditPropagParam::showMonthName(int month) {
+  ZamSpinBox* box = spinBox(this, "Month");
+  auto* name = box != nullptr ? dynamic_cast<ZamMessageLabel*>(box->getObject(0)) : nullptr;
+  if (name == nullptr) return;
+  name->setLabel(monthName(month));
+  reDrawObject(box);
 }
 
 void EditPropagParam::onMonthYearChanged() {

@@ -39,6 +39,7 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
 
  private:
   void showLink();
+  void showMonthName(int month);
   // Shows an IR5 value, or with -1 the catalogue's for the month shown.
   void setIR5Display(int value);
   void colourIr5(const char* colour);
