@@ -44,12 +44,6 @@ struct FreqStep {
   EditFreq* panel;
 };
 
-// Answers the next message dialog and keeps its message.
-void answer(std::string& message) {
-  ZamModalScript::pushApply([&message](ZamView* view) {
-    message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
-  });
-}
 
 std::vector<float> padded(std::vector<float> values) {
   values.resize(EditFreq::kRowCount, 0.0f);
@@ -117,7 +111,7 @@ TEST(EditFreqTest, TheListIsCheckedSortedAndFreedOfRepeatsIntoTheLink) {
     FreqStep s(d, &link);
     s.setRows(c.rows);
     std::string message;
-    if (c.message != nullptr) answer(message);
+    if (c.message != nullptr) GuiDisplay::answerMessage(message);
     EXPECT_EQ(s.panel->apply(), c.message != nullptr ? -1 : 0);
     EXPECT_EQ(s.rows(), padded(c.rows));  // the table is not reordered
     if (c.message != nullptr) {
@@ -187,7 +181,7 @@ TEST(EditFreqTest, TheFillRunsFromTheMinimumByTheStepUpToTheMaximumOrTheLastRow)
     s.field("FMax")->setLabel(c.maximum);
     s.field("FStep")->setLabel(c.step);
     std::string message;
-    if (c.message != nullptr) answer(message);
+    if (c.message != nullptr) GuiDisplay::answerMessage(message);
     s.panel->onFill(nullptr);
     if (c.message != nullptr) {
       EXPECT_EQ(message, c.message);
@@ -237,7 +231,7 @@ TEST(EditFreqTest, APlanWithABadLineIsRefusedWithItsLineAndNothingImported) {
   const std::string bad = scratch.write("bad.frq", "10.0 MHz\n12.0 MHz\nabcd\n");
   std::string message;
   ZamModalScript::pushFileName(bad);
-  answer(message);
+  GuiDisplay::answerMessage(message);
   s.panel->onImport(nullptr);
   const std::string begins = "La ligne 3 du fichier\n" + bad + "\n";
   EXPECT_EQ(message.substr(0, begins.size()), begins);
@@ -256,7 +250,7 @@ TEST(EditFreqTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   std::string message;
   ZamModalScript::pushFileName(path);
   ZamModalScript::pushApply();  // the chooser's question: replace the file
-  answer(message);
+  GuiDisplay::answerMessage(message);
   {
     catalogue_test::FileSizeLimit limit(10);
     s.panel->onExport(nullptr);

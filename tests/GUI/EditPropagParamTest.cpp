@@ -45,12 +45,6 @@ struct ParamStep {
   EditPropagParam* panel;
 };
 
-// Answers the next error dialog and keeps its message.
-void answer(std::string& message) {
-  ZamModalScript::pushApply([&message](ZamView* view) {
-    message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
-  });
-}
 
 // The IR5 catalogue holds only what a test puts into it.
 class EditPropagParamTest : public testing::Test {
@@ -134,7 +128,7 @@ TEST_F(EditPropagParamTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessa
     s.field("Hour")->setLabel(c.hour);
     s.field("IR5")->setLabel(c.ir5);
     std::string message;
-    if (c.message != nullptr) answer(message);
+    if (c.message != nullptr) GuiDisplay::answerMessage(message);
     EXPECT_EQ(s.panel->apply(), c.message != nullptr ? -1 : 0);
     if (c.message == nullptr) {
       EXPECT_EQ(link.month(), std::stoi(c.month));
@@ -258,7 +252,7 @@ TEST_F(EditPropagParamTest, AMonthRefusedOnTheFlyIsToldAndKeepsItsName) {
   link.setMonth(2);
   ParamStep s(d, &link);
   std::string message;
-  answer(message);
+  GuiDisplay::answerMessage(message);
   s.type("Month", "13");
   EXPECT_EQ(message, " Le mois doit \xEAtre un entier compris entre 1 et 12");
   EXPECT_EQ(s.monthLabel(), "F\xE9vrier");

@@ -44,11 +44,6 @@ struct NameStep {
   EditScenarioName* panel;
 };
 
-void answer(std::string& message) {
-  ZamModalScript::pushApply([&message](ZamView* view) {
-    message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
-  });
-}
 
 // A link between two points of the equator, the receiver east of the transmitter.
 void placeStations(Link& link, double longitude) {
@@ -197,7 +192,7 @@ TEST_F(EditScenarioNameTest, WithTheGroundWaveTheConstantsAreCheckedWithTheirBou
     s.field("Cond")->setLabel(c.conductivity);
     s.field("Perm")->setLabel(c.permittivity);
     std::string message;
-    if (c.message != nullptr) answer(message);
+    if (c.message != nullptr) GuiDisplay::answerMessage(message);
     EXPECT_EQ(s.panel->apply(), c.message != nullptr ? -1 : 0);
     EXPECT_EQ(link.groundWave(), c.ground ? 1 : 0);  // written before the checks
     if (c.message != nullptr) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 
@@ -32,6 +34,12 @@ struct GuiDisplay : DialogDisplay {
     std::vector<std::string> titles;
     for (const ZamModalScript::Opened& opened : ZamModalScript::opened()) titles.push_back(opened.title);
     return titles;
+  }
+  // Answers the next message dialog ("OK") and keeps its message.
+  static void answerMessage(std::string& message) {
+    ZamModalScript::pushApply([&message](ZamView* view) {
+      message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
+    });
   }
 
  private:
