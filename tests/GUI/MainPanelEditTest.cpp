@@ -7,6 +7,7 @@
 
 #include "MainWindow.h"
 #include "model/Link.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 
@@ -182,4 +183,33 @@ TEST(MainPanelEditTest, WithoutALinkTheEntriesOpenNothing) {
   w.panel->onEditName(nullptr);
   w.panel->onEditFreq(nullptr);
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+TEST(MainPanelEditTest, TheFrequencyListAndTheSummaryFramesOpenTheEditorAtTheirStep) {
+  MainWindow w;
+  w.panel->setLink(namedLink("Essai"));
+  std::vector<int> steps;
+  const auto answerStep = [&steps] {
+    inEditor([&steps](LinkEditor& editor) {
+      steps.push_back(editor.getStep());
+      editor.onCancel(nullptr);
+    });
+  };
+  answerStep();
+  w.panel->getObject("Frequencies")->callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  for (const char* frame : {"DateFrame", "NameFrame"}) {
+    ZamGraphic* graphic = w.panel->getObject(frame);
+    ASSERT_NE(graphic, nullptr) << frame;
+    ZamRect box;
+    graphic->boundingBox(box, w.panel->getTransformer());
+    ZamEvent click;
+    click.type = ZamDoubleClick;
+    click.detail = 1;
+    click.x = box.x + std::int32_t(box.width / 2);
+    click.y = box.y + std::int32_t(box.height / 2);
+    answerStep();
+    w.panel->handleInput(click);
+  }
+  EXPECT_EQ(steps, (std::vector<int>{5, 1, 4}));
+  EXPECT_EQ(ZamModalScript::pending(), 0u);
 }
