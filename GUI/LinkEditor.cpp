@@ -27,7 +27,7 @@ const char* const kPrompts[LinkEditor::kStepCount] = {
     "S\xE9lection de la m\xE9thode de calcul :",
     "Param\xE8tres de propagation :",
     "Emetteur :",
-    "R\xE9" "cepteur :",
+    "R\351cepteur :",
     "Nom de la liaison et prise en compte de l'onde de sol :",
     "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
 

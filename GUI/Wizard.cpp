@@ -116,7 +116,7 @@ void Wizard::setButtonStates() {
   }
 }
 
-void Wizard::move(int delta) {
+void Wizard::stepBy(int delta) {
   if (checkStep() != 0) return;
   step_ += delta;
   showStep();
@@ -129,11 +129,11 @@ void Wizard::finish(int result) {
 }
 
 void Wizard::onNext(ZamGraphic*) {
-  if (step_ < lastStep_) move(1);
+  if (step_ < lastStep_) stepBy(1);
 }
 
 void Wizard::onPrev(ZamGraphic*) {
-  if (step_ > firstStep_) move(-1);
+  if (step_ > firstStep_) stepBy(-1);
 }
 
 void Wizard::onTerminate(ZamGraphic*) { finish(2); }

@@ -56,7 +56,7 @@ class Wizard : public GEditDlg {
   void closeFocusRing(ZamGadgetContainer* panel);
   void setButtonStates();
   // Checks the step, then moves by delta and shows the new step.
-  void move(int delta);
+  void stepBy(int delta);
   // Checks the step, then ends the modal wait with the result.
   void finish(int result);
   bool dispatchToObjects(ZamEvent& event) override;

@@ -24,6 +24,7 @@ class WizardPage : public ZamGadgetContainerRectangle {
   // The step's panel, made on first need.
   ZamGadgetContainer* panel();
   // The panel's check and write; a panel without checks accepts (0).
+  using ZamGadgetContainerRectangle::apply;
   int apply();
 
  private:

@@ -15,8 +15,7 @@ const char* const kMonthNames[12] = {"Janvier",
                                      "Septembre",
                                      "Octobre",
                                      "Novembre",
-                                     "D\xE9"
-                                     "cembre"};
+                                     "D\351cembre"};
 
 std::tm localNow() {
   std::time_t now = std::time(nullptr);

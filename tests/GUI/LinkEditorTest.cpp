@@ -45,8 +45,7 @@ TEST(LinkEditorTest, EachStepShowsItsPrompt) {
   const char* const prompts[] = {"S\xE9lection de la m\xE9thode de calcul :",
                                  "Param\xE8tres de propagation :",
                                  "Emetteur :",
-                                 "R\xE9"
-                                 "cepteur :",
+                                 "R\351cepteur :",
                                  "Nom de la liaison et prise en compte de l'onde de sol :",
                                  "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
   GuiDisplay d;

@@ -20,8 +20,7 @@ TEST(DateTextTest, NamesMonthsInFrench) {
                                   "Septembre",
                                   "Octobre",
                                   "Novembre",
-                                  "D\xE9"
-                                  "cembre",
+                                  "D\351cembre",
                                   ""};
   for (int month = 0; month <= 13; ++month) {
     SCOPED_TRACE(month);

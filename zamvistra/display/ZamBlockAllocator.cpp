@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamBlockAllocator.h"
 
 #include "zamvistra/display/ZamAtExit.h"
+#include "zamvistra/display/ZamSanitizer.h"
 
 #include <cassert>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 // Under AddressSanitizer, blocks waiting on a free list and the unused rest of
 // a chunk are poisoned, so that a read of a freed block is caught as it would
 // be with the C heap.
-#if defined(__SANITIZE_ADDRESS__)
+#if ZAM_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define ZAM_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define ZAM_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)

@@ -63,13 +63,11 @@ void takeHandle(ZamICDisplayRecord* record, ZamAbstractView* view) {
 ZamSymbol* ZamICAttribute(const char* name) { return ZamGetSymbol(name, 1); }
 
 ZamIC::ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
-             ZamPalette* palette, const ZamRect* area, bool onDemand)
+             ZamPalette* palette, const ZamRect* area, bool /*onDemand*/)
     : record_(record),
       windowKey_(windowKey),
       view_(topViewOf(view)),
-      palette_(palette),
-      area_(area ? *area : ZamRect{}),
-      onDemand_(onDemand) {
+      area_(area ? *area : ZamRect{}) {
   if (user) users_.push_back(user);
   if (record_->handles.count(view_)) return;
   if (palette && area)

@@ -58,9 +58,7 @@ class ZamIC {
   ZamAbstractView* view_;
   std::vector<void*> users_;
   void* focused_ = nullptr;
-  ZamPalette* palette_;
   ZamRect area_;
-  bool onDemand_;
   ZamFont* font_ = nullptr;
   plat::Point lastPoint_{};
 };

@@ -28,7 +28,7 @@ int resourceNumber(ZamDisplay* display, const char* key, int fallback) {
 
 const char* const ZamTraceWindow::kClassName = "ZamTTYClass";
 
-ZamTraceWindow::ZamTraceWindow(ZamDisplay* display) : display_(display) {
+ZamTraceWindow::ZamTraceWindow(ZamDisplay* display) {
   plat::WindowSystem& ws = plat::windowSystem();
   ws.registerClass({kClassName,
                     plat::kClassVRedraw | plat::kClassHRedraw | plat::kClassNoClose | plat::kClassByteAlignClient,

@@ -55,7 +55,6 @@ class ZamTraceWindow {
   void scroll(bool vertical, int code, int position);
   void paint();
 
-  ZamDisplay* display_;
   plat::WindowHandle window_ = 0;
   std::string text_;
   std::shared_ptr<plat::Font> font_;

@@ -43,23 +43,23 @@ class ZamGadgetContainer : public ZamContainer {
   virtual void handleFocusIn(ZamEvent& event);
   virtual void handleFocusOut(ZamEvent& event);
 
-  ZamGraphic* getFocus() const { return focus_; }
-  virtual void setFocus(ZamGraphic* object, bool redraw = true);
-  bool isFocusAllowed() const { return focusAllowed_; }
-  void allowFocus(bool flag) { focusAllowed_ = flag; }
-  virtual void focusNext(bool redraw = true);
-  virtual void focusPrevious(bool redraw = true);
-  void focusFirst();
-  void focusLast();
+  ZamGraphic* getFocus() const override { return focus_; }
+  void setFocus(ZamGraphic* object, bool redraw = true) override;
+  bool isFocusAllowed() const override { return focusAllowed_; }
+  void allowFocus(bool flag) override { focusAllowed_ = flag; }
+  void focusNext(bool redraw = true) override;
+  void focusPrevious(bool redraw = true) override;
+  void focusFirst() override;
+  void focusLast() override;
   // The focus frame of the focus object, in the display's default palette.
-  void drawFocus(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
+  void drawFocus(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   ZamGraphic* getGrab() const { return grab_; }
-  void setGrab(ZamGraphic* object) { grab_ = object; }
-  void removeGrab() { grab_ = nullptr; }
-  void setCurrentGadget(ZamGraphic* object);
+  void setGrab(ZamGraphic* object) override { grab_ = object; }
+  void removeGrab() override { grab_ = nullptr; }
+  void setCurrentGadget(ZamGraphic* object) override;
   ZamGraphic* getCurrentGadget() const { return currentGadget_; }
   // A gadget being destroyed is no longer the current gadget.
-  void gadgetDeleted(ZamGraphic* object);
+  void gadgetDeleted(ZamGraphic* object) override;
   // Moves and resizes the objects whose attachments give them a new box for
   // the view scaled by (sx, sy).
   void resizeObjects(float sx, float sy, bool redraw);

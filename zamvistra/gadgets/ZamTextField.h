@@ -143,8 +143,8 @@ class ZamTextField : public ZamGadget {
   void selectionKey(std::uint16_t key, std::uint16_t modifiers);
   void controlSelectionKey(std::uint16_t key, bool shift);
   bool commandKey(const ZamEvent& event);
-  void focusIn(const ZamEvent& event);
-  void focusOut();
+  void takeFocus(const ZamEvent& event);
+  void focusOut() override;
   void hideToolTip();
   bool pointerMoved(const ZamEvent& event);
   static void blink(ZamTimer* timer, void* argument);

@@ -84,7 +84,7 @@ bool ZamTextField::handleEvent(ZamEvent& event) {
     case ZamButtonDragged:
       return handleButtonDragged(event);
     case ZamFocusIn:
-      focusIn(event);
+      takeFocus(event);
       return true;
     case ZamFocusOut:
       focusOut();
@@ -122,7 +122,7 @@ bool ZamTextField::pointerMoved(const ZamEvent& event) {
   return true;
 }
 
-void ZamTextField::focusIn(const ZamEvent& event) {
+void ZamTextField::takeFocus(const ZamEvent& event) {
   ZamTextFieldState& state = ZamTextFieldState::get();
   if (isEditable()) {
     if (state.focused != nullptr && state.focused != this) state.focused->setCursorShown(false, true);

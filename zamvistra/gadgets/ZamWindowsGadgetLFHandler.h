@@ -49,6 +49,5 @@ class ZamWindowsGadgetLFHandler : public ZamLFHandler {
   virtual void buttonPalettes(ZamPalette* out[4]) const;
 
  private:
-  std::int32_t word_ = 2;
   ZamColor* colors_[5] = {};
 };

@@ -22,6 +22,7 @@ class ZamGauge : public ZamSimpleGraphic {
   void write(ZamOutputFile& output) const override;
   const char* getDefaultInteractor() const override { return "Gauge"; }
   // Exchanges the palette and the inverted palette.
+  using ZamGraphic::invert;
   virtual void invert();
 
   // Stores the value, held first to max, then to min.

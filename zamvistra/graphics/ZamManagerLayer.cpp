@@ -48,9 +48,9 @@ bool boxesMeet(const ZamRect& a, const ZamRect& r) {
 
 }  // namespace
 
-ZamManagerLayer::ZamManagerLayer(ZamManager* manager, std::uint16_t listLimit, std::uint16_t nodeCapacity,
+ZamManagerLayer::ZamManagerLayer(ZamManager* /*manager*/, std::uint16_t listLimit, std::uint16_t nodeCapacity,
                                  std::uint16_t index)
-    : index(index), manager_(manager), listLimit_(listLimit), nodeCapacity_(nodeCapacity) {}
+    : index(index), listLimit_(listLimit), nodeCapacity_(nodeCapacity) {}
 
 ZamManagerLayer::~ZamManagerLayer() { clear(true); }
 

@@ -75,7 +75,6 @@ class ZamManagerLayer {
   // each once.
   void candidates(const ZamRect& area, bool zoomableOnly, std::vector<ZamGraphic*>& found) const;
 
-  ZamManager* manager_;
   std::unique_ptr<Quadtree> tree_;
   std::vector<ZamGraphic*> list_;
   std::uint16_t listLimit_;

@@ -27,7 +27,7 @@ class ZamPicker : public ZamIcon {
   ZamClassInfo* getClassInfo() override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   // Presses, drags and releases of the first button; true when used.
-  bool handleEvent(ZamEvent& event);
+  bool handleEvent(ZamEvent& event) override;
 
   // Moves the marks; false when nothing changed.
   bool setHSV(double hue, double saturation, double value);

@@ -11,6 +11,7 @@ class ZamComboBox;
 class ZamWindowsComboBoxLFHandler : public ZamWindowsOptionMenuLFHandler {
  public:
   using ZamWindowsOptionMenuLFHandler::ZamWindowsOptionMenuLFHandler;
+  using ZamWindowsOptionMenuLFHandler::draw;
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
   virtual void draw(ZamComboBox* combo, ZamAbstractPort* port, const ZamTransformer* transformer,

@@ -168,7 +168,8 @@ TEST(ZamValueTest, ConvertsBetweenTypes) {
 TEST(ZamValueTest, AssignmentCopiesAndSelfAssignmentChangesNothing) {
   ZamValue value("label");
   value = "text";
-  value = value;
+  const ZamValue& same = value;  // an alias keeps the compiler from flagging the self-assignment
+  value = same;
   EXPECT_STREQ(value.getString(), "text");
   ZamValue copy;
   copy = value;

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamApplication.h"
 
 #include "DialogPanel.h"
+#include "zamvistra/display/ZamSanitizer.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamButton.h"
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if ZAM_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -26,7 +27,7 @@ struct CountingApplication : ZamApplication {
 // A test whose process ends through the exit panel leaves its display and
 // panels behind on purpose: what it makes is no leak for the dying process.
 struct LeftAtExit {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZAM_ADDRESS_SANITIZER
   LeftAtExit() { __lsan_disable(); }
   ~LeftAtExit() { __lsan_enable(); }
 #endif
