@@ -29,27 +29,36 @@ void showInputError(ZamGadgetContainer* panel, const std::string& message, ZamGr
   panel->setFocus(focus, true);
 }
 
-int checkIntField(ZamGadgetContainer* panel, ZamNumberField* field, const char* format, int refusal, bool show,
-                  ZamGraphic* focus) {
+namespace {
+
+// The field's value when it reads within its bounds; otherwise, when asked,
+// the bounds shown through the format and the focus given back, and the
+// refusal answered.
+template <typename Number>
+Number checkField(ZamGadgetContainer* panel, ZamNumberField* field, const char* format, Number refusal, bool show,
+                  ZamGraphic* focus, Number (ZamNumberField::*read)(bool&) const, Number (ZamNumberField::*low)() const,
+                  Number (ZamNumberField::*high)() const) {
   bool error = true;
-  const int value = field != nullptr ? field->getIntValue(error) : 0;
+  const Number value = field != nullptr ? (field->*read)(error) : Number{};
   if (!error || !show || field == nullptr) return value;
-    // The formats are the editors' own texts, each with two integer conversions.
+    // The formats are the editors' own texts, each with two conversions of the field's type.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  showInputError(panel, formatMessage(format, field->getMinInt(), field->getMaxInt()), focus ? focus : field);
+  showInputError(panel, formatMessage(format, (field->*low)(), (field->*high)()), focus ? focus : field);
 #pragma GCC diagnostic pop
   return refusal;
 }
 
+}  // namespace
+
+int checkIntField(ZamGadgetContainer* panel, ZamNumberField* field, const char* format, int refusal, bool show,
+                  ZamGraphic* focus) {
+  return checkField<std::int32_t>(panel, field, format, refusal, show, focus, &ZamNumberField::getIntValue,
+                                  &ZamNumberField::getMinInt, &ZamNumberField::getMaxInt);
+}
+
 double checkFloatField(ZamGadgetContainer* panel, ZamNumberField* field, const char* format, double refusal, bool show,
                        ZamGraphic* focus) {
-  bool error = true;
-  const double value = field != nullptr ? field->getFloatValue(error) : 0.0;
-  if (!error || !show || field == nullptr) return value;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  showInputError(panel, formatMessage(format, field->getMinFloat(), field->getMaxFloat()), focus ? focus : field);
-#pragma GCC diagnostic pop
-  return refusal;
+  return checkField<double>(panel, field, format, refusal, show, focus, &ZamNumberField::getFloatValue,
+                            &ZamNumberField::getMinFloat, &ZamNumberField::getMaxFloat);
 }

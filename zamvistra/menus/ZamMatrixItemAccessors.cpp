@@ -41,6 +41,27 @@ bool applyLabel(ZamAbstractMatrixItem& item, ZamValue& value, bool& answer) {
   return true;
 }
 
+// The value, the format when the item has one, or the label of a number item.
+template <typename Number>
+void queryNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number number, const char* format) {
+  if (value.getName() == symbols().value)
+    value = number;
+  else if (format != nullptr && value.getName() == symbols().format)
+    value = format;
+  else if (!queryLabel(item, value))
+    item.ZamAbstractMatrixItem::queryValue(value);
+}
+
+// Writes the label, or the value converted to the item's number type.
+template <typename Number, typename Convert>
+bool applyNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number& number, Convert convert) {
+  bool answer = false;
+  if (applyLabel(item, value, answer)) return answer;
+  if (value.getName() != symbols().value) return item.ZamAbstractMatrixItem::applyValue(value);
+  number = convert(value);
+  return true;
+}
+
 }  // namespace
 
 void ZamMatrixItemAccessors::addLabel(ZamAccessorList& accessors) {
@@ -62,51 +83,20 @@ bool ZamLabelMatrixItem::applyValue(ZamValue& value) {
   return applyLabel(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
 
-void ZamIntMatrixItem::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().value)
-    value = value_;
-  else if (!queryLabel(*this, value))
-    ZamAbstractMatrixItem::queryValue(value);
-}
+void ZamIntMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, nullptr); }
 
 bool ZamIntMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  if (applyLabel(*this, value, answer)) return answer;
-  if (value.getName() != symbols().value) return ZamAbstractMatrixItem::applyValue(value);
-  value_ = value.toInt();
-  return true;
+  return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toInt(); });
 }
 
-void ZamFloatMatrixItem::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().value)
-    value = value_;
-  else if (value.getName() == symbols().format)
-    value = getFormat();
-  else if (!queryLabel(*this, value))
-    ZamAbstractMatrixItem::queryValue(value);
-}
+void ZamFloatMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, getFormat()); }
 
 bool ZamFloatMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  if (applyLabel(*this, value, answer)) return answer;
-  if (value.getName() != symbols().value) return ZamAbstractMatrixItem::applyValue(value);
-  value_ = float(value.toDouble());
-  return true;
+  return applyNumber(*this, value, value_, [](ZamValue& v) { return float(v.toDouble()); });
 }
 
-void ZamDoubleMatrixItem::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().value)
-    value = value_;
-  else if (value.getName() == symbols().format)
-    value = getFormat();
-  else if (!queryLabel(*this, value))
-    ZamAbstractMatrixItem::queryValue(value);
-}
+void ZamDoubleMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, getFormat()); }
 
 bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  if (applyLabel(*this, value, answer)) return answer;
-  if (value.getName() != symbols().value) return ZamAbstractMatrixItem::applyValue(value);
-  value_ = value.toDouble();
-  return true;
+  return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toDouble(); });
 }
