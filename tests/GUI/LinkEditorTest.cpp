@@ -5,6 +5,8 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamSpinBox.h"
 
 #include <string>
 #include <vector>
@@ -98,4 +100,25 @@ TEST(LinkEditorTest, NoLinkOpensNothing) {
   ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 800, 600}, 0, true, 0);
   EXPECT_EQ(LinkEditor::edit(&window, nullptr, 0, 0), 0);
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+TEST(LinkEditorTest, ARefusedParameterKeepsTheEditorOnItsStepBothWays) {
+  GuiDisplay d;
+  Link link;
+  Editor editor(d.display.get(), &link, 1, 1);
+  auto* year = dynamic_cast<ZamSpinBox*>(editor.stepPanel()->getObject("Year"));
+  ASSERT_NE(year, nullptr);
+  auto* field = dynamic_cast<ZamNumberField*>(year->getObject(0));
+  field->setLabel("1899");
+  std::string message;
+  for (void (LinkEditor::*move)(ZamGraphic*) : {&LinkEditor::onNext, &LinkEditor::onPrev}) {
+    GuiDisplay::answerMessage(message);
+    (editor.*move)(nullptr);
+    EXPECT_EQ(editor.getStep(), 1);
+    EXPECT_EQ(message, " L'ann\xE9" "e doit \xEAtre un entier compris entre 1900 et 2100");
+  }
+  field->setLabel("2030");
+  editor.onPrev(nullptr);
+  EXPECT_EQ(editor.getStep(), 0);
+  EXPECT_EQ(link.year(), 2030);
 }
