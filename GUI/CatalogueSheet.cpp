@@ -1,7 +1,10 @@
 #include "GUI/CatalogueSheet.h"
 
+#include "GUI/AntErrorDialog.h"
 #include "GUI/DatabaseErrorDialog.h"
 #include "GUI/Matrix.h"
+#include "GUI/MessageText.h"
+#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamDialog.h"
@@ -13,6 +16,21 @@ constexpr int kCentred = 16;
 constexpr std::uint16_t kThickness = 2;
 
 }  // namespace
+
+bool fitsInSheet(ZamView* window, std::size_t entries) {
+  if (entries <= kMostSheetRows) return true;
+  const std::string message = formatMessage(
+      "Le catalogue compte %zu entr\xE9"
+      "es ; l'\xE9"
+      "diteur ne peut en montrer que %zu.",
+      entries, kMostSheetRows);
+  AntErrorDialog dialog(window->getDisplay(), message.c_str());
+  if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
+  dialog.setTitle("Erreur");
+  dialog.moveToView(window, kCentred, 0, 0, true);
+  dialog.get();
+  return false;
+}
 
 Matrix* placeCatalogueSheet(ZamGadgetContainer* panel, const char* placeholder, const char* name,
                             const std::uint32_t* widths, std::uint16_t columns, std::uint32_t rowHeight) {

@@ -6,12 +6,23 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamDialog.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class Matrix;
+class ZamView;
 class ZamAbstractMatrixItem;
 class ZamGadgetContainer;
 class ZamGraphic;
+
+// The most data rows a sheet holds: its rows are counted in 16 bits, the header among
+// them.
+constexpr std::size_t kMostSheetRows = 65534;
+
+// True when a catalogue of that many entries fits in a sheet. Otherwise an error dialog
+// centred on the window says so: an editor that showed a part of a catalogue would save
+// that part only.
+bool fitsInSheet(ZamView* window, std::size_t entries);
 
 // A sheet of one header row and no data row in the bounding box of the placeholder, which
 // it replaces (the placeholder is destroyed) under the name given. Its cells are not

@@ -9,6 +9,8 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/menus/ZamFilledIntMatrixItem.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Column : std::uint16_t { kYear, kMonth, kIR5, kType };
@@ -21,12 +23,14 @@ int cellInt(const Matrix* sheet, std::uint16_t column, std::uint16_t row) {
 }  // namespace
 
 void EditIR5Dlg::fillSheet() {
-  const std::vector<const IR5Record*> records = table_.records();
-  if (records.empty()) return;
-  sheet_->insertRow(1, static_cast<std::uint16_t>(records.size()));
+  // The opener makes sure that the table fits (fitsInSheet).
+  const auto count = static_cast<std::uint16_t>(std::min(table_.count(), kMostSheetRows));
+  if (count == 0) return;
+  sheet_->insertRow(1, count);
   std::uint16_t row = 1;
   std::uint16_t selected = 0;
-  for (const IR5Record* record : records) {
+  for (const IR5Record* record : table_.records()) {
+    if (row > count) break;
     if (selected == 0 && record->isPredicted()) selected = row;
     setRow(row++, record->year(), record->month(), record->value(), record->predicted());
   }

@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/menus/ZamLabelMatrixItem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -34,11 +35,13 @@ bool goesBefore(const EditStationDlg::Row& row, const EditStationDlg::Row& other
 }  // namespace
 
 void EditStationDlg::fillSheet() {
-  const auto count = static_cast<std::uint16_t>(stations_.count());
+  // The opener makes sure that the catalogue fits (fitsInSheet).
+  const auto count = static_cast<std::uint16_t>(std::min(stations_.count(), kMostSheetRows));
   if (count == 0) return;
   sheet_->insertRow(1, count);
   std::uint16_t index = 1;
   for (const auto& entry : stations_.stations()) {
+    if (index > count) break;
     const StationListNode& station = *entry.second;
     setRow(index++, Row{station.name(), station.country(), station.getLatitude(unit_), station.getLongitude(unit_)});
   }

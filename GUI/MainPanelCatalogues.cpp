@@ -1,5 +1,6 @@
 // MainPanel: the station and IR5 catalogue editors, each opened modally over the window
 // on the catalogue loaded at start-up. The editors write their files themselves.
+#include "GUI/CatalogueSheet.h"
 #include "GUI/EditIR5Dlg.h"
 #include "GUI/EditStationDlg.h"
 #include "GUI/MainPanel.h"
@@ -18,12 +19,14 @@ void runEditor(Editor& editor, ZamView* window) {
 }  // namespace
 
 void MainPanel::onEditStation(ZamGraphic*) {
+  if (!fitsInSheet(this, currentStationList().count())) return;
   EditStationDlg editor(currentStationList(), getDisplay(), "stEditor", "Editeur de stations", nullptr,
                         getSystemView());
   runEditor(editor, this);
 }
 
 void MainPanel::onEditIR5(ZamGraphic*) {
+  if (!fitsInSheet(this, currentIR5Database().count())) return;
   EditIR5Dlg editor(currentIR5Database(), getDisplay(), "ir5Editor", "Editeur d'indices solaires IR5", nullptr,
                     getSystemView());
   runEditor(editor, this);

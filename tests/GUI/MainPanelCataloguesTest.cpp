@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,4 +131,16 @@ TEST(MainPanelCataloguesTest, AStationAndTheIR5OfANewMonthSurviveARestart) {
   const IR5Record* month = currentIR5Database().find(2100, 12);
   ASSERT_NE(month, nullptr);
   EXPECT_EQ(month->value(), 42);
+}
+
+// Shown in part, a catalogue would be saved in part: the editor does not open.
+TEST(MainPanelCataloguesTest, AnIR5TableTooLargeForTheSheetIsRefusedWithoutOpeningTheEditor) {
+  CopiedData directory;
+  ProgramRun run;
+  for (int32_t year = 0; currentIR5Database().count() <= 65534; ++year)
+    for (uint16_t month = 1; month <= 12; ++month) currentIR5Database().add(year, month, 1, 0);
+  ZamModalScript::pushApply();
+  run.panel->onEditIR5(nullptr);
+  EXPECT_EQ(GuiDisplay::openedTitles(), (std::vector<std::string>{"Erreur"}));
+  currentIR5Database().clear();
 }
