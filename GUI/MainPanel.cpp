@@ -1,6 +1,7 @@
 #include "GUI/MainPanel.h"
 
 #include "GUI/ApplicationData.h"
+#include "GUI/ChartPanel.h"
 #include "GUI/CurveCursor.h"
 #include "GUI/CurveShapes.h"
 #include "GUI/CurveViewHook.h"
@@ -67,6 +68,7 @@ void MainPanel::initialize() {
   setUpAccelerators();
   setUpCurveArea();
   setUpCursor();
+  setUpResultsPanel();
   bandWidth_ = dynamic_cast<ZamGadget*>(getObject("BandWidth"));
   power_ = dynamic_cast<ZamGadget*>(getObject("PuissEmiss"));
   setUpSummaryFields();

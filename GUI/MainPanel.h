@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class ChartPanel;
 class CurveCursor;
 class CurveViewHook;
 class Link;
@@ -58,6 +59,9 @@ class MainPanel : public GMainPanel {
   // The station and IR5 catalogue editors.
   void onEditStation(ZamGraphic* graphic) override;
   void onEditIR5(ZamGraphic* graphic) override;
+  // Shows the results window when it is hidden, hides it when it is shown.
+  void onShowChart(ZamGraphic* graphic) override;
+  ChartPanel* resultsPanel() const { return resultsPanel_.get(); }
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.
@@ -117,6 +121,10 @@ class MainPanel : public GMainPanel {
   bool acceptEditedLink(std::unique_ptr<Link>& edited, int result);
   void showFileTitle();
 
+  // The results window's parts (MainPanelResults.cpp).
+  void setUpResultsPanel();
+  void showResults();
+
   std::unique_ptr<Link> link_;
   FilePath linkFile_;
   bool modified_ = false;
@@ -126,4 +134,6 @@ class MainPanel : public GMainPanel {
   // Taken out of the panel for a link of the loss method, put back for the other.
   ZamGadget* bandWidth_ = nullptr;
   ZamGadget* power_ = nullptr;
+  // Last, so that it goes first: it shows the link above.
+  std::unique_ptr<ChartPanel> resultsPanel_;
 };

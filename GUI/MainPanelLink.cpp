@@ -42,6 +42,7 @@ bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
     progress.get();
   if (progress.isCanceled() || progress.getExitCode() != 0) return false;
   modified_ = true;
+  showResults();
   redrawCurves();
   return link_->resultsValid() != 0;
 }

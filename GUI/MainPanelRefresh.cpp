@@ -83,6 +83,7 @@ void MainPanel::refresh() {
   if (auto* list = dynamic_cast<ZamStringList*>(getObject("Frequencies"))) list->setLabels(nullptr, 0);
   showSummary();
   applyEnablingRule();
+  showResults();
   redrawCurves();
 }
 

@@ -1,0 +1,102 @@
+// The main window's results window: made hidden with the window, shown and hidden by the
+// chart command, given every link the window shows, and showing a calculation's results.
+#include "GUI/ChartPanel.h"
+#include "GUI/ComboBox.h"
+#include "GUI/Matrix.h"
+#include "GUI/Progress.h"
+
+#include "MainWindow.h"
+#include "model/Link.h"
+#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamSelector.h"
+#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/graphics/ZamChartData.h"
+#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const char kSnrLink[] = HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn";
+
+// Whether some point of the results chart stands above its axis.
+bool chartShowsSomething(ChartPanel* results) {
+  ZamChartData* data = dynamic_cast<ZamStairChart*>(results->getObject("Histo"))->getData();
+  for (std::uint32_t i = 0; i < data->getCount(); ++i)
+    if (data->getPoint(i).y > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(MainPanelResultsTest, TheChartCommandShowsAndHidesTheResultsWindow) {
+  MainWindow w;
+  ChartPanel* results = w.panel->resultsPanel();
+  ASSERT_NE(results, nullptr);
+  EXPECT_STREQ(results->getName(), "resPanel");
+  EXPECT_STREQ(results->getTitle(), "R\xE9sultats");
+  EXPECT_FALSE(results->isViewable());
+  EXPECT_EQ(results->getLink(), nullptr);
+  w.panel->onShowChart(nullptr);
+  EXPECT_TRUE(results->isViewable());
+  w.panel->onShowChart(nullptr);
+  EXPECT_FALSE(results->isViewable());
+
+  auto link = std::make_unique<Link>();
+  Link* shown = link.get();
+  w.panel->setLink(std::move(link));
+  EXPECT_EQ(results->getLink(), shown);
+  EXPECT_EQ(results->quantityBox()->getCount(), 3);
+  w.panel->setLink(nullptr);
+  EXPECT_EQ(results->getLink(), nullptr);
+  EXPECT_EQ(results->quantityBox()->getCount(), 0);
+}
+
+TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) {
+  MainWindow w;
+  ASSERT_TRUE(w.panel->openLinkFile(kSnrLink));
+  ChartPanel* results = w.panel->resultsPanel();
+  w.panel->getLink()->setResultsValid(0);
+  w.panel->refresh();
+  EXPECT_EQ(results->table()->getItem(2, 1)->getLabel(), std::string());
+  ZamModalScript::pushApply([&](ZamView* view) {
+    auto* progress = dynamic_cast<Progress*>(view);
+    ASSERT_NE(progress, nullptr);
+    for (int i = 0; i < 600000 && !progress->finished(); ++i) {
+      w.d.clock.advance(Progress::kTickMs);
+      ZamDispatchPending();
+      if (!progress->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  ASSERT_TRUE(w.panel->calculate());
+  w.panel->onShowChart(nullptr);
+  ASSERT_EQ(results->getLink(), w.panel->getLink());
+  // By frequency at noon, every quantity the link offers has something to show.
+  auto* evolution = dynamic_cast<ZamSelector*>(results->getObject("Evolution"));
+  ASSERT_NE(evolution, nullptr);
+  evolution->setSelected(evolution->getObjects()[1]);
+  results->onChangeEvolution(evolution);
+  ZamSpinBox* hour = results->spinBox("FreqHour");
+  for (int i = 0; i < 12; ++i) hour->increment();
+  EXPECT_EQ(results->chosenHour(), 12);
+  ComboBox* quantities = results->quantityBox();
+  ASSERT_EQ(quantities->getCount(), kQuantityCount);
+  for (std::uint16_t q = 0; q < quantities->getCount(); ++q) {
+    SCOPED_TRACE(quantities->getLabel(q));
+    static_cast<ZamTextField*>(quantities)->setLabel(quantities->getLabel(q), false);
+    ZamGraphicHolder::callObjectCallback(ZamGraphicSymbols::get().genericCallback, quantities);
+    EXPECT_EQ(results->quantityIndex(), q);
+    EXPECT_TRUE(chartShowsSomething(results));
+  }
+  // The table has a row per frequency, and some loss in it.
+  Matrix* table = results->table();
+  EXPECT_EQ(table->rowCount(), w.panel->getLink()->frequencyCount() + 1);
+  bool someLoss = false;
+  for (std::uint16_t row = 1; row < table->rowCount(); ++row)
+    someLoss = someLoss || std::string(table->getItem(2, row)->getLabel()) != "";
+  EXPECT_TRUE(someLoss);
+}
