@@ -128,18 +128,7 @@ TEST(MainPanelLinkTest, TheRealKernelCalculatesAnOpenedLinkWhoseCurvesThenShow) 
   ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
   ZamManager* manager = w.panel->curveManager();
   for (int layer = kFirstRowLayer; layer <= kLastRowLayer; ++layer) EXPECT_TRUE(manager->getObjects(layer).empty());
-  // The progress dialog runs modally: its answer lets the kernel's timer tick until the
-  // run is over.
-  ZamModalScript::pushApply([&](ZamView* view) {
-    auto* progress = dynamic_cast<Progress*>(view);
-    ASSERT_NE(progress, nullptr);
-    for (int i = 0; i < 600000 && !progress->finished(); ++i) {
-      w.d.clock.advance(Progress::kTickMs);
-      ZamDispatchPending();
-      if (!progress->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(progress->finished());
-  });
+  w.answerProgressWhenFinished();
   // A point of the name field, far from the dialog centred over the window.
   ZamRect name;
   w.panel->getObject("ScenarioName")->boundingBox(name, nullptr);

@@ -3,11 +3,9 @@
 #include "GUI/ChartPanel.h"
 #include "GUI/ComboBox.h"
 #include "GUI/Matrix.h"
-#include "GUI/Progress.h"
 
 #include "MainWindow.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamModalScript.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
@@ -15,9 +13,6 @@
 #include "zamvistra/graphics/ZamChartData.h"
 #include "zamvistra/graphics/ZamStairChart.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -63,15 +58,7 @@ TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) 
   w.panel->getLink()->setResultsValid(0);
   w.panel->refresh();
   EXPECT_EQ(results->table()->getItem(2, 1)->getLabel(), std::string());
-  ZamModalScript::pushApply([&](ZamView* view) {
-    auto* progress = dynamic_cast<Progress*>(view);
-    ASSERT_NE(progress, nullptr);
-    for (int i = 0; i < 600000 && !progress->finished(); ++i) {
-      w.d.clock.advance(Progress::kTickMs);
-      ZamDispatchPending();
-      if (!progress->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  });
+  w.answerProgressWhenFinished();
   ASSERT_TRUE(w.panel->calculate());
   w.panel->onShowChart(nullptr);
   ASSERT_EQ(results->getLink(), w.panel->getLink());
