@@ -62,6 +62,8 @@ class MainPanel : public GMainPanel {
   // Shows the results window when it is hidden, hides it when it is shown.
   void onShowChart(ZamGraphic* graphic) override;
   ChartPanel* resultsPanel() const { return resultsPanel_.get(); }
+  // The link checked against the catalogues, then calculated (MainPanelCalculate.cpp).
+  void onCalculate(ZamGraphic* graphic) override;
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.
@@ -120,6 +122,7 @@ class MainPanel : public GMainPanel {
   // Takes the edited link when the editor accepted it; true then.
   bool acceptEditedLink(std::unique_ptr<Link>& edited, int result);
   void showFileTitle();
+  void writeExpertInput() const;
 
   // The results window's parts (MainPanelResults.cpp).
   void setUpResultsPanel();

@@ -1,0 +1,66 @@
+// MainPanel: the calculate command. The link is first checked against the loaded
+// catalogues, then handed to the kernel behind the progress dialog.
+#include "GUI/InputErrorDialog.h"
+#include "GUI/MainPanel.h"
+#include "model/KernelInputWriter.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "zamvistra/gadgets/ZamButton.h"
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kCentred = 16;
+
+// What the catalogues lack, in the order the user reads it: the stations, the IR5
+// record, the ground of the ground wave, then each end's antenna before its ground.
+struct MissingLine {
+  int bit;
+  const char* text;
+};
+const MissingLine kMissingLines[] = {
+    {kMissingTransmitterStation, "V\xE9rifier la station d'\xE9mission\n"},
+    {kMissingReceiverStation, "V\xE9rifier la station de r\xE9" "ception\n"},
+    {kMissingIr5, "V\xE9rifier les indices IR5\n"},
+    {kMissingGroundType, "V\xE9rifier le type de sol pour l'onde de sol\n"},
+    {kMissingTransmitterAntenna, "V\xE9rifier l'antenne d'\xE9mission\n"},
+    {kMissingTransmitterGround, "V\xE9rifier le type de sol de l'\xE9metteur\n"},
+    {kMissingReceiverAntenna, "V\xE9rifier l'antenne de r\xE9" "ception\n"},
+    {kMissingReceiverGround, "V\xE9rifier le type de sol du r\xE9" "cepteur\n"},
+};
+
+std::string missingDataText(int missing) {
+  std::string text;
+  for (const MissingLine& line : kMissingLines)
+    if ((missing & line.bit) != 0) text += line.text;
+  return text;
+}
+
+}  // namespace
+
+void MainPanel::onCalculate(ZamGraphic*) {
+  if (link_ == nullptr) return;
+  if (expertLevel() == 1) writeExpertInput();
+  const int missing = link_->validate();
+  if (missing != 0) {
+    InputErrorDialog dialog(getDisplay(), missingDataText(missing).c_str());
+    if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
+    dialog.setTitle("Erreur de donn\xE9" "es");
+    dialog.moveToView(this, kCentred, 0, 0, true);
+    dialog.get();
+    return;
+  }
+  calculate();
+}
+
+// The expert keeps the kernel's input beside the link file, under the link's base name
+// with ".txt". A link never saved has no place for it.
+void MainPanel::writeExpertInput() const {
+  if (linkFile_.baseName().empty()) return;
+  FilePath path = linkFile_;
+  path.setExtension(".txt");
+  std::ofstream out(path.fullPath().str(), std::ios::binary | std::ios::trunc);
+  if (out) writeKernelInput(out, *link_);
+}
