@@ -15,18 +15,6 @@ std::string format(const char* pattern, double value) {
   return text;
 }
 
-StationSummary summarizeStation(const LinkStation& station, int unit) {
-  StationSummary summary;
-  summary.name = station.station().name().c_str();
-  const double latitude = station.getLatitude(unit);
-  const double longitude = station.getLongitude(unit);
-  summary.latitude = std::fabs(latitude);
-  summary.longitude = std::fabs(longitude);
-  summary.latitudeSide = latitude < 0 ? "Sud" : "Nord";
-  summary.longitudeSide = longitude < 0 ? "Ouest" : "Est";
-  return summary;
-}
-
 void summarizeMethod(const Link& link, LinkSummary& summary) {
   summary.snrMethod = link.isSnrMethod();
   if (!summary.snrMethod) {
@@ -67,6 +55,18 @@ void summarizeIr5(const Link& link, const IR5Table& table, int year, int month, 
 }
 
 }  // namespace
+
+StationSummary summarizeStation(const LinkStation& station, int unit) {
+  StationSummary summary;
+  summary.name = station.station().name().c_str();
+  const double latitude = station.getLatitude(unit);
+  const double longitude = station.getLongitude(unit);
+  summary.latitude = std::fabs(latitude);
+  summary.longitude = std::fabs(longitude);
+  summary.latitudeSide = latitude < 0 ? "Sud" : "Nord";
+  summary.longitudeSide = longitude < 0 ? "Ouest" : "Est";
+  return summary;
+}
 
 int powerDecimals(double power_kw) {
   if (power_kw >= 1000) return 0;

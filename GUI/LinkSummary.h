@@ -48,5 +48,8 @@ struct LinkSummary {
 // ages the IR5 table's predictions.
 LinkSummary summarizeLink(const Link* link, int coordinateUnit, const IR5Table& ir5Table, int year, int month);
 
+// One end's name and position, the angles absolute in the unit given with their sides.
+StationSummary summarizeStation(const LinkStation& station, int coordinateUnit);
+
 // The decimals the transmitter power is shown with: fewer as it grows.
 int powerDecimals(double power_kw);

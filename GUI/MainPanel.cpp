@@ -5,7 +5,6 @@
 #include "GUI/CurveCursor.h"
 #include "GUI/CurveShapes.h"
 #include "GUI/CurveViewHook.h"
-#include "model/HelpLauncher.h"
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "zamvistra/display/ZamBitmap.h"
@@ -91,9 +90,10 @@ ZamBitmap* MainPanel::bitmap(const char* name) {
 }
 
 void MainPanel::setUpAccelerators() {
+  addCloseCallback(windowClosed, this);
   addAccelerator(frameClicked, ZamDoubleClick, 1, 0, this);
-  addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage("hlv_fenetre_principale.htm"); }, ZamKeyDown, kF1,
-                 0, nullptr);
+  addAccelerator([](ZamContainer* panel, ZamEvent&, void*) { static_cast<MainPanel*>(panel)->onHelp(nullptr); },
+                 ZamKeyDown, kF1, 0, nullptr);
 }
 
 // A double click in a frame of the summary opens the editor of what the frame shows.

@@ -64,6 +64,12 @@ class MainPanel : public GMainPanel {
   ChartPanel* resultsPanel() const { return resultsPanel_.get(); }
   // The link checked against the catalogues, then calculated (MainPanelCalculate.cpp).
   void onCalculate(ZamGraphic* graphic) override;
+  // Quit, the coordinate unit, help and about (MainPanelCommands.cpp).
+  void onQuit(ZamGraphic* graphic) override;
+  void onChangeUnit(ZamGraphic* graphic) override;
+  void onHelp(ZamGraphic* graphic) override;
+  void onSummary(ZamGraphic* graphic) override;
+  void onAbout(ZamGraphic* graphic) override;
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.
@@ -104,6 +110,7 @@ class MainPanel : public GMainPanel {
   ZamMenuItem* menuItem(const char* label) const;
   ZamBitmap* bitmap(const char* name);
   static void frameClicked(ZamContainer* container, ZamEvent& event, void* argument);
+  static int windowClosed(ZamView* view, void* argument);
 
   // The file commands' parts (MainPanelFile.cpp). Save and save as may ask each other
   // for a file again, depth counting the asks so that the chain always ends; both

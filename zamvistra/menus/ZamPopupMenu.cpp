@@ -143,12 +143,25 @@ std::int32_t ZamPopupMenu::selectPrevious() {
   return at == kNoItem ? -1 : at;
 }
 
+namespace {
+
+// A control character (Ctrl+N is 14) reaches the panel without the Control bit, which
+// the character itself stands for: an accelerator held with Control takes it so.
+bool acceleratorMatches(const ZamMenuItem& item, const ZamEvent& event) {
+  const std::uint16_t key = item.getAcceleratorKey();
+  const std::uint16_t modifiers = item.getAcceleratorModifiers();
+  if (key == 0 || key != event.detail) return false;
+  if (modifiers == event.modifiers) return true;
+  return key < 0x20 && (modifiers & ZamControlMask) != 0 && (modifiers & ~ZamControlMask) == event.modifiers;
+}
+
+}  // namespace
+
 ZamMenuItem* ZamPopupMenu::findAcceleratorItem(const ZamEvent& event, ZamPopupMenu*& menu, std::uint16_t& index) {
   if (event.type != ZamKeyDown) return nullptr;
   for (std::uint16_t i = 0; i < getItemsCount(); ++i) {
     ZamMenuItem* item = getItem(i);
-    if (item->getAcceleratorKey() == event.detail && item->getAcceleratorModifiers() == event.modifiers &&
-        item->getAcceleratorKey() != 0) {
+    if (acceleratorMatches(*item, event)) {
       menu = this;
       index = i;
       return item;

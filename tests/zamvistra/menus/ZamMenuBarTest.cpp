@@ -242,6 +242,28 @@ TEST(ZamMenuBarTest, AnAcceleratorActsWhenIdleAndOnlyBeepsWhileADropDownIsOpen) 
   EXPECT_EQ(p.chosen.size(), 1u);
 }
 
+// Ctrl with a letter reaches the panel as its control character alone (Ctrl+Q is 17): the
+// item whose accelerator is that character with Control takes it. A printable key held
+// with Control stays refused without it.
+TEST(ZamMenuBarTest, ACtrlLetterTypedOnTheKeyboardChoosesTheItemOfItsControlCharacter) {
+  MenuPanel p("windows");
+  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuItem* quit = menuOf(bar, 0)->getItem(2);
+  quit->setAcceleratorKey(17);
+  quit->setAcceleratorModifiers(ZamControlMask);
+  ZamMenuItem* calculate = menuOf(bar, 1)->getItem(0);
+  calculate->setAcceleratorKey('c');
+  calculate->setAcceleratorModifiers(ZamControlMask);
+  constexpr int kVkControl = 0x11;
+  p.inject(plat::InputEvent::kKeyDown, 0, 0, kVkControl);
+  p.type('Q');
+  p.inject(plat::InputEvent::kKeyUp, 0, 0, kVkControl);
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Quitter"}));
+  p.type('Q');
+  p.type('C');
+  EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Quitter"}));
+}
+
 TEST(ZamMenuBarTest, ADropDownThatWouldPassTheScreensBottomOpensAboveItsTitle) {
   MenuPanel p("windows");
   ZamMenuBar* bar = p.addBar(kFive);

@@ -1,0 +1,243 @@
+// The main window's quit, its window close, every menu accelerator typed on the keyboard,
+// the coordinate unit, help and the about box.
+#include "GUI/MainPanel.h"
+
+#include "MainWindow.h"
+#include "GUI/generated/GeneratedPanel.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "model/ToolkitHooks.h"
+#include "platform/WindowConstants.h"
+#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/menus/ZamMenuBar.h"
+#include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+// Every handler of the main window tells its name, and does nothing else.
+struct RecordingPanel : MainPanel {
+  using MainPanel::MainPanel;
+#define HLV_RECORD_HANDLER(name, kind) \
+  void name(ZamGraphic*) override { called.push_back(#name); }
+  HLV_GMAINPANEL_CALLBACKS(HLV_RECORD_HANDLER)
+#undef HLV_RECORD_HANDLER
+  std::vector<std::string> called;
+};
+
+// Types a key on the focused window, with Control held when asked.
+void type(int key, bool control) {
+  plat::InputEvent event;
+  event.kind = plat::InputEvent::kKeyDown;
+  if (control) {
+    event.key = plat::kKeyControl;
+    plat::windowSystem().postInput(event);
+  }
+  event.key = key;
+  plat::windowSystem().postInput(event);
+  event.kind = plat::InputEvent::kKeyUp;
+  plat::windowSystem().postInput(event);
+  if (control) {
+    event.key = plat::kKeyControl;
+    plat::windowSystem().postInput(event);
+  }
+  ZamDispatchPending();
+}
+
+ZamPopupMenu* menuHolding(ZamAbstractMenu* menu, const char* label, std::uint16_t& index) {
+  for (std::uint16_t i = 0; i < menu->getItemsCount(); ++i) {
+    ZamMenuItem* item = menu->getItem(i);
+    if (ZamPopupMenu* sub = item->getSubMenu()) {
+      if (ZamPopupMenu* found = menuHolding(sub, label, index)) return found;
+    } else if (item->getLabel() != nullptr && std::string(item->getLabel()) == label) {
+      index = i;
+      return dynamic_cast<ZamPopupMenu*>(menu);
+    }
+  }
+  return nullptr;
+}
+
+// Chooses a menu entry as the menu does when the user releases the pointer on it.
+void choose(MainWindow& w, const char* label) {
+  auto* bar = w.object<ZamMenuBar>("MenuBar");
+  // The drop-downs hang under their titles, as when the user opens them.
+  for (std::uint16_t i = 0; i < bar->getItemsCount(); ++i) bar->attachSubMenu(i);
+  std::uint16_t index = 0;
+  ZamPopupMenu* menu = menuHolding(bar, label, index);
+  ASSERT_NE(menu, nullptr) << label;
+  menu->setSelectedItemIndex(index);
+  menu->activateItem(index);
+}
+
+// A help page the browser "touch" has made in the help directory.
+bool pageOpened(const std::string& file) {
+  for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return std::filesystem::exists(file);
+}
+
+// The program ends: what the exit service does with the application is for it to know.
+MainWindow::LoopLessApp* endingApplication = nullptr;
+std::vector<int> endings;
+void endProgram(int status) {
+  endings.push_back(status);
+  delete endingApplication;
+  endingApplication = nullptr;
+}
+
+}  // namespace
+
+// Quit ends through the exit service, which here takes the whole application, window
+// included, away: the handler must use nothing of it afterwards (AddressSanitizer
+// watches the freed window).
+TEST(MainPanelCommandsTest, QuitEndsThroughTheExitServiceAndUsesNothingAfter) {
+  GuiDisplay d;
+  MainWindow::WorkingDirectory directory("0", "");
+  endingApplication = new MainWindow::LoopLessApp(d.display.get());
+  endingApplication->run();
+  MainPanel* panel = endingApplication->mainPanel();
+  panel->setLink(std::make_unique<Link>());
+  endings.clear();
+  setToolkitHooks(nullptr, endProgram);
+  panel->onQuit(nullptr);
+  EXPECT_EQ(endings, std::vector<int>{0});
+  EXPECT_EQ(endingApplication, nullptr);
+  delete endingApplication;
+}
+
+TEST(MainPanelCommandsTest, QuitAsksToSaveAndStaysWhenTheWantedSaveDidNotHappen) {
+  MainWindow w;
+  w.panel->setLink(std::make_unique<Link>());
+  w.panel->setModified(true);
+  ZamModalScript::pushApply();   // "Oui": save it
+  ZamModalScript::pushCancel();  // but no file is chosen
+  w.panel->onQuit(nullptr);
+  EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
+  EXPECT_NE(w.panel->getLink(), nullptr);
+  ZamModalScript::pushCancel();  // "Non"
+  w.panel->onQuit(nullptr);
+  EXPECT_EQ(GuiDisplay::hooks().exits, std::vector<int>{0});
+  EXPECT_EQ(w.panel->getLink(), nullptr);
+  EXPECT_EQ(GuiDisplay::openedTitles(),
+            (std::vector<std::string>{"Demande de confirmation", "Enregistrer la liaison", "Demande de confirmation"}));
+}
+
+TEST(MainPanelCommandsTest, ClosingTheWindowQuits) {
+  MainWindow w;
+  plat::windowSystem().postMessage(w.panel->getSystemView(), plat::kMsgClose, 0, 0);
+  ZamDispatchPending();
+  EXPECT_EQ(GuiDisplay::hooks().exits, std::vector<int>{0});
+}
+
+// Each accelerator of the menus, typed on the keyboard, runs its entry's handler; an
+// entry that needs a link does nothing without one.
+TEST(MainPanelCommandsTest, EveryAcceleratorRunsItsHandler) {
+  GuiDisplay d;
+  MainWindow::WorkingDirectory directory("0", "");
+  registerPanelFileClasses();
+  RecordingPanel panel(d.display.get(), "GMainPanel", "Halvane", nullptr);
+  panel.show();
+  ZamDispatchPending();
+  plat::windowSystem().setActiveWindow(panel.getSystemView());
+  plat::windowSystem().setFocus(panel.getSystemView());
+  struct Case {
+    const char* name;
+    int key;
+    bool control;
+    const char* handler;
+  };
+  const Case cases[] = {{"Ctrl+N", 'N', true, "onNewScenario"},  {"Ctrl+O", 'O', true, "onLoadScenario"},
+                        {"Ctrl+F", 'F', true, "onCloseScenario"}, {"Ctrl+S", 'S', true, "onSaveScenario"},
+                        {"Ctrl+P", 'P', true, "onPrint"},         {"Ctrl+Q", 'Q', true, "onQuit"},
+                        {"Ctrl+G", 'G', true, "onCalculate"},     {"Ctrl+H", 'H', true, "onShowChart"},
+                        {"Ctrl+A", 'A', true, "onEditAnt"},       {"Ctrl+T", 'T', true, "onEditStation"},
+                        {"Ctrl+I", 'I', true, "onEditIR5"},       {"F1", plat::kKeyF1, false, "onHelp"}};
+  const char* const needALink[] = {"onCloseScenario", "onSaveScenario", "onPrint", "onCalculate"};
+  for (const bool withLink : {false, true}) {
+    panel.setLink(withLink ? std::make_unique<Link>() : nullptr);
+    for (const Case& row : cases) {
+      SCOPED_TRACE(std::string(row.name) + (withLink ? " with a link" : " without a link"));
+      panel.called.clear();
+      type(row.key, row.control);
+      bool linkNeeded = false;
+      for (const char* name : needALink) linkNeeded = linkNeeded || std::string(name) == row.handler;
+      if (!withLink && linkNeeded)
+        EXPECT_TRUE(panel.called.empty());
+      else
+        EXPECT_EQ(panel.called, std::vector<std::string>{row.handler});
+    }
+  }
+}
+
+TEST(MainPanelCommandsTest, TheUnitEntriesShowTheCoordinatesInTheirUnitAndKeepIt) {
+  MainWindow w;
+  auto link = std::make_unique<Link>();
+  link->transmitter().setStation(StationListNode("A", "", -12.5, 2.25, 0));
+  link->receiver().setStation(StationListNode("B", "", 45.75, -100.1, 0));
+  w.panel->setLink(std::move(link));
+  auto number = [&](const char* name) {
+    bool error = true;
+    const double value = w.object<ZamNumberField>(name)->getFloatValue(error);
+    EXPECT_FALSE(error) << name;
+    return value;
+  };
+  auto checked = [&](const char* label) {
+    std::uint16_t index = 0;
+    ZamPopupMenu* menu = menuHolding(w.object<ZamMenuBar>("MenuBar"), label, index);
+    return menu != nullptr && menu->getItem(index)->isChecked();
+  };
+  const char minutes[] = "Degr\xE9s, minutes";
+  const char hundredths[] = "Degr\xE9s, centi\xE8mes";
+  struct Case {
+    const char* entry;
+    int unit;
+    double latE, longE, latR, longR;
+  };
+  const Case cases[] = {{minutes, 1, 12.30, 2.15, 45.45, 100.06},
+                        {minutes, 1, 12.30, 2.15, 45.45, 100.06},
+                        {hundredths, 0, 12.5, 2.25, 45.75, 100.1}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.entry) + " " + std::to_string(row.unit));
+    choose(w, row.entry);
+    EXPECT_EQ(coordinateUnit(), row.unit);
+    EXPECT_EQ(checked(minutes), row.unit == 1);
+    EXPECT_EQ(checked(hundredths), row.unit == 0);
+    EXPECT_NEAR(number("LatE"), row.latE, 1e-4);
+    EXPECT_NEAR(number("LongE"), row.longE, 1e-4);
+    EXPECT_NEAR(number("LatR"), row.latR, 1e-4);
+    EXPECT_NEAR(number("LongR"), row.longR, 1e-4);
+  }
+  // The unit is the settings' for the next start.
+  const IniFile settings(w.directory.scratch.file("brak.ini").c_str());
+  EXPECT_EQ(settings.getValue("BRAK", "unite").value_or(""), "0");
+}
+
+TEST(MainPanelCommandsTest, HelpOpensTheWindowsPageAndTheSummaryTheIndex) {
+  MainWindow w;
+  const std::string help = w.directory.scratch.file("aide");
+  std::filesystem::create_directory(help);
+  theSettings().browser = "touch";
+  theSettings().helpDirectory = help;
+  choose(w, "Aide");
+  EXPECT_TRUE(pageOpened(help + "/hlv_fenetre_principale.htm"));
+  EXPECT_FALSE(std::filesystem::exists(help + "/hlv_index.htm"));
+  choose(w, "Sommaire de l'aide");
+  EXPECT_TRUE(pageOpened(help + "/hlv_index.htm"));
+}
+
+TEST(MainPanelCommandsTest, AboutShowsTheBoxWithItsButton) {
+  MainWindow w;
+  bool button = false;
+  ZamModalScript::pushApply([&](ZamView* view) {
+    auto* about = dynamic_cast<ZamGadgetContainer*>(view);
+    button = about != nullptr && about->getObject("CloseBtn") != nullptr;
+  });
+  choose(w, "A propos de Halvane...");
+  EXPECT_EQ(GuiDisplay::openedTitles(), std::vector<std::string>{"Halvane"});
+  EXPECT_TRUE(button);
+}
