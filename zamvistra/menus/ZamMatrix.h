@@ -185,6 +185,9 @@ class ZamMatrix : public ZamAbstractMatrix {
   bool findSelectableInRow(std::uint16_t row, std::uint16_t& column) const;
   bool findSelectableInColumn(std::uint16_t column, std::uint16_t& row) const;
   void moveCursor(int direction);
+  // The cell the keyboard cursor is on (the last one selected or moved to),
+  // kept inside the store.
+  void getCursor(std::uint16_t& column, std::uint16_t& row) const;
   void moveInEditionDirection() { moveCursor(editionDirection_); }
   void goToCell(std::uint16_t column, std::uint16_t row);
   void autoSelectCell(std::uint16_t column, std::uint16_t row, bool redraw);
@@ -208,6 +211,10 @@ class ZamMatrix : public ZamAbstractMatrix {
   // holder keeps for the matrix, else to the matrix's own operations.
   void callStartEdition(std::uint16_t column, std::uint16_t row);
   void callValidateEdition();
+  // Opens a cell for typing as a typed key does, over its whole text; false
+  // when the cell cannot be edited (read-only, insensitive, outside the
+  // store, edition off) or the matrix takes no focus.
+  bool editCell(std::uint16_t column, std::uint16_t row);
   // Without committing; the item keeps its text and no callback fires.
   void cancelEdition();
   void showTextField();

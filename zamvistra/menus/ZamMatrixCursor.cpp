@@ -6,6 +6,8 @@
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
 
+#include <algorithm>
+
 namespace {
 
 enum : int { kLeftward = 1, kRightward = 2, kUpward = 4, kDownward = 8 };
@@ -127,4 +129,10 @@ void ZamMatrix::focusOrSelect(std::uint16_t column, std::uint16_t row) {
   }
   setFocusItem(nullptr, 0, 0);
   autoSelectCell(column, row, true);
+}
+
+void ZamMatrix::getCursor(std::uint16_t& column, std::uint16_t& row) const {
+  // The store may have shrunk since the cursor was last placed.
+  column = std::min<std::uint16_t>(lastColumn_, std::uint16_t(columnCount_ - 1));
+  row = std::min<std::uint16_t>(lastRow_, std::uint16_t(rowCount_ - 1));
 }

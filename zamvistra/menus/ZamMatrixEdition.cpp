@@ -89,6 +89,13 @@ void ZamMatrix::startEdition(std::uint16_t column, std::uint16_t row) {
   reDrawCell(column, row);
 }
 
+bool ZamMatrix::editCell(std::uint16_t column, std::uint16_t row) {
+  if (!isEditable(column, row)) return false;
+  editByMouse_ = false;
+  callStartEdition(column, row);
+  return textField_ != nullptr && editedColumn_ == column && editedRow_ == row;
+}
+
 void ZamMatrix::validateEdition() {
   if (textField_ == nullptr) return;
   sendFocus(textField_, ZamFocusOut);

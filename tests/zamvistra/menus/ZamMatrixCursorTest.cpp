@@ -197,3 +197,28 @@ TEST(ZamMatrixCursorTest, ExtendedSelectionTakesWholeRowsOrColumnsAndNeedsASelec
   m->extendSelection(0, 0);
   EXPECT_EQ("000/000/000/000", selection(*m)) << "the anchor cell is no longer selected";
 }
+
+TEST(ZamMatrixCursorTest, TheCursorIsTheLastCellReachedAndStaysInsideAShrunkStore) {
+  MatrixBoard board;
+  auto m = board.matrix(4, 4);
+  std::uint16_t column = 9, row = 9;
+  m->getCursor(column, row);
+  EXPECT_EQ(0, column);
+  EXPECT_EQ(0, row);
+  m->goToCell(3, 2);
+  m->getCursor(column, row);
+  EXPECT_EQ(3, column);
+  EXPECT_EQ(2, row);
+  m->moveCursor(kUp);
+  m->getCursor(column, row);
+  EXPECT_EQ(3, column);
+  EXPECT_EQ(1, row);
+  m->selectItem(1, 3, true);
+  m->getCursor(column, row);
+  EXPECT_EQ(1, column) << "a selected cell carries the cursor";
+  EXPECT_EQ(3, row);
+  m->reinitialize(1, 2);
+  m->getCursor(column, row);
+  EXPECT_EQ(0, column);
+  EXPECT_EQ(1, row);
+}

@@ -238,3 +238,43 @@ TEST(ZamMatrixEditionTest, CtrlReturnGivesTheKeysToTheGadgetOfTheCellAndBack) {
   EXPECT_TRUE(gadget->events.empty()) << "the matrix has them back";
   EXPECT_EQ("2,1", input.cursor());
 }
+
+TEST(ZamMatrixEditionTest, EditingACellOpensItsWholeTextUnlessItCannotBeEdited) {
+  static const struct {
+    const char* name;
+    std::uint16_t column, row;
+    bool readOnly, sensitive, allowed;
+    bool opened;
+  } cases[] = {
+      {"an ordinary cell", 1, 1, false, true, true, true},
+      {"the last cell", 2, 2, false, true, true, true},
+      {"one column past the store", 3, 1, false, true, true, false},
+      {"one row past the store", 1, 3, false, true, true, false},
+      {"a read-only cell", 1, 1, true, true, true, false},
+      {"an insensitive cell", 1, 1, false, false, true, false},
+      {"edits not allowed", 1, 1, false, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatrixBoard board;
+    auto m = editable(board);
+    m->set(2, 2, new ZamIntMatrixItem(42));
+    if (c.column < 3 && c.row < 3) {
+      m->setItemReadOnly(c.column, c.row, c.readOnly);
+      m->setItemSensitive(c.column, c.row, c.sensitive);
+    }
+    m->setAllowEdition(c.allowed);
+    EXPECT_EQ(c.opened, m->editCell(c.column, c.row));
+    ZamTextField* field = m->getTextField();
+    EXPECT_EQ(c.opened, field != nullptr);
+    if (field == nullptr) continue;
+    EXPECT_STREQ("42", field->getLabel());
+    EXPECT_EQ(c.column, m->getEditedColumn());
+    EXPECT_EQ(c.row, m->getEditedRow());
+    EXPECT_FALSE(m->isEditedByMouse());
+    MatrixInput input(*m);
+    input.stroke('5');
+    input.stroke(ZamKeyReturn);
+    EXPECT_EQ("5", labelOf(*m, c.column, c.row)) << "the edit commits as a typed one";
+  }
+}
