@@ -1,0 +1,47 @@
+#include "GUI/AntPERSO.h"
+
+#include "GUI/ACParams.h"
+#include "GUI/AntMesur.h"
+#include "GUI/AntUITR.h"
+#include "GUI/ParamTable.h"
+#include "model/MeasuredAntenna.h"
+#include "model/UitrAntenna.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+
+AntPERSO::AntPERSO(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rect, bool visible)
+    : AntPanel(catalogue, parent, rect, visible) {
+  setLabels("Type :", "Nom :");
+  uitrArea_ = getObject("ParamContainer");
+  if (uitrArea_ != nullptr) {
+    getHolder()->setObjectName(uitrArea_, "UITR_Cont");
+    table_ = placeParamTable(uitrArea_, false);
+    ZamRect box;
+    uitrArea_->boundingBox(box, nullptr);
+    measuredArea_ = new ZamGadgetContainerRectangle(getDisplay(), box);
+    addObject("Mesur_Cont", measuredArea_, false);
+    params_ = placeRanges(measuredArea_);
+    setVisible(uitrArea_, false, false);
+    setVisible(measuredArea_, false, false);
+  }
+  fillTypes(nullptr);
+}
+
+void AntPERSO::showArea(ZamGraphic* area) {
+  for (ZamGraphic* each : {uitrArea_, measuredArea_})
+    if (each != nullptr) setVisible(each, each == area, true);
+  shown_ = area;
+}
+
+void AntPERSO::showAntenna(Antenna* antenna) {
+  if (antenna == nullptr) {
+    showArea(nullptr);
+    return;
+  }
+  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna)) {
+    showArea(measuredArea_);
+    if (params_ != nullptr) params_->show(measured);
+    return;
+  }
+  showArea(uitrArea_);
+  if (table_ != nullptr) table_->fill(dynamic_cast<UitrAntenna*>(antenna));
+}

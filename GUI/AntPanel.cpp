@@ -1,0 +1,113 @@
+#include "GUI/AntPanel.h"
+
+#include "GUI/ComboBox.h"
+#include "GUI/DatabaseErrorDialog.h"
+#include "model/AntDB.h"
+#include "model/Antenna.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kCentred = 16;
+
+void setText(ComboBox* list, const char* text) {
+  list->setLabel(text);
+  list->reDraw();
+}
+
+}  // namespace
+
+AntPanel::AntPanel(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rect, bool visible)
+    : GAntPanel(parent, rect, visible), catalogue_(catalogue) {
+  if (auto* frame = dynamic_cast<ZamGadget*>(getObject("ParamFrame"))) frame->setActive(false);
+  types_ = replaceRectangle("AntTypeRect", "AntType", typeChosen);
+  names_ = replaceRectangle("AntNameRect", "AntName", nameChosen);
+}
+
+AntPanel::~AntPanel() = default;
+
+ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name,
+                                     void (*callback)(ZamGraphic*, ZamWord)) {
+  ZamRect box{0, 0, 0, 0};
+  if (ZamGraphic* place = getObject(rectangle)) {
+    place->boundingBox(box, nullptr);
+    removeObject(place, false);
+    delete place;
+  }
+  auto* list = new ComboBox(getDisplay(), box, "", nullptr, 0);
+  list->setEditable(false);
+  list->setCallback(ZamGraphicSymbols::get().genericCallback, callback, ZamToWord(this));
+  addObject(name, list, false);
+  return list;
+}
+
+void AntPanel::typeChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onTypeChanged(); }
+void AntPanel::nameChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onNameChanged(); }
+
+void AntPanel::setLabels(const char* typeLabel, const char* nameLabel) {
+  if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject("TypeLabel"))) {
+    label->setLabel(typeLabel);
+    reDrawObject(label);
+  }
+  if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject("NameLabel"))) {
+    label->setLabel(nameLabel);
+    reDrawObject(label);
+  }
+}
+
+void AntPanel::onTypeChanged() { fillNames(nullptr); }
+
+void AntPanel::onNameChanged() { showAntenna(loadSelected()); }
+
+void AntPanel::setCurrentAntenna(std::unique_ptr<Antenna> antenna) {
+  current_ = std::move(antenna);
+  // The lists are filled from a copy of the names: the read that follows replaces it.
+  fillTypes(current_.get());
+}
+
+void AntPanel::fillTypes(const Antenna* antenna) {
+  types_->setLabels(nullptr, 0, false);
+  for (std::int32_t i = 0; i < catalogue_->typeCount(); ++i) types_->addLabel(catalogue_->typeAt(i).c_str());
+  if (antenna != nullptr)
+    setText(types_, antenna->type().c_str());
+  else
+    setText(types_, types_->getCount() > 0 ? types_->getLabel(std::uint16_t(0)) : "");
+  fillNames(antenna);
+}
+
+void AntPanel::fillNames(const Antenna* antenna) {
+  names_->setLabels(nullptr, 0, false);
+  const std::string type = types_->getLabel() != nullptr ? types_->getLabel() : "";
+  if (type.empty()) {
+    setText(names_, "");
+  } else {
+    const std::int32_t count = catalogue_->nameCount(type.c_str());
+    for (std::int32_t i = 0; i < count; ++i) names_->addLabel(catalogue_->nameAt(type.c_str(), i).c_str());
+    if (count == 0) {
+      // A type left without names: nothing to read, the antenna shown stays.
+      setText(names_, "");
+      return;
+    }
+    setText(names_, antenna != nullptr ? antenna->name().c_str() : names_->getLabel(std::uint16_t(0)));
+  }
+  showAntenna(loadSelected());
+}
+
+Antenna* AntPanel::loadSelected() {
+  current_.reset();
+  const std::string type = types_->getLabel() != nullptr ? types_->getLabel() : "";
+  const std::string name = names_->getLabel() != nullptr ? names_->getLabel() : "";
+  if (type.empty() || name.empty()) return nullptr;
+  int code = 0;
+  current_ = catalogue_->getAntenna(type.c_str(), name.c_str(), code);
+  if (code != 0) {
+    current_.reset();
+    DatabaseErrorDialog dialog(getDisplay(), code, 0, catalogue_->fileName().c_str());
+    dialog.moveToView(this, kCentred, 0, 0, true);
+    dialog.get();
+  }
+  return current_.get();
+}

@@ -1,0 +1,34 @@
+#include "GUI/AntUITR.h"
+
+#include "GUI/ParamTable.h"
+#include "model/UitrAntenna.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+
+ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
+  auto* rectangle = dynamic_cast<ZamGadgetContainerRectangle*>(area);
+  ZamGadgetContainer* panel = rectangle != nullptr ? rectangle->getGadgetContainer() : nullptr;
+  if (panel == nullptr) return nullptr;
+  ZamRect box;
+  rectangle->boundingBox(box, nullptr);
+  auto* table = new ParamTable(panel->getDisplay(), ZamRect{0, 0, box.width, box.height}, extended);
+  panel->addObject("UITR", table, false);
+  return table;
+}
+
+AntUITR::AntUITR(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rect, bool visible)
+    : AntPanel(catalogue, parent, rect, visible) {
+  setLabels("Type UIT-R:", "Nom UIT-R:");
+  table_ = placeParamTable(getObject("ParamContainer"), false);
+  fillTypes(nullptr);
+}
+
+void AntUITR::showAntenna(Antenna* antenna) {
+  auto* uitr = dynamic_cast<UitrAntenna*>(antenna);
+  if (antenna != nullptr && (uitr == nullptr || antenna->isMeasured())) {
+    ZamPrint("AntUITR : mauvais type d'antenne pour affichage");
+    return;
+  }
+  if (table_ != nullptr) table_->fill(uitr);
+}
