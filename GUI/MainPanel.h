@@ -70,6 +70,8 @@ class MainPanel : public GMainPanel {
   void onHelp(ZamGraphic* graphic) override;
   void onSummary(ZamGraphic* graphic) override;
   void onAbout(ZamGraphic* graphic) override;
+  // The antenna catalogue editor.
+  void onEditAnt(ZamGraphic* graphic) override;
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.

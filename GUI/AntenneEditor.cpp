@@ -1,0 +1,146 @@
+#include "GUI/AntenneEditor.h"
+
+#include "GUI/AntMesur.h"
+#include "GUI/AntPERSO.h"
+#include "GUI/AntQuestionDialog.h"
+#include "GUI/AntUITR.h"
+#include "model/AntDB.h"
+#include "model/Antenna.h"
+#include "model/AntennaCatalogues.h"
+#include "model/HelpLauncher.h"
+#include "model/Settings.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr int kCentred = 16;
+const char kHelpPage[] = "hlv_editeur_antennes.htm";
+const char* const kCatalogueNames[3] = {"antUITR", "antMesur", "antPERSO"};
+
+}  // namespace
+
+AntenneEditor::AntenneEditor(int mode, ZamDisplay* display, const char* name, const char* title, const ZamRect* rect,
+                             std::uint32_t windowFlags, plat::WindowHandle owner)
+    : GAntenneEditor(display, name, title, rect, false, windowFlags, owner), mode_(mode) {
+  setUp();
+}
+
+AntenneEditor::~AntenneEditor() = default;
+
+void AntenneEditor::setUp() {
+  addCloseCallback(windowClosed, this);
+  for (int i = 0; i < 3; ++i) catalogues_[std::size_t(i)] = antennaCatalogue(kCatalogueNames[i]);
+  if (mode_ == kEditMode) {
+    removeButtons({"SelectBtn", "CancelBtn"});
+  } else {
+    removeButtons({"AddBtn", "ModifyBtn", "DeleteBtn", "ValidateBtn"});
+    addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
+  }
+  if (ZamNotebook* book = notebook()) book->setSelected(0, false);
+  makePages();
+  if (ZamNotebook* book = notebook()) setFocus(book, false);
+  onSelAntClass(nullptr);
+}
+
+void AntenneEditor::removeButtons(std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (ZamGraphic* button = getObject(name)) {
+      removeObject(button, false);
+      delete button;
+    }
+}
+
+void AntenneEditor::makePages() {
+  ZamNotebook* book = notebook();
+  if (book == nullptr) return;
+  const ZamRect area = book->pageArea(getTransformer());
+  for (std::uint16_t i = 0; i < 3 && i < book->getPageCount(); ++i) {
+    AntDB* catalogue = catalogues_[i];
+    if (catalogue == nullptr) continue;
+    AntPanel* panel = nullptr;
+    if (i == kUitrPage)
+      panel = new AntUITR(catalogue, this, &area, false);
+    else if (i == kMeasuredPage)
+      panel = new AntMesur(catalogue, this, &area, false);
+    else
+      panel = new AntPERSO(catalogue, this, &area, false);
+    book->getPage(i)->setView(panel);
+    pages_[i] = panel;
+  }
+}
+
+ZamNotebook* AntenneEditor::notebook() const { return dynamic_cast<ZamNotebook*>(getObject("NoteBookAntenne")); }
+
+int AntenneEditor::currentPage() const {
+  ZamNotebook* book = notebook();
+  const std::uint16_t index = book != nullptr ? book->getSelectedPageIndex() : 0;
+  return index < 3 ? index : 0;
+}
+
+AntPanel* AntenneEditor::page(int index) const { return index >= 0 && index < 3 ? pages_[std::size_t(index)] : nullptr; }
+
+Antenna* AntenneEditor::selectedAntenna() const {
+  AntPanel* panel = page(currentPage());
+  return panel != nullptr ? panel->currentAntenna() : nullptr;
+}
+
+void AntenneEditor::setButton(const char* name, bool sensitive) {
+  if (ZamGraphic* button = getObject(name)) {
+    button->setSensitive(sensitive);
+    reDrawObject(button);
+  }
+}
+
+void AntenneEditor::onSelAntClass(ZamGraphic*) {
+  AntPanel* panel = page(currentPage());
+  if (mode_ == kEditMode) {
+    const bool adding = expertLevel() != 0 || currentPage() == kCustomPage;
+    const bool shown = panel != nullptr && panel->currentAntenna() != nullptr;
+    setButton("AddBtn", adding);
+    setButton("ModifyBtn", adding && shown);
+    setButton("DeleteBtn", adding && shown);
+  }
+  if (panel != nullptr) panel->setFocusPredecessor(getFirstFocus());
+}
+
+bool AntenneEditor::confirmDeletion(const Antenna& antenna) {
+  std::ostringstream text;
+  text << "Souhaitez vous supprimez cette Antenne" << '\n'
+       << "Antenne : \n  type : " << antenna.type().c_str() << "\n  nom : " << antenna.name().c_str();
+  AntQuestionDialog question(this, text.str().c_str(), "Confirmation");
+  // Asked over the screen's centre, not the editor's.
+  question.moveToScreen(kCentred, 0, 0, true);
+  return question.get();
+}
+
+void AntenneEditor::onDeleteAnt(ZamGraphic*) {
+  const int index = currentPage();
+  AntPanel* panel = page(index);
+  Antenna* antenna = panel != nullptr ? panel->currentAntenna() : nullptr;
+  if (antenna != nullptr && confirmDeletion(*antenna)) {
+    catalogues_[std::size_t(index)]->removeAntenna(antenna->type(), antenna->name());
+    panel->setCurrentAntenna(nullptr);
+  }
+  onSelAntClass(nullptr);
+}
+
+void AntenneEditor::onApply(ZamGraphic*) { apply(); }
+
+void AntenneEditor::onCancel(ZamGraphic*) { cancel(); }
+
+void AntenneEditor::onHelp(ZamGraphic*) { showHelp(kHelpPage); }
+
+void AntenneEditor::showHelp(const char* page) { openHelpPage(page); }
+
+int AntenneEditor::windowClosed(ZamView*, void* editor) {
+  static_cast<AntenneEditor*>(editor)->onCancel(nullptr);
+  return 1;
+}
+
+void AntenneEditor::escapePressed(ZamContainer*, ZamEvent&, void* editor) {
+  static_cast<AntenneEditor*>(editor)->onCancel(nullptr);
+}

@@ -1,0 +1,160 @@
+#include "GUI/AntenneEditor.h"
+
+#include "AntennaCatalogueFixture.h"
+#include "GUI/AntPanel.h"
+#include "GUI/ComboBox.h"
+#include "GUI/GuiDisplay.h"
+#include "model/AntennaCatalogues.h"
+#include "model/Settings.h"
+#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNotebook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The three catalogues of the run in a scratch data directory, each with what the test
+// puts there, and the settings with or without the expert level.
+struct Catalogues {
+  explicit Catalogues(bool expert = false, bool customEmpty = false) {
+    std::ostringstream empty;
+    writeInt32(empty, 0);
+    writeInt32(empty, 0);
+    for (const char* name : {"antUITR", "antMesur", "antPERSO"})
+      scratch.write(std::string("data/") + name + ".idx", empty.str());
+    openAntennaCatalogues(scratch.file("data"));
+    UitrAntenna monopole = uitrAntenna("Monopole", "m10", 10.0f);
+    antennaCatalogue("antUITR")->addAntenna(monopole);
+    MeasuredAntenna dipole = measuredAntenna("Dipole", "d1");
+    antennaCatalogue("antMesur")->addAntenna(dipole);
+    if (!customEmpty) {
+      UitrAntenna mine = uitrAntenna("Perso", "p1", 12.0f);
+      antennaCatalogue("antPERSO")->addAntenna(mine);
+      UitrAntenna other = uitrAntenna("Perso", "p2", 14.0f);
+      antennaCatalogue("antPERSO")->addAntenna(other);
+    }
+    readSettings(scratch.write("brak.ini", expert ? "[HLV]\r\nlevel=AjoutAnt\r\n" : "[HLV]\r\n").c_str());
+  }
+  ~Catalogues() {
+    closeAntennaCatalogues();
+    readSettings(scratch.write("brak.ini", "[HLV]\r\n").c_str());
+  }
+  ScratchDirectory scratch;
+};
+
+struct Editor {
+  explicit Editor(int mode) : editor(mode, d.display.get(), "antEditor", "Editeur d'antennes") {}
+  void turnTo(std::uint16_t page) {
+    editor.notebook()->setSelected(page, false);
+    editor.onSelAntClass(nullptr);
+  }
+  bool sensitive(const char* name) { return editor.getObject(name)->isSensitive(); }
+  GuiDisplay d;
+  AntenneEditor editor;
+};
+
+}  // namespace
+
+TEST(AntenneEditorTest, EachModeKeepsItsOwnButtons) {
+  Catalogues data;
+  struct Case {
+    int mode;
+    bool select, cancel, add, modify, remove, validate;
+  };
+  const Case cases[] = {{AntenneEditor::kEditMode, false, false, true, true, true, true},
+                        {AntenneEditor::kSelectMode, true, true, false, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Editor e(c.mode);
+    EXPECT_EQ(e.editor.getObject("SelectBtn") != nullptr, c.select);
+    EXPECT_EQ(e.editor.getObject("CancelBtn") != nullptr, c.cancel);
+    EXPECT_EQ(e.editor.getObject("AddBtn") != nullptr, c.add);
+    EXPECT_EQ(e.editor.getObject("ModifyBtn") != nullptr, c.modify);
+    EXPECT_EQ(e.editor.getObject("DeleteBtn") != nullptr, c.remove);
+    EXPECT_EQ(e.editor.getObject("ValidateBtn") != nullptr, c.validate);
+    EXPECT_EQ(e.editor.currentPage(), 0);
+    EXPECT_EQ(e.editor.getFocus(), e.editor.notebook());
+    for (int page = 0; page < 3; ++page) ASSERT_NE(e.editor.page(page), nullptr);
+  }
+}
+
+TEST(AntenneEditorTest, OnlyTheCustomPageIsEditableWithoutTheExpertLevel) {
+  struct Case {
+    const char* what;
+    bool expert, customEmpty;
+    std::uint16_t page;
+    bool add, change;
+  };
+  const Case cases[] = {
+      {"ITU-R page", false, false, 0, false, false},
+      {"measured page", false, false, 1, false, false},
+      {"custom page", false, false, 2, true, true},
+      {"empty custom page", false, true, 2, true, false},
+      {"ITU-R page, expert", true, false, 0, true, true},
+      {"measured page, expert", true, false, 1, true, true},
+      {"empty custom page, expert", true, true, 2, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Catalogues data(c.expert, c.customEmpty);
+    Editor e(AntenneEditor::kEditMode);
+    e.turnTo(c.page);
+    EXPECT_EQ(e.sensitive("AddBtn"), c.add);
+    EXPECT_EQ(e.sensitive("ModifyBtn"), c.change);
+    EXPECT_EQ(e.sensitive("DeleteBtn"), c.change);
+  }
+}
+
+TEST(AntenneEditorTest, ADeletionAskedAndAnsweredYesLeavesTheCatalogueAndNoKeepsIt) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Oui" : "Non");
+    Catalogues data;
+    Editor e(AntenneEditor::kEditMode);
+    e.turnTo(AntenneEditor::kCustomPage);
+    std::string message, title;
+    auto answer = [&](ZamView* view) {
+      auto* dialog = static_cast<ZamGadgetContainer*>(view);
+      message = static_cast<ZamMessageLabel*>(dialog->getObject("title"))->getLabel();
+      title = dialog->getTitle();
+    };
+    if (yes)
+      ZamModalScript::pushApply(answer);
+    else
+      ZamModalScript::pushCancel(answer);
+    e.editor.onDeleteAnt(nullptr);
+    EXPECT_EQ(title, "Confirmation");
+    EXPECT_EQ(message, "Souhaitez vous supprimez cette Antenne\nAntenne : \n  type : Perso\n  nom : p1");
+    EXPECT_EQ(antennaCatalogue("antPERSO")->findEntry("Perso", "p1") != nullptr, !yes);
+    ASSERT_NE(e.editor.selectedAntenna(), nullptr);
+    EXPECT_STREQ(e.editor.selectedAntenna()->name().c_str(), yes ? "p2" : "p1");
+  }
+}
+
+TEST(AntenneEditorTest, DeletingOnAnEmptyPageAsksNothing) {
+  Catalogues data(false, true);
+  Editor e(AntenneEditor::kEditMode);
+  e.turnTo(AntenneEditor::kCustomPage);
+  e.editor.onDeleteAnt(nullptr);
+  EXPECT_TRUE(GuiDisplay::openedTitles().empty());
+  EXPECT_FALSE(e.sensitive("DeleteBtn"));
+}
+
+TEST(AntenneEditorTest, ChoosingAnswersTheAntennaOfThePageInFrontAndEscapeCancels) {
+  Catalogues data;
+  {
+    Editor e(AntenneEditor::kSelectMode);
+    e.turnTo(AntenneEditor::kMeasuredPage);
+    ZamModalScript::pushApply([&e](ZamView*) { e.editor.onApply(nullptr); });
+    EXPECT_TRUE(e.editor.get());
+    ASSERT_NE(e.editor.selectedAntenna(), nullptr);
+    EXPECT_STREQ(e.editor.selectedAntenna()->name().c_str(), "d1");
+  }
+  {
+    Editor e(AntenneEditor::kSelectMode);
+    ZamModalScript::pushApply([&e](ZamView*) { GuiDisplay::key(&e.editor, ZamKeyEscape); });
+    EXPECT_FALSE(e.editor.get());
+  }
+}
