@@ -21,6 +21,8 @@ class ACParams : public GACParams {
   virtual void setFocusPredecessor(ZamGraphic* gadget);
   virtual void setEditable(bool editable);
 
+  // The panel's own showing stays reachable beside the antenna's.
+  using GACParams::show;
   // The antenna's ranges (none: the defaults of a new antenna).
   void show(const MeasuredAntenna* antenna);
   // 1 when a check failed (the antenna is then unchanged), else 0.

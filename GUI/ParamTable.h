@@ -22,6 +22,7 @@ class ParamTable : public AntMatrix {
   // Rebuilds every cell; none leaves the header row alone. The antenna is kept by the
   // range checks of the value cells until the next fill.
   void fill(UitrAntenna* antenna);
+  using AntMatrix::apply;
   // Writes the rows (and a value still being typed, unchecked) into the antenna; 1 with
   // no antenna, else 0.
   int apply(UitrAntenna* antenna);
