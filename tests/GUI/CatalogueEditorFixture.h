@@ -18,6 +18,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+// An editor with its help pages recorded instead of opened.
+template <typename Dialog, typename Catalogue>
+struct HelpRecordingEditor : Dialog {
+  HelpRecordingEditor(Catalogue& catalogue, ZamDisplay* display) : Dialog(catalogue, display) {}
+  void showHelp(const char* page) override { helps.push_back(page); }
+  std::vector<std::string> helps;
+};
 
 struct CatalogueEditorFixture {
   CatalogueEditorFixture() : saved(theSettings()) {}

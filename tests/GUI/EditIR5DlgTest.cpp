@@ -27,11 +27,7 @@ struct Month {
   int year, month, ir5, type;
 };
 
-struct Editor : EditIR5Dlg {
-  Editor(IR5Table& table, ZamDisplay* display) : EditIR5Dlg(table, display) {}
-  void showHelp(const char* page) override { helps.push_back(page); }
-  std::vector<std::string> helps;
-};
+using Editor = HelpRecordingEditor<EditIR5Dlg, IR5Table>;
 
 struct EditIR5DlgTest : ::testing::Test, CatalogueEditorFixture {
   void load(const std::vector<Month>& months) {

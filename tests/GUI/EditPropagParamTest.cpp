@@ -51,6 +51,14 @@ class EditPropagParamTest : public testing::Test {
  protected:
   void SetUp() override { currentIR5Database().clear(); }
   void TearDown() override { currentIR5Database().clear(); }
+  // A link of the month that asks for the catalogue's IR5.
+  static Link catalogueMonth(int year, int month) {
+    Link link;
+    link.setYear(year);
+    link.setMonth(month);
+    link.setIr5(kNoLinkIr5);
+    return link;
+  }
   GuiDisplay d;
 };
 
@@ -169,10 +177,7 @@ TEST_F(EditPropagParamTest, TheCatalogueValueIsShownByItsKindAndAgeAndKeptAsTheC
     SCOPED_TRACE(c.name);
     currentIR5Database().clear();
     currentIR5Database().add(c.year, std::uint16_t(c.month), 87, c.predicted ? 1 : 0);
-    Link link;
-    link.setYear(c.year);
-    link.setMonth(c.month);
-    link.setIr5(kNoLinkIr5);
+    Link link = catalogueMonth(c.year, c.month);
     ParamStep s(d, &link);
     EXPECT_TRUE(s.toggle("UseBrakIR5")->getState());
     EXPECT_TRUE(s.toggle("UseBrakIR5")->isSensitive());
@@ -187,10 +192,7 @@ TEST_F(EditPropagParamTest, TheCatalogueValueIsShownByItsKindAndAgeAndKeptAsTheC
 
 TEST_F(EditPropagParamTest, AMonthWithoutCatalogueValueTakesTheTypedOne) {
   currentIR5Database().add(2020, 5, 40, 0);
-  Link link;
-  link.setYear(2020);
-  link.setMonth(6);
-  link.setIr5(kNoLinkIr5);
+  Link link = catalogueMonth(2020, 6);
   ParamStep s(d, &link);
   EXPECT_FALSE(s.toggle("UseBrakIR5")->getState());
   EXPECT_FALSE(s.toggle("UseBrakIR5")->isSensitive());
@@ -220,10 +222,7 @@ TEST_F(EditPropagParamTest, AMonthWithoutCatalogueValueTakesTheTypedOne) {
 
 TEST_F(EditPropagParamTest, TypingAnotherIr5LeavesTheCatalogue) {
   currentIR5Database().add(2020, 5, 40, 1);
-  Link link;
-  link.setYear(2020);
-  link.setMonth(5);
-  link.setIr5(kNoLinkIr5);
+  Link link = catalogueMonth(2020, 5);
   ParamStep s(d, &link);
   ASSERT_TRUE(s.toggle("UseBrakIR5")->getState());
   s.type("IR5", "41");

@@ -22,12 +22,7 @@ struct Station {
   double latitude, longitude;  // decimal degrees
 };
 
-// The editor with its help pages recorded instead of opened.
-struct Editor : EditStationDlg {
-  Editor(StationList& stations, ZamDisplay* display) : EditStationDlg(stations, display) {}
-  void showHelp(const char* page) override { helps.push_back(page); }
-  std::vector<std::string> helps;
-};
+using Editor = HelpRecordingEditor<EditStationDlg, StationList>;
 
 struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
   // The catalogue file made from the stations and loaded, as at start-up.

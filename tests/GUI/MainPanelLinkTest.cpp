@@ -128,7 +128,7 @@ TEST(MainPanelLinkTest, TheRealKernelCalculatesAnOpenedLinkWhoseCurvesThenShow) 
   ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
   ZamManager* manager = w.panel->curveManager();
   for (int layer = kFirstRowLayer; layer <= kLastRowLayer; ++layer) EXPECT_TRUE(manager->getObjects(layer).empty());
-  w.answerProgressWhenFinished();
+  pushKernelRun(w.d);
   // A point of the name field, far from the dialog centred over the window.
   ZamRect name;
   w.panel->getObject("ScenarioName")->boundingBox(name, nullptr);

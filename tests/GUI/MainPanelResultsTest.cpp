@@ -58,7 +58,7 @@ TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) 
   w.panel->getLink()->setResultsValid(0);
   w.panel->refresh();
   EXPECT_EQ(results->table()->getItem(2, 1)->getLabel(), std::string());
-  w.answerProgressWhenFinished();
+  pushKernelRun(w.d);
   ASSERT_TRUE(w.panel->calculate());
   w.panel->onShowChart(nullptr);
   ASSERT_EQ(results->getLink(), w.panel->getLink());

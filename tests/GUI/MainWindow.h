@@ -4,17 +4,15 @@
 #pragma once
 
 #include "GUI/MainPanel.h"
-#include "GUI/Progress.h"
 #include "GUI/Testapp.h"
 #include "GuiDisplay.h"
+#include "KernelRun.h"
 #include "model/AntennaCatalogues.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamModalScript.h"
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 struct MainWindow {
   // The application without its event loop.
@@ -49,20 +47,6 @@ struct MainWindow {
   template <typename T>
   T* object(const char* name) const {
     return dynamic_cast<T*>(panel->getObject(name));
-  }
-  // The next progress dialog runs modally: its answer lets the kernel's timer tick until
-  // the run is over.
-  void answerProgressWhenFinished() {
-    ZamModalScript::pushApply([this](ZamView* view) {
-      auto* progress = dynamic_cast<Progress*>(view);
-      ASSERT_NE(progress, nullptr);
-      for (int i = 0; i < 600000 && !progress->finished(); ++i) {
-        d.clock.advance(Progress::kTickMs);
-        ZamDispatchPending();
-        if (!progress->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      EXPECT_TRUE(progress->finished());
-    });
   }
   plat::ColorRef at(int x, int y) const {
     ZamDispatchPending();
