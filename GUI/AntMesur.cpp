@@ -1,21 +1,38 @@
 #include "GUI/AntMesur.h"
 
-#include "GUI/ACParams.h"
+#include "GUI/ACGainParams.h"
+#include "GUI/ACGainParamsArea.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 
-ACParams* placeRanges(ZamGraphic* area) {
-  auto* rectangle = dynamic_cast<ZamGadgetContainerRectangle*>(area);
-  ZamGadgetContainer* panel = rectangle != nullptr ? rectangle->getGadgetContainer() : nullptr;
-  return panel != nullptr ? new ACParams(panel) : nullptr;
+namespace {
+
+// Directions of an attachment: horizontal and vertical.
+constexpr std::uint32_t kHorizontal = 32;
+constexpr std::uint32_t kVertical = 64;
+
+}  // namespace
+
+ACGainParamsArea* placeGainParams(ZamGadgetContainer* panel, const ZamRect& box, const char* name) {
+  auto* area = new ACGainParamsArea(panel->getDisplay(), box);
+  panel->addObject(name, area, false);
+  panel->getHolder()->attach(area, kHorizontal, 0, 1, 0, 0, 1);
+  panel->getHolder()->attach(area, kVertical, 0, 1, 0, 0, 1);
+  return area;
 }
 
 AntMesur::AntMesur(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rect, bool visible)
     : AntPanel(catalogue, parent, rect, visible) {
   setLabels("Constructeur :", "Nom :");
-  params_ = placeRanges(getObject("ParamContainer"));
+  ZamRect box{0, 0, 0, 0};
+  if (ZamGraphic* place = getObject("ParamContainer")) {
+    place->boundingBox(box, nullptr);
+    removeObject(place, false);
+    delete place;
+  }
+  params_ = placeGainParams(this, box, "ParamContainer")->gainPanel();
   fillTypes(nullptr);
 }
 

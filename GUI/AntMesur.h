@@ -1,9 +1,10 @@
 #pragma once
-// The measured catalogue's panel: its antennas' ranges shown read-only.
+// The measured catalogue's panel: its antennas' ranges and gains shown read-only.
 
 #include "GUI/AntPanel.h"
 
-class ACParams;
+class ACGainParams;
+class ACGainParamsArea;
 
 class AntMesur : public AntPanel {
  public:
@@ -13,11 +14,12 @@ class AntMesur : public AntPanel {
   // Only measured antennas are shown; another kind is refused with a trace.
   void showAntenna(Antenna* antenna) override;
 
-  ACParams* params() const { return params_; }
+  ACGainParams* params() const { return params_; }
 
  private:
-  ACParams* params_ = nullptr;
+  ACGainParams* params_ = nullptr;
 };
 
-// Puts a read-only ranges panel into a container rectangle's panel.
-ACParams* placeRanges(ZamGraphic* area);
+// Adds to a panel a place of read-only ranges and gains at a box, under a name, following
+// the panel's size.
+ACGainParamsArea* placeGainParams(ZamGadgetContainer* panel, const ZamRect& box, const char* name);

@@ -1,6 +1,7 @@
 #include "GUI/AntPERSO.h"
 
-#include "GUI/ACParams.h"
+#include "GUI/ACGainParams.h"
+#include "GUI/ACGainParamsArea.h"
 #include "GUI/AntMesur.h"
 #include "GUI/AntUITR.h"
 #include "GUI/ParamTable.h"
@@ -17,9 +18,9 @@ AntPERSO::AntPERSO(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
     table_ = placeParamTable(uitrArea_, false);
     ZamRect box;
     uitrArea_->boundingBox(box, nullptr);
-    measuredArea_ = new ZamGadgetContainerRectangle(getDisplay(), box);
-    addObject("Mesur_Cont", measuredArea_, false);
-    params_ = placeRanges(measuredArea_);
+    auto* measured = placeGainParams(this, box, "Mesur_Cont");
+    measuredArea_ = measured;
+    params_ = measured->gainPanel();
     setVisible(uitrArea_, false, false);
     setVisible(measuredArea_, false, false);
   }

@@ -4,7 +4,7 @@
 
 #include "GUI/AntPanel.h"
 
-class ACParams;
+class ACGainParams;
 class ParamTable;
 
 class AntPERSO : public AntPanel {
@@ -16,7 +16,7 @@ class AntPERSO : public AntPanel {
   void showAntenna(Antenna* antenna) override;
 
   ParamTable* table() const { return table_; }
-  ACParams* params() const { return params_; }
+  ACGainParams* params() const { return params_; }
   // The area now shown, or none.
   ZamGraphic* shownArea() const { return shown_; }
   ZamGraphic* uitrArea() const { return uitrArea_; }
@@ -29,5 +29,5 @@ class AntPERSO : public AntPanel {
   ZamGraphic* measuredArea_ = nullptr;
   ZamGraphic* shown_ = nullptr;
   ParamTable* table_ = nullptr;
-  ACParams* params_ = nullptr;
+  ACGainParams* params_ = nullptr;
 };

@@ -53,3 +53,15 @@ inline MeasuredAntenna measuredAntenna(const char* type, const char* name) {
       for (int k = 0; k < antenna.nElev(); ++k) antenna.setGain(i, j, k, 1.0f);
   return antenna;
 }
+
+// 2 MHz to fMax by fStep, azimuth -10..10 by 10 (or omnidirectional), elevation 0..20 by
+// 10; each gain tells its indices: 100 x frequency + 10 x azimuth + elevation.
+inline MeasuredAntenna indexedDiagram(float fMax, float fStep, bool omni = false) {
+  MeasuredAntenna antenna;
+  antenna.setRanges(2.0f, fMax, fStep, 0.0f, 20.0f, 10.0f, -10.0f, 10.0f, 10.0f);
+  if (omni) antenna.setOmni(1);
+  for (int i = 0; i < antenna.nFreq(); ++i)
+    for (int j = 0; j < antenna.nAzim(); ++j)
+      for (int k = 0; k < antenna.nElev(); ++k) antenna.setGain(i, j, k, float(100 * i + 10 * j + k));
+  return antenna;
+}

@@ -1,0 +1,95 @@
+#include "GUI/GainMatrixContainer.h"
+
+#include "GUI/GainMatrix.h"
+#include "GUI/MessageText.h"
+#include "model/MeasuredAntenna.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamNotebookPage.h"
+
+namespace {
+
+constexpr std::uint32_t kCellWidth = 120, kCellHeight = 25;
+constexpr std::uint16_t kThickness = 2;
+
+std::string frequencyLabel(float megahertz) { return formatMessage("%5.1f MHz", double(megahertz)); }
+
+}  // namespace
+
+GainMatrixContainer::GainMatrixContainer(ZamDisplay* display, const ZamRect& rect) : ZamNotebook(display, rect) {
+  addPage(new ZamNotebookPage(""));
+  matrix_ = new GainMatrix(display, ZamRect{0, 0, kCellWidth, kCellHeight}, 1, 1, kCellWidth, kCellHeight, kThickness);
+}
+
+GainMatrixContainer::~GainMatrixContainer() {
+  // The page views go with the notebook; the table is ours.
+  takeMatrixOut();
+  delete matrix_;
+}
+
+std::uint16_t GainMatrixContainer::indexOf(const ZamNotebookPage* page) const {
+  for (std::uint16_t i = 0; i < getPageCount(); ++i)
+    if (getPage(i) == page) return i;
+  return kNoIndex;
+}
+
+void GainMatrixContainer::putMatrixInto(ZamView* view) {
+  auto* container = dynamic_cast<ZamGadgetContainer*>(view);
+  if (container == nullptr || container == holder_) return;
+  takeMatrixOut();
+  const ZamRect area = pageArea(getTransformer());
+  matrix_->reshape(ZamRect{0, 0, area.width, area.height});
+  container->addObject("CONST", matrix_, false);
+  holder_ = container;
+}
+
+void GainMatrixContainer::takeMatrixOut() {
+  if (holder_ == nullptr) return;
+  holder_->removeObject(matrix_, false);
+  // The removal drops the table's own link only: its scroll bars and its corner button
+  // would keep the page view that may go next.
+  matrix_->setHolder(nullptr);
+  holder_ = nullptr;
+}
+
+ZamView* GainMatrixContainer::createView(ZamNotebookPage* page, ZamAbstractView* parent, const ZamRect& rect) {
+  ZamView* view = ZamNotebook::createView(page, parent, rect);
+  if (indexOf(page) == 0) putMatrixInto(view);
+  return view;
+}
+
+void GainMatrixContainer::deletePageView(ZamNotebookPage* page) {
+  if (holder_ != nullptr && page->peekView() == holder_) takeMatrixOut();
+  ZamNotebook::deletePageView(page);
+}
+
+void GainMatrixContainer::pageSelected(ZamNotebookPage* page) {
+  matrix_->setFreqIndex(indexOf(page), true);
+  ZamNotebook::pageSelected(page);
+  putMatrixInto(page->getView());
+}
+
+void GainMatrixContainer::pageDeselected(ZamNotebookPage* page) {
+  if (holder_ != nullptr && page->peekView() == holder_) takeMatrixOut();
+  if (editable_) storeCells(antenna_);
+  ZamNotebook::pageDeselected(page);
+}
+
+void GainMatrixContainer::fill(MeasuredAntenna* antenna) {
+  antenna_ = antenna;
+  matrix_->setAntenna(antenna, 0);
+  setSelected(0, false);
+  while (getPageCount() > 1) removePage(std::uint16_t(getPageCount() - 1));
+  if (ZamNotebookPage* first = getPage(0)) first->setLabel(antenna != nullptr ? frequencyLabel(antenna->fMin()).c_str() : "");
+  if (antenna != nullptr)
+    for (int i = 1; i < antenna->nFreq(); ++i)
+      addPage(new ZamNotebookPage(frequencyLabel(antenna->fStep() * float(i) + antenna->fMin()).c_str()));
+  layoutArrows();
+  reDraw();
+}
+
+void GainMatrixContainer::setEditable(bool editable) {
+  editable_ = editable;
+  matrix_->setEditable(editable);
+}
+
+int GainMatrixContainer::storeCells(MeasuredAntenna* antenna) { return matrix_->store(antenna); }
