@@ -216,12 +216,15 @@ void ZamAbstractView::setScrolled(bool flag) {
   }
 }
 
+// Only a scrolled view gives room to its scroll bars; any other shows all of itself.
 std::int32_t ZamAbstractView::visibleWidth() const {
-  return std::int32_t(width_) - plat::windowSystem().systemMetric(plat::kMetricVScrollWidth);
+  const int bar = isScrolled() ? plat::windowSystem().systemMetric(plat::kMetricVScrollWidth) : 0;
+  return std::int32_t(width_) - bar;
 }
 
 std::int32_t ZamAbstractView::visibleHeight() const {
-  return std::int32_t(height_) - plat::windowSystem().systemMetric(plat::kMetricHScrollHeight);
+  const int bar = isScrolled() ? plat::windowSystem().systemMetric(plat::kMetricHScrollHeight) : 0;
+  return std::int32_t(height_) - bar;
 }
 
 void ZamAbstractView::updateScrollRanges() {

@@ -27,5 +27,6 @@ void ZamWin95SpinBoxLFHandler::drawDecoration(ZamSpinBox* box, ZamAbstractPort* 
                                               const ZamRegion* clip) {
   if (box->getObjectCount() == 0 || box->getThickness() == 0) return;
   auto* gadgets = dynamic_cast<ZamWindowsGadgetLFHandler*>(getDisplay()->getLookFeelHandler(ZamGadget::classInfo()));
-  if (gadgets != nullptr) gadgets->drawRelief(box, port, rect, 2, true, clip);
+  // Drawn over the fields and the arrows: a filled relief would hide them.
+  if (gadgets != nullptr) gadgets->drawRelief(box, port, rect, 2, true, clip, false);
 }

@@ -85,7 +85,8 @@ bool ZamWindowsGadgetLFHandler::keepsDefaultColors(const ZamGadget* gadget) {
 }
 
 void ZamWindowsGadgetLFHandler::drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect,
-                                           std::uint16_t thickness, bool inverted, const ZamRegion* clip) const {
+                                           std::uint16_t thickness, bool inverted, const ZamRegion* clip,
+                                           bool filled) const {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* outline = gadget->getPalette();
   ZamPalette* fill = gadget->getInversePalette();
@@ -100,7 +101,7 @@ void ZamWindowsGadgetLFHandler::drawRelief(ZamGadget* gadget, ZamAbstractPort* p
     dark = look->buttonShadow();
   }
   if (inverted) std::swap(light, dark);
-  port->drawReliefRectangle(outline, fill, light, dark, rect, thickness, clip);
+  port->drawReliefRectangle(outline, filled ? fill : nullptr, light, dark, rect, thickness, clip);
 }
 
 void ZamWindowsGadgetLFHandler::draw(ZamGadget* gadget, ZamAbstractPort* port, const ZamTransformer* transformer,

@@ -28,10 +28,11 @@ class ZamWindowsGadgetLFHandler : public ZamLFHandler {
   virtual void draw(ZamGadget* gadget, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   virtual void invert(ZamGadget*, bool) {}
 
-  // A relief rectangle raised, or sunken when inverted. A gadget with the
-  // display's default colours is drawn in the look's button colours.
+  // A relief rectangle raised, or sunken when inverted, its inside filled
+  // unless told otherwise. A gadget with the display's default colours is
+  // drawn in the look's button colours.
   void drawRelief(ZamGadget* gadget, ZamAbstractPort* port, const ZamRect& rect, std::uint16_t thickness, bool inverted,
-                  const ZamRegion* clip) const;
+                  const ZamRegion* clip, bool filled = true) const;
   // Whether the gadget's palette has the display's default colours.
   bool hasDefaultColors(const ZamGadget* gadget) const { return keepsDefaultColors(gadget); }
   static bool keepsDefaultColors(const ZamGadget* gadget);

@@ -129,6 +129,18 @@ TEST_F(ZamViewTest, SizesTitlesAndPlacement) {
   delete view;
 }
 
+TEST_F(ZamViewTest, OnlyAScrolledViewLeavesRoomForItsScrollBars) {
+  ZamView* view = makeTop(10, 10, 200, 120);
+  EXPECT_EQ(view->visibleWidth(), 200);
+  EXPECT_EQ(view->visibleHeight(), 120);
+  view->setScrolled(true);
+  EXPECT_EQ(view->visibleWidth(), 200 - ws().systemMetric(plat::kMetricVScrollWidth));
+  EXPECT_EQ(view->visibleHeight(), 120 - ws().systemMetric(plat::kMetricHScrollHeight));
+  view->setScrolled(false);
+  EXPECT_EQ(view->visibleWidth(), 200);
+  delete view;
+}
+
 TEST_F(ZamViewTest, ClicksBecomeButtonEventsWithMultipleClickSeries) {
   ZamView* view = makeTop(0, 0, 100, 100);
   record(view);

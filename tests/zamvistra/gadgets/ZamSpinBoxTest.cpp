@@ -9,6 +9,7 @@
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -229,6 +230,34 @@ TEST(ZamSpinBoxTest, EachLookPlacesTheArrowsAndTheFields) {
       EXPECT_EQ(pair.first.width, pair.second.width);
       EXPECT_EQ(pair.first.height, pair.second.height);
     }
+  }
+}
+
+TEST(ZamSpinBoxTest, TheFieldsAndTheArrowsShowWithinTheDecoration) {
+  for (const char* lookName : {"windows", "win95"}) {
+    SCOPED_TRACE(lookName);
+    GadgetBoard board(lookName);
+    std::unique_ptr<ZamSpinBox> box(readOn(&board.display,
+                                           "0 0 115 24 2 0 200 64 2 1\n"
+                                           "{ 0 0 ZamTextField 0 0 40 20 F7 2 1 -1 0 \"W\" } f 0 0 3 2\n\"a\"\n\"b\"\n\"W\""));
+    ASSERT_NE(box, nullptr);
+    box->draw(board.bitmap, nullptr, nullptr);
+    auto* look = dynamic_cast<ZamWindowsSpinBoxLFHandler*>(board.display.getLookFeelHandler(ZamSpinBox::classInfo()));
+    ASSERT_NE(look, nullptr);
+    ZamRect down, up, area;
+    look->computeRects(box.get(), box->getRect(), down, up, area);
+    auto count = [&](const ZamRect& r, plat::ColorRef colour) {
+      int found = 0;
+      for (std::int32_t y = r.y; y < r.y + std::int32_t(r.height); ++y)
+        for (std::int32_t x = r.x; x < r.x + std::int32_t(r.width); ++x) found += board.at(x, y) == colour;
+      return found;
+    };
+    const plat::ColorRef arrow = GadgetBoard::inkOf(board.look()->button());
+    EXPECT_GT(count(up, arrow), 0);
+    EXPECT_GT(count(down, arrow), 0);
+    // The label's ink, away from the field's edges.
+    const ZamRect inside{area.x + 4, area.y + 4, area.width - 8, area.height - 8};
+    EXPECT_GT(count(inside, plat::rgb(0, 0, 0)), 0);
   }
 }
 
