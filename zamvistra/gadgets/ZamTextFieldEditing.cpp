@@ -262,9 +262,10 @@ void ZamTextField::paste(bool redraw) {
 void ZamTextField::validate() {
   propagateAttribute("ZamTextFieldValueAttribute", label_.c_str(), nullptr);
   auto* container = dynamic_cast<ZamGadgetContainer*>(getContainer());
-  if (getHolder() == nullptr) return;
   bool moveFocus = isFocusChangeAllowed();
   std::weak_ptr<bool> alive = container ? container->lifeToken() : std::weak_ptr<bool>();
+  // A field that is a part of a gadget (a spin box's) has no holder of its own: its
+  // callbacks still tell of the value.
   callCallbacks(ZamGraphicSymbols::get().genericCallback);
   // The callback may have closed the panel, and this field with it.
   if (container == nullptr || alive.expired() || !moveFocus) return;

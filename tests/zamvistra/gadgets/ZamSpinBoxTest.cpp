@@ -170,6 +170,19 @@ TEST(ZamSpinBoxTest, KeysAndTheArrowsStepTheCurrentField) {
   EXPECT_EQ(increments, 2);
 }
 
+// Return in a field of the box validates it: the field's own callback tells of the value.
+TEST(ZamSpinBoxTest, ReturnInAFieldRunsTheFieldsCallback) {
+  SpinPanel p;
+  static int validated = 0;
+  validated = 0;
+  p.number()->addCallback(ZamGraphicSymbols::get().genericCallback, [](ZamGraphic*, ZamWord) { ++validated; });
+  p.panel->setFocus(p.box);
+  p.number()->setLabel("5", false);
+  p.send(ZamKeyDown, ZamKeyReturn);
+  EXPECT_EQ(validated, 1);
+  EXPECT_STREQ(p.number()->getLabel(), "5");
+}
+
 TEST(ZamSpinBoxTest, AnEmptyRowHasNoSensitiveArrowAndTabPassesOut) {
   SpinPanel p("10 10 60 24 2 0 200 64 2 0");
   ASSERT_NE(p.box, nullptr);
