@@ -4,9 +4,9 @@
 #include "GUI/EditFreq.h"
 #include "GUI/EditPropagParam.h"
 #include "GUI/EditScenarioName.h"
+#include "GUI/EditStationER.h"
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
-#include "GUI/generated/GEditStationER.h"
 #include "model/Link.h"
 
 #include <cstdio>
@@ -74,7 +74,7 @@ WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
       break;
     case 2:
     case 3:
-      panel = maker<GEditStationER>();
+      panel = maker<EditStationER>(link_, step == 2 ? 1 : 0);
       break;
     case 4:
       panel = maker<EditScenarioName>(link_);
