@@ -4,11 +4,14 @@
 #include "GUI/AntPERSO.h"
 #include "GUI/AntQuestionDialog.h"
 #include "GUI/AntUITR.h"
+#include "GUI/NewAntennaWizard.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
 #include "model/AntennaCatalogues.h"
 #include "model/HelpLauncher.h"
+#include "model/MeasuredAntenna.h"
 #include "model/Settings.h"
+#include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
@@ -105,6 +108,38 @@ void AntenneEditor::onSelAntClass(ZamGraphic*) {
     setButton("DeleteBtn", adding && shown);
   }
   if (panel != nullptr) panel->setFocusPredecessor(getFirstFocus());
+}
+
+bool AntenneEditor::runWizard(std::unique_ptr<Antenna> antenna, int modify, const char* title) {
+  const int index = currentPage();
+  // Custom antennas are made on the ITU-R antennas as models.
+  AntDB* models = index == kCustomPage ? catalogues_[kUitrPage] : nullptr;
+  NewAntennaWizard wizard(models, catalogues_[std::size_t(index)], std::move(antenna), modify, getDisplay(), "EditAnt",
+                          title, getSystemView());
+  wizard.moveToView(this, kCentred, 0, 0, true);
+  if (!wizard.get()) return false;
+  if (AntPanel* panel = page(index)) panel->setCurrentAntenna(wizard.releaseAntenna());
+  return true;
+}
+
+void AntenneEditor::onAddAnt(ZamGraphic*) {
+  static const char* const kTitles[3] = {"Nouvelle Antenne UIT-R", "Nouvelle Antenne mesuree",
+                                         "Nouvelle Antenne personalisee"};
+  const int index = currentPage();
+  std::unique_ptr<Antenna> antenna;
+  if (index == kUitrPage) antenna = std::make_unique<UitrAntenna>();
+  if (index == kMeasuredPage) antenna = std::make_unique<MeasuredAntenna>();
+  if (catalogues_[std::size_t(index)] != nullptr) runWizard(std::move(antenna), 0, kTitles[index]);
+  onSelAntClass(nullptr);
+}
+
+void AntenneEditor::onModifyAnt(ZamGraphic*) {
+  static const char* const kTitles[3] = {"Modifier l'Antenne UIT-R", "Modifier l'Antenne Const",
+                                         "Modifier l'Antenne personalisee"};
+  const int index = currentPage();
+  AntPanel* panel = page(index);
+  Antenna* shown = panel != nullptr ? panel->currentAntenna() : nullptr;
+  if (catalogues_[std::size_t(index)] != nullptr) runWizard(shown != nullptr ? shown->clone() : nullptr, 1, kTitles[index]);
 }
 
 bool AntenneEditor::confirmDeletion(const Antenna& antenna) {

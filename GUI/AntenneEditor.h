@@ -7,6 +7,7 @@
 #include "GUI/generated/GAntenneEditor.h"
 
 #include <array>
+#include <memory>
 
 class AntDB;
 class AntPanel;
@@ -30,6 +31,10 @@ class AntenneEditor : public GAntenneEditor {
   int currentPage() const;
   ZamNotebook* notebook() const;
 
+  // A new antenna, or the page's antenna changed, through the antenna wizard; the page
+  // then shows it as filed.
+  void onAddAnt(ZamGraphic* graphic) override;
+  void onModifyAnt(ZamGraphic* graphic) override;
   void onApply(ZamGraphic* graphic) override;
   void onCancel(ZamGraphic* graphic) override;
   void onDeleteAnt(ZamGraphic* graphic) override;
@@ -44,6 +49,9 @@ class AntenneEditor : public GAntenneEditor {
   void removeButtons(std::initializer_list<const char*> names);
   void makePages();
   void setButton(const char* name, bool sensitive);
+  // Runs the wizard on the page's catalogue; true when it filed the antenna, which the
+  // page then shows.
+  bool runWizard(std::unique_ptr<Antenna> antenna, int modify, const char* title);
   // Whether the question was answered "Oui".
   bool confirmDeletion(const Antenna& antenna);
   static int windowClosed(ZamView* view, void* editor);

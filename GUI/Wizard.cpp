@@ -18,12 +18,12 @@ constexpr std::uint32_t kVertical = 64;
 Wizard::Wizard(ZamDisplay* display, const char* name, int lastStep, int editing, plat::WindowHandle owner)
     : GEditDlg(display, name, "", nullptr, false, 0, owner), lastStep_(lastStep), editing_(editing) {}
 
-void Wizard::init(int step) {
+void Wizard::init(int step, int first) {
   addCloseCallback(windowClosed, this);
   addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
   addAccelerator(wizardHelpPressed, ZamKeyDown, ZamKeyF1, 0, this);
-  firstStep_ = 0;
-  step_ = step >= firstStep_ && step <= lastStep_ ? step : 0;
+  firstStep_ = first;
+  step_ = step >= firstStep_ && step <= lastStep_ ? step : firstStep_;
   page_ = getObject("ParamContainer");
   showStep();
 }

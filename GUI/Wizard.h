@@ -19,7 +19,7 @@ class Wizard : public GEditDlg {
   // The panel of the step shown.
   ZamGadgetContainer* stepPanel();
   // The shown step's check and write: 0 when accepted.
-  int checkStep();
+  virtual int checkStep();
 
   void onTerminate(ZamGraphic* graphic) override;
   void onNext(ZamGraphic* graphic) override;
@@ -32,7 +32,7 @@ class Wizard : public GEditDlg {
  protected:
   // Binds the close box, Escape and F1, then shows the step asked for (the first one
   // when it lies outside the steps).
-  void init(int step);
+  void init(int step, int first = 0);
 
   int firstStep() const { return firstStep_; }
   int lastStep() const { return lastStep_; }

@@ -3,7 +3,10 @@
 #include "AntennaCatalogueFixture.h"
 #include "GUI/AntPanel.h"
 #include "GUI/ComboBox.h"
+#include "GUI/EditName.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/NewAntennaWizard.h"
+#include "zamvistra/gadgets/ZamTextField.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Settings.h"
 #include "zamvistra/display/ZamEvent.h"
@@ -157,4 +160,71 @@ TEST(AntenneEditorTest, ChoosingAnswersTheAntennaOfThePageInFrontAndEscapeCancel
     ZamModalScript::pushApply([&e](ZamView*) { GuiDisplay::key(&e.editor, ZamKeyEscape); });
     EXPECT_FALSE(e.editor.get());
   }
+}
+
+namespace {
+
+// Drives the wizard that the editor opens: the steps up to the name, the name given, then
+// Terminate; keeps the title it showed first.
+void answerWizard(const char* type, const char* name, std::string& title) {
+  ZamModalScript::pushCancel([type, name, &title](ZamView* view) {
+    auto* wizard = dynamic_cast<NewAntennaWizard*>(view);
+    ASSERT_NE(nullptr, wizard);
+    title = wizard->getTitle();
+    while (wizard->getStep() < NewAntennaWizard::kNameStep) wizard->onNext(nullptr);
+    if (type != nullptr) wizard->names()->typeBox()->setLabel(type);
+    static_cast<ZamTextField*>(wizard->names()->getObject("AntName"))->setLabel(name);
+    wizard->onTerminate(nullptr);
+  });
+}
+
+std::string shown(AntenneEditor& editor) {
+  Antenna* antenna = editor.selectedAntenna();
+  return antenna == nullptr ? "(none)" : std::string(antenna->type().c_str()) + "/" + antenna->name().c_str();
+}
+
+}  // namespace
+
+TEST(AntenneEditorTest, AddingOpensTheWizardAndThePageShowsTheAntennaFiled) {
+  Catalogues data;
+  Editor e(AntenneEditor::kEditMode);
+  e.turnTo(AntenneEditor::kCustomPage);
+  std::string title;
+  answerWizard(nullptr, "mine", title);
+  e.editor.onAddAnt(nullptr);
+  EXPECT_EQ("Nouvelle Antenne (1/4)", title);
+  EXPECT_EQ("Monopole/mine", shown(e.editor));
+  int code = 0;
+  EXPECT_NE(nullptr, antennaCatalogue("antPERSO")->getAntenna("Monopole", "mine", code));
+  EXPECT_TRUE(e.sensitive("ModifyBtn"));
+}
+
+TEST(AntenneEditorTest, ACancelledWizardLeavesThePageAsItWas) {
+  Catalogues data(true);
+  Editor e(AntenneEditor::kEditMode);
+  for (std::uint16_t page : {AntenneEditor::kMeasuredPage, AntenneEditor::kCustomPage}) {
+    SCOPED_TRACE(page);
+    e.turnTo(page);
+    const std::string before = shown(e.editor);
+    ZamModalScript::pushCancel();
+    e.editor.onAddAnt(nullptr);
+    ZamModalScript::pushCancel();
+    e.editor.onModifyAnt(nullptr);
+    EXPECT_EQ(before, shown(e.editor));
+  }
+}
+
+TEST(AntenneEditorTest, ChangingAMeasuredAntennaAtTheExpertLevelRefilesItUnderItsNewName) {
+  Catalogues data(true);
+  Editor e(AntenneEditor::kEditMode);
+  e.turnTo(AntenneEditor::kMeasuredPage);
+  ASSERT_EQ("Dipole/d1", shown(e.editor));
+  std::string title;
+  answerWizard("Dipole", "d2", title);
+  e.editor.onModifyAnt(nullptr);
+  EXPECT_EQ("Antenne Mesur\xE9" "e (1/3)", title);
+  EXPECT_EQ("Dipole/d2", shown(e.editor));
+  int code = 0;
+  EXPECT_EQ(nullptr, antennaCatalogue("antMesur")->getAntenna("Dipole", "d1", code));
+  EXPECT_NE(nullptr, antennaCatalogue("antMesur")->getAntenna("Dipole", "d2", code));
 }

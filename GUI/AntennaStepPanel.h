@@ -1,0 +1,14 @@
+#pragma once
+// The panel of an antenna wizard step built in code (model, ranges, parameters, gains):
+// the wizard reads and checks its gadgets itself when the step is left.
+
+#include "GUI/WizardStepPanel.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+
+class AntennaStepPanel : public ZamGadgetContainer, public WizardStepPanel {
+ public:
+  AntennaStepPanel(ZamAbstractView* parent, const ZamRect& rect);
+
+  int apply() override { return 0; }
+  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
+};

@@ -1,0 +1,117 @@
+// The antenna wizard's step panels: each made when its step is shown, its gadgets kept
+// by the wizard until the step is left.
+
+#include "GUI/ACParams.h"
+#include "GUI/AntUITR.h"
+#include "GUI/AntennaStepPanel.h"
+#include "GUI/ChooseModel.h"
+#include "GUI/EditName.h"
+#include "GUI/GainMatrixContainer.h"
+#include "GUI/NewAntennaWizard.h"
+#include "GUI/ParamTable.h"
+#include "GUI/WizardPage.h"
+#include "model/AntDB.h"
+#include "model/MeasuredAntenna.h"
+#include "model/Settings.h"
+#include "model/UitrAntenna.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kFewestParams = 1, kMostParams = 100;
+
+ZamMessageLabel* addLabel(ZamGadgetContainer* panel, const char* text, const ZamRect& box) {
+  auto* label = new ZamMessageLabel(panel->getDisplay(), text, box, 0, 0, nullptr);
+  if (ZamFont* font = panel->getDisplay()->getFont("normal")) label->setFont(font);
+  panel->addObject(label, false);
+  return label;
+}
+
+}  // namespace
+
+void NewAntennaWizard::forgetPanels() {
+  chooser_ = nullptr;
+  modelPanel_ = nullptr;
+  ranges_ = nullptr;
+  paramCount_ = nullptr;
+  nameFormat_ = nullptr;
+  table_ = nullptr;
+  gains_ = nullptr;
+  names_ = nullptr;
+}
+
+WizardPage* NewAntennaWizard::makePage(int step, const ZamRect& box) {
+  forgetPanels();
+  if (step == kNameStep)
+    if (auto* uitr = dynamic_cast<UitrAntenna*>(antenna_.get())) uitr->setName(uitr->describe());
+  return new WizardPage(getDisplay(), box, [this, step](ZamAbstractView* parent, const ZamRect& rect) {
+    return buildStep(step, parent, rect);
+  });
+}
+
+ZamGadgetContainer* NewAntennaWizard::buildStep(int step, ZamAbstractView* parent, const ZamRect& rect) {
+  if (step == kTypeStep) {
+    chooser_ = new ChooseModel(parent, &rect);
+    // Back on the first step, the kind already chosen.
+    if (antenna_ != nullptr) chooser_->select(isMeasured() ? ChooseModel::kMeasured : ChooseModel::kUitr);
+    return chooser_;
+  }
+  if (step == kNameStep) {
+    names_ = new EditName(catalogue_, antenna_.get(), parent, &rect);
+    return names_;
+  }
+  auto* panel = new AntennaStepPanel(parent, rect);
+  if (step == kModelStep)
+    buildModelStep(panel, rect);
+  else
+    buildParamStep(panel, rect);
+  return panel;
+}
+
+void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& rect) {
+  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
+    ranges_ = new ACParams(panel);
+    ranges_->setEditable(true);
+    ranges_->show(measured);
+    return;
+  }
+  if (hasModels()) {
+    const ZamRect box{0, 0, rect.width, rect.height};
+    modelPanel_ = new AntUITR(models_, panel, &box);
+    return;
+  }
+  buildFormatStep(panel);
+}
+
+void NewAntennaWizard::buildFormatStep(ZamGadgetContainer* panel) {
+  auto* uitr = dynamic_cast<UitrAntenna*>(antenna_.get());
+  addLabel(panel, "Nombre de Param\xE8tres :", ZamRect{5, 20, 140, 20});
+  const std::int32_t count = std::max(kFewestParams, uitr != nullptr ? uitr->paramCount() : 0);
+  paramCount_ = new ZamNumberField(panel->getDisplay(), count, ZamRect{150, 20, 60, 20}, 2);
+  paramCount_->setIntBounds(kFewestParams, kMostParams);
+  panel->addObject("nbParams", paramCount_, false);
+  addLabel(panel, "Format du nom UIT-R :", ZamRect{5, 50, 140, 20});
+  nameFormat_ = new ZamTextField(panel->getDisplay(), uitr != nullptr ? uitr->model().c_str() : "",
+                                 ZamRect{150, 50, 250, 20}, 2);
+  panel->addObject("format", nameFormat_, false);
+}
+
+void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& rect) {
+  const ZamRect box{0, 0, rect.width, rect.height};
+  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
+    gains_ = new GainMatrixContainer(panel->getDisplay(), box);
+    panel->addObject("GainTabs", gains_, false);
+    gains_->setEditable(true);
+    gains_->fill(measured);
+    return;
+  }
+  table_ = new ParamTable(panel->getDisplay(), box, models_ == nullptr && expertLevel() != 0);
+  panel->addObject("UITR", table_, false);
+  table_->setEditable(true);
+  table_->fill(dynamic_cast<UitrAntenna*>(antenna_.get()));
+}

@@ -1,0 +1,254 @@
+#include "GUI/NewAntennaWizard.h"
+
+#include "AntennaCatalogueFixture.h"
+#include "GUI/ACParams.h"
+#include "GUI/AntUITR.h"
+#include "GUI/ChooseModel.h"
+#include "GUI/ComboBox.h"
+#include "GUI/EditName.h"
+#include "GUI/GainMatrix.h"
+#include "GUI/GainMatrixContainer.h"
+#include "GUI/GuiDisplay.h"
+#include "GUI/ParamTable.h"
+#include "model/Settings.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A wizard on a custom catalogue of its own, with the ITU-R models of another when asked.
+struct WizardRun {
+  WizardRun() : target("antPERSO"), models("antUITR") {
+    models.add(uitrAntenna("Monopole", "m10", 10.0f));
+    models.add(uitrAntenna("Monopole", "m20", 20.0f));
+  }
+  NewAntennaWizard& open(std::unique_ptr<Antenna> antenna, int modify = 0, bool withModels = false) {
+    wizard = std::make_unique<NewAntennaWizard>(withModels ? models.db.get() : nullptr, target.db.get(),
+                                                std::move(antenna), modify, d.display.get(), "EditAnt", "Titre");
+    return *wizard;
+  }
+  std::string title() const { return wizard->getTitle(); }
+  std::string prompt() const { return static_cast<ZamMessageLabel*>(wizard->getObject("Prompt"))->getLabel(); }
+  bool sensitive(const char* name) const { return wizard->getObject(name)->isSensitive(); }
+  void name(const char* type, const char* name) {
+    wizard->names()->typeBox()->setLabel(type);
+    static_cast<ZamTextField*>(wizard->names()->getObject("AntName"))->setLabel(name);
+  }
+  // The antenna as a fresh reading of the catalogue's files finds it, or none.
+  std::unique_ptr<Antenna> filed(const char* type, const char* name) const {
+    AntDB reread(target.index.c_str(), target.data.c_str());
+    int code = 0;
+    return reread.getAntenna(type, name, code);
+  }
+  GuiDisplay d;
+  AntennaCatalogue target, models;
+  std::unique_ptr<NewAntennaWizard> wizard;
+};
+
+std::unique_ptr<Antenna> measured(const char* type = "", const char* name = "") {
+  return std::make_unique<MeasuredAntenna>(measuredAntenna(type, name));
+}
+
+}  // namespace
+
+TEST(NewAntennaWizardTest, FourStepsFromNothingThreeWithAnAntennaAndTerminateOnEveryStepWhenChanging) {
+  struct Case {
+    const char* what;
+    bool given, isMeasured;
+    int modify;
+    const char* firstTitle;
+    const char* firstPrompt;
+    const char* lastTitle;
+  };
+  const Case cases[] = {
+      {"from nothing", false, false, 0, "Nouvelle Antenne (1/4)", "S\xE9lection du type de la nouvelle antenne :",
+       "Antenne UIT-R (4/4)"},
+      {"an ITU-R antenna changed", true, false, 1, "Antenne UIT-R (1/3)", "Choix du mod\xE8le pour la nouvelle antenne :",
+       "Antenne UIT-R (3/3)"},
+      {"a measured antenna", true, true, 0, "Antenne Mesur\xE9" "e (1/3)",
+       "Saisie des param\xE8tres de la nouvelle antenne :", "Antenne Mesur\xE9" "e (3/3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardRun r;
+    std::unique_ptr<Antenna> antenna;
+    if (c.given && c.isMeasured) antenna = measured("Maker", "m");
+    if (c.given && !c.isMeasured) antenna = std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "m10", 10.0f));
+    NewAntennaWizard& w = r.open(std::move(antenna), c.modify);
+    EXPECT_EQ(nullptr, w.getObject("CalculateBtn"));
+    EXPECT_EQ(c.firstTitle, r.title());
+    EXPECT_EQ(c.firstPrompt, r.prompt());
+    EXPECT_FALSE(r.sensitive("PrevBtn"));
+    for (int step = w.getStep(); step < NewAntennaWizard::kNameStep; ++step) {
+      EXPECT_EQ(c.modify != 0, r.sensitive("TerminateBtn")) << "step " << step;
+      w.onNext(nullptr);
+    }
+    EXPECT_EQ(NewAntennaWizard::kNameStep, w.getStep());
+    EXPECT_EQ(c.lastTitle, r.title());
+    EXPECT_EQ("Saisie du nom de la nouvelle antenne :", r.prompt());
+    EXPECT_FALSE(r.sensitive("NextBtn"));
+    EXPECT_TRUE(r.sensitive("TerminateBtn"));
+    EXPECT_TRUE(r.sensitive("PrevBtn"));
+  }
+}
+
+TEST(NewAntennaWizardTest, TheSameKindChosenAgainKeepsTheAntennaAnotherReplacesIt) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(nullptr);
+  EXPECT_EQ(ChooseModel::kUitr, w.chooser()->getSelection());
+  w.chooser()->select(ChooseModel::kMeasured);
+  w.onNext(nullptr);
+  auto* first = dynamic_cast<MeasuredAntenna*>(w.antenna());
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(kAntennaMeasured | kAntennaCustom, first->category()) << "made by the user";
+  EXPECT_EQ("Saisie des param\xE8tres de la nouvelle antenne :", r.prompt());
+  w.ranges()->field("FMax")->setLabel("8.0");
+  w.onNext(nullptr);
+  EXPECT_EQ("Saisie du diagramme de rayonnement :", r.prompt());
+  EXPECT_EQ(2, w.gains()->getPageCount());
+  w.onPrev(nullptr);
+  w.onPrev(nullptr);
+  EXPECT_EQ(ChooseModel::kMeasured, w.chooser()->getSelection()) << "the kind already chosen is shown";
+  w.onNext(nullptr);
+  EXPECT_EQ(first, w.antenna());
+  EXPECT_FLOAT_EQ(8.0f, first->fMax());
+  w.onPrev(nullptr);
+  w.chooser()->select(ChooseModel::kUitr);
+  w.onNext(nullptr);
+  EXPECT_NE(nullptr, dynamic_cast<UitrAntenna*>(w.antenna()));
+  EXPECT_EQ(kAntennaUitr | kAntennaCustom, w.antenna()->category());
+}
+
+TEST(NewAntennaWizardTest, RangesRefusedKeepTheWizardOnTheirStep) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(measured("Maker", "m"));
+  w.ranges()->field("FMax")->setLabel("40.0");
+  w.ranges()->field("FStep")->setLabel("1.0");  // 39 frequencies
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  w.onNext(nullptr);
+  EXPECT_EQ(NewAntennaWizard::kModelStep, w.getStep());
+  EXPECT_NE(std::string::npos, message.find("30"));
+  EXPECT_FLOAT_EQ(6.0f, static_cast<MeasuredAntenna*>(w.antenna())->fMax()) << "unchanged";
+}
+
+TEST(NewAntennaWizardTest, WithoutModelsTheParameterCountIsCheckedAtItsBounds) {
+  const struct {
+    const char* typed;
+    bool accepted;
+    int count;
+  } cases[] = {{"0", false, 0}, {"1", true, 1}, {"100", true, 100}, {"101", false, 0}, {"", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WizardRun r;
+    NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>());
+    ASSERT_NE(nullptr, w.paramCount());
+    EXPECT_EQ("1", std::string(w.paramCount()->getLabel())) << "at least one";
+    w.paramCount()->setLabel(c.typed);
+    w.nameFormat()->setLabel("Doublet %.1f m");
+    std::string message;
+    if (!c.accepted) GuiDisplay::answerMessage(message);
+    w.onNext(nullptr);
+    EXPECT_EQ(c.accepted ? NewAntennaWizard::kParamStep : NewAntennaWizard::kModelStep, w.getStep());
+    if (!c.accepted) {
+      EXPECT_EQ("Le nombre de param\xE8tres doit \xEAtre un entier compris entre 1 et 100", message);
+      continue;
+    }
+    auto* uitr = static_cast<UitrAntenna*>(w.antenna());
+    EXPECT_EQ(c.count, uitr->paramCount());
+    EXPECT_STREQ("Doublet %.1f m", uitr->model().c_str());
+    EXPECT_EQ(c.count + 1, w.table()->rowCount());
+  }
+}
+
+TEST(NewAntennaWizardTest, ACustomAntennaOnAModelIsNamedAfterItsParametersAndFiled) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(nullptr, 0, true);
+  w.onNext(nullptr);
+  ASSERT_NE(nullptr, w.models());
+  EXPECT_EQ("Choix du mod\xE8le pour la nouvelle antenne :", r.prompt());
+  w.onNext(nullptr);
+  auto* uitr = dynamic_cast<UitrAntenna*>(w.antenna());
+  ASSERT_NE(nullptr, uitr);
+  EXPECT_STREQ("Monopole", uitr->type().c_str());
+  EXPECT_EQ(2, uitr->paramCount());
+  ASSERT_NE(nullptr, w.table());
+  EXPECT_FALSE(w.table()->isExtended());
+  EXPECT_EQ(3, w.table()->rowCount());
+  w.onNext(nullptr);
+  EXPECT_STREQ("Monopole de 10.0 m", uitr->name().c_str());
+  EXPECT_FALSE(w.names()->typeBox()->isSensitive()) << "a custom ITU-R antenna keeps its model's type";
+  w.onTerminate(nullptr);
+  EXPECT_FALSE(w.isCanceled());
+  auto filed = r.filed("Monopole", "Monopole de 10.0 m");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_EQ(kAntennaUitr | kAntennaCustom, filed->category());
+}
+
+TEST(NewAntennaWizardTest, AnEmptyTypeIsReportedBeforeAnEmptyName) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(measured());
+  w.onNext(nullptr);
+  w.onNext(nullptr);
+  ASSERT_NE(nullptr, w.names());
+  const struct {
+    const char *type, *name, *message;
+  } steps[] = {{"", "", "Le type doit \xEAtre specifi\xE9"},
+               {"", "m1", "Le type doit \xEAtre specifi\xE9"},
+               {"Maker", "", "Le nom doit \xEAtre specifi\xE9"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.message);
+    r.name(step.type, step.name);
+    std::string message;
+    GuiDisplay::answerMessage(message);
+    w.onTerminate(nullptr);
+    EXPECT_EQ(step.message, message);
+    EXPECT_EQ(nullptr, r.filed(step.type, step.name));
+  }
+  r.name("Maker", "m1");
+  w.onTerminate(nullptr);
+  auto filed = r.filed("Maker", "m1");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_TRUE(filed->isMeasured());
+}
+
+TEST(NewAntennaWizardTest, AChangeReplacesTheEntryAndNeverFilesOverAnotherOne) {
+  WizardRun r;
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m1")));
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m2")));
+  int code = 0;
+  NewAntennaWizard& w = r.open(r.target.db->getAntenna("Maker", "m1", code), 1);
+  w.onNext(nullptr);
+  w.onNext(nullptr);
+  r.name("Maker", "m2");
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  w.onTerminate(nullptr);
+  EXPECT_NE(std::string::npos, message.find("(code 32 - 0)"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m1")) << "nothing removed";
+  EXPECT_NE(nullptr, r.filed("Maker", "m2"));
+  r.name("Maker", "m3");
+  w.onTerminate(nullptr);
+  EXPECT_EQ(nullptr, r.filed("Maker", "m1"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m2"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m3"));
+}
+
+TEST(NewAntennaWizardTest, AChangeKeepingItsNameReplacesItsEntryInPlace) {
+  WizardRun r;
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m1")));
+  int code = 0;
+  NewAntennaWizard& w = r.open(r.target.db->getAntenna("Maker", "m1", code), 1);
+  w.ranges()->field("FMax")->setLabel("10.0");
+  w.onTerminate(nullptr);
+  auto filed = r.filed("Maker", "m1");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_FLOAT_EQ(10.0f, static_cast<MeasuredAntenna*>(filed.get())->fMax());
+  EXPECT_EQ(1, r.target.db->nameCount("Maker"));
+}
