@@ -29,6 +29,8 @@ class ChartPanel : public GChartPanel {
   void onClose(ZamGraphic* graphic) override;
   void onChangeEvolution(ZamGraphic* graphic) override;
   void onHelp(ZamGraphic* graphic) override;
+  // Prints what the window shows on a page of its own (ChartPanelPrint.cpp).
+  void onPrint(ZamGraphic* graphic) override;
   // The table made again from the link and the choices, then the chart.
   void refreshTable() override;
   // The chart made again for the quantity chosen, and its part of the window redrawn.

@@ -94,12 +94,7 @@ void ChartPanel::refreshTable() {
 
 void ChartPanel::redrawChart() {
   if (link_ == nullptr) return;
-  ResultsChartGadgets gadgets;
-  gadgets.chart = dynamic_cast<ZamStairChart*>(getObject("Histo"));
-  gadgets.hScale = dynamic_cast<ZamRectangularScale*>(getObject("HScale"));
-  gadgets.vScale = dynamic_cast<ZamRectangularScale*>(getObject("VScale"));
-  gadgets.hLabel = dynamic_cast<ZamMessageLabel*>(getObject("HLabel"));
-  gadgets.vLabel = dynamic_cast<ZamMessageLabel*>(getObject("VLabel"));
+  ResultsChartGadgets gadgets = findChartGadgets(*this);
   gadgets.box = chartBox_;
   showResultsChart(gadgets, *link_, choice(), quantityIndex(), points_);
   ZamRegion region(kChartRegion);

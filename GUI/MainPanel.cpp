@@ -3,6 +3,7 @@
 #include "GUI/ApplicationData.h"
 #include "GUI/ChartPanel.h"
 #include "GUI/CurveCursor.h"
+#include "GUI/CurveArea.h"
 #include "GUI/CurveShapes.h"
 #include "GUI/CurveViewHook.h"
 #include "model/Link.h"
@@ -118,23 +119,7 @@ void MainPanel::frameClicked(ZamContainer* container, ZamEvent& event, void*) {
   }
 }
 
-void MainPanel::setUpCurveArea() {
-  ZamGraphic* place = getObject("CurveMgrRectangle");
-  if (place == nullptr) return;
-  ZamRect box;
-  place->boundingBox(box, nullptr);
-  curveRectangle_ = new ZamManagerRectangle(getDisplay(), box);
-  curveRectangle_->setManager(new ZamManager(getDisplay(), kCurveLayerCount, true, 30, 30), true);
-  replace(place, curveRectangle_, false);
-  delete place;
-  getHolder()->setObjectName(curveRectangle_, "CurveMgr");
-  ZamManager* manager = curveManager();
-  ZamView* view = curveRectangle_->getView();
-  if (view != nullptr) manager->setDoubleBuffering(view, true);
-  ZamPalette* background = legendPalette(0);
-  manager->addObject("P0Rect", new ZamFilledRectangle(getDisplay(), ZamRect{0, 0, kWorldWidth, kWorldHeight}, background),
-                     false, kBackgroundLayer);
-}
+void MainPanel::setUpCurveArea() { curveRectangle_ = placeCurveArea(*this, legendPalette(0)); }
 
 void MainPanel::setUpCursor() {
   ZamManager* manager = curveManager();

@@ -72,6 +72,8 @@ class MainPanel : public GMainPanel {
   void onAbout(ZamGraphic* graphic) override;
   // The antenna catalogue editor.
   void onEditAnt(ZamGraphic* graphic) override;
+  // Prints the summary page of the link with its curves (MainPanelPrint.cpp).
+  void onPrint(ZamGraphic* graphic) override;
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.

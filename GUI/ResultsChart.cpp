@@ -1,6 +1,7 @@
 #include "GUI/ResultsChart.h"
 
 #include "model/Link.h"
+#include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamChartDataPoints.h"
 #include "zamvistra/graphics/ZamRectangularScale.h"
@@ -88,6 +89,16 @@ std::uint32_t computeChartPoints(const Link& link, const ResultsChoice& choice, 
     byHour(link, choice, quantity, *axis, points);
   }
   return count;
+}
+
+ResultsChartGadgets findChartGadgets(const ZamContainer& panel) {
+  ResultsChartGadgets gadgets;
+  gadgets.chart = dynamic_cast<ZamStairChart*>(panel.getObject("Histo"));
+  gadgets.hScale = dynamic_cast<ZamRectangularScale*>(panel.getObject("HScale"));
+  gadgets.vScale = dynamic_cast<ZamRectangularScale*>(panel.getObject("VScale"));
+  gadgets.hLabel = dynamic_cast<ZamMessageLabel*>(panel.getObject("HLabel"));
+  gadgets.vLabel = dynamic_cast<ZamMessageLabel*>(panel.getObject("VLabel"));
+  return gadgets;
 }
 
 ZamRect chartArea(const ZamStairChart& chart) {

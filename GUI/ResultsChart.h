@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class Link;
+class ZamContainer;
 class ZamMessageLabel;
 class ZamRectangularScale;
 class ZamStairChart;
@@ -65,6 +66,10 @@ struct ResultsChartGadgets {
   ZamMessageLabel* vLabel = nullptr;
   ZamRect box;
 };
+
+// The gadgets of a panel that names them as the results window does ("Histo", "HScale",
+// "VScale", "HLabel", "VLabel"), the box left empty.
+ResultsChartGadgets findChartGadgets(const ZamContainer& panel);
 
 // The box a chart fills, from its origin, its scales and its data: what its panel file
 // gives it, to the nearest pixel (its bounding box drops fractions of a pixel).

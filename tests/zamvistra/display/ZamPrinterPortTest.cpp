@@ -1,6 +1,7 @@
 #include "zamvistra/display/ZamPrinterPort.h"
 
 #include "ErrorRecorder.h"
+#include "PrintAnswer.h"
 #include "SystemDirectory.h"
 #include "platform/Image.h"
 #include "platform/PrintDialog.h"
@@ -8,50 +9,6 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-// Answers the print dialog for the length of one test.
-class PrintAnswer {
- public:
-  PrintAnswer(std::string file, int orientation, bool accept)
-      : file_(std::move(file)), orientation_(orientation), accept_(accept) {
-    plat::setPrintDialogHandler(answer, this, &previous_, &previousArgument_);
-  }
-  ~PrintAnswer() { plat::setPrintDialogHandler(previous_, previousArgument_); }
-  int calls = 0;
-
- private:
-  static bool answer(plat::PrintSettings& settings, void* self) {
-    auto* me = static_cast<PrintAnswer*>(self);
-    ++me->calls;
-    settings.outputFile = me->file_;
-    settings.orientation = me->orientation_;
-    return me->accept_;
-  }
-  std::string file_;
-  int orientation_;
-  bool accept_;
-  plat::PrintDialogHandler previous_ = nullptr;
-  void* previousArgument_ = nullptr;
-};
-
-std::string contentOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int pageCount(const std::string& pdf) {
-  int pages = 0;
-  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
-  return pages;
-}
-
-}  // namespace
 
 TEST(ZamPrinterPortTest, TheDialogChoosesThePdfFile) {
   {
@@ -140,9 +97,9 @@ TEST(ZamPrinterPortTest, PagesAreDrawnAtTheScreensSizeInsideTheArea) {
   display.endDump();
   EXPECT_EQ(port.isBad(), 1);
   EXPECT_TRUE(recorder.lines.empty());
-  std::string pdf = contentOf(file);
+  std::string pdf = PrintAnswer::contentOf(file);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-  EXPECT_EQ(pageCount(pdf), 3);
+  EXPECT_EQ(PrintAnswer::pageCount(file), 3);
 }
 
 TEST(ZamPrinterPortTest, OrientationAndAbortedDocuments) {
@@ -158,10 +115,10 @@ TEST(ZamPrinterPortTest, OrientationAndAbortedDocuments) {
   EXPECT_EQ(port.surface()->width(), 1123);
   port.abortDump();
   EXPECT_FALSE(port.isOpen());
-  EXPECT_TRUE(contentOf(file).empty());
+  EXPECT_TRUE(PrintAnswer::contentOf(file).empty());
   std::string other = dir.path() + "/other.pdf";
   port.setOutputFileName(other.c_str());
   ASSERT_EQ(port.initDevice(("PDF,pdf," + file).c_str(), nullptr), 1);
   port.end();
-  EXPECT_EQ(pageCount(contentOf(other)), 1);
+  EXPECT_EQ(PrintAnswer::pageCount(other), 1);
 }

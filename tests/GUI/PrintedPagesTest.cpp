@@ -1,0 +1,147 @@
+// Both printed pages of a link calculated by the real kernel, written to PDF files and
+// turned back into pixels: one A4 page each, the page scaled to the paper's width and
+// centred down it, its texts and its curves or chart inside it.
+#include "GUI/ChartPanel.h"
+#include "GUI/MainPanel.h"
+
+#include "KernelRun.h"
+#include "MainWindow.h"
+#include "PdfPixels.h"
+#include "model/Link.h"
+#include "zamvistra/display/PrintAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace {
+
+const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn";
+
+struct Box {
+  int left, top, right, bottom;  // pixels of the paper, right and bottom excluded
+  bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// A panel rectangle on the paper, the page scaled by s and moved down by y0.
+Box onPaper(int x, int y, int width, int height, double s, int y0) {
+  return Box{int(x * s), int(y * s) + y0, int((x + width) * s + 1), int((y + height) * s) + y0 + 1};
+}
+
+bool isInk(std::uint32_t rgb) {
+  return (rgb >> 16 & 0xFF) < 96 && (rgb >> 8 & 0xFF) < 96 && (rgb & 0xFF) < 96;
+}
+
+int inkIn(const PdfPixels& paper, const Box& box) {
+  int ink = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) ink += isInk(paper.at(x, y)) ? 1 : 0;
+  return ink;
+}
+
+// Pixels not of the paper's white outside the box.
+int markedOutside(const PdfPixels& paper, const Box& box) {
+  int marked = 0;
+  for (int y = 0; y < paper.height; ++y)
+    for (int x = 0; x < paper.width; ++x)
+      if (!box.holds(x, y) && paper.at(x, y) != 0xFFFFFF) ++marked;
+  return marked;
+}
+
+struct PrintedPagesTest : ::testing::Test {
+  void SetUp() override {
+    if (!PdfPixels::available()) GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+    pushKernelRun(w.d);
+    w.panel->onCalculate(nullptr);
+    ASSERT_EQ(w.panel->getLink()->resultsValid(), 1);
+  }
+  PdfPixels print(const char* name, const std::function<void()>& command) {
+    const std::string file = w.directory.scratch.file(std::string(name) + ".pdf");
+    PrintAnswer answer(file, plat::kOrientationPortrait, true);
+    command();
+    EXPECT_EQ(PrintAnswer::pageCount(file), 1);
+    PdfPixels paper;
+    EXPECT_TRUE(paper.render(file, w.directory.scratch.file(name)));
+    if (const char* keep = std::getenv("HLV_PRINTED_PAGES")) {
+      const std::string copy = std::string("pdftoppm -r 96 -png -singlefile '") + file + "' '" + keep + "/" + name + "'";
+      EXPECT_EQ(std::system(copy.c_str()), 0);
+    }
+    return paper;
+  }
+  MainWindow w;
+};
+
+}  // namespace
+
+// Pixels of exactly that colour inside the box and outside the others.
+struct ColourCount {
+  int inside = 0;
+  int elsewhere = 0;
+};
+ColourCount colourCount(const PdfPixels& paper, std::uint32_t rgb, const Box& box, const Box& other) {
+  ColourCount count;
+  for (int y = 0; y < paper.height; ++y)
+    for (int x = 0; x < paper.width; ++x) {
+      if (paper.at(x, y) != rgb) continue;
+      if (box.holds(x, y))
+        ++count.inside;
+      else if (!other.holds(x, y))
+        ++count.elsewhere;
+    }
+  return count;
+}
+
+// The page (731 x 819) fills the paper's width (s = 794 / 731) 116 pixels down.
+TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
+  const PdfPixels paper = print("sommaire", [this] { w.panel->onPrint(nullptr); });
+  ASSERT_EQ(paper.width, 794);
+  ASSERT_EQ(paper.height, 1123);
+  const double s = 794.0 / 731;
+  const int y0 = 116;
+  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 731, 819, s, y0)), 0);
+  struct Text {
+    const char* name;
+    int x, y, width, height;
+  };
+  static const Text texts[] = {{"Nom", 17, 6, 696, 30},      {"DateIR5", 20, 430, 690, 20},
+                               {"StationE", 20, 548, 440, 20}, {"AntenneTypeR", 350, 690, 365, 20},
+                               {"DatePrev", 8, 776, 400, 20}};
+  for (const Text& text : texts) {
+    SCOPED_TRACE(text.name);
+    EXPECT_GT(inkIn(paper, onPaper(text.x, text.y, text.width, text.height, s, y0)), 50);
+  }
+  // The curves' colours of the page's legend (cyan below 40 %, the 16-bit (50115, 0,
+  // 25957) from 90 %) inside the curve area, and elsewhere only in the legend squares.
+  const Box curves = onPaper(37, 64, 472, 290, s, y0);
+  const Box legend = onPaper(614, 116, 46, 168, s, y0);
+  const ColourCount low = colourCount(paper, 0x00FFFF, curves, legend);
+  EXPECT_GT(low.inside, 1000);
+  EXPECT_EQ(low.elsewhere, 0);
+  const ColourCount high = colourCount(paper, 0xC30065, curves, legend);
+  EXPECT_GT(high.inside, 100);
+  EXPECT_EQ(high.elsewhere, 0);
+}
+
+// The page (744 x 728) fills the paper's width (s = 794 / 744) 173 pixels down.
+TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
+  const PdfPixels paper = print("resultats", [this] { w.panel->resultsPanel()->onPrint(nullptr); });
+  ASSERT_EQ(paper.width, 794);
+  ASSERT_EQ(paper.height, 1123);
+  const double s = 794.0 / 744;
+  const int y0 = 173;
+  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 744, 728, s, y0)), 0);
+  struct Part {
+    const char* name;
+    int x, y, width, height, ink;
+  };
+  static const Part parts[] = {{"Nom", 24, 10, 696, 30, 50},          {"Conditions", 24, 44, 696, 22, 50},
+                               {"Parametre", 380, 79, 352, 22, 50},   {"DateIR5", 24, 618, 520, 20, 50},
+                               {"DatePrev", 12, 702, 400, 20, 50},    {"Matrix", 12, 79, 355, 510, 100},
+                               {"Histo", 422, 130, 302, 400, 2000}};
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.name);
+    EXPECT_GT(inkIn(paper, onPaper(part.x, part.y, part.width, part.height, s, y0)), part.ink);
+  }
+}
