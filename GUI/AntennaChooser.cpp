@@ -1,11 +1,16 @@
 #include "GUI/AntennaChooser.h"
 
+#include "GUI/AntenneEditorChooser.h"
+
 namespace {
 
 AntennaChooser* current = nullptr;
 
 }  // namespace
 
-AntennaChooser* antennaChooser() { return current; }
+AntennaChooser* antennaChooser() {
+  static AntenneEditorChooser catalogueEditor;
+  return current != nullptr ? current : &catalogueEditor;
+}
 
 void setAntennaChooser(AntennaChooser* chooser) { current = chooser; }

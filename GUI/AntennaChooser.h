@@ -1,7 +1,6 @@
 #pragma once
 // How a step of the link editor has an antenna chosen from the catalogues: the antenna
-// editor opened to choose one. The program supplies the chooser once that editor
-// exists; until then none is set and no antenna can be chosen.
+// catalogue editor opened to choose one, unless another chooser was set in its place.
 
 class Antenna;
 class ZamView;
@@ -15,6 +14,7 @@ class AntennaChooser {
   virtual bool choose(ZamView* owner, const char* title, Antenna& chosen) = 0;
 };
 
-// The program's chooser (not owned; none: nothing to choose with).
+// The chooser set, else the antenna catalogue editor's; never none.
 AntennaChooser* antennaChooser();
+// Sets the chooser in place of the editor's (not owned); none gives the editor's back.
 void setAntennaChooser(AntennaChooser* chooser);
