@@ -15,6 +15,7 @@
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamNamedProperty.h"
 
 #include <cmath>
 #include <iterator>
@@ -94,6 +95,9 @@ void EditStationER::buildLists() {
     rectangle->boundingBox(box, nullptr);
     auto* list = new ComboBox(getDisplay(), box, "", labels.data(), std::uint16_t(labels.size()));
     list->setEditable(false);
+    // The placeholder's tip (how to add a station) belongs to the list shown in its place.
+    if (const auto* properties = rectangle->getNamedProperties())
+      for (const ZamNamedProperty* property : *properties) delete list->setNamedProperty(property->clone());
     replace(rectangle, list, false);
     delete rectangle;
     getHolder()->setObjectName(list, name);

@@ -14,6 +14,7 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
 
 #include <cmath>
 #include <memory>
@@ -118,7 +119,11 @@ TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
     StationStep s(d, &link, row.end);
     const bool snr = row.method != kMethodLoss;
     for (const char* name : antenna) EXPECT_EQ(s.panel->getObject(name) != nullptr, snr) << name;
-    EXPECT_NE(s.list("StationName"), nullptr);
+    ASSERT_NE(s.list("StationName"), nullptr);
+    const auto* tip =
+        dynamic_cast<const ZamToolTip*>(s.list("StationName")->getNamedProperty(ZamGadgetSymbols::get().toolTip));
+    ASSERT_NE(tip, nullptr) << "the list keeps the tip of the place it took";
+    EXPECT_EQ(tip->getText(), "Pour d\xE9" "finir une nouvelle station, utilisez l'\xE9" "diteur de stations");
     EXPECT_NE(s.box("Latitude"), nullptr);
     EXPECT_NE(s.box("Elev"), nullptr);
     EXPECT_EQ(s.box("Puiss") != nullptr, row.power);
