@@ -2,7 +2,7 @@
 
 #include "GUI/MessageText.h"
 
-std::string diagramFileErrorText(int code, const char* fileName) {
+std::string diagramFileErrorText(int code, const char* fileName, int line) {
   const char* name = fileName != nullptr ? fileName : "";
   switch (code) {
     case 1:
@@ -16,15 +16,16 @@ std::string diagramFileErrorText(int code, const char* fileName) {
           name, code);
     case 4:
     case 5:
+      if (line > 0) return formatMessage("Format du fichier \"%s\" incorrect (ligne %d).\n    (code %d)", name, line, code);
       return formatMessage("Format du fichier \"%s\" incorrect.\n    (code %d)", name, code);
     default:
       return formatMessage("Erreur sur le fichier \"%s\".\n    (code %d)", name, code);
   }
 }
 
-AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName) {
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName, int line) {
   auto* dialog = new AntErrorDialog(display);
-  dialog->setMessage(diagramFileErrorText(code, fileName).c_str());
+  dialog->setMessage(diagramFileErrorText(code, fileName, line).c_str());
   dialog->moveToScreen(16, 0, 0, true);
   return dialog;
 }

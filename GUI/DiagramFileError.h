@@ -7,7 +7,8 @@
 
 #include <string>
 
-// The message of an import code; other codes get a general one.
-std::string diagramFileErrorText(int code, const char* fileName);
+// The message of an import code; other codes get a general one. A format error names the
+// line refused when it is known (line > 0).
+std::string diagramFileErrorText(int code, const char* fileName, int line = 0);
 
-AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName);
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName, int line = 0);

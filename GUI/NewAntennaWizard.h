@@ -52,6 +52,9 @@ class NewAntennaWizard : public Wizard {
   GainMatrixContainer* gains() const { return gains_; }
   EditName* names() const { return names_; }
 
+  // The "Importer..." button of the ranges: a diagram file read into the antenna.
+  void importDiagram();
+
  protected:
   std::string stepTitle(int number, int count) const override;
   const char* stepPrompt(int step) const override;
@@ -66,6 +69,7 @@ class NewAntennaWizard : public Wizard {
   ZamGadgetContainer* buildStep(int step, ZamAbstractView* parent, const ZamRect& rect);
   void buildModelStep(ZamGadgetContainer* panel, const ZamRect& rect);
   void buildFormatStep(ZamGadgetContainer* panel);
+  static void importPressed(ZamGraphic* button, ZamWord wizard);
   void buildParamStep(ZamGadgetContainer* panel, const ZamRect& rect);
   int checkType();
   int checkModel();

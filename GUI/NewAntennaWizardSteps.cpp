@@ -5,6 +5,7 @@
 #include "GUI/AntUITR.h"
 #include "GUI/AntennaStepPanel.h"
 #include "GUI/ChooseModel.h"
+#include "GUI/DiagramImport.h"
 #include "GUI/EditName.h"
 #include "GUI/GainMatrixContainer.h"
 #include "GUI/NewAntennaWizard.h"
@@ -15,6 +16,8 @@
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamTextField.h"
@@ -78,6 +81,9 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
     ranges_ = new ACParams(panel);
     ranges_->setEditable(true);
     ranges_->show(measured);
+    auto* button = new ZamButton(panel->getDisplay(), "^Importer...", ZamRect{180, 115, 100, 23}, 2);
+    button->setCallback(ZamGraphicSymbols::get().genericCallback, importPressed, ZamToWord(this));
+    panel->addObject("importer", button, false);
     return;
   }
   if (hasModels()) {
@@ -86,6 +92,16 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
     return;
   }
   buildFormatStep(panel);
+}
+
+void NewAntennaWizard::importPressed(ZamGraphic*, ZamWord wizard) { ZamFromWord<NewAntennaWizard>(wizard)->importDiagram(); }
+
+// The ranges come back from the antenna whether the file was taken or not.
+void NewAntennaWizard::importDiagram() {
+  auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get());
+  ZamGadgetContainer* panel = stepPanel();
+  if (measured == nullptr || panel == nullptr) return;
+  if (::importDiagram(panel, *measured) && ranges_ != nullptr) ranges_->show(measured);
 }
 
 void NewAntennaWizard::buildFormatStep(ZamGadgetContainer* panel) {

@@ -28,9 +28,11 @@ class MeasuredAntenna : public Antenna {
                  float azimMax, float azimStep);
 
   // Reads a diagram text file (".ant" or ".txt"): 0, or 1 (cannot open), 2 (read error),
-  // 4 (format or end of file), 5 (a minimum above its maximum).
-  int importText(const char* fileName);
-  int importText(std::istream& in);
+  // 4 (format or end of file), 5 (a minimum above its maximum). A failed import leaves the
+  // antenna as it was and, when asked, tells the number of the line refused (from 1; the
+  // line after the last for a file that ends too soon; 0 when no line is to blame).
+  int importText(const char* fileName, int* badLine = nullptr);
+  int importText(std::istream& in, int* badLine = nullptr);
 
   // Points of one axis: (max - min) / step rounded to the nearest integer, plus one, as
   // the kernel counts them; a quotient that is not finite counts as 0. 0 when the range
@@ -65,6 +67,8 @@ class MeasuredAntenna : public Antenna {
   size_t position(int i, int j, int k) const;
   void recountAndClear();
   int readRanges(std::istream& in);
+  // The import into this antenna, line counting the lines read.
+  int parseText(std::istream& in, int& line);
 
   float fMin_ = 2.0f, fMax_ = 20.0f, fStep_ = 6.0f;
   float elevMin_ = 0.0f, elevMax_ = 30.0f, elevStep_ = 10.0f;

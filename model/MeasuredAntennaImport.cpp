@@ -19,12 +19,17 @@ constexpr size_t kGainWidth = 5;
 // Lines of the file, each without its line end (LF or CR LF).
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : in_(in) {}
-  bool next(std::string& line) { return readTextLine(in_, line); }
+  LineReader(std::istream& in, int& count) : in_(in), count_(count) {}
+  // A line that cannot be read counts too: it is the one to blame.
+  bool next(std::string& line) {
+    ++count_;
+    return readTextLine(in_, line);
+  }
   bool bad() const { return in_.bad(); }
 
  private:
   std::istream& in_;
+  int& count_;
 };
 
 // True when text is a decimal number: blanks, an optional sign, digits with at most one
@@ -79,16 +84,33 @@ bool readRangeLine(const std::string& line, const size_t (&widths)[3], float (&v
 
 }  // namespace
 
-int MeasuredAntenna::importText(const char* fileName) {
+int MeasuredAntenna::importText(const char* fileName, int* badLine) {
+  if (badLine != nullptr) {
+    *badLine = 0;
+  }
   std::ifstream file(fileName != nullptr ? fileName : "", std::ios::binary);
   if (!file.is_open()) {
     return kAntennaCannotOpen;
   }
-  return importText(file);
+  return importText(file, badLine);
 }
 
-int MeasuredAntenna::importText(std::istream& in) {
-  LineReader reader(in);
+// Read into a copy, taken only whole.
+int MeasuredAntenna::importText(std::istream& in, int* badLine) {
+  MeasuredAntenna scratch(*this);
+  int line = 0;
+  const int code = scratch.parseText(in, line);
+  if (code == kAntennaOk) {
+    *this = scratch;
+  }
+  if (badLine != nullptr) {
+    *badLine = code == kAntennaOk ? 0 : line;
+  }
+  return code;
+}
+
+int MeasuredAntenna::parseText(std::istream& in, int& lineNumber) {
+  LineReader reader(in, lineNumber);
   const auto failure = [&reader] { return reader.bad() ? kAntennaBadStream : kAntennaBadFormat; };
   std::string line;
   if (!reader.next(line)) {
@@ -99,15 +121,29 @@ int MeasuredAntenna::importText(std::istream& in) {
   static const size_t kFrequencyWidths[3] = {4, 4, 4};
   static const size_t kAzimuthWidths[3] = {6, 6, 5};
   static const size_t kElevationWidths[3] = {4, 4, 4};
+  const auto rangeLine = [&](const size_t(&widths)[3], float(&values)[3]) {
+    if (!reader.next(line)) {
+      return failure();
+    }
+    return readRangeLine(line, widths, values) ? kAntennaOk : kAntennaBadFormat;
+  };
   float f[3], a[3], e[3];
-  if (!reader.next(line) || !readRangeLine(line, kFrequencyWidths, f) || !reader.next(line) ||
-      !readRangeLine(line, kAzimuthWidths, a) || !reader.next(line) || !readRangeLine(line, kElevationWidths, e)) {
-    return failure();
+  int code = rangeLine(kFrequencyWidths, f);
+  if (code == kAntennaOk) {
+    code = rangeLine(kAzimuthWidths, a);
+  }
+  if (code == kAntennaOk) {
+    code = rangeLine(kElevationWidths, e);
+  }
+  if (code != kAntennaOk) {
+    return code;
   }
   fMin_ = f[0], fMax_ = f[1], fStep_ = f[2];
   azimMin_ = a[0], azimMax_ = a[1], azimStep_ = a[2];
   elevMin_ = e[0], elevMax_ = e[1], elevStep_ = e[2];
+  // The range line to blame: frequency (2), azimuth (3), elevation (4).
   if (fMin_ > fMax_ || azimMin_ > azimMax_ || elevMin_ > elevMax_) {
+    lineNumber = fMin_ > fMax_ ? 2 : azimMin_ > azimMax_ ? 3 : 4;
     return kAntennaBadRange;
   }
   const bool omni = azimMin_ == 0.0f && azimMax_ == 0.0f && azimStep_ == 0.0f;
@@ -116,6 +152,7 @@ int MeasuredAntenna::importText(std::istream& in) {
   setOmni(omni ? 1 : 0);
   recountAndClear();
   if (!hasGrid()) {
+    lineNumber = pointCount(fMin_, fMax_, fStep_) == 0 ? 2 : pointCount(azimMin_, azimMax_, azimStep_) == 0 ? 3 : 4;
     return kAntennaBadFormat;
   }
 

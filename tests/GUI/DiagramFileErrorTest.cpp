@@ -10,6 +10,7 @@ TEST(DiagramFileErrorTest, EachImportCodeHasItsText) {
   struct Case {
     int code;
     const char* text;
+    int line = 0;
   };
   const Case cases[] = {
       {1, "Ouverture du fichier \"d.ant\" impossible.\n    (code 1)"},
@@ -20,10 +21,13 @@ TEST(DiagramFileErrorTest, EachImportCodeHasItsText) {
       {4, "Format du fichier \"d.ant\" incorrect.\n    (code 4)"},
       {5, "Format du fichier \"d.ant\" incorrect.\n    (code 5)"},
       {6, "Erreur sur le fichier \"d.ant\".\n    (code 6)"},
+      {4, "Format du fichier \"d.ant\" incorrect (ligne 7).\n    (code 4)", 7},
+      {5, "Format du fichier \"d.ant\" incorrect (ligne 2).\n    (code 5)", 2},
+      {2, "Erreur de lecture du fichier \"d.ant\".\n    (code 2)", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(diagramFileErrorText(c.code, "d.ant"), c.text);
+    EXPECT_EQ(diagramFileErrorText(c.code, "d.ant", c.line), c.text);
   }
 }
 

@@ -158,6 +158,7 @@ struct ImportCase {
   const char* name;
   const char* text;
   int code;
+  int line;  // the line refused
 };
 
 const ImportCase kImportCases[] = {
@@ -165,26 +166,35 @@ const ImportCase kImportCases[] = {
      "Yagi 3\r\n2.0 6.0 4.0\r\n-10.0 10.0 10.0\r\n0.0 20.0 10.0\r\n"
      "  0.0 -1.0 -2.0\r\n  0.1 -0.9 -1.9\r\n  0.2 -0.8 -1.8\r\n"
      "  1.0  0.0 -1.0\r\n  1.1  0.1 -0.9\r\n  1.2  0.2 -0.8\r\n",
-     0},
-    {"omnidirectional, LF", "Fouet\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n  3.0  4.0\n", 0},
-    {"minimum above maximum", "x\n6.0 2.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 5},
-    {"missing gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n", 4},
-    {"short gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0\n  3.0  4.0\n", 4},
-    {"letters in a range", "x\n2.0 six 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4},
-    {"letters in a gain", "x\n2.0 2.0 1.0\n0.0 0.0 0.0\n0.0 0.0 1.0\n  abc\n", 4},
-    {"no range lines", "x\n", 4},
-    {"range line of two numbers", "x\n2.0 6.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4},
-    {"range line of one number", "x\n2.0 6.0 4.0\n0.0\n0.0 10.0 10.0\n", 4},
-    {"empty file", "", 4},
-    {"grid too large", "x\n2.0 40.0 0.1\n-180.0 180.0 1.0\n0.0 90.0 0.1\n", 4},
+     0, 0},
+    {"omnidirectional, LF", "Fouet\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n  3.0  4.0\n", 0, 0},
+    {"minimum above maximum", "x\n6.0 2.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 5, 2},
+    {"missing gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0  2.0\n", 4, 6},
+    {"short gain line", "x\n2.0 6.0 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n  1.0\n  3.0  4.0\n", 4, 5},
+    {"letters in a range", "x\n2.0 six 4.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4, 2},
+    {"letters in a gain", "x\n2.0 2.0 1.0\n0.0 0.0 0.0\n0.0 0.0 1.0\n  abc\n", 4, 5},
+    {"no range lines", "x\n", 4, 2},
+    {"range line of two numbers", "x\n2.0 6.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 4, 2},
+    {"range line of one number", "x\n2.0 6.0 4.0\n0.0\n0.0 10.0 10.0\n", 4, 3},
+    {"empty file", "", 4, 1},
+    {"grid too large", "x\n2.0 40.0 0.1\n-180.0 180.0 1.0\n0.0 90.0 0.1\n", 4, 4},
 };
 
 TEST(MeasuredAntennaTest, ImportsDiagramTexts) {
   for (const ImportCase& c : kImportCases) {
     SCOPED_TRACE(c.name);
     std::istringstream in(c.text);
-    MeasuredAntenna antenna;
-    EXPECT_EQ(antenna.importText(in), c.code);
+    MeasuredAntenna antenna = makeDirectional("avant");
+    int line = -1;
+    EXPECT_EQ(antenna.importText(in, &line), c.code);
+    EXPECT_EQ(line, c.line);
+    if (c.code == 0) continue;
+    // A refused file leaves the antenna as it was.
+    const MeasuredAntenna before = makeDirectional("avant");
+    EXPECT_STREQ(antenna.name().c_str(), "avant");
+    EXPECT_EQ(antenna.nFreq(), before.nFreq());
+    EXPECT_EQ(antenna.fMax(), before.fMax());
+    EXPECT_EQ(antenna.gain(1, 2, 2), before.gain(1, 2, 2));
   }
   std::istringstream in(kImportCases[0].text);
   MeasuredAntenna antenna;
