@@ -97,7 +97,8 @@ void MainPanel::setUpAccelerators() {
                  ZamKeyDown, kF1, 0, nullptr);
 }
 
-// A double click in a frame of the summary opens the editor of what the frame shows.
+// A double click in a frame of the summary opens the editor of what the frame shows; on
+// a legend square, the colour chooser for it.
 void MainPanel::frameClicked(ZamContainer* container, ZamEvent& event, void*) {
   auto* panel = static_cast<MainPanel*>(container);
   struct Frame {
@@ -108,15 +109,20 @@ void MainPanel::frameClicked(ZamContainer* container, ZamEvent& event, void*) {
                                  {"MethodFrame", &MainPanel::onEditMethod}, {"EFrame", &MainPanel::onEditE},
                                  {"RFrame", &MainPanel::onEditR},           {"FreqFrame", &MainPanel::onEditFreq}};
   const ZamPoint point{event.x, event.y};
-  for (const Frame& frame : frames) {
-    ZamGraphic* graphic = panel->getObject(frame.name);
-    if (graphic == nullptr) continue;
+  // Edges included.
+  const auto hit = [panel, point](ZamGraphic* graphic) {
+    if (graphic == nullptr) return false;
     ZamRect box;
     graphic->boundingBox(box, panel->getTransformer());
-    if (point.x >= box.x && point.y >= box.y && point.x <= box.x + std::int32_t(box.width) &&
-        point.y <= box.y + std::int32_t(box.height))
-      (panel->*frame.handler)(graphic);
+    return point.x >= box.x && point.y >= box.y && point.x <= box.x + std::int32_t(box.width) &&
+           point.y <= box.y + std::int32_t(box.height);
+  };
+  for (const Frame& frame : frames) {
+    ZamGraphic* graphic = panel->getObject(frame.name);
+    if (hit(graphic)) (panel->*frame.handler)(graphic);
   }
+  for (int i = 0; i < 8; ++i)
+    if (hit(panel->getObject(("P" + std::to_string(i)).c_str()))) panel->changeLegendColour(i);
 }
 
 void MainPanel::setUpCurveArea() { curveRectangle_ = placeCurveArea(*this, legendPalette(0)); }

@@ -74,6 +74,10 @@ class MainPanel : public GMainPanel {
   void onEditAnt(ZamGraphic* graphic) override;
   // Prints the summary page of the link with its curves (MainPanelPrint.cpp).
   void onPrint(ZamGraphic* graphic) override;
+  // The default palette back, after a question (MainPanelColours.cpp).
+  void onChangePalette(ZamGraphic* graphic) override;
+  // Legend square index (0..7) in a colour chosen in the colour chooser.
+  void changeLegendColour(int index);
 
   // The link editor, on a copy of the link that replaces it only when accepted
   // (MainPanelEdit.cpp): a new link, or the current one at the step of the entry.
@@ -106,6 +110,8 @@ class MainPanel : public GMainPanel {
   void setUpSummaryFields();
   void setUpUnitMenu();
   void setUpLegendColours();
+  // The bands of legend square index (1..7) in its colour.
+  void recolourCurves(int index);
 
   // The summary's parts (refresh).
   void showSummary();
