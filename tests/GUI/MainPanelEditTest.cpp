@@ -5,6 +5,7 @@
 #include "GUI/LinkEditor.h"
 #include "GUI/MainPanel.h"
 
+#include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamEvent.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using Entry = void (MainPanel::*)(ZamGraphic*);
+
+const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
 
 // Answers the editor: acts in it, then closes it as the user would.
 void inEditor(std::function<void(LinkEditor&)> act) {
@@ -212,4 +215,33 @@ TEST(MainPanelEditTest, TheFrequencyListAndTheSummaryFramesOpenTheEditorAtTheirS
   }
   EXPECT_EQ(steps, (std::vector<int>{5, 1, 4}));
   EXPECT_EQ(ZamModalScript::pending(), 0u);
+}
+
+// "Calculer" accepts the edited link as "Terminer" does, then calculates it at once.
+TEST(MainPanelEditTest, AnEditAcceptedToCalculateReplacesTheLinkThenCalculatesIt) {
+  const struct {
+    const char* name;
+    bool calculate;
+  } cases[] = {{"Calculer", true}, {"Terminer", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow w;
+    ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+    ASSERT_EQ(w.panel->getLink()->resultsValid(), 0);
+    inEditor([&c](LinkEditor& editor) {
+      rename(editor, "Nouveau");
+      if (c.calculate)
+        editor.onCalculate(nullptr);
+      else
+        editor.onTerminate(nullptr);
+    });
+    if (c.calculate) pushKernelRun(w.d);
+    w.panel->onEditName(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    ASSERT_NE(w.panel->getLink(), nullptr);
+    EXPECT_EQ(w.panel->getLink()->name().str(), "Nouveau");
+    EXPECT_TRUE(w.panel->isModified());
+    EXPECT_EQ(w.panel->getLink()->resultsValid(), c.calculate ? 1 : 0);
+    EXPECT_EQ(GuiDisplay::openedTitles().back() == "Calcul en cours...", c.calculate);
+  }
 }
