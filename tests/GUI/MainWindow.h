@@ -20,12 +20,20 @@ struct MainWindow {
     explicit LoopLessApp(ZamDisplay* display) : Testapp(display) {}
     void mainLoop() override {}
   };
-  // The working directory, made before the application reads its settings.
+  // The working directory, made before the application reads its settings. With its own
+  // data, the build's catalogues are copied into it first, so that a test may change them.
   struct WorkingDirectory {
-    WorkingDirectory(const std::string& unit, const std::string& colours) {
-      std::string settings = "[BRAK]\r\ndata=" HLV_BUILD_DIR "/data\r\nunite=" + unit + "\r\n";
+    WorkingDirectory(const std::string& unit, const std::string& colours, const std::string& more = "",
+                     bool ownData = false) {
+      std::string data = HLV_BUILD_DIR "/data";
+      if (ownData) {
+        data = scratch.file("data");
+        std::filesystem::copy(HLV_BUILD_DIR "/data", data, std::filesystem::copy_options::recursive);
+      }
+      std::string settings = "[BRAK]\r\ndata=" + data + "\r\nunite=" + unit + "\r\n";
       settings += "[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" HLV_BUILD_DIR "/liaisons\r\n";
       if (!colours.empty()) settings += "couleurs=" + colours + "\r\n";
+      settings += more;
       scratch.write("brak.ini", settings);
       previous = std::filesystem::current_path();
       std::filesystem::current_path(scratch.path());
@@ -38,8 +46,11 @@ struct MainWindow {
     std::filesystem::path previous;
   };
 
-  // The coordinate unit and the "couleurs" setting (none: the default palette).
-  explicit MainWindow(const std::string& unit = "0", const std::string& colours = "") : directory(unit, colours) {
+  // The coordinate unit and the "couleurs" setting (none: the default palette); more lines
+  // of the section [HLV]; the catalogues copied for the test alone.
+  explicit MainWindow(const std::string& unit = "0", const std::string& colours = "", const std::string& more = "",
+                      bool ownData = false)
+      : directory(unit, colours, more, ownData) {
     application.run();
     panel = application.mainPanel();
     ZamDispatchPending();
