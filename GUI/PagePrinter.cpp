@@ -1,5 +1,6 @@
 #include "GUI/PagePrinter.h"
 
+#include "GUI/PrintFileChoice.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPrinterPort.h"
 #include "zamvistra/display/ZamRegion.h"
@@ -22,9 +23,14 @@ PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::i
   return fit;
 }
 
-bool printPage(ZamContainer& panel, const ZamRect& extent, const std::function<void()>& prepare) {
+bool printPage(ZamContainer& panel, plat::WindowHandle owner, const ZamRect& extent,
+               const std::function<void()>& prepare) {
   ZamDisplay* display = panel.getDisplay();
-  const char* printer = ZamChoosePrinter(true);
+  const char* printer = nullptr;
+  {
+    PrintFileChoice dialog(display, owner);
+    printer = ZamChoosePrinter(true);
+  }
   if (printer == nullptr) return false;
   ZamPrinterPort port(display);
   if (port.initDevice(printer, nullptr) == 0) return false;

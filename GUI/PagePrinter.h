@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamRect.h"
 
 class ZamContainer;
@@ -25,6 +26,8 @@ PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::i
                        std::int32_t pageHeight);
 
 // Prints the panel's contents within its extent (in the panel's coordinates, from its
-// corner) as one page; prepare runs once the page is placed on the paper, just before
-// the contents are drawn. False when nothing was printed.
-bool printPage(ZamContainer& panel, const ZamRect& extent, const std::function<void()>& prepare);
+// corner) as one page; the print dialog comes in front of the owner window, and prepare
+// runs once the page is placed on the paper, just before the contents are drawn. False
+// when nothing was printed.
+bool printPage(ZamContainer& panel, plat::WindowHandle owner, const ZamRect& extent,
+               const std::function<void()>& prepare);

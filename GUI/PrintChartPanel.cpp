@@ -30,7 +30,8 @@ const ZamRect kPage{0, 0, 744, 728};
 // The text of the field a spin box of the results window shows.
 std::string spinText(const ChartPanel& results, const char* name) {
   ZamSpinBox* spin = results.spinBox(name);
-  auto* field = spin != nullptr && spin->getObjectCount() > 0 ? dynamic_cast<ZamTextField*>(spin->getObject(0)) : nullptr;
+  auto* field =
+      spin != nullptr && spin->getObjectCount() > 0 ? dynamic_cast<ZamTextField*>(spin->getObject(0)) : nullptr;
   const char* text = field != nullptr ? field->getLabel() : nullptr;
   return text != nullptr ? text : "";
 }
@@ -78,7 +79,9 @@ void PrintChartPanel::fillTexts() {
   setText("Nom", link_->displayName().str());
   setText("DateIR5", dateIr5Line(*link_, currentIR5Database(), "     Indice solaire (IR5) : "));
   setText("Emetteur", stationLine("Emetteur", link_->transmitter(), unit));
-  setText("Recepteur", stationLine("R\xE9" "cepteur", link_->receiver(), unit));
+  setText("Recepteur", stationLine("R\xE9"
+                                   "cepteur",
+                                   link_->receiver(), unit));
   const ResultsPageChoice shown{mode_, quantityText(*results_), spinText(*results_, "FreqHour"),
                                 spinText(*results_, "Proba")};
   setText("Conditions", resultsConditionsLine(shown));
@@ -104,5 +107,5 @@ void PrintChartPanel::makeTableAndChart() {
 }
 
 bool PrintChartPanel::print() {
-  return printPage(*this, page_, [this] { makeTableAndChart(); });
+  return printPage(*this, results_ != nullptr ? results_->getSystemView() : 0, page_, [this] { makeTableAndChart(); });
 }

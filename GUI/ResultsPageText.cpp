@@ -18,7 +18,8 @@ std::string resultsConditionsLine(const ResultsPageChoice& choice) {
 }
 
 std::string resultsParameterLine(const ResultsPageChoice& choice) {
-  std::string line = formatMessage("%s \xE0 %s%s", choice.quantity.c_str(), choice.freqHour.c_str(), hourWord(choice.mode));
+  std::string line =
+      formatMessage("%s \xE0 %s%s", choice.quantity.c_str(), choice.freqHour.c_str(), hourWord(choice.mode));
   if (choice.quantity != quantityAxis(kReliabilityQuantity)->name)
     line += formatMessage(", probabilit\xE9 de %s%%", choice.probability.c_str());
   return line;

@@ -23,9 +23,11 @@ std::string methodLine(const Link& link) {
 }
 
 std::string distanceLine(const Link& link, int coordinateUnit) {
-  return formatMessage("Distance : %.1f km     Azimut vu de l'\xE9metteur : %s     Azimut vu du r\xE9" "cepteur : %s",
-                       double(link.getDistance()), azimuthText(link.getAzimuth(), coordinateUnit).c_str(),
-                       azimuthText(link.getReverseAzimuth(), coordinateUnit).c_str());
+  return formatMessage(
+      "Distance : %.1f km     Azimut vu de l'\xE9metteur : %s     Azimut vu du r\xE9"
+      "cepteur : %s",
+      double(link.getDistance()), azimuthText(link.getAzimuth(), coordinateUnit).c_str(),
+      azimuthText(link.getReverseAzimuth(), coordinateUnit).c_str());
 }
 
 std::string groundWaveLine(const Link& link) {
@@ -60,8 +62,9 @@ void describeAntenna(const LinkStation& end, PrintedStation& printed) {
   }
   // Even codes count the angle from the geographic north, odd ones from the link.
   const bool fromNorth = end.orientation() % 2 == 0;
-  printed.orientation = formatMessage("Orientation : %.1f degr\xE9(s) ", double(end.alpha())) +
-                        (fromNorth ? "par rapport au nord g\xE9ographique" : "par rapport \xE0 la direction de la liaison");
+  printed.orientation =
+      formatMessage("Orientation : %.1f degr\xE9(s) ", double(end.alpha())) +
+      (fromNorth ? "par rapport au nord g\xE9ographique" : "par rapport \xE0 la direction de la liaison");
 }
 
 SummaryPageText summaryPageText(const Link& link, const IR5Table& table, int coordinateUnit) {
@@ -72,13 +75,15 @@ SummaryPageText summaryPageText(const Link& link, const IR5Table& table, int coo
   text.distance = distanceLine(link, coordinateUnit);
   text.groundWave = groundWaveLine(link);
   text.transmitter = stationLines("Emetteur", link.transmitter(), coordinateUnit);
-  text.receiver = stationLines("R\xE9" "cepteur", link.receiver(), coordinateUnit);
+  text.receiver = stationLines(
+      "R\xE9"
+      "cepteur",
+      link.receiver(), coordinateUnit);
   if (!link.isSnrMethod()) return text;
   text.transmitter.powerOrNoise = formatMessage("Puissance : %.3f kW", double(link.transmitter().power()));
   describeAntenna(link.transmitter(), text.transmitter);
   const int noise = link.receiver().noiseCategory();
-  text.receiver.powerOrNoise =
-      std::string("Type de bruit : ") + (noise >= 0 && noise <= 3 ? kNoiseNames[noise] : "");
+  text.receiver.powerOrNoise = std::string("Type de bruit : ") + (noise >= 0 && noise <= 3 ? kNoiseNames[noise] : "");
   describeAntenna(link.receiver(), text.receiver);
   return text;
 }

@@ -11,10 +11,10 @@ class LinkStation;
 // One station's frame. The power belongs to the transmitter, the noise to the receiver;
 // with the loss method every line but the first two is empty.
 struct PrintedStation {
-  std::string station;      // "Emetteur : ..." or "R\xE9" "cepteur : ..."
-  std::string angle;        // the minimum elevation angle
+  std::string station;  // "Emetteur : ..." or "R\xE9" "cepteur : ..."
+  std::string angle;    // the minimum elevation angle
   std::string powerOrNoise;
-  std::string antenna;      // "Antenne :", the title of the three lines below
+  std::string antenna;  // "Antenne :", the title of the three lines below
   std::string antennaType;
   std::string antennaName;
   std::string orientation;

@@ -17,6 +17,11 @@ void setPrintDialogHandler(PrintDialogHandler handler, void* argument, PrintDial
   currentArgument = argument;
 }
 
+PrintDialogHandler printDialogHandler(void** argument) {
+  if (argument) *argument = currentArgument;
+  return currentHandler;
+}
+
 bool runPrintDialog(PrintSettings& settings) {
   if (currentHandler == nullptr) return false;
   PrintSettings chosen = settings;

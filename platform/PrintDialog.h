@@ -22,6 +22,9 @@ using PrintDialogHandler = bool (*)(PrintSettings& settings, void* argument);
 void setPrintDialogHandler(PrintDialogHandler handler, void* argument, PrintDialogHandler* previous = nullptr,
                            void** previousArgument = nullptr);
 
+// The dialog installed now (nullptr: none) and its argument.
+PrintDialogHandler printDialogHandler(void** argument = nullptr);
+
 // Runs the dialog over the settings; false when cancelled or when no dialog
 // is installed.
 bool runPrintDialog(PrintSettings& settings);

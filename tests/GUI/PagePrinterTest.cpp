@@ -50,8 +50,8 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
   ScratchDirectory dir;
   const std::string file = dir.path() + "/page.pdf";
   ZamGadgetContainer panel(d.display.get(), "page", "", ZamRect{0, 0, 200, 100}, 0, false, 0);
-  ZamPalette* black = d.display->getPalette(nullptr, d.display->getColor("black"), nullptr, nullptr, nullptr, nullptr,
-                                            0, 0, 0, 0);
+  ZamPalette* black =
+      d.display->getPalette(nullptr, d.display->getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
   panel.addObject(new ZamFilledRectangle(d.display.get(), ZamRect{100, 40, 100, 20}, black), false);
   const ZamRect extent{0, 0, 200, 100};
   int prepared = 0;
@@ -61,18 +61,18 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
   };
   {
     PrintAnswer cancel(file, plat::kOrientationPortrait, false);
-    EXPECT_FALSE(printPage(panel, extent, prepare));
+    EXPECT_FALSE(printPage(panel, 0, extent, prepare));
     EXPECT_EQ(cancel.calls, 1);
   }
   EXPECT_EQ(prepared, 0);
   EXPECT_FALSE(std::filesystem::exists(file));
   {
     PrintAnswer unwritable(dir.path() + "/no/such/page.pdf", plat::kOrientationPortrait, true);
-    EXPECT_FALSE(printPage(panel, extent, prepare));
+    EXPECT_FALSE(printPage(panel, 0, extent, prepare));
   }
   EXPECT_EQ(prepared, 0);
   PrintAnswer answer(file, plat::kOrientationPortrait, true);
-  EXPECT_TRUE(printPage(panel, extent, prepare));
+  EXPECT_TRUE(printPage(panel, 0, extent, prepare));
   EXPECT_EQ(prepared, 1);
   EXPECT_FALSE(d.display->isDumping());
   EXPECT_EQ(PrintAnswer::pageCount(file), 1);

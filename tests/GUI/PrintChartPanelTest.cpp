@@ -81,7 +81,9 @@ TEST_F(PrintChartPanelTest, TheHeaderDescribesTheLinkWithTheCataloguesSolarIndex
   EXPECT_EQ(label(page, "Nom"), "Paris-Dakar");
   EXPECT_EQ(label(page, "DateIR5"), "Date : Mars 2024     Indice solaire (IR5) : 118");
   EXPECT_EQ(label(page, "Emetteur"), "Emetteur : Paris  France (48.50 ; 2.25)");
-  EXPECT_EQ(label(page, "Recepteur"), "R\xE9" "cepteur : Dakar  Senegal (14.75 ; -17.50)");
+  EXPECT_EQ(label(page, "Recepteur"),
+            "R\xE9"
+            "cepteur : Dakar  Senegal (14.75 ; -17.50)");
   EXPECT_EQ(label(page, "DatePrev").substr(0, 11), "Imprim\xE9 le ");
   EXPECT_EQ(label(page, "Conditions"), "Evolution temporelle \xE0 5.0 MHz, probabilit\xE9 de 30 %");
   EXPECT_EQ(label(page, "Parametre"), "Affaiblissement \xE0 5.0 MHz, probabilit\xE9 de 30 %");

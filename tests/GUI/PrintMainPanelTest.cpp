@@ -97,7 +97,8 @@ TEST_F(PrintMainPanelTest, ThePageDescribesTheMainWindowsLink) {
   EXPECT_EQ(page.pageHeight(), 819);
   EXPECT_EQ(label(page, "Nom"), "Essai");
   EXPECT_EQ(label(page, "DateIR5"), "Date : Mars 2024       Indice d'activit\xE9 solaire (IR5) : 118");
-  EXPECT_EQ(label(page, "Methode"), "Affaiblissement requis : " + std::to_string(w.panel->getLink()->maxLoss()) + " dB");
+  EXPECT_EQ(label(page, "Methode"),
+            "Affaiblissement requis : " + std::to_string(w.panel->getLink()->maxLoss()) + " dB");
   EXPECT_EQ(label(page, "PuissanceE"), "");
   EXPECT_EQ(label(page, "AntenneR"), "");
   EXPECT_EQ(label(page, "StationE").substr(0, 11), "Emetteur : ");

@@ -42,17 +42,27 @@ TEST(PrintedLinesTest, TheSolarIndexIsTheLinksOwnOrTheCataloguesForItsMonth) {
     Link link = marchLink(c.linkIr5);
     link.setMonth(c.month);
     EXPECT_EQ(printedIr5(link, table), c.printed);
-    EXPECT_EQ(dateIr5Line(link, table, " / IR5 : "),
-              std::string("Date : ") + (c.month == 3 ? "Mars" : c.month == 4 ? "Avril" : "Mai") + " 2024 / IR5 : " +
-                  c.shown);
+    EXPECT_EQ(dateIr5Line(link, table, " / IR5 : "), std::string("Date : ") +
+                                                         (c.month == 3   ? "Mars"
+                                                          : c.month == 4 ? "Avril"
+                                                                         : "Mai") +
+                                                         " 2024 / IR5 : " + c.shown);
   }
 }
 
 TEST(PrintedLinesTest, AStationPrintsItsNameCountryAndSignedAnglesInTheUnit) {
   Link link;
   link.receiver().setStation(StationListNode("Dakar", "Senegal", -14.5, -17.25, 0));
-  EXPECT_EQ(stationLine("R\xE9" "cepteur", link.receiver(), 0), "R\xE9" "cepteur : Dakar  Senegal (-14.50 ; -17.25)");
-  EXPECT_EQ(stationLine("R\xE9" "cepteur", link.receiver(), 1), "R\xE9" "cepteur : Dakar  Senegal (-14.30 ; -17.15)");
+  EXPECT_EQ(stationLine("R\xE9"
+                        "cepteur",
+                        link.receiver(), 0),
+            "R\xE9"
+            "cepteur : Dakar  Senegal (-14.50 ; -17.25)");
+  EXPECT_EQ(stationLine("R\xE9"
+                        "cepteur",
+                        link.receiver(), 1),
+            "R\xE9"
+            "cepteur : Dakar  Senegal (-14.30 ; -17.15)");
 }
 
 TEST(PrintedLinesTest, ThePrintDateNamesDayAndTime) {

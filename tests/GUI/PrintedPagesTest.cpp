@@ -29,9 +29,7 @@ Box onPaper(int x, int y, int width, int height, double s, int y0) {
   return Box{int(x * s), int(y * s) + y0, int((x + width) * s + 1), int((y + height) * s) + y0 + 1};
 }
 
-bool isInk(std::uint32_t rgb) {
-  return (rgb >> 16 & 0xFF) < 96 && (rgb >> 8 & 0xFF) < 96 && (rgb & 0xFF) < 96;
-}
+bool isInk(std::uint32_t rgb) { return (rgb >> 16 & 0xFF) < 96 && (rgb >> 8 & 0xFF) < 96 && (rgb & 0xFF) < 96; }
 
 int inkIn(const PdfPixels& paper, const Box& box) {
   int ink = 0;
@@ -65,7 +63,8 @@ struct PrintedPagesTest : ::testing::Test {
     PdfPixels paper;
     EXPECT_TRUE(paper.render(file, w.directory.scratch.file(name)));
     if (const char* keep = std::getenv("HLV_PRINTED_PAGES")) {
-      const std::string copy = std::string("pdftoppm -r 96 -png -singlefile '") + file + "' '" + keep + "/" + name + "'";
+      const std::string copy =
+          std::string("pdftoppm -r 96 -png -singlefile '") + file + "' '" + keep + "/" + name + "'";
       EXPECT_EQ(std::system(copy.c_str()), 0);
     }
     return paper;
@@ -105,8 +104,10 @@ TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
     const char* name;
     int x, y, width, height;
   };
-  static const Text texts[] = {{"Nom", 17, 6, 696, 30},      {"DateIR5", 20, 430, 690, 20},
-                               {"StationE", 20, 548, 440, 20}, {"AntenneTypeR", 350, 690, 365, 20},
+  static const Text texts[] = {{"Nom", 17, 6, 696, 30},
+                               {"DateIR5", 20, 430, 690, 20},
+                               {"StationE", 20, 548, 440, 20},
+                               {"AntenneTypeR", 350, 690, 365, 20},
                                {"DatePrev", 8, 776, 400, 20}};
   for (const Text& text : texts) {
     SCOPED_TRACE(text.name);
@@ -136,9 +137,9 @@ TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
     const char* name;
     int x, y, width, height, ink;
   };
-  static const Part parts[] = {{"Nom", 24, 10, 696, 30, 50},          {"Conditions", 24, 44, 696, 22, 50},
-                               {"Parametre", 380, 79, 352, 22, 50},   {"DateIR5", 24, 618, 520, 20, 50},
-                               {"DatePrev", 12, 702, 400, 20, 50},    {"Matrix", 12, 79, 355, 510, 100},
+  static const Part parts[] = {{"Nom", 24, 10, 696, 30, 50},        {"Conditions", 24, 44, 696, 22, 50},
+                               {"Parametre", 380, 79, 352, 22, 50}, {"DateIR5", 24, 618, 520, 20, 50},
+                               {"DatePrev", 12, 702, 400, 20, 50},  {"Matrix", 12, 79, 355, 510, 100},
                                {"Histo", 422, 130, 302, 400, 2000}};
   for (const Part& part : parts) {
     SCOPED_TRACE(part.name);

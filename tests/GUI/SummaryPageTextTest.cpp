@@ -45,8 +45,8 @@ TEST(SummaryPageTextTest, ALinkOfTheLossMethodPrintsNoPowerNoiseNorAntenna) {
   for (const PrintedStation* end : {&text.transmitter, &text.receiver}) {
     EXPECT_FALSE(end->station.empty());
     EXPECT_FALSE(end->angle.empty());
-    for (const std::string* line : {&end->powerOrNoise, &end->antenna, &end->antennaType, &end->antennaName,
-                                    &end->orientation})
+    for (const std::string* line :
+         {&end->powerOrNoise, &end->antenna, &end->antennaType, &end->antennaName, &end->orientation})
       EXPECT_EQ(*line, "");
   }
 }
@@ -63,7 +63,9 @@ TEST(SummaryPageTextTest, TheConditionsOfTheLinkAreItsOwnOrTheCatalogues) {
   EXPECT_EQ(text.transmitter.station, "Emetteur : Paris  France (0.00 ; 0.00)");
   EXPECT_EQ(text.transmitter.angle, "Angle d'\xE9l\xE9vation minimal : 3.2 deg");
   EXPECT_EQ(text.transmitter.powerOrNoise, "Puissance : 1.500 kW");
-  EXPECT_EQ(text.receiver.station, "R\xE9" "cepteur : Dakar  Senegal (1.00 ; 1.00)");
+  EXPECT_EQ(text.receiver.station,
+            "R\xE9"
+            "cepteur : Dakar  Senegal (1.00 ; 1.00)");
   EXPECT_EQ(text.receiver.powerOrNoise, "Type de bruit : Zones rurales");
   link.setIr5(64);
   link.setGroundWave(1);
@@ -82,9 +84,13 @@ TEST(SummaryPageTextTest, TheAzimuthsFollowTheCoordinateUnit) {
   const Link link = snrLink();
   const std::string distance = formatMessage("Distance : %.1f km     ", double(link.getDistance()));
   EXPECT_EQ(summaryPageText(link, table, 0).distance,
-            distance + "Azimut vu de l'\xE9metteur : 45.0 deg, cent     Azimut vu du r\xE9" "cepteur : 225.0 deg, cent");
+            distance +
+                "Azimut vu de l'\xE9metteur : 45.0 deg, cent     Azimut vu du r\xE9"
+                "cepteur : 225.0 deg, cent");
   EXPECT_EQ(summaryPageText(link, table, 1).distance,
-            distance + "Azimut vu de l'\xE9metteur : 44.6 deg, min     Azimut vu du r\xE9" "cepteur : 225.0 deg, min");
+            distance +
+                "Azimut vu de l'\xE9metteur : 44.6 deg, min     Azimut vu du r\xE9"
+                "cepteur : 225.0 deg, min");
   EXPECT_EQ(summaryPageText(link, table, 2).distance, summaryPageText(link, table, 0).distance);
 }
 

@@ -16,6 +16,7 @@ TEST(PrintDialogTest, TheInstalledDialogAnswers) {
   plat::PrintSettings settings;
   settings.outputFile = "before.pdf";
   EXPECT_FALSE(plat::runPrintDialog(settings));  // no dialog installed
+  EXPECT_EQ(plat::printDialogHandler(), nullptr);
   struct Case {
     const char* file;
     bool chosen;
@@ -27,6 +28,9 @@ TEST(PrintDialogTest, TheInstalledDialogAnswers) {
     plat::PrintDialogHandler previous = nullptr;
     void* previousArgument = nullptr;
     plat::setPrintDialogHandler(chooseFile, const_cast<char*>(c.file), &previous, &previousArgument);
+    void* argument = nullptr;
+    EXPECT_EQ(plat::printDialogHandler(&argument), &chooseFile);
+    EXPECT_EQ(argument, c.file);
     settings.outputFile = "before.pdf";
     EXPECT_EQ(plat::runPrintDialog(settings), c.chosen);
     EXPECT_EQ(settings.outputFile, c.kept);

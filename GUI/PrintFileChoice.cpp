@@ -1,0 +1,38 @@
+#include "GUI/PrintFileChoice.h"
+
+#include "zamvistra/menus/ZamFileBrowser.h"
+
+PrintFileChoice::PrintFileChoice(ZamDisplay* display, plat::WindowHandle owner) : display_(display), owner_(owner) {
+  if (plat::printDialogHandler() != nullptr) return;
+  plat::setPrintDialogHandler(serve, this, &previous_, &previousArgument_);
+  installed_ = true;
+}
+
+PrintFileChoice::~PrintFileChoice() {
+  if (installed_) plat::setPrintDialogHandler(previous_, previousArgument_);
+}
+
+bool PrintFileChoice::serve(plat::PrintSettings& settings, void* argument) {
+  return static_cast<PrintFileChoice*>(argument)->choose(settings);
+}
+
+std::string PrintFileChoice::pdfFileName(const std::string& chosen) {
+  const std::size_t slash = chosen.rfind('/');
+  const std::size_t dot = chosen.rfind('.');
+  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+  return extension || chosen.empty() ? chosen : chosen + ".pdf";
+}
+
+bool PrintFileChoice::choose(plat::PrintSettings& settings) {
+  static const char* const patterns[] = {"*.pdf", "*.*"};
+  static const char* const descriptions[] = {"PDF (*.pdf)", "*.*"};
+  ZamFileBrowser browser(display_, owner_, settings.outputFile.empty() ? nullptr : settings.outputFile.c_str(), 2,
+                         patterns, descriptions);
+  browser.setTitle("Imprimer dans un fichier PDF");
+  browser.setMode(ZamFileBrowser::kSave);
+  if (!browser.get()) return false;
+  const char* chosen = browser.getPathName();
+  if (chosen == nullptr || *chosen == '\0') return false;
+  settings.outputFile = pdfFileName(chosen);
+  return true;
+}

@@ -1,0 +1,50 @@
+#include "GUI/PrintFileChoice.h"
+
+#include "GuiDisplay.h"
+#include "platform/ScratchDirectory.h"
+#include "zamvistra/display/PrintAnswer.h"
+#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/ZamPrinterPort.h"
+
+#include <gtest/gtest.h>
+
+TEST(PrintFileChoiceTest, ANameWithoutExtensionBecomesAPdfFile) {
+  struct Case {
+    const char* chosen;
+    const char* file;
+  };
+  static const Case cases[] = {{"/tmp/page", "/tmp/page.pdf"},       {"/tmp/page.pdf", "/tmp/page.pdf"},
+                               {"/tmp/page.txt", "/tmp/page.txt"},   {"/tmp.d/page", "/tmp.d/page.pdf"},
+                               {"/tmp/.page", "/tmp/.page.pdf"},     {"page", "page.pdf"},
+                               {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    EXPECT_EQ(PrintFileChoice::pdfFileName(c.chosen), c.file);
+  }
+}
+
+// While it lives the file browser chooses the printer's file, unless another dialog
+// answers already; cancelling the browser cancels the print.
+TEST(PrintFileChoiceTest, TheFileBrowserServesThePrintDialogForALifetime) {
+  GuiDisplay d;
+  ScratchDirectory dir;
+  ASSERT_EQ(plat::printDialogHandler(), nullptr);
+  {
+    PrintFileChoice choice(d.display.get(), 0);
+    EXPECT_NE(plat::printDialogHandler(), nullptr);
+    ZamModalScript::pushFileName(dir.path() + "/page");
+    EXPECT_EQ(std::string(ZamChoosePrinter(true)), "PDF,pdf," + dir.path() + "/page.pdf");
+    ZamModalScript::pushCancel();
+    EXPECT_EQ(ZamChoosePrinter(true), nullptr);
+    EXPECT_EQ(GuiDisplay::openedTitles(),
+              (std::vector<std::string>{"Imprimer dans un fichier PDF", "Imprimer dans un fichier PDF"}));
+  }
+  EXPECT_EQ(plat::printDialogHandler(), nullptr);
+  PrintAnswer answer(dir.path() + "/other.pdf", plat::kOrientationPortrait, true);
+  {
+    PrintFileChoice choice(d.display.get(), 0);
+    EXPECT_EQ(std::string(ZamChoosePrinter(true)), "PDF,pdf," + dir.path() + "/other.pdf");
+  }
+  EXPECT_EQ(answer.calls, 1);
+  EXPECT_EQ(GuiDisplay::openedTitles().size(), 2u);
+}
