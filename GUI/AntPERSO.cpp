@@ -34,11 +34,14 @@ void AntPERSO::showArea(ZamGraphic* area) {
 }
 
 void AntPERSO::showAntenna(Antenna* antenna) {
+  auto* measured = dynamic_cast<MeasuredAntenna*>(antenna);
+  // The gain tabs let go of a measured antenna no longer shown.
+  if (measured == nullptr && params_ != nullptr) params_->show(nullptr);
   if (antenna == nullptr) {
     showArea(nullptr);
     return;
   }
-  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna)) {
+  if (measured != nullptr) {
     showArea(measuredArea_);
     if (params_ != nullptr) params_->show(measured);
     return;

@@ -139,7 +139,8 @@ void AntenneEditor::onModifyAnt(ZamGraphic*) {
   const int index = currentPage();
   AntPanel* panel = page(index);
   Antenna* shown = panel != nullptr ? panel->currentAntenna() : nullptr;
-  if (catalogues_[std::size_t(index)] != nullptr) runWizard(shown != nullptr ? shown->clone() : nullptr, 1, kTitles[index]);
+  if (catalogues_[std::size_t(index)] != nullptr)
+    runWizard(shown != nullptr ? shown->clone() : nullptr, 1, kTitles[index]);
 }
 
 bool AntenneEditor::confirmDeletion(const Antenna& antenna) {

@@ -16,7 +16,8 @@ std::string diagramFileErrorText(int code, const char* fileName, int line) {
           name, code);
     case 4:
     case 5:
-      if (line > 0) return formatMessage("Format du fichier \"%s\" incorrect (ligne %d).\n    (code %d)", name, line, code);
+      if (line > 0)
+        return formatMessage("Format du fichier \"%s\" incorrect (ligne %d).\n    (code %d)", name, line, code);
       return formatMessage("Format du fichier \"%s\" incorrect.\n    (code %d)", name, code);
     default:
       return formatMessage("Erreur sur le fichier \"%s\".\n    (code %d)", name, code);

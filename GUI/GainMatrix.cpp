@@ -54,16 +54,18 @@ void GainMatrix::setEditable(bool editable) {
   reDraw();
 }
 
+// None leaves the corner alone: no gain of an antenna gone stays on show.
 void GainMatrix::setAntenna(MeasuredAntenna* antenna, int freqIndex, bool noRedraw) {
   antenna_ = antenna;
-  if (antenna_ == nullptr) return;
-  freqIndex_ = freqIndex;
+  if (antenna_ != nullptr) freqIndex_ = freqIndex;
   rebuild();
   if (!noRedraw) reDraw();
 }
 
+// A gain still being typed belongs to the frequency it was typed at, not to the next one.
 void GainMatrix::setFreqIndex(int freqIndex, bool noRedraw) {
   if (antenna_ == nullptr) return;
+  if (getTextField() != nullptr) cancelEdition();
   freqIndex_ = freqIndex;
   putGains(antenna_->nAzim(), antenna_->nElev());
   if (!noRedraw) reDraw();

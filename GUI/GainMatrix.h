@@ -14,7 +14,7 @@ class GainMatrix : public AntMatrix {
   GainMatrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns = 1, std::uint16_t rows = 1,
              std::uint32_t columnWidth = 120, std::uint32_t rowHeight = 25, std::uint16_t thickness = 2);
 
-  // Shows the antenna at a frequency index (none keeps the table as it is).
+  // Shows the antenna at a frequency index (none: the corner alone).
   void setAntenna(MeasuredAntenna* antenna, int freqIndex, bool noRedraw = false);
   void setFreqIndex(int freqIndex, bool noRedraw = false);
   // Writes every gain cell, and a gain still being typed, into the antenna's grid at the

@@ -44,6 +44,8 @@ void GainMatrixContainer::putMatrixInto(ZamView* view) {
 
 void GainMatrixContainer::takeMatrixOut() {
   if (holder_ == nullptr) return;
+  // A cell open for typing lives in the page view: it goes before the table leaves.
+  if (matrix_->getTextField() != nullptr) matrix_->cancelEdition();
   holder_->removeObject(matrix_, false);
   // The removal drops the table's own link only: its scroll bars and its corner button
   // would keep the page view that may go next.
@@ -69,8 +71,8 @@ void GainMatrixContainer::pageSelected(ZamNotebookPage* page) {
 }
 
 void GainMatrixContainer::pageDeselected(ZamNotebookPage* page) {
-  if (holder_ != nullptr && page->peekView() == holder_) takeMatrixOut();
   if (editable_) storeCells(antenna_);
+  if (holder_ != nullptr && page->peekView() == holder_) takeMatrixOut();
   ZamNotebook::pageDeselected(page);
 }
 
@@ -79,7 +81,8 @@ void GainMatrixContainer::fill(MeasuredAntenna* antenna) {
   matrix_->setAntenna(antenna, 0);
   setSelected(0, false);
   while (getPageCount() > 1) removePage(std::uint16_t(getPageCount() - 1));
-  if (ZamNotebookPage* first = getPage(0)) first->setLabel(antenna != nullptr ? frequencyLabel(antenna->fMin()).c_str() : "");
+  if (ZamNotebookPage* first = getPage(0))
+    first->setLabel(antenna != nullptr ? frequencyLabel(antenna->fMin()).c_str() : "");
   if (antenna != nullptr)
     for (int i = 1; i < antenna->nFreq(); ++i)
       addPage(new ZamNotebookPage(frequencyLabel(antenna->fStep() * float(i) + antenna->fMin()).c_str()));

@@ -7,6 +7,7 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "GUI/EditName.h"
 #include "GUI/FieldCheck.h"
+#include "GUI/GainMatrix.h"
 #include "GUI/GainMatrixContainer.h"
 #include "GUI/MessageText.h"
 #include "GUI/ParamTable.h"
@@ -38,8 +39,7 @@ const char* const kMeasuredPrompts[4] = {
 }  // namespace
 
 NewAntennaWizard::NewAntennaWizard(AntDB* models, AntDB* catalogue, std::unique_ptr<Antenna> antenna, int modify,
-                                   ZamDisplay* display, const char* name, const char* title,
-                                   plat::WindowHandle owner)
+                                   ZamDisplay* display, const char* name, const char* title, plat::WindowHandle owner)
     : Wizard(display, name, kNameStep, modify, owner),
       models_(models),
       catalogue_(catalogue),
@@ -69,7 +69,10 @@ bool NewAntennaWizard::hasModels() const {
 }
 
 std::string NewAntennaWizard::stepTitle(int number, int count) const {
-  const char* kind = antenna_ == nullptr ? "Nouvelle Antenne" : isMeasured() ? "Antenne Mesur\xE9" "e" : "Antenne UIT-R";
+  const char* kind = antenna_ == nullptr ? "Nouvelle Antenne"
+                     : isMeasured()      ? "Antenne Mesur\xE9"
+                                           "e"
+                                         : "Antenne UIT-R";
   return formatMessage("%s (%d/%d)", kind, number, count);
 }
 
@@ -136,11 +139,29 @@ int NewAntennaWizard::checkFormat() {
   return 0;
 }
 
+// A value still being typed is taken, then its cell closed before the page goes.
 int NewAntennaWizard::checkParams() {
   if (antenna_ == nullptr) return 1;
-  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get()))
-    return gains_ != nullptr ? gains_->storeCells(measured) : 0;
-  return table_ != nullptr ? table_->apply(static_cast<UitrAntenna*>(antenna_.get())) : 0;
+  int result = 0;
+  if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
+    if (gains_ != nullptr) result = gains_->storeCells(measured);
+  } else if (table_ != nullptr) {
+    result = table_->apply(static_cast<UitrAntenna*>(antenna_.get()));
+  }
+  closeCells();
+  return result;
+}
+
+void NewAntennaWizard::closeCells() {
+  for (ZamMatrix* table :
+       {static_cast<ZamMatrix*>(table_), gains_ != nullptr ? static_cast<ZamMatrix*>(gains_->matrix()) : nullptr})
+    if (table != nullptr && table->getTextField() != nullptr) table->cancelEdition();
+}
+
+// Nothing typed is kept, and no cell stays open in a page about to go.
+void NewAntennaWizard::onCancel(ZamGraphic* graphic) {
+  closeCells();
+  Wizard::onCancel(graphic);
 }
 
 void NewAntennaWizard::showError(const char* message) {

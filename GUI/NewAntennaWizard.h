@@ -28,8 +28,8 @@ class NewAntennaWizard : public Wizard {
 
   // models: the ITU-R catalogue whose antennas serve as models (may be none); catalogue:
   // where the antenna is filed. modify: the antenna given replaces its catalogue entry.
-  NewAntennaWizard(AntDB* models, AntDB* catalogue, std::unique_ptr<Antenna> antenna, int modify,
-                   ZamDisplay* display, const char* name, const char* title, plat::WindowHandle owner = 0);
+  NewAntennaWizard(AntDB* models, AntDB* catalogue, std::unique_ptr<Antenna> antenna, int modify, ZamDisplay* display,
+                   const char* name, const char* title, plat::WindowHandle owner = 0);
   ~NewAntennaWizard() override;
 
   Antenna* antenna() const { return antenna_.get(); }
@@ -39,6 +39,7 @@ class NewAntennaWizard : public Wizard {
   int checkStep() override;
   void onTerminate(ZamGraphic* graphic) override;
   void onCalculate(ZamGraphic*) override {}
+  void onCancel(ZamGraphic* graphic) override;
   // Files the antenna; closes the wizard when the catalogue took it.
   void apply() override;
 
@@ -75,6 +76,8 @@ class NewAntennaWizard : public Wizard {
   int checkModel();
   int checkFormat();
   int checkParams();
+  // Closes a cell left open for typing in the parameter or gain table.
+  void closeCells();
   void showError(const char* message);
   void showDatabaseError(int code);
   // A change that would file the antenna over another one: refused before anything is

@@ -94,7 +94,9 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
   buildFormatStep(panel);
 }
 
-void NewAntennaWizard::importPressed(ZamGraphic*, ZamWord wizard) { ZamFromWord<NewAntennaWizard>(wizard)->importDiagram(); }
+void NewAntennaWizard::importPressed(ZamGraphic*, ZamWord wizard) {
+  ZamFromWord<NewAntennaWizard>(wizard)->importDiagram();
+}
 
 // The ranges come back from the antenna whether the file was taken or not.
 void NewAntennaWizard::importDiagram() {
@@ -112,8 +114,8 @@ void NewAntennaWizard::buildFormatStep(ZamGadgetContainer* panel) {
   paramCount_->setIntBounds(kFewestParams, kMostParams);
   panel->addObject("nbParams", paramCount_, false);
   addLabel(panel, "Format du nom UIT-R :", ZamRect{5, 50, 140, 20});
-  nameFormat_ = new ZamTextField(panel->getDisplay(), uitr != nullptr ? uitr->model().c_str() : "",
-                                 ZamRect{150, 50, 250, 20}, 2);
+  nameFormat_ =
+      new ZamTextField(panel->getDisplay(), uitr != nullptr ? uitr->model().c_str() : "", ZamRect{150, 50, 250, 20}, 2);
   panel->addObject("format", nameFormat_, false);
 }
 

@@ -16,7 +16,9 @@
 namespace {
 
 struct Host {
-  Host() { window = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 500, 400}, 0, true, 0); }
+  Host() {
+    window = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 500, 400}, 0, true, 0);
+  }
   GuiDisplay d;
   std::unique_ptr<ZamGadgetContainer> window;
 };

@@ -26,8 +26,8 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
       {"ITU-R at the expert level", true, false, true, true, "Monopole", true, true, "Monopole", "m"},
       {"ITU-R made by the user", true, true, false, true, "Monopole", false, false, "Monopole", "m"},
       {"an empty catalogue: the antenna's own type", false, false, false, false, "Maker", true, true, "Maker", "m"},
-      {"an ITU-R antenna without name: its description", true, false, false, true, "Monopole", false, true,
-       "Monopole", "Monopole de 10.0 m"},
+      {"an ITU-R antenna without name: its description", true, false, false, true, "Monopole", false, true, "Monopole",
+       "Monopole de 10.0 m"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

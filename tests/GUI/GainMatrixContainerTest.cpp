@@ -6,6 +6,7 @@
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +87,17 @@ TEST(GainMatrixContainerTest, GainsTypedOnAPageGoBackToTheAntennaOnlyWhenEditabl
     t.tabs->setSelected(1, false);
     GainMatrix* m = t.tabs->matrix();
     static_cast<ZamFloatMatrixItem*>(m->getItem(1, std::uint16_t(m->rowCount() - 1)))->setValue(-42.0f);
+    // A gain still being typed (azimuth 10, elevation 20) goes with its own frequency.
+    if (editable) {
+      ASSERT_TRUE(m->editCell(3, 1));
+      m->getTextField()->setLabel("-7");
+    }
     t.tabs->setSelected(2, false);
+    EXPECT_EQ(nullptr, m->getTextField());
     EXPECT_FLOAT_EQ(editable ? -42.0f : 100.0f, antenna.gain(1, 0, 0));
+    EXPECT_FLOAT_EQ(editable ? -7.0f : 122.0f, antenna.gain(1, 2, 2));
     EXPECT_FLOAT_EQ(200.0f, antenna.gain(2, 0, 0));
+    EXPECT_FLOAT_EQ(222.0f, antenna.gain(2, 2, 2));
   }
 }
 

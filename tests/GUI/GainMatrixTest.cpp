@@ -145,6 +145,12 @@ TEST(GainMatrixTest, WithoutAnAntennaOrAGridTheTableIsTheCornerAlone) {
   EXPECT_EQ(1, t.matrix->rowCount());
   EXPECT_EQ(1, t.matrix->store(nullptr));
   EXPECT_EQ(0, t.matrix->store(&empty));
+  MeasuredAntenna antenna = diagram();
+  t.matrix->setAntenna(&antenna, 0);
+  ASSERT_EQ(4, t.matrix->rowCount());
+  t.matrix->setAntenna(nullptr, 0);
+  EXPECT_EQ(1, t.matrix->columnCount()) << "no gain of an antenna gone stays";
+  EXPECT_EQ(1, t.matrix->rowCount());
 }
 
 TEST(GainMatrixTest, StoreWritesEveryGainBackAndAGainStillBeingTyped) {

@@ -67,12 +67,16 @@ TEST(NewAntennaWizardTest, FourStepsFromNothingThreeWithAnAntennaAndTerminateOnE
     const char* lastTitle;
   };
   const Case cases[] = {
-      {"from nothing", false, false, 0, "Nouvelle Antenne (1/4)", "S\xE9lection du type de la nouvelle antenne :",
-       "Antenne UIT-R (4/4)"},
-      {"an ITU-R antenna changed", true, false, 1, "Antenne UIT-R (1/3)", "Choix du mod\xE8le pour la nouvelle antenne :",
-       "Antenne UIT-R (3/3)"},
-      {"a measured antenna", true, true, 0, "Antenne Mesur\xE9" "e (1/3)",
-       "Saisie des param\xE8tres de la nouvelle antenne :", "Antenne Mesur\xE9" "e (3/3)"},
+      {"from nothing", false, false, 0, "Nouvelle Antenne (1/4)",
+       "S\xE9lection du type de la nouvelle antenne :", "Antenne UIT-R (4/4)"},
+      {"an ITU-R antenna changed", true, false, 1, "Antenne UIT-R (1/3)",
+       "Choix du mod\xE8le pour la nouvelle antenne :", "Antenne UIT-R (3/3)"},
+      {"a measured antenna", true, true, 0,
+       "Antenne Mesur\xE9"
+       "e (1/3)",
+       "Saisie des param\xE8tres de la nouvelle antenne :",
+       "Antenne Mesur\xE9"
+       "e (3/3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -251,4 +255,45 @@ TEST(NewAntennaWizardTest, AChangeKeepingItsNameReplacesItsEntryInPlace) {
   ASSERT_NE(nullptr, filed);
   EXPECT_FLOAT_EQ(10.0f, static_cast<MeasuredAntenna*>(filed.get())->fMax());
   EXPECT_EQ(1, r.target.db->nameCount("Maker"));
+}
+
+TEST(NewAntennaWizardTest, AValueStillBeingTypedWhenTheParametersAreLeftIsTaken) {
+  for (bool isMeasured : {false, true}) {
+    SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
+    WizardRun r;
+    NewAntennaWizard& w =
+        r.open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+    w.onNext(nullptr);
+    ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(w.gains()->matrix()) : w.table();
+    ASSERT_TRUE(table->editCell(1, 1));
+    table->getTextField()->setLabel("5.5");
+    w.onNext(nullptr);
+    EXPECT_EQ(NewAntennaWizard::kNameStep, w.getStep());
+    if (isMeasured)
+      EXPECT_FLOAT_EQ(5.5f, static_cast<MeasuredAntenna*>(w.antenna())->gain(0, 0, 2));  // the highest elevation
+    else
+      EXPECT_FLOAT_EQ(5.5f, static_cast<UitrAntenna*>(w.antenna())->param(0).value);
+  }
+}
+
+TEST(NewAntennaWizardTest, CancellingWithACellOpenKeepsNothingTyped) {
+  for (bool isMeasured : {false, true}) {
+    SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
+    WizardRun r;
+    NewAntennaWizard& w =
+        r.open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+    w.onNext(nullptr);
+    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(w.gains()->matrix()) : w.table();
+    ASSERT_TRUE(table->editCell(1, 1));
+    table->getTextField()->setLabel("5.5");
+    w.onCancel(nullptr);
+    EXPECT_TRUE(w.isCanceled());
+    EXPECT_EQ(nullptr, table->getTextField());
+    if (isMeasured)
+      EXPECT_FLOAT_EQ(1.0f, static_cast<MeasuredAntenna*>(w.antenna())->gain(0, 0, 2));
+    else
+      EXPECT_FLOAT_EQ(10.0f, static_cast<UitrAntenna*>(w.antenna())->param(0).value);
+    r.wizard.reset();  // the page goes with its table
+  }
 }
