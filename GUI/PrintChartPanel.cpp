@@ -78,10 +78,8 @@ void PrintChartPanel::fillTexts() {
   const int unit = coordinateUnit();
   setText("Nom", link_->displayName().str());
   setText("DateIR5", dateIr5Line(*link_, currentIR5Database(), "     Indice solaire (IR5) : "));
-  setText("Emetteur", stationLine("Emetteur", link_->transmitter(), unit));
-  setText("Recepteur", stationLine("R\xE9"
-                                   "cepteur",
-                                   link_->receiver(), unit));
+  setText("Emetteur", stationLine(kTransmitterTitle, link_->transmitter(), unit));
+  setText("Recepteur", stationLine(kReceiverTitle, link_->receiver(), unit));
   const ResultsPageChoice shown{mode_, quantityText(*results_), spinText(*results_, "FreqHour"),
                                 spinText(*results_, "Proba")};
   setText("Conditions", resultsConditionsLine(shown));

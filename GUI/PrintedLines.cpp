@@ -5,6 +5,11 @@
 #include "model/IR5Table.h"
 #include "model/Link.h"
 
+const char kTransmitterTitle[] = "Emetteur";
+const char kReceiverTitle[] =
+    "R\xE9"
+    "cepteur";
+
 int printedIr5(const Link& link, const IR5Table& table) {
   if (link.ir5() != kNoLinkIr5) return link.ir5();
   const std::uint16_t value = table.lookup(link.year(), link.month());

@@ -17,6 +17,10 @@ int printedIr5(const Link& link, const IR5Table& table);
 // is none).
 std::string dateIr5Line(const Link& link, const IR5Table& table, const char* ir5Label);
 
+// The titles of the two ends.
+extern const char kTransmitterTitle[];
+extern const char kReceiverTitle[];
+
 // "<title> : <name>  <country> (<latitude> ; <longitude>)", the angles signed, in the
 // coordinate unit (1: degrees and minutes, other: decimal degrees), two decimals.
 std::string stationLine(const char* title, const LinkStation& station, int coordinateUnit);

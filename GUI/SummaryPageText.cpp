@@ -74,11 +74,8 @@ SummaryPageText summaryPageText(const Link& link, const IR5Table& table, int coo
   text.method = methodLine(link);
   text.distance = distanceLine(link, coordinateUnit);
   text.groundWave = groundWaveLine(link);
-  text.transmitter = stationLines("Emetteur", link.transmitter(), coordinateUnit);
-  text.receiver = stationLines(
-      "R\xE9"
-      "cepteur",
-      link.receiver(), coordinateUnit);
+  text.transmitter = stationLines(kTransmitterTitle, link.transmitter(), coordinateUnit);
+  text.receiver = stationLines(kReceiverTitle, link.receiver(), coordinateUnit);
   if (!link.isSnrMethod()) return text;
   text.transmitter.powerOrNoise = formatMessage("Puissance : %.3f kW", double(link.transmitter().power()));
   describeAntenna(link.transmitter(), text.transmitter);

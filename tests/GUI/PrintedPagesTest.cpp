@@ -38,6 +38,14 @@ int inkIn(const PdfPixels& paper, const Box& box) {
   return ink;
 }
 
+// Pixels not of the paper's white inside the box.
+int markedIn(const PdfPixels& paper, const Box& box) {
+  int marked = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) marked += paper.at(x, y) != 0xFFFFFF ? 1 : 0;
+  return marked;
+}
+
 // Pixels not of the paper's white outside the box.
 int markedOutside(const PdfPixels& paper, const Box& box) {
   int marked = 0;
@@ -123,6 +131,8 @@ TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
   const ColourCount high = colourCount(paper, 0xC30065, curves, legend);
   EXPECT_GT(high.inside, 100);
   EXPECT_EQ(high.elsewhere, 0);
+  // The maker's logo under the legend covers its place.
+  EXPECT_GT(markedIn(paper, onPaper(589, 300, 80, 80, s, y0)), 80 * 80 * 9 / 10);
 }
 
 // The page (744 x 728) fills the paper's width (s = 794 / 744) 173 pixels down.
@@ -145,4 +155,6 @@ TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
     SCOPED_TRACE(part.name);
     EXPECT_GT(inkIn(paper, onPaper(part.x, part.y, part.width, part.height, s, y0)), part.ink);
   }
+  // The maker's logo beside the link's frame covers its place.
+  EXPECT_GT(markedIn(paper, onPaper(564, 620, 120, 40, s, y0)), 120 * 40 * 9 / 10);
 }
