@@ -123,9 +123,12 @@ bool ZamContainer::removeObject(ZamGraphic* object, bool redraw) {
 }
 
 void ZamContainer::removeObjects(bool destroy, bool redraw) {
-  std::vector<ZamGraphic*> objects;
-  objects.swap(objects_);
-  for (ZamGraphic* object : objects) {
+  // One at a time off the list itself: an object that leaves or dies may take out
+  // of the container what it had put there (a matrix its edit field), which then
+  // is never reached again.
+  while (!objects_.empty()) {
+    ZamGraphic* object = objects_.front();
+    objects_.erase(objects_.begin());
     detachObject(object);
     if (destroy) delete object;
   }

@@ -6,6 +6,7 @@
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixModule.h"
@@ -162,7 +163,11 @@ void ZamMatrix::applyToGraphics(ZamObjectFunction function, void* argument) {
 
 void ZamMatrix::setHolder(ZamGraphicHolder* holder) {
   ZamAbstractMatrix::setHolder(holder);
-  if (textField_) textField_->setHolder(holder);
+  // An edit field that a container holds keeps that container's holder until the
+  // edit ends and takes it out: dropped here, it would stay in the container unseen
+  // by the removal.
+  const ZamHolderLink* link = textField_ != nullptr ? textField_->getHolderLink() : nullptr;
+  if (textField_ != nullptr && (link == nullptr || link->isFree())) textField_->setHolder(holder);
   for (Column& column : columns_)
     for (ZamAbstractMatrixItem* item : column.items)
       if (ZamGraphic* gadget = ZamGraphicMatrixItem::gadgetOf(item)) gadget->setHolder(holder);

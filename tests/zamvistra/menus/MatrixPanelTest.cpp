@@ -2,6 +2,7 @@
 // line of a separator drag on the screen, and tool tips of cell graphics.
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
+#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/graphics/ZamRectangle.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
@@ -67,4 +68,32 @@ TEST(MatrixPanelTest, TheToolTipOfACellGraphicStartsOverItsCellAndStopsElsewhere
   p.pointer(ZamPointerMoved, plain.x + 5, plain.y + 5);
   EXPECT_NE(shape, ZamToolTip::getGadget());
   EXPECT_EQ(nullptr, ZamFindTimer("_zamTT"));
+}
+
+TEST(MatrixPanelTest, AWindowClosedWhileACellIsTypedGoesWithTheCellsField) {
+  SheetPanel p;
+  p.sheet->setAllowEdition(true);
+  ASSERT_TRUE(p.sheet->editCell(1, 2));
+  ZamTextField* field = p.sheet->getTextField();
+  ASSERT_NE(field, nullptr);
+  // The field lies in the panel, over the cell, until the edit ends.
+  EXPECT_EQ(field->getHolder(), p.panel->getHolder());
+  EXPECT_EQ(p.panel->getObjects().back(), field);
+  // Deleting the panel deletes the sheet, which takes its field out of the panel
+  // and deletes it: the panel must not reach the field afterwards.
+  delete p.panel;
+  p.panel = nullptr;
+}
+
+TEST(MatrixPanelTest, ASheetTakenOutWhileACellIsTypedStillTakesItsFieldOutOfThePanel) {
+  SheetPanel p;
+  p.sheet->setAllowEdition(true);
+  ASSERT_TRUE(p.sheet->editCell(1, 2));
+  ZamTextField* field = p.sheet->getTextField();
+  ASSERT_TRUE(p.panel->removeObject(p.sheet, false));
+  // Even told of no holder at all, the sheet leaves the field where it lies.
+  p.sheet->setHolder(nullptr);
+  EXPECT_EQ(field->getHolder(), p.panel->getHolder());
+  delete p.sheet;
+  EXPECT_TRUE(p.panel->getObjects().empty());
 }
