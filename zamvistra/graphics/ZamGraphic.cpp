@@ -310,7 +310,12 @@ void ZamGraphic::setHolder(ZamGraphicHolder* holder) {
 
 ZamHolderLink* ZamGraphic::setHolderRecord(ZamHolderLink* record) {
   ZamHolderLink* previous = holderLink_;
+  ZamGraphicHolder* before = previous != nullptr ? previous->holder : nullptr;
   holderLink_ = record;
+  ZamGraphicHolder* after = record != nullptr ? record->holder : nullptr;
+  // A graphic with parts of its own (arrows, fields, scroll bars) passes its
+  // holder on to them: without it they could not redraw themselves.
+  if (after != before) setHolder(after);
   return previous;
 }
 

@@ -179,7 +179,8 @@ class ZamGraphic : public ZamValueInterface {
   const ZamHolderLink* getHolderLink() const { return holderLink_; }
   ZamHolderLink* getHolderLink() { return holderLink_; }
   // Exchanges the link record (the caller owns the one given back when it
-  // is not free); answers the previous record.
+  // is not free) and tells setHolder of a new holder; answers the previous
+  // record.
   ZamHolderLink* setHolderRecord(ZamHolderLink* record);
 
   // Properties.

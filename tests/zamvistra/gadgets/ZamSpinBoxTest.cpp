@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -181,6 +182,34 @@ TEST(ZamSpinBoxTest, ReturnInAFieldRunsTheFieldsCallback) {
   p.send(ZamKeyDown, ZamKeyReturn);
   EXPECT_EQ(validated, 1);
   EXPECT_STREQ(p.number()->getLabel(), "5");
+}
+
+TEST(ZamSpinBoxTest, AStepShowsTheNewValueOnTheScreen) {
+  SpinPanel p;
+  ASSERT_NE(p.box, nullptr);
+  // The fields and arrows share the holder of the panel the box was read into.
+  EXPECT_EQ(p.number()->getHolder(), p.panel->getHolder());
+  EXPECT_EQ(p.box->getIncrementButton()->getHolder(), p.panel->getHolder());
+  p.panel->reDraw(nullptr);
+  ZamRect field;
+  p.number()->boundingBox(field, nullptr);
+  auto pixels = [&] {
+    std::vector<plat::ColorRef> all;
+    for (std::int32_t y = field.y; y < field.y + std::int32_t(field.height); ++y)
+      for (std::int32_t x = field.x; x < field.x + std::int32_t(field.width); ++x) all.push_back(p.at(x, y));
+    return all;
+  };
+  const std::vector<plat::ColorRef> nine = pixels();
+  p.box->increment();
+  ASSERT_STREQ(p.number()->getLabel(), "10");
+  EXPECT_NE(pixels(), nine);
+  p.box->decrement();
+  EXPECT_EQ(pixels(), nine);
+  // Taken out of the panel, the parts have no holder left to draw through.
+  ASSERT_TRUE(p.panel->removeObject(p.box, false));
+  EXPECT_EQ(p.number()->getHolder(), nullptr);
+  EXPECT_EQ(p.box->getIncrementButton()->getHolder(), nullptr);
+  delete p.box;
 }
 
 TEST(ZamSpinBoxTest, AnEmptyRowHasNoSensitiveArrowAndTabPassesOut) {

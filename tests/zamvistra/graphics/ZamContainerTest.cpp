@@ -5,7 +5,10 @@
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamLabel.h"
+
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,33 @@ TEST(ZamContainerTest, AReplacementTakesNameAndPlace) {
   EXPECT_EQ(fresh->getHolder(), p.panel.getHolder());
   EXPECT_TRUE(p.inked(22, 22));
   delete old;
+}
+
+TEST(ZamContainerTest, AnObjectHearsOfEveryHolderItIsGivenOrLoses) {
+  // A rectangle that notes the holders it is told of, as one with parts passes them on.
+  struct Told : ZamFilledRectangle {
+    Told(ZamDisplay* display, std::vector<ZamGraphicHolder*>* seen)
+        : ZamFilledRectangle(display, ZamRect{0, 0, 5, 5}), seen(seen) {}
+    void setHolder(ZamGraphicHolder* holder) override {
+      ZamFilledRectangle::setHolder(holder);
+      seen->push_back(holder);
+    }
+    std::vector<ZamGraphicHolder*>* seen;
+  };
+  Panel p;
+  ZamGraphicHolder* panel = p.panel.getHolder();
+  std::vector<ZamGraphicHolder*> first, second;
+  auto* told = new Told(p.display.get(), &first);
+  p.panel.addObject("Told", told, false);
+  EXPECT_EQ(first, std::vector<ZamGraphicHolder*>{panel});
+  auto* successor = new Told(p.display.get(), &second);
+  p.panel.replace(told, successor, false);
+  EXPECT_EQ(first, (std::vector<ZamGraphicHolder*>{panel, nullptr}));
+  EXPECT_EQ(second, std::vector<ZamGraphicHolder*>{panel});
+  EXPECT_TRUE(p.panel.removeObject(successor, false));
+  EXPECT_EQ(second, (std::vector<ZamGraphicHolder*>{panel, nullptr}));
+  delete told;
+  delete successor;
 }
 
 TEST(ZamContainerTest, FitToContentsSizesTheView) {
