@@ -59,6 +59,8 @@ void ChartPanel::setUpTable() {
   if (place == nullptr) return;
   table_ = new Matrix(getDisplay(), placeOf(place), kTableColumns, 1, kColumnWidth, kRowHeight, kTableThickness, true,
                       true);
+  // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
+  table_->reshape(placeOf(place));
   table_->setScrollBarsAsNeeded(true, true);
   table_->setFixedRowCount(1);
   table_->setFixedColumnCount(1);

@@ -86,6 +86,18 @@ struct Panel {
     ZamView::showPendingViews();
     ZamDispatchPending();
   }
+  // A press and a release of the first button at a point of the panel, as the window
+  // system reports them.
+  void click(int x, int y) {
+    const ZamRect screen = panel->globalBBox();
+    for (auto kind : {plat::InputEvent::kMouseMove, plat::InputEvent::kButtonDown, plat::InputEvent::kButtonUp}) {
+      plat::InputEvent event;
+      event.kind = kind;
+      event.screen = plat::Point{screen.x + x, screen.y + y};
+      plat::windowSystem().postInput(event);
+      ZamDispatchPending();
+    }
+  }
   plat::ColorRef at(int x, int y) const {
     ZamDispatchPending();
     return plat::windowSystem().windowPixel(panel->getSystemView(), x, y);
@@ -283,6 +295,18 @@ TEST(ChartPanelTest, AChartRedrawPaintsTheChartsRegionOnly) {
   EXPECT_EQ(p.at(201, 201), p.rgbOf("red"));
 }
 
+TEST(ChartPanelTest, TheTableAndItsScrollBarsKeepToTheirPlace) {
+  // The place the panel file keeps for the table, within the frame and above the buttons.
+  const ZamRect place{12, 90, 358, 274};
+  for (bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "a link of 24 rows" : "no link");
+    Panel p(shown ? recordedLink() : nullptr);
+    ZamRect box;
+    p.panel->table()->boundingBox(box, nullptr);
+    EXPECT_EQ(box, place);
+  }
+}
+
 TEST(ChartPanelTest, ClosingOnlyHidesTheWindow) {
   Panel p(recordedLink());
   p.show();
@@ -292,4 +316,29 @@ TEST(ChartPanelTest, ClosingOnlyHidesTheWindow) {
   p.show();
   p.panel->onClose(nullptr);
   EXPECT_FALSE(p.panel->isViewable());
+}
+
+TEST(ChartPanelTest, ClicksChooseTheModeAndTheArrowsShowTheirChoice) {
+  Panel p(recordedLink());
+  p.show();
+  ZamRect spin;
+  p.panel->spinBox("FreqHour")->boundingBox(spin, nullptr);
+  // The field's pixels, to see it drawn again.
+  auto field = [&] {
+    std::vector<plat::ColorRef> pixels;
+    for (int y = spin.y + 3; y < spin.y + int(spin.height) - 3; ++y)
+      for (int x = spin.x + 3; x < spin.x + int(spin.width) - 20; ++x) pixels.push_back(p.at(x, y));
+    return pixels;
+  };
+  const std::vector<plat::ColorRef> first = field();
+  // The upper arrow at the field's right: 10 MHz, a loss of 115 dB, bars three quarters high.
+  p.click(spin.x + int(spin.width) - 8, spin.y + 5);
+  EXPECT_EQ(p.shown("FreqHour"), "10.0 MHz");
+  EXPECT_NE(field(), first);
+  const ZamRect box = p.panel->chartBox();
+  EXPECT_EQ(p.at(box.x + int(box.width) / 2, box.y + int(box.height) * 4 / 10), p.rgbOf("black"));
+  // The second toggle of the mode.
+  p.click(170, 39);
+  EXPECT_EQ(p.panel->getMode(), kByFrequency);
+  EXPECT_EQ(p.label("FreqHourLabel"), "Heure :");
 }
