@@ -66,7 +66,10 @@ TEST(ACGainParamsTest, TheCustomPageShowsAMeasuredAntennaWithItsTabsAndAnItuOneI
     ASSERT_EQ(0, code);
     panel->setCurrentAntenna(std::move(antenna));
     EXPECT_EQ(measured ? panel->measuredArea() : panel->uitrArea(), panel->shownArea());
-    if (measured) EXPECT_EQ(2, panel->params()->gains()->getPageCount());
-    if (!measured) EXPECT_EQ(3, panel->table()->rowCount());
+    if (measured) {
+      EXPECT_EQ(2, panel->params()->gains()->getPageCount());
+    } else {
+      EXPECT_EQ(3, panel->table()->rowCount());
+    }
   }
 }

@@ -297,3 +297,16 @@ TEST(NewAntennaWizardTest, CancellingWithACellOpenKeepsNothingTyped) {
     r.wizard.reset();  // the page goes with its table
   }
 }
+
+TEST(NewAntennaWizardTest, EscapeInAPanelInsideAStepCancels) {
+  for (bool withModels : {false, true}) {
+    SCOPED_TRACE(withModels ? "the models" : "the ranges");
+    WizardRun r;
+    NewAntennaWizard& w = withModels ? r.open(nullptr, 0, true) : r.open(measured("Maker", "m"));
+    if (withModels) w.onNext(nullptr);
+    ZamGadgetContainer* inner = withModels ? static_cast<ZamGadgetContainer*>(w.models()) : w.ranges();
+    ASSERT_NE(nullptr, inner);
+    GuiDisplay::key(inner, ZamKeyEscape);
+    EXPECT_TRUE(w.isCanceled());
+  }
+}
