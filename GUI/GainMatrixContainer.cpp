@@ -47,9 +47,6 @@ void GainMatrixContainer::takeMatrixOut() {
   // A cell open for typing lives in the page view: it goes before the table leaves.
   if (matrix_->getTextField() != nullptr) matrix_->cancelEdition();
   holder_->removeObject(matrix_, false);
-  // The removal drops the table's own link only: its scroll bars and its corner button
-  // would keep the page view that may go next.
-  matrix_->setHolder(nullptr);
   holder_ = nullptr;
 }
 
