@@ -23,8 +23,7 @@ PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::i
   return fit;
 }
 
-bool printPage(ZamContainer& panel, plat::WindowHandle owner, const ZamRect& extent,
-               const std::function<void()>& prepare) {
+bool printPage(ZamContainer& panel, ZamView* owner, const ZamRect& extent, const std::function<void()>& prepare) {
   ZamDisplay* display = panel.getDisplay();
   const char* printer = nullptr;
   {

@@ -11,6 +11,7 @@
 #include "zamvistra/display/ZamRect.h"
 
 class ZamContainer;
+class ZamView;
 
 // Where a page lands on the paper: its scale and the offset of its corner.
 struct PageFit {
@@ -29,5 +30,4 @@ PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::i
 // corner) as one page; the print dialog comes in front of the owner window, and prepare
 // runs once the page is placed on the paper, just before the contents are drawn. False
 // when nothing was printed.
-bool printPage(ZamContainer& panel, plat::WindowHandle owner, const ZamRect& extent,
-               const std::function<void()>& prepare);
+bool printPage(ZamContainer& panel, ZamView* owner, const ZamRect& extent, const std::function<void()>& prepare);

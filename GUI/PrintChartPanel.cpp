@@ -105,5 +105,5 @@ void PrintChartPanel::makeTableAndChart() {
 }
 
 bool PrintChartPanel::print() {
-  return printPage(*this, results_ != nullptr ? results_->getSystemView() : 0, page_, [this] { makeTableAndChart(); });
+  return printPage(*this, results_, page_, [this] { makeTableAndChart(); });
 }

@@ -1,8 +1,10 @@
 #include "GUI/PrintFileChoice.h"
 
+#include "GUI/AntQuestionDialog.h"
+#include "zamvistra/display/ZamView.h"
 #include "zamvistra/menus/ZamFileBrowser.h"
 
-PrintFileChoice::PrintFileChoice(ZamDisplay* display, plat::WindowHandle owner) : display_(display), owner_(owner) {
+PrintFileChoice::PrintFileChoice(ZamDisplay* display, ZamView* owner) : display_(display), owner_(owner) {
   if (plat::printDialogHandler() != nullptr) return;
   plat::setPrintDialogHandler(serve, this, &previous_, &previousArgument_);
   installed_ = true;
@@ -26,13 +28,20 @@ std::string PrintFileChoice::pdfFileName(const std::string& chosen) {
 bool PrintFileChoice::choose(plat::PrintSettings& settings) {
   static const char* const patterns[] = {"*.pdf", "*.*"};
   static const char* const descriptions[] = {"PDF (*.pdf)", "*.*"};
-  ZamFileBrowser browser(display_, owner_, settings.outputFile.empty() ? nullptr : settings.outputFile.c_str(), 2,
-                         patterns, descriptions);
+  ZamFileBrowser browser(display_, owner_ != nullptr ? owner_->getSystemView() : 0,
+                         settings.outputFile.empty() ? nullptr : settings.outputFile.c_str(), 2, patterns,
+                         descriptions);
   browser.setTitle("Imprimer dans un fichier PDF");
   browser.setMode(ZamFileBrowser::kSave);
   if (!browser.get()) return false;
   const char* chosen = browser.getPathName();
   if (chosen == nullptr || *chosen == '\0') return false;
   settings.outputFile = pdfFileName(chosen);
+  // The file browser has no room for the paper's way round: a question follows it.
+  if (owner_ != nullptr)
+    settings.orientation =
+        AntQuestionDialog::ask(owner_, "Imprimer la page en paysage (sinon en portrait) ?", "Orientation de la page")
+            ? plat::kOrientationLandscape
+            : plat::kOrientationPortrait;
   return true;
 }

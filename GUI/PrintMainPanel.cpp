@@ -90,5 +90,5 @@ void PrintMainPanel::makeCurves() {
 // The curve area draws its manager's layers onto the printer as it is drawn with the
 // rest of the page.
 bool PrintMainPanel::print() {
-  return printPage(*this, main_ != nullptr ? main_->getSystemView() : 0, page_, [this] { makeCurves(); });
+  return printPage(*this, main_, page_, [this] { makeCurves(); });
 }

@@ -61,18 +61,18 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
   };
   {
     PrintAnswer cancel(file, plat::kOrientationPortrait, false);
-    EXPECT_FALSE(printPage(panel, 0, extent, prepare));
+    EXPECT_FALSE(printPage(panel, nullptr, extent, prepare));
     EXPECT_EQ(cancel.calls, 1);
   }
   EXPECT_EQ(prepared, 0);
   EXPECT_FALSE(std::filesystem::exists(file));
   {
     PrintAnswer unwritable(dir.path() + "/no/such/page.pdf", plat::kOrientationPortrait, true);
-    EXPECT_FALSE(printPage(panel, 0, extent, prepare));
+    EXPECT_FALSE(printPage(panel, nullptr, extent, prepare));
   }
   EXPECT_EQ(prepared, 0);
   PrintAnswer answer(file, plat::kOrientationPortrait, true);
-  EXPECT_TRUE(printPage(panel, 0, extent, prepare));
+  EXPECT_TRUE(printPage(panel, nullptr, extent, prepare));
   EXPECT_EQ(prepared, 1);
   EXPECT_FALSE(d.display->isDumping());
   EXPECT_EQ(PrintAnswer::pageCount(file), 1);

@@ -5,6 +5,7 @@
 #include "zamvistra/display/PrintAnswer.h"
 #include "zamvistra/display/ZamModalScript.h"
 #include "zamvistra/display/ZamPrinterPort.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(PrintFileChoiceTest, TheFileBrowserServesThePrintDialogForALifetime) {
   ScratchDirectory dir;
   ASSERT_EQ(plat::printDialogHandler(), nullptr);
   {
-    PrintFileChoice choice(d.display.get(), 0);
+    PrintFileChoice choice(d.display.get(), nullptr);
     EXPECT_NE(plat::printDialogHandler(), nullptr);
     ZamModalScript::pushFileName(dir.path() + "/page");
     EXPECT_EQ(std::string(ZamChoosePrinter(true)), "PDF,pdf," + dir.path() + "/page.pdf");
@@ -42,9 +43,32 @@ TEST(PrintFileChoiceTest, TheFileBrowserServesThePrintDialogForALifetime) {
   EXPECT_EQ(plat::printDialogHandler(), nullptr);
   PrintAnswer answer(dir.path() + "/other.pdf", plat::kOrientationPortrait, true);
   {
-    PrintFileChoice choice(d.display.get(), 0);
+    PrintFileChoice choice(d.display.get(), nullptr);
     EXPECT_EQ(std::string(ZamChoosePrinter(true)), "PDF,pdf," + dir.path() + "/other.pdf");
   }
   EXPECT_EQ(answer.calls, 1);
   EXPECT_EQ(GuiDisplay::openedTitles().size(), 2u);
+}
+
+// After the file, a question over the printing window turns the paper: "Oui" for
+// landscape, "Non" for portrait; the page the printer opens follows the answer.
+TEST(PrintFileChoiceTest, AQuestionAfterTheFileTurnsThePaper) {
+  GuiDisplay d;
+  ScratchDirectory dir;
+  ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0);
+  PrintFileChoice choice(d.display.get(), &window);
+  for (bool landscape : {true, false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    ZamModalScript::pushFileName(dir.path() + "/page");
+    if (landscape)
+      ZamModalScript::pushApply();
+    else
+      ZamModalScript::pushCancel();
+    const char* printer = ZamChoosePrinter(true);
+    ASSERT_NE(printer, nullptr);
+    ZamPrinterPort port(d.display.get());
+    ASSERT_NE(port.initDevice(printer, nullptr), 0);
+    EXPECT_EQ(ZamGetPaperWidth(&port) > ZamGetPaperHeight(&port), landscape);
+  }
+  EXPECT_EQ(GuiDisplay::openedTitles()[1], "Orientation de la page");
 }
