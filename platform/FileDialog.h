@@ -3,6 +3,7 @@
 // cancelled.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct FileDialogRequest {
   bool overwritePrompt = false;
   // An open dialog that answers only a file that exists.
   bool fileMustExist = false;
+  // The window the dialog belongs to (0: none): it opens centred over it.
+  std::uintptr_t owner = 0;
 };
 
 using FileDialogHandler = std::optional<std::string> (*)(const FileDialogRequest& request, void* argument);

@@ -184,6 +184,8 @@ bool ZamFileBrowser::runToolkitDialog() {
   chooser_->setDirectory(directory_.getDirectory(), false);
   chooser_->setFileText(directory_.getFileName());
   chooser_->readDirectory();
+  // Unless told where, the chooser opens over its owner as the system dialog does.
+  if (!placed_) chooser_->centreOver(ownerWindow_);
   finish(chooser_->get());
   return !canceled_;
 }
@@ -207,9 +209,13 @@ const char* ZamFileBrowser::getPathName() {
 }
 
 void ZamFileBrowser::move(std::int32_t x, std::int32_t y) {
-  if (chooser_) chooser_->move(x, y);
+  if (!chooser_) return;
+  chooser_->move(x, y);
+  placed_ = true;
 }
 
 void ZamFileBrowser::moveToMouse(int anchor, int dx, int dy, bool keepOnScreen) {
-  if (chooser_) chooser_->moveToMouse(anchor, dx, dy, keepOnScreen);
+  if (!chooser_) return;
+  chooser_->moveToMouse(anchor, dx, dy, keepOnScreen);
+  placed_ = true;
 }

@@ -95,4 +95,6 @@ class ZamFileBrowser {
   ZamPathName result_;
   std::string resultBuffer_;
   int textFieldFlag_ = 1;
+  // The toolkit's chooser was moved by the caller.
+  bool placed_ = false;
 };

@@ -28,7 +28,7 @@ std::string ZamFileDialogHook::chooserPattern(const std::string& systemPattern) 
 std::optional<std::string> ZamFileDialogHook::run(const plat::FileDialogRequest& request) {
   std::string directory = !request.initialDirectory.empty() ? request.initialDirectory : lastDirectory_;
   if (!directory.empty() && directory.back() != '/') directory += '/';
-  ZamFileSelector chooser(display_, directory.empty() ? nullptr : directory.c_str());
+  ZamFileSelector chooser(display_, directory.empty() ? nullptr : directory.c_str(), nullptr, nullptr, request.owner);
   std::vector<std::string> patterns;
   std::vector<const char*> patternTexts, descriptions;
   for (const auto& filter : request.filters) patterns.push_back(chooserPattern(filter.second));
@@ -42,7 +42,8 @@ std::optional<std::string> ZamFileDialogHook::run(const plat::FileDialogRequest&
   if (!request.title.empty()) chooser.setTitle(request.title.c_str());
   chooser.readDirectory();
   chooser.setFileText(request.initialName.c_str());
-  chooser.moveToMouse(0, 0, 0, true);
+  // Over the window it belongs to, as a system dialog opens; at the pointer without one.
+  if (!chooser.centreOver(request.owner)) chooser.moveToMouse(0, 0, 0, true);
   const char* answer = chooser.get();
   if (answer == nullptr) return std::nullopt;
   std::string path = answer;

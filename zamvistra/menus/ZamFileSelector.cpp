@@ -20,6 +20,9 @@
 
 namespace {
 
+// The placement code that centres on both axes.
+constexpr int kCentred = 16;
+
 ZamRect boxOf(const ZamGraphic* object) {
   ZamRect box{0, 0, 0, 0};
   if (object != nullptr) object->boundingBox(box, nullptr);
@@ -148,6 +151,13 @@ const char* ZamFileSelector::get(int a, int b) {
   ZamTextField* text = fileText();
   answer_ = text ? text->getLabel() : "";
   return answer_.c_str();
+}
+
+bool ZamFileSelector::centreOver(plat::WindowHandle window) {
+  auto* owner = window != 0 ? dynamic_cast<ZamView*>(getDisplay()->findViewOfWindow(window)) : nullptr;
+  if (owner == nullptr || !owner->isTopView()) return false;
+  moveToView(owner, kCentred, 0, 0, true);
+  return true;
 }
 
 void ZamFileSelector::show() {

@@ -56,6 +56,9 @@ class ZamFileSelector : public ZamDialog {
   // Runs the dialog: the chosen path (valid until the next call), or null
   // when it was cancelled.
   const char* get(int a = 0, int b = 0);
+  // Centres the dialog over the top view of the window, kept on the screen;
+  // false, and nothing moves, when the window has no such view.
+  bool centreOver(plat::WindowHandle window);
 
   // Fills the lists from the current directory. A directory that can't be
   // read empties them and is reported; false then.

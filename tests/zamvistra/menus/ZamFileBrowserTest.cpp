@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/menus/ZamFileDialogHook.h"
 #include "zamvistra/menus/ZamFileSelector.h"
@@ -213,4 +214,37 @@ TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
   toolkit.setCustomPattern("(*.lsn|*.txt)");
   ZamModalScript::pushCancel([](ZamView* view) { EXPECT_EQ(fileNames(view), (Names{"notes.txt", "paris.lsn"})); });
   EXPECT_FALSE(toolkit.get());
+}
+
+TEST(ZamFileBrowserTest, EitherDialogOpensCentredOverItsOwnerOrAtThePointerWithoutOne) {
+  DialogDisplay d;
+  LinkTree tree;
+  // The owner away from the screen's corner and from its centre.
+  ZamGadgetContainer owner(d.display.get(), "owner", "Owner", ZamRect{300, 200, 400, 300}, 0, true, 0);
+  ZamView::showPendingViews();
+  plat::WindowSystem& ws = plat::windowSystem();
+  ws.setCursorPos(plat::Point{600, 500});
+  auto centre = [&ws](plat::WindowHandle window) {
+    const plat::Box box = ws.screenRect(window);
+    return plat::Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  };
+  const plat::Point ownerCentre = centre(owner.getSystemView());
+  struct Case {
+    int option;
+    bool owned;
+  };
+  const Case cases[] = {{ZamFileBrowser::kUseSystemDialog, true},
+                        {ZamFileBrowser::kUseToolkitDialog, true},
+                        {ZamFileBrowser::kUseSystemDialog, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "option " << c.option << (c.owned ? " owned" : " without owner"));
+    ZamFileBrowser browser(d.display.get(), c.owned ? owner.getSystemView() : 0, tree.path().c_str(), 2, kPatterns,
+                           kDescriptions, c.option);
+    plat::Point shown{0, 0};
+    ZamModalScript::pushCancel([&](ZamView* view) { shown = centre(view->getSystemView()); });
+    EXPECT_FALSE(browser.get());
+    const plat::Point wanted = c.owned ? ownerCentre : plat::Point{600, 500};
+    EXPECT_NEAR(shown.x, wanted.x, 1);
+    EXPECT_NEAR(shown.y, wanted.y, 1);
+  }
 }
