@@ -23,6 +23,7 @@ struct X11Backend::State {
     Box rect;
     std::string title;
     bool mapped = false;
+    bool ownerTold = false;
   };
   std::map<WindowHandle, Shown> windows;
   // The X window holding the pointer grab for a popup, or 0.
@@ -181,7 +182,11 @@ void X11Backend::present(WindowSystem& system) {
     XDestroyWindow(display, it->second.xWindow);
     it = state_->windows.erase(it);
   }
-  for (WindowHandle window : system.topLevelWindows()) {
+  // From the bottom up: a window mapped raised goes above those mapped before it, so a
+  // dialog shown with its owner ends above it.
+  const std::vector<WindowHandle> tops = system.topLevelWindows();
+  for (auto top = tops.rbegin(); top != tops.rend(); ++top) {
+    const WindowHandle window = *top;
     bool shown = system.isVisible(window) && !system.isIconic(window);
     auto found = state_->windows.find(window);
     if (!shown) {
@@ -205,11 +210,13 @@ void X11Backend::present(WindowSystem& system) {
                         unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0, CopyFromParent,
                         InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
       XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
-      found = state_->windows.emplace(window, State::Shown{xWindow, rect, "", false}).first;
+      found = state_->windows.emplace(window, State::Shown{xWindow, rect, "", false, false}).first;
+      askPosition(found->second.xWindow, rect);
     }
     State::Shown& x = found->second;
     if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
         x.rect.bottom != rect.bottom) {
+      askPosition(x.xWindow, rect);
       XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
                         unsigned(rect.bottom - rect.top));
       x.rect = rect;
@@ -235,8 +242,31 @@ void X11Backend::present(WindowSystem& system) {
     image->data = nullptr;  // the store keeps its pixels
     XDestroyImage(image);
   }
+  tellOwners(system);
   holdPointer(system);
   XFlush(display);
+}
+
+// A window with an owner is its dialog: the window manager keeps it above the owner.
+// The owner may come later in the stacking order, so this follows the creations.
+void X11Backend::tellOwners(WindowSystem& system) {
+  for (auto& entry : state_->windows) {
+    if (entry.second.ownerTold) continue;
+    auto owner = state_->windows.find(system.owner(entry.first));
+    if (owner == state_->windows.end()) continue;
+    XSetTransientForHint(state_->display, entry.second.xWindow, owner->second.xWindow);
+    entry.second.ownerTold = true;
+  }
+}
+
+// The program places its windows itself (a dialog centred over its owner): a window
+// manager told so leaves them there instead of choosing a place of its own.
+void X11Backend::askPosition(unsigned long xWindow, const Box& rect) {
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition;
+  hints.x = rect.left;
+  hints.y = rect.top;
+  XSetWMNormalHints(state_->display, Window(xWindow), &hints);
 }
 
 void X11Backend::holdPointer(WindowSystem& system) {

@@ -38,6 +38,9 @@ class X11Backend : public WindowBackend {
   struct State;
   // The server's pointer grab follows the capture of a shown popup.
   void holdPointer(WindowSystem& system);
+  void tellOwners(WindowSystem& system);
+  // Tells the window manager that the program chose the window's place.
+  void askPosition(unsigned long xWindow, const Box& rect);
   explicit X11Backend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
   std::optional<std::string> clipboard_;

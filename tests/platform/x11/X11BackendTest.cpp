@@ -286,4 +286,59 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
   }
 }
 
+// A window manager places a window itself unless told the program chose the place; a
+// dialog is kept above the window that owns it.
+TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
+  XServer server;
+  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Placed", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Placed";
+  params.style = kStyleVisible;
+  params.x = 10;
+  params.y = 20;
+  params.width = 200;
+  params.height = 150;
+  WindowHandle owner = ws.createWindow(params);
+  params.x = 60;
+  params.y = 70;
+  params.width = 100;
+  params.height = 50;
+  params.parent = owner;
+  WindowHandle dialog = ws.createWindow(params);
+  ASSERT_NE(dialog, 0u);
+  ws.backend().present(ws);
+  DrawingContext(ws.backingStore(dialog)).fillBox(Box{0, 0, 100, 50}, Brush::solid(rgb(0, 128, 0)));
+  ws.backend().present(ws);
+
+  Display* viewer = XOpenDisplay(server.name().c_str());
+  ASSERT_NE(viewer, nullptr);
+  const Window shown = x11->xWindowOf(dialog);
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(viewer, shown, &hints, &supplied));
+  EXPECT_EQ(hints.flags & (USPosition | PPosition), USPosition | PPosition);
+  EXPECT_EQ(hints.x, 60);
+  EXPECT_EQ(hints.y, 70);
+  Window transientFor = 0;
+  ASSERT_TRUE(XGetTransientForHint(viewer, shown, &transientFor));
+  EXPECT_EQ(transientFor, x11->xWindowOf(owner));
+  // The dialog's pixels where it was put, over its owner.
+  XSync(viewer, False);
+  XImage* shot = XGetImage(viewer, RootWindow(viewer, DefaultScreen(viewer)), 60, 70, 100, 50, AllPlanes, ZPixmap);
+  ASSERT_NE(shot, nullptr);
+  for (const Point& p : {Point{0, 0}, Point{99, 49}, Point{50, 25}}) {
+    const unsigned long pixel = XGetPixel(shot, p.x, p.y);
+    EXPECT_EQ(rgb(int((pixel >> 16) & 255), int((pixel >> 8) & 255), int(pixel & 255)), rgb(0, 128, 0));
+  }
+  XDestroyImage(shot);
+  XCloseDisplay(viewer);
+  ws.destroyWindow(dialog);
+  ws.destroyWindow(owner);
+}
+
 }  // namespace
