@@ -20,46 +20,47 @@ constexpr std::size_t kMessageSize = 256;
 // What the first placeholder of a range message receives.
 enum class Shown { kText, kValue };
 
+// The bounds are doubles: a float's 0.1 lies above the 0.1 a user types.
 struct RangeField {
   const char* name;
-  float minimum, maximum;
+  double minimum, maximum;
   const char* message;
   Shown shown;
 };
 
 // Frequency, elevation and azimuth, each minimum, maximum and step.
 const RangeField kFrequency[3] = {
-    {"FMin", 2.0f, 39.9f,
+    {"FMin", 2.0, 39.9,
      "La valeur de la fr\xE9quence minimale (%s)\n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kText},
-    {"FMax", 2.1f, 40.0f,
+    {"FMax", 2.1, 40.0,
      "La valeur de la fr\xE9quence maximale (%s)\n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kText},
-    {"FStep", 0.1f, 38.0f,
+    {"FStep", 0.1, 38.0,
      "La valeur du pas de la fr\xE9quence (%s) \n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kText},
 };
 const RangeField kElevation[3] = {
-    {"EMin", 0.0f, 89.9f,
+    {"EMin", 0.0, 89.9,
      "La valeur de l'\xE9l\xE9vation minimale (%s) \n n'est pas comprise entre le minimum (%.1f) et le maximum "
      "(%.1f)",
      Shown::kText},
-    {"EMax", 0.1f, 90.0f,
+    {"EMax", 0.1, 90.0,
      "La valeur de l'\xE9l\xE9vation maximale (%.1f) \n n'est pas comprise entre le minimum (%.1f) et le maximum "
      "(%.1f)",
      Shown::kValue},
-    {"EStep", 0.1f, 90.0f,
+    {"EStep", 0.1, 90.0,
      "La valeur du pas de l'\xE9l\xE9vation (%s) \n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kText},
 };
 const RangeField kAzimuth[3] = {
-    {"AMin", -180.0f, 179.9f,
+    {"AMin", -180.0, 179.9,
      "La valeur de l'azimut minimal (%s) \n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kText},
-    {"AMax", -179.9f, 180.0f,
+    {"AMax", -179.9, 180.0,
      "La valeur de l'azimut maximal (%.1f) \n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kValue},
-    {"AStep", 0.1f, 360.0f,
+    {"AStep", 0.1, 360.0,
      "La valeur du pas de l'azimut (%.1f) \n n'est pas comprise entre le minimum (%.1f) et le maximum (%.1f)",
      Shown::kValue},
 };
@@ -85,14 +86,14 @@ void showError(ZamDisplay* display, const char* message) {
 std::string rangeMessage(const RangeField& row, const std::string& typed) {
   char text[kMessageSize];
   if (row.shown == Shown::kValue) {
-    std::snprintf(text, sizeof text, row.message, std::strtod(typed.c_str(), nullptr), double(row.minimum),
-                  double(row.maximum));
+    std::snprintf(text, sizeof text, row.message, std::strtod(typed.c_str(), nullptr), row.minimum,
+                  row.maximum);
     return text;
   }
-  const int bare = std::snprintf(nullptr, 0, row.message, "", double(row.minimum), double(row.maximum));
+  const int bare = std::snprintf(nullptr, 0, row.message, "", row.minimum, row.maximum);
   const std::size_t room = bare >= 0 && std::size_t(bare) < kMessageSize ? kMessageSize - 1 - std::size_t(bare) : 0;
-  std::snprintf(text, sizeof text, row.message, typed.substr(0, room).c_str(), double(row.minimum),
-                double(row.maximum));
+  std::snprintf(text, sizeof text, row.message, typed.substr(0, room).c_str(), row.minimum,
+                row.maximum);
   return text;
 }
 
@@ -150,6 +151,7 @@ void ACParams::setValue(const char* name, float value) {
   if (number == nullptr) return;
   // A stored value outside the field's bounds is still shown as it is.
   if (!number->setFloatValue(value)) number->setLabel(number->formatFloat(value).c_str());
+  shown_[name] = ShownValue{number->getLabel(), value};
   reDrawObject(number);
 }
 
@@ -174,6 +176,13 @@ void ACParams::show(const MeasuredAntenna* antenna) {
     reDrawObject(toggle);
   }
   showAzimuths(!omni);
+}
+
+float ACParams::valueOf(const char* name, float read) const {
+  const auto at = shown_.find(name);
+  const ZamNumberField* number = field(name);
+  if (at == shown_.end() || number == nullptr) return read;
+  return at->second.text == number->getLabel() ? at->second.value : read;
 }
 
 void ACParams::onAntOmni(ZamGraphic*) { showAzimuths(!isOmni()); }
@@ -201,7 +210,7 @@ bool readRange(const ACParams& panel, const RangeField* range, float values[3]) 
     ZamNumberField* number = panel.field(range[i].name);
     bool error = number == nullptr;
     const double value = number != nullptr ? number->getFloatValue(error) : 0.0;
-    values[i] = error ? 0.0f : float(value);
+    values[i] = error ? 0.0f : panel.valueOf(range[i].name, float(value));
     if (!error) continue;
     good = false;
     const char* typed = number != nullptr ? number->getLabel() : nullptr;

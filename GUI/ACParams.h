@@ -7,6 +7,9 @@
 
 #include "GUI/generated/GACParams.h"
 
+#include <map>
+#include <string>
+
 class MeasuredAntenna;
 class ZamNumberField;
 
@@ -30,12 +33,21 @@ class ACParams : public GACParams {
 
   ZamNumberField* field(const char* name) const;
   bool isOmni() const;
+  // The value a field stands for: the one shown when its text is still the shown one
+  // (a finer value than the field's decimals, as an imported diagram may have), else
+  // the value read.
+  float valueOf(const char* name, float read) const;
 
  private:
   void setValue(const char* name, float value);
   // The azimuth fields and their labels follow the switch.
   void showAzimuths(bool shown);
   bool editable_ = false;
+  struct ShownValue {
+    std::string text;
+    float value;
+  };
+  std::map<std::string, ShownValue> shown_;
 };
 
 // The number of samples of a range: the whole steps between its ends, plus one; a step

@@ -64,6 +64,13 @@ TEST(ACParamsTest, TheChecksShowOneMessageEachAndStoreOnlyWhenAllPass) {
   const Case cases[] = {
       {"2 to 40 MHz by 1 gives 39 frequencies", {{"FMax", "40.0"}}, false, {tooManyFrequencies}, 2, 3, 3},
       {"2 to 31 MHz by 1 gives 30", {{"FMax", "31.0"}}, false, {}, 30, 4, 3},
+      {"the bounds typed as they read: a 0.1 step, 39.9 MHz, 89.9 degrees",
+       {{"FMin", "39.9"}, {"FMax", "40.0"}, {"FStep", "0.1"}, {"EMin", "89.90"}, {"EMax", "90.00"}, {"EStep", "0.10"}},
+       false,
+       {},
+       2,
+       2,
+       3},
       {"elevation 0 to 90 by 5 gives 19", {{"EMax", "90.00"}, {"EStep", "5.00"}}, false, {}, 19, 19, 3},
       {"by 4.9 as well", {{"EMax", "90.00"}, {"EStep", "4.90"}}, false, {}, 19, 19, 3},
       {"by 4 gives 23", {{"EMax", "90.00"}, {"EStep", "4.00"}}, false, {tooManyElevations}, 2, 3, 3},
@@ -121,4 +128,20 @@ TEST(ACParamsTest, TheChecksShowOneMessageEachAndStoreOnlyWhenAllPass) {
     EXPECT_EQ(antenna.azimMax(), 0.0f);
     EXPECT_EQ(antenna.azimStep(), 0.0f);
   }
+}
+
+// Ranges finer than the fields' decimals (an imported diagram's 0.125 MHz step) come
+// back whole while their fields are left as shown; a field typed over takes its text.
+TEST(ACParamsTest, RangesShownFinerThanTheFieldsStayExactUnlessTypedOver) {
+  RangesPanel p;
+  MeasuredAntenna antenna = measuredAntenna("Dipole", "d");
+  antenna.setRanges(2.0f, 3.0f, 0.125f, 0.0f, 20.0f, 10.0f, -10.0f, 10.0f, 10.0f);
+  p.panel->show(&antenna);
+  ASSERT_EQ(p.apply(antenna, 0), 0);
+  EXPECT_FLOAT_EQ(antenna.fStep(), 0.125f);
+  EXPECT_FLOAT_EQ(antenna.fMax(), 3.0f);
+  p.type({{"FStep", "0.5"}});
+  ASSERT_EQ(p.apply(antenna, 0), 0);
+  EXPECT_FLOAT_EQ(antenna.fStep(), 0.5f);
+  EXPECT_FLOAT_EQ(antenna.fMin(), 2.0f);
 }
