@@ -86,14 +86,12 @@ void showError(ZamDisplay* display, const char* message) {
 std::string rangeMessage(const RangeField& row, const std::string& typed) {
   char text[kMessageSize];
   if (row.shown == Shown::kValue) {
-    std::snprintf(text, sizeof text, row.message, std::strtod(typed.c_str(), nullptr), row.minimum,
-                  row.maximum);
+    std::snprintf(text, sizeof text, row.message, std::strtod(typed.c_str(), nullptr), row.minimum, row.maximum);
     return text;
   }
   const int bare = std::snprintf(nullptr, 0, row.message, "", row.minimum, row.maximum);
   const std::size_t room = bare >= 0 && std::size_t(bare) < kMessageSize ? kMessageSize - 1 - std::size_t(bare) : 0;
-  std::snprintf(text, sizeof text, row.message, typed.substr(0, room).c_str(), row.minimum,
-                row.maximum);
+  std::snprintf(text, sizeof text, row.message, typed.substr(0, room).c_str(), row.minimum, row.maximum);
   return text;
 }
 
@@ -164,9 +162,14 @@ void ACParams::show(const MeasuredAntenna* antenna) {
     return;
   }
   const bool omni = antenna->omni() != 0;
-  const float values[9] = {antenna->fMin(),    antenna->fMax(),    antenna->fStep(),
-                           antenna->elevMin(), antenna->elevMax(), antenna->elevStep(),
-                           omni ? -10.0f : antenna->azimMin(), omni ? 10.0f : antenna->azimMax(),
+  const float values[9] = {antenna->fMin(),
+                           antenna->fMax(),
+                           antenna->fStep(),
+                           antenna->elevMin(),
+                           antenna->elevMax(),
+                           antenna->elevStep(),
+                           omni ? -10.0f : antenna->azimMin(),
+                           omni ? 10.0f : antenna->azimMax(),
                            omni ? 10.0f : antenna->azimStep()};
   int i = 0;
   for (const RangeField* range : {kFrequency, kElevation, kAzimuth})
