@@ -86,7 +86,7 @@ void ZamStringList::draw(ZamAbstractPort* port, const ZamTransformer* transforme
   ZamWindowsStringListLFHandler* look = handler();
   if (look == nullptr) return;
   ZamRect box = listBox(transformer);
-  look->drawFrame(this, port, box, clip);
+  look->drawFrame(this, port, look->frameBox(this, box, transformer), clip);
   const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
   if (labels_.empty() || font == nullptr) return;
   std::int64_t t = getThickness();

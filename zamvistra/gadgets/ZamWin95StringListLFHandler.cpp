@@ -10,6 +10,13 @@ ZamLFHandler* ZamWin95StringListLFHandler::make(ZamDisplay* display, ZamLookFeel
   return new ZamWin95StringListLFHandler(display, look);
 }
 
+ZamRect ZamWin95StringListLFHandler::frameBox(const ZamStringList* list, const ZamRect&,
+                                             const ZamTransformer* transformer) const {
+  ZamRect box;
+  list->boundingBox(box, transformer);
+  return box;
+}
+
 void ZamWin95StringListLFHandler::drawFrame(ZamStringList* list, ZamAbstractPort* port, const ZamRect& box,
                                             const ZamRegion* clip) {
   ZamPalette* fill = fillPalette(list);

@@ -10,6 +10,8 @@ class ZamWin95StringListLFHandler : public ZamWindowsStringListLFHandler {
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
   void drawFrame(ZamStringList* list, ZamAbstractPort* port, const ZamRect& box, const ZamRegion* clip) override;
+  // The whole bounding box: the scroll bars of a scrolled list stand inside the frame.
+  ZamRect frameBox(const ZamStringList* list, const ZamRect& listBox, const ZamTransformer* transformer) const override;
 
  protected:
   std::int32_t sideMargin() const override { return 2; }

@@ -56,6 +56,11 @@ ZamPalette* ZamWindowsStringListLFHandler::textPalette(ZamStringList* list) {
   return list->getPalette();
 }
 
+ZamRect ZamWindowsStringListLFHandler::frameBox(const ZamStringList*, const ZamRect& listBox,
+                                                const ZamTransformer*) const {
+  return listBox;
+}
+
 void ZamWindowsStringListLFHandler::drawFrame(ZamStringList* list, ZamAbstractPort* port, const ZamRect& box,
                                               const ZamRegion* clip) {
   ZamPalette* fill = fillPalette(list);

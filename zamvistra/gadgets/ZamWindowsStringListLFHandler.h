@@ -12,6 +12,7 @@ class ZamAbstractPort;
 class ZamPalette;
 class ZamRegion;
 class ZamStringList;
+class ZamTransformer;
 class ZamWindowsLook;
 struct ZamRect;
 
@@ -20,8 +21,10 @@ class ZamWindowsStringListLFHandler : public ZamLFHandler {
   using ZamLFHandler::ZamLFHandler;
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
-  // The box is the list's bounding box in view coordinates.
+  // The box is the one frameBox gives, in view coordinates.
   virtual void drawFrame(ZamStringList* list, ZamAbstractPort* port, const ZamRect& box, const ZamRegion* clip);
+  // What the frame goes around: here the list's own box, its items' area.
+  virtual ZamRect frameBox(const ZamStringList* list, const ZamRect& listBox, const ZamTransformer* transformer) const;
   // Fills an item's row; answers the palette of its text.
   virtual ZamPalette* drawSelection(ZamStringList* list, ZamAbstractPort* port, const ZamRect& item,
                                     const ZamRegion& clip);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,35 @@ TEST(ZamScrolledStringListTest, TheVerticalBarFollowsTheItemsAndTheRows) {
     // Scrolling the list moves the bar.
     list->setFirstVisibleItem(2, false);
     EXPECT_EQ(bar->getValue(), std::min<std::int32_t>(2, c.max - c.slider));
+  }
+}
+
+TEST(ZamScrolledStringListTest, TheFrameAndTheBarsLeaveNoEdgeOfTheOuterBoxUndrawn) {
+  for (const char* lookName : {"windows", "win95"}) {
+    SCOPED_TRACE(lookName);
+    GadgetBoard board(lookName);
+    ZamPalette* red = board.display.getPalette(board.display.getColor("red"), board.display.getColor("red"), nullptr,
+                                               nullptr, nullptr, nullptr, 0, 0, 0, 0);
+    board.bitmap->fillRectangle(red, ZamRect{0, 0, GadgetBoard::kWidth, GadgetBoard::kHeight});
+    // Three rows, so that the list and its bar lie on the board.
+    auto list = std::make_unique<ZamScrolledStringList>(
+        &board.display, ZamRect{4, 4, 60, std::uint32_t(3 * rowHeight(&board.display) + 7)}, kTwenty, 20, 2);
+    list->draw(board.bitmap, nullptr, nullptr);
+    ZamRect box, bar;
+    list->boundingBox(box, nullptr);
+    list->getVerticalBar()->boundingBox(bar, nullptr);
+    const std::int32_t right = box.x + std::int32_t(box.width) - 1, bottom = box.y + std::int32_t(box.height) - 1;
+    ASSERT_LT(right, GadgetBoard::kWidth);
+    ASSERT_LT(bottom, GadgetBoard::kHeight);
+    const std::int32_t middle = box.y + std::int32_t(box.height) / 2, overBar = bar.x + std::int32_t(bar.width) / 2;
+    // The sides of the outer box, the top one also where the bar stands; in the win95
+    // look the frame goes around the bar, so the bottom one too.
+    std::vector<ZamPoint> edges = {{box.x, middle}, {right, middle}, {overBar, box.y}, {box.x + 5, box.y}};
+    if (std::string(lookName) == "win95") edges.push_back(ZamPoint{overBar, bottom});
+    for (const ZamPoint& edge : edges) {
+      SCOPED_TRACE(testing::Message() << edge.x << "," << edge.y);
+      EXPECT_NE(board.at(edge.x, edge.y), plat::rgb(255, 0, 0));
+    }
   }
 }
 
