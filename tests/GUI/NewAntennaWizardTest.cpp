@@ -22,6 +22,10 @@
 
 namespace {
 
+std::unique_ptr<Antenna> measured(const char* type = "", const char* name = "") {
+  return std::make_unique<MeasuredAntenna>(measuredAntenna(type, name));
+}
+
 // A wizard on a custom catalogue of its own, with the ITU-R models of another when asked.
 struct WizardRun {
   WizardRun() : target("antPERSO"), models("antUITR") {
@@ -32,6 +36,17 @@ struct WizardRun {
     wizard = std::make_unique<NewAntennaWizard>(withModels ? models.db.get() : nullptr, target.db.get(),
                                                 std::move(antenna), modify, d.display.get(), "EditAnt", "Titre");
     return *wizard;
+  }
+  // A measured antenna's gain or an ITU-R antenna's parameter typed in the first cell of
+  // the parameter step's table, left open; answers the table.
+  ZamMatrix* typeInFirstCell(bool isMeasured, const char* text) {
+    open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+    wizard->onNext(nullptr);
+    EXPECT_EQ(NewAntennaWizard::kParamStep, wizard->getStep());
+    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(wizard->gains()->matrix()) : wizard->table();
+    EXPECT_TRUE(table->editCell(1, 1));
+    if (table->getTextField() != nullptr) table->getTextField()->setLabel(text);
+    return table;
   }
   std::string title() const { return wizard->getTitle(); }
   std::string prompt() const { return static_cast<ZamMessageLabel*>(wizard->getObject("Prompt"))->getLabel(); }
@@ -51,9 +66,6 @@ struct WizardRun {
   std::unique_ptr<NewAntennaWizard> wizard;
 };
 
-std::unique_ptr<Antenna> measured(const char* type = "", const char* name = "") {
-  return std::make_unique<MeasuredAntenna>(measuredAntenna(type, name));
-}
 
 }  // namespace
 
@@ -261,13 +273,8 @@ TEST(NewAntennaWizardTest, AValueStillBeingTypedWhenTheParametersAreLeftIsTaken)
   for (bool isMeasured : {false, true}) {
     SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
     WizardRun r;
-    NewAntennaWizard& w =
-        r.open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
-    w.onNext(nullptr);
-    ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
-    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(w.gains()->matrix()) : w.table();
-    ASSERT_TRUE(table->editCell(1, 1));
-    table->getTextField()->setLabel("5.5");
+    r.typeInFirstCell(isMeasured, "5.5");
+    NewAntennaWizard& w = *r.wizard;
     w.onNext(nullptr);
     EXPECT_EQ(NewAntennaWizard::kNameStep, w.getStep());
     if (isMeasured)
@@ -281,12 +288,8 @@ TEST(NewAntennaWizardTest, CancellingWithACellOpenKeepsNothingTyped) {
   for (bool isMeasured : {false, true}) {
     SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
     WizardRun r;
-    NewAntennaWizard& w =
-        r.open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
-    w.onNext(nullptr);
-    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(w.gains()->matrix()) : w.table();
-    ASSERT_TRUE(table->editCell(1, 1));
-    table->getTextField()->setLabel("5.5");
+    ZamMatrix* table = r.typeInFirstCell(isMeasured, "5.5");
+    NewAntennaWizard& w = *r.wizard;
     w.onCancel(nullptr);
     EXPECT_TRUE(w.isCanceled());
     EXPECT_EQ(nullptr, table->getTextField());
