@@ -12,7 +12,10 @@ ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   if (panel == nullptr) return nullptr;
   ZamRect box;
   rectangle->boundingBox(box, nullptr);
-  auto* table = new ParamTable(panel->getDisplay(), ZamRect{0, 0, box.width, box.height}, extended);
+  const ZamRect place{0, 0, box.width, box.height};
+  auto* table = new ParamTable(panel->getDisplay(), place, extended);
+  // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
+  table->reshape(place);
   panel->addObject("UITR", table, false);
   return table;
 }

@@ -41,6 +41,8 @@ Matrix* placeCatalogueSheet(ZamGadgetContainer* panel, const char* placeholder, 
     delete place;
   }
   auto* sheet = new Matrix(panel->getDisplay(), box, columns, 1, widths[0], rowHeight, kThickness, false, true);
+  // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
+  sheet->reshape(box);
   for (std::uint16_t c = 1; c < columns; ++c) sheet->changeColumnSize(c, widths[c]);
   sheet->setFixedRowCount(1);
   sheet->setAutoLineSelection(true);

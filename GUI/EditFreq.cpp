@@ -65,6 +65,8 @@ void EditFreq::makeTable() {
   ZamRect box{28, 27, 201, 225};
   if (place != nullptr) place->boundingBox(box, nullptr);
   table_ = new Matrix(getDisplay(), box, 2, kRowCount, kColumnWidth, kRowHeight, kThickness, false, true);
+  // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
+  table_->reshape(box);
   table_->setFixedColumnCount(1);
   table_->changeColumnSize(kFrequencyColumn, kFrequencyColumnWidth);
   table_->setSpacing(0);

@@ -132,6 +132,8 @@ void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& 
     return;
   }
   table_ = new ParamTable(panel->getDisplay(), box, models_ == nullptr && expertLevel() != 0);
+  // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
+  table_->reshape(box);
   panel->addObject("UITR", table_, false);
   table_->setEditable(true);
   table_->fill(dynamic_cast<UitrAntenna*>(antenna_.get()));
