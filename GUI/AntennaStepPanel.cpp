@@ -6,6 +6,5 @@ AntennaStepPanel::AntennaStepPanel(ZamAbstractView* parent, const ZamRect& rect)
     : ZamGadgetContainer(parent, rect, true) {}
 
 void AntennaStepPanel::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
   for (ZamGadgetContainer* inner : inners_) inner->addAccelerator(handler, ZamKeyDown, key, 0, argument);
 }

@@ -12,8 +12,8 @@ class AntennaStepPanel : public ZamGadgetContainer, public WizardStepPanel {
   AntennaStepPanel(ZamAbstractView* parent, const ZamRect& rect);
 
   int apply() override { return 0; }
-  // The key reaches the wizard from the panel and from the panels inside it as well: a key
-  // typed in an inner panel goes no further than that panel.
+  // The key reaches the wizard from the panels inside this one as well: a key typed in an
+  // inner panel goes no further than that panel.
   void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
   // A panel inside this one, made before the wizard gives its keys.
   void addInner(ZamGadgetContainer* inner) { inners_.push_back(inner); }

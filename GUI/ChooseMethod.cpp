@@ -80,6 +80,3 @@ int ChooseMethod::apply() {
   return 0;
 }
 
-void ChooseMethod::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}

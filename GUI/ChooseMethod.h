@@ -17,7 +17,6 @@ class ChooseMethod : public GChooseMethod, public WizardStepPanel {
   // Writes the method, then checks and writes the chosen method's fields only: 0 when
   // accepted, -1 at the first refusal.
   int apply() override;
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   // The fields of the method chosen are sensitive, the others not; the loss method has
   // no reliability.

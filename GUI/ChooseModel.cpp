@@ -18,6 +18,3 @@ std::int16_t ChooseModel::getSelection() const {
   return selector != nullptr ? selector->getSelectedIndex() : std::int16_t(-1);
 }
 
-void ChooseModel::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}

@@ -17,5 +17,4 @@ class ChooseModel : public GChooseModel, public WizardStepPanel {
   std::int16_t getSelection() const;
 
   int apply() override { return 0; }
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 };

@@ -228,6 +228,3 @@ void EditFreq::onImport(ZamGraphic*) {
                   "Erreur de lecture");
 }
 
-void EditFreq::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}

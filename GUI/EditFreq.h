@@ -23,7 +23,6 @@ class EditFreq : public GEditFreq, public WizardStepPanel {
   // The list checked, sorted and freed of repeated values into the link: 0 when
   // accepted, -1 when a frequency is out of range or the list is empty.
   int apply() override;
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   void onExport(ZamGraphic* graphic) override;
   void onImport(ZamGraphic* graphic) override;

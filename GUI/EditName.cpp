@@ -68,6 +68,3 @@ int EditName::apply(Antenna* antenna) {
   return 0;
 }
 
-void EditName::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}

@@ -18,7 +18,6 @@ class EditName : public GEditName, public WizardStepPanel {
   // Writes the type and the name as they stand: 0. Empty ones are refused by the wizard.
   int apply(Antenna* antenna);
   int apply() override { return apply(antenna_); }
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   ComboBox* typeBox() const { return types_; }
 

@@ -197,10 +197,6 @@ int EditPropagParam::apply() {
   return 0;
 }
 
-void EditPropagParam::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}
-
 void EditPropagParam::monthChanged(ZamGraphic*, ZamWord data) {
   auto* panel = reinterpret_cast<EditPropagParam*>(data);
   panel->onMonthChanged();

@@ -22,7 +22,6 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
   // Checks and writes month, year, hour and IR5 in turn: 0 when accepted, -1 at the
   // first refusal (the values before it are written).
   int apply() override;
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   void onUseBrakIR5(ZamGraphic* graphic) override;
   void on24Hours(ZamGraphic* graphic) override;

@@ -148,10 +148,6 @@ int EditScenarioName::apply() {
   return 0;
 }
 
-void EditScenarioName::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}
-
 void EditScenarioName::groundTypeChosen(ZamGraphic*, ZamWord data) {
   reinterpret_cast<EditScenarioName*>(data)->onGroundTypeChosen();
 }

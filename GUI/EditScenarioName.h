@@ -26,7 +26,6 @@ class EditScenarioName : public GEditScenarioName, public WizardStepPanel {
   // Writes the name, the ground wave and its type, then, with the ground wave, checks and
   // writes conductivity and permittivity: 0 when accepted, -1 at a refusal.
   int apply() override;
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   // Type, conductivity and permittivity may be changed with the ground wave only.
   void onSelectGround(ZamGraphic* graphic) override;

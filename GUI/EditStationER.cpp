@@ -325,10 +325,6 @@ void EditStationER::onChooseAnt(ZamGraphic*) {
   setMessage(this, "AntNameMsg", chosen.name().c_str());
 }
 
-void EditStationER::addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) {
-  addAccelerator(handler, ZamKeyDown, key, 0, argument);
-}
-
 int EditStationER::selectedStation() const { return selectedIndex("StationName"); }
 
 // The item whose label the list shows, -1 when it shows none of them.

@@ -30,7 +30,6 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // Checks the fields in order and writes each accepted value into the link: 0, or -1
   // at the first refusal (its dialog shown, the focus back in the field).
   int apply() override;
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override;
 
   void onChangeLongRef(ZamGraphic* graphic) override;
   void onChooseAntType(ZamGraphic* graphic) override;

@@ -7,6 +7,8 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
+#include <utility>
+
 namespace {
 
 // Directions of an attachment: horizontal and vertical.
@@ -73,8 +75,12 @@ void Wizard::replacePage() {
 void Wizard::bindPanelKeys(ZamGadgetContainer* panel) {
   auto* step = dynamic_cast<WizardStepPanel*>(panel);
   if (step == nullptr) return;
-  step->addStepKey(escapePressed, ZamKeyEscape, this);
-  step->addStepKey(stepHelpPressed, ZamKeyF1, this);
+  const std::pair<ZamAcceleratorHandler, std::uint16_t> keys[] = {{escapePressed, ZamKeyEscape},
+                                                                  {stepHelpPressed, ZamKeyF1}};
+  for (const auto& [handler, key] : keys) {
+    panel->addAccelerator(handler, ZamKeyDown, key, 0, this);
+    step->addStepKey(handler, key, this);
+  }
 }
 
 // Tab past the panel's last gadget reaches the dialog's first button by the toolkit's own
@@ -156,7 +162,9 @@ int Wizard::windowClosed(ZamView*, void* argument) {
   return 1;
 }
 
-void Wizard::escapePressed(ZamContainer*, ZamEvent&, void* argument) { static_cast<Wizard*>(argument)->onCancel(nullptr); }
+void Wizard::escapePressed(ZamContainer*, ZamEvent&, void* argument) {
+  static_cast<Wizard*>(argument)->onCancel(nullptr);
+}
 
 void Wizard::wizardHelpPressed(ZamContainer*, ZamEvent&, void* argument) {
   static_cast<Wizard*>(argument)->onHelp(nullptr);
