@@ -1,6 +1,7 @@
 #include "GUI/EditScenarioName.h"
 
 #include "GUI/ComboBox.h"
+#include "GUI/GroundChoices.h"
 #include "GUI/MessageText.h"
 #include "GUI/StepFields.h"
 #include "model/Catalogues.h"
@@ -22,7 +23,7 @@ constexpr double kConductivityStep_s_per_m = 0.01;
 
 }  // namespace
 
-const char* const EditScenarioName::kOtherGround = "Autres";
+const char* const EditScenarioName::kOtherGround = GroundChoices::kOther;
 
 EditScenarioName::EditScenarioName(ZamAbstractView* parent, const ZamRect* rect, Link* link)
     : GEditScenarioName(parent, rect) {
@@ -50,13 +51,10 @@ void EditScenarioName::makeGroundTypeBox() {
   ZamGraphic* place = getObject("GroundTypeRect");
   ZamRect box{188, 121, 164, 20};
   if (place != nullptr) place->boundingBox(box, nullptr);
-  std::vector<const char*> labels{kOtherGround};
-  grounds_.assign(1, nullptr);
-  for (const auto& entry : groundTypeTable().types()) {
-    labels.push_back(entry.second->name().c_str());
-    grounds_.push_back(entry.second.get());
-  }
-  groundType_ = new ComboBox(getDisplay(), box, kOtherGround, labels.data(), std::uint16_t(labels.size()));
+  GroundChoices choices = GroundChoices::loaded();
+  grounds_ = std::move(choices.records);
+  groundType_ =
+      new ComboBox(getDisplay(), box, kOtherGround, choices.labels.data(), std::uint16_t(choices.labels.size()));
   // In the rectangle's place, so that the keyboard reaches it in the panel's order.
   if (place != nullptr) {
     replace(place, groundType_, false);

@@ -3,6 +3,7 @@
 #include "GUI/AntennaChooser.h"
 #include "GUI/ComboBox.h"
 #include "GUI/FieldCheck.h"
+#include "GUI/GroundChoices.h"
 #include "GUI/StepFields.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
@@ -25,14 +26,13 @@ namespace {
 
 const char* const kNoiseTypes[] = {"Quartiers des Affaires", "Quartiers r\xE9sidentiels", "Zones rurales",
                                    "Zones rurales calme"};
-const char kOtherGround[] = "Autres";
 const char* const kGroundNames[] = {"CondMsg", "PermMsg", "GTypeMsg", "Cond", "Perm", "GroundType"};
 // What only the signal-to-noise method shows.
 const char* const kAntennaGadgets[] = {
-    "AntLabel",      "AntType",        "ChooseAnt",      "AntTypeLabel", "AntNameLabel", "AntTypeMsg",
-    "AntNameMsg",    "OrientAntLabel", "OrientAntAngle", "OrientAntUnit", "OrientAntRef", "GainLabel",
-    "Gain",          "GainUnit",       "PuissNoiseMsg",  "Puiss",        "UnitPuiss",    "NoiseType",
-    "CondMsg",       "PermMsg",        "GTypeMsg",       "Cond",         "Perm",         "GroundTypeRect"};
+    "AntLabel",   "AntType",        "ChooseAnt",      "AntTypeLabel",  "AntNameLabel", "AntTypeMsg",
+    "AntNameMsg", "OrientAntLabel", "OrientAntAngle", "OrientAntUnit", "OrientAntRef", "GainLabel",
+    "Gain",       "GainUnit",       "PuissNoiseMsg",  "Puiss",         "UnitPuiss",    "NoiseType",
+    "CondMsg",    "PermMsg",        "GTypeMsg",       "Cond",          "Perm",         "GroundTypeRect"};
 const char kOrientationLabel[] = "Orientation de l'antenne :";
 
 template <typename T>
@@ -87,22 +87,23 @@ LinkStation& EditStationER::end() const { return transmitter_ != 0 ? link_->tran
 
 // The two rectangles of the description become the station and noise lists, and the
 // position fields and arrows tell the panel of every change.
+ComboBox* EditStationER::replaceByList(const char* place, const char* name, const std::vector<const char*>& labels) {
+  ZamGraphic* rectangle = getObject(place);
+  if (rectangle == nullptr) return nullptr;
+  ZamRect box;
+  rectangle->boundingBox(box, nullptr);
+  auto* list = new ComboBox(getDisplay(), box, "", labels.data(), std::uint16_t(labels.size()));
+  list->setEditable(false);
+  // The placeholder's tip (how to add a station) belongs to the list shown in its place.
+  if (const auto* properties = rectangle->getNamedProperties())
+    for (const ZamNamedProperty* property : *properties) delete list->setNamedProperty(property->clone());
+  replace(rectangle, list, false);
+  delete rectangle;
+  getHolder()->setObjectName(list, name);
+  return list;
+}
+
 void EditStationER::buildLists() {
-  const auto replaceByList = [this](const char* place, const char* name, std::vector<const char*> labels) {
-    ZamGraphic* rectangle = getObject(place);
-    if (rectangle == nullptr) return static_cast<ComboBox*>(nullptr);
-    ZamRect box;
-    rectangle->boundingBox(box, nullptr);
-    auto* list = new ComboBox(getDisplay(), box, "", labels.data(), std::uint16_t(labels.size()));
-    list->setEditable(false);
-    // The placeholder's tip (how to add a station) belongs to the list shown in its place.
-    if (const auto* properties = rectangle->getNamedProperties())
-      for (const ZamNamedProperty* property : *properties) delete list->setNamedProperty(property->clone());
-    replace(rectangle, list, false);
-    delete rectangle;
-    getHolder()->setObjectName(list, name);
-    return list;
-  };
   std::vector<const char*> keys;
   std::vector<AppString> texts;
   for (const auto& entry : currentStationList().stations()) {
@@ -113,9 +114,9 @@ void EditStationER::buildLists() {
   if (ComboBox* list = replaceByList("StationNameRect", "StationName", keys)) {
     if (ZamFont* font = getDisplay()->getFont("%Courier-13-")) list->setFont(font);
     list->setNbVisibleItems(8);
-    list->setCallback(ZamGraphicSymbols::get().genericCallback,
-                      [](ZamGraphic* g, ZamWord data) { callPanel(g, data, &EditStationER::onStationChosen); },
-                      ZamToWord(this));
+    list->setCallback(
+        ZamGraphicSymbols::get().genericCallback,
+        [](ZamGraphic* g, ZamWord data) { callPanel(g, data, &EditStationER::onStationChosen); }, ZamToWord(this));
   }
   replaceByList("NoiseTypeRect", "NoiseType", std::vector<const char*>(std::begin(kNoiseTypes), std::end(kNoiseTypes)));
   const ZamCallbackFunction edited = [](ZamGraphic* g, ZamWord data) {
@@ -137,30 +138,18 @@ void EditStationER::removeAntennaGadgets() {
 // The ground list with the loaded ground types; the ground fields change the list to
 // "Autres" when typed in; then the ground leaves the panel until an ITU-R antenna shows.
 void EditStationER::setUpSignalToNoise() {
-  ZamGraphic* place = getObject("GroundTypeRect");
-  if (place != nullptr) {
-    std::vector<const char*> labels{kOtherGround};
-    groundTypes_.push_back(nullptr);
-    for (const auto& entry : groundTypeTable().types()) {
-      labels.push_back(entry.second->name().c_str());
-      groundTypes_.push_back(entry.second.get());
-    }
-    ZamRect box;
-    place->boundingBox(box, nullptr);
-    auto* list = new ComboBox(getDisplay(), box, "", labels.data(), std::uint16_t(labels.size()));
-    list->setEditable(false);
-    list->setCallback(ZamGraphicSymbols::get().genericCallback,
-                      [](ZamGraphic* g, ZamWord data) { callPanel(g, data, &EditStationER::onGroundTypeChosen); },
-                      ZamToWord(this));
-    replace(place, list, false);
-    delete place;
-    getHolder()->setObjectName(list, "GroundType");
+  GroundChoices choices = GroundChoices::loaded();
+  if (ComboBox* list = replaceByList("GroundTypeRect", "GroundType", choices.labels)) {
+    groundTypes_ = std::move(choices.records);
+    list->setCallback(
+        ZamGraphicSymbols::get().genericCallback,
+        [](ZamGraphic* g, ZamWord data) { callPanel(g, data, &EditStationER::onGroundTypeChosen); }, ZamToWord(this));
   }
   const ZamCallbackFunction other = [](ZamGraphic*, ZamWord data) {
     EditStationER* panel = ZamFromWord<EditStationER>(data);
     if (panel->filling_) return;
     if (auto* list = object<ComboBox>(panel, "GroundType")) {
-      list->setLabel(kOtherGround, true);
+      list->setLabel(GroundChoices::kOther, true);
     }
   };
   for (const char* name : {"Cond", "Perm"}) onSpinChange(this, name, other, ZamToWord(this));
@@ -181,8 +170,12 @@ void EditStationER::setUpSignalToNoise() {
       delete gadget;
     }
   }
-  setMessage(this, "AntLabel", "Antenne de r\xE9" "ception :");
-  setMessage(this, "PuissNoiseMsg", "Type de bruit industriel \xE0 la r\xE9" "ception :");
+  setMessage(this, "AntLabel",
+             "Antenne de r\xE9"
+             "ception :");
+  setMessage(this, "PuissNoiseMsg",
+             "Type de bruit industriel \xE0 la r\xE9"
+             "ception :");
 }
 
 void EditStationER::showEnd() {
@@ -228,7 +221,7 @@ void EditStationER::showGround() {
   std::size_t index = 0;
   for (std::size_t i = 1; i < groundTypes_.size(); ++i)
     if (groundTypes_[i]->name() == station.groundTypeName()) index = i;
-  list->setLabel(index == 0 ? kOtherGround : groundTypes_[index]->name().c_str(), true);
+  list->setLabel(index == 0 ? GroundChoices::kOther : groundTypes_[index]->name().c_str(), true);
   setFieldValue("Cond", index == 0 ? station.conductivity() : groundTypes_[index]->conductivity());
   setSpinInt(this, "Perm", index == 0 ? station.permittivity() : groundTypes_[index]->permittivity());
 }
@@ -308,7 +301,8 @@ void EditStationER::onChooseAnt(ZamGraphic*) {
   if (chooser == nullptr || link_ == nullptr) return;
   Antenna chosen;
   const char* title = transmitter_ != 0 ? "S\xE9lectionnez une antenne d'\xE9mission"
-                                         : "S\xE9lectionnez une antenne de r\xE9" "ception";
+                                        : "S\xE9lectionnez une antenne de r\xE9"
+                                          "ception";
   if (!chooser->choose(panelWindow(this), title, chosen)) return;
   LinkStation& station = end();
   Antenna antenna = station.antenna();

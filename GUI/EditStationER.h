@@ -54,6 +54,9 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
 
  private:
   LinkStation& end() const;
+  // A pick list built in the placeholder's box, which it replaces under the name given
+  // (its tip kept); none when the panel has no such placeholder.
+  ComboBox* replaceByList(const char* place, const char* name, const std::vector<const char*>& labels);
   void buildLists();
   void removeAntennaGadgets();
   void setUpSignalToNoise();
