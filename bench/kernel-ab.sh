@@ -14,6 +14,9 @@
 # directory, or a copy of it kept from an earlier build). Before timing, the two results are
 # compared, the dates and processor times of the run excepted: the script stops when they
 # differ.
+#
+# Last, the trivial link is timed in turn with a static C program that only returns, built
+# here with the system's C compiler: the floor that starting any process on the machine costs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
@@ -29,6 +32,8 @@ inputs=(
   "reliability and antennas, 9365 km|tests/data/kernel/example-reliability.in"
   "worst case|bench/worst-case.in"
   "reliability, 29 frequencies, 16961 km|bench/long-reliability.in"
+  "trivial link, one hour, one frequency|bench/trivial.in"
+  "refused input (month 13)|bench/refused.in"
 )
 for dir in "$new" "$old"; do
   if [ ! -x "$dir/ombrel" ] || [ ! -f "$dir/brak.ini" ]; then
@@ -50,7 +55,8 @@ timed() {
   local TIMEFORMAT='%3R %3U %3S'
   local figures
   cd "$1"
-  figures=$({ time ./ombrel "$2" >/dev/null; } 2>&1)
+  # A refused input ends with status 1: its run is timed as any other.
+  figures=$({ time ./ombrel "$2" >/dev/null || :; } 2>&1)
   cd "$root"
   echo "$figures" | awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }'
 }
@@ -60,7 +66,8 @@ median() {
 }
 
 peak_kb() {
-  (cd "$1" && /usr/bin/time -f '%M' -o "$work/peak" ./ombrel "$2" >/dev/null) && cat "$work/peak"
+  (cd "$1" && /usr/bin/time -f '%M' -o "$work/peak" ./ombrel "$2" >/dev/null) || :
+  tail -n 1 "$work/peak"
 }
 
 # Instructions executed by one run, in millions ("-" without valgrind).
@@ -69,7 +76,7 @@ instructions() {
     echo -
     return
   fi
-  (cd "$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null ./ombrel "$2" 2>&1 >/dev/null) |
+  (cd "$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null ./ombrel "$2" 2>&1 >/dev/null || :) |
     awk '/Collected :/ { printf "%.2f\n", $NF / 1e6 }'
 }
 
@@ -104,5 +111,20 @@ for entry in "${inputs[@]}"; do
     "$(peak_kb "$old" "$input" | awk '{ print $1 / 1024 }')" \
     "$in_new" "$in_old" "$(ratio "$in_new" "$in_old")"
 done
+# The process floor: the new kernel's trivial link against a static empty C program.
+printf 'int main(void) { return 0; }\n' >"$work/empty.c"
+cc -O2 -static -o "$work/empty" "$work/empty.c"
+mkdir -p "$work/floor"
+cp "$work/empty" "$work/floor/ombrel"
+trivial=$root/bench/trivial.in
+: >"$work/runs"
+for ((i = 0; i < runs; i++)); do
+  read -r wa ca < <(timed "$new" "$trivial")
+  read -r we ce < <(timed "$work/floor" "$trivial")
+  echo "$wa $we" >>"$work/runs"
+done
+printf 'trivial link, new kernel: %.1f ms; static empty C program: %.1f ms; difference of the pairs: %.1f ms\n' \
+  "$(awk '{ print $1 * 1000 }' "$work/runs" | median)" "$(awk '{ print $2 * 1000 }' "$work/runs" | median)" \
+  "$(awk '{ print ($1 - $2) * 1000 }' "$work/runs" | median)"
 echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair;"
 echo "Mi: millions of instructions executed by one run, instr: their ratio new/old"
