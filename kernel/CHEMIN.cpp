@@ -130,10 +130,16 @@ double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz,
   // The elevation rises along a straight line from e_b where the loss is 100 dB to
   // e_a at the MUF. When the 100-dB frequency lies at or above the MUF the whole band
   // takes e_a (the line would have no length); when it lies below the LUF the same
-  // line still holds over the band.
+  // line still holds over the band. Below the 100-dB frequency the elevation stays at
+  // e_b: the line carried on down would leave the mode's own range of angles (a few
+  // tenths of a degree is a reflection below the E layer, and a shorter delay than a
+  // mode of fewer hops), while e_b is already the angle of its lowest frequencies.
   double e_deg = ea_deg;
-  if (frequence100_mhz < muf_mhz)
-    e_deg = (f_mhz - frequence100_mhz) * (ea_deg - eb_deg) / (muf_mhz - frequence100_mhz) + eb_deg;
+  if (frequence100_mhz < muf_mhz) {
+    e_deg = eb_deg;
+    if (f_mhz > frequence100_mhz)
+      e_deg = (f_mhz - frequence100_mhz) * (ea_deg - eb_deg) / (muf_mhz - frequence100_mhz) + eb_deg;
+  }
   return std::max(e_deg, kLowestElevation_deg);
 }
 

@@ -227,7 +227,8 @@ TEST(ElevationFrequenceTest, ElevationLineBetweenTheLowAndHighEnds) {
       {"100-dB frequency equal to the MUF, below it", 10.0, 14.0, 14.0, 20.0},
       {"100-dB frequency above the MUF", 10.0, 16.0, 14.0, 20.0},
       {"100-dB frequency below the LUF: the line holds", 8.0, 2.0, 14.0, 5.0 + 15.0 * 0.5},
-      {"never below half a degree", 2.0, 10.0, 14.0, 0.5},
+      {"below the 100-dB frequency: held at the low end", 2.0, 10.0, 14.0, 5.0},
+      {"at the 100-dB frequency: the low end", 10.0, 10.0, 14.0, 5.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,6 +236,12 @@ TEST(ElevationFrequenceTest, ElevationLineBetweenTheLowAndHighEnds) {
     EXPECT_TRUE(std::isfinite(e));
     EXPECT_NEAR(e, c.expected, 1e-9);
   }
+}
+
+TEST(ElevationFrequenceTest, NeverBelowHalfADegree) {
+  // Hop ranges long enough for the tables' low end to reach 0 degrees.
+  EXPECT_DOUBLE_EQ(elevationFrequence(2.0, 10.0, 14.0, 3.0, 0.0), 0.5);
+  EXPECT_DOUBLE_EQ(elevationFrequence(10.0, 16.0, 14.0, 0.0, 0.0), 0.5);
 }
 
 }  // namespace

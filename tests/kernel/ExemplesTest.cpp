@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace kernel {
@@ -143,6 +145,67 @@ TEST(ExemplesTest, OpenLinkKeepsItsFormatCharacterForCharacter) {
   // An hour with a mode open: its row is not the closed form.
   const std::string sortie = sortieDuNoyau(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in");
   EXPECT_EQ(sortie.find("\r\n30 12:00 15.0 -1.0"), std::string::npos);
+}
+
+// The elevations of the LUF and MUF modes of one probability and hour, as the MUF-LUF
+// section prints them.
+struct ElevationsExtremes {
+  std::string modeLuf, modeMuf;
+  double eLuf_deg = 0.0, eMuf_deg = 0.0;
+};
+
+// Every elevation of the "#43" section against the mode's own range printed in "#42": a mode
+// that is the hour's LUF mode never takes off below its eLUF, the MUF mode never above its
+// eMUF (nor above half a degree, the lowest any mode takes). The printed values are rounded
+// alike, which keeps their order. Returns the rows out of range.
+std::vector<std::string> elevationsHorsDomaine(const std::string& sortie) {
+  std::map<std::string, ElevationsExtremes> extremes;  // by probability and hour
+  std::vector<std::string> hors;
+  std::string section;
+  for (const std::string& l : testing::splitLines(sortie)) {
+    if (l.compare(0, 1, "#") == 0) section = l.substr(0, 3);
+    const std::vector<std::string> m = mots(l);
+    double valeur = 0.0;
+    if (m.empty() || !nombre(m[0], valeur)) continue;
+    if (section == "#42" && m.size() == 8)
+      extremes[m[0] + " " + m[1]] = {m[3], m[6], std::strtod(m[4].c_str(), nullptr),
+                                     std::strtod(m[7].c_str(), nullptr)};
+    if (section != "#43" || m.size() != 7) continue;
+    const auto e = extremes.find(m[0] + " " + m[1]);
+    if (e == extremes.end()) continue;
+    const double elevation = std::strtod(m[3].c_str(), nullptr);
+    if ((m[6] == e->second.modeLuf && elevation < e->second.eLuf_deg) ||
+        (m[6] == e->second.modeMuf && elevation > std::max(e->second.eMuf_deg, 0.5)))
+      hors.push_back(l);
+  }
+  return hors;
+}
+
+TEST(ExemplesTest, StoredElevationsLieInTheirModesRange) {
+  std::vector<Exemple> tous(std::begin(kExemples), std::end(kExemples));
+  tous.insert(tous.end(), std::begin(kFiabilites), std::end(kFiabilites));
+  tous.push_back({"link-af.in", "link-af.out"});
+  for (const Exemple& e : tous) {
+    SCOPED_TRACE(e.attendu);
+    const std::string sortie = testing::readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + e.attendu);
+    ASSERT_NE(sortie.find("#43"), std::string::npos);
+    const std::vector<std::string> hors = elevationsHorsDomaine(sortie);
+    EXPECT_TRUE(hors.empty()) << hors.size() << " rows, the first: " << hors.front();
+  }
+}
+
+// A row whose mode takes off below its eLUF, and one above its eMUF, are found.
+TEST(ExemplesTest, ElevationCheckFindsRowsOutOfRange) {
+  const std::string sortie =
+      "#42 MUF-LUF\r\n30 12:00  8.39 3F      20.2 27.35 2F      18.1\r\n#43 autres\r\n"
+      "30 12:00  9.0 20.2 10.776 119 3F     \r\n30 12:00 11.0 18.1 10.705 105 2F     \r\n";
+  EXPECT_TRUE(elevationsHorsDomaine(sortie).empty());
+  std::string bas = sortie;
+  bas.replace(bas.find(" 20.2 10.776"), 5, " 12.1");
+  EXPECT_EQ(elevationsHorsDomaine(bas).size(), 1u);
+  std::string haut = sortie;
+  haut.replace(haut.find(" 18.1 10.705"), 5, " 18.2");
+  EXPECT_EQ(elevationsHorsDomaine(haut).size(), 1u);
 }
 
 // The first line of the text that begins with debut, split in words; empty when none.

@@ -53,4 +53,19 @@ TEST(TablesElevationTest, ClassTablesInterpolateInRangeAndInM3000) {
   }
 }
 
+// A hop of a given layer height takes off lower the longer it is: no row of the class
+// tables rises with the range, and class 6 at 2750 km lies between its neighbours.
+TEST(TablesElevationTest, ClassTablesNeverRiseWithTheRange) {
+  for (double (*table)(double, double) : {tableClasse, tableClasse2}) {
+    for (int c = 1; c <= 8; ++c) {
+      const double m3000 = 2.2 + 0.2 * (c - 1);
+      for (double d = 0.0; d < 3500.0; d += 250.0) {
+        SCOPED_TRACE(testing::Message() << "class " << c << " from " << d << " km");
+        EXPECT_LE(table(d + 250.0, m3000), table(d, m3000) + 1e-9);
+      }
+    }
+  }
+  EXPECT_NEAR(tableClasse2(2750.0, 3.2), 0.9, 1e-9);
+}
+
 }  // namespace
