@@ -1,6 +1,7 @@
 #include "kernel/BruitLiaison.h"
 
 #include "kernel/KernelConstants.h"
+#include "kernel/KernelState.h"
 #include "kernel/MemoFrequence.h"
 #include "kernel/parametresLiaison.h"
 
@@ -29,8 +30,16 @@ struct BruitLiaison::Frequence {
   unsigned dessus = 0;
 };
 
+// One value given; its key is 0 while the place is empty.
+struct BruitLiaison::Valeur {
+  double f_mhz;
+  unsigned cle;  // 1 + probability x hours + hour
+  double bruit_db;
+};
+
 // What the link asks for again: frequencies, hours and probabilities.
 struct BruitLiaison::Memoire {
+  Valeur valeurs[kValeursGardees] = {};
   Frequence frequences[kCases];
   BlocsHeure heures[kHours];
   bool heureConnue[kHours] = {};
@@ -100,12 +109,26 @@ double BruitLiaison::ecart(int p) const {
 }
 
 double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
+  if (probabilite < 0 || probabilite > 100 || h < 0 || h >= kHours) return calcule(probabilite, h, f_mhz);
+  const unsigned cle = 1u + static_cast<unsigned>(probabilite * kHours + h);
+  Valeur& v = memoire_->valeurs[caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees)];
+  if (v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
+  return v.bruit_db;
+}
+
+double BruitLiaison::calcule(int probabilite, int h, double f_mhz) const {
   Frequence& f = frequence(f_mhz);
   const BlocsHeure b = heure(h);
   const double fa1 = bloc(f, b.i1, probabilite);
   const double fa2 = bloc(f, b.i2, probabilite);
   const double fa_db = fa1 + (fa2 - fa1) * (b.t - b.t0) / 4.0;
   return bruitTotal(f.puissanceFm, f.puissanceFg, fa_db, largeurLog_db_, f.lf);
+}
+
+const BruitLiaison& bruitDeLaLiaison(const KernelState& etat, std::unique_ptr<BruitLiaison>& propre) {
+  if (etat.bruitLiaison != nullptr) return *etat.bruitLiaison;
+  propre = std::make_unique<BruitLiaison>(etat.liaison, etat.bruit);
+  return *propre;
 }
 
 }  // namespace kernel

@@ -88,8 +88,9 @@ ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode
                         double bruit_db) {
   ValeursMode v;
   v.perte_db = pathLoss(mode, k, h, f_mhz);
-  v.champ_db =
-      champMode(liaison.emetteur.puissance_kw, mode.gainEmission(f_mhz), mode.gainReception(f_mhz), v.perte_db);
+  const double puissance_dbkw =
+      std::isnan(mode.puissance_dbkw) ? puissanceEmise_db(liaison.emetteur.puissance_kw) : mode.puissance_dbkw;
+  v.champ_db = champModeDb(puissance_dbkw, mode.gainEmission(f_mhz), mode.gainReception(f_mhz), v.perte_db);
   v.signalBruit_db = v.champ_db - bruit_db;
   return v;
 }

@@ -9,6 +9,7 @@
 #include "kernel/resultatsHoraires.h"
 
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace kernel {
@@ -29,6 +30,9 @@ struct ModeEtudie {
   // Losses of the ground reflections at a frequency; pertesReflexionSol of the geometry
   // when not given.
   std::function<double(double f_mhz)> pertesSol;
+  // The transmitter's power in dB above 1 kW (puissanceEmise_db), when the mode's maker took
+  // it once for the link; else every evaluation takes it from the link.
+  double puissance_dbkw = std::numeric_limits<double>::quiet_NaN();
   // Antenna gains in dB at the mode's elevation (not yet floored).
   std::function<double(double f_mhz)> gainEmission;
   std::function<double(double f_mhz)> gainReception;

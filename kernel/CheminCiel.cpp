@@ -10,6 +10,22 @@
 
 namespace kernel {
 
+namespace {
+
+// The gain of an antenna at the mode's elevation by frequency: kept per frequency, but for a
+// constant gain, which no frequency changes.
+std::function<double(double)> gainParFrequence(const descriptionAntenne& antenne, int chemin, double elevation_deg) {
+  const descriptionAntenne* a = &antenne;
+  if (antenne.type == kAntenneGainConstant) {
+    const double gain_db = gainAntenne(antenne, 0.0, chemin, elevation_deg);
+    return [gain_db](double) { return gain_db; };
+  }
+  return MemoFrequence::partage(
+      [a, chemin, elevation_deg](double f) { return gainAntenne(*a, f, chemin, elevation_deg); });
+}
+
+}  // namespace
+
 CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km)
     : iono_(std::make_unique<IonoMode>()), absorption_(std::make_unique<AbsorptionMode[]>(kHours)) {
   const parametresLiaison& liaison = etat.liaison;
@@ -48,12 +64,9 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
 
 void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode) {
   const double elevation_deg = geometrie.elevation_rad / kDegToRad;
-  const descriptionAntenne* emission = &etat.antenneEmission;
-  const descriptionAntenne* reception = &etat.antenneReception;
-  mode.gainEmission = MemoFrequence::partage(
-      [emission, chemin, elevation_deg](double f) { return gainAntenne(*emission, f, chemin, elevation_deg); });
-  mode.gainReception = MemoFrequence::partage(
-      [reception, chemin, elevation_deg](double f) { return gainAntenne(*reception, f, chemin, elevation_deg); });
+  mode.puissance_dbkw = puissanceEmise_db(etat.liaison.emetteur.puissance_kw);
+  mode.gainEmission = gainParFrequence(etat.antenneEmission, chemin, elevation_deg);
+  mode.gainReception = gainParFrequence(etat.antenneReception, chemin, elevation_deg);
   const GeometrieMode* g = &geometrie;
   mode.pertesSol = MemoFrequence::partage([g](double f) { return pertesReflexionSol(*g, f); });
 }

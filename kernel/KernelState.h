@@ -20,6 +20,7 @@
 
 namespace kernel {
 
+class BruitLiaison;
 class MemoMedianes;
 class TraceOutput;
 
@@ -38,6 +39,9 @@ struct KernelState {
   TraceOutput* trace = nullptr;         // progress lines (always set during a run)
   std::ostream* debug = nullptr;        // debug lines of the path study (option "D" only)
   MemoMedianes* medianes = nullptr;     // the maps' values at the reflection points (during a link)
+
+  // The receiver's noise that both studies share (during a link).
+  const BruitLiaison* bruitLiaison = nullptr;
 };
 
 }  // namespace kernel

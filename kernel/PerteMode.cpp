@@ -39,9 +39,14 @@ double perteApprocheMuf_db(double f_mhz, const double (&muf)[kNombreDecilesMuf])
 
 double gainPlancher(double gain_db) { return std::max(gain_db, -30.0); }
 
+double puissanceEmise_db(double puissance_kw) { return 10.0 * std::log10(puissance_kw); }
+
+double champModeDb(double puissance_dbkw, double gainEmission_db, double gainReception_db, double perte_db) {
+  return puissance_dbkw + 104.8 + gainPlancher(gainEmission_db) - perte_db + gainPlancher(gainReception_db);
+}
+
 double champMode(double puissance_kw, double gainEmission_db, double gainReception_db, double perte_db) {
-  return 10.0 * std::log10(puissance_kw) + 104.8 + gainPlancher(gainEmission_db) - perte_db +
-         gainPlancher(gainReception_db);
+  return champModeDb(puissanceEmise_db(puissance_kw), gainEmission_db, gainReception_db, perte_db);
 }
 
 }  // namespace kernel

@@ -32,6 +32,9 @@ double perteApprocheMuf_db(double f_mhz, const double (&mufDeciles_mhz)[kNombreD
 // Field strength ("CHAMP") in dB above 1 uV/m from the transmitter power in kW,
 // the antenna gains in dB (each floored at -30 dB) and the loss.
 double champMode(double puissance_kw, double gainEmission_db, double gainReception_db, double perte_db);
+// The same from the power in dB above 1 kW (puissanceEmise_db), taken once per link.
+double champModeDb(double puissance_dbkw, double gainEmission_db, double gainReception_db, double perte_db);
+double puissanceEmise_db(double puissance_kw);
 
 // An antenna gain as every caller takes it: never below -30 dB.
 double gainPlancher(double gain_db);

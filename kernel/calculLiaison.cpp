@@ -1,5 +1,6 @@
 #include "kernel/calculLiaison.h"
 
+#include "kernel/BruitLiaison.h"
 #include "kernel/DataLoaders.h"
 #include "kernel/FortranFormat.h"
 #include "kernel/GreatCircle.h"
@@ -125,22 +126,28 @@ void smoothMufLuf(KernelState& etat) {
   }
 }
 
-// The link's memo of the maps' values at its reflection points, in the state while the link
-// is computed (the next link reads other maps). Only the reliability study asks for the
-// points of the path study again: without it the memo would only cost.
+// The link's memos, in the state while the link is computed (the next link reads other maps
+// and another receiver's noise): the maps' values at its reflection points, which only the
+// reliability study asks for again (without it that memo would only cost), and the receiver's
+// noise, which the reliability study asks for at the frequencies the path study searched.
 class MemoDuLien {
  public:
-  MemoDuLien(KernelState& etat, bool utile) : etat_(etat) {
+  MemoDuLien(KernelState& etat, bool utile) : etat_(etat), bruit_(etat.liaison, etat.bruit) {
     if (utile) memo_ = std::make_unique<MemoMedianes>();
     etat_.medianes = memo_.get();
+    etat_.bruitLiaison = &bruit_;
   }
-  ~MemoDuLien() { etat_.medianes = nullptr; }
+  ~MemoDuLien() {
+    etat_.medianes = nullptr;
+    etat_.bruitLiaison = nullptr;
+  }
   MemoDuLien(const MemoDuLien&) = delete;
   MemoDuLien& operator=(const MemoDuLien&) = delete;
 
  private:
   KernelState& etat_;
   std::unique_ptr<MemoMedianes> memo_;
+  const BruitLiaison bruit_;  // reads the month's noise once the path study has loaded it
 };
 
 }  // namespace

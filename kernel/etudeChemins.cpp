@@ -143,10 +143,10 @@ void etudeChemins(KernelState& etat) {
   auto geo = std::make_unique<GeometrieLiaison>();
   modeleGeometrique(etat, *geo);
 
-  // The month's atmospheric noise at the receiver.
   // The month's atmospheric noise at the receiver, kept for the reliability study.
   etat.bruit = CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
-  const BruitLiaison bruit(l, etat.bruit);
+  std::unique_ptr<BruitLiaison> bruitPropre;
+  const BruitLiaison& bruit = bruitDeLaLiaison(etat, bruitPropre);
 
   std::unique_ptr<OndeSolLiaison> onde;
   if (l.ondeSol) {

@@ -12,8 +12,9 @@ namespace kernel {
 
 void etudeFiabilite(KernelState& etat) {
   const parametresLiaison& l = etat.liaison;
-  // The month's noise as the path study loaded it.
-  const BruitLiaison bruit(l, etat.bruit);
+  // The month's noise as the path study loaded it, and what that study kept of it.
+  std::unique_ptr<BruitLiaison> bruitPropre;
+  const BruitLiaison& bruit = bruitDeLaLiaison(etat, bruitPropre);
   std::unique_ptr<OndeSolLiaison> onde;
   if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
   CheminsFiabilite chemins(etat, bruit);

@@ -33,8 +33,9 @@ BruitAtmospherique bruitDuMois(const Recepteur& r) {
                                      r.latitude_deg * kDegToRad);
 }
 
-// Every value is the receiver noise chain's, to the last bit, whether the frequency is met
-// for the first time, met again, or pushed out by others and computed anew.
+// Every value is the receiver noise chain's, to the last bit, whether the frequency (or the
+// frequency at that hour and probability) is met for the first time, met again, or pushed out
+// by others and computed anew.
 TEST(BruitLiaisonTest, GivesTheReceiverNoiseChainsValueEveryTime) {
   const int probabilites[] = {10, 30, 49, 50, 51, 70, 90, 95};
   const int heures[] = {0, 3, 11, 12, 23, -1, 24, 30};
@@ -43,9 +44,10 @@ TEST(BruitLiaisonTest, GivesTheReceiverNoiseChainsValueEveryTime) {
     const BruitAtmospherique atmospherique = bruitDuMois(r);
     const BruitLiaison bruit(r.categorie, r.longitude_deg * kDegToRad, r.largeur_hz, atmospherique);
     for (int passe = 0; passe < 2; ++passe) {
-      // 600 frequencies: more than are kept, so some are computed again on the second pass.
-      for (int i = 0; i < 600; ++i) {
-        const double f = 2.0 + i * 0.08;
+      // More frequencies, and more values, than are kept: some are computed again on the
+      // second pass.
+      for (int i = 0; i < 2 * BruitLiaison::kValeursGardees + 100; ++i) {
+        const double f = 2.0 + i * 0.02;
         const int p = probabilites[i % 8];
         const int h = heures[(i / 8) % 8];
         SCOPED_TRACE(std::to_string(f) + " MHz, " + std::to_string(p) + " %, " + std::to_string(h) + " h");
