@@ -99,7 +99,8 @@ ValeursMode valeursBande(const parametresLiaison& liaison, const ModeEtudie& mod
                          double bruit_db) {
   ValeursMode v = gainsModeSB(liaison, mode, k, h, f_mhz, bruit_db);
   const double muf[kNombreDecilesMuf] = {mode.mufDecile_mhz[0][h], mode.mufDecile_mhz[1][h], mode.mufDecile_mhz[2][h]};
-  const double approche_db = perteApprocheMuf_db(f_mhz, muf);
+  const double plafond_db = plafondApprocheMuf_db(tableModes(mode.mode).couches, mode.longueur_km);
+  const double approche_db = perteApprocheMuf_db(f_mhz, muf, plafond_db);
   v.perte_db += approche_db;
   v.champ_db -= approche_db;
   v.signalBruit_db -= approche_db;

@@ -21,13 +21,31 @@ constexpr double kPerteNonIncluse_db = 9.14;
 // the ground reflections and the losses not otherwise included.
 double perteMode(double absorption, double termeA, double pertesSol_db);
 
-// Loss in dB by which a mode falls as the frequency approaches its MUF. On the
-// days of the month whose MUF lies below f the mode carries nothing, so over the
-// month it carries the power of a supported day times the share S of days whose
-// MUF reaches f: the loss is -10 log10 S. S follows from the mode's MUF at 10, 50
-// and 90 % of the days by the normal law on which the kernel's probability rule
-// stands. 0 when the spread is not known (no MUF, or no median).
-double perteApprocheMuf_db(double f_mhz, const double (&mufDeciles_mhz)[kNombreDecilesMuf]);
+// Loss in dB by which a mode's monthly median falls as the frequency approaches its MUF.
+// On the days whose MUF lies below f the mode carries nothing; on the share S of days
+// whose MUF reaches f its signal spreads about its median with the day-to-day deviation
+// sigma = 6.24 dB (the lower-decile deviation of 8 dB far below the MUF of Recommendation
+// ITU-R P.842, Table 2, over 1.2816). The median over all days is the quantile
+// 1 - 0.5 / S of the open days: L = -sigma PhiInv(1 - 0.5 / S), 0 at S = 1. As S falls to
+// 0.5 the median falls to nothing; the loss is capped at the loss that the short-path
+// method of Recommendation ITU-R P.533 puts just above the basic MUF (its constant term,
+// as the Study Group's reference software computes it).
+constexpr double kPlafondApprocheMuf_db = 5.0;
+// The cap of F modes on paths over 3000 km.
+constexpr double kPlafondApprocheMufLong_db = 8.0;
+
+// The cap for a mode of the given layer letters (the mode table's, 'X' unused) on a path
+// of longueur_km: 8 dB for modes reflected by the F layer alone on paths over 3000 km,
+// else 5 dB.
+double plafondApprocheMuf_db(const char* couches, double longueur_km);
+
+// The law above for a share S of open days (0 to 1) and a cap in dB.
+double perteMedianeApprocheMuf_db(double part, double plafond_db);
+
+// The loss at f_mhz, S from the mode's MUF at 10, 50 and 90 % of the days by the normal
+// law on which the kernel's probability rule stands. 0 when the spread is not known (no
+// MUF, or no median).
+double perteApprocheMuf_db(double f_mhz, const double (&mufDeciles_mhz)[kNombreDecilesMuf], double plafond_db);
 
 // Field strength ("CHAMP") in dB above 1 uV/m from the transmitter power in kW,
 // the antenna gains in dB (each floored at -30 dB) and the loss.

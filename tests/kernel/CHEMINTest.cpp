@@ -115,7 +115,8 @@ TEST_F(CHEMINTest, ValueChainAtALinkFrequency) {
 }
 
 // With the spread of its MUF known, the mode at 9 MHz (its MUF on 90 % of the days) loses
-// -10 log10 0.9 dB; its LUF, where it opens, does not move.
+// the median of the month over its open days, -6.2422 PhiInv(1 - 0.5 / 0.9) = 0.8721 dB;
+// its LUF, where it opens, does not move.
 TEST_F(CHEMINTest, ValuesNearTheMufLoseTheDaysTheModeIsNotSupported) {
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
   const double loss = results->perte_db[1][0][kHour];
@@ -125,8 +126,8 @@ TEST_F(CHEMINTest, ValuesNearTheMufLoseTheDaysTheModeIsNotSupported) {
   mode.mufDecile_mhz[1][kHour] = 15.0;
   mode.mufDecile_mhz[2][kHour] = 9.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_NEAR(results->perte_db[1][0][kHour], loss + 0.4575, 0.001);
-  EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 0.4575 - 10.0, 0.001);
+  EXPECT_NEAR(results->perte_db[1][0][kHour], loss + 0.8721, 0.001);
+  EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 0.8721 - 10.0, 0.001);
   EXPECT_EQ(results->luf_mhz[0][kHour], luf);
 }
 

@@ -92,4 +92,25 @@ TEST_F(CheminCielTest, EvaluationFillsTheLinkResults) {
   EXPECT_GT(r.tempsGroupe_ms[1][1][kNoon], kLength_km / 300.0);
 }
 
+// One near-MUF hour of the January link on the month's maps: at noon, a frequency a quarter
+// of the way from the mode's MUF at 90 % of the days up to its median MUF lies z = 0.75 x
+// 1.2816 = 0.9612 below the median, so the mode is open on S = Phi(0.9612) = 0.83177 of the
+// days. The monthly median then lies at the open days' quantile 1 - 0.5 / S = 0.39888,
+// PhiInv = -0.25626: the mode loses 6.2422 x 0.25626 = 1.5996 dB on top of its path loss.
+TEST_F(CheminCielTest, NearTheMufTheMonthlyMedianLosesTheDaysTheModeIsNotSupported) {
+  const ModeEtudie& avant = path->mode();
+  const double median = avant.mufDecile_mhz[1][kNoon];
+  const double decile90 = avant.mufDecile_mhz[2][kNoon];
+  ASSERT_GT(median, decile90);
+  const double f = decile90 + 0.25 * (median - decile90);
+  etat->liaison.nombreFrequences = 1;
+  etat->liaison.frequences_mhz[0] = f;
+  CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
+  const resultatsHoraires& r = etat->horaires;
+  ASSERT_FALSE(aucunMode(r, 0, 0, kNoon));
+  const CheminCiel apres(*etat, geometrie, 1, kLength_km);
+  const double perteChemin = gainsModeSB(etat->liaison, apres.mode(), 0, kNoon, f, 0.0).perte_db;
+  EXPECT_NEAR(r.perte_db[0][0][kNoon] - perteChemin, 1.5996, 0.002);
+}
+
 }  // namespace

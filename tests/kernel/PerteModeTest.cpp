@@ -46,29 +46,60 @@ TEST(PerteModeTest, OneHopModeHasNoGroundReflection) {
   EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0 + kLzP533_db, kToleranceDb);
 }
 
+// The monthly median of a mode open on the share S of the days, its signal spread about
+// its median by sigma = 8 / 1.2816 = 6.2422 dB: L = -sigma PhiInv(1 - 0.5 / S).
+// S = 0.9: PhiInv(0.4444) = -0.13971, 0.8721 dB; S = 0.75: PhiInv(0.3333) = -0.43073,
+// 2.6887 dB; S = 0.6: PhiInv(0.1667) = -0.96742, 6.0388 dB, above a cap of 5 dB.
+TEST(PerteModeTest, MedianLossOfTheDaysWhoseMufFallsBelowTheFrequency) {
+  const struct {
+    double share, cap_db, expected_db;
+  } cases[] = {
+      {1.0, 5.0, 0.0}, {0.9, 5.0, 0.8721}, {0.75, 8.0, 2.6887}, {0.6, 8.0, 6.0388},
+      {0.6, 5.0, 5.0}, {0.5, 5.0, 5.0},    {0.5, 8.0, 8.0},     {0.2, 8.0, 8.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "S " << c.share << ", cap " << c.cap_db);
+    EXPECT_NEAR(perteMedianeApprocheMuf_db(c.share, c.cap_db), c.expected_db, 0.001);
+  }
+}
+
 // A mode whose MUF is 12 MHz on 10 % of the days, 10 MHz on half of them and 8 MHz on 90 %:
-// at f the mode carries on the share S of the days whose MUF reaches f, -10 log10 S dB less
-// than on a day that supports it. At the deciles and the median S is 0.1, 0.5 and 0.9.
-TEST(PerteModeTest, LossOfTheDaysWhoseMufFallsBelowTheFrequency) {
+// at the deciles and the median S is 0.1, 0.5 and 0.9.
+TEST(PerteModeTest, ShareOfOpenDaysFromTheMufDeciles) {
   const double deciles[kNombreDecilesMuf] = {12.0, 10.0, 8.0};
   const struct {
     double f;
     double expected_db;
   } cases[] = {
-      {10.0, 3.0103},  // half the days
-      {8.0, 0.4576},   // -10 log10 0.9
-      {12.0, 10.0},    // -10 log10 0.1
-      {2.0, 0.0},      // far below: every day
-      {9.0, 1.3125},   // z = 1 / (2 / 1.2816) = 0.6408: S = 0.7392
+      {8.0, 0.8721},  // S = 0.9
+      {10.0, 5.0},    // half the days: the cap
+      {12.0, 5.0},    // S = 0.1
+      {2.0, 0.0},     // far below: every day
+      {9.0, 2.8573},  // z = 1 / (2 / 1.2816) = 0.6408: S = 0.7392, PhiInv(0.3236) = -0.45774
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
-    EXPECT_NEAR(perteApprocheMuf_db(c.f, deciles), c.expected_db, 0.001);
+    EXPECT_NEAR(perteApprocheMuf_db(c.f, deciles, 5.0), c.expected_db, 0.002);
   }
   const double unknown[kNombreDecilesMuf] = {};
-  EXPECT_EQ(perteApprocheMuf_db(10.0, unknown), 0.0);
+  EXPECT_EQ(perteApprocheMuf_db(10.0, unknown, 5.0), 0.0);
   const double noMuf[kNombreDecilesMuf] = {1.0e20, 1.0e20, 1.0e20};
-  EXPECT_EQ(perteApprocheMuf_db(10.0, noMuf), 0.0);
+  EXPECT_EQ(perteApprocheMuf_db(10.0, noMuf, 5.0), 0.0);
+}
+
+// 8 dB for modes of the F layer alone (F-E-F elements included) on paths over 3000 km.
+TEST(PerteModeTest, CapOfTheLossJustAboveTheMuf) {
+  const struct {
+    const char* couches;
+    double length_km, expected_db;
+  } cases[] = {
+      {"FFXXXXXX", 4000.0, 8.0}, {"FFXXXXXX", 3000.0, 5.0}, {"MFXXXXXX", 6000.0, 8.0},
+      {"EFXXXXXX", 4000.0, 5.0}, {"SSXXXXXX", 4000.0, 5.0}, {"EEXXXXXX", 1000.0, 5.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.couches << " " << c.length_km);
+    EXPECT_EQ(plafondApprocheMuf_db(c.couches, c.length_km), c.expected_db);
+  }
 }
 
 TEST(PerteModeTest, FieldStrengthRisesTenDbForTenTimesThePower) {
