@@ -13,8 +13,10 @@
 #include "zamvistra/gadgets/ZamViewRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamGuideAttachment.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamObjectElement.h"
 
 #include <utility>
 
@@ -58,20 +60,39 @@ bool ZamGadgetContainer::isFocusEligible(const ZamGraphic* object) const {
          (dynamic_cast<const ZamGadget*>(object) != nullptr || interactorOf(object) != nullptr) && !isMenuBar(object);
 }
 
-void ZamGadgetContainer::detachObject(ZamGraphic* object) {
+void ZamGadgetContainer::forget(const ZamGraphic* object) {
   for (ZamGraphic** field : {&enteredGadget_, &focus_, &restoreFocus_, &requestedFocus_, &pressedGadget_,
                              &keyDownFocus_, &currentGadget_, &grab_})
     if (*field == object) *field = nullptr;
+}
+
+void ZamGadgetContainer::detachObject(ZamGraphic* object) {
+  forget(object);
   if (ZamToolTip::getGadget() == object) ZamToolTip::hide(this, object);
   ZamContainer::detachObject(object);
+}
+
+void ZamGadgetContainer::replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw) {
+  if (!holds(old) || replacement == nullptr || replacement == old) return;
+  const ZamHolderLink* link = replacement->getHolderLink();
+  if (link != nullptr && !link->isFree()) return ZamContainer::replace(old, replacement, redraw);
+  for (int side : {1, 2, 4, 8, 32, 64})
+    ZamGraphicHolder::attachNamed(replacement, side, ZamGraphicHolder::getAttachmentType(old, side),
+                                  ZamGraphicHolder::getAttachmentDelta(old, side));
+  for (std::uint32_t direction : {ZamGuideHandler::kHorizontal, ZamGuideHandler::kVertical})
+    if (ZamGuideAttachment* attachment = getHolder()->getAttachment(old, direction))
+      attachment->findObject(old)->object = replacement;
+  // The caller usually deletes the old object next: nothing may point at it.
+  if (ZamToolTip::getGadget() == old) ZamToolTip::hide(this, old);
+  forget(old);
+  ZamContainer::replace(old, replacement, redraw);
 }
 
 void ZamGadgetContainer::objectAdded(ZamGraphic* object) {
   if (applyResourcesOnAdd_ && dynamic_cast<ZamSimpleGraphic*>(object) != nullptr) {
     ZamClassInfo* record = object->getClassInfo();
     applyResourcesOnAdd_ = false;
-    object->applyResources(getDisplay(), record ? record->getName() : nullptr, nullptr, "ZamGadgetContainer",
-                           nullptr);
+    object->applyResources(getDisplay(), record ? record->getName() : nullptr, nullptr, "ZamGadgetContainer", nullptr);
     applyResourcesOnAdd_ = true;
   }
   // A panel inside the panel is there at once, for the focus to reach it.
@@ -106,7 +127,8 @@ bool ZamGadgetContainer::read(std::istream& in) {
 }
 
 // Every object to the mirrored place, left and right attachments
-// exchanged; the guides of the width are laid out again for the new places.
+// exchanged, the guides of the width reversed (those of the height stay),
+// and the whole layout applied again.
 void ZamGadgetContainer::mirror() {
   std::int32_t width = std::int32_t(lastWidth());
   for (ZamGraphic* object : getObjects()) {
@@ -119,7 +141,10 @@ void ZamGadgetContainer::mirror() {
                                   ZamGraphicHolder::getAttachmentDelta(object, 2));
     ZamGraphicHolder::attachNamed(object, 2, leftType, leftDelta);
   }
-  getHolder()->resetGuides(width, std::int32_t(lastHeight()));
+  const std::int32_t height = std::int32_t(lastHeight());
+  ZamGraphicHolder* holder = getHolder();
+  if (ZamGuideHandler* guides = holder->getGuideHandler(ZamGuideHandler::kHorizontal)) guides->reverse();
+  holder->resize(ZamRect{0, 0, std::uint32_t(width), std::uint32_t(height)}, width, height);
 }
 
 void ZamGadgetContainer::viewResized(const ZamRect& rect) {

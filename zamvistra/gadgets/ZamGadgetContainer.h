@@ -40,6 +40,10 @@ class ZamGadgetContainer : public ZamContainer {
 
   // The first menu bar whose menu has this mnemonic, or none.
   virtual ZamGraphic* findMnemonicObject(std::uint16_t key);
+  // The new object also takes the old one's side attachments and its
+  // places in the guides, so that it follows the panel's size as the old
+  // one did.
+  void replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw) override;
   virtual void handleFocusIn(ZamEvent& event);
   virtual void handleFocusOut(ZamEvent& event);
 
@@ -111,6 +115,8 @@ class ZamGadgetContainer : public ZamContainer {
   bool sendEntry(ZamGraphic* object, const ZamEvent& event, std::uint32_t type);
   // Adds the focus frame of the object to the pending redraw when it is the focus.
   void addFocusFrameIfFocus(ZamGraphic* object);
+  // Clears every reference the container keeps to the object.
+  void forget(const ZamGraphic* object);
   void mirror();
   bool holds(const ZamGraphic* object) const { return object != nullptr && getIndex(object) >= 0; }
   // The eligible object of the geometric order after or before `from`.

@@ -60,7 +60,7 @@ bool ZamGadgetContainer::keyEvent(ZamEvent& event) {
   if (event.type == ZamKeyDown) keyDownFocus_ = focus_;
   if (!focusAllowed_ && focus_ == nullptr) return ZamContainer::dispatchToObjects(event);
   std::shared_ptr<bool> alive = alive_;
-  if (event.modifiers & (ZamAltMask | 0x400)) {
+  if (event.modifiers & ZamAltMask) {
     if (ZamGraphic* menuBar = findMnemonicObject(event.detail)) {
       handTo(menuBar, event);
       return true;

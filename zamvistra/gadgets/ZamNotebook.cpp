@@ -1,6 +1,9 @@
 #include "zamvistra/gadgets/ZamNotebook.h"
 
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -10,6 +13,7 @@
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamNotebookPageArrayType.h"
+#include "zamvistra/gadgets/ZamWindowsNotebookLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamInputFile.h"
@@ -249,24 +253,50 @@ void ZamNotebook::removePage(std::uint16_t index) {
   else if (firstVisible_ > index)
     --firstVisible_;
   ZamNotebookPage* page = pages_[index].get();
+  const bool hadFocus = focusIsIn(page);
   deletePageView(page);
   pages_.erase(pages_.begin() + index);
   layoutArrows();
   if (wasSelected && !pages_.empty()) {
     ensureVisible(0, false);
     pageSelected(pages_[0].get());
+    if (hadFocus && pages_[0]->peekView() != nullptr) focusView(pages_[0].get());
   }
 }
 
 bool ZamNotebook::setSelected(std::uint16_t index, bool redraw) {
   if (index >= pages_.size() || index == selected_ || !pages_[index]->isSensitive()) return false;
   ZamNotebookPage* old = pages_[selected_].get();
+  // The focus must not stay in a view about to be hidden: the panel holds
+  // it meanwhile, and the new page's view takes it over.
+  ZamView* panel = getHolder() != nullptr ? getHolder()->getView() : nullptr;
+  const bool moveFocus = panel != nullptr && focusIsIn(old);
+  if (moveFocus) {
+    ZamEvent event;
+    event.type = ZamFocusIn;
+    panel->setFocus(event);
+  }
   pageDeselected(old);
   selected_ = index;
   ensureVisible(index, false);
   pageSelected(pages_[index].get());
+  if (moveFocus && pages_[index]->peekView() != nullptr) focusView(pages_[index].get());
   if (redraw) reDraw();
   return true;
+}
+
+void ZamNotebook::applyPageBackground(ZamNotebookPage* page, ZamView* view) {
+  if (auto* handler = ZamWindowsNotebookLFHandler::of(this)) return handler->applyPageBackground(this, page, view);
+  ZamColor* colour = page->getBackground() ? page->getBackground() : getPalette()->background();
+  if (colour != nullptr) view->setBackground(colour);
+}
+
+bool ZamNotebook::focusIsIn(const ZamNotebookPage* page) const {
+  const ZamAbstractView* view = page != nullptr ? page->peekView() : nullptr;
+  if (view == nullptr) return false;
+  for (const ZamAbstractView* at = getDisplay()->getFocusView(); at != nullptr; at = at->getParent())
+    if (at == view) return true;
+  return false;
 }
 
 ZamView* ZamNotebook::createView(ZamNotebookPage* page, ZamAbstractView* parent, const ZamRect& rect) {
@@ -307,11 +337,42 @@ void ZamNotebook::setHolder(ZamGraphicHolder* holder) {
   }
 }
 
-void ZamNotebook::setFont(ZamFont* font) {
-  ZamGadget::setFont(font);
+void ZamNotebook::fontChanged() {
   const ZamFont* now = getPalette() ? getPalette()->font() : nullptr;
   tabTextHeight_ = now ? std::uint32_t(now->ascent() + now->descent()) : 0;
   layoutArrows();
+}
+
+void ZamNotebook::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  fontChanged();
+}
+
+void ZamNotebook::setPalette(ZamPalette* palette) {
+  ZamGadget::setPalette(palette);
+  fontChanged();
+}
+
+void ZamNotebook::setAttribute(std::int32_t word) {
+  ZamGadget::setAttribute(word);
+  for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
+    if (arrow != nullptr) arrow->setAttribute(word);
+}
+
+void ZamNotebook::setMode(std::int32_t mode) {
+  ZamGadget::setMode(mode);
+  for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
+    if (arrow != nullptr) arrow->setMode(mode);
+}
+
+void ZamNotebook::lookChanged() {
+  ZamGadget::lookChanged();
+  layoutArrows();
+  // The look decides the background a page of default colours shows.
+  for (auto& page : pages_) {
+    pageResized(page.get());
+    if (ZamView* view = page->peekView()) applyPageBackground(page.get(), view);
+  }
 }
 
 void ZamNotebook::setThickness(std::uint16_t thickness) {

@@ -47,6 +47,13 @@ class ZamNotebook : public ZamGadget {
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setFont(ZamFont* font) override;
+  void setPalette(ZamPalette* palette) override;
+  void setAttribute(std::int32_t word) override;
+  void setMode(std::int32_t mode) override;
+  void lookChanged() override;
+  // Inside the box, only the page frame, the arrows and the visible tabs:
+  // the strip beyond the last tab lets the pointer through.
+  bool contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   void applyTransform(const ZamTransformer& transformer) override;
   ZamGraphic* copy() const override { return new ZamNotebook(*this); }
@@ -107,6 +114,8 @@ class ZamNotebook : public ZamGadget {
   Visible lastVisibleIndex(const Layout& areas) const;
   // Places the arrows in the arrows area and sets their sensitivity.
   void layoutArrows();
+  // Gives the page's view its background through the look.
+  void applyPageBackground(ZamNotebookPage* page, ZamView* view);
 
  private:
   bool applyPageMethod(ZamValue& value);
@@ -120,6 +129,10 @@ class ZamNotebook : public ZamGadget {
   bool pressEvent(ZamEvent& event);
   bool keyEvent(ZamEvent& event);
   void focusView(ZamNotebookPage* page);
+  // Whether the keyboard focus is in the page's view or a view inside it.
+  bool focusIsIn(const ZamNotebookPage* page) const;
+  // The tab text height from the palette's font, the arrows laid out again.
+  void fontChanged();
   std::uint16_t neighbour(std::uint16_t from, int step) const;
   static void forwardCallback(ZamGraphic* arrow, ZamWord data);
   static void backCallback(ZamGraphic* arrow, ZamWord data);

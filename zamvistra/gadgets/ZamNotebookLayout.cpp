@@ -207,3 +207,17 @@ void ZamNotebook::applyTransform(const ZamTransformer& transformer) {
   resizeAllPages();
   layoutArrows();
 }
+
+bool ZamNotebook::contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) {
+  if (!ZamGadget::contains(point, transformed, transformer)) return false;
+  auto in = [&transformed](const ZamRect& r) {
+    return transformed.x >= r.x && transformed.x < r.right() && transformed.y >= r.y && transformed.y < r.bottom();
+  };
+  Layout areas = layout(transformer);
+  if (in(areas.frame)) return true;
+  Visible visible = lastVisibleIndex(areas);
+  if (visible.arrowsNeeded && in(areas.arrows)) return true;
+  for (std::size_t i = firstVisible_; i <= visible.last && i < pages_.size(); ++i)
+    if (in(tabRectangle(std::uint16_t(i), areas.tabs))) return true;
+  return false;
+}

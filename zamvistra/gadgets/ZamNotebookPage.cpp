@@ -103,7 +103,7 @@ void ZamNotebookPage::setBackground(ZamColor* color) {
   if (color != nullptr) color->lock();
   if (background_ != nullptr) background_->unLock();
   background_ = color;
-  if (view_ != nullptr && background_ != nullptr) view_->setBackground(background_);
+  if (view_ != nullptr && notebook_ != nullptr) notebook_->applyPageBackground(this, view_);
 }
 
 std::string ZamNotebookPage::shownLabel() const {
@@ -167,8 +167,7 @@ void ZamNotebookPage::deleteView() {
 void ZamNotebookPage::placeView(ZamView* view) {
   view_ = view;
   view->addDestroyCallback(viewDestroyed, this);
-  ZamColor* colour = background_ ? background_ : notebook_->getPalette()->background();
-  if (colour != nullptr) view->setBackground(colour);
+  notebook_->applyPageBackground(this, view);
   notebook_->pageResized(this);
 }
 

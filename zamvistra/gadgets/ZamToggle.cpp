@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamGeometry.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamValue.h"
@@ -166,9 +167,15 @@ void ZamToggle::valueChanged() {
 void ZamToggle::redrawMark() {
   ZamGraphicHolder* holder = getHolder();
   if (holder == nullptr) return;
-  // The holder redraws whole objects; the mark is the part that changes.
-  holder->invalidate(this);
-  holder->reDraw();
+  // Only the mark changes: the label is left as it is on the screen.
+  ZamRegion region;
+  computeOutlineRegion(region, holder->getTransformer());
+  if (region.count() == 0) {
+    holder->invalidate(this);
+    holder->reDraw();
+    return;
+  }
+  holder->reDrawRegionNow(region);
 }
 
 std::int32_t ZamToggle::fontHeight() const {

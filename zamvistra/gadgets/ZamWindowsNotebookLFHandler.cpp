@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/ZamView.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamWindowsLook.h"
@@ -51,6 +52,16 @@ ZamLFHandler* ZamWindowsNotebookLFHandler::make(ZamDisplay* display, ZamLookFeel
 ZamWindowsNotebookLFHandler* ZamWindowsNotebookLFHandler::of(const ZamNotebook* notebook) {
   return dynamic_cast<ZamWindowsNotebookLFHandler*>(
       notebook->getDisplay()->getLookFeelHandler(ZamNotebook::classInfo()));
+}
+
+void ZamWindowsNotebookLFHandler::applyPageBackground(ZamNotebook* notebook, ZamNotebookPage* page, ZamView* view) {
+  ZamDisplay* display = notebook->getDisplay();
+  ZamColor* colour = page->getBackground() ? page->getBackground() : notebook->getPalette()->background();
+  const bool defaults = colour == display->getDefaultBackground() &&
+                        notebook->getPalette()->foreground() == display->getDefaultForeground();
+  ZamWindowsLook* look = windowsLook();
+  if (defaults && look != nullptr) colour = look->button()->background();
+  if (colour != nullptr) view->setBackground(colour);
 }
 
 ZamWindowsLook* ZamWindowsNotebookLFHandler::windowsLook() const {

@@ -14,6 +14,7 @@ class ZamNotebookPage;
 class ZamPalette;
 class ZamRegion;
 class ZamTransformer;
+class ZamView;
 class ZamWindowsLook;
 struct ZamPoint;
 struct ZamRect;
@@ -39,6 +40,9 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
   void drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page, const ZamRect& rect,
                        const ZamRegion* clip);
   void computeHighlightRegion(ZamNotebook* notebook, ZamRegion& region, const ZamTransformer* transformer);
+  // A page of the display's default colours shows the look's face, as its
+  // tab and frame do; any other page its own colour.
+  void applyPageBackground(ZamNotebook* notebook, ZamNotebookPage* page, ZamView* view);
 
  protected:
   // The label in its place beside the bitmap, in the palette of the page's

@@ -67,7 +67,7 @@ class ZamContainer : public ZamSizeKeepingView {
   void swap(ZamGraphic* first, ZamGraphic* second);
   // The new object takes the old one's name, interactor, holder record and
   // place; the old one goes back to the caller.
-  void replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw);
+  virtual void replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw);
   // Resizes the view to hold its visible contents.
   void fitToContents();
   void raiseObject(ZamGraphic* object, bool redraw);

@@ -257,6 +257,8 @@ class ZamGraphic : public ZamValueInterface {
   static ZamSymbol* currentCallbackType();
   static ZamSymbol* currentCallbackName();
   static ZamSymbol* currentCallbackLanguage();
+  // Callers that run a callback outside callCallbacks name its language.
+  static void setCurrentCallbackLanguage(ZamSymbol* language);
   static const ZamValue* currentCallbackValue();
 
  protected:

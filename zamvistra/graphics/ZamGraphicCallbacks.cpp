@@ -44,6 +44,7 @@ bool readQuoted(std::istream& in, std::string& text) {
 ZamSymbol* ZamGraphic::currentCallbackType() { return current.type; }
 ZamSymbol* ZamGraphic::currentCallbackName() { return current.name; }
 ZamSymbol* ZamGraphic::currentCallbackLanguage() { return current.language; }
+void ZamGraphic::setCurrentCallbackLanguage(ZamSymbol* language) { current.language = language; }
 const ZamValue* ZamGraphic::currentCallbackValue() { return current.value; }
 
 ZamCallbackTable* ZamGraphic::callbackTable(bool create) {

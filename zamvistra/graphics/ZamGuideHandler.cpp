@@ -4,9 +4,11 @@
 #include "zamvistra/graphics/ZamGuideAttachment.h"
 #include "zamvistra/graphics/ZamObjectElement.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,29 @@ void ZamGuideHandler::resize(std::int32_t newSize) {
   if (anyGuideCollapsed()) shareFromReference(0, newSize - getSize());
   for (int i = 0; i < getGuideCount(); ++i)
     for (ZamGuideAttachment* attachment : getGuide(i)->attachments) attachment->resize();
+}
+
+void ZamGuideHandler::reverse() {
+  const std::int32_t total = getSize();
+  std::int32_t currentTotal = 0;
+  std::vector<ZamGuideAttachment*> attachments;
+  for (int i = 0; i < getGuideCount(); ++i) {
+    ZamGuide* guide = getGuide(i);
+    currentTotal += guide->currentSize;
+    attachments.insert(attachments.end(), guide->attachments.begin(), guide->attachments.end());
+    guide->attachments.clear();
+  }
+  std::reverse(elements.begin(), elements.end());
+  for (int i = 0; i < getGuideCount(); ++i) {
+    ZamGuide* guide = getGuide(i);
+    guide->position = total - guide->size - guide->position;
+    guide->currentPosition = currentTotal - guide->currentSize - guide->currentPosition;
+  }
+  for (ZamGuideAttachment* attachment : attachments) {
+    std::swap(attachment->startGuide, attachment->endGuide);
+    std::reverse(attachment->elements.begin(), attachment->elements.end());
+    attachment->startGuide->attachments.push_back(attachment);
+  }
 }
 
 ZamGuideAttachment* ZamGuideHandler::findAttachment(const ZamGraphic* object) const {

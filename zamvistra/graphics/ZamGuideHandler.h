@@ -32,6 +32,10 @@ class ZamGuideHandler : public ZamElementChain {
   // Merges the guide into the one before; false for 0 or out of range.
   bool removeGuide(int index);
   void removeObject(const ZamGraphic* object);
+  // Mirrors the layout end for end: the guides in reverse order at mirrored
+  // positions, every attachment running from its old end guide to its old
+  // start guide with its gaps and objects in reverse order.
+  void reverse();
 
   void write(std::ostream& out, const ZamObjectNumbering& numbering) const;
   // Reads a handler as write puts it; objects are found by their file

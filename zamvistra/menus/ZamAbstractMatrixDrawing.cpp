@@ -4,11 +4,14 @@
 
 #include "platform/DrawingContext.h"
 #include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamView.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/ZamMatrixTable.h"
@@ -87,10 +90,21 @@ void ZamAbstractMatrix::reDrawRect(const ZamRect& rect) {
   ZamPort* port = getPort();
   ZamRegion region(rect);
   ZamBitmap* bitmap = holder->getBitmap();
+  // A matrix that does not fill its background shows the view's through its
+  // cells: the old cells must go before the new ones are drawn over them.
+  ZamView* view = fillBackground_ ? nullptr : holder->getView();
+  ZamColor* behind = view != nullptr ? view->getBackground() : nullptr;
   if (bitmap != nullptr) {
+    if (behind != nullptr) {
+      ZamPalette* clear = getDisplay()->getPalette(behind, behind, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+      clear->lock();
+      bitmap->fillRectangle(clear, rect);
+      clear->unLock();
+    }
     draw(bitmap, getTransformer(), &region);
     if (port != nullptr) port->drawBitmap(getPalette(), bitmap, rect, ZamPoint{rect.x, rect.y});
   } else if (port != nullptr) {
+    if (view != nullptr) view->clearArea(rect, 0);
     draw(port, getTransformer(), &region);
   } else {
     holder->invalidateRegion(rect);

@@ -87,6 +87,9 @@ class ZamAbstractMenu : public ZamGadget {
   // Choosing an item: runs its callback in the context of the top menu's
   // holder. Safe when the callback deletes the menu.
   virtual void activateItem(std::int32_t index);
+  // Whether a container or manager holds the menu (not only the menu's
+  // own pop-up window).
+  virtual bool liesInContainer() const { return getHolder() != nullptr; }
   // Calls the item's callback with the menu and the argument.
   void callItemCallback(ZamMenuItem* item, ZamGraphicHolder* holder, ZamWord argument);
   void callHighlightCallbacks(std::int32_t index);

@@ -4,6 +4,7 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/graphics/ZamGlobalHook.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
@@ -36,17 +37,23 @@ void ZamAbstractMenu::callItemCallback(ZamMenuItem* item, ZamGraphicHolder* hold
     return;
   }
   ZamSymbol* name = item->getCallbackName();
-  ZamSymbol* language = item->getCallbackLanguage();
   if (name == nullptr) return;
-  if (language != nullptr) {
-    ZamCallScript(holder, this, name, language, nullptr);
-  } else {
-    for (ZamGraphicHolder* h = holder; h != nullptr; h = h->getParent())
-      if (ZamCallbackFunction found = h->getCallback(name->getName())) {
-        found(this, argument);
-        break;
-      }
+  ZamSymbol* language = item->getCallbackLanguage();
+  // A script asking which language called it learns the item's; nothing is
+  // put back afterwards, as no menu callback runs inside another's set-up.
+  ZamGraphic::setCurrentCallbackLanguage(language);
+  if (!ZamCallCallbackHook(holder, this, name, argument) && holder != nullptr) {
+    if (language != nullptr) {
+      ZamCallScript(holder, this, name, language, nullptr);
+    } else {
+      for (ZamGraphicHolder* h = holder; h != nullptr; h = h->getParent())
+        if (ZamCallbackFunction found = h->getCallback(name->getName())) {
+          found(this, argument);
+          break;
+        }
+    }
   }
+  ZamGraphic::setCurrentCallbackLanguage(nullptr);
 }
 
 void ZamAbstractMenu::activateItem(std::int32_t index) {
@@ -60,6 +67,7 @@ void ZamAbstractMenu::activateItem(std::int32_t index) {
   if (menu != this) item = menu->getItem(std::uint16_t(index));
   if (item == nullptr) return;
   ZamGraphicHolder* holder = menu->getTopMenu()->getHolder();
+  const bool held = menu->liesInContainer();
   // The menu takes the top menu's holder for the call.
   ZamHolderLink* lent = nullptr;
   ZamHolderLink* former = nullptr;
@@ -70,13 +78,24 @@ void ZamAbstractMenu::activateItem(std::int32_t index) {
   std::uint16_t formerSelection = menu->selectedIndex_;
   if (menu != this) menu->selectedIndex_ = selectedIndex_;
   activations().push_back(menu);
+  // The menu's own callbacks stand for the items of a menu that no panel
+  // holds (a pop-up, a cascade); an item of a held menu answers for itself.
   bool ownCallback = item->getCallback() != nullptr || item->getCallbackName() != nullptr;
-  if (!ownCallback)
+  ZamGlobalHook* hook = nullptr;
+  if (!ownCallback && !held) {
     menu->callCallbacks(ZamGraphicSymbols::get().genericCallback);
-  else
+  } else {
+    hook = ZamGetNotificationHook();
+    if (hook != nullptr) {
+      hook->setCurrentObject(ZamGetSymbol("ZamPopupMenu", 1), menu);
+      hook->startCallback();
+      hook->callCallback(menu, item->getClientData());
+    }
     menu->callItemCallback(item, holder, item->getClientData());
+  }
   bool alive = activations().back() == menu;
   activations().pop_back();
+  if (hook != nullptr && alive) hook->endCallback();
   if (!alive) {
     // The deleted menu took the lent record with it; its own goes too.
     if (former != nullptr && former->isFree()) delete former;

@@ -37,7 +37,8 @@ ZamBitmapMatrixItem::~ZamBitmapMatrixItem() {
 }
 
 ZamClassInfo* ZamBitmapMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamBitmapMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamBitmapMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

@@ -5,6 +5,7 @@
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 
 class ZamBitmap;
+class ZamDisplay;
 
 class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
  public:
@@ -16,6 +17,8 @@ class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kBitmap; }
   void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
             const ZamRegion* clip) override;
@@ -33,6 +36,9 @@ class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
   static bool canBeTransparent(ZamBitmap* bitmap);
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+  // The display colours and bitmaps are named on.
+  ZamDisplay* display() const;
   void replacePalette(ZamColor* background, ZamColor* foreground);
 
   ZamPalette* palette_ = nullptr;

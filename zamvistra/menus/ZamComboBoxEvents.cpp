@@ -31,6 +31,12 @@ bool ZamComboBox::handleEvent(ZamEvent& event) {
         return true;
       }
       break;
+    case ZamPointerMoved:
+      if (isEditable() && ZamAbstractMenu::rectHolds(arrowBox(), ZamPoint{event.x, event.y})) {
+        if (ZamWindowsComboBoxLFHandler* look = handler()) look->setCursor(this, getView());
+        return true;
+      }
+      break;
     case ZamButtonDragged:
       if (!ZamAbstractMenu::rectHolds(textArea(getTransformer()), ZamPoint{event.x, event.y})) return true;
       break;

@@ -10,6 +10,7 @@ class ZamFilledIntMatrixItem : public ZamIntMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledInt; }
   void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
             const ZamRegion* clip) override;

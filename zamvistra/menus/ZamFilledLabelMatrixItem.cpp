@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamResourceWriters.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/menus/ZamMatrixItemAccessors.h"
 
 #include <ostream>
 
@@ -14,12 +15,13 @@ ZamFilledLabelMatrixItem::ZamFilledLabelMatrixItem(ZamGraphic* graphic, const ch
     : ZamLabelMatrixItem(label, copy), fill_(graphic->getPalette()) {}
 
 ZamClassInfo* ZamFilledLabelMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledLabelMatrixItem", ZamLabelMatrixItem::classInfo());
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledLabelMatrixItem", ZamLabelMatrixItem::classInfo(),
+                                                         ZamMatrixItemAccessors::addColorsAndFont);
   return record;
 }
 
 void ZamFilledLabelMatrixItem::draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
-                                 const ZamRect& rect, const ZamRegion* clip) {
+                                    const ZamRect& rect, const ZamRegion* clip) {
   ZamPalette* text = fill_.fill(matrix, column, row, port, rect, clip);
   drawText(matrix, column, row, port, text, rect, clip);
 }

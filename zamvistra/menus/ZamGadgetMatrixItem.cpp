@@ -20,7 +20,8 @@ ZamGadgetMatrixItem::ZamGadgetMatrixItem(const ZamGadgetMatrixItem& other)
     : ZamGraphicMatrixItem(other), interactive_(other.interactive_) {}
 
 ZamClassInfo* ZamGadgetMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamGadgetMatrixItem", ZamGraphicMatrixItem::classInfo());
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamGadgetMatrixItem", ZamGraphicMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

@@ -12,6 +12,9 @@ class ZamGadgetMatrixItem : public ZamGraphicMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kGadget; }
   void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
             const ZamRegion* clip) override;
@@ -32,6 +35,7 @@ class ZamGadgetMatrixItem : public ZamGraphicMatrixItem {
   }
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
   static bool isGadget(ZamGraphic* graphic);
 
   std::uint16_t focusRow_ = 0;

@@ -18,7 +18,8 @@ ZamGraphicMatrixItem::ZamGraphicMatrixItem(const ZamGraphicMatrixItem& other)
 ZamGraphicMatrixItem::~ZamGraphicMatrixItem() { delete graphic_; }
 
 ZamClassInfo* ZamGraphicMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamGraphicMatrixItem", ZamAbstractMatrixItem::classInfo());
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamGraphicMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

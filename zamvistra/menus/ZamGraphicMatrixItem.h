@@ -15,6 +15,9 @@ class ZamGraphicMatrixItem : public ZamAbstractMatrixItem {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
+  void queryValue(ZamValue& value) override;
+  bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kGraphic; }
   void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
             const ZamRegion* clip) override;
@@ -39,5 +42,7 @@ class ZamGraphicMatrixItem : public ZamAbstractMatrixItem {
                    const ZamRegion* clip) const;
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+
   ZamGraphic* graphic_ = nullptr;
 };

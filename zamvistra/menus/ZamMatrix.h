@@ -288,6 +288,7 @@ class ZamMatrix : public ZamAbstractMatrix {
 
   ZamAbstractMatrixItem* focusedItem_ = nullptr;
   ZamAbstractMatrixItem* pointerItem_ = nullptr;
+  ZamPoint pointerPoint_;
   ZamAbstractMatrixItem* grabbedItem_ = nullptr;
   std::uint16_t anchorColumn_ = 0, anchorRow_ = 0;
 
@@ -312,6 +313,8 @@ class ZamMatrix : public ZamAbstractMatrix {
   int idlePress(ZamEvent& event);
   bool sendToFocused(ZamEvent& event);
   void pointerOver(ZamAbstractMatrixItem* item, const ZamEvent& event);
+  // A shown tool tip comes again for the graphic under the pointer.
+  void refreshToolTip();
   bool keyPressed(ZamEvent& event);
   // False when the key ended the edit.
   bool editKey(ZamEvent& event);

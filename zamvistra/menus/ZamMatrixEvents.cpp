@@ -128,8 +128,19 @@ int ZamMatrix::idlePress(ZamEvent& event) {
   return kGoOn;
 }
 
+// A focus change may change what the tip under the pointer says: the shown
+// tip is taken down and the one of the graphic under the pointer comes again
+// after the delay.
+void ZamMatrix::refreshToolTip() {
+  ZamGraphic* graphic = getItemGraphic(pointerItem_);
+  ZamView* view = getPort() != nullptr ? getView() : nullptr;
+  if (graphic == nullptr || view == nullptr || ZamToolTip::getShown() == nullptr) return;
+  ZamToolTip::pointerMoved(view, graphic, pointerPoint_);
+}
+
 // Tool tips of the graphics in cells, as the pointer goes from cell to cell.
 void ZamMatrix::pointerOver(ZamAbstractMatrixItem* item, const ZamEvent& event) {
+  pointerPoint_ = ZamPoint{event.x, event.y};
   if (item == pointerItem_) return;
   ZamView* view = getPort() != nullptr ? getView() : nullptr;
   bool tips = view != nullptr && ZamToolTip::isEnabled();

@@ -61,6 +61,7 @@ void ZamMatrix::setFocusItem(ZamAbstractMatrixItem* item, std::uint16_t column, 
     giveFocus(old, false);
   }
   focusedItem_ = next;
+  refreshToolTip();
   if (next != nullptr && column < columnCount_ && row < rowCount_) {
     next->setFocusCell(column, row);
     giveFocus(next, true);

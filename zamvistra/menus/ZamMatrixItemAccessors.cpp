@@ -1,12 +1,15 @@
 // Script access to the text and number items: their label, value and
-// format by name.
+// format by name; the filled ones also take their colours and font.
+#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamValueTypeClass.h"
-#include "zamvistra/menus/ZamDoubleMatrixItem.h"
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
-#include "zamvistra/menus/ZamIntMatrixItem.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
+#include "zamvistra/menus/ZamFilledDoubleMatrixItem.h"
+#include "zamvistra/menus/ZamFilledFloatMatrixItem.h"
+#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixItemAccessors.h"
 
 #include <string>
@@ -17,6 +20,9 @@ struct ItemSymbols {
   ZamSymbol* label = ZamGetSymbol("label", 1);
   ZamSymbol* value = ZamGetSymbol("value", 1);
   ZamSymbol* format = ZamGetSymbol("format", 1);
+  ZamSymbol* foreground = ZamGetSymbol("foreground", 1);
+  ZamSymbol* background = ZamGetSymbol("background", 1);
+  ZamSymbol* font = ZamGetSymbol("font", 1);
 };
 
 const ItemSymbols& symbols() {
@@ -62,7 +68,52 @@ bool applyNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number& number, C
   return true;
 }
 
+// The filled items write their colours and font on their palette's display;
+// everything else is their unfilled base's.
+template <typename Base>
+bool applyFilled(Base& item, const ZamMatrixItemFill& fill, ZamValue& value) {
+  bool handled = false;
+  ZamDisplay* display = fill.palette() ? fill.palette()->getDisplay() : nullptr;
+  bool answer = ZamMatrixItemAccessors::applyPalette(item, display, value, true, handled);
+  return handled ? answer : item.Base::applyValue(value);
+}
+
 }  // namespace
+
+void ZamMatrixItemAccessors::addPalette(ZamAccessorList& accessors, bool font) {
+  accessors.add(symbols().foreground, ZamValueType(ZamTypeCode::Color));
+  accessors.add(symbols().background, ZamValueType(ZamTypeCode::Color));
+  if (font) accessors.add(symbols().font, ZamValueType(ZamTypeCode::Font));
+}
+
+bool ZamMatrixItemAccessors::namesPalette(const ZamValue& value, bool font) {
+  ZamSymbol* name = value.getName();
+  return name == symbols().foreground || name == symbols().background || (font && name == symbols().font);
+}
+
+bool ZamMatrixItemAccessors::applyPalette(ZamAbstractMatrixItem& item, ZamDisplay* display, ZamValue& value, bool font,
+                                          bool& handled) {
+  handled = namesPalette(value, font);
+  if (!handled || !item.checkValue(value)) return false;
+  ZamSymbol* name = value.getName();
+  ZamFont* newFont = nullptr;
+  ZamColor* color = nullptr;
+  if (display != nullptr && name == symbols().font)
+    newFont = dynamic_cast<ZamFont*>(value.toFont(display));
+  else if (display != nullptr)
+    color = dynamic_cast<ZamColor*>(value.toColor(display));
+  if (newFont == nullptr && color == nullptr) {
+    ZamSetValueError(kZamValueNull, 0);
+    return false;
+  }
+  if (newFont != nullptr)
+    item.setFont(newFont);
+  else if (name == symbols().foreground)
+    item.setForeground(color);
+  else
+    item.setBackground(color);
+  return true;
+}
 
 void ZamMatrixItemAccessors::addLabel(ZamAccessorList& accessors) {
   accessors.add(symbols().label, ZamValueType(ZamTypeCode::String));
@@ -99,4 +150,15 @@ void ZamDoubleMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value
 
 bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
   return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toDouble(); });
+}
+
+bool ZamFilledLabelMatrixItem::applyValue(ZamValue& value) {
+  return applyFilled<ZamLabelMatrixItem>(*this, fill_, value);
+}
+bool ZamFilledIntMatrixItem::applyValue(ZamValue& value) { return applyFilled<ZamIntMatrixItem>(*this, fill_, value); }
+bool ZamFilledFloatMatrixItem::applyValue(ZamValue& value) {
+  return applyFilled<ZamFloatMatrixItem>(*this, fill_, value);
+}
+bool ZamFilledDoubleMatrixItem::applyValue(ZamValue& value) {
+  return applyFilled<ZamDoubleMatrixItem>(*this, fill_, value);
 }

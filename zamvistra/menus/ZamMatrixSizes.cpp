@@ -72,7 +72,8 @@ void ZamMatrix::changeSize(bool rows, std::uint16_t index, std::uint32_t size) {
   (rows ? sameRowHeight_ : sameColumnWidth_) = false;
   bool vertical = false, horizontal = false;
   getScrollBarsAsNeeded(vertical, horizontal);
-  bool fitting = autoFitToSize_ && getScrollBar(rows ? ZamScrollBar::kVertical : ZamScrollBar::kHorizontal) == nullptr &&
+  bool fitting = autoFitToSize_ &&
+                 getScrollBar(rows ? ZamScrollBar::kVertical : ZamScrollBar::kHorizontal) == nullptr &&
                  !(rows ? vertical : horizontal);
   // The last one gives what the resized one takes, down to nothing.
   if (fitting && adjustLast_ && delta > 0)
@@ -190,11 +191,14 @@ void ZamMatrix::reinitialize(std::uint16_t columns, std::uint16_t rows) {
   for (std::uint16_t c = 0; c < oldColumns; ++c)
     for (std::uint16_t r = 0; r < oldRows; ++r) {
       ZamAbstractMatrixItem* item = old[c].items[r];
+      const bool kept = c < columnCount_ && r < rowCount_;
+      // An empty cell keeps its attributes too (a selection, an insensitive
+      // cell waiting for its item).
+      if (kept) columns_[c].flags[r] = old[c].flags[r];
       if (item == nullptr) continue;
       auto record = oldCallbacks.find(item);
-      if (c < columnCount_ && r < rowCount_) {
+      if (kept) {
         columns_[c].items[r] = item;
-        columns_[c].flags[r] = old[c].flags[r];
         if (record != oldCallbacks.end()) callbacks_[item] = record->second;
         continue;
       }

@@ -196,10 +196,29 @@ void ZamMenuItem::setAcceleratorModifiers(std::uint16_t modifiers) {
   notify();
 }
 
+namespace {
+
+// A shown title carries no marker at all: every caret goes, not only the
+// mnemonic's; an escaped caret stays as one caret.
+std::string withoutCarets(const char* text) {
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    if (p[0] == '\\' && p[1] == '^') {
+      out += '^';
+      ++p;
+    } else if (*p != '^') {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string ZamMenuItem::getDisplayedLabel(ZamDisplay* display) const {
   if (kind_ != kLabel || label_ == nullptr) return std::string();
   const char* text = display ? display->getMessage(label_) : label_;
-  return ZamStripMnemonic(text ? text : label_, nullptr);
+  return withoutCarets(text ? text : label_);
 }
 
 char ZamMenuItem::getMnemonic(ZamDisplay* display) const {

@@ -64,6 +64,11 @@ ZamPopupMenu::~ZamPopupMenu() {
   if (window_ != nullptr) ZamPopupMenuWindow::dispose(window_);
 }
 
+bool ZamPopupMenu::liesInContainer() const {
+  ZamGraphicHolder* holder = getHolder();
+  return holder != nullptr && (window_ == nullptr || holder != window_->getHolder());
+}
+
 void ZamPopupMenu::setHolder(ZamGraphicHolder* holder) {
   ZamAbstractMenu::setHolder(holder);
   if (holder == nullptr && tearOffWindow_ != nullptr) removeTearOff();

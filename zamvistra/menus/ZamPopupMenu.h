@@ -29,6 +29,7 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // The dialogue of a shown menu with the pointer and the keys.
   bool handleEvent(ZamEvent& event) override;
   void setHolder(ZamGraphicHolder* holder) override;
+  bool liesInContainer() const override;
 
   void itemBBox(std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) override;
   std::uint16_t whichItem(const ZamPoint& point, const ZamTransformer* transformer) override;

@@ -25,6 +25,8 @@ long& shownWindows() {
 
 void ZamPopupMenu::makeWindow(ZamAbstractView* owner) {
   window_ = new ZamPopupMenuWindow(this, owner != nullptr ? owner->getSystemView() : 0);
+  // Over a menu the pointer is the plain arrow, whatever the view below shows.
+  if (ZamWindowsMenuItemLFHandler* handler = renderer()) handler->setDefaultCursor(window_);
 }
 
 void ZamPopupMenu::show(const ZamPoint& position, bool grab, ZamAbstractView* owner) {

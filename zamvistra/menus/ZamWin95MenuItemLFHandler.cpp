@@ -72,7 +72,14 @@ void ZamWin95MenuItemLFHandler::drawOnce(ZamPopupMenu* menu, ZamAbstractPort* po
   ZamWindowsLook* look = windowsLook();
   ZamRect content = contentOf(band);
   ZamRect inner{content.x, content.y, content.width > 2 ? content.width - 2 : 0, content.height};
+  // A menu of a font of its own is measured in it, so it is drawn in it; a
+  // menu of the display's default font takes the look's menu font.
+  ZamDisplay* display = getDisplay();
+  ZamFont* own = menu->getPalette()->font();
   ZamPalette* text = inkOn(ink, background);
+  if (own != nullptr && own != display->getDefaultFont() && own != text->font())
+    text = display->getPalette(text->background(), text->foreground(), display->getPattern("solid"), nullptr, own,
+                               nullptr, 0, 0, 0, 0);
   ZamClipGuard guard(text, clip);
   item.draw(port, text, look ? look->buttonHighlight() : menu->getReliefPalette1(),
             look ? look->buttonShadow() : menu->getReliefPalette2(), inner, acceleratorWidth, clip);

@@ -1,6 +1,8 @@
 #include "zamvistra/menus/ZamWindowsComboBoxLFHandler.h"
 
 #include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamAbstractView.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamWindowsLook.h"
@@ -45,4 +47,9 @@ void ZamWindowsComboBoxLFHandler::draw(ZamComboBox* combo, ZamAbstractPort* port
     }
   }
   drawArrowBox(combo, port, buttonBox(box), combo->isPressed(), "wcombobm", clip);
+}
+
+void ZamWindowsComboBoxLFHandler::setCursor(const ZamComboBox* combo, ZamAbstractView* view) const {
+  if (combo == nullptr || view == nullptr) return;
+  if (ZamCursor* cursor = getDisplay()->getCursor("default")) view->setCursor(cursor);
 }

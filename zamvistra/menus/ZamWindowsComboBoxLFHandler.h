@@ -6,6 +6,7 @@
 
 #include "zamvistra/menus/ZamWindowsOptionMenuLFHandler.h"
 
+class ZamAbstractView;
 class ZamComboBox;
 
 class ZamWindowsComboBoxLFHandler : public ZamWindowsOptionMenuLFHandler {
@@ -20,4 +21,7 @@ class ZamWindowsComboBoxLFHandler : public ZamWindowsOptionMenuLFHandler {
   std::uint32_t dropDownOffset(const ZamComboBox* combo) const;
   // The part of the box that holds the text.
   virtual ZamRect textArea(const ZamComboBox* combo, const ZamRect& box) const;
+  // The plain pointer over a combo box's arrow box (the text field's own is
+  // the text cursor).
+  void setCursor(const ZamComboBox* combo, ZamAbstractView* view) const;
 };

@@ -1,10 +1,12 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "GadgetPanel.h"
+#include "zamvistra/display/ZamPropClassInfo.h"
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamGuideHandler.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +42,22 @@ Probe* add(GadgetPanel& p, const char* name, ZamRect rect, std::vector<std::stri
   p.panel->addObject(name, probe, false);
   return probe;
 }
+
+// Stands for a menu bar: its title F answers the mnemonic F.
+struct MnemonicBar : ZamGadget {
+  MnemonicBar(ZamDisplay* display, std::vector<std::string>* log)
+      : ZamGadget(display, ZamRect{0, 0, 100, 20}, 1, nullptr), log_(log) {}
+  ZamClassInfo* getClassInfo() override {
+    static ZamClassInfo* record = new ZamPropClassInfo("ZamMenuBar", ZamGadget::classInfo());
+    return record;
+  }
+  bool matchMnemonic(const ZamEvent& event) override { return event.detail == 'F'; }
+  bool handleEvent(ZamEvent& event) override {
+    log_->push_back("bar:" + std::to_string(event.type));
+    return true;
+  }
+  std::vector<std::string>* log_;
+};
 
 std::string focusName(const GadgetPanel& p) {
   ZamGraphic* focus = p.panel->getFocus();
@@ -322,4 +340,58 @@ TEST(ZamGadgetContainerTest, AScriptMakesAHiddenPanelThroughTheConstructorMethod
   EXPECT_EQ(ZamGetValueError(&detail), kZamValueNull);
   EXPECT_EQ(detail, 3);
   EXPECT_EQ(bad.getArguments()[0].getObject(), nullptr);
+}
+
+TEST(ZamGadgetContainerTest, AReplacementFollowsThePanelAsTheReplacedObjectDid) {
+  enum Layout { kSides, kGuides };
+  struct Case {
+    Layout layout;
+    ZamRect expected;  // after the panel grows from 200 to 300 wide
+  };
+  // Kept 10 from the right edge; or stretched by the one guide of the width.
+  const Case cases[] = {{kSides, ZamRect{250, 10, 40, 20}}, {kGuides, ZamRect{10, 10, 140, 20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    GadgetPanel p;
+    ZamGraphicHolder* holder = p.panel->getHolder();
+    holder->resetGuides(GadgetPanel::kWidth, GadgetPanel::kHeight);
+    ZamRect place = c.layout == kSides ? ZamRect{150, 10, 40, 20} : ZamRect{10, 10, 40, 20};
+    Probe* old = add(p, "place", place);
+    if (c.layout == kSides) {
+      ZamGraphicHolder::attachNamed(old, 2, 1, 10);
+      ZamGraphicHolder::attachNamed(old, 32, 0, 0);
+    } else {
+      holder->attach(old, ZamGuideHandler::kHorizontal, 0, 100, 0, 0, 0);
+    }
+    p.panel->setFocus(old, false);
+    auto* replacement = new Probe(p.display.get(), place, nullptr, "new");
+    p.panel->replace(old, replacement, false);
+    EXPECT_EQ(p.panel->getFocus(), nullptr) << "nothing points at the object given back";
+    delete old;
+    EXPECT_EQ(p.panel->getObject("place"), replacement);
+    p.panel->resize(300, GadgetPanel::kHeight);
+    ZamDispatchPending();
+    ZamRect box;
+    replacement->boundingBox(box, nullptr);
+    EXPECT_EQ(box, c.expected);
+  }
+}
+
+TEST(ZamGadgetContainerTest, OnlyTheAltModifierTakesAKeyToTheMenuBarsMnemonics) {
+  struct Case {
+    std::uint16_t modifiers;
+    bool toTheBar;
+  };
+  const Case cases[] = {{ZamAltMask, true}, {ZamAltMask | ZamShiftMask, true}, {0x400, false}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modifiers);
+    GadgetPanel p;
+    std::vector<std::string> log;
+    auto* bar = new MnemonicBar(p.display.get(), &log);
+    p.panel->addObject("bar", bar, false);
+    // Keys go to the focus unless Alt takes them to the bar.
+    p.panel->setFocus(add(p, "field", ZamRect{10, 50, 40, 20}), false);
+    p.send(ZamKeyDown, 'F', 0, 0, c.modifiers);
+    EXPECT_EQ(log, c.toTheBar ? std::vector<std::string>{"bar:2"} : std::vector<std::string>{});
+  }
 }

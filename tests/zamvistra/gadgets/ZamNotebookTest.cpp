@@ -3,10 +3,12 @@
 #include "../../platform/ScratchDirectory.h"
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
+#include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamTextField.h"
@@ -435,4 +437,89 @@ TEST(ZamNotebookTest, ScriptsReachTheParentAndGiveAPageAViewOfTheirOwn) {
   view.setObject(nullptr, nullptr);
   EXPECT_FALSE(page->applyValue(view));
   EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+}
+
+namespace {
+
+void focusTheView(ZamAbstractView* view) {
+  ZamEvent event;
+  event.type = ZamFocusIn;
+  view->setFocus(event);
+}
+
+}  // namespace
+
+TEST(ZamNotebookTest, TheKeyboardFocusFollowsIntoTheNewPageOnlyFromTheOldOne) {
+  struct Case {
+    bool focusInPage;
+    bool removed;  // the selected page removed, else another selected
+  };
+  const Case cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.focusInPage << c.removed);
+    FieldPanel p;
+    ZamNotebook* notebook = placeNotebook(p, 3);
+    ZamView* old = notebook->getPage(0)->getView();
+    ASSERT_NE(old, nullptr);
+    // Each page holds a field to keep the focus (an empty page passes it on).
+    for (std::uint16_t i = 0; i < 2; ++i) {
+      auto* view = dynamic_cast<ZamGadgetContainer*>(notebook->getPage(i)->getView());
+      ASSERT_NE(view, nullptr);
+      view->addObject("field", new ZamTextField(p.display.get(), "", ZamRect{5, 5, 60, 20}, 1), false);
+    }
+    focusTheView(c.focusInPage ? static_cast<ZamAbstractView*>(old) : p.panel);
+    if (c.removed)
+      notebook->removePage(0);
+    else
+      EXPECT_TRUE(notebook->setSelected(1, false));
+    ZamView* now = notebook->getSelectedPage()->peekView();
+    ASSERT_NE(now, nullptr);
+    ZamAbstractView* focus = p.display->getFocusView();
+    EXPECT_EQ(focus == now, c.focusInPage);
+    if (!c.focusInPage) EXPECT_EQ(focus, p.panel);
+  }
+}
+
+TEST(ZamNotebookTest, OnlyTheFrameTheTabsAndTheArrowsHoldAPoint) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ZamNotebook::Layout areas = notebook->layout(nullptr);
+  ZamRect second = notebook->tabRectangle(1, areas.tabs);
+  struct Case {
+    ZamPoint point;
+    bool held;
+  };
+  const Case cases[] = {
+      {{areas.frame.x + 5, areas.frame.y + 5}, true},
+      {{second.x + 2, second.y + 2}, true},
+      {{std::int32_t(areas.tabs.right()) - 3, areas.tabs.y + 2}, false},
+      {{areas.frame.x - 5, areas.frame.y + 5}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
+    EXPECT_EQ(notebook->contains(c.point, c.point, nullptr), c.held);
+  }
+}
+
+TEST(ZamNotebookTest, APageOfDefaultColoursShowsTheLooksFaceAndAnotherItsOwnColour) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  auto* look = dynamic_cast<ZamWindowsLook*>(p.display->getLookFeel());
+  ASSERT_NE(look, nullptr);
+  ZamView* view = notebook->getPage(0)->getView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->getBackground(), look->button()->background());
+  ZamColor* red = p.display->getColor("red");
+  notebook->getPage(0)->setBackground(red);
+  EXPECT_EQ(view->getBackground(), red);
+}
+
+TEST(ZamNotebookTest, ANewPaletteGivesTheTabsItsFontsHeight) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ZamFont* big = p.display->getFont("helvetica", 24, 0);
+  ASSERT_NE(big, nullptr);
+  ZamPalette* palette = p.display->getPalette(nullptr, nullptr, nullptr, nullptr, big, nullptr, 0, 0, 0, 0);
+  notebook->setPalette(palette);
+  EXPECT_EQ(notebook->getTabTextHeight(), std::uint32_t(big->ascent() + big->descent()));
 }

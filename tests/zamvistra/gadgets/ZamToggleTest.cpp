@@ -205,3 +205,28 @@ TEST(ZamToggleTest, TheLabelSitsBesideTheMarkByPositionAndAlignment) {
   label = toggle.labelRect(box);
   EXPECT_EQ(label.x + std::int32_t(label.width), 100 - s - ZamToggle::kGap);
 }
+
+TEST(ZamToggleTest, RedrawingTheMarkLeavesTheLabelAsItIsOnTheScreen) {
+  FieldPanel p;
+  ZamToggle* toggle = placeToggle(p);
+  ZamDispatchPending();
+  // Ink of the label that is more red than anything else.
+  auto reddish = [&p]() {
+    int count = 0;
+    for (int y = 20; y < 40; ++y)
+      for (int x = 45; x < 120; ++x) {
+        plat::ColorRef c = p.at(x, y);
+        count += plat::redOf(c) > plat::greenOf(c) + 60;
+      }
+    return count;
+  };
+  ASSERT_EQ(reddish(), 0);
+  // A new colour not yet shown: only the mark is drawn again in it.
+  toggle->setForeground(p.display->getColor("red"));
+  toggle->setState(true);
+  toggle->redrawMark();
+  EXPECT_EQ(reddish(), 0);
+  toggle->getHolder()->reDrawObject(toggle);
+  ZamDispatchPending();
+  EXPECT_GT(reddish(), 0) << "drawn whole, the label takes the colour";
+}

@@ -5,7 +5,9 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/menus/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
+#include "zamvistra/menus/ZamLabelMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamSheet.h"
 
@@ -70,6 +72,48 @@ TEST(MatrixPanelTest, TheToolTipOfACellGraphicStartsOverItsCellAndStopsElsewhere
   EXPECT_EQ(nullptr, ZamFindTimer("_zamTT"));
 }
 
+namespace {
+
+// Counts its showings instead of opening a window.
+struct CountedTip : ZamToolTip {
+  using ZamToolTip::ZamToolTip;
+  void show(const ZamPoint&) override { ++shown; }
+  int shown = 0;
+};
+
+}  // namespace
+
+TEST(MatrixPanelTest, AFocusChangeBringsTheShownTipOfTheGraphicUnderThePointerAgain) {
+  struct Case {
+    bool tipShown;
+    bool overGraphic;
+  };
+  const Case cases[] = {{true, true}, {false, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tipShown << c.overGraphic);
+    CountedTip tip("Antenne");
+    SheetPanel p;
+    auto* shape = new ZamRectangle(p.display.get(), ZamRect{0, 0, 10, 6});
+    ZamToolTip::set(shape, &tip);
+    p.sheet->set(2, 3, new ZamGraphicMatrixItem(shape));
+    auto* gadget = new ZamGadgetMatrixItem(new ZamTextField(p.display.get(), "", ZamRect{0, 0, 20, 10}, 1));
+    p.sheet->set(0, 0, gadget);
+    ZamRect box = p.cell(c.overGraphic ? 2 : 1, 3);
+    p.pointer(ZamPointerMoved, box.x + 5, box.y + 5);
+    if (c.tipShown) p.wait(ZamToolTip::getDelay());
+    ZamToolTip* before = ZamToolTip::getShown();
+    EXPECT_EQ(before != nullptr, c.tipShown && c.overGraphic);
+    p.sheet->setFocusItem(gadget, 0, 0);
+    const bool again = c.tipShown && c.overGraphic;
+    EXPECT_EQ(ZamToolTip::getShown(), again ? nullptr : before);
+    if (again) {
+      EXPECT_EQ(ZamToolTip::getGadget(), shape);
+      EXPECT_NE(ZamFindTimer("_zamTT"), nullptr);
+    }
+    ZamToolTip::hide(nullptr, nullptr);
+  }
+}
+
 TEST(MatrixPanelTest, AWindowClosedWhileACellIsTypedGoesWithTheCellsField) {
   SheetPanel p;
   p.sheet->setAllowEdition(true);
@@ -96,4 +140,31 @@ TEST(MatrixPanelTest, ASheetTakenOutWhileACellIsTypedStillTakesItsFieldOutOfTheP
   EXPECT_EQ(field->getHolder(), p.panel->getHolder());
   delete p.sheet;
   EXPECT_TRUE(p.panel->getObjects().empty());
+}
+
+TEST(MatrixPanelTest, RedrawingAnAreaOfAMatrixWithoutItsOwnFillPutsThePanelBackBehindIt) {
+  struct Case {
+    bool fill;
+    bool oldTextLeft;
+  };
+  const Case cases[] = {{false, false}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    SheetPanel p;
+    p.sheet->setFillBackground(c.fill);
+    auto* item = new ZamLabelMatrixItem("MMMM");
+    p.sheet->set(2, 3, item);
+    ZamRect box = p.cell(2, 3);
+    p.sheet->reDrawRect(box);
+    auto ink = [&p, &box]() {
+      int count = 0;
+      for (int y = box.y + 1; y < std::int32_t(box.bottom()) - 1; ++y)
+        for (int x = box.x + 1; x < std::int32_t(box.right()) - 1; ++x) count += p.at(x, y) == plat::rgb(0, 0, 0);
+      return count;
+    };
+    ASSERT_GT(ink(), 0);
+    item->setLabel("");
+    p.sheet->reDrawRect(box);
+    EXPECT_EQ(ink() > 0, c.oldTextLeft);
+  }
 }

@@ -5,7 +5,12 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
+#include "zamvistra/graphics/ZamGlobalHook.h"
+#include "zamvistra/graphics/ZamScriptContext.h"
+#include "zamvistra/graphics/ZamScriptLanguage.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -230,11 +235,107 @@ TEST(ZamAbstractMenuTest, ItemCallbacksAreFoundInTheParentHolders) {
   menu->activateItem(7);
   menu->activateItem(-1);
   EXPECT_EQ(calls, 1);
-  // An item without a callback of its own runs the menu's generic callbacks.
+  // An item without a callback of its own in a menu a panel holds runs
+  // nothing: the menu's generic callbacks stand only for free menus.
   menu->addCallback(ZamGraphicSymbols::get().genericCallback, recordCall);
   menu->activateItem(1);
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 1);
   delete inner;
+}
+
+namespace {
+
+// What one activation did, in order.
+std::string happened;
+
+struct NotingHook : ZamGlobalHook {
+  void startCallback() override { happened += "start "; }
+  void callCallback(ZamGraphic*, ZamWord data) override { happened += "call" + std::to_string(data) + " "; }
+  void endCallback() override { happened += "end "; }
+};
+
+bool takeOffered = false;
+bool offered(ZamGraphicHolder* holder, ZamGraphic*, ZamSymbol* name, ZamWord) {
+  happened += std::string("offered:") + name->getName() + (holder ? "+holder " : " ");
+  return takeOffered;
+}
+
+void noteFunction(ZamGraphic*, ZamWord) { happened += "function "; }
+void noteNamed(ZamGraphic*, ZamWord) { happened += "named "; }
+void noteGeneric(ZamGraphic*, ZamWord) { happened += "generic "; }
+
+// A script context that notes the language a script call runs in.
+struct NotingContext : ZamScriptContext {
+  explicit NotingContext(ZamSymbol* language) : ZamScriptContext(language, nullptr) {}
+  int callFunction(ZamSymbol* name, ZamGraphic*, const ZamValue*) override {
+    ZamSymbol* current = ZamGraphic::currentCallbackLanguage();
+    happened += std::string("script:") + name->getName() + ":" + (current ? current->getName() : "none") + " ";
+    return 1;
+  }
+};
+
+struct NotingLanguage : ZamScriptLanguage {
+  NotingLanguage() : ZamScriptLanguage(ZamGetSymbol("Noting", 1)), global(getName()) {}
+  ZamScriptContext* getGlobalContext() override { return &global; }
+  ZamScriptContext* createContext(ZamScriptContext*) override { return nullptr; }
+  NotingContext global;
+};
+
+}  // namespace
+
+TEST(ZamAbstractMenuTest, ChoosingAnItemIsAnnouncedAndNamedCallbacksAreOfferedFirst) {
+  enum Callback { kNone, kFunction, kName, kScript };
+  struct Case {
+    bool held;
+    Callback callback;
+    bool hookTakes;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {false, kNone, false, "generic "},
+      {true, kNone, false, "start call7 end "},
+      {false, kFunction, false, "start call7 function end "},
+      {true, kFunction, true, "start call7 function end "},
+      {true, kName, false, "start call7 offered:choose+holder named end "},
+      {true, kName, true, "start call7 offered:choose+holder end "},
+      {false, kName, false, "start call7 offered:choose end "},
+      {true, kScript, false, "start call7 offered:choose+holder script:choose:Noting end "},
+  };
+  GadgetPanel p;
+  p.panel->getHolder()->registerCallback("choose", noteNamed);
+  NotingHook hook;
+  NotingLanguage language;
+  ZamRegisterScriptLanguage(&language);
+  ZamSetNotificationHook(&hook);
+  ZamCallbackHook previous = ZamSetCallbackHook(offered);
+  const char* labels[] = {"Item"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    auto* menu = new ZamPopupMenu(p.display.get(), 1, labels);
+    std::unique_ptr<ZamPopupMenu> owned(c.held ? nullptr : menu);
+    if (c.held) p.panel->addObject("menu", menu, false);
+    menu->addCallback(ZamGraphicSymbols::get().genericCallback, noteGeneric);
+    ZamMenuItem* item = menu->getItem(0);
+    item->setCallback(c.callback == kFunction ? noteFunction : nullptr, ZamWord(7));
+    if (c.callback >= kName) item->setCallbackName(ZamGetSymbol("choose", 1));
+    if (c.callback == kScript) item->setCallbackLanguage(language.getName());
+    happened.clear();
+    takeOffered = c.hookTakes;
+    menu->activateItem(0);
+    EXPECT_EQ(happened, c.expected);
+    EXPECT_EQ(ZamGraphic::currentCallbackLanguage(), nullptr);
+    if (c.callback != kNone || c.held) {
+      EXPECT_STREQ(hook.getCurrentClass()->getName(), "ZamPopupMenu");
+      EXPECT_EQ(hook.getCurrentObject(), menu);
+    }
+    if (c.held) {
+      p.panel->removeObject(menu, false);
+      delete menu;
+    }
+  }
+  ZamSetCallbackHook(previous);
+  ZamSetNotificationHook(nullptr);
+  ZamUnregisterScriptLanguage(&language);
 }
 
 TEST(ZamAbstractMenuTest, ACallbackMayDeleteItsMenu) {

@@ -123,3 +123,19 @@ TEST(ZamComboBoxTest, TheTextAndTheLabelsComeBackFromThePanelForm) {
   EXPECT_STREQ(read.getLabel(3), "FM");
   EXPECT_EQ(written(read), fields);
 }
+
+TEST(ZamComboBoxTest, ThePointerIsTheTextCursorOverTheTextAndThePlainArrowOverTheArrowBox) {
+  ComboPanel p;
+  ZamRect text;
+  p.combo->boundingBox(text, nullptr);
+  struct Case {
+    ZamPoint at;
+    const char* cursor;
+  };
+  const Case cases[] = {{p.arrow(), "default"}, {ZamPoint{text.x + 5, text.y + 5}, "xterm"}, {p.arrow(), "default"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cursor);
+    p.send(ZamPointerMoved, 0, c.at.x, c.at.y);
+    EXPECT_EQ(p.panel->getCursor(), p.display->getCursor(c.cursor));
+  }
+}

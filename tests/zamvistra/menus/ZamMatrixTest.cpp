@@ -279,6 +279,30 @@ TEST(ZamMatrixTest, ReinitializeKeepsCellsInsideAndDropsTheOthersWithTheirCallba
   EXPECT_EQ(0u, m->getItemFlags(3, 3));
 }
 
+TEST(ZamMatrixTest, ReinitializeKeepsTheAttributesOfEveryCellInsideFilledOrEmpty) {
+  struct Case {
+    std::uint16_t column, row;
+    bool filled;
+    bool kept;
+  };
+  const Case cases[] = {{0, 0, true, true}, {1, 0, false, true},  {0, 1, false, true},
+                        {1, 1, true, true}, {2, 0, false, false}, {2, 2, true, false}};
+  MatrixBoard board;
+  auto m = board.matrix(3, 3);
+  for (const Case& c : cases) {
+    if (c.filled) m->set(c.column, c.row, new CountedItem());
+    m->selectItem(c.column, c.row, true);
+    m->setItemSensitive(c.column, c.row, false);
+  }
+  m->reinitialize(2, 2);
+  m->reinitialize(3, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.column << "," << c.row);
+    EXPECT_EQ(m->isItemSelected(c.column, c.row), c.kept);
+    EXPECT_EQ(m->isItemSensitive(c.column, c.row), !c.kept);
+  }
+}
+
 TEST(ZamMatrixTest, ChangeHooksRunAfterEveryStoreInitialisation) {
   MatrixBoard board;
   auto m = board.matrix(2, 2);

@@ -37,7 +37,9 @@ TEST(ZamMenuItemTest, TheCaretMarksTheMnemonicAndABackslashEscapesIt) {
     const char* shown;
     char mnemonic;
   };
-  const Case cases[] = {{"^File", "File", 'F'}, {"\\^File", "^File", 0}, {"Ed^it", "Edit", 'i'}, {"Plain", "Plain", 0}};
+  const Case cases[] = {{"^File", "File", 'F'}, {"\\^File", "^File", 0},       {"Ed^it", "Edit", 'i'},
+                        {"Plain", "Plain", 0},  {"^Save ^As", "Save As", 'S'}, {"a^b\\^c^d^", "ab^cd", 'b'},
+                        {"^^x", "x", '^'}};
   MenuBoard b;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -232,3 +232,15 @@ TEST(ZamPopupMenuTest, EscapeInATornOffWindowDeletesTheCopyAndLeavesTheMenu) {
   menu->tearOff(ZamPoint{100, 100}, nullptr);
   EXPECT_NE(copyOf(menu.get()), nullptr);
 }
+
+TEST(ZamPopupMenuTest, AShownMenusWindowShowsTheDefaultPointer) {
+  for (const char* look : {"windows", "win95"}) {
+    SCOPED_TRACE(look);
+    MenuPanel p(look);
+    auto top = cascade(p);
+    top->show(ZamPoint{10, 10}, false);
+    ASSERT_NE(top->getWindow(), nullptr);
+    EXPECT_EQ(top->getWindow()->getCursor(), p.display->getCursor("default"));
+    top->unmap();
+  }
+}

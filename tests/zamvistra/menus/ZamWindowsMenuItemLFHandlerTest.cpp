@@ -152,3 +152,28 @@ TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuAtTheScreenEdgeOpensToTheLeftAndSo
     EXPECT_EQ(at.x, -3);
   }
 }
+
+TEST(ZamWindowsMenuItemLFHandlerTest, TheWin95LookDrawsAMenuOfItsOwnFontInThatFont) {
+  auto inkRows = [](bool ownFont) {
+    MenuBoard b("win95");
+    const char* labels[] = {"MMM"};
+    ZamPopupMenu menu(&b.display, 1, labels);
+    if (ownFont) menu.setFont(b.display.getFont("helvetica", 24, 0));
+    menu.recomputeSize();
+    menu.draw(b.bitmap, nullptr, nullptr);
+    ZamRect band;
+    menu.itemBBox(0, band, nullptr);
+    plat::ColorRef text = GadgetBoard::inkOf(b.look()->menu());
+    int rows = 0;
+    for (int y = band.y; y < std::int32_t(band.bottom()) && y < MenuBoard::kHeight; ++y) {
+      bool inked = false;
+      for (int x = band.x + 16; x < std::int32_t(band.right()) && x < MenuBoard::kWidth; ++x)
+        inked = inked || b.at(x, y) == text;
+      rows += inked;
+    }
+    return rows;
+  };
+  const int plain = inkRows(false), large = inkRows(true);
+  EXPECT_GT(plain, 0);
+  EXPECT_GT(large, plain + 4) << "measured in its font, the menu is drawn in it";
+}
