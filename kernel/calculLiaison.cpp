@@ -162,7 +162,7 @@ void calculLiaison(KernelState& etat, InputText& text, RunMemory& memory, std::o
   prepareGroundWaveAndHours(l);
   etat.trace->Trace("Liaison : " + l.nomLiaison);
   loadMaps(etat, memory);
-  effaceResultatsHoraires(etat.horaires, l.premiereHeure, l.derniereHeure);
+  effaceResultatsHoraires(etat.horaires, l.premiereHeure, l.derniereHeure, l.nombreFrequences, l.nombreProbabilites);
 
   std::ofstream debug;
   etat.debug = nullptr;

@@ -84,7 +84,7 @@ void initialiseHeures(const parametresLiaison& l, resultatsHoraires& r, EtatEtud
       r.luf_mhz[k][h] = kLufInitiale_mhz;
       r.mufElevation_deg[k][h] = kElevationAbsente_deg;
       r.lufElevation_deg[k][h] = kElevationAbsente_deg;
-      for (int i = 0; i < kFrequencySlots; ++i) r.signalBruit_db[i][k][h] = 0.0;
+      for (int i = 0; i <= l.nombreFrequences; ++i) r.signalBruit_db[i][k][h] = 0.0;
       etude.ouvertureMode[k][h] = false;
     }
   }

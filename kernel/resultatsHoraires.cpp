@@ -1,10 +1,19 @@
 #include "kernel/resultatsHoraires.h"
 
+#include <algorithm>
+
 namespace kernel {
 
 void effaceResultatsHoraires(resultatsHoraires& r, int premiereHeure, int derniereHeure) {
-  for (int f = 0; f < kFrequencySlots; ++f) {
-    for (int p = 0; p < kMaxProbabilities; ++p) {
+  effaceResultatsHoraires(r, premiereHeure, derniereHeure, kFrequencySlots - 1, kMaxProbabilities);
+}
+
+void effaceResultatsHoraires(resultatsHoraires& r, int premiereHeure, int derniereHeure, int nombreFrequences,
+                             int nombreProbabilites) {
+  const int slots = std::clamp(nombreFrequences + 1, 0, kFrequencySlots);
+  const int probabilites = std::clamp(nombreProbabilites, 0, kMaxProbabilities);
+  for (int f = 0; f < slots; ++f) {
+    for (int p = 0; p < probabilites; ++p) {
       for (int h = premiereHeure; h <= derniereHeure; ++h) {
         r.mode[f][p][h].clear();
         r.elevation_deg[f][p][h] = 0.0;

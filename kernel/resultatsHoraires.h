@@ -33,5 +33,10 @@ struct resultatsHoraires {
 // Clears the per-frequency values of the given hours (blank mode names, values 0), as before
 // each link, and the MUF/LUF tables and reliability of every hour.
 void effaceResultatsHoraires(resultatsHoraires& r, int premiereHeure, int derniereHeure);
+// The same for the slots a link uses alone: its frequencies and the extra slot after them,
+// its probabilities. The others are neither read nor written by the link, and clearing all of
+// them would touch every page of the tables for a link of one hour and one frequency.
+void effaceResultatsHoraires(resultatsHoraires& r, int premiereHeure, int derniereHeure, int nombreFrequences,
+                             int nombreProbabilites);
 
 }  // namespace kernel
