@@ -12,24 +12,51 @@ namespace {
 constexpr std::size_t kMaxTextLength = 255;
 constexpr std::size_t kMaxLineLength = 4096;  // far beyond the widest layout of the texts
 
-std::string withoutBlanks(const std::string& field) {
-  std::string result;
-  for (char c : field)
-    if (c != ' ' && c != '\t') result.push_back(c);
-  return result;
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A field's characters without its blanks, ending in a NUL. Fields are a few columns wide:
+// they are kept on the stack, a longer one (never in a valid text) in a string of its own.
+class WithoutBlanks {
+ public:
+  explicit WithoutBlanks(std::string_view field) {
+    std::size_t n = 0;
+    for (char c : field) n += isBlank(c) ? 0 : 1;
+    if (n >= sizeof short_) long_.resize(n);
+    data_ = n >= sizeof short_ ? long_.data() : short_;
+    std::size_t i = 0;
+    for (char c : field)
+      if (!isBlank(c)) data_[i++] = c;
+    data_[n] = '\0';
+    size_ = n;
+  }
+  WithoutBlanks(const WithoutBlanks&) = delete;
+  WithoutBlanks& operator=(const WithoutBlanks&) = delete;
+
+  std::string_view view() const { return {data_, size_}; }
+  // The characters from `start`, cut at `end` (its character becomes a NUL).
+  const char* cut(std::size_t start, std::size_t end) {
+    data_[end] = '\0';
+    return data_ + start;
+  }
+
+ private:
+  char short_[64];
+  std::string long_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Reads digits from text at pos; returns how many.
-std::size_t digits(const std::string& text, std::size_t& pos) {
+std::size_t digits(std::string_view text, std::size_t& pos) {
   std::size_t start = pos;
   while (pos < text.size() && isDigit(text[pos])) ++pos;
   return pos - start;
 }
 
 // Steps pos over the sign that may open a non-empty text; true when it is a minus.
-bool leadingSign(const std::string& text, std::size_t& pos) {
+bool leadingSign(std::string_view text, std::size_t& pos) {
   pos = 0;
   if (text[0] != '+' && text[0] != '-') return false;
   pos = 1;
@@ -38,8 +65,9 @@ bool leadingSign(const std::string& text, std::size_t& pos) {
 
 }  // namespace
 
-bool parseIntegerField(const std::string& field, int& value) {
-  std::string s = withoutBlanks(field);
+bool parseIntegerField(std::string_view field, int& value) {
+  WithoutBlanks blanksOut(field);
+  const std::string_view s = blanksOut.view();
   if (s.empty()) {
     value = 0;
     return true;
@@ -48,33 +76,32 @@ bool parseIntegerField(const std::string& field, int& value) {
   const bool negative = leadingSign(s, pos);
   const std::size_t firstDigit = pos;
   if (digits(s, pos) == 0 || pos != s.size() || s.size() > 10) return false;
-  long long v = std::strtoll(s.c_str() + firstDigit, nullptr, 10);
+  long long v = std::strtoll(s.data() + firstDigit, nullptr, 10);
   if (v > 2147483647LL) return false;
   value = static_cast<int>(negative ? -v : v);
   return true;
 }
 
-bool parseRealField(const std::string& field, int decimals, double& value) {
-  std::string s = withoutBlanks(field);
+bool parseRealField(std::string_view field, int decimals, double& value) {
+  WithoutBlanks blanksOut(field);
+  const std::string_view s = blanksOut.view();
   if (s.empty()) {
     value = 0.0;
     return true;
   }
   std::size_t pos = 0;
   const bool negative = leadingSign(s, pos);
-  std::string mantissa;
-  std::size_t start = pos;
+  // The mantissa: the digits, with the point and the digits after it.
+  const std::size_t mantissaStart = pos;
   std::size_t whole = digits(s, pos);
-  mantissa = s.substr(start, pos - start);
   bool point = false;
   std::size_t fraction = 0;
   if (pos < s.size() && s[pos] == '.') {
     point = true;
     ++pos;
-    start = pos;
     fraction = digits(s, pos);
-    mantissa += "." + s.substr(start, pos - start);
   }
+  const std::size_t mantissaEnd = pos;
   if (whole + fraction == 0) return false;
   int exponent = 0;
   if (pos < s.size()) {
@@ -86,9 +113,9 @@ bool parseRealField(const std::string& field, int decimals, double& value) {
     if (!parseIntegerField(s.substr(pos), exponent) || pos >= s.size()) return false;
     if (exponent > 400 || exponent < -400) return false;
   }
-  double v = std::strtod(mantissa.c_str(), nullptr);
+  double v = std::strtod(blanksOut.cut(mantissaStart, mantissaEnd), nullptr);
   if (!point) exponent -= decimals;
-  v *= std::pow(10.0, exponent);
+  if (exponent != 0) v *= std::pow(10.0, exponent);  // a scale of 1 changes nothing
   if (!std::isfinite(v)) return false;
   value = negative ? -v : v;
   return true;
@@ -151,12 +178,20 @@ std::string InputText::text(int column, int width) const {
 
 std::string InputText::whole() const { return line_.substr(0, kMaxTextLength); }
 
+// The field's characters within the line; the blanks that pad it to its width change nothing
+// for the parsers, which ignore blanks.
+std::string_view InputText::field(int column, int width) const {
+  const std::size_t start = static_cast<std::size_t>(column - 1);
+  if (start >= line_.size() || width <= 0) return {};
+  return std::string_view(line_).substr(start, static_cast<std::size_t>(width));
+}
+
 bool InputText::integer(int column, int width, int& value) const {
-  return parseIntegerField(text(column, width), value);
+  return parseIntegerField(field(column, width), value);
 }
 
 bool InputText::real(int column, int width, int decimals, double& value) const {
-  return parseRealField(text(column, width), decimals, value);
+  return parseRealField(field(column, width), decimals, value);
 }
 
 }  // namespace kernel

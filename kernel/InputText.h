@@ -8,6 +8,7 @@
 #include <fstream>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace kernel {
 
@@ -42,6 +43,7 @@ class InputText {
 
  private:
   bool readLine();  // true when any character was read
+  std::string_view field(int column, int width) const;
 
   std::istream& in_;
   std::string name_;
@@ -53,7 +55,7 @@ class InputText {
 
 // Field parsers on a field's characters: blanks are ignored, an empty field reads 0; a real
 // without a decimal point is an integer scaled by 10^-decimals; an exponent is allowed.
-bool parseIntegerField(const std::string& field, int& value);
-bool parseRealField(const std::string& field, int decimals, double& value);
+bool parseIntegerField(std::string_view field, int& value);
+bool parseRealField(std::string_view field, int decimals, double& value);
 
 }  // namespace kernel

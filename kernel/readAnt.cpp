@@ -50,7 +50,9 @@ class BlockReader {
   [[noreturn]] void fail(int offset, const std::string& message) const {
     erreur(routine_, block_.base() + offset, message);
   }
-  void require(bool good, int offset, const std::string& message) const {
+  // The message is a literal: a message made of read values is made only on failure, by the
+  // caller, as a diagram's every line and gain is checked.
+  void require(bool good, int offset, const char* message) const {
     if (!good) fail(offset, message);
   }
   int tagBase() const { return block_.emission ? 20 : 30; }
@@ -128,12 +130,12 @@ void readAntM(InputText& in, const AntennaBlock& block, descriptionAntenne& ante
       r.line();
       const double frequency = r.real(1, 4, 1);
       const double azimuth = r.real(6, 6, 1);
-      r.require(f.matches(frequency, i), 24,
-                "Fr\xE9quence (" + formatF(frequency, 4, 1) + ")inattendue dans le diagramme");
-      r.require(a.matches(azimuth, j), 34, "Azimut (" + formatF(azimuth, 6, 1) + ") inattendu dans le diagramme");
+      if (!f.matches(frequency, i))
+        r.fail(24, "Fr\xE9quence (" + formatF(frequency, 4, 1) + ")inattendue dans le diagramme");
+      if (!a.matches(azimuth, j)) r.fail(34, "Azimut (" + formatF(azimuth, 6, 1) + ") inattendu dans le diagramme");
       for (int k = 0; k < nE; ++k) {
         const double gain = r.real(13 + 6 * k, 5, 1);
-        r.require(gain >= -99.9 && gain < 99.9, 50, "gain (" + formatF(gain, 5, 1) + ") hors borne");
+        if (!(gain >= -99.9 && gain < 99.9)) r.fail(50, "gain (" + formatF(gain, 5, 1) + ") hors borne");
         gains[static_cast<std::size_t>((i * nE + k) * nA + j)] = gain;
       }
     }
@@ -199,11 +201,11 @@ void readAnt(InputText& in, const AntennaBlock& block, descriptionAntenne& anten
   const std::string session = r.text(1, 4);
   r.line();
   const char kind = r.text(1, 1)[0];
-  r.require(session == padRight(block.numeroSession, 4), 11,
-            "no de session (" + session + ") non valide (attendu:" + block.numeroSession + ")");
+  if (session != padRight(block.numeroSession, 4))
+    r.fail(11, "no de session (" + session + ") non valide (attendu:" + block.numeroSession + ")");
   r.require(kind == 'M' || kind == 'U', 12, "type antenne incorrect");
-  r.require(!block.mesuree || kind == 'M', 13,
-            std::string("type antenne ") + kind + " different du fichier de parametre");
+  if (block.mesuree && kind != 'M')
+    r.fail(13, std::string("type antenne ") + kind + " different du fichier de parametre");
   if (block.mesuree)
     readAntM(in, block, antenne);
   else

@@ -15,10 +15,28 @@ TEST(InputTextTest, RealFieldsReadAsTheirLayoutSays) {
     double value;
   };
   const Case cases[] = {
-      {"  25", 1, true, 2.5},      {"2.5 ", 1, true, 2.5},   {"   2", 1, true, 0.2},   {"    ", 1, true, 0.0},
-      {" -1.5", 1, true, -1.5},    {"1.0E1", 1, true, 10.0}, {"1.0+1", 1, true, 10.0}, {"15e1", 1, true, 15.0},
-      {"0.00500", 5, true, 0.005}, {"5 00", 2, true, 5.0},   {"1x", 1, false, 0},      {" . ", 1, false, 0},
-      {"+", 1, false, 0},          {"1.0E", 1, false, 0},    {"1e999", 1, false, 0},   {"1.2.3", 1, false, 0},
+      {"  25", 1, true, 2.5},
+      {"2.5 ", 1, true, 2.5},
+      {"   2", 1, true, 0.2},
+      {"    ", 1, true, 0.0},
+      {" -1.5", 1, true, -1.5},
+      {"1.0E1", 1, true, 10.0},
+      {"1.0+1", 1, true, 10.0},
+      {"15e1", 1, true, 15.0},
+      {"0.00500", 5, true, 0.005},
+      {"5 00", 2, true, 5.0},
+      {"1x", 1, false, 0},
+      {" . ", 1, false, 0},
+      {"+", 1, false, 0},
+      {"1.0E", 1, false, 0},
+      {"1e999", 1, false, 0},
+      {"1.2.3", 1, false, 0},
+      {"2.5E-1", 1, true, 0.25},
+      {"1.5D2", 1, true, 150.0},
+      // Wider than the room a field has on the stack: read the same from a longer store.
+      {"000000000000000000000000000000000000000000000000000000000000000000000000012.5", 1, true, 12.5},
+      {"0000000000000000000000000000000000000000000000000000000000000000000000000125", 1, true, 12.5},
+      {"  0000000000000000000000000000000000000000000000000000000000000000000000000125x", 1, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -37,8 +55,17 @@ TEST(InputTextTest, IntegerFieldsReadAsTheirLayoutSays) {
     int value;
   };
   const Case cases[] = {
-      {" 12", true, 12}, {"1 2", true, 12}, {"   ", true, 0}, {"-12", true, -12},        {"+7", true, 7},
-      {"1.", false, 0},  {"- 1", true, -1}, {"a", false, 0},  {"99999999999", false, 0}, {"-", false, 0},
+      {" 12", true, 12},
+      {"1 2", true, 12},
+      {"   ", true, 0},
+      {"-12", true, -12},
+      {"+7", true, 7},
+      {"1.", false, 0},
+      {"- 1", true, -1},
+      {"a", false, 0},
+      {"99999999999", false, 0},
+      {"-", false, 0},
+      {"                                                                       42", true, 42},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
