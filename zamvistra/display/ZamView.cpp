@@ -127,6 +127,7 @@ void ZamView::initTop(ZamDisplay* display, const char* name, const char* title, 
 
 ZamView::~ZamView() {
   destroyCallbacks();
+  *alive_ = false;
   auto& pending = pendingShow();
   pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
 }
@@ -163,6 +164,22 @@ void ZamView::removeFrom(std::vector<Callback<F>>& list, F function) {
   if (found != list.end()) list.erase(found);
 }
 
+template <typename F, typename Call>
+bool ZamView::callListed(std::vector<Callback<F>> ZamView::*list, Call call) {
+  std::vector<std::uint64_t> serials;
+  for (const Callback<F>& c : this->*list) serials.push_back(c.serial);
+  std::shared_ptr<const bool> alive = alive_;
+  for (std::uint64_t serial : serials) {
+    if (!*alive) return false;
+    const auto& now = this->*list;
+    auto found = std::find_if(now.begin(), now.end(), [serial](const Callback<F>& c) { return c.serial == serial; });
+    if (found == now.end()) continue;
+    const Callback<F> c = *found;
+    call(c);
+  }
+  return *alive;
+}
+
 void ZamView::addExposeCallback(ZamExposeCallback callback, void* argument) {
   if (callback) expose_.push_back({callback, argument});
 }
@@ -196,8 +213,7 @@ void ZamView::removeCloseCallback(ZamCloseCallback callback) {
 void ZamView::destroyCallbacks() {
   if (destroyCallbacksCalled_) return;
   destroyCallbacksCalled_ = true;
-  auto list = destroy_;
-  for (const auto& c : list) c.function(this, c.argument);
+  callListed(&ZamView::destroy_, [this](const auto& c) { c.function(this, c.argument); });
   expose_.clear();
   input_.clear();
   resize_.clear();
@@ -206,20 +222,17 @@ void ZamView::destroyCallbacks() {
 }
 
 void ZamView::expose(ZamEvent& event) {
-  auto list = expose_;
-  for (const auto& c : list) c.function(this, &event, c.argument);
+  callListed(&ZamView::expose_, [&](const auto& c) { c.function(this, &event, c.argument); });
 }
 
 void ZamView::input(ZamEvent& event) {
-  auto list = input_;
-  for (const auto& c : list) c.function(this, &event, c.argument);
+  callListed(&ZamView::input_, [&](const auto& c) { c.function(this, &event, c.argument); });
 }
 
 void ZamView::resizeNotify(const ZamRect& rect) {
   if (topView_ && viewHook) viewHook(this, 0);
   ZamRect frame = rect;
-  auto list = resize_;
-  for (const auto& c : list) c.function(this, &frame, c.argument);
+  if (!callListed(&ZamView::resize_, [&](const auto& c) { c.function(this, &frame, c.argument); })) return;
   if (topView_ && fitsFirstChild_ && !children_.empty())
     children_.front()->moveResize(ZamRect{0, 0, rect.width, rect.height});
 }
@@ -232,8 +245,7 @@ int ZamView::close() {
   }
   if (viewHook) viewHook(this, 1);
   int answer = 0;
-  auto list = close_;
-  for (const auto& c : list) answer = c.function(this, c.argument);
+  callListed(&ZamView::close_, [&](const auto& c) { answer = c.function(this, c.argument); });
   return answer;
 }
 

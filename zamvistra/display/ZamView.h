@@ -3,7 +3,9 @@
 #pragma once
 
 #include "zamvistra/display/ZamAbstractView.h"
+#include "zamvistra/display/ZamSerial.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,7 +114,13 @@ class ZamView : public ZamAbstractView {
   struct Callback {
     F function;
     void* argument;
+    // Tells the entry from a later one of the same function and argument.
+    std::uint64_t serial = ZamNextSerial();
   };
+  // Calls call(entry) for each entry of the list as it stood that no call
+  // before took off; false once a call deleted the view.
+  template <typename F, typename Call>
+  bool callListed(std::vector<Callback<F>> ZamView::*list, Call call);
   void initTop(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, std::uint32_t styleFlags,
                bool visible, plat::WindowHandle parentWindow);
   void setDefaultName(const char* name);
@@ -135,5 +143,7 @@ class ZamView : public ZamAbstractView {
   std::uint32_t maxWidth_ = 32000, maxHeight_ = 32000;
   std::uint32_t style_ = 0;
   bool destroyCallbacksCalled_ = false;
+  // False once the view is deleted: a callback may delete it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool bitmapIcon_ = false;
 };

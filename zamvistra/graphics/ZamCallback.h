@@ -2,6 +2,7 @@
 // through the holders (or a script language) when it is called.
 #pragma once
 
+#include "zamvistra/display/ZamSerial.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
@@ -29,6 +30,9 @@ class ZamCallback {
   virtual ZamSymbol* getLanguage() const { return nullptr; }
   virtual void setLanguage(ZamSymbol*) {}
 
+  // Unlike the record's address, never the number of a later record.
+  std::uint64_t getSerial() const { return serial_; }
+
   bool hasData() const { return hasData_ != 0; }
   ZamWord getData() const { return data_; }
   void setData(ZamWord data) {
@@ -37,6 +41,7 @@ class ZamCallback {
   }
 
  private:
+  std::uint64_t serial_ = ZamNextSerial();
   std::int32_t hasData_ = 0;
   ZamWord data_ = 0;
   ZamValue value_;

@@ -24,11 +24,6 @@ struct CurrentCallback {
   const ZamValue* value = nullptr;
 } current;
 
-bool stillListed(const ZamGraphic& graphic, ZamSymbol* type, const ZamCallback* record) {
-  const std::vector<ZamCallback*>* records = graphic.getCallbacks(type);
-  return records != nullptr && std::find(records->begin(), records->end(), record) != records->end();
-}
-
 // A quoted string, or none when the text has none.
 bool readQuoted(std::istream& in, std::string& text) {
   ZamSkipSpaces(in);
@@ -185,27 +180,26 @@ int ZamGraphic::getCallbackTypes(std::vector<const char*>& names, std::vector<Za
 void ZamGraphic::callCallbacks(ZamSymbol* type) {
   ZamGraphicHolder* holder = getHolder();
   bool scriptsAllowed = holder == nullptr || holder->scriptsAllowedInChain();
-  const std::vector<ZamCallback*>* records = getCallbacks(type);
-  if (records == nullptr) return;
+  if (getCallbacks(type) == nullptr) return;
   CurrentCallback saved = current;
   current.type = type;
-  // A callback may change the list: walk a copy of the records as they
-  // were, skipping those a callback removed, and stop when one deleted the
-  // graphic.
-  std::vector<ZamCallback*> calling(*records);
+  // A callback may change the list, or delete the graphic with its records:
+  // the walk calls the records listed when it began that are still listed,
+  // and stops when the graphic went.
   ZamCallbackWalk walk(this);
-  for (ZamCallback* record : calling) {
-    if (walk.graphicGone()) break;
-    if (!stillListed(*this, type, record)) continue;
-    current.value = &record->getValue();
+  auto listed = [this, type, &walk] { return walk.graphicGone() ? nullptr : getCallbacks(type); };
+  ZamCallListed<ZamCallback>(listed, [&](ZamCallback* record) {
+    // The callback may remove its own record: what outlives the call is copied.
+    const ZamValue value = record->getValue();
+    current.value = &value;
     current.name = record->getName();
     current.language = record->getLanguage();
     ZamWord data = record->hasData() ? record->getData() : getClientData();
     if (record->getLanguage() == nullptr)
       record->call(this, holder, data);
     else if (scriptsAllowed)
-      ZamCallScript(holder, this, record->getName(), record->getLanguage(), &record->getValue());
-  }
+      ZamCallScript(holder, this, current.name, current.language, &value);
+  });
   current = saved;
 }
 

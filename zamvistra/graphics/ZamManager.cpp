@@ -14,6 +14,7 @@
 #include "zamvistra/graphics/ZamManagerLayer.h"
 #include "zamvistra/graphics/ZamManagerView.h"
 #include "zamvistra/graphics/ZamManagerViewHook.h"
+#include "zamvistra/graphics/ZamManagerViewHooks.h"
 #include "zamvistra/graphics/ZamManagerViewInteractor.h"
 #include "zamvistra/graphics/ZamSmartSet.h"
 
@@ -123,8 +124,10 @@ bool ZamManager::removeView(ZamView* view) {
     ZamError("%s", display_->getMessage("&ZamMRVNoView"));
     return false;
   }
+  ZamCallViewHooks(*this, view, [](ZamManagerViewHook* hook) { hook->viewRemoved(); });
+  found = std::find_if(views_.begin(), views_.end(), [view](const auto& r) { return r->getView() == view; });
+  if (found == views_.end()) return true;  // a hook removed it
   ZamManagerView& record = **found;
-  for (ZamManagerViewHook* hook : std::vector<ZamManagerViewHook*>(record.hooks)) hook->viewRemoved();
   view->removeExposeCallback(onExpose);
   view->removeInputCallback(onInput);
   view->removeResizeCallback(onResize);
@@ -163,8 +166,9 @@ void ZamManager::setTransformer(ZamView* view, const ZamTransformer* transformer
   ZamTransformer old = record->getTransformer() ? *record->getTransformer() : ZamTransformer();
   record->setTransformer(transformer);
   if (!record->hooks.empty() && differ(record->getTransformer(), &old))
-    for (ZamManagerViewHook* hook : std::vector<ZamManagerViewHook*>(record->hooks))
-      hook->transformerChanged(record->getTransformer(), &old);
+    ZamCallViewHooks(*this, view, [&](ZamManagerViewHook* hook) {
+      if (ZamManagerView* now = getView(view)) hook->transformerChanged(now->getTransformer(), &old);
+    });
 }
 
 void ZamManager::addTransformer(ZamView* view, const ZamTransformer& transformer) {
@@ -215,8 +219,8 @@ void ZamManager::setInteractor(ZamManagerViewInteractor* interactor, ZamView* vi
   if (old != nullptr) old->detached();
   record->interactor = interactor;
   interactor->attached();
-  for (ZamManagerViewHook* hook : std::vector<ZamManagerViewHook*>(record->hooks))
-    hook->interactorChanged(interactor, old);
+  ZamCallViewHooks(*this, record->getView(),
+                   [&](ZamManagerViewHook* hook) { hook->interactorChanged(interactor, old); });
 }
 
 void ZamManager::removeInteractor(ZamView* view) {
@@ -225,8 +229,7 @@ void ZamManager::removeInteractor(ZamView* view) {
   ZamManagerViewInteractor* old = record->interactor;
   record->interactor = nullptr;
   old->detached();
-  for (ZamManagerViewHook* hook : std::vector<ZamManagerViewHook*>(record->hooks))
-    hook->interactorChanged(nullptr, old);
+  ZamCallViewHooks(*this, view, [old](ZamManagerViewHook* hook) { hook->interactorChanged(nullptr, old); });
 }
 
 ZamManagerViewInteractor* ZamManager::getInteractor(const ZamView* view) const {
@@ -262,8 +265,8 @@ void ZamManager::removeViewHook(ZamManagerViewHook* hook) {
 void ZamManager::contentsChanged() {
   modified_ = true;
   if (!notifySwitch) return;
-  for (auto& record : views_)
-    for (ZamManagerViewHook* hook : std::vector<ZamManagerViewHook*>(record->hooks)) hook->contentsChanged();
+  for (ZamView* view : getViews())
+    ZamCallViewHooks(*this, view, [](ZamManagerViewHook* hook) { hook->contentsChanged(); });
 }
 
 ZamManagerLayer* ZamManager::getLayerObject(int layer) const {

@@ -10,6 +10,7 @@
 #include "zamvistra/graphics/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/ZamManagerView.h"
 #include "zamvistra/graphics/ZamManagerViewHook.h"
+#include "zamvistra/graphics/ZamManagerViewHooks.h"
 #include "zamvistra/graphics/ZamManagerViewInteractor.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@ struct CopyMode {
   ZamPalette* palette;
   std::int32_t saved;
 };
-
-std::vector<ZamManagerViewHook*> hooksOf(const ZamManagerView& record) { return record.hooks; }
 
 }  // namespace
 
@@ -121,19 +120,19 @@ void ZamManager::drawView(ZamManagerView& record, const ZamRegion* region, const
     return;
   }
   ZamAbstractPort* port = record.bitmap ? static_cast<ZamAbstractPort*>(record.bitmap) : view;
-  for (ZamManagerViewHook* hook : hooksOf(record)) {
+  ZamCallViewHooks(*this, view, [&](ZamManagerViewHook* hook) {
     hook->region() = ZamRegion();
     hook->beforeDraw(port, t, region, clip);
-  }
+  });
   for (int slot = 0; slot < int(layers_.size()); ++slot)
     if (layerShownIn(record, slot)) layers_[std::size_t(slot)]->draw(port, t, region, clip);
   if (record.interactor == nullptr) afterDrawLayers(port);
   ZamRegion work = region ? *region : ZamRegion(viewArea(record));
-  for (ZamManagerViewHook* hook : hooksOf(record)) {
+  ZamCallViewHooks(*this, view, [&](ZamManagerViewHook* hook) {
     hook->afterDraw(port, t, &work, clip);
     for (int i = 0; i < hook->region().count(); ++i) work.add(hook->region().member(i));
     hook->region() = ZamRegion();
-  }
+  });
   if (record.bitmap == nullptr) return;
   CopyMode copy(record.getPalette());
   for (int i = 0; i < work.count(); ++i) {
@@ -231,7 +230,8 @@ void ZamManager::exposed(ZamManagerView& record, const ZamRect& rect) {
   } else {
     reDrawView(record, true, whole ? nullptr : &region);
   }
-  for (ZamManagerViewHook* hook : hooksOf(record)) hook->afterExpose(rect);
+  ZamCallViewHooks(*this, view, [&rect](ZamManagerViewHook* hook) { hook->afterExpose(rect); });
+  if (getView(view) != &record) return;  // a hook removed the view
   if (record.bitmap != nullptr && record.interactor != nullptr && record.interactor->hasGhost())
     record.interactor->reDrawGhost(whole ? nullptr : &region);
 }
@@ -239,7 +239,8 @@ void ZamManager::exposed(ZamManagerView& record, const ZamRect& rect) {
 void ZamManager::resized(ZamManagerView& record) {
   ZamView* view = record.getView();
   viewResized(view);
-  for (ZamManagerViewHook* hook : hooksOf(record)) hook->viewResized();
+  ZamCallViewHooks(*this, view, [](ZamManagerViewHook* hook) { hook->viewResized(); });
+  if (getView(view) != &record) return;  // a hook removed the view
   std::uint32_t width = view->width(), height = view->height();
   if (record.bitmap != nullptr && (record.bitmap->width() != width || record.bitmap->height() != height)) {
     releaseBitmap(view, record.bitmap);

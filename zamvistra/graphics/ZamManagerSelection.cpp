@@ -19,6 +19,12 @@
 
 namespace {
 
+// A hook may take itself or another off the manager while it is told.
+template <typename Call>
+void callHooks(const std::vector<ZamManagerSelectionHook*>& hooks, Call call) {
+  ZamCallListed<ZamManagerSelectionHook>([&hooks] { return &hooks; }, call);
+}
+
 // The layer and box of an object before a change.
 struct ApplyRecord {
   int layer;
@@ -66,14 +72,12 @@ void ZamManager::removeSelectionHook(ZamManagerSelectionHook* hook) {
 
 void ZamManager::openSelectionChange() {
   if (selectionNesting_++ == 0)
-    for (ZamManagerSelectionHook* hook : std::vector<ZamManagerSelectionHook*>(selectionHooks_))
-      hook->beginSelectionChange();
+    callHooks(selectionHooks_, [](ZamManagerSelectionHook* hook) { hook->beginSelectionChange(); });
 }
 
 void ZamManager::closeSelectionChange() {
   if (--selectionNesting_ == 0)
-    for (ZamManagerSelectionHook* hook : std::vector<ZamManagerSelectionHook*>(selectionHooks_))
-      hook->endSelectionChange();
+    callHooks(selectionHooks_, [](ZamManagerSelectionHook* hook) { hook->endSelectionChange(); });
 }
 
 void ZamManager::drawSelectionNow(ZamGraphic* selection, ZamGraphic* object) {
@@ -116,8 +120,7 @@ void ZamManager::setSelected(ZamGraphic* object, bool selected, bool redraw) {
     freeApplyRecord(selection);
     delete selection;
   }
-  for (ZamManagerSelectionHook* hook : std::vector<ZamManagerSelectionHook*>(selectionHooks_))
-    hook->objectSelectionChanged(object, selected);
+  callHooks(selectionHooks_, [=](ZamManagerSelectionHook* hook) { hook->objectSelectionChanged(object, selected); });
   closeSelectionChange();
 }
 

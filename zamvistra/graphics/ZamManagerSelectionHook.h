@@ -2,6 +2,8 @@
 // at the end of a change, and for each object selected or deselected.
 #pragma once
 
+#include "zamvistra/display/ZamSerial.h"
+
 class ZamGraphic;
 
 class ZamManagerSelectionHook {
@@ -10,4 +12,9 @@ class ZamManagerSelectionHook {
   virtual void beginSelectionChange() {}
   virtual void endSelectionChange() {}
   virtual void objectSelectionChanged(ZamGraphic*, bool) {}
+  // Tells the hook from a later one made at its address.
+  std::uint64_t getSerial() const { return serial_; }
+
+ private:
+  std::uint64_t serial_ = ZamNextSerial();
 };

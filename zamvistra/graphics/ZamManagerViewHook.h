@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamSerial.h"
 
 class ZamAbstractPort;
 class ZamManager;
@@ -32,11 +33,14 @@ class ZamManagerViewHook {
   // The view's record went away first: the hook forgets it.
   void detach() { manager_ = nullptr; }
   ZamView* getView() const { return view_; }
+  // Tells the hook from a later one made at its address.
+  std::uint64_t getSerial() const { return serial_; }
   // Rectangles the hook drew over in afterDraw; they are copied to the view
   // with the redrawn region.
   ZamRegion& region() { return region_; }
 
  private:
+  std::uint64_t serial_ = ZamNextSerial();
   ZamManager* manager_;
   ZamView* view_;
   ZamRegion region_;

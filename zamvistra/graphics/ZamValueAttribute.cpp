@@ -1,6 +1,7 @@
 // The value-attribute list of graphics.
 #include "zamvistra/graphics/ZamValueAttribute.h"
 
+#include "zamvistra/graphics/ZamCallbackWalk.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include <algorithm>
@@ -22,15 +23,17 @@ bool give(ZamValueAttribute* attribute, ZamGraphic* graphic, double value, void*
 
 template <typename Value>
 bool giveToAttributes(ZamGraphic* graphic, const char* className, Value value, void* argument) {
-  const Attributes* attributes = graphic->getValueAttributes();
-  if (attributes == nullptr || className == nullptr) return false;
+  if (graphic->getValueAttributes() == nullptr || className == nullptr) return false;
   bool taken = false;
-  // A copy: an attribute may take itself off the list while it follows.
-  const Attributes current = *attributes;
-  for (ZamValueAttribute* attribute : current)
+  // An attribute may take itself or another off the list while it follows,
+  // or delete the graphic.
+  ZamCallbackWalk walk(graphic);
+  auto listed = [graphic, &walk] { return walk.graphicGone() ? nullptr : graphic->getValueAttributes(); };
+  ZamCallListed<ZamValueAttribute>(listed, [&](ZamValueAttribute* attribute) {
     if (std::strcmp(attribute->getClassName(), className) == 0 && attribute->accepts(graphic) &&
         give(attribute, graphic, value, argument))
       taken = true;
+  });
   return taken;
 }
 

@@ -3,6 +3,8 @@
 // gives each new value to those of the class name it is asked for.
 #pragma once
 
+#include "zamvistra/display/ZamSerial.h"
+
 class ZamGraphic;
 
 class ZamValueAttribute {
@@ -23,6 +25,12 @@ class ZamValueAttribute {
   // A value with a fraction (a gauge's value, a position). A name of its
   // own keeps integer callers of setValue free of ambiguity.
   virtual bool setDoubleValue(ZamGraphic*, double, void*) { return false; }
+
+  // Tells the attribute from a later one made at its address.
+  std::uint64_t getSerial() const { return serial_; }
+
+ private:
+  std::uint64_t serial_ = ZamNextSerial();
 };
 
 // Deletes the graphic's attributes and their list (the graphic's clean-up).

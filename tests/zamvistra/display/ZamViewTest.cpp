@@ -406,3 +406,50 @@ TEST(ZamViewClosingTest, ClosingTheWindowSystemDeletesTheViewsStillOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the callbacks of the walk tests did, in order.
+std::vector<std::string> walkTrail;
+
+void noteFirst(ZamView*, ZamEvent*, void*) { walkTrail.push_back("first"); }
+void noteSecond(ZamView*, ZamEvent*, void* argument) {
+  walkTrail.push_back("second " + std::to_string(*static_cast<int*>(argument)));
+}
+// Takes the second callback off and puts it back with another argument: the walk under
+// way must not call the new entry in the place of the old one.
+void replaceSecond(ZamView* view, ZamEvent*, void* argument) {
+  walkTrail.push_back("replace");
+  view->removeInputCallback(noteSecond);
+  view->addInputCallback(noteSecond, argument);
+}
+void deleteView(ZamView* view, ZamEvent*, void*) {
+  walkTrail.push_back("delete");
+  delete view;
+}
+
+TEST_F(ZamViewTest, AnInputCallbackMayReplaceTheOthersOrDeleteItsView) {
+  int one = 1, two = 2;
+  ZamEvent event{};
+  event.type = ZamKeyDown;
+  ZamView* view = makeTop(0, 0, 50, 50);
+  view->addInputCallback(noteFirst, nullptr);
+  view->addInputCallback(replaceSecond, &two);
+  view->addInputCallback(noteSecond, &one);
+  walkTrail.clear();
+  view->input(event);
+  EXPECT_EQ(walkTrail, (std::vector<std::string>{"first", "replace"}));
+  walkTrail.clear();
+  view->removeInputCallback(replaceSecond);
+  view->input(event);
+  EXPECT_EQ(walkTrail, (std::vector<std::string>{"first", "second 2"}));
+  // The view goes with its lists: the walk stops there.
+  view->removeInputCallback(noteSecond);
+  view->addInputCallback(deleteView, nullptr);
+  view->addInputCallback(noteSecond, &one);
+  walkTrail.clear();
+  view->input(event);
+  EXPECT_EQ(walkTrail, (std::vector<std::string>{"first", "delete"}));
+}
+
+}  // namespace

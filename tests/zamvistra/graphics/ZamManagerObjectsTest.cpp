@@ -175,3 +175,36 @@ TEST(ZamManagerObjectsTest, DeletingALayerOrEverythingDetachesTheObjects) {
   EXPECT_EQ(kept->getHolderLink(), nullptr);
   delete kept;
 }
+
+namespace {
+
+// Deletes the other hook when the selection changes, as a window closing with its list would.
+struct DroppingSelectionHook : ZamManagerSelectionHook {
+  void objectSelectionChanged(ZamGraphic*, bool) override {
+    ++changes;
+    if (other == nullptr) return;
+    manager->removeSelectionHook(other);
+    delete other;
+    other = nullptr;
+  }
+  ZamManager* manager = nullptr;
+  CountingSelectionHook* other = nullptr;
+  int changes = 0;
+};
+
+}  // namespace
+
+TEST(ZamManagerObjectsTest, ASelectionHookMayDeleteAnotherWhileTheyAreTold) {
+  ManagerBoard board;
+  DroppingSelectionHook dropping;
+  dropping.manager = board.manager.get();
+  dropping.other = new CountingSelectionHook;
+  board.manager->addSelectionHook(&dropping);
+  board.manager->addSelectionHook(dropping.other);
+  ZamFilledRectangle* shape = board.box(ZamRect{20, 20, 30, 20}, board.blue);
+  board.manager->addObject(shape, false);
+  board.manager->select(shape, false);
+  EXPECT_EQ(dropping.other, nullptr);
+  EXPECT_EQ(dropping.changes, 1);
+  board.manager->removeSelectionHook(&dropping);
+}

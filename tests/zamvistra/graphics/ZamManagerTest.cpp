@@ -181,3 +181,44 @@ TEST(ZamManagerTest, ADestroyedViewLeavesItsManager) {
   board.view.reset();
   EXPECT_TRUE(board.manager->getViews().empty());
 }
+
+namespace {
+
+// A hook that, told of a change, deletes another hook and installs a new one, which the
+// allocator may place where the deleted one was.
+struct ReplacingHook : ZamManagerViewHook {
+  using ZamManagerViewHook::ZamManagerViewHook;
+  void contentsChanged() override {
+    trail.push_back("replace");
+    delete *victim;
+    *victim = new ReplacedHook(getManager(), getView(), trail);
+    getManager()->installViewHook(*victim);
+  }
+  struct ReplacedHook : ZamManagerViewHook {
+    ReplacedHook(ZamManager* manager, ZamView* view, std::vector<std::string>& trail)
+        : ZamManagerViewHook(manager, view), trail(trail) {}
+    void contentsChanged() override { trail.push_back("other"); }
+    std::vector<std::string>& trail;
+  };
+  ZamManagerViewHook** victim = nullptr;
+  std::vector<std::string> trail;
+};
+
+}  // namespace
+
+TEST(ZamManagerTest, AHookMayDeleteAnotherWhileTheyAreTold) {
+  ManagerBoard board;
+  ReplacingHook replacing(board.manager.get(), board.view.get());
+  ZamManagerViewHook* other = new ReplacingHook::ReplacedHook(board.manager.get(), board.view.get(), replacing.trail);
+  replacing.victim = &other;
+  // Hooks are told newest first: the replacing hook comes before the one it deletes.
+  board.manager->installViewHook(other);
+  board.manager->installViewHook(&replacing);
+  board.manager->contentsChanged();
+  EXPECT_EQ(replacing.trail, (std::vector<std::string>{"replace"}));
+  replacing.trail.clear();
+  board.manager->removeViewHook(&replacing);
+  board.manager->contentsChanged();
+  EXPECT_EQ(replacing.trail, (std::vector<std::string>{"other"}));
+  delete other;
+}
