@@ -31,28 +31,34 @@ struct CheminsFiabilite::Chemin {
 };
 
 CheminsFiabilite::CheminsFiabilite(KernelState& etat, const BruitLiaison& bruit)
-    : etat_(etat), bruit_(bruit), chemins_(std::make_unique<Chemin[]>(kDernierModeEtudie + 1)) {
+    : etat_(etat), bruit_(bruit), chemins_(std::make_unique<std::unique_ptr<Chemin>[]>(kDernierModeEtudie + 1)) {}
+
+// A path is built when the study first asks for it: of the 25 paths, a link uses a few.
+CheminsFiabilite::Chemin& CheminsFiabilite::construit(int chemin) {
+  std::unique_ptr<Chemin>& place = chemins_[chemin];
+  if (place) return *place;
+  place = std::make_unique<Chemin>();
+  Chemin& c = *place;
+  const KernelState& etat = etat_;
   const parametresLiaison& l = etat.liaison;
   const grilleTerre& terre = etat.terre;
   const ClasseSolFn classe = [&terre](double lon, double lat) { return classeSol(lon, lat, terre); };
-  for (int chemin = 1; chemin <= kDernierModeEtudie; ++chemin) {
-    const bool long_ = chemin >= kPremierModeLong;
-    if (long_ && !(l.distance_km > kLongChemin_km)) continue;
-    const double longueur = long_ ? kCirconference_km - l.distance_km : l.distance_km;
-    if (!modeCandidat(chemin, longueur)) continue;
-    const double azimut = long_ ? l.azimutEmetteur_rad + kPi : l.azimutEmetteur_rad;
-    Chemin& c = chemins_[chemin];
-    listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe, c.geometrie);
-    c.longueur_km = longueur;
-    c.utilise = c.geometrie.elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
-    c.mode.chemin = chemin;
-    c.mode.mode = chemin;
-    c.mode.geometrie = &c.geometrie;
-    c.mode.longueur_km = longueur;
-    const AbsorptionMode* absorption = &c.absorptionProbabilite;
-    c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
-    valeursParFrequence(etat, c.geometrie, chemin, c.mode);
-  }
+  const bool long_ = chemin >= kPremierModeLong;
+  if (long_ && !(l.distance_km > kLongChemin_km)) return c;
+  const double longueur = long_ ? kCirconference_km - l.distance_km : l.distance_km;
+  if (!modeCandidat(chemin, longueur)) return c;
+  const double azimut = long_ ? l.azimutEmetteur_rad + kPi : l.azimutEmetteur_rad;
+  listeModes(chemin, l.emetteur.longitude_rad, l.emetteur.latitude_rad, longueur, azimut, classe, c.geometrie);
+  c.longueur_km = longueur;
+  c.utilise = c.geometrie.elevation_rad / kDegToRad >= l.elevationMinLiaison_deg;
+  c.mode.chemin = chemin;
+  c.mode.mode = chemin;
+  c.mode.geometrie = &c.geometrie;
+  c.mode.longueur_km = longueur;
+  const AbsorptionMode* absorption = &c.absorptionProbabilite;
+  c.mode.absorption = [absorption](int k, int, double f) { return absorption->terme(k, f); };
+  valeursParFrequence(etat, c.geometrie, chemin, c.mode);
+  return c;
 }
 
 CheminsFiabilite::~CheminsFiabilite() = default;
@@ -67,9 +73,9 @@ void CheminsFiabilite::prepareHeure(Chemin& c, int heure) {
 }
 
 bool CheminsFiabilite::bande(int chemin, int heure, int probabilite, BandeLiaison& bande) {
-  if (chemin < 1 || chemin > kDernierModeEtudie || !chemins_[chemin].utilise) return false;
-  if (heure < 0 || heure >= kHours) return false;
-  Chemin& c = chemins_[chemin];
+  if (chemin < 1 || chemin > kDernierModeEtudie || heure < 0 || heure >= kHours) return false;
+  Chemin& c = construit(chemin);
+  if (!c.utilise) return false;
   if (c.heure != heure) prepareHeure(c, heure);
   bande.muf_mhz = mufProbabilite(etat_, c.geometrie, c.iono, heure, probabilite);
   c.absorptionProbabilite = absorptionProbabilites(c.absorption, 1, &probabilite);

@@ -1,6 +1,6 @@
 #pragma once
 // The sky-wave paths of a link for the reliability study: the geometry of every path the
-// study uses, built once; per hour what does not depend on the probability (the maps at the
+// study uses, built once when first asked for; per hour what does not depend on the probability (the maps at the
 // reflection points, the absorption indices, the E-layer screening), built once; then the MUF
 // and LUF of a path at any probability of that hour.
 
@@ -33,11 +33,12 @@ class CheminsFiabilite {
 
  private:
   struct Chemin;
+  Chemin& construit(int chemin);
   void prepareHeure(Chemin& c, int heure);
 
   KernelState& etat_;
   const BruitLiaison& bruit_;
-  std::unique_ptr<Chemin[]> chemins_;
+  std::unique_ptr<std::unique_ptr<Chemin>[]> chemins_;
 };
 
 }  // namespace kernel
