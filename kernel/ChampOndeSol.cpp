@@ -13,12 +13,13 @@ namespace {
 using Complexe = std::complex<double>;
 
 constexpr double kTiers = 0.33333334;         // cube root exponent
-constexpr double kBandeBasse = 0.5;           // K below: small-K roots
-constexpr double kBandeHaute = 0.65;          // K from: large-K roots
+constexpr double kBandeBasse = 0.5;           // K below: below the band
+constexpr double kBandeHaute = 0.65;          // K from: above the band
 constexpr double kTermeNegligeable = 0.0001;  // series terms below this end a series
 constexpr double kAttenuationMin = 1.0e-30;   // keeps the logarithm finite
 
-enum class Racines { selonK, longues, courtes };
+// The residue series of a frequency, or the line between the reference points inside the band.
+enum class Racines { selonK, serie };
 
 // The Earth's radius enters the series through k a, with k = 2 pi / lambda (lambda in m):
 // the impedance term K is (k a)^(-1/3) times a factor of the ground, the distance of the
@@ -59,10 +60,11 @@ Complexe seriePuissances(Complexe p) {
 // Loss in dB of an attenuation A per km of distance (A = |field| / D).
 double perteAttenuation(double attenuation) { return -20.0 * std::log10(std::max(attenuation, kAttenuationMin)); }
 
-double sommeResidus(const TermesSurface& surface, double d_km, Racines choix) {
-  const bool longues = choix == Racines::longues || (choix == Racines::selonK && surface.k >= kBandeHaute);
-  const RacinesOndeSol tau =
-      longues ? ondeSolLongue(surface.k, surface.b_rad) : ondeSolCourte(surface.k, surface.b_rad);
+// The roots are found exactly whatever the side of the band: the expansions alone, cut
+// after a few terms, left the far field over sea water at 15 to 25 MHz several dB too
+// strong (K about 0.3 to 0.8, where neither has converged).
+double sommeResidus(const TermesSurface& surface, double d_km) {
+  const RacinesOndeSol tau = racinesExactes(surface.k, surface.b_rad);
   const double x = kFacteurDistance * d_km / std::pow(surface.lambda_m, kTiers);
   const Complexe j(0.0, 1.0);
   const Complexe inverseQ2 = 1.0 / (surface.q * surface.q);
@@ -84,7 +86,7 @@ double perteOndeSol(double permittivite, double conductivite_sm, double distance
   double l2 = 0.0;
   if (distance_km > d1_km) {
     l1 = choix == Racines::selonK ? ondeSolDistance(surface, d_km, frequence_mhz, reference)
-                                  : sommeResidus(surface, d_km, choix);
+                                  : sommeResidus(surface, d_km);
   }
   if (distance_km < d2_km) l2 = ondeSolSerie(surface, permittivite, d_km);
   return std::max(l1, l2);
@@ -131,13 +133,13 @@ PointsReference frequencesReference(double permittivite, double conductivite_sm)
 
 PointsReference pointsReference(double permittivite, double conductivite_sm, double distance_km) {
   PointsReference r = frequencesReference(permittivite, conductivite_sm);
-  // Each reference loss comes from the expansion of its own side of the band, even where
-  // the 0.2 MHz margin leaves the reference frequency's K inside the band.
+  // Each reference loss comes from the residue series, even where the 0.2 MHz margin leaves
+  // the reference frequency's K inside the band.
   if (r.faTrouvee) {
-    r.la_db = perteOndeSol(permittivite, conductivite_sm, distance_km, r.fa_mhz, r, Racines::longues);
+    r.la_db = perteOndeSol(permittivite, conductivite_sm, distance_km, r.fa_mhz, r, Racines::serie);
   }
   if (r.fbTrouvee) {
-    r.lb_db = perteOndeSol(permittivite, conductivite_sm, distance_km, r.fb_mhz, r, Racines::courtes);
+    r.lb_db = perteOndeSol(permittivite, conductivite_sm, distance_km, r.fb_mhz, r, Racines::serie);
   }
   return r;
 }
@@ -179,7 +181,7 @@ double ondeSolDistance(const TermesSurface& surface, double d_km, double frequen
     return reference.la_db + (frequence_mhz - reference.fa_mhz) * (reference.lb_db - reference.la_db) /
                                  (reference.fb_mhz - reference.fa_mhz);
   }
-  return sommeResidus(surface, d_km, dansLaBande(surface.k) ? Racines::longues : Racines::selonK);
+  return sommeResidus(surface, d_km);
 }
 
 double champOndeSol(double permittivite, double conductivite_sm, double distance_km, double frequence_mhz,

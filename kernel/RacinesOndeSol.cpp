@@ -1,5 +1,6 @@
 #include "kernel/RacinesOndeSol.h"
 
+#include "kernel/AiryComplexe.h"
 #include "kernel/KernelConstants.h"
 
 #include <cmath>
@@ -80,6 +81,65 @@ RacinesOndeSol ondeSolLongue(double k, double b) {
   for (int s = 3; s <= kRacinesOndeSol; ++s) {
     const double g = std::pow(s - 0.75, 0.6666667);
     tau[s - 1] = {1.116 * g + 0.2241 * inv * std::cos(psi1) / g, 1.932 * g - 0.2241 * inv * std::sin(psi1) / g};
+  }
+  return tau;
+}
+
+namespace {
+
+using Complexe = std::complex<double>;
+
+const double kRacineCubique2 = std::cbrt(2.0);
+const Complexe kRotation = std::polar(1.0, 2.0 * 3.14159265358979323846 / 3.0);  // e^(2 pi j / 3)
+
+// Above this K the large-K expansion's values lie nearer the roots than the small-K ones
+// (whose third root already falls nearer the next root at K = 0.5); below it the reverse.
+constexpr double kDepartLongues = 0.4;
+constexpr int kIterationsMax = 30;
+constexpr double kPasFinal = 1.0e-12;
+constexpr double kEcartMax = 0.5;  // below half the spacing of neighbouring roots
+constexpr double kRacinesDistinctes = 1.0e-6;
+
+Complexe parametreImpedance(double k, double b) { return std::polar(1.0, kPi / 4.0 + b) / (kRacineCubique2 * k); }
+
+// Newton's iteration from depart; false when it does not settle.
+bool newton(Complexe depart, double k, double b, Complexe& racine) {
+  const Complexe q = parametreImpedance(k, b);
+  Complexe tau = depart;
+  for (int i = 0; i < kIterationsMax; ++i) {
+    const Complexe z = kRacineCubique2 * tau * kRotation;
+    const ValeursAiry a = airy(z);
+    const Complexe valeur = kRotation * a.aiPrime - q * a.ai;
+    // d/dtau, with Ai'' = z Ai.
+    const Complexe derivee = kRacineCubique2 * kRotation * (kRotation * z * a.ai - q * a.aiPrime);
+    if (!(std::abs(derivee) > 0.0)) return false;
+    const Complexe pas = valeur / derivee;
+    tau -= pas;
+    if (!std::isfinite(tau.real()) || !std::isfinite(tau.imag())) return false;
+    if (std::abs(pas) < kPasFinal * (1.0 + std::abs(tau))) {
+      racine = tau;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Complexe equationRacines(Complexe tau, double k, double b) {
+  const ValeursAiry a = airy(kRacineCubique2 * tau * kRotation);
+  return kRotation * a.aiPrime - parametreImpedance(k, b) * a.ai;
+}
+
+RacinesOndeSol racinesExactes(double k, double b) {
+  RacinesOndeSol tau = k >= kDepartLongues ? ondeSolLongue(k, b) : ondeSolCourte(k, b);
+  if (!(k > 0.0) || !std::isfinite(k) || !std::isfinite(b)) return tau;
+  for (int s = 0; s < kRacinesOndeSol; ++s) {
+    Complexe racine;
+    if (!newton(tau[s], k, b, racine) || std::abs(racine - tau[s]) > kEcartMax) continue;
+    bool dejaTrouvee = false;
+    for (int r = 0; r < s; ++r) dejaTrouvee = dejaTrouvee || std::abs(racine - tau[r]) < kRacinesDistinctes;
+    if (!dejaTrouvee) tau[s] = racine;
   }
   return tau;
 }

@@ -21,4 +21,15 @@ RacinesOndeSol ondeSolCourte(double k, double b);
 // roots of a highly resistive Earth.
 RacinesOndeSol ondeSolLongue(double k, double b);
 
+// Left side of the mode equation at tau: with t = 2^(1/3) tau and q = e^(j(pi/4 + b)) /
+// (2^(1/3) K), w'(t) - q w(t), w(t) = Ai(t e^(2 pi j / 3)) (Fock's Airy function up to a
+// constant). Its zeros are the roots above: those of Ai for K = 0, of Ai' as K grows.
+std::complex<double> equationRacines(std::complex<double> tau, double k, double b);
+
+// The roots found exactly: Newton's iteration on the mode equation from the value of the
+// expansion that lies nearer the roots at this K. A root whose iteration does not settle,
+// strays from its start by half the spacing of the roots or lands on a root already found
+// keeps the expansion's value.
+RacinesOndeSol racinesExactes(double k, double b);
+
 }  // namespace kernel

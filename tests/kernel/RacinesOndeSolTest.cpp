@@ -1,0 +1,95 @@
+#include "kernel/RacinesOndeSol.h"
+
+#include "kernel/ChampOndeSol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+namespace kernel {
+namespace {
+
+using Complexe = std::complex<double>;
+
+// For a perfectly conducting Earth (K large) the roots are the zeros of Ai' turned by pi / 3
+// and divided by 2^(1/3); for a highly resistive one (K small) those of Ai.
+TEST(RacinesOndeSolTest, TendToTheAiryZerosAtBothEnds) {
+  const double racine2 = std::cbrt(2.0);
+  const Complexe rotation = std::polar(1.0, 3.14159265358979 / 3.0);
+  const double zerosAi[3] = {2.338107410459767, 4.087949444130970, 5.520559828095551};
+  const double zerosAiPrime[3] = {1.018792971647471, 3.248197582179837, 4.820099211178736};
+  const RacinesOndeSol petit = racinesExactes(1e-4, 0.3);
+  const RacinesOndeSol grand = racinesExactes(1e4, 0.3);
+  for (int s = 0; s < 3; ++s) {
+    SCOPED_TRACE(s + 1);
+    EXPECT_LT(std::abs(petit[s] - zerosAi[s] * rotation / racine2), 1e-3);
+    EXPECT_LT(std::abs(grand[s] - zerosAiPrime[s] * rotation / racine2), 1e-3);
+  }
+}
+
+// Every root of a sweep of K across the band where neither expansion holds, for the phase
+// terms of sea water and of dry land, satisfies the mode equation and the roots are distinct
+// and in order.
+TEST(RacinesOndeSolTest, SatisfyTheModeEquationAcrossTheBand) {
+  for (double b : {0.006, 0.35, 0.75}) {
+    for (double k = 0.05; k <= 2.0; k += 0.05) {
+      const RacinesOndeSol tau = racinesExactes(k, b);
+      for (int s = 0; s < kRacinesOndeSol; ++s) {
+        SCOPED_TRACE(testing::Message() << "K " << k << " b " << b << " root " << s + 1);
+        EXPECT_LT(std::abs(equationRacines(tau[s], k, b)), 1e-9);
+        if (s > 0) {
+          EXPECT_GT(std::abs(tau[s]), std::abs(tau[s - 1]) + 0.1);
+        }
+      }
+    }
+  }
+}
+
+// Sea water (permittivity 70, 5 S/m) at 15 MHz over the 4/3 Earth: K = 0.55845, inside the
+// band. The roots worked out to 30 digits by an arbitrary-precision library from the same
+// equation; the expansions are 0.03 to 0.2 away.
+TEST(RacinesOndeSolTest, MatchTheRootsWorkedOutIndependently) {
+  const RacinesOndeSol tau = racinesExactes(0.558454170887541, 0.005916390847958);
+  const struct {
+    int s;
+    Complexe tau;
+  } cases[] = {
+      {1, {1.17429717393548, 1.02386587788242}},
+      {2, {1.67997785790859, 2.22837253301048}},
+      {3, {2.17146156325070, 3.28192133242152}},
+      {15, {6.62502270416090, 11.3394671421948}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s);
+    EXPECT_LT(std::abs(tau[c.s - 1] - c.tau), 1e-8);
+  }
+}
+
+// The smooth-Earth field over sea water of average salinity (permittivity 70, 5 S/m) of
+// Recommendation ITU-R P.368 (vertical polarisation, both antennas on the ground, 1 kW from
+// a short monopole), as the published validation table of the ITU-R reference program for
+// the Recommendation (NTIA's LFMF, surface refractivity 315 N-units) gives it at the
+// frequencies of the Recommendation's curves. That program stands for the atmosphere by an
+// Earth of 8729 km, ours by one of 8495 km (4/3): with the same roots the difference is 0.1
+// to 0.4 dB to 200 km, 0.7 to 1.5 dB at 500 km and 1.4 to 3.2 dB at 1000 km, the more the
+// higher the frequency; the tolerances hold that, with half a dB more.
+TEST(RacinesOndeSolTest, SeaWaterFieldFollowsTheRecommendationsCurves) {
+  constexpr double kChampMonopole1kW_db = 104.8 + 4.77;  // dB(uV/m) at 1 km
+  const struct {
+    double f_mhz, d_km, champ_dbuvm, tolerance_db;
+  } cases[] = {
+      {15.0, 100, 57.65, 1.0}, {15.0, 200, 39.38, 1.0}, {15.0, 500, -7.75, 1.5},  {15.0, 1000, -82.52, 2.0},
+      {20.0, 100, 51.38, 1.0}, {20.0, 200, 29.06, 1.0}, {20.0, 500, -29.40, 1.5}, {20.0, 1000, -123.17, 2.5},
+      {30.0, 100, 39.29, 1.0}, {30.0, 200, 12.16, 1.0}, {30.0, 500, -62.49, 2.0}, {30.0, 1000, -183.41, 4.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.f_mhz << " MHz " << c.d_km << " km");
+    const PointsReference reference = pointsReference(70.0, 5.0, c.d_km);
+    const double champ = kChampMonopole1kW_db - champOndeSol(70.0, 5.0, c.d_km, c.f_mhz, reference);
+    EXPECT_NEAR(champ, c.champ_dbuvm, c.tolerance_db);
+  }
+}
+
+}  // namespace
+}  // namespace kernel
