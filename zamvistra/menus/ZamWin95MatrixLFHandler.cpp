@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamAbstractPort.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/ZamMatrix.h"
@@ -54,6 +55,8 @@ void ZamWin95MatrixLFHandler::drawFrame(ZamAbstractMatrix* matrix, ZamAbstractPo
   ZamPalette *face, *light, *dark;
   reliefPalettes(matrix, face, light, dark);
   port->drawReliefRectangle(nullptr, nullptr, dark, light, rect, 2, clip);
+  ZamRect outline{rect.x + 1, rect.y + 1, shrink(rect.width, ZamGetRightToLeft() ? 3 : 2), shrink(rect.height, 2)};
+  drawSheetOutline(matrix, port, windowsLook() ? windowsLook()->frame() : fill, outline, clip);
 }
 
 void ZamWin95MatrixLFHandler::drawRelief(ZamMatrix* matrix, ZamAbstractPort* port, std::uint16_t column,

@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamWindowsMatrixLFHandler.h"
 
 #include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
@@ -77,4 +78,19 @@ void ZamWindowsMatrixLFHandler::drawFrame(ZamAbstractMatrix* matrix, ZamAbstract
   ZamPalette* fill = framePalette(matrix);
   ZamPalette* frame = matrix->getThickness() != 0 ? palette() : fill;
   port->drawFramedRectangle(frame, fill, rect, clip);
+  const bool mirrored = ZamGetRightToLeft();
+  drawSheetOutline(matrix, port, frame,
+                   ZamRect{mirrored ? rect.x - 1 : rect.x, rect.y, rect.width + 1, rect.height + 1}, clip);
+}
+
+void ZamWindowsMatrixLFHandler::drawSheetOutline(ZamAbstractMatrix* matrix, ZamAbstractPort* port, ZamPalette* palette,
+                                                 const ZamRect& rect, const ZamRegion* clip) const {
+  if (matrix->getThickness() == 0 || rect.width < 2 || rect.height < 2) return;
+  if (!ZamClassInfo::isSubtypeOf(matrix->getClassInfo(), "ZamSheet")) return;
+  if (matrix->getScrollBar(ZamScrollBar::kVertical) == nullptr &&
+      matrix->getScrollBar(ZamScrollBar::kHorizontal) == nullptr)
+    return;
+  ZamClipGuard guard(palette, clip);
+  // The port's rectangle takes its far edges inside: one less each way.
+  port->drawRectangle(palette, ZamRect{rect.x, rect.y, rect.width - 1, rect.height - 1});
 }

@@ -50,6 +50,11 @@ class ZamWindowsMatrixLFHandler : public ZamLFHandler {
 
  protected:
   ZamWindowsLook* windowsLook() const;
+  // A sheet with a scroll bar gets a one-pixel outline on the rectangle
+  // (Windows bounds: right and bottom edges outside), which parts its cells
+  // from the bars.
+  void drawSheetOutline(ZamAbstractMatrix* matrix, ZamAbstractPort* port, ZamPalette* palette, const ZamRect& rect,
+                        const ZamRegion* clip) const;
   // The face, light and dark palettes of a cell relief.
   void reliefPalettes(const ZamAbstractMatrix* matrix, ZamPalette*& face, ZamPalette*& light, ZamPalette*& dark) const;
 };

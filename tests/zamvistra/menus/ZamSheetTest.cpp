@@ -99,9 +99,9 @@ TEST(ZamSheetTest, HeaderItemsLieInsideTheirReliefInBothLooks) {
       std::int32_t dx, dy, dw, dh;  // in units of t (first) and s (second)
       bool useT[4];
     } cases[] = {
-        {0, 0, 0, 0, -2, -2, {true, true, true, true}},     // the corner
-        {2, 0, 1, 0, -2, -2, {false, true, false, true}},   // the fixed row
-        {0, 3, 0, 1, -2, -2, {true, false, true, false}},   // the fixed column
+        {0, 0, 0, 0, -2, -2, {true, true, true, true}},    // the corner
+        {2, 0, 1, 0, -2, -2, {false, true, false, true}},  // the fixed row
+        {0, 3, 0, 1, -2, -2, {true, false, true, false}},  // the fixed column
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
@@ -168,8 +168,8 @@ namespace {
 // A sheet of 4 x 5 cells of 20 x 10 without relief, so that its areas
 // start at its box.
 std::unique_ptr<ZamSheet> plainSheet(MatrixBoard& board, std::uint32_t rowHeight = 10) {
-  auto sheet = std::make_unique<ZamSheet>(&board.display, ZamRect{0, 0, 100, 60}, 4, 5, 20, rowHeight, 1, false,
-                                          false, nullptr);
+  auto sheet =
+      std::make_unique<ZamSheet>(&board.display, ZamRect{0, 0, 100, 60}, 4, 5, 20, rowHeight, 1, false, false, nullptr);
   sheet->setUseRelief(false);
   return sheet;
 }
@@ -199,7 +199,7 @@ TEST(ZamSheetTest, SeparatorZonesLieAlongTheHeaders) {
     std::int32_t x, y;
     bool rows, columns;
   } cases[] = {
-      {10, 30, true, false}, {10, 6, true, false}, {10, 5, false, false}, {50, 5, false, true},
+      {10, 30, true, false}, {10, 6, true, false}, {10, 5, false, false},  {50, 5, false, true},
       {16, 3, false, true},  {15, 10, true, true}, {50, 30, false, false}, {5, 3, false, false},
   };
   MatrixBoard board;
@@ -250,4 +250,35 @@ TEST(ZamSheetTest, APressFourPixelsFromAnEdgeGrabsItAndFiveDoesNot) {
   EXPECT_FALSE(ZamSheet::isDragging());
   EXPECT_TRUE(sheet->isItemSelected(0, 2)) << "the press went to the cell";
   pointerAt(*sheet, ZamButtonUp, 10, 25);
+}
+
+TEST(ZamSheetTest, ASheetWithABarIsOutlinedOnePixelOutsideItsRectangle) {
+  struct Case {
+    bool sheet;
+    bool bar;
+    bool outlined;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sheet << c.bar);
+    MatrixBoard board("windows");
+    std::unique_ptr<ZamAbstractMatrix> matrix;
+    if (c.sheet) {
+      matrix =
+          std::make_unique<ZamSheet>(&board.display, ZamRect{4, 2, 80, 50}, 4, 10, 20, 10, 1, c.bar, false, nullptr);
+    } else {
+      auto plain = board.matrix(4, 10, ZamRect{4, 2, 80, 50});
+      plain->setUseRelief(true);
+      plain->addScrollBar(ZamScrollBar::kVertical);
+      matrix = std::move(plain);
+    }
+    matrix->draw(board.bitmap, nullptr, nullptr);
+    ZamRect box;
+    matrix->ZamGadget::boundingBox(box, nullptr);
+    // Beside the header row, above the bar: the outline's right edge, in
+    // the frame's colour.
+    std::int32_t right = std::int32_t(box.right());
+    EXPECT_EQ(board.at(right, box.y + 3) == board.at(right - 1, box.y + 3), c.outlined);
+    EXPECT_NE(board.at(right - 1, box.y + 3), plat::rgb(255, 255, 255));
+  }
 }
