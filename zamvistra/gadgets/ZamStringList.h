@@ -148,6 +148,9 @@ class ZamStringList : public ZamGadget {
   void writeFields(ZamOutputFile& output, const ZamRect& rect) const;
 
  private:
+  // Moves the rows still shown as pixels and draws only the rows that come
+  // into view; a transparent list, or a move of a whole page, is drawn again.
+  void scrollRows(std::uint16_t from);
   void init(const char* const* labels, std::uint16_t count);
   void readContents(ZamInputFile& input);
   void takeLabels(std::vector<std::string> labels);

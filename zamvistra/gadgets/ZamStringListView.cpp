@@ -1,19 +1,33 @@
 // Where the string list's rows go, how it scrolls and how it draws them.
 // Row i's top is y + t + 3 + (i - firstVisible) * H.
+#include "platform/DrawingContext.h"
 #include "zamvistra/display/ZamAbstractPort.h"
+#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 std::int64_t divideUp(std::int64_t a, std::int64_t b) { return a <= 0 ? a / b : (a + b - 1) / b; }
+
+// Copies pixels of a port onto itself (the platform reads from a copy).
+void copyPixels(ZamDisplay* display, ZamPort* port, const ZamRect& source, const ZamPoint& destination) {
+  plat::Image* surface = port->surface();
+  plat::DrawingContext* dc = surface != nullptr ? display->openDrawing(port) : nullptr;
+  if (dc == nullptr) return;
+  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *surface, source.x, source.y,
+             plat::kSrcCopy);
+}
 
 }  // namespace
 
@@ -43,8 +57,31 @@ void ZamStringList::setFirstVisibleItem(std::uint16_t index, bool redraw) {
   }
   index = std::min<std::uint16_t>(index, count() - 1);
   if (index == firstVisible_) return;
+  std::uint16_t from = firstVisible_;
   firstVisible_ = index;
-  if (redraw && getHolder() != nullptr) reDraw();
+  if (redraw && getHolder() != nullptr) scrollRows(from);
+}
+
+void ZamStringList::scrollRows(std::uint16_t from) {
+  ZamGraphicHolder* holder = getHolder();
+  ZamWindowsStringListLFHandler* look = handler();
+  ZamPort* port = getPort();
+  ZamRect inner = look != nullptr ? look->innerRect(this, listBox(getTransformer())) : ZamRect{};
+  const std::int64_t distance = std::abs(std::int64_t(firstVisible_) - std::int64_t(from)) * std::int64_t(itemHeight());
+  if (isTransparent() || port == nullptr || inner.isEmpty() || distance >= std::int64_t(inner.height)) {
+    reDraw();
+    return;
+  }
+  const auto moved = std::uint32_t(distance);
+  const bool up = firstVisible_ > from;
+  ZamRect source{inner.x, up ? inner.y + std::int32_t(moved) : inner.y, inner.width, inner.height - moved};
+  ZamPoint to{inner.x, up ? inner.y : inner.y + std::int32_t(moved)};
+  if (ZamBitmap* buffer = holder->getBitmap()) copyPixels(getDisplay(), buffer, source, to);
+  copyPixels(getDisplay(), port, source, to);
+  // The uncovered strip, with a margin into the moved rows for a row cut in
+  // half by the edge.
+  const std::uint32_t strip = std::min(inner.height, moved + 6);
+  holder->reDrawRect(ZamRect{inner.x, up ? std::int32_t(inner.bottom() - strip) : inner.y, inner.width, strip});
 }
 
 void ZamStringList::ensureVisible(std::uint16_t index, bool redraw) {

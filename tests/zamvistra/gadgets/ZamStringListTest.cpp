@@ -347,3 +347,32 @@ TEST(ZamStringListTest, DeletingAListLeavesAnotherListsAutoScrollRunning) {
   p.send(ZamButtonUp, 1, 30, 110);
   EXPECT_EQ(ZamStringListAutoScroll::current(), nullptr);
 }
+
+TEST(ZamStringListTest, ScrollingByARowMovesTheShownPixelsAndDrawsOnlyTheNewRow) {
+  struct Case {
+    std::uint16_t to;  // from row 3
+    bool copied;       // the mark moved with its row, not drawn over
+  };
+  const Case cases[] = {{4, true}, {2, true}, {9, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    GadgetPanel p;
+    auto* list = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kTen, 10, 2);
+    p.panel->addObject("list", list, false);
+    list->setFirstVisibleItem(3, false);
+    p.panel->reDrawView();
+    ZamDispatchPending();
+    // A mark in the middle of the rows, right of their text, that only a
+    // copy of the pixels keeps.
+    ZamRect row = list->itemBBox(4, nullptr);
+    const ZamPoint mark{row.x + std::int32_t(row.width) - 8, row.y + std::int32_t(row.height / 2)};
+    ZamPalette* red = p.display->getPalette(p.display->getColor("red"), p.display->getColor("red"), nullptr, nullptr,
+                                            nullptr, nullptr, 0, 0, 0, 0);
+    p.panel->fillRectangle(red, ZamRect{mark.x, mark.y, 2, 2});
+    ASSERT_EQ(p.at(mark.x, mark.y), plat::rgb(255, 0, 0));
+    list->setFirstVisibleItem(c.to, true);
+    ZamDispatchPending();
+    const std::int32_t shift = (3 - std::int32_t(c.to)) * std::int32_t(row.height);
+    EXPECT_EQ(p.at(mark.x, mark.y + shift) == plat::rgb(255, 0, 0), c.copied);
+  }
+}
