@@ -13,27 +13,32 @@ struct Line {
   std::string end;
 };
 
+// A line ends with LF, CR LF or a lone CR (a file cut inside its last CR LF, or saved by
+// an editor that ends lines with CR): the same lines are seen on reading and on writing.
 std::vector<Line> splitLines(const std::string& content) {
   std::vector<Line> lines;
   size_t start = 0;
   while (start < content.size()) {
-    size_t newline = content.find('\n', start);
+    const size_t end = content.find_first_of("\r\n", start);
     Line line;
-    if (newline == std::string::npos) {
-      line.text = content.substr(start);
+    line.text = content.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (end == std::string::npos) {
       start = content.size();
     } else {
-      line.text = content.substr(start, newline - start);
-      line.end = "\n";
-      start = newline + 1;
-    }
-    if (!line.text.empty() && line.text.back() == '\r') {
-      line.text.pop_back();
-      line.end = "\r" + line.end;
+      const bool crLf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
+      line.end = content.substr(end, crLf ? 2 : 1);
+      start = end + line.end.size();
     }
     lines.push_back(line);
   }
   return lines;
+}
+
+// The line end of the file's own lines (LF for a file without any).
+std::string lineEndOf(const std::string& content) {
+  if (content.find("\r\n") != std::string::npos) return "\r\n";
+  if (content.find('\n') == std::string::npos && content.find('\r') != std::string::npos) return "\r";
+  return "\n";
 }
 
 bool isSectionLine(const std::string& text) { return !text.empty() && text[0] == '['; }
@@ -45,6 +50,17 @@ bool isKeyLine(const std::string& text, const char* key) {
 }
 
 std::string sectionLine(const char* section) { return std::string("[") + section + "]"; }
+
+// True when the line "key=value" under "[section]" would be read back as written: no part
+// holds a line end, the key is a key (not empty, no "=", not taken for a section line),
+// and the line is not one that lookups ignore.
+bool readsBack(const char* value, const char* section, const char* key) {
+  if (value == nullptr || section == nullptr || key == nullptr) return false;
+  const size_t keyLength = std::strlen(key);
+  return std::strpbrk(value, "\r\n") == nullptr && std::strpbrk(section, "\r\n") == nullptr && keyLength != 0 &&
+         std::strpbrk(key, "\r\n=") == nullptr && key[0] != '[' &&
+         keyLength + 1 + std::strlen(value) <= IniFile::kMaxLineLength;
+}
 
 }  // namespace
 
@@ -74,7 +90,7 @@ std::optional<std::string> IniFile::getValue(const char* section, const char* ke
 }
 
 bool IniFile::setValue(const char* value, const char* section, const char* key) {
-  if (!loaded_ || value == nullptr || section == nullptr || key == nullptr || std::strpbrk(value, "\r\n") != nullptr) {
+  if (!loaded_ || !readsBack(value, section, key)) {
     return false;
   }
   const std::string path = fullPath().str();
@@ -83,7 +99,7 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
     return false;
   }
   std::vector<Line> lines = splitLines(content);
-  const std::string lineEnd = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  const std::string lineEnd = lineEndOf(content);
   const std::string header = sectionLine(section);
   const Line keyLine{std::string(key) + "=" + value, lineEnd};
 
@@ -91,8 +107,8 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
   while (i < lines.size() && lines[i].text != header) {
     ++i;
   }
-  if (!lines.empty() && lines.back().end.empty()) {
-    lines.back().end = lineEnd;
+  if (!lines.empty() && lineEnd.compare(0, lines.back().end.size(), lines.back().end) == 0) {
+    lines.back().end = lineEnd;  // a missing or cut line end is completed
   }
   if (i == lines.size()) {
     lines.push_back(Line{"", lineEnd});

@@ -1,8 +1,8 @@
 #pragma once
 // A settings file of "[section]" lines and "key=value" lines. The whole file is read
 // when the object is made; lookups search that copy. Sections and keys are compared
-// whole and exactly ("noyauPath=" is not the key "noyau"); lines may end with CR LF or
-// LF.
+// whole and exactly ("noyauPath=" is not the key "noyau"); lines may end with CR LF, LF
+// or a lone CR.
 
 #include "model/FilePath.h"
 
@@ -25,7 +25,9 @@ class IniFile : public FilePath {
   // Rewrites the file with the key set to value: every other line is kept as it stands,
   // the key's first line in the section is replaced, a missing key is added at the end of
   // its section, a missing section is appended. Nothing happens when the file is not
-  // loaded or when value holds a line end. The file is replaced only once fully written.
+  // loaded or when the value would not read back as written (a line end in any part, an
+  // empty key, a key holding "=" or starting with "[", a line longer than
+  // kMaxLineLength). The file is replaced only once fully written.
   // Returns true when the file was rewritten.
   bool setValue(const char* value, const char* section, const char* key);
 
