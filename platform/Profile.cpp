@@ -11,11 +11,6 @@
 namespace plat {
 namespace {
 
-struct Entry {
-  std::string key;
-  std::string value;
-};
-
 std::string trim(const std::string& text) {
   size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return std::string();
@@ -29,21 +24,45 @@ std::string unquote(const std::string& value) {
   return value;
 }
 
-// Every entry of one section of a profile file, in file order.
-std::vector<Entry> readSection(const std::string& fileName, const std::string& section) {
-  std::vector<Entry> entries;
+// Reads the next line (its end removed) into line, at most kMaxProfileLineLength bytes of
+// it: a longer line is read to its end and set empty. False at the end of the file or once
+// kMaxProfileBytes have been read (a file that large, or a device that never ends, is no
+// settings file).
+bool readBoundedLine(std::streambuf& in, std::string& line, std::size_t& total) {
+  line.clear();
+  bool any = false;
+  bool overlong = false;
+  for (int c; (c = in.sbumpc()) != std::char_traits<char>::eof();) {
+    any = true;
+    if (++total > kMaxProfileBytes) return false;
+    if (c == '\n') break;
+    if (line.size() < kMaxProfileLineLength)
+      line.push_back(char(c));
+    else
+      overlong = true;
+  }
+  if (overlong) line.clear();
+  return any;
+}
+
+}  // namespace
+
+std::vector<ProfileEntry> readProfileSection(const std::string& fileName, const std::string& section) {
+  std::vector<ProfileEntry> entries;
   auto path = findFileIgnoringCase(profilePath(fileName));
   if (!path) return entries;
   std::ifstream in(toSystemPath(*path), std::ios::binary);
   std::string line;
+  std::size_t total = 0;
   bool inSection = false;
-  while (std::getline(in, line)) {
+  const std::string wanted = trim(section);
+  while (in && readBoundedLine(*in.rdbuf(), line, total)) {
     std::string text = trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {
       size_t close = text.find(']');
       std::string name = trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-      inSection = equalIgnoringCase(name, trim(section));
+      inSection = equalIgnoringCase(name, wanted);
       continue;
     }
     if (!inSection) continue;
@@ -54,8 +73,6 @@ std::vector<Entry> readSection(const std::string& fileName, const std::string& s
   return entries;
 }
 
-}  // namespace
-
 std::string profilePath(const std::string& fileName) {
   if (fileName.find('/') != std::string::npos) return fileName;
   return systemDirectory() + "/" + fileName;
@@ -63,7 +80,7 @@ std::string profilePath(const std::string& fileName) {
 
 std::optional<std::string> readProfileString(const std::string& fileName, const std::string& section,
                                              const std::string& key) {
-  for (const Entry& entry : readSection(fileName, section))
+  for (const ProfileEntry& entry : readProfileSection(fileName, section))
     if (equalIgnoringCase(entry.key, trim(key)))
       return entry.value.empty() ? std::nullopt : std::optional<std::string>(entry.value);
   return std::nullopt;
@@ -71,7 +88,7 @@ std::optional<std::string> readProfileString(const std::string& fileName, const 
 
 std::vector<std::string> readProfileKeys(const std::string& fileName, const std::string& section) {
   std::vector<std::string> keys;
-  for (const Entry& entry : readSection(fileName, section)) keys.push_back(entry.key);
+  for (const ProfileEntry& entry : readProfileSection(fileName, section)) keys.push_back(entry.key);
   return keys;
 }
 
@@ -88,8 +105,7 @@ std::size_t getProfileString(const char* section, const char* key, const char* d
           buffer[0] = '\0';
           return 0;
         }
-        size_t room = size - 2 - used;
-        std::memcpy(buffer + used, name.data(), std::min(room, name.size()));
+        if (used < size - 2) std::memcpy(buffer + used, name.data(), std::min(size - 2 - used, name.size()));
         buffer[size - 2] = '\0';
         buffer[size - 1] = '\0';
         return size - 2;

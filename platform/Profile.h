@@ -13,6 +13,19 @@
 
 namespace plat {
 
+// Lines longer than this are ignored; a file larger than kMaxProfileBytes is read no
+// further (a settings file holds a few kilobytes).
+constexpr std::size_t kMaxProfileLineLength = std::size_t{64} << 10;
+constexpr std::size_t kMaxProfileBytes = std::size_t{64} << 20;
+
+struct ProfileEntry {
+  std::string key;
+  std::string value;  // empty when the line gives none
+};
+
+// Every entry of one section in file order (duplicates kept), read in one pass.
+std::vector<ProfileEntry> readProfileSection(const std::string& fileName, const std::string& section);
+
 // Where a profile file name leads, before the case-insensitive look-up.
 std::string profilePath(const std::string& fileName);
 

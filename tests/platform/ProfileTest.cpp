@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,38 @@ TEST(ProfileTest, BufferFormCutsAndGivesTheDocumentedLengths) {
   EXPECT_EQ(plat::getProfileString("main", nullptr, "", keys, sizeof keys, file), 8u);
   EXPECT_EQ(keys[8], '\0');
   EXPECT_EQ(keys[9], '\0');
+}
+
+TEST(ProfileTest, ACutKeyListNeverWritesPastTheBuffer) {
+  ScratchDirectory dir;
+  std::string file = dir.write("a.ini", "[s]\nabc=1\ndefghijk=2\n");
+  for (std::size_t size : {1u, 2u, 3u, 5u, 6u, 7u}) {
+    SCOPED_TRACE(size);
+    std::vector<char> keys(size, 'x');  // on the heap: a write past its end is caught
+    std::size_t length = plat::getProfileString("s", nullptr, "", keys.data(), size, file);
+    EXPECT_EQ(length, size < 2 ? 0 : size - 2);
+    EXPECT_EQ(keys[size - 1], '\0');
+    if (size >= 2) EXPECT_EQ(keys[size - 2], '\0');
+  }
+}
+
+TEST(ProfileTest, ASectionIsReadInOnePassWithItsValues) {
+  ScratchDirectory dir;
+  std::string file = dir.write("a.ini", kIni);
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const plat::ProfileEntry& entry : plat::readProfileSection(file, " main "))
+    entries.emplace_back(entry.key, entry.value);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{
+                         {"Colour", "blue"}, {"empty", ""}, {"quoted", "  spaced  "}, {"late", "1"}}));
+}
+
+TEST(ProfileTest, OverlongLinesAreIgnoredAndEndlessFilesAreBounded) {
+  ScratchDirectory dir;
+  const std::string longLine = "k=" + std::string(plat::kMaxProfileLineLength, 'v');
+  std::string file = dir.write("a.ini", "[s]\n" + longLine + "\nafter=2\n");
+  EXPECT_EQ(plat::readProfileKeys(file, "s"), std::vector<std::string>{"after"});
+  // A device that never ends (nor ever ends a line) is read only up to the bound.
+  EXPECT_TRUE(plat::readProfileSection("/dev/zero", "s").empty());
 }
 
 TEST(ProfileTest, BareNamesAreFoundInTheSystemDirectoryIgnoringCase) {

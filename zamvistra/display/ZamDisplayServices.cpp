@@ -87,12 +87,10 @@ void ZamDisplayResources::readSettings() {
   sections.push_back("OrzoVistra");
   for (std::size_t file = 0; file < settingFiles_.size(); ++file)
     for (const std::string& section : sections)
-      for (const std::string& key : plat::readProfileKeys(settingFiles_[file], section)) {
-        std::optional<std::string> value = plat::readProfileString(settingFiles_[file], section, key);
-        std::string text = value ? *value : "";
-        if (text.size() > 127) text.resize(127);
-        resourceTable_.emplace_back(key, text);
-        settings_.push_back(Setting{file, section, key, text});
+      for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section)) {
+        if (entry.value.size() > 127) entry.value.resize(127);
+        resourceTable_.emplace_back(entry.key, entry.value);
+        settings_.push_back(Setting{file, section, entry.key, entry.value});
       }
   sectionsRead_ = sections;
 }
@@ -100,11 +98,9 @@ void ZamDisplayResources::readSettings() {
 void ZamDisplayResources::readSection(const std::string& section) {
   sectionsRead_.push_back(section);
   for (std::size_t file = 0; file < settingFiles_.size(); ++file)
-    for (const std::string& key : plat::readProfileKeys(settingFiles_[file], section)) {
-      std::optional<std::string> value = plat::readProfileString(settingFiles_[file], section, key);
-      std::string text = value ? *value : "";
-      if (text.size() > 127) text.resize(127);
-      settings_.push_back(Setting{file, section, key, text});
+    for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section)) {
+      if (entry.value.size() > 127) entry.value.resize(127);
+      settings_.push_back(Setting{file, section, entry.key, std::move(entry.value)});
     }
 }
 
