@@ -19,8 +19,8 @@ struct ZamICDisplayRecord {
 namespace {
 
 std::map<ZamDisplay*, std::unique_ptr<ZamICDisplayRecord>>& records() {
-  static std::map<ZamDisplay*, std::unique_ptr<ZamICDisplayRecord>> all;
-  return all;
+  static auto* all = new std::map<ZamDisplay*, std::unique_ptr<ZamICDisplayRecord>>;  // see ZamAtExit.h
+  return *all;
 }
 
 ZamICDisplayRecord* recordOf(ZamDisplay* display, bool create) {
@@ -64,10 +64,7 @@ ZamSymbol* ZamICAttribute(const char* name) { return ZamGetSymbol(name, 1); }
 
 ZamIC::ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
              ZamPalette* palette, const ZamRect* area, bool /*onDemand*/)
-    : record_(record),
-      windowKey_(windowKey),
-      view_(topViewOf(view)),
-      area_(area ? *area : ZamRect{}) {
+    : record_(record), windowKey_(windowKey), view_(topViewOf(view)), area_(area ? *area : ZamRect{}) {
   if (user) users_.push_back(user);
   if (record_->handles.count(view_)) return;
   if (palette && area)

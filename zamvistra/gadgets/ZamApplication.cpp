@@ -18,8 +18,8 @@ namespace {
 
 // Which application holds a panel.
 std::map<ZamView*, ZamApplication*>& owners() {
-  static std::map<ZamView*, ZamApplication*> map;
-  return map;
+  static auto* map = new std::map<ZamView*, ZamApplication*>;  // see ZamAtExit.h
+  return *map;
 }
 
 // The exit panel's button and window close end the program.

@@ -15,8 +15,8 @@
 namespace {
 
 std::vector<ZamWindowsScrollBarLFHandler*>& liveHandlers() {
-  static std::vector<ZamWindowsScrollBarLFHandler*> handlers;
-  return handlers;
+  static auto* handlers = new std::vector<ZamWindowsScrollBarLFHandler*>;  // see ZamAtExit.h
+  return *handlers;
 }
 
 struct ArrowImage {

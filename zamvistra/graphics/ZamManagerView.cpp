@@ -13,8 +13,8 @@ namespace {
 
 // The views that a manager shows itself in: a view belongs to one manager.
 std::map<const ZamView*, ZamManager*>& managedViews() {
-  static std::map<const ZamView*, ZamManager*> table;
-  return table;
+  static auto* table = new std::map<const ZamView*, ZamManager*>;  // see ZamAtExit.h
+  return *table;
 }
 
 }  // namespace

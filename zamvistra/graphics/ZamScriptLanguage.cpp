@@ -10,8 +10,8 @@
 namespace {
 
 std::vector<ZamScriptLanguage*>& registry() {
-  static std::vector<ZamScriptLanguage*> languages;
-  return languages;
+  static auto* languages = new std::vector<ZamScriptLanguage*>;  // see ZamAtExit.h
+  return *languages;
 }
 
 }  // namespace

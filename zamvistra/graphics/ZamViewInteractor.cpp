@@ -19,8 +19,8 @@ namespace {
 
 // The shared instances belong to their factories, which free them at exit.
 std::map<std::string, ZamViewInteractorFactory>& registry() {
-  static std::map<std::string, ZamViewInteractorFactory> table;
-  return table;
+  static auto* table = new std::map<std::string, ZamViewInteractorFactory>;  // see ZamAtExit.h
+  return *table;
 }
 
 }  // namespace

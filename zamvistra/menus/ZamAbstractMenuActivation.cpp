@@ -18,8 +18,8 @@ namespace {
 // The menus whose item callbacks run, innermost last; a deleted menu
 // leaves a none entry.
 std::vector<ZamAbstractMenu*>& activations() {
-  static std::vector<ZamAbstractMenu*> list;
-  return list;
+  static auto* list = new std::vector<ZamAbstractMenu*>;  // see ZamAtExit.h
+  return *list;
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ ZamPopupMenuWindow::~ZamPopupMenuWindow() {
 }
 
 std::vector<ZamPopupMenu*>& ZamPopupMenuWindow::tornOffCopies() {
-  static std::vector<ZamPopupMenu*> copies;
-  return copies;
+  static auto* copies = new std::vector<ZamPopupMenu*>;  // see ZamAtExit.h
+  return *copies;
 }
 
 void ZamPopupMenuWindow::detachCopy() {

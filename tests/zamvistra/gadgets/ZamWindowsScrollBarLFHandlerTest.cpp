@@ -3,8 +3,14 @@
 #include "GadgetBoard.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamSanitizer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWin95ScrollBarLFHandler.h"
+
+#if ZAM_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -179,4 +185,24 @@ TEST(ZamWindowsScrollBarLFHandlerTest, AThumbOfSixPixelsOrLessDoesNotBlink) {
   p.wait(500);
   EXPECT_TRUE(handlerOf(p.display.get())->blinkPhase());
   EXPECT_EQ(p.at(parts.thumb.x + 2, parts.thumb.y + 8), plain);
+}
+
+// Quitting ends the process through the exit service while the windows are still up:
+// the exit routine's clean-ups delete the looks' handlers, which must still find the
+// toolkit's registries whole (under the sanitizer, a use after free ends the process
+// with its report instead of the status asked for).
+TEST(ZamWindowsScrollBarLFHandlerTest, AnExitAfterAPanelWithAScrollBarEndsCleanly) {
+  EXPECT_EXIT(
+      {
+#if ZAM_ADDRESS_SANITIZER
+        __lsan_disable();  // what a dying program leaves up is no leak
+#endif
+        auto* p = new GadgetPanel;
+        p->panel->addObject(
+            "bar", new ZamScrollBar(p->display.get(), ZamRect{10, 20, 180, 16}, ZamScrollBar::kHorizontal, 2), false);
+        p->wait(10);
+        if (handlerOf(p->display.get()) == nullptr) std::_Exit(4);
+        ZamExit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
