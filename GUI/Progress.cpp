@@ -2,10 +2,12 @@
 
 #include "GUI/MessageText.h"
 #include "GUI/ProgressStep.h"
+#include "model/KernelAnswer.h"
 #include "model/KernelInputWriter.h"
 #include "model/KernelResultParser.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -45,6 +47,9 @@ void Progress::reset() {
   lines_ = KernelOutputLines();
   results_.clear();
   step_ = 0;
+  phase_.clear();
+  progressChanged_ = false;
+  redraws_ = 0;
   setLabel("Phase", "Initialisation...");
 }
 
@@ -59,6 +64,8 @@ void Progress::runKernel(Link* link) {
   }
   stage_ = Stage::phases;
   if (!writeInput() || !startKernel()) return;
+  startMs_ = plat::windowSystem().nowMs();
+  lastRedrawMs_ = startMs_;
   timer_ = new ZamTimer(getDisplay(), 0, kTickMs, timerTicked, this);
   timer_->run();
 }
@@ -107,6 +114,7 @@ void Progress::timerTicked(ZamTimer*, void* argument) { static_cast<Progress*>(a
 
 void Progress::onTimer() {
   if (stage_ == Stage::idle || stage_ == Stage::over || !child_) return;
+  if (endAtTimeLimit()) return;
   std::string chunk;
   const bool open = child_->exchange(chunk, kResultLimit);
   if (stage_ == Stage::results) {
@@ -117,7 +125,30 @@ void Progress::onTimer() {
     while (stage_ != Stage::over && stage_ != Stage::results && lines_.next(line)) handleLine(line);
     if (stage_ == Stage::results) results_ = lines_.takeRest().substr(0, kResultLimit);
   }
+  if (stage_ != Stage::over) redrawProgress(!open || stage_ == Stage::results);
   if (!open && stage_ != Stage::over) endOfOutput();
+}
+
+bool Progress::endAtTimeLimit() {
+  const int limit = theSettings().kernelTimeLimit;
+  if (plat::windowSystem().nowMs() - startMs_ < std::uint64_t(limit) * 1000) return false;
+  finishKernel(false);
+  ZamPrint("%s", kernelTimeLimitText(limit).c_str());
+  cancel();
+  return true;
+}
+
+void Progress::redrawProgress(bool now) {
+  const std::uint64_t time = plat::windowSystem().nowMs();
+  if (!progressChanged_ || (!now && time - lastRedrawMs_ < kRedrawMs)) return;
+  progressChanged_ = false;
+  lastRedrawMs_ = time;
+  ++redraws_;
+  setLabel("Phase", phase_.c_str());
+  if (ZamGauge* bar = gauge()) {
+    bar->setValue(static_cast<float>(step_));
+    reDrawObject(bar);
+  }
 }
 
 void Progress::handleLine(const std::string& line) {
@@ -140,6 +171,7 @@ void Progress::handleLine(const std::string& line) {
     return;
   }
   if (line == "#40") {
+    redrawProgress(true);
     if (ZamGauge* bar = gauge()) {
       bar->setValue(bar->getMaximum());
       reDrawObject(bar);
@@ -151,20 +183,25 @@ void Progress::handleLine(const std::string& line) {
 }
 
 void Progress::showPhase(const std::string& line) {
-  setLabel("Phase", line.c_str());
+  phase_ = line;
   step_ = nextProgressStep(line, step_);
-  if (ZamGauge* bar = gauge()) {
-    bar->setValue(static_cast<float>(step_));
-    reDrawObject(bar);
-  }
+  progressChanged_ = true;
 }
 
 void Progress::endOfOutput() {
   const Stage stage = stage_;
   finishKernel(true);
+  if (const int signal = child_->state().signalNumber) {
+    ZamPrint("%s", kernelSignalText(signal).c_str());
+    cancel();
+    return;
+  }
   if (stage == Stage::results) {
-    readResults();
-    apply();
+    if (readResults()) {
+      apply();
+    } else {
+      cancel();
+    }
     return;
   }
   if (stage == Stage::errorRecord) {
@@ -178,11 +215,17 @@ void Progress::endOfOutput() {
   cancel();
 }
 
-void Progress::readResults() {
+bool Progress::readResults() {
   std::istringstream text(results_);
   const bool read = ::readResults(text, *link_);
   link_->setResultsValid(read ? 1 : 0);
   if (!read) ZamPrint("erreur de lecture des resultats");
+  if (read && !hasEndRecord(results_)) {
+    // Results without the record the kernel always ends with: it died after them.
+    link_->setResultsValid(0);
+    ZamPrint("%s", missingEndRecordText().c_str());
+    return false;
+  }
   // An error record after the results still says how the kernel ended.
   KernelOutputLines after;
   after.append(results_ + "\n");
@@ -197,6 +240,7 @@ void Progress::readResults() {
     }
     break;
   }
+  return true;
 }
 
 void Progress::onCancel(ZamGraphic*) {

@@ -26,6 +26,9 @@ class Progress : public GProgress {
   static constexpr std::size_t kResultLimit = 512000;
   // The timer's period, in milliseconds.
   static constexpr std::uint32_t kTickMs = 7;
+  // The shortest time between two redraws of the phase and gauge: a kernel that floods
+  // progress lines must not keep the dialog drawing.
+  static constexpr std::uint64_t kRedrawMs = 50;
   // The exit code of a run the user cancelled.
   static constexpr int kCancelledCode = -2;
 
@@ -51,6 +54,8 @@ class Progress : public GProgress {
   int step() const { return step_; }
   // The kernel's process (tests check that nothing is left of it).
   int kernelProcessId() const { return child_ ? child_->processId() : -1; }
+  // How many times the phase and gauge were redrawn since the kernel started.
+  int redrawCount() const { return redraws_; }
 
  private:
   enum class Stage { idle, phases, errorRecord, results, over };
@@ -59,8 +64,14 @@ class Progress : public GProgress {
   bool writeInput();
   void handleLine(const std::string& line);
   void showPhase(const std::string& line);
+  // Redraws the phase and gauge when they changed and kRedrawMs have passed (at once
+  // when now is true).
+  void redrawProgress(bool now);
+  // Ends a kernel still running at the time limit of the settings; true when it did.
+  bool endAtTimeLimit();
   void endOfOutput();
-  void readResults();
+  // Reads the results into the link; false when the end record is missing (said).
+  bool readResults();
   void stopTimer();
   // Ends the run: the timer stopped, the kernel reaped (ended first unless waitForIt).
   void finishKernel(bool waitForIt);
@@ -80,4 +91,9 @@ class Progress : public GProgress {
   int recordCode_ = 0;
   bool recordCame_ = false;
   bool cancelledByUser_ = false;
+  std::uint64_t startMs_ = 0;
+  std::uint64_t lastRedrawMs_ = 0;
+  std::string phase_;
+  bool progressChanged_ = false;
+  int redraws_ = 0;
 };

@@ -123,24 +123,34 @@ int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput,
               const RunEnvironment& environment) {
   const long startSeconds = environment.seconds();
   standardOutput << " \r\n" << std::flush;
-  const auto etat = nouvelEtat();
+  std::unique_ptr<KernelState, LibereEtat> etat;
   std::string routine = "main";
   int code = 0;
   std::string message;
   try {
+    etat = nouvelEtat();
     message = runLinks(args, standardInput, standardOutput, environment, *etat, startSeconds);
   } catch (const KernelError& e) {
     routine = e.routine();
     code = e.code();
     message = e.message();
+  } catch (const std::bad_alloc&) {
+    // What the run held is given back by now: the record can still be written.
+    routine = "main";
+    code = kCodeMemoireInsuffisante;
+    message = "m\xE9moire insuffisante";
   }
-  etat->trace = nullptr;
-
-  const std::string& reportName = etat->liaison.fichierRapportErreur;
+  std::string reportName;
+  std::string numeroSession;
+  if (etat) {
+    etat->trace = nullptr;
+    reportName = etat->liaison.fichierRapportErreur;
+    numeroSession = etat->liaison.numeroSession;
+  }
   std::ofstream reportFile;
   if (!reportName.empty()) reportFile.open(reportName, std::ios::binary | std::ios::trunc);
   std::ostream& report = reportFile.is_open() ? static_cast<std::ostream&>(reportFile) : standardOutput;
-  writeErrorRecord(report, etat->liaison.numeroSession, environment.localDate(), routine, code, message);
+  writeErrorRecord(report, numeroSession, environment.localDate(), routine, code, message);
   return code == 0 ? 0 : 1;
 }
 

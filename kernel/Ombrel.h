@@ -20,6 +20,9 @@ struct RunEnvironment {
   static RunEnvironment system();  // the real clock and environment
 };
 
+// The code of a run that ran out of memory (routine "main"): it still ends with its record.
+constexpr int kCodeMemoireInsuffisante = 9000;
+
 // Runs the kernel: arguments (without the program name), standard input and output.
 // Returns the exit status: 0 when the end record carries code 0, else 1.
 int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput, std::ostream& standardOutput,

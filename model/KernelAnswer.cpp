@@ -4,6 +4,7 @@
 #include "model/Link.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -51,6 +52,40 @@ KernelAnswer failure(Computation result, const std::string& message) { return Ke
 
 }  // namespace
 
+bool hasEndRecord(const std::string& text) {
+  OutputLines lines(text);
+  std::string line;
+  while (lines.next(line)) {
+    if (line != "#50") continue;
+    int i = 0;
+    while (i < 4 && lines.next(line)) ++i;
+    return i == 4 && lines.next(line) && line == "#95";
+  }
+  return false;
+}
+
+std::string missingEndRecordText() {
+  return "R\xE9sultats du noyau incomplets : l'enregistrement de fin (#50 ... #95) manque, "
+         "le noyau s'est arr\xEAt\xE9 avant la fin";
+}
+
+std::string kernelSignalText(int signalNumber) {
+  const char* name = sigabbrev_np(signalNumber);
+  char text[120];
+  std::snprintf(text, sizeof text, "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal %d%s%s", signalNumber,
+                name ? " SIG" : "", name ? name : "");
+  return text;
+}
+
+std::string kernelTimeLimitText(int seconds) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Le noyau n'a pas termin\xE9 en %d s (cl\xE9 \"delaiNoyau\" de la section HLV de brak.ini) : "
+                "il a \xE9t\xE9 arr\xEAt\xE9",
+                seconds);
+  return text;
+}
+
 KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& link) {
   OutputLines lines(output);
   std::string line;
@@ -74,6 +109,10 @@ KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& l
       while (rest.next(line) && line != "#50") {}
       const std::string message = recordMessage(rest);
       return failure(Computation::kernelFailed, message.empty() ? kernelCodeText(exitStatus) : message);
+    }
+    if (!hasEndRecord(output.substr(lines.offset()))) {
+      link.setResultsValid(0);
+      return failure(Computation::kernelFailed, missingEndRecordText());
     }
     return KernelAnswer{Computation::done, std::string()};
   }

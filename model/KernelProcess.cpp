@@ -31,8 +31,9 @@ std::string startError(const plat::ChildRun& child) {
 }  // namespace
 
 KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
-                    size_t outputLimit) {
-  plat::ChildRun child = plat::runChildProcess(program, workingDirectory, input, outputLimit);
+                    size_t outputLimit, int timeLimitSeconds) {
+  plat::ChildRun child =
+      plat::runChildProcess(program, workingDirectory, input, outputLimit, long(timeLimitSeconds) * 1000);
   KernelRun run;
   run.started = child.started();
   if (!run.started) {
@@ -43,5 +44,6 @@ KernelRun runKernel(const std::string& program, const std::string& workingDirect
   run.signalNumber = child.signalNumber;
   run.output = std::move(child.output);
   run.outputCut = child.outputCut;
+  run.timedOut = child.timedOut;
   return run;
 }

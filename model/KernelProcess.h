@@ -15,11 +15,12 @@ struct KernelRun {
   int signalNumber = 0;    // the signal that ended it, if one did
   std::string output;      // the first outputLimit bytes of its standard output
   bool outputCut = false;  // the child wrote more than that (the rest was read and dropped)
+  bool timedOut = false;   // still running at its time limit, and ended
   std::string error;
 };
 
 // Starts program in workingDirectory, writes input to it while reading its output, and
 // waits for that child to end (it is always reaped). A child that stops reading early
-// only ends the writing.
+// only ends the writing; one still running after timeLimitSeconds (0: no limit) is ended.
 KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
-                    size_t outputLimit = kKernelOutputLimit);
+                    size_t outputLimit = kKernelOutputLimit, int timeLimitSeconds = 0);

@@ -61,6 +61,14 @@ void writeSetting(const char* value, const char* section, const char* key) {
 
 }  // namespace
 
+int kernelTimeLimitOf(const IniFile& file) {
+  const std::string text = valueOr(file, "HLV", "delaiNoyau", "");
+  char* end = nullptr;
+  const long seconds = std::strtol(text.c_str(), &end, 10);
+  const bool number = end != text.c_str() && *end == '\0';
+  return number && seconds > 0 && seconds <= 86400 * 7 ? int(seconds) : kDefaultKernelTimeLimit;
+}
+
 Settings::Settings() { load(IniFile("")); }
 
 void Settings::load(const IniFile& file) {
@@ -72,6 +80,7 @@ void Settings::load(const IniFile& file) {
   kernelDirectory = FilePath(kernelPath.c_str()).directory().str();
   linkDirectory = valueOr(file, "HLV", "liaisons", "/brak/liaisons");
   expert = valueOr(file, "HLV", "level", "") == kExpertValue;
+  kernelTimeLimit = kernelTimeLimitOf(file);
   colours = parseColours(valueOr(file, "HLV", "couleurs", kDefaultColours));
   paletteModified = false;
 }

@@ -8,6 +8,12 @@
 #include <array>
 #include <string>
 
+// How long a calculation may run before the kernel is ended, in seconds: key "delaiNoyau"
+// of section "HLV"; a missing, non-numeric or non-positive value gives the default (an
+// hour, far beyond a month of any link).
+constexpr int kDefaultKernelTimeLimit = 3600;
+int kernelTimeLimitOf(const IniFile& file);
+
 struct RgbColour {
   int red;
   int green;
@@ -30,6 +36,7 @@ class Settings {
   std::string kernelDirectory;
   std::string linkDirectory;
   bool expert = false;
+  int kernelTimeLimit = kDefaultKernelTimeLimit;  // seconds
   std::array<RgbColour, 8> colours{};
   bool paletteModified = false;
 };

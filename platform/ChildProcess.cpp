@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -179,17 +181,55 @@ void ChildProcess::closeInput() { closeDescriptor(toChild_); }
 
 void ChildProcess::closeOutput() { closeDescriptor(fromChild_); }
 
+bool ChildProcess::reapIfEnded() {
+  if (pid_ <= 0) return false;
+  if (reaped_) return true;
+  int status = 0;
+  pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+  if (ended != pid_) return false;
+  reaped_ = true;
+  if (WIFEXITED(status)) run_.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run_.signalNumber = WTERMSIG(status);
+  return true;
+}
+
 ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
-                         size_t outputLimit) {
+                         size_t outputLimit, long timeLimitMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline =
+      timeLimitMs > 0 ? Clock::now() + std::chrono::milliseconds(timeLimitMs) : Clock::time_point::max();
+  // Milliseconds left before the deadline, for poll (-1: no limit).
+  auto left = [&]() -> int {
+    if (timeLimitMs <= 0) return -1;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return int(std::clamp<long long>(ms, 0, 1000));
+  };
   ChildProcess child;
   child.setInput(input);
   ChildRun run;
   if (!child.start(program, {program}, workingDirectory)) return child.state();
-  while (child.exchange(run.output, outputLimit)) child.waitForPipes(-1);
+  bool late = false;
+  while (child.exchange(run.output, outputLimit)) {
+    if (Clock::now() >= deadline) {
+      late = true;
+      break;
+    }
+    child.waitForPipes(left());
+  }
+  // A child may close its output and still not end.
+  while (!late && timeLimitMs > 0 && !child.reapIfEnded()) {
+    if (Clock::now() >= deadline) {
+      late = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left(), 10)));
+  }
+  if (late) child.terminate();
   child.wait();
   std::string output = std::move(run.output);
   run = child.state();
   run.output = std::move(output);
+  run.timedOut = late;
   return run;
 }
 

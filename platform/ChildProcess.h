@@ -21,6 +21,7 @@ struct ChildRun {
   int signalNumber = 0;    // the signal that ended it, if one did
   std::string output;      // the first outputLimit bytes of its standard output
   bool outputCut = false;  // the child wrote more than that (the rest was read and dropped)
+  bool timedOut = false;   // the child was still running at its time limit and was ended
 
   bool started() const { return failure == Failure::none; }
 };
@@ -52,6 +53,9 @@ class ChildProcess {
   void terminate();
   // Waits for the child's end and reaps it; true when it was reaped (now or before).
   bool wait();
+  // Reaps the child if it has ended, without waiting; true when it was reaped (now or
+  // before).
+  bool reapIfEnded();
 
   bool running() const { return pid_ > 0 && !reaped_; }
   bool outputEnded() const { return fromChild_ < 0; }
@@ -73,8 +77,10 @@ class ChildProcess {
 
 // Starts program in workingDirectory, writes input to it while reading its output, and
 // waits for that child to end: it is always reaped, and nothing else is. SIGPIPE is
-// ignored while writing, so a child that stops reading early only ends the writing.
+// ignored while writing, so a child that stops reading early only ends the writing. A
+// child still running after timeLimitMs milliseconds (0: no limit) is ended (SIGKILL)
+// and the run marked timedOut.
 ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
-                         size_t outputLimit);
+                         size_t outputLimit, long timeLimitMs = 0);
 
 }  // namespace plat

@@ -6,8 +6,12 @@
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 #include "model/KernelProcess.h"
+#include "model/Settings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -60,10 +64,12 @@ bool loadAllCatalogues(const std::string& dataDirectory, std::string& message) {
   return missing.empty();
 }
 
+// The message of a link file that cannot be used; errno is the reading's.
 std::string linkFileText(int code, const std::string& path) {
   switch (code) {
     case kLinkCannotOpen:
-      return "Ouverture du fichier \"" + path + "\" impossible.";
+      if (errno == EFBIG) return "Le fichier \"" + path + "\" est trop grand pour un fichier de liaison.";
+      return "Ouverture du fichier \"" + path + "\" impossible (" + std::strerror(errno) + ").";
     case kLinkBadContent:
       return "Le fichier \"" + path + "\" n'est pas un fichier de liaison valide.";
     default:
@@ -73,10 +79,12 @@ std::string linkFileText(int code, const std::string& path) {
 
 }  // namespace
 
-Computation computeLinkFile(const std::string& kernelProgram, const std::string& dataDirectory,
-                            const std::string& linkPath, std::string& message) {
-  message.clear();
+namespace {
+
+Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::string& dataDirectory,
+                                   const std::string& linkPath, std::string& message) {
   Link link;
+  errno = 0;
   const int code = link.load(linkPath);
   if (code != kLinkOk) {
     message = linkFileText(code, linkPath);
@@ -97,10 +105,16 @@ Computation computeLinkFile(const std::string& kernelProgram, const std::string&
   // The kernel is started from its own directory, so its path must not be relative.
   std::error_code ignored;
   const std::string program = std::filesystem::absolute(kernelProgram, ignored).string();
-  const KernelRun run = runKernel(program, FilePath(program.c_str()).directory().str(), input.str());
+  const std::string kernelDirectory = FilePath(program.c_str()).directory().str();
+  const int timeLimit = kernelTimeLimitOf(IniFile((kernelDirectory + "/brak.ini").c_str()));
+  const KernelRun run = runKernel(program, kernelDirectory, input.str(), kKernelOutputLimit, timeLimit);
   if (!run.started) {
     message = run.error;
     return Computation::kernelNotStarted;
+  }
+  if (run.timedOut || run.signalNumber != 0) {
+    message = run.timedOut ? kernelTimeLimitText(timeLimit) : kernelSignalText(run.signalNumber);
+    return Computation::kernelFailed;
   }
   const KernelAnswer answer = readKernelOutput(run.output, run.exitStatus, link);
   if (answer.result != Computation::done) {
@@ -111,12 +125,28 @@ Computation computeLinkFile(const std::string& kernelProgram, const std::string&
           "e apr\xE8s 512000 octets)";
     return answer.result;
   }
+  errno = 0;
   if (link.save(linkPath) != kLinkOk) {
+    const int reason = errno;
     message =
         "Erreur d'\xE9"
         "criture du fichier \"" +
-        linkPath + "\".";
+        linkPath + "\"" + (reason != 0 ? std::string(" (") + std::strerror(reason) + ")" : std::string()) + ".";
     return Computation::notSaved;
   }
   return Computation::done;
+}
+
+}  // namespace
+
+Computation computeLinkFile(const std::string& kernelProgram, const std::string& dataDirectory,
+                            const std::string& linkPath, std::string& message) {
+  message.clear();
+  try {
+    return computeLinkFileOrThrow(kernelProgram, dataDirectory, linkPath, message);
+  } catch (const std::bad_alloc&) {
+    // The file is written last, through a temporary: it is still as it was.
+    message = "M\xE9moire insuffisante";
+    return Computation::outOfMemory;
+  }
 }

@@ -3,7 +3,9 @@
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
+#include "model/KernelAnswer.h"
 #include "model/KernelInputWriter.h"
+#include "model/KernelProcess.h"
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "platform/ScratchDirectory.h"
@@ -144,10 +146,7 @@ TEST(ProgressTest, AnOutputEndedEarlyGivesTheExitStatusThatWasWaitedFor) {
        "Erreur retourn\xE9"
        "e par le noyau: code = 7",
        7},
-      {"crash\n",
-       "Erreur retourn\xE9"
-       "e par le noyau: code = -1",
-       -1},
+      {"crash\n", "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal 6 SIGABRT", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -162,7 +161,7 @@ TEST(ProgressTest, AnOutputEndedEarlyGivesTheExitStatusThatWasWaitedFor) {
 TEST(ProgressTest, MarkersAreSkippedAndALongLineIsCutInStepWithTheLineFeeds) {
   FakeRun run("read\nbytes 1000 A\necho \necho #60\necho Etude du mod\xE8le g\xE9om\xE9trique\necho #96\nhang\n");
   run.progress->runKernel(&run.link);
-  for (int i = 0; i < 20000 && run.progress->step() != 1; ++i) run.tick(1);
+  for (int i = 0; i < 20000 && run.phase() != "Etude du mod\xE8le g\xE9om\xE9trique"; ++i) run.tick(1);
   EXPECT_EQ(run.phase(), "Etude du mod\xE8le g\xE9om\xE9trique");
   EXPECT_EQ(run.progress->step(), 1);
   run.tick(50);
@@ -199,6 +198,55 @@ TEST(ProgressTest, AKernelThatWritesMuchBeforeReadingIsNeverWaitedFor) {
   EXPECT_FALSE(fileText(run.scratch.file("input")).empty());
   EXPECT_EQ(run.link.resultsValid(), 0);
   EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({"erreur de lecture des resultats"}));
+}
+
+// The real kernel's output for an example link, its last line lost.
+TEST(ProgressTest, ResultsWithoutTheEndRecordAreRefused) {
+  openAntennaCatalogues(HLV_BUILD_DIR "/data");
+  loadCatalogues(HLV_BUILD_DIR "/data");
+  Link link;
+  ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
+  std::ostringstream input;
+  ASSERT_EQ(writeKernelInput(input, link), 0);
+  const KernelRun kernel = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
+  ASSERT_EQ(kernel.exitStatus, 0);
+  ScratchDirectory output;
+  const std::string cut = output.write("cut.out", kernel.output.substr(0, kernel.output.rfind("#95")));
+  FakeRun run("read\nfile " + cut + "\n");
+  run.link = link;
+  run.run();
+  closeAntennaCatalogues();
+  ASSERT_TRUE(run.progress->finished());
+  EXPECT_TRUE(run.progress->isCanceled());
+  EXPECT_EQ(run.link.resultsValid(), 0);
+  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({missingEndRecordText()}));
+}
+
+TEST(ProgressTest, AKernelStillRunningAtTheTimeLimitIsEndedWithAMessage) {
+  FakeRun run("read\nhang\n");
+  theSettings().kernelTimeLimit = 1;
+  run.progress->runKernel(&run.link);
+  const int pid = run.progress->kernelProcessId();
+  run.tick(1000 / Progress::kTickMs - 10);
+  EXPECT_FALSE(run.progress->finished());
+  run.tick(100);
+  ASSERT_TRUE(run.progress->finished());
+  EXPECT_TRUE(run.progress->isCanceled());
+  EXPECT_FALSE(processExists(pid));
+  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({kernelTimeLimitText(1)}));
+}
+
+TEST(ProgressTest, AFloodOfProgressLinesIsRedrawnAtMostEveryFiftyMilliseconds) {
+  std::string script = "read\n";
+  for (int path = 1; path <= 200; ++path) script += "echo Etude du chemin " + std::to_string(path) + " : F\nsleep 2\n";
+  FakeRun run(script + "hang\n");
+  run.progress->runKernel(&run.link);
+  int ticks = 0;
+  for (; ticks < 20000 && run.phase() != "Etude du chemin 200 : F"; ++ticks) run.tick(1);
+  EXPECT_EQ(run.phase(), "Etude du chemin 200 : F");
+  EXPECT_GE(run.progress->redrawCount(), 1);
+  EXPECT_LE(run.progress->redrawCount(), ticks * int(Progress::kTickMs) / int(Progress::kRedrawMs) + 2);
+  run.progress->onCancel(nullptr);
 }
 
 TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <sstream>
 
 namespace kernel {
@@ -137,6 +138,18 @@ TEST_F(OmbrelTest, StartUpFailuresEndWithTheirRecord) {
   std::filesystem::remove(settings);
   run(joinLines(goodLinkLines()));
   EXPECT_EQ(recordLine(), "setup : Erreur=1300 (erreur de lecture de " + settings + ")");
+}
+
+// Memory that runs out, wherever in the run, ends with the record and its code.
+TEST_F(OmbrelTest, RunningOutOfMemoryEndsWithItsRecord) {
+  RunEnvironment environment = testing::fixedEnvironment(dir_);
+  environment.getenv = [](const char*) -> const char* { throw std::bad_alloc(); };
+  testing::writeSettings(dir_, "$HLV_KERNEL", {});
+  std::istringstream in(joinLines(goodLinkLines()));
+  std::ostringstream out;
+  EXPECT_EQ(runOmbrel({}, in, out, environment), 1);
+  output_ = out.str();
+  EXPECT_EQ(recordLine(), "main : Erreur=" + std::to_string(kCodeMemoireInsuffisante) + " (m\xE9moire insuffisante)");
 }
 
 TEST_F(OmbrelTest, MissingInputFileEndsBeforeAnyTraceLine) {

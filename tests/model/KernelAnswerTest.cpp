@@ -41,4 +41,28 @@ TEST(KernelAnswerTest, AnswersWithoutResults) {
   }
 }
 
+TEST(KernelAnswerTest, TheEndRecordIsWholeOrAbsent) {
+  const struct {
+    const char* text;
+    bool whole;
+  } cases[] = {
+      {"#50\r\n8FO8\r\nombrel version 2.6\r\nSat\r\nfin : Erreur=   0 ()\r\n#95\r\n", true},
+      {"#45\n#50\ns\nv\nd\nm\n#95", true},
+      {"#50\ns\nv\nd\nm\n", false},
+      {"#50\ns\nv\nd\nm\n#9", false},
+      {"#50\ns\nv\nd\n#95\n", false},
+      {"", false},
+      {"#95\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(hasEndRecord(c.text), c.whole);
+  }
+}
+
+TEST(KernelAnswerTest, SignalsAreNamed) {
+  EXPECT_EQ(kernelSignalText(9), "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal 9 SIGKILL");
+  EXPECT_EQ(kernelSignalText(11), "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal 11 SIGSEGV");
+}
+
 }  // namespace

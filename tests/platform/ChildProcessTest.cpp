@@ -1,8 +1,11 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -52,6 +55,29 @@ std::size_t openDescriptors() {
 }
 
 bool processExists(int pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
+  struct Case {
+    const char* script;  // sh -c text
+    bool timedOut;
+  } cases[] = {
+      {"exec sleep 1000", true},      // output open, never ends
+      {"exec sleep 1000 >&-", true},  // output closed, never ends
+      {"echo done", false},           // ends in time
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string script = std::string("#!/bin/sh\n") + c.script + "\n";
+    ScratchDirectory dir;
+    const std::string program = dir.write("child.sh", script);
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const auto start = std::chrono::steady_clock::now();
+    const plat::ChildRun run = plat::runChildProcess(program, "", "", 100, 300);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(run.timedOut, c.timedOut);
+    EXPECT_EQ(run.signalNumber, c.timedOut ? SIGKILL : 0);
+  }
+}
 
 }  // namespace
 

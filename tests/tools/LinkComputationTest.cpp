@@ -6,10 +6,14 @@
 #include "model/Link.h"
 #include "tools/ExampleLinks.h"
 #include "model/KernelProcess.h"
+#include "model/FileSizeLimit.h"
+#include "model/WholeFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +235,60 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   std::string message;
   EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
   EXPECT_EQ(readFile(path), cut);
+}
+
+// Stand-ins for the kernel, each a script in a directory of its own whose "brak.ini"
+// gives calculations a second.
+TEST(LinkComputationTest, AMisbehavingKernelIsNamedAndTheLinkFileKept) {
+  ExampleCopies copies;
+  const std::string path = copies.path(kLossExampleName);
+  Link link;
+  std::string output = kernelOutputFor(path, link);
+  const std::string cutOutput = output.substr(0, output.find("#50\r\n"));
+  ASSERT_NE(cutOutput.find("#40"), std::string::npos);
+  ASSERT_LT(cutOutput.size(), output.size());
+  struct Case {
+    const char* what;
+    const char* script;
+    std::string messagePart;
+  };
+  const Case cases[] = {
+      {"killed by a signal", "cat >/dev/null\nkill -SEGV $$\n", "signal 11 SIGSEGV"},
+      {"never ends", "exec sleep 1000\n", kernelTimeLimitText(1)},
+      {"results without the end record", "cat >/dev/null\ncat results.txt\n", missingEndRecordText()},
+  };
+  const std::string before = readFile(path);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string directory = copies.path("kernel");
+    std::filesystem::create_directory(directory);
+    std::ofstream(directory + "/brak.ini", std::ios::binary) << "[HLV]\r\ndelaiNoyau=1\r\n";
+    std::ofstream(directory + "/results.txt", std::ios::binary) << cutOutput;
+    const std::string kernel = directory + "/ombrel";
+    std::ofstream(kernel, std::ios::binary) << "#!/bin/sh\n" << c.script;
+    std::filesystem::permissions(kernel, std::filesystem::perms::owner_all);
+    std::string message;
+    EXPECT_EQ(computeLinkFile(kernel, kData, path, message), Computation::kernelFailed);
+    EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+    EXPECT_EQ(readFile(path), before);
+  }
+}
+
+TEST(LinkComputationTest, AFailedSaveAndATooLargeFileSayWhy) {
+  ExampleCopies copies;
+  const std::string path = copies.path(kLossExampleName);
+  const std::string before = readFile(path);
+  std::string message;
+  {
+    catalogue_test::FileSizeLimit limit(before.size() / 2);
+    EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::notSaved);
+  }
+  EXPECT_NE(message.find(std::string("(") + std::strerror(EFBIG) + ")"), std::string::npos) << message;
+  EXPECT_EQ(readFile(path), before);
+
+  std::filesystem::resize_file(path, kMaxWholeFileBytes + 1);
+  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
+  EXPECT_EQ(message, "Le fichier \"" + path + "\" est trop grand pour un fichier de liaison.");
 }
 
 }  // namespace
