@@ -1,8 +1,12 @@
 #include "platform/SafeSave.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +14,8 @@
 
 namespace plat {
 namespace {
+
+constexpr char kTemporaryPrefix[] = ".save-";
 
 std::string directoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -53,10 +59,38 @@ void discard(const std::vector<char>& temporary) {
   errno = saved;
 }
 
+// True for the name mkstemp gives a temporary file of ours: ".save-" and six characters.
+bool isTemporaryName(const char* name) {
+  constexpr size_t kPrefix = sizeof kTemporaryPrefix - 1;
+  if (std::strncmp(name, kTemporaryPrefix, kPrefix) != 0 || std::strlen(name) != kPrefix + 6) return false;
+  for (const char* c = name + kPrefix; *c != '\0'; ++c)
+    if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+  return true;
+}
+
+// Removes the temporary files a killed save left in the directory. Only those untouched
+// for kLeftoverAgeSeconds go: another copy of the program may be saving at this moment.
+void removeLeftovers(const std::string& directory, const std::string& kept) {
+  DIR* listing = ::opendir(directory.c_str());
+  if (listing == nullptr) return;
+  const int saved = errno;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    const std::string path = directory + "/" + entry->d_name;
+    struct stat status {};
+    if (path == kept || ::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (now - status.st_mtime >= kLeftoverAgeSeconds) ::unlink(path.c_str());
+  }
+  ::closedir(listing);
+  errno = saved;
+}
+
 }  // namespace
 
 SaveResult saveFileSafely(const std::string& path, const std::string& bytes) {
-  std::string pattern = directoryOf(path) + "/.save-XXXXXX";
+  const std::string directory = directoryOf(path);
+  std::string pattern = directory + "/" + kTemporaryPrefix + "XXXXXX";
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
   const int fd = ::mkstemp(temporary.data());
@@ -80,6 +114,7 @@ SaveResult saveFileSafely(const std::string& path, const std::string& bytes) {
     discard(temporary);
     return SaveResult::cannotReplace;
   }
+  removeLeftovers(directory, path);
   return SaveResult::ok;
 }
 

@@ -15,6 +15,10 @@ enum class SaveResult {
   cannotReplace  // the temporary file could not be renamed over the target
 };
 
+// A temporary file left by a save that was killed is removed by a later successful save
+// in the same directory, once it is kLeftoverAgeSeconds old.
+constexpr long kLeftoverAgeSeconds = 300;
+
 SaveResult saveFileSafely(const std::string& path, const std::string& bytes);
 
 // 0 for ok, else the caller's own code for the way the save failed. Each file keeps its

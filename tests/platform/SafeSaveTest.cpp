@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,29 @@ TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   EXPECT_EQ(plat::saveFileSafely(blocked, "x"), plat::SaveResult::cannotReplace);
   EXPECT_EQ(readFile(blocked + "/inside"), "kept");
   EXPECT_EQ(entryCount(dir), 1u);  // no temporary file left behind
+}
+
+// What killed saves left: old temporaries go at the next save, a fresh one (another copy
+// of the program saving now) and files that only look alike stay.
+TEST(SafeSaveTest, OldLeftoversOfKilledSavesAreRemovedAtTheNextSave) {
+  namespace fs = std::filesystem;
+  ScratchDirectory dir;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(plat::kLeftoverAgeSeconds + 60);
+  const struct {
+    const char* name;
+    bool old;
+    bool kept;
+  } files[] = {
+      {".save-a1B2c3", true, false}, {".save-zzzzzz", true, false}, {".save-fresh1", false, true},
+      {".save-abc", true, true},     {".save-abcdefg", true, true}, {"save-abcdef", true, true},
+      {"station", true, true},
+  };
+  for (const auto& f : files) {
+    dir.write(f.name, "x");
+    if (f.old) fs::last_write_time(dir.file(f.name), old);
+  }
+  ASSERT_EQ(plat::saveFileSafely(dir.file("ir5"), "new"), plat::SaveResult::ok);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(dir.file(f.name)), f.kept) << f.name;
 }
 
 TEST(SafeSaveTest, ResultCodeIsTheCallersCodeForEachFailure) {
