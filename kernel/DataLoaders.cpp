@@ -3,13 +3,36 @@
 #include "kernel/erreur.h"
 #include "kernel/setup.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace kernel {
 
 namespace {
 
-enum MapStatus { kOpenFailed = 0, kReadFailed = 1, kCloseFailed = 3, kWrongTag = 9 };
+enum MapStatus { kOpenFailed = 0, kReadFailed = 1, kCloseFailed = 3, kBadValue = 5, kWrongTag = 9 };
+
+// The largest coefficient a map of these dimensions may hold, in the map's unit: ten
+// times and more what the published maps reach (foF2 about 650 MHz, M(3000)F2 about 6,
+// h'F about 14 400 km, sporadic E about 5 100 MHz), far below what breaks the sums.
+double coefficientLimit(const UskDimensions& dims) {
+  if (dims.k == 1) return 1.0e5;           // sporadic E
+  if (dims.k == 2) return 1.0e5;           // h'F
+  if (dims.nA == kUskM3.nA) return 1.0e2;  // M(3000)F2
+  return 1.0e4;                            // foF2
+}
+
+// True when every value of a month's block is a finite number in its range: the leading
+// values are indexes of geographic functions (0 to nA), the others coefficients.
+bool blockValuesInRange(const std::string& block, const UskDimensions& dims) {
+  const double limit = coefficientLimit(dims);
+  for (int c = 0; c < dims.blockSize(); ++c) {
+    const double v = layout::realAt(block, static_cast<std::size_t>(c) * 4);
+    const bool good = c < dims.nC ? v >= 0.0 && v <= dims.nA : std::isfinite(v) && std::fabs(v) <= limit;
+    if (!good) return false;  // a NaN fails both comparisons
+  }
+  return true;
+}
 
 // Closes a file and tells whether it went well.
 bool closeFile(std::ifstream& in) {
@@ -38,6 +61,10 @@ int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path
     closeFile(in);
     return base + kReadFailed;
   }
+  if (!blockValuesInRange(block, dims)) {
+    closeFile(in);
+    return base + kBadValue;
+  }
   layout::decodeUskBlock(block, dims, ir5, map);
   return closeFile(in) ? 0 : base + kCloseFailed;
 }
@@ -50,6 +77,8 @@ std::string mapMessage(int status, const std::string& path) {
       return "erreur lecture : " + path;
     case kCloseFailed:
       return "erreur fermeture : " + path;
+    case kBadValue:
+      return "valeur hors limites : " + path;
     case kWrongTag:
       return "fichier incorrect pour le systeme : " + path;
     default:

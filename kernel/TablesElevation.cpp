@@ -1,6 +1,7 @@
 #include "kernel/TablesElevation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kernel {
 namespace {
@@ -37,14 +38,14 @@ constexpr double kClasse2[8][15] = {
 
 // Linear interpolation in a row of values at 0, 250, 500, ... km; the last value holds beyond.
 double interpolateRow(const double* row, int count, double hopRange_km) {
-  const double position = std::max(hopRange_km, 0.0) / kGridStep_km;
+  const double position = std::fmin(std::fmax(hopRange_km, 0.0), 1.0e6) / kGridStep_km;  // NaN gives 0
   const int i = static_cast<int>(position);
   if (i >= count - 1) return row[count - 1];
   return row[i] + (row[i + 1] - row[i]) * (position - i);
 }
 
 double interpolateClasses(const double (*table)[15], double hopRange_km, double m3000) {
-  const double x = std::clamp(m3000, 2.2, 3.8);
+  const double x = std::fmin(std::fmax(m3000, 2.2), 3.8);  // NaN gives 2.2, never an int conversion of NaN
   const int c = std::clamp(static_cast<int>(x * 5.0 - 10.0 + 0.0001), 1, 8);
   const int upper = std::min(c + 1, 8);
   const double lowValue = interpolateRow(table[c - 1], 15, hopRange_km);

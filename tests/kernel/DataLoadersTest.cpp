@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <vector>
 #include <memory>
 
 namespace kernel {
@@ -194,6 +196,41 @@ TEST_F(DataLoadersTest, LastMonthIsReadFromTheEndOfAFullFile) {
   cut("uskhpF.tsi", 4 + 11 * 4 * kUskHpF.blockSize());
   EXPECT_EQ(outcome([&] { loadUsk(dir_, 11, 0, *maps_); }), "ok");
   EXPECT_EQ(outcome([&] { loadUsk(dir_, 12, 0, *maps_); }).substr(0, 12), "loadUsk 2201");
+}
+
+// A map value that is no number, or a number no map can hold, refuses its file with the
+// file's own code rather than reaching the sums (or an int conversion) of the run.
+TEST_F(DataLoadersTest, AMapValueThatIsNoNumberOrOutOfRangeRefusesItsFile) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* file;
+    const UskDimensions& dims;
+    int ir5;
+    int at;  // index in the month's block: leading values first
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"uskM3.tsi", kUskM3, 100, kUskM3.nC + 5, nan, "loadUsk 2105"},
+      {"uskM3.tsi", kUskM3, 100, kUskM3.blockSize() - 1, 150.0, "loadUsk 2105"},
+      {"uskfoF2.tsi", kUskFoF2, 100, kUskFoF2.blockSize() - 1, 1.0e30, "loadUsk 2005"},
+      {"uskfoF2.tsi", kUskFoF2, 100, 0, -1.0, "loadUsk 2005"},
+      {"uskfoF2.tsi", kUskFoF2, 100, 9, kUskFoF2.nA + 1.0, "loadUsk 2005"},
+      {"uskhpF.tsi", kUskHpF, 100, kUskHpF.nC, inf, "loadUsk 2205"},
+      {"uskEs50i.tsi", kUskEs50, 94, kUskEs50.nC + 1, -inf, "loadUsk 2405"},
+      {"uskEs90s.tsi", kUskEs1090, 95, 3, nan, "loadUsk 2805"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.expected);
+    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    std::vector<std::vector<double>> months(kMonths, std::vector<double>(c.dims.blockSize(), 1.0));
+    months[2][static_cast<std::size_t>(c.at)] = c.value;
+    ASSERT_TRUE(layout::writeUskFile(path(c.file), c.dims, months, kSystemTag));
+    EXPECT_EQ(outcome([&] { loadUsk(dir_, 4, c.ir5, *maps_); }), "ok");  // another month is whole
+    EXPECT_EQ(outcome([&] { loadUsk(dir_, 3, c.ir5, *maps_); }),
+              std::string(c.expected) + " valeur hors limites : " + path(c.file));
+  }
 }
 
 }  // namespace

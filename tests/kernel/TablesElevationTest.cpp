@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace kernel;
@@ -66,6 +68,16 @@ TEST(TablesElevationTest, ClassTablesNeverRiseWithTheRange) {
     }
   }
   EXPECT_NEAR(tableClasse2(2750.0, 3.2), 0.9, 1e-9);
+}
+
+// Values that are no number (a damaged map) give the tables' ends, never an int conversion
+// of NaN.
+TEST(TablesElevationTest, NoNumberGivesTheTablesEnds) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_DOUBLE_EQ(tableClasse(0.0, nan), tableClasse(0.0, 2.2));
+  EXPECT_DOUBLE_EQ(tableClasse2(nan, 3.0), tableClasse2(0.0, 3.0));
+  EXPECT_DOUBLE_EQ(tableDistance(nan), 90.0);
+  EXPECT_DOUBLE_EQ(tableDistance2(std::numeric_limits<double>::infinity()), 0.0);
 }
 
 }  // namespace
