@@ -1,6 +1,7 @@
 #include "GUI/DiagramFileError.h"
 
 #include "GUI/MessageText.h"
+#include "model/MeasuredAntenna.h"
 
 std::string diagramFileErrorText(int code, const char* fileName, int line) {
   const char* name = fileName != nullptr ? fileName : "";
@@ -19,6 +20,12 @@ std::string diagramFileErrorText(int code, const char* fileName, int line) {
       if (line > 0)
         return formatMessage("Format du fichier \"%s\" incorrect (ligne %d).\n    (code %d)", name, line, code);
       return formatMessage("Format du fichier \"%s\" incorrect.\n    (code %d)", name, code);
+    case 6:
+      return formatMessage(
+          "Le diagramme du fichier \"%s\" d\xE9passe ce que le noyau accepte : %d fr\xE9quences, %d azimuts "
+          "et %d \xE9l\xE9vations au plus (ligne %d).\n    (code %d)",
+          name, MeasuredAntenna::kKernelMaxFrequencies, MeasuredAntenna::kKernelMaxAzimuths,
+          MeasuredAntenna::kKernelMaxElevations, line, code);
     default:
       return formatMessage("Erreur sur le fichier \"%s\".\n    (code %d)", name, code);
   }

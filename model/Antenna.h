@@ -21,6 +21,7 @@ constexpr int kAntennaBadStream = 2;   // input/output error
 constexpr int kAntennaWriteFailed = 3;
 constexpr int kAntennaBadFormat = 4;  // format error or end of data
 constexpr int kAntennaBadRange = 5;   // a minimum above its maximum
+constexpr int kAntennaTooLarge = 6;   // import only: more points than the kernel reads
 
 // Every line of the kernel input text ends like the kernel's own records.
 constexpr char kKernelLineEnd[] = "\r\n";

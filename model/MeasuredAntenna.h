@@ -28,7 +28,8 @@ class MeasuredAntenna : public Antenna {
                  float azimMax, float azimStep);
 
   // Reads a diagram text file (".ant" or ".txt"): 0, or 1 (cannot open), 2 (read error),
-  // 4 (format or end of file), 5 (a minimum above its maximum). A failed import leaves the
+  // 4 (format or end of file), 5 (a minimum above its maximum), 6 (more points than the
+  // kernel reads; the line blamed is that of the axis). A failed import leaves the
   // antenna as it was and, when asked, tells the number of the line refused (from 1; the
   // line after the last for a file that ends too soon; 0 when no line is to blame).
   int importText(const char* fileName, int* badLine = nullptr);
@@ -39,6 +40,11 @@ class MeasuredAntenna : public Antenna {
   // gives no valid count or more than kMaxPoints points.
   static int32_t pointCount(float min, float max, float step);
   static constexpr int32_t kMaxPoints = 400;
+  // The most points of each axis the kernel reads (its measured-diagram tables): an
+  // import beyond them is refused (kAntennaTooLarge), as every calculation would fail.
+  static constexpr int32_t kKernelMaxFrequencies = 30;
+  static constexpr int32_t kKernelMaxAzimuths = 19;
+  static constexpr int32_t kKernelMaxElevations = 19;
   // A grid of more values than this is refused (counts 0, no grid): no diagram needs it,
   // and a damaged file must not make us allocate what it claims.
   static constexpr int64_t kMaxGridValues = 200000;

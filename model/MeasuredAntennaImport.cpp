@@ -155,6 +155,10 @@ int MeasuredAntenna::parseText(std::istream& in, int& lineNumber) {
     lineNumber = pointCount(fMin_, fMax_, fStep_) == 0 ? 2 : pointCount(azimMin_, azimMax_, azimStep_) == 0 ? 3 : 4;
     return kAntennaBadFormat;
   }
+  if (nFreq_ > kKernelMaxFrequencies || nAzim_ > kKernelMaxAzimuths || nElev_ > kKernelMaxElevations) {
+    lineNumber = nFreq_ > kKernelMaxFrequencies ? 2 : nAzim_ > kKernelMaxAzimuths ? 3 : 4;
+    return kAntennaTooLarge;
+  }
 
   for (int i = 0; i < nFreq_; ++i) {
     for (int j = 0; j < nAzim_; ++j) {

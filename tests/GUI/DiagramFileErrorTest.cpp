@@ -20,7 +20,11 @@ TEST(DiagramFileErrorTest, EachImportCodeHasItsText) {
        "criture du fichier \"d.ant\".\n    (code 3)"},
       {4, "Format du fichier \"d.ant\" incorrect.\n    (code 4)"},
       {5, "Format du fichier \"d.ant\" incorrect.\n    (code 5)"},
-      {6, "Erreur sur le fichier \"d.ant\".\n    (code 6)"},
+      {6,
+       "Le diagramme du fichier \"d.ant\" d\xE9passe ce que le noyau accepte : 30 fr\xE9quences, 19 azimuts et "
+       "19 \xE9l\xE9vations au plus (ligne 3).\n    (code 6)",
+       3},
+      {7, "Erreur sur le fichier \"d.ant\".\n    (code 7)"},
       {4, "Format du fichier \"d.ant\" incorrect (ligne 7).\n    (code 4)", 7},
       {5, "Format du fichier \"d.ant\" incorrect (ligne 2).\n    (code 5)", 2},
       {2, "Erreur de lecture du fichier \"d.ant\".\n    (code 2)", 3},

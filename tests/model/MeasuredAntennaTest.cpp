@@ -178,7 +178,25 @@ const ImportCase kImportCases[] = {
     {"range line of one number", "x\n2.0 6.0 4.0\n0.0\n0.0 10.0 10.0\n", 4, 3},
     {"empty file", "", 4, 1},
     {"grid too large", "x\n2.0 40.0 0.1\n-180.0 180.0 1.0\n0.0 90.0 0.1\n", 4, 4},
+    {"31 frequencies", "x\n2.0 32.0 1.0\n0.0 0.0 0.0\n0.0 10.0 10.0\n", 6, 2},
+    {"20 azimuths", "x\n2.0 2.0 1.0\n0.0 190.0 10.0\n0.0 10.0 10.0\n", 6, 3},
+    {"20 elevations", "x\n2.0 2.0 1.0\n0.0 0.0 0.0\n0.0 95.0 5.0\n", 6, 4},
 };
+
+// The largest diagram the kernel reads: 30 frequencies, 19 azimuths, 19 elevations.
+TEST(MeasuredAntennaTest, ImportsADiagramAtTheKernelsLimits) {
+  std::string text = "x\n2.0 31.0 1.0\n0.0 180.0 10.0\n0.0 90.0 5.0\n";
+  std::string gains;
+  for (int k = 0; k < 19; ++k) gains += "  1.0";
+  for (int line = 0; line < 30 * 19; ++line) text += gains + "\n";
+  std::istringstream in(text);
+  MeasuredAntenna antenna;
+  int badLine = -1;
+  ASSERT_EQ(antenna.importText(in, &badLine), 0) << badLine;
+  EXPECT_EQ(antenna.nFreq(), MeasuredAntenna::kKernelMaxFrequencies);
+  EXPECT_EQ(antenna.nAzim(), MeasuredAntenna::kKernelMaxAzimuths);
+  EXPECT_EQ(antenna.nElev(), MeasuredAntenna::kKernelMaxElevations);
+}
 
 TEST(MeasuredAntennaTest, ImportsDiagramTexts) {
   for (const ImportCase& c : kImportCases) {
