@@ -1,0 +1,79 @@
+// The windowed program's write-backs to its settings file: a value that setValue accepts
+// reads back, from the object and from the file, and every other line of the file stays
+// as it was, in its order. Input: the file, the section, the key and the value, parted by
+// "\n----\n".
+#include "FuzzInput.h"
+#include "FuzzTarget.h"
+#include "model/IniFile.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The file's lines without their ends (LF, CR LF or a lone CR).
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    lines.push_back(bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+// True when every line of before but the one the key replaced is in after, in order.
+bool keptInOrder(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                 const std::string& replaced) {
+  std::size_t j = 0;
+  bool skipped = false;
+  for (const std::string& line : before) {
+    std::size_t k = j;
+    while (k < after.size() && after[k] != line) ++k;
+    if (k < after.size()) {
+      j = k + 1;
+    } else if (!skipped && line.compare(0, replaced.size(), replaced) == 0) {
+      skipped = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string readBack(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::string bytes;
+  if (file == nullptr) return bytes;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
+  std::fclose(file);
+  return bytes;
+}
+
+}  // namespace
+
+HLV_FUZZ_TARGET(IniWriteBack) {
+  static fuzz::ScratchFile file(".ini");
+  const std::vector<std::string> parts = fuzz::split(fuzz::text(data, size), 4);
+  const std::string& section = parts[1];
+  const std::string& key = parts[2];
+  const std::string& value = parts[3];
+  // The program's own sections, keys and values are C strings.
+  if (section.find('\0') != std::string::npos || key.find('\0') != std::string::npos ||
+      value.find('\0') != std::string::npos)
+    return 0;
+  const std::string& path = file.write(parts[0]);
+  IniFile ini(path.c_str());
+  if (!ini.setValue(value.c_str(), section.c_str(), key.c_str())) {
+    if (readBack(path) != parts[0]) std::abort();  // a refused value leaves the file alone
+    return 0;
+  }
+  if (ini.getValue(section.c_str(), key.c_str()) != value) std::abort();
+  if (IniFile(path.c_str()).getValue(section.c_str(), key.c_str()) != value) std::abort();
+  if (!keptInOrder(linesOf(parts[0]), linesOf(readBack(path)), key + "=")) std::abort();
+  return 0;
+}
