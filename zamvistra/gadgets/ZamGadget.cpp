@@ -6,9 +6,11 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamInputFile.h"
 #include "zamvistra/graphics/ZamOutputFile.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
@@ -270,3 +272,21 @@ const ZamTransformer* ZamGadget::getTransformer() const {
 ZamView* ZamGadget::getView() const { return getContainer(); }
 
 ZamPort* ZamGadget::getPort() const { return getContainer(); }
+
+void ZamGadget::valueChanged() { callCallbacks(ZamGraphicSymbols::get().genericCallback); }
+
+void ZamGadget::activate(ZamGadget* gadget) {
+  ZamGraphicHolder* holder = gadget->getHolder();
+  auto* interactor = holder ? dynamic_cast<ZamGadgetInteractor*>(holder->getHGadgetInteractor(gadget)) : nullptr;
+  if (interactor != nullptr)
+    interactor->action(gadget);
+  else
+    gadget->valueChanged();
+}
+
+bool ZamGadget::sameDisplayOrigin() const {
+  const ZamPalette* own = getPalette();
+  const ZamPalette* standard = getDisplay()->getDefaultPalette();
+  return own == standard ||
+         (own != nullptr && own->background() == standard->background() && own->foreground() == standard->foreground());
+}

@@ -76,6 +76,16 @@ class ZamGadget : public ZamSimpleGraphic {
   virtual void setFixedBreadth(bool flag) { setFlag(kFixedBreadth, flag); }
   virtual void setTransparent(bool flag) { setFlag(kTransparent, flag); }
   virtual void lookChanged() { updateLook(); }
+  // The gadget's own reaction to a change the user made: its generic
+  // callbacks; a gadget with a value also hands it to its value attributes.
+  virtual void valueChanged();
+
+  // Reports a change the user made to the gadget: to the gadget interactor
+  // its holder keeps for it when there is one, else to its valueChanged.
+  static void activate(ZamGadget* gadget);
+  // Whether the palette keeps the display's default background and
+  // foreground.
+  bool sameDisplayOrigin() const;
 
   // The handler of the current look makes the derived palettes again.
   void updateLook();

@@ -56,7 +56,7 @@ class ZamScrollBar : public ZamGadget {
   virtual std::int32_t pixelToValue(const ZamPoint& point, const ZamTransformer* transformer);
   // Calls the generic callbacks and gives the value to the bar's value
   // attributes.
-  virtual void valueChanged();
+  void valueChanged() override;
   virtual void drag() { valueChanged(); }
   void dispatchValueChanged() { valueChanged(); }
   void dispatchDrag() { drag(); }

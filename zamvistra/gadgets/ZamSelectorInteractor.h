@@ -3,13 +3,13 @@
 // calls the selector's generic callbacks once.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
 #include <cstdint>
 
 class ZamSelector;
 
-class ZamSelectorInteractor : public ZamViewInteractor {
+class ZamSelectorInteractor : public ZamGadgetInteractor {
  public:
   bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
                    const ZamTransformer* transformer) override;

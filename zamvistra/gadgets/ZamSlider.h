@@ -40,7 +40,7 @@ class ZamSlider : public ZamGadget {
 
   // Calls the generic callbacks and gives the value to the slider's value
   // attributes.
-  virtual void valueChanged();
+  void valueChanged() override;
 
   // Clamped to the range; answers whether the value changed.
   bool setValue(std::int32_t value, bool redraw);

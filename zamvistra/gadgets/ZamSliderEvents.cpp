@@ -50,7 +50,7 @@ ZamSlider::~ZamSlider() {
 bool ZamSlider::moveTo(std::int64_t value) {
   value = std::max<std::int64_t>(minValue_, std::min<std::int64_t>(value, maxValue_));
   if (!setValue(std::int32_t(value), true)) return false;
-  valueChanged();
+  ZamGadget::activate(this);
   return true;
 }
 

@@ -1,12 +1,11 @@
-// The view interactor "Slider": hands a slider the events of its view.
+// The view interactor "Slider": hands a slider the events of its view, and
+// its action runs the slider's valueChanged.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
-class ZamSliderInteractor : public ZamViewInteractor {
+class ZamSliderInteractor : public ZamGadgetInteractor {
  public:
-  bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
-                   const ZamTransformer* transformer) override;
   const char* getName() const override { return "Slider"; }
   // The one shared instance.
   static ZamViewInteractor* instance();

@@ -3,12 +3,6 @@
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
-bool ZamStringListInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer*,
-                                          const ZamTransformer*) {
-  auto* list = dynamic_cast<ZamStringList*>(object);
-  return list != nullptr && list->isActive() && list->handleEvent(event);
-}
-
 void ZamStringListInteractor::select(ZamStringList* list, std::uint16_t index) { list->itemSelected(index); }
 
 void ZamStringListInteractor::deselect(ZamStringList* list, std::uint16_t index) { list->itemDeselected(index); }

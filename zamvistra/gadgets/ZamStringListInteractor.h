@@ -4,16 +4,14 @@
 // list's selection changes and actions without subclassing the list.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
 #include <cstdint>
 
 class ZamStringList;
 
-class ZamStringListInteractor : public ZamViewInteractor {
+class ZamStringListInteractor : public ZamGadgetInteractor {
  public:
-  bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
-                   const ZamTransformer* transformer) override;
   const char* getName() const override { return "StringList"; }
   virtual const char* getGadgetClassName() const { return "ZamStringList"; }
 

@@ -57,7 +57,7 @@ class ZamTextField : public ZamGadget {
   virtual void setLabel(const char* text, bool redraw = false);
   virtual const char* getDisplayedLabel() const { return shown_.c_str(); }
   virtual void deleteSelection();
-  virtual void valueChanged();
+  void valueChanged() override;
   virtual const char* insertChar(char c);
   virtual const char* insertString(const char* text);
   virtual void validate();

@@ -50,7 +50,7 @@ class ZamToggle : public ZamGadget {
   bool handleEvent(ZamEvent& event) override;
 
   // The main callbacks, then the state to the toggle's value attributes.
-  virtual void valueChanged();
+  void valueChanged() override;
 
   bool getState() const { return isInverted(); }
   // No callback, no redraw.

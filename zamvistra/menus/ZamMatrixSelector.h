@@ -5,7 +5,7 @@
 // matrix; the press in progress is shared too.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class ZamAbstractMatrixItem;
 class ZamAbstractView;
 class ZamMatrix;
 
-class ZamMatrixSelector : public ZamViewInteractor {
+class ZamMatrixSelector : public ZamGadgetInteractor {
  public:
   bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
                    const ZamTransformer* transformer) override;

@@ -44,7 +44,7 @@ class ZamOptionMenu : public ZamGadget {
   bool handleEvent(ZamEvent& event) override;
 
   // Runs the generic callbacks, then gives the selection to the value attributes.
-  virtual void valueChanged();
+  void valueChanged() override;
 
   std::uint16_t getSelected() const { return selected_; }
   void setSelected(std::uint16_t index, bool redraw);

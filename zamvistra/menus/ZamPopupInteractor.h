@@ -2,9 +2,9 @@
 // the events of its window.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
-class ZamPopupInteractor : public ZamViewInteractor {
+class ZamPopupInteractor : public ZamGadgetInteractor {
  public:
   bool handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
                    const ZamTransformer* transformer) override;

@@ -113,7 +113,8 @@ TEST(ZamGadgetTest, CallbackTypesFollowTheGraphicOnes) {
   static int calls[4];
   for (int i = 0; i < 4; ++i) {
     calls[i] = 0;
-    g.addCallback(types[std::size_t(i) + 2], [](ZamGraphic*, ZamWord data) { ++calls[data]; }, ZamWord(i));
+    g.addCallback(
+        types[std::size_t(i) + 2], [](ZamGraphic*, ZamWord data) { ++calls[data]; }, ZamWord(i));
   }
   g.focusIn();
   g.focusOut();
@@ -251,4 +252,31 @@ TEST(ZamGadgetTest, ACopySharesThePalettesAndStartsWithoutALook) {
   EXPECT_EQ(twin->getLastLook(), 0u);
   EXPECT_STREQ(copy->getClassInfo()->getName(), "ZamGadget");
   EXPECT_TRUE(twin->takesOwnInput());
+}
+
+TEST(ZamGadgetTest, SameDisplayOriginComparesTheColoursWithTheDefaultPalette) {
+  GadgetBoard b;
+  ZamPalette* standard = b.display.getDefaultPalette();
+  struct Case {
+    const char* name;
+    ZamColor* background;
+    ZamColor* foreground;
+    std::uint16_t lineWidth;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the default palette itself", nullptr, nullptr, 0, true},
+      {"its colours with a wider line", standard->background(), standard->foreground(), 3, true},
+      {"another background", b.display.getColor("red"), standard->foreground(), 0, false},
+      {"another foreground", standard->background(), b.display.getColor("red"), 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZamPalette* palette = nullptr;
+    if (c.background != nullptr)
+      palette =
+          b.display.getPalette(c.background, c.foreground, nullptr, nullptr, nullptr, nullptr, c.lineWidth, 0, 0, 0);
+    ZamGadget g(&b.display, ZamRect{0, 0, 10, 10}, 1, palette);
+    EXPECT_EQ(g.sameDisplayOrigin(), c.same);
+  }
 }

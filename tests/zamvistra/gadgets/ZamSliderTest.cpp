@@ -6,7 +6,10 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/display/ZamValue.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
+#include "zamvistra/gadgets/ZamSliderInteractor.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/graphics/ZamButtonInteractor.h"
 
 #include <sstream>
 
@@ -38,7 +41,44 @@ struct SliderPanel : GadgetPanel {
   ZamSlider* slider = nullptr;
 };
 
+// A panel's own interactor that takes the report of a change for itself.
+struct Intercepting : ZamGadgetInteractor {
+  void action(ZamGadget* gadget) override {
+    ++actions;
+    last = gadget;
+  }
+  int actions = 0;
+  ZamGadget* last = nullptr;
+};
+
 }  // namespace
+
+TEST(ZamSliderTest, AUserChangeIsReportedThroughTheInteractorThePanelKeeps) {
+  Intercepting intercepting;
+  struct Case {
+    const char* name;
+    ZamViewInteractor* interactor;
+    int callbacks, intercepted;
+  };
+  const Case cases[] = {
+      {"no interactor", nullptr, 1, 0},
+      {"the slider's own", ZamSliderInteractor::instance(), 1, 0},
+      {"a graphic interactor", ZamButtonInteractor::instance(), 1, 0},
+      {"the panel's own", &intercepting, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SliderPanel p;
+    ZamViewInteractor::set(p.slider, c.interactor);
+    intercepting.actions = 0;
+    p.key(ZamKeyRightArrow);
+    EXPECT_EQ(p.slider->getValue(), 51);
+    EXPECT_EQ(changes, c.callbacks);
+    EXPECT_EQ(intercepting.actions, c.intercepted);
+    if (c.intercepted) EXPECT_EQ(intercepting.last, p.slider);
+    ZamViewInteractor::set(p.slider, nullptr);
+  }
+}
 
 TEST(ZamSliderTest, PanelEntriesWithoutAPageStepGetATenthOfTheRange) {
   struct Case {
