@@ -190,6 +190,7 @@ void ZamAbstractView::childAdded(ZamAbstractView*) {}
 void ZamAbstractView::childRemoved(ZamAbstractView*) {}
 int ZamAbstractView::mnemonicTest(std::uint16_t) { return 0; }
 int ZamAbstractView::acceleratorTest(std::uint16_t) { return 0; }
+bool ZamAbstractView::takesAccelerator(const ZamEvent& event) { return acceleratorTest(event.detail) != 0; }
 void ZamAbstractView::refreshTitle() {}
 bool ZamAbstractView::isIconified() { return plat::windowSystem().isIconic(window_); }
 

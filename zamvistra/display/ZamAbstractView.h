@@ -64,6 +64,9 @@ class ZamAbstractView : public ZamPort {
   virtual void childRemoved(ZamAbstractView* child);
   virtual int mnemonicTest(std::uint16_t key);
   virtual int acceleratorTest(std::uint16_t key);
+  // The same test given the whole key event, modifiers included; by default
+  // the key alone is tested.
+  virtual bool takesAccelerator(const ZamEvent& event);
   virtual void refreshTitle();
   // Takes the keyboard focus (focus-out to the old focus view, focus-in here).
   virtual int setFocus(const ZamEvent& event);

@@ -10,6 +10,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPattern.h"
 #include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamWindowsPort.h"
 
 #include <algorithm>
@@ -324,4 +325,20 @@ void ZamPort::fillArc(ZamPalette* palette, const ZamRect& rect, float start, flo
     dc->pie(l, t, r, b, s.x, s.y, e.x, e.y);
   else
     dc->chord(l, t, r, b, s.x, s.y, e.x, e.y);
+}
+
+namespace {
+
+// Truncated toward zero; a translation past the 32-bit range stops at its end.
+std::int32_t originWord(double value) {
+  if (!(value == value)) return 0;
+  return std::int32_t(std::clamp(value, double(INT32_MIN), double(INT32_MAX)));
+}
+
+}  // namespace
+
+void ZamPort::setBrushOrigin(const ZamTransformer* transformer) {
+  double x = 0, y = 0;
+  if (transformer != nullptr) transformer->getTranslation(x, y);
+  setBrushOrigin(originWord(x), originWord(y));
 }

@@ -10,6 +10,7 @@ namespace plat {
 class DrawingContext;
 }  // namespace plat
 class ZamDisplay;
+class ZamTransformer;
 
 class ZamPort : public ZamAbstractPort {
  public:
@@ -24,6 +25,11 @@ class ZamPort : public ZamAbstractPort {
     brushOriginX_ = x;
     brushOriginY_ = y;
   }
+  // The translation of the transformer, each part truncated toward zero;
+  // (0, 0) without one: the patterns of fills move with what is drawn.
+  void setBrushOrigin(const ZamTransformer* transformer);
+  std::int32_t brushOriginX() const { return brushOriginX_; }
+  std::int32_t brushOriginY() const { return brushOriginY_; }
 
   // The image the port draws on (a window's backing store, a bitmap's
   // pixels); none for a port that cannot draw.

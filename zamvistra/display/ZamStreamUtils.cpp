@@ -108,6 +108,10 @@ void ZamSkipSpaces(std::istream& in) {
   for (int c = in.peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = in.peek()) in.get();
 }
 
+void ZamSkipBlanks(std::istream& in) {
+  for (int c = in.peek(); c == ' ' || c == '\t'; c = in.peek()) in.get();
+}
+
 void ZamSkipTo(std::istream& in, char character) {
   for (int c = in.get(); c != std::char_traits<char>::eof() && c != character; c = in.get()) {}
 }

@@ -34,6 +34,8 @@ std::ostream& operator<<(std::ostream& out, const ZamQuotedString& quoted);
 
 // Skips blanks, tabs, carriage returns and line feeds.
 void ZamSkipSpaces(std::istream& in);
+// Skips blanks and tabs only: a line end stops it.
+void ZamSkipBlanks(std::istream& in);
 // Drops characters up to and including the character, or to the end.
 void ZamSkipTo(std::istream& in, char character);
 // Skips blanks and tabs, then stores characters until a blank, a tab, a line

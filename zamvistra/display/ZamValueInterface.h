@@ -72,6 +72,8 @@ class ZamValueInterface {
   virtual ZamClassInfo* getClassInfo();
   virtual void lock();
   virtual void unLock();
+  // Kept free for a later operation; answers 0.
+  virtual int reservedValueOperation() { return 0; }
   virtual const char* getName();
 
   // The object whose changeValues is running, or none.

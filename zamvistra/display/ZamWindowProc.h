@@ -23,6 +23,8 @@ plat::WindowHandle ZamGetTopWindow(plat::WindowHandle window);
 // mark when none holds it).
 ZamAbstractView* ZamGetFocusView(ZamAbstractView* view);
 ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, std::uint16_t key);
+// The same search for a whole key event, its modifiers included.
+ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, const ZamEvent& event);
 ZamAbstractView* ZamFindMnemonicView(ZamAbstractView* view, std::uint16_t key);
 // Remove every queued focus message of that kind; true when there was one.
 bool ZamDrainSetFocusMessages();

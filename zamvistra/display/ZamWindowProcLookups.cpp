@@ -46,6 +46,10 @@ ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, std::uint16_t key
   return findAccepting(view, [key](ZamAbstractView* v) { return v->acceleratorTest(key) != 0; });
 }
 
+ZamAbstractView* ZamFindAcceleratorView(ZamAbstractView* view, const ZamEvent& event) {
+  return findAccepting(view, [&event](ZamAbstractView* v) { return v->takesAccelerator(event); });
+}
+
 ZamAbstractView* ZamFindMnemonicView(ZamAbstractView* view, std::uint16_t key) {
   return findAccepting(view, [key](ZamAbstractView* v) { return v->mnemonicTest(key) != 0; });
 }

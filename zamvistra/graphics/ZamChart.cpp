@@ -76,6 +76,10 @@ void ZamChart::setData(ZamChartData* data) {
   if ((data_ ? data_->getCount() : 0) != before) dataSizeChanged();
 }
 
+void ZamChart::apply(ZamObjectFunction function, void* argument) {
+  if (data_ != nullptr) data_->applyToItems(function, argument);
+}
+
 void ZamChart::write(ZamOutputFile& output) const {
   ZamAbstractChart::write(output);
   if (data_ == nullptr) return;  // reads back as a chart without data

@@ -20,6 +20,8 @@ class ZamChart : public ZamAbstractChart {
   static ZamClassInfo* classInfo();
 
   void write(ZamOutputFile& output) const override;
+  // The graphics of the set's items.
+  void apply(ZamObjectFunction function, void* argument) override;
   const char* getDefaultInteractor() const override { return "ChDragY"; }
   void drawItems(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   bool getDataBox(ZamChartDataBox& box, const ZamRect* clip, const ZamTransformer* transformer) const override;

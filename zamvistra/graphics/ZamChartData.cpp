@@ -126,6 +126,11 @@ void ZamChartData::writePairs(ZamOutputFile& output) const {
   writeItems(output);
 }
 
+void ZamChartData::applyToItems(void (*function)(ZamGraphic*, void*), void* argument) const {
+  for (ZamChartDataItem* item : items_)
+    if (item->getGraphic() != nullptr) function(item->getGraphic(), argument);
+}
+
 void ZamChartData::writeItems(ZamOutputFile& output) const {
   if (items_.empty()) return;
   std::ostream& out = output.stream();

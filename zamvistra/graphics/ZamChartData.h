@@ -11,6 +11,7 @@
 #include <vector>
 
 class ZamClassInfo;
+class ZamGraphic;
 class ZamInputFile;
 class ZamOutputFile;
 
@@ -52,6 +53,8 @@ class ZamChartData {
   void addItem(ZamChartDataItem* item);
   ZamChartDataItem* getItem(std::int32_t index) const;
   const std::vector<ZamChartDataItem*>& getItems() const { return items_; }
+  // Calls the function with the graphic of every item that has one.
+  void applyToItems(void (*function)(ZamGraphic* graphic, void* argument), void* argument) const;
 
   // The " I" part after the values, and its reading (false on a fault).
   void writeItems(ZamOutputFile& output) const;

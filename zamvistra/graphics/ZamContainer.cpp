@@ -12,6 +12,8 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/ZamScript.h"
+#include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
 #include "zamvistra/graphics/ZamSmartSet.h"
 
@@ -268,6 +270,7 @@ void ZamContainer::setTransformer(const ZamTransformer* transformer) {
     transformer_.reset();
   else
     transformer_ = std::make_unique<ZamTransformer>(*transformer);
+  transformerChanged();
 }
 
 void ZamContainer::addTransformer(const ZamTransformer& transformer) {
@@ -276,6 +279,12 @@ void ZamContainer::addTransformer(const ZamTransformer& transformer) {
   else
     transformer_->compose(transformer);
   if (transformer_->isIdentity()) transformer_.reset();
+  transformerChanged();
+}
+
+void ZamContainer::transformerChanged() {
+  setBrushOrigin(transformer_.get());
+  if (buffer_ != nullptr) buffer_->setBrushOrigin(transformer_.get());
 }
 
 void ZamContainer::zoomView(const ZamPoint& c, float sx, float sy, bool redraw) {
@@ -374,6 +383,7 @@ bool ZamContainer::setDoubleBuffering(bool on) {
   }
   buffer->lock();
   buffer_ = buffer;
+  buffer_->setBrushOrigin(transformer_.get());
   doubleBuffering_ = true;
   reDraw(nullptr);
   return true;
@@ -469,6 +479,7 @@ bool ZamContainer::readFile(const char* name) {
   bool read = readContents(*in);
   display->setPath(saved.c_str());
   if (!read) return false;
+  if (found != nullptr) loadCompanionScripts(path);
   std::vector<ZamSymbol*> added;
   for (ZamScriptLanguage* language : ZamScriptLanguages())
     if (holder_.getScriptContext(language->getName()) != nullptr &&
@@ -476,6 +487,25 @@ bool ZamContainer::readFile(const char* name) {
       added.push_back(language->getName());
   runOnLoad(&added);
   return true;
+}
+
+void ZamContainer::loadCompanionScripts(const std::string& panelPath) {
+  std::size_t slash = panelPath.find_last_of('/');
+  std::size_t dot = panelPath.find_last_of('.');
+  bool dotted = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  std::string stem = dotted ? panelPath.substr(0, dot) : panelPath;
+  std::string base = slash == std::string::npos ? stem : stem.substr(slash + 1);
+  for (ZamScriptLanguage* language : ZamScriptLanguages()) {
+    const char* extension = language->getFileExtension();
+    if (extension == nullptr || *extension == '\0') continue;
+    const char* found = getDisplay()->findInPathName((stem + '.' + extension).c_str());
+    if (found == nullptr) continue;
+    std::string file(found);
+    ZamScriptContext* context = holder_.getOrCreateScriptContext(language->getName());
+    if (context == nullptr || !context->addScript(new ZamScript(context, file.c_str(), base.c_str()), true))
+      ZamReportWarning(getDisplay(), "&ZamMsg020007", "%s: Cannot load the script file %s",
+                       (std::string(getClassInfo()->getName()) + "::readFile").c_str(), file.c_str());
+  }
 }
 
 void ZamContainer::write(std::ostream& out, const char* dateText, bool classTable) {

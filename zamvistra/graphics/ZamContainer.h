@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,11 @@ class ZamContainer : public ZamSizeKeepingView {
   bool hasAccelerators() const { return !accelerators_.empty(); }
   // The first object whose mnemonic the key event is, or none.
   virtual ZamGraphic* findAcceleratorObject(const ZamEvent& event);
+  // The object bound to the key event as an accelerator, or none.
+  ZamGraphic* getAcceleratorObject(const ZamEvent& event) { return findAcceleratorObject(event); }
+  // A key pressed without modifiers.
+  int acceleratorTest(std::uint16_t key) override;
+  bool takesAccelerator(const ZamEvent& event) override { return getAcceleratorObject(event) != nullptr; }
   // Replaces the handler of a matching record, else adds a record first.
   void addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key, std::uint16_t modifiers,
                       void* argument);
@@ -213,6 +219,11 @@ class ZamContainer : public ZamSizeKeepingView {
 
  private:
   void adopt(ZamGraphic* object);
+  // The view's and the buffer's origin follow the transformer's translation.
+  void transformerChanged();
+  // Each registered language's script file beside the panel file (its
+  // name with the language's extension) goes to the holder's context.
+  void loadCompanionScripts(const std::string& panelPath);
   void installDefaultAccelerators();
   void deleteSmartSets();
   void reportAlreadyHeld();

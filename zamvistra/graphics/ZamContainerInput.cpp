@@ -114,6 +114,13 @@ ZamGraphic* ZamContainer::findAcceleratorObject(const ZamEvent& event) {
   return nullptr;
 }
 
+int ZamContainer::acceleratorTest(std::uint16_t key) {
+  ZamEvent event;
+  event.type = ZamKeyDown;
+  event.detail = key;
+  return takesAccelerator(event) ? 1 : 0;
+}
+
 ZamViewInteractor* ZamContainer::interactorOf(const ZamGraphic* object) {
   ZamViewInteractor* interactor = ZamViewInteractor::of(object);
   if (interactor == nullptr) interactor = ZamFindViewInteractor(object->getDefaultInteractor());

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamViewInteractor.h"
@@ -32,7 +33,11 @@ ZamGraphic* ZamContainerInputFile::readObject() {
     std::string interactor;
     if (readStringOrWord(interactor)) ZamViewInteractor::set(object, ZamGetViewInteractor(interactor.c_str()));
   }
-  if (flags & kModeStored) object->setMode((flags & kModeCopy) ? 0 : 1);
+  if (flags & kModeStored) {
+    std::int32_t mode = (flags & kModeCopy) ? 0 : 1;
+    object->setMode(mode);
+    object->setProperty(storedModeKey(), ZamWord(mode + 1));
+  }
   if ((flags & kCallbacks) && !object->readCallbacks(stream())) {
     fail("%s::readObject: Bad callback list%s");
     return nullptr;
@@ -42,6 +47,11 @@ ZamGraphic* ZamContainerInputFile::readObject() {
     return nullptr;
   }
   return object;
+}
+
+ZamSymbol* ZamContainerInputFile::storedModeKey() {
+  static ZamSymbol* key = ZamGetSymbol("__zamStoredMode", 1);
+  return key;
 }
 
 bool ZamContainerInputFile::parseBlock(const std::string& keyword) {

@@ -6,6 +6,7 @@
 #include "zamvistra/graphics/ZamInputFile.h"
 
 class ZamContainer;
+class ZamSymbol;
 
 class ZamContainerInputFile : public ZamInputFile {
  public:
@@ -25,6 +26,9 @@ class ZamContainerInputFile : public ZamInputFile {
   static constexpr std::int32_t kModeStored = 128;
   static constexpr std::int32_t kModeCopy = 256;
   static constexpr std::int32_t kCallbacks = 512;
+  // The property that keeps the drawing mode an entry stored (the mode plus
+  // one), so that it is written back.
+  static ZamSymbol* storedModeKey();
 
  private:
   ZamContainer* container_;

@@ -26,6 +26,8 @@ void ZamContainerOutputFile::writeObject(ZamGraphic* object) {
   if (name != nullptr) flags |= ZamContainerInputFile::kNamed;
   if (interactor != nullptr) flags |= ZamContainerInputFile::kInteractor;
   if (callbacks) flags |= ZamContainerInputFile::kCallbacks;
+  if (ZamWord mode = object->getProperty(ZamContainerInputFile::storedModeKey()))
+    flags |= ZamContainerInputFile::kModeStored | (mode == 1 ? ZamContainerInputFile::kModeCopy : 0);
   out_ << ' ' << flags;
   if (name != nullptr) {
     out_ << ' ';

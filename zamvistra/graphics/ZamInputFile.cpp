@@ -65,8 +65,8 @@ void ZamInputFile::fail(const char* format, const char* argument) {
   ZamError(format, className(), argument ? argument : "");
 }
 
+// A warning ends the reading but fails nothing: what came before stands.
 void ZamInputFile::warn(const char* format, const char* argument) {
-  failed_ = true;
   ZamWarning(format, className(), argument ? argument : "");
 }
 
@@ -241,15 +241,19 @@ bool ZamInputFile::readGraphicClasses() {
   }
   classesGiven_ = true;
   for (std::uint32_t i = 0; i < count; ++i) {
-    std::string name = readWord(*in_, 127);
-    ZamGraphicClassInfo* record = ZamGraphicClassInfo::find(name.c_str());
-    if (record == nullptr) {
-      fail("%s::readGraphicClass: Unregistered class: %s", name.c_str());
-      return false;
-    }
+    ZamGraphicClassInfo* record = readGraphicClass();
+    if (record == nullptr) return false;
     classes_.push_back(record);
   }
+  graphicClassesRead(count);
   return true;
+}
+
+ZamGraphicClassInfo* ZamInputFile::readGraphicClass() {
+  std::string name = readWord(*in_, 127);
+  ZamGraphicClassInfo* record = ZamGraphicClassInfo::find(name.c_str());
+  if (record == nullptr) fail("%s::readGraphicClass: Unregistered class: %s", name.c_str());
+  return record;
 }
 
 bool ZamInputFile::readPalettes() {
@@ -287,6 +291,7 @@ bool ZamInputFile::readPalettes() {
     if (palettes_[k]) palettes_[k]->unLock();
     palettes_[k] = palette;
   }
+  palettesRead(count);
   return true;
 }
 
@@ -354,6 +359,7 @@ bool ZamInputFile::readObjects() {
     objects_.push_back(object);
     numbered_[lastNumber_] = object;
   }
+  objectsRead(count);
   return true;
 }
 

@@ -32,8 +32,16 @@ class ZamInputFile : public ZamDisplayResourceLookup {
   // A section keyword; true to go on.
   virtual bool parseBlock(const std::string& keyword);
   virtual const char* className() const { return "ZamInput"; }
+  // One class name of the "GraphicClasses" table; none (reported) when no
+  // class of that name is registered.
+  virtual ZamGraphicClassInfo* readGraphicClass();
   // Hooks.
   virtual void headerRead(double, const std::string&, const std::string&) {}
+  // After the "Palettes", "GraphicClasses" and object sections, with the
+  // count each declared.
+  virtual void palettesRead(std::uint32_t) {}
+  virtual void graphicClassesRead(std::uint32_t) {}
+  virtual void objectsRead(std::uint32_t) {}
   virtual void commentRead(const std::string&) {}
   virtual void lineSkipped(const std::string&) {}
   // A smart set read from the "SmartSets" section, for the reader's owner;

@@ -169,6 +169,8 @@ void ZamManager::setTransformer(ZamView* view, const ZamTransformer* transformer
     ZamCallViewHooks(*this, view, [&](ZamManagerViewHook* hook) {
       if (ZamManagerView* now = getView(view)) hook->transformerChanged(now->getTransformer(), &old);
     });
+  // A hook may have taken the view away.
+  if (ZamManagerView* now = getView(view)) view->setBrushOrigin(now->getTransformer());
 }
 
 void ZamManager::addTransformer(ZamView* view, const ZamTransformer& transformer) {

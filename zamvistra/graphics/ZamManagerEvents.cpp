@@ -35,14 +35,10 @@ bool considered(std::uint32_t type) {
   }
 }
 
-// The object of a panel bound to the key event as an accelerator: the first
-// whose mnemonic it is.
+// The object a panel binds to the key event as an accelerator.
 ZamGraphic* acceleratorObjectOf(ZamAbstractView* view, const ZamEvent& event) {
   auto* panel = dynamic_cast<ZamContainer*>(view);
-  if (panel == nullptr) return nullptr;
-  for (ZamGraphic* object : panel->getObjects())
-    if (object->matchMnemonic(event)) return object;
-  return nullptr;
+  return panel != nullptr ? panel->getAcceleratorObject(event) : nullptr;
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ bool ZamManager::defaultShortCut(ZamEvent& event, ZamView* view) {
       return true;
     }
   // Else the object a panel around binds to the key as an accelerator.
-  ZamGraphic* bound = acceleratorObjectOf(ZamFindAcceleratorView(view, event.detail), event);
+  ZamGraphic* bound = acceleratorObjectOf(ZamFindAcceleratorView(view, event), event);
   if (bound == nullptr || !bound->isSensitive() ||
       bound->getCallbacks(ZamGraphicSymbols::get().genericCallback) == nullptr)
     return false;

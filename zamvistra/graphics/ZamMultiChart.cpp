@@ -170,6 +170,11 @@ void ZamMultiChart::drawItems(ZamAbstractPort* port, const ZamTransformer* trans
   }
 }
 
+void ZamMultiChart::apply(ZamObjectFunction function, void* argument) {
+  for (ZamChartData* data : sets_)
+    if (data != nullptr) data->applyToItems(function, argument);
+}
+
 void ZamMultiChart::write(ZamOutputFile& output) const {
   ZamAbstractChart::write(output);
   std::ostream& out = output.stream();

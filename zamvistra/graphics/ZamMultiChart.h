@@ -32,6 +32,8 @@ class ZamMultiChart : public ZamAbstractChart {
   // The union of the index regions (at least 1 x 1); no size without sets.
   void boundingBox(ZamRect& rect, const ZamTransformer* transformer) const override;
   void write(ZamOutputFile& output) const override;
+  // The graphics of the items of every set.
+  void apply(ZamObjectFunction function, void* argument) override;
   void drawItems(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   // The first set's box.
   bool getDataBox(ZamChartDataBox& box, const ZamRect* clip, const ZamTransformer* transformer) const override;

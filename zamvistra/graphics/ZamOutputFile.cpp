@@ -71,6 +71,10 @@ void ZamOutputFile::listPaletteAndClass(ZamGraphic* object) {
       ZamPalette* own = chart->getDataPalette(k);
       if (std::find(palettes_.begin(), palettes_.end(), own) == palettes_.end()) palettes_.push_back(own);
     }
+  // And the graphics of a chart's items, each with its own palette.
+  if (auto* chart = dynamic_cast<ZamAbstractChart*>(object))
+    chart->apply([](ZamGraphic* item, void* writer) { static_cast<ZamOutputFile*>(writer)->listPaletteAndClass(item); },
+                 this);
 }
 
 void ZamOutputFile::writeHeader(const std::vector<ZamGraphic*>& objects) {

@@ -21,6 +21,9 @@ class ZamScriptLanguage {
   virtual ZamScriptContext* getGlobalContext() = 0;
   virtual ZamScriptContext* createContext(ZamScriptContext* parent) = 0;
   ZamSymbol* getName() const { return name_; }
+  // The extension, without its dot, of the script files that go with a
+  // panel file of the same name; none when the language keeps no such files.
+  virtual const char* getFileExtension() const { return nullptr; }
 
  private:
   ZamSymbol* name_;

@@ -9,7 +9,6 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamMoveReshapeInteractor.h"
 #include "zamvistra/graphics/ZamRepeatButtonInteractor.h"
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
 #include "zamvistra/graphics/ZamToggleInteractor.h"
 
 #include <map>
@@ -47,7 +46,7 @@ bool ZamViewInteractor::pointerInside(ZamGraphic* object, const ZamEvent& event,
 }
 
 void ZamViewInteractor::invertAndShow(ZamGraphic* object, ZamContainer* container) {
-  if (auto* simple = dynamic_cast<ZamSimpleGraphic*>(object)) simple->invert(0);
+  object->invert(0);
   container->reDrawObject(object);
 }
 

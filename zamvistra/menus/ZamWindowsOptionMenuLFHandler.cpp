@@ -7,6 +7,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamWin95Look.h"
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
@@ -157,5 +158,8 @@ void ZamWindowsOptionMenuLFHandler::drawSunkenFrame(ZamGadget* gadget, ZamAbstra
   if (look == nullptr) return;
   ZamRect box;
   gadget->boundingBox(box, transformer);
-  port->drawReliefRectangle(nullptr, nullptr, look->buttonShadow(), look->buttonHighlight(), box, 2, clip);
+  if (auto* win95 = dynamic_cast<ZamWin95Look*>(look))
+    win95->drawReliefFrame(port, box, clip);
+  else
+    port->drawReliefRectangle(nullptr, nullptr, look->buttonShadow(), look->buttonHighlight(), box, 2, clip);
 }

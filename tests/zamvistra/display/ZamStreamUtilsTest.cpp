@@ -113,3 +113,23 @@ TEST(ZamStreamUtilsTest, MakesNumberedNames) {
 }
 
 }  // namespace
+
+TEST(ZamStreamUtilsTest, SkippingBlanksStopsAtALineEndAndSkippingSpacesDoesNot) {
+  struct Case {
+    const char* text;
+    int afterBlanks;  // the next character after each skip, EOF at the end
+    int afterSpaces;
+  };
+  const Case cases[] = {
+      {" \t x", 'x', 'x'}, {"\n x", '\n', 'x'}, {" \r\nx", '\r', 'x'},
+      {"x ", 'x', 'x'},    {" \t ", EOF, EOF},  {"", EOF, EOF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
+    std::istringstream blanks(c.text), spaces(c.text);
+    ZamSkipBlanks(blanks);
+    ZamSkipSpaces(spaces);
+    EXPECT_EQ(blanks.peek(), c.afterBlanks);
+    EXPECT_EQ(spaces.peek(), c.afterSpaces);
+  }
+}

@@ -156,3 +156,46 @@ TEST(ZamChartPanelFileTest, BadDataEntriesAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The foreground of the first item graphic of the chart named "Chart".
+ZamColor* itemInk(ZamContainer& panel) {
+  ZamColor* ink = nullptr;
+  if (ZamGraphic* chart = panel.getObject("Chart"))
+    chart->apply(
+        [](ZamGraphic* item, void* found) { *static_cast<ZamColor**>(found) = item->getPalette()->foreground(); },
+        &ink);
+  return ink;
+}
+
+}  // namespace
+
+TEST(ZamChartPanelFileTest, AnItemGraphicKeepsItsOwnPaletteThroughTheFile) {
+  for (bool multi : {false, true}) {
+    SCOPED_TRACE(multi ? "multi-set chart" : "single-set chart");
+    PanelBoard b;
+    ZamPalette* green = b.display->getPalette(b.display->getColor("white"), b.display->getColor("green"), nullptr,
+                                              nullptr, nullptr, nullptr, 0, 0, 0, 0);
+    auto* values = new ZamChartDataYPoints(2);
+    values->addItem(
+        new ZamChartDataItem(new ZamFilledRectangle(b.display.get(), ZamRect{0, 0, 4, 4}, green), 3, -2, 1));
+    ZamGraphic* chart = nullptr;
+    if (multi) {
+      auto* stacked = new ZamStackedBarChart(b.display.get(), 4, b.red);
+      stacked->addData(values, nullptr);
+      chart = stacked;
+    } else {
+      chart = new ZamScatterChart(b.display.get(), values, 4, 128, b.red);
+    }
+    b.container->addObject("Chart", chart, false);
+    EXPECT_EQ(itemInk(*b.container), b.display->getColor("green"));
+    std::string text = readBack(b, *b.container);
+    EXPECT_NE(text.find("Palettes 2\n"), std::string::npos) << text;
+    ZamContainer again(b.container.get(), ZamRect{0, 0, 50, 50}, true);
+    std::istringstream in(text);
+    ASSERT_TRUE(again.read(in));
+    EXPECT_EQ(itemInk(again), b.display->getColor("green"));
+    EXPECT_TRUE(b.errors.lines.empty());
+  }
+}

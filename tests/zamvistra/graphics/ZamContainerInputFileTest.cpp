@@ -1,9 +1,12 @@
 #include "zamvistra/graphics/ZamContainerInputFile.h"
 
 #include "PanelBoard.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
+#include "zamvistra/graphics/ZamRectangle.h"
 #include "zamvistra/graphics/ZamScript.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamSmartSet.h"
@@ -186,3 +189,88 @@ TEST(ZamContainerInputFileTest, NamedPropertiesOfUnregisteredClassesAreSkipped) 
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kPanelHead = "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n";
+
+// A reader that notes its hooks and reads the old name "Box" of the
+// rectangle class in its class table.
+struct HookedReader : ZamContainerInputFile {
+  using ZamContainerInputFile::ZamContainerInputFile;
+  ZamGraphicClassInfo* readGraphicClass() override {
+    std::string name;
+    stream() >> name;
+    return ZamGraphicClassInfo::find(name == "Box" ? "ZamRectangle" : name.c_str());
+  }
+  void palettesRead(std::uint32_t count) override { calls.push_back("palettes " + std::to_string(count)); }
+  void graphicClassesRead(std::uint32_t count) override { calls.push_back("classes " + std::to_string(count)); }
+  void objectsRead(std::uint32_t count) override { calls.push_back("objects " + std::to_string(count)); }
+  std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST(ZamContainerInputFileTest, TheReaderCallsItsHookAfterEachSectionAndReadsClassesThroughItsOwnOperation) {
+  PanelBoard b;
+  std::istringstream in(std::string(kPanelHead) +
+                        "GraphicClasses 1\nBox\nPalettes 1\n0 \"white\" \"red\" \"x\" 0 solid solid 0 0 0\n"
+                        "ZamObjects 2\n{ 0 0 0 1 2 3 4 } 0\n{ 1 0 ZamRectangle 5 6 7 8 } 0\nEOF\n");
+  HookedReader reader(b.container.get(), in);
+  EXPECT_TRUE(reader.read());
+  EXPECT_EQ(reader.calls, (std::vector<std::string>{"classes 1", "palettes 1", "objects 2"}));
+  ASSERT_EQ(b.container->getObjects().size(), 2u);
+  EXPECT_NE(dynamic_cast<ZamRectangle*>(b.container->getObjects()[0]), nullptr);
+}
+
+TEST(ZamContainerInputFileTest, AnUnknownSectionEndsTheReadingWithOneWarning) {
+  struct Case {
+    const char* what;
+    const char* text;  // after the header
+    bool read;
+    std::size_t objects;
+    std::vector<std::string> reports;
+  };
+  const std::string warning = "W:ZamInput::parseBlock: Unknown block descriptor: 'Bogus'";
+  const Case cases[] = {
+      {"after well-read objects", "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 0\nBogus 1\nEOF\n", true, 1, {warning}},
+      {"what follows it is not read",
+       "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 0\nBogus\nZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 0\nEOF\n",
+       true,
+       1,
+       {warning}},
+      {"before any object",
+       "Bogus 1\nZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 0\nEOF\n",
+       false,
+       0,
+       {warning, "E:ZamContainer::read: The panel could not be read"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanelBoard b;
+    std::istringstream in(std::string(kPanelHead) + c.text);
+    EXPECT_EQ(b.container->read(in), c.read);
+    EXPECT_EQ(b.container->getObjects().size(), c.objects);
+    EXPECT_EQ(b.errors.lines, c.reports);
+  }
+}
+
+TEST(ZamContainerInputFileTest, TheStoredDrawingModeIsWrittenBack) {
+  struct Case {
+    std::int32_t flags;
+    std::int32_t mode;  // -1: none stored
+  };
+  const Case cases[] = {{32, -1}, {160, 1}, {416, 0}, {128, 1}, {384, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    PanelBoard b;
+    std::string entry = "{ 0 0 ZamRectangle 1 2 3 4 } " + std::to_string(c.flags) + ((c.flags & 32) ? " \"R\"" : "");
+    std::istringstream in(std::string(kPanelHead) + "Palettes 0\nZamObjects 1\n" + entry + "\nEOF\n");
+    ASSERT_TRUE(b.container->read(in));
+    ASSERT_EQ(b.container->getObjects().size(), 1u);
+    if (c.mode >= 0) EXPECT_EQ(b.container->getObjects()[0]->getPalette()->mode(), c.mode);
+    std::ostringstream out;
+    b.container->write(out, kDate);
+    EXPECT_NE(out.str().find(entry + "\n"), std::string::npos) << out.str();
+  }
+}

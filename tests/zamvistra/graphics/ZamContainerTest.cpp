@@ -234,3 +234,42 @@ TEST(ZamContainerTest, FitToContentsSizesTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transformer step: set (or, when add is true, compose) a translation
+// scaled by scale.
+struct OriginStep {
+  bool add;
+  bool none;
+  double scale, x0, y0;
+  std::int32_t x, y;  // the origin words afterwards
+};
+
+const OriginStep kOriginSteps[] = {
+    {false, false, 1, 10.7, -3.9, 10, -3},  // truncated toward zero
+    {true, false, 1, 5, 5, 15, 1},          // composed: 15.7, 1.1
+    {true, false, 2, 0, 0, 31, 2},          // the scaling doubles the translation
+    {false, true, 1, 0, 0, 0, 0},           // no transformer: (0, 0)
+    {true, false, 1, -2.5, 7.5, -2, 7},    {false, false, 1, 1e12, -1e12, INT32_MAX, INT32_MIN},
+};
+
+}  // namespace
+
+TEST(ZamContainerTest, TheOriginWordsFollowTheTransformersTranslation) {
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
+  ASSERT_TRUE(panel.setDoubleBuffering(true));
+  for (const OriginStep& s : kOriginSteps) {
+    SCOPED_TRACE(::testing::Message() << s.x0 << ' ' << s.y0);
+    ZamTransformer t(s.scale, 0, 0, s.scale, s.x0, s.y0);
+    if (s.add)
+      panel.addTransformer(t);
+    else
+      panel.setTransformer(s.none ? nullptr : &t);
+    EXPECT_EQ(panel.brushOriginX(), s.x);
+    EXPECT_EQ(panel.brushOriginY(), s.y);
+    EXPECT_EQ(panel.getBuffer()->brushOriginX(), s.x);
+    EXPECT_EQ(panel.getBuffer()->brushOriginY(), s.y);
+  }
+}

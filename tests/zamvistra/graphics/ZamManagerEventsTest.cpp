@@ -2,6 +2,7 @@
 #include "PressEventFixture.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamWindowProc.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/ZamManagerView.h"
@@ -146,12 +147,6 @@ struct MnemonicBox : ZamFilledRectangle {
   std::vector<std::uint32_t> seen;
 };
 
-// A panel that claims every key as an accelerator.
-struct AcceleratorPanel : ZamContainer {
-  using ZamContainer::ZamContainer;
-  int acceleratorTest(std::uint16_t) override { return 1; }
-};
-
 void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
 }  // namespace
@@ -201,7 +196,7 @@ TEST(ZamManagerEventsTest, AnObjectWithoutInteractorHandlesItsOwnEventsWhenItCan
 
 TEST(ZamManagerEventsTest, ElseThePanelAroundActivatesTheObjectItBindsTheKeyTo) {
   ManagerBoard board;
-  AcceleratorPanel panel(board.display.get(), "panel", nullptr, ZamRect{0, 0, 100, 100}, ZamViewPopup, true, 0);
+  ZamContainer panel(board.display.get(), "panel", nullptr, ZamRect{0, 0, 100, 100}, ZamViewPopup, true, 0);
   ZamView inner(&panel, ZamRect{0, 0, 50, 50}, true);
   ZamManager manager(board.display.get(), 3, false, 30, 30);
   manager.addView(&inner);
@@ -221,4 +216,30 @@ TEST(ZamManagerEventsTest, ElseThePanelAroundActivatesTheObjectItBindsTheKeyTo) 
   EXPECT_FALSE(manager.handleEvent(other, &inner));
   EXPECT_EQ(fired, 1);
   EXPECT_TRUE(bound->seen.empty());  // activated, not handed the key
+}
+
+TEST(ZamManagerEventsTest, TheAcceleratorSearchFindsThePanelThatBindsTheKey) {
+  ManagerBoard board;
+  ZamContainer panel(board.display.get(), "panel", nullptr, ZamRect{0, 0, 100, 100}, ZamViewPopup, true, 0);
+  ZamView inner(&panel, ZamRect{0, 0, 50, 50}, true);
+  auto* bound = new MnemonicBox(board.display.get(), ZamRect{60, 60, 10, 10}, false);
+  panel.addObject(bound, false);
+  struct Case {
+    const char* what;
+    ZamEvent key;
+    ZamAbstractView* view;
+    ZamGraphic* object;
+  };
+  const Case cases[] = {
+      {"the bound key", event(ZamKeyDown, 0, 0, 0, 'm'), &panel, bound},
+      {"another key", event(ZamKeyDown, 0, 0, 0, 'x'), nullptr, nullptr},
+      {"the bound key released", event(ZamKeyUp, 0, 0, 0, 'm'), nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ZamFindAcceleratorView(&inner, c.key), c.view);
+    EXPECT_EQ(panel.getAcceleratorObject(c.key), c.object);
+  }
+  EXPECT_EQ(ZamFindAcceleratorView(&inner, std::uint16_t('m')), &panel);
+  EXPECT_EQ(ZamFindAcceleratorView(&inner, std::uint16_t('x')), nullptr);
 }

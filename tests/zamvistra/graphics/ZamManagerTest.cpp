@@ -222,3 +222,27 @@ TEST(ZamManagerTest, AHookMayDeleteAnotherWhileTheyAreTold) {
   EXPECT_EQ(replacing.trail, (std::vector<std::string>{"other"}));
   delete other;
 }
+
+TEST(ZamManagerTest, TheViewsOriginWordsFollowItsTransformersTranslation) {
+  struct Step {
+    bool add;
+    bool none;
+    double scale, x0, y0;
+    std::int32_t x, y;
+  };
+  const Step steps[] = {
+      {false, false, 1, 10.7, -3.9, 10, -3}, {true, false, 1, 5, 5, 15, 1},      {true, false, 2, 0, 0, 31, 2},
+      {false, true, 1, 0, 0, 0, 0},          {true, false, 1, -2.5, 7.5, -2, 7},
+  };
+  ManagerBoard b;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.x0 << ' ' << s.y0);
+    ZamTransformer t(s.scale, 0, 0, s.scale, s.x0, s.y0);
+    if (s.add)
+      b.manager->addTransformer(b.view.get(), t);
+    else
+      b.manager->setTransformer(b.view.get(), s.none ? nullptr : &t);
+    EXPECT_EQ(b.view->brushOriginX(), s.x);
+    EXPECT_EQ(b.view->brushOriginY(), s.y);
+  }
+}

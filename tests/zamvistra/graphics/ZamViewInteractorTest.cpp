@@ -4,6 +4,8 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamButtonInteractor.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/ZamGraphicHandle.h"
+#include "zamvistra/graphics/ZamGraphicSet.h"
 
 #include <sstream>
 #include <string>
@@ -151,3 +153,37 @@ TEST(ZamViewInteractorTest, AnUnregisteredNameInAPanelLeavesTheObjectWithoutOne)
 }
 
 }  // namespace
+
+TEST(ZamViewInteractorTest, ThePressedLookInvertsWhatEveryKindOfObjectHolds) {
+  struct Case {
+    const char* interactor;
+    const char* holds;  // "box", "set" or "handle"
+  };
+  const Case cases[] = {{"Button", "set"},    {"RButton", "set"},   {"Toggle", "set"},
+                        {"Button", "handle"}, {"Toggle", "handle"}, {"Button", "box"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.interactor) + " " + c.holds);
+    PanelBoard b;
+    auto* box = new ZamFilledRectangle(b.display.get(), ZamRect{20, 20, 30, 20}, b.red);
+    ZamGraphic* object = box;
+    if (std::string(c.holds) == "set") {
+      auto* set = new ZamGraphicSet();
+      set->addObject(box);
+      object = set;
+    } else if (std::string(c.holds) == "handle") {
+      object = new ZamGraphicHandle(box, true);
+    }
+    b.container->addObject(object, false);
+    ZamViewInteractor::set(object, ZamGetViewInteractor(c.interactor));
+    ZamEvent down;
+    down.type = ZamButtonDown;
+    down.detail = 1;
+    down.x = down.y = 25;
+    b.container->takeInput(down);
+    EXPECT_EQ(box->getPalette()->foreground(), b.red->background());
+    ZamEvent up = down;
+    up.type = ZamButtonUp;
+    b.container->takeInput(up);
+    ZamViewInteractor::set(object, nullptr);
+  }
+}
