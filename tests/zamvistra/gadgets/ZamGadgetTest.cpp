@@ -255,28 +255,35 @@ TEST(ZamGadgetTest, ACopySharesThePalettesAndStartsWithoutALook) {
 }
 
 TEST(ZamGadgetTest, SameDisplayOriginComparesTheColoursWithTheDefaultPalette) {
-  GadgetBoard b;
-  ZamPalette* standard = b.display.getDefaultPalette();
   struct Case {
     const char* name;
-    ZamColor* background;
-    ZamColor* foreground;
+    bool own;                // a palette of its own, else none (the default)
+    const char* background;  // none: the default palette's
+    const char* foreground;
     std::uint16_t lineWidth;
     bool same;
   };
   const Case cases[] = {
-      {"the default palette itself", nullptr, nullptr, 0, true},
-      {"its colours with a wider line", standard->background(), standard->foreground(), 3, true},
-      {"another background", b.display.getColor("red"), standard->foreground(), 0, false},
-      {"another foreground", standard->background(), b.display.getColor("red"), 0, false},
+      {"the default palette itself", false, nullptr, nullptr, 0, true},
+      {"its colours with a wider line", true, nullptr, nullptr, 3, true},
+      {"another background", true, "red", nullptr, 0, false},
+      {"another foreground", true, nullptr, "red", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    GadgetBoard b;
+    ZamPalette* standard = b.display.getDefaultPalette();
     ZamPalette* palette = nullptr;
-    if (c.background != nullptr)
-      palette =
-          b.display.getPalette(c.background, c.foreground, nullptr, nullptr, nullptr, nullptr, c.lineWidth, 0, 0, 0);
-    ZamGadget g(&b.display, ZamRect{0, 0, 10, 10}, 1, palette);
-    EXPECT_EQ(g.sameDisplayOrigin(), c.same);
+    if (c.own) {
+      ZamColor* background = c.background ? b.display.getColor(c.background) : standard->background();
+      ZamColor* foreground = c.foreground ? b.display.getColor(c.foreground) : standard->foreground();
+      palette = b.display.getPalette(background, foreground, nullptr, nullptr, nullptr, nullptr, c.lineWidth, 0, 0, 0);
+      palette->lock();
+    }
+    {
+      ZamGadget g(&b.display, ZamRect{0, 0, 10, 10}, 1, palette);
+      EXPECT_EQ(g.sameDisplayOrigin(), c.same);
+    }
+    if (palette != nullptr) palette->unLock();
   }
 }
