@@ -10,7 +10,8 @@
 std::string helpPagePath(const std::string& helpDirectory, const char* page);
 
 // Starts browser with the page of the help directory; returns true when the program
-// could be started. Nothing waits for it; finished browsers are reaped on later calls.
+// could be started, else tells the user so through the toolkit's print hook. Nothing
+// waits for it; finished browsers are reaped on later calls.
 bool openHelpPage(const char* page);
 
 // The same with an explicit browser and help directory (the settings' ones above).

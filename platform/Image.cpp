@@ -20,6 +20,22 @@ void Image::setPixel(int x, int y, ColorRef color) {
 
 void Image::fill(ColorRef color) { std::fill(pixels_.begin(), pixels_.end(), toWord(color)); }
 
+void Image::resize(int width, int height, ColorRef fillColor) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == width_ && height == height_) return;
+  std::vector<std::uint32_t> pixels(std::size_t(width) * height, toWord(fillColor));
+  int keptWidth = std::min(width, width_);
+  int keptHeight = std::min(height, height_);
+  for (int y = 0; y < keptHeight; ++y) {
+    auto row = pixels_.begin() + std::ptrdiff_t(y) * width_;
+    std::copy(row, row + keptWidth, pixels.begin() + std::ptrdiff_t(y) * width);
+  }
+  pixels_.swap(pixels);
+  width_ = width;
+  height_ = height;
+}
+
 std::uint32_t Image::toWord(ColorRef color) const {
   if (monochrome_) {
     int sum = redOf(color) + greenOf(color) + blueOf(color);

@@ -26,6 +26,10 @@ class Image {
   void setPixel(int x, int y, ColorRef color);
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   void fill(ColorRef color);
+  // Changes the size in place, keeping the pixels that still fit and filling
+  // the new area with the colour: whatever draws on this image keeps drawing
+  // on it.
+  void resize(int width, int height, ColorRef fillColor);
 
   // Rows of 0x00RRGGBB words, stride() bytes apart.
   std::uint32_t* data() { return pixels_.data(); }

@@ -1,16 +1,24 @@
 #include "platform/MessageBox.h"
 
+#include "platform/MessageBoxWindow.h"
+#include "platform/WindowSystem.h"
+
 #include <cstdio>
+#include <cstring>
 
 namespace plat {
 namespace {
 
-int writeToStandardError(const std::string& text, const std::string& title, unsigned, void*) {
+// On a real screen the user sees a box and answers it; in memory, with nobody
+// to answer, the text goes to the standard error stream and OK is the answer.
+int showToTheUser(const std::string& text, const std::string& title, unsigned style, void*) {
+  WindowSystem& system = windowSystem();
+  if (std::strcmp(system.backend().name(), "headless") != 0) return runMessageBoxWindow(system, text, title, style);
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   return kMessageBoxAnswerOk;
 }
 
-MessageBoxHandler currentHandler = writeToStandardError;
+MessageBoxHandler currentHandler = showToTheUser;
 void* currentArgument = nullptr;
 
 }  // namespace
@@ -21,9 +29,9 @@ int messageBox(const std::string& text, const std::string& title, unsigned style
 
 void setMessageBoxHandler(MessageBoxHandler handler, void* argument, MessageBoxHandler* previous,
                           void** previousArgument) {
-  if (previous) *previous = currentHandler == writeToStandardError ? nullptr : currentHandler;
+  if (previous) *previous = currentHandler == showToTheUser ? nullptr : currentHandler;
   if (previousArgument) *previousArgument = currentArgument;
-  currentHandler = handler ? handler : writeToStandardError;
+  currentHandler = handler ? handler : showToTheUser;
   currentArgument = handler ? argument : nullptr;
 }
 

@@ -1,5 +1,6 @@
-// The platform's message box. Until a windowing backend installs its modal
-// box, the text goes to the standard error stream.
+// The platform's message box: on a real screen a modal box drawn by the layer
+// (MessageBoxWindow.h); in memory, where nobody could answer it, the text goes
+// to the standard error stream. Tests install a handler of their own.
 #pragma once
 
 #include <string>

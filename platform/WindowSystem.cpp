@@ -66,6 +66,7 @@ WindowHandle WindowSystem::createWindow(const CreateWindowParams& params) {
   w->rect = Box{params.x, params.y, params.x + std::max(0, params.width), params.y + std::max(0, params.height)};
   w->title = params.title;
   windows_[w->handle] = std::move(window);
+  ++layoutGeneration_;
   std::vector<WindowHandle>& siblings = siblingList(w);
   siblings.insert(siblings.begin(), w->handle);
   if (!child) keepOwnedAbove();
@@ -114,6 +115,7 @@ bool WindowSystem::destroyWindow(WindowHandle handle) {
   w = find(handle);
   if (w == nullptr || w->destroying) return false;
   destroyTree(w);
+  ++layoutGeneration_;
   // Forget the windows of the tree.
   std::vector<WindowHandle> gone;
   std::vector<WindowHandle> pending{handle};

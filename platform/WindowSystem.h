@@ -100,6 +100,10 @@ struct InputEvent {
   // the key's own character is used): how layouts other than the US one,
   // and their accented letters, reach the programs.
   int character = 0;
+  // Pointer events: the top-level window a real screen delivered the event
+  // to, which its own stacking put under the pointer (0: the window under
+  // the position in the program's own stacking).
+  WindowHandle window = 0;
 };
 
 class WindowSystem {
@@ -180,6 +184,15 @@ class WindowSystem {
   bool setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width, int height,
                     unsigned flags);
   bool moveWindow(WindowHandle window, int x, int y, int width, int height);
+  // A real screen moved or resized a top-level window (its window manager,
+  // the user): its client area is now at this box on the screen. The window
+  // is placed there as a program's own placement would place it (size
+  // limits, move and size messages, the grown part painted).
+  void followScreenGeometry(WindowHandle window, const Box& clientOnScreen);
+  // A real screen's stacking of some top-level windows, top first: they take
+  // that order among themselves, the others keep their places; owned windows
+  // stay above their owners.
+  void followScreenStacking(const std::vector<WindowHandle>& topFirst);
 
   // State.
   bool showWindow(WindowHandle window, int command);  // answers the previous visibility
@@ -215,6 +228,9 @@ class WindowSystem {
   bool isDescendant(WindowHandle ancestor, WindowHandle window) const;
   // The deepest shown window under a screen point, or 0.
   WindowHandle windowAt(Point screen) const;
+  // The deepest shown window of a top-level window under a screen point (the
+  // top-level window itself when none of its children is there).
+  WindowHandle windowAtWithin(WindowHandle top, Point screen) const;
 
   // Activation, focus and capture; each setter answers the previous window.
   WindowHandle setActiveWindow(WindowHandle window);
@@ -242,6 +258,10 @@ class WindowSystem {
   // within its visible region.
   Image* backingStore(WindowHandle window);
   Point surfaceOrigin(WindowHandle window) const;
+  // Moves on whenever a window is placed, shown, hidden, created or
+  // destroyed, or a store changes size: a drawing context prepared with a
+  // window's surface origin and visible region before then is out of date.
+  std::uint64_t layoutGeneration() const { return layoutGeneration_; }
   // A pixel of the window's client area as last drawn (black outside).
   ColorRef windowPixel(WindowHandle window, int x, int y);
 
@@ -315,6 +335,7 @@ class WindowSystem {
   } lastClick_;
   std::uint32_t lastTime_ = 0;
   Point lastPoint_;
+  std::uint64_t layoutGeneration_ = 0;
 };
 
 // The program's window system, opened at the first call on the backend of

@@ -131,6 +131,7 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
   bool sized =
       rect.right - rect.left != oldRect.right - oldRect.left || rect.bottom - rect.top != oldRect.bottom - oldRect.top;
   w->rect = rect;
+  ++layoutGeneration_;
   if (!(pos.flags & kPosNoZOrder)) {
     std::vector<WindowHandle>& siblings = siblingList(w);
     siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
@@ -175,6 +176,36 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
     sendMessage(window, kMsgMove, 0, packPoint(origin.x, origin.y));
   }
   return true;
+}
+
+void WindowSystem::followScreenGeometry(WindowHandle window, const Box& clientOnScreen) {
+  Window* w = find(window);
+  if (w == nullptr || w->isChild() || w->iconic) return;
+  Point origin = clientOrigin(w);
+  Box client = clientRect(window);
+  if (origin.x == clientOnScreen.left && origin.y == clientOnScreen.top &&
+      client.right == clientOnScreen.right - clientOnScreen.left &&
+      client.bottom == clientOnScreen.bottom - clientOnScreen.top)
+    return;
+  Box outer = adjustRect(clientOnScreen, w->style, w->exStyle);
+  setWindowPos(window, kPlaceTop, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+               kPosNoZOrder | kPosNoActivate);
+}
+
+void WindowSystem::followScreenStacking(const std::vector<WindowHandle>& topFirst) {
+  // The slots the listed windows hold now, filled again in the screen's order.
+  std::vector<std::size_t> slots;
+  std::vector<WindowHandle> listed;
+  for (WindowHandle window : topFirst) {
+    auto at = std::find(topLevels_.begin(), topLevels_.end(), window);
+    if (at == topLevels_.end() || std::find(listed.begin(), listed.end(), window) != listed.end()) continue;
+    slots.push_back(std::size_t(at - topLevels_.begin()));
+    listed.push_back(window);
+  }
+  std::sort(slots.begin(), slots.end());
+  for (std::size_t i = 0; i < slots.size(); ++i) topLevels_[slots[i]] = listed[i];
+  keepOwnedAbove();
+  ++layoutGeneration_;
 }
 
 void WindowSystem::keepOwnedAbove() {

@@ -91,22 +91,21 @@ PaintInfo WindowSystem::beginPaint(WindowHandle window) {
 
 void WindowSystem::endPaint(WindowHandle) {}
 
+// The store of a window is one image for the window's whole life, resized in
+// place: a drawing context kept on it never points at freed pixels.
 Image* WindowSystem::backingStore(WindowHandle window) {
   Window* top = find(root(window));
   if (top == nullptr) return nullptr;
   Box client = clientRect(top->handle);
   int width = std::max(1, client.right);
   int height = std::max(1, client.bottom);
-  if (!top->store || top->store->width() != width || top->store->height() != height) {
-    auto store = std::make_unique<Image>(width, height);
-    store->fill(rgb(255, 255, 255));
-    if (top->store) {
-      int w = std::min(width, top->store->width());
-      int h = std::min(height, top->store->height());
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) store->setPixel(x, y, top->store->getPixel(x, y));
-    }
-    top->store = std::move(store);
+  if (!top->store) {
+    top->store = std::make_unique<Image>(width, height);
+    top->store->fill(rgb(255, 255, 255));
+    ++layoutGeneration_;
+  } else if (top->store->width() != width || top->store->height() != height) {
+    top->store->resize(width, height, rgb(255, 255, 255));
+    ++layoutGeneration_;
   }
   return top->store.get();
 }

@@ -136,7 +136,7 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
   WindowHandle target = capture_;
   bool client = true;
   if (target == 0) {
-    target = windowAt(event.screen);
+    target = find(event.window) ? windowAtWithin(root(event.window), event.screen) : windowAt(event.screen);
     if (target == 0) return false;
     Point local = screenToClient(target, event.screen);
     Box area = clientRect(target);

@@ -19,6 +19,7 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
       sendMessage(window, kMsgShowWindow, 0, 0);
       if ((w = find(window)) == nullptr) return true;
       w->style &= ~kStyleVisible;
+      ++layoutGeneration_;
       uncover(w, w->rect);
       if (isDescendant(window, focus_) && w->isChild()) setFocus(0);
       if (active_ == window) activateNextAfter(window);
@@ -27,6 +28,7 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     case kShowMinimized:
       if (!w->isChild() && !w->iconic) {
         w->iconic = true;
+        ++layoutGeneration_;
         if (!wasShown) {
           w->style |= kStyleVisible;
         }
@@ -41,10 +43,12 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     sendMessage(window, kMsgShowWindow, 1, 0);
     if ((w = find(window)) == nullptr) return false;
     w->style |= kStyleVisible;
+    ++layoutGeneration_;
     invalidateTree(w);
   }
   if (w->iconic && (command == kShowRestore || command == kShowNormal)) {
     w->iconic = false;
+    ++layoutGeneration_;
     Box client = clientRect(window);
     sendMessage(window, kMsgSize, kSizeRestored, packPoint(client.right, client.bottom));
     if ((w = find(window)) == nullptr) return wasShown;
@@ -122,6 +126,7 @@ void WindowSystem::setStyle(WindowHandle window, std::uint32_t style) {
   // The kind of a window and its visibility do not change through its style.
   std::uint32_t fixed = kStyleChild | kStyleVisible;
   w->style = (w->style & fixed) | (style & ~fixed);
+  ++layoutGeneration_;
 }
 
 std::uint32_t WindowSystem::exStyle(WindowHandle window) const {
@@ -195,29 +200,37 @@ bool WindowSystem::isDescendant(WindowHandle ancestor, WindowHandle window) cons
   return false;
 }
 
+namespace {
+
+bool inside(const Box& b, Point p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; }
+
+}  // namespace
+
 WindowHandle WindowSystem::windowAt(Point screen) const {
-  auto inside = [](const Box& b, Point p) { return p.x >= b.left && p.x < b.right && p.y >= b.top && p.y < b.bottom; };
   for (WindowHandle top : topLevels_) {
     Window* w = find(top);
-    if (!w->shown() || !inside(w->rect, screen)) continue;
-    WindowHandle found = top;
-    for (bool deeper = true; deeper;) {
-      deeper = false;
-      Window* current = find(found);
-      Point local = screenToClient(found, screen);
-      if (!inside(clientRect(found), local)) break;
-      for (WindowHandle kid : current->children) {
-        Window* k = find(kid);
-        if (k->shown() && inside(k->rect, local)) {
-          found = kid;
-          deeper = true;
-          break;
-        }
-      }
-    }
-    return found;
+    if (w->shown() && inside(w->rect, screen)) return windowAtWithin(top, screen);
   }
   return 0;
+}
+
+WindowHandle WindowSystem::windowAtWithin(WindowHandle top, Point screen) const {
+  WindowHandle found = top;
+  for (bool deeper = find(top) != nullptr; deeper;) {
+    deeper = false;
+    Window* current = find(found);
+    Point local = screenToClient(found, screen);
+    if (!inside(clientRect(found), local)) break;
+    for (WindowHandle kid : current->children) {
+      Window* k = find(kid);
+      if (k->shown() && inside(k->rect, local)) {
+        found = kid;
+        deeper = true;
+        break;
+      }
+    }
+  }
+  return find(top) ? found : 0;
 }
 
 // Activation, focus and capture.

@@ -17,21 +17,44 @@ namespace plat {
 struct X11Backend::State {
   Display* display = nullptr;
   int screen = 0;
+  Window root = 0;
   Atom deleteWindow = 0;
   struct Shown {
     Window xWindow = 0;
+    // The child of the root that holds the window: a window manager's frame,
+    // or the window itself.
+    Window frame = 0;
+    // Where the server has the client area, as last asked or last reported.
     Box rect;
     std::string title;
     bool mapped = false;
     bool ownerTold = false;
+    // The request that last moved or resized the window: what the server
+    // reported before it is out of date.
+    unsigned long placedAt = 0;
+    // The server reported a new place or size, to be followed.
+    bool moved = false;
+    int width = 0, height = 0;  // the size it reported
   };
   std::map<WindowHandle, Shown> windows;
   // The X window holding the pointer grab for a popup, or 0.
   Window grabbing = 0;
+  // The server's stacking of the mapped windows, top first, as last asked or
+  // read, and the request that last restacked them.
+  std::vector<WindowHandle> stacked;
+  unsigned long restackedAt = 0;
+  bool stackingChanged = false;
+  // The window the window manager gave the input focus to, to be activated.
+  WindowHandle focused = 0;
 
   WindowHandle handleOf(Window xWindow) const {
     for (const auto& entry : windows)
       if (entry.second.xWindow == xWindow) return entry.first;
+    return 0;
+  }
+  WindowHandle handleOfFrame(Window frame) const {
+    for (const auto& entry : windows)
+      if (entry.second.mapped && (entry.second.frame == frame || entry.second.xWindow == frame)) return entry.first;
     return 0;
   }
 };
@@ -142,6 +165,8 @@ void readKey(XKeyEvent& event, InputEvent& input) {
   if (event.type == KeyPress) input.character = character;
 }
 
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
@@ -150,7 +175,13 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   auto state = std::make_unique<State>();
   state->display = display;
   state->screen = DefaultScreen(display);
+  state->root = RootWindow(display, state->screen);
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  // A window that went away between a request and its answer is no reason to
+  // end the program, as Xlib's own handler would.
+  XSetErrorHandler(ignoreError);
+  // The root tells when a window manager restacks the windows it framed.
+  XSelectInput(display, state->root, SubstructureNotifyMask);
   return std::unique_ptr<X11Backend>(new X11Backend(std::move(state)));
 }
 
@@ -180,71 +211,115 @@ void X11Backend::present(WindowSystem& system) {
       continue;
     }
     XDestroyWindow(display, it->second.xWindow);
+    forgetStacking(it->first);
     it = state_->windows.erase(it);
   }
   // From the bottom up: a window mapped raised goes above those mapped before it, so a
   // dialog shown with its owner ends above it.
   const std::vector<WindowHandle> tops = system.topLevelWindows();
-  for (auto top = tops.rbegin(); top != tops.rend(); ++top) {
-    const WindowHandle window = *top;
-    bool shown = system.isVisible(window) && !system.isIconic(window);
-    auto found = state_->windows.find(window);
-    if (!shown) {
-      if (found != state_->windows.end() && found->second.mapped) {
-        XUnmapWindow(display, found->second.xWindow);
-        found->second.mapped = false;
-      }
-      continue;
-    }
-    Point origin = system.clientToScreen(window, {0, 0});
-    Box client = system.clientRect(window);
-    Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
-    if (found == state_->windows.end()) {
-      XSetWindowAttributes attributes{};
-      attributes.override_redirect = (system.style(window) & kStylePopup) ? True : False;
-      attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                              KeyReleaseMask | StructureNotifyMask;
-      attributes.background_pixel = WhitePixel(display, state_->screen);
-      Window xWindow =
-          XCreateWindow(display, RootWindow(display, state_->screen), rect.left, rect.top,
-                        unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0, CopyFromParent,
-                        InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
-      XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
-      found = state_->windows.emplace(window, State::Shown{xWindow, rect, "", false, false}).first;
-      askPosition(found->second.xWindow, rect);
-    }
-    State::Shown& x = found->second;
-    if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
-        x.rect.bottom != rect.bottom) {
-      askPosition(x.xWindow, rect);
-      XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
-                        unsigned(rect.bottom - rect.top));
-      x.rect = rect;
-    }
-    std::string title = system.title(window);
-    if (title != x.title) {
-      XStoreName(display, x.xWindow, title.c_str());
-      x.title = title;
-    }
-    if (!x.mapped) {
-      XMapRaised(display, x.xWindow);
-      x.mapped = true;
-    }
-    Image* store = system.backingStore(window);
-    if (store == nullptr) continue;
-    // The store's rows are 0x00RRGGBB words, the layout of a 24-bit TrueColor visual.
-    XImage* image = XCreateImage(display, DefaultVisual(display, state_->screen), 24, ZPixmap, 0,
-                                 reinterpret_cast<char*>(store->data()), unsigned(store->width()),
-                                 unsigned(store->height()), 32, store->stride());
-    if (image == nullptr) continue;
-    GC gc = DefaultGC(display, state_->screen);
-    XPutImage(display, x.xWindow, gc, image, 0, 0, 0, 0, unsigned(store->width()), unsigned(store->height()));
-    image->data = nullptr;  // the store keeps its pixels
-    XDestroyImage(image);
-  }
+  for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
+  restack(system);
+  for (const WindowHandle window : tops) putImage(system, window);
   tellOwners(system);
   holdPointer(system);
   XFlush(display);
+}
+
+void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
+  Display* display = state_->display;
+  bool shown = system.isVisible(window) && !system.isIconic(window);
+  auto found = state_->windows.find(window);
+  if (!shown) {
+    if (found != state_->windows.end() && found->second.mapped) {
+      XUnmapWindow(display, found->second.xWindow);
+      found->second.mapped = false;
+      forgetStacking(window);
+    }
+    return;
+  }
+  Point origin = system.clientToScreen(window, {0, 0});
+  Box client = system.clientRect(window);
+  Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+  if (found == state_->windows.end()) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = (system.style(window) & kStylePopup) ? True : False;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
+    attributes.background_pixel = WhitePixel(display, state_->screen);
+    Window xWindow = XCreateWindow(display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left),
+                                   unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
+    XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
+    State::Shown fresh;
+    fresh.xWindow = xWindow;
+    fresh.frame = xWindow;
+    fresh.rect = rect;
+    found = state_->windows.emplace(window, fresh).first;
+    askPosition(found->second.xWindow, rect);
+  }
+  State::Shown& x = found->second;
+  if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
+      x.rect.bottom != rect.bottom) {
+    askPosition(x.xWindow, rect);
+    x.placedAt = NextRequest(display);
+    XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
+                      unsigned(rect.bottom - rect.top));
+    x.rect = rect;
+    x.moved = false;
+  }
+  std::string title = system.title(window);
+  if (title != x.title) {
+    XStoreName(display, x.xWindow, title.c_str());
+    x.title = title;
+  }
+  if (!x.mapped) {
+    XMapRaised(display, x.xWindow);
+    x.mapped = true;
+    state_->stacked.insert(state_->stacked.begin(), window);
+  }
+}
+
+void X11Backend::putImage(WindowSystem& system, WindowHandle window) {
+  auto found = state_->windows.find(window);
+  if (found == state_->windows.end() || !found->second.mapped) return;
+  Image* store = system.backingStore(window);
+  if (store == nullptr) return;
+  Display* display = state_->display;
+  // The store's rows are 0x00RRGGBB words, the layout of a 24-bit TrueColor visual.
+  XImage* image = XCreateImage(display, DefaultVisual(display, state_->screen), 24, ZPixmap, 0,
+                               reinterpret_cast<char*>(store->data()), unsigned(store->width()),
+                               unsigned(store->height()), 32, store->stride());
+  if (image == nullptr) return;
+  GC gc = DefaultGC(display, state_->screen);
+  XPutImage(display, found->second.xWindow, gc, image, 0, 0, 0, 0, unsigned(store->width()), unsigned(store->height()));
+  image->data = nullptr;  // the store keeps its pixels
+  XDestroyImage(image);
+}
+
+void X11Backend::forgetStacking(WindowHandle window) {
+  auto& stacked = state_->stacked;
+  stacked.erase(std::remove(stacked.begin(), stacked.end(), window), stacked.end());
+}
+
+// The program's stacking of its shown windows is the one the server shows:
+// a window the program raised (activation, a dialog over its owner) is raised
+// on the screen too, from the lowest one out of place up.
+void X11Backend::restack(WindowSystem& system) {
+  std::vector<WindowHandle> wanted;
+  for (const WindowHandle window : system.topLevelWindows()) {
+    auto found = state_->windows.find(window);
+    if (found != state_->windows.end() && found->second.mapped) wanted.push_back(window);
+  }
+  std::vector<WindowHandle>& stacked = state_->stacked;
+  if (wanted == stacked) return;
+  std::size_t agreeing = 0;  // windows at the bottom already in place
+  while (agreeing < wanted.size() && agreeing < stacked.size() &&
+         wanted[wanted.size() - 1 - agreeing] == stacked[stacked.size() - 1 - agreeing])
+    ++agreeing;
+  state_->restackedAt = NextRequest(state_->display);
+  for (std::size_t i = wanted.size() - agreeing; i-- > 0;)
+    XRaiseWindow(state_->display, state_->windows[wanted[i]].xWindow);
+  stacked = wanted;
 }
 
 // A window with an owner is its dialog: the window manager keeps it above the owner.
@@ -260,10 +335,12 @@ void X11Backend::tellOwners(WindowSystem& system) {
 }
 
 // The program places its windows itself (a dialog centred over its owner): a window
-// manager told so leaves them there instead of choosing a place of its own.
+// manager told so leaves them there instead of choosing a place of its own. The place
+// is that of the client area (static gravity): the frame goes around it.
 void X11Backend::askPosition(unsigned long xWindow, const Box& rect) {
   XSizeHints hints{};
-  hints.flags = USPosition | PPosition;
+  hints.flags = USPosition | PPosition | PWinGravity;
+  hints.win_gravity = StaticGravity;
   hints.x = rect.left;
   hints.y = rect.top;
   XSetWMNormalHints(state_->display, Window(xWindow), &hints);
@@ -289,57 +366,162 @@ void X11Backend::takeEvents(WindowSystem& system) {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
-    WindowHandle window = state_->handleOf(event.xany.window);
-    InputEvent input;
-    switch (event.type) {
-      case ButtonPress:
-      case ButtonRelease: {
-        int button = int(event.xbutton.button);
-        input.screen = Point{event.xbutton.x_root, event.xbutton.y_root};
-        if (button == 4 || button == 5) {
-          if (event.type == ButtonRelease) break;
-          input.kind = InputEvent::kWheel;
-          input.wheelDelta = button == 4 ? 120 : -120;
-        } else if (button >= 1 && button <= 3) {
-          input.kind = event.type == ButtonPress ? InputEvent::kButtonDown : InputEvent::kButtonUp;
-          input.button = button == 1 ? 0 : button == 3 ? 1 : 2;
-        } else {
-          break;
-        }
-        system.postInput(input);
-        break;
+    takeEvent(system, event);
+  }
+  followServer(system);
+}
+
+// Pointer events are taken where the server saw them: in the window they
+// arrived on, at their place in it, whatever the program thinks of where its
+// windows are.
+void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
+  WindowHandle window = state_->handleOf(event.xany.window);
+  int x = event.type == MotionNotify ? event.xmotion.x : event.xbutton.x;
+  int y = event.type == MotionNotify ? event.xmotion.y : event.xbutton.y;
+  InputEvent input;
+  input.window = window;
+  if (window != 0)
+    input.screen = system.clientToScreen(window, Point{x, y});
+  else if (event.type == MotionNotify)
+    input.screen = Point{event.xmotion.x_root, event.xmotion.y_root};
+  else
+    input.screen = Point{event.xbutton.x_root, event.xbutton.y_root};
+  if (event.type == MotionNotify) {
+    input.kind = InputEvent::kMouseMove;
+    system.postInput(input);
+    return;
+  }
+  int button = int(event.xbutton.button);
+  if (button == 4 || button == 5) {
+    if (event.type == ButtonRelease) return;
+    input.kind = InputEvent::kWheel;
+    input.wheelDelta = button == 4 ? 120 : -120;
+  } else if (button >= 1 && button <= 3) {
+    input.kind = event.type == ButtonPress ? InputEvent::kButtonDown : InputEvent::kButtonUp;
+    input.button = button == 1 ? 0 : button == 3 ? 1 : 2;
+  } else {
+    return;
+  }
+  system.postInput(input);
+}
+
+void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
+  WindowHandle window = state_->handleOf(event.xany.window);
+  switch (event.type) {
+    case ButtonPress:
+    case ButtonRelease:
+    case MotionNotify:
+      takePointer(system, event);
+      break;
+    case KeyPress:
+    case KeyRelease: {
+      InputEvent input;
+      readKey(event.xkey, input);
+      if (input.key == 0) break;
+      input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
+      system.postInput(input);
+      break;
+    }
+    case ConfigureNotify:
+      if (event.xconfigure.event == state_->root) {
+        // A window of the screen moved or changed place in the stacking.
+        if (event.xconfigure.serial >= state_->restackedAt) state_->stackingChanged = true;
+      } else if (window != 0) {
+        State::Shown& x = state_->windows[window];
+        if (event.xconfigure.serial < x.placedAt) break;  // the program has placed it since
+        x.moved = true;
+        x.width = event.xconfigure.width;
+        x.height = event.xconfigure.height;
       }
-      case MotionNotify:
-        input.kind = InputEvent::kMouseMove;
-        input.screen = Point{event.xmotion.x_root, event.xmotion.y_root};
-        system.postInput(input);
-        break;
-      case KeyPress:
-      case KeyRelease: {
-        readKey(event.xkey, input);
-        if (input.key == 0) break;
-        input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
-        system.postInput(input);
-        break;
+      break;
+    case ReparentNotify:
+      if (window != 0 && event.xreparent.window == event.xreparent.event) {
+        // Framed by a window manager (or let go): the frame is what the stacking shows.
+        State::Shown& x = state_->windows[window];
+        x.frame = frameOf(x.xWindow);
+        x.moved = true;
+        x.width = x.rect.right - x.rect.left;
+        x.height = x.rect.bottom - x.rect.top;
       }
-      case Expose:
-        if (window) {
-          Box all = system.clientRect(window);
-          system.invalidateRect(window, &all, true);
-        }
-        break;
-      case MappingNotify:
-        // The user switched layouts: keys are read with the new one.
-        XRefreshKeyboardMapping(&event.xmapping);
-        break;
-      case ClientMessage:
-        if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
-          system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
-        break;
-      default:
-        break;
+      state_->stackingChanged = true;
+      break;
+    case MapNotify:
+    case UnmapNotify:
+      if (event.xany.window == state_->root) state_->stackingChanged = true;
+      break;
+    case FocusIn:
+      // The window manager gave a window the focus (a click on its frame, say).
+      if (window != 0 && event.xfocus.serial >= state_->restackedAt &&
+          (event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed) &&
+          event.xfocus.detail != NotifyPointer && event.xfocus.detail != NotifyInferior)
+        state_->focused = window;
+      break;
+    case MappingNotify:
+      // The user switched layouts: keys are read with the new one.
+      XRefreshKeyboardMapping(&event.xmapping);
+      break;
+    case ClientMessage:
+      if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
+        system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+unsigned long X11Backend::frameOf(unsigned long xWindow) const {
+  Display* display = state_->display;
+  Window current = Window(xWindow);
+  for (int depth = 0; depth < 16; ++depth) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, current, &root, &parent, &children, &count)) return xWindow;
+    if (children) XFree(children);
+    if (parent == 0 || parent == root) return current;
+    current = parent;
+  }
+  return current;
+}
+
+// What the server reported is followed once the events queued are read: the
+// windows take the places and sizes the window manager or the user gave
+// them, the stacking it shows, and the activation of the window it focused.
+void X11Backend::followServer(WindowSystem& system) {
+  Display* display = state_->display;
+  for (auto& entry : state_->windows) {
+    State::Shown& x = entry.second;
+    if (!x.moved) continue;
+    x.moved = false;
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, x.xWindow, state_->root, 0, 0, &rootX, &rootY, &child)) continue;
+    x.rect = Box{rootX, rootY, rootX + std::max(1, x.width), rootY + std::max(1, x.height)};
+    if (system.isWindow(entry.first)) system.followScreenGeometry(entry.first, x.rect);
+  }
+  if (state_->stackingChanged) {
+    state_->stackingChanged = false;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, state_->root, &root, &parent, &children, &count)) {
+      std::vector<WindowHandle> order;  // top first
+      for (unsigned i = count; i-- > 0;) {
+        WindowHandle window = state_->handleOfFrame(children[i]);
+        if (window != 0 && std::find(order.begin(), order.end(), window) == order.end()) order.push_back(window);
+      }
+      if (children) XFree(children);
+      if (order != state_->stacked) {
+        state_->stacked = order;
+        system.followScreenStacking(order);
+      }
     }
   }
+  WindowHandle focused = state_->focused;
+  state_->focused = 0;
+  if (focused != 0 && system.isWindow(focused) && system.activeWindow() != focused && system.isEnabled(focused) &&
+      system.isVisible(focused))
+    system.setActiveWindow(focused);
 }
 
 bool X11Backend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) {

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+union _XEvent;  // Xlib's event, named only here
+
 namespace plat {
 
 class X11Backend : public WindowBackend {
@@ -36,6 +38,15 @@ class X11Backend : public WindowBackend {
 
  private:
   struct State;
+  void showWindow(WindowSystem& system, WindowHandle window);
+  void putImage(WindowSystem& system, WindowHandle window);
+  void restack(WindowSystem& system);
+  void forgetStacking(WindowHandle window);
+  void takeEvent(WindowSystem& system, ::_XEvent& event);
+  void takePointer(WindowSystem& system, const ::_XEvent& event);
+  void followServer(WindowSystem& system);
+  // The child of the root that holds an X window (its window manager's frame).
+  unsigned long frameOf(unsigned long xWindow) const;
   // The server's pointer grab follows the capture of a shown popup.
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);

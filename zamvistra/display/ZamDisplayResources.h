@@ -129,6 +129,8 @@ class ZamDisplayResources {
   // The drawing now under way.
   ZamPort* currentPort = nullptr;
   std::unique_ptr<plat::DrawingContext> currentContext;
+  // The window system's layout generation the context was prepared at.
+  std::uint64_t contextLayout = 0;
   ZamRegion selectedClip;
   bool clipSelected = false;
   bool dumping = false;

@@ -6,6 +6,8 @@
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamText.h"
 
+#include <vector>
+
 namespace {
 
 enum LoopResult { kRunning = 0, kHidden = 1, kDestroyed = 2 };
@@ -67,6 +69,41 @@ bool modalWhileVisible(ZamDisplay* display) {
 
 void markDestroyed(ZamView*, void* argument) { *static_cast<int*>(argument) = kDestroyed; }
 
+// While a modal view is up, the program's other shown top-level windows are
+// disabled, so that no click, key or activation reaches them; windows owned
+// by the view (its menus, tool tips and drop-down lists) and those opened
+// while it is up keep their input. Each window disabled here is enabled again
+// when the loop ends, unless it is gone.
+class OthersDisabled {
+ public:
+  explicit OthersDisabled(plat::WindowHandle own) {
+    plat::WindowSystem& ws = plat::windowSystem();
+    for (plat::WindowHandle top : ws.topLevelWindows()) {
+      if (top == own || !ws.isVisible(top) || !ws.isEnabled(top) || ownedBy(ws, top, own)) continue;
+      ws.enableWindow(top, false);
+      disabled_.push_back(top);
+    }
+  }
+  ~OthersDisabled() { enableAgain(); }
+  OthersDisabled(const OthersDisabled&) = delete;
+  OthersDisabled& operator=(const OthersDisabled&) = delete;
+
+  void enableAgain() {
+    plat::WindowSystem& ws = plat::windowSystem();
+    for (plat::WindowHandle window : disabled_)
+      if (ws.isWindow(window)) ws.enableWindow(window, true);
+    disabled_.clear();
+  }
+
+ private:
+  static bool ownedBy(plat::WindowSystem& ws, plat::WindowHandle window, plat::WindowHandle own) {
+    for (plat::WindowHandle o = ws.owner(window); o != 0; o = ws.owner(o))
+      if (o == own) return true;
+    return false;
+  }
+  std::vector<plat::WindowHandle> disabled_;
+};
+
 }  // namespace
 
 bool ZamView::showModal(bool systemModal) {
@@ -87,6 +124,7 @@ bool ZamView::showModal(bool systemModal) {
   int result = kRunning;
   addDestroyCallback(markDestroyed, &result);
   plat::WindowHandle own = window_;
+  OthersDisabled others(own);
   plat::Message message;
   while (result == kRunning && !ws.isVisible(own)) {
     if (!ZamNextEvent(message)) break;
@@ -125,6 +163,7 @@ bool ZamView::showModal(bool systemModal) {
     if (!ws.isVisible(own) && !whileVisible && systemModal) result = kHidden;
   }
   if (result == kDestroyed) return false;
+  others.enableAgain();
   if (remembered && ws.isWindow(remembered) && remembered != own) ws.setActiveWindow(remembered);
   display_->removeModalView(this);
   modal_ = 0;

@@ -1,6 +1,6 @@
 // Smoke test of real windows: an X server (Xvfb) is started when installed;
 // a window opens, paints, receives a click, and what the server shows
-// matches the window's own image. Skipped when no X server can be started.
+// matches the window's own image. A test fails when no X server can be started.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/DrawingContext.h"
@@ -115,7 +115,7 @@ struct ScreenWindow {
 TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   ScreenWindow screen;
   XServer& server = screen.server;
-  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
   ASSERT_TRUE(screen.open(20, 30, 60, 40));
   WindowSystem& ws = *screen.ws;
   X11Backend* x11 = screen.x11;
@@ -187,7 +187,7 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
 TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   ScreenWindow screen;
   XServer& server = screen.server;
-  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
   ASSERT_TRUE(screen.open(0, 0, 40, 30));
   WindowSystem& ws = *screen.ws;
   X11Backend* x11 = screen.x11;
@@ -252,7 +252,7 @@ bool pointerFree(const std::string& server) {
 
 TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo) {
   XServer server;
-  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
   std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
   ASSERT_NE(backend, nullptr);
   WindowSystem ws(std::move(backend));
@@ -290,7 +290,7 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
 // dialog is kept above the window that owns it.
 TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   XServer server;
-  if (server.name().empty()) GTEST_SKIP() << "no X server could be started";
+  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
   std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
   ASSERT_NE(backend, nullptr);
   X11Backend* x11 = backend.get();

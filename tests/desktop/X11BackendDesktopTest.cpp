@@ -1,0 +1,282 @@
+// The X back end on a desktop with a reparenting window manager: clicks land
+// where the pointer is whatever the frame and wherever the window went, moves
+// and resizes made on the screen reach the program, the program's stacking
+// and the screen's stay the same, and a message for the user shows in a box.
+#include "platform/x11/X11Backend.h"
+
+#include "XDesktop.h"
+#include "platform/DrawingContext.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace plat;
+
+std::map<WindowHandle, ColorRef> colors;
+std::vector<Message> received;
+
+// Each window paints itself in its colour and records what it receives.
+std::intptr_t paintingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  WindowSystem& ws = windowSystem();
+  received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  if (message != kMsgPaint) return ws.defaultProcedure(window, message, wParam, lParam);
+  PaintInfo info = ws.beginPaint(window);
+  DrawingContext dc(ws.backingStore(window));
+  dc.setOrigin(ws.surfaceOrigin(window));
+  dc.setSystemClip(info.region);
+  dc.fillBox(ws.clientRect(window), Brush::solid(colors[window]));
+  ws.endPaint(window);
+  return 0;
+}
+
+const ColorRef kRed = rgb(200, 0, 0);
+const ColorRef kBlue = rgb(0, 0, 200);
+
+class X11DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(desktop().ready()) << desktop().failure();
+    ASSERT_TRUE(openWindowSystem(desktop().displayName())) << "cannot open " << desktop().displayName();
+    ws().registerClass({"Painted", 0, paintingProcedure});
+  }
+  void TearDown() override {
+    closeWindowSystem();
+    received.clear();
+    colors.clear();
+  }
+  static XDesktop& desktop() { return XDesktop::shared(); }
+  static WindowSystem& ws() { return windowSystem(); }
+
+  // A framed, resizable window whose client area is the box, shown and painted.
+  WindowHandle open(const std::string& title, const Box& client, ColorRef color) {
+    const std::uint32_t style = kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleThickFrame;
+    Box outer = WindowSystem::adjustRect(client, style, 0);
+    CreateWindowParams params;
+    params.className = "Painted";
+    params.title = title;
+    params.style = style;
+    params.x = outer.left;
+    params.y = outer.top;
+    params.width = outer.right - outer.left;
+    params.height = outer.bottom - outer.top;
+    WindowHandle window = ws().createWindow(params);
+    colors[window] = color;
+    EXPECT_TRUE(pump([&] { return inStep(title, window) && shows(title, color); }))
+        << title << " never showed in step: " << describe(title, window);
+    return window;
+  }
+  // Runs the program's loop until the condition holds; false after 5 s.
+  bool pump(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    std::uint64_t until = ws().nowMs() + std::uint64_t(timeoutMs);
+    for (;;) {
+      ws().dispatchPending();
+      if (condition()) return true;
+      if (ws().nowMs() >= until) return false;
+      ws().waitForInput(ws().nowMs() + 20);
+    }
+  }
+  std::optional<XDesktop::Shown> shown(const std::string& title) { return desktop().findWindow(title); }
+  // The window is framed on the screen where the program thinks its client area is.
+  bool inStep(const std::string& title, WindowHandle window) {
+    std::optional<XDesktop::Shown> s = shown(title);
+    if (!s || !s->framed) return false;
+    Point origin = ws().clientToScreen(window, {0, 0});
+    Box client = ws().clientRect(window);
+    return origin.x == s->client.left && origin.y == s->client.top &&
+           client.right == s->client.right - s->client.left && client.bottom == s->client.bottom - s->client.top;
+  }
+  std::string describe(const std::string& title, WindowHandle window) {
+    std::optional<XDesktop::Shown> s = shown(title);
+    Point origin = ws().clientToScreen(window, {0, 0});
+    Box client = ws().clientRect(window);
+    std::string text = "the program has " + std::to_string(origin.x) + "," + std::to_string(origin.y) + " " +
+                       std::to_string(client.right) + "x" + std::to_string(client.bottom);
+    if (!s) {
+      text += ", the screen nothing; it shows";
+      for (const XDesktop::Shown& other : desktop().windows()) text += " \"" + other.title + "\"";
+      return text;
+    }
+    return text + ", the screen " + std::to_string(s->client.left) + "," + std::to_string(s->client.top) + " " +
+           std::to_string(s->client.right - s->client.left) + "x" + std::to_string(s->client.bottom - s->client.top) +
+           (s->framed ? " framed" : " unframed");
+  }
+  // The screen shows the colour at the middle and the far corner of the window.
+  bool shows(const std::string& title, ColorRef color) {
+    std::optional<XDesktop::Shown> s = shown(title);
+    if (!s) return false;
+    return desktop().pixel((s->client.left + s->client.right) / 2, (s->client.top + s->client.bottom) / 2) == color &&
+           desktop().pixel(s->client.right - 2, s->client.bottom - 2) == color;
+  }
+  // The button-down messages a window received.
+  static std::vector<Point> pressesOf(WindowHandle window) {
+    std::vector<Point> at;
+    for (const Message& m : received)
+      if (m.window == window && m.number == kMsgLeftButtonDown)
+        at.push_back(Point{lowWord(m.lParam), highWord(m.lParam)});
+    return at;
+  }
+};
+
+TEST_F(X11DesktopTest, ClicksLandWhereThePointerIsAfterTheWindowManagerOrTheUserPlacedTheWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(X11DesktopTest&, WindowHandle, const XDesktop::Shown&)> change;
+    bool resized;
+  };
+  const Case cases[] = {
+      {"as the window manager framed it", [](auto&, auto, const auto&) {}, false},
+      {"dragged by its title bar",
+       [](auto&, auto, const XDesktop::Shown& s) {
+         desktop().drag({s.client.left + 40, s.client.top - 8}, {s.client.left + 160, s.client.top + 90});
+       },
+       false},
+      {"moved by the program",
+       [](auto&, WindowHandle w, const auto&) { ws().setWindowPos(w, 0, 420, 330, 0, 0, kPosNoSize | kPosNoZOrder); },
+       false},
+      {"resized on the screen",
+       [](auto&, auto, const XDesktop::Shown& s) {
+         // Another client's request, as a pager's or the user's through the frame.
+         XResizeWindow(desktop().display(), s.window, 380, 260);
+         XSync(desktop().display(), False);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string title = std::string("Clicks ") + c.name;
+    WindowHandle window = open(title, Box{200, 200, 500, 400}, kRed);
+    std::optional<XDesktop::Shown> before = shown(title);
+    ASSERT_TRUE(before);
+    received.clear();
+    c.change(*this, window, *before);
+    ASSERT_TRUE(pump([&] {
+      std::optional<XDesktop::Shown> now = shown(title);
+      bool changed = c.resized
+                         ? now && now->client.right - now->client.left == 380
+                         : now && (std::string(c.name) == cases[0].name || now->client.left != before->client.left);
+      return changed && inStep(title, window) && shows(title, kRed);
+    })) << "the program and the screen disagree on where the window is";
+    if (c.resized) {
+      bool sized = false;
+      for (const Message& m : received)
+        if (m.window == window && m.number == kMsgSize && m.lParam == packPoint(380, 260)) sized = true;
+      EXPECT_TRUE(sized) << "no size message for the new size";
+    }
+    std::optional<XDesktop::Shown> now = shown(title);
+    received.clear();
+    desktop().click(now->client.left + 15, now->client.top + 12);
+    ASSERT_TRUE(pump([&] { return !pressesOf(window).empty(); })) << "the click never reached the window";
+    EXPECT_EQ(pressesOf(window)[0].x, 15);
+    EXPECT_EQ(pressesOf(window)[0].y, 12);
+    ws().destroyWindow(window);
+  }
+}
+
+TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
+  WindowHandle a = open("Stacking A", Box{100, 150, 400, 350}, kRed);
+  WindowHandle b = open("Stacking B", Box{300, 250, 600, 450}, kBlue);
+  const Point overlap{350, 300};
+  ASSERT_TRUE(pump([&] { return desktop().pixel(overlap.x, overlap.y) == kBlue; }));
+
+  // A click on the window below activates it and raises it on the screen too.
+  desktop().click(120, 170);
+  ASSERT_TRUE(pump([&] { return ws().activeWindow() == a && desktop().pixel(overlap.x, overlap.y) == kRed; }))
+      << "the activated window was not raised on the screen";
+  received.clear();
+  desktop().click(overlap.x, overlap.y);
+  ASSERT_TRUE(pump([&] { return !pressesOf(a).empty() || !pressesOf(b).empty(); }));
+  EXPECT_EQ(pressesOf(a).size(), 1u) << "the click went to the window not shown there";
+  EXPECT_TRUE(pressesOf(b).empty());
+
+  // The window manager raises the other one (a click on its title bar): the program follows.
+  std::optional<XDesktop::Shown> sb = shown("Stacking B");
+  ASSERT_TRUE(sb);
+  desktop().click(sb->client.right - 80, sb->client.top - 8);
+  ASSERT_TRUE(pump([&] {
+    return !ws().topLevelWindows().empty() && ws().topLevelWindows().front() == b && ws().activeWindow() == b &&
+           desktop().pixel(overlap.x, overlap.y) == kBlue;
+  })) << "the program did not follow the window manager's raise";
+  received.clear();
+  desktop().click(overlap.x, overlap.y);
+  ASSERT_TRUE(pump([&] { return !pressesOf(a).empty() || !pressesOf(b).empty(); }));
+  EXPECT_EQ(pressesOf(b).size(), 1u);
+  EXPECT_TRUE(pressesOf(a).empty());
+  ws().destroyWindow(b);
+  ws().destroyWindow(a);
+}
+
+TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
+  WindowHandle main = open("Owner of the box", Box{100, 100, 700, 500}, kRed);
+  struct Case {
+    const char* name;
+    unsigned style;
+    unsigned long key;
+    int answer;
+  };
+  const Case cases[] = {
+      {"Return on OK", kMessageBoxIconInformation, XK_Return, kMessageBoxAnswerOk},
+      {"Escape on OK", kMessageBoxIconInformation, XK_Escape, kMessageBoxAnswerOk},
+      {"Return on a question", kMessageBoxYesNo | kMessageBoxIconQuestion, XK_Return, kMessageBoxAnswerYes},
+      {"Escape on a question", kMessageBoxYesNo | kMessageBoxIconQuestion, XK_Escape, kMessageBoxAnswerNo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string title = std::string("Box ") + c.name;
+    bool seen = false;
+    int ink = 0;
+    // The user, meanwhile: waits for the box, reads it, presses the key.
+    std::thread user([&] {
+      seen = XDesktop::waitFor(
+          [&] {
+            std::optional<XDesktop::Shown> box = desktop().findWindow(title);
+            return box && box->framed && desktop().pixel(box->client.left + 4, box->client.top + 4) != 0xFFFFFF &&
+                   desktop().pixel(box->client.left + 4, box->client.top + 4) != 0;
+          },
+          5000);
+      if (std::string(c.name) == cases[2].name) desktop().screenshotInto(HLV_SCREENSHOT_DIR, "message-box-question");
+      if (std::optional<XDesktop::Shown> box = desktop().findWindow(title)) {
+        plat::Image shot = desktop().capture(box->client);
+        for (int y = 0; y < shot.height(); ++y)
+          for (int x = 0; x < shot.width(); ++x)
+            if (shot.getPixel(x, y) == rgb(0, 0, 0)) ++ink;
+      }
+      desktop().key(c.key);
+    });
+    int answer = messageBox("Le noyau de calcul n'a pas pu \xEAtre lanc\xE9.", title, c.style);
+    user.join();
+    EXPECT_TRUE(seen) << "the box never showed";
+    EXPECT_GT(ink, 50) << "the box shows no text";
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_TRUE(pump([&] { return !desktop().findWindow(title); })) << "the box stayed on the screen";
+  }
+  // What the toolkit prints for the user goes the same way.
+  std::thread user([&] {
+    XDesktop::waitFor(
+        [&] {
+          return desktop().findWindow("Owner") && desktop().windows().size() >= 2 &&
+                 desktop().windows().front().title != "Owner of the box";
+        },
+        5000);
+    desktop().key(XK_Return);
+  });
+  ZamPrint("Erreur %d du noyau", 3);
+  user.join();
+  EXPECT_TRUE(ws().isEnabled(main));
+  ws().destroyWindow(main);
+}
+
+}  // namespace

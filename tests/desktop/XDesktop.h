@@ -1,0 +1,96 @@
+// A real X desktop for tests: an Xvfb server on a display number of its own
+// choosing, and a reparenting window manager (openbox) on it, with what a
+// test needs to act as the user (pointer and keys through the XTest
+// extension) and to see what the user sees (pixels read back from the screen,
+// screenshots, the windows shown and their titles).
+//
+// One desktop serves a whole test program; XDesktop::shared() starts it at
+// first use. A desktop that cannot be started says why (failure()): a test
+// asserts ready() with that reason rather than skipping.
+#pragma once
+
+#include "platform/DrawingTypes.h"
+#include "platform/Image.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct _XDisplay;
+
+class XDesktop {
+ public:
+  struct Options {
+    int width = 1280;
+    int height = 1024;
+    bool windowManager = true;  // openbox
+  };
+  // A window shown on the screen: its client area on the root, its title.
+  struct Shown {
+    unsigned long window = 0;
+    std::string title;
+    plat::Box client;
+    bool framed = false;  // inside a window manager's frame
+  };
+
+  explicit XDesktop(const Options& options);
+  ~XDesktop();
+  XDesktop(const XDesktop&) = delete;
+  XDesktop& operator=(const XDesktop&) = delete;
+
+  // The desktop of the test program, started at the first call.
+  static XDesktop& shared();
+
+  bool ready() const { return failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+  // ":N", for HLV_DISPLAY or DISPLAY.
+  const std::string& displayName() const { return name_; }
+  // The environment of a program to start on this desktop: the test's own,
+  // with DISPLAY and HLV_DISPLAY naming this server.
+  std::vector<std::string> environment() const;
+
+  // Input, as the user gives it (the server routes it as it would a real
+  // pointer's and keyboard's). Each call waits until the server has it.
+  void movePointer(int x, int y);
+  void press(int button);
+  void release(int button);
+  void click(int x, int y, int button = 1);
+  void drag(plat::Point from, plat::Point to, int button = 1);
+  // A key (an X keysym, XK_Return...) with modifier keysyms held around it.
+  void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+  // Types printable ASCII text, shifting where the keyboard needs it.
+  void type(const std::string& text);
+
+  // What the screen shows.
+  plat::ColorRef pixel(int x, int y) const;
+  plat::Image capture(const plat::Box& area) const;
+  bool screenshot(const std::string& pngPath) const;
+  // A screenshot named after what it shows, in the directory given (made when missing).
+  bool screenshotInto(const std::string& directory, const std::string& name) const;
+
+  // The viewable windows with a title (client windows, framed or not), top first.
+  std::vector<Shown> windows() const;
+  // The topmost shown window whose title contains the text.
+  std::optional<Shown> findWindow(const std::string& titlePart) const;
+  // The viewable windows without a window manager's frame that have no
+  // title (popups: menus, lists), top first.
+  std::vector<Shown> popups() const;
+
+  // Polls the condition every 20 ms until it holds or the time is up.
+  static bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+
+  _XDisplay* display() const { return display_; }
+
+ private:
+  bool startServer(const Options& options);
+  bool startWindowManager();
+  void sync() const;
+
+  pid_t server_ = -1;
+  pid_t windowManager_ = -1;
+  std::string name_;
+  std::string failure_;
+  _XDisplay* display_ = nullptr;
+};

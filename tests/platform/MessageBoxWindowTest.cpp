@@ -1,0 +1,115 @@
+#include "platform/MessageBoxWindow.h"
+
+#include "WindowFixture.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class MessageBoxWindowTest : public WindowFixture {
+ public:
+  void key(int virtualKey) {
+    for (auto kind : {plat::InputEvent::kKeyDown, plat::InputEvent::kKeyUp}) {
+      plat::InputEvent event;
+      event.kind = kind;
+      event.key = virtualKey;
+      ws().postInput(event);
+    }
+  }
+  // A point of the box's client area, from its bottom middle.
+  void clickInBox(plat::WindowHandle box, int fromMiddle, int fromBottom) {
+    plat::Box client = ws().clientRect(box);
+    plat::Point at = ws().clientToScreen(box, {client.right / 2 + fromMiddle, client.bottom - fromBottom});
+    click(at.x, at.y);
+  }
+  // Dark pixels of the box's text area: the text was drawn.
+  int inkOf(plat::WindowHandle box) {
+    int ink = 0;
+    plat::Box client = ws().clientRect(box);
+    for (int y = 0; y < client.bottom - 40; ++y)
+      for (int x = 50; x < client.right; ++x)
+        if (ws().windowPixel(box, x, y) == plat::rgb(0, 0, 0)) ++ink;
+    return ink;
+  }
+};
+
+constexpr int kButtonsFromBottom = 12 + 11;  // the margin, half a button
+constexpr int kSecondButton = (75 + 8) / 2;  // the middle of the second of two buttons
+
+TEST_F(MessageBoxWindowTest, TheBoxIsAnsweredByKeysOrClicksAndNothingElseTakesInput) {
+  plat::WindowHandle main = makeTop(0, 0, 600, 400, plat::kStyleVisible | plat::kStyleCaption);
+  ASSERT_EQ(ws().activeWindow(), main);
+  struct Case {
+    const char* name;
+    unsigned style;
+    std::function<void(MessageBoxWindowTest&, plat::WindowHandle box)> answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Return on OK", plat::kMessageBoxIconInformation, [](auto& t, auto) { t.key(plat::kKeyReturn); },
+       plat::kMessageBoxAnswerOk},
+      {"Escape on OK", plat::kMessageBoxIconStop, [](auto& t, auto) { t.key(plat::kKeyEscape); },
+       plat::kMessageBoxAnswerOk},
+      {"a click on OK", plat::kMessageBoxIconExclamation,
+       [](auto& t, auto box) { t.clickInBox(box, 0, kButtonsFromBottom); }, plat::kMessageBoxAnswerOk},
+      {"Return on a question", plat::kMessageBoxYesNo | plat::kMessageBoxIconQuestion,
+       [](auto& t, auto) { t.key(plat::kKeyReturn); }, plat::kMessageBoxAnswerYes},
+      {"Escape on a question", plat::kMessageBoxYesNo, [](auto& t, auto) { t.key(plat::kKeyEscape); },
+       plat::kMessageBoxAnswerNo},
+      {"Tab then Return on a question", plat::kMessageBoxYesNo,
+       [](auto& t, auto) {
+         t.key(plat::kKeyTab);
+         t.key(plat::kKeyReturn);
+       },
+       plat::kMessageBoxAnswerNo},
+      {"a click on Non", plat::kMessageBoxYesNo,
+       [](auto& t, auto box) { t.clickInBox(box, kSecondButton, kButtonsFromBottom); }, plat::kMessageBoxAnswerNo},
+      {"the close button", plat::kMessageBoxYesNo,
+       [](auto&, auto box) { plat::windowSystem().postMessage(box, plat::kMsgSysCommand, plat::kSysCommandClose, 0); },
+       plat::kMessageBoxAnswerNo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearReceived();
+    int step = 0;
+    plat::WindowHandle box = 0;
+    plat::headlessBackend()->setWaitHandler([&](plat::WindowSystem& system) {
+      if (step++ > 0) return false;
+      box = system.activeWindow();
+      EXPECT_NE(box, main);
+      EXPECT_EQ(system.owner(box), main);
+      EXPECT_GT(inkOf(box), 20);
+      click(50, 100);  // on the main window, which takes no input while the box is up
+      key('A');
+      c.answer(*this, box);
+      return true;
+    });
+    EXPECT_EQ(plat::runMessageBoxWindow(ws(), "Le calcul n'a pas pu commencer.\nLe noyau est introuvable.", "Halvane",
+                                        c.style),
+              c.expected);
+    EXPECT_FALSE(ws().isWindow(box));
+    EXPECT_TRUE(received(plat::kMsgLeftButtonDown, main).empty());
+    EXPECT_TRUE(received(plat::kMsgKeyDown, main).empty());
+    EXPECT_TRUE(ws().isEnabled(main));
+    EXPECT_EQ(ws().activeWindow(), main);
+  }
+  plat::headlessBackend()->setWaitHandler(nullptr);
+  clearReceived();
+  click(50, 100);
+  ws().dispatchPending();
+  EXPECT_EQ(received(plat::kMsgLeftButtonDown, main).size(), 1u);
+}
+
+TEST_F(MessageBoxWindowTest, ABoxNobodyCanAnswerEndsWithTheEscapeAnswer) {
+  // Nothing more will ever come: the box gives up and the loop outside is told to end.
+  EXPECT_EQ(plat::runMessageBoxWindow(ws(), "Question ?", "Halvane", plat::kMessageBoxYesNo),
+            plat::kMessageBoxAnswerNo);
+  plat::Message message;
+  EXPECT_FALSE(ws().getMessage(message));
+  EXPECT_TRUE(ws().topLevelWindows().empty());
+}
+
+}  // namespace
