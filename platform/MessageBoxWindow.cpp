@@ -114,6 +114,7 @@ void drawIcon(DrawingContext& dc, const BoxState& state) {
   request.weight = 700;
   dc.setFont(Font::create(request));
   dc.setTextColor(kind == kMessageBoxIconExclamation ? rgb(0, 0, 0) : rgb(255, 255, 255));
+  dc.setBackgroundMode(kTransparent);
   dc.setTextAlign(kTextAlignCenter | kTextAlignTop);
   int centre = (state.icon.left + state.icon.right) / 2;
   dc.textOut(centre, state.icon.top + 4, mark, 1);
