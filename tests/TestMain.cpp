@@ -3,6 +3,10 @@
 // relative name never writes into the source tree, the build tree or the directory the
 // program was started from. A file still left there at the end fails the program: each
 // test keeps its files in a temporary directory of its own and removes them.
+//
+// A program whose tests all passed but some skipped ends with kSkippedCode, which CTest
+// shows as skipped (SKIP_RETURN_CODE), and names each skipped test with its reason on a
+// line of its own, which the end of the run counts.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,6 +43,27 @@ bool reportLeftovers(const fs::path& directory) {
   return empty;
 }
 
+// Names each skipped test with its reason; answers how many skipped.
+int reportSkipped(const testing::UnitTest& run) {
+  int skipped = 0;
+  for (int i = 0; i < run.total_test_suite_count(); ++i) {
+    const testing::TestSuite& suite = *run.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const testing::TestInfo& test = *suite.GetTestInfo(j);
+      const testing::TestResult& result = *test.result();
+      if (!test.should_run() || !result.Skipped()) continue;
+      ++skipped;
+      std::string reason;
+      for (int k = 0; k < result.total_part_count(); ++k)
+        if (result.GetTestPartResult(k).skipped()) reason = result.GetTestPartResult(k).message();
+      std::cout << "Skipped test: " << suite.name() << '.' << test.name() << " -- " << reason << '\n';
+    }
+  }
+  return skipped;
+}
+
+constexpr int kSkippedCode = 77;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +77,7 @@ int main(int argc, char** argv) {
   }
   int result = RUN_ALL_TESTS();
   if (!reportLeftovers(work)) result = 1;
+  if (reportSkipped(*testing::UnitTest::GetInstance()) > 0 && result == 0) result = kSkippedCode;
   fs::current_path(fs::temp_directory_path(), error);
   fs::remove_all(work, error);
   return result;

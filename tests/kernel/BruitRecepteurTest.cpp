@@ -104,11 +104,13 @@ TEST(BruitRecepteurTest, WholeChainAtOneFrequencyProbabilityAndHour) {
   const double lon = 2.3 * kDegToRad;
   const BruitAtmospherique noise =
       bruitAtmospheriqueRecepteur(source->carte, source->courbes, source->dispersion, lon, 48.8 * kDegToRad);
-  const SourcesBruit sources = bruitIndustriel('C', 5.0, noise);
-  double fa[kNoiseBlocks];
-  bruitAtmospheriqueFrequence(90, 5.0, sources.fa_db, noise, fa);
-  const double expected = bruitAtmospheriqueHoraire(3, lon, 5.0, 3000.0, sources.fm_db, sources.fg_db, fa).noise_db;
-  EXPECT_DOUBLE_EQ(bruitRecepteur('C', 90, 3, lon, 5.0, 3000.0, noise), expected);
+  // The median (50 %) at 5 MHz, 3000 Hz, a rural receiver, at 2 h local time (UT at longitude
+  // 0): the centre of block 1, whose median is the published 52.23 dB above. By hand:
+  // Fam = 67.2 - 27.7 log10 5 = 47.839, Fag = 52 - 23 log10 5 = 35.924; the powers add to
+  // 10 log10(167109 + 60799 + 3912) = 53.651 dB; in 3000 Hz (34.771) at 5 MHz (20 log10 5 =
+  // 13.979): 53.651 - 204 + 34.771 + 13.979 + 107.2 = 5.602 dB(uV/m). The published median
+  // carries two decimals: 0.05 dB.
+  EXPECT_NEAR(bruitRecepteur('C', 50, 2, 0.0, 5.0, 3000.0, noise), 5.602, kCheckToleranceDb);
   // A winter night at 5 MHz: atmospheric noise dominates a rural site.
   EXPECT_GT(bruitRecepteur('C', 50, 0, lon, 5.0, 3000.0, noise), bruitRecepteur('C', 50, 12, lon, 5.0, 3000.0, noise));
 }
@@ -121,17 +123,17 @@ TEST(BruitRecepteurTest, LocalTimeInterpolatesBetweenBlockCentres) {
     double longitude_deg;
     double expected_db;
   } cases[] = {
-      {"local 1 h: 3/4 from block 6 to block 1", 0, 15.0, 60.0 + (10.0 - 60.0) * 0.75},
+      {"local 1 h: 3/4 from block 6 (60) to block 1 (10)", 0, 15.0, 22.5},
       {"local 3 h: 1/4 from block 1 to block 2", 0, 45.0, 12.5},
-      {"longitude -100 at 0 UT is 17.33 h", 0, -100.0, 40.0 + 10.0 * (17.0 + 1.0 / 3.0 - 14.0) / 4.0},
+      {"longitude -100 at 0 UT is 17 h 20, 5/6 from block 4 (40) to block 5 (50)", 0, -100.0, 48.333333},
       {"block centre 14 h", 14, 0.0, 40.0},
-      {"local 23 h", 23, 0.0, 60.0 + (10.0 - 60.0) * 0.25},
+      {"local 23 h: 1/4 from block 6 (60) to block 1 (10)", 23, 0.0, 47.5},
       {"24 h wraps to midnight, half way from block 6 to 1", 20, 60.0, 35.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const BruitHoraire r = bruitAtmospheriqueHoraire(c.hour, c.longitude_deg * kDegToRad, 10.0, 1.0, 0.0, 0.0, fa);
-    EXPECT_NEAR(r.fa_db, c.expected_db, 1e-9);
+    EXPECT_NEAR(r.fa_db, c.expected_db, 1e-6);
   }
 }
 

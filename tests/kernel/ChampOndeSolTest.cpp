@@ -80,17 +80,39 @@ TEST(ChampOndeSolTest, MatchesPublishedSmoothEarthField) {
   }
 }
 
-// The Earth's radius enters through k a: K = (k a)^(-1/3) times the ground's factor, and the
-// chord of the effective distance; a is 4/3 of 6371.2 km, the standard atmosphere's radius.
-TEST(ChampOndeSolTest, ImpedanceAndDistanceOfTheFourThirdsEarth) {
-  const double a_m = 4.0 / 3.0 * 6371.2e3;
-  const double lambda_m = 150.0;  // 2 MHz
-  const double x = 60.0 * 0.003 * lambda_m;
-  const double e = 22.0;
-  const double k = std::pow(2.0 * 3.1415927 / lambda_m * a_m, -1.0 / 3.0) * std::sqrt(e * e + x * x) /
-                   std::pow((e - 1.0) * (e - 1.0) + x * x, 0.25);
-  EXPECT_NEAR(termesSurface(e, 0.003, 2.0).k, k, 1e-6 * k);
-  EXPECT_NEAR(distanceEffective(1000.0), 2.0 * a_m / 1000.0 * std::sin(1000.0e3 / (2.0 * a_m)), 1e-9);
+// The ground's impedance magnitude K = (k a)^(-1/3) sqrt(e^2 + x^2) / ((e - 1)^2 + x^2)^(1/4),
+// with x = 60 sigma lambda, k = 2 pi / lambda and a = 4/3 x 6371.2 km = 8494.933 km, the radius
+// of the standard atmosphere's Earth. Worked by hand, step by step:
+//   average land, 2 MHz: lambda 150 m, x 27, k a 355835, (k a)^(-1/3) 0.0141118,
+//     sqrt(484 + 729) = 34.8281, (441 + 729)^(1/4) = 5.84853: K = 0.084036
+//   sea, 10 MHz: lambda 30 m, x 1800, k a 1779175, (k a)^(-1/3) 0.00825266,
+//     sqrt(6400 + 3240000) = 1801.777, (6241 + 3240000)^(1/4) = 42.4468: K = 0.350308
+//   dry land, 30 MHz: lambda 10 m, x 0.6, k a 5337524, (k a)^(-1/3) 0.00572207,
+//     sqrt(225 + 0.36) = 15.0120, (196 + 0.36)^(1/4) = 3.74337: K = 0.022947
+TEST(ChampOndeSolTest, ImpedanceOfTheGroundOnTheFourThirdsEarth) {
+  const struct {
+    const char* nom;
+    double permittivite, conductivite_sm, frequence_mhz, k;
+  } cas[] = {
+      {"sol moyen 2 MHz", 22, 0.003, 2.0, 0.084036},
+      {"mer 10 MHz", 80, 1.0, 10.0, 0.350308},
+      {"sol sec 30 MHz", 15, 0.001, 30.0, 0.022947},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_NEAR(termesSurface(c.permittivite, c.conductivite_sm, c.frequence_mhz).k, c.k, 2e-4 * c.k);
+  }
+}
+
+// The effective distance is the chord of the path on the 4/3 Earth, 2 a sin(d / 2a): the half
+// angles d / 2a are 0.000588586, 0.0588586 and 0.176576 rad. Over short paths it is the
+// flat-Earth distance.
+TEST(ChampOndeSolTest, EffectiveDistanceIsTheChordOfTheFourThirdsEarth) {
+  const struct { double distance_km, effective_km; } cas[] = {{10.0, 10.000}, {1000.0, 999.423}, {3000.0, 2984.435}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.distance_km);
+    EXPECT_NEAR(distanceEffective(c.distance_km), c.effective_km, 0.001);
+  }
 }
 
 TEST(ChampOndeSolTest, FindsReferenceFrequenciesAroundTheBandOverSea) {

@@ -2,12 +2,14 @@
 // standard output must stay as reviewed, within one unit of the last printed digit. Whole
 // reliability studies on a table of links must stay exactly as the kernel wrote them, every
 // digit: a change that only makes the kernel faster must leave them alone. After a deliberate
-// change of the physics, run these tests once with HLV_UPDATE_EXAMPLES=1 in the environment:
-// they rewrite the expected files, whose diff is then reviewed with the change, and still
-// compare a second run with what they wrote.
+// change of the physics, run these tests once with HLV_UPDATE_EXAMPLES=1 and
+// HLV_UPDATE_EXAMPLES_CONFIRM=rewrite-expected-files in the environment (never in CI): they
+// rewrite the expected files, whose diff is then reviewed with the change, and still compare a
+// second run with what they wrote.
 
 #include "KernelDataFixture.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,11 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kernel {
 namespace {
@@ -113,8 +119,28 @@ std::string sortieDuNoyau(const std::string& entree) {
   return sortie.str();
 }
 
+constexpr const char* kAccord = "rewrite-expected-files";
+
+// Whether the expected files are to be rewritten. The first variable alone is refused: left
+// set in a shell, it would make every later run pass whatever the kernel writes. In CI (the
+// variable CI set) no file is ever rewritten.
+bool miseAJourVoulue() {
+  if (std::getenv("HLV_UPDATE_EXAMPLES") == nullptr) return false;
+  if (std::getenv("CI") != nullptr) {
+    ADD_FAILURE() << "HLV_UPDATE_EXAMPLES is refused in CI: the expected files stay as reviewed";
+    return false;
+  }
+  const char* accord = std::getenv("HLV_UPDATE_EXAMPLES_CONFIRM");
+  if (accord == nullptr || std::string(accord) != kAccord) {
+    ADD_FAILURE() << "HLV_UPDATE_EXAMPLES rewrites the expected files only with HLV_UPDATE_EXAMPLES_CONFIRM="
+                  << kAccord;
+    return false;
+  }
+  return true;
+}
+
 // Runs every input of the table and compares its output with the expected file. With
-// HLV_UPDATE_EXAMPLES the expected file is rewritten from a first run, then a second run is
+// the update asked on purpose the expected file is rewritten from a first run, then a second run is
 // compared with what was written: a kernel that gives two answers still fails.
 template <std::size_t N, typename EcartLigne>
 void verifie(const Exemple (&exemples)[N], EcartLigne ecartLigne) {
@@ -123,11 +149,69 @@ void verifie(const Exemple (&exemples)[N], EcartLigne ecartLigne) {
   const std::string chemin = std::string(HLV_TEST_DATA_DIR) + "/kernel/";
   for (const Exemple& e : exemples) {
     SCOPED_TRACE(e.entree);
-    if (std::getenv("HLV_UPDATE_EXAMPLES")) {
+    if (miseAJourVoulue()) {
       testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
       std::cout << "rewrote " << chemin + e.attendu << "\n";
     }
     compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu), ecartLigne);
+  }
+}
+
+// Sets or removes environment variables, and puts them back as they were.
+class Environnement {
+ public:
+  ~Environnement() {
+    for (const auto& [nom, valeur] : avant_)
+      if (valeur.has_value())
+        setenv(nom.c_str(), valeur->c_str(), 1);
+      else
+        unsetenv(nom.c_str());
+  }
+  void pose(const char* nom, const char* valeur) {
+    const char* ancienne = std::getenv(nom);
+    avant_.emplace_back(nom, ancienne ? std::optional<std::string>(ancienne) : std::nullopt);
+    if (valeur != nullptr)
+      setenv(nom, valeur, 1);
+    else
+      unsetenv(nom);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> avant_;
+};
+
+TEST(ExemplesTest, TheExpectedFilesAreRewrittenOnlyOnPurposeAndNeverInCi) {
+  struct Cas {
+    const char* miseAJour;
+    const char* accord;
+    const char* ci;
+    bool voulue;
+    int echecs;
+  } cas[] = {
+      {nullptr, nullptr, nullptr, false, 0},
+      {nullptr, kAccord, nullptr, false, 0},
+      {"1", nullptr, nullptr, false, 1},
+      {"1", "yes", nullptr, false, 1},
+      {"1", "rewrite-expected-file", nullptr, false, 1},
+      {"1", kAccord, nullptr, true, 0},
+      {"1", kAccord, "true", false, 1},
+      {"1", nullptr, "true", false, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.miseAJour ? "update " : "") + (c.accord ? c.accord : "") + (c.ci ? " in CI" : ""));
+    Environnement env;
+    env.pose("HLV_UPDATE_EXAMPLES", c.miseAJour);
+    env.pose("HLV_UPDATE_EXAMPLES_CONFIRM", c.accord);
+    env.pose("CI", c.ci);
+    ::testing::TestPartResultArray echecs;
+    bool voulue = false;
+    {
+      ::testing::ScopedFakeTestPartResultReporter rapport(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &echecs);
+      voulue = miseAJourVoulue();
+    }
+    EXPECT_EQ(voulue, c.voulue);
+    EXPECT_EQ(echecs.size(), c.echecs);
   }
 }
 

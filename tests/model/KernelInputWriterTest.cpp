@@ -40,6 +40,11 @@ std::string inputOf(const Link& link) {
   return out.str();
 }
 
+// Line i, or a text no line is when there are fewer: a short text is a failure, not a crash.
+std::string lineAt(const std::vector<std::string>& lines, size_t i) {
+  return i < lines.size() ? lines[i] : "(no line " + std::to_string(i) + " in " + std::to_string(lines.size()) + ")";
+}
+
 // The lines up to and with the end tag.
 std::vector<std::string> sectionLines(const Link& link) {
   std::vector<std::string> lines = splitLines(inputOf(link));
@@ -100,9 +105,9 @@ TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
 TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsWrittenAsNoValue) {
   Link link;
   link.setYear(1800);
-  EXPECT_EQ(sectionLines(link)[11], "65535              Indice solaire");
+  EXPECT_EQ(lineAt(sectionLines(link), 11), "65535              Indice solaire");
   link.setIr5(7);
-  EXPECT_EQ(sectionLines(link)[11], "  7              Indice solaire");
+  EXPECT_EQ(lineAt(sectionLines(link), 11), "  7              Indice solaire");
 }
 
 TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
@@ -161,12 +166,13 @@ TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
   // Then the transmitter's block with its station's ground, then the receiver's.
   const std::vector<std::string> blocks(lines.begin() + expected.size(), lines.end());
-  EXPECT_EQ(blocks.front(), "#20");
-  EXPECT_EQ(blocks[1], "8FO8            Session");
+  EXPECT_EQ(lineAt(blocks, 0), "#20");
+  EXPECT_EQ(lineAt(blocks, 1), "8FO8            Session");
   const auto receiverStart = std::find(blocks.begin(), blocks.end(), "#30");
   ASSERT_NE(receiverStart, blocks.end());
   EXPECT_NE(std::find(blocks.begin(), receiverStart, "0.00500 Conductivite"), receiverStart);
   EXPECT_NE(std::find(blocks.begin(), receiverStart, "13 Permittivite"), receiverStart);
+  ASSERT_NE(receiverStart, blocks.begin());
   EXPECT_EQ(*(receiverStart - 1), "#92");
   EXPECT_EQ(blocks.back(), "#99");
 }
@@ -281,7 +287,7 @@ TEST(KernelInputWriterTest, StationWithoutCountryIsItsNameAlone) {
   Link link;
   link.receiver().setStation(StationListNode("Concordia", "", -75.1, 123.333, 0));
   const std::vector<std::string> lines = sectionLines(link);
-  EXPECT_EQ(lines[22], "-75.10  123.33 Concordia");
+  EXPECT_EQ(lineAt(lines, 22), "-75.10  123.33 Concordia");
 }
 
 TEST(KernelInputWriterTest, TextsFromTheUserCannotAddLines) {

@@ -135,9 +135,15 @@ TEST(ZamLookFeelTest, LookFontsComeFromSettingsOrTheLooksColumn) {
   DrawingDisplay d("[DrawTest]\nWin95MenuFont=%Arial-20-\n");
   ZamLookFeel* look = d.display.getLookFeel();
   EXPECT_EQ(look->getMenuFont()->size(), 20);
-  EXPECT_STREQ(look->getButtonFont()->family().c_str(), "StockedDefaultGui");
-  EXPECT_EQ(look->getButtonFont(), look->getButtonFont());
-  EXPECT_NE(d.display.getFont("button"), nullptr);
+  ZamFont* button = look->getButtonFont();
+  EXPECT_STREQ(button->family().c_str(), "StockedDefaultGui");
+  // The display's "button" is its own copy of the look's font, which is made once.
+  ZamFont* named = d.display.getFont("button");
+  ASSERT_NE(named, nullptr);
+  EXPECT_NE(named, button);
+  EXPECT_EQ(named->family(), button->family());
+  EXPECT_EQ(named->size(), button->size());
+  EXPECT_EQ(look->getButtonFont(), button);
   EXPECT_EQ(d.display.getFont("menu")->size(), 20);
 }
 

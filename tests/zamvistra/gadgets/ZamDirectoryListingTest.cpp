@@ -82,7 +82,20 @@ TEST(ZamDirectoryListingTest, AVanishedOrUnreadableDirectoryGivesEmptyListsAndFa
   EXPECT_TRUE(listing.files().empty());
   // A file is no directory.
   EXPECT_FALSE(listing.read(tree.dir.file("b.lsn"), "*.*"));
-  if (geteuid() == 0) return;  // the super-user reads every directory
+  EXPECT_TRUE(listing.files().empty());
+  // Nor is a link that leads back to itself, for any user.
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  std::filesystem::create_symlink("loop", tree.dir.file("loop"));
+  EXPECT_FALSE(listing.read(tree.dir.file("loop"), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  EXPECT_TRUE(listing.files().empty());
+}
+
+TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndFalse) {
+  if (geteuid() == 0) GTEST_SKIP() << "the super-user reads every directory, whatever its rights";
+  FixtureTree tree;
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
   std::filesystem::path locked = std::filesystem::path(tree.dir.path()) / "sub";
   std::filesystem::permissions(locked, std::filesystem::perms::none);
   EXPECT_FALSE(listing.read(locked.string(), "*.*"));

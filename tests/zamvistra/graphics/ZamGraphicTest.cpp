@@ -175,7 +175,7 @@ TEST(ZamGraphicTest, TheFocusFramePaintsWhatItsRegionSays) {
 
 namespace {
 
-TEST(ZamGraphicTest, PanelsAreLaidOutLeftToRightUnlessAskedExactly) {
+TEST(ZamGraphicTest, WithoutTheVariablePanelsAreLaidOutLeftToRight) {
   // The answer is read once per process; the tests run without the variable.
   EXPECT_FALSE(ZamGetRightToLeft());
 }
