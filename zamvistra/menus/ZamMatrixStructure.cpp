@@ -68,8 +68,8 @@ void ZamMatrix::removeLine(bool rows, std::uint16_t index, bool destroy) {
   adjustScrollBars();
 }
 
-// After a removal: the fixed counts, the first shown cell, the cursor and
-// the anchor stay within the store.
+// After a removal: the fixed counts, the first shown cell, the cursor, the
+// anchor and the last edited cell stay within the store.
 void ZamMatrix::keepCellsInside() {
   std::uint16_t lastColumn = std::uint16_t(columnCount_ - 1), lastRow = std::uint16_t(rowCount_ - 1);
   setFixedColumnCount(std::min(getFixedColumnCount(), lastColumn));
@@ -80,4 +80,5 @@ void ZamMatrix::keepCellsInside() {
   lastRow_ = std::min(lastRow_, lastRow);
   anchorColumn_ = std::min(anchorColumn_, lastColumn);
   anchorRow_ = std::min(anchorRow_, lastRow);
+  setEditedCell(std::min(editedColumn_, lastColumn), std::min(editedRow_, lastRow));
 }

@@ -212,3 +212,24 @@ TEST(ZamSetLanguageTest, CLocaleIsHandedToTheLocaleObject) {
 }
 
 }  // namespace
+
+// The header's version at each side of the last accepted one (3, the toolkit's 300 / 100,
+// truncated after multiplying by 100) and of the lowest (0).
+TEST(ZamMessageDatabaseTest, TheVersionIsAcceptedUpToThreeAndAHundredthPastIsRefused) {
+  static const struct {
+    const char* version;
+    bool accepted;
+  } cases[] = {
+      {"2.99", true}, {"3", true},  {"3.00", true}, {"3.009", true}, {"3.01", false},  {"3.011", false},
+      {"3.1", false}, {"4", false}, {"0", true},    {"0.001", true}, {"-0.01", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    MessageBoxRecorder recorder;
+    ZamMessageDatabase database;
+    std::istringstream in(std::string("// ZamMessageDatabase ") + c.version + "\n\"&A\" \"a\"\n");
+    EXPECT_EQ(database.read(in, nullptr, "Reader"), c.accepted);
+    EXPECT_EQ(recorder.boxes.size(), c.accepted ? 0u : 1u);
+    EXPECT_EQ(database.entryCount(), c.accepted ? 1 : 0);
+  }
+}

@@ -274,3 +274,28 @@ TEST(ZamContainerInputFileTest, TheStoredDrawingModeIsWrittenBack) {
     EXPECT_NE(out.str().find(entry + "\n"), std::string::npos) << out.str();
   }
 }
+
+// The header's version at each side of the last accepted one (3.0: 300 / 100, the version
+// times 100 truncated) and of the lowest (above 0).
+TEST(ZamContainerInputFileTest, TheVersionIsAcceptedUpToThreeAndAHundredthPastIsRefused) {
+  static const struct {
+    const char* version;
+    bool accepted;
+  } cases[] = {
+      {"2.99", true},   {"3.0", true},  {"3.00", true}, {"3.009", true}, {"3.01", false},
+      {"3.011", false}, {"3.1", false}, {"0.01", true}, {"0", false},    {"-0.01", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    PanelBoard b;
+    std::istringstream in(std::string("// Zam Version: ") + c.version +
+                          "\n// Creator class: ZamContainerOutput\nPalettes 0\n"
+                          "ZamObjects 1\n{ 0 0 ZamRectangle 1 2 3 4 } 32 \"R\"\nEOF\n");
+    EXPECT_EQ(b.container->read(in), c.accepted);
+    EXPECT_EQ(b.container->getObject("R") != nullptr, c.accepted);
+    if (!c.accepted) {
+      ASSERT_FALSE(b.errors.lines.empty());
+      EXPECT_NE(b.errors.lines.front().find("readHeader"), std::string::npos) << b.errors.lines.front();
+    }
+  }
+}

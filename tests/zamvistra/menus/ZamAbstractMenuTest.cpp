@@ -458,3 +458,60 @@ TEST(ZamAbstractMenuTest, AnInnerCallbackMayDeleteTheOuterMenu) {
   EXPECT_EQ(doomed, nullptr);
   EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
 }
+
+namespace {
+
+constexpr std::uint16_t kShift = ZamShiftMask, kCtrl = ZamControlMask, kAlt = ZamAltMask;
+
+}  // namespace
+
+// An accelerator takes its key with exactly its modifiers: one more held, or one fewer, and
+// it does not act. A control character (below 32) also comes without the Control it stands
+// for; a space (32) never does.
+TEST(ZamAbstractMenuTest, AnAcceleratorTakesExactlyItsModifiers) {
+  static const struct {
+    const char* name;
+    std::uint16_t key, modifiers;
+    std::uint16_t typed, held;
+    bool acts;
+  } cases[] = {
+      {"Ctrl+S with Ctrl", 'S', kCtrl, 'S', kCtrl, true},
+      {"Ctrl+S with Ctrl+Shift", 'S', kCtrl, 'S', kCtrl | kShift, false},
+      {"Ctrl+S with Ctrl+Alt", 'S', kCtrl, 'S', kCtrl | kAlt, false},
+      {"Ctrl+S alone", 'S', kCtrl, 'S', 0, false},
+      {"Ctrl+S with Shift", 'S', kCtrl, 'S', kShift, false},
+      {"Ctrl+Shift+S with Ctrl+Shift", 'S', kCtrl | kShift, 'S', kCtrl | kShift, true},
+      {"Ctrl+Shift+S with Ctrl", 'S', kCtrl | kShift, 'S', kCtrl, false},
+      {"Ctrl+Shift+S with Ctrl+Shift+Alt", 'S', kCtrl | kShift, 'S', kCtrl | kShift | kAlt, false},
+      {"a key of its own alone", 0x271, 0, 0x271, 0, true},
+      {"a key of its own with Shift", 0x271, 0, 0x271, kShift, false},
+      {"a key of its own with Ctrl", 0x271, 0, 0x271, kCtrl, false},
+      {"another key", 'S', kCtrl, 'T', kCtrl, false},
+      {"Ctrl+Q's character alone", 17, kCtrl, 17, 0, true},
+      {"Ctrl+Q's character with Ctrl", 17, kCtrl, 17, kCtrl, true},
+      {"Ctrl+Q's character with Shift", 17, kCtrl, 17, kShift, false},
+      {"Ctrl+Q's character with Ctrl+Shift", 17, kCtrl, 17, kCtrl | kShift, false},
+      {"Ctrl+Shift+Q's character with Shift", 17, kCtrl | kShift, 17, kShift, true},
+      {"Ctrl+Shift+Q's character alone", 17, kCtrl | kShift, 17, 0, false},
+      {"the last control character alone", 31, kCtrl, 31, 0, true},
+      {"Ctrl+space without Ctrl", 32, kCtrl, 32, 0, false},
+      {"Ctrl+space with Ctrl", 32, kCtrl, 32, kCtrl, true},
+      {"a control character without Control in its modifiers", 17, 0, 17, 0, true},
+      {"the same with Control held", 17, 0, 17, kCtrl, false},
+  };
+  MenuBoard b;
+  const char* labels[] = {"Other", "Save"};
+  ZamPopupMenu menu(&b.display, 2, labels);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu.getItem(1)->setAcceleratorKey(c.key);
+    menu.getItem(1)->setAcceleratorModifiers(c.modifiers);
+    ZamEvent event;
+    event.type = ZamKeyDown;
+    event.detail = c.typed;
+    event.modifiers = c.held;
+    ZamPopupMenu* found = nullptr;
+    std::uint16_t index = 0;
+    EXPECT_EQ(menu.findAcceleratorItem(event, found, index) == menu.getItem(1), c.acts);
+  }
+}

@@ -120,3 +120,57 @@ TEST(ZamMatrixStructureTest, AnEditFollowsItsCellOrEndsWithItWithoutCommitting) 
   input.stroke(ZamKeyDownArrow);
   EXPECT_EQ(2, m->columnCount()) << "the cursor was kept inside the store";
 }
+
+// The edited cell at each side of a structure edit, rows and columns alike: an insertion at
+// the edited line or before it moves the edit, one after it leaves it; a removal before it
+// moves it back, of it ends the edit, after it leaves it. With no edit open the last edited
+// cell follows a removal the same way and stays inside the store.
+TEST(ZamMatrixStructureTest, TheEditedCellAtEachSideOfAnInsertionOrARemoval) {
+  static const struct {
+    const char* name;
+    bool insert, open;
+    std::uint16_t edited, at, after;
+    bool stillOpen;
+  } cases[] = {
+      {"insert one before the edit", true, true, 2, 1, 3, true},
+      {"insert at the edited line", true, true, 2, 2, 3, true},
+      {"insert one after the edit", true, true, 2, 3, 2, true},
+      {"insert at the first line, edit there", true, true, 0, 0, 1, true},
+      {"insert after the last line, edit on it", true, true, 4, 5, 4, true},
+      {"remove one before the edit", false, true, 2, 1, 1, true},
+      {"remove the edited line", false, true, 2, 2, 2, false},
+      {"remove one after the edit", false, true, 2, 3, 2, true},
+      {"no edit: remove one before the last edited", false, false, 2, 1, 1, false},
+      {"no edit: remove the last edited", false, false, 2, 2, 2, false},
+      {"no edit: remove one after the last edited", false, false, 2, 3, 2, false},
+      {"no edit: remove the first line, last edited", false, false, 0, 0, 0, false},
+      {"no edit: remove the last line, last edited", false, false, 4, 4, 3, false},
+  };
+  MatrixBoard board;
+  for (bool rows : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(rows ? "rows: " : "columns: ") + c.name);
+      auto m = board.matrix(5, 5);
+      m->setDirectEdition(true);
+      const std::uint16_t column = rows ? 1 : c.edited, row = rows ? c.edited : 1;
+      if (c.open) {
+        MatrixInput input(*m);
+        m->goToCell(column, row);
+        input.key('z');
+        ASSERT_NE(nullptr, m->getTextField());
+      } else {
+        m->setEditedItem(column, row);
+      }
+      if (c.insert)
+        rows ? m->insertRow(c.at, 1) : m->insertColumn(c.at, 1);
+      else
+        rows ? m->removeRow(c.at) : m->removeColumn(c.at);
+      EXPECT_EQ(c.stillOpen, m->getTextField() != nullptr);
+      if (c.stillOpen || !c.open) {
+        EXPECT_EQ(c.after, rows ? m->getEditedRow() : m->getEditedColumn());
+        EXPECT_EQ(1, rows ? m->getEditedColumn() : m->getEditedRow()) << "the other index stays";
+      }
+      EXPECT_LT(rows ? m->getEditedRow() : m->getEditedColumn(), rows ? m->rowCount() : m->columnCount());
+    }
+  }
+}

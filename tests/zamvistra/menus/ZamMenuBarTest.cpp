@@ -350,3 +350,47 @@ TEST(ZamMenuBarTest, NoSequenceOfKeysClicksDragsAndWaitsLeavesThePointerGrabbed)
     EXPECT_FALSE(p.grabbed());
   }
 }
+
+// Where a drop-down opens when it reaches the screen's bottom or right edge: below its title
+// while it fits exactly, to the pixel; above it from one pixel short. At the right edge the
+// drop-down keeps its title's left edge while it fits and is pushed left by what it lacks.
+TEST(ZamMenuBarTest, ADropDownThatExactlyFitsTheScreenOpensWhereItsTitleIs) {
+  static const struct {
+    const char* name;
+    std::int32_t room;
+    bool belowOrInPlace;
+  } cases[] = {{"a pixel to spare", 1, true}, {"exactly fits", 0, true}, {"a pixel short", -1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuPanel p("windows");
+    ZamMenuBar* bar = p.addBar(kFive);
+    const std::int32_t width = p.display->getScreenWidth(), height = p.display->getScreenHeight();
+    // Opened with room all around first: where it opens below its title, and its size.
+    bar->changeSelection(0);
+    ZamPopupMenu* menu = menuOf(bar, 0);
+    ASSERT_TRUE(menu->isMapped());
+    const ZamRect free = menu->getWindow()->globalBBox();
+    bar->changeSelection(ZamAbstractMenu::kNoItem);
+    const std::int32_t h = std::int32_t(free.height), w = std::int32_t(free.width);
+    // Towards the bottom.
+    const std::int32_t top = height - h - free.y - c.room;
+    p.panel->move(0, top);
+    ZamDispatchPending();
+    bar->changeSelection(0);
+    ZamRect shown = menu->getWindow()->globalBBox();
+    if (c.belowOrInPlace)
+      EXPECT_EQ(shown.y, top + free.y) << "below its title";
+    else
+      EXPECT_EQ(shown.y + h, top) << "above its title";
+    bar->changeSelection(ZamAbstractMenu::kNoItem);
+    // Towards the right.
+    const std::int32_t left = width - w - free.x - c.room;
+    p.panel->move(left, 0);
+    ZamDispatchPending();
+    bar->changeSelection(0);
+    shown = menu->getWindow()->globalBBox();
+    EXPECT_EQ(shown.x, c.belowOrInPlace ? left + free.x : width - w);
+    EXPECT_LE(shown.x + w, width);
+    bar->changeSelection(ZamAbstractMenu::kNoItem);
+  }
+}

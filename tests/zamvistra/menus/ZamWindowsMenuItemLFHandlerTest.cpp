@@ -177,3 +177,39 @@ TEST(ZamWindowsMenuItemLFHandlerTest, TheWin95LookDrawsAMenuOfItsOwnFontInThatFo
   EXPECT_GT(plain, 0);
   EXPECT_GT(large, plain + 4) << "measured in its font, the menu is drawn in it";
 }
+
+// A submenu opens on the right when it fits there exactly, to the pixel, and on the left
+// from one pixel short.
+TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuThatExactlyFitsBeforeTheScreenEdgeOpensOnTheRight) {
+  static const struct {
+    const char* name;
+    std::int32_t room;  // screen edge minus the submenu's right edge when opened on the right
+    bool right;
+  } cases[] = {{"a pixel to spare", 1, true}, {"exactly fits", 0, true}, {"a pixel short", -1, false}};
+  for (const char* look : {"windows", "win95"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(look) + ": " + c.name);
+      MenuBoard b(look);
+      auto* handler =
+          dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
+      ASSERT_NE(handler, nullptr);
+      const std::int32_t overlap = std::string(look) == "win95" ? 5 : 7;
+      const char* labels[] = {"Sub"};
+      ZamPopupMenu sub(&b.display, 1, labels);
+      ZamPopupMenu menu(&b.display, 1, labels);
+      menu.getItem(0)->setSubMenu(&sub, true);
+      ZamPopupMenu* child = menu.getItem(0)->getSubMenu();
+      menu.move(100, 0);
+      ZamPoint at{0, 0};
+      ZamRect band;
+      menu.itemBBox(0, band, nullptr);
+      handler->placeSubMenu(&menu, 0, at, 10000);  // room enough: sizes the submenu
+      const std::int32_t width = std::int32_t(child->getRect().width);
+      const std::int32_t onTheRight = std::int32_t(band.right()) - overlap;
+      child->setCascadeSide(0);
+      handler->placeSubMenu(&menu, 0, at, onTheRight + width + c.room);
+      EXPECT_EQ(at.x, c.right ? onTheRight : band.x - width);
+      EXPECT_EQ(child->getCascadeSide(), c.right ? 0 : 1);
+    }
+  }
+}
