@@ -20,13 +20,23 @@ run: deps
 	@tools/run-example.sh $(BUILD)
 	@if [ -n "$$HLV_DISPLAY$$DISPLAY" ]; then $(BUILD)/GUI/hlv; else echo "No X display named: hlv not opened."; fi
 
-# Build everything with AddressSanitizer and UndefinedBehaviorSanitizer and run all tests.
-# clang builds the sanitized tree in about half the time g++ takes.
+# Run every test in two trees: built with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# (TEST_BUILD), and the optimized tree of "run" (BUILD, shared with it), where freed memory is
+# reused as in the program users run, so faults the sanitizer's allocator hides show there.
+# Both are configured, then built, then tested; the skipped tests are counted at the end.
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_BUILD_TYPE=Debug -DHLV_SANITIZE=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(TEST_BUILD) -j $(JOBS)
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS)
+	@status=0; \
+	for tree in $(TEST_BUILD) $(BUILD); do \
+	  echo "== Tests of $$tree"; \
+	  (cd $$tree && ctest --output-on-failure -j $(JOBS)) || status=1; \
+	done; \
+	for tree in $(TEST_BUILD) $(BUILD); do tools/count-skips.sh $$tree; done; \
+	exit $$status
 
 # Build the libFuzzer harnesses with clang and run each for FUZZ_SECONDS (FUZZ_AT_ONCE side
 # by side; FUZZ_HARNESSES names a few, default all); stops at the first crash, leak or timeout.
