@@ -6,10 +6,18 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "platform/WindowSystem.h"
 
 #include <utility>
 
 namespace {
+
+// A window and every window inside it to be painted afresh by the queue.
+void repaintTree(plat::WindowHandle window) {
+  plat::WindowSystem& windows = plat::windowSystem();
+  windows.invalidateRect(window, nullptr, true);
+  for (plat::WindowHandle child : windows.children(window)) repaintTree(child);
+}
 
 // Directions of an attachment: horizontal and vertical.
 constexpr std::uint32_t kHorizontal = 32;
@@ -48,6 +56,9 @@ void Wizard::showStep() {
     bindPanelKeys(panel);
     if (ZamGraphic* first = panel->getFirstFocus()) panel->setFocus(first, true);
     closeFocusRing(panel);
+    // A panel's window is painted as soon as it is made, still empty, before its
+    // gadgets are read in: painted now it shows them all.
+    repaintTree(panel->getSystemView());
   }
   getHolder()->attach(page_, kHorizontal, 0, 1, 0, 0, 1);
   getHolder()->attach(page_, kVertical, 0, 1, 0, 0, 1);

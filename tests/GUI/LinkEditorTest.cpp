@@ -1,5 +1,6 @@
 #include "GUI/LinkEditor.h"
 
+#include "DrawnPanel.h"
 #include "GuiDisplay.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamEvent.h"
@@ -7,6 +8,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/ZamToggle.h"
 
 #include <string>
 #include <vector>
@@ -69,8 +71,7 @@ TEST(LinkEditorTest, F1InAStepOpensTheStepsAnchorAndElsewhereThePageAlone) {
   GuiDisplay::key(editor.stepPanel(), ZamKeyF1);
   GuiDisplay::key(&editor, ZamKeyF1);
   editor.onHelp(nullptr);
-  EXPECT_EQ(editor.helps,
-            (std::vector<std::string>{"hlv_liaison.htm#Etape 1", "hlv_liaison.htm", "hlv_liaison.htm"}));
+  EXPECT_EQ(editor.helps, (std::vector<std::string>{"hlv_liaison.htm#Etape 1", "hlv_liaison.htm", "hlv_liaison.htm"}));
 }
 
 TEST(LinkEditorTest, OpenedOverAWindowItAnswersHowItWasClosed) {
@@ -115,10 +116,65 @@ TEST(LinkEditorTest, ARefusedParameterKeepsTheEditorOnItsStepBothWays) {
     GuiDisplay::answerMessage(message);
     (editor.*move)(nullptr);
     EXPECT_EQ(editor.getStep(), 1);
-    EXPECT_EQ(message, " L'ann\xE9" "e doit \xEAtre un entier compris entre 1900 et 2100");
+    EXPECT_EQ(message,
+              " L'ann\xE9"
+              "e doit \xEAtre un entier compris entre 1900 et 2100");
   }
   field->setLabel("2030");
   editor.onPrev(nullptr);
   EXPECT_EQ(editor.getStep(), 0);
   EXPECT_EQ(link.year(), 2030);
+}
+
+// Each step shown in turn, with the method that shows every gadget, has every caption and
+// button of its panel drawn as soon as it is shown (a step's panel is made while the
+// editor is on the screen).
+TEST(LinkEditorTest, EveryStepIsDrawnWholeWhenShown) {
+  GuiDisplay d;
+  Link link;
+  link.setMethod(kMethodSnr);
+  Editor editor(d.display.get(), &link, 0, 0);
+  editor.show();
+  ZamView::showPendingViews();
+  for (int step = 0; step < LinkEditor::kStepCount; ++step) {
+    SCOPED_TRACE(step);
+    ZamDispatchPending();
+    EXPECT_EQ(drawn::blankTexts(editor.stepPanel()), std::vector<std::string>{});
+    editor.onNext(nullptr);
+  }
+}
+
+// A click on a check box of a step shows its tick, and the next click takes it away.
+TEST(LinkEditorTest, AClickedCheckBoxShowsItsNewState) {
+  const struct {
+    int step;
+    const char* name;
+  } cases[] = {{0, "Fiabilite"}, {4, "Ground"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiDisplay d;
+    Link link;
+    link.setMethod(kMethodSnr);
+    Editor editor(d.display.get(), &link, c.step, 1);
+    editor.show();
+    ZamView::showPendingViews();
+    ZamGadgetContainer* panel = editor.stepPanel();
+    auto* box = dynamic_cast<ZamToggle*>(panel->getObject(c.name));
+    ASSERT_NE(box, nullptr);
+    ZamRect where;
+    box->boundingBox(where, panel->getTransformer());
+    // The square of the mark, at the box's left end.
+    const ZamRect mark{where.x, where.y, where.height, where.height};
+    const bool before = box->getState();
+    const int inkBefore = drawn::inkIn(panel, mark);
+    for (bool expected : {!before, before}) {
+      d.wait(1000);  // two clicks, not a double click
+      drawn::clickAt(panel, where.x + int(where.height) / 2, where.y + int(where.height) / 2);
+      EXPECT_EQ(box->getState(), expected);
+      if (expected)
+        EXPECT_GT(drawn::inkIn(panel, mark), inkBefore + 4) << "the tick is drawn";
+      else
+        EXPECT_EQ(drawn::inkIn(panel, mark), inkBefore) << "the tick is gone";
+    }
+  }
 }

@@ -8,6 +8,7 @@
 #include "GUI/EditName.h"
 #include "GUI/GainMatrix.h"
 #include "GUI/GainMatrixContainer.h"
+#include "DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/ParamTable.h"
 #include "model/Settings.h"
@@ -65,7 +66,6 @@ struct WizardRun {
   AntennaCatalogue target, models;
   std::unique_ptr<NewAntennaWizard> wizard;
 };
-
 
 }  // namespace
 
@@ -311,5 +311,28 @@ TEST(NewAntennaWizardTest, EscapeInAPanelInsideAStepCancels) {
     ASSERT_NE(nullptr, inner);
     GuiDisplay::key(inner, ZamKeyEscape);
     EXPECT_TRUE(w.isCanceled());
+  }
+}
+
+// Each step shown while the wizard is on the screen has every caption and button drawn,
+// those of the panels inside the step included.
+TEST(NewAntennaWizardTest, EveryStepIsDrawnWholeWhenShown) {
+  for (bool isMeasured : {true, false}) {
+    SCOPED_TRACE(isMeasured ? "measured" : "ITU-R on a model");
+    WizardRun run;
+    NewAntennaWizard& wizard = isMeasured ? run.open(measured("Maker", "m")) : run.open(nullptr, 0, true);
+    if (!isMeasured) wizard.chooser()->select(ChooseModel::kUitr);
+    wizard.show();
+    ZamView::showPendingViews();
+    for (int step = wizard.getStep(); step <= NewAntennaWizard::kNameStep; ++step) {
+      SCOPED_TRACE(step);
+      ZamDispatchPending();
+      ASSERT_EQ(wizard.getStep(), step);
+      EXPECT_EQ(drawn::blankTexts(wizard.stepPanel()), std::vector<std::string>{});
+      for (ZamGadgetContainer* inner :
+           {static_cast<ZamGadgetContainer*>(wizard.ranges()), static_cast<ZamGadgetContainer*>(wizard.models())})
+        if (inner != nullptr) EXPECT_EQ(drawn::blankTexts(inner), std::vector<std::string>{});
+      wizard.onNext(nullptr);
+    }
   }
 }

@@ -171,6 +171,8 @@ void ZamToggle::redrawMark() {
   ZamRegion region;
   computeOutlineRegion(region, holder->getTransformer());
   if (region.count() == 0) {
+    // The redraw opened here is the one its reDraw closes.
+    holder->initReDraws();
     holder->invalidate(this);
     holder->reDraw();
     return;
