@@ -6,6 +6,7 @@
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-const char kYearMessage[] = " L'ann\xE9" "e doit \xEAtre un entier compris entre %d et %d";
+const char kYearMessage[] =
+    " L'ann\xE9"
+    "e doit \xEAtre un entier compris entre %d et %d";
 const char kMonthMessage[] = " Le mois doit \xEAtre un entier compris entre %d et %d";
 const char kHourMessage[] = " L'heure doit \xEAtre un entier compris entre %d et %d";
 const char kIr5Message[] = " L'IR5 doit \xEAtre un entier compris entre %d et %d";
@@ -21,6 +24,13 @@ const char kIr5Message[] = " L'IR5 doit \xEAtre un entier compris entre %d et %d
 // The month's number follows its name in its spin box.
 constexpr int kMonthField = 1;
 const char kTypedColour[] = "Forest Green";
+
+// The field's value when it reads as a whole number within its bounds, else -1.
+int valueInRange(ZamNumberField* field) {
+  bool error = true;
+  const int value = field != nullptr ? field->getIntValue(error) : -1;
+  return error ? -1 : value;
+}
 
 }  // namespace
 
@@ -34,6 +44,11 @@ void EditPropagParam::load(Link* link) {
   onSpinChange(this, "Month", monthChanged, ZamWord(this), kMonthField);
   onSpinChange(this, "Year", yearChanged, ZamWord(this));
   onSpinChange(this, "IR5", ir5Typed, ZamWord(this));
+  // The arrows show the new month's name and IR5 at once; typing its number does too.
+  if (ZamNumberField* month = spinField(this, "Month", kMonthField))
+    month->addCallback(ZamGraphicSymbols::get().secondaryCallback, monthTyped, ZamWord(this));
+  if (ZamNumberField* year = spinField(this, "Year"))
+    year->addCallback(ZamGraphicSymbols::get().secondaryCallback, yearTyped, ZamWord(this));
   if (link_ != nullptr) showLink();
 }
 
@@ -201,6 +216,21 @@ void EditPropagParam::monthChanged(ZamGraphic*, ZamWord data) {
   auto* panel = reinterpret_cast<EditPropagParam*>(data);
   panel->onMonthChanged();
   panel->onMonthYearChanged();
+}
+
+// Half-typed values ("1" on the way to "12", "20" on the way to "2031") are passed over
+// without a word; the check on leaving the step still tells of a wrong one.
+void EditPropagParam::monthTyped(ZamGraphic*, ZamWord data) {
+  auto* panel = reinterpret_cast<EditPropagParam*>(data);
+  const int month = valueInRange(spinField(panel, "Month", kMonthField));
+  if (month < 0) return;
+  panel->showMonthName(month);
+  panel->onMonthYearChanged();
+}
+
+void EditPropagParam::yearTyped(ZamGraphic*, ZamWord data) {
+  auto* panel = reinterpret_cast<EditPropagParam*>(data);
+  if (valueInRange(spinField(panel, "Year")) >= 0) panel->onMonthYearChanged();
 }
 
 void EditPropagParam::yearChanged(ZamGraphic*, ZamWord data) {

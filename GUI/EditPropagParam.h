@@ -49,6 +49,9 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
 
   static void monthChanged(ZamGraphic* graphic, ZamWord data);
   static void yearChanged(ZamGraphic* graphic, ZamWord data);
+  // Each key typed in the month or year field: a value in range is shown at once.
+  static void monthTyped(ZamGraphic* graphic, ZamWord data);
+  static void yearTyped(ZamGraphic* graphic, ZamWord data);
   static void ir5Typed(ZamGraphic* graphic, ZamWord data);
 
   Link* link_ = nullptr;

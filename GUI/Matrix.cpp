@@ -71,16 +71,20 @@ bool Matrix::onLastFixedCell(const ZamEvent& event) const {
 bool Matrix::handleKey(ZamEvent& event) {
   std::uint16_t column = 0, row = 0;
   const bool selected = getFirstSelected(column, row);
+  // Left and Right move within a cell open for typing.
+  const bool typing = getTextField() != nullptr;
   switch (event.detail) {
     case ZamKeyUpArrow:
     case ZamKeyDownArrow:
+      // The typed text goes into the cell it was typed in before the selection leaves it.
+      if (typing) callValidateEdition();
       if (selected) return stepRow(event.detail == ZamKeyDownArrow);
       break;
     case ZamKeyLeftArrow:
-      if (selected && column == getFixedColumnCount()) return true;
+      if (!typing && selected && column == getFixedColumnCount()) return true;
       break;
     case ZamKeyRightArrow:
-      if (selected && column + 1 == columnCount()) return true;
+      if (!typing && selected && column + 1 == columnCount()) return true;
       break;
     case ZamKeyHome:
       return goHome();
@@ -113,7 +117,6 @@ bool Matrix::finish(std::uint16_t column, std::uint16_t row) {
   return true;
 }
 
-// No cell is ever open for typing in this table, so there is no edit to end before moving.
 bool Matrix::stepRow(bool down) {
   std::uint16_t column = 0, row = 0;
   getFirstSelected(column, row);

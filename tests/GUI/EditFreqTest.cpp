@@ -6,6 +6,7 @@
 #include "model/FileSizeLimit.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
@@ -272,4 +273,37 @@ TEST(EditFreqTest, WithoutALinkTheStepAccepts) {
   EXPECT_EQ(s.rows(), padded({}));
   EXPECT_EQ(s.panel->apply(), 0);
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+// Up and Down while a cell is open for typing write the typed value into that cell, close
+// it and move the selection on; Left and Right stay within the typed text.
+TEST(EditFreqTest, UpAndDownCommitTheOpenCellAndMoveTheSelection) {
+  const struct {
+    std::uint16_t key;
+    std::uint16_t from, to;
+  } cases[] = {{ZamKeyDownArrow, 1, 2}, {ZamKeyUpArrow, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    GuiDisplay d;
+    Link link;
+    FreqStep s(d, &link);
+    s.setRows({9.0f, 10.0f});
+    Matrix* table = s.panel->table();
+    table->deSelectAll();
+    table->selectItem(1, c.from, true);
+    table->callStartEdition(1, c.from);
+    ASSERT_NE(table->getTextField(), nullptr);
+    table->getTextField()->setLabel("6.5");
+    for (std::uint16_t key : {std::uint16_t(ZamKeyLeftArrow), std::uint16_t(ZamKeyRightArrow)}) {
+      ZamEvent side = GuiDisplay::keyEvent(ZamKeyDown, key);
+      table->handleEvent(side);
+    }
+    ZamEvent press = GuiDisplay::keyEvent(ZamKeyDown, c.key);
+    table->handleEvent(press);
+    EXPECT_EQ(table->getTextField(), nullptr);
+    EXPECT_FLOAT_EQ(s.panel->rowValue(c.from), 6.5f);
+    std::uint16_t column = 0, row = 0;
+    ASSERT_TRUE(table->getFirstSelected(column, row));
+    EXPECT_EQ(row, c.to);
+  }
 }

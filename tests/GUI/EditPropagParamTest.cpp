@@ -5,6 +5,7 @@
 #include "model/DateText.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -264,5 +265,31 @@ TEST_F(EditPropagParamTest, WithoutALinkTheStepAccepts) {
   ParamStep s(d, nullptr);
   s.field("Month")->setLabel("99");
   EXPECT_EQ(s.panel->apply(), 0);
+  EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+// Each key typed in the month's number shows the month's name and the catalogue's IR5 at
+// once, as the arrows do; a half-typed or wrong number changes nothing and says nothing.
+TEST_F(EditPropagParamTest, AMonthTypedKeyByKeyShowsItsNameAndIr5AtOnce) {
+  currentIR5Database().add(2020, 1, 40, 0);
+  currentIR5Database().add(2020, 11, 70, 0);
+  Link link = catalogueMonth(2020, 1);
+  ParamStep s(d, &link);
+  ZamNumberField* month = s.field("Month");
+  month->setLabel("");
+  const struct {
+    char key;
+    const char* name;
+    int ir5;
+  } keys[] = {{'1', "Janvier", 40}, {'1', "Novembre", 70}, {'9', "Novembre", 70}};
+  for (const auto& typed : keys) {
+    SCOPED_TRACE(typed.name);
+    ZamEvent press = GuiDisplay::keyEvent(ZamKeyDown, std::uint16_t(typed.key));
+    month->handleEvent(press);
+    EXPECT_EQ(s.monthLabel(), typed.name);
+    bool error = true;
+    EXPECT_EQ(s.field("IR5")->getIntValue(error), typed.ir5);
+  }
+  EXPECT_EQ(std::string(month->getLabel()), "119");
   EXPECT_TRUE(ZamModalScript::opened().empty());
 }
