@@ -50,6 +50,26 @@ inline std::vector<std::string> blankTexts(ZamGadgetContainer* panel) {
   return blank;
 }
 
+// The pixels of a box of the panel as the window last drew them, row by row.
+inline std::vector<plat::ColorRef> pixelsIn(ZamGadgetContainer* panel, const ZamRect& box) {
+  ZamDispatchPending();
+  std::vector<plat::ColorRef> pixels;
+  for (int y = box.y; y < box.y + int(box.height); ++y)
+    for (int x = box.x; x < box.x + int(box.width); ++x)
+      pixels.push_back(plat::windowSystem().windowPixel(panel->getSystemView(), x, y));
+  return pixels;
+}
+
+// Whether a box of the panel shows what a fresh paint of the whole panel shows there:
+// nothing stale left by a change that was not redrawn.
+inline bool upToDate(ZamGadgetContainer* panel, const ZamRect& box) {
+  const std::vector<plat::ColorRef> shown = pixelsIn(panel, box);
+  plat::windowSystem().invalidateRect(panel->getSystemView(), nullptr, true);
+  for (plat::WindowHandle child : plat::windowSystem().children(panel->getSystemView()))
+    plat::windowSystem().invalidateRect(child, nullptr, true);
+  return pixelsIn(panel, box) == shown;
+}
+
 // A press and a release of the first button at a point of the panel, as the window
 // system reports them.
 inline void clickAt(ZamGadgetContainer* panel, int x, int y) {

@@ -3,6 +3,7 @@
 #include "GUI/EditStationDlg.h"
 
 #include "CatalogueEditorFixture.h"
+#include "DrawnPanel.h"
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
@@ -68,19 +69,17 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
   StationList stations;
 };
 
-const std::vector<Station> kThree = {{"Paris", "France", 48.85, 2.35},
-                                     {"Dakar", "Senegal", 14.69, -17.44},
-                                     {"Sydney", "Australie", -33.87, 151.21}};
+const std::vector<Station> kThree = {
+    {"Paris", "France", 48.85, 2.35}, {"Dakar", "Senegal", 14.69, -17.44}, {"Sydney", "Australie", -33.87, 151.21}};
 
 }  // namespace
 
 TEST_F(EditStationDlgTest, TheSheetShowsTheCatalogueAndTheFirstStationIsInTheFields) {
   load(kThree);
   auto e = open();
-  EXPECT_EQ(shown(*e), (std::vector<std::string>{"Nom|Pays|Latitude|Longitude|",
-                                                 "Dakar|Senegal|14.69 Nord |17.44 Ouest |",
-                                                 "Paris|France|48.85 Nord |2.35   Est |",
-                                                 "Sydney|Australie|33.87  Sud |151.21   Est |"}));
+  EXPECT_EQ(shown(*e), (std::vector<std::string>{
+                           "Nom|Pays|Latitude|Longitude|", "Dakar|Senegal|14.69 Nord |17.44 Ouest |",
+                           "Paris|France|48.85 Nord |2.35   Est |", "Sydney|Australie|33.87  Sud |151.21   Est |"}));
   EXPECT_EQ(e->getObject("StationSheetRect"), nullptr);
   EXPECT_EQ(e->getObject("StationSheet"), e->sheet());
   EXPECT_EQ(currentRow(*e), 1);
@@ -125,11 +124,13 @@ TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
       {0, "0", "180.01", "La longitude doit \xEAtre comprise entre 0.00 et 180.00"},
       {0, "0", "180", nullptr},
       {0, "45.60", "0", nullptr},
-      {1, "45.60", "0", "La latitude doit \xEAtre exprim\xE9"
-                        "e en degr\xE9 minutes"},
+      {1, "45.60", "0",
+       "La latitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes"},
       {1, "45.59", "0", nullptr},
-      {1, "0", "10.75", "La longitude doit \xEAtre exprim\xE9"
-                        "e en degr\xE9 minutes"},
+      {1, "0", "10.75",
+       "La longitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.latitude) + " / " + c.longitude + " unit " + std::to_string(c.unit));
@@ -274,13 +275,14 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
   std::filesystem::permissions(files.file("ro"), std::filesystem::perms::owner_all);
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(error.title, "Erreur");
-  EXPECT_EQ(error.message, "Cr\xE9"
-                           "ation du fichier temporaire \"" +
-                               file +
-                               "\" pour la sauvegarde des stations impossible.\n"
-                               "(disque plein ou prot\xE9g\xE9 en \xE9"
-                               "criture ?)\n    (code 45 - " +
-                               std::to_string(EACCES) + ")");
+  EXPECT_EQ(error.message,
+            "Cr\xE9"
+            "ation du fichier temporaire \"" +
+                file +
+                "\" pour la sauvegarde des stations impossible.\n"
+                "(disque plein ou prot\xE9g\xE9 en \xE9"
+                "criture ?)\n    (code 45 - " +
+                std::to_string(EACCES) + ")");
   EXPECT_EQ(contents(file), before);
   EXPECT_EQ(shown(*e), sheet);
   // Writable again, the same OK saves the sheet.
@@ -334,5 +336,39 @@ TEST_F(EditStationDlgTest, TheSavedCatalogueReadsBackAsTheSheetShowedIt) {
     EXPECT_EQ(added->latitude(), -12.5f);
     EditStationDlg reopened(back, d.display.get());
     EXPECT_EQ(shown(reopened), sheet);
+  }
+}
+
+// The sheet scrolled by the arrows and the page keys shows every row it brings into sight
+// and none of those it scrolled away: what it shows is what a fresh paint shows.
+TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) names.push_back("Station " + std::to_string(100 + i));
+  std::vector<Station> list;
+  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
+  load(list);
+  std::unique_ptr<Editor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  Matrix* sheet = e->sheet();
+  ZamRect box;
+  sheet->boundingBox(box, e->getTransformer());
+  for (std::uint16_t key : {std::uint16_t(ZamKeyPageDown), std::uint16_t(ZamKeyDownArrow),
+                            std::uint16_t(ZamKeyPageDown), std::uint16_t(ZamKeyPageUp), std::uint16_t(ZamKeyUpArrow)}) {
+    SCOPED_TRACE(key);
+    ZamEvent press = GuiDisplay::keyEvent(ZamKeyDown, key);
+    sheet->handleEvent(press);
+    EXPECT_TRUE(drawn::upToDate(e.get(), box));
+  }
+  // The scroll bar's lower arrow, then its trough below and above the thumb.
+  const int right = box.x + int(box.width) - 8, bottom = box.y + int(box.height) - 8;
+  for (int y : {bottom, bottom - 30, box.y + 30}) {
+    SCOPED_TRACE(y);
+    d.wait(1000);
+    const std::uint16_t first = sheet->getFirstRow();
+    drawn::clickAt(e.get(), right, y);
+    EXPECT_NE(sheet->getFirstRow(), first) << "the click scrolls";
+    EXPECT_TRUE(drawn::upToDate(e.get(), box));
   }
 }

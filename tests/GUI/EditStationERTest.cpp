@@ -5,10 +5,12 @@
 
 #include "GUI/AntennaChooser.h"
 #include "GUI/ComboBox.h"
+#include "DrawnPanel.h"
 #include "GuiDisplay.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
@@ -109,7 +111,9 @@ TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
       {"loss, transmitter", kMethodLoss, kTransmitter, false, false, "(none)"},
       {"loss, receiver", kMethodLoss, kReceiver, false, false, "(none)"},
       {"signal/noise, transmitter", kMethodSnr, kTransmitter, true, false, "Antenne \xE9mission :"},
-      {"signal/noise, receiver", kMethodSnr, kReceiver, false, true, "Antenne de r\xE9" "ception :"},
+      {"signal/noise, receiver", kMethodSnr, kReceiver, false, true,
+       "Antenne de r\xE9"
+       "ception :"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -123,7 +127,10 @@ TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
     const auto* tip =
         dynamic_cast<const ZamToolTip*>(s.list("StationName")->getNamedProperty(ZamGadgetSymbols::get().toolTip));
     ASSERT_NE(tip, nullptr) << "the list keeps the tip of the place it took";
-    EXPECT_EQ(tip->getText(), "Pour d\xE9" "finir une nouvelle station, utilisez l'\xE9" "diteur de stations");
+    EXPECT_EQ(tip->getText(),
+              "Pour d\xE9"
+              "finir une nouvelle station, utilisez l'\xE9"
+              "diteur de stations");
     EXPECT_NE(s.box("Latitude"), nullptr);
     EXPECT_NE(s.box("Elev"), nullptr);
     EXPECT_EQ(s.box("Puiss") != nullptr, row.power);
@@ -175,9 +182,14 @@ TEST(EditStationERTest, TypedPositionsAreCheckedInTheirUnitAndSigned) {
       {"no number", 0, "4x", "0", 0, 0, "La latitude doit \xEAtre comprise entre 0.00 et 90.00", 0, 0},
       {"58 minutes", 1, "45.58", "0", 0, 0, nullptr, 45.0 + 58.0 / 60, 0.0},
       {"59 minutes", 1, "45.59", "0", 0, 0, nullptr, 45.0 + 59.0 / 60, 0.0},
-      {"60 minutes", 1, "45.60", "0", 0, 0, "La latitude doit \xEAtre exprim\xE9" "e en degr\xE9 minutes", 0, 0},
+      {"60 minutes", 1, "45.60", "0", 0, 0,
+       "La latitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes",
+       0, 0},
       {"60 minutes of longitude", 1, "0", "2.60", 0, 0,
-       "La longitude doit \xEAtre exprim\xE9" "e en degr\xE9 minutes", 0, 0},
+       "La longitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes",
+       0, 0},
       {"60 hundredths", 0, "45.60", "0", 0, 0, nullptr, 45.6, 0.0},
       {"south in minutes", 1, "12.30", "0", 1, 0, nullptr, -12.5, 0.0},
   };
@@ -280,10 +292,9 @@ TEST(EditStationERTest, AComposedLinkNameFollowsTheStation) {
     StationStep s(d, &link, kTransmitter);
     s.list("StationName")->choose(keyAt(2).c_str());
     ASSERT_EQ(s.panel->apply(), 0);
-    const std::string expected =
-        composed ? std::string(catalogueStation(keyAt(2).c_str()).name().c_str()) + "-" +
-                       catalogueStation(keyAt(1).c_str()).name().c_str()
-                 : "Essai";
+    const std::string expected = composed ? std::string(catalogueStation(keyAt(2).c_str()).name().c_str()) + "-" +
+                                                catalogueStation(keyAt(1).c_str()).name().c_str()
+                                          : "Essai";
     EXPECT_EQ(link.name().str(), expected);
   }
 }
@@ -346,8 +357,8 @@ TEST(EditStationERTest, TheOrientationCodeTellsTheReferenceAndWhetherAnAngleIsGi
     int reference;
     int code;
   };
-  const Case cases[] = {{"0.0", 1, kAlongLink}, {"10.0", 0, kAngleFromNorth}, {"0.0", 0, kTowardsNorth},
-                        {"10.0", 1, kAngleFromLink}};
+  const Case cases[] = {
+      {"0.0", 1, kAlongLink}, {"10.0", 0, kAngleFromNorth}, {"0.0", 0, kTowardsNorth}, {"10.0", 1, kAngleFromLink}};
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.angle) + " " + std::to_string(row.reference));
     GuiDisplay d;
@@ -415,7 +426,9 @@ TEST(EditStationERTest, TheReceiverWritesItsNoiseCategory) {
   link.receiver().setNoiseCategory(kNoiseResidential);
   StationStep s(d, &link, kReceiver);
   EXPECT_EQ(s.listText("NoiseType"), "Quartiers r\xE9sidentiels");
-  EXPECT_EQ(s.label("PuissNoiseMsg"), "Type de bruit industriel \xE0 la r\xE9" "ception :");
+  EXPECT_EQ(s.label("PuissNoiseMsg"),
+            "Type de bruit industriel \xE0 la r\xE9"
+            "ception :");
   s.list("NoiseType")->choose("Zones rurales calme");
   ASSERT_EQ(s.panel->apply(), 0);
   EXPECT_EQ(link.receiver().noiseCategory(), kNoiseQuietRural);
@@ -464,5 +477,31 @@ TEST(EditStationERTest, AnAntennaChosenInTheCataloguesIsTakenAtOnce) {
   EXPECT_TRUE(s.box("OrientAntAngle")->isSensitive());
   EXPECT_EQ(s.panel->getObject("Cond"), nullptr);
   setAntennaChooser(nullptr);
-  EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "S\xE9lectionnez une antenne de r\xE9" "ception"));
+  EXPECT_EQ(chooser.titles, std::vector<std::string>(3,
+                                                     "S\xE9lectionnez une antenne de r\xE9"
+                                                     "ception"));
+}
+
+// An entry chosen from the station or ground list is shown in the box
+// at once, as its fields fill in.
+TEST(EditStationERTest, AnEntryChosenFromAListIsShownInItsBox) {
+  for (const char* name : {"StationName", "GroundType"}) {
+    SCOPED_TRACE(name);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    catalogueAntenna(link.transmitter(), 1);
+    StationStep s(d, &link, kTransmitter);
+    ComboBox* list = s.list(name);
+    ASSERT_NE(list, nullptr);
+    const std::string before = s.listText(name);
+    ZamRect box;
+    list->boundingBox(box, s.panel->getTransformer());
+    // The list opened, and its second entry taken as a click on it takes it.
+    list->showList(false);
+    ZamDispatchPending();
+    list->listChose(1);
+    ASSERT_FALSE(list->isListShown());
+    ASSERT_NE(s.listText(name), before);
+    EXPECT_TRUE(drawn::upToDate(s.panel, box)) << s.listText(name);
+  }
 }
