@@ -103,6 +103,8 @@ bool loadApplicationData(ZamDisplay* display) { return loadApplicationData(displ
 bool loadApplicationData(ZamDisplay* display, const std::string& settingsFile) {
   if (!readSettings(settingsFile.c_str())) return false;
   AboutDlg splash(display, "AboutDlg", "", 0);
+  // A window made without a title shows its name there; the splash has none.
+  splash.setTitle("");
   splash.moveToScreen(kCentred, 0, 0, true);
   tell(splash, "initialisation...");
   splash.show();

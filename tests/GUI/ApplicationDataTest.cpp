@@ -3,6 +3,7 @@
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/WindowSystem.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
@@ -64,6 +65,26 @@ TEST(ApplicationDataTest, TheSplashTellsEachStepAndStaysUpThreeSeconds) {
   EXPECT_GE(d.clock.nowMs(), 3000u);
   EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+// The splash is a window without a title, not one named after its panel.
+TEST(ApplicationDataTest, TheSplashHasNoTitle) {
+  GuiDisplay d;
+  DataDirectory data;
+  std::vector<std::string> titles;
+  setSplashListener([&titles](const std::string&) {
+    for (plat::WindowHandle window : plat::windowSystem().topLevelWindows())
+      if (plat::windowSystem().isVisible(window)) titles.push_back(plat::windowSystem().title(window));
+  });
+  plat::headlessBackend()->setWaitHandler([&d](plat::WindowSystem&) {
+    d.clock.advance(100);
+    return true;
+  });
+  EXPECT_TRUE(loadApplicationData(d.display.get(), data.settings));
+  plat::headlessBackend()->setWaitHandler(nullptr);
+  setSplashListener(nullptr);
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles, std::vector<std::string>(titles.size(), ""));
 }
 
 TEST(ApplicationDataTest, MissingStationsAndGroundTypesGiveTwoDialogsInThatOrderThenTheEnd) {
