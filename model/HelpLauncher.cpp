@@ -4,6 +4,39 @@
 #include "model/ToolkitHooks.h"
 #include "platform/BrowserLaunch.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Letters, digits and "-._~" stand for themselves in a URL; keep names those in
+// addition that may stay as they are in its part.
+std::string percentEncoded(const std::string& text, const char* keep) {
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+                       std::string("-._~").find(c) != std::string::npos;
+    if (plain || (byte != 0 && std::string(keep).find(c) != std::string::npos)) {
+      encoded += c;
+      continue;
+    }
+    char escape[4];
+    std::snprintf(escape, sizeof escape, "%%%02X", byte);
+    encoded += escape;
+  }
+  return encoded;
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
 std::string helpPagePath(const std::string& helpDirectory, const char* page) {
   std::string path = helpDirectory;
   const std::string name = page != nullptr ? page : "";
@@ -13,10 +46,19 @@ std::string helpPagePath(const std::string& helpDirectory, const char* page) {
   return path + name;
 }
 
+std::string helpPageUrl(const std::string& helpDirectory, const char* page) {
+  const std::string name = page != nullptr ? page : "";
+  const std::size_t mark = name.find('#');
+  std::string path = absolutePath(helpPagePath(helpDirectory, name.substr(0, mark).c_str()));
+  std::string url = "file://" + percentEncoded(path, "/");
+  if (mark != std::string::npos) url += "#" + percentEncoded(name.substr(mark + 1), "");
+  return url;
+}
+
 bool openHelpPage(const char* page) { return openHelpPage(theSettings().browser, theSettings().helpDirectory, page); }
 
 bool openHelpPage(const std::string& browser, const std::string& helpDirectory, const char* page) {
-  if (plat::launchBrowser(browser, helpPagePath(helpDirectory, page))) {
+  if (plat::launchBrowser(browser, helpPageUrl(helpDirectory, page))) {
     return true;
   }
   // The user pressed F1 or chose a help command: nothing showing up would leave him

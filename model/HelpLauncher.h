@@ -1,6 +1,6 @@
 #pragma once
 // Opening a help page: the "browser" setting is started as a program with the page's
-// path as its one argument. No shell is involved, so neither the setting nor the page
+// file URL as its one argument. No shell is involved, so neither the setting nor the page
 // can inject a command.
 
 #include <string>
@@ -8,6 +8,12 @@
 // The path handed to the browser: the help directory, "/" when needed, and the page
 // (which may carry an anchor).
 std::string helpPagePath(const std::string& helpDirectory, const char* page);
+
+// The page as a browser takes it: a "file://" URL of the absolute path (a relative help
+// directory is taken from the working directory), the page's anchor after "#". Bytes
+// outside the URL's plain characters are written as %XX, so a blank in an anchor
+// ("#Etape 1") or a "#" in a directory name reach the browser as what they are.
+std::string helpPageUrl(const std::string& helpDirectory, const char* page);
 
 // Starts browser with the page of the help directory; returns true when the program
 // could be started, else tells the user so through the toolkit's print hook. Nothing

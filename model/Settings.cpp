@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
 constexpr char kDefaultColours[] = "255255255000255255000167255152242000255255000255165000255000000195000101";
-constexpr char kExpertValue[] = "AjoutAnt";
+// The expert level's value has been written two ways in the settings files handed out:
+// either one switches it on.
+constexpr const char* kExpertValues[] = {"AjoutAnt", "DzxrrZou"};
 constexpr int kColourCount = 8;
 constexpr int kDigitsPerColour = 9;
 
@@ -79,7 +82,8 @@ void Settings::load(const IniFile& file) {
   kernelPath = valueOr(file, "HLV", "noyau", "/brak/bin/ombrel");
   kernelDirectory = FilePath(kernelPath.c_str()).directory().str();
   linkDirectory = valueOr(file, "HLV", "liaisons", "/brak/liaisons");
-  expert = valueOr(file, "HLV", "level", "") == kExpertValue;
+  const std::string level = valueOr(file, "HLV", "level", "");
+  expert = std::find(std::begin(kExpertValues), std::end(kExpertValues), level) != std::end(kExpertValues);
   kernelTimeLimit = kernelTimeLimitOf(file);
   colours = parseColours(valueOr(file, "HLV", "couleurs", kDefaultColours));
   paletteModified = false;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,17 +52,40 @@ TEST(HelpLauncherTest, TellsTheUserWhenNoBrowserCanBeStarted) {
   setToolkitHooks(nullptr, nullptr);
 }
 
-// The page reaches the program as one argument, shell characters and all: "touch" makes
-// a file of exactly that name.
+// The browser gets the page as a file URL whose anchor survives: a blank becomes %20, a
+// "#" in a directory name is no anchor, and a relative help directory is made absolute.
+TEST(HelpLauncherTest, TheBrowserGetsAFileUrlWithTheAnchor) {
+  const std::string here = std::filesystem::current_path().string();
+  const struct {
+    const char* directory;
+    const char* page;
+    std::string url;
+  } cases[] = {{"/brak/Help", "hlv_liaison.htm#Etape 3", "file:///brak/Help/hlv_liaison.htm#Etape%203"},
+               {"/brak/Help/", "index.htm", "file:///brak/Help/index.htm"},
+               {"/a b/C#1", "p.htm#x", "file:///a%20b/C%231/p.htm#x"},
+               {"/brak/\xE9t\xE9", "p.htm", "file:///brak/%E9t%E9/p.htm"},
+               {"aide", "p.htm", "file://" + here + "/aide/p.htm"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(helpPageUrl(c.directory, c.page), c.url);
+  }
+}
+
+// The page reaches the program as one argument, shell characters and all: the browser, a
+// script, writes the argument it got into a file.
 TEST(HelpLauncherTest, PassesThePageAsOneArgumentWithoutAShell) {
   TempDir dir;
-  const char page[] = "a b;touch x$(id).htm";
-  ASSERT_TRUE(openHelpPage("touch", dir.path(), page));
-  const FilePath made(dir.file(page).c_str());
-  for (int i = 0; i < 1000 && made.exists() == 0; ++i) {
+  const std::string browser = dir.file("browser");
+  TempDir::write(browser, "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$0.got\"\n");
+  ASSERT_EQ(::chmod(browser.c_str(), 0700), 0);
+  const char page[] = "a b;touch x$(id).htm#Etape 1";
+  ASSERT_TRUE(openHelpPage(browser, dir.path(), page));
+  std::string got;
+  for (int i = 0; i < 1000 && got.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    got = TempDir::read(browser + ".got");
   }
-  EXPECT_EQ(made.exists(), 1);
+  EXPECT_EQ(got, "file://" + dir.path() + "/a%20b%3Btouch%20x%24%28id%29.htm#Etape%201|1");
   EXPECT_EQ(FilePath(dir.file("x").c_str()).exists(), 0);
 }
 

@@ -91,12 +91,26 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
 }
 
 TEST_F(SettingsTest, OverlongLinesAndBadColoursAreIgnored) {
-  const std::string text = "[BRAK]\ndata=" + std::string(5000, 'd') + "\n[HLV]\ncouleurs=12x255255\nlevel=DzxrrZou\n";
+  const std::string text = "[BRAK]\ndata=" + std::string(5000, 'd') + "\n[HLV]\ncouleurs=12x255255\nlevel=Expert\n";
   ASSERT_TRUE(readSettings(writeIni(text).c_str()));
   EXPECT_EQ(dataDirectory(), "/brak/data");
   EXPECT_EQ(paletteColour(0).red, 255);  // the broken colour keeps its default
   EXPECT_EQ(paletteColour(2).green, 167);
   EXPECT_EQ(expertLevel(), 0);
+}
+
+// Both spellings of the expert level switch it on; nothing else does, another case
+// included.
+TEST_F(SettingsTest, EitherSpellingOfTheExpertLevelSwitchesItOn) {
+  const struct {
+    const char* value;
+    int level;
+  } cases[] = {{"AjoutAnt", 1}, {"DzxrrZou", 1}, {"ajoutant", 0}, {"Expert", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    ASSERT_TRUE(readSettings(writeIni(std::string("[HLV]\nlevel=") + c.value + "\n").c_str()));
+    EXPECT_EQ(expertLevel(), c.level);
+  }
 }
 
 TEST_F(SettingsTest, MissingFileEndsTheProgramWithAMessage) {
