@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -74,7 +75,7 @@ void choose(MainWindow& w, const char* label) {
   menu->activateItem(index);
 }
 
-// A help page the browser "touch" has made in the help directory.
+// A help page the test's browser has made in the help directory.
 bool pageOpened(const std::string& file) {
   for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -221,7 +222,14 @@ TEST(MainPanelCommandsTest, HelpOpensTheWindowsPageAndTheSummaryTheIndex) {
   MainWindow w;
   const std::string help = w.directory.scratch.file("aide");
   std::filesystem::create_directory(help);
-  theSettings().browser = "touch";
+  // The browser is given a file URL: this one makes the file it names, anchor left off.
+  const std::string browser = w.directory.scratch.file("browser");
+  {
+    std::ofstream script(browser);
+    script << "#!/bin/sh\npage=\"${1#file://}\"\ntouch \"${page%%#*}\"\n";
+  }
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  theSettings().browser = browser;
   theSettings().helpDirectory = help;
   choose(w, "Aide");
   EXPECT_TRUE(pageOpened(help + "/hlv_fenetre_principale.htm"));
