@@ -86,6 +86,17 @@ ratio() {
 
 printf '%-40s %9s %9s %7s %9s %9s %7s %8s %8s %8s %8s %7s\n' input "new ms" "old ms" "wall" \
   "new cpu" "old cpu" "cpu" "new MB" "old MB" "new Mi" "old Mi" "instr"
+# Runs kernel A, then kernel B, on one input, $runs pairs in turn, writing a line
+# "wall_A wall_B cpu_A cpu_B" per pair to $work/runs.
+paired_runs() {
+  : >"$work/runs"
+  for ((i = 0; i < runs; i++)); do
+    read -r wa ca < <(timed "$1" "$3")
+    read -r wb cb < <(timed "$2" "$3")
+    echo "$wa $wb $ca $cb" >>"$work/runs"
+  done
+}
+
 for entry in "${inputs[@]}"; do
   name=${entry%%|*}
   input=$root/${entry#*|}
@@ -95,12 +106,7 @@ for entry in "${inputs[@]}"; do
   fi
   timed "$new" "$input" >/dev/null
   timed "$old" "$input" >/dev/null
-  : >"$work/runs"
-  for ((i = 0; i < runs; i++)); do
-    read -r wa ca < <(timed "$new" "$input")
-    read -r wb cb < <(timed "$old" "$input")
-    echo "$wa $wb $ca $cb" >>"$work/runs"
-  done
+  paired_runs "$new" "$old" "$input"
   column() { awk "{ print $1 }" "$work/runs" | median; }
   in_new=$(instructions "$new" "$input")
   in_old=$(instructions "$old" "$input")
@@ -117,12 +123,7 @@ cc -O2 -static -o "$work/empty" "$work/empty.c"
 mkdir -p "$work/floor"
 cp "$work/empty" "$work/floor/ombrel"
 trivial=$root/bench/trivial.in
-: >"$work/runs"
-for ((i = 0; i < runs; i++)); do
-  read -r wa ca < <(timed "$new" "$trivial")
-  read -r we ce < <(timed "$work/floor" "$trivial")
-  echo "$wa $we" >>"$work/runs"
-done
+paired_runs "$new" "$work/floor" "$trivial"
 printf 'trivial link, new kernel: %.1f ms; static empty C program: %.1f ms; difference of the pairs: %.1f ms\n' \
   "$(awk '{ print $1 * 1000 }' "$work/runs" | median)" "$(awk '{ print $2 * 1000 }' "$work/runs" | median)" \
   "$(awk '{ print ($1 - $2) * 1000 }' "$work/runs" | median)"
