@@ -5,6 +5,7 @@
 
 #include "GuiDisplay.h"
 #include "model/Settings.h"
+#include "platform/LockedDirectory.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
@@ -94,19 +95,6 @@ struct CatalogueEditorFixture {
     bytes << in.rdbuf();
     return bytes.str();
   }
-  // Makes the directory read-only; false when the process may write there all the same
-  // (run with the rights of the superuser), where the case cannot be made this way.
-  static bool makeReadOnly(const std::string& directory) {
-    namespace fs = std::filesystem;
-    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string probe = directory + "/probe";
-    std::ofstream(probe) << "x";
-    if (!fs::exists(probe)) return true;
-    fs::remove(probe);
-    fs::permissions(directory, fs::perms::owner_all);
-    return false;
-  }
-
   GuiDisplay d;
   ScratchDirectory files;
   Settings saved;

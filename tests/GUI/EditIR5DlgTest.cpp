@@ -81,8 +81,9 @@ TEST_F(EditIR5DlgTest, TheSheetShowsTheTableAndSelectsTheFirstPredictionElseTheL
   load(kFour);
   auto e = open();
   EXPECT_EQ(e->getObject("IR5SheetRect"), nullptr);
-  EXPECT_STREQ(e->sheet()->getItem(0, 0)->getLabel(), "Ann\xE9"
-                                                       "e");
+  EXPECT_STREQ(e->sheet()->getItem(0, 0)->getLabel(),
+               "Ann\xE9"
+               "e");
   EXPECT_STREQ(e->sheet()->getItem(3, 0)->getLabel(), "Type d'IR5");
   EXPECT_EQ(shown(*e), (std::vector<std::string>{"1999|D\xE9"
                                                  "cembre|90|Observ\xE9|",
@@ -110,14 +111,16 @@ TEST_F(EditIR5DlgTest, AMonthGoesToItsPlaceAndAMonthAlreadyThereIsSelectedNotAdd
   e->onAdd(nullptr);
   EXPECT_EQ(e->rowCount(), 4);
   EXPECT_EQ(currentRow(*e), 1);
-  EXPECT_EQ(shown(*e)[0], "1999|D\xE9"
-                          "cembre|90|Observ\xE9|");
+  EXPECT_EQ(shown(*e)[0],
+            "1999|D\xE9"
+            "cembre|90|Observ\xE9|");
   EXPECT_EQ(ZamModalScript::prints(), (std::vector<std::string>{"erreur : deja dans le tableau"}));
 }
 
 TEST_F(EditIR5DlgTest, EachRefusedFieldNamesItsBoundsAndAddsNothing) {
-  const char kYear[] = " L'ann\xE9"
-                       "e doit \xEAtre comprise entre 1900 et 2100";
+  const char kYear[] =
+      " L'ann\xE9"
+      "e doit \xEAtre comprise entre 1900 et 2100";
   const char kMonth[] = " Le mois doit \xEAtre compris entre 1 et 12";
   const char kIR5[] = " L'IR5 doit \xEAtre compris entre 0 et 250";
   const struct {
@@ -126,12 +129,11 @@ TEST_F(EditIR5DlgTest, EachRefusedFieldNamesItsBoundsAndAddsNothing) {
     const char* ir5;
     const char* message;  // none: accepted
     const char* field;
-  } cases[] = {{"1899", "1", "0", kYear, "Year"},    {"1900", "1", "0", nullptr, ""},
-               {"2101", "1", "0", kYear, "Year"},    {"2100", "12", "250", nullptr, ""},
-               {"2000", "0", "0", kMonth, "Month"},  {"2000", "13", "0", kMonth, "Month"},
-               {"2000", "1", "251", kIR5, "IR5"},    {"2000", "1", "-1", kIR5, "IR5"},
-               {"", "1", "0", kYear, "Year"},        {"2000", "1", "9x", kIR5, "IR5"},
-               {"1899", "13", "251", kYear, "Year"}};
+  } cases[] = {
+      {"1899", "1", "0", kYear, "Year"},  {"1900", "1", "0", nullptr, ""},     {"2101", "1", "0", kYear, "Year"},
+      {"2100", "12", "250", nullptr, ""}, {"2000", "0", "0", kMonth, "Month"}, {"2000", "13", "0", kMonth, "Month"},
+      {"2000", "1", "251", kIR5, "IR5"},  {"2000", "1", "-1", kIR5, "IR5"},    {"", "1", "0", kYear, "Year"},
+      {"2000", "1", "9x", kIR5, "IR5"},   {"1899", "13", "251", kYear, "Year"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.year) + "/" + c.month + " " + c.ir5);
     load({});
@@ -249,16 +251,18 @@ TEST_F(EditIR5DlgTest, OkOnAnEmptySheetAsksAndSavesAnEmptyTable) {
 TEST_F(EditIR5DlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTheSheet) {
   load(kFour);
   const std::string before = contents(file);
-  if (!makeReadOnly(files.path())) GTEST_SKIP() << "the directory stays writable with these rights";
+  LockedDirectory locked(files.path());
+  if (locked.error() == 0) GTEST_SKIP() << LockedDirectory::whyNot();
   auto e = open();
   e->onDelete(nullptr);
   const std::vector<std::string> sheet = shown(*e);
   Shown error;
   const bool stillOpen = applyWhileShown(*e, error);
-  std::filesystem::permissions(files.path(), std::filesystem::perms::owner_all);
+  locked.unlock();
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(error.title, "Erreur");
-  EXPECT_NE(error.message.find("(code 55 - " + std::to_string(EACCES) + ")"), std::string::npos) << error.message;
+  EXPECT_NE(error.message.find("(code 55 - " + std::to_string(locked.error()) + ")"), std::string::npos)
+      << error.message;
   EXPECT_EQ(contents(file), before);
   EXPECT_EQ(shown(*e), sheet);
 }

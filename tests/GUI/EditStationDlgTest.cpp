@@ -266,13 +266,14 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
   std::filesystem::create_directories(files.file("ro"));
   load(kThree);
   const std::string before = contents(file);
-  if (!makeReadOnly(files.file("ro"))) GTEST_SKIP() << "the directory stays writable with these rights";
+  LockedDirectory locked(files.file("ro"));
+  if (locked.error() == 0) GTEST_SKIP() << LockedDirectory::whyNot();
   auto e = open();
   e->onDelete(nullptr);
   const std::vector<std::string> sheet = shown(*e);
   Shown error;
   const bool stillOpen = applyWhileShown(*e, error);
-  std::filesystem::permissions(files.file("ro"), std::filesystem::perms::owner_all);
+  locked.unlock();
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(error.title, "Erreur");
   EXPECT_EQ(error.message,
@@ -282,7 +283,7 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
                 "\" pour la sauvegarde des stations impossible.\n"
                 "(disque plein ou prot\xE9g\xE9 en \xE9"
                 "criture ?)\n    (code 45 - " +
-                std::to_string(EACCES) + ")");
+                std::to_string(locked.error()) + ")");
   EXPECT_EQ(contents(file), before);
   EXPECT_EQ(shown(*e), sheet);
   // Writable again, the same OK saves the sheet.
