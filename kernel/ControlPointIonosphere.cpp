@@ -22,26 +22,37 @@ double polynome(const double (&a)[6], double s) {
   return v;
 }
 
+// The three maps a point reads (M(3000)F2, height and foF2, or the sporadic-E median and
+// deciles), folded at the point the first time one of its hours is missing from the memo.
+struct CartesPoint {
+  bool pretes = false;
+  CarteRepliee carte[3];
+};
+
+void replie(const PointReflexion& p, const carteUsk& a, const carteUsk& b, const carteUsk& c, CartesPoint& repliees) {
+  if (repliees.pretes) return;
+  const PointCarte point = pointCarte(p.lon_rad, p.lat_rad, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad));
+  repliees.carte[0] = replierCarte(a, point);
+  repliees.carte[1] = replierCarte(b, point);
+  repliees.carte[2] = replierCarte(c, point);
+  repliees.pretes = true;
+}
+
 class PointCalcul {
  public:
   PointCalcul(const KernelState& etat, const GeometrieMode& g, const CoefficientsMuf& c)
       : etat_(etat), g_(g), c_(c), liaison_(etat.liaison) {}
 
-  // What the maps take of the point, at every hour (nothing for an E-layer point, which reads none).
-  static PointCarte carte(const PointReflexion& p) {
-    if (p.couche == 'E' || p.couche == 'M') return {};
-    return pointCarte(p.lon_rad, p.lat_rad, inclinaisonModifiee(p.inclinaison_rad, p.lat_rad));
-  }
-
-  // The point's medians at hour h. carte is carte(p), or null to compute it when the maps are
-  // read: the link's memo may hold them.
-  MedianesPoint medianes(const PointReflexion& p, int h, const PointCarte* carte) const {
+  // The point's medians at hour h. repliees holds the point's maps folded for its hours, or is
+  // null: the link's memo may hold the medians, and a point read at one hour folds its own.
+  MedianesPoint medianes(const PointReflexion& p, int h, CartesPoint* repliees) const {
     MedianesPoint* gardees = nullptr;
     MedianesPoint m;
     if (etat_.medianes != nullptr && etat_.medianes->trouve(p, h, gardees)) {
       m = *gardees;
     } else {
-      m = cartes(p, carte != nullptr ? *carte : PointCalcul::carte(p), h);
+      CartesPoint locales;
+      m = cartes(p, repliees != nullptr ? *repliees : locales, h);
       if (gardees != nullptr) *gardees = m;
     }
     // The basic MUF depends on the mode's elevation as well.
@@ -54,7 +65,7 @@ class PointCalcul {
   }
 
   // What the maps give at the point at hour h: all of its medians but the basic MUF.
-  MedianesPoint cartes(const PointReflexion& p, const PointCarte& carte, int h) const {
+  MedianesPoint cartes(const PointReflexion& p, CartesPoint& repliees, int h) const {
     MedianesPoint m;
     m.couche = p.couche;
     const HeureCarte& heure = heureCarteEntiere(h);
@@ -64,12 +75,14 @@ class PointCalcul {
         m.fc_mhz = foE(p.lon_rad, p.lat_rad, liaison_.mois, liaison_.ir5, h);
         break;
       case 'S':
-        sporadique(carte, heure, m);
+        replie(p, etat_.usk.es50, etat_.usk.es10, etat_.usk.es90, repliees);
+        sporadique(repliees, heure, m);
         break;
       default: {
-        m.m3000 = evaluerCarte(etat_.usk.m3000, carte, heure);
-        m.hauteurF_km = evaluerCarte(etat_.usk.hpF, carte, heure);
-        m.fc_mhz = evaluerCarte(etat_.usk.foF2, carte, heure);
+        replie(p, etat_.usk.m3000, etat_.usk.hpF, etat_.usk.foF2, repliees);
+        m.m3000 = evaluerCarte(repliees.carte[0], heure);
+        m.hauteurF_km = evaluerCarte(repliees.carte[1], heure);
+        m.fc_mhz = evaluerCarte(repliees.carte[2], heure);
         const RapportsNiveau r = rapportsNiveau(etat_.rs, p.lon_rad, p.lat_rad, p.inclinaison_rad, h, liaison_.ir5);
         m.rL = r.rL;
         m.rU = r.rU;
@@ -110,9 +123,9 @@ class PointCalcul {
 
   void calcule(const PointReflexion& p, int first, int last, int nProb, IonoPoint& out) const {
     out.couche = p.couche;
-    const PointCarte pointCarte = carte(p);
+    CartesPoint repliees;
     for (int h = first; h <= last; ++h) {
-      const MedianesPoint m = medianes(p, h, &pointCarte);
+      const MedianesPoint m = medianes(p, h, &repliees);
       if (m.couche != 'E' && m.couche != 'M' && m.couche != 'S') {
         out.m3000[h] = m.m3000;
         out.hauteurF_km[h] = m.hauteurF_km;
@@ -135,14 +148,14 @@ class PointCalcul {
  private:
   // Sporadic-E point: the median and the two deciles of the maps; no
   // sporadic-E layer where the median map gives nothing positive.
-  void sporadique(const PointCarte& carte, const HeureCarte& heure, MedianesPoint& m) const {
-    const double median = evaluerCarte(etat_.usk.es50, carte, heure);
+  void sporadique(const CartesPoint& repliees, const HeureCarte& heure, MedianesPoint& m) const {
+    const double median = evaluerCarte(repliees.carte[0], heure);
     if (!(median > 0.0)) {
       m.vide = true;
       return;
     }
-    double upper = std::max(evaluerCarte(etat_.usk.es10, carte, heure), median);
-    double lower = evaluerCarte(etat_.usk.es90, carte, heure);
+    double upper = std::max(evaluerCarte(repliees.carte[1], heure), median);
+    double lower = evaluerCarte(repliees.carte[2], heure);
     lower = std::min({lower, 4.0, median});
     upper = std::min(median + 0.3174 * (upper - median), 10.0);
     m.rL = upper / median;

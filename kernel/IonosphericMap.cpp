@@ -33,11 +33,9 @@ IndexCarte lireIndex(const carteUsk& carte) {
   return index;
 }
 
-// U_k(T) = a0 + sum_j (a(2j-1) cos jT + a(2j) sin jT).
-double serieTemps(const double* a, const HeureCarte& h, int nombre) {
-  double u = a[0];
-  for (int j = 1; j <= nombre; ++j) u += a[2 * j - 1] * h.cosinus[j] + a[2 * j] * h.sinus[j];
-  return u;
+// Adds weight times the function's time-series coefficients to the folded ones.
+void ajouteFonction(const double* a, double weight, int nombre, double* terme) {
+  for (int j = 0; j <= 2 * nombre; ++j) terme[j] += a[j] * weight;
 }
 
 }  // namespace
@@ -79,18 +77,19 @@ const HeureCarte& heureCarteEntiere(int heure) {
   return heures[static_cast<std::size_t>(std::clamp(heure, 0, kHours - 1))];
 }
 
-double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureCarte& heure) {
+CarteRepliee replierCarte(const carteUsk& carte, const PointCarte& point) {
+  CarteRepliee repliee;
   const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
-  if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return 0.0;
+  if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return repliee;
   const IndexCarte index = lireIndex(carte);
   const int n = index.harmoniques;
+  repliee.harmoniques = n;
 
-  double total = 0.0;
   int k = 0;
   // Order 0: the powers of sin(mu).
   double power = 1.0;
   for (; k <= index.dernier[0] && k < nA; ++k) {
-    total += serieTemps(carte.valeur[k], heure, n) * power;
+    ajouteFonction(carte.valeur[k], power, n, repliee.terme);
     power *= point.sinMu;
   }
   // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
@@ -99,13 +98,25 @@ double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureC
     const double sm = point.sinOrdre[m];
     power = 1.0;
     while (k + 1 <= index.dernier[m] && k + 1 < nA) {
-      total += serieTemps(carte.valeur[k], heure, n) * power * cm;
-      total += serieTemps(carte.valeur[k + 1], heure, n) * power * sm;
+      ajouteFonction(carte.valeur[k], power * cm, n, repliee.terme);
+      ajouteFonction(carte.valeur[k + 1], power * sm, n, repliee.terme);
       power *= point.sinMu;
       k += 2;
     }
   }
-  return total;
+  return repliee;
+}
+
+// U(T) = b0 + sum_j (b(2j-1) cos jT + b(2j) sin jT).
+double evaluerCarte(const CarteRepliee& carte, const HeureCarte& h) {
+  double u = carte.terme[0];
+  for (int j = 1; j <= carte.harmoniques; ++j)
+    u += carte.terme[2 * j - 1] * h.cosinus[j] + carte.terme[2 * j] * h.sinus[j];
+  return u;
+}
+
+double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureCarte& heure) {
+  return evaluerCarte(replierCarte(carte, point), heure);
 }
 
 double evaluerCarte(const carteUsk& carte, double lon_rad, double lat_rad, double mu_rad, double heure) {

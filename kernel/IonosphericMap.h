@@ -28,7 +28,20 @@ HeureCarte heureCarte(double heure);
 // The same at a whole hour 0..23, computed once for the run.
 const HeureCarte& heureCarteEntiere(int heure);
 
-// Value of the map at a point and hour.
+// A map folded at one point: its geographic functions summed once, leaving the 2n+1
+// coefficients of its time series there, so that each further hour costs 2n+1 terms
+// instead of every function's series.
+struct CarteRepliee {
+  int harmoniques = 0;
+  double terme[kUskMaxColumns] = {};
+};
+CarteRepliee replierCarte(const carteUsk& carte, const PointCarte& point);
+
+// Value of a folded map at an hour.
+double evaluerCarte(const CarteRepliee& carte, const HeureCarte& heure);
+
+// Value of the map at a point and hour: the folded map at that hour, so that a point read
+// once and a point read at every hour give the same values.
 double evaluerCarte(const carteUsk& carte, const PointCarte& point, const HeureCarte& heure);
 
 // Value of the map at east longitude lon_rad, latitude lat_rad and modified

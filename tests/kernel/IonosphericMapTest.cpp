@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace kernel;
@@ -51,6 +53,51 @@ TEST(IonosphericMapTest, MatchesThePublishedCheckValues) {
       EXPECT_NEAR(value, expected[i], kTolerance * (c.at00 > 100.0 ? 100.0 : 1.0));
       // The point's terms and the hour's harmonics, computed once for every map, give the same bits.
       EXPECT_EQ(evaluerCarte(carte, point, heureCarteEntiere(6 * i)), value);
+    }
+  }
+}
+
+// The map summed function by function, each function's time series first, in long double
+// (with the kernel's own degree, as the maps are read with it).
+long double referenceSum(const carteUsk& carte, double lon, double lat, double mu, int hour) {
+  const long double t = (hour - 12.0L) * 15.0L * static_cast<long double>(kDegToRad);
+  const int harmonics = static_cast<int>(carte.entete[9]);
+  long double total = 0.0L;
+  int k = 0;
+  for (int m = 0; m < 9; ++m) {
+    const int last = static_cast<int>(carte.entete[m]);
+    long double power = 1.0L;
+    for (int first = k; k <= last; ++k) {
+      long double series = carte.valeur[k][0];
+      for (int j = 1; j <= harmonics; ++j)
+        series += carte.valeur[k][2 * j - 1] * std::cos(j * t) + carte.valeur[k][2 * j] * std::sin(j * t);
+      long double weight = power * std::pow(std::cos(static_cast<long double>(lat)), m);
+      if (m > 0)
+        weight *= ((k - first) % 2 == 0) ? std::cos(m * static_cast<long double>(lon))
+                                         : std::sin(m * static_cast<long double>(lon));
+      total += series * weight;
+      if (m == 0 || (k - first) % 2 == 1) power *= std::sin(static_cast<long double>(mu));
+    }
+  }
+  return total;
+}
+
+TEST(IonosphericMapTest, FoldedMapGivesTheSumOfEveryFunctionAtEachHour) {
+  for (const MapCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    carteUsk carte;
+    ASSERT_TRUE(
+        fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array, c.nT, c.nG, c.level, carte));
+    const double lon = c.lon_deg * kDegToRad, lat = c.lat_deg * kDegToRad, mu = c.mu_deg * kDegToRad;
+    const CarteRepliee repliee = replierCarte(carte, pointCarte(lon, lat, mu));
+    EXPECT_EQ(repliee.harmoniques, (c.nT - 1) / 2);
+    for (int h = 0; h < 24; ++h) {
+      SCOPED_TRACE(h);
+      const double folded = evaluerCarte(repliee, heureCarteEntiere(h));
+      const long double reference = referenceSum(carte, lon, lat, mu, h);
+      EXPECT_NEAR(folded, static_cast<double>(reference), 1e-12 * std::fabs(static_cast<double>(reference)) + 1e-12);
+      // A point read at one hour gives the bits of a point read at all of them.
+      EXPECT_EQ(evaluerCarte(carte, lon, lat, mu, h), folded);
     }
   }
 }
