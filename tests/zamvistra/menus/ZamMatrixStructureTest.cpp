@@ -43,12 +43,9 @@ TEST(ZamMatrixStructureTest, InsertsAndRemovesRowsAndColumnsWithTheirSizes) {
     std::uint16_t at, count;
     const char* cells;
   } cases[] = {
-      {"a column inside", true, false, 1, 2, "a..bc/d..ef"},
-      {"columns past the end", true, false, 9, 1, "abc./def."},
-      {"a row first", true, true, 0, 1, ".../abc/def"},
-      {"nothing", true, true, 1, 0, "abc/def"},
-      {"the middle column", false, false, 1, 0, "ac/df"},
-      {"past the last column", false, false, 7, 0, "ab/de"},
+      {"a column inside", true, false, 1, 2, "a..bc/d..ef"}, {"columns past the end", true, false, 9, 1, "abc./def."},
+      {"a row first", true, true, 0, 1, ".../abc/def"},      {"nothing", true, true, 1, 0, "abc/def"},
+      {"the middle column", false, false, 1, 0, "ac/df"},    {"past the last column", false, false, 7, 0, "ab/de"},
       {"the first row", false, true, 0, 0, "def"},
   };
   for (const auto& c : cases) {
@@ -124,7 +121,8 @@ TEST(ZamMatrixStructureTest, AnEditFollowsItsCellOrEndsWithItWithoutCommitting) 
 // The edited cell at each side of a structure edit, rows and columns alike: an insertion at
 // the edited line or before it moves the edit, one after it leaves it; a removal before it
 // moves it back, of it ends the edit, after it leaves it. With no edit open the last edited
-// cell follows a removal the same way and stays inside the store.
+// cell stays where it is on an insertion (only an open edit moves) and follows a removal the
+// same way, staying inside the store.
 TEST(ZamMatrixStructureTest, TheEditedCellAtEachSideOfAnInsertionOrARemoval) {
   static const struct {
     const char* name;
@@ -140,6 +138,9 @@ TEST(ZamMatrixStructureTest, TheEditedCellAtEachSideOfAnInsertionOrARemoval) {
       {"remove one before the edit", false, true, 2, 1, 1, true},
       {"remove the edited line", false, true, 2, 2, 2, false},
       {"remove one after the edit", false, true, 2, 3, 2, true},
+      {"no edit: insert one before the last edited", true, false, 2, 1, 2, false},
+      {"no edit: insert at the last edited line", true, false, 2, 2, 2, false},
+      {"no edit: insert one after the last edited", true, false, 2, 3, 2, false},
       {"no edit: remove one before the last edited", false, false, 2, 1, 1, false},
       {"no edit: remove the last edited", false, false, 2, 2, 2, false},
       {"no edit: remove one after the last edited", false, false, 2, 3, 2, false},

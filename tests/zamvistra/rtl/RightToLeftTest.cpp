@@ -9,7 +9,9 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
+#include "zamvistra/menus/MenuBoard.h"
 #include "zamvistra/menus/MenuPanel.h"
+#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 #include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamSheet.h"
 
@@ -156,4 +158,43 @@ TEST(RightToLeftTest, ASheetsFixedColumnStandsAtTheRightAndItsColumnsRunLeftward
   ASSERT_TRUE(sheet->cellBBox(2, 1, second, nullptr));
   EXPECT_GT(fixed.x, first.x);
   EXPECT_GT(first.x, second.x);
+}
+
+// Mirrored, a submenu opens on the left while it fits before the screen's left edge, to the
+// pixel, and on the right from one pixel short.
+TEST(RightToLeftTest, ASubmenuThatExactlyFitsBeforeTheLeftEdgeOpensOnTheLeft) {
+  static const struct {
+    const char* name;
+    std::int32_t room;  // the submenu's left edge when opened on the left
+    bool left;
+  } cases[] = {{"a pixel to spare", 1, true}, {"exactly fits", 0, true}, {"a pixel short", -1, false}};
+  for (const char* look : {"windows", "win95"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(look) + ": " + c.name);
+      MenuBoard b(look);
+      auto* handler =
+          dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
+      ASSERT_NE(handler, nullptr);
+      const char* labels[] = {"Sub"};
+      ZamPopupMenu sub(&b.display, 1, labels);
+      ZamPopupMenu menu(&b.display, 1, labels);
+      menu.getItem(0)->setSubMenu(&sub, true);
+      ZamPopupMenu* child = menu.getItem(0)->getSubMenu();
+      // With room to spare first: where the submenu's left edge falls for this menu place.
+      menu.move(500, 0);
+      ZamPoint at{0, 0};
+      handler->placeSubMenu(&menu, 0, at, 10000);
+      ASSERT_EQ(child->getCascadeSide(), 0);
+      const std::int32_t spare = at.x;
+      // The menu moved so that the left edge lies `room` pixels from the screen's.
+      menu.move(500 - spare + c.room, 0);
+      child->setCascadeSide(0);
+      handler->placeSubMenu(&menu, 0, at, 10000);
+      EXPECT_EQ(child->getCascadeSide(), c.left ? 0 : 1);
+      if (c.left)
+        EXPECT_EQ(at.x, c.room);
+      else
+        EXPECT_GT(at.x, c.room) << "on the menu's right";
+    }
+  }
 }
