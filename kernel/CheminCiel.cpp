@@ -31,9 +31,13 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
   const parametresLiaison& liaison = etat.liaison;
   ionoPointControle(etat, geometrie, *iono_);
 
-  const ContexteAbsorption contexte{liaison.annee, liaison.mois, liaison.ir5, &etat.geomCor};
-  for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h)
-    absorption_[h] = absorptionMode(geometrie, contexte, h, liaison.nombreProbabilites, liaison.probabilites);
+  for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
+    const MedianesChemin medianes = medianesChemin(etat, geometrie, chemin, longueur_km, h);
+    absorption_[h] = absorptionProbabilites(medianes.absorption, liaison.nombreProbabilites, liaison.probabilites);
+    double ecran[kMaxProbabilities];
+    ecranProbabilites(medianes.ecran_mhz, liaison.nombreProbabilites, liaison.probabilites, ecran);
+    for (int k = 0; k < liaison.nombreProbabilites; ++k) mode_.ecran_mhz[k][h] = ecran[k];
+  }
 
   mode_.chemin = chemin;
   mode_.mode = chemin;
@@ -49,8 +53,6 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
       break;
     }
   }
-  frequenceEcran(geometrie, longueur_km, liaison.mois, liaison.ir5, liaison.nombreProbabilites, liaison.probabilites,
-                 liaison.premiereHeure, liaison.derniereHeure, mode_.ecran_mhz);
 
   const AbsorptionMode* absorption = absorption_.get();
   mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
@@ -60,6 +62,18 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
     for (int p = 0; p < iono->nombrePoints; ++p)
       couches[p] = {iono->point[p].couche, iono->point[p].fc_mhz[k][h], iono->point[p].hauteurF_km[h]};
   };
+}
+
+MedianesChemin medianesChemin(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km,
+                              int h) {
+  const auto calcule = [&] {
+    const parametresLiaison& l = etat.liaison;
+    MedianesChemin m;
+    m.absorption = absorptionMedianes(geometrie, ContexteAbsorption{l.annee, l.mois, l.ir5, &etat.geomCor}, h);
+    m.ecran_mhz = ecranMedian(geometrie, facteurEcranMode(geometrie, longueur_km), l.mois, l.ir5, h);
+    return m;
+  };
+  return etat.chemins != nullptr ? etat.chemins->medianes(chemin, geometrie, h, calcule) : calcule();
 }
 
 void valeursParFrequence(const KernelState& etat, const GeometrieMode& geometrie, int chemin, ModeEtudie& mode) {

@@ -3,6 +3,7 @@
 #include "kernel/Absorption.h"
 #include "kernel/CHEMIN.h"
 #include "kernel/ControlPointIonosphere.h"
+#include "kernel/MemoChemins.h"
 
 #include <memory>
 
@@ -32,6 +33,11 @@ class CheminCiel {
   std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour
   ModeEtudie mode_;
 };
+
+// The medians of path chemin over geometrie at hour h (its absorption and E-layer screening):
+// taken from the link's memo when the path study computed them for this geometry and hour.
+MedianesChemin medianesChemin(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km,
+                              int h);
 
 // The antenna gains of the link at the mode's elevation and the losses of its ground
 // reflections, into mode, each kept per frequency.

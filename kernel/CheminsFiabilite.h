@@ -1,11 +1,13 @@
 #pragma once
 // The sky-wave paths of a link for the reliability study: the geometry of every path the
-// study uses, built once when first asked for; per hour what does not depend on the probability (the maps at the
-// reflection points, the absorption indices, the E-layer screening), built once; then the MUF
-// and LUF of a path at any probability of that hour.
+// study uses, taken from the path study where it built the same path, else built when first
+// asked for; per hour what does not depend on the probability (the maps at the reflection
+// points, the absorption indices, the E-layer screening), which the path study computed for
+// its paths and hours; then the MUF and LUF of a path at any probability of that hour.
 
 #include "kernel/BruitLiaison.h"
 #include "kernel/FiabiliteHeure.h"
+#include "kernel/MemoChemins.h"
 #include "kernel/ModeGeometry.h"
 #include "kernel/ModeTable.h"
 
@@ -38,6 +40,8 @@ class CheminsFiabilite {
 
   KernelState& etat_;
   const BruitLiaison& bruit_;
+  std::unique_ptr<MemoChemins> memoPropre_;  // without a link's memo (a study run alone)
+  MemoChemins& memo_;
   std::unique_ptr<std::unique_ptr<Chemin>[]> chemins_;
 };
 

@@ -21,6 +21,7 @@
 namespace kernel {
 
 class BruitLiaison;
+class MemoChemins;
 class MemoMedianes;
 class TraceOutput;
 
@@ -39,6 +40,7 @@ struct KernelState {
   TraceOutput* trace = nullptr;         // progress lines (always set during a run)
   std::ostream* debug = nullptr;        // debug lines of the path study (option "D" only)
   MemoMedianes* medianes = nullptr;     // the maps' values at the reflection points (during a link)
+  MemoChemins* chemins = nullptr;       // the sky-wave paths' geometries and medians (during a link)
 
   // The receiver's noise that both studies share (during a link).
   const BruitLiaison* bruitLiaison = nullptr;

@@ -5,6 +5,7 @@
 #include "kernel/FortranFormat.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
+#include "kernel/MemoChemins.h"
 #include "kernel/MemoMedianes.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/erreur.h"
@@ -127,18 +128,21 @@ void smoothMufLuf(KernelState& etat) {
 }
 
 // The link's memos, in the state while the link is computed (the next link reads other maps
-// and another receiver's noise): the maps' values at its reflection points, which only the
-// reliability study asks for again (without it that memo would only cost), and the receiver's
-// noise, which the reliability study asks for at the frequencies the path study searched.
+// and another receiver's noise): the maps' values at its reflection points and its paths'
+// medians by hour, which only the reliability study asks for again (without it they would only
+// cost), its paths' geometries, and the receiver's noise, which the reliability study asks for
+// at the frequencies the path study searched.
 class MemoDuLien {
  public:
-  MemoDuLien(KernelState& etat, bool utile) : etat_(etat), bruit_(etat.liaison, etat.bruit) {
+  MemoDuLien(KernelState& etat, bool utile) : etat_(etat), chemins_(utile), bruit_(etat.liaison, etat.bruit) {
     if (utile) memo_ = std::make_unique<MemoMedianes>();
     etat_.medianes = memo_.get();
+    etat_.chemins = &chemins_;
     etat_.bruitLiaison = &bruit_;
   }
   ~MemoDuLien() {
     etat_.medianes = nullptr;
+    etat_.chemins = nullptr;
     etat_.bruitLiaison = nullptr;
   }
   MemoDuLien(const MemoDuLien&) = delete;
@@ -147,6 +151,7 @@ class MemoDuLien {
  private:
   KernelState& etat_;
   std::unique_ptr<MemoMedianes> memo_;
+  MemoChemins chemins_;
   const BruitLiaison bruit_;  // reads the month's noise once the path study has loaded it
 };
 

@@ -7,6 +7,7 @@
 #include "kernel/ClasseSol.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
+#include "kernel/MemoChemins.h"
 #include "kernel/ModeGeometry.h"
 #include "kernel/ModeTable.h"
 #include "kernel/OndeSolLiaison.h"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace kernel {
 
@@ -37,23 +37,20 @@ struct GeometrieLiaison {
   double longue_km = 0.0;
   double azimutLong_rad = 0.0;
   bool cheminLong = false;
-  std::vector<GeometrieMode> mode = std::vector<GeometrieMode>(kDernierModeEtudie + 1);
-  std::array<bool, kDernierModeEtudie + 1> construit{};
+  std::array<const GeometrieMode*, kDernierModeEtudie + 1> mode{};  // in the link's memo; null: not built
 
   bool estLong(int m) const { return m >= kPremierModeLong; }
   double longueur(int m) const { return estLong(m) ? longue_km : courte_km; }
 };
 
-void modeleGeometrique(const KernelState& etat, GeometrieLiaison& geo) {
+void modeleGeometrique(const KernelState& etat, MemoChemins& memo, GeometrieLiaison& geo) {
   const parametresLiaison& l = etat.liaison;
   const ClasseSolFn classe = [&etat](double lon, double lat) { return classeSol(lon, lat, etat.terre); };
   geo.courte_km = l.distance_km;
   for (int m = 1; m < kPremierModeLong; ++m) {
-    if (modeCandidat(m, geo.courte_km)) {
-      listeModes(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.courte_km, l.azimutEmetteur_rad, classe,
-                 geo.mode[m]);
-      geo.construit[m] = true;
-    }
+    if (modeCandidat(m, geo.courte_km))
+      geo.mode[m] = &memo.geometrie(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.courte_km,
+                                    l.azimutEmetteur_rad, classe);
   }
   geo.cheminLong = geo.courte_km > kLongPathFrom_km;
   if (!geo.cheminLong) return;
@@ -61,11 +58,9 @@ void modeleGeometrique(const KernelState& etat, GeometrieLiaison& geo) {
   // The long path leaves in the opposite direction.
   geo.azimutLong_rad = wrapTwoPi(l.azimutEmetteur_rad + kPi);
   for (int m = kPremierModeLong; m <= kDernierModeEtudie; ++m) {
-    if (modeCandidat(m, geo.longue_km)) {
-      listeModes(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.longue_km, geo.azimutLong_rad, classe,
-                 geo.mode[m]);
-      geo.construit[m] = true;
-    }
+    if (modeCandidat(m, geo.longue_km))
+      geo.mode[m] = &memo.geometrie(m, l.emetteur.longitude_rad, l.emetteur.latitude_rad, geo.longue_km,
+                                    geo.azimutLong_rad, classe);
   }
 }
 
@@ -108,8 +103,8 @@ void cheminCiel(KernelState& etat, const GeometrieLiaison& geo, int chemin, cons
   const parametresLiaison& l = etat.liaison;
   if (geo.estLong(chemin) && !geo.cheminLong) return;
   const double longueur_km = geo.longueur(chemin);
-  if (!geo.construit[chemin] || !modeCandidat(chemin, longueur_km)) return;
-  const GeometrieMode& g = geo.mode[chemin];
+  if (geo.mode[chemin] == nullptr || !modeCandidat(chemin, longueur_km)) return;
+  const GeometrieMode& g = *geo.mode[chemin];
   if (g.elevation_rad * kRadToDeg < l.elevationMinLiaison_deg) return;
   trace(etat, ligneChemin(chemin, tableModes(chemin).nom));
   CHEMIN(etat, bruit, g, chemin, longueur_km, etude);
@@ -140,8 +135,12 @@ void etudeChemins(KernelState& etat) {
   l.derniereHeure = std::clamp(l.derniereHeure, l.premiereHeure, kHours - 1);
 
   trace(etat, "Etude du mod\xE8le g\xE9om\xE9trique");
+  // The link's memo keeps the geometries for the reliability study; a path study run alone
+  // keeps its own.
+  std::unique_ptr<MemoChemins> memoPropre;
+  if (etat.chemins == nullptr) memoPropre = std::make_unique<MemoChemins>(false);
   auto geo = std::make_unique<GeometrieLiaison>();
-  modeleGeometrique(etat, *geo);
+  modeleGeometrique(etat, etat.chemins != nullptr ? *etat.chemins : *memoPropre, *geo);
 
   // The month's atmospheric noise at the receiver, kept for the reliability study.
   etat.bruit = CALBR1(etat.repertoireDonnees, l.recepteur.longitude_rad, l.recepteur.latitude_rad, l.mois);
