@@ -160,6 +160,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
   const int n = liaison.nombreFrequences;
   CoucheSaut couches[kMaxPointsReflexion];
   MemoReflexion memo;
+  RechercheSaut recherches[kMaxPointsReflexion];
 
   for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
     const ElevationsSaut e = hopElevations(mode, h);
@@ -193,7 +194,8 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
         const bool montre = debug != nullptr || (meilleur && i < n);
         if (!meilleur && !montre) continue;
         const double delay_ms =
-            montre ? 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo) : 0.0;
+            montre ? 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo, recherches)
+                   : 0.0;
         if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
         if (meilleur) {
           resultats.mode[i][k][h].set(nom);

@@ -10,13 +10,11 @@ namespace kernel {
 namespace {
 
 constexpr double kVirtualHeightAtCritical_km = 999.9;
-constexpr int kPoints = 5;
-constexpr int kMaxPasses = 60;  // each pass narrows the window; far more than ever needed
+constexpr int kPoints = kPointsFenetreSaut;
+constexpr int kMaxPasses = kPassesMaxSaut;
+constexpr double kLowestVertical_mhz = 0.1;
 
-struct Sample {
-  double fv_mhz;
-  ValeursReflexion values;
-};
+using Sample = EchantillonSaut;
 
 // Half the hop's angle at the Earth's centre, whose sine and cosine every point of a hop uses.
 struct DemiAngle {
@@ -80,6 +78,62 @@ double hopDelay_s(double theta_rad, double virtualHeight_km, double elevation_de
          std::cos(elevation_deg * 0.017453292) / 300000.0;
 }
 
+// Starts the first search of the hop again unless recherche holds this hop's.
+void prepare(RechercheSaut& r, double fc_mhz, double h0_km, double ym_km, double theta_rad, double high_mhz,
+             const DemiAngle& demi, MemoReflexion* memo) {
+  if (r.valide && r.fc_mhz == fc_mhz && r.h0_km == h0_km && r.ym_km == ym_km && r.theta_rad == theta_rad &&
+      r.high_mhz == high_mhz)
+    return;
+  r.valide = true;
+  r.fc_mhz = fc_mhz;
+  r.h0_km = h0_km;
+  r.ym_km = ym_km;
+  r.theta_rad = theta_rad;
+  r.high_mhz = high_mhz;
+  r.passes = 0;
+  r.finie = false;
+  r.low_mhz = kLowestVertical_mhz;
+  r.haut_mhz = high_mhz;
+  r.bestFob_mhz = 0.0;
+  r.bestFv_mhz = kLowestVertical_mhz;
+  r.bestHeight_km = reflexionGardee(kLowestVertical_mhz, fc_mhz, h0_km, ym_km, theta_rad, demi, memo).virtualHeight_km;
+  for (Sample& sample : r.samples) sample.fv_mhz = -1.0;  // nothing sampled yet
+}
+
+// One more pass of the first search: the best of its window's points, then the window narrowed
+// about it (at either end, the end interval).
+void passe(RechercheSaut& r, const DemiAngle& demi, MemoReflexion* memo) {
+  const double low = r.low_mhz;
+  sampleWindow(low, r.haut_mhz, r.fc_mhz, r.h0_km, r.ym_km, r.theta_rad, demi, memo, r.samples);
+  int best = kPoints / 2;
+  for (int i = 0; i < kPoints; ++i) {
+    if (r.samples[i].values.obliqueFrequency_mhz + 7.5E-6 > r.bestFob_mhz) {
+      r.bestFob_mhz = r.samples[i].values.obliqueFrequency_mhz;
+      r.bestFv_mhz = r.samples[i].fv_mhz;
+      r.bestHeight_km = r.samples[i].values.virtualHeight_km;
+      best = i;
+    }
+  }
+  r.passe[r.passes++] = {r.bestFob_mhz, r.bestFv_mhz, r.bestHeight_km, low};
+  const int from = best == 0 ? 0 : (best == kPoints - 1 ? kPoints - 2 : best - 1);
+  const int to = best == 0 ? 1 : (best == kPoints - 1 ? kPoints - 1 : best + 1);
+  r.low_mhz = r.samples[from].fv_mhz;
+  r.haut_mhz = r.samples[to].fv_mhz;
+  if ((r.haut_mhz - r.low_mhz) / 4.0 < 0.0075 || r.passes == kMaxPasses) r.finie = true;
+}
+
+// Where the first search stops for f: the first pass whose best point carries more than f,
+// making passes as far as needed; without one, where the passes end.
+RechercheSaut::Passe arret(RechercheSaut& r, double f_mhz, const DemiAngle& demi, MemoReflexion* memo) {
+  for (int p = 0; p < r.passes; ++p)
+    if (r.passe[p].fob_mhz > f_mhz) return r.passe[p];
+  while (!r.finie) {
+    passe(r, demi, memo);
+    if (r.passe[r.passes - 1].fob_mhz > f_mhz) return r.passe[r.passes - 1];
+  }
+  return {r.bestFob_mhz, r.bestFv_mhz, r.bestHeight_km, r.low_mhz};
+}
+
 }  // namespace
 
 ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad) {
@@ -87,44 +141,27 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
 }
 
 double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, double hopRange_km, double elevation_deg,
-                     MemoReflexion* memo) {
+                     MemoReflexion* memo, RechercheSaut* recherche) {
   const double theta = hopRange_km / kEarthRadius_km;
   const DemiAngle demi(theta);
-  double low = 0.1;
-  double high = std::max(std::min(f_mhz, fc_mhz - 1.5E-6), low);
-  double bestFob = 0.0;
-  double bestFv = 0.1;
-  double bestHeight = reflexionGardee(bestFv, fc_mhz, h0_km, ym_km, theta, demi, memo).virtualHeight_km;
-
   // First search: the highest oblique frequency the hop can carry, stopping as soon
   // as it exceeds f.
-  Sample samples[kPoints];
-  for (Sample& sample : samples) sample.fv_mhz = -1.0;  // nothing sampled yet
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
-    sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, demi, memo, samples);
-    int best = kPoints / 2;
-    for (int i = 0; i < kPoints; ++i) {
-      if (samples[i].values.obliqueFrequency_mhz + 7.5E-6 > bestFob) {
-        bestFob = samples[i].values.obliqueFrequency_mhz;
-        bestFv = samples[i].fv_mhz;
-        bestHeight = samples[i].values.virtualHeight_km;
-        best = i;
-      }
-    }
-    if (bestFob > f_mhz) break;
-    // Narrow about the best point; at either end keep the end interval.
-    const int from = best == 0 ? 0 : (best == kPoints - 1 ? kPoints - 2 : best - 1);
-    const int to = best == 0 ? 1 : (best == kPoints - 1 ? kPoints - 1 : best + 1);
-    low = samples[from].fv_mhz;
-    high = samples[to].fv_mhz;
-    if ((high - low) / 4.0 < 0.0075) break;
-  }
+  RechercheSaut locale;
+  RechercheSaut& r = recherche != nullptr ? *recherche : locale;
+  prepare(r, fc_mhz, h0_km, ym_km, theta, std::max(std::min(f_mhz, fc_mhz - 1.5E-6), kLowestVertical_mhz), demi, memo);
+  const RechercheSaut::Passe fin = arret(r, f_mhz, demi, memo);
+  const double bestFob = fin.fob_mhz;
+  const double bestFv = fin.fv_mhz;
+  const double bestHeight = fin.hauteur_km;
+  double low = fin.low_mhz;
   // The hop cannot carry f: take the delay at the height of its highest frequency.
   if (bestFob < f_mhz) return hopDelay_s(theta, bestHeight, elevation_deg);
 
   // Second search: the vertical frequency whose oblique frequency is f, between the
   // last window's lower end and the best point.
-  high = bestFv;
+  double high = bestFv;
+  Sample samples[kPoints];
+  for (Sample& sample : samples) sample.fv_mhz = -1.0;
   double closestGap = std::fabs(bestFob - f_mhz);
   double height = bestHeight;
   for (int pass = 0; pass < kMaxPasses; ++pass) {

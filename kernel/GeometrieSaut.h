@@ -16,10 +16,43 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
 
 class MemoReflexion;
 
+constexpr int kPointsFenetreSaut = 5;  // vertical frequencies sampled in each window of a search
+constexpr int kPassesMaxSaut = 60;     // each pass narrows the window; far more than ever needed
+
+// A vertical frequency sampled by a search, with the layer's values there.
+struct EchantillonSaut {
+  double fv_mhz;
+  ValeursReflexion values;
+};
+
+// The first search of one hop (the highest oblique frequency it carries), kept pass by pass
+// as far as the frequencies asked so far needed: it runs the same way for every frequency
+// whose window starts the same, that is every frequency at or above the layer's critical
+// frequency, and only stops earlier for a lower one. Its passes are not cleared at
+// construction: only those made are read.
+struct RechercheSaut {
+  RechercheSaut() {}  // NOLINT: the passes stay untouched until made
+
+  struct Passe {
+    double fob_mhz, fv_mhz, hauteur_km;  // the best point after the pass
+    double low_mhz;                      // the lower end of the pass's window
+  };
+  bool valide = false;
+  // The hop searched: its layer, its angle and the first window's upper end.
+  double fc_mhz = 0.0, h0_km = 0.0, ym_km = 0.0, theta_rad = 0.0, high_mhz = 0.0;
+  int passes = 0;
+  bool finie = false;                    // the window narrowed to its end, or the passes ran out
+  double low_mhz = 0.0, haut_mhz = 0.0;  // the window of the next pass
+  double bestFob_mhz = 0.0, bestFv_mhz = 0.0, bestHeight_km = 0.0;
+  EchantillonSaut samples[kPointsFenetreSaut];
+  Passe passe[kPassesMaxSaut];
+};
+
 // Group delay in seconds of one hop of range hopRange_km carrying f_mhz by a
 // parabolic layer (fc_mhz, h0_km, ym_km), for a ray leaving at elevation_deg. The values of
-// the layer are kept in memo when one is given.
+// the layer are kept in memo when one is given, and the hop's first search in recherche, which
+// a call for another hop starts again.
 double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, double hopRange_km, double elevation_deg,
-                     MemoReflexion* memo = nullptr);
+                     MemoReflexion* memo = nullptr, RechercheSaut* recherche = nullptr);
 
 }  // namespace kernel
