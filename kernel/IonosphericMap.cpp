@@ -33,11 +33,6 @@ IndexCarte lireIndex(const carteUsk& carte) {
   return index;
 }
 
-// Adds weight times the function's time-series coefficients to the folded ones.
-void ajouteFonction(const double* a, double weight, int nombre, double* terme) {
-  for (int j = 0; j <= 2 * nombre; ++j) terme[j] += a[j] * weight;
-}
-
 }  // namespace
 
 double inclinaisonModifiee(double dip_rad, double lat_rad) {
@@ -77,19 +72,15 @@ const HeureCarte& heureCarteEntiere(int heure) {
   return heures[static_cast<std::size_t>(std::clamp(heure, 0, kHours - 1))];
 }
 
-CarteRepliee replierCarte(const carteUsk& carte, const PointCarte& point) {
-  CarteRepliee repliee;
-  const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
-  if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return repliee;
-  const IndexCarte index = lireIndex(carte);
-  const int n = index.harmoniques;
-  repliee.harmoniques = n;
+namespace {
 
+// The weight of each of the map's geographic functions at the point; returns how many it has.
+int poids(const IndexCarte& index, int nA, const PointCarte& point, double (&w)[kUskMaxRows]) {
   int k = 0;
   // Order 0: the powers of sin(mu).
   double power = 1.0;
   for (; k <= index.dernier[0] && k < nA; ++k) {
-    ajouteFonction(carte.valeur[k], power, n, repliee.terme);
+    w[k] = power;
     power *= point.sinMu;
   }
   // Orders m >= 1: sin^n(mu) cos^m(lat) times cos(m lon), then sin(m lon).
@@ -98,11 +89,30 @@ CarteRepliee replierCarte(const carteUsk& carte, const PointCarte& point) {
     const double sm = point.sinOrdre[m];
     power = 1.0;
     while (k + 1 <= index.dernier[m] && k + 1 < nA) {
-      ajouteFonction(carte.valeur[k], power * cm, n, repliee.terme);
-      ajouteFonction(carte.valeur[k + 1], power * sm, n, repliee.terme);
+      w[k] = power * cm;
+      w[k + 1] = power * sm;
       power *= point.sinMu;
       k += 2;
     }
+  }
+  return k;
+}
+
+}  // namespace
+
+CarteRepliee replierCarte(const carteUsk& carte, const PointCarte& point) {
+  CarteRepliee repliee;
+  const int nA = std::clamp(carte.nA, 0, kUskMaxRows);
+  if (nA == 0 || carte.nB < 1 || carte.nB > kUskMaxColumns) return repliee;
+  const IndexCarte index = lireIndex(carte);
+  repliee.harmoniques = index.harmoniques;
+  double w[kUskMaxRows];
+  const int fonctions = poids(index, nA, point, w);
+  // Each time coefficient sums the functions in their order.
+  for (int j = 0; j <= 2 * index.harmoniques; ++j) {
+    double somme = 0.0;
+    for (int k = 0; k < fonctions; ++k) somme += carte.valeur[k][j] * w[k];
+    repliee.terme[j] = somme;
   }
   return repliee;
 }
