@@ -41,13 +41,6 @@ void appendReal(std::string& bytes, double value) {
   appendInt32(bytes, static_cast<std::int32_t>(u));
 }
 
-double realAt(const std::string& bytes, std::size_t offset) {
-  std::uint32_t u = static_cast<std::uint32_t>(int32At(bytes, offset));
-  float f = 0;
-  std::memcpy(&f, &u, sizeof f);
-  return f;
-}
-
 bool writeSequentialRecord(std::ostream& out, const std::string& bytes) {
   std::string framed;
   appendInt32(framed, static_cast<std::int32_t>(bytes.size()));

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -57,9 +58,19 @@ constexpr UskDimensions kUskEs50{61, 7, 10, 1};    // "uskEs50?.tsi"
 
 namespace layout {
 
-// 32-bit little-endian real codec.
+// 32-bit little-endian real codec. The reader is inline: the data files hold tens of
+// thousands of reals read at every start, each a load where the machine is little-endian.
 void appendReal(std::string& bytes, double value);
-double realAt(const std::string& bytes, std::size_t offset);
+inline double realAt(const std::string& bytes, std::size_t offset) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, bytes.data() + offset, sizeof u);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  u = __builtin_bswap32(u);
+#endif
+  float f = 0;
+  std::memcpy(&f, &u, sizeof f);
+  return f;
+}
 
 // Sequential records. readSequentialRecord fills bytes with exactly expectedBytes bytes and
 // returns true, or returns false when the file ends early or a length word differs.
