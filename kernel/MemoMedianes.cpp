@@ -1,43 +1,54 @@
 #include "kernel/MemoMedianes.h"
 
+#include "kernel/KernelConstants.h"
 #include "kernel/MemoFrequence.h"
 
 namespace kernel {
-namespace {
 
-// More than the points of every mode studied at all hours on most links; a point that finds
-// its slot taken replaces the values held there.
-constexpr int kCasesMemo = 2048;
-
-}  // namespace
-
-struct MemoMedianes::Case {
-  bool occupee = false;
-  char couche = ' ';
-  int heure = -1;
-  double lon_rad = 0.0, lat_rad = 0.0, inclinaison_rad = 0.0;
+struct MemoMedianes::Heure {
+  bool connue = false;
   MedianesPoint valeurs;
 };
 
-MemoMedianes::MemoMedianes() : cases_(std::make_unique<Case[]>(kCasesMemo)) {}
+struct MemoMedianes::Point {
+  char couche = ' ';
+  double lon_rad = 0.0, lat_rad = 0.0, inclinaison_rad = 0.0;
+  std::unique_ptr<Heure[]> heures;  // null: a free place of the table
+
+  bool est(const PointReflexion& p) const {
+    return couche == p.couche && lon_rad == p.lon_rad && lat_rad == p.lat_rad && inclinaison_rad == p.inclinaison_rad;
+  }
+};
+
+MemoMedianes::MemoMedianes() : table_(std::make_unique<Point[]>(kPoints)) {}
 
 MemoMedianes::~MemoMedianes() = default;
 
 bool MemoMedianes::trouve(const PointReflexion& point, int heure, MedianesPoint*& valeurs) {
-  Case& c =
-      cases_[caseMemo({point.lon_rad, point.lat_rad, point.inclinaison_rad, static_cast<double>(heure)}, kCasesMemo)];
-  valeurs = &c.valeurs;
-  const bool memes = c.occupee && c.couche == point.couche && c.heure == heure && c.lon_rad == point.lon_rad &&
-                     c.lat_rad == point.lat_rad && c.inclinaison_rad == point.inclinaison_rad;
-  if (!memes) {
-    c.occupee = true;
-    c.couche = point.couche;
-    c.heure = heure;
-    c.lon_rad = point.lon_rad;
-    c.lat_rad = point.lat_rad;
-    c.inclinaison_rad = point.inclinaison_rad;
+  valeurs = nullptr;
+  if (heure < 0 || heure >= kHours) return false;
+  // Open addressing: from the point's place, the next ones in turn until the point or a free one.
+  std::size_t i = caseMemo({point.lon_rad, point.lat_rad, point.inclinaison_rad}, kPoints);
+  for (int essai = 0; essai < kPoints; ++essai, i = (i + 1) % kPoints) {
+    Point& p = table_[i];
+    if (!p.heures) {
+      if (2 * points_ >= kPoints) return false;  // kept at most half full, so that searches stay short
+      p.couche = point.couche;
+      p.lon_rad = point.lon_rad;
+      p.lat_rad = point.lat_rad;
+      p.inclinaison_rad = point.inclinaison_rad;
+      p.heures = std::make_unique<Heure[]>(kHours);
+      ++points_;
+    } else if (!p.est(point)) {
+      continue;
+    }
+    Heure& h = p.heures[heure];
+    valeurs = &h.valeurs;
+    const bool connue = h.connue;
+    h.connue = true;
+    return connue;
   }
-  return memes;
+  return false;
 }
 
 }  // namespace kernel

@@ -58,4 +58,33 @@ TEST(MemoMedianesTest, ManyPointsAndHoursKeepTheirOwnValues) {
   }
 }
 
+// The memo holds the points the link uses, each with its own hours, and never replaces one: a
+// point past what it keeps is computed without it, and those kept stay.
+TEST(MemoMedianesTest, PointsBeyondTheTableAreNotKeptAndTheOthersStay) {
+  MemoMedianes memo;
+  const int gardes = MemoMedianes::kPoints / 2;
+  for (int i = 0; i < gardes + 5; ++i) {
+    SCOPED_TRACE(i);
+    const PointReflexion point{0.001 * i, -0.4, 'F', 0.2, 1.0};
+    MedianesPoint* v = nullptr;
+    EXPECT_FALSE(memo.trouve(point, 5, v));
+    if (i < gardes) {
+      ASSERT_NE(v, nullptr);
+      v->fc_mhz = i;
+    } else {
+      EXPECT_EQ(v, nullptr);
+    }
+  }
+  EXPECT_EQ(memo.pointsGardes(), gardes);
+  for (int i = 0; i < gardes; ++i) {
+    SCOPED_TRACE(i);
+    MedianesPoint* v = nullptr;
+    ASSERT_TRUE(memo.trouve({0.001 * i, -0.4, 'F', 0.2, 1.0}, 5, v));
+    EXPECT_EQ(v->fc_mhz, i);
+  }
+  MedianesPoint* v = nullptr;
+  EXPECT_FALSE(memo.trouve({0.0, -0.4, 'F', 0.2, 1.0}, 24, v));  // no such hour
+  EXPECT_EQ(v, nullptr);
+}
+
 }  // namespace
