@@ -1,7 +1,9 @@
 // The toggle's handler of the win95 look (look 2): the mark sunken in the
-// look's 3D colours, a filled check mark, a round mark drawn with arcs.
+// look's 3D colours, a filled check mark, a round mark of two rings of
+// segments at the look's size and drawn with arcs at others.
 #pragma once
 
+#include "zamvistra/display/ZamPoint.h"
 #include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
 
 class ZamWin95ToggleLFHandler : public ZamWindowsToggleLFHandler {
@@ -19,4 +21,5 @@ class ZamWin95ToggleLFHandler : public ZamWindowsToggleLFHandler {
  private:
   // The inside's palette: none while insensitive.
   ZamPalette* insidePalette(ZamToggle* toggle) const;
+  void drawSmallRadio(ZamToggle* toggle, ZamAbstractPort* port, const ZamPoint& at);
 };

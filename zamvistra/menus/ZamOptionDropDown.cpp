@@ -41,5 +41,5 @@ void ZamOptionDropDown::activateItem(std::int32_t index) {
     return;
   }
   owner->setSelected(std::uint16_t(index), true);
-  owner->valueChanged();
+  ZamGadget::activate(owner);
 }

@@ -45,7 +45,7 @@ void ZamOptionMenu::step(bool forward) {
     at = at == kNoItem || at == 0 || at >= count ? std::uint16_t(count - 1) : std::uint16_t(at - 1);
   dropDown_->setSelectedItemIndex(at);
   if (dropDown_->getItem(at)->getKind() == ZamMenuItem::kLabel) setSelected(at, true);
-  valueChanged();
+  ZamGadget::activate(this);
 }
 
 void ZamOptionMenu::open(const ZamEvent& event) {

@@ -8,6 +8,7 @@ struct ZamEvent;
 struct ZamPoint;
 class ZamAbstractView;
 class ZamContainer;
+class ZamPopupInteractor;
 class ZamWindowsMenuItemLFHandler;
 
 class ZamPopupMenu : public ZamAbstractMenu {
@@ -38,7 +39,7 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // Opens the item's submenu as a cascade, after the look's delay.
   void attachSubMenu(std::uint16_t index) override;
   virtual void computeSize(std::uint32_t& width, std::uint32_t& height);
-  bool isSelectable(const ZamMenuItem* item) const { return item != nullptr && item->isSelectable(); }
+  virtual bool isSelectable(const ZamMenuItem* item) const { return item != nullptr && item->isSelectable(); }
 
   // Moves the highlight; the index reached, -1 when no item is selectable.
   virtual std::int32_t selectNext();
@@ -97,7 +98,7 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // Event layer.
   void attachSubMenuIfTop(std::uint16_t index);
   void mapSubMenuLater(std::uint16_t index);
-  void unmapSubMenuLater(std::uint16_t index);
+  virtual void unmapSubMenuLater(std::uint16_t index);
   // The posted item when there is one, else the highlighted one.
   virtual void activateSelected();
   // Records this menu for activation once its whole cascade has closed.
@@ -125,6 +126,8 @@ class ZamPopupMenu : public ZamAbstractMenu {
   bool buttonDragged(ZamEvent& event);
   bool buttonReleased(ZamEvent& event);
   bool pointInside(const ZamEvent& event);
+  // Where the submenu, highlight and activation steps of the dialogue go.
+  ZamPopupInteractor* dispatch();
 
   ZamContainer* window_ = nullptr;
   ZamContainer* tearOffWindow_ = nullptr;

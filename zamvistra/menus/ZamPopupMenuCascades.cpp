@@ -11,6 +11,7 @@
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/ZamMenuCascade.h"
+#include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 
 namespace {
@@ -32,14 +33,14 @@ void ZamPopupMenu::select(std::int32_t index) {
   std::uint16_t old = getSelectedItemIndex();
   if (index == old) return;
   if (old != kNoItem) {
-    if (isMapped() || tornFrom_ != nullptr) unmapSubMenuLater(old);
+    if (isMapped() || tornFrom_ != nullptr) dispatch()->closeSubMenu(this, old);
     setSelectedItemIndex(kNoItem);
     reDrawItem(old);
   }
-  if (index >= 0 && isSelectable(getItem(std::uint16_t(index)))) {
+  if (index >= 0 && dispatch()->isSelectable(this, getItem(std::uint16_t(index)))) {
     callHighlightCallbacks(index);
     setSelectedItemIndex(std::uint16_t(index));
-    if (isMapped() || tornFrom_ != nullptr) attachSubMenu(std::uint16_t(index));
+    if (isMapped() || tornFrom_ != nullptr) dispatch()->openSubMenu(this, std::uint16_t(index));
     reDrawItem(std::uint16_t(index));
   } else if (old != kNoItem) {
     callHighlightCallbacks(-1);

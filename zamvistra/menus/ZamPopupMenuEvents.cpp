@@ -3,8 +3,10 @@
 
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 
 namespace {
@@ -23,6 +25,8 @@ void ZamPopupMenu::sendDown(ZamPopupMenu* menu) {
   down.detail = ZamKeyDownArrow;
   menu->handleEvent(down);
 }
+
+ZamPopupInteractor* ZamPopupMenu::dispatch() { return ZamPopupInteractor::of(this); }
 
 bool ZamPopupMenu::pointInside(const ZamEvent& event) {
   ZamRect box;
@@ -71,7 +75,7 @@ bool ZamPopupMenu::keyReleased(ZamEvent& event) {
   unmap();
   ZamAbstractMenu* parent = parentMenu_;
   if (parent == nullptr) {
-    activateSelected();
+    dispatch()->activateSelected(this);
     return true;
   }
   cascadeDoIt();
@@ -88,23 +92,24 @@ bool ZamPopupMenu::keyReleased(ZamEvent& event) {
 
 bool ZamPopupMenu::keyPressed(ZamEvent& event) {
   std::uint16_t key = event.detail;
-  if (key == ZamKeyF1 + 9) {
-    // F10 closes the menu, and the parent menus in turn.
-    unmap();
-    forwardTo(parentMenu_, event);
-    return true;
-  }
-  if (key == ZamKeyEscape) {
-    unmap();
-    if (ZamAbstractMenu* bar = parentMenu_ != nullptr && parentMenu_ == barAtTop() ? parentMenu_ : nullptr)
-      forwardTo(bar, event);
+  if (key == ZamKeyF1 + 9 || key == ZamKeyEscape) {
+    ZamWindowsMenuItemLFHandler* look = renderer();
+    if (look == nullptr) {
+      unmap();
+      if (key == ZamKeyEscape ? ZamGadgetContainer::isMenuBar(parentMenu_) : parentMenu_ != nullptr)
+        forwardTo(parentMenu_, event);
+    } else if (key == ZamKeyEscape) {
+      look->closeFromMenuBar(this, event);
+    } else {
+      look->close(this, event);
+    }
     return true;
   }
   if (key == ZamKeyDownArrow || key == ZamKeyUpArrow) {
     std::uint16_t old = getSelectedItemIndex();
     select(-1);
     setSelectedItemIndex(old);
-    std::int32_t index = key == ZamKeyDownArrow ? selectNext() : selectPrevious();
+    std::int32_t index = key == ZamKeyDownArrow ? dispatch()->selectNext(this) : dispatch()->selectPrevious(this);
     if (index >= 0) {
       callHighlightCallbacks(index);
       attachSubMenuIfTop(std::uint16_t(index));
@@ -207,7 +212,7 @@ bool ZamPopupMenu::buttonReleased(ZamEvent& event) {
   }
   unmap();
   if (parentMenu_ == nullptr) {
-    activateSelected();
+    dispatch()->activateSelected(this);
     return true;
   }
   cascadeDoIt();

@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
@@ -138,6 +139,17 @@ void ZamWindowsMenuItemLFHandler::itemBBox(ZamPopupMenu* menu, std::uint16_t ind
 
 void ZamWindowsMenuItemLFHandler::setDefaultCursor(ZamAbstractView* view) {
   getDisplay()->setCursor(view, getDisplay()->getCursor("default"));
+}
+
+void ZamWindowsMenuItemLFHandler::closeFromMenuBar(ZamPopupMenu* menu, ZamEvent& event) {
+  menu->unmap();
+  ZamAbstractMenu* parent = menu->getParentMenu();
+  if (ZamGadgetContainer::isMenuBar(parent)) menu->forwardTo(parent, event);
+}
+
+void ZamWindowsMenuItemLFHandler::close(ZamPopupMenu* menu, ZamEvent& event) {
+  menu->unmap();
+  menu->forwardTo(menu->getParentMenu(), event);
 }
 
 bool ZamWindowsMenuItemLFHandler::hasDefaultBackground(ZamPopupMenu* menu) const {

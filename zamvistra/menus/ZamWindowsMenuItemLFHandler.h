@@ -14,6 +14,7 @@ class ZamAbstractPort;
 class ZamAbstractView;
 class ZamBitmap;
 class ZamColor;
+struct ZamEvent;
 class ZamMenuItem;
 class ZamPalette;
 class ZamPopupMenu;
@@ -34,6 +35,11 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   void computeSize(ZamPopupMenu* menu, std::uint32_t& width, std::uint32_t& height);
   void layoutSize(ZamPopupMenu* menu, std::uint32_t& width, std::uint32_t& height);
   void setDefaultCursor(ZamAbstractView* view);
+  // Closing a shown menu from the keyboard: Escape takes the menu off the
+  // screen and lets a menu bar above it keep its title highlighted; F10
+  // closes it and hands the key to its parent, which closes in turn.
+  virtual void closeFromMenuBar(ZamPopupMenu* menu, ZamEvent& event);
+  virtual void close(ZamPopupMenu* menu, ZamEvent& event);
   // Where the item's submenu opens on the screen; it flips to the other
   // side at the screen's edge.
   void placeSubMenu(ZamPopupMenu* menu, std::int32_t index, ZamPoint& point);

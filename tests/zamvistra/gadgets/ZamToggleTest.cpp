@@ -189,6 +189,45 @@ TEST(ZamToggleTest, TheRadioMarkOfLookOneIsDrawnFromItsBits) {
   black->unLock();
 }
 
+TEST(ZamToggleTest, TheRadioMarkOfLookTwoAtItsSizeIsTwoRingsOfSegments) {
+  GadgetBoard b("win95");
+  ZamWindowsLook* look = b.look();
+  ASSERT_NE(look, nullptr);
+  ZamPalette* black = b.palette("white", "black");
+  ZamToggle toggle(&b.display, "", ZamRect{10, 10, 13, 13}, true, black);
+  ASSERT_EQ(toggle.getCheckSize(), 13u);
+  ZamRect mark = toggle.markRect(toggle.getRect());
+  const plat::ColorRef shadow = GadgetBoard::inkOf(look->buttonShadow());
+  const plat::ColorRef light = GadgetBoard::inkOf(look->buttonHighlight());
+  const plat::ColorRef frame = GadgetBoard::inkOf(look->frame());
+  const plat::ColorRef face = GadgetBoard::inkOf(look->inverseButton());
+  const plat::ColorRef inside = GadgetBoard::inkOf(look->inverseText());
+  const plat::ColorRef ink = plat::rgb(0, 0, 0), paper = plat::rgb(255, 255, 255);
+  struct Pixel {
+    int dx, dy;
+    plat::ColorRef off, on;
+  };
+  const Pixel pixels[] = {
+      {4, 0, shadow, shadow}, {0, 6, shadow, shadow}, {9, 1, shadow, shadow},  // outer ring, upper left
+      {12, 6, light, light},  {6, 12, light, light},  {3, 11, light, light},   // outer ring, lower right
+      {1, 6, frame, frame},   {6, 1, frame, frame},   {2, 9, frame, frame},    // inner ring, upper left
+      {11, 6, face, face},    {6, 11, face, face},    {10, 3, face, face},     // inner ring, lower right
+      {3, 6, inside, inside}, {6, 3, inside, inside},                          // the inside
+      {6, 6, inside, ink},    {4, 5, inside, ink},    {8, 7, inside, ink},     // the dot
+      {0, 0, paper, paper},   {12, 12, paper, paper}, {1, 1, paper, paper},    // corners left alone
+  };
+  for (bool on : {false, true}) {
+    toggle.setState(on);
+    b.bitmap->fillRectangle(b.white, ZamRect{0, 0, GadgetBoard::kWidth, GadgetBoard::kHeight});
+    toggle.draw(b.bitmap, nullptr, nullptr);
+    for (const Pixel& p : pixels) {
+      SCOPED_TRACE(testing::Message() << (on ? "on " : "off ") << p.dx << "," << p.dy);
+      EXPECT_EQ(b.at(mark.x + p.dx, mark.y + p.dy), on ? p.on : p.off);
+    }
+  }
+  black->unLock();
+}
+
 TEST(ZamToggleTest, TheLabelSitsBesideTheMarkByPositionAndAlignment) {
   GadgetBoard b("win95");
   ZamToggle toggle(&b.display, "Nord", ZamRect{0, 0, 100, 20});

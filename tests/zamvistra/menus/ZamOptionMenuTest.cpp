@@ -5,6 +5,10 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamValueInterface.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
+#include "zamvistra/graphics/ZamViewInteractor.h"
+
+#include <functional>
 
 namespace {
 
@@ -99,6 +103,53 @@ TEST(ZamOptionMenuTest, AQuickClickLeavesTheListOpenAndAPressDragReleaseChooses)
   p.click(last.x, last.y);
   EXPECT_EQ(p.changes, (std::vector<int>{0, 3, 3}));
   EXPECT_FALSE(p.grabbed());
+}
+
+namespace {
+
+// Takes the gadget's action over: the selection it reached is noted and
+// the gadget's own callbacks do not run.
+struct ActionKeeper : ZamGadgetInteractor {
+  void action(ZamGadget* gadget) override { seen.push_back(static_cast<ZamOptionMenu*>(gadget)->getSelected()); }
+  std::vector<int> seen;
+};
+
+}  // namespace
+
+TEST(ZamOptionMenuTest, TheActionGoesToTheInteractorTheHolderKeepsForTheGadget) {
+  struct Case {
+    const char* name;
+    std::function<void(OptionPanel&)> steps;
+    std::vector<int> seen;
+  };
+  const Case cases[] = {
+      {"arrow keys",
+       [](OptionPanel& p) {
+         p.panel->setFocus(p.option, false);
+         p.type(kVkDown);
+         p.type(kVkUp);
+       },
+       {1, 0}},
+      {"an item chosen in the list",
+       [](OptionPanel& p) {
+         p.click(60, 30);
+         p.wait(1000);
+         ZamPoint last = p.itemOnScreen(3);
+         p.click(last.x, last.y);
+       },
+       {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionPanel p;
+    p.option->setSelected(0, false);
+    ActionKeeper keeper;
+    ZamViewInteractor::set(p.option, &keeper);
+    c.steps(p);
+    EXPECT_EQ(keeper.seen, c.seen);
+    EXPECT_TRUE(p.changes.empty());
+    ZamViewInteractor::set(p.option, nullptr);
+  }
 }
 
 TEST(ZamOptionMenuTest, DraggingOutAndBackPressesTheArrowUntilThePointerEntersTheList) {

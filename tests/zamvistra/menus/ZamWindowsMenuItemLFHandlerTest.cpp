@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 
 #include "MenuBoard.h"
+#include "MenuPanel.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 
 namespace {
@@ -210,6 +211,64 @@ TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuThatExactlyFitsBeforeTheScreenEdge
       handler->placeSubMenu(&menu, 0, at, onTheRight + width + c.room);
       EXPECT_EQ(at.x, c.right ? onTheRight : band.x - width);
       EXPECT_EQ(child->getCascadeSide(), c.right ? 0 : 1);
+    }
+  }
+}
+
+TEST(ZamWindowsMenuItemLFHandlerTest, ClosingFromTheKeyboardClosesTheMenuAndTellsItsParentAsTheKeyAsks) {
+  struct Case {
+    const char* name;
+    bool underBar;  // a drop-down of a menu bar, else a cascade of a popup
+    bool escape;    // closeFromMenuBar with Escape, else close with F10
+    bool parentShown;
+    std::uint16_t barTitle;
+  };
+  const Case cases[] = {
+      {"Escape in a drop-down", true, true, true, 0},
+      {"F10 in a drop-down", true, false, true, ZamAbstractMenu::kNoItem},
+      {"Escape in a cascade", false, true, true, 0},
+      {"F10 in a cascade", false, false, false, 0},
+  };
+  const char* const items[] = {"^Un", "^Deux"};
+  for (const char* look : {"windows", "win95"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << look << ": " << c.name);
+      MenuPanel p(look);
+      ZamMenuBar* bar = nullptr;
+      std::unique_ptr<ZamPopupMenu> top;
+      ZamPopupMenu* menu = nullptr;
+      if (c.underBar) {
+        bar = p.addBar({{"^Fichier", {"^Ouvrir", "^Quitter"}}, {"^Aide", {"^Sommaire"}}});
+        p.altType('F');
+        menu = bar->getItem(0)->getSubMenu();
+      } else {
+        top = std::make_unique<ZamPopupMenu>(p.display.get(), 2, items);
+        top->getItem(1)->setSubMenu(new ZamPopupMenu(p.display.get(), 2, items), false);
+        top->show(ZamPoint{10, 40}, true);
+        menu = top->getItem(1)->getSubMenu();
+        top->select(1);
+        ZamDispatchPending();
+        p.wait(500);
+      }
+      ASSERT_TRUE(menu->isMapped());
+      ZamWindowsMenuItemLFHandler* handler = menu->renderer();
+      ASSERT_NE(handler, nullptr);
+      ZamEvent key;
+      key.type = ZamKeyDown;
+      key.detail = c.escape ? ZamKeyEscape : ZamKeyF1 + 9;
+      if (c.escape)
+        handler->closeFromMenuBar(menu, key);
+      else
+        handler->close(menu, key);
+      EXPECT_FALSE(menu->isMapped());
+      // Only a popup parent left on the screen takes the grab back.
+      EXPECT_EQ(p.grabbed(), bar == nullptr && c.parentShown);
+      if (bar != nullptr) {
+        EXPECT_EQ(bar->getSelectedItemIndex(), c.barTitle);
+      } else {
+        EXPECT_EQ(top->isMapped(), c.parentShown);
+        top->unmap();
+      }
     }
   }
 }
