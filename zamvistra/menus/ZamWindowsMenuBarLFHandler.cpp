@@ -23,13 +23,14 @@ ZamRect ZamWindowsMenuBarLFHandler::boxOf(ZamMenuBar* bar, const ZamTransformer*
 }
 
 std::uint32_t ZamWindowsMenuBarLFHandler::margin(ZamMenuBar* bar) const {
-  ZamFont* font = bar->getPalette() ? bar->getPalette()->font() : nullptr;
+  ZamPalette* palette = labelPalette(bar);
+  ZamFont* font = palette ? palette->font() : nullptr;
   return (font ? std::uint32_t(std::max(0, font->stringWidth(" "))) : 0) + bar->getThickness();
 }
 
 std::uint32_t ZamWindowsMenuBarLFHandler::labelWidth(ZamMenuBar* bar, std::uint16_t index) const {
   std::uint32_t width = 0, height = 0;
-  if (const ZamMenuItem* item = bar->getItem(index)) item->computeSize(bar->getPalette(), width, height, false);
+  if (const ZamMenuItem* item = bar->getItem(index)) item->computeSize(labelPalette(bar), width, height, false);
   return width;
 }
 
@@ -82,6 +83,8 @@ std::uint16_t ZamWindowsMenuBarLFHandler::whichItem(ZamMenuBar* bar, const ZamPo
 }
 
 ZamPalette* ZamWindowsMenuBarLFHandler::barFill(ZamMenuBar* bar) const { return bar->getInversePalette(); }
+
+ZamPalette* ZamWindowsMenuBarLFHandler::labelPalette(ZamMenuBar* bar) const { return bar->getPalette(); }
 
 void ZamWindowsMenuBarLFHandler::draw(ZamMenuBar* bar, ZamAbstractPort* port, const ZamTransformer* transformer,
                                       const ZamRegion* clip) {

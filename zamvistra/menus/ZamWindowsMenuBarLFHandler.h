@@ -50,6 +50,8 @@ class ZamWindowsMenuBarLFHandler : public ZamLFHandler {
   ZamRect boxOf(ZamMenuBar* bar, const ZamTransformer* transformer) const;
   // The area's fill, and the palettes of the labels.
   virtual ZamPalette* barFill(ZamMenuBar* bar) const;
+  // What the labels are measured and drawn in.
+  virtual ZamPalette* labelPalette(ZamMenuBar* bar) const;
   virtual void drawLabel(ZamMenuBar* bar, ZamAbstractPort* port, std::uint16_t index, const ZamRect& rect,
                          bool highlighted, const ZamRegion* clip);
 };

@@ -22,9 +22,12 @@ struct GadgetBoard : DrawingDisplay {
   static constexpr int kWidth = 120;
   static constexpr int kHeight = 80;
 
-  // look: "windows" or "win95" (the platform's, when empty).
-  explicit GadgetBoard(const std::string& look = "")
-      : DrawingDisplay(look.empty() ? std::string() : "[DrawTest]\nlook=" + look + "\n") {
+  // look: "windows" or "win95" (the platform's, when empty); more: further
+  // lines of the display's settings.
+  explicit GadgetBoard(const std::string& look = "", const std::string& more = "")
+      : DrawingDisplay(look.empty() && more.empty()
+                           ? std::string()
+                           : "[DrawTest]\n" + (look.empty() ? "" : "look=" + look + "\n") + more) {
     ZamGadgetModuleInit();
     bitmap = new ZamBitmap(&display, kWidth, kHeight, 24);
     bitmap->lock();

@@ -3,6 +3,7 @@
 #include "MenuPanel.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
@@ -392,5 +393,61 @@ TEST(ZamMenuBarTest, ADropDownThatExactlyFitsTheScreenOpensWhereItsTitleIs) {
     EXPECT_EQ(shown.x, c.belowOrInPlace ? left + free.x : width - w);
     EXPECT_LE(shown.x + w, width);
     bar->changeSelection(ZamAbstractMenu::kNoItem);
+  }
+}
+
+TEST(ZamMenuBarTest, TheWin95LookMeasuresAndDrawsTitlesInItsMenuFontAndTextColourUnlessTheBarHasItsOwn) {
+  struct Case {
+    const char* name;
+    bool ownFont, ownColour;
+    bool inMenuFont;
+    const char* ink;
+  };
+  const Case cases[] = {
+      {"the display's defaults", false, false, true, "red"},
+      {"a colour of its own", false, true, true, "blue"},
+      {"a font of its own", true, false, false, "red"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GadgetBoard b("win95", "WindowsMenuText=red\nWin95MenuFont=%helvetica-28\n");
+    ZamMenuModuleInit();
+    std::ostringstream out;
+    ZamOutputFile output(out, nullptr);
+    out << "0 0 " << GadgetBoard::kWidth << " 40 F" << ZamAbstractMenu::kItemsRead << " 0 1";
+    ZamMenuItem title;
+    title.setLabel("MMM", true);
+    title.write(output);
+    std::istringstream in(out.str());
+    ZamInputFile input(&b.display, in, nullptr);
+    ZamMenuBar bar(input, b.display.getDefaultPalette());
+    ZamFont* own = b.display.getFont("courier", 14, 0);
+    if (c.ownFont) bar.setFont(own);
+    if (c.ownColour) bar.setForeground(b.display.getColor("blue"));
+    bar.draw(b.bitmap, nullptr, nullptr);
+    ZamFont* font = c.inMenuFont ? b.look()->getMenuFont() : own;
+    std::uint32_t expected =
+        std::uint32_t(font->stringWidth("MMM") + 2 * (font->stringWidth(" ") + bar.getThickness()));
+    auto cell = bar.handler()->cells(&bar, nullptr, false).at(0);
+    EXPECT_EQ(cell.width, expected);
+    // Text is smoothed: an ink counts where its channel stands well above the others.
+    auto reddish = [](plat::ColorRef p) {
+      return plat::redOf(p) > plat::greenOf(p) + 100 && plat::redOf(p) > plat::blueOf(p) + 100;
+    };
+    auto bluish = [](plat::ColorRef p) {
+      return plat::blueOf(p) > plat::greenOf(p) + 100 && plat::blueOf(p) > plat::redOf(p) + 100;
+    };
+    const bool wantRed = std::string(c.ink) == "red";
+    int inked = 0, red = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = cell.start; x < cell.start + std::int32_t(cell.width) && x < GadgetBoard::kWidth; ++x) {
+        plat::ColorRef p = b.at(x, y);
+        inked += wantRed ? reddish(p) : bluish(p);
+        red += reddish(p);
+      }
+    EXPECT_GT(inked, 10);
+    if (!wantRed) {
+      EXPECT_EQ(red, 0);
+    }
   }
 }
