@@ -134,11 +134,12 @@ void smoothMufLuf(KernelState& etat) {
 // at the frequencies the path study searched.
 class MemoDuLien {
  public:
-  MemoDuLien(KernelState& etat, bool utile) : etat_(etat), chemins_(utile), bruit_(etat.liaison, etat.bruit) {
-    if (utile) memo_ = std::make_unique<MemoMedianes>();
+  MemoDuLien(KernelState& etat, bool utile, const MemosLiaison& memos)
+      : etat_(etat), chemins_(utile && memos.chemins), bruit_(etat.liaison, etat.bruit) {
+    if (utile && memos.medianes) memo_ = std::make_unique<MemoMedianes>();
     etat_.medianes = memo_.get();
     etat_.chemins = &chemins_;
-    etat_.bruitLiaison = &bruit_;
+    etat_.bruitLiaison = memos.bruit ? &bruit_ : nullptr;
   }
   ~MemoDuLien() {
     etat_.medianes = nullptr;
@@ -176,7 +177,7 @@ void calculLiaison(KernelState& etat, InputText& text, RunMemory& memory, std::o
     etat.debug = &debug;
   }
   {
-    const MemoDuLien memo(etat, l.fiabilite);
+    const MemoDuLien memo(etat, l.fiabilite, memory.memos);
     etudeChemins(etat);
     if (l.debug) writeMufLufDebug(etat);
     smoothMufLuf(etat);
