@@ -1,8 +1,8 @@
 #include "GUI/HlvProgram.h"
 
+#include "GUI/HlvDisplayName.h"
 #include "GUI/Testapp.h"
 #include "model/ToolkitHooks.h"
-#include "platform/Environment.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEventLoop.h"
@@ -10,6 +10,7 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -17,17 +18,7 @@ void printMessage(const char* message) { ZamPrint("%s", message); }
 
 void exitProgram(int status) { ZamExit(status); }
 
-std::string variable(const char* name) {
-  const std::optional<std::string> value = plat::getEnvironment(name);
-  return value ? *value : std::string();
-}
-
 }  // namespace
-
-std::string hlvDisplayName() {
-  const std::string own = variable("HLV_DISPLAY");
-  return own.empty() ? variable("DISPLAY") : own;
-}
 
 void installToolkitHooks() { setToolkitHooks(printMessage, exitProgram); }
 

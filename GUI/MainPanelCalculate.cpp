@@ -2,6 +2,7 @@
 // catalogues, then handed to the kernel behind the progress dialog.
 #include "GUI/InputErrorDialog.h"
 #include "GUI/MainPanel.h"
+#include "model/Catalogues.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 #include "model/Settings.h"
@@ -62,5 +63,5 @@ void MainPanel::writeExpertInput() const {
   FilePath path = linkFile_;
   path.setExtension(".txt");
   std::ofstream out(path.fullPath().str(), std::ios::binary | std::ios::trunc);
-  if (out) writeKernelInput(out, *link_);
+  if (out) writeKernelInput(out, *link_, currentIR5Database());
 }

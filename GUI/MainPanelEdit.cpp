@@ -2,6 +2,7 @@
 // copy replaces the current link only when the editor is accepted.
 #include "GUI/LinkEditor.h"
 #include "GUI/MainPanel.h"
+#include "model/Catalogues.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 
@@ -22,7 +23,7 @@ std::string computedInput(const Link& link) {
   Link unnamed(link, false);
   unnamed.setName(AppString());
   std::ostringstream text;
-  writeKernelInput(text, unnamed);
+  writeKernelInput(text, unnamed, currentIR5Database());
   return text.str();
 }
 

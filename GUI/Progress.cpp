@@ -2,6 +2,7 @@
 
 #include "GUI/MessageText.h"
 #include "GUI/ProgressStep.h"
+#include "model/Catalogues.h"
 #include "model/KernelAnswer.h"
 #include "model/KernelInputWriter.h"
 #include "model/KernelResultParser.h"
@@ -73,7 +74,7 @@ void Progress::runKernel(Link* link) {
 bool Progress::writeInput() {
   std::ostringstream text;
   std::string error;
-  if (writeKernelInput(text, *link_, &error) != 0) {
+  if (writeKernelInput(text, *link_, currentIR5Database(), &error) != 0) {
     fail(error);
     return false;
   }

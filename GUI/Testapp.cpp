@@ -1,9 +1,9 @@
 #include "GUI/Testapp.h"
 
-#include "GUI/HlvProgram.h"
+#include "GUI/HlvDisplayName.h"
 #include "GUI/MainPanel.h"
 #include "GUI/Progress.h"
-#include "GUI/generated/GeneratedPanel.h"
+#include "GUI/PanelFileClasses.h"
 #include "platform/Environment.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"

@@ -1,7 +1,7 @@
 #include "model/KernelInputWriter.h"
 
 #include "model/AntennaCatalogues.h"
-#include "model/Catalogues.h"
+#include "model/IR5Table.h"
 #include "model/Link.h"
 #include "model/NumberText.h"
 #include "model/UitrAntenna.h"
@@ -109,14 +109,14 @@ void writeHead(InputText& text, const Link& link) {
                                     : "0               sans calcul de fiabilit\xE9");
 }
 
-void writeConditions(InputText& text, const Link& link) {
+void writeConditions(InputText& text, const Link& link, const IR5Table& ir5Table) {
   text.line("#13             Conditions de transmission");
   text.line(oneLine(link.name().str()));
   text.line(integerField(link.year(), 4, 4) + " " + integerField(link.month(), 2, 2) +
             "         P\xE9riode de r\xE9"
             "f\xE9rence");
   // A month without a record writes 65535, which the kernel refuses as out of bounds.
-  const std::string ir5 = link.ir5() == kNoLinkIr5 ? integer(currentIR5Database().lookup(link.year(), link.month()), 3)
+  const std::string ir5 = link.ir5() == kNoLinkIr5 ? integer(ir5Table.lookup(link.year(), link.month()), 3)
                                                    : integerField(link.ir5(), 3, 3);
   text.line(ir5 + "              Indice solaire");
   text.line(integerField(link.hour(), 2, 2) + "              Heure de pr\xE9vision (24=toutes les heures)");
@@ -249,7 +249,7 @@ std::string oneLine(const std::string& text) {
   return line;
 }
 
-int writeKernelInput(std::ostream& out, const Link& link, std::string* error) {
+int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, std::string* error) {
   StationAntenna antennas[2];
   const LinkStation* ends[2] = {&link.transmitter(), &link.receiver()};
   const int missingBits[2] = {kMissingTransmitterAntenna, kMissingReceiverAntenna};
@@ -263,7 +263,7 @@ int writeKernelInput(std::ostream& out, const Link& link, std::string* error) {
   }
   InputText text(out);
   writeHead(text, link);
-  writeConditions(text, link);
+  writeConditions(text, link, ir5);
   writeTransmitter(text, link);
   writeReceiver(text, link);
   writeFrequencies(text, link);

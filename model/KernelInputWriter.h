@@ -6,18 +6,20 @@
 #include <iosfwd>
 #include <string>
 
+class IR5Table;
 class Link;
 
 // The session code every input and antenna block carries.
 extern const char* const kSessionCode;  // "8FO8"
 
-// Writes the whole text and returns 0. When the link uses a catalogue antenna (method
+// Writes the whole text and returns 0; a link without an IR5 of its own takes its month's
+// from ir5. When the link uses a catalogue antenna (method
 // "SB", not of constant gain) that cannot be read from its catalogue, nothing is written:
 // the result is kMissingTransmitterAntenna or kMissingReceiverAntenna (Link.h) and error,
 // when given, says which antenna and why. Texts that come from the user (the link's
 // name, station names, antenna names) are written on their one line: a line break in
 // them becomes a blank. Stream failures are seen on the stream.
-int writeKernelInput(std::ostream& out, const Link& link, std::string* error = nullptr);
+int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, std::string* error = nullptr);
 
 // text with every carriage return and line feed made a blank.
 std::string oneLine(const std::string& text);

@@ -99,7 +99,7 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     return Computation::linkIncomplete;
   }
   std::ostringstream input;
-  if (writeKernelInput(input, link, &message) != 0) {
+  if (writeKernelInput(input, link, currentIR5Database(), &message) != 0) {
     return Computation::inputRefused;
   }
   // The kernel is started from its own directory, so its path must not be relative.

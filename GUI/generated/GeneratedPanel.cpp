@@ -1,15 +1,11 @@
 #include "GUI/generated/GeneratedPanel.h"
 
-#include "GUI/ComboBox.h"
-#include "GUI/Matrix.h"
+#include "GUI/PanelFileClasses.h"
+
 #include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/images/ZamBitmapReaders.h"
-#include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
-#include "zamvistra/menus/ZamMenuModule.h"
 
 #include <string>
 
@@ -22,19 +18,6 @@ ZamRect panelRectangle(const char* className, const ZamRect* rect) {
     sized.height = entry->height;
   }
   return sized;
-}
-
-void registerPanelFileClasses() {
-  static const bool registered = [] {
-    ZamMenuModuleInit();
-    ZamMatrixModuleInit();
-    ComboBox::classInfo();
-    Matrix::classInfo();
-    ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
-    ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
-    return true;
-  }();
-  (void)registered;
 }
 
 void readPanelFile(ZamContainer* container, const char* className) {

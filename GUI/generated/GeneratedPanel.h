@@ -14,13 +14,9 @@ class ZamGraphic;
 // The rectangle given, else 0, 0 and the table's size of the class.
 ZamRect panelRectangle(const char* className, const ZamRect* rect);
 
-// Registers, once, what the program's panel files name beyond the gadgets: the menu and
-// matrix classes, the program's own gadget classes, and the GIF and BMP image readers of
-// their logos and button bitmaps.
-void registerPanelFileClasses();
-
 // Reads the panel file "<class name>.zam" into the container (along the display's path
-// and among the embedded data blocks); a failure is reported by the toolkit.
+// and among the embedded data blocks), the program's panel classes registered first; a
+// failure is reported by the toolkit.
 void readPanelFile(ZamContainer* container, const char* className);
 
 // The panel of that class whose callback is being called, or none.

@@ -1,3 +1,4 @@
+#include "GUI/HlvDisplayName.h"
 #include "GUI/HlvProgram.h"
 
 #include <gtest/gtest.h>

@@ -166,7 +166,7 @@ TEST(LinkEditorEndToEndTest, ANewSignalToNoiseLinkMadeStepByStepGetsTheKernelsOw
 
   // The kernel run again, outside the windows, on the input of the link made.
   std::ostringstream input;
-  ASSERT_EQ(writeKernelInput(input, *link), 0);
+  ASSERT_EQ(writeKernelInput(input, *link, currentIR5Database()), 0);
   const KernelRun run = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
   ASSERT_TRUE(run.started) << run.error;
   ASSERT_EQ(run.exitStatus, 0) << run.output;

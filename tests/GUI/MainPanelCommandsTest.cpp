@@ -3,6 +3,7 @@
 #include "GUI/MainPanel.h"
 
 #include "MainWindow.h"
+#include "GUI/PanelFileClasses.h"
 #include "GUI/generated/GeneratedPanel.h"
 #include "model/Link.h"
 #include "model/Settings.h"

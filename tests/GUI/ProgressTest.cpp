@@ -97,7 +97,7 @@ TEST(ProgressTest, ARecordedRunFillsTheGaugeAndIsAnsweredWithTheKernelsInput) {
     EXPECT_EQ(run.gauge(), 28.0f);
     EXPECT_EQ(run.phase(), "Etude du chemin 12 : F+E");
     std::ostringstream input;
-    writeKernelInput(input, run.link);
+    writeKernelInput(input, run.link, currentIR5Database());
     EXPECT_EQ(fileText(run.scratch.file("input")), input.str());
     EXPECT_STREQ(static_cast<ZamMessageLabel*>(run.progress->getObject("ScenarioName"))->getLabel(),
                  run.link.displayName().c_str());
@@ -207,7 +207,7 @@ TEST(ProgressTest, ResultsWithoutTheEndRecordAreRefused) {
   Link link;
   ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
   std::ostringstream input;
-  ASSERT_EQ(writeKernelInput(input, link), 0);
+  ASSERT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
   const KernelRun kernel = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
   ASSERT_EQ(kernel.exitStatus, 0);
   ScratchDirectory output;

@@ -3,6 +3,7 @@
 #include "model/AntDB.h"
 #include "model/AntennaCatalogues.h"
 #include "model/AntennaFixture.h"
+#include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/LinkFixture.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 std::string inputOf(const Link& link) {
   std::ostringstream out;
   std::string error;
-  EXPECT_EQ(writeKernelInput(out, link, &error), 0) << error;
+  EXPECT_EQ(writeKernelInput(out, link, currentIR5Database(), &error), 0) << error;
   return out.str();
 }
 
@@ -108,6 +109,19 @@ TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsWrittenAsNoValue) {
   EXPECT_EQ(lineAt(sectionLines(link), 11), "65535              Indice solaire");
   link.setIr5(7);
   EXPECT_EQ(lineAt(sectionLines(link), 11), "  7              Indice solaire");
+}
+
+// The month's IR5 comes from the table the caller hands over, not from the run's catalogue.
+TEST(KernelInputWriterTest, IR5OfTheMonthComesFromTheTableHandedOver) {
+  Link link;
+  link.setYear(1800);
+  link.setMonth(6);
+  IR5Table own;
+  ASSERT_EQ(own.add(1800, 6, 42, 0), 0);
+  std::ostringstream out;
+  ASSERT_EQ(writeKernelInput(out, link, own), 0);
+  EXPECT_NE(out.str().find("\r\n 42              Indice solaire\r\n"), std::string::npos) << out.str();
+  EXPECT_EQ(currentIR5Database().find(1800, 6), nullptr) << "the run's catalogue has no such month";
 }
 
 TEST(KernelInputWriterTest, SignalToNoiseLinkWithCatalogueAntennas) {
@@ -343,12 +357,12 @@ TEST(KernelInputWriterTest, RefusesAnAntennaMissingFromItsCatalogue) {
     end.setAntenna(antenna);
     std::ostringstream out;
     std::string error;
-    EXPECT_EQ(writeKernelInput(out, link, &error), c.result);
+    EXPECT_EQ(writeKernelInput(out, link, currentIR5Database(), &error), c.result);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(error, c.message);
     // A propagation-loss link carries no antenna and needs none.
     link.setMethod(kMethodLoss);
-    EXPECT_EQ(writeKernelInput(out, link), 0);
+    EXPECT_EQ(writeKernelInput(out, link, currentIR5Database()), 0);
   }
 }
 

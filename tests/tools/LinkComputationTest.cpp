@@ -66,7 +66,7 @@ std::string kernelOutputFor(const std::string& linkPath, Link& link) {
   openAntennaCatalogues(kData);
   EXPECT_EQ(link.load(linkPath), kLinkOk);
   std::ostringstream input;
-  EXPECT_EQ(writeKernelInput(input, link), 0);
+  EXPECT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
   const KernelRun run = runKernel(kKernel, kBuild + "/kernel", input.str());
   EXPECT_TRUE(run.started) << run.error;
   EXPECT_EQ(run.exitStatus, 0) << run.output;

@@ -1,0 +1,21 @@
+#include "GUI/PanelFileClasses.h"
+
+#include "GUI/ComboBox.h"
+#include "GUI/Matrix.h"
+#include "zamvistra/display/images/ZamBitmapReaders.h"
+#include "zamvistra/display/images/ZamImageReaders.h"
+#include "zamvistra/menus/ZamMatrixModule.h"
+#include "zamvistra/menus/ZamMenuModule.h"
+
+void registerPanelFileClasses() {
+  static const bool registered = [] {
+    ZamMenuModuleInit();
+    ZamMatrixModuleInit();
+    ComboBox::classInfo();
+    Matrix::classInfo();
+    ZamRegisterBitmapReader("gif", ZamReadGifBitmap);
+    ZamRegisterBitmapReader("bmp", ZamReadBMPBitmap);
+    return true;
+  }();
+  (void)registered;
+}
