@@ -1,6 +1,7 @@
 #include "kernel/InputText.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -113,7 +114,11 @@ bool parseRealField(std::string_view field, int decimals, double& value) {
     if (!parseIntegerField(s.substr(pos), exponent) || pos >= s.size()) return false;
     if (exponent > 400 || exponent < -400) return false;
   }
-  double v = std::strtod(blanksOut.cut(mantissaStart, mantissaEnd), nullptr);
+  // The mantissa correctly rounded, as strtod rounds it, without copying it; one beyond the
+  // range of a double goes to strtod, which gives it as infinite or as its nearest tiny value.
+  double v = 0.0;
+  if (std::from_chars(s.data() + mantissaStart, s.data() + mantissaEnd, v).ec != std::errc())
+    v = std::strtod(blanksOut.cut(mantissaStart, mantissaEnd), nullptr);
   if (!point) exponent -= decimals;
   if (exponent != 0) v *= std::pow(10.0, exponent);  // a scale of 1 changes nothing
   if (!std::isfinite(v)) return false;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <sstream>
+#include <string>
 
 namespace kernel {
 namespace {
@@ -46,6 +49,28 @@ TEST(InputTextTest, RealFieldsReadAsTheirLayoutSays) {
       EXPECT_NEAR(value, c.value, 1e-12);
     }
   }
+}
+
+// A field with its point is the correctly rounded double of its digits, the value strtod gives,
+// to the last bit; a mantissa beyond the range of a double is refused, one below it is tiny.
+TEST(InputTextTest, RealFieldsRoundAsStrtodDoes) {
+  std::mt19937_64 hasard(53);
+  for (int i = 0; i < 20000; ++i) {
+    std::string field;
+    const int whole = 1 + static_cast<int>(hasard() % 9);
+    const int fraction = static_cast<int>(hasard() % 9);
+    for (int k = 0; k < whole; ++k) field += static_cast<char>('0' + hasard() % 10);
+    field += '.';
+    for (int k = 0; k < fraction; ++k) field += static_cast<char>('0' + hasard() % 10);
+    SCOPED_TRACE(field);
+    double value = -7.0;
+    ASSERT_TRUE(parseRealField(field, 2, value));
+    EXPECT_EQ(value, std::strtod(field.c_str(), nullptr));
+  }
+  double value = -7.0;
+  EXPECT_FALSE(parseRealField(std::string(400, '9') + ".", 0, value));
+  ASSERT_TRUE(parseRealField("0." + std::string(400, '0') + "1", 0, value));
+  EXPECT_EQ(value, 0.0);
 }
 
 TEST(InputTextTest, IntegerFieldsReadAsTheirLayoutSays) {
