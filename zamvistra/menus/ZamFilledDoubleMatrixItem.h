@@ -1,10 +1,10 @@
 // A cell showing a double-precision number on a fill of its own colours.
 #pragma once
 
+#include "zamvistra/menus/ZamFilledMatrixItem.h"
 #include "zamvistra/menus/ZamDoubleMatrixItem.h"
-#include "zamvistra/menus/ZamMatrixItemFill.h"
 
-class ZamFilledDoubleMatrixItem : public ZamDoubleMatrixItem {
+class ZamFilledDoubleMatrixItem : public ZamFilledMatrixItem<ZamDoubleMatrixItem> {
  public:
   ZamFilledDoubleMatrixItem(ZamPalette* palette, double value);
 
@@ -12,15 +12,5 @@ class ZamFilledDoubleMatrixItem : public ZamDoubleMatrixItem {
   static ZamClassInfo* classInfo();
   bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledDouble; }
-  void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
-            const ZamRegion* clip) override;
-  void setForeground(ZamColor* color) override { fill_.setForeground(color); }
-  void setBackground(ZamColor* color) override { fill_.setBackground(color); }
-  void setFont(ZamFont* font) override { fill_.setFont(font); }
-  void write(ZamOutputFile& output) const override;
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledDoubleMatrixItem(*this); }
-  const ZamMatrixItemFill& fill() const { return fill_; }
-
- private:
-  ZamMatrixItemFill fill_;
 };

@@ -1,10 +1,10 @@
 // A cell showing a 32-bit integer on a fill of its own colours.
 #pragma once
 
+#include "zamvistra/menus/ZamFilledMatrixItem.h"
 #include "zamvistra/menus/ZamIntMatrixItem.h"
-#include "zamvistra/menus/ZamMatrixItemFill.h"
 
-class ZamFilledIntMatrixItem : public ZamIntMatrixItem {
+class ZamFilledIntMatrixItem : public ZamFilledMatrixItem<ZamIntMatrixItem> {
  public:
   ZamFilledIntMatrixItem(ZamPalette* palette, std::int32_t value);
 
@@ -12,15 +12,5 @@ class ZamFilledIntMatrixItem : public ZamIntMatrixItem {
   static ZamClassInfo* classInfo();
   bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledInt; }
-  void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
-            const ZamRegion* clip) override;
-  void setForeground(ZamColor* color) override { fill_.setForeground(color); }
-  void setBackground(ZamColor* color) override { fill_.setBackground(color); }
-  void setFont(ZamFont* font) override { fill_.setFont(font); }
-  void write(ZamOutputFile& output) const override;
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledIntMatrixItem(*this); }
-  const ZamMatrixItemFill& fill() const { return fill_; }
-
- private:
-  ZamMatrixItemFill fill_;
 };

@@ -153,12 +153,12 @@ bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
 }
 
 bool ZamFilledLabelMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamLabelMatrixItem>(*this, fill_, value);
+  return applyFilled<ZamLabelMatrixItem>(*this, fill(), value);
 }
-bool ZamFilledIntMatrixItem::applyValue(ZamValue& value) { return applyFilled<ZamIntMatrixItem>(*this, fill_, value); }
+bool ZamFilledIntMatrixItem::applyValue(ZamValue& value) { return applyFilled<ZamIntMatrixItem>(*this, fill(), value); }
 bool ZamFilledFloatMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamFloatMatrixItem>(*this, fill_, value);
+  return applyFilled<ZamFloatMatrixItem>(*this, fill(), value);
 }
 bool ZamFilledDoubleMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamDoubleMatrixItem>(*this, fill_, value);
+  return applyFilled<ZamDoubleMatrixItem>(*this, fill(), value);
 }
