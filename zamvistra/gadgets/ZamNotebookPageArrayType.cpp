@@ -21,37 +21,21 @@ std::vector<const ZamNotebookPage*> viewOf(const ZamNotebookPageArrayType::Pages
 
 }  // namespace
 
-ZamNotebookPageArrayType::ZamNotebookPageArrayType() : ZamValueTypeClass("NotebookPageArray", ZamTypeCode::Any) {}
+ZamNotebookPageArrayType::ZamNotebookPageArrayType() : ZamOwnedValueType("NotebookPageArray") {}
 
 ZamNotebookPageArrayType* ZamNotebookPageArrayType::get() {
   static ZamNotebookPageArrayType* type = new ZamNotebookPageArrayType();
   return type;
 }
 
-ZamNotebookPageArrayType::Pages* ZamNotebookPageArrayType::payload(const ZamValue& value) {
-  if (value.getType() != get()) return nullptr;
-  return reinterpret_cast<Pages*>(datum(value).raw);
-}
-
 void ZamNotebookPageArrayType::setPages(ZamValue& value, const std::vector<const ZamNotebookPage*>& pages) {
-  value.resetType(get());
-  datum(value).raw = reinterpret_cast<std::uintptr_t>(new Pages(copiesOf(pages)));
+  get()->adopt(value, new Pages(copiesOf(pages)));
 }
 
 ZamNotebookPageArrayType::Pages ZamNotebookPageArrayType::copyPages(const ZamValue& value) {
-  return copiesOf(viewOf(payload(value)));
+  return copiesOf(viewOf(get()->payload(value)));
 }
 
-void ZamNotebookPageArrayType::copy(ZamValue& to, const ZamValue& from) {
-  Pages* pages = payload(from);
-  datum(to).raw = pages ? reinterpret_cast<std::uintptr_t>(new Pages(copiesOf(viewOf(pages)))) : 0;
-}
-
-void ZamNotebookPageArrayType::release(ZamValue& value) {
-  delete payload(value);
-  datum(value).raw = 0;
-}
-
-const char* ZamNotebookPageArrayType::toString(const ZamValue& value) {
-  return value.getType() == this ? "NotebookPageArray" : nullptr;
+ZamNotebookPageArrayType::Pages* ZamNotebookPageArrayType::duplicate(const Pages& pages) const {
+  return new Pages(copiesOf(viewOf(&pages)));
 }

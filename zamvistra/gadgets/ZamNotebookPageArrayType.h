@@ -2,14 +2,14 @@
 // notebook's pages, owned by the value.
 #pragma once
 
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/ZamOwnedValueType.h"
 
 #include <memory>
 #include <vector>
 
 class ZamNotebookPage;
 
-class ZamNotebookPageArrayType : public ZamValueTypeClass {
+class ZamNotebookPageArrayType : public ZamOwnedValueType<std::vector<std::unique_ptr<ZamNotebookPage>>> {
  public:
   using Pages = std::vector<std::unique_ptr<ZamNotebookPage>>;
 
@@ -19,11 +19,7 @@ class ZamNotebookPageArrayType : public ZamValueTypeClass {
   // Copies of the value's pages; none for a value of another type.
   static Pages copyPages(const ZamValue& value);
 
-  void copy(ZamValue& to, const ZamValue& from) override;
-  void release(ZamValue& value) override;
-  const char* toString(const ZamValue& value) override;
-
  private:
   ZamNotebookPageArrayType();
-  static Pages* payload(const ZamValue& value);
+  Pages* duplicate(const Pages& pages) const override;
 };

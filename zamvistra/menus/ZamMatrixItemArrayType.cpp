@@ -26,36 +26,22 @@ std::vector<const ZamAbstractMatrixItem*> viewOf(const Grid& grid) {
 
 }  // namespace
 
-ZamMatrixItemArrayType::ZamMatrixItemArrayType() : ZamValueTypeClass("MatrixItemArray", ZamTypeCode::Any) {}
+ZamMatrixItemArrayType::ZamMatrixItemArrayType() : ZamOwnedValueType("MatrixItemArray") {}
 
 ZamMatrixItemArrayType* ZamMatrixItemArrayType::get() {
   static ZamMatrixItemArrayType* type = new ZamMatrixItemArrayType();
   return type;
 }
 
-ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::payload(const ZamValue& value) {
-  if (value.getType() != get()) return nullptr;
-  return reinterpret_cast<Grid*>(datum(value).raw);
+const ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::grid(const ZamValue& value) {
+  return get()->payload(value);
 }
-
-const ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::grid(const ZamValue& value) { return payload(value); }
 
 void ZamMatrixItemArrayType::setItems(ZamValue& value, std::uint16_t columns, std::uint16_t rows,
                                       const std::vector<const ZamAbstractMatrixItem*>& items) {
-  value.resetType(get());
-  datum(value).raw = reinterpret_cast<std::uintptr_t>(copyOf(columns, rows, items));
+  get()->adopt(value, copyOf(columns, rows, items));
 }
 
-void ZamMatrixItemArrayType::copy(ZamValue& to, const ZamValue& from) {
-  Grid* grid = payload(from);
-  datum(to).raw = grid ? reinterpret_cast<std::uintptr_t>(copyOf(grid->columns, grid->rows, viewOf(*grid))) : 0;
-}
-
-void ZamMatrixItemArrayType::release(ZamValue& value) {
-  delete payload(value);
-  datum(value).raw = 0;
-}
-
-const char* ZamMatrixItemArrayType::toString(const ZamValue& value) {
-  return value.getType() == this ? "MatrixItemArray" : nullptr;
+ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::duplicate(const Grid& grid) const {
+  return copyOf(grid.columns, grid.rows, viewOf(grid));
 }

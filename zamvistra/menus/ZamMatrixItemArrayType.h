@@ -2,7 +2,7 @@
 // grid of matrix items, row by row, with the grid's two dimensions.
 #pragma once
 
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/ZamOwnedValueType.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,14 +10,16 @@
 
 class ZamAbstractMatrixItem;
 
-class ZamMatrixItemArrayType : public ZamValueTypeClass {
+// Cell (column, row) is at row * columns + column; none for an empty cell.
+struct ZamMatrixItemGrid {
+  std::uint16_t columns = 0;
+  std::uint16_t rows = 0;
+  std::vector<std::unique_ptr<ZamAbstractMatrixItem>> items;
+};
+
+class ZamMatrixItemArrayType : public ZamOwnedValueType<ZamMatrixItemGrid> {
  public:
-  // Cell (column, row) is at row * columns + column; none for an empty cell.
-  struct Grid {
-    std::uint16_t columns = 0;
-    std::uint16_t rows = 0;
-    std::vector<std::unique_ptr<ZamAbstractMatrixItem>> items;
-  };
+  using Grid = ZamMatrixItemGrid;
 
   static ZamMatrixItemArrayType* get();
   // The value takes copies of the items (columns * rows of them).
@@ -26,11 +28,7 @@ class ZamMatrixItemArrayType : public ZamValueTypeClass {
   // The value's grid, owned by the value; none for a value of another type.
   static const Grid* grid(const ZamValue& value);
 
-  void copy(ZamValue& to, const ZamValue& from) override;
-  void release(ZamValue& value) override;
-  const char* toString(const ZamValue& value) override;
-
  private:
   ZamMatrixItemArrayType();
-  static Grid* payload(const ZamValue& value);
+  Grid* duplicate(const Grid& grid) const override;
 };

@@ -24,40 +24,21 @@ std::vector<const ZamMenuItem*> viewOf(const ZamMenuItemArrayType::Items* items)
 
 }  // namespace
 
-// The type is told by its object; its code stands for any value, so that a
-// value of another type given for a menu's items passes the check (and
-// empties the menu).
-ZamMenuItemArrayType::ZamMenuItemArrayType() : ZamValueTypeClass("MenuItemArray", ZamTypeCode::Any) {}
+ZamMenuItemArrayType::ZamMenuItemArrayType() : ZamOwnedValueType("MenuItemArray") {}
 
 ZamMenuItemArrayType* ZamMenuItemArrayType::get() {
   static ZamMenuItemArrayType* type = new ZamMenuItemArrayType();
   return type;
 }
 
-ZamMenuItemArrayType::Items* ZamMenuItemArrayType::payload(const ZamValue& value) {
-  if (value.getType() != get()) return nullptr;
-  return reinterpret_cast<Items*>(datum(value).raw);
-}
-
 void ZamMenuItemArrayType::setItems(ZamValue& value, const std::vector<const ZamMenuItem*>& items) {
-  value.resetType(get());
-  datum(value).raw = reinterpret_cast<std::uintptr_t>(new Items(copiesOf(items)));
+  get()->adopt(value, new Items(copiesOf(items)));
 }
 
 ZamMenuItemArrayType::Items ZamMenuItemArrayType::copyItems(const ZamValue& value) {
-  return copiesOf(viewOf(payload(value)));
+  return copiesOf(viewOf(get()->payload(value)));
 }
 
-void ZamMenuItemArrayType::copy(ZamValue& to, const ZamValue& from) {
-  Items* items = payload(from);
-  datum(to).raw = items ? reinterpret_cast<std::uintptr_t>(new Items(copiesOf(viewOf(items)))) : 0;
-}
-
-void ZamMenuItemArrayType::release(ZamValue& value) {
-  delete payload(value);
-  datum(value).raw = 0;
-}
-
-const char* ZamMenuItemArrayType::toString(const ZamValue& value) {
-  return value.getType() == this ? "MenuItemArray" : nullptr;
+ZamMenuItemArrayType::Items* ZamMenuItemArrayType::duplicate(const Items& items) const {
+  return new Items(copiesOf(viewOf(&items)));
 }

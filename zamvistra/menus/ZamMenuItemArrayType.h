@@ -2,14 +2,14 @@
 // items, owned by the value.
 #pragma once
 
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/ZamOwnedValueType.h"
 
 #include <memory>
 #include <vector>
 
 class ZamMenuItem;
 
-class ZamMenuItemArrayType : public ZamValueTypeClass {
+class ZamMenuItemArrayType : public ZamOwnedValueType<std::vector<std::unique_ptr<ZamMenuItem>>> {
  public:
   using Items = std::vector<std::unique_ptr<ZamMenuItem>>;
 
@@ -19,11 +19,7 @@ class ZamMenuItemArrayType : public ZamValueTypeClass {
   // Copies of the value's items; none for a value of another type.
   static Items copyItems(const ZamValue& value);
 
-  void copy(ZamValue& to, const ZamValue& from) override;
-  void release(ZamValue& value) override;
-  const char* toString(const ZamValue& value) override;
-
  private:
   ZamMenuItemArrayType();
-  static Items* payload(const ZamValue& value);
+  Items* duplicate(const Items& items) const override;
 };
