@@ -1,5 +1,6 @@
 #include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 
+#include "CascadeBench.h"
 #include "MenuBoard.h"
 #include "MenuPanel.h"
 #include "zamvistra/display/ZamDisplayResources.h"
@@ -190,16 +191,12 @@ TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuThatExactlyFitsBeforeTheScreenEdge
   for (const char* look : {"windows", "win95"}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(look) + ": " + c.name);
-      MenuBoard b(look);
-      auto* handler =
-          dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
-      ASSERT_NE(handler, nullptr);
+      CascadeBench bench(look);
+      ASSERT_NE(bench.handler, nullptr);
+      auto* handler = bench.handler;
+      ZamPopupMenu& menu = bench.menu;
+      ZamPopupMenu* child = bench.child;
       const std::int32_t overlap = std::string(look) == "win95" ? 5 : 7;
-      const char* labels[] = {"Sub"};
-      ZamPopupMenu sub(&b.display, 1, labels);
-      ZamPopupMenu menu(&b.display, 1, labels);
-      menu.getItem(0)->setSubMenu(&sub, true);
-      ZamPopupMenu* child = menu.getItem(0)->getSubMenu();
       menu.move(100, 0);
       ZamPoint at{0, 0};
       ZamRect band;

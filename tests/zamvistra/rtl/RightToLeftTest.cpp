@@ -9,9 +9,8 @@
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
-#include "zamvistra/menus/MenuBoard.h"
+#include "zamvistra/menus/CascadeBench.h"
 #include "zamvistra/menus/MenuPanel.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
 #include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamSheet.h"
 
@@ -171,15 +170,11 @@ TEST(RightToLeftTest, ASubmenuThatExactlyFitsBeforeTheLeftEdgeOpensOnTheLeft) {
   for (const char* look : {"windows", "win95"}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(look) + ": " + c.name);
-      MenuBoard b(look);
-      auto* handler =
-          dynamic_cast<ZamWindowsMenuItemLFHandler*>(b.display.getLookFeelHandler(ZamPopupMenu::classInfo()));
-      ASSERT_NE(handler, nullptr);
-      const char* labels[] = {"Sub"};
-      ZamPopupMenu sub(&b.display, 1, labels);
-      ZamPopupMenu menu(&b.display, 1, labels);
-      menu.getItem(0)->setSubMenu(&sub, true);
-      ZamPopupMenu* child = menu.getItem(0)->getSubMenu();
+      CascadeBench bench(look);
+      ASSERT_NE(bench.handler, nullptr);
+      auto* handler = bench.handler;
+      ZamPopupMenu& menu = bench.menu;
+      ZamPopupMenu* child = bench.child;
       // With room to spare first: where the submenu's left edge falls for this menu place.
       menu.move(500, 0);
       ZamPoint at{0, 0};
