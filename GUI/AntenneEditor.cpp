@@ -41,8 +41,10 @@ void AntenneEditor::setUp() {
     removeButtons({"SelectBtn", "CancelBtn"});
   } else {
     removeButtons({"AddBtn", "ModifyBtn", "DeleteBtn", "ValidateBtn"});
-    addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
   }
+  // Escape leaves the editor in both modes, as it leaves the other catalogue editors; the
+  // edit mode has written each change as it was made.
+  addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
   if (ZamNotebook* book = notebook()) book->setSelected(0, false);
   makePages();
   if (ZamNotebook* book = notebook()) setFocus(book, false);
@@ -72,6 +74,8 @@ void AntenneEditor::makePages() {
     else
       panel = new AntPERSO(catalogue, this, &area, false);
     book->getPage(i)->setView(panel);
+    // A key typed in a page goes to the page's own panel first.
+    panel->addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
     pages_[i] = panel;
   }
 }
@@ -84,7 +88,9 @@ int AntenneEditor::currentPage() const {
   return index < 3 ? index : 0;
 }
 
-AntPanel* AntenneEditor::page(int index) const { return index >= 0 && index < 3 ? pages_[std::size_t(index)] : nullptr; }
+AntPanel* AntenneEditor::page(int index) const {
+  return index >= 0 && index < 3 ? pages_[std::size_t(index)] : nullptr;
+}
 
 Antenna* AntenneEditor::selectedAntenna() const {
   AntPanel* panel = page(currentPage());

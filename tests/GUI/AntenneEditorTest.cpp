@@ -6,6 +6,7 @@
 #include "GUI/EditName.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/NewAntennaWizard.h"
+#include "TypedKeys.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Settings.h"
@@ -222,9 +223,30 @@ TEST(AntenneEditorTest, ChangingAMeasuredAntennaAtTheExpertLevelRefilesItUnderIt
   std::string title;
   answerWizard("Dipole", "d2", title);
   e.editor.onModifyAnt(nullptr);
-  EXPECT_EQ("Antenne Mesur\xE9" "e (1/3)", title);
+  EXPECT_EQ(
+      "Antenne Mesur\xE9"
+      "e (1/3)",
+      title);
   EXPECT_EQ("Dipole/d2", shown(e.editor));
   int code = 0;
   EXPECT_EQ(nullptr, antennaCatalogue("antMesur")->getAntenna("Dipole", "d1", code));
   EXPECT_NE(nullptr, antennaCatalogue("antMesur")->getAntenna("Dipole", "d2", code));
+}
+
+// Escape typed on the keyboard closes the editor in both modes, wherever Tab has put the
+// focus: on the editor's own gadgets or inside the page in front.
+TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs) {
+  Catalogues data;
+  for (int mode : {AntenneEditor::kEditMode, AntenneEditor::kSelectMode})
+    for (int tabs = 0; tabs < 6; ++tabs) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", tabs " + std::to_string(tabs));
+      Editor e(mode);
+      typed::ModalKeys keys([tabs] {
+        for (int i = 0; i < tabs; ++i) typed::press(plat::kKeyTab);
+        typed::press(plat::kKeyEscape);
+      });
+      EXPECT_FALSE(e.editor.get());
+      EXPECT_EQ(keys.dryRuns(), 1);
+      EXPECT_FALSE(e.editor.isViewable());
+    }
 }

@@ -2,8 +2,11 @@
 // the coordinate unit, help and the about box.
 #include "GUI/MainPanel.h"
 
+#include "GUI/ChartPanel.h"
+
 #include "MainWindow.h"
 #include "GUI/PanelFileClasses.h"
+#include "TypedKeys.h"
 #include "GUI/generated/GeneratedPanel.h"
 #include "model/Link.h"
 #include "model/Settings.h"
@@ -153,7 +156,7 @@ TEST(MainPanelCommandsTest, EveryAcceleratorRunsItsHandler) {
     bool control;
     const char* handler;
   };
-  const Case cases[] = {{"Ctrl+N", 'N', true, "onNewScenario"},  {"Ctrl+O", 'O', true, "onLoadScenario"},
+  const Case cases[] = {{"Ctrl+N", 'N', true, "onNewScenario"},   {"Ctrl+O", 'O', true, "onLoadScenario"},
                         {"Ctrl+F", 'F', true, "onCloseScenario"}, {"Ctrl+S", 'S', true, "onSaveScenario"},
                         {"Ctrl+P", 'P', true, "onPrint"},         {"Ctrl+Q", 'Q', true, "onQuit"},
                         {"Ctrl+G", 'G', true, "onCalculate"},     {"Ctrl+H", 'H', true, "onShowChart"},
@@ -249,4 +252,33 @@ TEST(MainPanelCommandsTest, AboutShowsTheBoxWithItsButton) {
   choose(w, "A propos de Halvane...");
   EXPECT_EQ(GuiDisplay::openedTitles(), std::vector<std::string>{"Halvane"});
   EXPECT_TRUE(button);
+}
+
+// Alt with a title's underlined letter, typed on the keyboard, drops that title's menu
+// down; Escape closes it again. The keys are the window's afterwards: the save question
+// that Ctrl+F asks over a modified link answers Escape with "Non" (closed unsaved).
+TEST(MainPanelCommandsTest, AltWithATitlesLetterOpensItsMenuAndEscapeAnswersTheSaveQuestion) {
+  MainWindow w;
+  auto* bar = w.object<ZamMenuBar>("MenuBar");
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    int key;
+    std::uint16_t title;
+  } cases[] = {{'F', 0}, {'L', 1}, {'D', 2}, {'P', 3}, {'A', 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(char(c.key));
+    typed::type(c.key, {plat::kKeyMenu});
+    ASSERT_NE(bar->openMenu(), nullptr);
+    EXPECT_EQ(bar->openMenu(), bar->getItem(c.title)->getSubMenu());
+    typed::type(plat::kKeyEscape);
+    typed::type(plat::kKeyEscape);
+    EXPECT_EQ(bar->openMenu(), nullptr);
+  }
+  auto link = std::make_unique<Link>();
+  w.panel->setLink(std::move(link));
+  w.panel->setModified(true);
+  typed::ModalKeys keys([] { typed::press(plat::kKeyEscape); });
+  typed::type('F', {plat::kKeyControl});
+  EXPECT_EQ(keys.dryRuns(), 1);
+  EXPECT_EQ(w.panel->getLink(), nullptr);
 }

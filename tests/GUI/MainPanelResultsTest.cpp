@@ -5,6 +5,7 @@
 #include "GUI/Matrix.h"
 
 #include "MainWindow.h"
+#include "TypedKeys.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamSelector.h"
@@ -86,4 +87,19 @@ TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) 
   for (std::uint16_t row = 1; row < table->rowCount(); ++row)
     someLoss = someLoss || std::string(table->getItem(2, row)->getLabel()) != "";
   EXPECT_TRUE(someLoss);
+}
+
+// The results window closed by its "Fermer" (Alt+F typed in it) hands the keyboard back
+// to the main window: its accelerators work at once.
+TEST(MainPanelResultsTest, AfterTheResultsWindowIsClosedTheMainWindowsKeysWork) {
+  MainWindow w;
+  ChartPanel* results = w.panel->resultsPanel();
+  typed::type('H', {plat::kKeyControl});
+  ASSERT_TRUE(results->isViewable());
+  EXPECT_EQ(plat::windowSystem().activeWindow(), results->getSystemView());
+  typed::type('F', {plat::kKeyMenu});
+  EXPECT_FALSE(results->isViewable());
+  EXPECT_EQ(plat::windowSystem().activeWindow(), w.panel->getSystemView());
+  typed::type('H', {plat::kKeyControl});
+  EXPECT_TRUE(results->isViewable());
 }
