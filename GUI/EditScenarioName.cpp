@@ -12,6 +12,7 @@
 #include "zamvistra/gadgets/ZamToggle.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,6 +21,15 @@ const char kPermittivityMessage[] = "La permittivit\xE9 doit \xEAtre un entier c
 
 constexpr double kPanelConductivity_s_per_m = 1e-5;
 constexpr double kConductivityStep_s_per_m = 0.01;
+
+// The name without the blanks around it: a name of blanks alone is no name, and the link
+// is then shown by its stations' names.
+std::string trimmed(const char* text) {
+  const std::string name = text != nullptr ? text : "";
+  const std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
 
 }  // namespace
 
@@ -131,7 +141,7 @@ void EditScenarioName::onValueTyped() {
 
 int EditScenarioName::apply() {
   if (link_ == nullptr) return 0;
-  if (auto* name = dynamic_cast<ZamTextField*>(getObject("ScenarioName"))) link_->setName(name->getLabel());
+  if (auto* name = dynamic_cast<ZamTextField*>(getObject("ScenarioName"))) link_->setName(trimmed(name->getLabel()));
   const bool on = groundWaveOn();
   link_->setGroundWave(on ? 1 : 0);
   const char* type = groundType_->getLabel();

@@ -22,6 +22,7 @@ const char kSaveQuestion[] =
     "La liaison courante n'a pas \xE9t\xE9 enregistr\xE9"
     "e\n\n Voulez vous enregistrer ces modifications ?";
 const char kLinkExtension[] = ".lsn";
+const char kDefaultBaseName[] = "liaison";
 
 void showError(ZamView* owner, const std::string& message, const char* title) {
   AntErrorDialog::show(owner, message, title);
@@ -89,6 +90,9 @@ bool MainPanel::saveLinkAs(int depth) {
     return false;
   }
   linkFile_ = FilePath(chosen.c_str());
+  // A file name of an extension alone (".lsn") would make a hidden file: the offered name
+  // goes before it.
+  if (linkFile_.baseName().empty()) linkFile_.setBaseName(offeredBaseName().c_str());
   if (linkFile_.extension().empty()) linkFile_.setExtension(kLinkExtension);
   const std::string base = linkFile_.baseName().str();
   if (offeredBaseName() != base &&
@@ -140,12 +144,17 @@ std::string MainPanel::chooseLinkFile(const char* title, int mode, const std::st
 }
 
 // The file name offered for the link: its shown name, without the directory separator
-// that a name such as "Paris/Dakar" holds.
+// that a name such as "Paris/Dakar" holds, the blanks around it or the dots before it (a
+// file whose name starts with a dot is hidden). A link without a name is offered
+// "liaison", never a bare extension.
 std::string MainPanel::offeredBaseName() const {
   std::string name = link_ != nullptr ? link_->displayName().str() : "";
   for (char& c : name)
     if (c == '/') c = '-';
-  return name;
+  const std::size_t first = name.find_first_not_of(" \t.");
+  const std::size_t last = name.find_last_not_of(" \t");
+  name = first == std::string::npos ? "" : name.substr(first, last - first + 1);
+  return name.empty() ? kDefaultBaseName : name;
 }
 
 bool MainPanel::askToSaveLink() { return askToSave(kSaveQuestion); }
@@ -165,13 +174,12 @@ void MainPanel::closeLink() {
 void MainPanel::onDeleteScenario(ZamGraphic*) {
   if (linkFile_.baseName().empty()) return;
   const std::string path = linkFile_.fullPath().str();
-  if (!AntQuestionDialog::ask(
-          this,
-          formatMessage("Etes-vous s\xFBr de vouloir supprimer d\xE9"
-                        "finitivement le fichier\n%s ?",
-                        path.c_str())
-              .c_str(),
-          "Demande de confirmation de suppression"))
+  if (!AntQuestionDialog::ask(this,
+                              formatMessage("Etes-vous s\xFBr de vouloir supprimer d\xE9"
+                                            "finitivement le fichier\n%s ?",
+                                            path.c_str())
+                                  .c_str(),
+                              "Demande de confirmation de suppression"))
     return;
   closeLink();
   std::remove(path.c_str());

@@ -44,7 +44,6 @@ struct NameStep {
   EditScenarioName* panel;
 };
 
-
 // A link between two points of the equator, the receiver east of the transmitter.
 void placeStations(Link& link, double longitude) {
   link.transmitter().setStation(StationListNode("Ouest", "", 0.0, 0.0, 0));
@@ -170,16 +169,11 @@ TEST_F(EditScenarioNameTest, WithTheGroundWaveTheConstantsAreCheckedWithTheirBou
     const char* message;  // none: accepted
     const char* focus;
   } cases[] = {
-      {true, "5", "80", nullptr, nullptr},
-      {true, "0.00001", "3", nullptr, nullptr},
-      {true, "6", "10", kConductivity, "Cond"},
-      {true, "5.00001", "10", kConductivity, "Cond"},
-      {true, "0", "10", kConductivity, "Cond"},
-      {true, "", "10", kConductivity, "Cond"},
-      {true, "1", "81", kPermittivity, "Perm"},
-      {true, "1", "2", kPermittivity, "Perm"},
-      {true, "1", "4a", kPermittivity, "Perm"},
-      {false, "6", "99", nullptr, nullptr},
+      {true, "5", "80", nullptr, nullptr},      {true, "0.00001", "3", nullptr, nullptr},
+      {true, "6", "10", kConductivity, "Cond"}, {true, "5.00001", "10", kConductivity, "Cond"},
+      {true, "0", "10", kConductivity, "Cond"}, {true, "", "10", kConductivity, "Cond"},
+      {true, "1", "81", kPermittivity, "Perm"}, {true, "1", "2", kPermittivity, "Perm"},
+      {true, "1", "4a", kPermittivity, "Perm"}, {false, "6", "99", nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ground << " " << c.conductivity << " " << c.permittivity);
@@ -224,4 +218,22 @@ TEST_F(EditScenarioNameTest, WithoutALinkTheStepAcceptsAndOffersTheGroundWave) {
   s.field("Cond")->setLabel("99");
   EXPECT_EQ(s.panel->apply(), 0);
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+// A name left empty or made of blanks is no name: the link is shown by its stations'
+// names. Blanks around a name are dropped.
+TEST_F(EditScenarioNameTest, ANameLeftEmptyShowsTheLinkByItsStations) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"", "Ouest-Est"}, {"   ", "Ouest-Est"}, {"  Essai ", "Essai"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+    Link link;
+    placeStations(link, 1.0);
+    NameStep s(d, &link);
+    dynamic_cast<ZamTextField*>(s.panel->getObject("ScenarioName"))->setLabel(c.typed, false);
+    EXPECT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.displayName().str(), c.shown);
+  }
 }

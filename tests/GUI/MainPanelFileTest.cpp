@@ -183,3 +183,34 @@ TEST_F(MainPanelFileTest, DeleteRemovesTheFileOnlyWhenConfirmed) {
   EXPECT_STREQ(w.panel->getTitle(), "Halvane");
   EXPECT_EQ(opened("Demande de confirmation de suppression"), 2u);
 }
+
+// Save as offers a file name that is neither empty nor hidden: a link without a name (or
+// one of blanks and dots) is offered "liaison.lsn"; a file name typed as an extension alone
+// gets the offered name before it.
+TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
+  w.panel->setLink(namedLink("Essai"));
+  ZamModalScript::pushFileName(path("Essai.lsn"));
+  w.panel->onSaveScenarioAs(nullptr);
+  std::filesystem::remove(path("Essai.lsn"));
+  const struct {
+    const char* name;
+    const char* typed;  // none: the offered name taken
+    const char* file;
+  } cases[] = {{"", nullptr, "liaison.lsn"},
+               {"  ", nullptr, "liaison.lsn"},
+               {"..", nullptr, "liaison.lsn"},
+               {".Essai", nullptr, "Essai.lsn"},
+               {"Essai", ".lsn", "Essai.lsn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.name + "\"");
+    w.panel->getLink()->setName(c.name);
+    if (c.typed != nullptr)
+      ZamModalScript::pushFileName(path(c.typed));
+    else
+      ZamModalScript::pushApply();
+    w.panel->onSaveScenarioAs(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(path(c.file)));
+    EXPECT_FALSE(std::filesystem::exists(path(".lsn")));
+    std::filesystem::remove(path(c.file));
+  }
+}
