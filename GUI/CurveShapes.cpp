@@ -1,11 +1,14 @@
 #include "GUI/CurveShapes.h"
 
+#include "GUI/NoBandText.h"
 #include "model/Link.h"
+#include "zamvistra/graphics/ZamLabel.h"
 #include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamFilledSpline.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr double kDayHours = 24;
 constexpr double kHalfBar_h = 0.3;
 // The most points of one band: both edges of a whole day and three at each end.
 constexpr std::size_t kMostOutlinePoints = 818;
+// The lines saying why a chart is empty lie a twentieth of its height apart.
+constexpr std::int32_t kNoBandLineSpacing = 20;
 
 struct BandTables {
   const float (&lower)[kHourCount][kMinuteSteps];
@@ -101,6 +106,19 @@ void hourBars(const Link& link, int row, const ZamRect& area, std::vector<CurveO
   }
 }
 
+// A link without any usable band says why in the middle of its empty chart, in the
+// top row's layer so that it goes with the curves.
+void addNoBandLines(ZamDisplay* display, const Link& link, const ZamRect& area, std::vector<CurveGraphic>& graphics) {
+  const std::vector<std::string> lines = noBandLines(link);
+  const std::int32_t step = std::int32_t(area.height) / kNoBandLineSpacing;
+  std::int32_t y = area.y + std::int32_t(area.height) / 2 - step * std::int32_t(lines.size() - 1) / 2;
+  for (const std::string& line : lines) {
+    graphics.push_back(CurveGraphic{
+        kLastRowLayer, new ZamLabel(display, ZamPoint{area.x + std::int32_t(area.width) / 2, y}, line.c_str())});
+    y += step;
+  }
+}
+
 }  // namespace
 
 std::int32_t curveX(const ZamRect& area, double hours) {
@@ -110,8 +128,8 @@ std::int32_t curveX(const ZamRect& area, double hours) {
 std::int32_t curveY(const ZamRect& area, double frequency_mhz) {
   if (frequency_mhz >= kTopFrequency_mhz) return area.y;
   if (frequency_mhz <= kBottomFrequency_mhz) return area.y + std::int32_t(area.height);
-  return area.y +
-         std::int32_t(double(area.height) * (kTopFrequency_mhz - frequency_mhz) / (kTopFrequency_mhz - kBottomFrequency_mhz));
+  return area.y + std::int32_t(double(area.height) * (kTopFrequency_mhz - frequency_mhz) /
+                               (kTopFrequency_mhz - kBottomFrequency_mhz));
 }
 
 bool isNoBand(float frequency_mhz) { return frequency_mhz == 0.0f || frequency_mhz >= kNoFrequency_mhz; }
@@ -146,5 +164,6 @@ std::vector<CurveGraphic> makeCurveGraphics(ZamDisplay* display, const Link& lin
     }
     graphics.push_back(CurveGraphic{kFirstRowLayer + outline.row, graphic});
   }
+  addNoBandLines(display, link, area, graphics);
   return graphics;
 }

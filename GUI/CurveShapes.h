@@ -42,7 +42,8 @@ bool isNoBand(float frequency_mhz);
 std::vector<CurveOutline> curveOutlines(const Link& link, const ZamRect& area);
 
 // The curve graphics of the link: each row's shapes filled with the palette of its
-// row + 1 (palettes[0] is the background's), in layer row + 2.
+// row + 1 (palettes[0] is the background's), in layer row + 2; a link calculated without
+// any usable band gets the lines that say why, centred, in the top row's layer.
 std::vector<CurveGraphic> makeCurveGraphics(ZamDisplay* display, const Link& link, const ZamRect& area,
                                             const std::array<ZamPalette*, 8>& palettes);
 

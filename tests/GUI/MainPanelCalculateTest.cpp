@@ -5,8 +5,11 @@
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
+#include "model/Catalogues.h"
 #include "model/Settings.h"
+#include "model/StationList.h"
 #include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include <filesystem>
@@ -17,13 +20,19 @@ namespace {
 const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
 
 const char kTxStation[] = "V\xE9rifier la station d'\xE9mission\n";
-const char kRxStation[] = "V\xE9rifier la station de r\xE9" "ception\n";
+const char kRxStation[] =
+    "V\xE9rifier la station de r\xE9"
+    "ception\n";
 const char kIr5[] = "V\xE9rifier les indices IR5\n";
 const char kGroundWave[] = "V\xE9rifier le type de sol pour l'onde de sol\n";
 const char kTxAntenna[] = "V\xE9rifier l'antenne d'\xE9mission\n";
 const char kTxGround[] = "V\xE9rifier le type de sol de l'\xE9metteur\n";
-const char kRxAntenna[] = "V\xE9rifier l'antenne de r\xE9" "ception\n";
-const char kRxGround[] = "V\xE9rifier le type de sol du r\xE9" "cepteur\n";
+const char kRxAntenna[] =
+    "V\xE9rifier l'antenne de r\xE9"
+    "ception\n";
+const char kRxGround[] =
+    "V\xE9rifier le type de sol du r\xE9"
+    "cepteur\n";
 
 // What a link can name that no catalogue holds.
 void unknownStation(LinkStation& end) { end.setStation(StationListNode("Atlantide", "Mythe", 10.0, 10.0, 0)); }
@@ -94,7 +103,9 @@ TEST_F(MainPanelCalculateTest, WhatTheCataloguesLackIsListedInItsOrderAndNothing
     const std::size_t before = ZamModalScript::opened().size();
     w.panel->onCalculate(nullptr);
     ASSERT_EQ(ZamModalScript::opened().size(), before + 1);
-    EXPECT_EQ(ZamModalScript::opened().back().title, "Erreur de donn\xE9" "es");
+    EXPECT_EQ(ZamModalScript::opened().back().title,
+              "Erreur de donn\xE9"
+              "es");
     EXPECT_EQ(shown, row.expected);
     EXPECT_EQ(button, "OK");
     EXPECT_FALSE(w.panel->isModified());
@@ -135,4 +146,38 @@ TEST_F(MainPanelCalculateTest, TheExpertKeepsTheKernelInputBesideTheLinkFile) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first.substr(0, 3), "#10");
+}
+
+// A 26 dB signal-to-noise ratio asked of a 10 900 km link opens no band at any hour: the
+// empty chart says so in its middle (dark text pixels there), and an open link's chart
+// has none.
+TEST_F(MainPanelCalculateTest, AChartWithoutAnyBandSaysWhyInItsMiddle) {
+  const struct {
+    const char* receiver;
+    bool text;
+  } cases[] = {{"Buenos Aires", true}, {"Libreville", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.receiver);
+    ASSERT_TRUE(w.panel->openLinkFile(HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn"));
+    Link& link = *w.panel->getLink();
+    const StationListNode* far = nullptr;
+    for (const auto& [key, station] : currentStationList().stations())
+      if (station->name().str() == c.receiver) far = &*station;
+    ASSERT_NE(far, nullptr);
+    link.receiver().setStation(*far);
+    link.setRequiredSnr(26);
+    pushKernelRun(w.d);
+    w.panel->onCalculate(nullptr);
+    ASSERT_EQ(link.resultsValid(), 1);
+    ZamRect area;
+    w.panel->curveRectangle()->boundingBox(area, nullptr);
+    int dark = 0;
+    for (std::int32_t y = area.y + std::int32_t(area.height) * 2 / 5; y < area.y + std::int32_t(area.height) * 3 / 5;
+         ++y)
+      for (std::int32_t x = area.x + std::int32_t(area.width) / 4; x < area.x + std::int32_t(area.width) * 3 / 4; ++x) {
+        const plat::ColorRef pixel = w.at(x, y);
+        dark += plat::redOf(pixel) + plat::greenOf(pixel) + plat::blueOf(pixel) < 200 ? 1 : 0;
+      }
+    EXPECT_EQ(dark > 50, c.text) << dark << " dark pixels";
+  }
 }
