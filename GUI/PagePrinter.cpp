@@ -33,8 +33,10 @@ bool printPage(ZamContainer& panel, ZamView* owner, const ZamRect& extent, const
   if (printer == nullptr) return false;
   ZamPrinterPort port(display);
   if (port.initDevice(printer, nullptr) == 0) return false;
-  const PageFit fit = fitPageOnPaper(ZamGetPaperWidth(&port), ZamGetPaperHeight(&port), std::int32_t(extent.width),
-                                     std::int32_t(extent.height));
+  PageFit fit = fitPageOnPaper(ZamGetPaperWidth(&port) - 2 * kPaperMargin, ZamGetPaperHeight(&port) - 2 * kPaperMargin,
+                               std::int32_t(extent.width), std::int32_t(extent.height));
+  fit.x += kPaperMargin;
+  fit.y += kPaperMargin;
   const ZamTransformer placed(fit.scale, 0, 0, fit.scale, float(fit.x), float(fit.y));
   port.setTransformer(&placed);
   if (display->initDump(&port) == 0) {

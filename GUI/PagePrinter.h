@@ -13,6 +13,10 @@
 class ZamContainer;
 class ZamView;
 
+// The blank border kept on every side of the paper, in logical units (96 per inch):
+// 10 mm, which printers that cannot print to the edge leave alone.
+constexpr std::int32_t kPaperMargin = 38;
+
 // Where a page lands on the paper: its scale and the offset of its corner.
 struct PageFit {
   float scale = 1;
@@ -27,7 +31,7 @@ PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::i
                        std::int32_t pageHeight);
 
 // Prints the panel's contents within its extent (in the panel's coordinates, from its
-// corner) as one page; the print dialog comes in front of the owner window, and prepare
+// corner) as one page, fitted inside the paper's margins; the print dialog comes in front of the owner window, and prepare
 // runs once the page is placed on the paper, just before the contents are drawn. False
 // when nothing was printed.
 bool printPage(ZamContainer& panel, ZamView* owner, const ZamRect& extent, const std::function<void()>& prepare);

@@ -77,8 +77,9 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
   EXPECT_FALSE(d.display->isDumping());
   EXPECT_EQ(PrintAnswer::pageCount(file), 1);
   if (!PdfPixels::available()) GTEST_SKIP() << "pdftoppm is not installed";
-  // On A4 portrait (794 x 1123) the page is 3.97 times larger, 363 from the top: the
-  // square covers 397..794 across and 521..601 down.
+  // On A4 portrait (794 x 1123) less its 38-unit margins (718 x 1047) the page is 3.59
+  // times larger, 38 from the left and 382 from the top: the square covers 397..756
+  // across and 526..597 down, the right margin stays blank.
   PdfPixels paper;
   ASSERT_TRUE(paper.render(file, dir.path() + "/page"));
   EXPECT_EQ(paper.width, 794);
@@ -87,9 +88,9 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
     int x, y;
     std::uint32_t rgb;
   };
-  static const Probe probes[] = {{600, 561, 0x000000}, {420, 530, 0x000000}, {780, 595, 0x000000},
-                                 {380, 561, 0xFFFFFF}, {600, 510, 0xFFFFFF}, {600, 612, 0xFFFFFF},
-                                 {600, 300, 0xFFFFFF}, {600, 900, 0xFFFFFF}};
+  static const Probe probes[] = {{600, 561, 0x000000}, {420, 530, 0x000000}, {750, 593, 0x000000},
+                                 {380, 561, 0xFFFFFF}, {600, 515, 0xFFFFFF}, {600, 608, 0xFFFFFF},
+                                 {770, 561, 0xFFFFFF}, {600, 300, 0xFFFFFF}, {600, 900, 0xFFFFFF}};
   for (const Probe& p : probes) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     EXPECT_EQ(paper.at(p.x, p.y), p.rgb);

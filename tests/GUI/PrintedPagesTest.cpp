@@ -24,9 +24,13 @@ struct Box {
   bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// A panel rectangle on the paper, the page scaled by s and moved down by y0.
-Box onPaper(int x, int y, int width, int height, double s, int y0) {
-  return Box{int(x * s), int(y * s) + y0, int((x + width) * s + 1), int((y + height) * s) + y0 + 1};
+// The paper's part inside its 10 mm margins (38 pixels at 96 per inch).
+constexpr int kMargin = 38;
+const Box kInsideMargins{kMargin, kMargin, 794 - kMargin, 1123 - kMargin};
+
+// A panel rectangle on the paper, the page scaled by s and moved right by x0 and down by y0.
+Box onPaper(int x, int y, int width, int height, double s, int x0, int y0) {
+  return Box{int(x * s) + x0, int(y * s) + y0, int((x + width) * s + 1) + x0, int((y + height) * s) + y0 + 1};
 }
 
 bool isInk(std::uint32_t rgb) { return (rgb >> 16 & 0xFF) < 96 && (rgb >> 8 & 0xFF) < 96 && (rgb & 0xFF) < 96; }
@@ -100,14 +104,17 @@ ColourCount colourCount(const PdfPixels& paper, std::uint32_t rgb, const Box& bo
   return count;
 }
 
-// The page (731 x 819) fills the paper's width (s = 794 / 731) 116 pixels down.
+// The page (731 x 819) fills the width inside the margins (s = 718 / 731), 38 pixels from
+// the left and 159 down; nothing is marked in the margins.
 TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
   const PdfPixels paper = print("sommaire", [this] { w.panel->onPrint(nullptr); });
   ASSERT_EQ(paper.width, 794);
   ASSERT_EQ(paper.height, 1123);
-  const double s = 794.0 / 731;
-  const int y0 = 116;
-  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 731, 819, s, y0)), 0);
+  const double s = 718.0 / 731;
+  const int x0 = kMargin;
+  const int y0 = 159;
+  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 731, 819, s, x0, y0)), 0);
+  EXPECT_EQ(markedOutside(paper, kInsideMargins), 0);
   struct Text {
     const char* name;
     int x, y, width, height;
@@ -119,12 +126,15 @@ TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
                                {"DatePrev", 8, 776, 400, 20}};
   for (const Text& text : texts) {
     SCOPED_TRACE(text.name);
-    EXPECT_GT(inkIn(paper, onPaper(text.x, text.y, text.width, text.height, s, y0)), 50);
+    EXPECT_GT(inkIn(paper, onPaper(text.x, text.y, text.width, text.height, s, x0, y0)), 50);
   }
+  // The receiver's orientation line, longer than the antenna column, is whole: it
+  // starts left of the column.
+  EXPECT_GT(inkIn(paper, onPaper(320, 734, 30, 20, s, x0, y0)), 10);
   // The curves' colours of the page's legend (cyan below 40 %, the 16-bit (50115, 0,
   // 25957) from 90 %) inside the curve area, and elsewhere only in the legend squares.
-  const Box curves = onPaper(37, 64, 472, 290, s, y0);
-  const Box legend = onPaper(614, 116, 46, 168, s, y0);
+  const Box curves = onPaper(36, 63, 474, 292, s, x0, y0);
+  const Box legend = onPaper(613, 115, 48, 170, s, x0, y0);
   const ColourCount low = colourCount(paper, 0x00FFFF, curves, legend);
   EXPECT_GT(low.inside, 1000);
   EXPECT_EQ(low.elsewhere, 0);
@@ -132,17 +142,20 @@ TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
   EXPECT_GT(high.inside, 100);
   EXPECT_EQ(high.elsewhere, 0);
   // The maker's logo under the legend covers its place.
-  EXPECT_GT(markedIn(paper, onPaper(589, 300, 80, 80, s, y0)), 80 * 80 * 9 / 10);
+  EXPECT_GT(markedIn(paper, onPaper(589, 300, 80, 80, s, x0, y0)), 80 * 80 * 9 / 10);
 }
 
-// The page (744 x 728) fills the paper's width (s = 794 / 744) 173 pixels down.
+// The page (744 x 728) fills the width inside the margins (s = 718 / 744), 38 pixels from
+// the left and 210 down; nothing is marked in the margins.
 TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
   const PdfPixels paper = print("resultats", [this] { w.panel->resultsPanel()->onPrint(nullptr); });
   ASSERT_EQ(paper.width, 794);
   ASSERT_EQ(paper.height, 1123);
-  const double s = 794.0 / 744;
-  const int y0 = 173;
-  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 744, 728, s, y0)), 0);
+  const double s = 718.0 / 744;
+  const int x0 = kMargin;
+  const int y0 = 210;
+  EXPECT_EQ(markedOutside(paper, onPaper(0, 0, 744, 728, s, x0, y0)), 0);
+  EXPECT_EQ(markedOutside(paper, kInsideMargins), 0);
   struct Part {
     const char* name;
     int x, y, width, height, ink;
@@ -153,8 +166,8 @@ TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
                                {"Histo", 422, 130, 302, 400, 2000}};
   for (const Part& part : parts) {
     SCOPED_TRACE(part.name);
-    EXPECT_GT(inkIn(paper, onPaper(part.x, part.y, part.width, part.height, s, y0)), part.ink);
+    EXPECT_GT(inkIn(paper, onPaper(part.x, part.y, part.width, part.height, s, x0, y0)), part.ink);
   }
   // The maker's logo beside the link's frame covers its place.
-  EXPECT_GT(markedIn(paper, onPaper(564, 620, 120, 40, s, y0)), 120 * 40 * 9 / 10);
+  EXPECT_GT(markedIn(paper, onPaper(564, 620, 120, 40, s, x0, y0)), 120 * 40 * 9 / 10);
 }
