@@ -144,6 +144,8 @@ class MainPanel : public GMainPanel {
   // The results window's parts (MainPanelResults.cpp).
   void setUpResultsPanel();
   void showResults();
+  // Beside the main window when the screen has room for both.
+  void placeResultsBesideCurves();
 
   std::unique_ptr<Link> link_;
   FilePath linkFile_;

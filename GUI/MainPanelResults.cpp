@@ -2,10 +2,27 @@
 // given the current link whenever it changes or has been calculated.
 #include "GUI/ChartPanel.h"
 #include "GUI/MainPanel.h"
+#include "platform/WindowSystem.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCentred = 16;
+
+// Where a window of the width and height given stands beside the main window, its top
+// level with the main window's, on whichever side the work area has room for it: the
+// right first. Nothing when neither side has room.
+bool besideMain(const plat::Box& main, const plat::Box& area, int width, int height, plat::Point& corner) {
+  if (main.right + width <= area.right)
+    corner.x = main.right;
+  else if (main.left - width >= area.left)
+    corner.x = main.left - width;
+  else
+    return false;
+  corner.y = std::max(area.top, std::min(main.top, area.bottom - height));
+  return true;
+}
 
 }  // namespace
 
@@ -20,8 +37,22 @@ void MainPanel::showResults() {
 
 void MainPanel::onShowChart(ZamGraphic*) {
   if (!resultsPanel_) return;
-  if (resultsPanel_->isViewable())
+  if (resultsPanel_->isViewable()) {
     resultsPanel_->hide();
-  else
-    resultsPanel_->show();
+    return;
+  }
+  placeResultsBesideCurves();
+  resultsPanel_->show();
+}
+
+// The results are read beside the curves they explain, not over them; on a screen too
+// small for both the window stays centred.
+void MainPanel::placeResultsBesideCurves() {
+  plat::WindowSystem& windows = plat::windowSystem();
+  const plat::Box main = windows.screenRect(getSystemView());
+  const plat::Box results = windows.screenRect(resultsPanel_->getSystemView());
+  plat::Point corner;
+  if (!besideMain(main, windows.workArea(), results.right - results.left, results.bottom - results.top, corner)) return;
+  windows.setWindowPos(resultsPanel_->getSystemView(), 0, corner.x, corner.y, 0, 0,
+                       plat::kPosNoSize | plat::kPosNoZOrder | plat::kPosNoActivate);
 }

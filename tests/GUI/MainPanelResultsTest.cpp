@@ -103,3 +103,42 @@ TEST(MainPanelResultsTest, AfterTheResultsWindowIsClosedTheMainWindowsKeysWork) 
   typed::type('H', {plat::kKeyControl});
   EXPECT_TRUE(results->isViewable());
 }
+
+// The results window opens beside the main window, on the side where the screen has room
+// for it (the right first), its top level with the main window's; on a screen without
+// room on either side it stays centred where it was made.
+TEST(MainPanelResultsTest, TheResultsWindowOpensBesideTheMainWindowWhenThereIsRoom) {
+  MainWindow w;
+  plat::WindowSystem& windows = plat::windowSystem();
+  ChartPanel* results = w.panel->resultsPanel();
+  const plat::Box own = windows.screenRect(results->getSystemView());
+  const int width = own.right - own.left;
+  const plat::Box main = windows.screenRect(w.panel->getSystemView());
+  const int mainWidth = main.right - main.left;
+  const int wide = mainWidth + width + 20;
+  const struct {
+    const char* side;
+    int screenWidth;
+    int mainLeft;
+    int left;  // of the results window; -1: where it was
+  } cases[] = {{"right", wide, 0, mainWidth},
+               {"left", wide, wide - mainWidth, wide - mainWidth - width},
+               {"none", mainWidth + width / 2, width / 4, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    plat::headlessBackend()->setScreenSize(c.screenWidth, 1024);
+    windows.setWindowPos(w.panel->getSystemView(), 0, c.mainLeft, 40, 0, 0, plat::kPosNoSize | plat::kPosNoZOrder);
+    windows.setWindowPos(results->getSystemView(), 0, own.left, own.top, 0, 0, plat::kPosNoSize | plat::kPosNoZOrder);
+    w.panel->onShowChart(nullptr);
+    ASSERT_TRUE(results->isViewable());
+    const plat::Box shown = windows.screenRect(results->getSystemView());
+    if (c.left >= 0) {
+      EXPECT_EQ(shown.left, c.left);
+      EXPECT_EQ(shown.top, 40);
+    } else {
+      EXPECT_EQ(shown.left, own.left);
+      EXPECT_EQ(shown.top, own.top);
+    }
+    w.panel->onShowChart(nullptr);
+  }
+}
