@@ -89,7 +89,10 @@ class ZamAbstractView : public ZamPort {
   void ensureRectVisible(const ZamRect& rect);
 
   plat::WindowHandle getSystemView() const { return window_; }
-  plat::WindowHandle getDrawingWindow() const { return window_; }
+  // A frame of documents draws into the client window that covers it.
+  plat::WindowHandle getDrawingWindow() const { return mdiClient_ != 0 ? mdiClient_ : window_; }
+  plat::WindowHandle getMdiClient() const { return mdiClient_; }
+  void setMdiClient(plat::WindowHandle client) { mdiClient_ = client; }
   ZamAbstractView* getParent() const { return parent_; }
   const std::vector<ZamAbstractView*>& getChildren() const { return children_; }
   bool isTopView() const { return topView_; }
@@ -155,6 +158,7 @@ class ZamAbstractView : public ZamPort {
   static plat::Box outerBoxOnScreen(const plat::Box& client, std::uint32_t style, std::uint32_t exStyle);
 
   plat::WindowHandle window_ = 0;
+  plat::WindowHandle mdiClient_ = 0;
   ZamAbstractView* parent_;
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;

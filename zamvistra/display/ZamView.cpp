@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamMdiClient.h"
 #include "zamvistra/display/ZamText.h"
 
 #include <algorithm>
@@ -95,6 +96,11 @@ void ZamView::initTop(ZamDisplay* display, const char* name, const char* title, 
     style &= ~plat::kStyleCaption;
     exStyle |= plat::kExStyleToolWindow;
   }
+  ZamAbstractView* frame = parentWindow != 0 ? ZamFindViewOfWindow(parentWindow) : nullptr;
+  if ((style_ & ZamViewMdiChild) && frame != nullptr && frame->asView() != nullptr) {
+    initDocument(frame->asView(), ZamDisplay::translate(display, shown, shown), rect, visible);
+    return;
+  }
   plat::Box client{std::max(0, rect.x), std::max(0, rect.y), std::max(0, rect.x) + int(rect.width),
                    std::max(0, rect.y) + int(rect.height)};
   plat::Box outer = outerBoxOnScreen(client, style, exStyle);
@@ -125,7 +131,42 @@ void ZamView::initTop(ZamDisplay* display, const char* name, const char* title, 
   pendingShow().push_back(this);
 }
 
+void ZamView::initDocument(ZamView* frame, const std::string& title, const ZamRect& rect, bool visible) {
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::WindowHandle client = ZamEnsureMdiClient(frame);
+  plat::WindowHandle window = 0;
+  if (client != 0) {
+    ZamMdiCreateRecord record;
+    record.className = ZamGetWindowClassName();
+    record.title = title;
+    record.x = rect.x;
+    record.y = rect.y;
+    record.width = int(rect.width);
+    record.height = int(rect.height);
+    window = plat::WindowHandle(ws.sendMessage(client, ZamMsgMdiCreate, 0, std::intptr_t(&record)));
+    if (window != 0) {
+      // The rectangle is the document's client area; its frame goes around
+      // it, starting inside the client window.
+      plat::Box inner{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
+      plat::Box outer = plat::WindowSystem::adjustRect(inner, ws.style(window), ws.exStyle(window));
+      int x = std::max(0, outer.left), y = std::max(0, outer.top);
+      ws.showWindow(window, plat::kShowNormal);
+      ws.setWindowPos(window, 0, x, y, outer.right - outer.left, outer.bottom - outer.top, plat::kPosShowWindow);
+      if (!visible) ws.showWindow(window, plat::kShowHide);
+      ws.enableCloseItem(window, false);
+      plat::Box size = ws.clientRect(window);
+      width_ = std::uint32_t(size.right);
+      height_ = std::uint32_t(size.bottom);
+      plat::Point origin = ws.clientToScreen(window, {0, 0});
+      x_ = origin.x;
+      y_ = origin.y;
+    }
+  }
+  adoptWindow(window);
+}
+
 ZamView::~ZamView() {
+  if ((style_ & ZamViewMdiChild) && window_ != 0) ZamMdiDocumentClosing(window_);
   destroyCallbacks();
   *alive_ = false;
   auto& pending = pendingShow();

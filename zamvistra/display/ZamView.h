@@ -123,6 +123,8 @@ class ZamView : public ZamAbstractView {
   bool callListed(std::vector<Callback<F>> ZamView::*list, Call call);
   void initTop(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect, std::uint32_t styleFlags,
                bool visible, plat::WindowHandle parentWindow);
+  // A document window inside the frame's client window.
+  void initDocument(ZamView* frame, const std::string& title, const ZamRect& rect, bool visible);
   void setDefaultName(const char* name);
   void clampToLimits(std::uint32_t& width, std::uint32_t& height) const;
   void moveTopTo(int x, int y, bool keepOnScreen);

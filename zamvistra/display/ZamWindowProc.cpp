@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamKeyTranslation.h"
+#include "zamvistra/display/ZamMdiClient.h"
 #include "zamvistra/display/ZamView.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uint
   ZamAbstractView* view = ZamFindViewOfWindow(window);
   if (view && view->getPreviousProcedure() && view->forwardsToPrevious())
     return view->getPreviousProcedure()(window, message, wParam, lParam);
+  if (view && view->getSystemView() == window) {
+    ZamView* asView = view->asView();
+    if (asView && (asView->getStyleFlags() & ZamViewMdiChild)) return ZamDefMdiChildProc(window, message, wParam, lParam);
+    if (view->getMdiClient() != 0) return ZamDefFrameProc(window, view->getMdiClient(), message, wParam, lParam);
+  }
   return windowSystem().defaultProcedure(window, message, wParam, lParam);
 }
 
@@ -423,8 +429,8 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
       // Only the boxes being painted, when the window system names them.
       if (lParam != 0) {
         for (const plat::Box& box : *reinterpret_cast<const std::vector<plat::Box>*>(lParam))
-          view->eraseArea(ZamRect{box.left, box.top, std::uint32_t(box.right - box.left),
-                                  std::uint32_t(box.bottom - box.top)});
+          view->eraseArea(
+              ZamRect{box.left, box.top, std::uint32_t(box.right - box.left), std::uint32_t(box.bottom - box.top)});
         return 1;
       }
       view->eraseBackground();
@@ -532,15 +538,22 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
       return 0;
     }
     case kMsgLeftButtonDown:
+    case kMsgRightButtonDown:
+    case kMsgMiddleButtonDown:
+      // A press in a document of a frame makes it the active document.
+      ZamMdiActivateOnPress(window);
+      if (ZamFindViewOfWindow(window) != view) return 0;
+      return handleMouse(view, window, message, event);
     case kMsgLeftButtonUp:
     case kMsgLeftButtonDoubleClick:
-    case kMsgRightButtonDown:
     case kMsgRightButtonUp:
     case kMsgRightButtonDoubleClick:
-    case kMsgMiddleButtonDown:
     case kMsgMiddleButtonUp:
     case kMsgMiddleButtonDoubleClick:
       return handleMouse(view, window, message, event);
+    case ZamMsgMdiActivate:
+      if (WindowHandle(lParam) == window) s.modifiers = ZamGetModifiers();
+      break;
     case kMsgImeChar:
       return 0;
     default:

@@ -282,3 +282,37 @@ TEST(ZamSheetTest, ASheetWithABarIsOutlinedOnePixelOutsideItsRectangle) {
     EXPECT_NE(board.at(right - 1, box.y + 3), plat::rgb(255, 255, 255));
   }
 }
+
+TEST(ZamSheetTest, TheWin95LookOutlinesASheetWithABarJustInsideItsSunkenBorder) {
+  struct Case {
+    bool sheet;
+    bool bar;
+    bool outlined;
+  };
+  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sheet << c.bar);
+    MatrixBoard board("win95");
+    std::unique_ptr<ZamAbstractMatrix> matrix;
+    if (c.sheet) {
+      matrix =
+          std::make_unique<ZamSheet>(&board.display, ZamRect{4, 2, 80, 50}, 4, 10, 20, 10, 1, c.bar, false, nullptr);
+    } else {
+      auto plain = board.matrix(4, 10, ZamRect{4, 2, 80, 50});
+      plain->setUseRelief(true);
+      plain->addScrollBar(ZamScrollBar::kVertical);
+      matrix = std::move(plain);
+    }
+    matrix->draw(board.bitmap, nullptr, nullptr);
+    ZamRect box;
+    matrix->ZamGadget::boundingBox(box, nullptr);
+    const plat::ColorRef frame = GadgetBoard::inkOf(board.look()->frame());
+    // The inner ring of the border: its left edge is dark anyway, its right
+    // and bottom edges take the frame's colour only under the outline.
+    std::int32_t x = box.x, y = box.y, w = std::int32_t(box.width), h = std::int32_t(box.height);
+    EXPECT_EQ(board.at(x + w - 2, y + 3) == frame, c.outlined);
+    EXPECT_EQ(board.at(x + 5, y + h - 2) == frame, c.outlined);
+    // Outside the outline the border keeps its own colours.
+    EXPECT_NE(board.at(x + w - 1, y + 3), frame);
+  }
+}
