@@ -341,6 +341,20 @@ void ZamNotebook::fontChanged() {
   const ZamFont* now = getPalette() ? getPalette()->font() : nullptr;
   tabTextHeight_ = now ? std::uint32_t(now->ascent() + now->descent()) : 0;
   layoutArrows();
+  if (!lending_)
+    for (auto& page : pages_) page->takePalettes();
+}
+
+void ZamNotebook::palettesIn(ZamColor* colour, ZamPalette* out[4]) {
+  ZamColor* own = getPalette()->background();
+  bool lend = colour != nullptr && colour != own && !lending_;
+  lending_ = true;
+  if (lend) setBackground(colour);
+  ZamPalette* made[4] = {getInversePalette(), getPalette(), getReliefPalette1(), getReliefPalette2()};
+  for (int i = 0; i < 4; ++i)
+    if ((out[i] = made[i]) != nullptr) out[i]->lock();
+  if (lend) setBackground(own);
+  lending_ = false;
 }
 
 void ZamNotebook::setFont(ZamFont* font) {
@@ -355,12 +369,14 @@ void ZamNotebook::setPalette(ZamPalette* palette) {
 
 void ZamNotebook::setAttribute(std::int32_t word) {
   ZamGadget::setAttribute(word);
+  for (auto& page : pages_) page->setPalettesAttribute(word);
   for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
     if (arrow != nullptr) arrow->setAttribute(word);
 }
 
 void ZamNotebook::setMode(std::int32_t mode) {
   ZamGadget::setMode(mode);
+  for (auto& page : pages_) page->setPalettesMode(mode);
   for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
     if (arrow != nullptr) arrow->setMode(mode);
 }

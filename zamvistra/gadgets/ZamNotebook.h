@@ -116,6 +116,9 @@ class ZamNotebook : public ZamGadget {
   void layoutArrows();
   // Gives the page's view its background through the look.
   void applyPageBackground(ZamNotebookPage* page, ZamView* view);
+  // The notebook's fill, main, light and shadow palettes as they are in
+  // the colour, locked for the caller; the notebook's own are kept.
+  void palettesIn(ZamColor* colour, ZamPalette* out[4]);
 
  private:
   bool applyPageMethod(ZamValue& value);
@@ -137,6 +140,7 @@ class ZamNotebook : public ZamGadget {
   static void forwardCallback(ZamGraphic* arrow, ZamWord data);
   static void backCallback(ZamGraphic* arrow, ZamWord data);
 
+  bool lending_ = false;  // the palettes are being made in a page's background
   std::vector<std::unique_ptr<ZamNotebookPage>> pages_;
   std::uint16_t firstVisible_ = 0;
   std::uint16_t selected_ = 0;

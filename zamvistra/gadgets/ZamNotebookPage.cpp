@@ -23,6 +23,8 @@ ZamNotebookPage::ZamNotebookPage(const char* label, const char* fileName)
 
 ZamNotebookPage::~ZamNotebookPage() {
   deleteView();
+  for (ZamPalette* palette : palettes_)
+    if (palette != nullptr) palette->unLock();
   if (bitmap_ != nullptr) bitmap_->unLock();
   if (background_ != nullptr) background_->unLock();
 }
@@ -99,10 +101,35 @@ void ZamNotebookPage::setBitmap(ZamBitmap* bitmap, bool transparent) {
     bitmap_->setTransparency();
 }
 
+void ZamNotebookPage::setNotebook(ZamNotebook* notebook) {
+  notebook_ = notebook;
+  takePalettes();
+}
+
+void ZamNotebookPage::takePalettes() {
+  ZamPalette* taken[4] = {nullptr, nullptr, nullptr, nullptr};
+  if (notebook_ != nullptr && notebook_->getPalette() != nullptr) notebook_->palettesIn(background_, taken);
+  for (int i = 0; i < 4; ++i) {
+    if (palettes_[i] != nullptr) palettes_[i]->unLock();
+    palettes_[i] = taken[i];
+  }
+}
+
+void ZamNotebookPage::setPalettesMode(std::int32_t mode) {
+  for (ZamPalette* palette : palettes_)
+    if (palette != nullptr) palette->setMode(mode);
+}
+
+void ZamNotebookPage::setPalettesAttribute(std::int32_t word) {
+  for (ZamPalette* palette : palettes_)
+    if (palette != nullptr) palette->setAttribute(word);
+}
+
 void ZamNotebookPage::setBackground(ZamColor* color) {
   if (color != nullptr) color->lock();
   if (background_ != nullptr) background_->unLock();
   background_ = color;
+  takePalettes();
   if (view_ != nullptr && notebook_ != nullptr) notebook_->applyPageBackground(this, view_);
 }
 

@@ -50,7 +50,16 @@ class ZamNotebookPage : public ZamValueInterface {
   virtual void resized();
 
   ZamNotebook* getNotebook() const { return notebook_; }
-  void setNotebook(ZamNotebook* notebook) { notebook_ = notebook; }
+  // Joining a notebook takes its palettes.
+  void setNotebook(ZamNotebook* notebook);
+  // The four palettes: the notebook's fill, main, light and shadow
+  // palettes, or copies of them that differ only in the page's background.
+  ZamPalette* getPalette(int which) const { return which >= 0 && which < 4 ? palettes_[which] : nullptr; }
+  // Takes the notebook's palettes again (after a change of its font or
+  // palette), keeping the page's background.
+  void takePalettes();
+  void setPalettesMode(std::int32_t mode);
+  void setPalettesAttribute(std::int32_t word);
   // The view; made in the page area first when the notebook is shown.
   ZamView* getView();
   ZamView* peekView() const { return view_; }
@@ -92,4 +101,5 @@ class ZamNotebookPage : public ZamValueInterface {
   bool sensitive_ = true;
   ZamColor* background_ = nullptr;
   ZamNotebook* notebook_ = nullptr;
+  ZamPalette* palettes_[4] = {nullptr, nullptr, nullptr, nullptr};
 };

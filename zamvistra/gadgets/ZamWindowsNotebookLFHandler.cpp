@@ -71,18 +71,19 @@ ZamWindowsLook* ZamWindowsNotebookLFHandler::windowsLook() const {
 ZamWindowsNotebookLFHandler::Palettes ZamWindowsNotebookLFHandler::palettesOf(ZamNotebook* notebook,
                                                                               ZamNotebookPage* page) const {
   ZamWindowsLook* look = windowsLook();
-  ZamDisplay* display = notebook->getDisplay();
   ZamPalette* main = notebook->getPalette();
   ZamPalette* fill = nullptr;
-  if (page != nullptr && page->getBackground() != nullptr)
-    fill = display->getPalette(page->getBackground(), page->getBackground(), nullptr, nullptr, main->font(), nullptr, 0,
-                               0, 0, 0);
+  // A page of its own colour draws in its own palettes.
+  const bool own = page != nullptr && page->getBackground() != nullptr && page->getPalette(0) != nullptr;
+  if (own)
+    fill = page->getPalette(0);
   else if (look != nullptr && ZamWindowsGadgetLFHandler::keepsDefaultColors(notebook))
     fill = look->inverseButton();
   else
     fill = notebook->getInversePalette();
   fill->lock();
-  Palettes p{fill, notebook->getReliefPalette1(), notebook->getReliefPalette2(), main};
+  Palettes p{fill, own ? page->getPalette(2) : notebook->getReliefPalette1(),
+             own ? page->getPalette(3) : notebook->getReliefPalette2(), main};
   if (look != nullptr) p = Palettes{fill, look->buttonHighlight(), look->buttonShadow(), look->frame()};
   return p;
 }
@@ -258,7 +259,8 @@ void ZamWindowsNotebookLFHandler::drawTabBitmap(ZamNotebook* notebook, ZamAbstra
 
 void ZamWindowsNotebookLFHandler::drawTabText(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
                                               const char* label, const ZamRect& rect, const ZamRegion* clip) {
-  ZamPalette* palette = page->isSensitive() ? notebook->getPalette() : notebook->getInsensitivePalette();
+  ZamPalette* own = page->getPalette(1) != nullptr ? page->getPalette(1) : notebook->getPalette();
+  ZamPalette* palette = page->isSensitive() ? own : notebook->getInsensitivePalette();
   drawTabLabel(notebook, port, palette, label, rect, clip);
 }
 

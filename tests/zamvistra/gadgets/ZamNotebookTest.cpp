@@ -523,3 +523,39 @@ TEST(ZamNotebookTest, ANewPaletteGivesTheTabsItsFontsHeight) {
   notebook->setPalette(palette);
   EXPECT_EQ(notebook->getTabTextHeight(), std::uint32_t(big->ascent() + big->descent()));
 }
+
+TEST(ZamNotebookTest, APageHoldsTheNotebooksFourPalettesOrCopiesInItsOwnBackground) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ZamNotebookPage* plain = notebook->getPage(0);
+  ZamNotebookPage* yellow = notebook->getPage(1);
+  ZamColor* colour = p.display->getColor("yellow");
+  yellow->setBackground(colour);
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const ZamPalette* mine[4] = {notebook->getInversePalette(), notebook->getPalette(), notebook->getReliefPalette1(),
+                                 notebook->getReliefPalette2()};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(plain->getPalette(i), mine[i]);
+      const ZamPalette* copy = yellow->getPalette(i);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->font(), mine[i]->font());
+      // Only the background differs (the first palette draws in it).
+      ZamColor* background = i == 0 ? copy->foreground() : copy->background();
+      EXPECT_EQ(background, colour);
+      if (i != 0) {
+        EXPECT_EQ(copy->foreground(), mine[i]->foreground());
+      }
+    }
+    EXPECT_NE(notebook->getPalette()->background(), colour);
+  };
+  check("given a background");
+  ZamFont* big = p.display->getFont("helvetica", 24, 0);
+  ASSERT_NE(big, nullptr);
+  notebook->setFont(big);
+  check("after a new font");
+  EXPECT_EQ(yellow->getPalette(1)->font(), big);
+  yellow->setBackground(nullptr);
+  EXPECT_EQ(yellow->getPalette(1), notebook->getPalette());
+}

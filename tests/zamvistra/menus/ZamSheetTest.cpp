@@ -307,12 +307,13 @@ TEST(ZamSheetTest, TheWin95LookOutlinesASheetWithABarJustInsideItsSunkenBorder) 
     ZamRect box;
     matrix->ZamGadget::boundingBox(box, nullptr);
     const plat::ColorRef frame = GadgetBoard::inkOf(board.look()->frame());
-    // The inner ring of the border: its left edge is dark anyway, its right
-    // and bottom edges take the frame's colour only under the outline.
-    std::int32_t x = box.x, y = box.y, w = std::int32_t(box.width), h = std::int32_t(box.height);
-    EXPECT_EQ(board.at(x + w - 2, y + 3) == frame, c.outlined);
-    EXPECT_EQ(board.at(x + 5, y + h - 2) == frame, c.outlined);
-    // Outside the outline the border keeps its own colours.
-    EXPECT_NE(board.at(x + w - 1, y + 3), frame);
+    // The outline runs one pixel inside the box, over the sunken border's
+    // inner ring; the cells cover it on the right and at the bottom.
+    std::int32_t x = box.x, y = box.y, h = std::int32_t(box.height);
+    for (int dy : {4, h / 2, h - 4}) {
+      SCOPED_TRACE(dy);
+      EXPECT_EQ(board.at(x + 1, y + dy) == frame, c.outlined);
+      EXPECT_NE(board.at(x, y + dy), frame);
+    }
   }
 }
