@@ -10,6 +10,8 @@
 #include "model/Settings.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamGauge.h"
@@ -23,6 +25,10 @@ constexpr float kLastPathStep = 28;
 constexpr float kLastReliabilityStep = 53;
 // The lines of an error record after its "#50", the last of them carrying the message.
 constexpr int kRecordLines = 4;
+// The inside margin of the link name's label, and the most of a name measured against it
+// (no label is wide enough for more).
+constexpr int kNameInset = 6;
+constexpr std::size_t kLongestMeasuredName = 256;
 
 const char kKernelCodeText[] =
     "Erreur retourn\xE9"
@@ -56,7 +62,7 @@ void Progress::reset() {
 
 void Progress::runKernel(Link* link) {
   link_ = link;
-  setLabel("ScenarioName", link->displayName().c_str());
+  showLinkName(link->displayName().str());
   if (ZamGauge* bar = gauge()) {
     bar->setMinimum(0);
     bar->setMaximum(link->hasReliability() ? kLastReliabilityStep : kLastPathStep);
@@ -280,6 +286,27 @@ void Progress::fail(const std::string& message) {
 }
 
 ZamGauge* Progress::gauge() { return dynamic_cast<ZamGauge*>(getObject("PBar")); }
+
+// A name wider than its place is cut and ends with "..." so that the user sees there
+// is more of it, instead of losing its end at the label's edge.
+void Progress::showLinkName(const std::string& name) {
+  auto* label = dynamic_cast<ZamMessageLabel*>(getObject("ScenarioName"));
+  ZamPalette* palette = label != nullptr ? label->getPalette() : nullptr;
+  ZamFont* font = palette != nullptr ? palette->font() : nullptr;
+  if (font == nullptr) {
+    setLabel("ScenarioName", name.c_str());
+    return;
+  }
+  ZamRect box;
+  label->boundingBox(box, nullptr);
+  const int room = int(box.width) - kNameInset;
+  std::string shown = name.substr(0, kLongestMeasuredName);
+  if (shown.size() < name.size() || font->stringWidth(shown.c_str()) > room) {
+    while (!shown.empty() && font->stringWidth((shown + "...").c_str()) > room) shown.pop_back();
+    shown += "...";
+  }
+  setLabel("ScenarioName", shown.c_str());
+}
 
 void Progress::setLabel(const char* name, const char* text) {
   if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject(name))) {

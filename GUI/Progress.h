@@ -78,6 +78,7 @@ class Progress : public GProgress {
   void fail(const std::string& message);
   ZamGauge* gauge();
   void setLabel(const char* name, const char* text);
+  void showLinkName(const std::string& name);
   static void timerTicked(ZamTimer* timer, void* argument);
 
   ZamTimer* timer_ = nullptr;

@@ -10,6 +10,8 @@
 #include "model/Settings.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamGauge.h"
 
@@ -290,4 +292,56 @@ TEST(ProgressTest, TheRealKernelComputesAnExampleLink) {
   }
   EXPECT_TRUE(someMuf);
   closeAntennaCatalogues();
+}
+
+// The kernel is sent at most the first 204 800 characters of the input text: a link
+// whose name alone is longer gets its input cut there, the rest of it unchanged.
+TEST(ProgressTest, TheKernelInputIsCutAtItsLimit) {
+  const struct {
+    const char* name;
+    std::size_t nameLength;
+    bool cut;
+  } cases[] = {{"short", 10, false}, {"long", Progress::kInputLimit + 1000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRun run("read\nsave input\nfile " + std::string(kRecordedOutput) + "\n");
+    run.link.setName(std::string(c.nameLength, 'x'));
+    std::ostringstream whole;
+    writeKernelInput(whole, run.link, currentIR5Database());
+    run.run();
+    ASSERT_TRUE(run.progress->finished());
+    const std::string sent = fileText(run.scratch.file("input"));
+    EXPECT_EQ(whole.str().size() > Progress::kInputLimit, c.cut);
+    EXPECT_EQ(sent, whole.str().substr(0, Progress::kInputLimit));
+  }
+}
+
+// A link name wider than its place in the dialog ends with "..." inside the label; a
+// short name is shown whole.
+TEST(ProgressTest, ALongLinkNameEndsWithDotsInsideItsLabel) {
+  const struct {
+    const char* name;
+    std::string linkName;
+    bool cut;
+  } cases[] = {{"short", "Paris-Dakar", false},
+               {"long", "Exemple Issoudun-Libreville (signal/bruit) sur antennes losanges", true},
+               {"huge", std::string(5000, 'W'), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRun run("read\nfile " + std::string(kRecordedOutput) + "\n");
+    run.link.setName(c.linkName);
+    run.run();
+    auto* label = static_cast<ZamMessageLabel*>(run.progress->getObject("ScenarioName"));
+    const std::string shown = label->getLabel();
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.linkName);
+      continue;
+    }
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(c.linkName.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+    ZamRect box;
+    label->boundingBox(box, nullptr);
+    EXPECT_LE(label->getPalette()->font()->stringWidth(shown.c_str()), int(box.width));
+  }
 }
