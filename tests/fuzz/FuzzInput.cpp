@@ -1,6 +1,8 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -25,6 +27,19 @@ std::vector<std::string> split(const std::string& input, std::size_t parts) {
   result.push_back(input.substr(start));
   result.resize(parts);
   return result;
+}
+
+void fail(const char* what, const std::string& first, const std::string& second) {
+  std::size_t at = 0;
+  while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+  const std::size_t from = at < 80 ? 0 : at - 80;
+  std::fprintf(stderr, "%s\n", what);
+  if (second.empty())
+    std::fprintf(stderr, "[%s]\n", first.substr(0, 4000).c_str());
+  else if (at < first.size() || at < second.size())
+    std::fprintf(stderr, "first differs at byte %zu:\n[%s]\n[%s]\n", at, first.substr(from, 200).c_str(),
+                 second.substr(from, 200).c_str());
+  std::abort();
 }
 
 ScratchFile::ScratchFile(const std::string& suffix) {

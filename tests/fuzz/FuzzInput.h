@@ -32,6 +32,11 @@ class ScratchFile {
   std::string path_;
 };
 
+// Says what went wrong and where two writings of the same thing first differ (when given),
+// then aborts, which the fuzzer reports with the input.
+[[noreturn]] void fail(const char* what, const std::string& first = std::string(),
+                       const std::string& second = std::string());
+
 // A catalogue whose load takes a path and gives the count of records read.
 template <typename Catalogue>
 void loadCountedCatalogue(const std::uint8_t* data, std::size_t size, const char* suffix) {

@@ -1,8 +1,11 @@
 #pragma once
 // The toolkit's reports of bad input are expected while fuzzing: they are formatted as
-// usual and then dropped.
+// usual and then dropped, unless HLV_FUZZ_REPORTS is set (to see why a reproducer fails).
 
 #include "zamvistra/display/ZamErrorHandler.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace fuzz {
 
@@ -13,8 +16,14 @@ class SilentErrors {
  private:
   class Handler : public ZamErrorHandler {
    public:
-    void error(const char*) override {}
-    void warning(const char*) override {}
+    void error(const char* text) override { show("error", text); }
+    void warning(const char* text) override { show("warning", text); }
+
+   private:
+    void show(const char* kind, const char* text) {
+      if (shown_) std::fprintf(stderr, "%s: %s\n", kind, text);
+    }
+    bool shown_ = std::getenv("HLV_FUZZ_REPORTS") != nullptr;
   };
 };
 

@@ -1,7 +1,5 @@
 #include "zamvistra/display/ZamAtExit.h"
 
-#include "zamvistra/display/ZamBlockAllocator.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -17,7 +15,9 @@ void runExitRoutine() {
     delete cleanUps;
     cleanUps = nullptr;
   }
-  ZamBlockAllocator::clearInstance();
+  // The small-block allocator is left whole: the windows still up at exit keep their
+  // lists and properties in it, and what those point to must stay reachable until the
+  // process's end takes it all back (else a leak checker reports all of it).
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 using ZamExitFunction = void (*)();
 
 // Appends a clean-up (a function already listed is not added again). At exit
-// the clean-ups run in list order, then the small-block allocator's blocks are
-// freed.
+// the clean-ups run in list order; the small-block allocator is never freed.
 void ZamAtExit(ZamExitFunction function);
 
 // Makes sure the toolkit's exit routine is registered with the run-time

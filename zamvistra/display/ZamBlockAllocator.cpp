@@ -43,10 +43,6 @@ ZamBlockAllocator& ZamBlockAllocator::instance() {
   return *processAllocator;
 }
 
-void ZamBlockAllocator::clearInstance() {
-  if (processAllocator != nullptr) processAllocator->clear();
-}
-
 ZamBlockAllocator::ZamBlockAllocator() { newChunk(kFirstChunkSize); }
 
 ZamBlockAllocator::~ZamBlockAllocator() { clear(); }

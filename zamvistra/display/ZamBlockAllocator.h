@@ -14,8 +14,6 @@ class ZamBlockAllocator {
 
   // The allocator of the process, made on first use.
   static ZamBlockAllocator& instance();
-  // Frees the process allocator's blocks at exit; later releases are ignored.
-  static void clearInstance();
 
   ZamBlockAllocator();
   ~ZamBlockAllocator();

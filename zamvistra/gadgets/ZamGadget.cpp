@@ -234,7 +234,7 @@ void ZamGadget::applyTransform(const ZamTransformer& transformer) {
 void ZamGadget::write(ZamOutputFile& output) const {
   std::ostream& out = output.stream();
   out << rect_.x << ' ' << rect_.y << ' ' << rect_.width << ' ' << rect_.height;
-  if (flags_ != 0) out << " F" << flags_;
+  if (const std::uint32_t flags = storedFlags()) out << " F" << flags;
   out << ' ' << thickness_;
 }
 

@@ -118,6 +118,9 @@ class ZamGadget : public ZamSimpleGraphic {
  protected:
   void setFlag(std::uint32_t mask, bool on) { flags_ = on ? (flags_ | mask) : (flags_ & ~mask); }
   void setFlags(std::uint32_t flags) { flags_ = flags; }
+  // The flags a panel form keeps: a subclass leaves out the ones that only say what the
+  // user is doing at the moment.
+  virtual std::uint32_t storedFlags() const { return flags_; }
   // Replaces the box without a transformation (sizes of 0 become 1).
   void setRect(const ZamRect& rect);
   // Bit 1: the width read was negative; bit 2: the height.

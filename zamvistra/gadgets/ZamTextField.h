@@ -128,6 +128,8 @@ class ZamTextField : public ZamGadget {
   static ZamTextField* focusedField();
 
  protected:
+  // A key or button being pressed is no part of the field's form.
+  std::uint32_t storedFlags() const override { return getFlags() & ~kPressing; }
   void readFields(ZamInputFile& input);
   void setLabelQuietly(const std::string& text);
   // The editing hooks, through the field's interactor when it has one.

@@ -168,3 +168,17 @@ TEST(ZamTextFieldTest, ACopyKeepsTextAndStateButNotTheSelection) {
   EXPECT_EQ(other->getMaxChar(), 9);
   EXPECT_EQ(other->getSelectionStart(), -1);
 }
+
+TEST(ZamTextFieldTest, AKeyOrButtonBeingPressedIsNotWrittenToThePanelForm) {
+  GadgetPanel p;
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n"
+      "{ 0 0 ZamTextField 5 6 100 22 F6 2 2 12 0 \"Nice\" } 32 \"T\"\nEOF\n");
+  ASSERT_TRUE(p.panel->read(in));
+  auto* field = dynamic_cast<ZamTextField*>(p.panel->getObject("T"));
+  ASSERT_NE(field, nullptr);
+  p.panel->setFocus(field);
+  p.key(ZamKeyEnd);
+  p.send(ZamButtonDown, 1, 20, 12, ZamLeftButtonMask);
+  EXPECT_EQ(written(*field), "5 6 100 22 F6 2 2 12 0 \"Nice\"");
+}

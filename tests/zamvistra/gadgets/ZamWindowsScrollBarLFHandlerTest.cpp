@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamSanitizer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWin95ScrollBarLFHandler.h"
 
@@ -202,6 +203,25 @@ TEST(ZamWindowsScrollBarLFHandlerTest, AnExitAfterAPanelWithAScrollBarEndsCleanl
             "bar", new ZamScrollBar(p->display.get(), ZamRect{10, 20, 180, 16}, ZamScrollBar::kHorizontal, 2), false);
         p->wait(10);
         if (handlerOf(p->display.get()) == nullptr) std::_Exit(4);
+        ZamExit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
+}
+
+// What the windows still up at exit hold (their objects' names and properties, kept in
+// the toolkit's small-block lists) stays reachable to the end: under the leak checker an
+// exit with a panel up ends with the status asked for, not with a leak report.
+TEST(ZamWindowsScrollBarLFHandlerTest, AnExitWithAPanelStillUpReportsNoLeak) {
+  EXPECT_EXIT(
+      {
+        auto* p = new GadgetPanel;
+        p->panel->addObject(
+            "bar", new ZamScrollBar(p->display.get(), ZamRect{10, 20, 180, 16}, ZamScrollBar::kHorizontal, 2), false);
+        p->panel->addObject("label",
+                            new ZamMessageLabel(p->display.get(), "Quitter", ZamRect{10, 50, 80, 20},
+                                                ZamMessageLabel::kLeft, 1, nullptr),
+                            false);
+        p->wait(10);
         ZamExit(3);
       },
       ::testing::ExitedWithCode(3), "");
