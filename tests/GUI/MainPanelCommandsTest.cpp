@@ -4,6 +4,7 @@
 
 #include "GUI/ChartPanel.h"
 
+#include "DrawnPanel.h"
 #include "MainWindow.h"
 #include "GUI/PanelFileClasses.h"
 #include "TypedKeys.h"
@@ -281,4 +282,30 @@ TEST(MainPanelCommandsTest, AltWithATitlesLetterOpensItsMenuAndEscapeAnswersTheS
   typed::type('F', {plat::kKeyControl});
   EXPECT_EQ(keys.dryRuns(), 1);
   EXPECT_EQ(w.panel->getLink(), nullptr);
+}
+
+TEST(MainPanelCommandsTest, AcceleratorsStillWorkAfterAClickAnywhereInTheWindow) {
+  GuiDisplay d;
+  MainWindow::WorkingDirectory directory("0", "");
+  registerPanelFileClasses();
+  RecordingPanel panel(d.display.get(), "GMainPanel", "Halvane", nullptr);
+  panel.show();
+  ZamDispatchPending();
+  plat::windowSystem().setActiveWindow(panel.getSystemView());
+  plat::windowSystem().setFocus(panel.getSystemView());
+  // The chart is a view of its own inside the window: a click there gives it the keys.
+  const char* const clicked[] = {"CurveMgr", "ScenarioName", "CurveMgr", "Frequencies"};
+  for (const char* name : clicked) {
+    SCOPED_TRACE(std::string("after a click on ") + name);
+    ZamGraphic* object = panel.getObject(name);
+    ASSERT_NE(object, nullptr);
+    ZamRect box;
+    object->boundingBox(box, nullptr);
+    drawn::clickAt(&panel, box.x + std::int32_t(box.width / 2), box.y + std::int32_t(box.height / 2));
+    for (const auto& [key, handler] : {std::pair<int, const char*>{'N', "onNewScenario"}, {'O', "onLoadScenario"}}) {
+      panel.called.clear();
+      type(key, true);
+      EXPECT_EQ(panel.called, std::vector<std::string>{handler});
+    }
+  }
 }

@@ -158,6 +158,15 @@ std::intptr_t handleMouse(ZamAbstractView* view, WindowHandle window, unsigned m
   return 0;
 }
 
+// A key the view with the keyboard left (a chart's cursor takes none) is still its
+// window's: the top-level view takes it when it binds it (its menu bar's keys), as
+// it does when it has the keyboard itself. The view that had it may be gone.
+void offerToTopView(const ZamAbstractView* had, WindowHandle window, ZamEvent& event) {
+  ZamAbstractView* top = ZamFindViewOfWindow(ZamGetTopWindow(window));
+  if (top == nullptr || top == had || !top->takesAccelerator(event)) return;
+  top->input(event);
+}
+
 std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned message, std::uintptr_t wParam,
                         std::intptr_t lParam, ZamEvent& event) {
   ProcState& s = state();
@@ -186,6 +195,7 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
       if (!blocked && target) {
         target->input(event);
         if (target == view && released && code == ZamKeyAlt) s.altConsumed = false;
+        if (!event.acceleratorTaken) offerToTopView(target, window, event);
       }
       if (system) return defaultProcessing(window, message, wParam, lParam);
       return 0;
@@ -207,7 +217,10 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
       event.modifiers = s.modifiers;
       ZamAbstractView* target = display->getFocusView() ? display->getFocusView() : view;
       target = captureTarget(target, &blocked);
-      if (!blocked && target) target->input(event);
+      if (!blocked && target) {
+        target->input(event);
+        if (!event.acceleratorTaken) offerToTopView(target, window, event);
+      }
       return 0;
     }
     case kMsgSysChar: {
