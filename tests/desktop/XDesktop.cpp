@@ -28,7 +28,8 @@ constexpr int kStartMs = 10000;
 // Starts a program whose output goes nowhere; it is ended with the test program,
 // even when that one crashes, so that no server outlives its tests.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-            const std::vector<int>& closeInChild) {
+            const std::vector<int>& closeInChild, const std::string& directory = std::string(),
+            const std::string& output = std::string()) {
   std::vector<std::string> argStore = args;
   std::vector<char*> argv;
   for (std::string& a : argStore) argv.push_back(a.data());
@@ -43,9 +44,10 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != parent) _exit(127);
   for (int fd : closeInChild) close(fd);
-  int quiet = open("/dev/null", O_RDWR);
-  dup2(quiet, 1);
-  dup2(quiet, 2);
+  if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
+  int sink = output.empty() ? open("/dev/null", O_RDWR) : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(sink, 1);
+  dup2(sink, 2);
   execve(argv[0], argv.data(), envp.data());
   _exit(127);
 }
@@ -217,12 +219,40 @@ std::vector<std::string> XDesktop::environment() const {
 
 void XDesktop::sync() const { XSync(display_, False); }
 
+pid_t XDesktop::start(const std::vector<std::string>& args, const std::string& directory, const std::string& output,
+                      const std::vector<std::string>& variables) const {
+  std::vector<std::string> all;
+  for (const std::string& e : environment()) {
+    const std::string name = e.substr(0, e.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& v : variables) replaced = replaced || v.rfind(name, 0) == 0;
+    if (!replaced) all.push_back(e);
+  }
+  all.insert(all.end(), variables.begin(), variables.end());
+  return spawn(args, all, {}, directory, output);
+}
+
+std::optional<int> XDesktop::waitForExit(pid_t pid, int timeoutMs) {
+  int status = 0;
+  bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs);
+  if (!ended) return std::nullopt;
+  return status;
+}
+
+unsigned long XDesktop::focus() const {
+  Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == PointerRoot ? 0 : focused;
+}
+
 void XDesktop::movePointer(int x, int y) {
   XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
   sync();
 }
 
 void XDesktop::press(int button) {
+  popupsAtPress_ = popups().size();
   XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
   sync();
 }
@@ -230,6 +260,29 @@ void XDesktop::press(int button) {
 void XDesktop::release(int button) {
   XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
   sync();
+  settlePointer();
+}
+
+// A window manager that focuses and raises the window clicked holds the pointer
+// from the press until it has let the press go on to the window: the pointer's
+// events wait meanwhile, the keyboard's do not, and keys typed after a click
+// would reach the program before the click. The pointer is free again (a grab of
+// our own succeeds) once every event sent has gone on. A popup of the program
+// that opened or closed since the press holds the pointer itself, or has had
+// its press.
+void XDesktop::settlePointer() const {
+  Window root = DefaultRootWindow(display_);
+  waitFor(
+      [&] {
+        if (XGrabPointer(display_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) ==
+            GrabSuccess) {
+          XUngrabPointer(display_, CurrentTime);
+          sync();
+          return true;
+        }
+        return popups().size() != popupsAtPress_;
+      },
+      kStartMs);
 }
 
 void XDesktop::click(int x, int y, int button) {

@@ -51,6 +51,18 @@ class XDesktop {
   // with DISPLAY and HLV_DISPLAY naming this server.
   std::vector<std::string> environment() const;
 
+  // A program started on this desktop (its environment(), with the variables given
+  // set) in the working directory given, its standard output and error written to
+  // the file given; it ends with the test program at the latest.
+  pid_t start(const std::vector<std::string>& args, const std::string& directory, const std::string& output,
+              const std::vector<std::string>& variables = {}) const;
+  // The wait status of a program started here once it ended; none when it runs on
+  // after the time given.
+  static std::optional<int> waitForExit(pid_t pid, int timeoutMs);
+
+  // The window that has the keyboard (0 for none, or the window under the pointer).
+  unsigned long focus() const;
+
   // Input, as the user gives it (the server routes it as it would a real
   // pointer's and keyboard's). Each call waits until the server has it.
   void movePointer(int x, int y);
@@ -87,10 +99,12 @@ class XDesktop {
   bool startServer(const Options& options);
   bool startWindowManager();
   void sync() const;
+  void settlePointer() const;
 
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
   std::string name_;
   std::string failure_;
   _XDisplay* display_ = nullptr;
+  std::size_t popupsAtPress_ = 0;
 };

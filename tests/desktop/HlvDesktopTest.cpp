@@ -1,0 +1,449 @@
+// hlv itself, as built, used by a new user on a desktop with a window manager:
+// a new signal-to-noise link made through the six steps of the link editor, a
+// value out of range typed at each step first, calculated by the real kernel;
+// the main window moved and resized; the results window opened and the two
+// windows clicked in turn; the summary printed to a PDF file; the program quit
+// with the link unsaved, the save question answered. Every step is seen on the
+// screen (and kept as a screenshot); a click behind a modal dialog must do
+// nothing; the program must end by itself, without a report from the sanitizers.
+#include "XDesktop.h"
+
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits long enough for a loaded machine running the sanitized build; a step
+// that works takes a fraction of it.
+constexpr int kStepMs = 30000;
+// The calculation runs the kernel on three frequencies for every hour.
+constexpr int kCalculationMs = 120000;
+
+const plat::ColorRef kWhite = plat::rgb(255, 255, 255);
+const plat::ColorRef kBlack = plat::rgb(0, 0, 0);
+
+// Places in the link editor's client area (its layout is the program's own, in pixels).
+const plat::Point kNext{483, 317};
+const plat::Point kCalculate{158, 317};
+const plat::Point kSnrMethod{18, 130};
+const plat::Point kSnrField{180, 196};
+const plat::Point kMonthField{220, 82};
+const plat::Point kLatitudeField{105, 78};
+const plat::Point kStationList{493, 52};
+const plat::Point kGainField{228, 252};
+const plat::Point kGroundWave{140, 133};
+const plat::Point kPermittivityField{320, 221};
+const plat::Point kMinimumFrequency{412, 118};
+const plat::Point kMaximumFrequency{412, 146};
+const plat::Point kFrequencyStep{412, 173};
+const plat::Point kFill{373, 201};
+// The station list dropped: its first row, a blank place between its columns; the
+// rows of the sample catalogue (sorted) chosen: Berlin, Bruxelles.
+const plat::Point kFirstStation{130, 74};
+const plat::Point kListBlank{260, 146};
+constexpr int kListRowHeight = 18;
+constexpr int kBerlinRow = 1;
+constexpr int kBruxellesRow = 3;
+// In the main window: the new-link and results buttons of the tool bar, the chart.
+const plat::Point kNewButton{18, 40};
+const plat::Point kResultsButton{157, 40};
+const plat::Point kChartCentre{440, 250};
+// In the results window: the choice of the frequency axis.
+const plat::Point kFrequencyAxis{170, 38};
+
+// The sanitizer's options of the test run, leaks left at exit not reported.
+std::string leftAtExitIgnored() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (options != nullptr && *options ? std::string(options) + ":" : "") +
+         "detect_leaks=0";
+}
+
+class HlvDesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(desktop().ready()) << desktop().failure();
+    directory_ = fs::temp_directory_path() / ("hlv-desktop-" + std::to_string(getpid()));
+    fs::remove_all(directory_);
+    fs::create_directories(directory_ / "liaisons");
+    std::ofstream settings(directory_ / "brak.ini", std::ios::binary);
+    settings << "[BRAK]\r\ndata=" HLV_BUILD_DIR "/data\r\nhelp=" HLV_BUILD_DIR "/GUI/help\r\nunite=0\r\n"
+             << "[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << (directory_ / "liaisons").string()
+             << "\r\n";
+  }
+  void TearDown() override {
+    if (HasFailure()) shot("failed");
+    if (program_ > 0 && !XDesktop::waitForExit(program_, 0)) {
+      kill(program_, SIGKILL);
+      XDesktop::waitForExit(program_, 5000);
+    }
+    fs::remove_all(directory_);
+  }
+  static XDesktop& desktop() { return XDesktop::shared(); }
+
+  std::string output() const {
+    std::ifstream in(directory_ / "hlv.out");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void shot(const std::string& name) { desktop().screenshotInto(HLV_SCREENSHOT_DIR, "hlv-" + name); }
+
+  // A framed window whose title holds the text, drawn: its corner shows the
+  // panels' grey, neither the server's white nor black.
+  std::optional<XDesktop::Shown> drawn(const std::string& title) {
+    std::optional<XDesktop::Shown> w = desktop().findWindow(title);
+    if (!w || !w->framed) return std::nullopt;
+    plat::ColorRef corner = desktop().pixel(w->client.left + 3, w->client.top + 3);
+    if (corner == kWhite || corner == kBlack) return std::nullopt;
+    return w;
+  }
+  // Waits for the window, drawn and given the keyboard by the window manager.
+  std::optional<XDesktop::Shown> waitForWindow(const std::string& title, int timeoutMs = kStepMs) {
+    std::optional<XDesktop::Shown> found;
+    XDesktop::waitFor(
+        [&] {
+          found = drawn(title);
+          return found && desktop().focus() == found->window;
+        },
+        timeoutMs);
+    if (found && desktop().focus() != found->window) found.reset();
+    return found;
+  }
+  // The window is the top one, has the keyboard and is drawn whole: its two top
+  // corners (the part another window covered) show the panels' grey.
+  bool onTop(const std::string& title) {
+    std::optional<XDesktop::Shown> w = waitForWindow(title, 0);
+    if (!w || desktop().windows().front().window != w->window) return false;
+    for (plat::Point p :
+         {plat::Point{w->client.left + 3, w->client.top + 3}, plat::Point{w->client.right - 3, w->client.top + 3}}) {
+      plat::ColorRef c = desktop().pixel(p.x, p.y);
+      if (c == kWhite || c == kBlack) return false;
+    }
+    return true;
+  }
+  bool waitUntilGone(const std::string& title) {
+    return XDesktop::waitFor([&] { return !desktop().findWindow(title); }, kStepMs);
+  }
+  std::string shownTitles() const {
+    std::string titles;
+    for (const XDesktop::Shown& w : desktop().windows()) titles += " \"" + w.title + "\"";
+    return titles;
+  }
+  plat::Point at(const XDesktop::Shown& w, plat::Point p) const {
+    return plat::Point{w.client.left + p.x, w.client.top + p.y};
+  }
+  void clickIn(const XDesktop::Shown& w, plat::Point p) {
+    plat::Point s = at(w, p);
+    desktop().click(s.x, s.y);
+  }
+  // A double click selects a field's text, which what is typed then replaces.
+  void typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
+    clickIn(w, field);
+    clickIn(w, field);
+    desktop().type(text);
+  }
+  std::string editorStep(int step) const { return "Nouvelle liaison (" + std::to_string(step) + "/6)"; }
+
+  // The value typed last is refused: the input-error box shows over the editor,
+  // which stays at its step and takes no click while the box is up; Return
+  // closes the box and gives the editor back the keyboard.
+  ::testing::AssertionResult refused(int step, const std::string& what) {
+    std::optional<XDesktop::Shown> box = waitForWindow("Erreur de saisie");
+    if (!box) return ::testing::AssertionFailure() << what << ": no input-error box; shown:" << shownTitles();
+    shot("step" + std::to_string(step) + "-error");
+    // A click on the editor's Next button behind the box.
+    std::optional<XDesktop::Shown> editor = desktop().findWindow(editorStep(step));
+    if (!editor) return ::testing::AssertionFailure() << what << ": the editor left its step; shown:" << shownTitles();
+    clickIn(*editor, kNext);
+    desktop().key(XK_Return);
+    if (!waitUntilGone("Erreur de saisie"))
+      return ::testing::AssertionFailure() << what << ": the box stayed; shown:" << shownTitles();
+    if (!waitForWindow(editorStep(step)))
+      return ::testing::AssertionFailure()
+             << what << ": the editor did not get the keyboard back at its step; shown:" << shownTitles();
+    return ::testing::AssertionSuccess();
+  }
+  // Next, after a value in range: the editor goes to the following step.
+  ::testing::AssertionResult accepted(int step, const std::string& what) {
+    std::optional<XDesktop::Shown> editor = desktop().findWindow(editorStep(step));
+    if (!editor) return ::testing::AssertionFailure() << what << ": no editor at step " << step;
+    clickIn(*editor, kNext);
+    if (!waitForWindow(editorStep(step + 1)))
+      return ::testing::AssertionFailure()
+             << what << ": the editor did not go on to step " << step + 1 << "; shown:" << shownTitles();
+    shot("step" + std::to_string(step + 1));
+    return ::testing::AssertionSuccess();
+  }
+  // Opens a step's station list and chooses a row. The list drops inside the
+  // editor: it is seen as white where the editor shows its grey.
+  ::testing::AssertionResult chooseStation(const XDesktop::Shown& editor, int row) {
+    const plat::Point blank = at(editor, kListBlank);
+    clickIn(editor, kStationList);
+    if (!XDesktop::waitFor([&] { return desktop().pixel(blank.x, blank.y) == kWhite; }, kStepMs)) {
+      shot("station-list");
+      return ::testing::AssertionFailure() << "the station list did not open";
+    }
+    clickIn(editor, plat::Point{kFirstStation.x, kFirstStation.y + row * kListRowHeight});
+    if (!XDesktop::waitFor([&] { return desktop().pixel(blank.x, blank.y) != kWhite; }, kStepMs))
+      return ::testing::AssertionFailure() << "the station list stayed open";
+    return ::testing::AssertionSuccess();
+  }
+  // A point of the window's margin (where a click does nothing but bring it forward)
+  // outside the other window's frame.
+  static std::optional<plat::Point> uncovered(const XDesktop::Shown& w, const XDesktop::Shown& other) {
+    const plat::Box frame{other.client.left - 10, other.client.top - 30, other.client.right + 10,
+                          other.client.bottom + 10};
+    const int width = w.client.right - w.client.left, height = w.client.bottom - w.client.top;
+    for (plat::Point p : {plat::Point{3, height / 2}, plat::Point{width - 3, height / 2}, plat::Point{width / 2, 3}}) {
+      plat::Point s{w.client.left + p.x, w.client.top + p.y};
+      if (s.x < frame.left || s.x >= frame.right || s.y < frame.top || s.y >= frame.bottom) return s;
+    }
+    return std::nullopt;
+  }
+  // Whether a box of the screen shows other colours than white, black and grey.
+  bool coloured(const plat::Box& area) const {
+    plat::Image image = desktop().capture(area);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        plat::ColorRef c = image.getPixel(x, y);
+        int r = int(c & 255), g = int((c >> 8) & 255), b = int((c >> 16) & 255);
+        if (std::abs(r - g) > 40 || std::abs(g - b) > 40) return true;
+      }
+    return false;
+  }
+  bool sameImage(const plat::Image& a, const plat::Image& b) const {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.getPixel(x, y) != b.getPixel(x, y)) return false;
+    return true;
+  }
+
+  fs::path directory_;
+  pid_t program_ = -1;
+};
+
+TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
+  // The program ends through exit() with its windows alive, as it always has: the
+  // memory they hold goes with the process. The sanitizers watch for the faults
+  // that matter here (memory used after it was freed, out of bounds, undefined
+  // behaviour), not for what is left at exit.
+  program_ =
+      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), {leftAtExitIgnored()});
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  shot("01-main");
+
+  // The link editor, from the keyboard.
+  desktop().key(XK_n, {XK_Control_L});
+  std::optional<XDesktop::Shown> editor = waitForWindow(editorStep(1));
+  ASSERT_TRUE(editor) << "Ctrl+N opened no link editor; shown:" << shownTitles();
+  // The editor is modal: the main window's tool bar takes no click meanwhile (a
+  // second editor would open).
+  clickIn(*main, kNewButton);
+
+  // 1. The method: signal to noise, a ratio out of range first.
+  clickIn(*editor, kSnrMethod);
+  typeInto(*editor, kSnrField, "99");
+  clickIn(*editor, kNext);
+  ASSERT_TRUE(refused(1, "a ratio of 99 dB"));
+  desktop().type("26");
+  ASSERT_TRUE(accepted(1, "a ratio of 26 dB"));
+
+  // 2. The month: 65, then 12.
+  editor = desktop().findWindow(editorStep(2));
+  typeInto(*editor, kMonthField, "65");
+  clickIn(*editor, kNext);
+  ASSERT_TRUE(refused(2, "month 65"));
+  desktop().type("12");
+  ASSERT_TRUE(accepted(2, "month 12"));
+
+  // 3. The transmitter: latitude 95, then a station of the catalogue.
+  editor = desktop().findWindow(editorStep(3));
+  typeInto(*editor, kLatitudeField, "95");
+  clickIn(*editor, kNext);
+  ASSERT_TRUE(refused(3, "latitude 95"));
+  desktop().type("45");
+  ASSERT_TRUE(chooseStation(*editor, kBerlinRow));
+  ASSERT_TRUE(accepted(3, "the transmitter at Berlin"));
+
+  // 4. The receiver: a gain of 15 dB, then 3 dB and a station.
+  editor = desktop().findWindow(editorStep(4));
+  typeInto(*editor, kGainField, "15");
+  clickIn(*editor, kNext);
+  ASSERT_TRUE(refused(4, "a gain of 15 dB"));
+  desktop().type("3");
+  ASSERT_TRUE(chooseStation(*editor, kBruxellesRow));
+  ASSERT_TRUE(accepted(4, "the receiver at Bruxelles"));
+
+  // 5. The name, and the ground wave of this short link: a permittivity of 500, then 15.
+  editor = desktop().findWindow(editorStep(5));
+  clickIn(*editor, kGroundWave);
+  typeInto(*editor, kPermittivityField, "500");
+  clickIn(*editor, kNext);
+  ASSERT_TRUE(refused(5, "a permittivity of 500"));
+  desktop().type("15");
+  ASSERT_TRUE(accepted(5, "a permittivity of 15"));
+  editor = desktop().findWindow(editorStep(6));
+  ASSERT_NE(editor->title.find("Berlin-Bruxelles"), std::string::npos)
+      << "the stations chosen in the lists are not the link's: " << editor->title;
+
+  // 6. The frequencies: filled from 0 MHz (refused), then 5, 10 and 15 MHz; calculated.
+  typeInto(*editor, kMinimumFrequency, "0");
+  clickIn(*editor, kFill);
+  ASSERT_TRUE(refused(6, "a minimum frequency of 0 MHz"));
+  desktop().type("5");
+  typeInto(*editor, kMaximumFrequency, "15");
+  typeInto(*editor, kFrequencyStep, "5");
+  clickIn(*editor, kFill);
+  clickIn(*editor, kCalculate);
+  ASSERT_TRUE(waitUntilGone("Nouvelle liaison")) << "the editor stayed; shown:" << shownTitles();
+  const plat::Box chart{main->client.left + kChartCentre.x - 140, main->client.top + kChartCentre.y - 150,
+                        main->client.left + kChartCentre.x + 140, main->client.top + kChartCentre.y + 150};
+  // Drawn once the progress dialog has gone and the main window has the keyboard back.
+  ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().focus() == main->window && coloured(chart); }, kCalculationMs))
+      << "the chart shows no result; shown:" << shownTitles() << "\n"
+      << output();
+  shot("02-calculated");
+
+  // The main window moved by its title bar, then made larger through the window manager.
+  main = desktop().findWindow("Halvane");
+  const plat::Box before = main->client;
+  desktop().drag({before.left + 200, before.top - 10}, {before.left + 120, before.top - 60});
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        main = drawn("Halvane");
+        return main && main->client.left != before.left &&
+               coloured(plat::Box{
+                   chart.left + main->client.left - before.left, chart.top + main->client.top - before.top,
+                   chart.right + main->client.left - before.left, chart.bottom + main->client.top - before.top});
+      },
+      kStepMs))
+      << "the main window did not follow the drag";
+  const int width = before.right - before.left + 120, height = before.bottom - before.top + 90;
+  XResizeWindow(desktop().display(), main->window, unsigned(width), unsigned(height));
+  XSync(desktop().display(), False);
+  // The area the window gained is painted by the program (the server leaves it white).
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        main = drawn("Halvane");
+        return main && main->client.right - main->client.left == width &&
+               main->client.bottom - main->client.top == height &&
+               desktop().pixel(main->client.right - 4, main->client.bottom - 4) != kWhite &&
+               desktop().pixel(main->client.left + 4, main->client.bottom - 4) != kWhite;
+      },
+      kStepMs))
+      << "the resized window was not repainted";
+  shot("03-moved-resized");
+
+  // The results window, from the tool bar where it now is.
+  clickIn(*main, kResultsButton);
+  std::optional<XDesktop::Shown> results = waitForWindow("sultats");
+  ASSERT_TRUE(results) << "the results button opened nothing; shown:" << shownTitles();
+  shot("04-results");
+  // A click on the frequency axis choice lands on it: the radio button changes.
+  const plat::Box radio{at(*results, kFrequencyAxis).x - 6, at(*results, kFrequencyAxis).y - 6,
+                        at(*results, kFrequencyAxis).x + 6, at(*results, kFrequencyAxis).y + 6};
+  const plat::Image unchosen = desktop().capture(radio);
+  clickIn(*results, kFrequencyAxis);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return !sameImage(desktop().capture(radio), unchosen); }, kStepMs))
+      << "the click on the frequency axis choice did not reach it";
+
+  // The results window dragged partly off the main window, then back and forth: a
+  // click on the part of each window the other leaves shows it on top.
+  const plat::Box placed = results->client;
+  desktop().drag({placed.left + 300, placed.top - 10}, {placed.left + 460, placed.top + 170});
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        results = drawn("sultats");
+        return results && results->client.left == placed.left + 160 && results->client.top == placed.top + 180;
+      },
+      kStepMs))
+      << "the results window did not follow the drag";
+  for (int round = 0; round < 2; ++round) {
+    main = desktop().findWindow("Halvane");
+    results = desktop().findWindow("sultats");
+    ASSERT_TRUE(main && results);
+    std::optional<plat::Point> onMain = uncovered(*main, *results);
+    std::optional<plat::Point> onResults = uncovered(*results, *main);
+    ASSERT_TRUE(onMain && onResults) << "the windows cover each other";
+    desktop().click(onMain->x, onMain->y);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
+        << "the main window did not come forward; round " << round;
+    desktop().click(onResults->x, onResults->y);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
+        << "the results window did not come forward; round " << round;
+  }
+  shot("05-results-on-top");
+
+  // Printing: the file browser, then the paper's way round, both modal over the main window.
+  main = desktop().findWindow("Halvane");
+  std::optional<plat::Point> onMain = uncovered(*main, *results);
+  ASSERT_TRUE(onMain);
+  desktop().click(onMain->x, onMain->y);
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_p, {XK_Control_L});
+  std::optional<XDesktop::Shown> browser = waitForWindow("Imprimer");
+  ASSERT_TRUE(browser) << "Ctrl+P showed no file browser; shown:" << shownTitles();
+  shot("06-print-file");
+  // Behind the browser, the main window's tool bar takes no click.
+  clickIn(*main, kNewButton);
+  const fs::path pdf = directory_ / "resume.pdf";
+  desktop().type(pdf.string());
+  desktop().key(XK_Return);
+  std::optional<XDesktop::Shown> orientation = waitForWindow("Orientation");
+  ASSERT_TRUE(orientation) << "no orientation question; shown:" << shownTitles();
+  shot("07-print-orientation");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        std::ifstream in(pdf, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.rfind("%PDF", 0) == 0 && text.find("%%EOF") != std::string::npos;
+      },
+      kStepMs))
+      << "no PDF file written at " << pdf;
+  ASSERT_TRUE(waitUntilGone("Orientation"));
+  // The clicks behind the modal dialogs did nothing: one link editor, one results window.
+  int editors = 0, resultWindows = 0;
+  for (const XDesktop::Shown& w : desktop().windows()) {
+    editors += w.title.find("Nouvelle liaison") != std::string::npos;
+    resultWindows += w.title.find("sultats") != std::string::npos;
+  }
+  EXPECT_EQ(editors, 0);
+  EXPECT_EQ(resultWindows, 1);
+
+  // Quitting with the link unsaved: the question, yes, the file browser, saved, ended.
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_q, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("confirmation")) << "Ctrl+Q asked nothing; shown:" << shownTitles();
+  shot("08-quit-question");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Enregistrer")) << "yes showed no file browser; shown:" << shownTitles();
+  shot("09-save");
+  desktop().key(XK_Return);
+  std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
+  ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
+  program_ = -1;
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
+                                                               << output();
+  EXPECT_TRUE(fs::exists(directory_ / "liaisons" / "Berlin-Bruxelles.lsn"));
+  EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
+  EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
+}
+
+}  // namespace
