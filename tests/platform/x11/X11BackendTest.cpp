@@ -1,10 +1,11 @@
-// Smoke test of real windows: an X server (Xvfb) is started when installed;
-// a window opens, paints, receives a click, and what the server shows
-// matches the window's own image. A test fails when no X server can be started.
+// Smoke test of real windows: an X server (Xvfb) of the desktop test library is
+// started for each test; a window opens, paints, receives a click, and what the
+// server shows matches the window's own image. A test fails, saying why, when no
+// X server can be started.
 #include "platform/x11/X11Backend.h"
 
+#include "desktop/XDesktop.h"
 #include "platform/DrawingContext.h"
-#include "platform/FileSystem.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
 
@@ -13,68 +14,25 @@
 // After GoogleTest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using namespace plat;
 
-// An Xvfb server for the length of one test; the display name is empty when
-// none could be started.
-class XServer {
- public:
-  XServer() {
-    const char* server = "/usr/bin/Xvfb";
-    if (!fileStatus(server)) return;
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    std::string fd = std::to_string(ready[1]);
-    std::vector<std::string> args = {server, "-displayfd", fd, "-screen", "0", "320x240x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-    int spawned = posix_spawn(&pid_, server, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ready[1]);
-    if (spawned != 0) {
-      pid_ = -1;
-      close(ready[0]);
-      return;
-    }
-    // The server writes its display number once it accepts connections.
-    std::string number;
-    char c;
-    while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~XServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-    }
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
+// An X server of its own for one test, without a window manager: the windows
+// stand where the program puts them.
+XDesktop::Options bareScreen() {
+  XDesktop::Options options;
+  options.width = 320;
+  options.height = 240;
+  options.windowManager = false;
+  return options;
+}
 
 std::vector<Message> received;
 
@@ -86,7 +44,7 @@ std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uin
 // A visible popup window of a recording class, put on a fresh X server.
 struct ScreenWindow {
   bool open(int x, int y, int width, int height) {
-    std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
     if (backend == nullptr) return false;
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
@@ -105,7 +63,7 @@ struct ScreenWindow {
     return xWindow != 0;
   }
 
-  XServer server;
+  XDesktop server{bareScreen()};
   X11Backend* x11 = nullptr;
   std::unique_ptr<WindowSystem> ws;
   WindowHandle window = 0;
@@ -114,8 +72,8 @@ struct ScreenWindow {
 
 TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   ScreenWindow screen;
-  XServer& server = screen.server;
-  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
+  XDesktop& server = screen.server;
+  ASSERT_TRUE(server.ready()) << server.failure();
   ASSERT_TRUE(screen.open(20, 30, 60, 40));
   WindowSystem& ws = *screen.ws;
   X11Backend* x11 = screen.x11;
@@ -129,7 +87,7 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   unsigned long xWindow = screen.xWindow;
 
   // What the server shows equals the window's own image.
-  Display* viewer = XOpenDisplay(server.name().c_str());
+  Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
   XSync(viewer, False);
   XImage* shot = XGetImage(viewer, RootWindow(viewer, DefaultScreen(viewer)), 20, 30, 60, 40, AllPlanes, ZPixmap);
@@ -186,8 +144,8 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
 // to e acute plain and "2" shifted, as a French keyboard's second digit key.
 TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   ScreenWindow screen;
-  XServer& server = screen.server;
-  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
+  XDesktop& server = screen.server;
+  ASSERT_TRUE(server.ready()) << server.failure();
   ASSERT_TRUE(screen.open(0, 0, 40, 30));
   WindowSystem& ws = *screen.ws;
   X11Backend* x11 = screen.x11;
@@ -195,7 +153,7 @@ TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   unsigned long xWindow = screen.xWindow;
   ws.setFocus(window);
 
-  Display* viewer = XOpenDisplay(server.name().c_str());
+  Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
   int lowest = 0, highest = 0;
   XDisplayKeycodes(viewer, &lowest, &highest);
@@ -251,9 +209,9 @@ bool pointerFree(const std::string& server) {
 }
 
 TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo) {
-  XServer server;
-  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
-  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
   ASSERT_NE(backend, nullptr);
   WindowSystem ws(std::move(backend));
   ws.registerClass({"Grab", 0, recordingProcedure});
@@ -274,13 +232,13 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
     WindowHandle window = ws.createWindow(params);
     ASSERT_NE(window, 0u);
     ws.backend().present(ws);
-    EXPECT_TRUE(pointerFree(server.name()));
+    EXPECT_TRUE(pointerFree(server.displayName()));
     ws.setCapture(window);
     ws.backend().present(ws);
-    EXPECT_EQ(pointerFree(server.name()), !c.holds);
+    EXPECT_EQ(pointerFree(server.displayName()), !c.holds);
     ws.releaseCapture();
     ws.backend().present(ws);
-    EXPECT_TRUE(pointerFree(server.name()));
+    EXPECT_TRUE(pointerFree(server.displayName()));
     ws.destroyWindow(window);
     ws.backend().present(ws);
   }
@@ -289,9 +247,9 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
 // A window manager places a window itself unless told the program chose the place; a
 // dialog is kept above the window that owns it.
 TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
-  XServer server;
-  ASSERT_FALSE(server.name().empty()) << "no X server could be started (Xvfb, Debian package xvfb)";
-  std::unique_ptr<X11Backend> backend = X11Backend::open(server.name());
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
   ASSERT_NE(backend, nullptr);
   X11Backend* x11 = backend.get();
   WindowSystem ws(std::move(backend));
@@ -315,7 +273,7 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   DrawingContext(ws.backingStore(dialog)).fillBox(Box{0, 0, 100, 50}, Brush::solid(rgb(0, 128, 0)));
   ws.backend().present(ws);
 
-  Display* viewer = XOpenDisplay(server.name().c_str());
+  Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
   const Window shown = x11->xWindowOf(dialog);
   XSizeHints hints{};
