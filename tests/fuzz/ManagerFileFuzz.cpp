@@ -50,20 +50,14 @@ std::string saved(ZamManager& manager) {
 HLV_FUZZ_TARGET(ManagerFile) {
   const std::vector<std::string> parts = fuzz::split(fuzz::text(data, size), 2);
   std::string first;
+  bool read = false;
   {
     ShownManager shown;
     std::istringstream in(parts[0]);
-    const bool read = shown.manager.read(in);
+    read = shown.manager.read(in);
     shown.manager.reDraw();
     ZamDispatchPending();
     first = saved(shown.manager);
-    if (read && !first.empty()) {
-      ShownManager again;
-      std::istringstream back(first);
-      if (!again.manager.read(back)) fuzz::fail("a saved manager does not read back", first);
-      const std::string second = saved(again.manager);
-      if (second != first) fuzz::fail("a manager read back is saved otherwise", first, second);
-    }
 
     shown.manager.pasteText(parts[1], ZamPoint{10, 10}, view());
     for (ZamGraphic* object : shown.manager.getObjects()) shown.manager.select(object, false);
@@ -71,6 +65,14 @@ HLV_FUZZ_TARGET(ManagerFile) {
     shown.manager.cutToText();
     shown.manager.pasteText(copied, ZamPoint{20, 20}, view());
     ZamDispatchPending();
+  }
+  // A view belongs to one manager at a time: the fresh one takes it once the first is gone.
+  if (read && !first.empty()) {
+    ShownManager again;
+    std::istringstream back(first);
+    if (!again.manager.read(back)) fuzz::fail("a saved manager does not read back", first);
+    const std::string second = saved(again.manager);
+    if (second != first) fuzz::fail("a manager read back is saved otherwise", first, second);
   }
   return 0;
 }
