@@ -1,6 +1,9 @@
-// Input methods. The platform the toolkit was written for composed text in
-// an input-method window; this layer has no such service, so it reports that
-// no input-method context exists and every call on one does nothing.
+// Composition windows of input methods. The platform the toolkit was written
+// for composed text in an input-method window placed by the text cursor. Here
+// the X back end composes without one (dead keys, compose sequences, an
+// input-method server) and hands the committed text on as the characters of
+// key messages; so no composition-window context exists and every call on
+// one does nothing.
 #pragma once
 
 #include "platform/WindowSystem.h"

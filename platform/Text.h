@@ -10,6 +10,11 @@ namespace plat {
 // is such a character).
 void appendUtf8(std::string& out, std::uint32_t codepoint);
 
+// The characters of UTF-8 text. A byte that starts no well-formed sequence
+// (a stray continuation, a cut or overlong sequence, a surrogate) counts as
+// one character U+FFFD, which is no Latin-1 character either.
+std::u32string decodeUtf8(const std::string& text);
+
 // Whether two texts are equal once ASCII letters are put in one case.
 bool equalIgnoringCase(const std::string& a, const std::string& b);
 

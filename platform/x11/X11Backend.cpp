@@ -2,6 +2,7 @@
 
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/x11/X11InputMethod.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,6 +47,8 @@ struct X11Backend::State {
   bool stackingChanged = false;
   // The window the window manager gave the input focus to, to be activated.
   WindowHandle focused = 0;
+  // Dead keys and compose sequences (or an input-method server's text).
+  std::unique_ptr<X11InputMethod> inputMethod;
 
   WindowHandle handleOf(Window xWindow) const {
     for (const auto& entry : windows)
@@ -149,17 +152,23 @@ int virtualKeyOf(KeySym sym) {
 // accented letters of a French keyboard, say).
 constexpr int kKeyOtherCharacter = 0xDF;
 
+// The key code of a key event: from the key's plain symbol, else its shifted
+// one (the digits of a French keyboard).
+int keyCodeOf(XKeyEvent& event) {
+  int key = virtualKeyOf(XLookupKeysym(&event, 0));
+  return key != 0 ? key : virtualKeyOf(XLookupKeysym(&event, 1));
+}
+
 // The key code of a key event, and for a press the Latin-1 character the
-// server's keyboard layout makes of it. The code comes from the key's plain
-// symbol, else its shifted one (the digits of a French keyboard), else from
-// the character alone. AltGr only selects characters: it is not Alt.
+// server's keyboard layout makes of it; a key with a character but no code
+// of its own takes the code of other characters. AltGr only selects
+// characters: it is not Alt.
 void readKey(XKeyEvent& event, InputEvent& input) {
   char text[8];
   KeySym sym = 0;
   int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
   int character = length == 1 ? int(static_cast<unsigned char>(text[0])) : 0;
-  input.key = virtualKeyOf(XLookupKeysym(&event, 0));
-  if (input.key == 0) input.key = virtualKeyOf(XLookupKeysym(&event, 1));
+  input.key = keyCodeOf(event);
   if (!isPrintableLatin1(character)) return;
   if (input.key == 0) input.key = kKeyOtherCharacter;
   if (event.type == KeyPress) input.character = character;
@@ -182,13 +191,18 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   XSetErrorHandler(ignoreError);
   // The root tells when a window manager restacks the windows it framed.
   XSelectInput(display, state->root, SubstructureNotifyMask);
+  state->inputMethod = std::make_unique<X11InputMethod>(display);
   return std::unique_ptr<X11Backend>(new X11Backend(std::move(state)));
 }
 
 X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 X11Backend::~X11Backend() {
-  for (const auto& entry : state_->windows) XDestroyWindow(state_->display, entry.second.xWindow);
+  for (const auto& entry : state_->windows) {
+    state_->inputMethod->removeWindow(entry.second.xWindow);
+    XDestroyWindow(state_->display, entry.second.xWindow);
+  }
+  state_->inputMethod.reset();
   XCloseDisplay(state_->display);
 }
 
@@ -210,6 +224,7 @@ void X11Backend::present(WindowSystem& system) {
       ++it;
       continue;
     }
+    state_->inputMethod->removeWindow(it->second.xWindow);
     XDestroyWindow(display, it->second.xWindow);
     forgetStacking(it->first);
     it = state_->windows.erase(it);
@@ -250,6 +265,8 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
                                    unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
                                    CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
     XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
+    if (long wanted = state_->inputMethod->addWindow(xWindow))
+      XSelectInput(display, xWindow, attributes.event_mask | wanted);
     State::Shown fresh;
     fresh.xWindow = xWindow;
     fresh.frame = xWindow;
@@ -366,6 +383,8 @@ void X11Backend::takeEvents(WindowSystem& system) {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
+    // Keys of a sequence not yet finished belong to the input method.
+    if (state_->inputMethod->filter(event)) continue;
     takeEvent(system, event);
   }
   followServer(system);
@@ -414,14 +433,9 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       takePointer(system, event);
       break;
     case KeyPress:
-    case KeyRelease: {
-      InputEvent input;
-      readKey(event.xkey, input);
-      if (input.key == 0) break;
-      input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
-      system.postInput(input);
+    case KeyRelease:
+      takeKey(system, event);
       break;
-    }
     case ConfigureNotify:
       if (event.xconfigure.event == state_->root) {
         // A window of the screen moved or changed place in the stacking.
@@ -455,6 +469,10 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
           (event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed) &&
           event.xfocus.detail != NotifyPointer && event.xfocus.detail != NotifyInferior)
         state_->focused = window;
+      if (event.xfocus.detail != NotifyPointer) state_->inputMethod->setFocus(event.xany.window, true);
+      break;
+    case FocusOut:
+      if (event.xfocus.detail != NotifyPointer) state_->inputMethod->setFocus(event.xany.window, false);
       break;
     case MappingNotify:
       // The user switched layouts: keys are read with the new one.
@@ -466,6 +484,48 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     default:
       break;
+  }
+}
+
+// A key press goes through the window's input context: its committed text
+// is what the key types. A press the method composed (no key of its own) or
+// that commits several characters types each Latin-1 one as a key of its
+// own; a character beyond Latin-1 cannot be typed and is left out.
+void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
+  std::u32string committed;
+  unsigned long keysym = 0;
+  InputEvent input;
+  if (event.type != KeyPress || !state_->inputMethod->lookup(event, committed, keysym)) {
+    readKey(event.xkey, input);
+    if (input.key == 0) return;
+    input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
+    system.postInput(input);
+    return;
+  }
+  if (event.xkey.keycode != 0 && committed.size() <= 1) {
+    // The key typed its own character, or none (a function key, a control code).
+    const char32_t character = committed.empty() ? 0 : committed[0];
+    if (character > 0xFF) return;
+    input.key = keyCodeOf(event.xkey);
+    if (isPrintableLatin1(int(character))) {
+      input.character = int(character);
+      if (input.key == 0) input.key = kKeyOtherCharacter;
+    }
+    if (input.key == 0) return;
+    input.kind = InputEvent::kKeyDown;
+    system.postInput(input);
+    return;
+  }
+  for (const char32_t character : committed) {
+    if (!isPrintableLatin1(int(character))) continue;
+    InputEvent typed;
+    typed.key = kKeyOtherCharacter;
+    typed.kind = InputEvent::kKeyDown;
+    typed.character = int(character);
+    system.postInput(typed);
+    typed.kind = InputEvent::kKeyUp;
+    typed.character = 0;
+    system.postInput(typed);
   }
 }
 

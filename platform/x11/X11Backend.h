@@ -44,6 +44,7 @@ class X11Backend : public WindowBackend {
   void forgetStacking(WindowHandle window);
   void takeEvent(WindowSystem& system, ::_XEvent& event);
   void takePointer(WindowSystem& system, const ::_XEvent& event);
+  void takeKey(WindowSystem& system, ::_XEvent& event);
   void followServer(WindowSystem& system);
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;

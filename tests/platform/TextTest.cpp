@@ -20,6 +20,31 @@ TEST(TextTest, AppendsUtf8BytesOfOneCharacter) {
   }
 }
 
+TEST(TextTest, DecodesUtf8AndMarksEveryMalformedByte) {
+  struct Case {
+    const char* utf8;
+    std::u32string characters;
+  } cases[] = {
+      {"", U""},
+      {"N\xC3\xAEmes", U"N\u00EEmes"},
+      {"\xC3\x8A\xC2\xA8", U"\u00CA\u00A8"},
+      {"\xC5\xB5", U"\u0175"},
+      {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
+      {"\xEA", U"\uFFFD"},                                // a Latin-1 byte is no UTF-8
+      {"\x80\x61", U"\uFFFDa"},                           // a stray continuation
+      {"\xC3", U"\uFFFD"},                                // cut short
+      {"\xC0\xAE", U"\uFFFD\uFFFD"},                      // overlong
+      {"\xE0\x80\xAE", U"\uFFFD\uFFFD\uFFFD"},            // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      {"\xE2\x82\x78", U"\uFFFD\uFFFDx"},                 // a sequence broken off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(plat::decodeUtf8(c.utf8), c.characters);
+  }
+}
+
 TEST(TextTest, ComparesIgnoringTheCaseOfAsciiLetters) {
   EXPECT_TRUE(plat::equalIgnoringCase("Bitmap", "BITMAP"));
   EXPECT_TRUE(plat::equalIgnoringCase("", ""));

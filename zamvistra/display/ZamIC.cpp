@@ -49,7 +49,9 @@ bool viewStillUsed(ZamICDisplayRecord* record, ZamAbstractView* view, const ZamI
 void dropHandle(ZamICDisplayRecord* record, ZamAbstractView* view) {
   auto found = record->handles.find(view);
   if (found == record->handles.end()) return;
-  plat::releaseInputContext(view ? view->getDrawingWindow() : 0, found->second);
+  // Without a platform context there is nothing to give back, and the view
+  // may be gone already.
+  if (found->second != 0) plat::releaseInputContext(view ? view->getDrawingWindow() : 0, found->second);
   record->handles.erase(found);
 }
 
@@ -61,6 +63,8 @@ void takeHandle(ZamICDisplayRecord* record, ZamAbstractView* view) {
 }  // namespace
 
 ZamSymbol* ZamICAttribute(const char* name) { return ZamGetSymbol(name, 1); }
+
+ZamICValue::ZamICValue(const char* name, std::uintptr_t value) : attribute(ZamICAttribute(name)), value(value) {}
 
 ZamIC::ZamIC(ZamICDisplayRecord* record, void* user, std::uintptr_t windowKey, ZamAbstractView* view,
              ZamPalette* palette, const ZamRect* area, bool /*onDemand*/)
@@ -94,6 +98,7 @@ void ZamIC::setValues(int count, const ZamICValue* pairs) {
   static ZamSymbol* const font = ZamICAttribute("imFont");
   static ZamSymbol* const point = ZamICAttribute("imPoint");
   for (int i = 0; i < count; ++i) {
+    values_[pairs[i].attribute] = pairs[i].value;
     if (pairs[i].attribute == font) {
       font_ = reinterpret_cast<ZamFont*>(pairs[i].value);
     } else if (pairs[i].attribute == point) {
@@ -104,6 +109,11 @@ void ZamIC::setValues(int count, const ZamICValue* pairs) {
       plat::setCompositionPoint(handle(), lastPoint_);
     }
   }
+}
+
+std::uintptr_t ZamIC::lastValue(ZamSymbol* attribute) const {
+  auto found = values_.find(attribute);
+  return found == values_.end() ? 0 : found->second;
 }
 
 ZamIC* ZamICFind(ZamDisplay* display, void* user, std::uintptr_t windowKey, ZamAbstractView* view, ZamPalette* palette,
@@ -127,15 +137,38 @@ void ZamICRegister(ZamDisplay* display, void* graphic, std::uintptr_t windowKey,
   ZamICFind(display, graphic, windowKey, view, palette, area, true);
 }
 
+namespace {
+
+// Deletes a context whose last user left, with its view's handle when no
+// other context uses that view.
+void deleteContext(ZamICDisplayRecord* record, std::uintptr_t windowKey) {
+  auto found = record->contexts.find(windowKey);
+  if (found == record->contexts.end()) return;
+  ZamAbstractView* contextView = found->second->getView();
+  if (!viewStillUsed(record, contextView, found->second.get())) dropHandle(record, contextView);
+  record->contexts.erase(found);
+}
+
+}  // namespace
+
 void ZamICUnregister(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view) {
   ZamIC* context = ZamICFind(display, nullptr, windowKey, view, nullptr, nullptr, false);
   if (context == nullptr) return;
   plat::setCompositionDefault(context->handle());
-  if (!context->removeUser(graphic)) return;
-  ZamICDisplayRecord* record = recordOf(display, false);
-  ZamAbstractView* contextView = context->getView();
-  if (!viewStillUsed(record, contextView, context)) dropHandle(record, contextView);
-  record->contexts.erase(windowKey);
+  if (context->removeUser(graphic)) deleteContext(recordOf(display, false), windowKey);
+}
+
+void ZamICForgetUser(void* graphic) {
+  for (auto& entry : records()) {
+    ZamICDisplayRecord* record = entry.second.get();
+    std::vector<std::uintptr_t> emptied;
+    for (auto& context : record->contexts) {
+      const auto& users = context.second->users();
+      if (std::find(users.begin(), users.end(), graphic) == users.end()) continue;
+      if (context.second->removeUser(graphic)) emptied.push_back(context.first);
+    }
+    for (std::uintptr_t windowKey : emptied) deleteContext(record, windowKey);
+  }
 }
 
 void ZamICSetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,

@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamRect.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class ZamAbstractView;
@@ -22,6 +23,9 @@ struct ZamICDisplayRecord;
 // number, by attribute ("imPoint", "imArea", "imForeground", "imBackground",
 // "imFont", "imLineSpace", "imFocus").
 struct ZamICValue {
+  ZamICValue(ZamSymbol* attribute, std::uintptr_t value) : attribute(attribute), value(value) {}
+  // The attribute interned from its name.
+  ZamICValue(const char* name, std::uintptr_t value);
   ZamSymbol* attribute;
   std::uintptr_t value;
 };
@@ -51,6 +55,8 @@ class ZamIC {
   std::uintptr_t windowKey() const { return windowKey_; }
   // The position the composition window was last given (for tests).
   const plat::Point& lastPoint() const { return lastPoint_; }
+  // The value last given for an attribute, 0 when none was (for tests).
+  std::uintptr_t lastValue(ZamSymbol* attribute) const;
 
  private:
   ZamICDisplayRecord* record_;
@@ -61,6 +67,7 @@ class ZamIC {
   ZamRect area_;
   ZamFont* font_ = nullptr;
   plat::Point lastPoint_{};
+  std::map<ZamSymbol*, std::uintptr_t> values_;
 };
 
 // The context of a window key (made on demand when create is set, the user
@@ -81,6 +88,9 @@ void ZamICSetView(ZamDisplay* display, std::uintptr_t windowKey, ZamAbstractView
 // nothing copied; status 2: the input method failed); else 0.
 int ZamICLookupString(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
                       const ZamEvent& event, char* buffer, int size, int* status);
+// Takes a graphic that goes away out of every context: a context left
+// without users goes with it.
+void ZamICForgetUser(void* graphic);
 // Forgets every context of a display that closes.
 void ZamICForgetDisplay(ZamDisplay* display);
 // The number of platform handles held for views (for tests).

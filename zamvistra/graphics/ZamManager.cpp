@@ -4,6 +4,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamIC.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/graphics/ZamContainer.h"
@@ -28,6 +29,12 @@ constexpr int kHistoryCapacity = 100;
 
 }  // namespace
 
+// The input context of the objects' window follows the manager's first
+// view: the objects' holder is its key.
+void ZamManager::tellInputMethod(ZamView* view) {
+  ZamICSetView(display_, reinterpret_cast<std::uintptr_t>(static_cast<ZamGraphicHolder*>(&holder_)), view);
+}
+
 bool ZamManager::getNotify() { return notifySwitch; }
 void ZamManager::setNotify(bool flag) { notifySwitch = flag; }
 
@@ -50,6 +57,7 @@ ZamManager::ZamManager(ZamDisplay* display, int layers, bool useAccelerators, st
 ZamManager::~ZamManager() {
   holder_.setParent(nullptr);
   if (palette_) palette_->unLock();
+  if (!views_.empty()) tellInputMethod(nullptr);
   for (auto& record : views_) {
     ZamView* view = record->getView();
     view->removeExposeCallback(onExpose);
@@ -115,6 +123,7 @@ bool ZamManager::addView(ZamView* view) {
   view->addResizeCallback(onResize, this);
   view->addDestroyCallback(onDestroy, this);
   record.layerVisible.assign(layers_.size(), 1);
+  if (views_.size() == 1) tellInputMethod(view);
   return true;
 }
 
@@ -124,6 +133,7 @@ bool ZamManager::removeView(ZamView* view) {
     ZamError("%s", display_->getMessage("&ZamMRVNoView"));
     return false;
   }
+  tellInputMethod(nullptr);
   ZamCallViewHooks(*this, view, [](ZamManagerViewHook* hook) { hook->viewRemoved(); });
   found = std::find_if(views_.begin(), views_.end(), [view](const auto& r) { return r->getView() == view; });
   if (found == views_.end()) return true;  // a hook removed it
@@ -139,6 +149,7 @@ bool ZamManager::removeView(ZamView* view) {
   if (record.bitmap) releaseBitmap(view, record.bitmap);
   record.bitmap = nullptr;
   views_.erase(found);
+  if (!views_.empty()) tellInputMethod(views_.front()->getView());
   return true;
 }
 

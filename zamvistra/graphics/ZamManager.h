@@ -306,6 +306,8 @@ class ZamManager {
   bool layerShownIn(const ZamManagerView& record, int slot) const;
   ZamBitmap* makeBitmap(ZamView* view, std::uint32_t width, std::uint32_t height);
   void releaseBitmap(ZamView* view, ZamBitmap* bitmap);
+  // Tells the display's input context which view shows the objects (none: no view).
+  void tellInputMethod(ZamView* view);
   // Whether the object is shown in the view (its layer visible there).
   virtual bool shownIn(const ZamManagerView& record, ZamGraphic* object) const;
 

@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/ZamIC.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamColorPattern.h"
@@ -63,7 +64,12 @@ ZamSimpleGraphic::ZamSimpleGraphic(const ZamSimpleGraphic& other) : ZamGraphic(o
   palette_->lock();
 }
 
-ZamSimpleGraphic::~ZamSimpleGraphic() { palette_->unLock(); }
+ZamSimpleGraphic::~ZamSimpleGraphic() {
+  // No context keeps a graphic that is gone, whether or not its holder
+  // closed its input method first.
+  ZamICForgetUser(this);
+  palette_->unLock();
+}
 
 ZamClassInfo* ZamSimpleGraphic::getClassInfo() { return classInfo(); }
 
@@ -140,12 +146,18 @@ void ZamSimpleGraphic::setBackground(ZamColor* color) {
   Attributes a(palette_);
   a.background = color;
   takeShared(a);
+  if (!usesInputMethod()) return;
+  ZamICValue value("imBackground", reinterpret_cast<std::uintptr_t>(palette_->background()));
+  imSetValues(1, &value);
 }
 
 void ZamSimpleGraphic::setForeground(ZamColor* color) {
   Attributes a(palette_);
   a.foreground = color;
   takeShared(a);
+  if (!usesInputMethod()) return;
+  ZamICValue value("imForeground", reinterpret_cast<std::uintptr_t>(palette_->foreground()));
+  imSetValues(1, &value);
 }
 
 void ZamSimpleGraphic::setFont(ZamFont* font) {
@@ -205,6 +217,10 @@ void ZamSimpleGraphic::setPalette(ZamPalette* palette) {
   palette->lock();
   palette_->unLock();
   palette_ = palette;
+  if (!usesInputMethod()) return;
+  ZamICValue values[] = {{"imBackground", reinterpret_cast<std::uintptr_t>(palette_->background())},
+                         {"imForeground", reinterpret_cast<std::uintptr_t>(palette_->foreground())}};
+  imSetValues(2, values);
 }
 
 void ZamSimpleGraphic::invert(int flag) {

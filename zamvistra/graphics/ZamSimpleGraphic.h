@@ -9,6 +9,8 @@ class ZamColorPattern;
 class ZamDisplay;
 class ZamLineStyle;
 class ZamPattern;
+struct ZamEvent;
+struct ZamICValue;
 
 class ZamSimpleGraphic : public ZamGraphic {
  public:
@@ -48,6 +50,20 @@ class ZamSimpleGraphic : public ZamGraphic {
   void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                    const ZamRegion* clip) override;
   void setPaletteField(ZamPalette* palette) override { palette_ = palette; }
+  // A graphic that uses the input method leaves the context of its old
+  // holder's window and joins the new one's.
+  void setHolder(ZamGraphicHolder* holder) override;
+
+  // Input-method hooks: the graphic's part in the input context of the
+  // window its holder shows it in; without a holder they do nothing.
+  virtual void imOpen();
+  virtual void imClose();
+  virtual void imSetFocus(int count, const ZamICValue* values);
+  virtual void imUnsetFocus();
+  virtual void imSetValues(int count, const ZamICValue* values);
+  // The text of a key event (status 1: it does not fit the buffer; 2: the
+  // input method failed).
+  virtual int imLookupString(const ZamEvent& event, char* buffer, int size, int* status);
 
   ZamDisplay* getDisplay() const;
   static ZamClassInfo* classInfo();
@@ -57,4 +73,8 @@ class ZamSimpleGraphic : public ZamGraphic {
   void takeShared(const Attributes& attributes);
 
   ZamPalette* palette_;
+  // The holder whose window's input context has the graphic among its
+  // users: holders exchange the graphic's holder record before they tell
+  // it of the change, so the holder it leaves is known only from here.
+  ZamGraphicHolder* inputHolder_ = nullptr;
 };

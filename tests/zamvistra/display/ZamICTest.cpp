@@ -44,6 +44,51 @@ TEST_F(ZamICTest, TextFieldsOfOneTopViewShareOneContext) {
   EXPECT_EQ(ZamICHandleCount(display.get()), 0);
 }
 
+TEST_F(ZamICTest, AGraphicThatGoesAwayLeavesEveryContext) {
+  int first = 0;
+  int second = 0;
+  ZamView* other = new ZamView(display.get(), "other", nullptr, ZamRect{0, 0, 50, 50}, ZamViewPopup, true, 0);
+  std::uintptr_t key = top->getSystemView();
+  std::uintptr_t otherKey = other->getSystemView();
+  ZamICRegister(display.get(), &first, key, field, palette, &area);
+  ZamICRegister(display.get(), &second, key, field, palette, &area);
+  ZamICRegister(display.get(), &first, otherKey, other, palette, &area);
+  ZamICSetFocus(display.get(), &first, key, field, 0, nullptr);
+  ZamIC* shared = ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false);
+  ASSERT_NE(shared, nullptr);
+  ZamICForgetUser(&first);
+  // The context the second user still has stays, without the focus of the one gone.
+  EXPECT_EQ(ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false), shared);
+  EXPECT_EQ(shared->users(), std::vector<void*>{&second});
+  EXPECT_EQ(shared->focusedUser(), nullptr);
+  EXPECT_EQ(ZamICFind(display.get(), nullptr, otherKey, other, nullptr, nullptr, false), nullptr);
+  EXPECT_EQ(ZamICHandleCount(display.get()), 1);
+  ZamICForgetUser(&second);
+  EXPECT_EQ(ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false), nullptr);
+  EXPECT_EQ(ZamICHandleCount(display.get()), 0);
+  ZamICForgetUser(&second);  // nothing left to forget
+  delete other;
+}
+
+TEST_F(ZamICTest, AttributesAreKeptAsGivenToTheFocusedUser) {
+  int user = 0;
+  std::uintptr_t key = top->getSystemView();
+  ZamICRegister(display.get(), &user, key, field, palette, &area);
+  ZamIC* context = ZamICFind(display.get(), nullptr, key, field, nullptr, nullptr, false);
+  ASSERT_NE(context, nullptr);
+  ZamICValue colours[] = {{"imBackground", 7}, {"imForeground", 9}};
+  EXPECT_EQ(colours[0].attribute, ZamICAttribute("imBackground"));
+  ZamICSetValues(display.get(), &user, key, field, 2, colours);  // not focused yet
+  EXPECT_EQ(context->lastValue(ZamICAttribute("imBackground")), 0u);
+  ZamICSetFocus(display.get(), &user, key, field, 2, colours);
+  EXPECT_EQ(context->lastValue(ZamICAttribute("imBackground")), 7u);
+  EXPECT_EQ(context->lastValue(ZamICAttribute("imForeground")), 9u);
+  ZamICValue lighter("imBackground", 8);
+  ZamICSetValues(display.get(), &user, key, field, 1, &lighter);
+  EXPECT_EQ(context->lastValue(ZamICAttribute("imBackground")), 8u);
+  ZamICUnregister(display.get(), &user, key, field);
+}
+
 TEST_F(ZamICTest, AContextWithoutPaletteWarnsAndPointsWithoutAFont) {
   int user = 0;
   std::uintptr_t key = top->getSystemView();

@@ -1,0 +1,159 @@
+// Typing on a real X server as a French user does: the server's keyboard
+// given the dead keys and the Compose key of a French desktop, a locale whose
+// compose table Xlib reads, and a display of the toolkit on the server. A
+// test clicks into a text field and types through the XTest extension.
+#pragma once
+
+#include "XDesktop.h"
+#include "platform/WindowSystem.h"
+#include "platform/x11/X11Backend.h"
+#include "zamvistra/display/ErrorRecorder.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamLocale.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamGadgetModule.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The keys of a French keyboard that the test server's US map lacks, put on
+// key codes the map leaves free.
+class DeadKeys {
+ public:
+  explicit DeadKeys(Display* display) : display_(display) {
+    int first = 0, last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
+    std::vector<int> free;
+    for (int code = last; code >= first && free.size() < 3; --code) {
+      bool used = false;
+      for (int i = 0; i < perCode; ++i) used = used || map[(code - first) * perCode + i] != NoSymbol;
+      if (!used) free.push_back(code);
+    }
+    XFree(map);
+    const KeySym wanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key};
+    for (std::size_t i = 0; i < free.size(); ++i) {
+      KeySym both[2] = {wanted[i], wanted[i]};
+      XChangeKeyboardMapping(display, free[i], 2, both, 1);
+      codes_[wanted[i]] = KeyCode(free[i]);
+    }
+    XSync(display, False);
+  }
+  bool ready() const { return codes_.size() == 3; }
+  // Presses and releases the key of a symbol, with Shift held when asked.
+  void type(KeySym symbol, bool shifted = false) {
+    auto found = codes_.find(symbol);
+    KeyCode code = found != codes_.end() ? found->second : XKeysymToKeycode(display_, symbol);
+    KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+  std::map<KeySym, KeyCode> codes_;
+};
+
+class TypingDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(desktop().ready()) << desktop().failure();
+    // Before the program connects: it reads the keyboard map as changed.
+    static DeadKeys keys(desktop().display());
+    keys_ = &keys;
+    ASSERT_TRUE(keys_->ready()) << "the test server's keyboard map has no free key codes";
+    savedLocale_ = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8"})
+      if (locale_.empty() && std::setlocale(LC_CTYPE, name) != nullptr) locale_ = name;
+    ASSERT_FALSE(locale_.empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
+    ASSERT_TRUE(plat::openWindowSystem(desktop().displayName())) << "cannot open " << desktop().displayName();
+    setenv("ZAMHOME", "/nowhere/home", 1);
+    ZamGadgetModuleInit();
+    display_ = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
+    display_->setQuitOnClose(false);
+  }
+  void TearDown() override {
+    display_.reset();
+    plat::closeWindowSystem();
+    unsetenv("ZAMHOME");
+    ZamLocale::get().setDatabaseLanguage(nullptr);
+    std::setlocale(LC_CTYPE, savedLocale_.c_str());
+  }
+  static XDesktop& desktop() { return XDesktop::shared(); }
+
+  bool pump(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    plat::WindowSystem& ws = plat::windowSystem();
+    std::uint64_t until = ws.nowMs() + std::uint64_t(timeoutMs);
+    for (;;) {
+      ZamDispatchPending();
+      if (condition()) return true;
+      if (ws.nowMs() >= until) return false;
+      ws.waitForInput(ws.nowMs() + 20);
+    }
+  }
+  // The server sends the keyboard to the window.
+  bool hasKeyboard(plat::WindowHandle window) const {
+    auto& backend = static_cast<plat::X11Backend&>(plat::windowSystem().backend());
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(desktop().display(), &focus, &revert);
+    return focus != 0 && focus == backend.xWindowOf(window);
+  }
+  // Shows the panel's window and clicks into the field as the user does:
+  // the window takes the keyboard, the field the focus of its panel.
+  void clickInto(ZamGadgetContainer* panel, ZamTextField* field, const char* title) {
+    ZamView::showPendingViews();
+    plat::WindowHandle top = plat::windowSystem().root(panel->getSystemView());
+    // The window manager frames and places the window first: a click before
+    // that lands where the window no longer is.
+    ASSERT_TRUE(pump([&] { return settled(top, title); }, 15000)) << title << " never showed in its frame";
+    ZamRect box;
+    field->boundingBox(box, nullptr);
+    const plat::Point centre{box.x + std::int32_t(box.width) / 2, box.y + std::int32_t(box.height) / 2};
+    bool focused = false;
+    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
+      plat::Point at = plat::windowSystem().clientToScreen(panel->getSystemView(), centre);
+      desktop().click(at.x, at.y);
+      focused = pump([&] { return panel->getFocus() == field && hasKeyboard(top); });
+    }
+    ASSERT_TRUE(focused) << "the field never took the focus";
+  }
+  // The window shows framed where the program has its client area.
+  bool settled(plat::WindowHandle top, const char* title) {
+    std::optional<XDesktop::Shown> shown = desktop().findWindow(title);
+    if (!shown || !shown->framed) return false;
+    plat::Point origin = plat::windowSystem().clientToScreen(top, {0, 0});
+    return origin.x == shown->client.left && origin.y == shown->client.top;
+  }
+  // What the field shows once the keys typed have come through.
+  std::string typed(ZamTextField* field, const std::function<void()>& keys, const std::string& expected) {
+    keys();
+    pump([&] { return std::string(field->getLabel()) == expected; });
+    return field->getLabel();
+  }
+
+  ErrorRecorder errors_;
+  DeadKeys* keys_ = nullptr;
+  std::string savedLocale_;
+  std::string locale_;
+  std::unique_ptr<ZamDisplay> display_;
+};

@@ -1,0 +1,98 @@
+// Typing through the X input method: dead keys and a compose sequence typed
+// on the server's keyboard reach a text field of a panel as the Latin-1
+// letters they make, in a locale whose compose table Xlib reads.
+#include "TypingDesktop.h"
+
+namespace {
+
+// A panel with one text field.
+class X11InputMethodTest : public TypingDesktop {
+ protected:
+  void SetUp() override {
+    TypingDesktop::SetUp();
+    if (HasFatalFailure()) return;
+    panel_ = new ZamGadgetContainer(display_.get(), "panel", "Saisie", ZamRect{200, 150, 240, 60}, 0, true, 0);
+    field_ = new ZamTextField(display_.get(), "", ZamRect{20, 15, 200, 28}, 2);
+    panel_->addObject("field", field_, false);
+    clickInto(panel_, field_, "Saisie");
+  }
+  void TearDown() override {
+    delete panel_;
+    TypingDesktop::TearDown();
+  }
+  std::string typed(const std::function<void()>& keys, const std::string& expected) {
+    return TypingDesktop::typed(field_, keys, expected);
+  }
+
+  ZamGadgetContainer* panel_ = nullptr;
+  ZamTextField* field_ = nullptr;
+};
+
+TEST_F(X11InputMethodTest, DeadKeysComposeTheAccentedLettersOfTheLocale) {
+  struct Case {
+    KeySym dead;
+    KeySym letter;
+    bool shifted;
+    const char* adds;
+  } cases[] = {
+      {XK_dead_circumflex, XK_e, false, "\xEA"},   // ê
+      {XK_dead_diaeresis, XK_i, false, "\xEF"},    // ï
+      {XK_dead_circumflex, XK_e, true, "\xCA"},    // Ê
+      {XK_dead_circumflex, XK_space, false, "^"},  // the accent alone
+  };
+  std::string expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adds);
+    expected += c.adds;
+    EXPECT_EQ(typed(
+                  [&] {
+                    keys_->type(c.dead);
+                    keys_->type(c.letter, c.shifted);
+                  },
+                  expected),
+              expected)
+        << "in " << locale_;
+  }
+}
+
+TEST_F(X11InputMethodTest, AComposeSequenceTypesItsLetter) {
+  // <Multi_key> <apostrophe> <e>: é, and <Multi_key> <quotedbl> <I>: Ï.
+  EXPECT_EQ(typed(
+                [&] {
+                  keys_->type(XK_Multi_key);
+                  keys_->type(XK_apostrophe);
+                  keys_->type(XK_e);
+                  keys_->type(XK_Multi_key);
+                  keys_->type(XK_apostrophe, true);
+                  keys_->type(XK_I, true);
+                },
+                "\xE9\xCF"),
+            "\xE9\xCF")
+      << "in " << locale_;
+}
+
+TEST_F(X11InputMethodTest, ALetterBeyondLatin1IsRefusedAndTypingGoesOn) {
+  // ^ w composes w with a circumflex (U+0175), which no Latin-1 text holds.
+  EXPECT_EQ(typed(
+                [&] {
+                  keys_->type(XK_N, true);
+                  keys_->type(XK_dead_circumflex);
+                  keys_->type(XK_w);
+                  keys_->type(XK_dead_circumflex);
+                  keys_->type(XK_i);
+                  keys_->type(XK_m);
+                },
+                "N\xEEm"),
+            "N\xEEm");
+}
+
+TEST_F(X11InputMethodTest, PlainKeysTypeAsBefore) {
+  EXPECT_EQ(typed(
+                [&] {
+                  for (KeySym key : {XK_H, XK_a, XK_n, XK_o, XK_minus, XK_1}) keys_->type(key, key == XK_H);
+                },
+                "Hano-1"),
+            "Hano-1");
+}
+
+}  // namespace
