@@ -2,6 +2,7 @@
 
 #include "GUI/AntErrorDialog.h"
 #include "model/MeasuredAntenna.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 // The longest message shown; a long typed text is shortened to keep within it.
 constexpr std::size_t kMessageSize = 256;
 
@@ -78,7 +78,7 @@ void showError(ZamDisplay* display, const char* message) {
   AntErrorDialog dialog(display, message);
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
-  dialog.moveToScreen(kCentred, 0, 0, true);
+  dialog.moveToScreen(ZamCenter, 0, 0, true);
   dialog.get();
 }
 

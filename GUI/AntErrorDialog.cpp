@@ -1,14 +1,8 @@
 #include "GUI/AntErrorDialog.h"
 
 #include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
-
-namespace {
-
-// Toolkit position code: centred on both axes.
-constexpr int kCentred = 16;
-
-}  // namespace
 
 AntErrorDialog::AntErrorDialog(ZamDisplay* display, const char* message)
     : ZamIMessageDialog(display, message != nullptr ? message : "", nullptr, nullptr, nullptr) {}
@@ -29,6 +23,6 @@ void AntErrorDialog::show(ZamView* owner, const std::string& message, const char
   AntErrorDialog dialog(owner->getDisplay(), message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle(title);
-  dialog.moveToView(owner, kCentred, 0, 0, true);
+  dialog.moveToView(owner, ZamCenter, 0, 0, true);
   dialog.get();
 }

@@ -4,14 +4,13 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include <string>
 
 namespace {
-
-constexpr int kCentred = 16;
 
 void setText(ComboBox* list, const char* text) {
   list->setLabel(text);
@@ -106,7 +105,7 @@ Antenna* AntPanel::loadSelected() {
   if (code != 0) {
     current_.reset();
     DatabaseErrorDialog dialog(getDisplay(), code, 0, catalogue_->fileName().c_str());
-    dialog.moveToView(this, kCentred, 0, 0, true);
+    dialog.moveToView(this, ZamCenter, 0, 0, true);
     dialog.get();
   }
   return current_.get();

@@ -1,17 +1,12 @@
 #include "GUI/AntQuestionDialog.h"
 
 #include "zamvistra/display/ZamClassInfo.h"
-
-namespace {
-
-constexpr int kCentred = 16;
-
-}  // namespace
+#include "zamvistra/display/ZamStyleNames.h"
 
 AntQuestionDialog::AntQuestionDialog(ZamView* owner, const char* message, const char* title)
     : ZamIMessageDialog(owner->getDisplay(), message, "Oui", "Non", owner) {
   setTitle(title);
-  moveToView(owner, kCentred, 0, 0, true);
+  moveToView(owner, ZamCenter, 0, 0, true);
 }
 
 ZamClassInfo* AntQuestionDialog::getClassInfo() {

@@ -13,6 +13,7 @@
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 const char kHelpPage[] = "hlv_editeur_antennes.htm";
 const char* const kCatalogueNames[3] = {"antUITR", "antMesur", "antPERSO"};
 
@@ -122,7 +122,7 @@ bool AntenneEditor::runWizard(std::unique_ptr<Antenna> antenna, int modify, cons
   AntDB* models = index == kCustomPage ? catalogues_[kUitrPage] : nullptr;
   NewAntennaWizard wizard(models, catalogues_[std::size_t(index)], std::move(antenna), modify, getDisplay(), "EditAnt",
                           title, getSystemView());
-  wizard.moveToView(this, kCentred, 0, 0, true);
+  wizard.moveToView(this, ZamCenter, 0, 0, true);
   if (!wizard.get()) return false;
   if (AntPanel* panel = page(index)) panel->setCurrentAntenna(wizard.releaseAntenna());
   return true;
@@ -140,13 +140,14 @@ void AntenneEditor::onAddAnt(ZamGraphic*) {
 }
 
 void AntenneEditor::onModifyAnt(ZamGraphic*) {
-  static const char* const kTitles[3] = {"Modifier l'Antenne UIT-R", "Modifier l'Antenne Const",
-                                         "Modifier l'Antenne personalisee"};
+  static const std::array<const char*, 3> kTitles = {"Modifier l'Antenne UIT-R", "Modifier l'Antenne Const",
+                                                     "Modifier l'Antenne personalisee"};
   const int index = currentPage();
   AntPanel* panel = page(index);
   Antenna* shown = panel != nullptr ? panel->currentAntenna() : nullptr;
   if (catalogues_[std::size_t(index)] != nullptr)
-    runWizard(shown != nullptr ? shown->clone() : nullptr, 1, kTitles[index]);
+    runWizard(shown != nullptr ? shown->clone() : nullptr, 1,
+              kTitles[std::min<std::size_t>(std::size_t(index), kTitles.size() - 1)]);
 }
 
 bool AntenneEditor::confirmDeletion(const Antenna& antenna) {
@@ -155,7 +156,7 @@ bool AntenneEditor::confirmDeletion(const Antenna& antenna) {
        << "Antenne : \n  type : " << antenna.type().c_str() << "\n  nom : " << antenna.name().c_str();
   AntQuestionDialog question(this, text.str().c_str(), "Confirmation");
   // Asked over the screen's centre, not the editor's.
-  question.moveToScreen(kCentred, 0, 0, true);
+  question.moveToScreen(ZamCenter, 0, 0, true);
   return question.get();
 }
 

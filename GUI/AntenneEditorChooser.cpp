@@ -2,14 +2,8 @@
 
 #include "GUI/AntenneEditor.h"
 #include "model/Antenna.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/display/ZamView.h"
-
-namespace {
-
-// Toolkit position code: centred on both axes.
-constexpr int kCentred = 16;
-
-}  // namespace
 
 // The editor lives for the one wait; what the choice needs is copied out of it before
 // it goes, and a cancelled wait leaves chosen as it was.
@@ -17,7 +11,7 @@ bool AntenneEditorChooser::choose(ZamView* owner, const char* title, Antenna& ch
   if (owner == nullptr) return false;
   AntenneEditor editor(AntenneEditor::kSelectMode, owner->getDisplay(), "antSelector", title, nullptr, 0,
                        owner->getSystemView());
-  editor.moveToView(owner, kCentred, 0, 0, true);
+  editor.moveToView(owner, ZamCenter, 0, 0, true);
   if (!editor.get()) return false;
   const Antenna* shown = editor.selectedAntenna();
   if (shown == nullptr) return false;

@@ -10,11 +10,11 @@
 #include "platform/Environment.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 namespace {
 
-constexpr int kCentred = 16;
 // How long the splash stays up at least, in milliseconds of the toolkit's clock.
 constexpr std::uint64_t kSplashMs = 3000;
 
@@ -24,7 +24,7 @@ void reportMissing(ZamDisplay* display, const std::string& path) {
   InputErrorDialog dialog(display, message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de lecture");
-  dialog.moveToScreen(kCentred, 0, 0, true);
+  dialog.moveToScreen(ZamCenter, 0, 0, true);
   dialog.get();
 }
 
@@ -105,7 +105,7 @@ bool loadApplicationData(ZamDisplay* display, const std::string& settingsFile) {
   AboutDlg splash(display, "AboutDlg", "", 0);
   // A window made without a title shows its name there; the splash has none.
   splash.setTitle("");
-  splash.moveToScreen(kCentred, 0, 0, true);
+  splash.moveToScreen(ZamCenter, 0, 0, true);
   tell(splash, "initialisation...");
   splash.show();
   splash.reDraw();

@@ -4,6 +4,7 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "GUI/Matrix.h"
 #include "GUI/MessageText.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 constexpr std::uint16_t kThickness = 2;
 
 }  // namespace
@@ -27,7 +27,7 @@ bool fitsInSheet(ZamView* window, std::size_t entries) {
   AntErrorDialog dialog(window->getDisplay(), message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur");
-  dialog.moveToView(window, kCentred, 0, 0, true);
+  dialog.moveToView(window, ZamCenter, 0, 0, true);
   dialog.get();
   return false;
 }
@@ -102,6 +102,6 @@ void closeOrShowSaveError(ZamDialog* editor, int code, int errorNumber, const ch
     return;
   }
   DatabaseErrorDialog dialog(editor->getDisplay(), code, errorNumber, fileName);
-  dialog.moveToView(editor, kCentred, 0, 0, true);
+  dialog.moveToView(editor, ZamCenter, 0, 0, true);
   dialog.get();
 }

@@ -2,16 +2,10 @@
 
 #include "GUI/InputErrorDialog.h"
 #include "GUI/MessageText.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
-
-namespace {
-
-// Toolkit position code: centred on both axes.
-constexpr int kCentred = 16;
-
-}  // namespace
 
 ZamView* panelWindow(ZamGadgetContainer* panel) {
   ZamAbstractView* view = panel;
@@ -24,7 +18,7 @@ void showInputError(ZamGadgetContainer* panel, const std::string& message, ZamGr
   InputErrorDialog dialog(panel->getDisplay(), message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
-  dialog.moveToView(panelWindow(panel), kCentred, 0, 0, true);
+  dialog.moveToView(panelWindow(panel), ZamCenter, 0, 0, true);
   dialog.get();
   panel->setFocus(focus, true);
 }

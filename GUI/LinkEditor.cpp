@@ -8,14 +8,12 @@
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
 #include "model/Link.h"
+#include "zamvistra/display/ZamStyleNames.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
-
-// Toolkit position code: centred on both axes.
-constexpr int kCentred = 16;
 
 const char kHelpPage[] = "hlv_liaison.htm";
 
@@ -48,7 +46,7 @@ LinkEditor::LinkEditor(ZamDisplay* display, Link* link, int step, int editing, p
 int LinkEditor::edit(ZamView* window, Link* link, int step, int editing) {
   if (link == nullptr || window == nullptr) return kCancelled;
   LinkEditor editor(window->getDisplay(), link, step, editing, window->getSystemView());
-  editor.moveToView(window, kCentred, 0, 0, true);
+  editor.moveToView(window, ZamCenter, 0, 0, true);
   // The dialog's own modal wait, which scripted runs answer as well.
   editor.get();
   return editor.getResult();

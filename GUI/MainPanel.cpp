@@ -15,6 +15,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 // The curve area's drawing space: 24 hours across, 40 down to 2 MHz.
 constexpr std::int32_t kWorldWidth = 1000;
 constexpr std::int32_t kWorldHeight = 600;
@@ -64,7 +64,7 @@ MainPanel::~MainPanel() {
 void MainPanel::initialize() {
   setUpWindow();
   loadApplicationData(getDisplay());
-  moveToScreen(kCentred, 0, 0, true);
+  moveToScreen(ZamCenter, 0, 0, true);
   setUpAccelerators();
   setUpCurveArea();
   setUpCursor();

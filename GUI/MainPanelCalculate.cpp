@@ -6,14 +6,13 @@
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 #include <fstream>
 #include <string>
 
 namespace {
-
-constexpr int kCentred = 16;
 
 // What the catalogues lack, in the order the user reads it: the stations, the IR5
 // record, the ground of the ground wave, then each end's antenna before its ground.
@@ -49,7 +48,7 @@ void MainPanel::onCalculate(ZamGraphic*) {
     InputErrorDialog dialog(getDisplay(), missingDataText(missing).c_str());
     if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
     dialog.setTitle("Erreur de donn\xE9" "es");
-    dialog.moveToView(this, kCentred, 0, 0, true);
+    dialog.moveToView(this, ZamCenter, 0, 0, true);
     dialog.get();
     return;
   }

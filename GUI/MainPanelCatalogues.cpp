@@ -5,14 +5,13 @@
 #include "GUI/EditStationDlg.h"
 #include "GUI/MainPanel.h"
 #include "model/Catalogues.h"
+#include "zamvistra/display/ZamStyleNames.h"
 
 namespace {
 
-constexpr int kCentred = 16;
-
 template <typename Editor>
 void runEditor(Editor& editor, ZamView* window) {
-  editor.moveToView(window, kCentred, 0, 0, true);
+  editor.moveToView(window, ZamCenter, 0, 0, true);
   editor.get();
 }
 

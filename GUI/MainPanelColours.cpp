@@ -7,6 +7,7 @@
 #include "model/Settings.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamManager.h"
 #include "zamvistra/menus/ZamColorChooser.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kCentred = 16;
 constexpr int kLegendSquares = 8;
 
 std::string squareName(int index) { return "P" + std::to_string(index); }
@@ -44,7 +44,7 @@ void MainPanel::changeLegendColour(int index) {
   ZamColorChooser chooser(getDisplay(), getSystemView());
   chooser.setTitle("Changement de couleur");
   if (ZamPalette* palette = square->getPalette()) chooser.setColor(palette->background());
-  chooser.moveToView(this, kCentred, 0, 0, true);
+  chooser.moveToView(this, ZamCenter, 0, 0, true);
   ZamColor* colour = chooser.get();
   if (colour != nullptr) {
     square->setForeground(colour);

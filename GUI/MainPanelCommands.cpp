@@ -6,6 +6,7 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kCentred = 16;
 
 const char kCentiemes[] = "Degr\xE9s, centi\xE8mes";
 const char kMinutes[] = "Degr\xE9s, minutes";
@@ -43,7 +42,7 @@ void MainPanel::onSummary(ZamGraphic*) { openHelpPage("hlv_index.htm"); }
 
 void MainPanel::onAbout(ZamGraphic*) {
   AboutDlg about(getDisplay(), "about", "Halvane", 1);
-  about.moveToView(this, kCentred, 0, 0, true);
+  about.moveToView(this, ZamCenter, 0, 0, true);
   about.get();
 }
 

@@ -3,12 +3,7 @@
 
 #include "GUI/Progress.h"
 #include "model/Link.h"
-
-namespace {
-
-constexpr int kCentred = 16;
-
-}  // namespace
+#include "zamvistra/display/ZamStyleNames.h"
 
 void MainPanel::setLink(std::unique_ptr<Link> link) {
   link_ = std::move(link);
@@ -32,7 +27,7 @@ bool MainPanel::openLinkFile(const std::string& path, int* error) {
 bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
   if (link_ == nullptr) return false;
   Progress progress(getDisplay(), "progress", "Calcul en cours...");
-  progress.moveToView(this, kCentred, 0, 0, true);
+  progress.moveToView(this, ZamCenter, 0, 0, true);
   progress.runKernel(link_.get());
   if (progress.finished())
     ;  // the kernel could not be started: the dialog has said so

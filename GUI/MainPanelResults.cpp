@@ -3,12 +3,11 @@
 #include "GUI/ChartPanel.h"
 #include "GUI/MainPanel.h"
 #include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamStyleNames.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kCentred = 16;
 
 // Where a window of the width and height given stands beside the main window, its top
 // level with the main window's, on whichever side the work area has room for it: the
@@ -28,7 +27,7 @@ bool besideMain(const plat::Box& main, const plat::Box& area, int width, int hei
 
 void MainPanel::setUpResultsPanel() {
   resultsPanel_ = std::make_unique<ChartPanel>(getDisplay(), "resPanel", "R\xE9sultats");
-  resultsPanel_->moveToScreen(kCentred, 0, 0, false);
+  resultsPanel_->moveToScreen(ZamCenter, 0, 0, false);
 }
 
 void MainPanel::showResults() {

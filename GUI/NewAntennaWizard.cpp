@@ -14,12 +14,12 @@
 #include "model/AntDB.h"
 #include "model/MeasuredAntenna.h"
 #include "model/UitrAntenna.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 
 namespace {
 
-constexpr int kCentred = 16;
 const char kHelpPage[] = "hlv_editeur_antennes.htm";
 const char kCountMessage[] = "Le nombre de param\xE8tres doit \xEAtre un entier compris entre %d et %d";
 
@@ -168,13 +168,13 @@ void NewAntennaWizard::showError(const char* message) {
   AntErrorDialog dialog(getDisplay(), message);
   if (auto* ok = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) ok->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
-  dialog.moveToView(this, kCentred, 0, 0, true);
+  dialog.moveToView(this, ZamCenter, 0, 0, true);
   dialog.get();
 }
 
 void NewAntennaWizard::showDatabaseError(int code) {
   DatabaseErrorDialog dialog(getDisplay(), code, 0, catalogue_->fileName().c_str());
-  dialog.moveToView(this, kCentred, 0, 0, true);
+  dialog.moveToView(this, ZamCenter, 0, 0, true);
   dialog.get();
 }
 

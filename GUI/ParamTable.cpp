@@ -4,6 +4,7 @@
 #include "GUI/DecimalsItem.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr std::uint16_t kColumns = 5, kExtendedColumns = 7;
 constexpr std::uint32_t kCellWidth = 140, kCellHeight = 25;
 constexpr std::uint16_t kThickness = 2;
-constexpr int kCentred = 16;
 
 struct Column {
   const char* header;
@@ -45,7 +45,7 @@ void showRangeError(ZamDisplay* display, const std::string& message) {
   AntErrorDialog dialog(display, message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
-  dialog.moveToScreen(kCentred, 0, 0, true);
+  dialog.moveToScreen(ZamCenter, 0, 0, true);
   dialog.get();
 }
 

@@ -10,15 +10,10 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEventLoop.h"
+#include "zamvistra/display/ZamStyleNames.h"
 
 #include <chrono>
 #include <thread>
-
-namespace {
-
-constexpr int kCentred = 16;
-
-}  // namespace
 
 Testapp::Testapp(int argc, char** argv) : ZamApplication("hlv", nullptr, argc, argv) {}
 
@@ -32,7 +27,7 @@ void Testapp::makePanels() {
   mainPanel_ = new MainPanel(getDisplay(), "GMainPanel", "Halvane", &rect);
   addPanel(mainPanel_);
   mainPanel_->setMinimumSize(kMinimumWidth, kMinimumHeight);
-  mainPanel_->moveToScreen(kCentred, 0, 0, true);
+  mainPanel_->moveToScreen(ZamCenter, 0, 0, true);
   mainPanel_->show();
   setShowExitPanel(false);
 }

@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamModalScript.h"
 #include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamStringList.h"
@@ -19,9 +20,6 @@
 #include <cstring>
 
 namespace {
-
-// The placement code that centres on both axes.
-constexpr int kCentred = 16;
 
 ZamRect boxOf(const ZamGraphic* object) {
   ZamRect box{0, 0, 0, 0};
@@ -156,7 +154,7 @@ const char* ZamFileSelector::get(int a, int b) {
 bool ZamFileSelector::centreOver(plat::WindowHandle window) {
   auto* owner = window != 0 ? dynamic_cast<ZamView*>(getDisplay()->findViewOfWindow(window)) : nullptr;
   if (owner == nullptr || !owner->isTopView()) return false;
-  moveToView(owner, kCentred, 0, 0, true);
+  moveToView(owner, ZamCenter, 0, 0, true);
   return true;
 }
 
