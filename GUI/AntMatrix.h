@@ -15,8 +15,7 @@ class AntMatrix : public ZamSheet {
  public:
   // Both scroll bars are always there. column0Open: column 0 is an ordinary column.
   AntMatrix(ZamDisplay* display, const ZamRect& rect, bool column0Open, std::uint16_t columns, std::uint16_t rows,
-            std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness,
-            ZamPalette* palette = nullptr);
+            std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, ZamPalette* palette = nullptr);
 
   bool handleEvent(ZamEvent& event) override;
   void focusIn() override;

@@ -28,8 +28,7 @@ AntPanel::AntPanel(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
 
 AntPanel::~AntPanel() = default;
 
-ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name,
-                                     void (*callback)(ZamGraphic*, ZamWord)) {
+ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name, void (*callback)(ZamGraphic*, ZamWord)) {
   ZamRect box{0, 0, 0, 0};
   if (ZamGraphic* place = getObject(rectangle)) {
     place->boundingBox(box, nullptr);

@@ -34,15 +34,14 @@ ZamRect placeOf(ZamGraphic* place) {
 
 }  // namespace
 
-ChartPanel::ChartPanel(ZamDisplay* display, const char* name, const char* title, const ZamRect* rect,
-                       bool accelerators, bool visible, std::uint32_t windowFlags, plat::WindowHandle owner)
+ChartPanel::ChartPanel(ZamDisplay* display, const char* name, const char* title, const ZamRect* rect, bool accelerators,
+                       bool visible, std::uint32_t windowFlags, plat::WindowHandle owner)
     : GChartPanel(display, name, title, rect, accelerators, visible, windowFlags, owner) {
   initialize();
 }
 
 void ChartPanel::initialize() {
-  addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage(kHelpPage); }, ZamKeyDown, ZamKeyF1, 0,
-                 nullptr);
+  addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage(kHelpPage); }, ZamKeyDown, ZamKeyF1, 0, nullptr);
   setUpTable();
   setUpQuantityBox();
   addCloseCallback(closeRequested, this);
@@ -57,8 +56,8 @@ void ChartPanel::initialize() {
 void ChartPanel::setUpTable() {
   ZamGraphic* place = getObject("MatrixRect");
   if (place == nullptr) return;
-  table_ = new Matrix(getDisplay(), placeOf(place), kTableColumns, 1, kColumnWidth, kRowHeight, kTableThickness, true,
-                      true);
+  table_ =
+      new Matrix(getDisplay(), placeOf(place), kTableColumns, 1, kColumnWidth, kRowHeight, kTableThickness, true, true);
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table_->reshape(placeOf(place));
   table_->setScrollBarsAsNeeded(true, true);
@@ -92,8 +91,7 @@ void ChartPanel::setUpSpinBoxes() {
   for (const char* name : {"Proba", "FreqHour"}) {
     ZamSpinBox* spin = spinBox(name);
     if (spin == nullptr) continue;
-    for (const char* type : {"increment", "decrement"})
-      spin->addCallback(ZamGetSymbol(type, 1), spun, ZamToWord(this));
+    for (const char* type : {"increment", "decrement"}) spin->addCallback(ZamGetSymbol(type, 1), spun, ZamToWord(this));
   }
 }
 

@@ -24,9 +24,7 @@ namespace {
 const ZamRect kChartRegion{372, 56, 379, 315};
 
 // The decimal number a text begins with (blanks before it skipped), 0 for none.
-int leadingNumber(const char* text) {
-  return text != nullptr ? int(std::strtol(text, nullptr, 10)) : 0;
-}
+int leadingNumber(const char* text) { return text != nullptr ? int(std::strtol(text, nullptr, 10)) : 0; }
 
 }  // namespace
 

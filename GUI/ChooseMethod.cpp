@@ -79,4 +79,3 @@ int ChooseMethod::apply() {
   link_->setReliability(0);
   return 0;
 }
-

@@ -17,4 +17,3 @@ std::int16_t ChooseModel::getSelection() const {
   auto* selector = dynamic_cast<ZamSelector*>(getObject("AntModel"));
   return selector != nullptr ? selector->getSelectedIndex() : std::int16_t(-1);
 }
-

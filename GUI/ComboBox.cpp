@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::uint16_t kFunctionKeys = 0x200;     // the range of F1 to F19
+constexpr std::uint16_t kFunctionKeys = 0x200;  // the range of F1 to F19
 constexpr std::uint16_t kLastFunctionKey = 0x213;
-constexpr std::uint16_t kLastLockKey = 0x242;      // the end of the modifier and lock keys
+constexpr std::uint16_t kLastLockKey = 0x242;  // the end of the modifier and lock keys
 
 ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) {
   return new (std::nothrow) ComboBox(input, palette);
@@ -57,8 +57,8 @@ ComboBox::ComboBox(ZamInputFile& input, ZamPalette* palette) : ZamScrolledComboB
 ComboBox::ComboBox(const ComboBox& other) = default;
 
 ZamClassInfo* ComboBox::classInfo() {
-  static ZamGraphicClassInfo* record = new (std::nothrow)
-      ZamGraphicClassInfo("ComboBox", ZamScrolledComboBox::classInfo(), nullptr, readComboBox);
+  static ZamGraphicClassInfo* record =
+      new (std::nothrow) ZamGraphicClassInfo("ComboBox", ZamScrolledComboBox::classInfo(), nullptr, readComboBox);
   return record;
 }
 

@@ -12,8 +12,8 @@ struct ZamEvent;
 
 class ComboBox : public ZamScrolledComboBox {
  public:
-  ComboBox(ZamDisplay* display, const ZamRect& rect, const char* text, const char* const* labels,
-           std::uint16_t count, std::uint16_t thickness = 1, ZamPalette* palette = nullptr);
+  ComboBox(ZamDisplay* display, const ZamRect& rect, const char* text, const char* const* labels, std::uint16_t count,
+           std::uint16_t thickness = 1, ZamPalette* palette = nullptr);
   ComboBox(ZamInputFile& input, ZamPalette* palette);
   ComboBox(const ComboBox& other);
 

@@ -26,8 +26,9 @@ const char kMinimumMessage[] = " La fr\xE9quence minimale doit \xEAtre comprise 
 const char kMaximumMessage[] = " La fr\xE9quence maximale doit \xEAtre comprise entre %.2f et %.2f MHz";
 const char kOrderMessage[] = " La fr\xE9quence maximale doit \xEAtre sup\xE9rieure \xE0 la fr\xE9quence minimale";
 const char kStepMessage[] = " Le pas en fr\xE9quence doit \xEAtre compris entre %.2f et %.2f MHz";
-const char kEmptyMessage[] = "Aucune fr\xE9quence n'a \xE9t\xE9 saisie, il est n\xE9"
-                             "cessaire d'en saisir au moins une";
+const char kEmptyMessage[] =
+    "Aucune fr\xE9quence n'a \xE9t\xE9 saisie, il est n\xE9"
+    "cessaire d'en saisir au moins une";
 
 // The table: a fixed column of row names and a column of frequencies.
 constexpr std::uint16_t kNameColumn = 0;
@@ -156,7 +157,8 @@ bool EditFreq::readFrequencyList(std::vector<float>& list) {
   list = listedFrequencies();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] < FrequencyPlan::kLowest_mhz || list[i] > FrequencyPlan::kHighest_mhz) {
-      showInputError(this, formatMessage(" La fr\xE9quence n\xB0%d n'est pas comprise entre 2 et 40 MHz", int(i) + 1), table_);
+      showInputError(this, formatMessage(" La fr\xE9quence n\xB0%d n'est pas comprise entre 2 et 40 MHz", int(i) + 1),
+                     table_);
       return false;
     }
   }
@@ -227,4 +229,3 @@ void EditFreq::onImport(ZamGraphic*) {
     showFileError(formatMessage("Le fichier\n%s\nn'a pas pu \xEAtre lu : %s.", path.c_str(), std::strerror(savedErrno)),
                   "Erreur de lecture");
 }
-

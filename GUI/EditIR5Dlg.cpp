@@ -24,8 +24,9 @@ constexpr int kPredicted = 1;
 // The month spin box holds the month's name, then its number.
 constexpr int kMonthNumber = 1;
 
-const char kYearRange[] = " L'ann\xE9"
-                          "e doit \xEAtre comprise entre %d et %d";
+const char kYearRange[] =
+    " L'ann\xE9"
+    "e doit \xEAtre comprise entre %d et %d";
 const char kMonthRange[] = " Le mois doit \xEAtre compris entre %d et %d";
 const char kIR5Range[] = " L'IR5 doit \xEAtre compris entre %d et %d";
 const char kUnvalidatedQuestion[] =
@@ -39,8 +40,8 @@ ZamMessageLabel* monthLabel(ZamGadgetContainer* panel) {
 
 }  // namespace
 
-EditIR5Dlg::EditIR5Dlg(IR5Table& table, ZamDisplay* display, const char* name, const char* title,
-                       const ZamRect* rect, plat::WindowHandle owner)
+EditIR5Dlg::EditIR5Dlg(IR5Table& table, ZamDisplay* display, const char* name, const char* title, const ZamRect* rect,
+                       plat::WindowHandle owner)
     : GEditIR5Dlg(display, name, title, rect, false, 0, owner), table_(table) {
   currentYearMonth(currentYear_, currentMonth_);
   setUpCallbacks();

@@ -71,10 +71,9 @@ std::uint16_t EditIR5Dlg::insertRecord(int year, int month, int ir5, int type) {
 
 void EditIR5Dlg::setRow(std::uint16_t row, int year, int month, int ir5, int type) {
   ZamPalette* palette = sheet_->getPalette();
-  ZamAbstractMatrixItem* cells[] = {new ZamFilledIntMatrixItem(palette, year),
-                                    new MonthItem(palette, static_cast<std::uint8_t>(month)),
-                                    new ZamFilledIntMatrixItem(palette, ir5),
-                                    new IR5TypeItem(palette, static_cast<std::uint8_t>(type))};
+  ZamAbstractMatrixItem* cells[] = {
+      new ZamFilledIntMatrixItem(palette, year), new MonthItem(palette, static_cast<std::uint8_t>(month)),
+      new ZamFilledIntMatrixItem(palette, ir5), new IR5TypeItem(palette, static_cast<std::uint8_t>(type))};
   const char* colour = colourOf(year, month, type);
   for (std::uint16_t column = kYear; column <= kType; ++column) {
     paintCell(sheet_, cells[column], colour);

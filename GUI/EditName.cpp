@@ -67,4 +67,3 @@ int EditName::apply(Antenna* antenna) {
   antenna->setName(text != nullptr ? text : "");
   return 0;
 }
-

@@ -99,7 +99,6 @@ void EditStationDlg::rebuildCatalogue() {
   stations_.clear();
   for (std::uint16_t index = sheet_->rowCount() - 1; index >= 1; --index) {
     const Row shown = row(index);
-    stations_.add(
-        std::make_unique<StationListNode>(shown.name, shown.country, shown.latitude, shown.longitude, unit_));
+    stations_.add(std::make_unique<StationListNode>(shown.name, shown.country, shown.latitude, shown.longitude, unit_));
   }
 }

@@ -55,12 +55,16 @@ double EditStationER::readAngle(const char* name, const char* sides, const char*
 
 double EditStationER::readLatitude(bool report, bool& error) {
   return readAngle("Latitude", "LatRef", "La latitude doit \xEAtre comprise entre %.2f et %.2f",
-                   "La latitude doit \xEAtre exprim\xE9" "e en degr\xE9 minutes", report, error);
+                   "La latitude doit \xEAtre exprim\xE9"
+                   "e en degr\xE9 minutes",
+                   report, error);
 }
 
 double EditStationER::readLongitude(bool report, bool& error) {
   return readAngle("Longitude", "LongRef", "La longitude doit \xEAtre comprise entre %.2f et %.2f",
-                   "La longitude doit \xEAtre exprim\xE9" "e en degr\xE9 minutes", report, error);
+                   "La longitude doit \xEAtre exprim\xE9"
+                   "e en degr\xE9 minutes",
+                   report, error);
 }
 
 double EditStationER::readElevation(bool report) {
@@ -81,8 +85,9 @@ double EditStationER::readPower(bool report) {
 }
 
 double EditStationER::readConductivity(bool report) {
-  return checkFloatField(this, spinField(this, "Cond"), "La conductivit\xE9 doit \xEAtre comprise entre %.5f et %.5f S/m",
-                         -1.0, report, spinBox(this, "Cond"));
+  return checkFloatField(this, spinField(this, "Cond"),
+                         "La conductivit\xE9 doit \xEAtre comprise entre %.5f et %.5f S/m", -1.0, report,
+                         spinBox(this, "Cond"));
 }
 
 int EditStationER::readPermittivity(bool report) {
@@ -168,8 +173,7 @@ int EditStationER::applyAntenna() {
     return 0;
   }
   if (labelOf(this, "AntTypeMsg").empty() && labelOf(this, "AntNameMsg").empty()) {
-    showInputError(this,
-                   "Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant",
+    showInputError(this, "Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant",
                    getFocus());
     return -1;
   }

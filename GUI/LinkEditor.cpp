@@ -21,13 +21,12 @@ const char kHelpPage[] = "hlv_liaison.htm";
 // character replaced by the step's number.
 char stepPage[] = "hlv_liaison.htm#Etape  ";
 
-const char* const kPrompts[LinkEditor::kStepCount] = {
-    "S\xE9lection de la m\xE9thode de calcul :",
-    "Param\xE8tres de propagation :",
-    "Emetteur :",
-    "R\351cepteur :",
-    "Nom de la liaison et prise en compte de l'onde de sol :",
-    "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
+const char* const kPrompts[LinkEditor::kStepCount] = {"S\xE9lection de la m\xE9thode de calcul :",
+                                                      "Param\xE8tres de propagation :",
+                                                      "Emetteur :",
+                                                      "R\351cepteur :",
+                                                      "Nom de la liaison et prise en compte de l'onde de sol :",
+                                                      "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
 
 template <typename Panel, typename... Extra>
 WizardPage::PanelMaker maker(Extra... extra) {

@@ -88,6 +88,7 @@ LinkSummary summarizeLink(const Link* link, int coordinateUnit, const IR5Table& 
   summarizeIr5(*link, ir5Table, year, month, summary);
   summary.transmitter = summarizeStation(link->transmitter(), coordinateUnit);
   summary.receiver = summarizeStation(link->receiver(), coordinateUnit);
-  for (int i = 0; i < link->frequencyCount(); ++i) summary.frequencies.push_back(format("%4.1f", link->getFrequency(i)));
+  for (int i = 0; i < link->frequencyCount(); ++i)
+    summary.frequencies.push_back(format("%4.1f", link->getFrequency(i)));
   return summary;
 }

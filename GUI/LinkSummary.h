@@ -11,8 +11,8 @@ class LinkStation;
 
 struct StationSummary {
   std::string name;
-  double latitude = 0;   // absolute, in the coordinate unit
-  double longitude = 0;  // absolute, in the coordinate unit
+  double latitude = 0;             // absolute, in the coordinate unit
+  double longitude = 0;            // absolute, in the coordinate unit
   const char* latitudeSide = "";   // "Nord" or "Sud"
   const char* longitudeSide = "";  // "Est" or "Ouest"
 };
@@ -20,9 +20,9 @@ struct StationSummary {
 struct LinkSummary {
   bool hasLink = false;
   std::string name;
-  std::string distance;   // "%.0f km"
-  std::string azimuthE;   // of the receiver seen from the transmitter, "%.1f deg"
-  std::string azimuthR;   // of the transmitter seen from the receiver
+  std::string distance;  // "%.0f km"
+  std::string azimuthE;  // of the receiver seen from the transmitter, "%.1f deg"
+  std::string azimuthR;  // of the transmitter seen from the receiver
   // The method block: the signal-to-noise method shows bandwidth and power, the loss
   // method neither.
   bool snrMethod = false;
@@ -35,8 +35,8 @@ struct LinkSummary {
   const char* powerUnit = "";
   double power = 0;  // kW
   int powerDecimals = 0;
-  std::string date;          // "<month name> <year>"
-  std::string ir5;           // empty when the link has none and the table has no record
+  std::string date;            // "<month name> <year>"
+  std::string ir5;             // empty when the link has none and the table has no record
   const char* ir5Colour = "";  // a colour name of the display
   StationSummary transmitter;
   StationSummary receiver;

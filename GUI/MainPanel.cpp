@@ -36,8 +36,8 @@ constexpr std::int32_t kWorldHeight = 600;
 constexpr std::uint16_t kCursorSize = 32;
 constexpr std::uint16_t kF1 = 0x201;
 
-const char* const kReadOnlyFields[] = {"ScenarioName", "Date",      "IR5",  "AffSB", "BandWidth", "PuissEmiss",
-                                       "Emetteur",     "LatE",      "LongE", "Recepteur", "LatR", "LongR"};
+const char* const kReadOnlyFields[] = {"ScenarioName", "Date", "IR5",   "AffSB",     "BandWidth", "PuissEmiss",
+                                       "Emetteur",     "LatE", "LongE", "Recepteur", "LatR",      "LongR"};
 const char* const kDecimalFields[] = {"PuissEmiss", "LatE", "LongE", "LatR", "LongR"};
 
 }  // namespace
@@ -145,9 +145,9 @@ void MainPanel::setUpCursor() {
   auto* down = new ZamLine(display, ZamPoint{0, 0}, ZamPoint{0, kWorldHeight}, dotted);
   manager->addObject("CurseurLineH", across, false, kCursorLayer);
   manager->addObject("CurseurLineV", down, false, kCursorLayer);
-  cursor_ = std::make_unique<CurveCursor>(manager, view, across, down,
-                                          dynamic_cast<ZamMessageLabel*>(getObject("HeureCurs")),
-                                          dynamic_cast<ZamMessageLabel*>(getObject("FreqCurs")));
+  cursor_ =
+      std::make_unique<CurveCursor>(manager, view, across, down, dynamic_cast<ZamMessageLabel*>(getObject("HeureCurs")),
+                                    dynamic_cast<ZamMessageLabel*>(getObject("FreqCurs")));
   manager->setInteractor(cursor_.get(), view);
   viewHook_ = std::make_unique<CurveViewHook>(manager, view);
   manager->installViewHook(viewHook_.get());

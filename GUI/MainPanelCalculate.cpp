@@ -22,13 +22,19 @@ struct MissingLine {
 };
 const MissingLine kMissingLines[] = {
     {kMissingTransmitterStation, "V\xE9rifier la station d'\xE9mission\n"},
-    {kMissingReceiverStation, "V\xE9rifier la station de r\xE9" "ception\n"},
+    {kMissingReceiverStation,
+     "V\xE9rifier la station de r\xE9"
+     "ception\n"},
     {kMissingIr5, "V\xE9rifier les indices IR5\n"},
     {kMissingGroundType, "V\xE9rifier le type de sol pour l'onde de sol\n"},
     {kMissingTransmitterAntenna, "V\xE9rifier l'antenne d'\xE9mission\n"},
     {kMissingTransmitterGround, "V\xE9rifier le type de sol de l'\xE9metteur\n"},
-    {kMissingReceiverAntenna, "V\xE9rifier l'antenne de r\xE9" "ception\n"},
-    {kMissingReceiverGround, "V\xE9rifier le type de sol du r\xE9" "cepteur\n"},
+    {kMissingReceiverAntenna,
+     "V\xE9rifier l'antenne de r\xE9"
+     "ception\n"},
+    {kMissingReceiverGround,
+     "V\xE9rifier le type de sol du r\xE9"
+     "cepteur\n"},
 };
 
 std::string missingDataText(int missing) {
@@ -47,7 +53,9 @@ void MainPanel::onCalculate(ZamGraphic*) {
   if (missing != 0) {
     InputErrorDialog dialog(getDisplay(), missingDataText(missing).c_str());
     if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
-    dialog.setTitle("Erreur de donn\xE9" "es");
+    dialog.setTitle(
+        "Erreur de donn\xE9"
+        "es");
     dialog.moveToView(this, ZamCenter, 0, 0, true);
     dialog.get();
     return;

@@ -25,8 +25,10 @@ std::string squareName(int index) { return "P" + std::to_string(index); }
 void MainPanel::onChangePalette(ZamGraphic*) {
   if (!AntQuestionDialog::ask(this,
                               "Etes-vous s\xFBr de vouloir r\xE9tablir  la palette de couleurs par d\xE9"
-                              "faut.\nLa palette actuelle sera effac\xE9" "e.",
-                              "Revenir \xE0 la palette par d\xE9" "faut ?"))
+                              "faut.\nLa palette actuelle sera effac\xE9"
+                              "e.",
+                              "Revenir \xE0 la palette par d\xE9"
+                              "faut ?"))
     return;
   resetPalette();
   setUpLegendColours();

@@ -53,8 +53,7 @@ void MainPanel::editLink(int step) {
   std::unique_ptr<Link> edited = link_->clone(true);
   const int result = LinkEditor::edit(this, edited.get(), step, 1);
   // Results computed for other conditions would be shown as this link's.
-  if (result != LinkEditor::kCancelled && computedInput(*edited) != computedInput(*link_))
-    edited->setResultsValid(0);
+  if (result != LinkEditor::kCancelled && computedInput(*edited) != computedInput(*link_)) edited->setResultsValid(0);
   if (acceptEditedLink(edited, result) && result == LinkEditor::kCalculate) onCalculate(nullptr);
 }
 

@@ -25,10 +25,10 @@
 namespace {
 
 // The summary's texts, blanked without a link.
-const char* const kSummaryTexts[] = {"ScenarioName", "Distance", "AzimutR", "AzimutE", "AffSB",    "AffSBLabel",
-                                     "BandWidthLabel", "BandWidthUnit", "PuissLabel", "PuissUnit", "Date",  "IR5",
-                                     "Emetteur",     "LatE",     "LatRefE", "LongE",   "LongRefE", "Recepteur",
-                                     "LatR",         "LatRefR",  "LongR",   "LongRefR"};
+const char* const kSummaryTexts[] = {
+    "ScenarioName", "Distance",  "AzimutR", "AzimutE", "AffSB",    "AffSBLabel", "BandWidthLabel", "BandWidthUnit",
+    "PuissLabel",   "PuissUnit", "Date",    "IR5",     "Emetteur", "LatE",       "LatRefE",        "LongE",
+    "LongRefE",     "Recepteur", "LatR",    "LatRefR", "LongR",    "LongRefR"};
 
 // What needs a link, with the bitmaps of its two states.
 struct LinkButton {

@@ -13,9 +13,9 @@ struct ZamEvent;
 
 class Matrix : public ZamScrolledMatrix {
  public:
-  Matrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows,
-         std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, bool horizontalBar,
-         bool verticalBar, ZamPalette* palette = nullptr);
+  Matrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows, std::uint32_t columnWidth,
+         std::uint32_t rowHeight, std::uint16_t thickness, bool horizontalBar, bool verticalBar,
+         ZamPalette* palette = nullptr);
   // The scrolled matrix's entry followed by the page step.
   Matrix(ZamInputFile& input, ZamPalette* palette);
   Matrix(const Matrix& other);

@@ -25,8 +25,15 @@ struct Column {
   std::uint32_t width;
 };
 const Column kLayout[kExtendedColumns] = {
-    {"Param\xE8tre", 250}, {"Valeur", 65},       {"Unit\xE9", 110},          {"Minimum", 65},
-    {"Maximum", 65},       {"Nb D\xE9" "cimales", 100}, {"Ordre nom UIT-R", 120},
+    {"Param\xE8tre", 250},
+    {"Valeur", 65},
+    {"Unit\xE9", 110},
+    {"Minimum", 65},
+    {"Maximum", 65},
+    {"Nb D\xE9"
+     "cimales",
+     100},
+    {"Ordre nom UIT-R", 120},
 };
 
 const char kOutOfRange[] =
@@ -52,8 +59,8 @@ void showRangeError(ZamDisplay* display, const std::string& message) {
 }  // namespace
 
 ParamTable::ParamTable(ZamDisplay* display, const ZamRect& rect, bool extended, ZamPalette* palette)
-    : AntMatrix(display, rect, extended, extended ? kExtendedColumns : kColumns, 1, kCellWidth, kCellHeight,
-                kThickness, palette),
+    : AntMatrix(display, rect, extended, extended ? kExtendedColumns : kColumns, 1, kCellWidth, kCellHeight, kThickness,
+                palette),
       extended_(extended) {
   setAllowEdition(false);
   fill(nullptr);
@@ -180,14 +187,29 @@ void ParamTable::applyTypedText(UitrAntenna& antenna) {
   const std::string text = typed != nullptr ? typed : "";
   UitrParameter p = antenna.param(row - 1);
   switch (getEditedColumn()) {
-    case kName: p.name = text.c_str(); break;
-    case kUnit: p.text = text.c_str(); break;
-    case kValue: p.value = std::strtof(text.c_str(), nullptr); break;
-    case kMinimum: p.min = std::strtof(text.c_str(), nullptr); break;
-    case kMaximum: p.max = std::strtof(text.c_str(), nullptr); break;
-    case kDecimals: p.decimals = std::int32_t(std::strtol(text.c_str(), nullptr, 10)); break;
-    case kOrder: p.slot = std::int32_t(std::strtol(text.c_str(), nullptr, 10)); break;
-    default: return;
+    case kName:
+      p.name = text.c_str();
+      break;
+    case kUnit:
+      p.text = text.c_str();
+      break;
+    case kValue:
+      p.value = std::strtof(text.c_str(), nullptr);
+      break;
+    case kMinimum:
+      p.min = std::strtof(text.c_str(), nullptr);
+      break;
+    case kMaximum:
+      p.max = std::strtof(text.c_str(), nullptr);
+      break;
+    case kDecimals:
+      p.decimals = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+      break;
+    case kOrder:
+      p.slot = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+      break;
+    default:
+      return;
   }
   antenna.setParam(row - 1, p);
 }

@@ -14,10 +14,8 @@
 namespace {
 
 const QuantityAxis kQuantityAxes[kQuantityCount] = {
-    {"Affaiblissement", " (dB)", 40, 140, 6, 2},
-    {"El\xE9vation", " (deg)", 0, 90, 4, 3},
-    {"Temps de groupe", " (ms)", -10, 90, 4, 3},
-    {"Signal sur bruit", "", 0, 90, 6, 2},
+    {"Affaiblissement", " (dB)", 40, 140, 6, 2}, {"El\xE9vation", " (deg)", 0, 90, 4, 3},
+    {"Temps de groupe", " (ms)", -10, 90, 4, 3}, {"Signal sur bruit", "", 0, 90, 6, 2},
     {"Fiabilit\xE9", " (%)", 0, 100, 6, 2},
 };
 
@@ -58,8 +56,7 @@ void byHour(const Link& link, const ResultsChoice& choice, int quantity, const Q
   for (std::uint32_t x = 0; x < count; ++x) {
     const int hour = int(x);
     const bool computed = hour >= link.getFirstHour() && hour < link.getEndHour();
-    const float height =
-        computed ? heightAt(link, quantity, axis, choice.probability, hour, choice.frequency) : 0.0f;
+    const float height = computed ? heightAt(link, quantity, axis, choice.probability, hour, choice.frequency) : 0.0f;
     points[x] = ZamFloatPoint{float(x), height};
   }
 }
@@ -113,8 +110,8 @@ ZamRect chartArea(const ZamStairChart& chart) {
                  std::uint32_t(std::abs(bottom - top))};
 }
 
-void showResultsChart(const ResultsChartGadgets& gadgets, const Link& link, const ResultsChoice& choice,
-                      int quantity, ChartPoints& points) {
+void showResultsChart(const ResultsChartGadgets& gadgets, const Link& link, const ResultsChoice& choice, int quantity,
+                      ChartPoints& points) {
   const QuantityAxis* axis = quantityAxis(quantity);
   if (axis == nullptr) return;
   const ModeAxis& across = modeAxis(choice.mode);

@@ -78,5 +78,5 @@ ZamRect chartArea(const ZamStairChart& chart);
 // Sets the titles, the scales and a new data set of the points on the chart, its origin
 // at the box's bottom-left corner and its scales filling the box; draws nothing. Nothing
 // changes for a quantity that does not exist.
-void showResultsChart(const ResultsChartGadgets& gadgets, const Link& link, const ResultsChoice& choice,
-                      int quantity, ChartPoints& points);
+void showResultsChart(const ResultsChartGadgets& gadgets, const Link& link, const ResultsChoice& choice, int quantity,
+                      ChartPoints& points);

@@ -18,9 +18,7 @@ class FrequencyHeaderItem : public ZamFilledFloatMatrixItem {
  public:
   FrequencyHeaderItem(ZamPalette* palette, float frequency_mhz) : ZamFilledFloatMatrixItem(palette, frequency_mhz) {}
   const char* getFormat() const override { return "%.1f MHz"; }
-  const char* getLabel() const override {
-    return getValue() == 0.0f ? "" : ZamFilledFloatMatrixItem::getLabel();
-  }
+  const char* getLabel() const override { return getValue() == 0.0f ? "" : ZamFilledFloatMatrixItem::getLabel(); }
   ZamAbstractMatrixItem* copy() const override { return new FrequencyHeaderItem(*this); }
 };
 
@@ -61,9 +59,8 @@ TableStyles tableStyles(ZamDisplay* display) {
   ZamFont* font = display->getFont("normal");
   ZamColor* black = display->getColor("black");
   ZamColor* white = display->getColor("white");
-  return {{black, display->getColor("wheat"), font},
-          {display->getColor("medium blue"), white, font},
-          {black, white, font}};
+  return {
+      {black, display->getColor("wheat"), font}, {display->getColor("medium blue"), white, font}, {black, white, font}};
 }
 
 void put(ZamMatrix& table, int column, int row, ZamAbstractMatrixItem* item, const CellStyle& style) {
@@ -96,8 +93,7 @@ void putHeaders(ZamMatrix& table, const Link& link, const ResultsChoice& choice,
 
 // The cell of one column at (p, h, f): the value in the column's kind, or an empty text
 // where the table holds its no-value marker or nothing at all.
-ZamAbstractMatrixItem* valueItem(const ColumnInfo& info, const Link& link, int p, int h, int f,
-                                 ZamPalette* palette) {
+ZamAbstractMatrixItem* valueItem(const ColumnInfo& info, const Link& link, int p, int h, int f, ZamPalette* palette) {
   if (info.quantity < 0) return new ZamFilledLabelMatrixItem(palette, storedPath(link, p, h, f).c_str());
   float value = 0;
   if (!storedResult(link, info.quantity, p, h, f, value) || isNoResult(info.quantity, value))

@@ -57,8 +57,7 @@ void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, d
   setSpinFloat(panel, name, value, index);
 }
 
-void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data,
-                  int index) {
+void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data, int index) {
   ZamSpinBox* box = spinBox(panel, name);
   ZamNumberField* field = spinField(panel, name, index);
   if (box == nullptr || field == nullptr) return;

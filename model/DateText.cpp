@@ -4,18 +4,8 @@
 
 namespace {
 
-const char* const kMonthNames[12] = {"Janvier",
-                                     "F\xE9vrier",
-                                     "Mars",
-                                     "Avril",
-                                     "Mai",
-                                     "Juin",
-                                     "Juillet",
-                                     "Ao\xFBt",
-                                     "Septembre",
-                                     "Octobre",
-                                     "Novembre",
-                                     "D\351cembre"};
+const char* const kMonthNames[12] = {"Janvier", "F\xE9vrier", "Mars",      "Avril",   "Mai",      "Juin",
+                                     "Juillet", "Ao\xFBt",    "Septembre", "Octobre", "Novembre", "D\351cembre"};
 
 std::tm localNow() {
   std::time_t now = std::time(nullptr);

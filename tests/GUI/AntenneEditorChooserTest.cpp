@@ -79,7 +79,10 @@ TEST(AntenneEditorChooserTest, CancelOrEscapeLeavesTheChoiceAsItWas) {
     else
       ZamModalScript::pushApply([](ZamView* view) { editorOf(view)->onCancel(nullptr); });
     Antenna chosen(kAntennaUitr, "Avant", "avant", 1);
-    EXPECT_FALSE(AntenneEditorChooser().choose(&w.window, "S\xE9lectionnez une antenne de r\xE9" "ception", chosen));
+    EXPECT_FALSE(AntenneEditorChooser().choose(&w.window,
+                                               "S\xE9lectionnez une antenne de r\xE9"
+                                               "ception",
+                                               chosen));
     EXPECT_EQ(chosen.name().str(), "avant");
     EXPECT_EQ(chosen.category(), kAntennaUitr);
   }

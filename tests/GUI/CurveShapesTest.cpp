@@ -38,8 +38,7 @@ TEST(CurveShapesTest, FrequenciesAndHoursMapIntoTheRectangleClippedAtItsEdges) {
     double frequency_mhz;
     std::int32_t y;
   };
-  static const Case cases[] = {{41, 0},  {40, 0},     {39.99f, 0}, {21, 300}, {2.01f, 599},
-                               {2, 600}, {1.5, 600}, {0, 600}};
+  static const Case cases[] = {{41, 0}, {40, 0}, {39.99f, 0}, {21, 300}, {2.01f, 599}, {2, 600}, {1.5, 600}, {0, 600}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.frequency_mhz);
     EXPECT_EQ(curveY(kArea, row.frequency_mhz), row.y);
@@ -64,8 +63,8 @@ TEST(CurveShapesTest, NoResultsAndNoValueMarkersDrawNothing) {
     float high;
   };
   // 0 is a closed hour; 16777216 and above were never calculated.
-  static const Case cases[] = {{0, 0}, {0, 10}, {5, 0}, {16777216.0f, 16777216.0f}, {5, 16777216.0f}, {2e7f, 2e7f},
-                               {5, 3e7f}};
+  static const Case cases[] = {{0, 0},           {0, 10},      {5, 0},   {16777216.0f, 16777216.0f},
+                               {5, 16777216.0f}, {2e7f, 2e7f}, {5, 3e7f}};
   for (const Case& row : cases) {
     SCOPED_TRACE(std::to_string(row.low) + " " + std::to_string(row.high));
     for (int hour : {kAllHours, 0, 13}) {

@@ -45,7 +45,6 @@ struct FreqStep {
   EditFreq* panel;
 };
 
-
 std::vector<float> padded(std::vector<float> values) {
   values.resize(EditFreq::kRowCount, 0.0f);
   return values;
@@ -79,8 +78,12 @@ TEST(EditFreqTest, TheTableNamesItsRowsAndShowsTheLinksFrequencies) {
   EXPECT_EQ(s.panel->table()->columnCount(), 2);
   EXPECT_EQ(s.panel->table()->rowCount(), 39);
   EXPECT_EQ(s.panel->table()->getFixedColumnCount(), 1);
-  EXPECT_EQ(s.cell(0, 0), "Fr\xE9quence n\xB0" "1");
-  EXPECT_EQ(s.cell(0, 38), "Fr\xE9quence n\xB0" "39");
+  EXPECT_EQ(s.cell(0, 0),
+            "Fr\xE9quence n\xB0"
+            "1");
+  EXPECT_EQ(s.cell(0, 38),
+            "Fr\xE9quence n\xB0"
+            "39");
   EXPECT_TRUE(s.panel->table()->isItemReadOnly(0, 5));
   EXPECT_FALSE(s.panel->table()->isItemReadOnly(1, 5));
   EXPECT_EQ(s.cell(1, 0), "7.5 MHz");
@@ -90,8 +93,9 @@ TEST(EditFreqTest, TheTableNamesItsRowsAndShowsTheLinksFrequencies) {
 }
 
 TEST(EditFreqTest, TheListIsCheckedSortedAndFreedOfRepeatsIntoTheLink) {
-  const char kEmpty[] = "Aucune fr\xE9quence n'a \xE9t\xE9 saisie, il est n\xE9"
-                        "cessaire d'en saisir au moins une";
+  const char kEmpty[] =
+      "Aucune fr\xE9quence n'a \xE9t\xE9 saisie, il est n\xE9"
+      "cessaire d'en saisir au moins une";
   const struct {
     std::vector<float> rows;
     std::vector<float> written;  // when accepted
@@ -100,9 +104,18 @@ TEST(EditFreqTest, TheListIsCheckedSortedAndFreedOfRepeatsIntoTheLink) {
       {{12.0f, 0.0f, 5.0f}, {12.0f}, nullptr},
       {{30.0f, 10.0f, 10.0f, 20.0f}, {10.0f, 20.0f, 30.0f}, nullptr},
       {{2.0f, 40.0f}, {2.0f, 40.0f}, nullptr},
-      {{5.0f, 6.0f, 7.0f, 41.5f}, {}, " La fr\xE9quence n\xB0" "4 n'est pas comprise entre 2 et 40 MHz"},
-      {{1.9f}, {}, " La fr\xE9quence n\xB0" "1 n'est pas comprise entre 2 et 40 MHz"},
-      {{10.0f, 40.1f}, {}, " La fr\xE9quence n\xB0" "2 n'est pas comprise entre 2 et 40 MHz"},
+      {{5.0f, 6.0f, 7.0f, 41.5f},
+       {},
+       " La fr\xE9quence n\xB0"
+       "4 n'est pas comprise entre 2 et 40 MHz"},
+      {{1.9f},
+       {},
+       " La fr\xE9quence n\xB0"
+       "1 n'est pas comprise entre 2 et 40 MHz"},
+      {{10.0f, 40.1f},
+       {},
+       " La fr\xE9quence n\xB0"
+       "2 n'est pas comprise entre 2 et 40 MHz"},
       {{}, {}, kEmpty},
   };
   for (const auto& c : cases) {

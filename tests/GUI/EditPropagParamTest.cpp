@@ -46,7 +46,6 @@ struct ParamStep {
   EditPropagParam* panel;
 };
 
-
 // The IR5 catalogue holds only what a test puts into it.
 class EditPropagParamTest : public testing::Test {
  protected:
@@ -100,7 +99,9 @@ TEST_F(EditPropagParamTest, TheLinkIsShownAndAllHoursGreysTheHour) {
 
 TEST_F(EditPropagParamTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessage) {
   const char kMonth[] = " Le mois doit \xEAtre un entier compris entre 1 et 12";
-  const char kYear[] = " L'ann\xE9" "e doit \xEAtre un entier compris entre 1900 et 2100";
+  const char kYear[] =
+      " L'ann\xE9"
+      "e doit \xEAtre un entier compris entre 1900 et 2100";
   const char kHour[] = " L'heure doit \xEAtre un entier compris entre 0 et 23";
   const char kIr5[] = " L'IR5 doit \xEAtre un entier compris entre 0 et 250";
   const struct {
@@ -111,18 +112,12 @@ TEST_F(EditPropagParamTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessa
     const char* message;  // none: accepted
     const char* focus;
   } cases[] = {
-      {"1", "1900", "0", "0", nullptr, nullptr},
-      {"12", "2100", "23", "250", nullptr, nullptr},
-      {"0", "2000", "0", "0", kMonth, "Month"},
-      {"13", "2000", "0", "0", kMonth, "Month"},
-      {"1a", "2000", "0", "0", kMonth, "Month"},
-      {"6", "1899", "0", "0", kYear, "Year"},
-      {"6", "2101", "0", "0", kYear, "Year"},
-      {"6", "", "0", "0", kYear, "Year"},
-      {"6", "2000", "24", "0", kHour, "Hour"},
-      {"6", "2000", "-1", "0", kHour, "Hour"},
-      {"6", "2000", "12", "251", kIr5, "IR5"},
-      {"6", "2000", "12", "-1", kIr5, "IR5"},
+      {"1", "1900", "0", "0", nullptr, nullptr}, {"12", "2100", "23", "250", nullptr, nullptr},
+      {"0", "2000", "0", "0", kMonth, "Month"},  {"13", "2000", "0", "0", kMonth, "Month"},
+      {"1a", "2000", "0", "0", kMonth, "Month"}, {"6", "1899", "0", "0", kYear, "Year"},
+      {"6", "2101", "0", "0", kYear, "Year"},    {"6", "", "0", "0", kYear, "Year"},
+      {"6", "2000", "24", "0", kHour, "Hour"},   {"6", "2000", "-1", "0", kHour, "Hour"},
+      {"6", "2000", "12", "251", kIr5, "IR5"},   {"6", "2000", "12", "-1", kIr5, "IR5"},
       {"6", "2000", "12", "9x", kIr5, "IR5"},
   };
   for (const auto& c : cases) {

@@ -35,7 +35,7 @@ TEST(LinkSummaryTest, ThePowerShowsFewerDecimalsAsItGrows) {
     double power_kw;
     int decimals;
   };
-  static const Case cases[] = {{9.5, 3},    {9.999, 3}, {10, 2},  {99.9, 2},  {100, 1},
+  static const Case cases[] = {{9.5, 3},   {9.999, 3}, {10, 2},   {99.9, 2}, {100, 1},
                                {999.9, 1}, {1000, 0},  {5000, 0}, {0.001, 3}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.power_kw);
@@ -84,8 +84,10 @@ TEST(LinkSummaryTest, CoordinatesShowTheirSizeAndTheirSide) {
     const char* longitudeSide;
   };
   static const Case cases[] = {
-      {-12.5, 0, 0, 12.5, 0, "Sud", "Est"},          {12.5, -0.25, 0, 12.5, 0.25, "Nord", "Ouest"},
-      {0, 45, 0, 0, 45, "Nord", "Est"},              {-12.5, -45.5, 1, 12.30, 45.30, "Sud", "Ouest"},
+      {-12.5, 0, 0, 12.5, 0, "Sud", "Est"},
+      {12.5, -0.25, 0, 12.5, 0.25, "Nord", "Ouest"},
+      {0, 45, 0, 0, 45, "Nord", "Est"},
+      {-12.5, -45.5, 1, 12.30, 45.30, "Sud", "Ouest"},
   };
   IR5Table table;
   for (const Case& row : cases) {
@@ -177,6 +179,8 @@ TEST(LinkSummaryTest, NameDistanceAzimuthsDateAndFrequencies) {
   EXPECT_EQ(s.azimuthE, expected);
   std::snprintf(expected, sizeof expected, "%.1f deg", link.getReverseAzimuth());
   EXPECT_EQ(s.azimuthR, expected);
-  EXPECT_EQ(s.date, "D\xE9" "cembre 2025");
+  EXPECT_EQ(s.date,
+            "D\xE9"
+            "cembre 2025");
   EXPECT_EQ(s.frequencies, (std::vector<std::string>{" 3.5", "14.2", "28.0"}));
 }

@@ -118,8 +118,11 @@ TEST(MainPanelColoursTest, TheDefaultPaletteComesBackWhenTheQuestionIsAnsweredYe
     w.panel->onChangePalette(nullptr);
     EXPECT_EQ(message,
               "Etes-vous s\xFBr de vouloir r\xE9tablir  la palette de couleurs par d\xE9"
-              "faut.\nLa palette actuelle sera effac\xE9" "e.");
-    EXPECT_EQ(GuiDisplay::openedTitles().back(), "Revenir \xE0 la palette par d\xE9" "faut ?");
+              "faut.\nLa palette actuelle sera effac\xE9"
+              "e.");
+    EXPECT_EQ(GuiDisplay::openedTitles().back(),
+              "Revenir \xE0 la palette par d\xE9"
+              "faut ?");
     w.expectColours(yes ? kDefaults : before);
     EXPECT_EQ(theSettings().paletteModified, yes);
   }

@@ -51,7 +51,7 @@ TEST(MainPanelEditTest, EachEntryOpensTheEditorOfTheLinkAtItsStep) {
     const char* name;
     Entry entry;
     int step;
-  } cases[] = {{"method", &MainPanel::onEditMethod, 0}, {"link", &MainPanel::onEditScenario, 0},
+  } cases[] = {{"method", &MainPanel::onEditMethod, 0},    {"link", &MainPanel::onEditScenario, 0},
                {"parameters", &MainPanel::onEditParam, 1}, {"transmitter", &MainPanel::onEditE, 2},
                {"receiver", &MainPanel::onEditR, 3},       {"name", &MainPanel::onEditName, 4},
                {"frequencies", &MainPanel::onEditFreq, 5}};
@@ -74,9 +74,7 @@ TEST(MainPanelEditTest, EachEntryOpensTheEditorOfTheLinkAtItsStep) {
 }
 
 TEST(MainPanelEditTest, AnAcceptedEditReplacesTheLinkAndACancelledOneKeepsIt) {
-  const struct {
-    bool accept;
-  } cases[] = {{true}, {false}};
+  const struct { bool accept; } cases[] = {{true}, {false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.accept);
     MainWindow w;
@@ -163,9 +161,7 @@ TEST(MainPanelEditTest, ANewLinkGoesThroughEveryStepAndHasNoFileYet) {
 }
 
 TEST(MainPanelEditTest, ACancelledNewLinkLeavesTheCurrentOne) {
-  const struct {
-    bool withLink;
-  } cases[] = {{true}, {false}};
+  const struct { bool withLink; } cases[] = {{true}, {false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.withLink);
     MainWindow w;

@@ -31,10 +31,15 @@ const LinkButton kLinkButtons[] = {{"SaveScenarioBtn", "Save.bmp", "SaveDisabled
                                    {"CalculateBtn", "Go.bmp", "GoDisabled.bmp"},
                                    {"ShowChartBtn", "Chart.bmp", "ChartDisabled.bmp"},
                                    {"PrintBtn", "Print.bmp", "PrintDisabled.bmp"}};
-const char* const kLinkEntries[] = {"^Fermer",   "^Enregistrer la liaison", "Enregistrer la liaison ^sous...",
-                                    "S^upprimer la liaison courante", "^Imprimer", "^Modifier", "^Calculer"};
-const char* const kAlwaysEntries[] = {"^Tableau et Graphique", "^Nouvelle Liaison...", "^Ouvrir une liaison...",
-                                      "^Quitter", "Antennes", "Aide"};
+const char* const kLinkEntries[] = {"^Fermer",
+                                    "^Enregistrer la liaison",
+                                    "Enregistrer la liaison ^sous...",
+                                    "S^upprimer la liaison courante",
+                                    "^Imprimer",
+                                    "^Modifier",
+                                    "^Calculer"};
+const char* const kAlwaysEntries[] = {
+    "^Tableau et Graphique", "^Nouvelle Liaison...", "^Ouvrir une liaison...", "^Quitter", "Antennes", "Aide"};
 
 void forEachItem(const ZamAbstractMenu* menu, const std::function<void(ZamMenuItem*)>& visit) {
   for (std::uint16_t i = 0; i < menu->getItemsCount(); ++i) {
@@ -151,18 +156,17 @@ TEST(MainPanelTest, TheCurveAreaIsAManagerOfTenLayersWithTheBackgroundAndTheCurs
 }
 
 TEST(MainPanelTest, EveryToolbarButtonCarriesItsToolTip) {
-  static const std::map<std::string, std::string> tips = {
-      {"New.bmp", "Nouvelle liaison (Ctrl+N)"},
-      {"Open.bmp", "Ouvrir une liaison (Ctrl+O)"},
-      {"SaveDisabled.bmp", "Enregistrer la liaison (Ctrl+S)"},
-      {"EditDisabled.bmp", "Editer la liaison (pas \xE0 pas)"},
-      {"GoDisabled.bmp", "Calculer (Ctrl+G)"},
-      {"ChartDisabled.bmp", "Tableau et graphique (Ctrl+H)"},
-      {"Antenne.bmp", "Editer les antennes (Ctrl+A)"},
-      {"Station.bmp", "Editer les stations (Ctrl+T)"},
-      {"IR5.bmp", "Editer les indices solaires IR5 (Ctrl+I)"},
-      {"PrintDisabled.bmp", "Imprimer (Ctrl+P)"},
-      {"Help.bmp", "Aide (F1)"}};
+  static const std::map<std::string, std::string> tips = {{"New.bmp", "Nouvelle liaison (Ctrl+N)"},
+                                                          {"Open.bmp", "Ouvrir une liaison (Ctrl+O)"},
+                                                          {"SaveDisabled.bmp", "Enregistrer la liaison (Ctrl+S)"},
+                                                          {"EditDisabled.bmp", "Editer la liaison (pas \xE0 pas)"},
+                                                          {"GoDisabled.bmp", "Calculer (Ctrl+G)"},
+                                                          {"ChartDisabled.bmp", "Tableau et graphique (Ctrl+H)"},
+                                                          {"Antenne.bmp", "Editer les antennes (Ctrl+A)"},
+                                                          {"Station.bmp", "Editer les stations (Ctrl+T)"},
+                                                          {"IR5.bmp", "Editer les indices solaires IR5 (Ctrl+I)"},
+                                                          {"PrintDisabled.bmp", "Imprimer (Ctrl+P)"},
+                                                          {"Help.bmp", "Aide (F1)"}};
   MainWindow w;
   std::size_t buttons = 0;
   for (ZamGraphic* graphic : w.panel->getObjects()) {

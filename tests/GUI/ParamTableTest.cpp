@@ -97,7 +97,7 @@ TEST(ParamTableTest, ATypedValueIsCheckedAgainstItsBoundsAndARefusedOneGoesBack)
     const char* shown;
   };
   const Case cases[] = {
-      {"-10", false, "-10.00"}, {"10", false, "10.00"},  {"10.01", true, "2.50"},
+      {"-10", false, "-10.00"}, {"10", false, "10.00"},   {"10.01", true, "2.50"},
       {"-10.01", true, "2.50"}, {"3.256", false, "3.26"},
   };
   for (const Case& c : cases) {

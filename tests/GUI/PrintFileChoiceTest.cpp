@@ -14,9 +14,12 @@ TEST(PrintFileChoiceTest, ANameWithoutExtensionBecomesAPdfFile) {
     const char* chosen;
     const char* file;
   };
-  static const Case cases[] = {{"/tmp/page", "/tmp/page.pdf"},       {"/tmp/page.pdf", "/tmp/page.pdf"},
-                               {"/tmp/page.txt", "/tmp/page.txt"},   {"/tmp.d/page", "/tmp.d/page.pdf"},
-                               {"/tmp/.page", "/tmp/.page.pdf"},     {"page", "page.pdf"},
+  static const Case cases[] = {{"/tmp/page", "/tmp/page.pdf"},
+                               {"/tmp/page.pdf", "/tmp/page.pdf"},
+                               {"/tmp/page.txt", "/tmp/page.txt"},
+                               {"/tmp.d/page", "/tmp.d/page.pdf"},
+                               {"/tmp/.page", "/tmp/.page.pdf"},
+                               {"page", "page.pdf"},
                                {"", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);

@@ -41,8 +41,11 @@ TEST(ResultValuesTest, EachQuantityHasItsOwnNoValueMarker) {
     int quantity;
     float marker, value;
   };
-  const Case cases[] = {{kLossQuantity, -1, 0},        {kElevationQuantity, -1, 0},   {kGroupDelayQuantity, -1, -2},
-                        {kSnrQuantity, -99, -98},     {kReliabilityQuantity, 0, 1}};
+  const Case cases[] = {{kLossQuantity, -1, 0},
+                        {kElevationQuantity, -1, 0},
+                        {kGroupDelayQuantity, -1, -2},
+                        {kSnrQuantity, -99, -98},
+                        {kReliabilityQuantity, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
     EXPECT_TRUE(isNoResult(c.quantity, c.marker));

@@ -32,10 +32,10 @@ TEST(ResultsChartTest, ValuesAreHeldWithinTheirQuantitysAxis) {
     float value, height;
   };
   const Case cases[] = {
-      {kLossQuantity, 30, 0},       {kLossQuantity, 40, 0},        {kLossQuantity, 41, 1},
-      {kLossQuantity, 140, 100},    {kLossQuantity, 150, 100},     {kGroupDelayQuantity, -10, 0},
+      {kLossQuantity, 30, 0},       {kLossQuantity, 40, 0},         {kLossQuantity, 41, 1},
+      {kLossQuantity, 140, 100},    {kLossQuantity, 150, 100},      {kGroupDelayQuantity, -10, 0},
       {kGroupDelayQuantity, 0, 10}, {kGroupDelayQuantity, 95, 100}, {kElevationQuantity, 12.5f, 12.5f},
-      {kSnrQuantity, -5, 0},        {kSnrQuantity, 91, 90},        {kReliabilityQuantity, 100, 100},
+      {kSnrQuantity, -5, 0},        {kSnrQuantity, 91, 90},         {kReliabilityQuantity, 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "quantity " << c.quantity << ", value " << c.value);
@@ -72,7 +72,8 @@ TEST(ResultsChartTest, EachFrequencyIsABarOneMegahertzWideCentredOnIt) {
     }
     ChartPoints points;
     points.fill(ZamFloatPoint{-5, -5});
-    const std::uint32_t count = computeChartPoints(*link, ResultsChoice{kByFrequency, p, hour, -1}, kLossQuantity, points);
+    const std::uint32_t count =
+        computeChartPoints(*link, ResultsChoice{kByFrequency, p, hour, -1}, kLossQuantity, points);
     ASSERT_EQ(count, 161u);
     expectFlatOutside(points, count, c.from, c.to);
     if (c.to >= c.from) {
@@ -115,7 +116,7 @@ TEST(ResultsChartTest, ByHourEveryComputedHourPlotsItsValueAndNoOtherIsRead) {
     expectFlatOutside(points, count, c.from, c.to);
     for (int h = c.from; h <= c.to; ++h) {
       SCOPED_TRACE(testing::Message() << "hour " << h);
-      const float expected = c.quantity == kLossQuantity ? float(90 + h - 40)
+      const float expected = c.quantity == kLossQuantity        ? float(90 + h - 40)
                              : c.quantity == kElevationQuantity ? float(10 + h)
                                                                 : float(50 + h);
       EXPECT_EQ(points[std::size_t(h)].y, expected);

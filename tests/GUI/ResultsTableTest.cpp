@@ -148,12 +148,9 @@ TEST(ResultsTableTest, WithoutValidResultsOrAChoiceTheValueCellsAreEmpty) {
     ResultsChoice choice;
   };
   const Case cases[] = {
-      {"results not valid", false, byHour(0, 0)},
-      {"no frequency chosen", true, byHour(0, -1)},
-      {"a frequency past the list", true, byHour(0, 1)},
-      {"a probability past the list", true, byHour(7, 0)},
-      {"an hour before the day", true, byFrequency(0, -1)},
-      {"an hour past the day", true, byFrequency(0, 24)},
+      {"results not valid", false, byHour(0, 0)},           {"no frequency chosen", true, byHour(0, -1)},
+      {"a frequency past the list", true, byHour(0, 1)},    {"a probability past the list", true, byHour(7, 0)},
+      {"an hour before the day", true, byFrequency(0, -1)}, {"an hour past the day", true, byFrequency(0, 24)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

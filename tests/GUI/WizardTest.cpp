@@ -64,9 +64,7 @@ struct ThreeSteps : Wizard {
 }  // namespace
 
 TEST(WizardTest, OpensOnTheStepAskedForOrOnTheFirstOneOutsideTheSteps) {
-  const struct {
-    int asked, shown;
-  } cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, 0}, {-1, 0}};
+  const struct { int asked, shown; } cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, 0}, {-1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
     GuiDisplay d;
@@ -83,7 +81,7 @@ TEST(WizardTest, ButtonsFollowTheStepAndTheEditingFlag) {
     int step, editing;
     bool previous, next, closing;
   } cases[] = {{0, 0, false, true, false}, {1, 0, true, true, false}, {2, 0, true, false, true},
-               {0, 1, false, true, true},  {1, 1, true, true, true},   {2, 1, true, false, true}};
+               {0, 1, false, true, true},  {1, 1, true, true, true},  {2, 1, true, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.step << " " << c.editing);
     GuiDisplay d;

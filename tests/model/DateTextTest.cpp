@@ -8,20 +8,8 @@
 namespace {
 
 TEST(DateTextTest, NamesMonthsInFrench) {
-  const char* const expected[] = {"",
-                                  "Janvier",
-                                  "F\xE9vrier",
-                                  "Mars",
-                                  "Avril",
-                                  "Mai",
-                                  "Juin",
-                                  "Juillet",
-                                  "Ao\xFBt",
-                                  "Septembre",
-                                  "Octobre",
-                                  "Novembre",
-                                  "D\351cembre",
-                                  ""};
+  const char* const expected[] = {"",        "Janvier", "F\xE9vrier", "Mars",    "Avril",    "Mai",         "Juin",
+                                  "Juillet", "Ao\xFBt", "Septembre",  "Octobre", "Novembre", "D\351cembre", ""};
   for (int month = 0; month <= 13; ++month) {
     SCOPED_TRACE(month);
     EXPECT_STREQ(monthName(month), expected[month]);

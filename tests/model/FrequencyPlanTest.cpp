@@ -71,16 +71,8 @@ TEST(FrequencyPlanTest, APlanWithABadLineIsRefusedWholeAndTheLineNamed) {
     const char* text;
     int line;
   } cases[] = {
-      {"1.9\n", 1},
-      {"10.0\n40.1\n", 2},
-      {"10.0\n 0.0\n", 2},
-      {"10.0\n12.0\nabcd\n", 3},
-      {"-2.0\n", 1},
-      {"1..2\n", 1},
-      {"10.0\n\n12.0\n", 2},
-      {"1 2 \n", 1},
-      {"    \n5.0\n", 1},
-      {"5.0\n4O.0\n", 2},
+      {"1.9\n", 1},  {"10.0\n40.1\n", 2},   {"10.0\n 0.0\n", 2}, {"10.0\n12.0\nabcd\n", 3}, {"-2.0\n", 1},
+      {"1..2\n", 1}, {"10.0\n\n12.0\n", 2}, {"1 2 \n", 1},       {"    \n5.0\n", 1},        {"5.0\n4O.0\n", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

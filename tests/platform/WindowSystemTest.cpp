@@ -241,10 +241,12 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
     int key;
     unsigned character;
     int layout;
-  } cases[] = {{{}, 'A', 'a', 0},         {{kKeyShift}, 'A', 'A', 0}, {{kKeyControl}, 'M', 13, 0},
-               {{}, kKeyReturn, 13, 0},   {{kKeyShift}, '1', '!', 0}, {{}, kKeyLeft, 0, 0},
-               {{}, '2', 0xE9, 0xE9},     {{kKeyShift}, '2', '2', '2'}, {{}, 0xDF, 0xF9, 0xF9},
-               {{kKeyControl}, 'A', 1, 'q'}, {{}, kKeyDelete, 0, 0x7F}, {{}, 'A', 'a', 0x85}};
+  } cases[] = {{{}, 'A', 'a', 0},           {{kKeyShift}, 'A', 'A', 0},
+               {{kKeyControl}, 'M', 13, 0}, {{}, kKeyReturn, 13, 0},
+               {{kKeyShift}, '1', '!', 0},  {{}, kKeyLeft, 0, 0},
+               {{}, '2', 0xE9, 0xE9},       {{kKeyShift}, '2', '2', '2'},
+               {{}, 0xDF, 0xF9, 0xF9},      {{kKeyControl}, 'A', 1, 'q'},
+               {{}, kKeyDelete, 0, 0x7F},   {{}, 'A', 'a', 0x85}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     clearReceived();

@@ -103,19 +103,25 @@ const std::vector<Title>& menus() {
               false,
               {command("Le ^nom...", "onEditName"), command("Les ^param\xE8tres de propagation...", "onEditParam"),
                command("La ^m\xE9thode de calcul...", "onEditMethod"), command("L'\xE9m^etteur...", "onEditE"),
-               command("Le ^r\xE9" "cepteur...", "onEditR"), command("Les ^fr\xE9quences...", "onEditFreq")}},
+               command("Le ^r\xE9"
+                       "cepteur...",
+                       "onEditR"),
+               command("Les ^fr\xE9quences...", "onEditFreq")}},
         command("^Calculer", "onCalculate", "Ctrl+G", 'G'),
         command("^Tableau et Graphique", "onShowChart", "Ctrl+H", 'H')}},
-      {"^Donn\xE9" "es",
+      {"^Donn\xE9"
+       "es",
        {command("Antennes", "onEditAnt", "Ctrl+A", 'A'), command("S^tations", "onEditStation", "Ctrl+T", 'T'),
         command("Indice Solaire ^IR5", "onEditIR5", "Ctrl+I", 'I')}},
       {"^Param\xE8tres",
        {Entry{"Degr\xE9s, centi\xE8mes", "onChangeUnit", nullptr, 0, 0, true, true},
         Entry{"Degr\xE9s, minutes", "onChangeUnit", nullptr, 0, 0, true, false}, Entry{nullptr, nullptr},
-        command("Revenir aux couleurs par d\xE9" "faut", "onChangePalette")}},
+        command("Revenir aux couleurs par d\xE9"
+                "faut",
+                "onChangePalette")}},
       {"^Aide",
-       {Entry{"Aide", "onHelp", "F1", ZamKeyF1, 0}, command("Sommaire de l'aide", "onSummary"),
-        Entry{nullptr, nullptr}, command("A propos de Halvane...", "onAbout")}},
+       {Entry{"Aide", "onHelp", "F1", ZamKeyF1, 0}, command("Sommaire de l'aide", "onSummary"), Entry{nullptr, nullptr},
+        command("A propos de Halvane...", "onAbout")}},
   };
   return titles;
 }
@@ -278,11 +284,16 @@ void addSummary(ZamGadgetContainer* panel) {
   }
 
   stationFrame(panel, "EFrame", "^Emetteur", "E", "Emetteur", 256);
-  stationFrame(panel, "RFrame", "^R\xE9" "cepteur", "R", "Recepteur", 354);
+  stationFrame(panel, "RFrame",
+               "^R\xE9"
+               "cepteur",
+               "R", "Recepteur", 354);
 
   const char* const lines[][2] = {{"Distance :", "Distance"},
                                   {"Azimut vu de l'\xE9metteur :", "AzimutE"},
-                                  {"Azimut vu du r\xE9" "cepteur :", "AzimutR"}};
+                                  {"Azimut vu du r\xE9"
+                                   "cepteur :",
+                                   "AzimutR"}};
   for (int i = 0; i < 3; ++i) {
     const std::int32_t y = 454 + 18 * i;
     label(panel, nullptr, lines[i][0], ZamRect{kLeftX, y, 150, 18});
@@ -293,8 +304,8 @@ void addSummary(ZamGadgetContainer* panel) {
 void addCurveArea(ZamGadgetContainer* panel) {
   ZamDisplay* display = panel->getDisplay();
   label(panel, nullptr, "MHz", ZamRect{kCurveX - 34, 58, 32, 18}, ZamMessageLabel::kRight);
-  panel->addObject("CurveMgrRectangle",
-                   new ZamRectangle(display, ZamRect{kCurveX, kCurveY, kCurveWidth, kCurveHeight}), false);
+  panel->addObject("CurveMgrRectangle", new ZamRectangle(display, ZamRect{kCurveX, kCurveY, kCurveWidth, kCurveHeight}),
+                   false);
   auto* frequencies = new ZamRectangularScale(display, ZamPoint{kCurveX - 1, kCurveY + std::int32_t(kCurveHeight)},
                                               kCurveHeight, 20, 1, 5, 3, 8, 1);
   frequencies->setValues(20, 2, 40, "%4.f");
@@ -303,7 +314,8 @@ void addCurveArea(ZamGadgetContainer* panel) {
                                         kCurveWidth, 13, 1, 5, 3, 1, 8);
   hours->setValues(13, 0, 24, "%4.f");
   panel->addObject("HourScale", hours, false);
-  label(panel, nullptr, "Heure (TU)", ZamRect{kCurveX + std::int32_t(kCurveWidth) / 2 - 40, 456, 80, 18}, ZamMessageLabel::kCentre);
+  label(panel, nullptr, "Heure (TU)", ZamRect{kCurveX + std::int32_t(kCurveWidth) / 2 - 40, 456, 80, 18},
+        ZamMessageLabel::kCentre);
 
   label(panel, nullptr, "Curseur :", ZamRect{kCurveX, 482, 60, 20});
   label(panel, "HeureCurs", "0h00", ZamRect{kCurveX + 62, 482, 50, 20});
@@ -335,9 +347,9 @@ void addLegend(ZamGadgetContainer* panel) {
     const int row = 8 - i;
     const std::int32_t x = kRightX + 1 + std::int32_t(kLegendColumn[0]) + 4;
     const std::int32_t y = kLegendY + 1 + row * std::int32_t(kLegendRowHeight) + 3;
-    ZamColor* colour = display->getColorByRGB(std::uint16_t(kLegendColours[i][0] * 256),
-                                             std::uint16_t(kLegendColours[i][1] * 256),
-                                             std::uint16_t(kLegendColours[i][2] * 256));
+    ZamColor* colour =
+        display->getColorByRGB(std::uint16_t(kLegendColours[i][0] * 256), std::uint16_t(kLegendColours[i][1] * 256),
+                               std::uint16_t(kLegendColours[i][2] * 256));
     ZamPalette* palette = display->getPalette(colour, colour, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
     auto* square = new ZamFilledRectangle(display, ZamRect{x, y, kLegendColumn[1] - 8, kLegendRowHeight - 6}, palette);
     panel->addObject(("P" + std::to_string(i)).c_str(), square, false);

@@ -38,7 +38,8 @@ std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uint
     return view->getPreviousProcedure()(window, message, wParam, lParam);
   if (view && view->getSystemView() == window) {
     ZamView* asView = view->asView();
-    if (asView && (asView->getStyleFlags() & ZamViewMdiChild)) return ZamDefMdiChildProc(window, message, wParam, lParam);
+    if (asView && (asView->getStyleFlags() & ZamViewMdiChild))
+      return ZamDefMdiChildProc(window, message, wParam, lParam);
     if (view->getMdiClient() != 0) return ZamDefFrameProc(window, view->getMdiClient(), message, wParam, lParam);
   }
   return windowSystem().defaultProcedure(window, message, wParam, lParam);

@@ -53,7 +53,8 @@ void ZamFrame::draw(ZamAbstractPort* port, const ZamTransformer* transformer, co
   if (auto* handler = dynamic_cast<ZamWindowsFrameLFHandler*>(display->getLookFeelHandler(classInfo())))
     handler->drawFrame(this, port, rect, title, clip);
   if (title.width == 0) return;
-  auto* labels = dynamic_cast<ZamWindowsMessageLabelLFHandler*>(display->getLookFeelHandler(ZamMessageLabel::classInfo()));
+  auto* labels =
+      dynamic_cast<ZamWindowsMessageLabelLFHandler*>(display->getLookFeelHandler(ZamMessageLabel::classInfo()));
   if (labels != nullptr) labels->drawLabel(this, port, title, transformer, clip);
 }
 
@@ -70,6 +71,5 @@ bool ZamFrame::contains(const ZamPoint& point, const ZamPoint&, const ZamTransfo
     if (within && (x == left || x == right || y == top || y == bottom)) return true;
   }
   ZamRect title = titleRect(rect);
-  return x >= title.x && x < title.x + std::int32_t(width) && y >= rect.y &&
-         y < rect.y + std::int32_t(height) + 3;
+  return x >= title.x && x < title.x + std::int32_t(width) && y >= rect.y && y < rect.y + std::int32_t(height) + 3;
 }

@@ -6,8 +6,8 @@
 
 class ZamFrame : public ZamMessageLabel {
  public:
-  ZamFrame(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint32_t alignment,
-           std::uint16_t thickness, ZamPalette* palette)
+  ZamFrame(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint32_t alignment, std::uint16_t thickness,
+           ZamPalette* palette)
       : ZamMessageLabel(display, text, rect, alignment, thickness, palette) {}
   ZamFrame(ZamInputFile& input, ZamPalette* palette) : ZamMessageLabel(input, palette) {}
   ZamFrame(const ZamFrame& other) = default;

@@ -157,8 +157,8 @@ bool ZamGadgetContainer::applyValue(ZamValue& value) {
     autoResize_ = value.toBoolean();
     return true;
   }
-  bool method = name == s.setFocus || name == s.getFocus || name == s.getGrab || name == s.setGrab ||
-                name == s.removeGrab;
+  bool method =
+      name == s.setFocus || name == s.getFocus || name == s.getGrab || name == s.setGrab || name == s.removeGrab;
   if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamContainer::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();

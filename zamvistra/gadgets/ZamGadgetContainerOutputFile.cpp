@@ -16,8 +16,8 @@ struct Side {
   int side;
   bool distance;
 };
-constexpr Side kSides[] = {{16, 1, true},   {32, 4, true},    {64, 2, true},
-                           {128, 8, true},  {0x100, 32, false}, {0x200, 64, false}};
+constexpr Side kSides[] = {{16, 1, true},  {32, 4, true},      {64, 2, true},
+                           {128, 8, true}, {0x100, 32, false}, {0x200, 64, false}};
 
 const char* focusName(const ZamGraphic* object, ZamSymbol* key) {
   auto* name = ZamFromWord<ZamSymbol>(object->getProperty(key));
@@ -61,6 +61,7 @@ void ZamGadgetContainerOutputFile::writeAttachments(const ZamGraphic* object) {
     int type = ZamGraphicHolder::getAttachmentType(object, side.side);
     if (type == 0) continue;
     out_ << ' ' << type;
-    if (side.distance && (type == 1 || type == 3)) out_ << ' ' << ZamGraphicHolder::getAttachmentDelta(object, side.side);
+    if (side.distance && (type == 1 || type == 3))
+      out_ << ' ' << ZamGraphicHolder::getAttachmentDelta(object, side.side);
   }
 }

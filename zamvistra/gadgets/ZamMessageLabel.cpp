@@ -52,8 +52,8 @@ std::vector<const ZamMessageLabel*> passingFocus;
 
 }  // namespace
 
-ZamMessageLabel::ZamMessageLabel(ZamDisplay* display, const char* text, const ZamRect& rect,
-                                 std::uint32_t alignment, std::uint16_t thickness, ZamPalette* palette, bool copy)
+ZamMessageLabel::ZamMessageLabel(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint32_t alignment,
+                                 std::uint16_t thickness, ZamPalette* palette, bool copy)
     : ZamGadget(display, rect, thickness, palette), label_(std::make_unique<ZamLabelString>(text, alignment, copy)) {}
 
 ZamMessageLabel::ZamMessageLabel(ZamInputFile& input, ZamPalette* palette, bool subclass)

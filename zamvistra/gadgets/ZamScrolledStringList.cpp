@@ -18,8 +18,8 @@ ZamGraphic* readScrolledList(ZamInputFile& input, ZamPalette* palette) {
 }
 
 void addAccessors(ZamAccessorList& accessors) {
-  for (const char* name : {"verticalScrollbar", "horizontalScrollbar", "verticalScrollbarAsNeeded",
-                           "horizontalScrollbarAsNeeded"})
+  for (const char* name :
+       {"verticalScrollbar", "horizontalScrollbar", "verticalScrollbarAsNeeded", "horizontalScrollbarAsNeeded"})
     accessors.add(name, ZamTypeCode::Boolean);
   for (const char* name : {"verticalScrollbarPosition", "horizontalScrollbarPosition"})
     accessors.add(name, ZamTypeCode::Direction);
@@ -43,8 +43,7 @@ ZamScrolledStringList::ZamScrolledStringList(ZamDisplay* display, const ZamRect&
   adjustScrollBars();
 }
 
-ZamScrolledStringList::ZamScrolledStringList(ZamInputFile& input, ZamPalette* palette)
-    : ZamStringList(input, palette) {
+ZamScrolledStringList::ZamScrolledStringList(ZamInputFile& input, ZamPalette* palette) : ZamStringList(input, palette) {
   if (input.stream()) readBarCodes(input);
   adjustScrollBars();
 }
@@ -52,22 +51,23 @@ ZamScrolledStringList::ZamScrolledStringList(ZamInputFile& input, ZamPalette* pa
 ZamScrolledStringList::ZamScrolledStringList(const ZamScrolledStringList& other)
     : ZamStringList(other), scrollFlags_(other.scrollFlags_) {
   for (std::uint32_t direction : {ZamScrollBar::kVertical, ZamScrollBar::kHorizontal}) {
-    const ZamScrollBar* source = direction == ZamScrollBar::kVertical ? other.verticalBar_.get()
-                                                                       : other.horizontalBar_.get();
+    const ZamScrollBar* source =
+        direction == ZamScrollBar::kVertical ? other.verticalBar_.get() : other.horizontalBar_.get();
     if (source == nullptr) continue;
     const ZamRect& shape = source->getRect();
     barOf(direction) = std::make_unique<ZamScrollBar>(getDisplay(), shape, direction, getThickness(), getPalette());
   }
   for (ZamScrollBar* bar : {verticalBar_.get(), horizontalBar_.get()})
-    if (bar != nullptr) bar->addCallback(ZamGraphicSymbols::get().genericCallback,
-                                         bar->isVertical() ? verticalMoved : horizontalMoved, ZamWord(this));
+    if (bar != nullptr)
+      bar->addCallback(ZamGraphicSymbols::get().genericCallback, bar->isVertical() ? verticalMoved : horizontalMoved,
+                       ZamWord(this));
   placeBars();
   if (verticalBar_ || horizontalBar_) adjustScrollBars();
 }
 
 ZamClassInfo* ZamScrolledStringList::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
-      "ZamScrolledStringList", ZamStringList::classInfo(), addAccessors, readScrolledList);
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamScrolledStringList", ZamStringList::classInfo(), addAccessors, readScrolledList);
   return record;
 }
 

@@ -62,7 +62,7 @@ void ZamSelector::flip(ZamGraphic* member) {
 
 ZamGraphic* ZamSelector::getSelected() const {
   return selectedIndex_ < 0 || std::size_t(selectedIndex_) >= getCardinal() ? nullptr
-                                                                              : getObjects()[std::size_t(selectedIndex_)];
+                                                                            : getObjects()[std::size_t(selectedIndex_)];
 }
 
 void ZamSelector::setSelected(ZamGraphic* member) {

@@ -13,7 +13,9 @@ ZamStringListAutoScroll* running = nullptr;
 }  // namespace
 
 ZamStringListAutoScroll::ZamStringListAutoScroll(ZamStringList* list, std::uint32_t directions, std::uint16_t button)
-    : ZamTimer(list->getDisplay(), 0, kPeriod, nullptr, nullptr), list_(list), directions_(directions),
+    : ZamTimer(list->getDisplay(), 0, kPeriod, nullptr, nullptr),
+      list_(list),
+      directions_(directions),
       button_(button) {
   setName("_zamStL");
 }
@@ -48,8 +50,7 @@ void ZamStringListAutoScroll::stop() {
   delete timer;
 }
 
-std::uint32_t ZamStringListAutoScroll::directionsOf(const ZamRect& box, std::int32_t x, std::int32_t y,
-                                                    bool mirrored) {
+std::uint32_t ZamStringListAutoScroll::directionsOf(const ZamRect& box, std::int32_t x, std::int32_t y, bool mirrored) {
   std::uint32_t bits = 0;
   if (y > box.bottom()) bits |= kBelow;
   if (y < box.y) bits |= kAbove;

@@ -218,8 +218,7 @@ bool ZamStringList::keyDown(ZamEvent& event) {
       std::int32_t moved = moves ? focus + (up ? -1 : 1) : focus;
       if (moved >= 0) focusItem(std::uint16_t(moved), true);
       if (up && moved >= 0 && firstVisible_ > moved) setFirstVisibleItem(std::uint16_t(firstVisible_ - 1), true);
-      if (!up && moved > lastVisibleItem(getTransformer()))
-        setFirstVisibleItem(std::uint16_t(firstVisible_ + 1), true);
+      if (!up && moved > lastVisibleItem(getTransformer())) setFirstVisibleItem(std::uint16_t(firstVisible_ + 1), true);
       return true;
     }
     case ZamKeyPageUp:

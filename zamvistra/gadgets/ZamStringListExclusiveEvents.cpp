@@ -129,8 +129,7 @@ bool ZamStringList::exclusivePress(ZamEvent& event) {
 bool ZamStringList::exclusiveDrag(ZamEvent& event) {
   if (!(event.modifiers & ZamLeftButtonMask) && event.detail != 1) return false;
   ZamRect box = listBox(getTransformer());
-  std::uint32_t directions =
-      ZamStringListAutoScroll::directionsOf(box, event.x, event.y, ZamGetRightToLeft());
+  std::uint32_t directions = ZamStringListAutoScroll::directionsOf(box, event.x, event.y, ZamGetRightToLeft());
   if (directions != 0) {
     ZamStringListAutoScroll::start(this, directions, 1);
     return true;

@@ -94,8 +94,7 @@ void ZamSystemFileDialog::setCustomFilter(const char* description, const char* p
 std::vector<std::pair<std::string, std::string>> ZamSystemFileDialog::requestFilters(int& index) const {
   std::vector<std::pair<std::string, std::string>> filters;
   // A custom filter too long for the dialog's buffer is left out.
-  bool custom =
-      hasCustomFilter_ && customFilter_.first.size() + customFilter_.second.size() + 3 < kBufferSize;
+  bool custom = hasCustomFilter_ && customFilter_.first.size() + customFilter_.second.size() + 3 < kBufferSize;
   if (custom) filters.push_back(customFilter_);
   std::vector<std::string> strings = split(filter_);
   for (std::size_t i = 0; i + 1 < strings.size(); i += 2) filters.emplace_back(strings[i], strings[i + 1]);

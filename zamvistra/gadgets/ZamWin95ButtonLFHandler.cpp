@@ -26,8 +26,8 @@ void ZamWin95ButtonLFHandler::drawFrame(ZamButton* button, ZamAbstractPort* port
   port->drawLine(dark, ZamPoint{right, rect.y}, ZamPoint{right, bottom});
 }
 
-void ZamWin95ButtonLFHandler::drawOutline(ZamButton* button, ZamAbstractPort* port,
-                                          const ZamTransformer* transformer, const ZamRegion* clip) {
+void ZamWin95ButtonLFHandler::drawOutline(ZamButton* button, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                          const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* palette = look ? look->frame() : button->getPalette();
   ZamRect box;

@@ -8,8 +8,8 @@ ZamLFHandler* ZamWin95MessageLabelLFHandler::make(ZamDisplay* display, ZamLookFe
   return new ZamWin95MessageLabelLFHandler(display, look);
 }
 
-void ZamWin95MessageLabelLFHandler::drawInsensitive(ZamMessageLabel* label, ZamAbstractPort* port,
-                                                    const ZamRect& rect, const ZamRegion* clip) {
+void ZamWin95MessageLabelLFHandler::drawInsensitive(ZamMessageLabel* label, ZamAbstractPort* port, const ZamRect& rect,
+                                                    const ZamRegion* clip) {
   auto* look = dynamic_cast<ZamWindowsLook*>(getLookFeel());
   ZamPalette* light = withForeground(label, look ? look->buttonHighlight() : label->getReliefPalette1());
   light->lock();

@@ -11,7 +11,7 @@ ZamLFHandler* ZamWin95StringListLFHandler::make(ZamDisplay* display, ZamLookFeel
 }
 
 ZamRect ZamWin95StringListLFHandler::frameBox(const ZamStringList* list, const ZamRect&,
-                                             const ZamTransformer* transformer) const {
+                                              const ZamTransformer* transformer) const {
   ZamRect box;
   list->boundingBox(box, transformer);
   return box;

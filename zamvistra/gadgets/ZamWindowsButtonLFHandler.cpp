@@ -48,7 +48,8 @@ void ZamWindowsButtonLFHandler::drawFrame(ZamButton* button, ZamAbstractPort* po
 ZamRect ZamWindowsButtonLFHandler::focusRectangle(ZamButton* button, const ZamRect& rect) const {
   std::int32_t margin = innerMargin();
   std::int32_t shrink = 2 * margin - (button->isInverted() ? 2 : 0);
-  ZamRect inner{rect.x + margin, rect.y + margin, std::uint32_t(std::max<std::int64_t>(0, std::int64_t(rect.width) - shrink)),
+  ZamRect inner{rect.x + margin, rect.y + margin,
+                std::uint32_t(std::max<std::int64_t>(0, std::int64_t(rect.width) - shrink)),
                 std::uint32_t(std::max<std::int64_t>(0, std::int64_t(rect.height) - shrink))};
   std::uint32_t width = 0, height = 0;
   const char* text = button->getLabel();
@@ -96,28 +97,28 @@ void ZamWindowsButtonLFHandler::drawContents(ZamButton* button, ZamAbstractPort*
     std::uint32_t w = std::min(bitmap->width(), inner.width), h = std::min(bitmap->height(), inner.height);
     std::int32_t x = hasText ? inner.x : inner.x + std::int32_t(inner.width - w) / 2;
     ZamRect area{x, inner.y + std::int32_t(inner.height - h) / 2, w, h};
-    port->drawBitmapInRect(button->isSensitive() ? button->getPalette() : button->getInsensitivePalette(), bitmap,
-                           area, clip);
+    port->drawBitmapInRect(button->isSensitive() ? button->getPalette() : button->getInsensitivePalette(), bitmap, area,
+                           clip);
     if (hasText) {
       inner.x += std::int32_t(w) + 2;
       inner.width = inner.width > w + 2 ? inner.width - w - 2 : 0;
     }
   }
   if (hasText) {
-    auto* labels = dynamic_cast<ZamWindowsMessageLabelLFHandler*>(
-        getDisplay()->getLookFeelHandler(ZamMessageLabel::classInfo()));
+    auto* labels =
+        dynamic_cast<ZamWindowsMessageLabelLFHandler*>(getDisplay()->getLookFeelHandler(ZamMessageLabel::classInfo()));
     if (labels != nullptr) labels->drawLabel(button, port, inner, nullptr, clip);
   }
   if (button->isHighlighted()) drawFocusRectangle(button, port, rect, clip);
 }
 
-void ZamWindowsButtonLFHandler::drawOutline(ZamButton* button, ZamAbstractPort* port,
-                                            const ZamTransformer* transformer, const ZamRegion* clip) {
+void ZamWindowsButtonLFHandler::drawOutline(ZamButton* button, ZamAbstractPort* port, const ZamTransformer* transformer,
+                                            const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* palette = look ? look->frame() : button->getPalette();
   ZamRect box = boxOf(button, transformer);
   ZamClipGuard guard(palette, clip);
   for (std::int32_t i = 1; i <= 3; ++i)
-    port->drawRectangle(palette, ZamRect{box.x - i, box.y - i, box.width + std::uint32_t(2 * i),
-                                         box.height + std::uint32_t(2 * i)});
+    port->drawRectangle(
+        palette, ZamRect{box.x - i, box.y - i, box.width + std::uint32_t(2 * i), box.height + std::uint32_t(2 * i)});
 }

@@ -29,8 +29,7 @@ class ZamWindowsButtonLFHandler : public ZamLFHandler {
                            const ZamRegion* clip);
   virtual void drawContents(ZamButton* button, ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
   virtual void drawFrame(ZamButton* button, ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
-  virtual void drawFocusRectangle(ZamButton* button, ZamAbstractPort* port, const ZamRect& rect,
-                                  const ZamRegion* clip);
+  virtual void drawFocusRectangle(ZamButton* button, ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip);
   // Where the focus rectangle goes in a button's box.
   ZamRect focusRectangle(ZamButton* button, const ZamRect& rect) const;
 

@@ -36,8 +36,8 @@ void ZamWindowsFrameLFHandler::outline(const ZamRect& rect, const ZamRect& title
   }
 }
 
-void ZamWindowsFrameLFHandler::drawOutline(ZamAbstractPort* port, ZamPalette* palette, const ZamPoint points[6],
-                                           int dx, int dy, const ZamRegion* clip) {
+void ZamWindowsFrameLFHandler::drawOutline(ZamAbstractPort* port, ZamPalette* palette, const ZamPoint points[6], int dx,
+                                           int dy, const ZamRegion* clip) {
   ZamPoint moved[6];
   for (int i = 0; i < 6; ++i) moved[i] = ZamPoint{points[i].x + dx, points[i].y + dy};
   ZamClipGuard guard(palette, clip);

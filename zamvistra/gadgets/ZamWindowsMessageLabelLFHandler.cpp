@@ -13,8 +13,7 @@ ZamLFHandler* ZamWindowsMessageLabelLFHandler::make(ZamDisplay* display, ZamLook
 ZamPalette* ZamWindowsMessageLabelLFHandler::withForeground(ZamMessageLabel* label, ZamPalette* colour) {
   ZamPalette* main = label->getPalette();
   return label->getDisplay()->getPalette(main->background(), colour ? colour->foreground() : main->foreground(),
-                                         nullptr, nullptr, main->font(), main->lineStyle(), main->lineWidth(), 0,
-                                         0, 0);
+                                         nullptr, nullptr, main->font(), main->lineStyle(), main->lineWidth(), 0, 0, 0);
 }
 
 void ZamWindowsMessageLabelLFHandler::drawText(ZamMessageLabel* label, ZamAbstractPort* port, ZamPalette* palette,

@@ -13,7 +13,9 @@ ZamLFHandler* ZamWindowsScrolledStringListLFHandler::make(ZamDisplay* display, Z
 ZamRect ZamWindowsScrolledStringListLFHandler::barRect(const ZamScrolledStringList* list, const ZamRect& box,
                                                        std::uint32_t direction, std::uint32_t cross) const {
   const std::int64_t o = overlap(), c = cross;
-  auto length = [o](std::uint32_t size) { return std::uint32_t(std::max<std::int64_t>(std::int64_t(size) - 2 * o, 0)); };
+  auto length = [o](std::uint32_t size) {
+    return std::uint32_t(std::max<std::int64_t>(std::int64_t(size) - 2 * o, 0));
+  };
   if (direction == ZamScrollBar::kVertical) {
     std::int64_t x = list->verticalBarOnLeft() ? box.x - c + o : box.x + std::int64_t(box.width) - o;
     return ZamRect{std::int32_t(x), std::int32_t(box.y + o), cross, length(box.height)};

@@ -77,8 +77,8 @@ void ZamWindowsStringListLFHandler::drawFrame(ZamStringList* list, ZamAbstractPo
 ZamRect ZamWindowsStringListLFHandler::itemRect(const ZamStringList* list, std::uint16_t index,
                                                 const ZamRect& box) const {
   std::int64_t row = list->itemHeight();
-  std::int64_t top = std::int64_t(box.y) + list->getThickness() + 3 +
-                     (std::int64_t(index) - list->getFirstVisibleItem()) * row;
+  std::int64_t top =
+      std::int64_t(box.y) + list->getThickness() + 3 + (std::int64_t(index) - list->getFirstVisibleItem()) * row;
   std::int32_t margin = sideMargin();
   return ZamRect{box.x + margin, std::int32_t(top), shrunk(box.width, 2 * margin), std::uint32_t(row)};
 }
@@ -117,7 +117,8 @@ void ZamWindowsStringListLFHandler::drawFocus(ZamStringList* list, ZamAbstractPo
 template <typename Apply>
 void ZamWindowsStringListLFHandler::forEachPalette(ZamStringList* list, Apply apply) const {
   if (ZamWindowsLook* look = windowsLook())
-    for (ZamPalette* p : {look->inverseText(), look->text(), look->frame(), look->inverseSelection(), look->selection()})
+    for (ZamPalette* p :
+         {look->inverseText(), look->text(), look->frame(), look->inverseSelection(), look->selection()})
       apply(p);
   for (ZamPalette* p : {list->getSelectionTextPalette(), list->getDefaultTextPalette()})
     if (p != nullptr) apply(p);

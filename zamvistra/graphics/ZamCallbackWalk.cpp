@@ -7,9 +7,7 @@ ZamCallbackWalk* innermost = nullptr;
 
 }  // namespace
 
-ZamCallbackWalk::ZamCallbackWalk(const ZamGraphic* graphic) : graphic_(graphic), outer_(innermost) {
-  innermost = this;
-}
+ZamCallbackWalk::ZamCallbackWalk(const ZamGraphic* graphic) : graphic_(graphic), outer_(innermost) { innermost = this; }
 
 ZamCallbackWalk::~ZamCallbackWalk() { innermost = outer_; }
 

@@ -106,19 +106,32 @@ void ZamAbstractMatrix::queryValue(ZamValue& value) {
   ZamSymbol* name = value.getName();
   bool vertical = false, horizontal = false;
   getScrollBarsAsNeeded(vertical, horizontal);
-  if (name == s.rowCount) value = std::uint32_t(rowCount());
-  else if (name == s.columnCount) value = std::uint32_t(columnCount());
-  else if (name == s.allowCellMode) value = allowCellMode_;
-  else if (name == s.showGrid) value = showGrid_;
-  else if (name == s.useRelief) value = useRelief_;
-  else if (name == s.fillBackground) value = fillBackground_;
-  else if (name == s.fixedColumnCount) value = std::uint32_t(fixedColumnCount_);
-  else if (name == s.fixedRowCount) value = std::uint32_t(fixedRowCount_);
-  else if (name == s.verticalBar) value = verticalBar_ != nullptr;
-  else if (name == s.horizontalBar) value = horizontalBar_ != nullptr;
-  else if (name == s.verticalAsNeeded) value = vertical;
-  else if (name == s.horizontalAsNeeded) value = horizontal;
-  else ZamGadget::queryValue(value);
+  if (name == s.rowCount)
+    value = std::uint32_t(rowCount());
+  else if (name == s.columnCount)
+    value = std::uint32_t(columnCount());
+  else if (name == s.allowCellMode)
+    value = allowCellMode_;
+  else if (name == s.showGrid)
+    value = showGrid_;
+  else if (name == s.useRelief)
+    value = useRelief_;
+  else if (name == s.fillBackground)
+    value = fillBackground_;
+  else if (name == s.fixedColumnCount)
+    value = std::uint32_t(fixedColumnCount_);
+  else if (name == s.fixedRowCount)
+    value = std::uint32_t(fixedRowCount_);
+  else if (name == s.verticalBar)
+    value = verticalBar_ != nullptr;
+  else if (name == s.horizontalBar)
+    value = horizontalBar_ != nullptr;
+  else if (name == s.verticalAsNeeded)
+    value = vertical;
+  else if (name == s.horizontalAsNeeded)
+    value = horizontal;
+  else
+    ZamGadget::queryValue(value);
 }
 
 bool ZamAbstractMatrix::applyValue(ZamValue& value) {
@@ -126,21 +139,30 @@ bool ZamAbstractMatrix::applyValue(ZamValue& value) {
   ZamSymbol* name = value.getName();
   bool vertical = false, horizontal = false;
   getScrollBarsAsNeeded(vertical, horizontal);
-  if (name == s.allowCellMode) allowCellMode_ = value.toBoolean();
-  else if (name == s.showGrid) showGrid_ = value.toBoolean();
-  else if (name == s.useRelief) useRelief_ = value.toBoolean();
-  else if (name == s.fillBackground) fillBackground_ = value.toBoolean();
-  else if (name == s.fixedColumnCount) setFixedColumnCount(clampedCount(value.toUInt()));
-  else if (name == s.fixedRowCount) setFixedRowCount(clampedCount(value.toUInt()));
+  if (name == s.allowCellMode)
+    allowCellMode_ = value.toBoolean();
+  else if (name == s.showGrid)
+    showGrid_ = value.toBoolean();
+  else if (name == s.useRelief)
+    useRelief_ = value.toBoolean();
+  else if (name == s.fillBackground)
+    fillBackground_ = value.toBoolean();
+  else if (name == s.fixedColumnCount)
+    setFixedColumnCount(clampedCount(value.toUInt()));
+  else if (name == s.fixedRowCount)
+    setFixedRowCount(clampedCount(value.toUInt()));
   else if (name == s.verticalBar || name == s.horizontalBar) {
     std::uint32_t direction = name == s.verticalBar ? ZamScrollBar::kVertical : ZamScrollBar::kHorizontal;
     if (value.toBoolean())
       addScrollBar(direction);
     else
       removeScrollBar(direction);
-  } else if (name == s.verticalAsNeeded) setScrollBarsAsNeeded(value.toBoolean(), horizontal);
-  else if (name == s.horizontalAsNeeded) setScrollBarsAsNeeded(vertical, value.toBoolean());
-  else return ZamGadget::applyValue(value);
+  } else if (name == s.verticalAsNeeded)
+    setScrollBarsAsNeeded(value.toBoolean(), horizontal);
+  else if (name == s.horizontalAsNeeded)
+    setScrollBarsAsNeeded(vertical, value.toBoolean());
+  else
+    return ZamGadget::applyValue(value);
   return true;
 }
 

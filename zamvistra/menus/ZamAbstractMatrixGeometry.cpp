@@ -55,8 +55,9 @@ bool ZamAbstractMatrix::rowBBox(std::uint16_t row, ZamRect& rect, const ZamTrans
   if (row >= fixedRowCount_ && row < firstRow_) return false;
   ZamRect inner;
   innerRect(inner, transformer);
-  std::int64_t y = row < fixedRowCount_ ? inner.y + std::int64_t(rowsHeight(row))
-                                        : inner.y + std::int64_t(rowsHeight(fixedRowCount_)) + rowsHeight(firstRow_, row);
+  std::int64_t y = row < fixedRowCount_
+                       ? inner.y + std::int64_t(rowsHeight(row))
+                       : inner.y + std::int64_t(rowsHeight(fixedRowCount_)) + rowsHeight(firstRow_, row);
   if (y >= inner.bottom()) return false;
   rect = ZamRect{inner.x, std::int32_t(y), inner.width, rowHeight(row)};
   return true;
@@ -79,8 +80,8 @@ bool ZamAbstractMatrix::cellBBox(std::uint16_t column, std::uint16_t row, ZamRec
   ZamMatrixAreas areas;
   computeAreas(areas, transformer);
   bool fixedColumn = column < fixedColumnCount_, fixedRow = row < fixedRowCount_;
-  const ZamRect& area = fixedColumn ? (fixedRow ? areas.corner : areas.fixedColumns)
-                                    : (fixedRow ? areas.fixedRows : areas.scrolled);
+  const ZamRect& area =
+      fixedColumn ? (fixedRow ? areas.corner : areas.fixedColumns) : (fixedRow ? areas.fixedRows : areas.scrolled);
   return table_->cellRect(area, fixedColumn ? 0 : firstColumn_, fixedRow ? 0 : firstRow_, column, row, rect);
 }
 
@@ -169,8 +170,10 @@ std::uint16_t ZamAbstractMatrix::fitFirst(bool rows, std::int64_t extent) const 
   std::int64_t d = std::int64_t(run(first, count)) - extent + run(0, fixed);
   while (d < 0 && first > fixed) {
     d += rows ? rowHeight(std::uint16_t(first - 1)) : columnWidth(std::uint16_t(first - 1));
-    if (d < 0) --first;
-    else break;
+    if (d < 0)
+      --first;
+    else
+      break;
   }
   return first;
 }

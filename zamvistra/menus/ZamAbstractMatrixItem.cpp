@@ -49,9 +49,8 @@ ZamPalette* ZamAbstractMatrixItem::textPaletteOf(ZamMatrix* matrix, std::uint16_
   return matrix->textPalette();
 }
 
-void ZamAbstractMatrixItem::drawText(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row,
-                                     ZamAbstractPort* port, ZamPalette* palette, const ZamRect& rect,
-                                     const ZamRegion* clip) const {
+void ZamAbstractMatrixItem::drawText(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
+                                     ZamPalette* palette, const ZamRect& rect, const ZamRegion* clip) const {
   const char* text = getLabel();
   if (text == nullptr || *text == '\0') return;
   port->drawLabelString(palette, text, 0, rect, clip, alignmentOf(matrix, column, row));

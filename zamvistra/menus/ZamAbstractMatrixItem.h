@@ -64,8 +64,8 @@ class ZamAbstractMatrixItem : public ZamValueInterface {
   // grayed one, else its text palette.
   static ZamPalette* textPaletteOf(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row);
   // The whole text as a label in the rectangle with the cell's alignment.
-  void drawText(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
-                ZamPalette* palette, const ZamRect& rect, const ZamRegion* clip) const;
+  void drawText(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, ZamPalette* palette,
+                const ZamRect& rect, const ZamRegion* clip) const;
   // The text's size in the matrix palette's font; 4 x 4 without text.
   void textSize(ZamMatrix* matrix, std::uint32_t& width, std::uint32_t& height) const;
 };

@@ -166,8 +166,7 @@ void ZamAbstractMatrix::adjustScrollBars() {
   if (getFlags() & (kVerticalAsNeeded | kHorizontalAsNeeded)) {
     // A horizontal bar that came or went changes the height: decide again
     // (a few passes settle any contents).
-    for (int pass = 0; pass < 4 && adjustAsNeeded(); ++pass) {
-    }
+    for (int pass = 0; pass < 4 && adjustAsNeeded(); ++pass) {}
   }
   if (verticalBar_ && firstRow_ <= rowCount()) adjustBar(verticalBar_, true);
   if (horizontalBar_ && firstColumn_ <= columnCount()) adjustBar(horizontalBar_, false);

@@ -21,14 +21,71 @@
 namespace {
 
 const char* const kNames[ZamColorChooser::kNameCount] = {
-    "Black", "Red", "White", "Aquamarine", "Blue", "Blue Violet", "Brown", "Cadet Blue", "Coral", "Cornflower Blue",
-    "Cyan", "Dark Green", "Dark Olive Green", "Dark Orchid", "Dark Slate Blue", "Dark Slate Gray", "Dark Turquoise",
-    "Dim Gray", "Firebrick", "Forest Green", "Gold", "Goldenrod", "Gray", "Green", "Green Yellow", "Indian Red",
-    "Khaki", "Light Blue", "Light Gray", "Light Steel Blue", "Lime Green", "Magenta", "Maroon", "Medium Aquamarine",
-    "Medium Blue", "Medium Orchid", "Medium Sea Green", "Medium Slate Blue", "Medium Spring Green",
-    "Medium Turquoise", "Medium Violet Red", "Midnight Blue", "Navy", "Navy Blue", "Olive Drab", "Orange",
-    "Orange Red", "Orchid", "Pale Green", "Pink", "Plum", "Salmon", "Sea Green", "Sienna", "Sky Blue", "Slate Blue",
-    "Spring Green", "Steel Blue", "Thistle", "Turquoise", "Violet", "Violet Red", "Wheat", "Yellow", "Yellow Green",
+    "Black",
+    "Red",
+    "White",
+    "Aquamarine",
+    "Blue",
+    "Blue Violet",
+    "Brown",
+    "Cadet Blue",
+    "Coral",
+    "Cornflower Blue",
+    "Cyan",
+    "Dark Green",
+    "Dark Olive Green",
+    "Dark Orchid",
+    "Dark Slate Blue",
+    "Dark Slate Gray",
+    "Dark Turquoise",
+    "Dim Gray",
+    "Firebrick",
+    "Forest Green",
+    "Gold",
+    "Goldenrod",
+    "Gray",
+    "Green",
+    "Green Yellow",
+    "Indian Red",
+    "Khaki",
+    "Light Blue",
+    "Light Gray",
+    "Light Steel Blue",
+    "Lime Green",
+    "Magenta",
+    "Maroon",
+    "Medium Aquamarine",
+    "Medium Blue",
+    "Medium Orchid",
+    "Medium Sea Green",
+    "Medium Slate Blue",
+    "Medium Spring Green",
+    "Medium Turquoise",
+    "Medium Violet Red",
+    "Midnight Blue",
+    "Navy",
+    "Navy Blue",
+    "Olive Drab",
+    "Orange",
+    "Orange Red",
+    "Orchid",
+    "Pale Green",
+    "Pink",
+    "Plum",
+    "Salmon",
+    "Sea Green",
+    "Sienna",
+    "Sky Blue",
+    "Slate Blue",
+    "Spring Green",
+    "Steel Blue",
+    "Thistle",
+    "Turquoise",
+    "Violet",
+    "Violet Red",
+    "Wheat",
+    "Yellow",
+    "Yellow Green",
 };
 
 const char* const kSliders[3] = {"red", "green", "blue"};
@@ -113,9 +170,7 @@ const char* const* ZamColorChooser::colorNames() { return kNames; }
 
 ZamSlider* ZamColorChooser::slider(int row) const { return dynamic_cast<ZamSlider*>(getObject(kSliders[row])); }
 
-ZamNumberField* ZamColorChooser::field(int row) const {
-  return dynamic_cast<ZamNumberField*>(getObject(kFields[row]));
-}
+ZamNumberField* ZamColorChooser::field(int row) const { return dynamic_cast<ZamNumberField*>(getObject(kFields[row])); }
 
 void ZamColorChooser::clampRows(bool hsv, int values[3]) {
   const int highest[3] = {hsv ? 359 : 255, hsv ? 100 : 255, hsv ? 100 : 255};

@@ -39,8 +39,9 @@ void showEntry(ZamGraphic* object, bool second) {
 }  // namespace
 
 ZamColor* ZamColorChooser::colorOfRows(const int values[3], const char* failure) {
-  ZamColor* color = hsvSliders_ ? colorByHSV(getDisplay(), values[0], values[1] * 0.01, values[2] * 0.01)
-                                : colorByRGB(getDisplay(), fromByte(values[0]), fromByte(values[1]), fromByte(values[2]));
+  ZamColor* color = hsvSliders_
+                        ? colorByHSV(getDisplay(), values[0], values[1] * 0.01, values[2] * 0.01)
+                        : colorByRGB(getDisplay(), fromByte(values[0]), fromByte(values[1]), fromByte(values[2]));
   if (color == nullptr) ZamError("%s", failure);
   return color;
 }
@@ -130,7 +131,8 @@ void ZamColorChooser::changeMode(bool wheel) {
   }
   ZamPoint origin{box.x + std::int32_t(box.width / 2) - ZamPicker::kCentre,
                   box.y + std::int32_t(box.height / 2) - ZamPicker::kCentre};
-  picker_ = new ZamPicker(getDisplay(), origin, getBackground() ? getBackground() : getDisplay()->getDefaultBackground());
+  picker_ =
+      new ZamPicker(getDisplay(), origin, getBackground() ? getBackground() : getDisplay()->getDefaultBackground());
   picker_->setChangeHandler([this](ZamPicker*) { pickerMoved(); });
   if (ZamColor* color = getColor()) {
     float h = 0, s = 0, v = 0;
@@ -159,8 +161,8 @@ void ZamColorChooser::changeSliders(bool hsv) {
 }
 
 void ZamColorChooser::handleInput(ZamEvent& event) {
-  if (picker_ != nullptr && (event.type == ZamButtonDown || event.type == ZamButtonUp ||
-                             event.type == ZamButtonDragged) &&
+  if (picker_ != nullptr &&
+      (event.type == ZamButtonDown || event.type == ZamButtonUp || event.type == ZamButtonDragged) &&
       picker_->handleEvent(event))
     return;
   ZamDialog::handleInput(event);

@@ -10,7 +10,7 @@
 
 ZamClassInfo* ZamDoubleMatrixItem::classInfo() {
   static ZamPropClassInfo* record = new ZamPropClassInfo("ZamDoubleMatrixItem", ZamAbstractMatrixItem::classInfo(),
-                                                       ZamMatrixItemAccessors::addDouble);
+                                                         ZamMatrixItemAccessors::addDouble);
   return record;
 }
 
@@ -27,7 +27,7 @@ const char* ZamDoubleMatrixItem::getLabel() const {
 }
 
 void ZamDoubleMatrixItem::draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
-                            const ZamRect& rect, const ZamRegion* clip) {
+                               const ZamRect& rect, const ZamRegion* clip) {
   drawText(matrix, column, row, port, textPaletteOf(matrix, column, row), rect, clip);
 }
 

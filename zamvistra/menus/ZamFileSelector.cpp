@@ -29,8 +29,8 @@ ZamRect boxOf(const ZamGraphic* object) {
 
 }  // namespace
 
-ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, const char* pattern,
-                                 const char* panelFile, plat::WindowHandle parentWindow, std::uint32_t windowFlags)
+ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, const char* pattern, const char* panelFile,
+                                 plat::WindowHandle parentWindow, std::uint32_t windowFlags)
     : ZamDialog(display, "File Chooser", "File Chooser", ZamRect{0, 0, 400, 400}, windowFlags, parentWindow) {
   ZamMenuModuleInit();
   if (readFile(panelFile ? panelFile : kPanelFile)) {
@@ -120,9 +120,7 @@ void ZamFileSelector::setDirectory(const char* path, bool reread) {
   if (reread) readDirectory();
 }
 
-void ZamFileSelector::setFileText(const char* name) {
-  setText(fileText(), directory_ + (name ? name : ""));
-}
+void ZamFileSelector::setFileText(const char* name) { setText(fileText(), directory_ + (name ? name : "")); }
 
 void ZamFileSelector::deselectFile() {
   ZamStringList* list = fileList();

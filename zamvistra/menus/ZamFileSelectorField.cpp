@@ -14,7 +14,6 @@
 #include "zamvistra/menus/ZamFileBrowser.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 
-
 namespace {
 
 ZamGraphic* readField(ZamInputFile& input, ZamPalette* palette) { return new ZamFileSelectorField(input, palette); }

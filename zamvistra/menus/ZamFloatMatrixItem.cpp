@@ -9,8 +9,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamFloatMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo(),
-                                                       ZamMatrixItemAccessors::addFloat);
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addFloat);
   return record;
 }
 
@@ -27,7 +27,7 @@ const char* ZamFloatMatrixItem::getLabel() const {
 }
 
 void ZamFloatMatrixItem::draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
-                            const ZamRect& rect, const ZamRegion* clip) {
+                              const ZamRect& rect, const ZamRegion* clip) {
   drawText(matrix, column, row, port, textPaletteOf(matrix, column, row), rect, clip);
 }
 

@@ -10,8 +10,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamIntMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo(),
-                                                       ZamMatrixItemAccessors::addInt);
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addInt);
   return record;
 }
 

@@ -27,8 +27,8 @@ ZamLabelMatrixItem::ZamLabelMatrixItem(const ZamLabelMatrixItem& other)
 ZamLabelMatrixItem::~ZamLabelMatrixItem() { delete[] label_; }
 
 ZamClassInfo* ZamLabelMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo(),
-                                                       ZamMatrixItemAccessors::addLabel);
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addLabel);
   return record;
 }
 
@@ -43,6 +43,4 @@ void ZamLabelMatrixItem::draw(ZamMatrix* matrix, std::uint16_t column, std::uint
   drawText(matrix, column, row, port, textPaletteOf(matrix, column, row), rect, clip);
 }
 
-void ZamLabelMatrixItem::write(ZamOutputFile& output) const {
-  ZamWriteQuoted(output.stream(), label_);
-}
+void ZamLabelMatrixItem::write(ZamOutputFile& output) const { ZamWriteQuoted(output.stream(), label_); }

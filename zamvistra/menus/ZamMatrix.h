@@ -329,8 +329,7 @@ class ZamMatrix : public ZamAbstractMatrix {
   static void fieldValidated(ZamGraphic* field, ZamWord data);
   bool stepCell(std::uint16_t& column, std::uint16_t& row, int direction) const;
   enum Reached { kAccepted, kPassed, kBack };
-  Reached reachCell(std::uint16_t& column, std::uint16_t& row, std::uint16_t startColumn,
-                    std::uint16_t startRow) const;
+  Reached reachCell(std::uint16_t& column, std::uint16_t& row, std::uint16_t startColumn, std::uint16_t startRow) const;
   void giveFocus(ZamAbstractMatrixItem* item, bool focus);
   // The gadget item of the cell gets the focus, else the cell is selected.
   void focusOrSelect(std::uint16_t column, std::uint16_t row);

@@ -86,53 +86,87 @@ void ZamMatrix::queryValue(ZamValue& value) {
     for (std::uint16_t r = 0; r < rowCount_; ++r)
       for (std::uint16_t c = 0; c < columnCount_; ++c) items.push_back(columns_[c].items[r]);
     ZamMatrixItemArrayType::setItems(value, columnCount_, rowCount_, items);
-  } else if (name == p.adjustLast) value = adjustLast_;
-  else if (name == p.columnSizes) setSizes(value, columnCount_, &ZamMatrix::columnSize, *this);
-  else if (name == p.rowSizes) setSizes(value, rowCount_, &ZamMatrix::rowSize, *this);
-  else if (name == p.spacing) value = std::uint32_t(spacing_);
-  else if (name == p.exclusive) value = exclusive_;
-  else if (name == p.autoFitToSize) value = autoFitToSize_;
-  else if (name == p.allowEdition) value = allowEdition_;
-  else if (name == p.editedColumn) value = std::uint32_t(editedColumn_);
-  else if (name == p.editedRow) value = std::uint32_t(editedRow_);
-  else if (name == p.browseSelect) value = isBrowseSelect();
-  else if (name == p.editionDirection) value = ZamDirection(editionDirection_);
-  else if (name == p.orientation) value = ZamDirection(extendedSelectionOrientation_);
-  else if (name == p.autoLineSelection) value = autoLineSelection_;
-  else if (name == p.autoColumnSelection) value = autoColumnSelection_;
-  else if (name == p.directEdition) value = isDirectEdition();
-  else if (name == p.gridColor) value.setColor(gridPalette()->foreground());
-  else if (name == p.xGrid) value = xGrid_;
-  else if (name == p.yGrid) value = yGrid_;
+  } else if (name == p.adjustLast)
+    value = adjustLast_;
+  else if (name == p.columnSizes)
+    setSizes(value, columnCount_, &ZamMatrix::columnSize, *this);
+  else if (name == p.rowSizes)
+    setSizes(value, rowCount_, &ZamMatrix::rowSize, *this);
+  else if (name == p.spacing)
+    value = std::uint32_t(spacing_);
+  else if (name == p.exclusive)
+    value = exclusive_;
+  else if (name == p.autoFitToSize)
+    value = autoFitToSize_;
+  else if (name == p.allowEdition)
+    value = allowEdition_;
+  else if (name == p.editedColumn)
+    value = std::uint32_t(editedColumn_);
+  else if (name == p.editedRow)
+    value = std::uint32_t(editedRow_);
+  else if (name == p.browseSelect)
+    value = isBrowseSelect();
+  else if (name == p.editionDirection)
+    value = ZamDirection(editionDirection_);
+  else if (name == p.orientation)
+    value = ZamDirection(extendedSelectionOrientation_);
+  else if (name == p.autoLineSelection)
+    value = autoLineSelection_;
+  else if (name == p.autoColumnSelection)
+    value = autoColumnSelection_;
+  else if (name == p.directEdition)
+    value = isDirectEdition();
+  else if (name == p.gridColor)
+    value.setColor(gridPalette()->foreground());
+  else if (name == p.xGrid)
+    value = xGrid_;
+  else if (name == p.yGrid)
+    value = yGrid_;
   else if (name == p.textField) {
-    if (textField_ != nullptr) value.setObject(textField_, ZamTextField::classInfo());
-    else value.empty();
-  } else ZamAbstractMatrix::queryValue(value);
+    if (textField_ != nullptr)
+      value.setObject(textField_, ZamTextField::classInfo());
+    else
+      value.empty();
+  } else
+    ZamAbstractMatrix::queryValue(value);
 }
 
 bool ZamMatrix::applyValue(ZamValue& value) {
   const PropertySymbols& p = properties();
   ZamSymbol* name = value.getName();
-  if (name == p.items) applyItems(value);
+  if (name == p.items)
+    applyItems(value);
   else if (name == p.adjustLast) {
     adjustLast_ = value.toBoolean();
     if (adjustLast_) autoFitToSize_ = true;
-  } else if (name == p.columnSizes || name == p.rowSizes) applySizes(name == p.rowSizes, value);
-  else if (name == p.spacing) spacing_ = std::uint16_t(value.toUInt());
-  else if (name == p.exclusive) exclusive_ = value.toBoolean();
-  else if (name == p.autoFitToSize) autoFitToSize_ = value.toBoolean();
-  else if (name == p.allowEdition) allowEdition_ = value.toBoolean();
-  else if (name == p.browseSelect) setBrowseSelect(value.toBoolean());
-  else if (name == p.editionDirection) editionDirection_ = value.toDirection();
-  else if (name == p.orientation) extendedSelectionOrientation_ = value.toDirection();
+  } else if (name == p.columnSizes || name == p.rowSizes)
+    applySizes(name == p.rowSizes, value);
+  else if (name == p.spacing)
+    spacing_ = std::uint16_t(value.toUInt());
+  else if (name == p.exclusive)
+    exclusive_ = value.toBoolean();
+  else if (name == p.autoFitToSize)
+    autoFitToSize_ = value.toBoolean();
+  else if (name == p.allowEdition)
+    allowEdition_ = value.toBoolean();
+  else if (name == p.browseSelect)
+    setBrowseSelect(value.toBoolean());
+  else if (name == p.editionDirection)
+    editionDirection_ = value.toDirection();
+  else if (name == p.orientation)
+    extendedSelectionOrientation_ = value.toDirection();
   else if (name == p.autoLineSelection || name == p.autoColumnSelection) {
     bool line = name == p.autoLineSelection, on = value.toBoolean();
     (line ? autoLineSelection_ : autoColumnSelection_) = on;
     if (on) (line ? autoColumnSelection_ : autoLineSelection_) = false;
-  } else if (name == p.directEdition) setDirectEdition(value.toBoolean());
-  else if (name == p.gridColor) applyGridColor(value);
-  else if (name == p.xGrid) setXgrid(value.toUInt());
-  else if (name == p.yGrid) setYgrid(value.toUInt());
+  } else if (name == p.directEdition)
+    setDirectEdition(value.toBoolean());
+  else if (name == p.gridColor)
+    applyGridColor(value);
+  else if (name == p.xGrid)
+    setXgrid(value.toUInt());
+  else if (name == p.yGrid)
+    setYgrid(value.toUInt());
   else {
     bool handled = false;
     bool answer = applyMethod(value, handled);
@@ -173,8 +207,8 @@ void ZamMatrix::applyGridColor(const ZamValue& value) {
   auto* color = static_cast<ZamColor*>(value.toColor(getDisplay()));
   if (color == nullptr) return;
   ZamPalette* grid = gridPalette();
-  ZamPalette* palette =
-      getDisplay()->getPalette(grid->background(), color, grid->pattern(), grid->colorPattern(), grid->font(),
-                               grid->lineStyle(), grid->lineWidth(), grid->fillStyle(), grid->fillRule(), grid->arcMode());
+  ZamPalette* palette = getDisplay()->getPalette(grid->background(), color, grid->pattern(), grid->colorPattern(),
+                                                 grid->font(), grid->lineStyle(), grid->lineWidth(), grid->fillStyle(),
+                                                 grid->fillRule(), grid->arcMode());
   setGridPalette(palette);
 }

@@ -109,7 +109,7 @@ void ZamMatrix::moveCursor(int direction) {
 void ZamMatrix::goToCell(std::uint16_t column, std::uint16_t row) {
   if (column >= columnCount_ || row >= rowCount_) return;
   if (!isItemSensitive(column, row)) {
-    bool found = autoLineSelection_    ? findSelectableInRow(row, column)
+    bool found = autoLineSelection_     ? findSelectableInRow(row, column)
                  : autoColumnSelection_ ? findSelectableInColumn(column, row)
                                         : false;
     if (!found) return;

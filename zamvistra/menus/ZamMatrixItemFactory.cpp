@@ -83,11 +83,16 @@ ZamAbstractMatrixItem* ZamMatrixItemFactory::readKind(ZamDisplay* display, ZamIn
       return nullptr;
   }
   switch (type) {
-    case Item::kLabel: return new ZamLabelMatrixItem(text.c_str());
-    case Item::kInt: return new ZamIntMatrixItem(integer);
-    case Item::kFloat: return new ZamFloatMatrixItem(float(number));
-    case Item::kDouble: return new ZamDoubleMatrixItem(number);
-    default: break;
+    case Item::kLabel:
+      return new ZamLabelMatrixItem(text.c_str());
+    case Item::kInt:
+      return new ZamIntMatrixItem(integer);
+    case Item::kFloat:
+      return new ZamFloatMatrixItem(float(number));
+    case Item::kDouble:
+      return new ZamDoubleMatrixItem(number);
+    default:
+      break;
   }
   ZamPalette* palette = input.readPalette();
   if (palette == nullptr) {
@@ -95,10 +100,14 @@ ZamAbstractMatrixItem* ZamMatrixItemFactory::readKind(ZamDisplay* display, ZamIn
     return nullptr;
   }
   switch (type) {
-    case Item::kFilledLabel: return new ZamFilledLabelMatrixItem(palette, text.c_str());
-    case Item::kFilledInt: return new ZamFilledIntMatrixItem(palette, integer);
-    case Item::kFilledFloat: return new ZamFilledFloatMatrixItem(palette, float(number));
-    default: return new ZamFilledDoubleMatrixItem(palette, number);
+    case Item::kFilledLabel:
+      return new ZamFilledLabelMatrixItem(palette, text.c_str());
+    case Item::kFilledInt:
+      return new ZamFilledIntMatrixItem(palette, integer);
+    case Item::kFilledFloat:
+      return new ZamFilledFloatMatrixItem(palette, float(number));
+    default:
+      return new ZamFilledDoubleMatrixItem(palette, number);
   }
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 ZamPalette* sharedLike(ZamPalette* model, ZamColor* background, ZamColor* foreground, ZamFont* font) {
   ZamPalette* made = model->getDisplay()->getPalette(background, foreground, model->pattern(), model->colorPattern(),
-                                                      font, model->lineStyle(), model->lineWidth(), model->fillStyle(),
-                                                      model->fillRule(), model->arcMode());
+                                                     font, model->lineStyle(), model->lineWidth(), model->fillStyle(),
+                                                     model->fillRule(), model->arcMode());
   made->lock();
   return made;
 }
@@ -56,8 +56,8 @@ void ZamMatrixItemFill::setFont(ZamFont* font) {
   if (font != palette_->font()) replace(palette_->background(), palette_->foreground(), font);
 }
 
-ZamPalette* ZamMatrixItemFill::fill(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row,
-                                    ZamAbstractPort* port, const ZamRect& rect, const ZamRegion* clip) const {
+ZamPalette* ZamMatrixItemFill::fill(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port,
+                                    const ZamRect& rect, const ZamRegion* clip) const {
   bool inverse = matrix->isItemSelected(column, row) && !matrix->isItemRelief(column, row);
   ZamPalette* fillPalette = inverse ? palette_ : inverted_;
   if (matrix->isItemFillingBackground(column, row)) {

@@ -201,32 +201,47 @@ void ZamMatrix::runMethod(const char* name, ZamValue* arguments) {
   std::string_view n = name;
   auto index = [&](int i) { return std::uint16_t(arguments[i].toUInt()); };
   auto item = [&](int i) { return dynamic_cast<ZamAbstractMatrixItem*>(arguments[i].getObject()); };
-  if (n == "set") set(index(1), index(2), item(3));
+  if (n == "set")
+    set(index(1), index(2), item(3));
   else if (n == "add") {
     if (ZamAbstractMatrixItem* added = item(1)) add(added);
-  } else if (n == "remove") arguments[0] = remove(index(1), index(2), arguments[3].toBoolean());
+  } else if (n == "remove")
+    arguments[0] = remove(index(1), index(2), arguments[3].toBoolean());
   else if (n == "itemBBox") {
     ZamRect box;
     cellBBox(index(1), index(2), box, nullptr);
     arguments[0] = box;
-  } else if (n == "deSelect") deSelectAll();
-  else if (n == "columnPosition") arguments[0] = columnPosition(index(1));
-  else if (n == "rowPosition") arguments[0] = rowPosition(index(1));
-  else if (n == "columnSize") arguments[0] = columnSize(index(1));
-  else if (n == "rowSize") arguments[0] = rowSize(index(1));
-  else if (n == "resizeColumn") resizeColumn(index(1), arguments[2].toUInt());
-  else if (n == "resizeRow") resizeRow(index(1), arguments[2].toUInt());
-  else if (n == "selectColumn") selectColumn(index(1), arguments[2].toBoolean());
-  else if (n == "selectRow") selectRow(index(1), arguments[2].toBoolean());
-  else if (n == "selectItem") selectItem(index(1), index(2), arguments[3].toBoolean());
+  } else if (n == "deSelect")
+    deSelectAll();
+  else if (n == "columnPosition")
+    arguments[0] = columnPosition(index(1));
+  else if (n == "rowPosition")
+    arguments[0] = rowPosition(index(1));
+  else if (n == "columnSize")
+    arguments[0] = columnSize(index(1));
+  else if (n == "rowSize")
+    arguments[0] = rowSize(index(1));
+  else if (n == "resizeColumn")
+    resizeColumn(index(1), arguments[2].toUInt());
+  else if (n == "resizeRow")
+    resizeRow(index(1), arguments[2].toUInt());
+  else if (n == "selectColumn")
+    selectColumn(index(1), arguments[2].toBoolean());
+  else if (n == "selectRow")
+    selectRow(index(1), arguments[2].toBoolean());
+  else if (n == "selectItem")
+    selectItem(index(1), index(2), arguments[3].toBoolean());
   else if (n == "getItem") {
     if (ZamAbstractMatrixItem* found = getItem(index(1), index(2)))
       arguments[0].setObject(found, found->getClassInfo());
     else
       arguments[0].empty();
-  } else if (n == "getItemAlignment") arguments[0] = ZamDirection(getItemAlignment(index(1), index(2)));
-  else if (n == "setItemAlignment") setItemAlignment(index(1), index(2), arguments[3].toDirection());
-  else if (!runCellFlagMethod(n, index(1), index(2), arguments)) runStoreMethod(n, arguments);
+  } else if (n == "getItemAlignment")
+    arguments[0] = ZamDirection(getItemAlignment(index(1), index(2)));
+  else if (n == "setItemAlignment")
+    setItemAlignment(index(1), index(2), arguments[3].toDirection());
+  else if (!runCellFlagMethod(n, index(1), index(2), arguments))
+    runStoreMethod(n, arguments);
 }
 
 // The is-item and set-item methods of the cell attributes.
@@ -238,20 +253,30 @@ bool ZamMatrix::runCellFlagMethod(std::string_view n, std::uint16_t c, std::uint
   if (what == "Selected") {
     arguments[0] = isItemSelected(c, r);
   } else if (what == "Sensitive") {
-    if (setting) setItemSensitive(c, r, on);
-    else arguments[0] = isItemSensitive(c, r);
+    if (setting)
+      setItemSensitive(c, r, on);
+    else
+      arguments[0] = isItemSensitive(c, r);
   } else if (what == "Grayed") {
-    if (setting) setItemGrayed(c, r, on);
-    else arguments[0] = isItemGrayed(c, r);
+    if (setting)
+      setItemGrayed(c, r, on);
+    else
+      arguments[0] = isItemGrayed(c, r);
   } else if (what == "FillingBackground") {
-    if (setting) setItemFillingBackground(c, r, on);
-    else arguments[0] = isItemFillingBackground(c, r);
+    if (setting)
+      setItemFillingBackground(c, r, on);
+    else
+      arguments[0] = isItemFillingBackground(c, r);
   } else if (what == "ReadOnly") {
-    if (setting) setItemReadOnly(c, r, on);
-    else arguments[0] = isItemReadOnly(c, r);
+    if (setting)
+      setItemReadOnly(c, r, on);
+    else
+      arguments[0] = isItemReadOnly(c, r);
   } else if (what == "Relief") {
-    if (setting) setItemRelief(c, r, on);
-    else arguments[0] = isItemRelief(c, r);
+    if (setting)
+      setItemRelief(c, r, on);
+    else
+      arguments[0] = isItemRelief(c, r);
   } else {
     return false;
   }
@@ -260,14 +285,24 @@ bool ZamMatrix::runCellFlagMethod(std::string_view n, std::uint16_t c, std::uint
 
 void ZamMatrix::runStoreMethod(std::string_view n, ZamValue* arguments) {
   auto index = [&](int i) { return std::uint16_t(arguments[i].toUInt()); };
-  if (n == "fitToSize") fitToSize();
-  else if (n == "insertColumn") insertColumn(index(1), index(2));
-  else if (n == "insertRow") insertRow(index(1), index(2));
-  else if (n == "removeColumn") removeColumn(index(1), arguments[2].toBoolean());
-  else if (n == "removeRow") removeRow(index(1), arguments[2].toBoolean());
-  else if (n == "reinitialize") reinitialize(index(1), index(2));
-  else if (n == "setEditedItem") setEditedItem(index(1), index(2));
-  else if (n == "showTextField") showTextField();
-  else if (n == "hideTextField") hideTextField();
-  else if (n == "setFocus") setFocusItem(dynamic_cast<ZamAbstractMatrixItem*>(arguments[3].getObject()), index(1), index(2));
+  if (n == "fitToSize")
+    fitToSize();
+  else if (n == "insertColumn")
+    insertColumn(index(1), index(2));
+  else if (n == "insertRow")
+    insertRow(index(1), index(2));
+  else if (n == "removeColumn")
+    removeColumn(index(1), arguments[2].toBoolean());
+  else if (n == "removeRow")
+    removeRow(index(1), arguments[2].toBoolean());
+  else if (n == "reinitialize")
+    reinitialize(index(1), index(2));
+  else if (n == "setEditedItem")
+    setEditedItem(index(1), index(2));
+  else if (n == "showTextField")
+    showTextField();
+  else if (n == "hideTextField")
+    hideTextField();
+  else if (n == "setFocus")
+    setFocusItem(dynamic_cast<ZamAbstractMatrixItem*>(arguments[3].getObject()), index(1), index(2));
 }

@@ -75,8 +75,8 @@ bool ZamMatrixSelector::handleEvent(ZamGraphic* object, ZamEvent& event, ZamCont
   return true;
 }
 
-bool ZamMatrixSelector::press(ZamMatrix* matrix, ZamAbstractMatrixItem* item, std::uint16_t column,
-                              std::uint16_t row, const ZamTransformer* transformer) {
+bool ZamMatrixSelector::press(ZamMatrix* matrix, ZamAbstractMatrixItem* item, std::uint16_t column, std::uint16_t row,
+                              const ZamTransformer* transformer) {
   pressed.column = column;
   pressed.row = row;
   pressed.item = item;
@@ -87,8 +87,8 @@ bool ZamMatrixSelector::press(ZamMatrix* matrix, ZamAbstractMatrixItem* item, st
 }
 
 // The pointer left the pressed cell: the press moves to the cell under it.
-void ZamMatrixSelector::follow(ZamMatrix* matrix, ZamAbstractMatrixItem* item, std::uint16_t column,
-                               std::uint16_t row, const ZamTransformer* transformer) {
+void ZamMatrixSelector::follow(ZamMatrix* matrix, ZamAbstractMatrixItem* item, std::uint16_t column, std::uint16_t row,
+                               const ZamTransformer* transformer) {
   bool exclusive = matrix->isExclusive();
   if (pressed.item != nullptr && !matrix->isItemReadOnly(pressed.column, pressed.row)) {
     bool keep = exclusive && !matrix->isItemSelected(pressed.column, pressed.row) && item != nullptr &&
@@ -127,8 +127,8 @@ void ZamMatrixSelector::activate(ZamAbstractView*, ZamMatrix* matrix, std::uint1
 // the pointer, when that cell shows a graphic.
 void ZamMatrixSelector::paste(ZamMatrix* matrix, const ZamEvent& event, const ZamTransformer* transformer) {
   std::uint16_t column = 0, row = 0;
-  auto* item = dynamic_cast<ZamGraphicMatrixItem*>(
-      matrix->pointToItem(ZamPoint{event.x, event.y}, column, row, transformer));
+  auto* item =
+      dynamic_cast<ZamGraphicMatrixItem*>(matrix->pointToItem(ZamPoint{event.x, event.y}, column, row, transformer));
   if (item == nullptr || std::strcmp(item->className(), "ZamGraphicMatrixItem") != 0) return;
   const char* text = matrix->getDisplay()->getClipboard();
   if (text == nullptr || *text == '\0') return;

@@ -67,8 +67,7 @@ bool ZamMatrix::readFields(ZamInputFile& input) {
   setUseRelief(useRelief);
   setShowGrid(showGrid);
   setFillBackground(fillBackground);
-  if (std::uint64_t(columns ? columns : 1) * (rows ? rows : 1) > kMostCells)
-    return refuse(input, "too many cells");
+  if (std::uint64_t(columns ? columns : 1) * (rows ? rows : 1) > kMostCells) return refuse(input, "too many cells");
   initStore(columns, rows);
   if (!sameColumnWidth_ && !readPositions(input, false)) return false;
   if (!sameRowHeight_ && !readPositions(input, true)) return false;
@@ -148,8 +147,8 @@ void ZamMatrix::write(ZamOutputFile& output) const {
   std::ostream& out = output.stream();
   out << ' ' << int(getUseRelief()) << ' ' << int(getShowGrid()) << ' ' << spacing_ << ' ' << xGrid_ << ' ' << yGrid_
       << ' ' << int(sameColumnWidth_) << ' ' << int(sameRowHeight_) << ' ' << getFirstColumn() << ' ' << getFirstRow()
-      << ' ' << int(exclusive_) << ' ' << int(autoFitToSize_) << ' ' << int(getFillBackground()) << ' '
-      << columnCount_ << ' ' << rowCount_;
+      << ' ' << int(exclusive_) << ' ' << int(autoFitToSize_) << ' ' << int(getFillBackground()) << ' ' << columnCount_
+      << ' ' << rowCount_;
   if (!sameColumnWidth_)
     for (std::uint32_t i = 1; i <= columnCount_; ++i) out << ' ' << columnPositions_[i];
   if (!sameRowHeight_)

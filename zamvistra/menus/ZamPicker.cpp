@@ -54,9 +54,7 @@ void ZamPicker::hueSaturationAt(int dx, int dy, double& hue, double& saturation)
   saturation = std::min(1.0, std::sqrt(double(dx) * dx + double(dy) * dy) * 0.02);
 }
 
-double ZamPicker::valueAt(int x, int originX) {
-  return std::clamp((x - originX - 3) * 0.009900990099009901, 0.0, 1.0);
-}
+double ZamPicker::valueAt(int x, int originX) { return std::clamp((x - originX - 3) * 0.009900990099009901, 0.0, 1.0); }
 
 void ZamPicker::paintWheel(ZamColor* background) {
   plat::Image* image = getBitmap()->image().get();

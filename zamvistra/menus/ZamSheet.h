@@ -9,8 +9,8 @@
 class ZamSheet : public ZamMatrix {
  public:
   ZamSheet(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows,
-           std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, bool vertical,
-           bool horizontal, ZamPalette* palette);
+           std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, bool vertical, bool horizontal,
+           ZamPalette* palette);
   // Without stored fixed counts, one fixed row and one fixed column.
   ZamSheet(ZamInputFile& input, ZamPalette* palette);
   ZamSheet(const ZamSheet& other);

@@ -77,8 +77,8 @@ void ZamSheet::drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16
   ZamRect rect = cell;
   headerRect(column, row, rect);
   std::int32_t s = getSpacing();
-  ZamMatrix::drawCell(port, column, row,
-                      ZamRect{rect.x - s, rect.y - s, rect.width + 2u * s, rect.height + 2u * s}, clip);
+  ZamMatrix::drawCell(port, column, row, ZamRect{rect.x - s, rect.y - s, rect.width + 2u * s, rect.height + 2u * s},
+                      clip);
 }
 
 // The bar's own width (height), or the display's standard one before it exists.

@@ -140,7 +140,8 @@ void ZamSheet::releaseSeparator() {
   std::uint32_t index = (drag.rows ? drag.row : drag.column) + (drag.atEnd ? 1u : 0u);
   if (index == 0) index = 1;
   std::int64_t moved = drag.rows ? drag.current.y - drag.press.y : drag.current.x - drag.press.x;
-  std::int64_t size = std::int64_t(drag.rows ? rowSize(std::uint16_t(index - 1)) : columnSize(std::uint16_t(index - 1)));
+  std::int64_t size =
+      std::int64_t(drag.rows ? rowSize(std::uint16_t(index - 1)) : columnSize(std::uint16_t(index - 1)));
   auto newSize = std::uint32_t(std::max<std::int64_t>(size + moved, kLeast));
   if (drag.rows)
     resizeRow(std::uint16_t(index), newSize);

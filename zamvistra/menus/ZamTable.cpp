@@ -96,8 +96,7 @@ bool ZamTable::cellRect(const ZamRect& area, std::uint16_t firstColumn, std::uin
                         std::uint16_t row, ZamRect& rect) const {
   std::uint16_t spanColumns = 1, spanRows = 1;
   if (cellMode()) cellSpan(column, row, column, row, spanColumns, spanRows);
-  if (std::int32_t(column) + spanColumns - 1 < firstColumn || std::int32_t(row) + spanRows - 1 < firstRow)
-    return false;
+  if (std::int32_t(column) + spanColumns - 1 < firstColumn || std::int32_t(row) + spanRows - 1 < firstRow) return false;
   std::int64_t dx = column >= firstColumn ? std::int64_t(columnsWidth(firstColumn, column))
                                           : -std::int64_t(columnsWidth(column, firstColumn));
   std::int64_t dy =
@@ -172,9 +171,8 @@ void ZamTable::draw(ZamAbstractPort* port, std::uint16_t firstColumn, std::uint1
                                              std::uint16_t(endColumn - 1));
   range.firstColumn = std::min(std::max(columnAt(std::max<std::int64_t>(low, 0), firstColumn, endColumn), firstColumn),
                                range.lastColumn);
-  range.lastRow = std::min<std::uint16_t>(rowAt(std::max<std::int64_t>(visible.bottom() - 1 - area.y, 0), firstRow,
-                                                endRow),
-                                          std::uint16_t(endRow - 1));
+  range.lastRow = std::min<std::uint16_t>(
+      rowAt(std::max<std::int64_t>(visible.bottom() - 1 - area.y, 0), firstRow, endRow), std::uint16_t(endRow - 1));
   range.firstRow = std::min(std::max(rowAt(std::max<std::int64_t>(visible.y - area.y, 0), firstRow, endRow), firstRow),
                             range.lastRow);
   if (showGrid() && gridPalette != nullptr)

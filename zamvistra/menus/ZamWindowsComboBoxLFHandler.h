@@ -11,8 +11,8 @@ class ZamComboBox;
 
 class ZamWindowsComboBoxLFHandler : public ZamWindowsOptionMenuLFHandler {
  public:
-  using ZamWindowsOptionMenuLFHandler::ZamWindowsOptionMenuLFHandler;
   using ZamWindowsOptionMenuLFHandler::draw;
+  using ZamWindowsOptionMenuLFHandler::ZamWindowsOptionMenuLFHandler;
   static ZamLFHandler* make(ZamDisplay* display, ZamLookFeel* look);
 
   virtual void draw(ZamComboBox* combo, ZamAbstractPort* port, const ZamTransformer* transformer,

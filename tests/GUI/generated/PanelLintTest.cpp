@@ -221,9 +221,7 @@ const std::vector<PanelObjects>& panels() {
         {"EMin", "ZamNumberField"},
         {"EMax", "ZamNumberField"},
         {"EStep", "ZamNumberField"}}},
-      {"GChooseModel",
-       embedded<GChooseModel>,
-       {{"AntModel", "ZamSelector"}}},
+      {"GChooseModel", embedded<GChooseModel>, {{"AntModel", "ZamSelector"}}},
       {"GEditName",
        embedded<GEditName>,
        {{"TypeLabel", "ZamMessageLabel"},
@@ -430,5 +428,3 @@ TEST(PanelLintTest, EachPanelFileIsWrittenBackAsItStands) {
     EXPECT_EQ(withoutSizeAndName(out.str()), withoutSizeAndName(text));
   }
 }
-
-

@@ -28,8 +28,8 @@ struct GadgetPanel {
     setenv("ZAMHOME", "/nowhere/home", 1);
     display = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
     display->setQuitOnClose(false);
-    panel = new ZamGadgetContainer(display.get(), "panel", nullptr, ZamRect{0, 0, kWidth, kHeight}, ZamViewPopup, true,
-                                   0);
+    panel =
+        new ZamGadgetContainer(display.get(), "panel", nullptr, ZamRect{0, 0, kWidth, kHeight}, ZamViewPopup, true, 0);
     panel->setBackground(display->getColor("white"));
     ZamView::showPendingViews();
     ZamDispatchPending();

@@ -14,15 +14,15 @@ TEST(ZamFrameTest, OnlyTheBorderAndTheTitleHit) {
     ZamPoint point;
     bool hit;
   } cases[] = {
-      {{60, 40}, false},                          // inside, away from the border
-      {{10, 40}, true},                           // left side
-      {{109, 40}, true},                          // right side
-      {{60, 69}, true},                           // bottom
-      {{100, top}, true},                         // top, lowered to the title's middle
-      {{100, 10}, false},                         // above the top line, past the title
-      {{titleX + 1, 12}, true},                   // in the title
+      {{60, 40}, false},                            // inside, away from the border
+      {{10, 40}, true},                             // left side
+      {{109, 40}, true},                            // right side
+      {{60, 69}, true},                             // bottom
+      {{100, top}, true},                           // top, lowered to the title's middle
+      {{100, 10}, false},                           // above the top line, past the title
+      {{titleX + 1, 12}, true},                     // in the title
       {{titleX + std::int32_t(w) + 1, 12}, false},  // just after the title
-      {{5, 40}, false},                           // outside
+      {{5, 40}, false},                             // outside
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));

@@ -14,7 +14,8 @@ const char* const kDate = "Wed Mar 04 09:19:17 1998";
 
 std::string header(const char* creator, int objects) {
   return std::string("// Zam Version: 3.0\n// File generated: ") + kDate + "\n// Creator class: " + creator +
-         "\nPalettes 1\n\"default\" 0 \"gray\" \"black\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\nZamObjects " +
+         "\nPalettes 1\n\"default\" 0 \"gray\" \"black\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 "
+         "0\nZamObjects " +
          std::to_string(objects) + "\n";
 }
 

@@ -17,8 +17,8 @@ namespace {
 // A manager file of one red box named "box", written by a manager.
 std::string writeBoxFile(ScratchDirectory& dir, ZamDisplay* display) {
   ZamManager source(display);
-  ZamPalette* red = display->getPalette(display->getColor("red"), display->getColor("red"), nullptr, nullptr,
-                                        nullptr, nullptr, 0, 0, 0, 0);
+  ZamPalette* red = display->getPalette(display->getColor("red"), display->getColor("red"), nullptr, nullptr, nullptr,
+                                        nullptr, 0, 0, 0, 0);
   source.addObject("box", new ZamFilledRectangle(display, ZamRect{4, 4, 10, 10}, red), false, 0);
   std::ostringstream text;
   source.save(text);

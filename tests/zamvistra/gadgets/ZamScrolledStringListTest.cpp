@@ -156,8 +156,8 @@ TEST(ZamScrolledStringListTest, BarCodesAreReadAndWrittenBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.codes);
-    std::string entry = std::string("20 10 100 60 F1 2 0 1 0 0 8\n\"a\"\n\"b\"\n\"c\"\n\"d\"\n\"e\"\n\"f\"\n\"g\"\n\"h\" ") +
-                        c.codes;
+    std::string entry =
+        std::string("20 10 100 60 F1 2 0 1 0 0 8\n\"a\"\n\"b\"\n\"c\"\n\"d\"\n\"e\"\n\"f\"\n\"g\"\n\"h\" ") + c.codes;
     std::string once;
     {
       GadgetPanel p;

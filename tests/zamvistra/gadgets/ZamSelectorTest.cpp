@@ -24,7 +24,10 @@ struct SelectorPanel : GadgetPanel {
   explicit SelectorPanel(const char* selected = "1") {
     std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
                           "{ 0 0 ZamSelector " + selected + " 3\n" + toggle(10, "^Jour") + toggle(40, "^Mois") +
-                          toggle(70, "^Ann\xE9" "e") + "} 96 \"Evolution\" \"Selector\"\nEOF\n");
+                          toggle(70,
+                                 "^Ann\xE9"
+                                 "e") +
+                          "} 96 \"Evolution\" \"Selector\"\nEOF\n");
     EXPECT_TRUE(panel->read(in));
     selector = dynamic_cast<ZamSelector*>(panel->getObject("Evolution"));
     if (selector == nullptr) return;
@@ -75,8 +78,11 @@ TEST(ZamSelectorTest, TheMouseAndTheKeysChooseAndFireOncePerChange) {
     int selected, fired;
   };
   const Step steps[] = {
-      {"click the first", 0, 0, 0, 1},    {"click it again", 0, 0, 0, 1}, {"up wraps to the last", -1, ZamKeyUpArrow, 2, 2},
-      {"down wraps to the first", -1, ZamKeyRightArrow, 0, 3}, {"mnemonic", -1, 'm', 1, 4},
+      {"click the first", 0, 0, 0, 1},
+      {"click it again", 0, 0, 0, 1},
+      {"up wraps to the last", -1, ZamKeyUpArrow, 2, 2},
+      {"down wraps to the first", -1, ZamKeyRightArrow, 0, 3},
+      {"mnemonic", -1, 'm', 1, 4},
       {"mnemonic of the selected one", -1, 'M', 1, 4},
   };
   for (const Step& s : steps) {

@@ -279,9 +279,10 @@ TEST(ZamSpinBoxTest, TheFieldsAndTheArrowsShowWithinTheDecoration) {
   for (const char* lookName : {"windows", "win95"}) {
     SCOPED_TRACE(lookName);
     GadgetBoard board(lookName);
-    std::unique_ptr<ZamSpinBox> box(readOn(&board.display,
-                                           "0 0 115 24 2 0 200 64 2 1\n"
-                                           "{ 0 0 ZamTextField 0 0 40 20 F7 2 1 -1 0 \"W\" } f 0 0 3 2\n\"a\"\n\"b\"\n\"W\""));
+    std::unique_ptr<ZamSpinBox> box(
+        readOn(&board.display,
+               "0 0 115 24 2 0 200 64 2 1\n"
+               "{ 0 0 ZamTextField 0 0 40 20 F7 2 1 -1 0 \"W\" } f 0 0 3 2\n\"a\"\n\"b\"\n\"W\""));
     ASSERT_NE(box, nullptr);
     box->draw(board.bitmap, nullptr, nullptr);
     auto* look = dynamic_cast<ZamWindowsSpinBoxLFHandler*>(board.display.getLookFeelHandler(ZamSpinBox::classInfo()));

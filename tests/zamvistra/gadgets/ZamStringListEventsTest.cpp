@@ -77,12 +77,8 @@ TEST(ZamStringListEventsTest, ExtendedModeTakesShiftAndControlClicks) {
     Items want;
   };
   const Step steps[] = {
-      {1, 0, {1}},
-      {4, ZamShiftMask, {1, 2, 3, 4}},
-      {2, ZamControlMask, {1, 3, 4}},
-      {3, 0, {3}},
-      {0, ZamShiftMask, {0, 1, 2, 3}},
-      {2, ZamShiftMask | ZamControlMask, {2, 3}},
+      {1, 0, {1}}, {4, ZamShiftMask, {1, 2, 3, 4}}, {2, ZamControlMask, {1, 3, 4}},
+      {3, 0, {3}}, {0, ZamShiftMask, {0, 1, 2, 3}}, {2, ZamShiftMask | ZamControlMask, {2, 3}},
   };
   ListPanel p(ZamStringListExtended);
   for (const Step& s : steps) {
@@ -145,9 +141,17 @@ TEST(ZamStringListEventsTest, ExclusiveKeysMoveTheSelectionAndTheView) {
     std::uint16_t first;
   };
   const Step steps[] = {
-      {ZamKeyDownArrow, 0, 0}, {ZamKeyDownArrow, 1, 0}, {ZamKeyEnd, 9, 5},       {ZamKeyUpArrow, 8, 5},
-      {ZamKeyHome, 0, 0},      {ZamKeyPageDown, 4, 4},  {ZamKeyPageDown, 8, 5},  {ZamKeyPageUp, 4, 1},
-      {'s', 6, 2},             {'s', 7, 3},             {'s', 6, 3},
+      {ZamKeyDownArrow, 0, 0},
+      {ZamKeyDownArrow, 1, 0},
+      {ZamKeyEnd, 9, 5},
+      {ZamKeyUpArrow, 8, 5},
+      {ZamKeyHome, 0, 0},
+      {ZamKeyPageDown, 4, 4},
+      {ZamKeyPageDown, 8, 5},
+      {ZamKeyPageUp, 4, 1},
+      {'s', 6, 2},
+      {'s', 7, 3},
+      {'s', 6, 3},
   };
   ListPanel p(ZamStringListBrowse);
   for (const Step& s : steps) {

@@ -220,8 +220,8 @@ TEST(ZamStringListTest, AnEmptyListAnswersEveryQuery) {
   EXPECT_EQ(list.getHorizontalOffset(), 0u);
   list.extendSelection(2);
   list.extendDrag(2);
-  for (std::uint16_t key : {ZamKeyUpArrow, ZamKeyDownArrow, ZamKeyPageDown, ZamKeyEnd, std::uint16_t('a'),
-                            std::uint16_t(' ')}) {
+  for (std::uint16_t key :
+       {ZamKeyUpArrow, ZamKeyDownArrow, ZamKeyPageDown, ZamKeyEnd, std::uint16_t('a'), std::uint16_t(' ')}) {
     for (bool exclusive : {false, true}) {
       list.setExclusive(exclusive);
       ZamEvent event;
@@ -272,8 +272,8 @@ TEST(ZamStringListTest, PanelEntriesAreReadAndWrittenBack) {
 }
 
 TEST(ZamStringListTest, BadEntriesAreRefused) {
-  for (const char* entry : {"10 10 80 40 F1 2 0 9 0 0 1\n\"x\"", "10 10 80 40 F1 2 0 1 0 0 70000",
-                            "10 10 80 40 F1 2 0 1 0 0 3\n\"x\""}) {
+  for (const char* entry :
+       {"10 10 80 40 F1 2 0 9 0 0 1\n\"x\"", "10 10 80 40 F1 2 0 1 0 0 70000", "10 10 80 40 F1 2 0 1 0 0 3\n\"x\""}) {
     SCOPED_TRACE(entry);
     GadgetPanel p;
     std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +

@@ -29,7 +29,16 @@ TEST(ZamTextFieldEditingTest, KeySequencesGiveTextCursorAndSelection) {
   };
   const Case cases[] = {
       {"abc", 3, -1, -1, {{'d', 0}}, "abcd", 4, -1, -1},
-      {"Donn", 4, -1, -1, {{0xE9, 0}, {'e', 0}, {'s', 0}}, "Donn\xE9" "es", 7, -1, -1},
+      {"Donn",
+       4,
+       -1,
+       -1,
+       {{0xE9, 0}, {'e', 0}, {'s', 0}},
+       "Donn\xE9"
+       "es",
+       7,
+       -1,
+       -1},
       {"abc", 1, -1, -1, {{ZamKeyBackSpace, 0}}, "bc", 0, -1, -1},
       {"abc", 0, -1, -1, {{ZamKeyBackSpace, 0}}, "abc", 0, -1, -1},
       {"abc", 1, -1, -1, {{4, 0}}, "ac", 1, -1, -1},

@@ -65,9 +65,10 @@ TEST(ZamViewRectangleTest, FileNamesAreLoadedOnceAndWritten) {
   std::string path = dir.path() + "/inner.zam";
   GadgetPanel p;
   std::string entry = "12 74 450 270 \"" + path + "\"";
-  std::istringstream in("// Zam Version: 3.0\n// Creator class: ZamGadgetManagerOutput\nZamObjects 1\n"
-                        "{ 0 0 ZamGadgetContainerRectangle " +
-                        entry + " } 32 \"ParamContainer\"\n0\nEOF\n");
+  std::istringstream in(
+      "// Zam Version: 3.0\n// Creator class: ZamGadgetManagerOutput\nZamObjects 1\n"
+      "{ 0 0 ZamGadgetContainerRectangle " +
+      entry + " } 32 \"ParamContainer\"\n0\nEOF\n");
   ASSERT_TRUE(p.panel->read(in));
   EXPECT_TRUE(p.errors.lines.empty());
   auto* rectangle = dynamic_cast<ZamGadgetContainerRectangle*>(p.panel->getObject("ParamContainer"));
@@ -99,8 +100,8 @@ TEST(ZamViewRectangleTest, InABitmapTheOutlineAndClassNameAreDrawn) {
   ZamPalette* red = b.palette("white", "red");
   ZamFont* small = b.display.getFont("%helvetica-8");
   ASSERT_NE(small, nullptr);
-  ZamPalette* font = b.display.getPalette(red->background(), red->foreground(), nullptr, nullptr, small, nullptr, 0,
-                                          0, 0, 0);
+  ZamPalette* font =
+      b.display.getPalette(red->background(), red->foreground(), nullptr, nullptr, small, nullptr, 0, 0, 0, 0);
   ZamViewRectangle rectangle(&b.display, ZamRect{10, 10, 100, 40}, font);
   rectangle.draw(b.bitmap, nullptr, nullptr);
   EXPECT_EQ(rectangle.viewIfMade(), nullptr);

@@ -38,8 +38,8 @@ struct ScratchDirectory {
 void writeResultsPanel(const std::filesystem::path& file) {
   GadgetPanel source;
   ZamMatrixModuleInit();
-  auto* sheet = new ZamSheet(source.display.get(), ZamRect{10, 10, 160, 90}, 4, kRows + 1, 40, 14, 1, true, false,
-                             nullptr);
+  auto* sheet =
+      new ZamSheet(source.display.get(), ZamRect{10, 10, 160, 90}, 4, kRows + 1, 40, 14, 1, true, false, nullptr);
   for (std::uint16_t c = 0; c < 4; ++c) sheet->set(c, 0, new ZamLabelMatrixItem(kTitles[c]));
   for (std::uint16_t r = 1; r <= kRows; ++r) {
     sheet->set(0, r, new ZamLabelMatrixItem(std::to_string(r).c_str()));

@@ -45,8 +45,11 @@ TEST(ZamAbstractMatrixTest, PointToCellFindsTheAreaAndItsFirstShownCell) {
     ZamPoint point;
     bool found;
     std::uint16_t column, row;
-  } before[] = {{{5, 5}, true, 0, 0},   {{25, 5}, true, 1, 0},  {{5, 15}, true, 0, 1},
-                {{45, 25}, true, 2, 2}, {{120, 5}, false, 0, 0}},
+  } before[] = {{{5, 5}, true, 0, 0},
+                {{25, 5}, true, 1, 0},
+                {{5, 15}, true, 0, 1},
+                {{45, 25}, true, 2, 2},
+                {{120, 5}, false, 0, 0}},
     after[] = {{{5, 5}, true, 0, 0}, {{25, 5}, true, 3, 0}, {{5, 15}, true, 0, 4}, {{45, 25}, true, 4, 5}};
   for (const auto& c : before) {
     SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));

@@ -61,13 +61,13 @@ TEST(ZamColorChooserTest, RowValuesAreClampedToTheirRangesInBothModes) {
     int in[3];
     int out[3];
   } cases[] = {
-      {false, {255, 0, 128}, {255, 0, 128}},   {false, {256, -1, 1000}, {255, 0, 255}},
+      {false, {255, 0, 128}, {255, 0, 128}},    {false, {256, -1, 1000}, {255, 0, 255}},
       {true, {359, 100, 100}, {359, 100, 100}}, {true, {360, 101, -1}, {359, 100, 0}},
       {true, {400, -5, 50}, {359, 0, 50}},      {true, {0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.hsv ? "HSV " : "RGB ") + std::to_string(c.in[0]) + " " + std::to_string(c.in[1]) +
-                 " " + std::to_string(c.in[2]));
+    SCOPED_TRACE(std::string(c.hsv ? "HSV " : "RGB ") + std::to_string(c.in[0]) + " " + std::to_string(c.in[1]) + " " +
+                 std::to_string(c.in[2]));
     int values[3] = {c.in[0], c.in[1], c.in[2]};
     ZamColorChooser::clampRows(c.hsv, values);
     EXPECT_EQ(std::vector<int>(values, values + 3), std::vector<int>(c.out, c.out + 3));

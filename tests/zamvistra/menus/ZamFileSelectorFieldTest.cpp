@@ -13,8 +13,9 @@ struct FieldPanel : GadgetPanel {
   FieldPanel() {
     ZamMenuModuleInit();
     field = new ZamFileSelectorField(display.get(), "", ZamRect{10, 10, 150, 24}, 2);
-    field->addCallback(ZamGraphicSymbols::get().genericCallback,
-                       [](ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }, ZamWord(&activations));
+    field->addCallback(
+        ZamGraphicSymbols::get().genericCallback, [](ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); },
+        ZamWord(&activations));
     panel->addObject("field", field, true);
     ZamDispatchPending();
   }

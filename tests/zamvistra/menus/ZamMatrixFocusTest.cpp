@@ -16,8 +16,8 @@ namespace {
 // The cell dispatch, for the tests.
 class DispatchingMatrix : public ZamMatrix {
  public:
-  using ZamMatrix::ZamMatrix;
   using ZamMatrix::sendToGadget;
+  using ZamMatrix::ZamMatrix;
 };
 
 }  // namespace
@@ -91,7 +91,9 @@ TEST(ZamMatrixFocusTest, APressOutsideTheItemBoxIsNotSentToItsGadget) {
   static const struct {
     std::int32_t dx, dy;
     bool sent;
-  } cases[] = {{0, 0, true}, {std::int32_t(box.width), std::int32_t(box.height), true}, {-1, 0, false},
+  } cases[] = {{0, 0, true},
+               {std::int32_t(box.width), std::int32_t(box.height), true},
+               {-1, 0, false},
                {0, std::int32_t(box.height) + 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));

@@ -30,9 +30,9 @@ TEST(ZamMatrixScriptTest, MethodsRefuseCellsOutOfRangeWithTheArgumentsPosition) 
     bool accepted;
     int detail;
   } cases[] = {
-      {"insertColumn", {3, 1}, false, 1}, {"insertColumn", {2, 1}, true, 0}, {"insertRow", {2, 1}, false, 1},
-      {"removeColumn", {3}, false, 1},    {"removeRow", {1}, true, 0},       {"isItemSelected", {2, 2}, false, 2},
-      {"getItem", {3, 0}, false, 1},      {"resizeColumn", {0, 5}, true, 0}, {"resizeColumn", {3, 5}, true, 0},
+      {"insertColumn", {3, 1}, false, 1}, {"insertColumn", {2, 1}, true, 0},  {"insertRow", {2, 1}, false, 1},
+      {"removeColumn", {3}, false, 1},    {"removeRow", {1}, true, 0},        {"isItemSelected", {2, 2}, false, 2},
+      {"getItem", {3, 0}, false, 1},      {"resizeColumn", {0, 5}, true, 0},  {"resizeColumn", {3, 5}, true, 0},
       {"resizeColumn", {4, 5}, false, 1}, {"reinitialize", {0, 4}, false, 1}, {"reinitialize", {4, 65535}, false, 2},
       {"columnSize", {2}, true, 0},       {"rowPosition", {2}, false, 1},
   };

@@ -66,22 +66,35 @@ TEST(ZamMatrixSelectorTest, PressesDragsAndReleasesToggleAndActivateCells) {
     const char* activated;
   } cases[] = {
       {"a click toggles", false, {{ZamButtonDown, 1}, {ZamButtonUp, 1}}, "010000", "1,0"},
-      {"twice untoggles", false, {{ZamButtonDown, 1}, {ZamButtonUp, 1}, {ZamButtonDown, 1}, {ZamButtonUp, 1}},
-       "000000", "1,0"},
+      {"twice untoggles",
+       false,
+       {{ZamButtonDown, 1}, {ZamButtonUp, 1}, {ZamButtonDown, 1}, {ZamButtonUp, 1}},
+       "000000",
+       "1,0"},
       {"an empty cell: nothing", false, {{ZamButtonDown, 5}, {ZamButtonUp, 5}}, "000000", ""},
-      {"a drag toggles on entry and back on leaving", false,
-       {{ZamButtonDown, 0}, {ZamButtonDragged, 1}, {ZamButtonDragged, 2}}, "001000", ""},
+      {"a drag toggles on entry and back on leaving",
+       false,
+       {{ZamButtonDown, 0}, {ZamButtonDragged, 1}, {ZamButtonDragged, 2}},
+       "001000",
+       ""},
       {"the release activates the cell under it", false, {{ZamButtonDown, 0}, {ZamButtonUp, 4}}, "000010", "1,1"},
-      {"exclusive: a second press moves the selection", true,
-       {{ZamButtonDown, 0}, {ZamButtonUp, 0}, {ZamButtonDown, 2}, {ZamButtonUp, 2}}, "001000", "2,0"},
-      {"exclusive: off onto empty space brings the first back", true,
-       {{ZamButtonDown, 0}, {ZamButtonUp, 0}, {ZamButtonDown, 2}, {ZamButtonDragged, 5}}, "100000", "0,0"},
+      {"exclusive: a second press moves the selection",
+       true,
+       {{ZamButtonDown, 0}, {ZamButtonUp, 0}, {ZamButtonDown, 2}, {ZamButtonUp, 2}},
+       "001000",
+       "2,0"},
+      {"exclusive: off onto empty space brings the first back",
+       true,
+       {{ZamButtonDown, 0}, {ZamButtonUp, 0}, {ZamButtonDown, 2}, {ZamButtonDragged, 5}},
+       "100000",
+       "0,0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SelectorBoard b;
     b.m->setExclusive(c.exclusive);
-    for (const auto& step : c.steps) EXPECT_TRUE(b.send(step.first, std::uint16_t(step.second % 3), std::uint16_t(step.second / 3)));
+    for (const auto& step : c.steps)
+      EXPECT_TRUE(b.send(step.first, std::uint16_t(step.second % 3), std::uint16_t(step.second / 3)));
     EXPECT_EQ(c.selected, b.selection());
     EXPECT_EQ(c.activated, activated);
     b.send(ZamButtonUp, 0, 1);

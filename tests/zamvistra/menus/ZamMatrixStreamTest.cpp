@@ -99,7 +99,8 @@ TEST(ZamMatrixStreamTest, AFilledMatrixReadBackIsTheSameAndDrawsTheSameInBothLoo
     back->draw(board.bitmap, nullptr, nullptr);
     int differ = 0;
     for (int y = 0; y < MatrixBoard::kHeight; ++y)
-      for (int x = 0; x < MatrixBoard::kWidth; ++x) differ += first[std::size_t(y * MatrixBoard::kWidth + x)] != board.at(x, y);
+      for (int x = 0; x < MatrixBoard::kWidth; ++x)
+        differ += first[std::size_t(y * MatrixBoard::kWidth + x)] != board.at(x, y);
     EXPECT_EQ(0, differ);
     ink->unLock();
   }
@@ -216,7 +217,8 @@ TEST(ZamMatrixStreamTest, ACopyHasCopiesOfTheItemsAndTheirAttributesButNoCallbac
   m->set(1, 0, new ZamLabelMatrixItem("copied"));
   m->setItemRelief(1, 0, true);
   m->setItemReadOnly(0, 1, true);
-  m->setItemCallback(1, 0, [](ZamMatrix*, std::uint16_t, std::uint16_t, void*) {}, nullptr);
+  m->setItemCallback(
+      1, 0, [](ZamMatrix*, std::uint16_t, std::uint16_t, void*) {}, nullptr);
   m->resizeRow(2, 17);
   std::unique_ptr<ZamMatrix> copy(static_cast<ZamMatrix*>(m->copy()));
   EXPECT_NE(m->getItem(1, 0), copy->getItem(1, 0));
@@ -236,10 +238,9 @@ TEST(ZamMatrixStreamTest, ItemsWhoseGraphicOrBitmapIsMissingAreStillMadeWithThei
                       "0 0 0 4 1 0 0 5 1 \"nowhere\" 2 0 0 9 C \"pressed\" S \"other\" 0 1 N 0 0",
                       &ok);
   EXPECT_TRUE(ok);
-  std::vector<std::string> expected = {"E:ZamGraphicMatrixItem::read: No ZamGraphic!!",
-                                       "W:ZamBitmapMatrixItem::read: couldn't load bitmap 'nowhere'",
-                                       "E:ZamGraphicMatrixItem::read: No ZamGraphic!!",
-                                       "W:ZamGadgetMatrixItem::ZamGadgetMatrixItem: not an ZamGadget"};
+  std::vector<std::string> expected = {
+      "E:ZamGraphicMatrixItem::read: No ZamGraphic!!", "W:ZamBitmapMatrixItem::read: couldn't load bitmap 'nowhere'",
+      "E:ZamGraphicMatrixItem::read: No ZamGraphic!!", "W:ZamGadgetMatrixItem::ZamGadgetMatrixItem: not an ZamGadget"};
   EXPECT_EQ(expected, board.errors.lines);
   ASSERT_NE(nullptr, m->getItem(0, 0));
   EXPECT_EQ(4, m->getItem(0, 0)->getType());

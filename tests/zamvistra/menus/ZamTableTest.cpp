@@ -88,7 +88,7 @@ TEST(ZamTableTest, PointToCellCountsTheAreaEdgesInsideBothWays) {
       {false, {10, 20}, 0, true, 0, 0},  {false, {9, 20}, 0, false, 0, 0},  {false, {69, 59}, 0, true, 2, 3},
       {false, {70, 20}, 0, false, 3, 0}, {false, {69, 60}, 0, false, 2, 4}, {false, {69, 61}, 0, false, 0, 0},
       {false, {10, 20}, 1, true, 1, 0},  {true, {69, 20}, 0, true, 0, 0},   {true, {11, 20}, 0, true, 2, 0},
-      {true, {10, 20}, 0, true, 2, 0},  {true, {50, 25}, 0, true, 0, 0},   {true, {49, 25}, 0, true, 1, 0},
+      {true, {10, 20}, 0, true, 2, 0},   {true, {50, 25}, 0, true, 0, 0},   {true, {49, 25}, 0, true, 1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y) + (c.rightToLeft ? " rtl" : ""));
