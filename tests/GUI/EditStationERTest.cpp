@@ -240,7 +240,9 @@ TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
     ASSERT_EQ(s.panel->apply(), 0);
     const StationListNode& stored = link.receiver().station();
     EXPECT_EQ(stored.name() == station.name(), row.named);
-    if (!row.named) EXPECT_NEAR(std::fabs(stored.latitude()), typed, kTolerance);
+    if (!row.named) {
+      EXPECT_NEAR(std::fabs(stored.latitude()), typed, kTolerance);
+    }
   }
 }
 

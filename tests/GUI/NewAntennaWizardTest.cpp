@@ -331,7 +331,9 @@ TEST(NewAntennaWizardTest, EveryStepIsDrawnWholeWhenShown) {
       EXPECT_EQ(drawn::blankTexts(wizard.stepPanel()), std::vector<std::string>{});
       for (ZamGadgetContainer* inner :
            {static_cast<ZamGadgetContainer*>(wizard.ranges()), static_cast<ZamGadgetContainer*>(wizard.models())})
-        if (inner != nullptr) EXPECT_EQ(drawn::blankTexts(inner), std::vector<std::string>{});
+        if (inner != nullptr) {
+          EXPECT_EQ(drawn::blankTexts(inner), std::vector<std::string>{});
+        }
       wizard.onNext(nullptr);
     }
   }

@@ -83,7 +83,9 @@ TEST(ProfileTest, ACutKeyListNeverWritesPastTheBuffer) {
     std::size_t length = plat::getProfileString("s", nullptr, "", keys.data(), size, file);
     EXPECT_EQ(length, size < 2 ? 0 : size - 2);
     EXPECT_EQ(keys[size - 1], '\0');
-    if (size >= 2) EXPECT_EQ(keys[size - 2], '\0');
+    if (size >= 2) {
+      EXPECT_EQ(keys[size - 2], '\0');
+    }
   }
 }
 

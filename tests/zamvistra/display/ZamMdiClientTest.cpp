@@ -125,7 +125,9 @@ TEST_F(ZamMdiClientTest, TheActiveDocumentIsOnTopAndTheTwoDocumentsOfAChangeAreT
     ZamDispatchPending();
     EXPECT_EQ(active(), step.active);
     EXPECT_EQ(ws().children(client()).front(), step.active);
-    if (std::string(step.name) != "the active one deleted") EXPECT_EQ(activations, step.told);
+    if (std::string(step.name) != "the active one deleted") {
+      EXPECT_EQ(activations, step.told);
+    }
     EXPECT_TRUE(ws().isDescendant(step.active, ws().focus()));
   }
   // Closed by the client: no document is left active.

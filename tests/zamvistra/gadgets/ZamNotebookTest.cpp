@@ -476,7 +476,9 @@ TEST(ZamNotebookTest, TheKeyboardFocusFollowsIntoTheNewPageOnlyFromTheOldOne) {
     ASSERT_NE(now, nullptr);
     ZamAbstractView* focus = p.display->getFocusView();
     EXPECT_EQ(focus == now, c.focusInPage);
-    if (!c.focusInPage) EXPECT_EQ(focus, p.panel);
+    if (!c.focusInPage) {
+      EXPECT_EQ(focus, p.panel);
+    }
   }
 }
 

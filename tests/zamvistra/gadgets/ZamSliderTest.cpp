@@ -75,7 +75,9 @@ TEST(ZamSliderTest, AUserChangeIsReportedThroughTheInteractorThePanelKeeps) {
     EXPECT_EQ(p.slider->getValue(), 51);
     EXPECT_EQ(changes, c.callbacks);
     EXPECT_EQ(intercepting.actions, c.intercepted);
-    if (c.intercepted) EXPECT_EQ(intercepting.last, p.slider);
+    if (c.intercepted) {
+      EXPECT_EQ(intercepting.last, p.slider);
+    }
     ZamViewInteractor::set(p.slider, nullptr);
   }
 }

@@ -268,7 +268,9 @@ TEST(ZamContainerInputFileTest, TheStoredDrawingModeIsWrittenBack) {
     std::istringstream in(std::string(kPanelHead) + "Palettes 0\nZamObjects 1\n" + entry + "\nEOF\n");
     ASSERT_TRUE(b.container->read(in));
     ASSERT_EQ(b.container->getObjects().size(), 1u);
-    if (c.mode >= 0) EXPECT_EQ(b.container->getObjects()[0]->getPalette()->mode(), c.mode);
+    if (c.mode >= 0) {
+      EXPECT_EQ(b.container->getObjects()[0]->getPalette()->mode(), c.mode);
+    }
     std::ostringstream out;
     b.container->write(out, kDate);
     EXPECT_NE(out.str().find(entry + "\n"), std::string::npos) << out.str();

@@ -139,7 +139,9 @@ TEST(ZamMatrixItemAccessorsTest, ColoursFontsAndBitmapsAreWrittenByNameOrRefused
       EXPECT_EQ(ZamGetValueError(&detail), c.error);
       EXPECT_EQ(detail, 0);
     }
-    if (c.item == &items.graphic && !c.written) EXPECT_EQ(items.shape->getPalette(), shapeBefore);
+    if (c.item == &items.graphic && !c.written) {
+      EXPECT_EQ(items.shape->getPalette(), shapeBefore);
+    }
   }
   EXPECT_EQ(items.shape->getPalette()->foreground(), red);
   EXPECT_EQ(items.shape->getPalette()->font(), named);
