@@ -20,6 +20,19 @@ std::vector<ZamView*>& pendingShow() {
   return *views;
 }
 
+// A new window without its close item; its client area's size and screen
+// position, which the view keeps.
+void placeOf(plat::WindowHandle window, std::uint32_t& width, std::uint32_t& height, std::int32_t& x, std::int32_t& y) {
+  plat::WindowSystem& ws = plat::windowSystem();
+  ws.enableCloseItem(window, false);
+  plat::Box size = ws.clientRect(window);
+  width = std::uint32_t(size.right);
+  height = std::uint32_t(size.bottom);
+  plat::Point origin = ws.clientToScreen(window, {0, 0});
+  x = origin.x;
+  y = origin.y;
+}
+
 std::uint32_t windowStyleOf(std::uint32_t flags) {
   std::uint32_t style = plat::kStyleClipSiblings | plat::kStyleClipChildren;
   if (!(flags & (ZamViewPopup | ZamViewFixedSize))) style |= plat::kStyleThickFrame;
@@ -116,13 +129,7 @@ void ZamView::initTop(ZamDisplay* display, const char* name, const char* title, 
   params.parent = parentWindow;
   plat::WindowHandle window = ws.createWindow(params);
   if (window) {
-    ws.enableCloseItem(window, false);
-    plat::Box size = ws.clientRect(window);
-    width_ = std::uint32_t(size.right);
-    height_ = std::uint32_t(size.bottom);
-    plat::Point origin = ws.clientToScreen(window, {0, 0});
-    x_ = origin.x;
-    y_ = origin.y;
+    placeOf(window, width_, height_, x_, y_);
   }
   adoptWindow(window);
   maxWidth_ = std::min<std::uint32_t>(maxWidth_, std::uint32_t(display->getScreenWidth()));
@@ -153,13 +160,7 @@ void ZamView::initDocument(ZamView* frame, const std::string& title, const ZamRe
       ws.showWindow(window, plat::kShowNormal);
       ws.setWindowPos(window, 0, x, y, outer.right - outer.left, outer.bottom - outer.top, plat::kPosShowWindow);
       if (!visible) ws.showWindow(window, plat::kShowHide);
-      ws.enableCloseItem(window, false);
-      plat::Box size = ws.clientRect(window);
-      width_ = std::uint32_t(size.right);
-      height_ = std::uint32_t(size.bottom);
-      plat::Point origin = ws.clientToScreen(window, {0, 0});
-      x_ = origin.x;
-      y_ = origin.y;
+      placeOf(window, width_, height_, x_, y_);
     }
   }
   adoptWindow(window);
