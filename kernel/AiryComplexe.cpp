@@ -1,5 +1,7 @@
 #include "kernel/AiryComplexe.h"
 
+#include "kernel/ModuleComplexe.h"
+
 #include <cmath>
 
 namespace kernel {
@@ -16,6 +18,9 @@ constexpr double kDeuxTiersPi = 2.0943951023931954923;  // 2 pi / 3
 // it the asymptotic series' smallest term is below 1e-9.
 constexpr double kRayonSerie = 6.0;
 constexpr double kNegligeable = 1.0e-17;
+constexpr double kPremierTerme = 1.0e300;                  // a first term this large is taken as divergent
+const Complexe kRotation = std::polar(1.0, kDeuxTiersPi);  // w = exp(2 pi j / 3)
+const Complexe kRotation2 = kRotation * kRotation;
 
 // Maclaurin series: Ai = Ai(0) f + Ai'(0) g, f and g the two solutions of w'' = z w with
 // f(0) = 1, f'(0) = 0, g(0) = 0, g'(0) = 1.
@@ -32,7 +37,10 @@ ValeursAiry serie(Complexe z) {
     g += termeG;
     fPrime += 3.0 * k * termeF / z;
     gPrime += (3.0 * k + 1.0) * termeG / z;
-    if (std::abs(termeF) + std::abs(termeG) < kNegligeable * (std::abs(f) + std::abs(g))) break;
+    const bool negligeable = inferieurA(
+        moduleApproche(termeF) + moduleApproche(termeG), kNegligeable * (moduleApproche(f) + moduleApproche(g)),
+        [&] { return std::abs(termeF) + std::abs(termeG) < kNegligeable * (std::abs(f) + std::abs(g)); });
+    if (negligeable) break;
   }
   return {kAi0 * f + kAiPrime0 * g, kAi0 * fPrime + kAiPrime0 * gPrime};
 }
@@ -44,34 +52,44 @@ ValeursAiry asymptotique(Complexe z) {
   const Complexe quart = std::sqrt(racine);  // z^(1/4)
   Complexe sommeU = 1.0, sommeV = 1.0;
   double u = 1.0;
+  const Complexe raison = -1.0 / zeta;
   Complexe puissance = 1.0;  // (-1 / zeta)^k
-  double precedent = 1.0e300;
+  Complexe precedent = 0.0;  // the term before
   for (int k = 1; k < 60; ++k) {
     u *= (6.0 * k - 5.0) * (6.0 * k - 3.0) * (6.0 * k - 1.0) / ((2.0 * k - 1.0) * 216.0 * k);
-    puissance *= -1.0 / zeta;
+    puissance *= raison;
     const Complexe terme = u * puissance;
-    if (std::abs(terme) >= precedent) break;  // the series has begun to diverge
-    precedent = std::abs(terme);
+    const double module = moduleApproche(terme);
+    // The series has begun to diverge.
+    const bool diverge =
+        k == 1 ? std::abs(terme) >= kPremierTerme
+               : auMoins(module, moduleApproche(precedent), [&] { return std::abs(terme) >= std::abs(precedent); });
+    if (diverge) break;
+    precedent = terme;
     sommeU += terme;
     sommeV += -(6.0 * k + 1.0) / (6.0 * k - 1.0) * terme;
-    if (precedent < kNegligeable) break;
+    if (inferieurA(module, kNegligeable, [&] { return std::abs(terme) < kNegligeable; })) break;
   }
   const Complexe e = std::exp(-zeta) / (2.0 * kRacinePi);
   return {e * sommeU / quart, -e * quart * sommeV};
 }
 
-}  // namespace
-
-ValeursAiry airy(Complexe z) {
-  if (std::abs(z) <= kRayonSerie) return serie(z);
+ValeursAiry asymptotiqueOuConnexion(Complexe z) {
   if (std::abs(std::arg(z)) <= kDeuxTiersPi) return asymptotique(z);
   // Ai(z) = -w Ai(w z) - w^2 Ai(w^2 z), w = exp(2 pi j / 3): both arguments then lie within
   // 2 pi / 3 of the positive real axis.
-  const Complexe w = std::polar(1.0, kDeuxTiersPi);
-  const Complexe w2 = w * w;
+  const Complexe& w = kRotation;
+  const Complexe& w2 = kRotation2;
   const ValeursAiry a = asymptotique(w * z);
   const ValeursAiry b = asymptotique(w2 * z);
   return {-w * a.ai - w2 * b.ai, -w2 * a.aiPrime - w * b.aiPrime};
+}
+
+}  // namespace
+
+ValeursAiry airy(Complexe z) {
+  const bool pres = auMoins(kRayonSerie, moduleApproche(z), [&] { return std::abs(z) <= kRayonSerie; });
+  return pres ? serie(z) : asymptotiqueOuConnexion(z);
 }
 
 }  // namespace kernel

@@ -2,6 +2,7 @@
 
 #include "kernel/AiryComplexe.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/ModuleComplexe.h"
 
 #include <cmath>
 
@@ -116,7 +117,9 @@ bool newton(Complexe depart, double k, double b, Complexe& racine) {
     const Complexe pas = valeur / derivee;
     tau -= pas;
     if (!std::isfinite(tau.real()) || !std::isfinite(tau.imag())) return false;
-    if (std::abs(pas) < kPasFinal * (1.0 + std::abs(tau))) {
+    const bool fini = inferieurA(moduleApproche(pas), kPasFinal * (1.0 + moduleApproche(tau)),
+                                 [&] { return std::abs(pas) < kPasFinal * (1.0 + std::abs(tau)); });
+    if (fini) {
       racine = tau;
       return true;
     }
