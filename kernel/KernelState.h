@@ -23,6 +23,7 @@ namespace kernel {
 class BruitLiaison;
 class MemoChemins;
 class MemoMedianes;
+class OndeSolLiaison;
 class TraceOutput;
 
 struct KernelState {
@@ -44,6 +45,9 @@ struct KernelState {
 
   // The receiver's noise that both studies share (during a link).
   const BruitLiaison* bruitLiaison = nullptr;
+  // The ground wave that both studies share (during a link that has one), with the losses it
+  // keeps per frequency: the residue series' roots are its costliest values.
+  OndeSolLiaison* ondeSol = nullptr;
 };
 
 }  // namespace kernel

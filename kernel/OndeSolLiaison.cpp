@@ -4,6 +4,9 @@
 #include "kernel/KernelState.h"
 #include "kernel/MemoFrequence.h"
 
+#include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace kernel {
@@ -26,9 +29,17 @@ OndeSolLiaison::OndeSolLiaison(const parametresLiaison& liaison, const BruitLiai
   const double conductivite_sm = liaison.conductivite_sm;
   const double distance_km = liaison.distanceOndeSol_km;
   const PointsReference reference = reference_;
-  perte_ = MemoFrequence::partage([permittivite, conductivite_sm, distance_km, reference](double f) {
-    return champOndeSol(permittivite, conductivite_sm, distance_km, f, reference);
-  });
+  // Every loss the link asks for is kept, none replaced by another frequency's: one costs the
+  // roots of the residue series, some hundred thousand instructions, and a link asks for a
+  // few dozen frequencies.
+  auto pertes = std::make_shared<std::unordered_map<double, double>>();
+  perte_ = [permittivite, conductivite_sm, distance_km, reference, pertes](double f) {
+    const auto connue = pertes->find(f);
+    if (connue != pertes->end()) return connue->second;
+    const double perte_db = champOndeSol(permittivite, conductivite_sm, distance_km, f, reference);
+    if (!std::isnan(f)) pertes->emplace(f, perte_db);  // a NaN would never be found again
+    return perte_db;
+  };
   for (auto& ligne : limite_mhz_) {
     for (double& l : ligne) l = kLimiteInitiale_mhz;
   }
@@ -119,6 +130,13 @@ OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& b
   return OndeSolLiaison(
       etat.liaison, bruit, [&emission](double f) { return gainAntenne(emission, f, kModeCourt, 0.0); },
       [&reception](double f) { return gainAntenne(reception, f, kModeCourt, 0.0); });
+}
+
+OndeSolLiaison& ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& bruit,
+                                   std::unique_ptr<OndeSolLiaison>& propre) {
+  if (etat.ondeSol != nullptr) return *etat.ondeSol;
+  propre = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
+  return *propre;
 }
 
 }  // namespace kernel

@@ -10,6 +10,7 @@
 #include "kernel/parametresLiaison.h"
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 namespace kernel {
@@ -60,5 +61,10 @@ class OndeSolLiaison {
 // The ground wave of the link in etat, with its antennas' gains at elevation 0 towards the
 // other station (a measured diagram in its short-path direction).
 OndeSolLiaison ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& bruit);
+
+// The link's ground wave: the one both studies share while a link is computed, else one of the
+// study's own, made in `propre`.
+OndeSolLiaison& ondeSolDeLaLiaison(const KernelState& etat, const BruitLiaison& bruit,
+                                   std::unique_ptr<OndeSolLiaison>& propre);
 
 }  // namespace kernel

@@ -7,6 +7,7 @@
 #include "kernel/KernelState.h"
 #include "kernel/MemoChemins.h"
 #include "kernel/MemoMedianes.h"
+#include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/erreur.h"
 #include "kernel/etudeChemins.h"
@@ -130,8 +131,8 @@ void smoothMufLuf(KernelState& etat) {
 // The link's memos, in the state while the link is computed (the next link reads other maps
 // and another receiver's noise): the maps' values at its reflection points and its paths'
 // medians by hour, which only the reliability study asks for again (without it they would only
-// cost), its paths' geometries, and the receiver's noise, which the reliability study asks for
-// at the frequencies the path study searched.
+// cost), its paths' geometries, and the receiver's noise and ground wave, which the reliability
+// study asks for at the frequencies the path study searched.
 class MemoDuLien {
  public:
   MemoDuLien(KernelState& etat, bool utile, const MemosLiaison& memos)
@@ -140,11 +141,15 @@ class MemoDuLien {
     etat_.medianes = memo_.get();
     etat_.chemins = &chemins_;
     etat_.bruitLiaison = memos.bruit ? &bruit_ : nullptr;
+    if (memos.ondeSol && etat.liaison.ondeSol)
+      ondeSol_ = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit_));
+    etat_.ondeSol = ondeSol_.get();
   }
   ~MemoDuLien() {
     etat_.medianes = nullptr;
     etat_.chemins = nullptr;
     etat_.bruitLiaison = nullptr;
+    etat_.ondeSol = nullptr;
   }
   MemoDuLien(const MemoDuLien&) = delete;
   MemoDuLien& operator=(const MemoDuLien&) = delete;
@@ -154,6 +159,7 @@ class MemoDuLien {
   std::unique_ptr<MemoMedianes> memo_;
   MemoChemins chemins_;
   const BruitLiaison bruit_;  // reads the month's noise once the path study has loaded it
+  std::unique_ptr<OndeSolLiaison> ondeSol_;
 };
 
 }  // namespace

@@ -13,12 +13,13 @@ namespace kernel {
 struct KernelState;
 
 // The memos a link shares between its two studies, all kept by a run: the maps' values at its
-// reflection points, its paths' medians by hour, its receiver's noise. Without one, each study
-// computes its own values, and the link's results are the same to the last digit.
+// reflection points, its paths' medians by hour, its receiver's noise, its ground wave. Without
+// one, each study computes its own values, and the link's results are the same to the last digit.
 struct MemosLiaison {
   bool medianes = true;
   bool chemins = true;
   bool bruit = true;
+  bool ondeSol = true;
 };
 
 // What the run keeps from one link to the next.

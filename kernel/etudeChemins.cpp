@@ -147,9 +147,10 @@ void etudeChemins(KernelState& etat) {
   std::unique_ptr<BruitLiaison> bruitPropre;
   const BruitLiaison& bruit = bruitDeLaLiaison(etat, bruitPropre);
 
-  std::unique_ptr<OndeSolLiaison> onde;
+  std::unique_ptr<OndeSolLiaison> ondePropre;
+  OndeSolLiaison* onde = nullptr;
   if (l.ondeSol) {
-    onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
+    onde = &ondeSolDeLaLiaison(etat, bruit, ondePropre);
     onde->rechercheLimites();
   }
 

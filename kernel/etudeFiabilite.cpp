@@ -15,10 +15,10 @@ void etudeFiabilite(KernelState& etat) {
   // The month's noise as the path study loaded it, and what that study kept of it.
   std::unique_ptr<BruitLiaison> bruitPropre;
   const BruitLiaison& bruit = bruitDeLaLiaison(etat, bruitPropre);
-  std::unique_ptr<OndeSolLiaison> onde;
-  if (l.ondeSol) onde = std::make_unique<OndeSolLiaison>(ondeSolDeLaLiaison(etat, bruit));
+  std::unique_ptr<OndeSolLiaison> ondePropre;
+  const OndeSolLiaison* onde = l.ondeSol ? &ondeSolDeLaLiaison(etat, bruit, ondePropre) : nullptr;
   CheminsFiabilite chemins(etat, bruit);
-  etudeFiabilite(l, etat.horaires, *etat.trace, onde.get(),
+  etudeFiabilite(l, etat.horaires, *etat.trace, onde,
                  [&chemins](int chemin, int heure, int probabilite, BandeLiaison& bande) {
                    return chemins.bande(chemin, heure, probabilite, bande);
                  });

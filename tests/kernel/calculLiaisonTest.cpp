@@ -60,10 +60,11 @@ TEST(calculLiaisonTest, EachSharedMemoLeavesTheResultsAsTheyAre) {
     MemosLiaison memos;
   };
   const Sans cas[] = {
-      {"without the maps' values at the reflection points", {false, true, true}},
-      {"without the paths' medians", {true, false, true}},
-      {"without the shared receiver noise", {true, true, false}},
-      {"without any", {false, false, false}},
+      {"without the maps' values at the reflection points", {false, true, true, true}},
+      {"without the paths' medians", {true, false, true, true}},
+      {"without the shared receiver noise", {true, true, false, true}},
+      {"without the shared ground wave", {true, true, true, false}},
+      {"without any", {false, false, false, false}},
   };
   for (const char* entree : entrees) {
     SCOPED_TRACE(entree);
