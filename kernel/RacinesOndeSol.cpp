@@ -100,13 +100,23 @@ constexpr int kIterationsMax = 30;
 constexpr double kPasFinal = 1.0e-12;
 constexpr double kEcartMax = 0.5;  // below half the spacing of neighbouring roots
 constexpr double kRacinesDistinctes = 1.0e-6;
+// A step counts as foretold when within this factor of the foretelling; a foretold next step
+// this far below the tolerance ends the iteration.
+constexpr double kConfiance = 4.0;
+constexpr double kPrevuSur = 0.1;
 
 Complexe parametreImpedance(double k, double b) { return std::polar(1.0, kPi / 4.0 + b) / (kRacineCubique2 * k); }
 
-// Newton's iteration from depart; false when it does not settle.
+// Newton's iteration from depart; false when it does not settle. It ends when its step falls
+// below the tolerance, or when the step it would take next surely does: Newton's next step is
+// M |step|^2, M = |f''| / 2 |f'| (f'' costs nothing more: the third derivative of Ai is
+// Ai + z Ai'), once the last step has shown that the iteration follows that law. Ending there
+// saves the evaluation whose only use was to find the next step below the tolerance.
 bool newton(Complexe depart, double k, double b, Complexe& racine) {
   const Complexe q = parametreImpedance(k, b);
+  const Complexe facteur = kRacineCubique2 * kRotation;  // d z / d tau
   Complexe tau = depart;
+  double pasPrevu = 0.0;  // the step the last one foretold (0: none yet)
   for (int i = 0; i < kIterationsMax; ++i) {
     const Complexe z = kRacineCubique2 * tau * kRotation;
     const ValeursAiry a = airy(z);
@@ -117,9 +127,17 @@ bool newton(Complexe depart, double k, double b, Complexe& racine) {
     const Complexe pas = valeur / derivee;
     tau -= pas;
     if (!std::isfinite(tau.real()) || !std::isfinite(tau.imag())) return false;
-    const bool fini = inferieurA(moduleApproche(pas), kPasFinal * (1.0 + moduleApproche(tau)),
-                                 [&] { return std::abs(pas) < kPasFinal * (1.0 + std::abs(tau)); });
+    const double module = moduleApproche(pas);
+    const double echelle = kPasFinal * (1.0 + moduleApproche(tau));
+    const bool fini = inferieurA(module, echelle, [&] { return std::abs(pas) < kPasFinal * (1.0 + std::abs(tau)); });
     if (fini) {
+      racine = tau;
+      return true;
+    }
+    const Complexe seconde = facteur * facteur * (kRotation * (a.ai + z * a.aiPrime) - q * z * a.ai);
+    const bool quadratique = pasPrevu > 0.0 && module <= kConfiance * pasPrevu;
+    pasPrevu = moduleApproche(seconde) / (2.0 * moduleApproche(derivee)) * module * module;
+    if (quadratique && pasPrevu < kPrevuSur * echelle) {
       racine = tau;
       return true;
     }

@@ -46,6 +46,25 @@ TEST(RacinesOndeSolTest, SatisfyTheModeEquationAcrossTheBand) {
   }
 }
 
+// The iteration may end before the step that shows it settled, where the step it foretells
+// is below the tolerance: one more Newton step from every root it gives, its derivative taken
+// by central differences, still moves the root by less than 1e-12 of its size, on both sides of
+// the switch between the expansions and far out on each.
+TEST(RacinesOndeSolTest, AnotherNewtonStepMovesNoRootBeyondTheTolerance) {
+  const double h = 1e-5;
+  for (double b : {0.0, 0.3, 0.7}) {
+    for (double k : {0.01, 0.06, 0.15, 0.39, 0.41, 0.8, 3.0}) {
+      const RacinesOndeSol tau = racinesExactes(k, b);
+      for (int s = 0; s < kRacinesOndeSol; ++s) {
+        SCOPED_TRACE(testing::Message() << "K " << k << " b " << b << " root " << s + 1);
+        const Complexe derivee = (equationRacines(tau[s] + h, k, b) - equationRacines(tau[s] - h, k, b)) / (2.0 * h);
+        const Complexe pas = equationRacines(tau[s], k, b) / derivee;
+        EXPECT_LT(std::abs(pas), 1e-12 * (1.0 + std::abs(tau[s])));
+      }
+    }
+  }
+}
+
 // Sea water (permittivity 70, 5 S/m) at 15 MHz over the 4/3 Earth: K = 0.55845, inside the
 // band. The roots worked out to 30 digits by an arbitrary-precision library from the same
 // equation; the expansions are 0.03 to 0.2 away.
