@@ -3,6 +3,7 @@
 #include "kernel/KernelConstants.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoFrequence.h"
+#include "kernel/TableDense.h"
 #include "kernel/parametresLiaison.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ struct BruitLiaison::Frequence {
   unsigned dessus = 0;
 };
 
-// One value given; its key is 0 while the place is empty.
+// One value given.
 struct BruitLiaison::Valeur {
   double f_mhz;
   unsigned cle;  // 1 + probability x hours + hour
@@ -39,8 +40,8 @@ struct BruitLiaison::Valeur {
 
 // What the link asks for again: frequencies, hours and probabilities.
 struct BruitLiaison::Memoire {
-  Valeur valeurs[kValeursGardees] = {};
-  Frequence frequences[kCases];
+  TableDense<Valeur, kValeursGardees> valeurs;
+  TableDense<Frequence, kCases> frequences;
   BlocsHeure heures[kHours];
   bool heureConnue[kHours] = {};
   double ecarts[101] = {};
@@ -61,8 +62,9 @@ BruitLiaison::BruitLiaison(const parametresLiaison& liaison, const BruitAtmosphe
 BruitLiaison::~BruitLiaison() = default;
 
 BruitLiaison::Frequence& BruitLiaison::frequence(double f_mhz) const {
-  Frequence& f = memoire_->frequences[caseMemo({f_mhz}, kCases)];
-  if (f.f_mhz != f_mhz) {
+  bool nouvelle = false;
+  Frequence& f = memoire_->frequences.entree(caseMemo({f_mhz}, kCases), nouvelle);
+  if (nouvelle || f.f_mhz != f_mhz) {
     f = Frequence{};
     f.f_mhz = f_mhz;
     f.lf = std::log10(f_mhz);
@@ -111,8 +113,9 @@ double BruitLiaison::ecart(int p) const {
 double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
   if (probabilite < 0 || probabilite > 100 || h < 0 || h >= kHours) return calcule(probabilite, h, f_mhz);
   const unsigned cle = 1u + static_cast<unsigned>(probabilite * kHours + h);
-  Valeur& v = memoire_->valeurs[caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees)];
-  if (v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
+  bool nouvelle = false;
+  Valeur& v = memoire_->valeurs.entree(caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees), nouvelle);
+  if (nouvelle || v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
   return v.bruit_db;
 }
 

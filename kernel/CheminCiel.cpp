@@ -27,13 +27,17 @@ std::function<double(double)> gainParFrequence(const descriptionAntenne& antenne
 }  // namespace
 
 CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km)
-    : iono_(std::make_unique<IonoMode>()), absorption_(std::make_unique<AbsorptionMode[]>(kHours)) {
+    : iono_(std::make_unique<IonoMode>()),
+      premiereHeure_(etat.liaison.premiereHeure),
+      heures_(std::max(0, etat.liaison.derniereHeure - etat.liaison.premiereHeure + 1)),
+      absorption_(std::make_unique<AbsorptionMode[]>(heures_)) {
   const parametresLiaison& liaison = etat.liaison;
   ionoPointControle(etat, geometrie, *iono_);
 
   for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
     const MedianesChemin medianes = medianesChemin(etat, geometrie, chemin, longueur_km, h);
-    absorption_[h] = absorptionProbabilites(medianes.absorption, liaison.nombreProbabilites, liaison.probabilites);
+    absorption_[h - premiereHeure_] =
+        absorptionProbabilites(medianes.absorption, liaison.nombreProbabilites, liaison.probabilites);
     double ecran[kMaxProbabilities];
     ecranProbabilites(medianes.ecran_mhz, liaison.nombreProbabilites, liaison.probabilites, ecran);
     for (int k = 0; k < liaison.nombreProbabilites; ++k) mode_.ecran_mhz[k][h] = ecran[k];
@@ -55,7 +59,13 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
   }
 
   const AbsorptionMode* absorption = absorption_.get();
-  mode_.absorption = [absorption](int k, int h, double f) { return absorption[h].terme(k, f); };
+  const int premiere = premiereHeure_;
+  const int heures = heures_;
+  mode_.absorption = [absorption, premiere, heures](int k, int h, double f) {
+    // No hour outside the link's is asked for; one would find no absorbing point.
+    const int i = h - premiere;
+    return i >= 0 && i < heures ? absorption[i].terme(k, f) : 0.0;
+  };
   valeursParFrequence(etat, geometrie, chemin, mode_);
   const IonoMode* iono = iono_.get();
   mode_.couchesSaut = [iono](int k, int h, CoucheSaut* couches) {

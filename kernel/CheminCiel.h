@@ -30,7 +30,9 @@ class CheminCiel {
 
  private:
   std::unique_ptr<IonoMode> iono_;
-  std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour
+  int premiereHeure_;
+  int heures_;                                    // the link's hours, from premiereHeure_
+  std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour of the link
   ModeEtudie mode_;
 };
 

@@ -202,9 +202,10 @@ void ionoPointControle(const KernelState& etat, const GeometrieMode& g, IonoMode
   std::fill(&iono.mufDecile_mhz[0][0], &iono.mufDecile_mhz[0][0] + kNombreDecilesMuf * kHours, kMufInfinie_mhz);
 
   const PointCalcul calcul(etat, g, coefficientsMuf(g.elevation_rad));
+  iono.point.clear();
+  iono.point.resize(iono.nombrePoints);
   for (int i = 0; i < iono.nombrePoints; ++i) {
     IonoPoint& point = iono.point[i];
-    point = IonoPoint{};
     calcul.calcule(g.reflexion[i], first, last, nProb, point);
     for (int h = first; h <= last; ++h) {
       for (int k = 0; k < nProb; ++k)

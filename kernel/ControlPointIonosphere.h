@@ -6,6 +6,8 @@
 #include "kernel/KernelConstants.h"
 #include "kernel/ModeGeometry.h"
 
+#include <vector>
+
 namespace kernel {
 
 struct KernelState;
@@ -27,7 +29,7 @@ struct IonoPoint {
 
 struct IonoMode {
   int nombrePoints = 0;
-  IonoPoint point[kMaxPointsReflexion];
+  std::vector<IonoPoint> point;                          // the mode's points only: a point's values take 3.6 KB
   double muf_mhz[kMaxProbabilities][kHours] = {};        // mode MUF
   double mufDecile_mhz[kNombreDecilesMuf][kHours] = {};  // mode MUF at kProbabilitesDecilesMuf
 };

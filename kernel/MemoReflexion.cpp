@@ -1,6 +1,7 @@
 #include "kernel/MemoReflexion.h"
 
 #include "kernel/MemoFrequence.h"
+#include "kernel/TableDense.h"
 
 namespace kernel {
 namespace {
@@ -10,24 +11,26 @@ constexpr int kCasesMemo = 256;
 }  // namespace
 
 struct MemoReflexion::Case {
-  bool occupee = false;
-  Cle cle{};
+  Cle cle;
   ValeursReflexion valeurs;
 };
 
-MemoReflexion::MemoReflexion() : cases_(std::make_unique<Case[]>(kCasesMemo)) {}
+struct MemoReflexion::Cases {
+  TableDense<Case, kCasesMemo> table;
+};
+
+MemoReflexion::MemoReflexion() : cases_(std::make_unique<Cases>()) {}
 
 MemoReflexion::~MemoReflexion() = default;
 
 bool MemoReflexion::trouve(const Cle& cle, ValeursReflexion*& valeurs) {
-  Case& c = cases_[caseMemo({cle.fv_mhz, cle.fc_mhz, cle.h0_km, cle.ym_km, cle.theta_rad}, kCasesMemo)];
+  bool nouvelle = false;
+  Case& c = cases_->table.entree(caseMemo({cle.fv_mhz, cle.fc_mhz, cle.h0_km, cle.ym_km, cle.theta_rad}, kCasesMemo),
+                                 nouvelle);
   valeurs = &c.valeurs;
-  const bool memes = c.occupee && c.cle.fv_mhz == cle.fv_mhz && c.cle.fc_mhz == cle.fc_mhz &&
+  const bool memes = !nouvelle && c.cle.fv_mhz == cle.fv_mhz && c.cle.fc_mhz == cle.fc_mhz &&
                      c.cle.h0_km == cle.h0_km && c.cle.ym_km == cle.ym_km && c.cle.theta_rad == cle.theta_rad;
-  if (!memes) {
-    c.occupee = true;
-    c.cle = cle;
-  }
+  if (!memes) c.cle = cle;
   return memes;
 }
 

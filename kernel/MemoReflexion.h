@@ -24,7 +24,8 @@ class MemoReflexion {
 
  private:
   struct Case;
-  std::unique_ptr<Case[]> cases_;
+  struct Cases;
+  std::unique_ptr<Cases> cases_;
 };
 
 }  // namespace kernel
