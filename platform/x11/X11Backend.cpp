@@ -290,6 +290,9 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.title = title;
   }
   if (!x.mapped) {
+    // A focus report the window manager made before this window came up is
+    // stale: the program has already made the new window the active one.
+    state_->restackedAt = NextRequest(display);
     XMapRaised(display, x.xWindow);
     x.mapped = true;
     state_->stacked.insert(state_->stacked.begin(), window);

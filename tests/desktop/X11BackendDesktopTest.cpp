@@ -63,6 +63,12 @@ class X11DesktopTest : public ::testing::Test {
 
   // A framed, resizable window whose client area is the box, shown and painted.
   WindowHandle open(const std::string& title, const Box& client, ColorRef color) {
+    WindowHandle window = create(title, client, color);
+    EXPECT_TRUE(pump([&] { return inStep(title, window) && shows(title, color); }))
+        << title << " never showed in step: " << describe(title, window);
+    return window;
+  }
+  WindowHandle create(const std::string& title, const Box& client, ColorRef color) {
     const std::uint32_t style = kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleThickFrame;
     Box outer = WindowSystem::adjustRect(client, style, 0);
     CreateWindowParams params;
@@ -75,8 +81,6 @@ class X11DesktopTest : public ::testing::Test {
     params.height = outer.bottom - outer.top;
     WindowHandle window = ws().createWindow(params);
     colors[window] = color;
-    EXPECT_TRUE(pump([&] { return inStep(title, window) && shows(title, color); }))
-        << title << " never showed in step: " << describe(title, window);
     return window;
   }
   // Runs the program's loop until the condition holds; false after 5 s.
@@ -120,6 +124,12 @@ class X11DesktopTest : public ::testing::Test {
     if (!s) return false;
     return desktop().pixel((s->client.left + s->client.right) / 2, (s->client.top + s->client.bottom) / 2) == color &&
            desktop().pixel(s->client.right - 2, s->client.bottom - 2) == color;
+  }
+  // The titles of the shown windows, top first.
+  std::string screenOrder() {
+    std::string text;
+    for (const XDesktop::Shown& s : desktop().windows()) text += " \"" + s.title + "\"";
+    return text;
   }
   // The button-down messages a window received.
   static std::vector<Point> pressesOf(WindowHandle window) {
@@ -187,10 +197,24 @@ TEST_F(X11DesktopTest, ClicksLandWhereThePointerIsAfterTheWindowManagerOrTheUser
 }
 
 TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
-  WindowHandle a = open("Stacking A", Box{100, 150, 400, 350}, kRed);
+  // The window manager focuses A, and the program opens B before it reads that
+  // report: B, the window it made active, stays on top and active.
+  WindowHandle a = create("Stacking A", Box{100, 150, 400, 350}, kRed);
+  ws().waitForInput(ws().nowMs());  // shows A on the screen, reads nothing yet
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        std::optional<XDesktop::Shown> sa = shown("Stacking A");
+        return sa && desktop().focusedWindow() == sa->window;
+      },
+      5000))
+      << "the window manager never focused the new window";
   WindowHandle b = open("Stacking B", Box{300, 250, 600, 450}, kBlue);
   const Point overlap{350, 300};
-  ASSERT_TRUE(pump([&] { return desktop().pixel(overlap.x, overlap.y) == kBlue; }));
+  ASSERT_TRUE(pump([&] { return desktop().pixel(overlap.x, overlap.y) == kBlue && ws().activeWindow() == b; }))
+      << "the new window went below the one before it; screen order:" << screenOrder() << ", program's active one "
+      << (ws().activeWindow() == a   ? "A"
+          : ws().activeWindow() == b ? "B"
+                                     : "another");
 
   // A click on the window below activates it and raises it on the screen too.
   desktop().click(120, 170);

@@ -400,6 +400,13 @@ std::vector<XDesktop::Shown> XDesktop::windows() const {
   return found;
 }
 
+unsigned long XDesktop::focusedWindow() const {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == PointerRoot ? 0 : focus;
+}
+
 std::optional<XDesktop::Shown> XDesktop::findWindow(const std::string& titlePart) const {
   for (const Shown& shown : windows())
     if (shown.title.find(titlePart) != std::string::npos) return shown;

@@ -82,6 +82,8 @@ class XDesktop {
   // A screenshot named after what it shows, in the directory given (made when missing).
   bool screenshotInto(const std::string& directory, const std::string& name) const;
 
+  // The window holding the keyboard focus (0 when none).
+  unsigned long focusedWindow() const;
   // The viewable windows with a title (client windows, framed or not), top first.
   std::vector<Shown> windows() const;
   // The topmost shown window whose title contains the text.
