@@ -103,9 +103,14 @@ bool DirectoryReader::isOpen() const { return state_->handle != nullptr; }
 
 std::optional<std::string> DirectoryReader::next() {
   if (state_->handle == nullptr) return std::nullopt;
-  struct dirent* entry = ::readdir(state_->handle);
-  if (entry == nullptr) return std::nullopt;
-  return fromSystemPath(entry->d_name);
+  while (struct dirent* entry = ::readdir(state_->handle)) {
+    // A name is only given when it leads back to its entry once converted again: the bytes
+    // of a name that is not UTF-8, or holds a character beyond Latin-1, would name another
+    // file, or none, when opened.
+    std::string name = fromSystemPath(entry->d_name);
+    if (toSystemPath(name) == entry->d_name) return name;
+  }
+  return std::nullopt;
 }
 
 }  // namespace plat

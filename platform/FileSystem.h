@@ -31,7 +31,8 @@ bool changeDirectory(const std::string& path);
 std::optional<std::string> findFileIgnoringCase(const std::string& path);
 
 // Reads the entries of one directory in the system's order, "." and ".."
-// included.
+// included. An entry whose name has no Latin-1 form (not UTF-8, or a character
+// beyond Latin-1) is left out: no path of the program can name it.
 class DirectoryReader {
  public:
   explicit DirectoryReader(const std::string& directory);

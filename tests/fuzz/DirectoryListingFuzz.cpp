@@ -1,11 +1,17 @@
 // The file chooser's directory listing on a directory the input makes: its first line is
-// the pattern (an empty line: none), each further line an entry, a sub-directory when it
-// starts with "d", else a file, named by the rest of the line. The listing must show the
-// parent, every sub-directory, the files the pattern keeps (all of them without a
-// pattern), each list once in byte order; the chooser's lists must show the same.
+// the pattern (an empty line: none), each further line an entry named by the rest of the
+// line. Its first character says what the entry is: "d" a sub-directory and any other a
+// file, named by the program's Latin-1 text (made on disk in the system's form, as the
+// program makes its files); "D" a sub-directory and "F" a file named on disk by the bytes
+// as they stand, as another program may have made them. The listing must show the parent,
+// every sub-directory, the files the pattern keeps (all of them without a pattern), each
+// list once in byte order, and each under the Latin-1 name that leads back to it; an entry
+// whose bytes are no UTF-8 form of a Latin-1 name cannot be named and must not be shown.
+// The chooser's lists must show the same.
 #include "FuzzDisplay.h"
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
+#include "platform/FileSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/gadgets/ZamDirectoryListing.h"
 #include "zamvistra/gadgets/ZamStringList.h"
@@ -15,7 +21,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iconv.h>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -28,7 +36,7 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
 constexpr std::size_t kMostEntries = 64;
-constexpr std::size_t kLongestName = 255;  // a file system's limit
+constexpr std::size_t kLongestName = 255;  // a file system's limit, in bytes
 
 // A directory of this process, emptied for each input.
 const fs::path& scratch() {
@@ -48,12 +56,53 @@ const fs::path& scratch() {
   return path;
 }
 
-// A name the file system takes: no separator, no NUL, not "." or "..".
+// A name the file system takes: no separator, no NUL, not "." or "..", at most its length.
 std::string usableName(std::string name) {
   std::replace(name.begin(), name.end(), '/', '_');
   std::replace(name.begin(), name.end(), '\0', '_');
   if (name.size() > kLongestName) name.resize(kLongestName);
   return name == "." || name == ".." ? std::string() : name;
+}
+
+// The Latin-1 text whose UTF-8 form the bytes are, by the C library's own converter, or
+// nothing when they are not UTF-8 or hold a character beyond Latin-1.
+std::optional<std::string> latin1Of(const std::string& bytes) {
+  static const iconv_t converter = iconv_open("LATIN1", "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) std::abort();
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  std::string in = bytes, out(bytes.size(), '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t left = in.size(), room = out.size();
+  if (iconv(converter, &from, &left, &to, &room) == static_cast<std::size_t>(-1) || left != 0) return std::nullopt;
+  out.resize(out.size() - room);
+  return out;
+}
+
+// One entry of the input: its bytes on disk, and the name the listing must show (none
+// when no Latin-1 name leads to it).
+struct Entry {
+  bool isDirectory = false;
+  std::string onDisk;
+  std::optional<std::string> shown;
+};
+
+Entry entryOf(const std::string& line) {
+  Entry entry;
+  const char kind = line.empty() ? 'f' : line[0];
+  entry.isDirectory = kind == 'd' || kind == 'D';
+  std::string name = line.empty() ? line : line.substr(1);
+  if (kind == 'D' || kind == 'F') {
+    entry.onDisk = usableName(name);
+    entry.shown = latin1Of(entry.onDisk);
+    return entry;
+  }
+  // The program's name, cut until its system form fits.
+  name = usableName(name);
+  while (plat::toSystemPath(name).size() > kLongestName) name.pop_back();
+  entry.onDisk = plat::toSystemPath(name);
+  entry.shown = name;
+  return entry;
 }
 
 Names labels(ZamStringList* list) {
@@ -75,16 +124,16 @@ HLV_FUZZ_TARGET(DirectoryListing) {
   std::string pattern;
   std::getline(in, pattern);
   const fs::path& directory = scratch();
-  std::set<std::string> directories{".."}, files;
-  for (std::string line; files.size() + directories.size() <= kMostEntries && std::getline(in, line);) {
-    const bool isDirectory = !line.empty() && line[0] == 'd';
-    const std::string name = usableName(line.empty() ? line : line.substr(1));
-    if (name.empty() || directories.count(name) != 0 || files.count(name) != 0) continue;
-    if (isDirectory) {
-      if (fs::create_directory(directory / name)) directories.insert(name);
-    } else if (std::ofstream(directory / name).good()) {
-      files.insert(name);
-    }
+  std::set<std::string> directories{".."}, files, onDisk;
+  for (std::string line; onDisk.size() < kMostEntries && std::getline(in, line);) {
+    const Entry entry = entryOf(line);
+    if (entry.onDisk.empty() || entry.onDisk == "." || entry.onDisk == ".." || onDisk.count(entry.onDisk) != 0)
+      continue;
+    if (entry.isDirectory ? !fs::create_directory(directory / entry.onDisk)
+                          : !std::ofstream(directory / entry.onDisk).good())
+      continue;
+    onDisk.insert(entry.onDisk);
+    if (entry.shown) (entry.isDirectory ? directories : files).insert(*entry.shown);
   }
   ZamDirectoryListing listing;
   const char* wanted = pattern.empty() ? nullptr : pattern.c_str();

@@ -45,6 +45,19 @@ TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
   EXPECT_FALSE(missing.isOpen());
 }
 
+TEST(FileSystemTest, ADirectoryReaderLeavesOutNamesThatNoLatin1PathLeadsTo) {
+  ScratchDirectory dir;
+  // Not UTF-8, a character beyond Latin-1, UTF-8 of Latin-1, and the "?" the character
+  // beyond Latin-1 would have become.
+  for (const char* raw : {"\xE9t\xE9.txt", "\xE2\x82\xAC.txt", "\xC3\xA9.txt", "?.txt"}) dir.write(raw, "x");
+  plat::DirectoryReader reader(dir.path());
+  std::vector<std::string> names;
+  while (auto name = reader.next()) names.push_back(*name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "?.txt", "\xE9.txt"}));
+  EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("\xC9T\xC9.TXT")).has_value());
+}
+
 TEST(FileSystemTest, FindsAFileWhoseNameDiffersInCase) {
   ScratchDirectory dir;
   dir.write("Vistra.Ini", "");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,10 +17,12 @@ namespace {
 using Names = std::vector<std::string>;
 
 // Directories and files whose byte order differs from a reader's order and
-// from an order without regard to case.
+// from an order without regard to case. The names are the program's Latin-1
+// texts, made on disk in the system's form.
 struct FixtureTree {
   FixtureTree() {
-    for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"}) dir.write(name, "x");
+    for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"})
+      dir.write(plat::toSystemPath(name), "x");
     for (const char* name : {"sub", "Alpha", "-dash", ".cache"})
       std::filesystem::create_directory(std::filesystem::path(dir.path()) / name);
   }
@@ -54,6 +57,35 @@ TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByt
   ASSERT_TRUE(listing.read(tree.dir.path() + "/", "*.lsn"));
   EXPECT_EQ(listing.files().size(), 3u);
   EXPECT_EQ(plat::currentDirectory(), cwd);
+}
+
+TEST(ZamDirectoryListingTest, AnEntryNoLatin1NameLeadsToIsLeftOutEveryOtherIsShownInLatin1) {
+  FixtureTree tree;
+  namespace fs = std::filesystem;
+  const fs::path root(tree.dir.path());
+  // Sub-directories and files named on disk by bytes that are not UTF-8 (as written by a
+  // system whose names were Latin-1) or by a character beyond Latin-1: the program's own
+  // paths, converted to UTF-8, would name other entries or none.
+  for (const char* raw : {"\xF8\xF8omega", "\xE2\x82\xAC-dir"}) fs::create_directory(root / raw);
+  for (const char* raw : {"b.\xECsn", "\xE2\x82\xAC.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
+  fs::create_directory(root / plat::toSystemPath("\xE9t\xE9"));
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub", "\xE9t\xE9"}));
+  EXPECT_EQ(listing.files(), (Names{"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}));
+  // Every name shown leads back to its entry, of the kind it is shown as.
+  for (const std::string& name : listing.directories()) {
+    SCOPED_TRACE(name);
+    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->isDirectory);
+  }
+  for (const std::string& name : listing.files()) {
+    SCOPED_TRACE(name);
+    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_FALSE(status->isDirectory);
+  }
 }
 
 TEST(ZamDirectoryListingTest, TheRootHasNoParentEntryAnyOtherDirectoryHasOne) {
