@@ -20,7 +20,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,13 +64,6 @@ const plat::Point kResultsButton{157, 40};
 const plat::Point kChartCentre{440, 250};
 // In the results window: the choice of the frequency axis.
 const plat::Point kFrequencyAxis{170, 38};
-
-// The sanitizer's options of the test run, leaks left at exit not reported.
-std::string leftAtExitIgnored() {
-  const char* options = std::getenv("ASAN_OPTIONS");
-  return std::string("ASAN_OPTIONS=") + (options != nullptr && *options ? std::string(options) + ":" : "") +
-         "detect_leaks=0";
-}
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -237,12 +229,10 @@ class HlvDesktopTest : public ::testing::Test {
 };
 
 TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
-  // The program ends through exit() with its windows alive, as it always has: the
-  // memory they hold goes with the process. The sanitizers watch for the faults
-  // that matter here (memory used after it was freed, out of bounds, undefined
-  // behaviour), not for what is left at exit.
-  program_ =
-      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), {leftAtExitIgnored()});
+  // The program ends through exit() with its windows alive, as it always has: what
+  // they hold is still reachable then and is no leak; the leak checker reports what
+  // nothing holds any more.
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
