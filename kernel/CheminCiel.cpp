@@ -2,11 +2,14 @@
 
 #include "kernel/AntennaGain.h"
 #include "kernel/EcranCoucheE.h"
+#include "kernel/FrequencyGrid.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoFrequence.h"
 #include "kernel/PerteMode.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kernel {
 
@@ -24,13 +27,25 @@ std::function<double(double)> gainParFrequence(const descriptionAntenne& antenne
       [a, chemin, elevation_deg](double f) { return gainAntenne(*a, f, chemin, elevation_deg); });
 }
 
+// The place of f among the grid frequencies every search starts from, or -1.
+int pointDeGrille(double f_mhz) {
+  for (int i = 0; i < kFrequencyGridPoints; ++i) {
+    if (f_mhz == kFrequencyGrid_mhz[i]) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, int chemin, double longueur_km)
     : iono_(std::make_unique<IonoMode>()),
       premiereHeure_(etat.liaison.premiereHeure),
       heures_(std::max(0, etat.liaison.derniereHeure - etat.liaison.premiereHeure + 1)),
-      absorption_(std::make_unique<AbsorptionMode[]>(heures_)) {
+      absorption_(std::make_unique<AbsorptionMode[]>(heures_)),
+      grille_(
+          std::make_unique<double[]>(static_cast<std::size_t>(heures_) * kMaxProbabilities * kFrequencyGridPoints)) {
+  std::fill(grille_.get(), grille_.get() + static_cast<std::size_t>(heures_) * kMaxProbabilities * kFrequencyGridPoints,
+            std::numeric_limits<double>::quiet_NaN());
   const parametresLiaison& liaison = etat.liaison;
   ionoPointControle(etat, geometrie, *iono_);
 
@@ -59,12 +74,18 @@ CheminCiel::CheminCiel(const KernelState& etat, const GeometrieMode& geometrie, 
   }
 
   const AbsorptionMode* absorption = absorption_.get();
+  double* grille = grille_.get();
   const int premiere = premiereHeure_;
   const int heures = heures_;
-  mode_.absorption = [absorption, premiere, heures](int k, int h, double f) {
+  mode_.absorption = [absorption, grille, premiere, heures](int k, int h, double f) {
     // No hour outside the link's is asked for; one would find no absorbing point.
     const int i = h - premiere;
-    return i >= 0 && i < heures ? absorption[i].terme(k, f) : 0.0;
+    if (i < 0 || i >= heures) return 0.0;
+    const int point = pointDeGrille(f);
+    if (point < 0 || k < 0 || k >= kMaxProbabilities) return absorption[i].terme(k, f);
+    double& terme = grille[(i * kMaxProbabilities + k) * kFrequencyGridPoints + point];
+    if (std::isnan(terme)) terme = absorption[i].terme(k, f);
+    return terme;
   };
   valeursParFrequence(etat, geometrie, chemin, mode_);
   const IonoMode* iono = iono_.get();

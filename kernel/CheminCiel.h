@@ -33,6 +33,10 @@ class CheminCiel {
   int premiereHeure_;
   int heures_;                                    // the link's hours, from premiereHeure_
   std::unique_ptr<AbsorptionMode[]> absorption_;  // by hour of the link
+  // The absorption term at the searches' grid frequencies by hour of the link, probability
+  // slot and grid point (NaN until asked): every search of every hour starts from the grid,
+  // and a link searches each mode's band at least twice (its LUF, its 100-dB frequency).
+  std::unique_ptr<double[]> grille_;
   ModeEtudie mode_;
 };
 

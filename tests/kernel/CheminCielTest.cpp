@@ -65,6 +65,23 @@ TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint) {
   EXPECT_GT(mode.ecran_mhz[1][kNoon], 0.0);  // the F hop crosses the E layer twice
 }
 
+// The absorption term the mode gives, kept at the searches' grid frequencies, is the hour's
+// own term every time it is asked, on the grid and off it, at every probability and hour.
+TEST_F(CheminCielTest, AbsorptionKeptOnTheGridIsTheHoursTerm) {
+  const parametresLiaison& l = etat->liaison;
+  const ModeEtudie& mode = path->mode();
+  for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
+    const MedianesChemin medianes = medianesChemin(*etat, geometrie, 1, kLength_km, h);
+    const AbsorptionMode a = absorptionProbabilites(medianes.absorption, l.nombreProbabilites, l.probabilites);
+    for (int k = 0; k < l.nombreProbabilites; ++k) {
+      for (double f : {2.0, 14.0, 14.5, 50.0, 2.0, 14.0}) {
+        SCOPED_TRACE(testing::Message() << h << " h, slot " << k << ", " << f << " MHz");
+        EXPECT_EQ(mode.absorption(k, h, f), a.terme(k, f));
+      }
+    }
+  }
+}
+
 TEST_F(CheminCielTest, SearchesOnTheMapsPath) {
   double luf[kMaxProbabilities][kHours] = {};
   rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), luf);
