@@ -8,9 +8,25 @@ namespace kernel {
 
 namespace {
 
+constexpr int kChampCourt = 32;  // wider than any field of the result text
+
 // Text right-aligned in a field of width characters, or asterisks when it is wider.
+
 void appendFitted(std::string& line, const char* text, const char* end, int width) {
   const int length = static_cast<int>(end - text);
+  if (width >= 0 && width <= kChampCourt) {
+    // The field made whole, then appended once: the result text is some fifty fields a line,
+    // and an append costs a call whatever its length.
+    char field[kChampCourt];
+    if (length > width) {
+      std::fill(field, field + width, '*');
+    } else {
+      std::fill(field, field + (width - length), ' ');
+      std::copy(text, end, field + (width - length));
+    }
+    line.append(field, static_cast<std::size_t>(width));
+    return;
+  }
   if (length > width) {
     line.append(static_cast<std::size_t>(width), '*');
     return;
