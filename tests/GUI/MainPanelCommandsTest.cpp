@@ -309,3 +309,22 @@ TEST(MainPanelCommandsTest, AcceleratorsStillWorkAfterAClickAnywhereInTheWindow)
     }
   }
 }
+
+// The keys of one window leave nothing behind for the next: after a menu was opened with
+// Alt and a letter and closed with Escape, the release of Ctrl+F in a new window is no
+// Escape that would answer its save question before the user does.
+TEST(MainPanelCommandsTest, TheMenuKeysOfOneWindowAnswerNoQuestionOfTheNext) {
+  {
+    MainWindow first;
+    typed::type('F', {plat::kKeyMenu});
+    typed::type(plat::kKeyEscape);
+    typed::type(plat::kKeyEscape);
+  }
+  MainWindow w;
+  w.panel->setLink(std::make_unique<Link>());
+  w.panel->setModified(true);
+  typed::ModalKeys keys([] { typed::press(plat::kKeyEscape); });
+  typed::type('F', {plat::kKeyControl});
+  EXPECT_EQ(keys.dryRuns(), 1);
+  EXPECT_EQ(w.panel->getLink(), nullptr);
+}

@@ -189,6 +189,9 @@ std::intptr_t handleKey(ZamAbstractView* view, WindowHandle window, unsigned mes
         }
         return ws.sendMessage(window, system ? kMsgSysChar : kMsgChar, s.characters[wParam & 255], lParam);
       }
+      // The character a translated key makes (Escape's, Return's) is recorded against
+      // this key, never against the letter pressed before, whose release would bring it back.
+      if (!released) s.lastVirtualKey = int(wParam);
       event.type = released ? ZamKeyUp : ZamKeyDown;
       event.detail = code;
       event.modifiers = s.modifiers;

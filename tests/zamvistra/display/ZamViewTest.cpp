@@ -213,6 +213,27 @@ TEST_F(ZamViewTest, KeysBecomeKeyEventsWithTheirCodes) {
   delete view;
 }
 
+// The character a key makes is recorded against that key: Escape's (27) never against the
+// letter an Alt chord pressed before it, whose next release would come back as Escape.
+TEST_F(ZamViewTest, AnAltLetterReleasedAfterEscapeIsNoEscape) {
+  ZamView* view = makeTop(0, 0, 100, 100);
+  record(view);
+  settle();
+  click(5, 5);
+  ZamDispatchPending();
+  const std::vector<std::pair<int, bool>> altA{
+      {plat::kKeyMenu, true}, {'A', true}, {'A', false}, {plat::kKeyMenu, false}};
+  std::vector<std::pair<int, bool>> keys = altA;
+  keys.insert(keys.end(), {{plat::kKeyEscape, true}, {plat::kKeyEscape, false}});
+  keys.insert(keys.end(), altA.begin(), altA.end());
+  for (const auto& [virtualKey, down] : keys) key(virtualKey, down);
+  ZamDispatchPending();
+  int escapes = 0;
+  for (const Seen& s : ofType(ZamKeyUp)) escapes += s.detail == ZamKeyEscape;
+  EXPECT_EQ(escapes, 1);
+  delete view;
+}
+
 TEST_F(ZamViewTest, PointerMovesGiveEnterMotionAndLeave) {
   ZamView* left = makeTop(0, 0, 100, 100);
   ZamView* right = makeTop(200, 0, 100, 100);
