@@ -1,6 +1,7 @@
 #include "GUI/AntMatrix.h"
 
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/graphics/ZamGraphic.h"
 
 AntMatrix::AntMatrix(ZamDisplay* display, const ZamRect& rect, bool column0Open, std::uint16_t columns,
                      std::uint16_t rows, std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness,
@@ -17,6 +18,22 @@ bool AntMatrix::handleEvent(ZamEvent& event) {
   if (event.type == ZamKeyDown && getTextField() == nullptr && stopsKey(event)) return true;
   if ((event.type == ZamButtonDown || event.type == ZamButtonDragged) && onHeader(event)) return true;
   return ZamSheet::handleEvent(event);
+}
+
+// The relief that frames the header column is drawn over its cells' leading edge: a text
+// that begins there (a parameter's name) starts clear of it, or its first letter is cut.
+void AntMatrix::drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& cell,
+                         const ZamRegion* clip) {
+  // Left-aligned items are drawn from the right edge when the layout is mirrored.
+  if (column >= getFixedColumnCount() || row < getFixedRowCount() || getItemAlignment(column, row) != kLeft) {
+    ZamSheet::drawCell(port, column, row, cell, clip);
+    return;
+  }
+  const std::uint16_t inset = reliefThickness();
+  ZamRect clear = cell;
+  clear.width = cell.width > inset ? cell.width - inset : 0;
+  if (!ZamGetRightToLeft()) clear.x += inset;
+  ZamSheet::drawCell(port, column, row, clear, clip);
 }
 
 bool AntMatrix::stopsKey(const ZamEvent& event) {

@@ -18,6 +18,8 @@ class AntMatrix : public ZamSheet {
             std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, ZamPalette* palette = nullptr);
 
   bool handleEvent(ZamEvent& event) override;
+  void drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& cell,
+                const ZamRegion* clip) override;
   void focusIn() override;
   void focusOut() override;
 

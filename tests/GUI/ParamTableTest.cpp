@@ -182,3 +182,24 @@ TEST(ParamTableTest, AValueStillBeingTypedIsAppliedWithoutTheCheck) {
   // The field goes before its window does.
   p.table->cancelEdition();
 }
+
+// A name begins clear of the relief that frames the header column: the "H" of "Hauteur"
+// shows its left stem, not only its bar ("-lauteur").
+TEST(ParamTableTest, ANameInTheHeaderColumnIsDrawnWhole) {
+  TablePanel p;
+  auto a = antenna();
+  p.table->fill(a.get());
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamRect cell;
+  ASSERT_TRUE(p.table->cellBBox(ParamTable::kName, 2, cell, p.host->getTransformer()));
+  // The first column of the name's ink, right of the relief, and how tall it is.
+  const int relief = p.table->reliefThickness();
+  int stem = 0;
+  for (int x = cell.x + relief; x < cell.x + 20 && stem == 0; ++x)
+    for (int y = cell.y; y < cell.y + int(cell.height); ++y) {
+      const plat::ColorRef pixel = plat::windowSystem().windowPixel(p.host->getSystemView(), x, y);
+      if (plat::redOf(pixel) < 0x50 && plat::greenOf(pixel) < 0x50) ++stem;
+    }
+  EXPECT_GE(stem, 6) << "the name's first letter is cut at its left";
+}

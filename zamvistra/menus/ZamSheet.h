@@ -39,13 +39,14 @@ class ZamSheet : public ZamMatrix {
 
   bool inRowSeparatorZone() const { return rowZone_ != 0; }
   bool inColumnSeparatorZone() const { return columnZone_ != 0; }
+  // The thickness of the relief that frames each of the four areas.
+  std::uint16_t reliefThickness() const;
 
  private:
   // Cells of the last fixed row or column.
   bool isHeaderCell(std::uint16_t column, std::uint16_t row) const;
   // A header cell's box less its relief.
   void headerRect(std::uint16_t column, std::uint16_t row, ZamRect& rect) const;
-  std::uint16_t reliefThickness() const;
   std::uint32_t barThickness(std::uint32_t direction) const;
   void updateZones(const ZamEvent& event);
   int nearEdge(bool rows, const ZamPoint& point, std::uint16_t& column, std::uint16_t& row) const;
