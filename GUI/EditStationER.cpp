@@ -3,6 +3,7 @@
 #include "GUI/AntennaChooser.h"
 #include "GUI/ComboBox.h"
 #include "GUI/FieldCheck.h"
+#include "GUI/FittedText.h"
 #include "GUI/GroundChoices.h"
 #include "GUI/StepFields.h"
 #include "model/Catalogues.h"
@@ -10,6 +11,7 @@
 #include "model/Settings.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
@@ -45,6 +47,17 @@ void setMessage(ZamGadgetContainer* panel, const char* name, const char* text) {
     label->setLabel(text);
     panel->reDrawObject(label);
   }
+}
+
+// A text that may be longer than its label (an antenna's type or name) ends with "..."
+// where the label ends, short of the ground's captions beside it.
+void setFittedMessage(ZamGadgetContainer* panel, const char* name, const std::string& text) {
+  auto* label = object<ZamMessageLabel>(panel, name);
+  if (label == nullptr) return;
+  ZamRect box;
+  label->boundingBox(box, nullptr);
+  ZamPalette* palette = label->getPalette();
+  setMessage(panel, name, fittedText(palette != nullptr ? palette->font() : nullptr, text, int(box.width)).c_str());
 }
 
 void callPanel(ZamGraphic*, ZamWord data, void (EditStationER::*handler)()) {
@@ -203,8 +216,8 @@ void EditStationER::showEnd() {
 
 void EditStationER::showAntenna() {
   const LinkStation& station = end();
-  setMessage(this, "AntTypeMsg", station.antenna().type().c_str());
-  setMessage(this, "AntNameMsg", station.antenna().name().c_str());
+  setFittedMessage(this, "AntTypeMsg", station.antenna().type().c_str());
+  setFittedMessage(this, "AntNameMsg", station.antenna().name().c_str());
   setFieldValue("OrientAntAngle", station.alpha());
   choose("OrientAntRef", station.orientation() % 2);
   if ((station.antenna().category() & 1) == 0) return;
@@ -315,8 +328,8 @@ void EditStationER::onChooseAnt(ZamGraphic*) {
   const bool omni = chosen.omni() != 0;
   setMessage(this, "OrientAntLabel", omni ? "Omnidirectionnelle" : kOrientationLabel);
   setOrientationSensitive(!omni);
-  setMessage(this, "AntTypeMsg", chosen.type().c_str());
-  setMessage(this, "AntNameMsg", chosen.name().c_str());
+  setFittedMessage(this, "AntTypeMsg", chosen.type().c_str());
+  setFittedMessage(this, "AntNameMsg", chosen.name().c_str());
 }
 
 int EditStationER::selectedStation() const { return selectedIndex("StationName"); }

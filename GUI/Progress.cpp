@@ -1,5 +1,6 @@
 #include "GUI/Progress.h"
 
+#include "GUI/FittedText.h"
 #include "GUI/MessageText.h"
 #include "GUI/ProgressStep.h"
 #include "model/Catalogues.h"
@@ -25,10 +26,8 @@ constexpr float kLastPathStep = 28;
 constexpr float kLastReliabilityStep = 53;
 // The lines of an error record after its "#50", the last of them carrying the message.
 constexpr int kRecordLines = 4;
-// The inside margin of the link name's label, and the most of a name measured against it
-// (no label is wide enough for more).
+// The inside margin of the link name's label.
 constexpr int kNameInset = 6;
-constexpr std::size_t kLongestMeasuredName = 256;
 
 const char kKernelCodeText[] =
     "Erreur retourn\xE9"
@@ -299,13 +298,7 @@ void Progress::showLinkName(const std::string& name) {
   }
   ZamRect box;
   label->boundingBox(box, nullptr);
-  const int room = int(box.width) - kNameInset;
-  std::string shown = name.substr(0, kLongestMeasuredName);
-  if (shown.size() < name.size() || font->stringWidth(shown.c_str()) > room) {
-    while (!shown.empty() && font->stringWidth((shown + "...").c_str()) > room) shown.pop_back();
-    shown += "...";
-  }
-  setLabel("ScenarioName", shown.c_str());
+  setLabel("ScenarioName", fittedText(font, name, int(box.width) - kNameInset).c_str());
 }
 
 void Progress::setLabel(const char* name, const char* text) {

@@ -484,6 +484,38 @@ TEST(EditStationERTest, AnAntennaChosenInTheCataloguesIsTakenAtOnce) {
                                                      "ception"));
 }
 
+// The same through the pointer, as a user picks it: the list opened by a click on the
+// arrow, the pointer moved into it (the arrow then no longer looks pressed) and a click on
+// an entry. The box shows the chosen entry at once.
+TEST(EditStationERTest, AnEntryPickedWithThePointerIsShownInItsBox) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  StationStep s(d, &link, kTransmitter);
+  ComboBox* list = s.list("StationName");
+  ASSERT_NE(list, nullptr);
+  s.window.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamRect box;
+  list->boundingBox(box, s.panel->getTransformer());
+  const ZamRect arrow = list->arrowBox();
+  drawn::clickAt(s.panel, arrow.x + std::int32_t(arrow.width / 2), arrow.y + std::int32_t(arrow.height / 2));
+  ASSERT_TRUE(list->isListShown());
+  // Into the list, then a click on its third row.
+  const ZamRect screen = s.panel->globalBBox();
+  const plat::Point entry{screen.x + box.x + 40, screen.y + std::int32_t(box.bottom()) + 40};
+  for (auto kind : {plat::InputEvent::kMouseMove, plat::InputEvent::kButtonDown, plat::InputEvent::kButtonUp}) {
+    plat::InputEvent event;
+    event.kind = kind;
+    event.screen = entry;
+    plat::windowSystem().postInput(event);
+    ZamDispatchPending();
+  }
+  ASSERT_FALSE(list->isListShown());
+  ASSERT_FALSE(s.listText("StationName").empty());
+  EXPECT_TRUE(drawn::upToDate(s.panel, box)) << s.listText("StationName");
+}
+
 // An entry chosen from the station or ground list is shown in the box
 // at once, as its fields fill in.
 TEST(EditStationERTest, AnEntryChosenFromAListIsShownInItsBox) {
@@ -505,5 +537,50 @@ TEST(EditStationERTest, AnEntryChosenFromAListIsShownInItsBox) {
     ASSERT_FALSE(list->isListShown());
     ASSERT_NE(s.listText(name), before);
     EXPECT_TRUE(drawn::upToDate(s.panel, box)) << s.listText(name);
+  }
+}
+
+// The antenna's type and name stand clear of the ground's captions beside them: the type of
+// the sample ITU-R antenna, the longest the kernel knows, ends a good gap before
+// "Conductivit\xE9 (S/m) :", and a name longer than its place ends with "..." before
+// "Permitivit\xE9 :".
+TEST(EditStationERTest, TheAntennaTypeAndNameStandClearOfTheGroundCaptions) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  link.transmitter().setConstantGain(0);
+  link.transmitter().setAntenna(Antenna(1, "Unipolaire_verticale_sans_plan_de_sol_artificiel",
+                                        "Monopole tr\xE8s haut sur un sol tr\xE8s sec au bord de la mer", 0));
+  StationStep s(d, &link, kTransmitter);
+  s.window.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  EXPECT_EQ(s.label("AntTypeMsg"), "Unipolaire_verticale_sans_plan_de_sol_artificiel");
+  const std::string name = s.label("AntNameMsg");
+  EXPECT_EQ(name.substr(name.size() - 3), "...");
+  EXPECT_EQ(name.rfind("Monopole tr\xE8s haut", 0), 0u) << name;
+  // Columns of the row that hold ink, from the type's (the name's) label to the end of the
+  // caption beside it.
+  const auto inkColumns = [&](const char* text, const char* caption) {
+    ZamRect from, to;
+    s.panel->getObject(text)->boundingBox(from, s.panel->getTransformer());
+    s.panel->getObject(caption)->boundingBox(to, s.panel->getTransformer());
+    std::vector<int> columns;
+    for (int x = from.x; x < int(to.right()); ++x)
+      if (drawn::inkIn(s.panel, ZamRect{x, from.y, 1, from.height}) > 0) columns.push_back(x);
+    return std::pair<std::vector<int>, int>{columns, to.x};
+  };
+  for (const auto& [text, caption] :
+       {std::pair<const char*, const char*>{"AntTypeMsg", "CondMsg"}, {"AntNameMsg", "PermMsg"}}) {
+    SCOPED_TRACE(text);
+    const auto [columns, captionX] = inkColumns(text, caption);
+    int textEnd = -1, captionStart = -1;
+    for (int x : columns) {
+      if (x < captionX) textEnd = x;
+      if (x >= captionX && captionStart < 0) captionStart = x;
+    }
+    ASSERT_GE(textEnd, 0);
+    ASSERT_GE(captionStart, 0);
+    EXPECT_GE(captionStart - textEnd, 12)
+        << "the text ends at " << textEnd << ", its neighbour starts at " << captionStart;
   }
 }
