@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ const plat::Point kSnrField{180, 196};
 const plat::Point kMonthField{220, 82};
 const plat::Point kLatitudeField{105, 78};
 const plat::Point kStationList{493, 52};
+// The start of the text in the station box, left of its arrow.
+const plat::Point kStationText{82, 45};
 const plat::Point kGainField{228, 252};
 const plat::Point kGroundWave{140, 133};
 const plat::Point kPermittivityField{320, 221};
@@ -191,7 +194,25 @@ class HlvDesktopTest : public ::testing::Test {
     clickIn(editor, plat::Point{kFirstStation.x, kFirstStation.y + row * kListRowHeight});
     if (!XDesktop::waitFor([&] { return desktop().pixel(blank.x, blank.y) != kWhite; }, kStepMs))
       return ::testing::AssertionFailure() << "the station list stayed open";
+    // The box shows the station chosen, as its fields do.
+    const plat::Box text{at(editor, kStationText).x, at(editor, kStationText).y, at(editor, kStationList).x - 6,
+                         at(editor, kStationText).y + 14};
+    if (!XDesktop::waitFor([&] { return textIn(text); }, kStepMs)) {
+      shot("station-chosen");
+      return ::testing::AssertionFailure() << "the station box shows no station after the choice";
+    }
     return ::testing::AssertionSuccess();
+  }
+  // Whether a box of the screen holds text: enough pixels of another colour than its
+  // most frequent one (its background).
+  bool textIn(const plat::Box& area) const {
+    plat::Image image = desktop().capture(area);
+    std::map<plat::ColorRef, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++counts[image.getPixel(x, y)];
+    int most = 0;
+    for (const auto& [colour, count] : counts) most = std::max(most, count);
+    return image.width() * image.height() - most >= 20;
   }
   // A point of the window's margin (where a click does nothing but bring it forward)
   // outside the other window's frame.

@@ -190,7 +190,12 @@ void ZamScrolledComboBox::hideList() {
     window_->hide();
   }
   grabbed_ = false;
-  setPressed(false);
+  // The box is drawn again in every case: the text chosen in the list shows at once, even
+  // when the arrow stopped looking pressed as the pointer went into the list.
+  if (isPressed())
+    setPressed(false);
+  else
+    reDraw();
 }
 
 void ZamScrolledComboBox::queryValue(ZamValue& value) {
