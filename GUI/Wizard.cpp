@@ -4,6 +4,7 @@
 #include "GUI/WizardStepPanel.h"
 #include "model/HelpLauncher.h"
 #include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "platform/WindowSystem.h"
@@ -35,6 +36,9 @@ void Wizard::init(int step, int first) {
   firstStep_ = first;
   step_ = step >= firstStep_ && step <= lastStep_ ? step : firstStep_;
   page_ = getObject("ParamContainer");
+  ZamSymbol* const chain = ZamGraphicSymbols::get().prevFocus;
+  if (ZamGraphic* prev = getObject("PrevBtn")) beforePrev_ = prev->getProperty(chain);
+  if (ZamGraphic* next = getObject("NextBtn")) beforeNext_ = next->getProperty(chain);
   showStep();
 }
 
@@ -112,6 +116,7 @@ bool Wizard::dispatchToObjects(ZamEvent& event) {
       panel->setFocus(target, true);
       return true;
     }
+    if (backward && focusBeforeMarked()) return true;
   }
   return GEditDlg::dispatchToObjects(event);
 }
@@ -125,12 +130,38 @@ void Wizard::setButtonStates() {
                  {"NextBtn", step_ != lastStep_},
                  {"TerminateBtn", closable},
                  {"CalculateBtn", closable}};
+  markGoingOnButton();
   for (const auto& button : buttons) {
     ZamGraphic* gadget = getObject(button.name);
     if (gadget == nullptr) continue;
     gadget->setSensitive(button.sensitive);
     reDrawObject(gadget);
   }
+}
+
+// "Suivant", or "Pr\xE9c\xE9dent" on the last step, where "Suivant" is off; the other
+// button takes back its place in the chain.
+void Wizard::markGoingOnButton() {
+  ZamGraphic* prev = getObject("PrevBtn");
+  ZamGraphic* next = getObject("NextBtn");
+  if (prev == nullptr || next == nullptr) return;
+  const bool last = step_ == lastStep_;
+  (last ? prev : next)->clearPrevFocus();
+  (last ? next : prev)->setPrevFocus(ZamFromWord<ZamSymbol>(last ? beforeNext_ : beforePrev_));
+}
+
+bool Wizard::focusBeforeMarked() {
+  ZamGraphic* focus = getFocus();
+  ZamGraphic* prev = getObject("PrevBtn");
+  ZamGraphic* next = getObject("NextBtn");
+  if (focus == nullptr || !focus->hasNoPrevFocus() || (focus != prev && focus != next)) return false;
+  const auto* name = ZamFromWord<ZamSymbol>(focus == prev ? beforePrev_ : beforeNext_);
+  ZamGraphic* before = name != nullptr ? getObject(name->getName()) : nullptr;
+  // From there on the chain skips what cannot take the focus, as Shift+Tab does.
+  if (before != nullptr && !isFocusEligible(before)) before = getPreviousFocus(before);
+  if (before == nullptr || before == focus) return false;
+  setFocus(before, true);
+  return true;
 }
 
 void Wizard::stepBy(int delta) {

@@ -55,6 +55,10 @@ class Wizard : public GEditDlg {
   void bindPanelKeys(ZamGadgetContainer* panel);
   void closeFocusRing(ZamGadgetContainer* panel);
   void setButtonStates();
+  // The button the user goes on with carries the toolkit's first-focus marker.
+  void markGoingOnButton();
+  // Shift+Tab from the marked button: to the button before it, as the panel chains them.
+  bool focusBeforeMarked();
   // Checks the step, then moves by delta and shows the new step.
   void stepBy(int delta);
   // Checks the step, then ends the modal wait with the result.
@@ -72,4 +76,8 @@ class Wizard : public GEditDlg {
   int lastStep_;
   int editing_;
   int result_ = 0;
+  // The names of the buttons before "Pr\xE9c\xE9dent" and "Suivant" as the panel chains them,
+  // taken back by the button that no longer carries the marker.
+  ZamWord beforePrev_ = 0;
+  ZamWord beforeNext_ = 0;
 };

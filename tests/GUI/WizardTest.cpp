@@ -176,3 +176,29 @@ TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
   GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
   EXPECT_EQ(panel->getFocus(), panel->last);
 }
+
+// The button the user goes on with carries the toolkit's first-focus marker: "Suivant", or
+// "Pr\xE9c\xE9dent" on the last step; the other keeps its place in the chain, and Shift+Tab from
+// the marked button still reaches the button before it.
+TEST(WizardTest, TheButtonToGoOnWithCarriesTheFocusMarker) {
+  GuiDisplay d;
+  ThreeSteps w(d.display.get(), 1, 0);
+  w.show();
+  const auto marked = [&w](const char* name) { return w.getObject(name)->hasNoPrevFocus(); };
+  EXPECT_TRUE(marked("NextBtn"));
+  EXPECT_FALSE(marked("PrevBtn"));
+  w.setFocus(w.getObject("NextBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(w.getFocus(), w.getObject("PrevBtn"));
+  w.onNext(nullptr);
+  ASSERT_EQ(w.getStep(), 2);
+  EXPECT_TRUE(marked("PrevBtn"));
+  EXPECT_FALSE(marked("NextBtn"));
+  // Before it, "Valider", which the last step makes sensitive.
+  w.setFocus(w.getObject("PrevBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(w.getFocus(), w.getObject("TerminateBtn"));
+  w.onPrev(nullptr);
+  EXPECT_TRUE(marked("NextBtn"));
+  EXPECT_FALSE(marked("PrevBtn"));
+}
