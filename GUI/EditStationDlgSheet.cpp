@@ -4,7 +4,7 @@
 #include "GUI/EditStationDlg.h"
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamInform.h"
 #include "zamvistra/menus/ZamLabelMatrixItem.h"
 
 #include <algorithm>
@@ -70,10 +70,11 @@ std::uint16_t EditStationDlg::findRow(const AppString& key) const {
 }
 
 // The catalogue keeps one station a key, so the sheet does too: a station whose key is
-// already there is not added, and its row is the one selected.
+// already there is not added, and its row is the one selected; the refusal is a line of
+// the trace, the selected row shows the user the station he has.
 std::uint16_t EditStationDlg::insertRow(const Row& added) {
   if (const std::uint16_t existing = findRow(keyOf(added))) {
-    ZamPrint("erreur : deja dans le tableau");
+    ZamTrace("erreur : deja dans le tableau");
     return existing;
   }
   std::uint16_t index = 1;

@@ -7,6 +7,7 @@
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
+#include "zamvistra/display/ZamInform.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 
@@ -103,11 +104,17 @@ TEST_F(EditStationDlgTest, AddedStationsGoByNameThenCountryAndADuplicateIsRefuse
   EXPECT_EQ(shown(*e), (std::vector<std::string>{"Nom|Pays|Latitude|Longitude|", "A|W|3.00 Nord |3.00   Est |",
                                                  "A|X|12.50  Sud |2.00 Ouest |", "B|X|1.00 Nord |1.00   Est |"}));
   EXPECT_EQ(currentRow(*e), 1);
+  // The duplicate: no row, the one the station has selected, a line of the trace and no box.
   fill(*e, "A", "X", "40", 0, "40", 0);
+  std::string trace;
+  ZamSetTrace(
+      true, [](const char* text, void* lines) { *static_cast<std::string*>(lines) += text; }, &trace);
   e->onAdd(nullptr);
+  ZamSetTrace(false, nullptr, nullptr);
   EXPECT_EQ(e->rowCount(), 3);
   EXPECT_EQ(currentRow(*e), 2);
-  EXPECT_EQ(ZamModalScript::prints(), (std::vector<std::string>{"erreur : deja dans le tableau"}));
+  EXPECT_EQ(trace, "erreur : deja dans le tableau\n");
+  EXPECT_TRUE(ZamModalScript::prints().empty());
 }
 
 TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "zamvistra/display/ZamAtExit.h"
+#include "zamvistra/display/ZamInform.h"
 #include "zamvistra/display/ZamModalScript.h"
 
 #include <cstdarg>
@@ -15,6 +16,7 @@ constexpr int kBufferSize = 512;
 char errorBuffer[kBufferSize];
 char warningBuffer[kBufferSize];
 char printBuffer[kBufferSize];
+char traceBuffer[kBufferSize];
 
 ZamErrorHandler* currentHandler = nullptr;
 
@@ -33,6 +35,13 @@ bool warningsWanted() {
   char value[128];
   plat::getProfileString("OrzoVistra", "Warnings", "", value, sizeof value, "VISTRA.INI");
   return ZamEqualIgnoringCase(value, "true");
+}
+
+// The text of the print buffer, caught by a script, written to the trace or shown in a box.
+void inform(const char* title) {
+  if (ZamModalScript::capturePrint(printBuffer)) return;
+  if (writeToTrace(printBuffer)) return;
+  plat::messageBox(printBuffer, title, plat::kMessageBoxIconInformation);
 }
 
 void deleteCurrentHandler() {
@@ -78,9 +87,23 @@ void ZamPrint(const char* format, ...) {
   va_start(arguments, format);
   std::vsnprintf(printBuffer, kBufferSize, format, arguments);
   va_end(arguments);
-  if (ZamModalScript::capturePrint(printBuffer)) return;
-  if (writeToTrace(printBuffer)) return;
-  plat::messageBox(printBuffer, " ", plat::kMessageBoxIconInformation);
+  inform(" ");
+}
+
+void ZamInform(const char* title, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(printBuffer, kBufferSize, format, arguments);
+  va_end(arguments);
+  inform(title != nullptr ? title : " ");
+}
+
+void ZamTrace(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(traceBuffer, kBufferSize, format, arguments);
+  va_end(arguments);
+  if (!writeToTrace(traceBuffer)) std::fprintf(stderr, "%s\n", traceBuffer);
 }
 
 void ZamSetErrorHandler(ZamErrorHandler* handler) {

@@ -2,6 +2,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "SystemDirectory.h"
+#include "zamvistra/display/ZamInform.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,27 @@ TEST(ZamErrorHandlerTest, TraceTakesEverythingAndShowsNoBox) {
   ZamSetTrace(false, nullptr, nullptr);
   EXPECT_EQ(trace, "e\nw\np\n");
   EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// An information box under a title of its own; a trace line never shows a box: it goes to
+// the trace when tracing is on, else to the standard error stream.
+TEST(ZamErrorHandlerTest, InformHasItsTitleAndTraceLinesShowNoBox) {
+  SystemDirectory system;
+  MessageBoxRecorder recorder;
+  ZamInform("Halvane", "note %d", 2);
+  testing::internal::CaptureStderr();
+  ZamTrace("line %d", 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "line 1\n");
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text, "note 2");
+  EXPECT_EQ(recorder.boxes[0].title, "Halvane");
+  EXPECT_EQ(recorder.boxes[0].style, plat::kMessageBoxIconInformation);
+  std::string trace;
+  ZamSetTrace(true, appendTo, &trace);
+  ZamTrace("line %d", 2);
+  ZamSetTrace(false, nullptr, nullptr);
+  EXPECT_EQ(trace, "line 2\n");
+  EXPECT_EQ(recorder.boxes.size(), 1u);
 }
 
 TEST(ZamErrorHandlerTest, LongMessagesAreCutTo511Characters) {
