@@ -4,7 +4,7 @@
 #include "GUI/Testapp.h"
 #include "model/ToolkitHooks.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamInform.h"
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamSetLanguage.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
@@ -16,11 +16,16 @@ namespace {
 
 void printMessage(const char* message) { ZamPrint("%s", message); }
 
+void showNotice(const char* title, const char* message) { ZamInform(title, "%s", message); }
+
 void exitProgram(int status) { ZamExit(status); }
 
 }  // namespace
 
-void installToolkitHooks() { setToolkitHooks(printMessage, exitProgram); }
+void installToolkitHooks() {
+  setToolkitHooks(printMessage, exitProgram);
+  setToolkitNoticeHook(showNotice);
+}
 
 int hlvMain(int argc, char** argv) {
   const std::string display = hlvDisplayName();

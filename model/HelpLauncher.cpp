@@ -70,6 +70,6 @@ bool openHelpPage(const std::string& browser, const std::string& helpDirectory, 
                             "brak.ini).")
                       : "Le navigateur \"" + browser +
                             "\" n'a pas pu \xEAtre lanc\xE9 pour l'aide (r\xE9glage \"browser\" du fichier brak.ini).";
-  toolkitPrint(message.c_str());
+  toolkitNotice(kHelpNoticeTitle, message.c_str());
   return false;
 }

@@ -15,8 +15,11 @@ std::string helpPagePath(const std::string& helpDirectory, const char* page);
 // ("#Etape 1") or a "#" in a directory name reach the browser as what they are.
 std::string helpPageUrl(const std::string& helpDirectory, const char* page);
 
+// The title of the message that says the help could not be shown: the program's name.
+inline constexpr const char kHelpNoticeTitle[] = "Halvane";
+
 // Starts browser with the page of the help directory; returns true when the program
-// could be started, else tells the user so through the toolkit's print hook. Nothing
+// could be started, else tells the user so under kHelpNoticeTitle (toolkit notice hook). Nothing
 // waits for it; finished browsers are reaped on later calls.
 bool openHelpPage(const char* page);
 

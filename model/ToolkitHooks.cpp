@@ -11,6 +11,7 @@ void exitProcess(int status) { std::exit(status); }
 
 PrintHook printHook = printToStandardError;
 ExitHook exitHook = exitProcess;
+NoticeHook noticeHook = nullptr;
 
 }  // namespace
 
@@ -20,5 +21,14 @@ void setToolkitHooks(PrintHook print, ExitHook exit) {
 }
 
 void toolkitPrint(const char* message) { printHook(message != nullptr ? message : ""); }
+
+void setToolkitNoticeHook(NoticeHook notice) { noticeHook = notice; }
+
+void toolkitNotice(const char* title, const char* message) {
+  if (noticeHook != nullptr)
+    noticeHook(title != nullptr ? title : "", message != nullptr ? message : "");
+  else
+    toolkitPrint(message);
+}
 
 void toolkitExit(int status) { exitHook(status); }

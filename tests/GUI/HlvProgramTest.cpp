@@ -1,5 +1,8 @@
 #include "GUI/HlvDisplayName.h"
 #include "GUI/HlvProgram.h"
+#include "model/HelpLauncher.h"
+#include "model/ToolkitHooks.h"
+#include "zamvistra/display/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,16 @@ TEST(HlvProgramTest, WithoutADisplayTheMainRoutineSaysSoAndAnswersMinusOne) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(hlvMain(1, argv), -1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find(":971"), std::string::npos);
+}
+
+// Help that cannot be shown says so in a box under the program's name, not a blank title.
+TEST(HlvProgramTest, HelpWithoutABrowserSaysSoUnderTheProgramsName) {
+  MessageBoxRecorder recorder;
+  installToolkitHooks();
+  EXPECT_FALSE(openHelpPage("", "/tmp", "index.htm"));
+  setToolkitHooks(nullptr, nullptr);
+  setToolkitNoticeHook(nullptr);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].title, "Halvane");
+  EXPECT_NE(recorder.boxes[0].text.find("Aucun navigateur"), std::string::npos) << recorder.boxes[0].text;
 }
