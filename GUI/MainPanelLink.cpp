@@ -26,7 +26,11 @@ bool MainPanel::openLinkFile(const std::string& path, int* error) {
 
 bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
   if (link_ == nullptr) return false;
-  Progress progress(getDisplay(), "progress", "Calcul en cours...");
+  // A window of a fixed size, that the user neither closes, nor makes an icon, nor
+  // enlarges: "Annuler" is its one way out.
+  constexpr std::uint32_t kProgressWindow =
+      ZamViewFixedSize | ZamViewCloseDisabled | ZamViewNoMinimize | ZamViewNoMaximize;
+  Progress progress(getDisplay(), "progress", "Calcul en cours...", nullptr, false, kProgressWindow);
   progress.moveToView(this, ZamCenter, 0, 0, true);
   progress.runKernel(link_.get());
   if (progress.finished())

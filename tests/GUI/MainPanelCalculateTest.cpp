@@ -2,6 +2,7 @@
 // is calculated; a complete link goes to the kernel behind the progress dialog.
 #include "GUI/MainPanel.h"
 
+#include "GUI/Progress.h"
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
@@ -120,6 +121,19 @@ TEST_F(MainPanelCalculateTest, ACompleteLinkIsCalculatedBehindTheProgressDialog)
   EXPECT_EQ(GuiDisplay::openedTitles(), std::vector<std::string>{"Calcul en cours..."});
   EXPECT_EQ(w.panel->getLink()->resultsValid(), 1);
   EXPECT_TRUE(w.panel->isModified());
+}
+
+// The progress dialog is a window of a fixed size without the boxes that would make it an
+// icon or enlarge it: its "Annuler" is the way out.
+TEST_F(MainPanelCalculateTest, TheProgressDialogIsAFixedWindowWithoutIconOrEnlargeBoxes) {
+  openExample();
+  std::uint32_t style = 0;
+  w.panel->calculate([&style](Progress& progress) {
+    style = plat::windowSystem().style(progress.getSystemView());
+    progress.onCancel(nullptr);
+  });
+  EXPECT_NE(style & plat::kStyleCaption, 0u);
+  EXPECT_EQ(style & (plat::kStyleThickFrame | plat::kStyleMinimizeBox | plat::kStyleMaximizeBox), 0u);
 }
 
 TEST_F(MainPanelCalculateTest, WithoutALinkNothingHappens) {
