@@ -21,7 +21,9 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
       w->style &= ~kStyleVisible;
       ++layoutGeneration_;
       uncover(w, w->rect);
-      if (isDescendant(window, focus_) && w->isChild()) setFocus(0);
+      // A hidden window keeps no keyboard focus, nor does a window inside it: keys go
+      // to the window activated next, not to one the user no longer sees.
+      if (isDescendant(window, focus_)) setFocus(0);
       if (active_ == window) activateNextAfter(window);
       return true;
     case kShowMinimize:

@@ -4,6 +4,7 @@
 #include "GUI/ComboBox.h"
 #include "GUI/Matrix.h"
 
+#include "DrawnPanel.h"
 #include "MainWindow.h"
 #include "TypedKeys.h"
 #include "model/Link.h"
@@ -100,6 +101,22 @@ TEST(MainPanelResultsTest, AfterTheResultsWindowIsClosedTheMainWindowsKeysWork) 
   typed::type('F', {plat::kKeyMenu});
   EXPECT_FALSE(results->isViewable());
   EXPECT_EQ(plat::windowSystem().activeWindow(), w.panel->getSystemView());
+  typed::type('H', {plat::kKeyControl});
+  EXPECT_TRUE(results->isViewable());
+}
+
+// The same with "Fermer" clicked: the click gave the keyboard to a window inside the
+// results window, which a hidden window cannot keep.
+TEST(MainPanelResultsTest, AfterFermerIsClickedTheMainWindowsKeysWork) {
+  MainWindow w;
+  ChartPanel* results = w.panel->resultsPanel();
+  typed::type('H', {plat::kKeyControl});
+  ASSERT_TRUE(results->isViewable());
+  ZamRect button;
+  results->getObject("CloseBtn")->boundingBox(button, results->getTransformer());
+  drawn::clickAt(results, button.x + std::int32_t(button.width / 2), button.y + std::int32_t(button.height / 2));
+  ASSERT_FALSE(results->isViewable());
+  EXPECT_FALSE(plat::windowSystem().isDescendant(results->getSystemView(), plat::windowSystem().focus()));
   typed::type('H', {plat::kKeyControl});
   EXPECT_TRUE(results->isViewable());
 }

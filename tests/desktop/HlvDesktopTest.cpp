@@ -67,6 +67,8 @@ const plat::Point kResultsButton{157, 40};
 const plat::Point kChartCentre{440, 250};
 // In the results window: the choice of the frequency axis.
 const plat::Point kFrequencyAxis{170, 38};
+// ... and its "Fermer" button.
+const plat::Point kResultsClose{715, 389};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -401,12 +403,16 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   }
   shot("05-results-on-top");
 
-  // Printing: the file browser, then the paper's way round, both modal over the main window.
+  // The results window closed by a click on its "Fermer": the main window has the keyboard
+  // back, and its keys work without a click on it.
+  results = desktop().findWindow("sultats");
+  ASSERT_TRUE(results);
+  clickIn(*results, kResultsClose);
+  ASSERT_TRUE(waitUntilGone("sultats")) << "Fermer left the results window; shown:" << shownTitles();
   main = desktop().findWindow("Halvane");
-  std::optional<plat::Point> onMain = uncovered(*main, *results);
-  ASSERT_TRUE(onMain);
-  desktop().click(onMain->x, onMain->y);
-  ASSERT_TRUE(waitForWindow("Halvane"));
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window did not get the keyboard back";
+
+  // Printing: the file browser, then the paper's way round, both modal over the main window.
   desktop().key(XK_p, {XK_Control_L});
   std::optional<XDesktop::Shown> browser = waitForWindow("Imprimer");
   ASSERT_TRUE(browser) << "Ctrl+P showed no file browser; shown:" << shownTitles();
@@ -429,14 +435,15 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
       kStepMs))
       << "no PDF file written at " << pdf;
   ASSERT_TRUE(waitUntilGone("Orientation"));
-  // The clicks behind the modal dialogs did nothing: one link editor, one results window.
+  // The clicks behind the modal dialogs did nothing: no link editor, and the results
+  // window closed by its "Fermer" stays closed.
   int editors = 0, resultWindows = 0;
   for (const XDesktop::Shown& w : desktop().windows()) {
     editors += w.title.find("Nouvelle liaison") != std::string::npos;
     resultWindows += w.title.find("sultats") != std::string::npos;
   }
   EXPECT_EQ(editors, 0);
-  EXPECT_EQ(resultWindows, 1);
+  EXPECT_EQ(resultWindows, 0);
 
   // Quitting with the link unsaved: the question, yes, the file browser, saved, ended.
   ASSERT_TRUE(waitForWindow("Halvane"));
