@@ -162,6 +162,9 @@ bool EditFreq::readFrequencyList(std::vector<float>& list) {
       return false;
     }
   }
+  // Kept as the kernel reads them, to one decimal: 4.0 and 4.03 are one frequency there,
+  // which the kernel would refuse as not in increasing order.
+  for (float& frequency : list) frequency = FrequencyPlan::rounded(frequency);
   std::sort(list.begin(), list.end());
   list.erase(std::unique(list.begin(), list.end()), list.end());
   return true;

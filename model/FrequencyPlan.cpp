@@ -6,6 +6,7 @@
 #include "platform/SafeSave.h"
 
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <istream>
 #include <utility>
@@ -40,15 +41,20 @@ bool isPlainDecimal(const std::string& text) {
   return digits > 0 && i == text.size();
 }
 
-// The frequency of a line, or a negative value when the line holds none in range.
+// The frequency of a line, or a negative value when the line holds none in range. It is
+// kept to the one decimal a plan and the kernel's input are written with: "4.03" beside
+// "4.0" would otherwise be two frequencies in the list and one twice in the kernel's input.
 double lineFrequency(const std::string& line) {
   const std::string field = line.substr(0, kValueWidth);
   if (!isPlainDecimal(field)) return -1.0;
   const double value = parseDecimal(field.c_str());
-  return value >= FrequencyPlan::kLowest_mhz && value <= FrequencyPlan::kHighest_mhz ? value : -1.0;
+  if (value < FrequencyPlan::kLowest_mhz || value > FrequencyPlan::kHighest_mhz) return -1.0;
+  return FrequencyPlan::rounded(value);
 }
 
 }  // namespace
+
+float FrequencyPlan::rounded(double frequency_mhz) { return float(std::round(frequency_mhz * 10.0) / 10.0); }
 
 FrequencyPlan::FrequencyPlan(std::vector<float> frequencies_mhz) : frequencies_mhz_(std::move(frequencies_mhz)) {
   if (frequencies_mhz_.size() > std::size_t(kMaxFrequencies)) frequencies_mhz_.resize(kMaxFrequencies);

@@ -5,7 +5,8 @@
 // The file holds one frequency a line: the value in MHz with one decimal, right-aligned
 // in its first four characters, then " MHz       fr\xE9quence no " and the line's number
 // (Latin-1). Only the first four characters of a line are read; they must hold a number
-// from 2 to 40 (digits with at most one point, blanks around). Blank lines at the end are
+// from 2 to 40 (digits with at most one point, blanks around), kept to one decimal as it
+// is written ("4.03" reads as 4.0, "2.25" as 2.3). Blank lines at the end are
 // ignored; at most 39 lines are read.
 
 #include <iosfwd>
@@ -22,6 +23,9 @@ class FrequencyPlan {
   static constexpr int kCannotOpen = 1;  // load: errno tells why
   static constexpr int kBadLine = 2;     // badLine() names the first one
   static constexpr int kSaveFailed = 3;  // the previous file is left whole; errno tells why
+
+  // A frequency as it is written in a plan and in the kernel's input: to one decimal.
+  static float rounded(double frequency_mhz);
 
   FrequencyPlan() = default;
   // The first kMaxFrequencies values are kept.

@@ -104,6 +104,8 @@ TEST(EditFreqTest, TheListIsCheckedSortedAndFreedOfRepeatsIntoTheLink) {
       {{12.0f, 0.0f, 5.0f}, {12.0f}, nullptr},
       {{30.0f, 10.0f, 10.0f, 20.0f}, {10.0f, 20.0f, 30.0f}, nullptr},
       {{2.0f, 40.0f}, {2.0f, 40.0f}, nullptr},
+      // Kept to the one decimal the kernel reads: 4.03 is 4.0 there.
+      {{4.03f, 4.0f, 2.25f, 39.96f}, {2.3f, 4.0f, 40.0f}, nullptr},
       {{5.0f, 6.0f, 7.0f, 41.5f},
        {},
        " La fr\xE9quence n\xB0"

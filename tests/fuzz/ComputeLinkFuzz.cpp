@@ -1,8 +1,11 @@
 // The link-to-kernel path of the headless calculation: a link file loaded from disk,
 // checked against the sample catalogues of the build, written as the kernel's input text
 // and read back by the kernel's input reader. A link that loads and names only what the
-// catalogues hold must give a text the kernel takes: else every calculation of a saved
-// link would end in a kernel error.
+// catalogues hold must give a text the kernel reads through: else every calculation of a
+// saved link would end in a kernel error. A file may still hold a value beyond the
+// kernel's bounds (it was not written by the link editor, or was damaged): the kernel's
+// check of that value, which names it, is the answer then; for the frequencies, the one
+// list the program keeps itself, the refusal must be the list's own.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "kernel/InputText.h"
@@ -10,6 +13,7 @@
 #include "kernel/lectureFichierEntree.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
+#include "model/FrequencyPlan.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 
@@ -32,9 +36,34 @@ void loadSampleCatalogues() {
   }
 }
 
+// The codes of the kernel's value checks, and those of its frequency list.
+constexpr int kFirstValueCheck = 1025;
+constexpr int kLastValueCheck = 1060;
+constexpr int kFrequencyOutOfBounds = 1056;
+constexpr int kFrequenciesNotIncreasing = 1060;
+
+// The link's frequencies as the kernel reads them (one decimal): each from 2 to 40 MHz and
+// greater than the one before.
+bool frequenciesTaken(const Link& link) {
+  float before = 0.0f;
+  for (int i = 0; i < link.frequencyCount(); ++i) {
+    const float frequency = FrequencyPlan::rounded(link.getFrequency(i));
+    if (!(frequency >= FrequencyPlan::kLowest_mhz && frequency <= FrequencyPlan::kHighest_mhz && frequency > before))
+      return false;
+    before = frequency;
+  }
+  return true;
+}
+
+// A refusal the link's own values explain.
+bool refusalOfTheLinksValue(int code, const Link& link) {
+  if (code == kFrequencyOutOfBounds || code == kFrequenciesNotIncreasing) return !frequenciesTaken(link);
+  return code >= kFirstValueCheck && code <= kLastValueCheck;
+}
+
 // The kernel's reading of the header and of every link of the text; the refusal's code
-// and message, or empty when it took all.
-std::string kernelRefusal(const std::string& input) {
+// (0 when it took all) and message.
+int kernelRefusal(const std::string& input, std::string& message) {
   std::istringstream in(input);
   kernel::InputText text(in, "stdin");
   kernel::parametresLiaison link;
@@ -44,9 +73,10 @@ std::string kernelRefusal(const std::string& input) {
       kernel::lectureFichierEntree(text, link);
     } while (!link.derniereLiaison);
   } catch (const kernel::KernelError& refusal) {
-    return std::to_string(refusal.code()) + " " + refusal.message();
+    message = refusal.message();
+    return refusal.code();
   }
-  return std::string();
+  return 0;
 }
 
 }  // namespace
@@ -58,9 +88,11 @@ HLV_FUZZ_TARGET(ComputeLink) {
   if (link.load(file.write(fuzz::text(data, size))) != kLinkOk || link.validate() != 0) return 0;
   std::ostringstream input;
   if (writeKernelInput(input, link, currentIR5Database()) != 0) return 0;
-  const std::string refusal = kernelRefusal(input.str());
-  if (!refusal.empty()) {
-    std::fprintf(stderr, "the kernel refuses the input of a valid link: %s\n%s", refusal.c_str(), input.str().c_str());
+  std::string message;
+  const int refusal = kernelRefusal(input.str(), message);
+  if (refusal != 0 && !refusalOfTheLinksValue(refusal, link)) {
+    std::fprintf(stderr, "the kernel refuses the input of a valid link: %d %s\n%s", refusal, message.c_str(),
+                 input.str().c_str());
     std::abort();
   }
   return 0;

@@ -66,6 +66,19 @@ TEST(FrequencyPlanTest, OnlyTheFirstFourCharactersOfALineCount) {
   EXPECT_EQ(readPlan(lines(41), FrequencyPlan::kOk).size(), 39u);
 }
 
+TEST(FrequencyPlanTest, AFrequencyIsKeptToTheOneDecimalItIsWrittenWith) {
+  const struct {
+    const char* text;
+    float frequency;
+  } cases[] = {{"4.03", 4.0f}, {"4.06", 4.1f}, {"2.25", 2.3f}, {"39.9", 39.9f}, {"  12", 12.0f}, {"2.04", 2.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<float> read = readPlan(c.text, FrequencyPlan::kOk);
+    ASSERT_EQ(read, std::vector<float>{c.frequency});
+    EXPECT_EQ(readPlan(FrequencyPlan(read).text(), FrequencyPlan::kOk), read);
+  }
+}
+
 TEST(FrequencyPlanTest, APlanWithABadLineIsRefusedWholeAndTheLineNamed) {
   const struct {
     const char* text;
