@@ -8,6 +8,7 @@
 #include "model/Geodesy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -141,7 +142,29 @@ int Link::readFields(std::istream& in) {
   if (in && resultsValid_ != 0) {
     results_->read(in);
   }
-  return in ? kLinkOk : kLinkReadError;
+  if (!in) {
+    return kLinkReadError;
+  }
+  return valuesFinite() ? kLinkOk : kLinkBadContent;
+}
+
+namespace {
+
+bool finite(const LinkStation& end) {
+  for (float value : {end.station().latitude(), end.station().longitude(), end.minElevation(), end.alpha(),
+                      end.conductivity(), end.power()}) {
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A value that is not a number would reach the kernel's input as "nan", a line the kernel
+// cannot read; no link the program writes holds one.
+bool Link::valuesFinite() const {
+  if (!finite(transmitter_) || !finite(receiver_) || !std::isfinite(groundConductivity_s_per_m_)) return false;
+  return std::all_of(frequencies_mhz_, frequencies_mhz_ + frequencyCount_, [](float f) { return std::isfinite(f); });
 }
 
 int Link::load(const std::string& path) {

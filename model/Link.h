@@ -31,7 +31,7 @@ constexpr int kLinkOk = 0;
 constexpr int kLinkCannotOpen = 1;  // load: the file cannot be opened or read
 constexpr int kLinkReadError = 2;   // the data ends early or cannot be read
 constexpr int kLinkWriteError = 3;  // write or save failed; a saved file is left as it was
-constexpr int kLinkBadContent = 4;  // a count or an hour outside what a link can hold
+constexpr int kLinkBadContent = 4;  // a count, an hour or a value outside what a link can hold
 
 // The bits of validate: what the link names and the loaded catalogues lack.
 constexpr int kMissingTransmitterStation = 1;
@@ -55,7 +55,8 @@ class Link {
 
   virtual std::unique_ptr<Link> clone(bool withResults) const;
   // The link file. read returns kLinkOk, kLinkReadError (data ends early or a stream
-  // error) or kLinkBadContent (a frequency count above 39, or an hour outside 0..24),
+  // error) or kLinkBadContent (a frequency count above 39, an hour outside 0..24, or a
+  // value that is not a number),
   // and changes nothing unless the whole link was read; write returns kLinkOk or
   // kLinkWriteError.
   virtual int read(std::istream& in);
@@ -138,6 +139,7 @@ class Link {
  private:
   void copyFields(const Link& source);
   int readFields(std::istream& in);
+  bool valuesFinite() const;
 
   AppString name_;
   int32_t method_ = kMethodLoss;

@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -171,6 +173,31 @@ TEST(LinkTest, RefusesFilesItCannotHoldAndChangesNothing) {
     std::istringstream in(c.bytes);
     EXPECT_EQ(target.read(in), c.code);
     EXPECT_TRUE(in.fail());
+    EXPECT_EQ(linkBytes(target), before);
+  }
+}
+
+TEST(LinkTest, RefusesAValueThatIsNotANumberAndChangesNothing) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const float kInfinity = std::numeric_limits<float>::infinity();
+  const std::pair<const char*, std::function<void(Link&)>> damages[] = {
+      {"a frequency", [&](Link& l) { l.setFrequency(1, kNaN); }},
+      {"the ground's conductivity", [&](Link& l) { l.setGroundConductivity(kInfinity); }},
+      {"the power", [&](Link& l) { l.transmitter().setPower(kNaN); }},
+      {"an elevation", [&](Link& l) { l.receiver().setMinElevation(-kInfinity); }},
+      {"an angle", [&](Link& l) { l.transmitter().setAlpha(kNaN); }},
+      {"a station's conductivity", [&](Link& l) { l.receiver().setConductivity(kNaN); }},
+      {"a latitude", [&](Link& l) { l.transmitter().station().setLatitude(kNaN); }},
+      {"a longitude", [&](Link& l) { l.receiver().station().setLongitude(kInfinity); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    Link damaged = makeFilledLink();
+    damage(damaged);
+    Link target = filledLinkWithResults();
+    const std::string before = linkBytes(target);
+    std::istringstream in(linkBytes(damaged));
+    EXPECT_EQ(target.read(in), kLinkBadContent);
     EXPECT_EQ(linkBytes(target), before);
   }
 }
