@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint16_t kFunctionKeys = 0x200;  // the range of F1 to F19
 constexpr std::uint16_t kLastFunctionKey = 0x213;
 constexpr std::uint16_t kLastLockKey = 0x242;  // the end of the modifier and lock keys
+// A modifier bit beyond the toolkit's named ones, which also keeps a key from the list.
+constexpr std::uint16_t kFurtherModifier = 0x4000;
 
 ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) {
   return new (std::nothrow) ComboBox(input, palette);
@@ -19,7 +21,8 @@ ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) {
 // The modifier words that keep a key from the list: each one alone (Shift with Control,
 // for example, does not).
 bool commandModifier(std::uint16_t modifiers) {
-  return modifiers == 0x200 || modifiers == 0x400 || modifiers == 0x800 || modifiers == 0x4000;
+  return modifiers == ZamControlMask || modifiers == ZamAltLikeMask || modifiers == ZamAltMask ||
+         modifiers == kFurtherModifier;
 }
 
 // Keys that keep their ordinary meaning in a pick-only box: Delete, the function keys,

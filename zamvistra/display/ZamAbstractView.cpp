@@ -339,7 +339,8 @@ int ZamAbstractView::setFocus(const ZamEvent& event) {
     out.x = event.x;
     out.y = event.y;
     out.window = old->window_;
-    out.detail = event.type == ZamButtonDown ? 1 : (event.type == ZamFocusIn ? event.detail : 0);
+    out.detail =
+        event.type == ZamButtonDown ? ZamFocusByButton : (event.type == ZamFocusIn ? event.detail : ZamFocusOrdinary);
     old->input(out);
   }
   display_->setFocusView(this);
@@ -354,7 +355,7 @@ int ZamAbstractView::setFocus(const ZamEvent& event) {
   in.x = event.x;
   in.y = event.y;
   in.window = window_;
-  in.detail = event.type == ZamButtonDown ? 1 : 0;
+  in.detail = event.type == ZamButtonDown ? ZamFocusByButton : ZamFocusOrdinary;
   if (display_->getFocusView() == this) input(in);
   if (!display_->isFocusBookkeepingSuspended()) {
     if (ZamAbstractView* marked = ZamGetFocusView(this)) marked->setFocusMark(false);

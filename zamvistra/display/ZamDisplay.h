@@ -69,6 +69,9 @@ std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uin
 // display's mouse settings ask for it.
 std::uint16_t ZamGetRightButtonCode();
 void ZamSetRightButtonCode(std::uint16_t code);
+// True when the right button has a code of its own (4) and can stand in for
+// the middle one.
+bool ZamRightButtonHasOwnCode();
 void ZamBell();
 // Waits for the next message and dispatches it; 0 when none came.
 int ZamHandleNextEvent();

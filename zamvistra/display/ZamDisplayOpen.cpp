@@ -53,6 +53,7 @@ std::intptr_t ZamDefWindowProc(std::uintptr_t window, unsigned message, std::uin
 
 std::uint16_t ZamGetRightButtonCode() { return rightButtonCode; }
 void ZamSetRightButtonCode(std::uint16_t code) { rightButtonCode = code; }
+bool ZamRightButtonHasOwnCode() { return rightButtonCode == ZamRightButtonOwnCode; }
 
 ZamAbstractView* ZamFindViewOfWindow(std::uintptr_t window) {
   for (ZamDisplay* display : openDisplays())

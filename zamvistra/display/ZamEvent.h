@@ -29,26 +29,45 @@ enum ZamEventType : std::uint32_t {
   ZamEnterGadget = 20,
   ZamLeaveGadget = 21,
   ZamMultiClick = 23,
-  // Pointer events that containers pass on to their objects like presses,
-  // kept for the producers that may use them; the display makes none.
-  ZamPointerEvent24 = 24,
-  ZamPointerEvent25 = 25,
-  ZamPointerEvent26 = 26,
+  // Three pointer event codes kept for producers other than the window
+  // procedure, which makes none of them: containers pass them on to their
+  // objects as they pass presses.
+  ZamReservedPointerEvent1 = 24,
+  ZamReservedPointerEvent2 = 25,
+  ZamReservedPointerEvent3 = 26,
   ZamCurrentViewChanged = 27,
   ZamEventBeingBuilt = 100,
 };
 
-// Modifier word.
-constexpr std::uint16_t ZamLeftButtonMask = 0x0001;
-constexpr std::uint16_t ZamMiddleButtonMask = 0x0002;
-// The held mouse buttons.
+// Mouse buttons, as the detail of a button event. The right button has the
+// display's code (ZamGetRightButtonCode): the middle button's, or a code of
+// its own when the display's mouse settings ask for it.
+constexpr std::uint16_t ZamLeftButton = 1;
+constexpr std::uint16_t ZamMiddleButton = 2;
+constexpr std::uint16_t ZamRightButtonOwnCode = 4;
+
+// Modifier word: the low bits are the held buttons, each at its code.
+constexpr std::uint16_t ZamLeftButtonMask = ZamLeftButton;
+constexpr std::uint16_t ZamMiddleButtonMask = ZamMiddleButton;
+constexpr std::uint16_t ZamRightButtonMask = ZamRightButtonOwnCode;
+// The three buttons the window procedure tracks, and every button bit.
+constexpr std::uint16_t ZamHeldButtonsMask = 0x0007;
 constexpr std::uint16_t ZamButtonsMask = 0x000F;
 constexpr std::uint16_t ZamShiftMask = 0x0100;
 constexpr std::uint16_t ZamControlMask = 0x0200;
+// A further modifier, which the callers that test Alt accept as Alt.
+constexpr std::uint16_t ZamAltLikeMask = 0x0400;
 constexpr std::uint16_t ZamAltMask = 0x0800;
+
+// Why a view got the focus, as the detail of a focus-in or focus-out event.
+constexpr std::uint16_t ZamFocusOrdinary = 0;
+constexpr std::uint16_t ZamFocusByButton = 1;
+constexpr std::uint16_t ZamFocusBackward = 2;
+constexpr std::uint16_t ZamFocusForward = 3;
 
 // Key codes of keys without a character.
 constexpr std::uint16_t ZamKeyF1 = 0x201;
+constexpr std::uint16_t ZamKeyF10 = 0x20A;
 constexpr std::uint16_t ZamKeyUpArrow = 0x226;
 constexpr std::uint16_t ZamKeyLeftArrow = 0x227;
 constexpr std::uint16_t ZamKeyDownArrow = 0x228;

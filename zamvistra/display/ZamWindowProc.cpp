@@ -60,7 +60,9 @@ ZamAbstractView* captureTarget(ZamAbstractView* target, bool* blocked) {
 }
 
 std::uint16_t buttonBit(int button) {
-  return button == 1 ? ZamLeftButtonMask : button == 2 ? ZamMiddleButtonMask : ZamGetRightButtonCode();
+  return button == ZamLeftButton     ? ZamLeftButtonMask
+         : button == ZamMiddleButton ? ZamMiddleButtonMask
+                                     : ZamGetRightButtonCode();
 }
 
 int buttonOf(unsigned message) {
@@ -68,11 +70,11 @@ int buttonOf(unsigned message) {
     case kMsgLeftButtonDown:
     case kMsgLeftButtonUp:
     case kMsgLeftButtonDoubleClick:
-      return 1;
+      return ZamLeftButton;
     case kMsgMiddleButtonDown:
     case kMsgMiddleButtonUp:
     case kMsgMiddleButtonDoubleClick:
-      return 2;
+      return ZamMiddleButton;
     default:
       return ZamGetRightButtonCode();
   }
@@ -547,7 +549,7 @@ std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_
       if (event.screenX == s.lastPointer.x && event.screenY == s.lastPointer.y) return 0;
       trackPointer(view, window, event);
       if (ZamFindViewOfWindow(window) != view) return 0;
-      event.detail = std::uint16_t(s.modifiers & 7);
+      event.detail = std::uint16_t(s.modifiers & ZamHeldButtonsMask);
       event.type = event.detail ? ZamButtonDragged : ZamPointerMoved;
       event.modifiers = s.modifiers;
       ZamAbstractView* target = captureTarget(view, &blocked);

@@ -107,7 +107,7 @@ bool ZamButton::pointerEvent(ZamEvent& event) {
     }
     return true;
   }
-  if (event.detail != 1) return false;
+  if (event.detail != ZamLeftButton) return false;
   if (event.type != ZamButtonUp) {
     showPressed();
     if (isAutoRepeat() && repeat.timer == nullptr) startRepeat();

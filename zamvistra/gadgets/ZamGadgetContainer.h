@@ -14,9 +14,6 @@ class ZamGadget;
 
 class ZamGadgetContainer : public ZamContainer {
  public:
-  // Why the focus moves: set around each routing and focus move.
-  enum FocusReason : int { kOrdinary = 0, kButton = 1, kBackward = 2, kForward = 3 };
-
   ZamGadgetContainer(ZamDisplay* display, const char* name, const char* title, const ZamRect& rect,
                      std::uint32_t styleFlags, bool visible, plat::WindowHandle parentWindow,
                      bool defaultAccelerators = false);
@@ -87,6 +84,8 @@ class ZamGadgetContainer : public ZamContainer {
   // Expires with the container: a callback may destroy it.
   std::weak_ptr<bool> lifeToken() const { return alive_; }
 
+  // Why the focus moves (ZamFocusOrdinary .. ZamFocusForward): set around
+  // each routing and focus move.
   static int getFocusReason();
   static void setFocusReason(int reason);
 

@@ -16,7 +16,7 @@ bool ZamGadgetContainer::dispatchToObjects(ZamEvent& event) {
     handTo(grab_, event);
     return true;
   }
-  setFocusReason(kOrdinary);
+  setFocusReason(ZamFocusOrdinary);
   switch (event.type) {
     case ZamKeyUp:
     case ZamKeyDown:
@@ -70,7 +70,8 @@ bool ZamGadgetContainer::keyEvent(ZamEvent& event) {
     if (handTo(focus_, event)) return true;
     if (!*alive) return true;
   }
-  if (event.type == ZamKeyDown && event.detail == ZamKeyTab && focusAllowed_ && (event.modifiers & 0x7) == 0) {
+  if (event.type == ZamKeyDown && event.detail == ZamKeyTab && focusAllowed_ &&
+      (event.modifiers & ZamHeldButtonsMask) == 0) {
     if (event.modifiers & ZamShiftMask)
       focusPrevious(true);
     else
@@ -81,7 +82,7 @@ bool ZamGadgetContainer::keyEvent(ZamEvent& event) {
 }
 
 bool ZamGadgetContainer::buttonPressed(ZamEvent& event) {
-  setFocusReason(kButton);
+  setFocusReason(ZamFocusByButton);
   pressedGadget_ = nullptr;
   ZamGraphic* target = getObjectAt(ZamPoint{event.x, event.y});
   if (!focusAllowed_ && focus_ != nullptr) target = focus_;
@@ -167,7 +168,7 @@ void ZamGadgetContainer::handleFocusIn(ZamEvent& event) {
   // The view took the focus because an object asked for it: that object
   // gets it next.
   if (takingViewFocus_) return;
-  if (event.detail == kButton) {
+  if (event.detail == ZamFocusByButton) {
     ZamGraphic* target = getObjectAt(ZamPoint{event.x, event.y});
     if (isFocusEligible(target)) setFocus(target, true);
   } else if (restoreFocus_ != nullptr && focusAllowed_) {

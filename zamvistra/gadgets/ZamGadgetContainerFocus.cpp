@@ -64,7 +64,7 @@ void ZamGadgetContainer::setFocus(ZamGraphic* object, bool redraw) {
     focusOut(old);
     if (!*alive) return;
   }
-  if (focusReason == kForward) object = requestedFocus_;
+  if (focusReason == ZamFocusForward) object = requestedFocus_;
   // A focus-out callback may have taken the object away.
   if (!holds(object)) object = nullptr;
   focus_ = object;
@@ -89,7 +89,7 @@ ZamGadgetContainer* ZamGadgetContainer::parentContainer() {
 }
 
 void ZamGadgetContainer::focusNext(bool redraw) {
-  focusReason = kForward;
+  focusReason = ZamFocusForward;
   if (ZamGraphic* next = getNextFocus(focus_)) {
     setFocus(next, redraw);
   } else if (ZamGadgetContainer* parent = parentContainer()) {
@@ -100,7 +100,7 @@ void ZamGadgetContainer::focusNext(bool redraw) {
 }
 
 void ZamGadgetContainer::focusPrevious(bool redraw) {
-  focusReason = kBackward;
+  focusReason = ZamFocusBackward;
   if (ZamGraphic* previous = getPreviousFocus(focus_)) {
     setFocus(previous, redraw);
   } else if (ZamGadgetContainer* parent = parentContainer()) {

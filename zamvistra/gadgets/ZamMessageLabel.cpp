@@ -185,7 +185,7 @@ bool ZamMessageLabel::handleEvent(ZamEvent& event) {
   if (event.type != ZamFocusIn || container == nullptr) return false;
   if (std::find(passingFocus.begin(), passingFocus.end(), this) != passingFocus.end()) return false;
   passingFocus.push_back(this);
-  if (event.detail == ZamGadgetContainer::kBackward)
+  if (event.detail == ZamFocusBackward)
     container->focusPrevious(true);
   else
     container->focusNext(true);

@@ -46,7 +46,7 @@ bool ZamNotebook::arrowEvent(ZamEvent& event) {
 }
 
 bool ZamNotebook::pressEvent(ZamEvent& event) {
-  if (event.detail != 1) return false;
+  if (event.detail != ZamLeftButton) return false;
   layoutArrows();
   const ZamTransformer* transformer = getTransformer();
   Layout areas = layout(transformer);
@@ -70,7 +70,7 @@ bool ZamNotebook::pressEvent(ZamEvent& event) {
 }
 
 bool ZamNotebook::keyEvent(ZamEvent& event) {
-  if (event.modifiers & 0x7) return true;
+  if (event.modifiers & ZamHeldButtonsMask) return true;
   grabbing_ = nullptr;
   if (event.type != ZamKeyDown) return false;
   if (event.detail == ZamKeyTab) {

@@ -28,10 +28,11 @@ Interaction interaction;
 // Left, middle, or right when it stands in for the middle one: held for a
 // drag, named by a release.
 bool dragButton(const ZamEvent& event) {
-  bool right = ZamGetRightButtonCode() == 4;
+  bool right = ZamRightButtonHasOwnCode();
   if (event.type == ZamButtonDragged)
-    return (event.modifiers & (ZamLeftButtonMask | ZamMiddleButtonMask | (right ? 4 : 0))) != 0;
-  return event.detail == 1 || event.detail == 2 || (right && event.detail == 4);
+    return (event.modifiers & (ZamLeftButtonMask | ZamMiddleButtonMask | (right ? ZamRightButtonMask : 0))) != 0;
+  return event.detail == ZamLeftButton || event.detail == ZamMiddleButton ||
+         (right && event.detail == ZamRightButtonOwnCode);
 }
 
 bool pressedIn(const ZamRect& rect, std::int32_t x, std::int32_t y) {
@@ -75,7 +76,7 @@ bool ZamScrollBar::handleEvent(ZamEvent& event) {
     case ZamButtonDown:
     case ZamDoubleClick:
     case ZamMultiClick:
-      if (event.detail == 1) return press(event);
+      if (event.detail == ZamLeftButton) return press(event);
       // Neither look lets the middle button drag the thumb directly.
       return false;
     case ZamButtonDragged:

@@ -22,13 +22,15 @@ struct Interaction {
 
 Interaction interaction;
 
-bool rightStandsIn() { return ZamGetRightButtonCode() == 4; }
-
 bool dragButtonHeld(std::uint16_t modifiers) {
-  return (modifiers & (ZamLeftButtonMask | ZamMiddleButtonMask | (rightStandsIn() ? 4 : 0))) != 0;
+  return (modifiers &
+          (ZamLeftButtonMask | ZamMiddleButtonMask | (ZamRightButtonHasOwnCode() ? ZamRightButtonMask : 0))) != 0;
 }
 
-bool isDragButton(std::uint16_t button) { return button == 1 || button == 2 || (button == 4 && rightStandsIn()); }
+bool isDragButton(std::uint16_t button) {
+  return button == ZamLeftButton || button == ZamMiddleButton ||
+         (button == ZamRightButtonOwnCode && ZamRightButtonHasOwnCode());
+}
 
 bool boxHolds(const ZamRect& rect, std::int32_t x, std::int32_t y) {
   return x >= rect.x && x <= rect.x + std::int32_t(rect.width) && y >= rect.y &&
@@ -67,8 +69,8 @@ bool ZamSlider::handleEvent(ZamEvent& event) {
     case ZamButtonDown:
     case ZamDoubleClick:
     case ZamMultiClick:
-      if (event.detail == 1) return press(event, false);
-      if (event.detail != 1 && isDragButton(event.detail)) return press(event, true);
+      if (event.detail == ZamLeftButton) return press(event, false);
+      if (event.detail != ZamLeftButton && isDragButton(event.detail)) return press(event, true);
       return false;
     case ZamButtonDragged:
       pressed_ = true;

@@ -115,7 +115,7 @@ bool ZamSpinBox::handleEvent(ZamEvent& event) {
     case ZamKeyUp:
       return keyUp(event);
     case ZamButtonDown:
-      return event.detail == 1 ? press(event) : passOn(event);
+      return event.detail == ZamLeftButton ? press(event) : passOn(event);
     case ZamPointerMoved:
       return motion(event);
     case ZamFocusIn:
@@ -206,8 +206,8 @@ bool ZamSpinBox::focusEvent(ZamEvent& event) {
       if (first == nullptr) first = member.graphic;
       last = member.graphic;
     }
-  bool forward = event.type == ZamFocusIn && event.detail == 3;
-  bool backward = event.type == ZamFocusIn && event.detail == 2;
+  bool forward = event.type == ZamFocusIn && event.detail == ZamFocusForward;
+  bool backward = event.type == ZamFocusIn && event.detail == ZamFocusBackward;
   if ((forward || currentField_ == nullptr) && first != nullptr) currentField_ = first;
   if (backward && last != nullptr) currentField_ = last;
   if (currentField_ != nullptr) {

@@ -12,20 +12,20 @@
 
 namespace {
 
-constexpr std::uint16_t kMoreModifiers = 0x400 | ZamAltMask;
-
-bool rightStandsIn() { return ZamGetRightButtonCode() == 4; }
+constexpr std::uint16_t kMoreModifiers = ZamAltLikeMask | ZamAltMask;
 
 // The button of a drag or press: 1 left, 2 the middle (or the right one
 // standing in for it).
 std::uint16_t buttonOf(const ZamEvent& event) {
   std::uint16_t button = event.detail;
   if (event.type == ZamButtonDragged || button == 0) {
-    if (event.modifiers & ZamLeftButtonMask) return 1;
-    if ((event.modifiers & ZamMiddleButtonMask) || (rightStandsIn() && (event.modifiers & 4))) return 2;
+    if (event.modifiers & ZamLeftButtonMask) return ZamLeftButton;
+    if ((event.modifiers & ZamMiddleButtonMask) ||
+        (ZamRightButtonHasOwnCode() && (event.modifiers & ZamRightButtonMask)))
+      return ZamMiddleButton;
     return 0;
   }
-  return button == 4 && rightStandsIn() ? 2 : button;
+  return button == ZamRightButtonOwnCode && ZamRightButtonHasOwnCode() ? ZamMiddleButton : button;
 }
 
 int upper(int c) { return std::toupper(static_cast<unsigned char>(c)); }
@@ -256,11 +256,11 @@ bool ZamStringList::keyDown(ZamEvent& event) {
 bool ZamStringList::press(ZamEvent& event) {
   std::int32_t p = pointToIndex(ZamPoint{event.x, event.y}, getTransformer());
   std::uint16_t button = buttonOf(event);
-  if (selectionMode_ == ZamStringListMultiple && button == 2) {
+  if (selectionMode_ == ZamStringListMultiple && button == ZamMiddleButton) {
     if (p >= 0) setAnchor(std::uint16_t(p));
     return true;
   }
-  if (button != 1) return false;
+  if (button != ZamLeftButton) return false;
   if (p < 0 || p >= count() || p < firstVisible_) return true;
   auto item = std::uint16_t(p);
   bool control = (event.modifiers & ZamControlMask) != 0, shift = (event.modifiers & ZamShiftMask) != 0;
@@ -301,8 +301,8 @@ bool ZamStringList::drag(ZamEvent& event) {
   std::uint16_t button = buttonOf(event);
   if (selectionMode_ == ZamStringListMultiple) {
     std::uint16_t low = std::min(anchor_, item), high = std::max(anchor_, item);
-    bool adding = button == 1;
-    if (button == 1 || button == 2) {
+    bool adding = button == ZamLeftButton;
+    if (button == ZamLeftButton || button == ZamMiddleButton) {
       for (std::uint32_t i = low; i <= high && i < count(); ++i) {
         if (adding && selectionLimitReached()) break;
         if (isSelected(std::uint16_t(i)) == adding) continue;
@@ -316,7 +316,7 @@ bool ZamStringList::drag(ZamEvent& event) {
     ensureVisible(item, true);
   } else if (selectionMode_ == ZamStringListMultipleBrowse) {
     focusItem(item, true);
-  } else if (selectionMode_ == ZamStringListExtended && button == 1) {
+  } else if (selectionMode_ == ZamStringListExtended && button == ZamLeftButton) {
     extendDrag(item);
   }
   return true;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint16_t kMoreModifiers = 0x400 | ZamAltMask;
+constexpr std::uint16_t kMoreModifiers = ZamAltLikeMask | ZamAltMask;
 
 // One list is pressed at a time.
 bool exclusiveChanged = false;
@@ -103,7 +103,7 @@ bool ZamStringList::exclusiveKey(ZamEvent& event) {
 }
 
 bool ZamStringList::exclusivePress(ZamEvent& event) {
-  if (event.detail != 1) return false;
+  if (event.detail != ZamLeftButton) return false;
   exclusiveChanged = true;
   std::int32_t p = pointToIndex(ZamPoint{event.x, event.y}, getTransformer());
   if (p < firstVisible_ || p >= count()) {
@@ -127,7 +127,7 @@ bool ZamStringList::exclusivePress(ZamEvent& event) {
 }
 
 bool ZamStringList::exclusiveDrag(ZamEvent& event) {
-  if (!(event.modifiers & ZamLeftButtonMask) && event.detail != 1) return false;
+  if (!(event.modifiers & ZamLeftButtonMask) && event.detail != ZamLeftButton) return false;
   ZamRect box = listBox(getTransformer());
   std::uint32_t directions = ZamStringListAutoScroll::directionsOf(box, event.x, event.y, ZamGetRightToLeft());
   if (directions != 0) {
@@ -152,7 +152,7 @@ bool ZamStringList::exclusiveDrag(ZamEvent& event) {
 }
 
 bool ZamStringList::exclusiveDoubleClick(ZamEvent& event) {
-  if (event.detail != 1) return false;
+  if (event.detail != ZamLeftButton) return false;
   exclusiveChanged = false;
   if (pressedItem < firstVisible_ || pressedItem >= count()) return true;
   if (selectionMode_ == ZamStringListSingle && getFirstSelectedItem() == kNoItem)

@@ -133,7 +133,7 @@ void ZamTextField::takeFocus(const ZamEvent& event) {
     }
     state.blinkTimer->run();
   }
-  if (windowsLook(this) && event.detail != ZamGadgetContainer::kButton) {
+  if (windowsLook(this) && event.detail != ZamFocusByButton) {
     if (getLength() > 0) setSelection(0, getLength());
     cursor_ = std::int16_t(getLength());
     setCursorShown(true, true);
@@ -156,7 +156,7 @@ void ZamTextField::blink(ZamTimer* timer, void*) {
 }
 
 bool ZamTextField::handleButtonDown(ZamEvent& event) {
-  if (event.detail != 1) return false;
+  if (event.detail != ZamLeftButton) return false;
   ZamTextFieldState::get().wordMode = false;
   int index = positionToIndex(ZamPoint{event.x, event.y});
   setCursorPosition(index);
@@ -192,12 +192,12 @@ bool ZamTextField::handleButtonDragged(ZamEvent& event) {
 
 bool ZamTextField::handleButtonUp(ZamEvent& event) {
   selectionAnchor_ = -1;
-  if (windowsLook(this)) return event.detail == 1;
-  if (event.detail == 1) {
+  if (windowsLook(this)) return event.detail == ZamLeftButton;
+  if (event.detail == ZamLeftButton) {
     copySelection();
     return true;
   }
-  if (event.detail != 2 || !isEditable()) return false;
+  if (event.detail != ZamMiddleButton || !isEditable()) return false;
   ZamRect box = getRect();
   if (const ZamTransformer* transformer = getTransformer()) transformer->apply(box);
   bool inside = event.x >= box.x && event.x < std::int32_t(box.right()) && event.y >= box.y &&

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint16_t kAltBits = 0x400 | 0x800;
+constexpr std::uint16_t kAltBits = ZamAltLikeMask | ZamAltMask;
 
 bool isArrowKey(std::uint16_t key) {
   return key == ZamKeyLeftArrow || key == ZamKeyRightArrow || key == ZamKeyHome || key == ZamKeyEnd;

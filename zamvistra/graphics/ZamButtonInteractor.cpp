@@ -8,7 +8,6 @@ bool ZamButtonInteractor::armed_ = false;
 
 namespace {
 
-constexpr std::uint16_t kButton1 = 1;
 constexpr std::uint16_t kSpace = 32;
 
 }  // namespace
@@ -30,13 +29,13 @@ bool ZamButtonInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamCo
                                       const ZamTransformer* transformer) {
   switch (event.type) {
     case ZamButtonDown:
-      if (event.detail != kButton1) return false;
+      if (event.detail != ZamLeftButton) return false;
       if (!armed_) setArmed(true, object, container);
       return true;
     case ZamButtonDragged:
       return dragEvent(object, event, container, transformer);
     case ZamButtonUp:
-      if (event.detail != kButton1) return false;
+      if (event.detail != ZamLeftButton) return false;
       if (armed_) {
         setArmed(false, object, container);
         doIt(object, container);

@@ -57,9 +57,9 @@ bool dispatched(std::uint32_t type) {
     case ZamButtonDragged:
     case ZamDoubleClick:
     case ZamMultiClick:
-    case ZamPointerEvent24:
-    case ZamPointerEvent25:
-    case ZamPointerEvent26:
+    case ZamReservedPointerEvent1:
+    case ZamReservedPointerEvent2:
+    case ZamReservedPointerEvent3:
       return true;
     default:
       return false;

@@ -12,8 +12,6 @@ ZamMoveInteractor::State ZamMoveInteractor::state_;
 
 namespace {
 
-constexpr std::uint16_t kButton1 = 1;
-
 void translateBy(ZamGraphic* object, void* offset) {
   auto* d = static_cast<const ZamPoint*>(offset);
   object->translate(d->x, d->y);
@@ -48,9 +46,9 @@ bool ZamMoveInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamCont
                                     const ZamTransformer* transformer) {
   switch (event.type) {
     case ZamButtonDown:
-      return event.detail == kButton1 && press(object, event, container, transformer);
+      return event.detail == ZamLeftButton && press(object, event, container, transformer);
     case ZamButtonDragged: {
-      if (state_.object != object || event.modifiers != kButton1) return false;
+      if (state_.object != object || event.modifiers != ZamLeftButtonMask) return false;
       drawGhost(object, container, state_.offset, transformer);
       ZamPoint origin = originAt(event, transformer);
       state_.offset = ZamPoint{origin.x - state_.start.x, origin.y - state_.start.y};
@@ -59,7 +57,7 @@ bool ZamMoveInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamCont
       return true;
     }
     case ZamButtonUp: {
-      if (state_.object != object || event.detail != kButton1) return false;
+      if (state_.object != object || event.detail != ZamLeftButton) return false;
       drawGhost(object, container, state_.offset, transformer);
       ZamPoint origin = originAt(event, transformer);
       state_ = State{};

@@ -14,7 +14,7 @@ bool ZamMoveReshapeInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, 
   if (event.type != ZamButtonDown && event.type != ZamButtonUp && event.type != ZamButtonDragged) return false;
   // A drag names its held buttons in the modifier word.
   std::uint16_t button = event.type == ZamButtonDragged ? event.modifiers : event.detail;
-  if (button == 1)
+  if (button == ZamLeftButton)
     move_.handleEvent(object, event, container, transformer);
   else
     reshape_.handleEvent(object, event, container, transformer);

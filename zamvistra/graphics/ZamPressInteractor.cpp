@@ -6,13 +6,6 @@
 
 #include <cstdint>
 
-namespace {
-
-constexpr std::uint16_t kButton1 = 1;
-constexpr std::uint16_t kButtonBits = 0x7;  // the held buttons in the modifier word
-
-}  // namespace
-
 void ZamPressInteractor::doIt(ZamGraphic* object, ZamContainer* container) {
   if (handler_ != nullptr)
     handler_(object, container, argument_);
@@ -25,11 +18,11 @@ void ZamPressInteractor::setArmed(bool armed, ZamGraphic* object, ZamContainer* 
   invertAndShow(object, container);
 }
 
-bool ZamPressInteractor::bareKey(const ZamEvent& event) { return (event.modifiers & kButtonBits) == 0; }
+bool ZamPressInteractor::bareKey(const ZamEvent& event) { return (event.modifiers & ZamHeldButtonsMask) == 0; }
 
 bool ZamPressInteractor::dragEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container,
                                    const ZamTransformer* transformer) {
-  if ((event.detail & kButton1) == 0) return false;
+  if ((event.detail & ZamLeftButton) == 0) return false;
   bool inside = pointerInside(object, event, transformer);
   if (armed() && !inside)
     setArmed(false, object, container);

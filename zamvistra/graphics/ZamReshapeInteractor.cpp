@@ -15,9 +15,6 @@ ZamReshapeInteractor::State ZamReshapeInteractor::state_;
 
 namespace {
 
-constexpr std::uint16_t kButton2 = 2;
-constexpr std::uint16_t kButton4 = 4;
-
 void reshapeTo(ZamGraphic* object, void* rect) {
   auto* r = static_cast<const ZamRect*>(rect);
   object->move(r->x, r->y);
@@ -33,9 +30,9 @@ ZamViewInteractor* ZamReshapeInteractor::instance() {
 
 std::uint16_t ZamReshapeInteractor::buttonFor(const ZamEvent& event, ZamContainer* container) {
   std::uint16_t button = event.type == ZamButtonDragged ? event.modifiers : event.detail;
-  if (button == kButton2) return button;
+  if (button == ZamMiddleButton) return button;
   bool emulated = container != nullptr && container->getDisplay()->getEmulationFlag() != 0;
-  return button == kButton4 && emulated ? button : 0;
+  return button == ZamRightButtonOwnCode && emulated ? button : 0;
 }
 
 bool ZamReshapeInteractor::ghostAt(ZamGraphic* object, const ZamEvent& event, const ZamTransformer* transformer,

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint16_t kOtherModifiers = ZamShiftMask | 0x400 | ZamAltMask;
+constexpr std::uint16_t kOtherModifiers = ZamShiftMask | ZamAltLikeMask | ZamAltMask;
 
 bool isKey(const ZamEvent& event) { return event.type == ZamKeyUp || event.type == ZamKeyDown; }
 

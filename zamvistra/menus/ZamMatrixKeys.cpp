@@ -15,7 +15,8 @@ constexpr std::uint16_t kFirstSpecialKey = 0x200;
 bool isTyped(const ZamEvent& event) {
   std::uint16_t key = event.detail;
   bool control = key < 0x20 || key == 0x7F;
-  return (key < kFirstSpecialKey && !control && !(event.modifiers & (0x400 | ZamAltMask))) || ZamIsImeEvent(event);
+  return (key < kFirstSpecialKey && !control && !(event.modifiers & (ZamAltLikeMask | ZamAltMask))) ||
+         ZamIsImeEvent(event);
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ bool ZamMatrix::pointerPressed(ZamEvent& event) {
   }
   if (!inCell || !isItemSensitive(column, row)) return true;
   std::uint16_t button = buttonOf(event);
-  if (button == 1)
+  if (button == ZamLeftButton)
     leftPressed(event, column, row);
-  else if ((button == 2 || (button == 4 && ZamGetRightButtonCode() == 4)) && isBrowseSelect() &&
-           isItemSelected(column, row))
+  else if ((button == ZamMiddleButton || (button == ZamRightButtonOwnCode && ZamRightButtonHasOwnCode())) &&
+           isBrowseSelect() && isItemSelected(column, row))
     toggleCell(column, row);
   return true;
 }

@@ -28,7 +28,7 @@ Press pressed;
 bool leftButtonAlone(const ZamEvent& event) {
   if (event.type == ZamButtonDragged && event.detail == 0)
     return (event.modifiers & ZamButtonsMask) == ZamLeftButtonMask;
-  return event.detail == 1;
+  return event.detail == ZamLeftButton;
 }
 
 void setCell(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, bool selected,

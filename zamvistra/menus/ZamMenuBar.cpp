@@ -138,7 +138,7 @@ ZamMenuItem* ZamMenuBar::findAccelerator(const ZamEvent& event, ZamPopupMenu*& m
 
 bool ZamMenuBar::matchMnemonic(const ZamEvent& event) {
   if (event.type != ZamKeyDown) return false;
-  if (event.detail == ZamKeyF1 + 9 || event.detail == 0) {
+  if (event.detail == ZamKeyF10 || event.detail == 0) {
     // The bar takes F10 as the key that starts keyboard navigation; the
     // container hands it the same event record next.
     const_cast<ZamEvent&>(event).detail = 0;

@@ -72,7 +72,7 @@ bool ZamMenuBar::keyPressed(ZamEvent& event) {
     reDrawItem(index);
     return true;
   }
-  if (key == ZamKeyF1 + 9 || (key == ZamKeyEscape && getSelectedItemIndex() == kNoItem)) {
+  if (key == ZamKeyF10 || (key == ZamKeyEscape && getSelectedItemIndex() == kNoItem)) {
     changeSelection(kNoItem);
     releaseFocus();
     return true;

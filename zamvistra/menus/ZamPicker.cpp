@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::uint16_t kModifiers = 0x100 | 0x200 | 0x400 | 0x800;
+constexpr std::uint16_t kModifiers = ZamShiftMask | ZamControlMask | ZamAltLikeMask | ZamAltMask;
 
 // The colour a display can give for an 8-bit colour: exactly on a deep
 // display, the nearest of its own on a palette display.
@@ -134,7 +134,7 @@ void ZamPicker::dragTo(int x, int y) {
 }
 
 bool ZamPicker::handleEvent(ZamEvent& event) {
-  if (event.type == ZamButtonUp && event.detail == 1 && drag_ != kNone) {
+  if (event.type == ZamButtonUp && event.detail == ZamLeftButton && drag_ != kNone) {
     drag_ = kNone;
     return true;
   }
@@ -142,7 +142,7 @@ bool ZamPicker::handleEvent(ZamEvent& event) {
     dragTo(event.x, event.y);
     return true;
   }
-  if (event.type != ZamButtonDown || event.detail != 1 || (event.modifiers & kModifiers)) return false;
+  if (event.type != ZamButtonDown || event.detail != ZamLeftButton || (event.modifiers & kModifiers)) return false;
   int x = event.x - position_.x, y = event.y - position_.y;
   int dx = x - kCentre, dy = y - kCentre;
   if (x >= 3 && x <= 104 && y >= kBarTop && y <= kHeight)

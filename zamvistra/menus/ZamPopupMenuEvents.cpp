@@ -92,7 +92,7 @@ bool ZamPopupMenu::keyReleased(ZamEvent& event) {
 
 bool ZamPopupMenu::keyPressed(ZamEvent& event) {
   std::uint16_t key = event.detail;
-  if (key == ZamKeyF1 + 9 || key == ZamKeyEscape) {
+  if (key == ZamKeyF10 || key == ZamKeyEscape) {
     ZamWindowsMenuItemLFHandler* look = renderer();
     if (look == nullptr) {
       unmap();

@@ -45,10 +45,15 @@ TEST_F(ZamEventLoopTest, RightButtonCodeFollowsTheMouseSettings) {
     ZamDisplay other("TestButtons", nullptr, 0, nullptr, nullptr, nullptr);
     other.setQuitOnClose(false);
     EXPECT_EQ(ZamGetRightButtonCode(), c.code);
+    EXPECT_TRUE(ZamRightButtonHasOwnCode());
     EXPECT_EQ(other.getEmulationFlag(), c.emulation);
     unsetenv("ZamMouseButtons");
     unsetenv("ZamUseRightButton");
   }
+  // With the middle button's code the right button cannot stand in for it.
+  ZamSetRightButtonCode(ZamMiddleButton);
+  EXPECT_FALSE(ZamRightButtonHasOwnCode());
+  ZamSetRightButtonCode(ZamRightButtonOwnCode);
 }
 
 TEST_F(ZamEventLoopTest, TimersFireThroughTheHiddenSystemWindow) {
