@@ -5,6 +5,11 @@ function(hlv_library name)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  # Parsing the standard headers was most of the cost of compiling a source: compiled once
+  # per library, they nearly halve the library build.
+  if(HLV_PCH)
+    target_precompile_headers(${name} PRIVATE ${HLV_STANDARD_HEADERS})
+  endif()
 endfunction()
 
 # hlv_test_suite(name dir libs...): one test program of every *Test.cpp below dir. CTest
@@ -25,7 +30,7 @@ function(hlv_test_suite name dir)
   # The test framework's header costs more to compile than most tests do: compiled once per
   # program, it nearly halves the test build.
   if(HLV_TEST_PCH)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory>)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HLV_STANDARD_HEADERS} <filesystem>)
   endif()
 
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
