@@ -1,6 +1,7 @@
 #include "platform/DrawingContext.h"
 
 #include "platform/DrawingContextPainter.h"
+#include "platform/DrawingShapes.h"
 #include "platform/FontImpl.h"
 
 #include <algorithm>
@@ -35,25 +36,6 @@ std::vector<Point> linePixels(Point from, Point to) {
   return pixels;
 }
 
-std::vector<std::uint32_t> dashesOf(const Pen& pen) {
-  switch (pen.style & kPenStyleMask) {
-    case kPenDash:
-      return {18, 6};
-    case kPenDot:
-      return {3, 3};
-    case kPenDashDot:
-      return {9, 6, 3, 6};
-    case kPenDashDotDot:
-      return {9, 6, 3, 6, 3, 6};
-    case kPenAlternate:
-      return {1, 1};
-    case kPenUserStyle:
-      return pen.dashes;
-    default:
-      return {};
-  }
-}
-
 Box boxOf(const Point* points, int count) {
   Box box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
   for (int i = 1; i < count; ++i) {
@@ -63,65 +45,6 @@ Box boxOf(const Point* points, int count) {
     box.bottom = std::max(box.bottom, points[i].y + 1);
   }
   return box;
-}
-
-void ellipsePath(cairo_t* cr, double left, double top, double right, double bottom) {
-  double rx = (right - left) / 2, ry = (bottom - top) / 2;
-  if (rx <= 0 || ry <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, left + rx, top + ry);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void roundRectPath(cairo_t* cr, double l, double t, double r, double b, double ew, double eh) {
-  double rx = std::min(ew / 2, (r - l) / 2), ry = std::min(eh / 2, (b - t) / 2);
-  if (r <= l || b <= t) return;
-  if (rx <= 0 || ry <= 0) {
-    cairo_rectangle(cr, l, t, r - l, b - t);
-    return;
-  }
-  auto corner = [&](double cx, double cy, double a0, double a1) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, a0, a1);
-    cairo_restore(cr);
-  };
-  cairo_new_sub_path(cr);
-  corner(r - rx, t + ry, -M_PI / 2, 0);
-  corner(r - rx, b - ry, 0, M_PI / 2);
-  corner(l + rx, b - ry, M_PI / 2, M_PI);
-  corner(l + rx, t + ry, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
-// The ellipse of a box and the parameter angles of two radial points.
-struct EllipseFrame {
-  double cx, cy, rx, ry;
-  double paramOf(int px, int py) const {
-    return std::atan2(-(py - cy) / std::max(ry, 1e-9), (px - cx) / std::max(rx, 1e-9));
-  }
-  Point pointAt(double t) const {
-    return Point{int(std::lround(cx + rx * std::cos(t) - 0.5)), int(std::lround(cy - ry * std::sin(t) - 0.5))};
-  }
-};
-
-// The angular sector from t0 counter-clockwise to t1 (all when equal).
-void wedgePath(cairo_t* cr, const EllipseFrame& e, double t0, double t1, bool chord) {
-  cairo_save(cr);
-  cairo_translate(cr, e.cx, e.cy);
-  cairo_scale(cr, std::max(e.rx, 0.5), std::max(e.ry, 0.5));
-  double radius = chord ? 1 : 4;
-  if (std::fabs(t1 - t0) < 1e-12) {
-    cairo_arc(cr, 0, 0, radius, 0, 2 * M_PI);
-  } else {
-    if (!chord) cairo_move_to(cr, 0, 0);
-    cairo_arc_negative(cr, 0, 0, radius, -t0, -t1);
-    cairo_close_path(cr);
-  }
-  cairo_restore(cr);
 }
 
 }  // namespace
@@ -198,6 +121,10 @@ bool DrawingContext::clipContains(int x, int y) const {
 }
 
 bool DrawingContext::setPixel(int x, int y, ColorRef color) {
+  if (paper_) {
+    sendClip();
+    paperFill([x, y](cairo_t* cr) { cairo_rectangle(cr, x, y, 1, 1); }, true, Brush::solid(color));
+  }
   if (!clipContains(x, y)) return true;
   target_->setPixel(x + origin_.x, y + origin_.y, color);
   return true;
@@ -282,6 +209,7 @@ bool DrawingContext::lineTo(int x, int y) {
   Point points[2] = {current_, Point{x, y}};
   styleStep_ = 0;
   outlinePath(points, 2, false);
+  if (paper_) toPaper(inflate(boxOf(points, 2), state_.pen.width + 2), [&] { paperOutline(points, 2, false); });
   current_ = points[1];
   return true;
 }
@@ -290,6 +218,7 @@ bool DrawingContext::polyline(const Point* points, int count) {
   if (count < 2) return count >= 0;
   styleStep_ = 0;
   outlinePath(points, count, false);
+  if (paper_) toPaper(inflate(boxOf(points, count), state_.pen.width + 2), [&] { paperOutline(points, count, false); });
   return true;
 }
 
@@ -302,24 +231,22 @@ bool DrawingContext::polyPolygon(const Point* points, const int* counts, int out
   int total = 0;
   for (int i = 0; i < outlines; ++i) total += std::max(counts[i], 0);
   if (total < 2) return true;
-  Box box = drawable(inflate(boxOf(points, total), 1));
-  Coverage fill = Coverage::fromPath(
-      box,
-      [&](cairo_t* cr) {
-        int at = 0;
-        for (int i = 0; i < outlines; ++i) {
-          for (int k = 0; k < counts[i]; ++k) {
-            const Point& p = points[at + k];
-            if (k == 0)
-              cairo_move_to(cr, p.x, p.y);
-            else
-              cairo_line_to(cr, p.x, p.y);
-          }
-          cairo_close_path(cr);
-          at += std::max(counts[i], 0);
-        }
-      },
-      state_.fillMode == kWinding);
+  const Box bounds = inflate(boxOf(points, total), 1);
+  const auto trace = [&](cairo_t* cr) {
+    int at = 0;
+    for (int i = 0; i < outlines; ++i) {
+      for (int k = 0; k < counts[i]; ++k) {
+        const Point& p = points[at + k];
+        if (k == 0)
+          cairo_move_to(cr, p.x, p.y);
+        else
+          cairo_line_to(cr, p.x, p.y);
+      }
+      cairo_close_path(cr);
+      at += std::max(counts[i], 0);
+    }
+  };
+  Coverage fill = Coverage::fromPath(drawable(bounds), trace, state_.fillMode == kWinding);
   Painter painter(*this);
   painter.paint(fill, painter.brushSource(state_.brush));
   int at = 0;
@@ -327,6 +254,16 @@ bool DrawingContext::polyPolygon(const Point* points, const int* counts, int out
   for (int i = 0; i < outlines; ++i) {
     outlinePath(points + at, counts[i], true);
     at += std::max(counts[i], 0);
+  }
+  if (paper_) {
+    toPaper(inflate(bounds, state_.pen.width + 1), [&] {
+      paperFill(trace, state_.fillMode == kWinding, state_.brush);
+      int first = 0;
+      for (int i = 0; i < outlines; ++i) {
+        if (counts[i] >= 2) paperOutline(points + first, counts[i], true);
+        first += std::max(counts[i], 0);
+      }
+    });
   }
   return true;
 }
@@ -338,8 +275,17 @@ bool DrawingContext::rectangle(int left, int top, int right, int bottom) {
   const Pen& pen = state_.pen;
   if (pen.isNull()) {
     painter.paintBox(Box{left, top, right - 1, bottom - 1}, painter.brushSource(state_.brush));
-    return true;
+  } else {
+    outlineRectangle(left, top, right, bottom);
   }
+  if (paper_)
+    toPaper(inflate(Box{left, top, right, bottom}, pen.width + 1), [&] { paperRectangle(left, top, right, bottom); });
+  return true;
+}
+
+void DrawingContext::outlineRectangle(int left, int top, int right, int bottom) {
+  Painter painter(*this);
+  const Pen& pen = state_.pen;
   // The brush fills the inside of the outline; a wide pen, centred on the outline, then
   // covers its edge (filling only inside the pen would leave a gap at its inner side).
   if (state_.brush.kind != Brush::kNull)
@@ -360,7 +306,6 @@ bool DrawingContext::rectangle(int left, int top, int right, int bottom) {
     strokeWide(corners, 4, true);
     state_.pen = saved;
   }
-  return true;
 }
 
 bool DrawingContext::roundRect(int left, int top, int right, int bottom, int ew, int eh) {
@@ -373,15 +318,17 @@ bool DrawingContext::roundRect(int left, int top, int right, int bottom, int ew,
     Coverage fill =
         Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right - 1, bottom - 1, ew, eh); });
     painter.paint(fill, painter.brushSource(state_.brush));
-    return true;
+  } else {
+    int w = std::max(pen.width, 1);
+    Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right, bottom, ew, eh); });
+    Coverage inner = Coverage::fromPath(
+        box, [&](cairo_t* cr) { roundRectPath(cr, left + w, top + w, right - w, bottom - w, ew - 2 * w, eh - 2 * w); });
+    outer.subtract(inner);
+    painter.paint(inner, painter.brushSource(state_.brush));
+    painter.paint(outer, painter.penSource());
   }
-  int w = std::max(pen.width, 1);
-  Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { roundRectPath(cr, left, top, right, bottom, ew, eh); });
-  Coverage inner = Coverage::fromPath(
-      box, [&](cairo_t* cr) { roundRectPath(cr, left + w, top + w, right - w, bottom - w, ew - 2 * w, eh - 2 * w); });
-  outer.subtract(inner);
-  painter.paint(inner, painter.brushSource(state_.brush));
-  painter.paint(outer, painter.penSource());
+  if (paper_)
+    toPaper(inflate(Box{left, top, right, bottom}, 1), [&] { paperRoundRect(left, top, right, bottom, ew, eh); });
   return true;
 }
 
@@ -401,10 +348,13 @@ bool DrawingContext::arc(int left, int top, int right, int bottom, int xs, int y
   Coverage inner =
       Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left + w, top + w, right - w, bottom - w); });
   ring.subtract(inner);
-  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });
+  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false, 4); });
   ring.intersect(wedge);
   Painter painter(*this);
   painter.paint(ring, painter.penSource());
+  if (paper_)
+    toPaper(inflate(Box{left, top, right, bottom}, 1),
+            [&] { paperCurve(left, top, right, bottom, xs, ys, xe, ye, Curve::kArc); });
   return true;
 }
 
@@ -423,13 +373,13 @@ bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, in
   double t0 = e.paramOf(xs, ys), t1 = full ? t0 : e.paramOf(xe, ye);
   Box box = dc.drawable(inflate(Box{left, top, right, bottom}, 1));
   Coverage outer = Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left, top, r, b); });
-  Coverage region = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, chord); });
+  Coverage region = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, chord, chord ? 1 : 4); });
   int w = pen.isNull() ? 0 : std::max(pen.width, 1);
   Coverage inner =
       w == 0 ? outer : Coverage::fromPath(box, [&](cairo_t* cr) { ellipsePath(cr, left + w, top + w, r - w, b - w); });
   Coverage ring = outer;
   ring.subtract(inner);
-  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false); });
+  Coverage wedge = Coverage::fromPath(box, [&](cairo_t* cr) { wedgePath(cr, e, t0, t1, false, 4); });
   ring.intersect(wedge);
   inner.intersect(region);
   Coverage penPixels = ring;
@@ -457,26 +407,38 @@ bool pieOrChord(DrawingContext& dc, int left, int top, int right, int bottom, in
 
 bool DrawingContext::pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
   Painter painter(*this);
-  return pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, false,
-                    [&](const Coverage& brush, const Coverage& pen) {
-                      painter.paint(brush, painter.brushSource(state_.brush));
-                      painter.paint(pen, painter.penSource());
-                    });
+  pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, false, [&](const Coverage& brush, const Coverage& pen) {
+    painter.paint(brush, painter.brushSource(state_.brush));
+    painter.paint(pen, painter.penSource());
+  });
+  if (paper_)
+    toPaper(inflate(Box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, 1),
+            [&] { paperCurve(left, top, right, bottom, xs, ys, xe, ye, Curve::kPie); });
+  return true;
 }
 
 bool DrawingContext::chord(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
   Painter painter(*this);
-  return pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, true,
-                    [&](const Coverage& brush, const Coverage& pen) {
-                      painter.paint(brush, painter.brushSource(state_.brush));
-                      painter.paint(pen, painter.penSource());
-                    });
+  pieOrChord(*this, left, top, right, bottom, xs, ys, xe, ye, true, [&](const Coverage& brush, const Coverage& pen) {
+    painter.paint(brush, painter.brushSource(state_.brush));
+    painter.paint(pen, painter.penSource());
+  });
+  if (paper_)
+    toPaper(inflate(Box{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}, 1),
+            [&] { paperCurve(left, top, right, bottom, xs, ys, xe, ye, Curve::kChord); });
+  return true;
 }
 
 bool DrawingContext::fillBox(const Box& box, const Brush& brush) {
   if (box.isEmpty()) return true;
   Painter painter(*this);
   painter.paintBox(box, painter.brushSource(brush), kR2CopyPen);
+  if (paper_) {
+    sendClip();
+    paperFill(
+        [&box](cairo_t* cr) { cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top); },
+        true, brush);
+  }
   return true;
 }
 

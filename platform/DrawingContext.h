@@ -4,6 +4,11 @@
 // their last pixel, a rectangle's outline covers left .. right - 1 and its
 // fill with no pen one less, ellipse boxes exclude right and bottom, arcs run
 // counter-clockwise; raster operations combine pixels bitwise.
+//
+// On a printer page a context also hands every primitive to the page's paper as shapes
+// and text (see VectorPage), while its image keeps the pixels for whatever reads them
+// back; what a shape cannot say (raster operations other than copy, greyed text, block
+// transfers) reaches the paper as the pixels it left in the image.
 #pragma once
 
 #include "platform/DrawingTypes.h"
@@ -11,11 +16,17 @@
 #include "platform/Image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+struct _cairo;
+
 namespace plat {
+
+class VectorPage;
+struct Paint;
 
 struct Pen {
   int style = kPenSolid;  // kPen* style, plus kPenGeometric and cap and join bits
@@ -44,6 +55,9 @@ class DrawingContext {
 
   Image* target() const { return target_; }
   int depth() const { return target_->depth(); }
+  // The paper of a printer page, in the image's units; none: pixels only.
+  void setVectorPage(VectorPage* page) { paper_ = page; }
+  VectorPage* vectorPage() const { return paper_; }
 
   // State; each setter returns the previous value where the toolkit needs it.
   void setPen(const Pen& pen) { state_.pen = pen; }
@@ -109,6 +123,10 @@ class DrawingContext {
   bool stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy, int sourceWidth,
                   int sourceHeight, std::uint32_t rop3);
 
+  // The source where the mask is black and the target left as it is where the mask is
+  // white (a bitmap with transparent parts).
+  bool maskedBlt(int x, int y, int width, int height, const Image& source, const Image& mask, int sx, int sy);
+
   // Which pixels a primitive may touch.
   bool clipContains(int x, int y) const;
   // The part of a box (window coordinates) that lies on the image, so that
@@ -135,6 +153,25 @@ class DrawingContext {
   void strokeCosmetic(const Point* points, int count, bool closed);
   void strokeWide(const Point* points, int count, bool closed);
   void outlinePath(const Point* points, int count, bool closed);
+  void outlineRectangle(int left, int top, int right, int bottom);
+  bool rasterBlt(int x, int y, int width, int height, const Image& source, int sx, int sy, int sourceWidth,
+                 int sourceHeight, std::uint32_t rop3);
+
+  // The same primitives on the paper (DrawingContextPaper.cpp), after their pixels: the
+  // shapes when the raster operation copies the pen, else the pixels the primitive left
+  // within its bounds (none for the operation that draws nothing).
+  void toPaper(const Box& bounds, const std::function<void()>& shapes);
+  void sendClip();
+  Paint paintOf(const Brush& brush);
+  void paperOutline(const Point* points, int count, bool closed);
+  void paperFill(const std::function<void(_cairo*)>& path, bool winding, const Brush& brush);
+  void paperRectangle(int left, int top, int right, int bottom);
+  void paperRoundRect(int left, int top, int right, int bottom, int ew, int eh);
+  enum class Curve { kArc, kPie, kChord };
+  void paperCurve(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye, Curve curve);
+  void paperGlyphs(const std::vector<std::uint32_t>& text, const std::vector<int>& advances, double bx, double by,
+                   double ux, double uy, bool underline);
+  void paperPixels(const Box& box);
 
   Image* target_;
   State state_;
@@ -143,6 +180,7 @@ class DrawingContext {
   int styleStep_ = 0;
   Point origin_;
   std::optional<std::vector<Box>> systemClip_;
+  VectorPage* paper_ = nullptr;
 };
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 
 #include "platform/DrawingContextPainter.h"
 #include "platform/FontImpl.h"
+#include "platform/VectorPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,14 @@ bool DrawingContext::drawText(int x, int y, const std::vector<std::uint32_t>& te
         return true;
       },
       true, kR2CopyPen);
+  if (paper_) {
+    sendClip();
+    // Greyed text is a pattern of pixels, which only pixels can say.
+    if (grey)
+      paperPixels(box);
+    else
+      paperGlyphs(text, advances, bx, by, ux, uy, m.underline);
+  }
   return true;
 }
 
@@ -117,6 +126,42 @@ bool DrawingContext::bitBlt(int x, int y, int width, int height, const Image& so
 bool DrawingContext::stretchBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
                                 int sourceWidth, int sourceHeight, std::uint32_t rop3) {
   if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0) return true;
+  rasterBlt(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight, rop3);
+  if (paper_) {
+    // What the transfer left in the image, whatever its raster operation.
+    sendClip();
+    int left = width < 0 ? x + width + 1 : x, top = height < 0 ? y + height + 1 : y;
+    paperPixels(Box{left, top, left + std::abs(width), top + std::abs(height)});
+  }
+  return true;
+}
+
+bool DrawingContext::maskedBlt(int x, int y, int width, int height, const Image& source, const Image& mask, int sx,
+                               int sy) {
+  if (width <= 0 || height <= 0) return true;
+  // The source inverted into the target, the mask's white keeping the target, and the
+  // source inverted back: the source's pixels where the mask is black.
+  ColorRef text = setTextColor(rgb(0, 0, 0));
+  ColorRef back = setBackgroundColor(rgb(255, 255, 255));
+  rasterBlt(x, y, width, height, source, sx, sy, width, height, kSrcInvert);
+  rasterBlt(x, y, width, height, mask, sx, sy, width, height, kSrcAnd);
+  rasterBlt(x, y, width, height, source, sx, sy, width, height, kSrcInvert);
+  setTextColor(text);
+  setBackgroundColor(back);
+  if (paper_) {
+    sendClip();
+    std::vector<std::uint8_t> coverage(std::size_t(width) * std::size_t(height), 0);
+    for (int j = 0; j < height; ++j)
+      for (int i = 0; i < width; ++i)
+        if (mask.contains(sx + i, sy + j) && (mask.word(sx + i, sy + j) & kWordMask) == 0)
+          coverage[std::size_t(j) * std::size_t(width) + i] = 255;
+    paper_->image(source, Box{sx, sy, sx + width, sy + height}, x + origin_.x, y + origin_.y, &coverage);
+  }
+  return true;
+}
+
+bool DrawingContext::rasterBlt(int x, int y, int width, int height, const Image& source, int sx, int sy,
+                               int sourceWidth, int sourceHeight, std::uint32_t rop3) {
   // A source that is the target itself is read from a copy (scrolling).
   Image copy(0, 0);
   const Image* from = &source;

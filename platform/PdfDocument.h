@@ -1,21 +1,24 @@
-// A PDF file of A4 pages, each page painted from images of drawn pixels.
+// A PDF file of A4 pages drawn as shapes, text and pictures: what a drawing context
+// traces on a printer page lands on the paper as vector paths and searchable text in
+// the screen's fonts (embedded), and only bitmaps stay pixels.
 #pragma once
 
-#include "platform/Image.h"
+#include "platform/VectorPage.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
-class PdfDocument {
+class PdfDocument : public VectorPage {
  public:
   // A4 in points (1/72 inch).
   static constexpr double kA4WidthPoints = 595.2756;
   static constexpr double kA4HeightPoints = 841.8898;
 
   PdfDocument();
-  ~PdfDocument();
+  ~PdfDocument() override;
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
@@ -25,13 +28,20 @@ class PdfDocument {
   double widthPoints() const { return width_; }
   double heightPoints() const { return height_; }
 
-  // Paints the image on the current page through the affine map (xx, yx,
-  // xy, yy, x0, y0) from pixel coordinates to points; pixels are squares
-  // without smoothing. With dropWhite, white pixels leave the page as it is.
-  bool paintImage(const Image& image, const double matrix[6], bool dropWhite);
+  // Where device units land on the paper: the affine map (xx, yx, xy, yy, x0, y0) from
+  // device units to points, from the top left corner of the page. The identity until set.
+  void setDeviceMatrix(const double matrix[6]);
+
+  void setClip(const std::vector<std::vector<Box>>& clip) override;
+  void fill(const Trace& path, bool winding, const Paint& paint) override;
+  void stroke(const Trace& path, const Stroke& stroke) override;
+  void text(const Font& font, const std::vector<PlacedGlyph>& glyphs, ColorRef color) override;
+  void image(const Image& pixels, const Box& part, int x, int y,
+             const std::vector<std::uint8_t>* coverage = nullptr) override;
+
   // Ends the current page and starts the next.
   bool showPage();
-  // Ends the last page and writes the file; false when anything failed.
+  // Ends the last page and writes the file; false when anything failed on the way.
   bool close();
 
  private:

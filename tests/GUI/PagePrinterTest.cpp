@@ -1,7 +1,7 @@
 #include "GUI/PagePrinter.h"
 
 #include "GuiDisplay.h"
-#include "PdfPixels.h"
+#include "platform/PdfPixels.h"
 #include "zamvistra/display/PrintAnswer.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"

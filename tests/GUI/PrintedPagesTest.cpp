@@ -1,16 +1,21 @@
 // Both printed pages of a link calculated by the real kernel, written to PDF files and
 // turned back into pixels: one A4 page each, the page scaled to the paper's width and
-// centred down it, its texts and its curves or chart inside it.
+// centred down it, its texts and its curves or chart inside it. The texts are text in
+// the file, and its only picture is the maker's logo.
 #include "GUI/ChartPanel.h"
 #include "GUI/MainPanel.h"
+#include "GUI/Matrix.h"
 
 #include "KernelRun.h"
 #include "MainWindow.h"
-#include "PdfPixels.h"
+#include "platform/PdfPixels.h"
 #include "model/Link.h"
 #include "zamvistra/display/PrintAnswer.h"
+#include "zamvistra/menus/ZamAbstractMatrixItem.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <cstdlib>
 #include <cstdio>
@@ -61,14 +66,14 @@ int markedOutside(const PdfPixels& paper, const Box& box) {
 
 struct PrintedPagesTest : ::testing::Test {
   void SetUp() override {
-    if (!PdfPixels::available()) GTEST_SKIP() << "pdftoppm is not installed";
+    if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm, pdftotext, pdfimages) are not installed";
     ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
     pushKernelRun(w.d);
     w.panel->onCalculate(nullptr);
     ASSERT_EQ(w.panel->getLink()->resultsValid(), 1);
   }
   PdfPixels print(const char* name, const std::function<void()>& command) {
-    const std::string file = w.directory.scratch.file(std::string(name) + ".pdf");
+    file = w.directory.scratch.file(std::string(name) + ".pdf");
     PrintAnswer answer(file, plat::kOrientationPortrait, true);
     command();
     EXPECT_EQ(PrintAnswer::pageCount(file), 1);
@@ -81,8 +86,40 @@ struct PrintedPagesTest : ::testing::Test {
     }
     return paper;
   }
+  // The printed text holds each text, and none of the pictures comes near the size of
+  // the paper.
+  void expectTexts(const std::vector<std::string>& texts) const {
+    const std::string text = PdfPixels::textOf(file);
+    for (const std::string& expected : texts) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  void expectOnlyTheLogo(int logoWidth, int logoHeight) const {
+    const std::vector<PdfPixels::Picture> pictures = PdfPixels::picturesOf(file);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].width, logoWidth);
+    EXPECT_EQ(pictures[0].height, logoHeight);
+  }
   MainWindow w;
+  std::string file;
 };
+
+// The lines of a text.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Whether a line holds the words in their order.
+bool holdsInOrder(const std::string& line, const std::vector<std::string>& words) {
+  std::size_t at = 0;
+  for (const std::string& word : words) {
+    at = line.find(word, at);
+    if (at == std::string::npos) return false;
+    at += word.size();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -143,6 +180,11 @@ TEST_F(PrintedPagesTest, TheSummaryPageCarriesTheLinkAndItsCurves) {
   EXPECT_EQ(high.elsewhere, 0);
   // The maker's logo under the legend covers its place.
   EXPECT_GT(markedIn(paper, onPaper(589, 300, 80, 80, s, x0, y0)), 80 * 80 * 9 / 10);
+  expectTexts({w.panel->getLink()->displayName().str(), "Fr\xE9quence (MHz)", "Heure (TU)",
+               "L\xE9gende des probabilit\xE9s", "Caract\xE9ristiques de la liaison", "R\xE9\x63\x65pteur : Libreville",
+               "Emetteur : Issoudun", "Signal/Bruit requis : 20 dB", "Azimut vu de l'\xE9metteur",
+               "par rapport \xE0 la direction de la liaison", "Imprim\xE9 le "});
+  expectOnlyTheLogo(96, 96);
 }
 
 // The page (744 x 728) fills the width inside the margins (s = 718 / 744), 38 pixels from
@@ -170,4 +212,27 @@ TEST_F(PrintedPagesTest, TheResultsPageCarriesTheTableAndTheChart) {
   }
   // The maker's logo beside the link's frame covers its place.
   EXPECT_GT(markedIn(paper, onPaper(564, 620, 120, 40, s, x0, y0)), 120 * 40 * 9 / 10);
+  expectTexts({w.panel->getLink()->displayName().str(), "Evolution temporelle \xE0 ", "Affaiblissement (dB)",
+               "Caract\xE9ristiques principales de la liaison",
+               "Indice solaire (IR5) : ", "R\xE9\x63\x65pteur : Libreville", "Imprim\xE9 le "});
+  expectOnlyTheLogo(168, 52);
+  // Each row of the window's table is a line of the printed text, its values in order.
+  const Matrix* table = w.panel->resultsPanel()->table();
+  ASSERT_NE(table, nullptr);
+  const std::vector<std::string> lines = linesOf(PdfPixels::textOf(file));
+  int valued = 0;
+  for (std::uint16_t row = 0; row < table->rowCount(); ++row) {
+    std::vector<std::string> cells;
+    for (std::uint16_t column = 0; column < table->columnCount(); ++column) {
+      const ZamAbstractMatrixItem* item = table->getItem(column, row);
+      const std::string label = item != nullptr && item->getLabel() != nullptr ? item->getLabel() : "";
+      if (label.find_first_not_of(' ') != std::string::npos) cells.push_back(label);
+    }
+    valued += cells.size() > 3 ? 1 : 0;
+    SCOPED_TRACE(cells.empty() ? std::string("(empty row)") : cells[0]);
+    bool found = false;
+    for (const std::string& line : lines) found = found || holdsInOrder(line, cells);
+    EXPECT_TRUE(found);
+  }
+  EXPECT_GE(valued, 3);
 }

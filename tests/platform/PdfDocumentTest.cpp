@@ -1,30 +1,54 @@
 #include "platform/PdfDocument.h"
 
+#include "platform/Font.h"
+#include "platform/Image.h"
+#include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-TEST(PdfDocumentTest, PagesOfPixelsMakeAPdfFile) {
+namespace {
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Device units of 1/96 inch from the corner of the paper.
+const double kScreenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
+
+std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::string& latin1, double x, double y) {
+  std::vector<plat::PlacedGlyph> glyphs;
+  for (char c : latin1) {
+    const auto code = std::uint32_t(static_cast<unsigned char>(c));
+    glyphs.push_back(plat::PlacedGlyph{code, x, y});
+    x += font.advance(code);
+  }
+  return glyphs;
+}
+
+}  // namespace
+
+TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
   ScratchDirectory dir;
   std::string path = dir.path() + "/pages.pdf";
   plat::PdfDocument document;
-  const double identity[6] = {1, 0, 0, 1, 0, 0};
   plat::Image image(3, 2);
   image.fill(plat::rgb(255, 0, 0));
-  EXPECT_FALSE(document.paintImage(image, identity, false));
+  document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
   ASSERT_TRUE(document.open(path, true));
   EXPECT_DOUBLE_EQ(document.widthPoints(), plat::PdfDocument::kA4HeightPoints);
   EXPECT_DOUBLE_EQ(document.heightPoints(), plat::PdfDocument::kA4WidthPoints);
-  EXPECT_TRUE(document.paintImage(image, identity, false));
+  document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);
   EXPECT_TRUE(document.showPage());
-  EXPECT_TRUE(document.paintImage(image, identity, true));
+  document.image(image, plat::Box{0, 0, 3, 2}, 10, 10);
   EXPECT_TRUE(document.close());
   EXPECT_FALSE(document.isOpen());
-  std::ifstream in(path, std::ios::binary);
-  std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string pdf = contentOf(path);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
 }
@@ -34,4 +58,95 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefused) {
   EXPECT_FALSE(document.open("/no/such/directory/x.pdf", false));
   EXPECT_FALSE(document.isOpen());
   EXPECT_FALSE(document.close());
+}
+
+// Text stays text: a reader finds it, French accents included, in the screen's font
+// embedded in the file, and the page holds no picture.
+TEST(PdfDocumentTest, TextIsKeptAsSearchableCharacters) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftotext, pdfimages) are not installed";
+  ScratchDirectory dir;
+  const std::string path = dir.path() + "/text.pdf";
+  plat::FontRequest request;
+  request.face = "Times New Roman";
+  request.pixelHeight = 19;
+  const std::shared_ptr<plat::Font> font = plat::Font::create(request);
+  ASSERT_TRUE(font);
+  plat::PdfDocument document;
+  ASSERT_TRUE(document.open(path, false));
+  document.setDeviceMatrix(kScreenUnits);
+  document.text(*font, placedText(*font, "R\xE9\x63\x65pteur : Dakar (14.75 ; -17.50)", 40, 60), 0);
+  document.text(*font, placedText(*font, "Imprim\xE9 le 13/12/2026 \xE0 23:59", 40, 100), plat::rgb(0, 0, 255));
+  ASSERT_TRUE(document.close());
+  const std::string text = PdfPixels::textOf(path);
+  EXPECT_NE(text.find("R\xE9\x63\x65pteur : Dakar (14.75 ; -17.50)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Imprim\xE9 le 13/12/2026 \xE0 23:59"), std::string::npos) << text;
+  EXPECT_TRUE(PdfPixels::picturesOf(path).empty());
+  // Ink where the first line is, at its size: 19 units high at 96 per inch.
+  PdfPixels paper;
+  ASSERT_TRUE(paper.render(path, dir.path() + "/text"));
+  int inkRows = 0;
+  for (int y = 30; y < 70; ++y) {
+    bool ink = false;
+    for (int x = 40; x < 340; ++x) ink = ink || paper.at(x, y) != 0xFFFFFF;
+    inkRows += ink ? 1 : 0;
+  }
+  EXPECT_GE(inkRows, 14);
+  EXPECT_LE(inkRows, 22);
+}
+
+// Shapes keep their place and colour; a clip keeps them inside it; a picture keeps the
+// page where its coverage is 0.
+TEST(PdfDocumentTest, ShapesClipsAndPicturesLandInDeviceUnits) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm) are not installed";
+  ScratchDirectory dir;
+  const std::string path = dir.path() + "/shapes.pdf";
+  plat::PdfDocument document;
+  ASSERT_TRUE(document.open(path, false));
+  document.setDeviceMatrix(kScreenUnits);
+  plat::Paint red;
+  red.color = plat::rgb(255, 0, 0);
+  document.setClip({{plat::Box{10, 10, 60, 60}}});
+  document.fill([](cairo_t* cr) { cairo_rectangle(cr, 0, 0, 100, 40); }, true, red);
+  document.setClip({});
+  plat::Stroke line;
+  line.width = 4;
+  line.color = plat::rgb(0, 0, 255);
+  document.stroke(
+      [](cairo_t* cr) {
+        cairo_move_to(cr, 100, 102);
+        cairo_line_to(cr, 200, 102);
+      },
+      line);
+  plat::Paint tiles;
+  tiles.tileWidth = 8;
+  tiles.tileHeight = 1;
+  tiles.tile = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+  tiles.origin = plat::Point{300, 0};
+  document.fill([](cairo_t* cr) { cairo_rectangle(cr, 300, 300, 32, 8); }, true, tiles);
+  plat::Paint hatch;  // columns 7, 15, ... from the origin (0, 0)
+  hatch.color = plat::rgb(255, 0, 0);
+  hatch.hatch = plat::kHatchVertical;
+  document.fill([](cairo_t* cr) { cairo_rectangle(cr, 300, 200, 32, 8); }, true, hatch);
+  plat::Image picture(8, 8);
+  picture.fill(plat::rgb(0, 0, 0));
+  std::vector<std::uint8_t> coverage;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) coverage.push_back(x < 4 ? 255 : 0);
+  document.image(picture, plat::Box{0, 0, 8, 8}, 400, 400, &coverage);
+  ASSERT_TRUE(document.close());
+  PdfPixels paper;
+  ASSERT_TRUE(paper.render(path, dir.path() + "/shapes", false));
+  struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  static const Probe probes[] = {{12, 12, 0xFF0000},   {58, 38, 0xFF0000},   {5, 5, 0xFFFFFF},     {70, 20, 0xFFFFFF},
+                                 {30, 45, 0xFFFFFF},   {150, 101, 0x0000FF}, {150, 103, 0x0000FF}, {150, 98, 0xFFFFFF},
+                                 {150, 106, 0xFFFFFF}, {301, 304, 0x00FF00}, {306, 304, 0x000000}, {310, 304, 0x00FF00},
+                                 {311, 204, 0xFF0000}, {319, 204, 0xFF0000}, {315, 204, 0xFFFFFF}, {307, 204, 0xFFFFFF},
+                                 {401, 404, 0x000000}, {406, 404, 0xFFFFFF}};
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(paper.at(p.x, p.y), p.rgb);
+  }
 }

@@ -69,11 +69,7 @@ void ZamPort::copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& 
   display_->resources()->windowsPort()->deselect();
   int w = int(area.width), h = int(area.height);
   if (transparent && !mono && palette->mode() == ZamPalette::kCopy && maskImage) {
-    dc->setBackgroundColor(plat::rgb(255, 255, 255));
-    dc->setTextColor(plat::rgb(0, 0, 0));
-    dc->bitBlt(destination.x, destination.y, w, h, *from, area.x, area.y, plat::kSrcInvert);
-    dc->bitBlt(destination.x, destination.y, w, h, *maskImage, area.x, area.y, plat::kSrcAnd);
-    dc->bitBlt(destination.x, destination.y, w, h, *from, area.x, area.y, plat::kSrcInvert);
+    dc->maskedBlt(destination.x, destination.y, w, h, *from, *maskImage, area.x, area.y);
     return;
   }
   if (mono) {

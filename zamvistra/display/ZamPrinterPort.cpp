@@ -1,5 +1,6 @@
 #include "zamvistra/display/ZamPrinterPort.h"
 
+#include "platform/DrawingContext.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfDocument.h"
 #include "platform/PrintDialog.h"
@@ -90,15 +91,17 @@ int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
   return ZamDumpPort::initDevice(area);
 }
 
-bool ZamPrinterPort::paintPage(const plat::Image& page, const ZamTransformer& mapping, bool opaque) {
-  if (!isOpen()) return false;
+void ZamPrinterPort::setContext(plat::DrawingContext* context) {
+  ZamDumpPort::setContext(context);
+  if (context == nullptr || !isOpen()) return;
+  const ZamTransformer& placed = mapping();
   const double k = 1.0 / kUnitsPerPoint;
-  const double matrix[6] = {
-      mapping.getX11() * k, mapping.getX21() * k, mapping.getX12() * k, mapping.getX22() * k, 0, 0};
   double x0, y0;
-  mapping.getTranslation(x0, y0);
-  double placed[6] = {matrix[0], matrix[1], matrix[2], matrix[3], x0 * k, y0 * k};
-  return document_->paintImage(page, placed, !opaque);
+  placed.getTranslation(x0, y0);
+  const double matrix[6] = {
+      placed.getX11() * k, placed.getX21() * k, placed.getX12() * k, placed.getX22() * k, x0 * k, y0 * k};
+  document_->setDeviceMatrix(matrix);
+  context->setVectorPage(document_.get());
 }
 
 int ZamPrinterPort::newPage() {
@@ -134,6 +137,8 @@ void ZamPrinterPort::end() {
 
 bool ZamPrinterPort::finishDocument() {
   if (!document_) return true;
+  // No context may keep drawing on a document that is gone.
+  if (getDisplay()->getCurrentPort() == this) getDisplay()->closeDrawing();
   bool ok = !document_->isOpen() || document_->close();
   document_.reset();
   return ok;

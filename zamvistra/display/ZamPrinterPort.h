@@ -1,5 +1,6 @@
 // Printing to a PDF file: the print dialog chooses the file and the page
-// orientation, the printer port draws A4 pages into it.
+// orientation, the printer port draws A4 pages into it. Lines, shapes and text reach
+// the paper as such (sharp at any size, the text searchable); bitmaps as pictures.
 //
 // A printer description reads "device,driver,file" ("PDF,pdf,<path>").
 #pragma once
@@ -39,9 +40,9 @@ class ZamPrinterPort : public ZamDumpPort {
   void setOutputFileName(const char* name) { outputFile_ = name ? name : ""; }
   const char* getDocumentName() const { return documentName_.c_str(); }
   bool isOpen() const;
-
- protected:
-  bool paintPage(const plat::Image& page, const ZamTransformer& mapping, bool opaque) override;
+  // A context drawing on the port draws on the paper too, as shapes and text placed
+  // where the port's mapping puts them.
+  void setContext(plat::DrawingContext* context) override;
 
  private:
   bool finishDocument();

@@ -4,6 +4,7 @@
 #include "PrintAnswer.h"
 #include "SystemDirectory.h"
 #include "platform/Image.h"
+#include "platform/PdfPixels.h"
 #include "platform/PrintDialog.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -121,4 +122,47 @@ TEST(ZamPrinterPortTest, OrientationAndAbortedDocuments) {
   ASSERT_EQ(port.initDevice(("PDF,pdf," + file).c_str(), nullptr), 1);
   port.end();
   EXPECT_EQ(PrintAnswer::pageCount(other), 1);
+}
+
+// What is drawn through the port reaches the paper as shapes and text where the
+// transformer puts it, inside the area: the file holds the text and no picture.
+TEST(ZamPrinterPortTest, ThePaperTakesShapesAndTextWhereTheTransformerPutsThem) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm, pdftotext, pdfimages) are not installed";
+  SystemDirectory system;
+  ScratchDirectory dir;
+  const std::string file = dir.path() + "/shapes.pdf";
+  ZamDisplay display("PrinterPortTest");
+  ZamFont* font = display.getFont("Times New Roman", 14, 0);
+  ASSERT_NE(font, nullptr);
+  ZamPalette* black =
+      display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  ASSERT_NE(black, nullptr);
+  ErrorRecorder recorder;
+  ZamPrinterPort port(&display);
+  port.setOrientation(plat::kOrientationPortrait);
+  const ZamRect area{0, 0, 300, 100};
+  ASSERT_EQ(port.initDevice(("PDF,pdf," + file).c_str(), &area), 1);
+  const ZamTransformer twice(2, 0, 0, 2, 50, 100);
+  port.setTransformer(&twice);
+  ASSERT_EQ(display.initDump(&port), 1);
+  port.fillRectangle(black, ZamRect{10, 10, 20, 10});
+  port.fillRectangle(black, ZamRect{290, 10, 20, 10});  // half of it outside the area
+  port.drawString(black, ZamPoint{10, 60}, "Temp\xE9rature \xE0 l'\xE9metteur : 12.5", -1, 1);
+  display.endDump();
+  EXPECT_TRUE(recorder.lines.empty());
+  EXPECT_NE(PdfPixels::textOf(file).find("Temp\xE9rature \xE0 l'\xE9metteur : 12.5"), std::string::npos);
+  EXPECT_TRUE(PdfPixels::picturesOf(file).empty());
+  // On paper at 96 per inch: x' = 2 x + 50, y' = 2 y + 100.
+  PdfPixels paper;
+  ASSERT_TRUE(paper.render(file, dir.path() + "/shapes"));
+  struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  static const Probe probes[] = {{72, 122, 0x000000}, {108, 138, 0x000000}, {66, 122, 0xFFFFFF},  {114, 138, 0xFFFFFF},
+                                 {72, 116, 0xFFFFFF}, {72, 144, 0xFFFFFF},  {640, 130, 0x000000}, {656, 130, 0xFFFFFF}};
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    EXPECT_EQ(paper.at(p.x, p.y), p.rgb);
+  }
 }
