@@ -5,6 +5,7 @@
 #include "model/FilePath.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
+#include "model/LinkMissingData.h"
 #include "model/KernelProcess.h"
 #include "model/Settings.h"
 
@@ -14,34 +15,6 @@
 #include <new>
 #include <sstream>
 #include <vector>
-
-std::string validationText(int missing) {
-  struct Item {
-    int bit;
-    const char* text;
-  };
-  static const Item kItems[] = {
-      {kMissingTransmitterStation, "V\xE9rifier la station d'\xE9mission\n"},
-      {kMissingReceiverStation,
-       "V\xE9rifier la station de r\xE9"
-       "ception\n"},
-      {kMissingIr5, "V\xE9rifier les indices IR5\n"},
-      {kMissingGroundType, "V\xE9rifier le type de sol pour l'onde de sol\n"},
-      {kMissingTransmitterAntenna, "V\xE9rifier l'antenne d'\xE9mission\n"},
-      {kMissingTransmitterGround, "V\xE9rifier le type de sol de l'\xE9metteur\n"},
-      {kMissingReceiverAntenna,
-       "V\xE9rifier l'antenne de r\xE9"
-       "ception\n"},
-      {kMissingReceiverGround,
-       "V\xE9rifier le type de sol du r\xE9"
-       "cepteur\n"},
-  };
-  std::string text;
-  for (const Item& item : kItems) {
-    if ((missing & item.bit) != 0) text += item.text;
-  }
-  return text;
-}
 
 namespace {
 
@@ -95,7 +68,7 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
   }
   const int missing = link.validate();
   if (missing != 0) {
-    message = validationText(missing);
+    message = missingDataText(missing);
     return Computation::linkIncomplete;
   }
   std::ostringstream input;

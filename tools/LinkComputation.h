@@ -7,9 +7,6 @@
 
 #include <string>
 
-// The lines of the missing items of Link::validate, in the order the windows show them.
-std::string validationText(int missing);
-
 // Computes the link file at linkPath with the kernel program (started in its own
 // directory, where its settings file names its data) and the catalogues of the
 // application data directory, then saves the link with its results over the file. The

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -34,6 +35,22 @@ struct RecordingPanel : MainPanel {
   HLV_GMAINPANEL_CALLBACKS(HLV_RECORD_HANDLER)
 #undef HLV_RECORD_HANDLER
   std::vector<std::string> called;
+};
+
+// The main window of recording handlers, shown, active and with the keyboard.
+struct RecordingWindow {
+  RecordingWindow() {
+    registerPanelFileClasses();
+    panel = std::make_unique<RecordingPanel>(d.display.get(), "GMainPanel", "Halvane", nullptr);
+    panel->show();
+    ZamDispatchPending();
+    plat::windowSystem().setActiveWindow(panel->getSystemView());
+    plat::windowSystem().setFocus(panel->getSystemView());
+  }
+
+  GuiDisplay d;
+  MainWindow::WorkingDirectory directory{"0", ""};
+  std::unique_ptr<RecordingPanel> panel;
 };
 
 // Types a key on the focused window, with Control held when asked.
@@ -143,14 +160,8 @@ TEST(MainPanelCommandsTest, ClosingTheWindowQuits) {
 // Each accelerator of the menus, typed on the keyboard, runs its entry's handler; an
 // entry that needs a link does nothing without one.
 TEST(MainPanelCommandsTest, EveryAcceleratorRunsItsHandler) {
-  GuiDisplay d;
-  MainWindow::WorkingDirectory directory("0", "");
-  registerPanelFileClasses();
-  RecordingPanel panel(d.display.get(), "GMainPanel", "Halvane", nullptr);
-  panel.show();
-  ZamDispatchPending();
-  plat::windowSystem().setActiveWindow(panel.getSystemView());
-  plat::windowSystem().setFocus(panel.getSystemView());
+  RecordingWindow w;
+  RecordingPanel& panel = *w.panel;
   struct Case {
     const char* name;
     int key;
@@ -285,14 +296,8 @@ TEST(MainPanelCommandsTest, AltWithATitlesLetterOpensItsMenuAndEscapeAnswersTheS
 }
 
 TEST(MainPanelCommandsTest, AcceleratorsStillWorkAfterAClickAnywhereInTheWindow) {
-  GuiDisplay d;
-  MainWindow::WorkingDirectory directory("0", "");
-  registerPanelFileClasses();
-  RecordingPanel panel(d.display.get(), "GMainPanel", "Halvane", nullptr);
-  panel.show();
-  ZamDispatchPending();
-  plat::windowSystem().setActiveWindow(panel.getSystemView());
-  plat::windowSystem().setFocus(panel.getSystemView());
+  RecordingWindow w;
+  RecordingPanel& panel = *w.panel;
   // The chart is a view of its own inside the window: a click there gives it the keys.
   const char* const clicked[] = {"CurveMgr", "ScenarioName", "CurveMgr", "Frequencies"};
   for (const char* name : clicked) {

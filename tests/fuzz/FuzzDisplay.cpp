@@ -16,11 +16,9 @@ plat::ManualClock& clock() {
   return made;
 }
 
-ZamDisplay* display() {
+ZamDisplay* quietDisplay() {
   static SilentErrors silent;
   static std::unique_ptr<ZamDisplay> made = [] {
-    ZamGadgetModuleInit();
-    registerPanelFileClasses();
     plat::windowSystem().setClock(&clock());
     setenv("ZAMHOME", "/nowhere/home", 1);
     auto display = std::make_unique<ZamDisplay>("FuzzDisplay", nullptr, 0, nullptr, nullptr, nullptr);
@@ -28,6 +26,16 @@ ZamDisplay* display() {
     return display;
   }();
   return made.get();
+}
+
+ZamDisplay* display() {
+  static const bool registered = [] {
+    ZamGadgetModuleInit();
+    registerPanelFileClasses();
+    return true;
+  }();
+  (void)registered;
+  return quietDisplay();
 }
 
 }  // namespace fuzz

@@ -52,14 +52,6 @@ class ExampleCopies {
   std::string dir_;
 };
 
-TEST(LinkComputationTest, ValidationLinesInTheWindowsOrder) {
-  EXPECT_EQ(validationText(0), "");
-  EXPECT_EQ(validationText(kMissingIr5 | kMissingReceiverAntenna | kMissingTransmitterGround),
-            "V\xE9rifier les indices IR5\nV\xE9rifier le type de sol de l'\xE9metteur\n"
-            "V\xE9rifier l'antenne de r\xE9"
-            "ception\n");
-}
-
 // The input text of a link file and the real kernel's whole output for it.
 std::string kernelOutputFor(const std::string& linkPath, Link& link) {
   loadCatalogues(kData);

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamArrowButton.h"
 
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
@@ -77,11 +78,7 @@ TEST(ZamArrowButtonTest, DirectionAndBoxAreReadAndWritten) {
   button.setBoxed(true);
   std::string text = written(button);
   EXPECT_EQ(text.substr(text.size() - 4), " 4 1");
-  std::istringstream in(
-      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamArrowButton " + text +
-      " } 32 \"A\"\nEOF\n");
-  ASSERT_TRUE(p.panel->read(in));
-  auto* read = dynamic_cast<ZamArrowButton*>(p.panel->getObject("A"));
+  auto* read = readGadgetEntry<ZamArrowButton>(p, "ZamArrowButton", text, "A");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->getArrowDirection(), 4u);
   EXPECT_TRUE(read->isBoxed());

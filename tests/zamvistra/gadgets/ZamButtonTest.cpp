@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
@@ -181,10 +182,7 @@ TEST(ZamButtonTest, ButtonsAreWrittenAsTheirEntriesSay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     GadgetPanel p;
-    std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
-                          "{ 0 0 ZamButton " + c.entry + " } 32 \"B\"\nEOF\n");
-    ASSERT_TRUE(p.panel->read(in));
-    auto* button = dynamic_cast<ZamButton*>(p.panel->getObject("B"));
+    auto* button = readGadgetEntry<ZamButton>(p, "ZamButton", c.entry, "B");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getAlignment(), c.alignment);
     bool warned = false;

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamSymbol.h"
@@ -60,12 +61,7 @@ TEST(ZamMessageLabelTest, FieldsAreWrittenAsTheyWereRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
     GadgetPanel p;
-    std::string text = std::string("// Zam Version: ") + c.version +
-                       "\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamMessageLabel " + c.fields +
-                       " } 32 \"L\"\nEOF\n";
-    std::istringstream in(text);
-    ASSERT_TRUE(p.panel->read(in));
-    auto* label = dynamic_cast<ZamMessageLabel*>(p.panel->getObject("L"));
+    auto* label = readGadgetEntry<ZamMessageLabel>(p, "ZamMessageLabel", c.fields, "L", c.version);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->isOpaque(), c.opaque);
     EXPECT_EQ(label->getAlignment(), c.alignment);

@@ -2,6 +2,7 @@
 
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 
@@ -252,11 +253,7 @@ TEST(ZamNumberFieldTest, FieldsAreWrittenAndReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
     FieldPanel p;
-    std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n"
-                                      "{ 0 0 ZamNumberField ") +
-                          c.fields + " } 32 \"N\"\nEOF\n");
-    ASSERT_TRUE(p.panel->read(in));
-    auto* field = dynamic_cast<ZamNumberField*>(p.panel->getObject("N"));
+    auto* field = readGadgetEntry<ZamNumberField>(p, "ZamNumberField", c.fields, "N");
     ASSERT_NE(field, nullptr);
     EXPECT_STREQ(field->getLabel(), c.text);
     EXPECT_EQ(field->isFloatMode(), c.floatMode);

@@ -276,10 +276,7 @@ TEST(ZamStringListTest, BadEntriesAreRefused) {
        {"10 10 80 40 F1 2 0 9 0 0 1\n\"x\"", "10 10 80 40 F1 2 0 1 0 0 70000", "10 10 80 40 F1 2 0 1 0 0 3\n\"x\""}) {
     SCOPED_TRACE(entry);
     GadgetPanel p;
-    std::istringstream in(std::string("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n") +
-                          "{ 0 0 ZamStringList " + entry + " } 32 \"E\"\nEOF\n");
-    p.panel->read(in);
-    auto* list = dynamic_cast<ZamStringList*>(p.panel->getObject("E"));
+    auto* list = readGadgetEntry<ZamStringList>(p, "ZamStringList", entry, "E", "3.0", true);
     if (list != nullptr) {
       EXPECT_LE(list->count(), 1);
     }

@@ -2,6 +2,7 @@
 
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
+#include "GadgetEntry.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamValue.h"
@@ -20,8 +21,7 @@ void click(FieldPanel& p) {
 }
 
 ZamToggle* readToggle(FieldPanel& p, const std::string& fields) {
-  std::istringstream in("// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n{ 0 0 ZamToggle " +
-                        fields + " } 32 \"T\"\nEOF\n");
+  std::istringstream in(gadgetEntryPanel("ZamToggle", fields, "T"));
   if (!p.panel->read(in)) return nullptr;
   return dynamic_cast<ZamToggle*>(p.panel->getObject("T"));
 }

@@ -252,26 +252,33 @@ TEST(ZamSheetTest, APressFourPixelsFromAnEdgeGrabsItAndFiveDoesNot) {
   pointerAt(*sheet, ZamButtonUp, 10, 25);
 }
 
+namespace {
+
+// A sheet with or without its bar, or a plain matrix with relief and a bar:
+// only the sheet with a bar is outlined.
+struct OutlineCase {
+  bool sheet;
+  bool bar;
+  bool outlined;
+};
+const OutlineCase kOutlineCases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+
+std::unique_ptr<ZamAbstractMatrix> outlineCandidate(MatrixBoard& board, const OutlineCase& c) {
+  const ZamRect rect{4, 2, 80, 50};
+  if (c.sheet) return std::make_unique<ZamSheet>(&board.display, rect, 4, 10, 20, 10, 1, c.bar, false, nullptr);
+  auto plain = board.matrix(4, 10, rect);
+  plain->setUseRelief(true);
+  plain->addScrollBar(ZamScrollBar::kVertical);
+  return plain;
+}
+
+}  // namespace
+
 TEST(ZamSheetTest, ASheetWithABarIsOutlinedOnePixelOutsideItsRectangle) {
-  struct Case {
-    bool sheet;
-    bool bar;
-    bool outlined;
-  };
-  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
-  for (const Case& c : cases) {
+  for (const OutlineCase& c : kOutlineCases) {
     SCOPED_TRACE(testing::Message() << c.sheet << c.bar);
     MatrixBoard board("windows");
-    std::unique_ptr<ZamAbstractMatrix> matrix;
-    if (c.sheet) {
-      matrix =
-          std::make_unique<ZamSheet>(&board.display, ZamRect{4, 2, 80, 50}, 4, 10, 20, 10, 1, c.bar, false, nullptr);
-    } else {
-      auto plain = board.matrix(4, 10, ZamRect{4, 2, 80, 50});
-      plain->setUseRelief(true);
-      plain->addScrollBar(ZamScrollBar::kVertical);
-      matrix = std::move(plain);
-    }
+    std::unique_ptr<ZamAbstractMatrix> matrix = outlineCandidate(board, c);
     matrix->draw(board.bitmap, nullptr, nullptr);
     ZamRect box;
     matrix->ZamGadget::boundingBox(box, nullptr);
@@ -284,25 +291,10 @@ TEST(ZamSheetTest, ASheetWithABarIsOutlinedOnePixelOutsideItsRectangle) {
 }
 
 TEST(ZamSheetTest, TheWin95LookOutlinesASheetWithABarJustInsideItsSunkenBorder) {
-  struct Case {
-    bool sheet;
-    bool bar;
-    bool outlined;
-  };
-  const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
-  for (const Case& c : cases) {
+  for (const OutlineCase& c : kOutlineCases) {
     SCOPED_TRACE(testing::Message() << c.sheet << c.bar);
     MatrixBoard board("win95");
-    std::unique_ptr<ZamAbstractMatrix> matrix;
-    if (c.sheet) {
-      matrix =
-          std::make_unique<ZamSheet>(&board.display, ZamRect{4, 2, 80, 50}, 4, 10, 20, 10, 1, c.bar, false, nullptr);
-    } else {
-      auto plain = board.matrix(4, 10, ZamRect{4, 2, 80, 50});
-      plain->setUseRelief(true);
-      plain->addScrollBar(ZamScrollBar::kVertical);
-      matrix = std::move(plain);
-    }
+    std::unique_ptr<ZamAbstractMatrix> matrix = outlineCandidate(board, c);
     matrix->draw(board.bitmap, nullptr, nullptr);
     ZamRect box;
     matrix->ZamGadget::boundingBox(box, nullptr);
