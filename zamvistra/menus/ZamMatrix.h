@@ -15,6 +15,8 @@
 class ZamAbstractMatrixItem;
 class ZamMatrix;
 class ZamTextField;
+template <class Object>
+class ZamPropertyTable;
 
 // A callback of one item: called with the matrix, the cell and the argument.
 using ZamMatrixItemFunction = void (*)(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, void* argument);
@@ -296,6 +298,10 @@ class ZamMatrix : public ZamAbstractMatrix {
   void initFields();
   static void addAccessors(ZamAccessorList& accessors);
   static void addMethodAccessors(ZamAccessorList& accessors);
+  // The matrix's own properties, one row each (ZamMatrixAccessors.cpp).
+  static const ZamPropertyTable<ZamMatrix>& propertyTable();
+  void queryItems(ZamValue& value) const;
+  void setAutoSelection(bool lines, bool on);
   void applyItems(const ZamValue& value);
   void applySizes(bool rows, const ZamValue& value);
   void applyGridColor(const ZamValue& value);

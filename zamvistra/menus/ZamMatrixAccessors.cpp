@@ -5,10 +5,8 @@
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamPropertyTable.h"
 #include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
-#include "zamvistra/display/ZamValueTypeClass.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixItemArrayType.h"
@@ -17,34 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct PropertySymbols {
-  ZamSymbol* items = ZamGetSymbol("items", 1);
-  ZamSymbol* adjustLast = ZamGetSymbol("adjustLast", 1);
-  ZamSymbol* columnSizes = ZamGetSymbol("columnSizes", 1);
-  ZamSymbol* rowSizes = ZamGetSymbol("rowSizes", 1);
-  ZamSymbol* spacing = ZamGetSymbol("spacing", 1);
-  ZamSymbol* exclusive = ZamGetSymbol("exclusive", 1);
-  ZamSymbol* autoFitToSize = ZamGetSymbol("autoFitToSize", 1);
-  ZamSymbol* allowEdition = ZamGetSymbol("allowEdition", 1);
-  ZamSymbol* editedColumn = ZamGetSymbol("editedColumn", 1);
-  ZamSymbol* editedRow = ZamGetSymbol("editedRow", 1);
-  ZamSymbol* browseSelect = ZamGetSymbol("browseSelect", 1);
-  ZamSymbol* editionDirection = ZamGetSymbol("editionDirection", 1);
-  ZamSymbol* orientation = ZamGetSymbol("extendedSelectionOrientation", 1);
-  ZamSymbol* autoLineSelection = ZamGetSymbol("autoLineSelection", 1);
-  ZamSymbol* autoColumnSelection = ZamGetSymbol("autoColumnSelection", 1);
-  ZamSymbol* directEdition = ZamGetSymbol("directEdition", 1);
-  ZamSymbol* gridColor = ZamGetSymbol("gridColor", 1);
-  ZamSymbol* xGrid = ZamGetSymbol("Xgrid", 1);
-  ZamSymbol* yGrid = ZamGetSymbol("Ygrid", 1);
-  ZamSymbol* textField = ZamGetSymbol("textField", 1);
-};
-
-const PropertySymbols& properties() {
-  static const PropertySymbols symbols;
-  return symbols;
-}
 
 void setSizes(ZamValue& value, std::uint16_t count, std::uint32_t (ZamMatrix::*size)(std::uint16_t) const,
               const ZamMatrix& matrix) {
@@ -55,124 +25,91 @@ void setSizes(ZamValue& value, std::uint16_t count, std::uint32_t (ZamMatrix::*s
 
 }  // namespace
 
+const ZamPropertyTable<ZamMatrix>& ZamMatrix::propertyTable() {
+  using M = ZamMatrix;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamMatrix> table{
+      {"items", []() -> ZamValueTypeClass* { return ZamMatrixItemArrayType::get(); },
+       [](M& m, V& v) { m.queryItems(v); }, [](M& m, V& v) { m.applyItems(v); }},
+      {"adjustLast", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.adjustLast_; },
+       [](M& m, V& v) {
+         m.adjustLast_ = v.toBoolean();
+         if (m.adjustLast_) m.autoFitToSize_ = true;
+       }},
+      {"columnSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
+       [](M& m, V& v) { setSizes(v, m.columnCount_, &ZamMatrix::columnSize, m); },
+       [](M& m, V& v) { m.applySizes(false, v); }},
+      {"rowSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
+       [](M& m, V& v) { setSizes(v, m.rowCount_, &ZamMatrix::rowSize, m); }, [](M& m, V& v) { m.applySizes(true, v); }},
+      {"spacing", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.spacing_); },
+       [](M& m, V& v) { m.spacing_ = std::uint16_t(v.toUInt()); }},
+      {"exclusive", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.exclusive_; },
+       [](M& m, V& v) { m.exclusive_ = v.toBoolean(); }},
+      {"autoFitToSize", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoFitToSize_; },
+       [](M& m, V& v) { m.autoFitToSize_ = v.toBoolean(); }},
+      {"allowEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.allowEdition_; },
+       [](M& m, V& v) { m.allowEdition_ = v.toBoolean(); }},
+      // The edited cell is read only: an edit starts from an event or a method.
+      {"editedColumn", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedColumn_); }, nullptr},
+      {"editedRow", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedRow_); }, nullptr},
+      {"browseSelect", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isBrowseSelect(); },
+       [](M& m, V& v) { m.setBrowseSelect(v.toBoolean()); }},
+      {"editionDirection", ZamTypeOf<ZamTypeCode::Direction>, [](M& m, V& v) { v = ZamDirection(m.editionDirection_); },
+       [](M& m, V& v) { m.editionDirection_ = v.toDirection(); }},
+      {"extendedSelectionOrientation", ZamTypeOf<ZamTypeCode::Direction>,
+       [](M& m, V& v) { v = ZamDirection(m.extendedSelectionOrientation_); },
+       [](M& m, V& v) { m.extendedSelectionOrientation_ = v.toDirection(); }},
+      {"autoLineSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoLineSelection_; },
+       [](M& m, V& v) { m.setAutoSelection(true, v.toBoolean()); }},
+      {"autoColumnSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoColumnSelection_; },
+       [](M& m, V& v) { m.setAutoSelection(false, v.toBoolean()); }},
+      {"directEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isDirectEdition(); },
+       [](M& m, V& v) { m.setDirectEdition(v.toBoolean()); }},
+      {"gridColor", ZamTypeOf<ZamTypeCode::Color>, [](M& m, V& v) { v.setColor(m.gridPalette()->foreground()); },
+       [](M& m, V& v) { m.applyGridColor(v); }},
+      {"Xgrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.xGrid_; },
+       [](M& m, V& v) { m.setXgrid(v.toUInt()); }},
+      {"Ygrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.yGrid_; },
+       [](M& m, V& v) { m.setYgrid(v.toUInt()); }},
+      {"textField", ZamTypeOf<ZamTypeCode::Object>,
+       [](M& m, V& v) {
+         if (m.textField_ != nullptr)
+           v.setObject(m.textField_, ZamTextField::classInfo());
+         else
+           v.empty();
+       },
+       nullptr},
+  };
+  return table;
+}
+
 void ZamMatrix::addAccessors(ZamAccessorList& accessors) {
-  const PropertySymbols& p = properties();
-  accessors.add(p.items, ZamMatrixItemArrayType::get());
-  accessors.add(p.adjustLast, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(p.columnSizes, ZamValueType(ZamTypeCode::UIntArray));
-  accessors.add(p.rowSizes, ZamValueType(ZamTypeCode::UIntArray));
-  accessors.add(p.spacing, ZamValueType(ZamTypeCode::UInt));
-  for (ZamSymbol* name : {p.exclusive, p.autoFitToSize, p.allowEdition})
-    accessors.add(name, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(p.editedColumn, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(p.editedRow, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(p.browseSelect, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(p.editionDirection, ZamValueType(ZamTypeCode::Direction));
-  accessors.add(p.orientation, ZamValueType(ZamTypeCode::Direction));
-  for (ZamSymbol* name : {p.autoLineSelection, p.autoColumnSelection, p.directEdition})
-    accessors.add(name, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(p.gridColor, ZamValueType(ZamTypeCode::Color));
-  accessors.add(p.xGrid, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(p.yGrid, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(p.textField, ZamValueType(ZamTypeCode::Object));
+  propertyTable().addAccessors(accessors);
   addMethodAccessors(accessors);
 }
 
 void ZamMatrix::queryValue(ZamValue& value) {
-  const PropertySymbols& p = properties();
-  ZamSymbol* name = value.getName();
-  if (name == p.items) {
-    std::vector<const ZamAbstractMatrixItem*> items;
-    for (std::uint16_t r = 0; r < rowCount_; ++r)
-      for (std::uint16_t c = 0; c < columnCount_; ++c) items.push_back(columns_[c].items[r]);
-    ZamMatrixItemArrayType::setItems(value, columnCount_, rowCount_, items);
-  } else if (name == p.adjustLast)
-    value = adjustLast_;
-  else if (name == p.columnSizes)
-    setSizes(value, columnCount_, &ZamMatrix::columnSize, *this);
-  else if (name == p.rowSizes)
-    setSizes(value, rowCount_, &ZamMatrix::rowSize, *this);
-  else if (name == p.spacing)
-    value = std::uint32_t(spacing_);
-  else if (name == p.exclusive)
-    value = exclusive_;
-  else if (name == p.autoFitToSize)
-    value = autoFitToSize_;
-  else if (name == p.allowEdition)
-    value = allowEdition_;
-  else if (name == p.editedColumn)
-    value = std::uint32_t(editedColumn_);
-  else if (name == p.editedRow)
-    value = std::uint32_t(editedRow_);
-  else if (name == p.browseSelect)
-    value = isBrowseSelect();
-  else if (name == p.editionDirection)
-    value = ZamDirection(editionDirection_);
-  else if (name == p.orientation)
-    value = ZamDirection(extendedSelectionOrientation_);
-  else if (name == p.autoLineSelection)
-    value = autoLineSelection_;
-  else if (name == p.autoColumnSelection)
-    value = autoColumnSelection_;
-  else if (name == p.directEdition)
-    value = isDirectEdition();
-  else if (name == p.gridColor)
-    value.setColor(gridPalette()->foreground());
-  else if (name == p.xGrid)
-    value = xGrid_;
-  else if (name == p.yGrid)
-    value = yGrid_;
-  else if (name == p.textField) {
-    if (textField_ != nullptr)
-      value.setObject(textField_, ZamTextField::classInfo());
-    else
-      value.empty();
-  } else
-    ZamAbstractMatrix::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrix::queryValue(value);
 }
 
 bool ZamMatrix::applyValue(ZamValue& value) {
-  const PropertySymbols& p = properties();
-  ZamSymbol* name = value.getName();
-  if (name == p.items)
-    applyItems(value);
-  else if (name == p.adjustLast) {
-    adjustLast_ = value.toBoolean();
-    if (adjustLast_) autoFitToSize_ = true;
-  } else if (name == p.columnSizes || name == p.rowSizes)
-    applySizes(name == p.rowSizes, value);
-  else if (name == p.spacing)
-    spacing_ = std::uint16_t(value.toUInt());
-  else if (name == p.exclusive)
-    exclusive_ = value.toBoolean();
-  else if (name == p.autoFitToSize)
-    autoFitToSize_ = value.toBoolean();
-  else if (name == p.allowEdition)
-    allowEdition_ = value.toBoolean();
-  else if (name == p.browseSelect)
-    setBrowseSelect(value.toBoolean());
-  else if (name == p.editionDirection)
-    editionDirection_ = value.toDirection();
-  else if (name == p.orientation)
-    extendedSelectionOrientation_ = value.toDirection();
-  else if (name == p.autoLineSelection || name == p.autoColumnSelection) {
-    bool line = name == p.autoLineSelection, on = value.toBoolean();
-    (line ? autoLineSelection_ : autoColumnSelection_) = on;
-    if (on) (line ? autoColumnSelection_ : autoLineSelection_) = false;
-  } else if (name == p.directEdition)
-    setDirectEdition(value.toBoolean());
-  else if (name == p.gridColor)
-    applyGridColor(value);
-  else if (name == p.xGrid)
-    setXgrid(value.toUInt());
-  else if (name == p.yGrid)
-    setYgrid(value.toUInt());
-  else {
-    bool handled = false;
-    bool answer = applyMethod(value, handled);
-    return handled ? answer : ZamAbstractMatrix::applyValue(value);
-  }
-  return true;
+  if (propertyTable().apply(*this, value)) return true;
+  bool handled = false;
+  bool answer = applyMethod(value, handled);
+  return handled ? answer : ZamAbstractMatrix::applyValue(value);
+}
+
+void ZamMatrix::queryItems(ZamValue& value) const {
+  std::vector<const ZamAbstractMatrixItem*> items;
+  for (std::uint16_t r = 0; r < rowCount_; ++r)
+    for (std::uint16_t c = 0; c < columnCount_; ++c) items.push_back(columns_[c].items[r]);
+  ZamMatrixItemArrayType::setItems(value, columnCount_, rowCount_, items);
+}
+
+// Automatic line and column selection exclude each other: setting one clears the other.
+void ZamMatrix::setAutoSelection(bool lines, bool on) {
+  (lines ? autoLineSelection_ : autoColumnSelection_) = on;
+  if (on) (lines ? autoColumnSelection_ : autoLineSelection_) = false;
 }
 
 void ZamMatrix::applyItems(const ZamValue& value) {
