@@ -230,7 +230,8 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
 }
 
 // Stand-ins for the kernel, each a script in a directory of its own whose "brak.ini"
-// gives calculations a second.
+// gives calculations a second to the one that never ends, and ample time to those
+// that end by themselves, so that a loaded machine does not turn them into a timeout.
 TEST(LinkComputationTest, AMisbehavingKernelIsNamedAndTheLinkFileKept) {
   ExampleCopies copies;
   const std::string path = copies.path(kLossExampleName);
@@ -243,18 +244,19 @@ TEST(LinkComputationTest, AMisbehavingKernelIsNamedAndTheLinkFileKept) {
     const char* what;
     const char* script;
     std::string messagePart;
+    int limitSeconds;
   };
   const Case cases[] = {
-      {"killed by a signal", "cat >/dev/null\nkill -SEGV $$\n", "signal 11 SIGSEGV"},
-      {"never ends", "exec sleep 1000\n", kernelTimeLimitText(1)},
-      {"results without the end record", "cat >/dev/null\ncat results.txt\n", missingEndRecordText()},
+      {"killed by a signal", "cat >/dev/null\nkill -SEGV $$\n", "signal 11 SIGSEGV", 60},
+      {"never ends", "exec sleep 1000\n", kernelTimeLimitText(1), 1},
+      {"results without the end record", "cat >/dev/null\ncat results.txt\n", missingEndRecordText(), 60},
   };
   const std::string before = readFile(path);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string directory = copies.path("kernel");
     std::filesystem::create_directory(directory);
-    std::ofstream(directory + "/brak.ini", std::ios::binary) << "[HLV]\r\ndelaiNoyau=1\r\n";
+    std::ofstream(directory + "/brak.ini", std::ios::binary) << "[HLV]\r\ndelaiNoyau=" << c.limitSeconds << "\r\n";
     std::ofstream(directory + "/results.txt", std::ios::binary) << cutOutput;
     const std::string kernel = directory + "/ombrel";
     std::ofstream(kernel, std::ios::binary) << "#!/bin/sh\n" << c.script;
