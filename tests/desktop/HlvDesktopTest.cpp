@@ -59,6 +59,8 @@ const plat::Point kFill{373, 201};
 const plat::Point kFirstStation{130, 74};
 const plat::Point kListBlank{260, 146};
 constexpr int kListRowHeight = 18;
+// More characters than any field the walk types into holds.
+constexpr int kLongestFieldText = 12;
 constexpr int kBerlinRow = 1;
 constexpr int kBruxellesRow = 3;
 // In the main window: the new-link and results buttons of the tool bar, the chart.
@@ -146,10 +148,12 @@ class HlvDesktopTest : public ::testing::Test {
     plat::Point s = at(w, p);
     desktop().click(s.x, s.y);
   }
-  // A double click selects a field's text, which what is typed then replaces.
+  // The field's text is erased from its end, then the new text typed. (A double
+  // click to select it would depend on the pace of a loaded machine.)
   void typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
     clickIn(w, field);
-    clickIn(w, field);
+    desktop().key(XK_End);
+    for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
     desktop().type(text);
   }
   std::string editorStep(int step) const { return "Nouvelle liaison (" + std::to_string(step) + "/6)"; }
