@@ -221,11 +221,17 @@ TEST_F(ZamViewTest, AnAltLetterReleasedAfterEscapeIsNoEscape) {
   settle();
   click(5, 5);
   ZamDispatchPending();
-  const std::vector<std::pair<int, bool>> altA{
-      {plat::kKeyMenu, true}, {'A', true}, {'A', false}, {plat::kKeyMenu, false}};
-  std::vector<std::pair<int, bool>> keys = altA;
-  keys.insert(keys.end(), {{plat::kKeyEscape, true}, {plat::kKeyEscape, false}});
-  keys.insert(keys.end(), altA.begin(), altA.end());
+  // Alt+A, Escape, then Alt+A again.
+  const std::vector<std::pair<int, bool>> keys{{plat::kKeyMenu, true},
+                                               {'A', true},
+                                               {'A', false},
+                                               {plat::kKeyMenu, false},
+                                               {plat::kKeyEscape, true},
+                                               {plat::kKeyEscape, false},
+                                               {plat::kKeyMenu, true},
+                                               {'A', true},
+                                               {'A', false},
+                                               {plat::kKeyMenu, false}};
   for (const auto& [virtualKey, down] : keys) key(virtualKey, down);
   ZamDispatchPending();
   int escapes = 0;
