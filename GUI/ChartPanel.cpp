@@ -11,7 +11,7 @@
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 
 #include <cstdio>
 #include <string>

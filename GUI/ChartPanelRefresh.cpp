@@ -11,9 +11,9 @@
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamChartDataPoints.h"
-#include "zamvistra/graphics/ZamRectangularScale.h"
-#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/charts/ZamChartDataPoints.h"
+#include "zamvistra/graphics/charts/ZamRectangularScale.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 
 #include <cstdlib>
 #include <cstring>

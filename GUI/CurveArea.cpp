@@ -3,8 +3,8 @@
 #include "GUI/CurveShapes.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/graphics/ZamContainer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 ZamManagerRectangle* placeCurveArea(ZamContainer& panel, ZamPalette* background) {
   ZamGraphic* place = panel.getObject("CurveMgrRectangle");

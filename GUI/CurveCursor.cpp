@@ -6,8 +6,8 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamLine.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamLine.h"
 
 #include <algorithm>
 #include <cstdio>

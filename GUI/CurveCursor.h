@@ -3,7 +3,7 @@
 // dotted lines follow it and two labels read the time of day and the frequency under it.
 
 #include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/graphics/ZamManagerViewInteractor.h"
+#include "zamvistra/graphics/manager/ZamManagerViewInteractor.h"
 
 #include <cstdint>
 #include <string>

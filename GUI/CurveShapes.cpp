@@ -2,9 +2,9 @@
 
 #include "GUI/NoBandText.h"
 #include "model/Link.h"
-#include "zamvistra/graphics/ZamLabel.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamFilledSpline.h"
+#include "zamvistra/graphics/shapes/ZamLabel.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledSpline.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "GUI/CurveViewHook.h"
 
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 
 void CurveViewHook::viewResized() { fit(); }
 

@@ -20,9 +20,9 @@
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamLine.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamLine.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 
 #include <vector>

@@ -9,7 +9,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/menus/ZamColorChooser.h"
 
 #include <string>

@@ -13,7 +13,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 
 namespace {
 

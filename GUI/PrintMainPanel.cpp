@@ -11,7 +11,7 @@
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 
 #include <string>
 

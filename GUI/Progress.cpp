@@ -15,7 +15,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamGauge.h"
+#include "zamvistra/graphics/gauges/ZamGauge.h"
 
 #include <sstream>
 

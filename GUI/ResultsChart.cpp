@@ -3,9 +3,9 @@
 #include "model/Link.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamChartDataPoints.h"
-#include "zamvistra/graphics/ZamRectangularScale.h"
-#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/charts/ZamChartDataPoints.h"
+#include "zamvistra/graphics/charts/ZamRectangularScale.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 
 #include <algorithm>
 #include <cmath>

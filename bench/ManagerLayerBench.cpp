@@ -6,8 +6,8 @@
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamManagerLayer.h"
+#include "zamvistra/graphics/manager/ZamManagerLayer.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <chrono>
 #include <cstdio>

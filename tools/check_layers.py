@@ -7,7 +7,8 @@ The layers, each allowed to use the ones listed after it:
 GUI also uses model; model uses only the platform's system library; kernel uses nothing
 of the others; tools use anything. A test under tests/<dir> is held to the layer of
 <dir>. Headers of X11, cairo, fontconfig, FreeType and POSIX are included only in
-platform/, and never in its system library's files.
+platform/, and never in its system library's files. A toolkit library's internal/
+headers are included only by that library and its tests.
 
   check_layers.py --root <source tree> [--system <header> ...]
   check_layers.py --self-test
@@ -71,6 +72,9 @@ POSIX_HEADERS = re.compile(
     r"wordexp|netdb|sched|semaphore|syslog|utime|strings|sys/[a-z_/]+|netinet/[a-z_]+|"
     r"arpa/[a-z_]+)\.h$")
 
+# A toolkit library's headers that no other layer may include.
+INTERNAL = re.compile(r"^(zamvistra/[a-z]+/)internal/")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 SKIPPED = ("tests/data/",)
@@ -99,6 +103,19 @@ def resolve(source, included, exists):
     return included
 
 
+def outside_library(source, target):
+    """Why source may not include target, an internal header of another library, or None."""
+    internal = INTERNAL.match(target)
+    if not internal:
+        return None
+    owner = internal.group(1)
+    if source.startswith("tests/"):
+        source = source[len("tests/"):]
+    if source.startswith(owner):
+        return None
+    return "the internal headers of %s belong to it and its tests" % owner.rstrip("/")
+
+
 def problem(source, kind, included, system, exists):
     """Why source may not include the header, or None when it may."""
     source_layer = layer_of(source, system)
@@ -114,9 +131,11 @@ def problem(source, kind, included, system, exists):
         if POSIX_HEADERS.match(included):
             return "POSIX headers belong to platform/ only"
         return None
-    if source_layer is None or source_layer == "tools":
-        return None
-    target_layer = layer_of(resolve(source, included, exists), system)
+    target = resolve(source, included, exists)
+    why = outside_library(source, target)
+    if why or source_layer is None or source_layer == "tools":
+        return why
+    target_layer = layer_of(target, system)
     if target_layer is None or target_layer in ALLOWED[source_layer]:
         return None
     return "%s may not use %s" % (NAMES[source_layer], NAMES[target_layer])
@@ -188,6 +207,18 @@ SELF_TEST_CASES = [
     ("platform/FileSystem.cpp", "<", "dirent.h", True),
     ("platform/FileSystem.cpp", "<", "cairo.h", False),
     ("tests/kernel/OmbrelProgramTest.cpp", "<", "spawn.h", True),
+    ("zamvistra/display/looks/ZamWindowsLook.cpp", '"', "zamvistra/graphics/ZamGraphic.h", False),
+    ("zamvistra/graphics/charts/ZamBarChart.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", True),
+    ("zamvistra/graphics/ZamGraphic.cpp", '"', "zamvistra/graphics/internal/ZamSmartSet.h", True),
+    ("tests/zamvistra/graphics/charts/ZamBarChartTest.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", True),
+    ("zamvistra/gadgets/ZamButton.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
+    ("zamvistra/gadgets/ZamButton.cpp", '"', "zamvistra/graphics/charts/ZamChartData.h", True),
+    ("tests/zamvistra/gadgets/ZamButtonTest.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
+    ("tests/zamvistra/rtl/RightToLeftTest.cpp", '"', "zamvistra/menus/internal/ZamTable.h", False),
+    ("zamvistra/display/ZamView.cpp", '"', "zamvistra/display/internal/ZamText.h", True),
+    ("GUI/ChartPanel.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
+    ("tools/Convert.cpp", '"', "zamvistra/display/internal/ZamText.h", False),
+    ("tests/fuzz/PanelFileFuzz.cpp", '"', "zamvistra/graphics/internal/ZamSmartSet.h", False),
 ]
 
 

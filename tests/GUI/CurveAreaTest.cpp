@@ -5,8 +5,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
-#include "zamvistra/graphics/ZamManager.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 
 #include <gtest/gtest.h>
 

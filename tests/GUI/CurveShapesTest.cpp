@@ -4,8 +4,8 @@
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamFilledSpline.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledSpline.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "GuiDisplay.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamIcon.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "GuiDisplay.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/graphics/ZamIcon.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 TEST(InputErrorDialogTest, ShowsTheWarningIconAndOneButton) {
   GuiDisplay d;

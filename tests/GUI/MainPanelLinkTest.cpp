@@ -14,8 +14,8 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamStringList.h"
-#include "zamvistra/graphics/ZamLine.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamLine.h"
 
 #include <chrono>
 #include <thread>

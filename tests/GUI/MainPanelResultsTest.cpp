@@ -12,8 +12,8 @@
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/graphics/ZamChartData.h"
-#include "zamvistra/graphics/ZamStairChart.h"
+#include "zamvistra/graphics/charts/ZamChartData.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 
 namespace {

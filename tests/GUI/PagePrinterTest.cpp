@@ -8,7 +8,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamGauge.h"
+#include "zamvistra/graphics/gauges/ZamGauge.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEventLoop.h"
 #include "zamvistra/display/ZamView.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
 
 #include <cstdlib>
 #include <memory>

@@ -9,9 +9,9 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamIcon.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <ostream>
 

@@ -4,7 +4,7 @@
 // entry, and a drawing left to the handler of the display's current look.
 #pragma once
 
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
+#include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
 #include <cstdint>
 

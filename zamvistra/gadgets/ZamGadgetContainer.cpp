@@ -16,7 +16,7 @@
 #include "zamvistra/graphics/ZamGuideAttachment.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
-#include "zamvistra/graphics/ZamObjectElement.h"
+#include "zamvistra/graphics/panelfiles/ZamObjectElement.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // the "Size" and "Background" sections.
 #pragma once
 
-#include "zamvistra/graphics/ZamContainerInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamContainerInputFile.h"
 
 class ZamGadgetContainer;
 

@@ -2,7 +2,7 @@
 // followed by its focus line.
 #pragma once
 
-#include "zamvistra/graphics/ZamContainerOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamContainerOutputFile.h"
 
 class ZamGadgetContainer;
 

@@ -4,7 +4,7 @@
 // for a gadget takes over that report without subclassing the gadget.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 class ZamGadget;
 

@@ -46,7 +46,7 @@
 #include "zamvistra/gadgets/ZamWin95GadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamIcon.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <set>
 #include <string>

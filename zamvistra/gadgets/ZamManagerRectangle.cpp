@@ -7,8 +7,8 @@
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamManager.h"
-#include "zamvistra/graphics/ZamManagerView.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManagerView.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,9 +9,9 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
-#include "zamvistra/graphics/ZamIcon.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
 #include <ostream>

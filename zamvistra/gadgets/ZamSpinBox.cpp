@@ -11,8 +11,8 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cmath>
 #include <ostream>

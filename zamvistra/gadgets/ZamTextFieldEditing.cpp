@@ -12,7 +12,7 @@
 #include "zamvistra/gadgets/ZamTextFieldInteractor.h"
 #include "zamvistra/gadgets/ZamTextFieldState.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstring>
 

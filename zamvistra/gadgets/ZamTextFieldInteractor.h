@@ -4,7 +4,7 @@
 // lets an application redirect a field's typing, keys or validation.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 class ZamAbstractView;
 class ZamView;

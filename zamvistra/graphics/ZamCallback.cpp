@@ -2,7 +2,7 @@
 
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamNamedCallback.h"
+#include "zamvistra/graphics/internal/ZamNamedCallback.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "zamvistra/graphics/ZamCallbackTable.h"
+#include "zamvistra/graphics/internal/ZamCallbackTable.h"
 
 #include "zamvistra/graphics/ZamCallback.h"
 

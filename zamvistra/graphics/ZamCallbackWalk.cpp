@@ -1,4 +1,4 @@
-#include "zamvistra/graphics/ZamCallbackWalk.h"
+#include "zamvistra/graphics/internal/ZamCallbackWalk.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "zamvistra/display/ZamMessageReport.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPort.h"
-#include "zamvistra/graphics/ZamContainerInputFile.h"
-#include "zamvistra/graphics/ZamContainerOutputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
-#include "zamvistra/graphics/ZamScript.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
-#include "zamvistra/graphics/ZamSmartSet.h"
+#include "zamvistra/graphics/internal/ZamScript.h"
+#include "zamvistra/graphics/internal/ZamSmartSet.h"
+#include "zamvistra/graphics/panelfiles/ZamContainerInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamContainerOutputFile.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/graphics/ZamContainer.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 ZamRegion ZamContainer::reDrawArea(const ZamRegion* region) const {
   ZamRegion area(visibleArea());

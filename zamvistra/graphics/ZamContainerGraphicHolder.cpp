@@ -3,7 +3,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 ZamValueInterface* ZamContainerGraphicHolder::getContainer() { return container_; }
 ZamDisplay* ZamContainerGraphicHolder::getDisplay() const { return container_->getDisplay(); }

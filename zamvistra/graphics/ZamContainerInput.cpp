@@ -4,7 +4,7 @@
 
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 namespace {
 

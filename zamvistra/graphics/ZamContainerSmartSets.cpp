@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamMessageReport.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamSmartSet.h"
+#include "zamvistra/graphics/internal/ZamSmartSet.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "zamvistra/display/ZamPort.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamCallbackWalk.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
-#include "zamvistra/graphics/ZamSmartSet.h"
+#include "zamvistra/graphics/internal/ZamCallbackWalk.h"
+#include "zamvistra/graphics/internal/ZamSmartSet.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,11 +4,11 @@
 
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamCallbackTable.h"
-#include "zamvistra/graphics/ZamCallbackWalk.h"
-#include "zamvistra/graphics/ZamFunctionCallback.h"
-#include "zamvistra/graphics/ZamNamedCallback.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
+#include "zamvistra/graphics/internal/ZamCallbackTable.h"
+#include "zamvistra/graphics/internal/ZamCallbackWalk.h"
+#include "zamvistra/graphics/internal/ZamFunctionCallback.h"
+#include "zamvistra/graphics/internal/ZamNamedCallback.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,9 +1,9 @@
-#include "zamvistra/graphics/ZamGraphicHandle.h"
+#include "zamvistra/graphics/internal/ZamGraphicHandle.h"
 
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <ostream>
 

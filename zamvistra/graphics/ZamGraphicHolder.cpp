@@ -6,7 +6,7 @@
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 ZamGraphicHolder::ZamGraphicHolder() = default;
 ZamGraphicHolder::~ZamGraphicHolder() = default;

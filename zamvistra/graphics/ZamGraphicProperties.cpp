@@ -3,10 +3,10 @@
 
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
-#include "zamvistra/graphics/ZamCallbackTable.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
-#include "zamvistra/graphics/ZamSmartSet.h"
-#include "zamvistra/graphics/ZamValueAttribute.h"
+#include "zamvistra/graphics/internal/ZamCallbackTable.h"
+#include "zamvistra/graphics/internal/ZamSmartSet.h"
+#include "zamvistra/graphics/internal/ZamValueAttribute.h"
 
 #include <algorithm>
 #include <cstring>

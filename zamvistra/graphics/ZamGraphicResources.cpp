@@ -7,7 +7,7 @@
 #include "zamvistra/display/ZamLineStyle.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamPattern.h"
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
+#include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
 #include <cerrno>
 #include <climits>

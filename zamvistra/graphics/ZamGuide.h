@@ -2,7 +2,7 @@
 // start at it.
 #pragma once
 
-#include "zamvistra/graphics/ZamGeometryElement.h"
+#include "zamvistra/graphics/internal/ZamGeometryElement.h"
 
 #include <vector>
 

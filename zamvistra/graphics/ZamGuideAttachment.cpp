@@ -3,7 +3,7 @@
 #include "zamvistra/display/ZamRect.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGuide.h"
-#include "zamvistra/graphics/ZamObjectElement.h"
+#include "zamvistra/graphics/panelfiles/ZamObjectElement.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // owns it.
 #pragma once
 
-#include "zamvistra/graphics/ZamElementChain.h"
+#include "zamvistra/graphics/internal/ZamElementChain.h"
 
 class ZamGraphic;
 class ZamGuide;

@@ -2,7 +2,7 @@
 
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideAttachment.h"
-#include "zamvistra/graphics/ZamObjectElement.h"
+#include "zamvistra/graphics/panelfiles/ZamObjectElement.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // position, with the attachments that hang on them.
 #pragma once
 
-#include "zamvistra/graphics/ZamElementChain.h"
+#include "zamvistra/graphics/internal/ZamElementChain.h"
 
 #include <istream>
 #include <string>

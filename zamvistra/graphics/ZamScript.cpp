@@ -1,6 +1,6 @@
-#include "zamvistra/graphics/ZamScript.h"
+#include "zamvistra/graphics/internal/ZamScript.h"
 
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <ostream>
 #include <utility>

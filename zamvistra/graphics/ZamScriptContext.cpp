@@ -4,10 +4,10 @@
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValueInterface.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
-#include "zamvistra/graphics/ZamScript.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
+#include "zamvistra/graphics/internal/ZamScript.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
 #include <istream>

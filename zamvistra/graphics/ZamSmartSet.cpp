@@ -1,9 +1,9 @@
-#include "zamvistra/graphics/ZamSmartSet.h"
+#include "zamvistra/graphics/internal/ZamSmartSet.h"
 
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cmath>
 #include <istream>

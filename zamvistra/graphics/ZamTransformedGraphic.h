@@ -3,7 +3,7 @@
 // the object as it is.
 #pragma once
 
-#include "zamvistra/graphics/ZamGraphicHandle.h"
+#include "zamvistra/graphics/internal/ZamGraphicHandle.h"
 
 class ZamTransformedGraphic : public ZamGraphicHandle {
  public:

@@ -1,8 +1,8 @@
 // The value-attribute list of graphics.
-#include "zamvistra/graphics/ZamValueAttribute.h"
+#include "zamvistra/graphics/internal/ZamValueAttribute.h"
 
-#include "zamvistra/graphics/ZamCallbackWalk.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/internal/ZamCallbackWalk.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamResourceWriters.h"
 #include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMatrix.h"
 
 #include <ostream>

@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/display/ZamValueInterface.h"
-#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
 namespace {
 

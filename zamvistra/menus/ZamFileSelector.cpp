@@ -12,7 +12,7 @@
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/menus/ZamFileTextInteractor.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamOptionMenu.h"

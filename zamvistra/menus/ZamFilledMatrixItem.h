@@ -3,7 +3,7 @@
 #pragma once
 
 #include "zamvistra/display/ZamResourceWriters.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMatrixItemFill.h"
 
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "zamvistra/display/ZamPropClassInfo.h"
 #include "zamvistra/menus/ZamMatrixItemAccessors.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMatrix.h"
 
 #include <ostream>

@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamPropClassInfo.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/ZamMatrix.h"
 

@@ -6,7 +6,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamGadget.h"
-#include "zamvistra/graphics/ZamSimpleGraphic.h"
+#include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 #include "zamvistra/menus/ZamBitmapMatrixItem.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixItemAccessors.h"

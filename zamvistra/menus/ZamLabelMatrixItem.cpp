@@ -3,7 +3,7 @@
 #include "zamvistra/display/ZamPropClassInfo.h"
 #include "zamvistra/menus/ZamMatrixItemAccessors.h"
 #include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cstring>
 

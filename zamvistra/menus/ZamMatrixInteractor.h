@@ -4,7 +4,7 @@
 // subclassing the matrix. Each hook here runs the matrix's own operation.
 #pragma once
 
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamAbstractMatrixItem.h"
 #include "zamvistra/menus/ZamMatrixItemFactory.h"
 

@@ -9,7 +9,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

@@ -9,9 +9,9 @@
 #include "zamvistra/display/ZamStreamUtils.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamIcon.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 #include <cctype>

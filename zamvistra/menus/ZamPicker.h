@@ -4,7 +4,7 @@
 // on the wheel or the bar changes the colour.
 #pragma once
 
-#include "zamvistra/graphics/ZamIcon.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <functional>
 

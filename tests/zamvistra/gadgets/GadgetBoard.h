@@ -11,7 +11,7 @@
 #include "zamvistra/display/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <gtest/gtest.h>
 

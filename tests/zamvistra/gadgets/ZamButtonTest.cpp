@@ -6,7 +6,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <sstream>
 

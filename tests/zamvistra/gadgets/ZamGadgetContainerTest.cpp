@@ -5,8 +5,8 @@
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <string>
 #include <vector>

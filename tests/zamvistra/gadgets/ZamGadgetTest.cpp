@@ -6,8 +6,8 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamCallback.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <memory>
 #include <sstream>

@@ -7,7 +7,7 @@
 #include "zamvistra/display/ZamLookFeel.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/graphics/ZamIcon.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
 
 #include <string>
 

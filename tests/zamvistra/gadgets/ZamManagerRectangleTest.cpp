@@ -5,9 +5,9 @@
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamView.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamManager.h"
-#include "zamvistra/graphics/ZamManagerView.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManagerView.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <fstream>
 #include <sstream>

@@ -8,7 +8,7 @@
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamScrolledStringListInteractor.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetPanel.h"
 #include "zamvistra/gadgets/ZamToggle.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <memory>
 #include <sstream>

@@ -9,7 +9,7 @@
 #include "zamvistra/gadgets/ZamGadgetInteractor.h"
 #include "zamvistra/gadgets/ZamSliderInteractor.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
-#include "zamvistra/graphics/ZamButtonInteractor.h"
+#include "zamvistra/graphics/interactors/ZamButtonInteractor.h"
 
 #include <sstream>
 

@@ -7,7 +7,7 @@
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
-#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
 #include <memory>
 #include <sstream>

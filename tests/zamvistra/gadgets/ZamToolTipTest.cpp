@@ -5,7 +5,7 @@
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamToolTipView.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <memory>
 #include <sstream>

@@ -1,9 +1,9 @@
 #include "InteractorPanelFixture.h"
 
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <sstream>
 

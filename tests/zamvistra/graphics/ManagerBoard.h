@@ -11,8 +11,8 @@
 #include "zamvistra/display/ZamLocale.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamView.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamManager.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // receives, for sets and handles that pass them on.
 #pragma once
 
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "GraphicsBoard.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "PanelBoard.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
 
 #include "PanelBoard.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <string>
 

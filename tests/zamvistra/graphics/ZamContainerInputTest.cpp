@@ -2,8 +2,8 @@
 
 #include "PanelBoard.h"
 #include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamGlobalHook.h"
-#include "zamvistra/graphics/ZamScript.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
+#include "zamvistra/graphics/internal/ZamScript.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,9 +4,9 @@
 #include "platform/Image.h"
 #include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/graphics/ZamLabel.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamLabel.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "zamvistra/graphics/ZamGraphicHandle.h"
+#include "zamvistra/graphics/internal/ZamGraphicHandle.h"
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
 #include "RecordingGraphic.h"
 #include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "zamvistra/display/ZamRectValue.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 namespace {
 

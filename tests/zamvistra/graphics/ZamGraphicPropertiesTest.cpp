@@ -5,7 +5,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamContainer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <sstream>
 #include <string>

@@ -5,8 +5,8 @@
 #include "RecordingGraphic.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
-#include "zamvistra/graphics/ZamLine.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamLine.h"
 
 #include <memory>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamBlockAllocator.h"
 #include "zamvistra/display/ZamRegion.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <memory>
 #include <sstream>

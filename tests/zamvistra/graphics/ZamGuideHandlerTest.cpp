@@ -4,7 +4,7 @@
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideAttachment.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 
 #include <sstream>
 #include <string>

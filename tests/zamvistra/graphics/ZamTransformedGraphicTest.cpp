@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 
 #include "GraphicsBoard.h"
-#include "zamvistra/graphics/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <memory>
 

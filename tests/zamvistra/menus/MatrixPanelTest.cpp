@@ -4,7 +4,7 @@
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/ZamLabelMatrixItem.h"

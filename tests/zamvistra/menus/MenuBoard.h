@@ -3,8 +3,8 @@
 #pragma once
 
 #include "zamvistra/gadgets/GadgetBoard.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "zamvistra/gadgets/GadgetPanel.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamMenuModule.h"

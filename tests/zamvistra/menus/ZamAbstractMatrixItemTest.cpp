@@ -2,7 +2,7 @@
 
 #include "MatrixBoard.h"
 #include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/ZamBitmapMatrixItem.h"
 #include "zamvistra/menus/ZamDoubleMatrixItem.h"
 #include "zamvistra/menus/ZamFilledDoubleMatrixItem.h"

@@ -7,7 +7,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
-#include "zamvistra/graphics/ZamRectangle.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/ZamBitmapMatrixItem.h"
 #include "zamvistra/menus/ZamDoubleMatrixItem.h"
 #include "zamvistra/menus/ZamFilledIntMatrixItem.h"

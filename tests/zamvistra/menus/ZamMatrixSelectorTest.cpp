@@ -4,8 +4,8 @@
 
 #include "MatrixBoard.h"
 #include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/graphics/ZamRectangle.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/ZamGraphicMatrixItem.h"
 
 #include <gtest/gtest.h>

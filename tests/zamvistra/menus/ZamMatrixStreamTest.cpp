@@ -1,8 +1,8 @@
 #include "zamvistra/menus/ZamMatrix.h"
 
 #include "MatrixBoard.h"
-#include "zamvistra/graphics/ZamInputFile.h"
-#include "zamvistra/graphics/ZamOutputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamDoubleMatrixItem.h"
 #include "zamvistra/menus/ZamFilledDoubleMatrixItem.h"
 #include "zamvistra/menus/ZamFilledFloatMatrixItem.h"

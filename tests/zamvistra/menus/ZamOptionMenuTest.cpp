@@ -6,7 +6,7 @@
 #include "zamvistra/display/ZamValueInterface.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/gadgets/ZamGadgetInteractor.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <functional>
 

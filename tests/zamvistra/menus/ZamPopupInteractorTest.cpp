@@ -1,7 +1,7 @@
 #include "zamvistra/menus/ZamPopupInteractor.h"
 
 #include "MenuPanel.h"
-#include "zamvistra/graphics/ZamViewInteractor.h"
+#include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <functional>
 

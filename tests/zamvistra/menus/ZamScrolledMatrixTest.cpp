@@ -3,7 +3,7 @@
 #include "MatrixBoard.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
 #include <gtest/gtest.h>
 

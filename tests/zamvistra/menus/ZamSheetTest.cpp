@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/graphics/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
 #include <gtest/gtest.h>
 

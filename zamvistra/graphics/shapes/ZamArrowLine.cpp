@@ -1,0 +1,104 @@
+#include "zamvistra/graphics/internal/ZamArrowLine.h"
+
+#include "zamvistra/display/ZamClipGuard.h"
+#include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace {
+
+ZamGraphic* readArrowLine(ZamInputFile& input, ZamPalette* palette) { return new ZamArrowLine(input, palette); }
+
+void addArrowLineAccessors(ZamAccessorList& accessors) { accessors.add("arrowPosition", ZamTypeCode::Float); }
+
+bool isPosition(const ZamValue& value) { return value.getName() == ZamGetSymbol("arrowPosition", 1); }
+
+// One finite decimal number; the stream fails on anything else.
+float readFloat(std::istream& in) {
+  std::string word;
+  in >> std::ws;
+  while (word.size() < 64 && in.peek() != EOF && std::strchr("+-.0123456789eE", in.peek()) != nullptr)
+    word += char(in.get());
+  char* end = nullptr;
+  float number = std::strtof(word.c_str(), &end);
+  if (word.empty() || *end != '\0' || !std::isfinite(number)) {
+    in.setstate(std::ios::failbit);
+    return 0.0f;
+  }
+  return number;
+}
+
+}  // namespace
+
+ZamArrowLine::ZamArrowLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to, float arrowPosition,
+                           ZamPalette* palette)
+    : ZamLine(display, from, to, palette), arrowPosition_(arrowPosition) {}
+
+ZamArrowLine::ZamArrowLine(ZamInputFile& input, ZamPalette* palette)
+    : ZamLine(input, palette), arrowPosition_(input.stream() ? readFloat(input.stream()) : 0.0f) {}
+
+ZamClassInfo* ZamArrowLine::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamArrowLine", ZamLine::classInfo(), addArrowLineAccessors, readArrowLine);
+  return record;
+}
+
+ZamClassInfo* ZamArrowLine::getClassInfo() { return classInfo(); }
+
+void ZamArrowLine::queryValue(ZamValue& value) {
+  if (isPosition(value))
+    value = arrowPosition_;
+  else
+    ZamLine::queryValue(value);
+}
+
+bool ZamArrowLine::applyValue(ZamValue& value) {
+  if (!isPosition(value)) return ZamLine::applyValue(value);
+  if (!checkValue(value)) return false;
+  arrowPosition_ = value.toFloat();
+  return true;
+}
+
+void ZamArrowLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  ZamPalette* palette = getPalette();
+  ZamPoint from, to;
+  endPoints(transformer, from, to);
+  ZamClipGuard clipGuard(palette, clip);
+  port->drawLine(palette, from, to);
+  port->drawArrow(palette, from, to, arrowPosition_);
+}
+
+void ZamArrowLine::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {
+  ZamPoint points[5];
+  endPoints(transformer, points[0], points[1]);
+  ZamComputeArrow(points[0], points[1], arrowPosition_, points + 2);
+  std::int32_t minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const ZamPoint& p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  rect = ZamRect{minX, minY, std::uint32_t(std::int64_t(maxX) - minX), std::uint32_t(std::int64_t(maxY) - minY)};
+}
+
+void ZamArrowLine::write(ZamOutputFile& output) const {
+  ZamLine::write(output);
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", double(arrowPosition_));
+  output.stream() << ' ' << text;
+}

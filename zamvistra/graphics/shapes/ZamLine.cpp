@@ -1,0 +1,124 @@
+#include "zamvistra/graphics/shapes/ZamLine.h"
+
+#include "zamvistra/display/ZamClipGuard.h"
+#include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/ZamPointValue.h"
+#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+ZamGraphic* readLine(ZamInputFile& input, ZamPalette* palette) { return new ZamLine(input, palette); }
+
+void addLineAccessors(ZamAccessorList& accessors) {
+  accessors.add("from", ZamTypeCode::Object);
+  accessors.add("to", ZamTypeCode::Object);
+}
+
+bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
+
+// The point a point value refers to; false when it refers to none.
+bool pointOf(const ZamValue& value, ZamPoint& point) {
+  auto* object = dynamic_cast<ZamPointValue*>(value.getObject());
+  if (object == nullptr) return false;
+  point = object->point();
+  return true;
+}
+
+}  // namespace
+
+ZamLine::ZamLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to, ZamPalette* palette)
+    : ZamSimpleGraphic(display, palette), from_(from), to_(to) {}
+
+ZamLine::ZamLine(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(input.getDisplay(), palette) {
+  (void)(input.readInt(from_.x) && input.readInt(from_.y) && input.readInt(to_.x) && input.readInt(to_.y));
+}
+
+ZamClassInfo* ZamLine::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamLine", ZamSimpleGraphic::classInfo(), addLineAccessors, readLine);
+  return record;
+}
+
+ZamClassInfo* ZamLine::getClassInfo() { return classInfo(); }
+
+void ZamLine::queryValue(ZamValue& value) {
+  if (is(value, "from"))
+    value = from_;
+  else if (is(value, "to"))
+    value = to_;
+  else
+    ZamSimpleGraphic::queryValue(value);
+}
+
+bool ZamLine::applyValue(ZamValue& value) {
+  bool from = is(value, "from");
+  if (!from && !is(value, "to")) return ZamSimpleGraphic::applyValue(value);
+  ZamPoint point;
+  if (!checkValue(value) || !pointOf(value, point)) return false;
+  (from ? from_ : to_) = point;
+  return true;
+}
+
+void ZamLine::endPoints(const ZamTransformer* transformer, ZamPoint& from, ZamPoint& to) const {
+  from = from_;
+  to = to_;
+  if (transformer == nullptr) return;
+  transformer->applyPoint(from);
+  transformer->applyPoint(to);
+}
+
+void ZamLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  ZamPalette* palette = getPalette();
+  ZamPoint from, to;
+  endPoints(transformer, from, to);
+  ZamClipGuard clipGuard(palette, clip);
+  port->drawLine(palette, from, to);
+}
+
+bool ZamLine::contains(const ZamPoint&, const ZamPoint& p, const ZamTransformer* transformer) {
+  ZamPoint from, to;
+  endPoints(transformer, from, to);
+  return ZamPointOnSegment(p, from, to);
+}
+
+void ZamLine::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {
+  ZamPoint from, to;
+  endPoints(transformer, from, to);
+  auto w = std::uint32_t(std::llabs(std::int64_t(to.x) - from.x));
+  auto h = std::uint32_t(std::llabs(std::int64_t(to.y) - from.y));
+  rect = ZamRect{std::min(from.x, to.x), std::min(from.y, to.y), w ? w : 1, h ? h : 1};
+}
+
+void ZamLine::applyTransform(const ZamTransformer& transformer) { endPoints(&transformer, from_, to_); }
+
+void ZamLine::symmetry(int direction) {
+  if (direction == 16) {
+    std::swap(from_, to_);
+  } else if (direction == 32) {
+    std::swap(from_.x, to_.x);
+  } else if (direction == 64) {
+    std::swap(from_.y, to_.y);
+  }
+}
+
+void ZamLine::write(ZamOutputFile& output) const {
+  output.stream() << from_.x << ' ' << from_.y << ' ' << to_.x << ' ' << to_.y;
+}
+
+void ZamLine::print(std::ostream& out) {
+  ZamRect box;
+  boundingBox(box, nullptr);
+  out << "(" << getClassInfo()->getName() << ": " << from_.x << ' ' << from_.y << ' ' << to_.x << ' ' << to_.y << ' '
+      << box.x << ' ' << box.y << ' ' << box.width << ' ' << box.height << ")\n";
+}
