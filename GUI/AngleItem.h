@@ -3,7 +3,7 @@
 // the entry unit and shows its absolute value with two decimals and the side of the
 // equator or of the prime meridian it lies on.
 
-#include "zamvistra/menus/ZamDoubleMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
 
 class AngleItem : public ZamDoubleMatrixItem {
  public:

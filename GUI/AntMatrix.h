@@ -5,7 +5,7 @@
 // at a time, and it is shown selected only while the table has the keyboard focus. Built in
 // code by the panels that use it; not registered with the toolkit.
 
-#include "zamvistra/menus/ZamSheet.h"
+#include "zamvistra/menus/matrix/ZamSheet.h"
 
 #include <cstdint>
 

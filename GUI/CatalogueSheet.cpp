@@ -9,7 +9,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamDialog.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 namespace {
 

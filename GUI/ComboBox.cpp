@@ -2,7 +2,7 @@
 
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/menus/ZamComboList.h"
+#include "zamvistra/menus/dropdowns/ZamComboList.h"
 
 #include <new>
 

@@ -4,7 +4,7 @@
 // pick list; the keys that leave the box or belong to the window keep their meaning.
 // Registered with the toolkit as "ComboBox", so panel files may name it.
 
-#include "zamvistra/menus/ZamScrolledComboBox.h"
+#include "zamvistra/menus/dropdowns/ZamScrolledComboBox.h"
 
 #include <cstdint>
 

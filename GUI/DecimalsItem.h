@@ -2,7 +2,7 @@
 // A table cell holding a real number shown with a fixed number of decimals (6 when the
 // count is negative), as the antenna tables show their values and bounds.
 
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/menus/ZamFileBrowser.h"
+#include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 #include <memory>
 #include <string>

@@ -13,8 +13,8 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamFileBrowser.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/choosers/ZamFileBrowser.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 #include <algorithm>
 #include <cerrno>

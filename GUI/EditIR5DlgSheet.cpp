@@ -7,7 +7,7 @@
 #include "model/IR5Table.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 
 #include <algorithm>
 

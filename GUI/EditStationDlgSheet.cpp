@@ -5,7 +5,7 @@
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
 #include "zamvistra/display/ZamInform.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <algorithm>
 #include <cstring>

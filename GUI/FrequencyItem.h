@@ -2,7 +2,7 @@
 // A cell of the frequency table: a frequency in MHz shown "12.5 MHz", and nothing for 0,
 // which marks a row without frequency.
 
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 class FrequencyItem : public ZamFloatMatrixItem {
  public:

@@ -6,9 +6,9 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
-#include "zamvistra/menus/ZamGadgetMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // The type cell of the IR5 sheet: "Observ\xE9" or "Pr\xE9vu", with the type kept beside it
 // (0 observed, any other value predicted).
 
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
-#include "zamvistra/menus/ZamColorChooser.h"
+#include "zamvistra/menus/choosers/ZamColorChooser.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "GUI/MessageText.h"
 #include "model/Link.h"
 #include "model/Settings.h"
-#include "zamvistra/menus/ZamFileBrowser.h"
+#include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // (0: the rows in sight) sets how far the page keys go. Registered with the toolkit as
 // "Matrix", so panel files may name it.
 
-#include "zamvistra/menus/ZamScrolledMatrix.h"
+#include "zamvistra/menus/matrix/ZamScrolledMatrix.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // beside it.
 
 #include "model/DateText.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 #include <cstdint>
 

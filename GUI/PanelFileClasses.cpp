@@ -4,8 +4,8 @@
 #include "GUI/Matrix.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 void registerPanelFileClasses() {
   static const bool registered = [] {

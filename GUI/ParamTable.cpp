@@ -7,8 +7,8 @@
 #include "zamvistra/display/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
-#include "zamvistra/menus/ZamIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "GUI/AntQuestionDialog.h"
 #include "zamvistra/display/ZamView.h"
-#include "zamvistra/menus/ZamFileBrowser.h"
+#include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 PrintFileChoice::PrintFileChoice(ZamDisplay* display, ZamView* owner) : display_(display), owner_(owner) {
   if (plat::printDialogHandler() != nullptr) return;

@@ -3,10 +3,10 @@
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/menus/ZamFilledFloatMatrixItem.h"
-#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
-#include "zamvistra/menus/ZamMatrix.h"
+#include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <gtest/gtest.h>
 

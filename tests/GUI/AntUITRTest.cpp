@@ -4,7 +4,7 @@
 #include "GUI/ComboBox.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/ParamTable.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 

@@ -17,7 +17,7 @@
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
-#include "zamvistra/menus/ZamComboList.h"
+#include "zamvistra/menus/dropdowns/ZamComboList.h"
 
 #include <memory>
 #include <sstream>

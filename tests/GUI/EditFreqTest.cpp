@@ -12,7 +12,7 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <filesystem>
 #include <fstream>

@@ -10,11 +10,11 @@
 #include "model/IR5Table.h"
 #include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/menus/ZamMatrixItemFill.h"
-#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrixItemFill.h"
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 #include <cerrno>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "model/StationList.h"
 #include "zamvistra/display/ZamInform.h"
 #include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <cerrno>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <string>
 #include <vector>

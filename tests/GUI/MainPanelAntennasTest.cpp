@@ -16,7 +16,7 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
-#include "zamvistra/menus/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 namespace {
 

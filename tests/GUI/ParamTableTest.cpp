@@ -2,7 +2,7 @@
 
 #include "GUI/GuiDisplay.h"
 #include "model/UitrAntenna.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"

@@ -11,7 +11,7 @@
 #include "platform/PdfPixels.h"
 #include "model/Link.h"
 #include "zamvistra/display/PrintAnswer.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "ResultsLink.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/menus/ZamFilledFloatMatrixItem.h"
-#include "zamvistra/menus/ZamFilledIntMatrixItem.h"
-#include "zamvistra/menus/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 #include <memory>
 #include <string>

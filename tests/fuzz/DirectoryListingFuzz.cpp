@@ -15,7 +15,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/gadgets/ZamDirectoryListing.h"
 #include "zamvistra/gadgets/ZamStringList.h"
-#include "zamvistra/menus/ZamFileSelector.h"
+#include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -17,9 +17,9 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
-#include "zamvistra/menus/ZamAbstractMatrixItem.h"
-#include "zamvistra/menus/ZamMatrixItemFactory.h"
 #include "zamvistra/menus/ZamMenuItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrixItemFactory.h"
 
 #include <cstdlib>
 #include <memory>

@@ -19,11 +19,11 @@
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/graphics/shapes/ZamReliefLine.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
-#include "zamvistra/menus/ZamMatrix.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include <sstream>
 #include <string>

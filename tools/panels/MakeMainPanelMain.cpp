@@ -8,8 +8,8 @@
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <cstdio>
 #include <fstream>

@@ -10,7 +10,7 @@
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
-#include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuLFHandler.h"
 
 #include <cctype>
 #include <cstring>

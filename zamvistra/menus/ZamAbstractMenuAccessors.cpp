@@ -6,11 +6,11 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
-#include "zamvistra/menus/ZamMenuItemArrayType.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/internal/ZamMenuItemArrayType.h"
 
 #include <algorithm>
-#include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuLFHandler.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // that move keep their submenus; new ones are copies.
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
-#include "zamvistra/menus/ZamMenuItemSuspension.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/internal/ZamMenuItemSuspension.h"
 
 namespace {
 

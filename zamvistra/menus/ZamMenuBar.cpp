@@ -10,10 +10,10 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
-#include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
-#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 #include <istream>
 #include <string>

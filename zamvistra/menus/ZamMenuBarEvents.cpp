@@ -9,7 +9,7 @@
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
-#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 bool ZamMenuBar::handleEvent(ZamEvent& event) {
   ZamRect box;

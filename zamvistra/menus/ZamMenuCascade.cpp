@@ -1,4 +1,4 @@
-#include "zamvistra/menus/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
 
 #include "zamvistra/display/ZamTimer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

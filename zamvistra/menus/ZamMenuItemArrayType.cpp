@@ -1,4 +1,4 @@
-#include "zamvistra/menus/ZamMenuItemArrayType.h"
+#include "zamvistra/menus/internal/ZamMenuItemArrayType.h"
 
 #include "zamvistra/display/ZamValue.h"
 #include "zamvistra/menus/ZamMenuItem.h"

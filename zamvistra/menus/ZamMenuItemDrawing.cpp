@@ -11,7 +11,7 @@
 #include "zamvistra/display/ZamTransformer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
-#include "zamvistra/menus/ZamWindowsMenuLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuLFHandler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "zamvistra/menus/ZamPopupInteractor.h"
+#include "zamvistra/menus/internal/ZamPopupInteractor.h"
 
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

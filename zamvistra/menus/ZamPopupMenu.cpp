@@ -9,10 +9,10 @@
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
-#include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuModule.h"
-#include "zamvistra/menus/ZamPopupMenuWindow.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
 
 #include <istream>
 #include <ostream>

@@ -10,9 +10,9 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-#include "zamvistra/menus/ZamMenuCascade.h"
-#include "zamvistra/menus/ZamPopupInteractor.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamPopupInteractor.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamPoint.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/menus/ZamMenuCascade.h"
 #include "zamvistra/menus/ZamMenuItem.h"
-#include "zamvistra/menus/ZamPopupInteractor.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamPopupInteractor.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
 
 namespace {
 

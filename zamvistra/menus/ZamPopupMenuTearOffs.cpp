@@ -1,12 +1,12 @@
 // Tear-off menus: a copy of a menu in a window of its own, which stays on
 // the screen, follows every change of the menu it was torn from and runs
 // that menu's callbacks.
-#include "zamvistra/menus/ZamMenuItemSuspension.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/internal/ZamMenuItemSuspension.h"
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/menus/ZamPopupMenuWindow.h"
+#include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "zamvistra/menus/ZamPopupMenuWindow.h"
+#include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/display/ZamPalette.h"
 #include "zamvistra/display/ZamTimer.h"
-#include "zamvistra/menus/ZamPopupInteractor.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
+#include "zamvistra/menus/internal/ZamPopupInteractor.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamErrorHandler.h"
 #include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/menus/ZamMenuCascade.h"
-#include "zamvistra/menus/ZamPopupMenuWindow.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
 
 #include <algorithm>
 #include <string>

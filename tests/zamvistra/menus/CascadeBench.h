@@ -3,7 +3,7 @@
 #pragma once
 
 #include "zamvistra/menus/MenuBoard.h"
-#include "zamvistra/menus/ZamWindowsMenuItemLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
 
 struct CascadeBench {
   explicit CascadeBench(const char* look)

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "zamvistra/gadgets/GadgetBoard.h"
-#include "zamvistra/menus/ZamLabelMatrixItem.h"
-#include "zamvistra/menus/ZamMatrix.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
+#include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrix.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "zamvistra/display/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/menus/ZamMatrix.h"
+#include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // file form, read back into a new panel and driven with keys and the pointer.
 #include "MenuPanel.h"
 #include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/menus/ZamComboBox.h"
-#include "zamvistra/menus/ZamOptionMenu.h"
+#include "zamvistra/menus/internal/ZamComboBox.h"
+#include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include <map>
 #include <sstream>

@@ -6,7 +6,7 @@
 #include "zamvistra/display/ZamFont.h"
 #include "zamvistra/display/ZamSymbol.h"
 #include "zamvistra/display/ZamValue.h"
-#include "zamvistra/menus/ZamWindowsMenuBarLFHandler.h"
+#include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zamvistra/menus/ZamMenuCascade.h"
+#include "zamvistra/menus/internal/ZamMenuCascade.h"
 
 #include "MenuPanel.h"
 #include "zamvistra/graphics/ZamContainer.h"

@@ -1,4 +1,4 @@
-#include "zamvistra/menus/ZamPopupInteractor.h"
+#include "zamvistra/menus/internal/ZamPopupInteractor.h"
 
 #include "MenuPanel.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"

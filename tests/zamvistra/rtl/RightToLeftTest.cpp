@@ -11,8 +11,8 @@
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/menus/CascadeBench.h"
 #include "zamvistra/menus/MenuPanel.h"
-#include "zamvistra/menus/ZamMatrixModule.h"
-#include "zamvistra/menus/ZamSheet.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
+#include "zamvistra/menus/matrix/ZamSheet.h"
 
 #include <gtest/gtest.h>
 

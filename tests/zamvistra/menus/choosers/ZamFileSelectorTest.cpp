@@ -1,0 +1,244 @@
+#include "zamvistra/menus/choosers/ZamFileSelector.h"
+
+#include "platform/FileSystem.h"
+#include "platform/ScratchDirectory.h"
+#include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/menus/internal/ZamOptionMenu.h"
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A directory with link files, a text file and a sub-directory holding one
+// more link file.
+struct LinkTree {
+  LinkTree() {
+    for (const char* name : {"paris.lsn", "brest.lsn", "notes.txt", "sub/lyon.lsn"}) dir.write(name, "x");
+  }
+  std::string path(const std::string& name = "") const { return dir.path() + "/" + name; }
+  ScratchDirectory dir;
+};
+
+Names labels(ZamStringList* list) {
+  Names names;
+  for (std::uint16_t i = 0; list != nullptr && i < list->count(); ++i) names.emplace_back(list->getLabel(i));
+  return names;
+}
+
+std::uint16_t indexOf(ZamStringList* list, const char* label) {
+  for (std::uint16_t i = 0; i < list->count(); ++i)
+    if (std::string(list->getLabel(i)) == label) return i;
+  return 65535;
+}
+
+const char* const kPatterns[] = {"*.lsn", "*.*"};
+const char* const kDescriptions[] = {"Liaison (*.lsn)", "Tous les fichiers"};
+
+}  // namespace
+
+TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles) {
+  DialogDisplay d;
+  LinkTree tree;
+  std::string cwd = plat::currentDirectory();
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  for (const char* name : {"dirlist", "filelist", "dirtext", "filetext", "fileTypeOption", "fileTypeLabel", "title",
+                           "ok", "reset", "cancel"})
+    EXPECT_NE(chooser.getObject(name), nullptr) << name;
+  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  EXPECT_EQ(labels(chooser.directoryList()), (Names{"..", "sub"}));
+  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
+  EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path().c_str());
+  EXPECT_STREQ(chooser.fileText()->getLabel(), tree.path().c_str());
+  EXPECT_EQ(plat::currentDirectory(), cwd);
+  // The browser's text-field setting reaches both text fields, both ways.
+  for (int flag : {0, 1}) {
+    chooser.setTextFieldFlag(flag);
+    EXPECT_EQ(chooser.fileText()->usesInputMethod(), flag != 0);
+    EXPECT_EQ(chooser.directoryText()->usesInputMethod(), flag != 0);
+  }
+}
+
+TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoes) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  std::uint32_t fullHeight = chooser.lastHeight();
+  ZamRect listBox = chooser.fileList()->getRect();
+  chooser.show();
+  EXPECT_FALSE(chooser.isFileTypeShown());
+  EXPECT_FALSE(chooser.isVisible(chooser.getObject("fileTypeOption")));
+  EXPECT_EQ(chooser.lastHeight(), fullHeight - ZamFileSelector::kFileTypeRow);
+  EXPECT_EQ(chooser.fileList()->getRect(), listBox) << "the lists keep their place";
+  chooser.hide();
+
+  chooser.setFilters(2, kPatterns, kDescriptions);
+  chooser.setFilterIndex(0);
+  chooser.readDirectory();
+  chooser.show();
+  EXPECT_TRUE(chooser.isFileTypeShown());
+  EXPECT_EQ(chooser.lastHeight(), fullHeight);
+  auto* menu = dynamic_cast<ZamOptionMenu*>(chooser.getObject("fileTypeOption"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_STREQ(menu->getLabels()[0], "Liaison (*.lsn)");
+  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "paris.lsn"}));
+  menu->setSelected(1, false);
+  chooser.changeFileType();
+  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
+  chooser.setPattern(nullptr, true);
+  EXPECT_EQ(chooser.getPattern(), "*.*");
+}
+
+TEST(ZamFileSelectorTest, TypedNamesAreTakenInsideTheDirectoryAndLeadWhereTheySay) {
+  DialogDisplay d;
+  LinkTree tree;
+  std::string leaf = std::filesystem::path(tree.dir.path()).filename().string();
+  struct Case {
+    Names typed;
+    std::string answer;
+  } cases[] = {
+      {{"paris.lsn"}, tree.path("paris.lsn")},
+      {{"sub/../brest.lsn"}, tree.path("brest.lsn")},
+      {{tree.path("sub/lyon.lsn")}, tree.path("sub/lyon.lsn")},
+      {{"sub", "lyon.lsn"}, tree.path("sub/lyon.lsn")},
+      {{"..", leaf + "/paris.lsn"}, tree.path("paris.lsn")},
+      {{"*.txt", "notes.txt"}, tree.path("notes.txt")},
+  };
+  std::string cwd = plat::currentDirectory();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.front());
+    ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+    for (const std::string& name : c.typed) ZamModalScript::pushFileName(name);
+    const char* answer = chooser.get();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer, c.answer);
+  }
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  EXPECT_EQ(plat::currentDirectory(), cwd);
+}
+
+TEST(ZamFileSelectorTest, ACancelledChooserAnswersNothing) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ZamModalScript::pushCancel();
+  EXPECT_EQ(chooser.get(), nullptr);
+  ZamModalScript::pushApply([&](ZamView*) { DialogDisplay::key(&chooser, ZamDialog::kEscapeKey); });
+  EXPECT_EQ(chooser.get(), nullptr);
+  EXPECT_TRUE(chooser.isCanceled());
+  ZamModalScript::pushApply([](ZamView* view) { view->close(); });
+  EXPECT_EQ(chooser.get(), nullptr);
+}
+
+TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ZamModalScript::pushFileName("absent.lsn");
+  ZamModalScript::pushFileName("paris.lsn");
+  EXPECT_EQ(std::string(chooser.get()), tree.path("paris.lsn"));
+  ASSERT_EQ(d.errors.lines.size(), 1u);
+  EXPECT_NE(d.errors.lines[0].find("absent.lsn"), std::string::npos);
+
+  chooser.setMode(ZamFileSelector::kSave);
+  ZamModalScript::pushFileName("new.lsn");
+  EXPECT_EQ(std::string(chooser.get()), tree.path("new.lsn"));
+  // Replacing refused, then a new name; then replacing accepted.
+  ZamModalScript::pushFileName("paris.lsn");
+  ZamModalScript::pushCancel();
+  ZamModalScript::pushFileName("other.lsn");
+  EXPECT_EQ(std::string(chooser.get()), tree.path("other.lsn"));
+  ZamModalScript::pushFileName("brest.lsn");
+  ZamModalScript::pushApply();
+  EXPECT_EQ(std::string(chooser.get()), tree.path("brest.lsn"));
+  std::size_t questions = 0;
+  for (const ZamModalScript::Opened& opened : ZamModalScript::opened()) questions += opened.name == "Message";
+  EXPECT_EQ(questions, 2u);
+  // Nothing was written or removed.
+  EXPECT_FALSE(std::filesystem::exists(tree.path("new.lsn")));
+  EXPECT_TRUE(std::filesystem::exists(tree.path("brest.lsn")));
+}
+
+TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ASSERT_FALSE(labels(chooser.fileList()).empty());
+  chooser.setDirectory(tree.path("gone/").c_str(), true);
+  EXPECT_TRUE(labels(chooser.fileList()).empty());
+  EXPECT_TRUE(labels(chooser.directoryList()).empty());
+  ASSERT_EQ(d.errors.lines.size(), 1u);
+  EXPECT_EQ(d.errors.lines[0].rfind("E:", 0), 0u);
+  EXPECT_NE(d.errors.lines[0].find(tree.path("gone/")), std::string::npos);
+  EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path("gone/").c_str());
+}
+
+TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNotAboveTheRoot) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ZamStringList* dirs = chooser.directoryList();
+  dirs->setSelected(indexOf(dirs, "sub"), true, false);
+  chooser.showSelectedDirectory();
+  EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path("sub").c_str());
+  chooser.enterDirectory();
+  EXPECT_EQ(chooser.getDirectory(), tree.path("sub/"));
+  EXPECT_EQ(labels(chooser.fileList()), (Names{"lyon.lsn"}));
+  dirs->setSelected(indexOf(dirs, ".."), true, false);
+  chooser.enterDirectory();
+  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  // The directory text read back: ".." and a pattern.
+  chooser.directoryText()->setLabel((tree.path("sub") + "/../*.txt").c_str());
+  chooser.selectDirectory();
+  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  EXPECT_EQ(labels(chooser.fileList()), (Names{"notes.txt"}));
+  chooser.setDirectory("/", true);
+  EXPECT_EQ(indexOf(chooser.directoryList(), ".."), 65535);
+}
+
+TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  ZamStringList* files = chooser.fileList();
+  ZamModalScript::pushApply([&](ZamView*) {
+    chooser.setFocus(chooser.directoryList());
+    EXPECT_EQ(chooser.getDefaultButton(), chooser.getObject("reset"));
+    chooser.directoryText()->setLabel(tree.path("sub").c_str());
+    DialogDisplay::key(&chooser, ZamDialog::kReturnKey);
+    EXPECT_EQ(chooser.getDirectory(), tree.path("sub/"));
+    chooser.setFocus(files);
+    EXPECT_EQ(chooser.getDefaultButton(), chooser.getObject("ok"));
+    files->setSelected(0, true, false);
+    chooser.selectFile();
+    DialogDisplay::key(&chooser, ZamDialog::kReturnKey);
+  });
+  const char* answer = chooser.get();
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(std::string(answer), tree.path("sub/lyon.lsn"));
+}
+
+TEST(ZamFileSelectorTest, TabGoesFromTheDirectoryToTheFilesToTheNameToTheButtons) {
+  DialogDisplay d;
+  LinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  chooser.show();
+  const char* const order[] = {"dirtext", "dirlist", "filelist", "filetext", "ok", "cancel", "reset", "dirtext"};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    EXPECT_EQ(chooser.getNextFocus(chooser.getObject(order[i])), chooser.getObject(order[i + 1]));
+    EXPECT_EQ(chooser.getPreviousFocus(chooser.getObject(order[i + 1])), chooser.getObject(order[i]));
+  }
+  chooser.hide();
+  chooser.setFilters(2, kPatterns, kDescriptions);
+  chooser.show();
+  EXPECT_EQ(chooser.getNextFocus(chooser.fileText()), chooser.getObject("fileTypeOption"));
+}

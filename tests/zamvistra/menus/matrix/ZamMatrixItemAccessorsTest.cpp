@@ -1,0 +1,197 @@
+// Script access to the attributes of the matrix items.
+#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
+
+#include "zamvistra/menus/MatrixBoard.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/graphics/ZamGraphicSet.h"
+#include "zamvistra/graphics/shapes/ZamRectangle.h"
+#include "zamvistra/menus/internal/ZamBitmapMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ZamValue read(ZamAbstractMatrixItem& item, const char* name) {
+  ZamValue value(ZamGetSymbol(name, 1));
+  item.queryValue(value);
+  return value;
+}
+
+}  // namespace
+
+TEST(ZamMatrixItemAccessorsTest, NumbersAreReadAndWrittenByValueAndLabel) {
+  MatrixBoard board;
+  ZamFloatMatrixItem single(1.0f);
+  ZamValue value(ZamGetSymbol("value", 1));
+  value = 3.7;
+  EXPECT_TRUE(single.applyValue(value));
+  EXPECT_EQ(3.7f, single.getValue());
+  EXPECT_EQ(ZamTypeCode::Float, read(single, "value").getTypeCode());
+  EXPECT_EQ(3.7f, read(single, "value").toFloat());
+  EXPECT_STREQ("%.1f", read(single, "format").toString());
+  ZamValue format(ZamGetSymbol("format", 1));
+  format = "%g";
+  EXPECT_FALSE(single.applyValue(format)) << "the format is read only";
+
+  ZamIntMatrixItem whole(42);
+  EXPECT_STREQ("42", read(whole, "label").toString());
+  ZamValue label(ZamGetSymbol("label", 1));
+  label = "17";
+  EXPECT_TRUE(whole.applyValue(label));
+  EXPECT_EQ(17, whole.getValue());
+  ZamDoubleMatrixItem wide(0.5);
+  value = -2.25;
+  EXPECT_TRUE(wide.applyValue(value));
+  EXPECT_EQ(-2.25, read(wide, "value").toDouble());
+}
+
+TEST(ZamMatrixItemAccessorsTest, ALabelItemWithoutLabelReadsAsAnEmptyValue) {
+  MatrixBoard board;
+  ZamLabelMatrixItem item(nullptr);
+  EXPECT_EQ(ZamTypeCode::None, read(item, "label").getTypeCode());
+  ZamValue label(ZamGetSymbol("label", 1));
+  label = "Fr\xE9quence";
+  EXPECT_TRUE(item.applyValue(label));
+  EXPECT_STREQ("Fr\xE9quence", item.getLabel());
+  EXPECT_STREQ("Fr\xE9quence", read(item, "label").toString());
+}
+
+namespace {
+
+// The items whose colours, font, graphic or bitmap scripts write by name.
+struct ObjectItems {
+  explicit ObjectItems(ZamDisplay* display)
+      : shape(new ZamRectangle(display, ZamRect{0, 0, 10, 10})),
+        graphic(shape),
+        empty(nullptr),
+        group(new ZamGraphicSet()),
+        button(new ZamButton(display, "OK", ZamRect{0, 0, 40, 20}, 2)),
+        gadget(button),
+        bitmap(new ZamBitmap(display, 4, 4, 1), false, display->getDefaultPalette()),
+        filled(display->getDefaultPalette(), "text"),
+        number(display->getDefaultPalette(), 3) {}
+  ZamRectangle* shape;
+  ZamGraphicMatrixItem graphic;
+  ZamGraphicMatrixItem empty;
+  ZamGraphicMatrixItem group;
+  ZamButton* button;
+  ZamGadgetMatrixItem gadget;
+  ZamBitmapMatrixItem bitmap;
+  ZamFilledLabelMatrixItem filled;
+  ZamFilledIntMatrixItem number;
+};
+
+bool write(ZamAbstractMatrixItem& item, const char* name, const char* text) {
+  ZamValue value(ZamGetSymbol(name, 1));
+  value = text;
+  ZamSetValueError(0, 0);
+  return item.applyValue(value);
+}
+
+}  // namespace
+
+TEST(ZamMatrixItemAccessorsTest, ColoursFontsAndBitmapsAreWrittenByNameOrRefusedWithTheirError) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ObjectItems items(display);
+  ZamColor* red = display->getColor("red");
+  const char* font = display->getDefaultPalette()->font()->getName();
+  ZamFont* named = display->getFont(font);
+  ZamPalette* shapeBefore = items.shape->getPalette();
+  struct Case {
+    ZamAbstractMatrixItem* item;
+    const char* accessor;
+    const char* text;
+    bool written;
+    int error;
+  };
+  const Case cases[] = {
+      {&items.graphic, "foreground", "no such colour", false, 5},
+      {&items.graphic, "foreground", "red", true, 0},
+      {&items.graphic, "font", font, true, 0},
+      {&items.empty, "font", font, false, 7},
+      {&items.group, "background", "red", false, 7},
+      {&items.gadget, "background", "red", true, 0},
+      {&items.bitmap, "background", "no such colour", false, 5},
+      {&items.bitmap, "foreground", "red", true, 0},
+      {&items.bitmap, "bitmap", "no such bitmap", false, 5},
+      {&items.bitmap, "font", font, false, 1},
+      {&items.filled, "background", "no such colour", false, 5},
+      {&items.filled, "foreground", "red", true, 0},
+      {&items.filled, "label", "other", true, 0},
+      {&items.number, "background", "red", true, 0},
+      {&items.number, "value", "12", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.item->className() << " " << c.accessor << " " << c.text);
+    EXPECT_EQ(write(*c.item, c.accessor, c.text), c.written);
+    int detail = -1;
+    if (!c.written) {
+      EXPECT_EQ(ZamGetValueError(&detail), c.error);
+      EXPECT_EQ(detail, 0);
+    }
+    if (c.item == &items.graphic && !c.written) {
+      EXPECT_EQ(items.shape->getPalette(), shapeBefore);
+    }
+  }
+  EXPECT_EQ(items.shape->getPalette()->foreground(), red);
+  EXPECT_EQ(items.shape->getPalette()->font(), named);
+  EXPECT_EQ(items.button->getPalette()->background(), red);
+  EXPECT_EQ(items.bitmap.getItemPalette()->foreground(), red);
+  EXPECT_EQ(items.filled.fill().palette()->foreground(), red);
+  EXPECT_STREQ(items.filled.getLabel(), "other");
+  EXPECT_EQ(items.number.fill().palette()->background(), red);
+  EXPECT_EQ(items.number.getValue(), 12);
+}
+
+TEST(ZamMatrixItemAccessorsTest, GraphicGadgetAndBitmapItemsAnswerTheirObjectsAndFlags) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ObjectItems items(display);
+  EXPECT_EQ(read(items.graphic, "graphic").getObject(), items.shape);
+  EXPECT_EQ(read(items.empty, "graphic").getTypeCode(), ZamTypeCode::None);
+  items.gadget.setFocusCell(2, 5);
+  items.gadget.setHasFocus(true);
+  EXPECT_EQ(read(items.gadget, "focusRow").toUInt(), 5u);
+  EXPECT_EQ(read(items.gadget, "focusColumn").toUInt(), 2u);
+  EXPECT_TRUE(read(items.gadget, "hasFocus").toBoolean());
+  EXPECT_TRUE(read(items.gadget, "interactive").toBoolean());
+  ZamValue interactive(ZamGetSymbol("interactive", 1));
+  interactive = false;
+  EXPECT_TRUE(items.gadget.applyValue(interactive));
+  EXPECT_FALSE(items.gadget.isInteractive());
+  EXPECT_EQ(read(items.bitmap, "bitmap").getObject(), items.bitmap.getBitmap());
+  EXPECT_FALSE(read(items.bitmap, "transparent").toBoolean());
+  ZamValue transparent(ZamGetSymbol("transparent", 1));
+  transparent = true;
+  EXPECT_TRUE(items.bitmap.applyValue(transparent));
+  EXPECT_TRUE(items.bitmap.isTransparent());
+  // The graphic is described by its class: a gadget item takes only gadgets.
+  ZamValue described(ZamGetSymbol("graphic", 1));
+  EXPECT_TRUE(items.gadget.getValueDescriptor(described));
+  EXPECT_EQ(described.getObjectClass(), ZamGadget::classInfo());
+  EXPECT_TRUE(items.graphic.getValueDescriptor(described));
+  EXPECT_EQ(described.getObjectClass(), ZamGraphic::classInfo());
+  ZamRectangle other(display, ZamRect{0, 0, 5, 5});
+  ZamValue shape(ZamGetSymbol("graphic", 1));
+  shape.setObject(&other, other.getClassInfo());
+  EXPECT_FALSE(items.gadget.applyValue(shape));
+  EXPECT_EQ(items.gadget.getGraphic(), items.button);
+  EXPECT_TRUE(items.graphic.applyValue(shape));
+  ASSERT_NE(items.graphic.getGraphic(), nullptr);
+  EXPECT_NE(items.graphic.getGraphic(), &other) << "the item keeps a copy of its own";
+  ZamButton button(display, "Other", ZamRect{0, 0, 40, 20}, 2);
+  ZamValue gadget(ZamGetSymbol("graphic", 1));
+  gadget.setObject(&button, button.getClassInfo());
+  EXPECT_TRUE(items.gadget.applyValue(gadget));
+  EXPECT_NE(items.gadget.getGraphic(), items.button);
+}

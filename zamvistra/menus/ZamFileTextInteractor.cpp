@@ -1,9 +1,0 @@
-#include "zamvistra/menus/ZamFileTextInteractor.h"
-
-#include "zamvistra/menus/ZamFileSelector.h"
-
-bool ZamFileTextInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamContainer* container,
-                                        const ZamTransformer* transformer) {
-  selector_->deselectFile();
-  return ZamTextFieldInteractor::handleEvent(object, event, container, transformer);
-}

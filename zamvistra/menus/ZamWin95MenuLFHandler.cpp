@@ -1,5 +1,0 @@
-#include "zamvistra/menus/ZamWin95MenuLFHandler.h"
-
-ZamLFHandler* ZamWin95MenuLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
-  return new ZamWin95MenuLFHandler(display, look);
-}

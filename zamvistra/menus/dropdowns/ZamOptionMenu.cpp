@@ -1,0 +1,196 @@
+#include "zamvistra/menus/internal/ZamOptionMenu.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/internal/ZamDropDownLabels.h"
+#include "zamvistra/menus/internal/ZamOptionDropDown.h"
+#include "zamvistra/menus/looks/ZamWindowsOptionMenuLFHandler.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct OptionSymbols {
+  ZamSymbol* selected = ZamGetSymbol("selected", 1);
+  ZamSymbol* selectedIndex = ZamGetSymbol("selectedIndex", 1);
+};
+
+const OptionSymbols& symbols() {
+  static const OptionSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("count", ZamTypeCode::UInt);
+  accessors.add("labels", ZamTypeCode::StringArray);
+  accessors.add("selected", ZamTypeCode::UInt);
+  accessors.add("subMenu", ZamTypeCode::Object);
+}
+
+ZamGraphic* readOptionMenu(ZamInputFile& input, ZamPalette* palette) { return new ZamOptionMenu(input, palette); }
+
+}  // namespace
+
+ZamOptionMenu::ZamOptionMenu(ZamDisplay* display, const ZamRect& rect, std::uint16_t count, const char* const* labels,
+                             std::uint16_t thickness, ZamPalette* palette)
+    : ZamGadget(display, rect, thickness, palette) {
+  ZamMenuModuleInit();
+  makeDropDown(count, labels);
+}
+
+ZamOptionMenu::ZamOptionMenu(ZamInputFile& input, ZamPalette* palette) : ZamGadget(input, palette) {
+  ZamMenuModuleInit();
+  readContents(input);
+}
+
+void ZamOptionMenu::readContents(ZamInputFile& input) {
+  std::uint32_t count = 0, selected = kNoItem;
+  std::vector<std::string> labels;
+  if (input.stream() && input.readUInt(count) && input.readUInt(selected))
+    labels = ZamDropDownLabels::read(input, count, "ZamOptionMenu::ZamOptionMenu");
+  std::vector<const char*> pointers = ZamDropDownLabels::pointers(labels);
+  makeDropDown(std::uint16_t(pointers.size()), pointers.data());
+  if (selected < pointers.size()) setSelected(std::uint16_t(selected), false);
+}
+
+ZamOptionMenu::ZamOptionMenu(const ZamOptionMenu& other) : ZamGadget(other) {
+  std::vector<const char*> labels = other.getLabels();
+  makeDropDown(std::uint16_t(labels.size()), labels.data());
+  if (other.selected_ != kNoItem) setSelected(other.selected_, false);
+}
+
+ZamOptionMenu::~ZamOptionMenu() {
+  if (ZamGetGadgetMenu(this) == dropDown_) ZamSetGadgetMenu(this, nullptr);
+  delete dropDown_;
+}
+
+void ZamOptionMenu::makeDropDown(std::uint16_t count, const char* const* labels) {
+  delete dropDown_;
+  dropDown_ = new ZamOptionDropDown(this, count, labels);
+  selected_ = kNoItem;
+}
+
+ZamClassInfo* ZamOptionMenu::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamOptionMenu", ZamGadget::classInfo(), addAccessors, readOptionMenu);
+  return record;
+}
+
+ZamClassInfo* ZamOptionMenu::getClassInfo() { return classInfo(); }
+
+ZamWindowsOptionMenuLFHandler* ZamOptionMenu::handler() const {
+  return dynamic_cast<ZamWindowsOptionMenuLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
+}
+
+ZamPopupMenu* ZamOptionMenu::getDropDown() const { return dropDown_; }
+
+std::uint16_t ZamOptionMenu::getCount() const { return dropDown_->getItemsCount(); }
+
+std::vector<const char*> ZamOptionMenu::getLabels() const { return dropDown_->getLabels(); }
+
+void ZamOptionMenu::setLabels(const char* const* labels, std::uint16_t count) {
+  dropDown_->setLabels(labels, count, true);
+  selected_ = kNoItem;
+}
+
+void ZamOptionMenu::setSelected(std::uint16_t index, bool redraw) {
+  selected_ = index;
+  dropDown_->setSelectedItemIndex(index);
+  if (redraw) reDraw();
+}
+
+void ZamOptionMenu::setPressed(bool pressed) {
+  if (pressed == pressed_) return;
+  pressed_ = pressed;
+  reDraw();
+}
+
+void ZamOptionMenu::valueChanged() {
+  callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  propagateAttribute("ZamOptionMenuValueAttribute", selected_ == kNoItem ? -1 : int(selected_), nullptr);
+}
+
+void ZamOptionMenu::queryValue(ZamValue& value) {
+  const OptionSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.selected || name == s.selectedIndex)
+    value = std::uint32_t(selected_);
+  else if (!ZamDropDownLabels::query(value, getLabels(), dropDown_))
+    ZamGadget::queryValue(value);
+}
+
+bool ZamOptionMenu::applyValue(ZamValue& value) {
+  const OptionSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  bool handled = false;
+  auto set = [this](const char* const* labels, std::uint16_t count) { setLabels(labels, count); };
+  bool done = ZamDropDownLabels::apply(value, set, handled);
+  if (handled) return done;
+  if (name == s.selected || name == s.selectedIndex) {
+    std::uint32_t index = value.toUInt();
+    if (index >= getCount()) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
+    setSelected(std::uint16_t(index), false);
+    return true;
+  }
+  return ZamGadget::applyValue(value);
+}
+
+void ZamOptionMenu::write(ZamOutputFile& output) const {
+  ZamGadget::write(output);
+  std::ostream& out = output.stream();
+  out << ' ' << getCount() << ' ' << selected_;
+  for (const char* label : getLabels()) {
+    out << '\n';
+    output.writeQuoted(label ? label : "");
+  }
+}
+
+void ZamOptionMenu::setBackground(ZamColor* color) {
+  ZamGadget::setBackground(color);
+  dropDown_->setBackground(color);
+}
+
+void ZamOptionMenu::setForeground(ZamColor* color) {
+  ZamGadget::setForeground(color);
+  dropDown_->setForeground(color);
+}
+
+void ZamOptionMenu::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  dropDown_->setFont(font);
+  dropDown_->recomputeSize();
+}
+
+void ZamOptionMenu::setPalette(ZamPalette* palette) {
+  ZamGadget::setPalette(palette);
+  dropDown_->setPalette(palette);
+  dropDown_->recomputeSize();
+}
+
+void ZamOptionMenu::setThickness(std::uint16_t thickness) {
+  ZamGadget::setThickness(thickness);
+  dropDown_->setThickness(thickness);
+}
+
+void ZamOptionMenu::computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer) {
+  ZamRect box;
+  boundingBox(box, transformer);
+  region.add(box);
+}
+
+void ZamOptionMenu::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
+  checkLook();
+  if (ZamWindowsOptionMenuLFHandler* look = handler()) look->draw(this, port, transformer, clip);
+}

@@ -1,0 +1,37 @@
+// What the filled cells share, over the cell kind each extends: a fill of the cell's own
+// colours and font under that kind's text, and those colours written after its fields.
+#pragma once
+
+#include "zamvistra/display/ZamResourceWriters.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/menus/matrix/ZamMatrixItemFill.h"
+
+#include <ostream>
+#include <utility>
+
+template <class Base>
+class ZamFilledMatrixItem : public Base {
+ public:
+  // The palette gives the fill; the other arguments are the unfilled kind's.
+  template <class... Args>
+  explicit ZamFilledMatrixItem(ZamPalette* palette, Args&&... args)
+      : Base(std::forward<Args>(args)...), fill_(palette) {}
+
+  void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
+            const ZamRegion* clip) override {
+    ZamPalette* text = fill_.fill(matrix, column, row, port, rect, clip);
+    this->drawText(matrix, column, row, port, text, rect, clip);
+  }
+  void setForeground(ZamColor* color) override { fill_.setForeground(color); }
+  void setBackground(ZamColor* color) override { fill_.setBackground(color); }
+  void setFont(ZamFont* font) override { fill_.setFont(font); }
+  void write(ZamOutputFile& output) const override {
+    Base::write(output);
+    output.stream() << ' ';
+    ZamWritePaletteResources(output.stream(), fill_.palette());
+  }
+  const ZamMatrixItemFill& fill() const { return fill_; }
+
+ private:
+  ZamMatrixItemFill fill_;
+};

@@ -1,0 +1,13 @@
+#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
+
+#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
+
+ZamFilledIntMatrixItem::ZamFilledIntMatrixItem(ZamPalette* palette, std::int32_t value)
+    : ZamFilledMatrixItem(palette, value) {}
+
+ZamClassInfo* ZamFilledIntMatrixItem::classInfo() {
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledIntMatrixItem", ZamIntMatrixItem::classInfo(),
+                                                         ZamMatrixItemAccessors::addColorsAndFont);
+  return record;
+}

@@ -1,0 +1,17 @@
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+
+#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
+
+ZamFilledLabelMatrixItem::ZamFilledLabelMatrixItem(ZamPalette* palette, const char* label, bool copy)
+    : ZamFilledMatrixItem(palette, label, copy) {}
+
+ZamFilledLabelMatrixItem::ZamFilledLabelMatrixItem(ZamGraphic* graphic, const char* label, bool copy)
+    : ZamFilledMatrixItem(graphic->getPalette(), label, copy) {}
+
+ZamClassInfo* ZamFilledLabelMatrixItem::classInfo() {
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledLabelMatrixItem", ZamLabelMatrixItem::classInfo(),
+                                                         ZamMatrixItemAccessors::addColorsAndFont);
+  return record;
+}
