@@ -8,25 +8,24 @@ namespace kernel {
 
 namespace {
 
-constexpr int kChampCourt = 32;  // wider than any field of the result text
-
-// Text right-aligned in a field of width characters, or asterisks when it is wider.
-
-void appendFitted(std::string& line, const char* text, const char* end, int width) {
+// Text right-aligned in a field of width characters at out, or asterisks when it is wider;
+// the end of the field.
+char* fitted(char* out, const char* text, const char* end, int width) {
   const int length = static_cast<int>(end - text);
-  if (width >= 0 && width <= kChampCourt) {
-    // The field made whole, then appended once: the result text is some fifty fields a line,
-    // and an append costs a call whatever its length.
-    char field[kChampCourt];
-    if (length > width) {
-      std::fill(field, field + width, '*');
-    } else {
-      std::fill(field, field + (width - length), ' ');
-      std::copy(text, end, field + (width - length));
-    }
-    line.append(field, static_cast<std::size_t>(width));
+  if (length > width) return std::fill_n(out, width, '*');
+  out = std::fill_n(out, width - length, ' ');
+  return std::copy(text, end, out);
+}
+
+// The same appended to a line: made whole, then appended once (an append costs a call
+// whatever its length).
+void appendFitted(std::string& line, const char* text, const char* end, int width) {
+  if (width >= 0 && width <= kLargeurChampEcrit) {
+    char field[kLargeurChampEcrit];
+    line.append(field, static_cast<std::size_t>(fitted(field, text, end, width) - field));
     return;
   }
+  const int length = static_cast<int>(end - text);
   if (length > width) {
     line.append(static_cast<std::size_t>(width), '*');
     return;
@@ -68,6 +67,29 @@ bool fastDigits(double value, int decimals, char* buffer, char*& end) {
   return true;
 }
 
+// The digits of a real field (its point always shown), or false when it has none to show: not
+// finite, or far wider than any field.
+bool realDigits(double value, int decimals, char* buffer, std::size_t size, char*& text, char*& end) {
+  text = buffer;
+  if (fastDigits(value, decimals, buffer, end)) {
+    if (decimals == 0) *end++ = '.';
+    return true;
+  }
+  // to_chars writes the same correctly rounded digits as printf's %.*f, without its parsing
+  // of a format and its arbitrary-precision arithmetic.
+  const std::to_chars_result written =
+      std::isfinite(value) ? std::to_chars(buffer, buffer + size - 1, value, std::chars_format::fixed, decimals)
+                           : std::to_chars_result{buffer, std::errc::value_too_large};
+  if (written.ec != std::errc()) return false;
+  end = written.ptr;
+  if (decimals == 0) *end++ = '.';  // a fixed layout always shows its point
+  // A negative value that rounds to zero is written without its sign.
+  if (*text == '-' && std::find_if(text + 1, end, [](char c) { return c != '0' && c != '.'; }) == end) ++text;
+  return true;
+}
+
+bool truncatedFits(double value) { return std::isfinite(value) && std::fabs(value) < 1e9; }
+
 }  // namespace
 
 void appendI(std::string& line, long value, int width) {
@@ -77,37 +99,39 @@ void appendI(std::string& line, long value, int width) {
 }
 
 void appendF(std::string& line, double value, int width, int decimals) {
-  // to_chars writes the same correctly rounded digits as printf's %.*f, without its parsing
-  // of a format and its arbitrary-precision arithmetic.
   char buffer[400];
-  char* fastEnd = nullptr;
-  if (fastDigits(value, decimals, buffer, fastEnd)) {
-    if (decimals == 0) *fastEnd++ = '.';
-    appendFitted(line, buffer, fastEnd, width);
-    return;
-  }
-  const std::to_chars_result written = std::isfinite(value) ? std::to_chars(buffer, buffer + sizeof buffer - 1, value,
-                                                                            std::chars_format::fixed, decimals)
-                                                            : std::to_chars_result{buffer, std::errc::value_too_large};
-  if (written.ec != std::errc()) {  // no digits, or far wider than any field
+  char* text = nullptr;
+  char* end = nullptr;
+  if (realDigits(value, decimals, buffer, sizeof buffer, text, end))
+    appendFitted(line, text, end, width);
+  else
     line.append(static_cast<std::size_t>(width), '*');
-    return;
-  }
-  char* end = written.ptr;
-  if (decimals == 0) *end++ = '.';  // a fixed layout always shows its point
-  const char* text = buffer;
-  // A negative value that rounds to zero is written without its sign.
-  if (*text == '-' &&
-      std::find_if(text + 1, static_cast<const char*>(end), [](char c) { return c != '0' && c != '.'; }) == end)
-    ++text;
-  appendFitted(line, text, end, width);
 }
 
 void appendTruncated(std::string& line, double value, int width) {
-  if (!std::isfinite(value) || std::fabs(value) >= 1e9)
-    line.append(static_cast<std::size_t>(width), '*');
-  else
+  if (truncatedFits(value))
     appendI(line, static_cast<long>(std::trunc(value)), width);
+  else
+    line.append(static_cast<std::size_t>(width), '*');
+}
+
+char* writeI(char* out, long value, int width) {
+  char buffer[24];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return fitted(out, buffer, end, width);
+}
+
+char* writeF(char* out, double value, int width, int decimals) {
+  char buffer[400];
+  char* text = nullptr;
+  char* end = nullptr;
+  if (!realDigits(value, decimals, buffer, sizeof buffer, text, end)) return std::fill_n(out, width, '*');
+  return fitted(out, text, end, width);
+}
+
+char* writeTruncated(char* out, double value, int width) {
+  if (!truncatedFits(value)) return std::fill_n(out, width, '*');
+  return writeI(out, static_cast<long>(std::trunc(value)), width);
 }
 
 std::string formatI(long value, int width) {

@@ -4,6 +4,7 @@
 #include "kernel/KernelState.h"
 #include "kernel/erreur.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace kernel {
@@ -12,21 +13,32 @@ namespace {
 
 constexpr int kLinkNameColumns = 40;
 
-// Writes the lines of the result text, each with CR LF, and flushes the whole text once at its
-// end (a write per line costs a system call each); a failed write ends the run with code 4102.
+// Gathers the lines of the result text, each with CR LF, and hands them to the stream in large
+// pieces and last at its end with one flush (a write per line costs the stream's checks each,
+// a flush per line a system call); a failed write ends the run with code 4102.
 class ResultWriter {
  public:
-  ResultWriter(std::ostream& out, const std::string& name) : out_(out), name_(name) {}
-  void line(const std::string& text) {
-    out_ << text << "\r\n";
-    verifie();
+  ResultWriter(std::ostream& out, const std::string& name) : out_(out), name_(name) { texte_.reserve(kMorceau); }
+  void line(const std::string& text) { line(text.data(), text.data() + text.size()); }
+  void line(const char* text, const char* end) {
+    texte_.append(text, static_cast<std::size_t>(end - text));
+    texte_.append("\r\n", 2);
+    if (texte_.size() >= kMorceau) ecrit();
   }
   void fin() {
+    ecrit();
     out_.flush();
     verifie();
   }
 
  private:
+  static constexpr std::size_t kMorceau = 1 << 16;
+
+  void ecrit() {
+    out_.write(texte_.data(), static_cast<std::streamsize>(texte_.size()));
+    texte_.clear();
+    verifie();
+  }
   void verifie() {
     if (!out_)
       erreur("sortieRes", 4102,
@@ -37,42 +49,61 @@ class ResultWriter {
 
   std::ostream& out_;
   const std::string& name_;
+  std::string texte_;
+};
+
+// A line of fixed-column fields, built in place: the longest line of the tables is under
+// 60 characters.
+struct Ligne {
+  char texte[128];
+  char* fin = texte;
+
+  void i(long value, int width) { fin = writeI(fin, value, width); }
+  void f(double value, int width, int decimals) { fin = writeF(fin, value, width, decimals); }
+  void tronque(double value, int width) { fin = writeTruncated(fin, value, width); }
+  void texteFixe(const char* text, std::size_t n) { fin = std::copy(text, text + n, fin); }
+  void c(char caractere) { *fin++ = caractere; }
+  void vide() { fin = texte; }
 };
 
 // A value of section "#42": missing values are written as 0.
 double shown(double value) { return valeurManquante(value) ? 0.0 : value; }
 
-void appendMode(std::string& text, const ModeName& mode) { text.append(mode.text.data(), 7); }
+void appendMode(Ligne& text, const ModeName& mode) { text.texteFixe(mode.text.data(), 7); }
 
 // One end of the band in section "#42": its frequency, mode and elevation.
-void appendBandEnd(std::string& text, double frequency_mhz, const ModeName& mode, double elevation_deg) {
-  appendF(text, shown(frequency_mhz), 5, 2);
-  text += ' ';
+void appendBandEnd(Ligne& text, double frequency_mhz, const ModeName& mode, double elevation_deg) {
+  text.f(shown(frequency_mhz), 5, 2);
+  text.c(' ');
   appendMode(text, mode);
-  text += ' ';
-  appendF(text, shown(elevation_deg), 4, 1);
+  text.c(' ');
+  text.f(shown(elevation_deg), 4, 1);
 }
 
-void hourLine(std::string& text, const resultatsHoraires& r, int probability, int p, int h) {
-  text.clear();
-  appendI(text, probability, 2);
-  text += ' ';
-  appendI(text, h, 2);
-  text += ":00 ";
+void hourLine(Ligne& text, const resultatsHoraires& r, int probability, int p, int h) {
+  text.vide();
+  text.i(probability, 2);
+  text.c(' ');
+  text.i(h, 2);
+  text.texteFixe(":00 ", 4);
   appendBandEnd(text, r.luf_mhz[p][h], r.lufMode[p][h], r.lufElevation_deg[p][h]);
-  text += ' ';
+  text.c(' ');
   appendBandEnd(text, r.muf_mhz[p][h], r.mufMode[p][h], r.mufElevation_deg[p][h]);
 }
 
-void minuteLine(std::string& text, const resultatsMinutes& r, int probability, int p, int m) {
-  text.clear();
-  appendI(text, probability, 2);
-  text += ' ';
-  appendI(text, m / 60, 2);
-  text += ':' + formatI2_2(m % 60) + ' ';
-  appendF(text, shown(r.luf_mhz[p][m]), 5, 2);
-  text.append(14, ' ');
-  appendF(text, shown(r.muf_mhz[p][m]), 5, 2);
+void minuteLine(Ligne& text, const resultatsMinutes& r, int probability, int p, int m) {
+  text.vide();
+  text.i(probability, 2);
+  text.c(' ');
+  text.i(m / 60, 2);
+  text.c(':');
+  const int minutes = m % 60;  // two digits, as I2.2 writes them
+  text.c(static_cast<char>('0' + minutes / 10));
+  text.c(static_cast<char>('0' + minutes % 10));
+  text.c(' ');
+  text.f(shown(r.luf_mhz[p][m]), 5, 2);
+  text.texteFixe("              ", 14);
+  text.f(shown(r.muf_mhz[p][m]), 5, 2);
 }
 
 void writeHeading(ResultWriter& w, const KernelState& etat, const LinkTiming& timing) {
@@ -110,13 +141,13 @@ void writeMufLuf(ResultWriter& w, const KernelState& etat) {
   const parametresLiaison& l = etat.liaison;
   w.line("#42 MUF-LUF");
   w.line("P  Heure  LUF   CHLUF  eLUF  MUF   CHMUF  eMUF");
-  std::string text;
+  Ligne text;
   for (int p = 0; p < l.nombreProbabilites; ++p) {
     const int probability = l.probabilites[p];
     if (!l.lissage()) {
       for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
         hourLine(text, etat.horaires, probability, p, h);
-        w.line(text);
+        w.line(text.texte, text.fin);
       }
       continue;
     }
@@ -125,7 +156,7 @@ void writeMufLuf(ResultWriter& w, const KernelState& etat) {
         hourLine(text, etat.horaires, probability, p, m / 60);
       else
         minuteLine(text, etat.minutes, probability, p, m);
-      w.line(text);
+      w.line(text.texte, text.fin);
     }
   }
 }
@@ -158,34 +189,35 @@ FrequencyRow frequencyRow(const KernelState& etat, int p, int h, int f) {
 }
 
 // A real field and the blank that follows it.
-void appendFBlank(std::string& text, double value, int width, int decimals) {
-  appendF(text, value, width, decimals);
-  text += ' ';
+void appendFBlank(Ligne& text, double value, int width, int decimals) {
+  text.f(value, width, decimals);
+  text.c(' ');
 }
 
-void rowText(std::string& text, const FrequencyRow& row, bool signalToNoise) {
-  text.clear();
-  appendI(text, row.probability, 2);
-  text += ' ';
-  appendI(text, row.hour, 2);
-  text += ":00 ";
+void rowText(Ligne& text, const FrequencyRow& row, bool signalToNoise) {
+  text.vide();
+  text.i(row.probability, 2);
+  text.c(' ');
+  text.i(row.hour, 2);
+  text.texteFixe(":00 ", 4);
   appendFBlank(text, row.frequency_mhz, 4, 1);
   appendFBlank(text, row.elevation_deg, 4, 1);
   appendFBlank(text, row.delay_ms, 6, 3);
   if (signalToNoise) {
-    appendTruncated(text, row.signalBruit_db, 3);
-    text += ' ';
+    text.tronque(row.signalBruit_db, 3);
+    text.c(' ');
   }
-  appendTruncated(text, row.perte_db, 3);
-  text += ' ';
+  text.tronque(row.perte_db, 3);
+  text.c(' ');
   appendMode(text, row.mode);
 }
 
-void debugRowText(std::string& text, const FrequencyRow& row, bool signalToNoise) {
-  text.assign(1, ' ');
+void debugRowText(Ligne& text, const FrequencyRow& row, bool signalToNoise) {
+  text.vide();
+  text.c(' ');
   appendMode(text, row.mode);
-  appendI(text, row.hour, 3);
-  appendI(text, row.probability, 3);
+  text.i(row.hour, 3);
+  text.i(row.probability, 3);
   appendFBlank(text, row.frequency_mhz, 6, 2);
   appendFBlank(text, row.elevation_deg, 6, 2);
   if (signalToNoise) appendFBlank(text, row.signalBruit_db, 6, 2);
@@ -205,16 +237,16 @@ void writeFrequencyRows(ResultWriter& w, const KernelState& etat) {
   }
   w.line("#43 autres parametres calcules");
   w.line(sn ? "P  Heure Freq Elev TpsGrp S/B AFF Trajet" : "P  Heure Freq Elev TpsGrp AFF Trajet");
-  std::string text;
+  Ligne text;
   for (int p = 0; p < l.nombreProbabilites; ++p) {
     for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
       for (int f = 0; f < l.nombreFrequences; ++f) {
         const FrequencyRow row = frequencyRow(etat, p, h, f);
         rowText(text, row, sn);
-        w.line(text);
+        w.line(text.texte, text.fin);
         if (l.debug) {
           debugRowText(text, row, sn);
-          debug << text << "\r\n";
+          debug.write(text.texte, text.fin - text.texte) << "\r\n";
         }
       }
     }
@@ -230,16 +262,16 @@ void writeReliability(ResultWriter& w, const KernelState& etat) {
   const parametresLiaison& l = etat.liaison;
   w.line("#44 Fiabilite");
   w.line("Heure Freq Fiabilite");
-  std::string text;
+  Ligne text;
   for (int h = l.premiereHeure; h <= l.derniereHeure; ++h) {
     for (int f = 0; f < l.nombreFrequences; ++f) {
-      text.clear();
-      appendI(text, h, 2);
-      text += ":00 ";
-      appendF(text, l.frequences_mhz[f], 4, 1);
-      text += ' ';
-      appendI(text, etat.horaires.fiabilite[f][h], 3);
-      w.line(text);
+      text.vide();
+      text.i(h, 2);
+      text.texteFixe(":00 ", 4);
+      text.f(l.frequences_mhz[f], 4, 1);
+      text.c(' ');
+      text.i(etat.horaires.fiabilite[f][h], 3);
+      w.line(text.texte, text.fin);
     }
   }
 }

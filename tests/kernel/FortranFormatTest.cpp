@@ -63,6 +63,27 @@ TEST(FortranFormatTest, FieldsAppendToTheLineBeingBuilt) {
   EXPECT_EQ(line, "12:  5  -0.245****");
 }
 
+// A line built in place, field after field, reads as the same fields appended to a string.
+TEST(FortranFormatTest, FieldsWrittenInPlaceAreTheAppendedOnes) {
+  char line[4 * kLargeurChampEcrit];
+  char* end = line;
+  std::string appended;
+  const double reals[] = {0.125, -0.004, 99.96, 2147483647.5, -1e-300, std::nan(""), 12.3456};
+  for (double value : reals) {
+    end = writeF(end, value, 6, 3);
+    appendF(appended, value, 6, 3);
+    end = writeF(end, value, 4, 0);
+    appendF(appended, value, 4, 0);
+    end = writeTruncated(end, value, 3);
+    appendTruncated(appended, value, 3);
+  }
+  for (long value : {0L, 7L, -99L, 1000L, -2147483648L}) {
+    end = writeI(end, value, 3);
+    appendI(appended, value, 3);
+  }
+  EXPECT_EQ(std::string(line, end), appended);
+}
+
 TEST(FortranFormatTest, IntegerFieldsAreRightAlignedOrAsterisks) {
   EXPECT_EQ(formatI(7, 3), "  7");
   EXPECT_EQ(formatI(-99, 3), "-99");

@@ -160,6 +160,47 @@ TEST_F(SortieResTest, PropagationLossLinkOverTheDayWithFourMinuteStep) {
   expectSameLines(lines, expected);
 }
 
+// A text of several hundred kilobytes, handed to the stream in pieces: every row in its place,
+// none lost or repeated where a piece ends.
+TEST_F(SortieResTest, ALongTextKeepsEveryRowInItsPlace) {
+  parametresLiaison& l = etat_->liaison;
+  l.methode = 'S';
+  l.heure = 24;
+  l.pas_min = 60;
+  l.premiereHeure = 0;
+  l.derniereHeure = 23;
+  l.nombreProbabilites = kMaxProbabilities;
+  l.nombreFrequences = kMaxLinkFrequencies;
+  resultatsHoraires& r = etat_->horaires;
+  for (int p = 0; p < kMaxProbabilities; ++p) {
+    l.probabilites[p] = 30 + 10 * p;
+    for (int h = 0; h < kHours; ++h) {
+      for (int f = 0; f < kMaxLinkFrequencies; ++f) {
+        l.frequences_mhz[f] = 2.0 + f;
+        r.perte_db[f][p][h] = 100.5 + f + h;
+        r.signalBruit_db[f][p][h] = p - 20.25;
+        r.elevation_deg[f][p][h] = 0.5 * h;
+        r.tempsGroupe_ms[f][p][h] = 0.001 * (h * 100 + f);
+        r.mode[f][p][h].set("3F");
+      }
+    }
+  }
+  const std::vector<std::string> lines = write();
+  const std::size_t first = 17 + kMaxProbabilities * kHours + 2;
+  ASSERT_EQ(lines.size(), first + kMaxProbabilities * kHours * kMaxLinkFrequencies + 1);
+  std::size_t i = first;
+  for (int p = 0; p < kMaxProbabilities; ++p) {
+    for (int h = 0; h < kHours; ++h) {
+      for (int f = 0; f < kMaxLinkFrequencies; ++f) {
+        ASSERT_EQ(lines[i++], printed("%2d %2d:00 %4.1f %4.1f %6.3f %3d %3d 3F     ", 30 + 10 * p, h, 2.0 + f, 0.5 * h,
+                                      0.001 * (h * 100 + f), p - 20, 100 + f + h))
+            << "line " << i;
+      }
+    }
+  }
+  EXPECT_EQ(lines.back(), "#94");
+}
+
 // A signal-to-noise link at one hour with reliability and the debug option, written out in
 // full by hand.
 TEST_F(SortieResTest, SignalToNoiseLinkAtOneHourWithReliabilityAndDebug) {
