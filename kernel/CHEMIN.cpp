@@ -1,7 +1,6 @@
 #include "kernel/CHEMIN.h"
 
 #include "kernel/GeometrieSaut.h"
-#include "kernel/MemoReflexion.h"
 #include "kernel/HopGeometry.h"
 #include "kernel/ModeTable.h"
 #include "kernel/PerteMode.h"
@@ -159,7 +158,6 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
   const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
   const int n = liaison.nombreFrequences;
   CoucheSaut couches[kMaxPointsReflexion];
-  MemoReflexion memo;
   RechercheSaut recherches[kMaxPointsReflexion];
 
   for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
@@ -194,8 +192,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
         const bool montre = debug != nullptr || (meilleur && i < n);
         if (!meilleur && !montre) continue;
         const double delay_ms =
-            montre ? 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, &memo, recherches)
-                   : 0.0;
+            montre ? 1000.0 * sautsMode(couches, mode.geometrie->nReflexion, portees, f, elevation, recherches) : 0.0;
         if (debug) writeDebugLine(*debug, liaison, mode, k, h, f, elevation, v, bruit_db, delay_ms);
         if (meilleur) {
           resultats.mode[i][k][h].set(nom);

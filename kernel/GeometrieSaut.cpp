@@ -1,10 +1,11 @@
 #include "kernel/GeometrieSaut.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/MemoReflexion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace kernel {
 namespace {
@@ -47,29 +48,23 @@ ValeursReflexion reflexion(double fv_mhz, double fc_mhz, double h0_km, double ym
   return result;
 }
 
-// The layer's values at fv, from memo when it holds them.
-ValeursReflexion reflexionGardee(double fv_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad,
-                                 const DemiAngle& demi, MemoReflexion* memo) {
-  if (memo == nullptr) return reflexion(fv_mhz, fc_mhz, h0_km, ym_km, demi);
-  ValeursReflexion* valeurs = nullptr;
-  if (!memo->trouve({fv_mhz, fc_mhz, h0_km, ym_km, theta_rad}, valeurs))
-    *valeurs = reflexion(fv_mhz, fc_mhz, h0_km, ym_km, demi);
-  return *valeurs;
+// The layer's values at fv for the hop r searches, from its kept samples when they hold them.
+ValeursReflexion reflexionGardee(double fv_mhz, RechercheSaut& r, const DemiAngle& demi) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &fv_mhz, sizeof bits);
+  Sample& garde = r.gardes[((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> 58];
+  if (garde.fv_mhz != fv_mhz) {
+    garde.values = reflexion(fv_mhz, r.fc_mhz, r.h0_km, r.ym_km, demi);
+    garde.fv_mhz = fv_mhz;
+  }
+  return garde.values;
 }
 
-void sampleWindow(double low_mhz, double high_mhz, double fc_mhz, double h0_km, double ym_km, double theta_rad,
-                  const DemiAngle& demi, MemoReflexion* memo, Sample samples[kPoints]) {
+void sampleWindow(double low_mhz, double high_mhz, RechercheSaut& r, const DemiAngle& demi, Sample samples[kPoints]) {
   const double step = (high_mhz - low_mhz) / (kPoints - 1);
-  // A narrowed window mostly samples again vertical frequencies the last one sampled (its
-  // ends, often its middle): those keep their values without a look-up in the memo.
-  Sample last[kPoints];
-  std::copy(samples, samples + kPoints, last);
   for (int i = 0; i < kPoints; ++i) {
     const double fv = low_mhz + i * step;
-    const Sample* same = std::find_if(last, last + kPoints, [fv](const Sample& s) { return s.fv_mhz == fv; });
-    samples[i].values =
-        same != last + kPoints ? same->values : reflexionGardee(fv, fc_mhz, h0_km, ym_km, theta_rad, demi, memo);
-    samples[i].fv_mhz = fv;
+    samples[i] = {fv, reflexionGardee(fv, r, demi)};
   }
 }
 
@@ -80,7 +75,7 @@ double hopDelay_s(double theta_rad, double virtualHeight_km, double elevation_de
 
 // Starts the first search of the hop again unless recherche holds this hop's.
 void prepare(RechercheSaut& r, double fc_mhz, double h0_km, double ym_km, double theta_rad, double high_mhz,
-             const DemiAngle& demi, MemoReflexion* memo) {
+             const DemiAngle& demi) {
   if (r.valide && r.fc_mhz == fc_mhz && r.h0_km == h0_km && r.ym_km == ym_km && r.theta_rad == theta_rad &&
       r.high_mhz == high_mhz)
     return;
@@ -96,15 +91,15 @@ void prepare(RechercheSaut& r, double fc_mhz, double h0_km, double ym_km, double
   r.haut_mhz = high_mhz;
   r.bestFob_mhz = 0.0;
   r.bestFv_mhz = kLowestVertical_mhz;
-  r.bestHeight_km = reflexionGardee(kLowestVertical_mhz, fc_mhz, h0_km, ym_km, theta_rad, demi, memo).virtualHeight_km;
-  for (Sample& sample : r.samples) sample.fv_mhz = -1.0;  // nothing sampled yet
+  for (Sample& garde : r.gardes) garde.fv_mhz = 0.0;  // another hop's values
+  r.bestHeight_km = reflexionGardee(kLowestVertical_mhz, r, demi).virtualHeight_km;
 }
 
 // One more pass of the first search: the best of its window's points, then the window narrowed
 // about it (at either end, the end interval).
-void passe(RechercheSaut& r, const DemiAngle& demi, MemoReflexion* memo) {
+void passe(RechercheSaut& r, const DemiAngle& demi) {
   const double low = r.low_mhz;
-  sampleWindow(low, r.haut_mhz, r.fc_mhz, r.h0_km, r.ym_km, r.theta_rad, demi, memo, r.samples);
+  sampleWindow(low, r.haut_mhz, r, demi, r.samples);
   int best = kPoints / 2;
   for (int i = 0; i < kPoints; ++i) {
     if (r.samples[i].values.obliqueFrequency_mhz + 7.5E-6 > r.bestFob_mhz) {
@@ -124,11 +119,11 @@ void passe(RechercheSaut& r, const DemiAngle& demi, MemoReflexion* memo) {
 
 // Where the first search stops for f: the first pass whose best point carries more than f,
 // making passes as far as needed; without one, where the passes end.
-RechercheSaut::Passe arret(RechercheSaut& r, double f_mhz, const DemiAngle& demi, MemoReflexion* memo) {
+RechercheSaut::Passe arret(RechercheSaut& r, double f_mhz, const DemiAngle& demi) {
   for (int p = 0; p < r.passes; ++p)
     if (r.passe[p].fob_mhz > f_mhz) return r.passe[p];
   while (!r.finie) {
-    passe(r, demi, memo);
+    passe(r, demi);
     if (r.passe[r.passes - 1].fob_mhz > f_mhz) return r.passe[r.passes - 1];
   }
   return {r.bestFob_mhz, r.bestFv_mhz, r.bestHeight_km, r.low_mhz};
@@ -141,15 +136,15 @@ ValeursReflexion hauteurReflexion(double fv_mhz, double fc_mhz, double h0_km, do
 }
 
 double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, double hopRange_km, double elevation_deg,
-                     MemoReflexion* memo, RechercheSaut* recherche) {
+                     RechercheSaut* recherche) {
   const double theta = hopRange_km / kEarthRadius_km;
   const DemiAngle demi(theta);
   // First search: the highest oblique frequency the hop can carry, stopping as soon
   // as it exceeds f.
   RechercheSaut locale;
   RechercheSaut& r = recherche != nullptr ? *recherche : locale;
-  prepare(r, fc_mhz, h0_km, ym_km, theta, std::max(std::min(f_mhz, fc_mhz - 1.5E-6), kLowestVertical_mhz), demi, memo);
-  const RechercheSaut::Passe fin = arret(r, f_mhz, demi, memo);
+  prepare(r, fc_mhz, h0_km, ym_km, theta, std::max(std::min(f_mhz, fc_mhz - 1.5E-6), kLowestVertical_mhz), demi);
+  const RechercheSaut::Passe fin = arret(r, f_mhz, demi);
   const double bestFob = fin.fob_mhz;
   const double bestFv = fin.fv_mhz;
   const double bestHeight = fin.hauteur_km;
@@ -161,11 +156,10 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
   // last window's lower end and the best point.
   double high = bestFv;
   Sample samples[kPoints];
-  for (Sample& sample : samples) sample.fv_mhz = -1.0;
   double closestGap = std::fabs(bestFob - f_mhz);
   double height = bestHeight;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
-    sampleWindow(low, high, fc_mhz, h0_km, ym_km, theta, demi, memo, samples);
+    sampleWindow(low, high, r, demi, samples);
     bool hit = false;
     for (int i = 0; i < kPoints; ++i) {
       const double gap = std::fabs(samples[i].values.obliqueFrequency_mhz - f_mhz);

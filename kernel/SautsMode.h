@@ -2,7 +2,6 @@
 
 namespace kernel {
 
-class MemoReflexion;
 struct RechercheSaut;
 
 // What the group delay needs of one reflection point of a mode, at one
@@ -23,10 +22,9 @@ struct PorteesSaut {
 
 // Group delay in seconds of a mode at f_mhz: the sum of its hops' delays, each
 // F-E-F element counting as two F hops less the E hop between them.
-// The layers' values are kept in memo when one is given, and each hop's first search in
-// recherches (one per point) when they are: the frequencies a mode carries at one hour and
-// probability search the same hops.
+// Each hop's first search and sampled values are kept in recherches (one per point) when they
+// are given: the frequencies a mode carries at one hour and probability search the same hops.
 double sautsMode(const CoucheSaut* points, int count, const PorteesSaut& portees, double f_mhz, double elevation_deg,
-                 MemoReflexion* memo = nullptr, RechercheSaut* recherches = nullptr);
+                 RechercheSaut* recherches = nullptr);
 
 }  // namespace kernel

@@ -1,5 +1,4 @@
 #include "kernel/GeometrieSaut.h"
-#include "kernel/MemoReflexion.h"
 #include "kernel/SautsMode.h"
 
 #include <gtest/gtest.h>
@@ -88,32 +87,10 @@ TEST(GeometrieSautTest, FEFElementLowersTheModeDelay) {
   EXPECT_DOUBLE_EQ(sautsMode(twoF, 1, portees, 12.0, 8.0), geometrieSaut(12.0, 9.0, 280.0, 96.0, 2000.0, 8.0));
 }
 
-// A memo shared by many hops, frequencies and layers gives every delay to the last bit.
-TEST(GeometrieSautTest, KeptLayerValuesGiveTheSameDelays) {
-  struct Couche {
-    double fc_mhz, h0_km, ym_km, range_km;
-  };
-  const Couche couches[] = {
-      {9.0, 280.0, 96.0, 2000.0},
-      {3.2, 100.0, 25.0, 1200.0},
-      {5.0, 110.0, 25.0, 900.0},
-      {11.5, 320.0, 96.0, 3800.0},
-  };
-  const double frequences[] = {2.0, 4.5, 7.0, 9.0, 12.0, 15.5, 21.0, 29.9};
-  MemoReflexion memo;
-  for (int passe = 0; passe < 2; ++passe) {
-    for (const Couche& c : couches) {
-      for (double f : frequences) {
-        SCOPED_TRACE(std::to_string(c.fc_mhz) + " MHz layer, " + std::to_string(f) + " MHz");
-        EXPECT_EQ(geometrieSaut(f, c.fc_mhz, c.h0_km, c.ym_km, c.range_km, 10.0, &memo),
-                  geometrieSaut(f, c.fc_mhz, c.h0_km, c.ym_km, c.range_km, 10.0));
-      }
-    }
-  }
-}
-
-// A hop's first search kept over its frequencies, in any order, and a record shared by hops in
-// turn (each starting it again), give every delay to the last bit.
+// A hop's first search and samples kept over its frequencies, in any order, and a record shared
+// by hops in turn (each starting it again), give every delay to the last bit; so do forty
+// frequencies on each hop, whose searches sample far more vertical frequencies than a record
+// keeps (those pushed out are computed again).
 TEST(GeometrieSautTest, KeptFirstSearchGivesTheSameDelays) {
   struct Couche {
     double fc_mhz, h0_km, ym_km, range_km;
@@ -127,8 +104,11 @@ TEST(GeometrieSautTest, KeptFirstSearchGivesTheSameDelays) {
     const char* nom;
     std::vector<double> frequences;
   };
+  std::vector<double> quarante;
+  for (int i = 0; i < 40; ++i) quarante.push_back(2.0 + 0.7 * i);
   const Ordre ordres[] = {
       {"rising", {2.0, 3.2, 4.5, 7.0, 9.0, 11.5, 12.0, 15.5, 21.0, 29.9, 45.0}},
+      {"forty from 2 MHz", quarante},
       {"falling", {45.0, 29.9, 21.0, 15.5, 12.0, 11.5, 9.0, 7.0, 4.5, 3.2, 2.0}},
       {"mixed, at and around the critical frequencies", {21.0, 3.2, 9.0, 11.5 - 1.5E-6, 2.0, 11.5, 29.9, 9.0, 4.5}},
   };
@@ -136,14 +116,13 @@ TEST(GeometrieSautTest, KeptFirstSearchGivesTheSameDelays) {
     SCOPED_TRACE(o.nom);
     RechercheSaut parCouche[3];
     RechercheSaut partagee;
-    MemoReflexion memo;
     for (double f : o.frequences) {
       for (int c = 0; c < 3; ++c) {
         const Couche& l = couches[c];
         SCOPED_TRACE(std::to_string(l.fc_mhz) + " MHz layer, " + std::to_string(f) + " MHz");
         const double attendu = geometrieSaut(f, l.fc_mhz, l.h0_km, l.ym_km, l.range_km, 10.0);
-        EXPECT_EQ(geometrieSaut(f, l.fc_mhz, l.h0_km, l.ym_km, l.range_km, 10.0, nullptr, &parCouche[c]), attendu);
-        EXPECT_EQ(geometrieSaut(f, l.fc_mhz, l.h0_km, l.ym_km, l.range_km, 10.0, &memo, &partagee), attendu);
+        EXPECT_EQ(geometrieSaut(f, l.fc_mhz, l.h0_km, l.ym_km, l.range_km, 10.0, &parCouche[c]), attendu);
+        EXPECT_EQ(geometrieSaut(f, l.fc_mhz, l.h0_km, l.ym_km, l.range_km, 10.0, &partagee), attendu);
       }
     }
   }
