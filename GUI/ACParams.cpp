@@ -2,7 +2,7 @@
 
 #include "GUI/AntErrorDialog.h"
 #include "model/MeasuredAntenna.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamToggle.h"

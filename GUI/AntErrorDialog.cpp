@@ -1,7 +1,7 @@
 #include "GUI/AntErrorDialog.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 AntErrorDialog::AntErrorDialog(ZamDisplay* display, const char* message)

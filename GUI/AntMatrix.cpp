@@ -1,6 +1,6 @@
 #include "GUI/AntMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 AntMatrix::AntMatrix(ZamDisplay* display, const ZamRect& rect, bool column0Open, std::uint16_t columns,

@@ -3,7 +3,7 @@
 #include "GUI/ACGainParams.h"
 #include "GUI/ACGainParamsArea.h"
 #include "model/MeasuredAntenna.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 

@@ -4,8 +4,8 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
-#include "zamvistra/display/ZamStyleNames.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "GUI/AntQuestionDialog.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 
 AntQuestionDialog::AntQuestionDialog(ZamView* owner, const char* message, const char* title)
     : ZamIMessageDialog(owner->getDisplay(), message, "Oui", "Non", owner) {

@@ -2,7 +2,7 @@
 
 #include "GUI/ParamTable.h"
 #include "model/UitrAntenna.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 

@@ -1,6 +1,6 @@
 #include "GUI/AntennaStepPanel.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 AntennaStepPanel::AntennaStepPanel(ZamAbstractView* parent, const ZamRect& rect)
     : ZamGadgetContainer(parent, rect, true) {}

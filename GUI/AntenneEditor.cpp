@@ -12,8 +12,8 @@
 #include "model/MeasuredAntenna.h"
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 

@@ -2,8 +2,8 @@
 
 #include "GUI/AntenneEditor.h"
 #include "model/Antenna.h"
-#include "zamvistra/display/ZamStyleNames.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/views/ZamView.h"
 
 // The editor lives for the one wait; what the choice needs is copied out of it before
 // it goes, and a cancelled wait leaves chosen as it was.

@@ -9,8 +9,8 @@
 #include "model/ToolkitHooks.h"
 #include "platform/Environment.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "GUI/Matrix.h"
 #include "GUI/MessageText.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamDialog.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 

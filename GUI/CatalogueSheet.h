@@ -3,7 +3,7 @@
 // placeholder rectangle of their panel, with a header row and whole rows selected one at
 // a time, and the report of a catalogue that could not be written.
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamDialog.h"
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include "GUI/Matrix.h"
 #include "GUI/ResultsTable.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"

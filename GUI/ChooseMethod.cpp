@@ -2,7 +2,7 @@
 
 #include "GUI/StepFields.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 

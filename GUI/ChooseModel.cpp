@@ -1,6 +1,6 @@
 #include "GUI/ChooseModel.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 
 ChooseModel::ChooseModel(ZamAbstractView* parent, const ZamRect* rect) : GChooseModel(parent, rect) { select(kUitr); }

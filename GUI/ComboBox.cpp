@@ -1,6 +1,6 @@
 #include "GUI/ComboBox.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
 

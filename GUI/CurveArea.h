@@ -4,7 +4,7 @@
 // with the background colour of probabilities below 30 %. The main window and the
 // printed summary page put theirs in place alike.
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 class ZamContainer;
 class ZamManagerRectangle;

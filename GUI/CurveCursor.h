@@ -2,7 +2,7 @@
 // The cross-hair of the curve area: while the pointer moves over the curve view, two
 // dotted lines follow it and two labels read the time of day and the frequency under it.
 
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/graphics/manager/ZamManagerViewInteractor.h"
 
 #include <cstdint>

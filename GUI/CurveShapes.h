@@ -4,8 +4,8 @@
 // frequency scale 2 to 40 MHz (top 40) and the hours 0 to 24. The main window's curve
 // area and the printed page build theirs with the same function, so they cannot differ.
 
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 #include <array>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "GUI/DiagramFileError.h"
 #include "GUI/FieldCheck.h"
 #include "model/MeasuredAntenna.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 

@@ -10,7 +10,7 @@
 #include "model/Link.h"
 #include "model/NumberText.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"

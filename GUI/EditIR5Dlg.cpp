@@ -10,7 +10,7 @@
 #include "model/HelpLauncher.h"
 #include "model/IR5Table.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"

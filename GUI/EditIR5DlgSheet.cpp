@@ -6,7 +6,7 @@
 #include "GUI/MonthItem.h"
 #include "model/IR5Table.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 
 #include <algorithm>

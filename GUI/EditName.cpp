@@ -5,7 +5,7 @@
 #include "model/Antenna.h"
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include <string>

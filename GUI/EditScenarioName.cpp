@@ -6,7 +6,7 @@
 #include "GUI/StepFields.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToggle.h"

@@ -4,7 +4,7 @@
 #include "GUI/EditStationDlg.h"
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
-#include "zamvistra/display/ZamInform.h"
+#include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <algorithm>

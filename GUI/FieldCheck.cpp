@@ -2,7 +2,7 @@
 
 #include "GUI/InputErrorDialog.h"
 #include "GUI/MessageText.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

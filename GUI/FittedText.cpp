@@ -1,6 +1,6 @@
 #include "GUI/FittedText.h"
 
-#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/resources/ZamFont.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "GUI/MessageText.h"
 #include "model/MeasuredAntenna.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"

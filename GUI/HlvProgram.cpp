@@ -4,9 +4,9 @@
 #include "GUI/Testapp.h"
 #include "model/ToolkitHooks.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamInform.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamSetLanguage.h"
+#include "zamvistra/display/messages/ZamInform.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/messages/ZamSetLanguage.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "GUI/InputErrorDialog.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 
 InputErrorDialog::InputErrorDialog(ZamDisplay* display, const char* message)
     : ZamIMessageDialog(display, message, nullptr, nullptr, nullptr) {}

@@ -8,7 +8,7 @@
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 // catalogues loaded at start-up. The editor writes each change as it is made.
 #include "GUI/AntenneEditor.h"
 #include "GUI/MainPanel.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 void MainPanel::onEditAnt(ZamGraphic*) {
   AntenneEditor editor(AntenneEditor::kEditMode, getDisplay(), "antEditor", "Editeur d'antennes", nullptr, 0,

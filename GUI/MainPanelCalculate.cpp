@@ -7,7 +7,7 @@
 #include "model/Link.h"
 #include "model/LinkMissingData.h"
 #include "model/Settings.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 #include <fstream>

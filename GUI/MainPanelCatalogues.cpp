@@ -5,7 +5,7 @@
 #include "GUI/EditStationDlg.h"
 #include "GUI/MainPanel.h"
 #include "model/Catalogues.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"

@@ -3,7 +3,7 @@
 
 #include "GUI/Progress.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 void MainPanel::setLink(std::unique_ptr<Link> link) {
   link_ = std::move(link);

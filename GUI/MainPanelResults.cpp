@@ -3,7 +3,7 @@
 #include "GUI/ChartPanel.h"
 #include "GUI/MainPanel.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "model/AntDB.h"
 #include "model/MeasuredAntenna.h"
 #include "model/UitrAntenna.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 

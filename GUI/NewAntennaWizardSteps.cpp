@@ -16,7 +16,7 @@
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

@@ -2,9 +2,9 @@
 
 #include "GUI/PrintFileChoice.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPrinterPort.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamPrinterPort.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
 PageFit fitPageOnPaper(std::int32_t paperWidth, std::int32_t paperHeight, std::int32_t pageWidth,

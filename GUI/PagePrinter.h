@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 class ZamContainer;
 class ZamView;

@@ -4,7 +4,7 @@
 #include "GUI/DecimalsItem.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"

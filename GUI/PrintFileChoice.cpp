@@ -1,7 +1,7 @@
 #include "GUI/PrintFileChoice.h"
 
 #include "GUI/AntQuestionDialog.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 PrintFileChoice::PrintFileChoice(ZamDisplay* display, ZamView* owner) : display_(display), owner_(owner) {

@@ -5,8 +5,8 @@
 // same functions, so they cannot differ.
 
 #include "GUI/ResultValues.h"
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 #include <array>
 #include <cstdint>

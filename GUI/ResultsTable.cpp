@@ -2,7 +2,7 @@
 
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"

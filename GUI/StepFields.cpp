@@ -3,7 +3,7 @@
 #include "GUI/FieldCheck.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 
 #include <cstddef>

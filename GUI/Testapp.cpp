@@ -7,10 +7,10 @@
 #include "platform/Environment.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 #include <chrono>
 #include <thread>

@@ -3,9 +3,9 @@
 // object under the pointer.
 //
 //     manager_layer_bench [objects] [rounds]
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/graphics/manager/ZamManagerLayer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -2,8 +2,8 @@
 
 #include "GUI/PanelFileClasses.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

@@ -5,7 +5,7 @@
 // defines its handlers with the macros below over its callback list of PanelTable.h.
 
 #include "GUI/generated/PanelTable.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 class ZamContainer;

@@ -1,7 +1,7 @@
 #include "GUI/AntMatrix.h"
 
 #include "GUI/GuiDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"

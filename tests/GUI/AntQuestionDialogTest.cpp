@@ -2,7 +2,7 @@
 
 #include "GuiDisplay.h"
 #include "TypedKeys.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Settings.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 

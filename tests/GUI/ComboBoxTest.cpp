@@ -1,8 +1,8 @@
 #include "GUI/ComboBox.h"
 
 #include "GUI/GuiDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

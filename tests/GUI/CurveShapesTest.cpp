@@ -3,7 +3,7 @@
 #include "GuiDisplay.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/graphics/shapes/ZamFilledSpline.h"
 

@@ -6,7 +6,7 @@
 #include "model/FileSizeLimit.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

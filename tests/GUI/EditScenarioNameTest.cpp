@@ -5,7 +5,7 @@
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

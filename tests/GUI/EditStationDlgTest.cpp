@@ -7,8 +7,8 @@
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
 #include "model/StationList.h"
-#include "zamvistra/display/ZamInform.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/messages/ZamInform.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 #include "GUI/FieldCheck.h"
 
 #include "GuiDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"

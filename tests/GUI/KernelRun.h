@@ -4,7 +4,7 @@
 
 #include "GUI/Progress.h"
 #include "GuiDisplay.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 
 #include <chrono>
 #include <thread>

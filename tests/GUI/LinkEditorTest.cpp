@@ -3,7 +3,7 @@
 #include "DrawnPanel.h"
 #include "GuiDisplay.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

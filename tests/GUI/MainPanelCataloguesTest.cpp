@@ -6,7 +6,7 @@
 #include "GUI/EditStationDlg.h"
 #include "MainWindow.h"
 #include "model/Catalogues.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"

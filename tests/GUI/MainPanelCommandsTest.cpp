@@ -13,7 +13,7 @@
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
 #include "platform/WindowConstants.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItem.h"

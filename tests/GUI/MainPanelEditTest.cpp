@@ -8,8 +8,8 @@
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include <functional>

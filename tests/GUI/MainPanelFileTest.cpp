@@ -4,7 +4,7 @@
 
 #include "MainWindow.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 
 #include <filesystem>
 #include <fstream>

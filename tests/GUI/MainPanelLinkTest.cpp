@@ -7,9 +7,9 @@
 
 #include "MainWindow.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/resources/ZamCursor.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

@@ -8,7 +8,7 @@
 #include "MainWindow.h"
 #include "TypedKeys.h"
 #include "model/Link.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"

@@ -9,7 +9,7 @@
 #include "KernelRun.h"
 #include "model/AntennaCatalogues.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 
 #include <filesystem>
 #include <string>

@@ -5,8 +5,8 @@
 #include "zamvistra/display/PrintAnswer.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -3,7 +3,7 @@
 #include "GUI/GuiDisplay.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"

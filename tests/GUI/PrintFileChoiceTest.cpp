@@ -3,8 +3,8 @@
 #include "GuiDisplay.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/PrintAnswer.h"
-#include "zamvistra/display/ZamModalScript.h"
-#include "zamvistra/display/ZamPrinterPort.h"
+#include "zamvistra/display/drawing/ZamPrinterPort.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "model/Settings.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/gauges/ZamGauge.h"
 

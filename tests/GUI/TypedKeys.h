@@ -5,8 +5,8 @@
 #include "platform/WindowConstants.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 
 #include <functional>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include <cstdlib>

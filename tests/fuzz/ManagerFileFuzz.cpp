@@ -6,8 +6,8 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 
 #include <cstdlib>

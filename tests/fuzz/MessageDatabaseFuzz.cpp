@@ -2,7 +2,7 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "SilentErrors.h"
-#include "zamvistra/display/ZamMessageDatabase.h"
+#include "zamvistra/display/messages/ZamMessageDatabase.h"
 
 #include <sstream>
 

@@ -4,8 +4,8 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // The toolkit's reports of bad input are expected while fuzzing: they are formatted as
 // usual and then dropped, unless HLV_FUZZ_REPORTS is set (to see why a reproducer fails).
 
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <cstdio>
 #include <cstdlib>

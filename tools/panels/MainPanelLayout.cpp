@@ -1,9 +1,9 @@
 #include "tools/panels/MainPanelLayout.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"

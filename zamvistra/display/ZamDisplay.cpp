@@ -1,9 +1,9 @@
 #include "zamvistra/display/ZamDisplay.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamList.h"
-#include "zamvistra/display/ZamMessageDatabase.h"
-#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/messages/ZamMessageDatabase.h"
+#include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/support/ZamList.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 ZamDisplay::ZamDisplay(const char* name) : name_(name && *name ? name : "OrzoVistra") {}
 

@@ -1,13 +1,13 @@
 // Bitmaps by name: ZamDisplay::readBitmap.
 #include "zamvistra/display/ZamDisplay.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
-#include "zamvistra/display/images/ZamByteReader.h"
 #include "zamvistra/display/images/ZamImage.h"
-#include "zamvistra/display/images/ZamImageFormats.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/display/images/ZamImageReport.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamImageFormats.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
 
 #include <memory>
 #include <sstream>

@@ -1,8 +1,8 @@
 // The display's colours: by name, by components and by hue, saturation and
 // value, shared through the colour table.
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
+#include "zamvistra/display/resources/ZamColor.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamWindowsPort.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/internal/ZamWindowsPort.h"
 
 // The context is kept while the same port draws, but never beyond the surface
 // it was made for, and it is prepared again (origin, visible part) whenever a

@@ -3,8 +3,8 @@
 #include "platform/Font.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamFont.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The display's message database and its language.
 #include "zamvistra/display/ZamDisplay.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamLocale.h"
-#include "zamvistra/display/ZamMessageDatabase.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamText.h"
+#include "zamvistra/display/internal/ZamText.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/display/messages/ZamMessageDatabase.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 #include <algorithm>
 #include <string>

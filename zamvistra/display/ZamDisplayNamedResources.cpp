@@ -1,14 +1,14 @@
 // The display's named patterns, line styles, cursors and bitmaps.
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamAbstractView.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamColorPattern.h"
-#include "zamvistra/display/ZamCursor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamLineStyle.h"
-#include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColorPattern.h"
+#include "zamvistra/display/resources/ZamCursor.h"
+#include "zamvistra/display/resources/ZamLineStyle.h"
+#include "zamvistra/display/resources/ZamPattern.h"
+#include "zamvistra/display/views/ZamAbstractView.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,13 +4,13 @@
 #include "platform/Environment.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamIC.h"
-#include "zamvistra/display/ZamText.h"
-#include "zamvistra/display/ZamTimer.h"
-#include "zamvistra/display/ZamTraceWindow.h"
+#include "zamvistra/display/internal/ZamText.h"
+#include "zamvistra/display/internal/ZamTraceWindow.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamIC.h"
+#include "zamvistra/display/views/ZamTimer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,14 +2,14 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "platform/FileSystem.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamFillMessage.h"
-#include "zamvistra/display/ZamList.h"
-#include "zamvistra/display/ZamLocale.h"
-#include "zamvistra/display/ZamPathName.h"
-#include "zamvistra/display/ZamResourceStream.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamText.h"
+#include "zamvistra/display/internal/ZamFillMessage.h"
+#include "zamvistra/display/internal/ZamText.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/resources/ZamResourceStream.h"
+#include "zamvistra/display/support/ZamList.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 #include <fstream>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "zamvistra/display/ZamDisplayResourceLookup.h"
 
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 
 #include <cctype>
 #include <cstring>

@@ -4,7 +4,7 @@
 // now under way.
 #pragma once
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 
 #include <cstdint>
 #include <map>

@@ -2,15 +2,15 @@
 // printing switch and the list of modal views.
 #include "platform/Environment.h"
 #include "platform/Profile.h"
-#include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamFillMessage.h"
-#include "zamvistra/display/ZamLookFeel.h"
-#include "zamvistra/display/ZamPathName.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamText.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/internal/ZamFillMessage.h"
+#include "zamvistra/display/internal/ZamText.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 
 #include <algorithm>
 #include <cstring>

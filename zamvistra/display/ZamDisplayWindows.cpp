@@ -2,9 +2,9 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamSystemMessage.h"
+#include "zamvistra/display/internal/ZamSystemMessage.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // "quit" and "rootState".
 #pragma once
 
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 // "quit" and the read-only "rootState", "defaultMethod" and "enumMethod".
 #include "zamvistra/gadgets/ZamApplication.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamView.h"
 
 namespace {
 

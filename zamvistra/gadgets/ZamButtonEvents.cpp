@@ -3,9 +3,9 @@
 // it, making it insensitive or destroying it (or its panel) ends the repeat.
 #include "zamvistra/gadgets/ZamButton.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTimer.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamTimer.h"
+#include "zamvistra/display/views/ZamView.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamDirectoryListing.h"
 
 #include "platform/FileSystem.h"
-#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/resources/ZamPathName.h"
 
 #include <algorithm>
 

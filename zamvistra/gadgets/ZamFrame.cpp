@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamFrame.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamMnemonic.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamMnemonic.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamWindowsFrameLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"

@@ -2,8 +2,8 @@
 // focusable and the redraw method.
 #include "zamvistra/gadgets/ZamGadget.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamApplication.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"

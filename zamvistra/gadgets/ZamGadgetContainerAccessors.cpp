@@ -2,10 +2,10 @@
 // focus and grab methods, "allowFocus" and "autoResize".
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamRectValue.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 namespace {

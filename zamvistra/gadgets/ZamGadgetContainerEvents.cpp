@@ -3,7 +3,7 @@
 // gadgets, and the view's own focus.
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 

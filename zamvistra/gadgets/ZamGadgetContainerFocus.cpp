@@ -2,9 +2,9 @@
 // explicit focus chains and the geometric order.
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 

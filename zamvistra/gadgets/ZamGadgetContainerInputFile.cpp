@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamHolderLink.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamGadgetContainerOutputFile.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"

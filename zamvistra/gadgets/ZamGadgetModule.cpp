@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamFrame.h"

@@ -3,7 +3,7 @@
 // its mnemonic: a label with one takes the focus and passes it on.
 #pragma once
 
-#include "zamvistra/display/ZamLabelString.h"
+#include "zamvistra/display/resources/ZamLabelString.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // arrow keys along the strip, the pages' mnemonics, Tab into the page.
 #include "zamvistra/gadgets/ZamNotebook.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamWindowsNotebookLFHandler.h"

@@ -2,7 +2,7 @@
 // page area lie, which tabs fit, and the scrolling of the strip.
 #include "zamvistra/gadgets/ZamNotebook.h"
 
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 

@@ -4,7 +4,7 @@
 // page's panel file.
 #pragma once
 
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 
 #include <cstdint>
 #include <string>

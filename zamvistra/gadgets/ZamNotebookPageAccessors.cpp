@@ -1,11 +1,11 @@
 // The script accessors of a notebook page.
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 
-#include "zamvistra/display/ZamColor.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamNotebook.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamNotebookPageArrayType.h"
 
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamNotebookPage.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // notebook's pages, owned by the value.
 #pragma once
 
-#include "zamvistra/display/ZamOwnedValueType.h"
+#include "zamvistra/display/values/ZamOwnedValueType.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamNumberField.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamLocale.h"
+#include "zamvistra/display/messages/ZamLocale.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

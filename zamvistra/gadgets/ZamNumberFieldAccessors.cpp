@@ -2,8 +2,8 @@
 // value and writes it again in the new format.
 #include "zamvistra/gadgets/ZamNumberField.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 
 #include <cmath>
 

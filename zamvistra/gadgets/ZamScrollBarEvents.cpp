@@ -3,8 +3,8 @@
 // the pointer stays near the trough and snaps back when it leaves. One bar
 // is interacted with at a time, so the press and the repeat are shared.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"
 

@@ -1,7 +1,7 @@
 // The scrolled list's attributes: which bars exist, which follow the
 // need, and on which side they stand.
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamScrolledStringList.h"
 

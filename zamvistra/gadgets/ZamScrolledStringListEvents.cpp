@@ -1,8 +1,8 @@
 // The scrolled list's events, colours, drawing and holder: a press decides
 // whether the list or one of the bars gets the following drag and release.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamScrolledStringList.h"
 #include "zamvistra/gadgets/ZamScrolledStringListInteractor.h"

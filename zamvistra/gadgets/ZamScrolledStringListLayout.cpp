@@ -1,7 +1,7 @@
 // Where the scrolled list's bars go, when they show, and how they and the
 // list follow each other.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamScrolledStringList.h"
 #include "zamvistra/gadgets/ZamWindowsScrolledStringListLFHandler.h"

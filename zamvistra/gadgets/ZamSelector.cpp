@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamSelector.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"

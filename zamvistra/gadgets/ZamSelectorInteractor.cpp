@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamSelectorInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"

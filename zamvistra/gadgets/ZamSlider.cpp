@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamSlider.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamStyleNames.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -1,8 +1,8 @@
 // The slider's keys and pointer. One slider is interacted with at a time:
 // the press, the thumb at the press and the paging timer are shared.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamSlider.h"
 #include "zamvistra/gadgets/ZamSliderLFHandler.h"
 

@@ -1,10 +1,10 @@
 // The spin box's drawing and events: keys and the pointer go to the part
 // that is the target (an arrow or a field); up and down keys flash and
 // press the arrows; Tab moves between the spinnable fields.
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamTextField.h"

@@ -1,6 +1,6 @@
 // The spin box's fields: their records, values and labels, the stepping of
 // the current field by its arrows, and the layout of arrows and row.
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"

@@ -1,8 +1,8 @@
 #include "zamvistra/gadgets/ZamStringList.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 #include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"

@@ -1,6 +1,6 @@
 // The string list's attributes and script methods.
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 
 #include <memory>

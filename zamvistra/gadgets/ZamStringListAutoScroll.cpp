@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 
 #include <algorithm>

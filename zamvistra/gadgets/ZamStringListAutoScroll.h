@@ -3,7 +3,7 @@
 // moves the focus or selection one item up or down, as a key would.
 #pragma once
 
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamTimer.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // items may be selected, by toggling (multiple), by sweeping (multiple
 // browse) or by ranges from an anchor (extended).
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 #include "zamvistra/gadgets/ZamStringListInteractor.h"

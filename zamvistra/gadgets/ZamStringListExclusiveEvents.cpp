@@ -2,7 +2,7 @@
 // most is selected. In single mode a click on the selected item clears the
 // selection; in browse mode it keeps it. The selection callbacks of a
 // press and drag run once, at the release.
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 

@@ -1,5 +1,5 @@
 // The string list's items and selection rules.
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamStringList.h"
 #include "zamvistra/gadgets/ZamWindowsStringListLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"

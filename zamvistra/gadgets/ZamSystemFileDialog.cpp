@@ -3,7 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
-#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/resources/ZamPathName.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamTextFieldState.h"
 #include "zamvistra/gadgets/ZamWindowsTextFieldLFHandler.h"

@@ -3,8 +3,8 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamTextFieldState.h"
 
 namespace {

@@ -3,14 +3,14 @@
 // a right-anchored one as many at its end.
 #include "zamvistra/gadgets/ZamTextField.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamTextFieldState.h"
 #include "zamvistra/gadgets/ZamWindowsTextFieldLFHandler.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 
 #include <cctype>
 

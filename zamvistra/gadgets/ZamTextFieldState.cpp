@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamTextFieldState.h"
 
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamTimer.h"
 
 ZamTextFieldState& ZamTextFieldState::get() {
   static ZamTextFieldState state;

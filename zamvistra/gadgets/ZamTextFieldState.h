@@ -3,7 +3,7 @@
 // word chosen by the last double click and the change-notification switch.
 #pragma once
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 #include <cstdint>
 

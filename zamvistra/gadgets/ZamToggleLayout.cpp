@@ -2,10 +2,10 @@
 // toggle leaves to the handler of the display's look.
 #include "zamvistra/gadgets/ZamToggle.h"
 
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // leaving it takes the tip down.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The look of a tool tip: its palette, its size and its drawing.
 #include "zamvistra/gadgets/ZamToolTip.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamToolTipView.h"
 
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 
 ZamToolTipView::ZamToolTipView(ZamDisplay* display, ZamToolTip* tip, plat::WindowHandle owner)

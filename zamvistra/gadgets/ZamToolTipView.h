@@ -3,7 +3,7 @@
 // seconds after it was shown.
 #pragma once
 
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 
 class ZamTimer;
 class ZamToolTip;

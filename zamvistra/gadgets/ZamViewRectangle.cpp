@@ -1,12 +1,12 @@
 #include "zamvistra/gadgets/ZamViewRectangle.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 

@@ -4,7 +4,7 @@
 // rectangle shows its contents there instead.
 #pragma once
 
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 class ZamAbstractView;

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamWin95ButtonLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 ZamLFHandler* ZamWin95ButtonLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {

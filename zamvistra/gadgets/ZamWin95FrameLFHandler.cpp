@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamWin95FrameLFHandler.h"
 
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

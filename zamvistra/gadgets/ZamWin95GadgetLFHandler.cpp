@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamWin95GadgetLFHandler.h"
 
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
 
 ZamLFHandler* ZamWin95GadgetLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
   return new ZamWin95GadgetLFHandler(display, look);

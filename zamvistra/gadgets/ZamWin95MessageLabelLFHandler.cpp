@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamWin95MessageLabelLFHandler.h"
 
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 ZamLFHandler* ZamWin95MessageLabelLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamWin95ScrollBarLFHandler.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamLookFeel.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"

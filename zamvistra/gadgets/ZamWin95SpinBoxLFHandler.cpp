@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamWin95SpinBoxLFHandler.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 

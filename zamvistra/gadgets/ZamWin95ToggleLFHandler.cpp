@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamWin95ToggleLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 

@@ -3,7 +3,7 @@
 // segments at the look's size and drawn with arcs at others.
 #pragma once
 
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
 
 class ZamWin95ToggleLFHandler : public ZamWindowsToggleLFHandler {

@@ -2,7 +2,7 @@
 // frame, or a box of its own, and an arrow of at most 9 pixels.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

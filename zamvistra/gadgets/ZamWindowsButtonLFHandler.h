@@ -4,7 +4,7 @@
 // while the button has the focus.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

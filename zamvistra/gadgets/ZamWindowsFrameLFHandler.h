@@ -2,7 +2,7 @@
 // look's shadow colour; the win95 handler etches it with a second one.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 class ZamAbstractPort;
 class ZamFrame;

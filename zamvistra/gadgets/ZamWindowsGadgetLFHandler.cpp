@@ -1,12 +1,12 @@
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 
 ZamWindowsGadgetLFHandler::ZamWindowsGadgetLFHandler(ZamDisplay* display, ZamLookFeel* look)

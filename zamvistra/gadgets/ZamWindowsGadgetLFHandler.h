@@ -2,7 +2,7 @@
 // palettes of a gadget and its relief frame.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the main palette, or greyed when the label is not sensitive.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // differs only in how an insensitive tab's label is drawn.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamTimer.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

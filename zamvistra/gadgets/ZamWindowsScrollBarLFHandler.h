@@ -4,7 +4,7 @@
 // bar's thumb, and the drawing.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

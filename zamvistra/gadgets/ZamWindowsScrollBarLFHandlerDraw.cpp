@@ -1,12 +1,12 @@
 // The drawing of a scroll bar in the windows look: trough, pressed part of
 // the trough while paging, thumb (blinking while the bar has the focus) and
 // the two arrows.
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/gadgets/ZamWindowsScrolledStringListLFHandler.h"
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamScrolledStringList.h"
 

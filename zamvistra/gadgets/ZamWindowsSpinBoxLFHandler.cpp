@@ -1,10 +1,10 @@
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamLookFeel.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

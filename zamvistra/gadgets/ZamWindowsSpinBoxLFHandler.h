@@ -2,7 +2,7 @@
 // the row of fields go in the box, and the one-pixel frame round it.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

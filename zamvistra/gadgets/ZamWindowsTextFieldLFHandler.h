@@ -3,7 +3,7 @@
 // its cursor line. The handler of look 2 differs only by the frame.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

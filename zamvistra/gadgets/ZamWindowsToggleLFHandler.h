@@ -4,7 +4,7 @@
 // and the pointer and keys, shared with the handler of look 2.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamCallback.h"
 
-#include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/internal/ZamNamedCallback.h"
 
 #include <ostream>

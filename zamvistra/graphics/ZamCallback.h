@@ -2,8 +2,8 @@
 // through the holders (or a script language) when it is called.
 #pragma once
 
-#include "zamvistra/display/ZamSerial.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/support/ZamSerial.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <cstdint>

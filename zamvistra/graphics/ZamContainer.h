@@ -4,10 +4,10 @@
 // contents as a ".zam" panel file.
 #pragma once
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamSizeKeepingView.h"
-#include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/views/ZamSizeKeepingView.h"
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
 
 #include <cstdint>

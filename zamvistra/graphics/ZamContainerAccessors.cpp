@@ -2,9 +2,9 @@
 // the methods on its objects and its view.
 #include "zamvistra/graphics/ZamContainer.h"
 
-#include "zamvistra/display/ZamPointValue.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPointValue.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // ZamContainer: erasing, painting through the buffer, exposure and the
 // background the container erases with.
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamStyleNames.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColorPattern.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 

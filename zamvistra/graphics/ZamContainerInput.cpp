@@ -2,7 +2,7 @@
 // accelerators.
 #include "zamvistra/graphics/ZamContainer.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 

@@ -1,7 +1,7 @@
 // ZamContainer: the panel's show, hide and close scripts, and "OnLoad"
 // after a panel file is read.
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGlobalHook.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"

@@ -1,8 +1,8 @@
 // The smart sets of a container.
 #include "zamvistra/graphics/ZamContainer.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamMessageReport.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamMessageReport.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamSmartSet.h"
 

@@ -3,7 +3,7 @@
 // installed unless the application installs one.
 #pragma once
 
-#include "zamvistra/display/ZamList.h"
+#include "zamvistra/display/support/ZamList.h"
 
 class ZamGraphic;
 class ZamGraphicHolder;

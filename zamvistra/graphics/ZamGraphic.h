@@ -4,10 +4,10 @@
 // callbacks, flags and user data in a property list made on first use.
 #pragma once
 
-#include "zamvistra/display/ZamAList.h"
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/support/ZamAList.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // text form in panel files.
 #include "zamvistra/graphics/ZamGraphic.h"
 
-#include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
 #include "zamvistra/graphics/internal/ZamCallbackTable.h"
 #include "zamvistra/graphics/internal/ZamCallbackWalk.h"

@@ -3,7 +3,7 @@
 // from its fields in a panel file.
 #pragma once
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 
 #include "zamvistra/graphics/ZamNamedProperty.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamGraphicHandle.h"
 
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -3,7 +3,7 @@
 // functions registered by name.
 #pragma once
 
-#include "zamvistra/display/ZamList.h"
+#include "zamvistra/display/support/ZamList.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // Attachment properties: each side of an object kept at a fixed distance
 // from the owner's edge, in proportion, or both, on a change of scale.
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 

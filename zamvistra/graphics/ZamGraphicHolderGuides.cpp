@@ -1,7 +1,7 @@
 // The holder's guides and attachments: how the owner's objects follow a
 // change of its size.
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamGuide.h"

@@ -2,9 +2,9 @@
 // contains, intersects, inside and setCallback.
 #include "zamvistra/graphics/ZamGraphic.h"
 
-#include "zamvistra/display/ZamPointValue.h"
-#include "zamvistra/display/ZamRectValue.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPointValue.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 #include <cstring>
 

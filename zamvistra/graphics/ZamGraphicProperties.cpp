@@ -1,7 +1,7 @@
 // The property list of graphics: name, flags, user data, tags, focus links.
 #include "zamvistra/graphics/ZamGraphic.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
 #include "zamvistra/graphics/internal/ZamCallbackTable.h"

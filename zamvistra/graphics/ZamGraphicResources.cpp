@@ -1,12 +1,12 @@
 // Geometry and palette of graphics from the display's object resources
 // (settings keys "first.second.attribute").
-#include "zamvistra/display/ZamColor.h"
-#include "zamvistra/display/ZamColorPattern.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamLineStyle.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPattern.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamColorPattern.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamLineStyle.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPattern.h"
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/ZamGraphicSet.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/ZamScriptContext.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
 #include "zamvistra/graphics/internal/ZamScript.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -3,8 +3,8 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/internal/ZamMenuItemArrayType.h"

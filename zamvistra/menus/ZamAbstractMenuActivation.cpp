@@ -3,7 +3,7 @@
 // the callback deleted it.
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGlobalHook.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamHolderLink.h"

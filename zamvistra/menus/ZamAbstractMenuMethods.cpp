@@ -1,8 +1,8 @@
 // The script methods of menus: items, submenus and labels by index.
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 namespace {

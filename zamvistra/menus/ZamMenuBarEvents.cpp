@@ -5,8 +5,8 @@
 #include "zamvistra/menus/ZamMenuBar.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamMenuCascade.h"
 
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "zamvistra/menus/ZamMenuItem.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamMnemonic.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamMnemonic.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 

@@ -4,8 +4,8 @@
 // plain value-interface objects, not graphics.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <cstdint>

@@ -2,10 +2,10 @@
 // and content by name.
 #include "zamvistra/menus/ZamMenuItem.h"
 
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 

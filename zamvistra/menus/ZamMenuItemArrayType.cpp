@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamMenuItemArrayType.h"
 
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // then the data the flags announce.
 #include "zamvistra/menus/ZamMenuItem.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/ZamMenuModule.h"
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"

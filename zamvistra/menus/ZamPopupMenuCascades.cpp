@@ -4,9 +4,9 @@
 // top of the cascade until everything has closed.
 #include "zamvistra/menus/ZamPopupMenu.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"

@@ -1,8 +1,8 @@
 // The dialogue of a shown popup menu with the keyboard and the pointer.
 #include "zamvistra/menus/ZamPopupMenu.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/internal/ZamMenuCascade.h"

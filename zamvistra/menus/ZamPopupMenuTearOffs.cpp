@@ -5,7 +5,7 @@
 #include "zamvistra/menus/internal/ZamMenuItemSuspension.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 
 #include <string>

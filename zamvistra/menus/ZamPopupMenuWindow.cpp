@@ -1,9 +1,9 @@
 #include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/internal/ZamPopupInteractor.h"
 

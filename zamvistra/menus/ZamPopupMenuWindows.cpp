@@ -4,8 +4,8 @@
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/menus/internal/ZamMenuCascade.h"
 #include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"

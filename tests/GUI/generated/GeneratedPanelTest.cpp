@@ -5,7 +5,7 @@
 #include "GUI/generated/GEditDlg.h"
 #include "GUI/GuiDisplay.h"
 #include "model/Settings.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamLocale.h"
-#include "zamvistra/display/ZamWindowProc.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/display/views/ZamWindowProc.h"
 
 #include <gtest/gtest.h>
 

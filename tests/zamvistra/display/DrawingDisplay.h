@@ -3,10 +3,10 @@
 
 #include "SystemDirectory.h"
 #include "platform/Image.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 
 #include <string>
 

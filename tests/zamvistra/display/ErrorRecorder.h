@@ -1,7 +1,7 @@
 // Catches the toolkit's errors and warnings for the length of one test.
 #pragma once
 
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <string>
 #include <vector>

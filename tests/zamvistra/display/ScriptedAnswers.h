@@ -3,7 +3,7 @@
 // does an answer left unused.
 #pragma once
 
-#include "zamvistra/display/ZamModalScript.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 
 #include <gtest/gtest.h>
 

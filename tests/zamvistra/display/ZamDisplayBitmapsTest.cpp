@@ -4,9 +4,9 @@
 #include "ImageFilesFixture.h"
 #include "SystemDirectory.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
 
 #include <gtest/gtest.h>
 

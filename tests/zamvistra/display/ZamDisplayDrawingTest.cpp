@@ -3,7 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "DisplayFixture.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 
 #include <gtest/gtest.h>
 

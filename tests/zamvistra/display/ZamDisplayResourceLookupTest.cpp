@@ -2,7 +2,7 @@
 
 #include "DrawingDisplay.h"
 #include "platform/ScreenFormat.h"
-#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/resources/ZamFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "DrawingDisplay.h"
-#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/drawing/ZamPort.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "MessageBoxRecorder.h"
 #include "SystemDirectory.h"
 #include "platform/Resources.h"
-#include "zamvistra/display/ZamPathName.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "zamvistra/display/ScriptedAnswers.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamLocale.h"
-#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include <cstdlib>

@@ -5,12 +5,12 @@
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/ErrorRecorder.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamEventLoop.h"
-#include "zamvistra/display/ZamLocale.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamApplication.h"
 
 #include "DialogPanel.h"
-#include "zamvistra/display/ZamSanitizer.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/support/ZamSanitizer.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 

@@ -3,8 +3,8 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamWindowsArrowButtonLFHandler.h"
 
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
 
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamCallback.h"
 

@@ -1,9 +1,9 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamRectValue.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"

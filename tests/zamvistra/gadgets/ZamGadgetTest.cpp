@@ -1,10 +1,10 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include "GadgetBoard.h"
-#include "zamvistra/display/ZamClassInfo.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

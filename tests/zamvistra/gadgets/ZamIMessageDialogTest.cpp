@@ -1,10 +1,10 @@
 #include "zamvistra/gadgets/ZamIMessageDialog.h"
 
 #include "DialogPanel.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/ZamLookFeel.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/shapes/ZamIcon.h"

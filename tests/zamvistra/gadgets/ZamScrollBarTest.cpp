@@ -3,9 +3,9 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamTimer.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamTimer.h"
 
 #include <climits>
 #include <sstream>

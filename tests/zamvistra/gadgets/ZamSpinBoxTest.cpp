@@ -3,7 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamArrowButton.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamWindowsSpinBoxLFHandler.h"

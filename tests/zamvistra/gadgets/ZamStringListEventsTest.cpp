@@ -1,8 +1,8 @@
 #include "zamvistra/gadgets/ZamStringList.h"
 
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 
 #include <vector>

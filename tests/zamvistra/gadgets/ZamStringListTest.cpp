@@ -3,9 +3,9 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamStringListAutoScroll.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 

@@ -1,7 +1,7 @@
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include "FieldPanel.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 #include <string>
 #include <vector>

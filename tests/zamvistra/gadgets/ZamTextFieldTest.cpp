@@ -2,8 +2,8 @@
 
 #include "GadgetBoard.h"
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 
 #include <sstream>
 

@@ -3,9 +3,9 @@
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 
 #include <sstream>
 

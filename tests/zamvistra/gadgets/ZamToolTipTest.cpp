@@ -1,8 +1,8 @@
 #include "zamvistra/gadgets/ZamToolTip.h"
 
 #include "GadgetPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamToolTipView.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -4,8 +4,8 @@
 
 #include "zamvistra/display/DrawingDisplay.h"
 #include "zamvistra/display/ErrorRecorder.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 
 #include <gtest/gtest.h>
 

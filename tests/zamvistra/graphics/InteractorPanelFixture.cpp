@@ -1,6 +1,6 @@
 #include "InteractorPanelFixture.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"

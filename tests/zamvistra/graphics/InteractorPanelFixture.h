@@ -5,7 +5,7 @@
 
 #include "PanelBoard.h"
 #include "PressEventFixture.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // their test object unless told otherwise.
 #pragma once
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "PanelBoard.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "PanelBoard.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGlobalHook.h"
 #include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"

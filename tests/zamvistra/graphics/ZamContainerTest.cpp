@@ -2,8 +2,8 @@
 
 #include "PanelBoard.h"
 #include "platform/Image.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/graphics/shapes/ZamLabel.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/ZamGlobalHook.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
 #include "RecordingGraphic.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

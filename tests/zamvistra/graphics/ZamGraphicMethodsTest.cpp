@@ -2,8 +2,8 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "zamvistra/display/ZamRectValue.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -2,7 +2,7 @@
 
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"

@@ -3,8 +3,8 @@
 #include "GraphicsBoard.h"
 #include "PanelBoard.h"
 #include "RecordingGraphic.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/graphics/shapes/ZamLine.h"
 

@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include "GraphicsBoard.h"
-#include "zamvistra/display/ZamBlockAllocator.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/support/ZamBlockAllocator.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // callbacks.
 #pragma once
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"

@@ -1,7 +1,7 @@
 // A panel with a menu bar, combo boxes and an option menu written to its
 // file form, read back into a new panel and driven with keys and the pointer.
 #include "MenuPanel.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/menus/internal/ZamComboBox.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 

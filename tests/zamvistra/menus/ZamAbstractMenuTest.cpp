@@ -1,8 +1,8 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "MenuBoard.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/graphics/ZamContainerGraphicHolder.h"
 #include "zamvistra/graphics/ZamGlobalHook.h"

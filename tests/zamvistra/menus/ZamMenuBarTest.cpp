@@ -3,9 +3,9 @@
 #include "MenuPanel.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 namespace {

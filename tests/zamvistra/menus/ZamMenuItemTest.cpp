@@ -1,10 +1,10 @@
 #include "zamvistra/menus/ZamMenuItem.h"
 
 #include "MenuBoard.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 
 namespace {
 

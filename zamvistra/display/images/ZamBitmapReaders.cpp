@@ -1,7 +1,7 @@
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 
-#include "zamvistra/display/ZamAtExit.h"
-#include "zamvistra/display/ZamStringHashTable.h"
+#include "zamvistra/display/internal/ZamAtExit.h"
+#include "zamvistra/display/internal/ZamStringHashTable.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "zamvistra/display/images/ZamBitmapStreamForm.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
 #include "zamvistra/display/images/ZamImage.h"
-#include "zamvistra/display/images/ZamImageNumber.h"
 #include "zamvistra/display/images/ZamImageReport.h"
-#include "zamvistra/display/images/ZamPbmWriter.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamImageNumber.h"
+#include "zamvistra/display/internal/ZamPbmWriter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "zamvistra/display/images/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
 
 #include <cstring>
 #include <istream>

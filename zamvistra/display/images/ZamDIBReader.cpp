@@ -1,6 +1,6 @@
 #include "zamvistra/display/images/ZamDIBReader.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "zamvistra/display/images/ZamGifFile.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
 
 #include <cstring>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "zamvistra/display/images/ZamImageFormats.h"
+#include "zamvistra/display/internal/ZamImageFormats.h"
 
 #include "zamvistra/display/images/ZamBitmapStreamForm.h"
-#include "zamvistra/display/images/ZamByteReader.h"
-#include "zamvistra/display/images/ZamImageNumber.h"
 #include "zamvistra/display/images/ZamPbmReader.h"
 #include "zamvistra/display/images/ZamXbmReader.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamImageNumber.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "zamvistra/display/images/ZamImageNumber.h"
+#include "zamvistra/display/internal/ZamImageNumber.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
 
 #include <istream>
 

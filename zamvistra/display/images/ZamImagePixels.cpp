@@ -1,7 +1,7 @@
-#include "zamvistra/display/images/ZamImagePixels.h"
+#include "zamvistra/display/internal/ZamImagePixels.h"
 
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamColor.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // serve the display's built-in formats.
 #pragma once
 
-#include "zamvistra/display/ZamColorMatch.h"
+#include "zamvistra/display/internal/ZamColorMatch.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,7 +1,7 @@
 #include "zamvistra/display/images/ZamImageReport.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <cstring>
 

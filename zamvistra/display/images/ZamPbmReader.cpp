@@ -1,9 +1,9 @@
 #include "zamvistra/display/images/ZamPbmReader.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
 #include "zamvistra/display/images/ZamImage.h"
-#include "zamvistra/display/images/ZamImageNumber.h"
 #include "zamvistra/display/images/ZamImageReport.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamImageNumber.h"
 
 #include <cstdint>
 

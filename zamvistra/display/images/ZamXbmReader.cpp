@@ -1,8 +1,8 @@
 #include "zamvistra/display/images/ZamXbmReader.h"
 
-#include "zamvistra/display/images/ZamByteReader.h"
 #include "zamvistra/display/images/ZamImage.h"
-#include "zamvistra/display/images/ZamImageNumber.h"
+#include "zamvistra/display/internal/ZamByteReader.h"
+#include "zamvistra/display/internal/ZamImageNumber.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/internal/ZamChart.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/internal/ZamChartDataClassInfo.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/charts/ZamChartData.h"
 
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamChartDataClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

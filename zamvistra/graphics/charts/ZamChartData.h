@@ -3,7 +3,7 @@
 // entry of a panel file, and carrying graphics attached to single points.
 #pragma once
 
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/graphics/internal/ZamChartDataBox.h"
 #include "zamvistra/graphics/internal/ZamChartDataItem.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamChartSelectInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/internal/ZamChart.h"
 

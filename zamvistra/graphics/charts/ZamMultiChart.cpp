@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamMultiChart.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/internal/ZamChart.h"

@@ -2,11 +2,11 @@
 // and the box they take.
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 
 #include <algorithm>

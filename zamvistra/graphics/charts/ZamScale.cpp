@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/internal/ZamScale.h"
 
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

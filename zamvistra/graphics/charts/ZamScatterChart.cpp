@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/internal/ZamScatterChart.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

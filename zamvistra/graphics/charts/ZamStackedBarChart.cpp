@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamStackedBarChart.h"
 
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamStackedChartDragInteractor.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/internal/ZamStackedChart.h"

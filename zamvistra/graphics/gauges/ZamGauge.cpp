@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/gauges/ZamGauge.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

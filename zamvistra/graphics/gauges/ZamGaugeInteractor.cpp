@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamGaugeInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/internal/ZamGaugeValueAttribute.h"

@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/internal/ZamSliderGauge.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

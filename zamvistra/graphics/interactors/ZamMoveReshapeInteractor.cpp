@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamMoveReshapeInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamPressInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

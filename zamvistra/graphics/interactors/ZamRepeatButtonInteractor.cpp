@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamRepeatButtonInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 

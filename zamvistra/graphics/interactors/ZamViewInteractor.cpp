@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamButtonInteractor.h"

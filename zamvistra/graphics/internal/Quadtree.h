@@ -5,8 +5,8 @@
 // side; the root grows by doubling towards objects that lie outside it.
 #pragma once
 
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 #include <cstdint>
 #include <functional>

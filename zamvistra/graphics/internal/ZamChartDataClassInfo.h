@@ -2,7 +2,7 @@
 // builds a set from its fields in a panel file.
 #pragma once
 
-#include "zamvistra/display/ZamClassInfo.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 
 class ZamChartData;
 class ZamInputFile;

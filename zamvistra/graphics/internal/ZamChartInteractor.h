@@ -4,7 +4,7 @@
 // marker's place to the kind, which changes the data.
 #pragma once
 
-#include "zamvistra/display/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstdint>

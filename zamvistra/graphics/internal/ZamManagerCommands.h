@@ -1,8 +1,8 @@
 // The undo commands of a manager's objects and views.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/internal/ZamManagerCommand.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // at the end of a change, and for each object selected or deselected.
 #pragma once
 
-#include "zamvistra/display/ZamSerial.h"
+#include "zamvistra/display/support/ZamSerial.h"
 
 class ZamGraphic;
 

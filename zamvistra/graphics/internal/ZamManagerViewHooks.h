@@ -2,7 +2,7 @@
 // another off the view, or remove the view, while it is told.
 #pragma once
 
-#include "zamvistra/display/ZamSerial.h"
+#include "zamvistra/display/support/ZamSerial.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/graphics/manager/ZamManagerView.h"
 #include "zamvistra/graphics/manager/ZamManagerViewHook.h"

@@ -3,8 +3,8 @@
 // attributes following.
 #pragma once
 
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 class ZamMoveInteractor : public ZamViewInteractor {

@@ -4,7 +4,7 @@
 // box and the object takes it on release.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // gives each new value to those of the class name it is asked for.
 #pragma once
 
-#include "zamvistra/display/ZamSerial.h"
+#include "zamvistra/display/support/ZamSerial.h"
 
 class ZamGraphic;
 

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/Quadtree.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 // redrawn in batches and can be undone through its command history.
 #pragma once
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/internal/ZamManagerGraphicHolder.h"
 
 #include <cstdint>

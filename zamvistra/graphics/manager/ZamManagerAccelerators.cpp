@@ -1,7 +1,7 @@
 // ZamManager: the standard accelerator table and its actions.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/internal/ZamManagerCommands.h"

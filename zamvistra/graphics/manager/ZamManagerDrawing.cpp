@@ -1,9 +1,9 @@
 // ZamManager: drawing the views, double buffering and redraw batches.
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamManagerObjectRecord.h"
 #include "zamvistra/graphics/internal/ZamManagerViewHooks.h"

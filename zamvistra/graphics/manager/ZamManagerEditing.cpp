@@ -1,8 +1,8 @@
 // ZamManager: the undo history and the editing of the selection (groups,
 // duplicates, alignment, stacking, sizes, moves and mirrors).
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/manager/ZamManager.h"

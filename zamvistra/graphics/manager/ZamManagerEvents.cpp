@@ -1,9 +1,9 @@
 // ZamManager: events of the views, for the view interactors, the objects
 // and the accelerators.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamView.h"
-#include "zamvistra/display/ZamWindowProc.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/display/views/ZamWindowProc.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"

@@ -1,9 +1,9 @@
 // ZamManager: saving and reading, and the selection as text.
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPathName.h"
-#include "zamvistra/display/ZamResourceStream.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/resources/ZamResourceStream.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamManagerInputFile.h"
 #include "zamvistra/graphics/internal/ZamManagerOutput.h"

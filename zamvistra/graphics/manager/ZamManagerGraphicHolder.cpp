@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamManagerGraphicHolder.h"
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/graphics/manager/ZamManager.h"

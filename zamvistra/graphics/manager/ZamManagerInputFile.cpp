@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/internal/ZamManagerInputFile.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamStreamUtils.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/internal/ZamManagerObjectRecord.h"

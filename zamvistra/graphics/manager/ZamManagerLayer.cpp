@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/manager/ZamManagerLayer.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 

@@ -5,7 +5,7 @@
 // the flags the manager reads.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/internal/Quadtree.h"
 
 #include <cstdint>

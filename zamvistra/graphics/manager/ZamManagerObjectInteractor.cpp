@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamManagerObjectInteractor.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <map>
 #include <memory>

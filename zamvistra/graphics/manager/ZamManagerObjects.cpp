@@ -1,8 +1,8 @@
 // ZamManager: adding, naming, finding and removing objects, and layers.
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/internal/ZamManagerCommandHistory.h"

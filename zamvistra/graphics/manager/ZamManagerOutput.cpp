@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamManagerOutput.h"
 
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamManagerObjectInteractor.h"
 #include "zamvistra/graphics/internal/ZamManagerObjectRecord.h"

@@ -1,9 +1,9 @@
 // ZamManager: selecting objects and changing them in step with the views
 // and the layers' index.
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamDrawSelection.h"
 #include "zamvistra/graphics/internal/ZamManagerCommands.h"

@@ -1,5 +1,5 @@
 // ZamManager: the smart sets of a manager.
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/internal/ZamManagerCommands.h"
 #include "zamvistra/graphics/internal/ZamSmartSet.h"

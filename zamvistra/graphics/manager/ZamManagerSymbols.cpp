@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamManagerSymbols.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 
 const ZamManagerSymbols& ZamManagerSymbols::get() {
   static const ZamManagerSymbols symbols{ZamGetSymbol("Manager", 1), ZamGetSymbol("Selection", 1),

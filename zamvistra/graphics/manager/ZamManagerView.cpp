@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/manager/ZamManagerView.h"
 
-#include "zamvistra/display/ZamBitmap.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/graphics/manager/ZamManagerViewHook.h"
 

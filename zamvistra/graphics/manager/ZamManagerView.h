@@ -3,8 +3,8 @@
 // bitmap and the region still to be redrawn.
 #pragma once
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 
 #include <cstdint>
 #include <memory>

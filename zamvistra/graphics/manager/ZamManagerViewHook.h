@@ -3,8 +3,8 @@
 // operation does nothing here.
 #pragma once
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamSerial.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/support/ZamSerial.h"
 
 class ZamAbstractPort;
 class ZamManager;

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/manager/ZamManagerViewInteractor.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/graphics/manager/ZamManagerView.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/panelfiles/ZamContainerInputFile.h"
 
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"

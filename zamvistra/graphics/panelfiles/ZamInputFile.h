@@ -4,7 +4,7 @@
 #pragma once
 
 #include "zamvistra/display/ZamDisplayResourceLookup.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 #include <cstddef>
 #include <cstdint>

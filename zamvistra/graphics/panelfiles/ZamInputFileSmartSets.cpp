@@ -1,7 +1,7 @@
 // ZamInputFile: the "SmartSets" section, as container and manager readers
 // read it; each reader gives the sets to its owner.
-#include "zamvistra/display/ZamMessageReport.h"
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/messages/ZamMessageReport.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamSmartSet.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/panelfiles/ZamObjectElement.h"
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 

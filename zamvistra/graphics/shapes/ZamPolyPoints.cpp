@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/internal/ZamPolyPoints.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPool.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/support/ZamPool.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -1,9 +1,9 @@
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

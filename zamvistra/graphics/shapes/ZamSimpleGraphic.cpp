@@ -1,14 +1,14 @@
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
-#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamIC.h"
-#include "zamvistra/display/ZamLineStyle.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamColorPattern.h"
-#include "zamvistra/display/ZamPattern.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/views/ZamIC.h"
+#include "zamvistra/display/resources/ZamLineStyle.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/resources/ZamColorPattern.h"
+#include "zamvistra/display/resources/ZamPattern.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 struct ZamSimpleGraphic::Attributes {

@@ -1,8 +1,8 @@
 // The input-method hooks of graphics that draw with a palette: each forwards
 // to the input context of the window that shows the graphic, the context
 // being found by the graphic's holder.
-#include "zamvistra/display/ZamIC.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamIC.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 

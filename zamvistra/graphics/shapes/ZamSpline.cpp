@@ -1,11 +1,11 @@
 #include "zamvistra/graphics/internal/ZamSpline.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamSpline.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/drawing/ZamSpline.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 #include <algorithm>

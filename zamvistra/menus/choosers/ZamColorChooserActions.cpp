@@ -1,11 +1,11 @@
 // What the colour chooser's objects do: a colour made from the rows, a
 // name or the wheel becomes the current one and every view of it follows.
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamModalScript.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSlider.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
-#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/resources/ZamPathName.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // the user typed.
 #include "platform/FileSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamPathName.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPathName.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamDirectoryListing.h"
 #include "zamvistra/gadgets/ZamIMessageDialog.h"

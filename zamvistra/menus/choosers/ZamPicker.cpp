@@ -1,14 +1,14 @@
 #include "zamvistra/menus/internal/ZamPicker.h"
 
 #include "platform/Image.h"
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 #include <algorithm>

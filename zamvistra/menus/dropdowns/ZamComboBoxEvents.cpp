@@ -3,8 +3,8 @@
 // text field's.
 #include "zamvistra/menus/internal/ZamComboBox.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/internal/ZamComboDropDown.h"
 #include "zamvistra/menus/looks/ZamWindowsComboBoxLFHandler.h"
 

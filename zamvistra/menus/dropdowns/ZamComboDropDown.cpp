@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamComboDropDown.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/menus/internal/ZamComboBox.h"
 #include "zamvistra/menus/looks/ZamWindowsComboBoxLFHandler.h"
 

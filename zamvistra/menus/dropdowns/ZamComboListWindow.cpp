@@ -1,7 +1,7 @@
 #include "zamvistra/menus/internal/ZamComboListWindow.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

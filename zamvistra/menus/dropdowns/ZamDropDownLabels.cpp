@@ -1,9 +1,9 @@
 #include "zamvistra/menus/internal/ZamDropDownLabels.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
 namespace {

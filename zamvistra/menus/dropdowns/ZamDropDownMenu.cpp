@@ -1,7 +1,7 @@
 #include "zamvistra/menus/internal/ZamDropDownMenu.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 
 ZamDropDownMenu::ZamDropDownMenu(ZamGadget* owner, ZamDisplay* display, std::uint16_t count, const char* const* labels,
                                  std::uint16_t thickness, ZamPalette* palette)

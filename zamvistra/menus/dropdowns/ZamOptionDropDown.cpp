@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamOptionDropDown.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 #include "zamvistra/menus/looks/ZamWindowsOptionMenuLFHandler.h"
 

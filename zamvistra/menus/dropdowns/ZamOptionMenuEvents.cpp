@@ -2,8 +2,8 @@
 // list.
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/internal/ZamOptionDropDown.h"
 #include "zamvistra/menus/looks/ZamWindowsOptionMenuLFHandler.h"
 

@@ -2,7 +2,7 @@
 // window in place of the drop-down menu.
 #include "zamvistra/menus/dropdowns/ZamScrolledComboBox.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
 

@@ -2,7 +2,7 @@
 // colours and font under that kind's text, and those colours written after its fields.
 #pragma once
 
-#include "zamvistra/display/ZamResourceWriters.h"
+#include "zamvistra/display/resources/ZamResourceWriters.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/matrix/ZamMatrixItemFill.h"
 

@@ -2,7 +2,7 @@
 // and font by name.
 #pragma once
 
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/values/ZamValueTypeClass.h"
 
 struct ZamAccessorList;
 class ZamAbstractMatrixItem;

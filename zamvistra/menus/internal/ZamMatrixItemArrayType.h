@@ -2,7 +2,7 @@
 // grid of matrix items, row by row, with the grid's two dimensions.
 #pragma once
 
-#include "zamvistra/display/ZamOwnedValueType.h"
+#include "zamvistra/display/values/ZamOwnedValueType.h"
 
 #include <cstdint>
 #include <memory>

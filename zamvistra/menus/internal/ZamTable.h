@@ -6,7 +6,7 @@
 // the grid and the cells.
 #pragma once
 
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamRect.h"
 
 #include <cstdint>
 

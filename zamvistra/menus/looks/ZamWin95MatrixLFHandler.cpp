@@ -1,9 +1,9 @@
 #include "zamvistra/menus/looks/ZamWin95MatrixLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"

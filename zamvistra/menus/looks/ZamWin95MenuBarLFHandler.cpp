@@ -1,9 +1,9 @@
 #include "zamvistra/menus/looks/ZamWin95MenuBarLFHandler.h"
 
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 
 ZamLFHandler* ZamWin95MenuBarLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {

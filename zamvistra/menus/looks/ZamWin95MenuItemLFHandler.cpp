@@ -1,10 +1,10 @@
 #include "zamvistra/menus/looks/ZamWin95MenuItemLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 

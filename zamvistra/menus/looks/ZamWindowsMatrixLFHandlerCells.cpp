@@ -2,11 +2,11 @@
 // a cell, the four areas, and the palettes of cell text.
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"

@@ -1,11 +1,11 @@
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 
 #include <algorithm>

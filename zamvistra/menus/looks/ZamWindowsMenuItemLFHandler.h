@@ -4,9 +4,9 @@
 // places cascading submenus.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

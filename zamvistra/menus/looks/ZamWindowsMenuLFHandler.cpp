@@ -1,8 +1,8 @@
 #include "zamvistra/menus/looks/ZamWindowsMenuLFHandler.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 ZamLFHandler* ZamWindowsMenuLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {

@@ -4,9 +4,9 @@
 // bitmap serves the combo boxes too.
 #pragma once
 
-#include "zamvistra/display/ZamLFHandler.h"
-#include "zamvistra/display/ZamPoint.h"
-#include "zamvistra/display/ZamRect.h"
+#include "zamvistra/display/drawing/ZamPoint.h"
+#include "zamvistra/display/drawing/ZamRect.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 
 #include <cstdint>
 

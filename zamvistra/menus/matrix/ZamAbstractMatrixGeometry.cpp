@@ -2,8 +2,8 @@
 // tests and the first shown cell.
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
-#include "zamvistra/display/ZamPort.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamPort.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/internal/ZamMatrixTable.h"

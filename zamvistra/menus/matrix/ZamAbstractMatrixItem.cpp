@@ -1,9 +1,9 @@
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 #include "zamvistra/menus/matrix/ZamMatrixModule.h"

@@ -4,7 +4,7 @@
 // number, by which panel files record it.
 #pragma once
 
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"

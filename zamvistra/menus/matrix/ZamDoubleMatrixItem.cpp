@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 

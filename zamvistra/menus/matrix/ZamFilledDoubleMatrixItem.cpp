@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamFilledDoubleMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 ZamFilledDoubleMatrixItem::ZamFilledDoubleMatrixItem(ZamPalette* palette, double value)

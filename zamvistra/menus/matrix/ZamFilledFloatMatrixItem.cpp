@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 ZamFilledFloatMatrixItem::ZamFilledFloatMatrixItem(ZamPalette* palette, float value)

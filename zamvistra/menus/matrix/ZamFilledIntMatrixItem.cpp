@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 ZamFilledIntMatrixItem::ZamFilledIntMatrixItem(ZamPalette* palette, std::int32_t value)

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 

@@ -1,8 +1,8 @@
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"

@@ -1,10 +1,10 @@
 // Script access to the items that show an object: the graphic and its
 // colours and font, the gadget's focus cell, the bitmap and its colours.
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPropClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 #include "zamvistra/menus/internal/ZamBitmapMatrixItem.h"

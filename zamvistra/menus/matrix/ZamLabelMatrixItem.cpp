@@ -1,8 +1,8 @@
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
-#include "zamvistra/display/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"

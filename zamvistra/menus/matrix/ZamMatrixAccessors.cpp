@@ -2,11 +2,11 @@
 // grid colour and default sizes.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamPropertyTable.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/internal/ZamMatrixItemArrayType.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"

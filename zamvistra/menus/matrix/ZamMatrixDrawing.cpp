@@ -2,7 +2,7 @@
 // in-place text field over the edited cell, and the look's four areas.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"

@@ -3,7 +3,7 @@
 // and the matrix's own callbacks.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/internal/ZamMatrixInteractor.h"

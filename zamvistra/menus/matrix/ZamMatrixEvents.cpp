@@ -4,10 +4,10 @@
 // graphics for their tool tips.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
 
 namespace {

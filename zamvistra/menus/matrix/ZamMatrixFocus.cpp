@@ -3,7 +3,7 @@
 // and the matrix's own focus passed on to that item.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
 

@@ -1,11 +1,11 @@
 // Script access to the text and number items: their label, value and
 // format by name; the filled ones also take their colours and font.
-#include "zamvistra/display/ZamColor.h"
-#include "zamvistra/display/ZamFont.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueTypeClass.h"
 #include "zamvistra/menus/internal/ZamFilledDoubleMatrixItem.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamMatrixItemArrayType.h"
 
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 namespace {

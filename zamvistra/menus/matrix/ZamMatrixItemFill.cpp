@@ -1,9 +1,9 @@
 #include "zamvistra/menus/matrix/ZamMatrixItemFill.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
-#include "zamvistra/display/ZamClipGuard.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamPalette.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamClipGuard.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 namespace {

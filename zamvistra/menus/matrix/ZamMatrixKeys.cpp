@@ -3,7 +3,7 @@
 // and typing that starts an edit.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 
 #include <algorithm>

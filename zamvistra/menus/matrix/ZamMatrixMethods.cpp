@@ -2,11 +2,11 @@
 // cell arguments, and what each one does.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamStyleNames.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
-#include "zamvistra/display/ZamValueTypeClass.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamValueTypeClass.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
-#include "zamvistra/display/ZamLFHandler.h"
+#include "zamvistra/display/looks/ZamLFHandler.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"

@@ -1,7 +1,7 @@
 #include "zamvistra/menus/internal/ZamMatrixSelector.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

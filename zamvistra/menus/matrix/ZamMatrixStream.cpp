@@ -3,8 +3,8 @@
 // bars and edition direction.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamErrorHandler.h"
-#include "zamvistra/display/ZamStreamUtils.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphic.h"

@@ -3,9 +3,9 @@
 // scrolled cells.
 #include "zamvistra/menus/matrix/ZamSheet.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 

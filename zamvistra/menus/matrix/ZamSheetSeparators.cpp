@@ -3,11 +3,11 @@
 // the row or column when released.
 #include "zamvistra/menus/matrix/ZamSheet.h"
 
-#include "zamvistra/display/ZamAbstractPort.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamView.h"
+#include "zamvistra/display/drawing/ZamAbstractPort.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/internal/ZamMatrixInteractor.h"
 
 #include <algorithm>

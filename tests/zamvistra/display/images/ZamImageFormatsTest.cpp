@@ -1,10 +1,10 @@
-#include "zamvistra/display/images/ZamImageFormats.h"
+#include "zamvistra/display/internal/ZamImageFormats.h"
 
 #include "zamvistra/display/images/ZamBitmapStreamForm.h"
 #include "zamvistra/display/images/ZamDIBReader.h"
 #include "zamvistra/display/images/ZamGifFile.h"
 #include "zamvistra/display/images/ZamImage.h"
-#include "zamvistra/display/images/ZamPbmWriter.h"
+#include "zamvistra/display/internal/ZamPbmWriter.h"
 
 #include "zamvistra/display/ImageFilesFixture.h"
 

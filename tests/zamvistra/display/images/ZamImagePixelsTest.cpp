@@ -1,8 +1,8 @@
-#include "zamvistra/display/images/ZamImagePixels.h"
+#include "zamvistra/display/internal/ZamImagePixels.h"
 
 #include "zamvistra/display/SystemDirectory.h"
 #include "platform/ScreenFormat.h"
-#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 
 #include <gtest/gtest.h>

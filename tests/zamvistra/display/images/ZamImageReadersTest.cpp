@@ -4,8 +4,8 @@
 #include "zamvistra/display/ImageFilesFixture.h"
 #include "zamvistra/display/SystemDirectory.h"
 #include "platform/ScreenFormat.h"
-#include "zamvistra/display/ZamBitmap.h"
-#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 
 #include <gtest/gtest.h>

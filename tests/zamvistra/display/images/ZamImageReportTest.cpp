@@ -3,7 +3,7 @@
 #include "zamvistra/display/ErrorRecorder.h"
 
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zamvistra/display/images/ZamPbmWriter.h"
+#include "zamvistra/display/internal/ZamPbmWriter.h"
 
 #include "zamvistra/display/images/ZamImage.h"
 #include "zamvistra/display/images/ZamImageReport.h"

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

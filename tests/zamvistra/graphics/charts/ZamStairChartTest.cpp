@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/charts/ZamStairChart.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/charts/ZamChartDataPoints.h"
 #include "zamvistra/graphics/internal/ZamChartDataYPoints.h"

@@ -3,7 +3,7 @@
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/internal/ZamReliefGauge.h"
 #include "zamvistra/graphics/internal/ZamSliderGauge.h"
 

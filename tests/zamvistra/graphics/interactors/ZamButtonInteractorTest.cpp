@@ -2,8 +2,8 @@
 
 #include "zamvistra/graphics/InteractorPanelFixture.h"
 #include "zamvistra/graphics/PressEventFixture.h"
-#include "zamvistra/display/ZamEvent.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamToggleInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/InteractorPanelFixture.h"
 #include "zamvistra/graphics/PressEventFixture.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/interactors/ZamButtonInteractor.h"

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamDrawSelection.h"
 
-#include "zamvistra/display/ZamRegion.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -1,4 +1,4 @@
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ManagerBoard.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"

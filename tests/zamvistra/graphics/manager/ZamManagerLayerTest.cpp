@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/manager/ZamManagerLayer.h"
 
-#include "zamvistra/display/ZamRegion.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/graphics/ManagerBoard.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
-#include "zamvistra/display/ZamPalette.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/ZamCallback.h"

@@ -1,8 +1,8 @@
 #include "zamvistra/graphics/shapes/ZamIcon.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamTransformer.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/PanelTextFixture.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/shapes/ZamLabel.h"
 
-#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/PanelTextFixture.h"

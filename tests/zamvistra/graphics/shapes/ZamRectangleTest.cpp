@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 
-#include "zamvistra/display/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 

@@ -1,6 +1,6 @@
 #include "zamvistra/graphics/internal/ZamRoundRectangle.h"
 
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/PanelTextFixture.h"

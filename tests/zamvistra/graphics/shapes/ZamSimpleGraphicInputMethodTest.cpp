@@ -2,8 +2,8 @@
 // joins and leaves the context of its holder's window as its holder changes,
 // passes its colours on when they change, and the context follows the
 // manager's first view.
-#include "zamvistra/display/ZamIC.h"
-#include "zamvistra/display/ZamSymbol.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamIC.h"
 #include "zamvistra/graphics/ManagerBoard.h"
 #include "zamvistra/graphics/ZamContainer.h"
 

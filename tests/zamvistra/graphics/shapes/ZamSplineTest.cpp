@@ -1,7 +1,7 @@
 #include "zamvistra/graphics/internal/ZamSpline.h"
 
-#include "zamvistra/display/ZamGeometry.h"
-#include "zamvistra/display/ZamTransformer.h"
+#include "zamvistra/display/drawing/ZamGeometry.h"
+#include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/PanelTextFixture.h"

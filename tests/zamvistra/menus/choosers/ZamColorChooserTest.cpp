@@ -1,6 +1,6 @@
 #include "zamvistra/menus/choosers/ZamColorChooser.h"
 
-#include "zamvistra/display/ZamColor.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamNumberField.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/ScriptedAnswers.h"
-#include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/menus/MenuPanel.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "zamvistra/menus/internal/ZamDropDownLabels.h"
 
-#include "zamvistra/display/ZamClassInfo.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/menus/MenuBoard.h"
 #include "zamvistra/menus/internal/ZamComboBox.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"

@@ -1,8 +1,8 @@
 #include "zamvistra/menus/dropdowns/ZamScrolledComboBox.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/menus/MenuPanel.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"

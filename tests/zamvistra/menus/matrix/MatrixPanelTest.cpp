@@ -1,6 +1,6 @@
 // Matrices and sheets in a panel on a headless window system: the ghost
 // line of a separator drag on the screen, and tool tips of cell graphics.
-#include "zamvistra/display/ZamTimer.h"
+#include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
-#include "zamvistra/display/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/MatrixBoard.h"
 #include "zamvistra/menus/internal/ZamBitmapMatrixItem.h"

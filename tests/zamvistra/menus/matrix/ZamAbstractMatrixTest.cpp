@@ -1,7 +1,7 @@
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/MatrixBoard.h"
 
 #include <gtest/gtest.h>

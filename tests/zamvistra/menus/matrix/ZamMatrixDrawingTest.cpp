@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamWindowsLook.h"
+#include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/menus/MatrixBoard.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 

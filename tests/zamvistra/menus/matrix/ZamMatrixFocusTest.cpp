@@ -1,7 +1,7 @@
 // Gadget items taking the keyboard focus from the matrix.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/MatrixBoard.h"
 #include "zamvistra/menus/MatrixInput.h"

@@ -2,9 +2,9 @@
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 #include "zamvistra/menus/MatrixBoard.h"
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamFont.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/shapes/ZamRectangle.h"

@@ -1,6 +1,6 @@
 #include "zamvistra/menus/internal/ZamMatrixItemArrayType.h"
 
-#include "zamvistra/display/ZamValue.h"
+#include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/MatrixBoard.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The matrix's script properties and methods.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/display/ZamSymbol.h"
-#include "zamvistra/display/ZamValue.h"
-#include "zamvistra/display/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/menus/MatrixBoard.h"
 
 #include <gtest/gtest.h>

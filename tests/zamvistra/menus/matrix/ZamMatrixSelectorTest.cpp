@@ -2,7 +2,7 @@
 // pasting a graphic from the clipboard.
 #include "zamvistra/menus/internal/ZamMatrixSelector.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/MatrixBoard.h"

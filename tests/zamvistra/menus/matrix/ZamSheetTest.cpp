@@ -1,6 +1,6 @@
 #include "zamvistra/menus/matrix/ZamSheet.h"
 
-#include "zamvistra/display/ZamEvent.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

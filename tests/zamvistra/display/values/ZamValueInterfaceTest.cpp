@@ -1,0 +1,172 @@
+#include "zamvistra/display/values/ZamValueInterface.h"
+
+#include "zamvistra/display/values/ZamPointValue.h"
+#include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ZamValue named(const char* name) { return ZamValue(ZamGetSymbol(name, 1)); }
+
+TEST(ZamRectValueTest, EdgesAreReadOnly) {
+  ZamRectValue rect(10, 20, 30, 40);
+  ZamValue right = named("right");
+  rect.queryValue(right);
+  EXPECT_EQ(right.toInt(), 40);
+  ZamValue bottom = named("bottom");
+  rect.queryValue(bottom);
+  EXPECT_EQ(bottom.toInt(), 60);
+  EXPECT_FALSE(rect.applyValue(right));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+  ZamValue width = named("width");
+  width = "12";
+  EXPECT_TRUE(rect.applyValue(width));
+  EXPECT_EQ(rect.rect().width, 12u);
+  rect.queryValue(width);
+  EXPECT_EQ(width.getTypeCode(), ZamTypeCode::UInt);
+}
+
+TEST(ZamRectValueTest, ConstructorMakesANewObject) {
+  ZamRectValue prototype(5, 5, 5, 5);
+  ZamValue call = named("constructor");
+  ASSERT_TRUE(prototype.getValueDescriptor(call));
+  ASSERT_EQ(call.getTypeCode(), ZamTypeCode::Method);
+  ASSERT_EQ(call.getArgumentCount(), 5);
+  ASSERT_TRUE(prototype.applyValue(call));
+  auto* made = dynamic_cast<ZamRectValue*>(call.getArguments()[0].getObject());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->rect(), (ZamRect{0, 0, 1, 1}));
+  // An argument that does not convert fails and empties the result.
+  call.getArguments()[1].setMethod(0);
+  EXPECT_FALSE(prototype.applyValue(call));
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
+  EXPECT_EQ(call.getArguments()[0].getTypeCode(), ZamTypeCode::None);
+}
+
+TEST(ZamPointValueTest, ConstructsAndCountsItsHolders) {
+  ZamPointValue prototype(0, 0);
+  ZamValue call = named("constructor");
+  ASSERT_TRUE(prototype.getValueDescriptor(call));
+  call.getArguments()[1] = std::int32_t(3);
+  call.getArguments()[2] = "4";
+  ASSERT_TRUE(prototype.applyValue(call));
+  auto* made = dynamic_cast<ZamPointValue*>(call.getArguments()[0].getObject());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->point(), (ZamPoint{3, 4}));
+  EXPECT_EQ(made->getLockCount(), 1);
+  ZamValue point;
+  point = ZamPoint{7, 8};
+  ASSERT_EQ(point.getTypeCode(), ZamTypeCode::Object);
+  EXPECT_EQ(point.getObjectClass(), ZamClassInfo::getClassInfo("ZamPointValue"));
+  ZamValue y = named("y");
+  point.getObject()->queryValue(y);
+  EXPECT_EQ(y.toInt(), 8);
+}
+
+TEST(ZamPointValueTest, DestroysItselfAtTheLastUnlock) {
+  static int destroyed;
+  destroyed = 0;
+  struct Watched : ZamPointValue {
+    Watched() : ZamPointValue(1, 2) {}
+    ~Watched() override { ++destroyed; }
+  };
+  auto* point = new Watched;
+  point->lock();
+  point->lock();
+  point->unLock();
+  EXPECT_EQ(destroyed, 0);
+  point->unLock();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ZamValueInterfaceTest, RootAnswersNamesAndErrors) {
+  ZamRectValue rect(0, 0, 1, 1);
+  ZamValue name = named("name");
+  rect.queryValue(name);
+  EXPECT_EQ(name.getTypeCode(), ZamTypeCode::String);
+  EXPECT_EQ(name.getString(), nullptr);
+  ZamValue className = named("className");
+  rect.queryValue(className);
+  EXPECT_STREQ(className.getString(), "ZamRectValue");
+  ZamValue missing = named("noSuchAccessor");
+  missing = std::int32_t(1);
+  EXPECT_FALSE(rect.changeValue(missing));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNoAccessor);
+  rect.queryValue(missing);
+  EXPECT_EQ(missing.getTypeCode(), ZamTypeCode::None);
+  ZamValue constructor = named("constructor");
+  rect.queryValue(constructor);
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
+  ZamAccessorList accessors;
+  rect.getAccessors(accessors);
+  ASSERT_EQ(accessors.count(), 9);
+  EXPECT_EQ(accessors.names[7], ZamGetSymbol("name", 0));
+  EXPECT_EQ(rect.getValueType(ZamGetSymbol("width", 1))->code(), ZamTypeCode::UInt);
+  EXPECT_EQ(rect.getValueType(ZamGetSymbol("nothing", 1))->code(), ZamTypeCode::None);
+}
+
+// An object that destroys itself when its "die" accessor is applied.
+class Fragile : public ZamValueInterface {
+ public:
+  explicit Fragile(int* afterCalls) : afterCalls_(afterCalls) {}
+  bool applyValue(ZamValue& value) override {
+    if (value.getName() == ZamGetSymbol("die", 1)) {
+      delete this;
+      return true;
+    }
+    ++applied;
+    return true;
+  }
+  void afterChangeValues() override { ++*afterCalls_; }
+  int applied = 0;
+
+ private:
+  int* afterCalls_;
+};
+
+TEST(ZamValueInterfaceTest, ABatchStopsWhenTheObjectIsDestroyed) {
+  int afterCalls = 0;
+  auto* fragile = new Fragile(&afterCalls);
+  ZamValue values[3] = {named("a"), named("die"), named("b")};
+  struct Outer : ZamRectValue {
+    Outer(Fragile* inner, ZamValue* batch) : ZamRectValue(0, 0, 1, 1), inner_(inner), batch_(batch) {}
+    bool applyValue(ZamValue&) override {
+      inner_->changeValues(batch_, 3);
+      seenAfter = objectBeingChanged();
+      return true;
+    }
+    Fragile* inner_;
+    ZamValue* batch_;
+    ZamValueInterface* seenAfter = nullptr;
+  } wrapper(fragile, values);
+  ZamValue any = named("x");
+  wrapper.changeValue(any);
+  EXPECT_EQ(wrapper.seenAfter, &wrapper);  // the outer object is restored
+  EXPECT_EQ(afterCalls, 0);                // no afterChangeValues on a dead object
+  EXPECT_EQ(ZamValueInterface::objectBeingChanged(), nullptr);
+}
+
+TEST(ZamValueInterfaceTest, CheckRefusesNullStrings) {
+  struct Labelled : ZamValueInterface {
+    static void describe(ZamAccessorList& list) { list.add("label", ZamTypeCode::String); }
+    ZamClassInfo* getClassInfo() override {
+      static ZamClassInfo* record = new ZamPropClassInfo("TestLabelled", nullptr, describe);
+      return record;
+    }
+  } object;
+  ZamValue label = named("label");
+  label = static_cast<const char*>(nullptr);
+  EXPECT_FALSE(object.checkValue(label));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+  label = "text";
+  EXPECT_TRUE(object.checkValue(label));
+  label = std::int32_t(3);  // any value has a text form to convert to
+  EXPECT_TRUE(object.checkValue(label));
+  EXPECT_FALSE(object.applyValue(label));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "zamvistra/display/drawing/ZamPrinterPort.h"
+
+#include "platform/DrawingContext.h"
+#include "platform/FileSystem.h"
+#include "platform/PdfDocument.h"
+#include "platform/PrintDialog.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/internal/ZamFillMessage.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Logical units (screen pixels) per point.
+constexpr double kUnitsPerPoint = 96.0 / 72.0;
+
+struct Printing {
+  plat::PrintSettings settings;
+  std::string description;
+};
+
+Printing& printing() {
+  static Printing shared;
+  return shared;
+}
+
+void report(ZamDisplay* display, const char* key, const char* fallback) {
+  ZamError("%s", ZamDisplay::translate(display, key, fallback));
+}
+
+// The fallback and a translation both complete the key with one "%s".
+void report(ZamDisplay* display, const char* key, const char* fallback, const std::string& argument) {
+  ZamError("%s", ZamFillMessage(ZamDisplay::translate(display, key, fallback), {argument.c_str()}).c_str());
+}
+
+struct Description {
+  std::string device, driver, file;
+};
+
+// Device and driver end at the first two commas; the file is the rest.
+bool split(const char* text, Description& out) {
+  std::string all = text;
+  std::size_t first = all.find(',');
+  std::size_t second = first == std::string::npos ? first : all.find(',', first + 1);
+  if (second == std::string::npos) return false;
+  out = {all.substr(0, first), all.substr(first + 1, second - first - 1), all.substr(second + 1)};
+  return !out.device.empty() && !out.driver.empty() && !out.file.empty();
+}
+
+}  // namespace
+
+ZamPrinterPort::ZamPrinterPort(ZamDisplay* display) : ZamDumpPort(display) {}
+
+ZamPrinterPort::~ZamPrinterPort() {
+  if (getDisplay()->getDumpPort() == this) getDisplay()->endDump();
+  finishDocument();
+}
+
+bool ZamPrinterPort::isOpen() const { return document_ && document_->isOpen(); }
+
+int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
+  ZamDisplay* display = getDisplay();
+  finishDocument();
+  const char* text = printer ? printer : ZamChoosePrinter(false);
+  if (text == nullptr) {
+    report(display, "&ZamMsg015000", "No printer has been chosen");
+    setFailed();
+    return 0;
+  }
+  Description description;
+  if (!split(text, description)) {
+    report(display, "&ZamMsg015001", "Bad printer description \"%s\"", text);
+    setFailed();
+    return 0;
+  }
+  std::string file = outputFile_.empty() ? description.file : outputFile_;
+  int orientation = orientation_ ? orientation_ : printing().settings.orientation;
+  bool landscape = orientation == plat::kOrientationLandscape;
+  document_ = std::make_unique<plat::PdfDocument>();
+  if (!document_->open(plat::toSystemPath(file), landscape)) {
+    document_.reset();
+    report(display, "&ZamMsg015003", "Cannot create the print file %s", file);
+    setFailed();
+    return 0;
+  }
+  openFile_ = file;
+  setPaper(std::int32_t(std::lround(document_->widthPoints() * kUnitsPerPoint)),
+           std::int32_t(std::lround(document_->heightPoints() * kUnitsPerPoint)));
+  return ZamDumpPort::initDevice(area);
+}
+
+void ZamPrinterPort::setContext(plat::DrawingContext* context) {
+  ZamDumpPort::setContext(context);
+  if (context == nullptr || !isOpen()) return;
+  const ZamTransformer& placed = mapping();
+  const double k = 1.0 / kUnitsPerPoint;
+  double x0, y0;
+  placed.getTranslation(x0, y0);
+  const double matrix[6] = {
+      placed.getX11() * k, placed.getX21() * k, placed.getX12() * k, placed.getX22() * k, x0 * k, y0 * k};
+  document_->setDeviceMatrix(matrix);
+  context->setVectorPage(document_.get());
+}
+
+int ZamPrinterPort::newPage() {
+  if (failed() || !isOpen()) return 0;
+  if (!flushPage() || !document_->showPage()) {
+    report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
+    setFailed();
+    return 0;
+  }
+  ZamDumpPort::initDevice(&area());
+  return 1;
+}
+
+void ZamPrinterPort::endDump() {
+  if (isOpen() && !failed()) flushPage();
+  if (!finishDocument()) report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
+  ZamDumpPort::endDump();
+}
+
+void ZamPrinterPort::abortDump() {
+  bool open = isOpen();
+  finishDocument();
+  if (open) std::remove(plat::toSystemPath(openFile_).c_str());
+  ZamDumpPort::endDump();
+}
+
+void ZamPrinterPort::end() {
+  if (getDisplay()->getDumpPort() == this)
+    getDisplay()->endDump();
+  else
+    endDump();
+}
+
+bool ZamPrinterPort::finishDocument() {
+  if (!document_) return true;
+  // No context may keep drawing on a document that is gone.
+  if (getDisplay()->getCurrentPort() == this) getDisplay()->closeDrawing();
+  bool ok = !document_->isOpen() || document_->close();
+  document_.reset();
+  return ok;
+}
+
+const char* ZamChoosePrinter(bool ask) {
+  Printing& shared = printing();
+  if (ask) {
+    if (!plat::runPrintDialog(shared.settings)) return nullptr;
+    shared.description = "PDF,pdf," + shared.settings.outputFile;
+  }
+  return shared.description.c_str();
+}
+
+std::int32_t ZamGetPaperWidth(ZamPrinterPort* port) {
+  if (port && port->isOpen()) return port->paperWidth();
+  report(port ? port->getDisplay() : nullptr, "&ZamMsg015006", "The paper size is known only while printing");
+  return 0;
+}
+
+std::int32_t ZamGetPaperHeight(ZamPrinterPort* port) {
+  if (port && port->isOpen()) return port->paperHeight();
+  report(port ? port->getDisplay() : nullptr, "&ZamMsg015006", "The paper size is known only while printing");
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Printing to a PDF file: the print dialog chooses the file and the page
+// orientation, the printer port draws A4 pages into it. Lines, shapes and text reach
+// the paper as such (sharp at any size, the text searchable); bitmaps as pictures.
+//
+// A printer description reads "device,driver,file" ("PDF,pdf,<path>").
+#pragma once
+
+#include "zamvistra/display/internal/ZamDumpPort.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plat {
+class PdfDocument;
+}
+
+class ZamPrinterPort : public ZamDumpPort {
+ public:
+  explicit ZamPrinterPort(ZamDisplay* display);
+  ~ZamPrinterPort() override;
+
+  // Opens the document of the printer described (none: the one chosen last,
+  // without dialog) and its first page, the area (none or width 0: the whole
+  // page) as the part to print. 1, or 0 with the error reported.
+  int initDevice(const char* printer, const ZamRect* area);
+  using ZamDumpPort::initDevice;
+  // 1, or 0 (with "&ZamMsg015005") when the page cannot be ended or started.
+  int newPage() override;
+  // Ends the last page and the document.
+  void endDump() override;
+  // Ends the document and removes its file.
+  void abortDump() override;
+  // Ends printing: through the display when the port is its dump port.
+  void end();
+
+  // 0 keeps the dialog's orientation; 1 portrait, 2 landscape.
+  void setOrientation(std::uint16_t orientation) { orientation_ = orientation; }
+  // A file that takes the pages in place of the description's.
+  void setOutputFileName(const char* name) { outputFile_ = name ? name : ""; }
+  const char* getDocumentName() const { return documentName_.c_str(); }
+  bool isOpen() const;
+  // A context drawing on the port draws on the paper too, as shapes and text placed
+  // where the port's mapping puts them.
+  void setContext(plat::DrawingContext* context) override;
+
+ private:
+  bool finishDocument();
+
+  std::string documentName_ = "OrzoVistra";
+  std::string outputFile_;
+  std::string openFile_;
+  std::uint16_t orientation_ = 0;
+  std::unique_ptr<plat::PdfDocument> document_;
+};
+
+// The printer description in a buffer shared by all calls: with ask, the one
+// the print dialog gives (none when it is cancelled); without, the one chosen
+// last ("" before any).
+const char* ZamChoosePrinter(bool ask);
+
+// The paper size in logical units while a document is open; otherwise the
+// error "&ZamMsg015006" and 0.
+std::int32_t ZamGetPaperWidth(ZamPrinterPort* port);
+std::int32_t ZamGetPaperHeight(ZamPrinterPort* port);

@@ -1,0 +1,66 @@
+// The properties of a class declared once: each row names a property, its
+// value type, how to read it and how to set it. The table serves the class's
+// accessor list, queryValue and applyValue, so that adding a property adds
+// one row. Names outside the table stay with the class's other branches and
+// its superclass.
+#pragma once
+
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamValueTypeClass.h"
+
+#include <initializer_list>
+#include <vector>
+
+// The value type of a row of a plain type code.
+template <ZamTypeCode code>
+ZamValueTypeClass* ZamTypeOf() {
+  return ZamValueType(code);
+}
+
+template <class Object>
+class ZamPropertyTable {
+ public:
+  struct Row {
+    const char* name;
+    ZamValueTypeClass* (*type)();
+    // Either may be none: the property is then not read, or not set, here.
+    void (*get)(Object& object, ZamValue& value);
+    void (*set)(Object& object, ZamValue& value);
+  };
+
+  // The names are interned once, when the table is made.
+  ZamPropertyTable(std::initializer_list<Row> rows) : rows_(rows) {
+    for (const Row& row : rows_) symbols_.push_back(ZamGetSymbol(row.name, 1));
+  }
+
+  // Adds every row's name and type, in the rows' order.
+  void addAccessors(ZamAccessorList& accessors) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i) accessors.add(symbols_[i], rows_[i].type());
+  }
+  // Fills the value from the row of its name; false when no row reads it.
+  bool query(Object& object, ZamValue& value) const {
+    const Row* row = find(value.getName());
+    if (row == nullptr || row->get == nullptr) return false;
+    row->get(object, value);
+    return true;
+  }
+  // Sets the property of the value's name; false when no row sets it.
+  bool apply(Object& object, ZamValue& value) const {
+    const Row* row = find(value.getName());
+    if (row == nullptr || row->set == nullptr) return false;
+    row->set(object, value);
+    return true;
+  }
+
+ private:
+  const Row* find(const ZamSymbol* name) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      if (symbols_[i] == name) return &rows_[i];
+    return nullptr;
+  }
+
+  std::vector<Row> rows_;
+  std::vector<ZamSymbol*> symbols_;
+};
