@@ -4,8 +4,8 @@
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include <cmath>
 #include <cstdio>

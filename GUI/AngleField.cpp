@@ -5,9 +5,9 @@
 #include "GUI/StepFields.h"
 #include "model/Geodesy.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <cmath>
 

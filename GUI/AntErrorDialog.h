@@ -2,7 +2,7 @@
 // The program's error dialog: the toolkit's message box with the error icon and one
 // button. The catalogue and file errors are shown with it.
 
-#include "zamvistra/gadgets/ZamIMessageDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 
 #include <string>
 

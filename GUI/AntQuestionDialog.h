@@ -2,7 +2,7 @@
 // The program's yes-or-no question: the toolkit's message box with the question icon
 // and the buttons "Oui" and "Non", centred on the window that asks.
 
-#include "zamvistra/gadgets/ZamIMessageDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 
 class AntQuestionDialog : public ZamIMessageDialog {
  public:

@@ -14,8 +14,8 @@
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 
 #include <sstream>
 

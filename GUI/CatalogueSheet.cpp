@@ -8,7 +8,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/values/ZamSymbol.h"
-#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamDialog.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // a time, and the report of a catalogue that could not be written.
 
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 #include <cstddef>
 #include <cstdint>

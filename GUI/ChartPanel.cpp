@@ -9,8 +9,8 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
 
 #include <cstdio>

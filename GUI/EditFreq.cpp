@@ -11,8 +11,8 @@
 #include "model/NumberText.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 

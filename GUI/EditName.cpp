@@ -6,7 +6,7 @@
 #include "model/Settings.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 #include "model/Settings.h"
 #include "model/StationList.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <cmath>
 

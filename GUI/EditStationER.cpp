@@ -14,9 +14,9 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
 

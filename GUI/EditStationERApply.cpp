@@ -7,8 +7,8 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <cmath>
 #include <string>

@@ -5,7 +5,7 @@
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 ZamView* panelWindow(ZamGadgetContainer* panel) {
   ZamAbstractView* view = panel;

@@ -5,7 +5,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"

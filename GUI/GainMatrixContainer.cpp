@@ -4,7 +4,7 @@
 #include "GUI/MessageText.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // When editable, the gains typed on a page go back into the antenna as the page is left.
 // The container owns its table, never the antenna.
 
-#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
 class GainMatrix;
 class MeasuredAntenna;

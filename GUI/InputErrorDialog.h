@@ -2,7 +2,7 @@
 // The dialog of a refused field: the toolkit's message box with the warning icon, one
 // button and the message that quotes the field's bounds.
 
-#include "zamvistra/gadgets/ZamIMessageDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 
 class InputErrorDialog : public ZamIMessageDialog {
  public:

@@ -19,7 +19,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 #include "zamvistra/graphics/shapes/ZamLine.h"
 #include "zamvistra/graphics/manager/ZamManager.h"

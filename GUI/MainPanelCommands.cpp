@@ -7,7 +7,7 @@
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 

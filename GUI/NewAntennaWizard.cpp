@@ -16,7 +16,7 @@
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 namespace {
 

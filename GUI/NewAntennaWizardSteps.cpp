@@ -19,8 +19,8 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <algorithm>
 

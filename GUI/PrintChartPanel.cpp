@@ -11,8 +11,8 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
 
 namespace {

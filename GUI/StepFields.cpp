@@ -2,9 +2,9 @@
 
 #include "GUI/FieldCheck.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/display/values/ZamSymbol.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 // binds the panel's callbacks to the virtual handlers below, which a subclass overrides.
 
 #include "GUI/generated/GeneratedPanel.h"
-#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 class GEditDlg : public ZamDialog {
  public:

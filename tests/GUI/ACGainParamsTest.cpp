@@ -7,7 +7,7 @@
 #include "GUI/GuiDisplay.h"
 #include "GUI/ParamTable.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include <gtest/gtest.h>
 

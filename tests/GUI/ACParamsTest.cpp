@@ -4,8 +4,8 @@
 #include "GUI/GuiDisplay.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "GUI/GuiDisplay.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "model/Antenna.h"
 #include "model/AntennaCatalogues.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "GUI/GuiDisplay.h"
 #include "GUI/NewAntennaWizard.h"
 #include "TypedKeys.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Settings.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "model/Link.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "GUI/GuiDisplay.h"
 #include "GUI/NewAntennaWizard.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include <gtest/gtest.h>
 

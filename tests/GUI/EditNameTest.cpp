@@ -5,7 +5,7 @@
 #include "GUI/GuiDisplay.h"
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <gtest/gtest.h>
 

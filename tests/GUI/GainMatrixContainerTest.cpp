@@ -5,8 +5,8 @@
 #include "GUI/GuiDisplay.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>

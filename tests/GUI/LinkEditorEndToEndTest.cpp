@@ -19,12 +19,12 @@
 #include "model/KernelResultParser.h"
 #include "model/Link.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
-#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
 #include <cstring>
 #include <sstream>

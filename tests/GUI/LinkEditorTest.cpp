@@ -6,9 +6,9 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <string>
 #include <vector>

@@ -13,9 +13,9 @@
 #include "model/MeasuredAntenna.h"
 #include "model/Settings.h"
 #include "model/WholeFile.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "model/Catalogues.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamSelector.h"
-#include "zamvistra/gadgets/ZamSpinBox.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <filesystem>
 #include <memory>

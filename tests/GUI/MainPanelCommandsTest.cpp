@@ -14,7 +14,7 @@
 #include "model/ToolkitHooks.h"
 #include "platform/WindowConstants.h"
 #include "zamvistra/display/views/ZamModalScript.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"

@@ -12,8 +12,8 @@
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/graphics/shapes/ZamLine.h"
 

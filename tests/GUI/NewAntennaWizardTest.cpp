@@ -13,8 +13,8 @@
 #include "GUI/ParamTable.h"
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <gtest/gtest.h>
 

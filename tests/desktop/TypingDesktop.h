@@ -13,7 +13,7 @@
 #include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "FuzzTarget.h"
 #include "platform/FileSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/gadgets/ZamDirectoryListing.h"
-#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/lists/ZamDirectoryListing.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -1,8 +1,8 @@
-#include "zamvistra/gadgets/ZamArrowButton.h"
+#include "zamvistra/gadgets/internal/ZamArrowButton.h"
 
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamWindowsArrowButtonLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsArrowButtonLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -7,7 +7,7 @@
 #include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsButtonLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

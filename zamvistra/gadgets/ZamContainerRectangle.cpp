@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamContainerRectangle.h"
+#include "zamvistra/gadgets/internal/ZamContainerRectangle.h"
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamAbstractPort.h"

@@ -4,8 +4,8 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamMnemonic.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/gadgets/ZamWindowsFrameLFHandler.h"
-#include "zamvistra/gadgets/ZamWindowsMessageLabelLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsFrameLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsMessageLabelLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetInteractor.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
-#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 
 #include <istream>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
+#include "zamvistra/gadgets/internal/ZamGadgetContainerInputFile.h"
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/values/ZamSymbol.h"

@@ -1,8 +1,8 @@
-#include "zamvistra/gadgets/ZamGadgetContainerOutputFile.h"
+#include "zamvistra/gadgets/internal/ZamGadgetContainerOutputFile.h"
 
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamGadgetContainerInputFile.h"
+#include "zamvistra/gadgets/internal/ZamGadgetContainerInputFile.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 

@@ -2,7 +2,7 @@
 // panel, with its own focus.
 #pragma once
 
-#include "zamvistra/gadgets/ZamContainerRectangle.h"
+#include "zamvistra/gadgets/internal/ZamContainerRectangle.h"
 
 class ZamGadgetContainer;
 

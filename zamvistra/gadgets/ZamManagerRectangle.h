@@ -2,7 +2,7 @@
 // on screen (the curve area of a window) or draws one into a printer page.
 #pragma once
 
-#include "zamvistra/gadgets/ZamViewRectangle.h"
+#include "zamvistra/gadgets/internal/ZamViewRectangle.h"
 
 #include <string>
 

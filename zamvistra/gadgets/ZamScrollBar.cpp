@@ -5,7 +5,7 @@
 #include "zamvistra/display/looks/ZamLookFeel.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsScrollBarLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

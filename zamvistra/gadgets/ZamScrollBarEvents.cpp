@@ -6,7 +6,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
-#include "zamvistra/gadgets/ZamWindowsScrollBarLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsScrollBarLFHandler.h"
 
 namespace {
 

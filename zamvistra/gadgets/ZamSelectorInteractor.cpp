@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamSelectorInteractor.h"
+#include "zamvistra/gadgets/internal/ZamSelectorInteractor.h"
 
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/views/ZamEvent.h"

@@ -4,7 +4,7 @@
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamSliderLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

@@ -4,7 +4,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamSlider.h"
-#include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamSliderLFHandler.h"
 
 #include <algorithm>
 

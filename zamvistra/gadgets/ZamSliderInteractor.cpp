@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamSliderInteractor.h"
+#include "zamvistra/gadgets/internal/ZamSliderInteractor.h"
 
 ZamViewInteractor* ZamSliderInteractor::instance() {
   static ZamSliderInteractor shared;

@@ -11,7 +11,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsToggleLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"

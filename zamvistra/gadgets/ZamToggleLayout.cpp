@@ -6,7 +6,7 @@
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/gadgets/ZamWindowsToggleLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsToggleLFHandler.h"
 
 #include <algorithm>
 

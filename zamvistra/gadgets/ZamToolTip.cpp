@@ -9,7 +9,7 @@
 #include "zamvistra/display/views/ZamAbstractView.h"
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamGadget.h"
-#include "zamvistra/gadgets/ZamToolTipView.h"
+#include "zamvistra/gadgets/internal/ZamToolTipView.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamToolTipView.h"
+#include "zamvistra/gadgets/internal/ZamToolTipView.h"
 
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamToolTip.h"

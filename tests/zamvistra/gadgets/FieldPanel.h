@@ -5,7 +5,7 @@
 #include "GadgetPanel.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 // keyboard alone.
 #include "../../platform/ScratchDirectory.h"
 #include "FieldPanel.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
-#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 
 #include <sstream>
 

@@ -1,11 +1,11 @@
-#include "zamvistra/gadgets/ZamArrowButton.h"
+#include "zamvistra/gadgets/internal/ZamArrowButton.h"
 
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamWindowsArrowButtonLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsArrowButtonLFHandler.h"
 
 #include <sstream>
 

@@ -5,7 +5,7 @@
 #include "GadgetPanel.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamWindowsButtonLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsButtonLFHandler.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <sstream>

@@ -7,8 +7,8 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamGadgetInteractor.h"
-#include "zamvistra/gadgets/ZamSliderInteractor.h"
-#include "zamvistra/gadgets/ZamSliderLFHandler.h"
+#include "zamvistra/gadgets/internal/ZamSliderInteractor.h"
+#include "zamvistra/gadgets/looks/ZamSliderLFHandler.h"
 #include "zamvistra/graphics/interactors/ZamButtonInteractor.h"
 
 #include <sstream>

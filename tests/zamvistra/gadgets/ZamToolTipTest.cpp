@@ -4,7 +4,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamToolTipView.h"
+#include "zamvistra/gadgets/internal/ZamToolTipView.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <memory>

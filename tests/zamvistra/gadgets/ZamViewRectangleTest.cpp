@@ -1,4 +1,4 @@
-#include "zamvistra/gadgets/ZamViewRectangle.h"
+#include "zamvistra/gadgets/internal/ZamViewRectangle.h"
 
 #include "GadgetBoard.h"
 #include "GadgetPanel.h"

@@ -2,10 +2,10 @@
 // ZAMRIGHTTOLEFT=on: the setting is read once per process.
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamNotebook.h"
-#include "zamvistra/gadgets/ZamNotebookPage.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
-#include "zamvistra/gadgets/ZamScrolledStringList.h"
+#include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"

@@ -4,7 +4,7 @@
 // or on a hue-saturation wheel, and which answers the chosen colour.
 #pragma once
 
-#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 class ZamColor;
 class ZamNumberField;

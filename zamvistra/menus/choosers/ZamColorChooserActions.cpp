@@ -7,9 +7,9 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSlider.h"
-#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/choosers/ZamColorChooser.h"
 #include "zamvistra/menus/internal/ZamPicker.h"
 

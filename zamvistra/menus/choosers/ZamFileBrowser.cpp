@@ -3,7 +3,7 @@
 #include "platform/FileDialog.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
-#include "zamvistra/gadgets/ZamSystemFileDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamSystemFileDialog.h"
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 #include "zamvistra/menus/internal/ZamFileDialogHook.h"
 

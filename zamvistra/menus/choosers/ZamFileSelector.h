@@ -8,7 +8,7 @@
 // is asked about first. The process's current directory never changes.
 #pragma once
 
-#include "zamvistra/gadgets/ZamDialog.h"
+#include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
-#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/display/views/ZamView.h"

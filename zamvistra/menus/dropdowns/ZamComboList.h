@@ -3,7 +3,7 @@
 // goes into the combo box.
 #pragma once
 
-#include "zamvistra/gadgets/ZamScrolledStringList.h"
+#include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
 
 class ZamScrolledComboBox;
 

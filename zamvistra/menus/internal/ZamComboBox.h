@@ -5,7 +5,7 @@
 // press.
 #pragma once
 
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <cstdint>
 #include <vector>

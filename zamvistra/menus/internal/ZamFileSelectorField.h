@@ -3,7 +3,7 @@
 // and validated. Its panel-file fields are the text field's.
 #pragma once
 
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 class ZamBitmap;
 class ZamFileBrowser;

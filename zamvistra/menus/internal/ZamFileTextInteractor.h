@@ -3,7 +3,7 @@
 // selection, is what the user answers.
 #pragma once
 
-#include "zamvistra/gadgets/ZamTextFieldInteractor.h"
+#include "zamvistra/gadgets/fields/ZamTextFieldInteractor.h"
 
 class ZamFileSelector;
 

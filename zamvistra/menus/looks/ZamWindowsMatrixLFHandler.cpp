@@ -8,7 +8,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
-#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 

@@ -7,7 +7,7 @@
 #include "zamvistra/display/drawing/ZamClipGuard.h"
 #include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 

@@ -2,8 +2,8 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/gadgets/ZamTextField.h"
-#include "zamvistra/gadgets/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamHolderLink.h"

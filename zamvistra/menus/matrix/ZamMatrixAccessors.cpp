@@ -7,7 +7,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamValue.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/internal/ZamMatrixItemArrayType.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 

@@ -3,7 +3,7 @@
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include "zamvistra/display/drawing/ZamRegion.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"

@@ -4,7 +4,7 @@
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/internal/ZamMatrixInteractor.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"

@@ -5,7 +5,7 @@
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"

@@ -7,7 +7,7 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/display/values/ZamValueTypeClass.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamEvent.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 
 namespace {

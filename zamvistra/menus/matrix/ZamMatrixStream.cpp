@@ -6,7 +6,7 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"

@@ -3,9 +3,9 @@
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/ZamNumberField.h"
 #include "zamvistra/gadgets/ZamSlider.h"
-#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 #include "zamvistra/menus/internal/ZamPicker.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
-#include "zamvistra/gadgets/ZamStringList.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 #include "zamvistra/menus/internal/ZamFileDialogHook.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"

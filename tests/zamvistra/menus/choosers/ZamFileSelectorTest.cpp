@@ -4,8 +4,8 @@
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamButton.h"
-#include "zamvistra/gadgets/ZamStringList.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // line of a separator drag on the screen, and tool tips of cell graphics.
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
-#include "zamvistra/gadgets/ZamTextField.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"

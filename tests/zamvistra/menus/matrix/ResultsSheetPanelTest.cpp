@@ -3,7 +3,7 @@
 // bar, and edited with the keyboard and the mouse.
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamMatrixModule.h"

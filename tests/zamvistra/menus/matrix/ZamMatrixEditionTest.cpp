@@ -1,7 +1,7 @@
 // In-place editing driven by keys and clicks.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/MatrixBoard.h"
 #include "zamvistra/menus/MatrixInput.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"

@@ -1,7 +1,7 @@
 // Rows and columns inserted and removed, alone and during an edit.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
-#include "zamvistra/gadgets/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/MatrixBoard.h"
 #include "zamvistra/menus/MatrixInput.h"
 

@@ -1,0 +1,154 @@
+#include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
+
+#include "zamvistra/display/ZamDisplayResources.h"
+#include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/graphics/shapes/ZamIcon.h"
+
+#include <string>
+
+namespace {
+
+std::uint32_t widthOf(ZamGraphic* object) {
+  ZamRect box;
+  object->boundingBox(box, nullptr);
+  return box.width;
+}
+
+// The error variant of the program's boxes.
+struct ErrorDialog : ZamIMessageDialog {
+  using ZamIMessageDialog::ZamIMessageDialog;
+  void changeLook() override {
+    applyLook();
+    setBitmap(getIcon(getDisplay(), "error"));
+  }
+};
+
+}  // namespace
+
+TEST(ZamIMessageDialogTest, TheToolkitPanelHoldsItsNamedObjects) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Fichier introuvable");
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  EXPECT_NE(dynamic_cast<ZamMessageLabel*>(dialog.getObject("title")), nullptr);
+  EXPECT_NE(dynamic_cast<ZamIcon*>(dialog.getObject("bitmap")), nullptr);
+  EXPECT_NE(dialog.getObject("line"), nullptr);
+  EXPECT_EQ(dialog.getDefaultButton(), dialog.getObject("apply"));
+  EXPECT_FALSE(dialog.isVisible(dialog.getObject("cancel")));
+  EXPECT_STREQ(dialog.getName(), "Message");
+  EXPECT_STREQ(dialog.getTitle(), "&MessageTitle");
+}
+
+TEST(ZamIMessageDialogTest, AShortMessageKeepsThePanelSizeALongOneWidensByTheTitlesGrowth) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Oui");
+  std::uint32_t base = dialog.getBaseWidth();
+  EXPECT_EQ(dialog.lastWidth(), base);
+  EXPECT_EQ(dialog.lastHeight(), dialog.getBaseHeight());
+  ZamGraphic* title = dialog.getObject("title");
+  dialog.setMessage(std::string(30, 'W').c_str());
+  std::uint32_t width = dialog.lastWidth();
+  std::uint32_t titleWidth = widthOf(title);
+  ASSERT_GT(width, base);
+  dialog.setMessage(std::string(40, 'W').c_str());
+  ASSERT_GT(widthOf(title), titleWidth);
+  EXPECT_EQ(dialog.lastWidth() - width, widthOf(title) - titleWidth);
+  // The lone button stays centred.
+  ZamGraphic* apply = dialog.getObject("apply");
+  EXPECT_EQ(std::uint32_t(static_cast<ZamGadget*>(apply)->getRect().x), dialog.lastWidth() / 2 - widthOf(apply) / 2);
+}
+
+TEST(ZamIMessageDialogTest, EscapeCancelsAndReturnPressesApply) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Continuer ?", nullptr, true);
+  EXPECT_TRUE(dialog.isVisible(dialog.getObject("cancel")));
+  std::string shown;
+  ZamModalScript::pushApply([&](ZamView*) {
+    shown = static_cast<ZamMessageLabel*>(dialog.getObject("title"))->getLabel();
+    DialogDisplay::key(&dialog, ZamDialog::kEscapeKey);
+  });
+  EXPECT_FALSE(dialog.get());
+  EXPECT_EQ(shown, "Continuer ?");
+  ZamModalScript::pushCancel([&](ZamView*) { DialogDisplay::key(&dialog, ZamDialog::kReturnKey); });
+  EXPECT_TRUE(dialog.get());
+}
+
+TEST(ZamIMessageDialogTest, TheLookIsAppliedAgainAfterASwitchAndTheBackgroundRestored) {
+  DialogDisplay d;
+  d.useLook(2);
+  ZamIMessageDialog dialog(d.display.get(), "Message");
+  ZamColor* own = d.display->getColor("white");
+  dialog.setBackground(own);
+  ZamModalScript::pushApply();
+  ZamModalScript::pushApply();
+  ZamModalScript::pushApply();
+  dialog.get();
+  EXPECT_EQ(dialog.getBackground(), own);
+  EXPECT_FALSE(dialog.isVisible(dialog.getObject("line")));
+  d.useLook(1);
+  dialog.get();
+  EXPECT_NE(dialog.getBackground(), own);
+  d.useLook(2);
+  dialog.get();
+  EXPECT_EQ(dialog.getBackground(), own);
+}
+
+TEST(ZamIMessageDialogTest, TheIconsOfEachLookAreFoundAndAVariantShowsItsOwn) {
+  DialogDisplay d;
+  for (int look : {0, 1, 2}) {
+    d.useLook(look);
+    for (const char* name : {"question", "warning", "error"}) {
+      SCOPED_TRACE(std::to_string(look) + name);
+      ZamBitmap* icon = ZamIMessageDialog::getIcon(d.display.get(), name);
+      ASSERT_NE(icon, nullptr);
+      EXPECT_EQ(icon->width(), 32u);
+    }
+  }
+  EXPECT_TRUE(d.errors.lines.empty());
+  EXPECT_EQ(ZamIMessageDialog::getIcon(d.display.get(), "nosuch"), nullptr);
+  EXPECT_EQ(d.errors.lines.size(), 1u);
+  d.useLook(2);
+  ErrorDialog dialog(d.display.get(), "Erreur");
+  ZamModalScript::pushApply();
+  dialog.get();
+  auto* icon = static_cast<ZamIcon*>(dialog.getObject("bitmap"));
+  EXPECT_EQ(icon->getBitmap(), ZamIMessageDialog::getIcon(d.display.get(), "error"));
+}
+
+TEST(ZamIMessageDialogTest, AMissingPanelStillShowsTheMessageAndReportsEachObjectOnce) {
+  DialogDisplay d;
+  ZamIMessageDialog dialog(d.display.get(), "Sans panneau", "zamvistra/none-such.zam");
+  auto* title = dynamic_cast<ZamMessageLabel*>(dialog.getObject("title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_STREQ(title->getLabel(), "Sans panneau");
+  EXPECT_NE(dialog.getDefaultButton(), nullptr);
+  std::size_t reports = d.errors.lines.size();
+  EXPECT_GE(reports, 5u);  // the read error and the five objects
+  ZamIMessageDialog again(d.display.get(), "Encore", "zamvistra/none-such.zam");
+  EXPECT_EQ(d.errors.lines.size(), reports + 1);  // only the read error again
+  ZamModalScript::pushApply([&](ZamView*) { DialogDisplay::key(&again, ZamDialog::kReturnKey); });
+  EXPECT_TRUE(again.get());
+}
+
+TEST(ZamIMessageDialogTest, TheToolkitTextsOfItsKeysAreInTheMessageDatabase) {
+  DialogDisplay d;
+  for (const char* key : {"&MessageTitle", "&ZamSTDNoBitmapError"}) {
+    SCOPED_TRACE(key);
+    EXPECT_STRNE(d.display->getMessage(key), key);
+  }
+}
+
+TEST(ZamIMessageDialogTest, TheProgramsFormRelabelsTheButtonsAndLeavesOutCancelWithoutItsLabel) {
+  DialogDisplay d;
+  ZamIMessageDialog both(d.display.get(), "Supprimer ?", "Oui", "Non", nullptr);
+  EXPECT_STREQ(static_cast<ZamButton*>(both.getObject("apply"))->getLabel(), "Oui");
+  EXPECT_STREQ(static_cast<ZamButton*>(both.getObject("cancel"))->getLabel(), "Non");
+  EXPECT_TRUE(both.isVisible(both.getObject("cancel")));
+  ZamIMessageDialog lone(d.display.get(), "Fait", nullptr, nullptr, nullptr);
+  EXPECT_STREQ(static_cast<ZamButton*>(lone.getObject("apply"))->getLabel(), "OK");
+  EXPECT_FALSE(lone.isVisible(lone.getObject("cancel")));
+}

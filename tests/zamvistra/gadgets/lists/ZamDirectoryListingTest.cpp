@@ -1,0 +1,136 @@
+#include "zamvistra/gadgets/lists/ZamDirectoryListing.h"
+
+#include "platform/FileSystem.h"
+#include "platform/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Directories and files whose byte order differs from a reader's order and
+// from an order without regard to case. The names are the program's Latin-1
+// texts, made on disk in the system's form.
+struct FixtureTree {
+  FixtureTree() {
+    for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"})
+      dir.write(plat::toSystemPath(name), "x");
+    for (const char* name : {"sub", "Alpha", "-dash", ".cache"})
+      std::filesystem::create_directory(std::filesystem::path(dir.path()) / name);
+  }
+  ScratchDirectory dir;
+};
+
+}  // namespace
+
+TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByteOrder) {
+  FixtureTree tree;
+  std::string cwd = plat::currentDirectory();
+  struct Case {
+    const char* pattern;
+    Names files;
+  } cases[] = {
+      {"*.lsn", {"Z.lsn", "b.lsn", "\xE9t\xE9.lsn"}},
+      {"*.*", {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {nullptr, {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {"", {"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}},
+      {"(*.txt|_*)", {"_note", "a.txt"}},
+      {"*.none", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern ? c.pattern : "(null)");
+    ZamDirectoryListing listing;
+    ASSERT_TRUE(listing.read(tree.dir.path(), c.pattern));
+    EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub"}));
+    EXPECT_EQ(listing.files(), c.files);
+  }
+  // A trailing separator changes nothing, and reading never moves the process.
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path() + "/", "*.lsn"));
+  EXPECT_EQ(listing.files().size(), 3u);
+  EXPECT_EQ(plat::currentDirectory(), cwd);
+}
+
+TEST(ZamDirectoryListingTest, AnEntryNoLatin1NameLeadsToIsLeftOutEveryOtherIsShownInLatin1) {
+  FixtureTree tree;
+  namespace fs = std::filesystem;
+  const fs::path root(tree.dir.path());
+  // Sub-directories and files named on disk by bytes that are not UTF-8 (as written by a
+  // system whose names were Latin-1) or by a character beyond Latin-1: the program's own
+  // paths, converted to UTF-8, would name other entries or none.
+  for (const char* raw : {"\xF8\xF8omega", "\xE2\x82\xAC-dir"}) fs::create_directory(root / raw);
+  for (const char* raw : {"b.\xECsn", "\xE2\x82\xAC.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
+  fs::create_directory(root / plat::toSystemPath("\xE9t\xE9"));
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub", "\xE9t\xE9"}));
+  EXPECT_EQ(listing.files(), (Names{"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}));
+  // Every name shown leads back to its entry, of the kind it is shown as.
+  for (const std::string& name : listing.directories()) {
+    SCOPED_TRACE(name);
+    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->isDirectory);
+  }
+  for (const std::string& name : listing.files()) {
+    SCOPED_TRACE(name);
+    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_FALSE(status->isDirectory);
+  }
+}
+
+TEST(ZamDirectoryListingTest, TheRootHasNoParentEntryAnyOtherDirectoryHasOne) {
+  struct Case {
+    std::string directory;
+    bool root;
+  } cases[] = {{"/", true}, {"//", true}, {"/tmp", false}, {"/tmp/", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    EXPECT_EQ(ZamDirectoryListing::isRoot(c.directory), c.root);
+    ZamDirectoryListing listing;
+    ASSERT_TRUE(listing.read(c.directory, "*.*"));
+    const Names& dirs = listing.directories();
+    EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "..") != dirs.end(), !c.root);
+    EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "."), dirs.end());
+  }
+}
+
+TEST(ZamDirectoryListingTest, AVanishedOrUnreadableDirectoryGivesEmptyListsAndFalse) {
+  FixtureTree tree;
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  ASSERT_FALSE(listing.files().empty());
+  EXPECT_FALSE(listing.read(tree.dir.file("gone"), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  EXPECT_TRUE(listing.files().empty());
+  // A file is no directory.
+  EXPECT_FALSE(listing.read(tree.dir.file("b.lsn"), "*.*"));
+  EXPECT_TRUE(listing.files().empty());
+  // Nor is a link that leads back to itself, for any user.
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  std::filesystem::create_symlink("loop", tree.dir.file("loop"));
+  EXPECT_FALSE(listing.read(tree.dir.file("loop"), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  EXPECT_TRUE(listing.files().empty());
+}
+
+TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndFalse) {
+  if (geteuid() == 0) GTEST_SKIP() << "the super-user reads every directory, whatever its rights";
+  FixtureTree tree;
+  ZamDirectoryListing listing;
+  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  std::filesystem::path locked = std::filesystem::path(tree.dir.path()) / "sub";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  EXPECT_FALSE(listing.read(locked.string(), "*.*"));
+  EXPECT_TRUE(listing.directories().empty());
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}

@@ -1,5 +1,0 @@
-#include "zamvistra/gadgets/ZamWin95ScrolledStringListLFHandler.h"
-
-ZamLFHandler* ZamWin95ScrolledStringListLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
-  return new ZamWin95ScrolledStringListLFHandler(display, look);
-}

@@ -1,0 +1,270 @@
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/messages/ZamLocale.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("floatMode", ZamTypeCode::Boolean);
+  accessors.add("scientificMode", ZamTypeCode::Boolean);
+  accessors.add("padright", ZamTypeCode::Boolean);
+  accessors.add("showPoint", ZamTypeCode::Boolean);
+  accessors.add("decimalPoint", ZamTypeCode::String);
+  accessors.add("precision", ZamTypeCode::UInt);
+  accessors.add("showThousand", ZamTypeCode::Boolean);
+  accessors.add("thousandSeparator", ZamTypeCode::String);
+  accessors.add("intValue", ZamTypeCode::Int);
+  accessors.add("minInt", ZamTypeCode::Int);
+  accessors.add("maxInt", ZamTypeCode::Int);
+  accessors.add("floatValue", ZamTypeCode::Double);
+  accessors.add("minFloat", ZamTypeCode::Double);
+  accessors.add("maxFloat", ZamTypeCode::Double);
+}
+
+ZamGraphic* readNumberField(ZamInputFile& input, ZamPalette* palette) { return new ZamNumberField(input, palette); }
+
+// Puts separators between the groups of three digits of text[from, to).
+std::string grouped(const std::string& text, std::size_t from, std::size_t to, char separator) {
+  std::string result = text.substr(0, from);
+  for (std::size_t i = from; i < to; ++i) {
+    result += text[i];
+    std::size_t left = to - i - 1;
+    if (left > 0 && left % 3 == 0) result += separator;
+  }
+  return result + text.substr(to);
+}
+
+std::string token(char c) {
+  if (c == 0) return "__";
+  if (c == ' ') return "_?";
+  return std::string(1, c);
+}
+
+char fromToken(const std::string& word) {
+  if (word == "__") return 0;
+  if (word.compare(0, 2, "_?") == 0) return ' ';
+  return word.empty() ? 0 : word[0];
+}
+
+std::string doubleText(double value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << value;
+  return out.str();
+}
+
+// The whole text is one number (leading white space allowed).
+bool readLong(const std::string& text, long long& value) {
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtoll(text.c_str(), &end, 10);
+  return errno == 0 && end != text.c_str() && *end == 0;
+}
+
+bool readDouble(const std::string& text, double& value) {
+  ZamSetCLocale(true);
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  bool ok = end != text.c_str() && *end == 0;
+  ZamSetCLocale(false);
+  return ok && std::isfinite(value);
+}
+
+}  // namespace
+
+ZamNumberField::ZamNumberField(ZamDisplay* display, std::int32_t value, const ZamRect& rect, std::uint16_t thickness,
+                               ZamPalette* palette)
+    : ZamTextField(display, "", rect, thickness, palette) {
+  setIntValue(value, false);
+}
+
+ZamNumberField::ZamNumberField(ZamInputFile& input, ZamPalette* palette) : ZamTextField(input, palette) {
+  readNumberFields(input);
+}
+
+void ZamNumberField::readNumberFields(ZamInputFile& input) {
+  std::string point, separator, low, high;
+  std::uint32_t precision = 0, mode = 0;
+  if (!input.readStringOrWord(point, 16) || !input.readStringOrWord(separator, 16) || !input.readUInt(precision) ||
+      !input.readUInt(mode) || !input.readStringOrWord(low, 64) || !input.readStringOrWord(high, 64))
+    return;
+  setDecimalPoint(fromToken(point));
+  setThousandSeparator(fromToken(separator));
+  precision_ = std::uint16_t(std::min<std::uint32_t>(precision, 64));
+  modeFlags_ = mode & 31;
+  if (isFloatMode()) {
+    double a = 0, b = 0;
+    // The bounds written for the largest doubles come back a little inside.
+    if (readDouble(low, a)) minFloat_ = a;
+    if (readDouble(high, b)) maxFloat_ = b;
+  } else {
+    long long a = 0, b = 0;
+    if (readLong(low, a) && a >= minInt_ && a <= maxInt_) minInt_ = std::int32_t(a);
+    if (readLong(high, b) && b >= minInt_ && b <= std::numeric_limits<std::int32_t>::max()) maxInt_ = std::int32_t(b);
+  }
+}
+
+ZamClassInfo* ZamNumberField::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamNumberField", ZamTextField::classInfo(), addAccessors, readNumberField);
+  return record;
+}
+
+ZamClassInfo* ZamNumberField::getClassInfo() { return classInfo(); }
+
+void ZamNumberField::write(ZamOutputFile& output) const {
+  ZamTextField::write(output);
+  std::ostream& out = output.stream();
+  out << ' ' << token(decimalPoint_) << ' ' << token(thousandSeparator_) << ' ' << precision_ << ' ' << modeFlags_;
+  if (isFloatMode())
+    out << ' ' << doubleText(minFloat_) << ' ' << doubleText(maxFloat_);
+  else
+    out << ' ' << minInt_ << ' ' << maxInt_;
+}
+
+void ZamNumberField::setDecimalPoint(char c) {
+  if (!std::isdigit(static_cast<unsigned char>(c))) decimalPoint_ = c;
+}
+
+void ZamNumberField::setThousandSeparator(char c) {
+  if (!std::isdigit(static_cast<unsigned char>(c))) thousandSeparator_ = c;
+}
+
+std::string ZamNumberField::formatInt(std::int32_t value, bool showThousand, char separator) {
+  std::string text = std::to_string(value);
+  if (!showThousand) return text;
+  return grouped(text, value < 0 ? 1 : 0, text.size(), separator);
+}
+
+std::string ZamNumberField::formatFloat(double value) const {
+  char buffer[400];
+  ZamSetCLocale(true);
+  std::snprintf(buffer, sizeof buffer, hasMode(kScientific) ? "%.*e" : "%.*f", int(precision_), value);
+  ZamSetCLocale(false);
+  std::string text(buffer);
+  std::size_t point = text.find('.');
+  if (point != std::string::npos) text[point] = decimalPoint_;
+  if (hasMode(kShowThousand) && thousandSeparator_ != decimalPoint_) {
+    std::size_t end = point != std::string::npos ? point : text.find('e');
+    if (end == std::string::npos) end = text.size();
+    std::size_t before = text.size();
+    text = grouped(text, text[0] == '-' ? 1 : 0, end, thousandSeparator_);
+    if (point != std::string::npos) point += text.size() - before;
+  }
+  if (point == std::string::npos || hasMode(kPadRight)) return text;
+  std::size_t exponent = text.find('e', point);
+  std::size_t fractionEnd = exponent == std::string::npos ? text.size() : exponent;
+  std::size_t cut = fractionEnd;
+  while (cut > point + 1 && text[cut - 1] == '0') --cut;
+  if (cut == point + 1 && !hasMode(kShowPoint)) cut = point;
+  return text.erase(cut, fractionEnd - cut);
+}
+
+bool ZamNumberField::setIntValue(std::int32_t value, bool redraw) {
+  if (isFloatMode() || value < minInt_ || value > maxInt_) return false;
+  setLabel(formatInt(value, hasMode(kShowThousand), thousandSeparator_).c_str(), redraw);
+  return true;
+}
+
+bool ZamNumberField::setFloatValue(double value, bool redraw) {
+  // Not a number lies within no bounds.
+  if (!isFloatMode() || !(value >= minFloat_ && value <= maxFloat_)) return false;
+  setLabel(formatFloat(value).c_str(), redraw);
+  return true;
+}
+
+std::int32_t ZamNumberField::getIntValue(bool& error) const {
+  error = true;
+  std::string text = getLabel();
+  if (isFloatMode() || text.empty()) return 0;
+  if (hasMode(kShowThousand)) text.erase(std::remove(text.begin(), text.end(), thousandSeparator_), text.end());
+  long long value = 0;
+  if (!readLong(text, value) || value < minInt_ || value > maxInt_) return 0;
+  error = false;
+  return std::int32_t(value);
+}
+
+double ZamNumberField::getFloatValue(bool& error) const {
+  error = true;
+  std::string text = getLabel();
+  if (!isFloatMode() || text.empty()) return 0.0;
+  if (hasMode(kShowThousand) && thousandSeparator_ != decimalPoint_)
+    text.erase(std::remove(text.begin(), text.end(), thousandSeparator_), text.end());
+  if (decimalPoint_ != '.') std::replace(text.begin(), text.end(), decimalPoint_, '.');
+  double value = 0.0;
+  if (!readDouble(text, value) || value < minFloat_ || value > maxFloat_) return 0.0;
+  error = false;
+  return value;
+}
+
+bool ZamNumberField::isAcceptableText(const char* text) const {
+  if (text == nullptr) return false;
+  enum { kInteger, kFraction, kExponent } part = kInteger;
+  int fractionDigits = 0;
+  bool point = false;
+  for (const char* p = text; *p; ++p) {
+    char c = *p;
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      if (part == kFraction && precision_ != 0 && ++fractionDigits > precision_) return false;
+    } else if (c == decimalPoint_ && isFloatMode()) {
+      if (part == kExponent || point) return false;
+      point = true;
+      part = kFraction;
+    } else if (c == thousandSeparator_ && hasMode(kShowThousand)) {
+      if (part != kInteger) return false;
+    } else if ((c == 'e' || c == 'E') && hasMode(kScientific)) {
+      if (part == kExponent) return false;
+      part = kExponent;
+    } else if (c == '+' || c == '-') {
+      if (p != text && !(part == kExponent && (p[-1] == 'e' || p[-1] == 'E'))) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+const char* ZamNumberField::insertChar(char c) {
+  deleteSelection();
+  if (getMaxChar() >= 0 && getLength() >= getMaxChar()) return getLabel();
+  int at = getCursorPosition() < 0 ? getLength() : getCursorPosition();
+  std::string candidate = getLabel();
+  candidate.insert(std::size_t(at), 1, c);
+  if (!isAcceptableText(candidate.c_str())) {
+    ZamBell();
+    return getLabel();
+  }
+  replace(at, at, &c, 1);
+  setCursorPosition(at + 1);
+  return getLabel();
+}
+
+void ZamNumberField::validate() {
+  bool error = false;
+  if (isFloatMode()) {
+    double value = getFloatValue(error);
+    if (!error) setFloatValue(value, false);
+  } else {
+    std::int32_t value = getIntValue(error);
+    if (!error) setIntValue(value, false);
+  }
+  if (error) {
+    ZamBell();
+    return;
+  }
+  ZamTextField::validate();
+}

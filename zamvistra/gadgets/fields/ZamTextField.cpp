@@ -1,0 +1,293 @@
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/internal/ZamTextFieldState.h"
+#include "zamvistra/gadgets/looks/ZamWindowsTextFieldLFHandler.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <cstring>
+#include <ostream>
+
+namespace {
+
+struct FieldSymbols {
+  ZamSymbol* label = ZamGetSymbol("label", 1);
+  ZamSymbol* cursorPosition = ZamGetSymbol("cursorPosition", 1);
+  ZamSymbol* selectionStart = ZamGetSymbol("selectionStart", 1);
+  ZamSymbol* selectionEnd = ZamGetSymbol("selectionEnd", 1);
+  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
+  ZamSymbol* maxChar = ZamGetSymbol("maxChar", 1);
+  ZamSymbol* editable = ZamGetSymbol("editable", 1);
+  ZamSymbol* focusChange = ZamGetSymbol("focusChange", 1);
+};
+
+const FieldSymbols& symbols() {
+  static const FieldSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("label", ZamTypeCode::String);
+  accessors.add("cursorPosition", ZamTypeCode::Int);
+  accessors.add("selectionStart", ZamTypeCode::Int);
+  accessors.add("selectionEnd", ZamTypeCode::Int);
+  accessors.add("alignment", ZamTypeCode::Direction);
+  accessors.add("maxChar", ZamTypeCode::Int);
+  accessors.add("editable", ZamTypeCode::Boolean);
+  accessors.add("focusChange", ZamTypeCode::Boolean);
+}
+
+ZamGraphic* readTextField(ZamInputFile& input, ZamPalette* palette) { return new ZamTextField(input, palette); }
+
+std::int16_t limited(int value, int high) { return std::int16_t(std::clamp(value, 0, std::max(high, 0))); }
+
+}  // namespace
+
+ZamTextField::ZamTextField(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint16_t thickness,
+                           ZamPalette* palette)
+    : ZamGadget(display, rect, thickness, palette) {
+  init(text);
+  cursor_ = std::int16_t(getLength());
+}
+
+ZamTextField::ZamTextField(ZamInputFile& input, ZamPalette* palette, bool ownFields) : ZamGadget(input, palette) {
+  std::uint32_t fileFlags = getFlags();
+  init("");
+  if (!ownFields) {
+    setFlags(fileFlags);
+    readFields(input);
+  }
+  setFlag(kAlignmentStored | kMaxCharStored, true);
+  setFlag(kPressing, false);
+}
+
+ZamTextField::ZamTextField(const ZamTextField& other)
+    : ZamGadget(other),
+      label_(other.label_),
+      cursor_(other.cursor_),
+      firstVisible_(other.firstVisible_),
+      cursorShown_(other.cursorShown_),
+      alignment_(other.alignment_),
+      maxChar_(other.maxChar_),
+      shown_(other.shown_),
+      usesInputMethod_(other.usesInputMethod_) {
+  setEditable(other.isEditable());
+}
+
+ZamTextField::~ZamTextField() {
+  ZamTextFieldState::get().forget(this);
+  dropDerivedPalettes();
+}
+
+void ZamTextField::init(const char* text) {
+  setFlag(kAlignmentStored | kMaxCharStored, true);
+  setLabelQuietly(text ? text : "");
+}
+
+void ZamTextField::readFields(ZamInputFile& input) {
+  std::int32_t alignment = std::int32_t(kLeft), maxChar = -1;
+  std::uint32_t first = 0;
+  std::string text;
+  bool ok = true;
+  if (getFlags() & kAlignmentStored) ok = input.readInt(alignment);
+  if (ok && (getFlags() & kMaxCharStored)) ok = input.readInt(maxChar);
+  if (!ok || !input.readUInt(first) || !input.readQuoted(text, kLongestText)) return;
+  alignment_ = std::uint32_t(alignment);
+  setMaxChar(maxChar);
+  setLabelQuietly(text);
+  cursor_ = 0;
+  setFirstVisible(int(std::min<std::uint32_t>(first, kLongestText)));
+}
+
+ZamClassInfo* ZamTextField::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamTextField", ZamGadget::classInfo(), addAccessors, readTextField);
+  return record;
+}
+
+ZamClassInfo* ZamTextField::getClassInfo() { return classInfo(); }
+
+ZamTextField* ZamTextField::focusedField() { return ZamTextFieldState::get().focused; }
+
+void ZamTextField::rebuildShown() {
+  const char* shown = isEditable() ? label_.c_str() : getDisplay()->getMessage(label_.c_str());
+  shown_ = shown ? shown : "";
+}
+
+void ZamTextField::setLabelQuietly(const std::string& text) {
+  label_ = text.substr(0, kLongestText);
+  rebuildShown();
+  selectionStart_ = selectionEnd_ = -1;
+  cursor_ = limited(cursor_, getLength());
+  firstVisible_ = limited(firstVisible_, getLength());
+}
+
+void ZamTextField::setLabel(const char* text, bool redraw) {
+  if (text != label_.c_str()) {
+    setLabelQuietly(text ? text : "");
+    if (ZamTextFieldState::get().notify) valueChanged();
+  }
+  if (redraw) reDraw();
+  firstVisible_ = 0;
+}
+
+void ZamTextField::valueChanged() { callCallbacks(ZamGraphicSymbols::get().secondaryCallback); }
+
+void ZamTextField::setCursorPosition(int index) { cursor_ = limited(index, getLength()); }
+
+void ZamTextField::setFirstVisible(int index) { firstVisible_ = limited(index, getLength()); }
+
+int ZamTextField::selectedCount() const {
+  if (selectionStart_ < 0 || selectionEnd_ < selectionStart_) return 0;
+  return selectionEnd_ - selectionStart_;
+}
+
+void ZamTextField::setSelection(int start, int end) {
+  int length = getLength();
+  selectionStart_ = std::int16_t(start < 0 ? -1 : std::min(start, length));
+  selectionEnd_ = std::int16_t(end < 0 ? -1 : std::min(end, length));
+  ZamTextFieldState& state = ZamTextFieldState::get();
+  for (std::int16_t* bound : {&selectionAnchor_, &state.wordStart, &state.wordEnd}) {
+    if (*bound < 0) continue;
+    if (*bound < selectionStart_) *bound = selectionStart_;
+    if (selectionEnd_ >= 0 && *bound > selectionEnd_) *bound = selectionEnd_;
+    if (*bound < 0) *bound = 0;
+  }
+  if (selectionStart_ != selectionEnd_)
+    if (auto* container = dynamic_cast<ZamGadgetContainer*>(getContainer())) container->setCurrentGadget(this);
+}
+
+void ZamTextField::replace(int from, int to, const char* text, int count) {
+  int length = getLength();
+  from = std::clamp(from, 0, length);
+  to = std::clamp(to, from, length);
+  std::string result = shown_.substr(0, std::size_t(from));
+  if (text != nullptr) result.append(text, count < 0 ? std::strlen(text) : std::size_t(count));
+  result += shown_.substr(std::size_t(to));
+  std::int16_t first = firstVisible_;
+  setLabel(result.c_str(), false);
+  setFirstVisible(first);
+}
+
+void ZamTextField::setEditable(bool flag) {
+  setFlag(kReadOnly, !flag);
+  std::string text = label_;
+  setLabelQuietly(text);
+}
+
+void ZamTextField::setCursorShown(bool shown, bool redraw) {
+  cursorShown_ = shown;
+  if (redraw) reDraw();
+}
+
+ZamPalette* ZamTextField::getSelectionPalette() {
+  if (selectionPalette_ == nullptr)
+    if (auto* handler = ZamWindowsTextFieldLFHandler::of(this)) {
+      selectionPalette_ = handler->makeSelectionPalette(this);
+      if (selectionPalette_) selectionPalette_->lock();
+    }
+  return selectionPalette_ ? selectionPalette_ : getInversePalette();
+}
+
+ZamPalette* ZamTextField::getFieldPalette() {
+  if (fieldPalette_ == nullptr)
+    if (auto* handler = ZamWindowsTextFieldLFHandler::of(this)) {
+      fieldPalette_ = handler->makeFieldPalette(this);
+      if (fieldPalette_) fieldPalette_->lock();
+    }
+  return fieldPalette_ ? fieldPalette_ : getPalette();
+}
+
+void ZamTextField::dropDerivedPalettes() {
+  for (ZamPalette** p : {&selectionPalette_, &fieldPalette_}) {
+    if (*p) (*p)->unLock();
+    *p = nullptr;
+  }
+}
+
+void ZamTextField::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  dropDerivedPalettes();
+}
+
+void ZamTextField::setPalette(ZamPalette* palette) {
+  ZamGadget::setPalette(palette);
+  dropDerivedPalettes();
+}
+
+void ZamTextField::setAttribute(std::int32_t word) {
+  ZamGadget::setAttribute(word);
+  for (ZamPalette* p : {selectionPalette_, fieldPalette_})
+    if (p) p->setAttribute(word);
+}
+
+void ZamTextField::setMode(std::int32_t mode) {
+  ZamGadget::setMode(mode);
+  for (ZamPalette* p : {selectionPalette_, fieldPalette_})
+    if (p) p->setMode(mode);
+}
+
+void ZamTextField::queryValue(ZamValue& value) {
+  const FieldSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.label)
+    value = label_.c_str();
+  else if (name == s.cursorPosition)
+    value = std::int32_t(cursor_);
+  else if (name == s.selectionStart)
+    value = std::int32_t(selectionStart_);
+  else if (name == s.selectionEnd)
+    value = std::int32_t(selectionEnd_);
+  else if (name == s.alignment)
+    value = ZamDirection(alignment_);
+  else if (name == s.maxChar)
+    value = std::int32_t(maxChar_);
+  else if (name == s.editable)
+    value = isEditable();
+  else if (name == s.focusChange)
+    value = isFocusChangeAllowed();
+  else
+    ZamGadget::queryValue(value);
+}
+
+bool ZamTextField::applyValue(ZamValue& value) {
+  const FieldSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.label) {
+    const char* text = value.toString();
+    setLabel(text ? text : "", false);
+    cursor_ = 0;
+    ensureVisible(0);
+  } else if (name == s.cursorPosition) {
+    setCursorPosition(value.toInt());
+    ensureVisible(cursor_);
+  } else if (name == s.selectionStart) {
+    setSelection(value.toInt(), selectionEnd_);
+  } else if (name == s.selectionEnd) {
+    setSelection(selectionStart_, value.toInt());
+  } else if (name == s.alignment) {
+    alignment_ = std::uint32_t(value.toDirection());
+  } else if (name == s.maxChar) {
+    setMaxChar(value.toInt());
+  } else if (name == s.editable) {
+    setEditable(value.toBoolean());
+  } else if (name == s.focusChange) {
+    setFocusChange(value.toBoolean());
+  } else {
+    return ZamGadget::applyValue(value);
+  }
+  return true;
+}
+
+void ZamTextField::write(ZamOutputFile& output) const {
+  ZamGadget::write(output);
+  std::ostream& out = output.stream();
+  out << ' ' << alignment_ << ' ' << maxChar_ << ' ' << firstVisible_ << ' ';
+  output.writeQuoted(label_.c_str());
+}

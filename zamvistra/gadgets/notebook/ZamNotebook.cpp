@@ -1,0 +1,563 @@
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/gadgets/internal/ZamArrowButton.h"
+#include "zamvistra/display/values/ZamRectValue.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
+#include "zamvistra/gadgets/internal/ZamNotebookPageArrayType.h"
+#include "zamvistra/gadgets/looks/ZamWindowsNotebookLFHandler.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <ostream>
+
+namespace {
+
+struct NotebookSymbols {
+  ZamSymbol* count = ZamGetSymbol("count", 1);
+  ZamSymbol* selectedPage = ZamGetSymbol("selectedPage", 1);
+  ZamSymbol* tabsPosition = ZamGetSymbol("tabsPosition", 1);
+  ZamSymbol* verticalLabels = ZamGetSymbol("verticalLabels", 1);
+  ZamSymbol* flipLabels = ZamGetSymbol("flipLabels", 1);
+  ZamSymbol* tabXMargin = ZamGetSymbol("tabXMargin", 1);
+  ZamSymbol* tabYMargin = ZamGetSymbol("tabYMargin", 1);
+  ZamSymbol* margins[4] = {ZamGetSymbol("topPageMargin", 1), ZamGetSymbol("bottomPageMargin", 1),
+                           ZamGetSymbol("leftPageMargin", 1), ZamGetSymbol("rightPageMargin", 1)};
+  ZamSymbol* firstVisible = ZamGetSymbol("firstVisible", 1);
+  ZamSymbol* pages = ZamGetSymbol("pages", 1);
+  ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
+  ZamSymbol* ensureVisible = ZamGetSymbol("ensureVisible", 1);
+  ZamSymbol* pageArea = ZamGetSymbol("pageArea", 1);
+  ZamSymbol* parent = ZamGetSymbol("parent", 1);
+  ZamSymbol* index = ZamGetSymbol("index", 1);
+  ZamSymbol* returned = ZamGetSymbol("return", 1);
+  ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
+  ZamSymbol* resized = ZamGetSymbol("__zamPageResized", 1);
+};
+
+const NotebookSymbols& symbols() {
+  static const NotebookSymbols s;
+  return s;
+}
+
+void addAccessors(ZamAccessorList& accessors) {
+  accessors.add("count", ZamTypeCode::UInt);
+  accessors.add(symbols().pages, ZamNotebookPageArrayType::get());
+  accessors.add("selectedPage", ZamTypeCode::UInt);
+  accessors.add("tabsPosition", ZamTypeCode::Direction);
+  accessors.add("verticalLabels", ZamTypeCode::Boolean);
+  accessors.add("flipLabels", ZamTypeCode::Boolean);
+  accessors.add("tabXMargin", ZamTypeCode::UInt);
+  accessors.add("tabYMargin", ZamTypeCode::UInt);
+  accessors.add("topPageMargin", ZamTypeCode::UInt);
+  accessors.add("bottomPageMargin", ZamTypeCode::UInt);
+  accessors.add("leftPageMargin", ZamTypeCode::UInt);
+  accessors.add("rightPageMargin", ZamTypeCode::UInt);
+  accessors.add("getPage", ZamTypeCode::Method);
+  accessors.add("firstVisible", ZamTypeCode::UInt);
+  accessors.add("ensureVisible", ZamTypeCode::Method);
+  accessors.add("pageArea", ZamTypeCode::Object);
+  accessors.add("parent", ZamTypeCode::Object);
+}
+
+ZamGraphic* readNotebook(ZamInputFile& input, ZamPalette* palette) { return new ZamNotebook(input, palette); }
+
+}  // namespace
+
+ZamNotebook::ZamNotebook(ZamDisplay* display, const ZamRect& rect, std::uint32_t tabsPosition, bool verticalLabels,
+                         bool flipLabels, std::uint32_t tabXMargin, std::uint32_t tabYMargin, std::uint16_t thickness,
+                         ZamPalette* palette)
+    : ZamGadget(display, rect, thickness, palette),
+      verticalLabels_(verticalLabels),
+      flipLabels_(flipLabels),
+      tabXMargin_(tabXMargin),
+      tabYMargin_(tabYMargin) {
+  init(tabsPosition);
+}
+
+ZamNotebook::ZamNotebook(ZamInputFile& input, ZamPalette* palette) : ZamGadget(input, palette) {
+  readFields(input);
+  init(tabsPosition_);
+}
+
+ZamNotebook::ZamNotebook(const ZamNotebook& other)
+    : ZamGadget(other),
+      firstVisible_(other.firstVisible_),
+      selected_(other.selected_),
+      verticalLabels_(other.verticalLabels_),
+      flipLabels_(other.flipLabels_),
+      tabXMargin_(other.tabXMargin_),
+      tabYMargin_(other.tabYMargin_),
+      autoCreate_(other.autoCreate_) {
+  std::copy(std::begin(other.pageMargins_), std::end(other.pageMargins_), pageMargins_);
+  for (const auto& page : other.pages_) {
+    ZamNotebookPage* copy = page->copy();
+    copy->setNotebook(this);
+    pages_.emplace_back(copy);
+  }
+  init(other.tabsPosition_);
+}
+
+ZamNotebook::~ZamNotebook() {
+  // The pages' views go before the pages.
+  for (auto& page : pages_) deletePageView(page.get());
+  pages_.clear();
+}
+
+void ZamNotebook::init(std::uint32_t tabsPosition) {
+  tabsPosition_ = tabsPosition;
+  const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
+  tabTextHeight_ = font ? std::uint32_t(font->ascent() + font->descent()) : 0;
+  makeArrows();
+}
+
+void ZamNotebook::makeArrows() {
+  bool side = tabsAtSide();
+  std::uint32_t a = arrowSize(getRect());
+  back_ = std::make_unique<ZamArrowButton>(getDisplay(), side ? 4 : 1, ZamRect{0, 0, a, a}, 2, getPalette());
+  forward_ = std::make_unique<ZamArrowButton>(getDisplay(), side ? 8 : 2, ZamRect{0, 0, a, a}, 2, getPalette());
+  back_->setAutoRepeat(true);
+  forward_->setAutoRepeat(true);
+  back_->addCallback(ZamGraphicSymbols::get().genericCallback, backCallback, ZamWord(this));
+  forward_->addCallback(ZamGraphicSymbols::get().genericCallback, forwardCallback, ZamWord(this));
+  layoutArrows();
+}
+
+void ZamNotebook::forwardCallback(ZamGraphic*, ZamWord data) {
+  auto* notebook = reinterpret_cast<ZamNotebook*>(data);
+  notebook->stepFirstVisible(1);
+}
+
+void ZamNotebook::backCallback(ZamGraphic*, ZamWord data) {
+  auto* notebook = reinterpret_cast<ZamNotebook*>(data);
+  notebook->stepFirstVisible(-1);
+}
+
+void ZamNotebook::stepFirstVisible(int step) {
+  int next = int(firstVisible_) + step;
+  if (next < 0 || next > int(getPageCount()) - 1) return;
+  firstVisible_ = std::uint16_t(next);
+  layoutArrows();
+  reDraw();
+}
+
+void ZamNotebook::readFields(ZamInputFile& input) {
+  std::uint32_t count = 0;
+  if (!input.readUInt(count)) return;
+  // Bounded before use: a damaged count must not make thousands of pages.
+  if (count > kMostPages) {
+    ZamError("ZamNotebook::read: %u pages, at most %u", count, kMostPages);
+    input.stream().setstate(std::ios::failbit);
+    return;
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::istream& in = input.stream();
+    in >> std::ws;
+    if (in.peek() != '"') {
+      std::string name;
+      std::getline(in, name);
+      ZamError("ZamNotebook::ZamNotebook::read: NotebookPage class '%s' not registered", name.c_str());
+      continue;
+    }
+    ZamNotebookPage* page = ZamNotebookPage::read(input);
+    if (page == nullptr) return;
+    page->setNotebook(this);
+    pages_.emplace_back(page);
+  }
+  std::uint32_t selected = 0, first = 0, position = kTop, vertical = 0, flip = 0;
+  std::uint32_t margins[6] = {};
+  if (!input.readUInt(selected) || !input.readUInt(first) || !input.readUInt(position) || !input.readUInt(vertical) ||
+      !input.readUInt(flip))
+    return;
+  for (std::uint32_t& m : margins)
+    if (!input.readUInt(m)) return;
+  selected_ = selected < pages_.size() ? std::uint16_t(selected) : 0;
+  firstVisible_ = first < pages_.size() ? std::uint16_t(first) : 0;
+  tabsPosition_ = position;
+  verticalLabels_ = vertical != 0;
+  flipLabels_ = flip != 0;
+  tabXMargin_ = margins[0];
+  tabYMargin_ = margins[1];
+  std::copy(margins + 2, margins + 6, pageMargins_);
+}
+
+ZamClassInfo* ZamNotebook::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new ZamGraphicClassInfo("ZamNotebook", ZamGadget::classInfo(), addAccessors, readNotebook);
+  return record;
+}
+
+ZamClassInfo* ZamNotebook::getClassInfo() { return classInfo(); }
+
+void ZamNotebook::write(ZamOutputFile& output) const {
+  ZamGadget::write(output);
+  std::ostream& out = output.stream();
+  out << ' ' << pages_.size() << '\n';
+  for (const auto& page : pages_) {
+    page->write(output);
+    out << '\n';
+  }
+  out << selected_ << ' ' << firstVisible_ << ' ' << tabsPosition_ << ' ' << (verticalLabels_ ? 1 : 0) << ' '
+      << (flipLabels_ ? 1 : 0) << ' ' << tabXMargin_ << ' ' << tabYMargin_ << ' ';
+  for (std::uint32_t m : pageMargins_) out << m << ' ';
+}
+
+int ZamNotebook::getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types) {
+  ZamGadget::getCallbackTypes(names, types);
+  // The main callback runs when a page is selected.
+  for (const char*& name : names)
+    if (std::string(name) == "Generic") name = "Page Selected";
+  names.insert(names.end(), {"Page Deselected", "Page resized"});
+  types.insert(types.end(), {symbols().deselected, symbols().resized});
+  return int(names.size());
+}
+
+ZamNotebookPage* ZamNotebook::getPage(std::uint16_t index) const {
+  return index < pages_.size() ? pages_[index].get() : nullptr;
+}
+
+ZamNotebookPage* ZamNotebook::getSelectedPage() const { return getPage(selected_); }
+
+void ZamNotebook::addPage(ZamNotebookPage* page, std::uint16_t index) {
+  if (page == nullptr) return;
+  std::size_t at = std::min<std::size_t>(index, pages_.size());
+  if (!pages_.empty()) {
+    if (selected_ >= at) ++selected_;
+    if (firstVisible_ >= at) ++firstVisible_;
+  }
+  page->setNotebook(this);
+  pages_.insert(pages_.begin() + std::ptrdiff_t(at), std::unique_ptr<ZamNotebookPage>(page));
+  layoutArrows();
+  resizeAllPages();
+}
+
+void ZamNotebook::removePage(std::uint16_t index) {
+  if (index >= pages_.size()) return;
+  bool wasSelected = index == selected_;
+  if (wasSelected)
+    selected_ = 0;
+  else if (selected_ > index)
+    --selected_;
+  if (firstVisible_ == index)
+    firstVisible_ = 0;
+  else if (firstVisible_ > index)
+    --firstVisible_;
+  ZamNotebookPage* page = pages_[index].get();
+  const bool hadFocus = focusIsIn(page);
+  deletePageView(page);
+  pages_.erase(pages_.begin() + index);
+  layoutArrows();
+  if (wasSelected && !pages_.empty()) {
+    ensureVisible(0, false);
+    pageSelected(pages_[0].get());
+    if (hadFocus && pages_[0]->peekView() != nullptr) focusView(pages_[0].get());
+  }
+}
+
+bool ZamNotebook::setSelected(std::uint16_t index, bool redraw) {
+  if (index >= pages_.size() || index == selected_ || !pages_[index]->isSensitive()) return false;
+  ZamNotebookPage* old = pages_[selected_].get();
+  // The focus must not stay in a view about to be hidden: the panel holds
+  // it meanwhile, and the new page's view takes it over.
+  ZamView* panel = getHolder() != nullptr ? getHolder()->getView() : nullptr;
+  const bool moveFocus = panel != nullptr && focusIsIn(old);
+  if (moveFocus) {
+    ZamEvent event;
+    event.type = ZamFocusIn;
+    panel->setFocus(event);
+  }
+  pageDeselected(old);
+  selected_ = index;
+  ensureVisible(index, false);
+  pageSelected(pages_[index].get());
+  if (moveFocus && pages_[index]->peekView() != nullptr) focusView(pages_[index].get());
+  if (redraw) reDraw();
+  return true;
+}
+
+void ZamNotebook::applyPageBackground(ZamNotebookPage* page, ZamView* view) {
+  if (auto* handler = ZamWindowsNotebookLFHandler::of(this)) return handler->applyPageBackground(this, page, view);
+  ZamColor* colour = page->getBackground() ? page->getBackground() : getPalette()->background();
+  if (colour != nullptr) view->setBackground(colour);
+}
+
+bool ZamNotebook::focusIsIn(const ZamNotebookPage* page) const {
+  const ZamAbstractView* view = page != nullptr ? page->peekView() : nullptr;
+  if (view == nullptr) return false;
+  for (const ZamAbstractView* at = getDisplay()->getFocusView(); at != nullptr; at = at->getParent())
+    if (at == view) return true;
+  return false;
+}
+
+ZamView* ZamNotebook::createView(ZamNotebookPage* page, ZamAbstractView* parent, const ZamRect& rect) {
+  return page->createView(parent, rect);
+}
+
+void ZamNotebook::deletePageView(ZamNotebookPage* page) { page->deleteView(); }
+
+void ZamNotebook::pageSelected(ZamNotebookPage* page) {
+  page->getView();
+  page->selected();
+  callCallbacks(ZamGraphicSymbols::get().genericCallback);
+}
+
+void ZamNotebook::pageDeselected(ZamNotebookPage* page) {
+  page->deselected();
+  callCallbacks(symbols().deselected);
+}
+
+void ZamNotebook::pageResized(ZamNotebookPage* page) {
+  page->resized();
+  callCallbacks(symbols().resized);
+}
+
+void ZamNotebook::resizeAllPages() {
+  for (std::size_t i = 0; i < pages_.size(); ++i) pageResized(pages_[i].get());
+}
+
+void ZamNotebook::setHolder(ZamGraphicHolder* holder) {
+  // The arrows have no holder of their own: the notebook draws them and
+  // hands them their events.
+  ZamGadget::setHolder(holder);
+  if (holder == nullptr) {
+    for (auto& page : pages_) deletePageView(page.get());
+  } else if (ZamNotebookPage* page = getSelectedPage()) {
+    page->getView();
+    page->selected();
+  }
+}
+
+void ZamNotebook::fontChanged() {
+  const ZamFont* now = getPalette() ? getPalette()->font() : nullptr;
+  tabTextHeight_ = now ? std::uint32_t(now->ascent() + now->descent()) : 0;
+  layoutArrows();
+  if (!lending_)
+    for (auto& page : pages_) page->takePalettes();
+}
+
+void ZamNotebook::palettesIn(ZamColor* colour, ZamPalette* out[4]) {
+  ZamColor* own = getPalette()->background();
+  bool lend = colour != nullptr && colour != own && !lending_;
+  lending_ = true;
+  if (lend) setBackground(colour);
+  ZamPalette* made[4] = {getInversePalette(), getPalette(), getReliefPalette1(), getReliefPalette2()};
+  for (int i = 0; i < 4; ++i)
+    if ((out[i] = made[i]) != nullptr) out[i]->lock();
+  if (lend) setBackground(own);
+  lending_ = false;
+}
+
+void ZamNotebook::setFont(ZamFont* font) {
+  ZamGadget::setFont(font);
+  fontChanged();
+}
+
+void ZamNotebook::setPalette(ZamPalette* palette) {
+  ZamGadget::setPalette(palette);
+  fontChanged();
+}
+
+void ZamNotebook::setAttribute(std::int32_t word) {
+  ZamGadget::setAttribute(word);
+  for (auto& page : pages_) page->setPalettesAttribute(word);
+  for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
+    if (arrow != nullptr) arrow->setAttribute(word);
+}
+
+void ZamNotebook::setMode(std::int32_t mode) {
+  ZamGadget::setMode(mode);
+  for (auto& page : pages_) page->setPalettesMode(mode);
+  for (ZamArrowButton* arrow : {back_.get(), forward_.get()})
+    if (arrow != nullptr) arrow->setMode(mode);
+}
+
+void ZamNotebook::lookChanged() {
+  ZamGadget::lookChanged();
+  layoutArrows();
+  // The look decides the background a page of default colours shows.
+  for (auto& page : pages_) {
+    pageResized(page.get());
+    if (ZamView* view = page->peekView()) applyPageBackground(page.get(), view);
+  }
+}
+
+void ZamNotebook::setThickness(std::uint16_t thickness) {
+  ZamGadget::setThickness(thickness);
+  layoutArrows();
+  resizeAllPages();
+}
+
+void ZamNotebook::setFirstVisible(std::uint16_t index) {
+  if (index < pages_.size()) firstVisible_ = index;
+}
+
+void ZamNotebook::setTabsPosition(std::uint32_t position) {
+  if (position == tabsPosition_) return;
+  tabsPosition_ = position;
+  bool side = tabsAtSide();
+  back_->setArrowDirection(side ? 4 : 1);
+  forward_->setArrowDirection(side ? 8 : 2);
+  resizeAllPages();
+  layoutArrows();
+}
+
+void ZamNotebook::setVerticalLabels(bool flag) {
+  if (flag == verticalLabels_) return;
+  verticalLabels_ = flag;
+  resizeAllPages();
+  layoutArrows();
+}
+
+void ZamNotebook::setTabMargins(std::uint32_t x, std::uint32_t y) {
+  if (x == tabXMargin_ && y == tabYMargin_) return;
+  tabXMargin_ = x;
+  tabYMargin_ = y;
+  resizeAllPages();
+  layoutArrows();
+}
+
+void ZamNotebook::setPageMargins(std::uint32_t top, std::uint32_t bottom, std::uint32_t left, std::uint32_t right) {
+  std::uint32_t margins[4] = {top, bottom, left, right};
+  if (std::equal(margins, margins + 4, pageMargins_)) return;
+  std::copy(margins, margins + 4, pageMargins_);
+  resizeAllPages();
+}
+
+void ZamNotebook::queryValue(ZamValue& value) {
+  const NotebookSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.count)
+    value = std::uint32_t(pages_.size());
+  else if (name == s.selectedPage)
+    value = std::uint32_t(getSelectedPageIndex());
+  else if (name == s.tabsPosition)
+    value = ZamDirection(tabsPosition_);
+  else if (name == s.verticalLabels)
+    value = verticalLabels_;
+  else if (name == s.flipLabels)
+    value = flipLabels_;
+  else if (name == s.tabXMargin)
+    value = tabXMargin_;
+  else if (name == s.tabYMargin)
+    value = tabYMargin_;
+  else if (name == s.firstVisible)
+    value = std::uint32_t(firstVisible_);
+  else if (name == s.pages)
+    ZamNotebookPageArrayType::setPages(value, std::vector<const ZamNotebookPage*>(pagesView()));
+  else if (name == s.pageArea) {
+    auto* area = new ZamRectValue(pageArea(nullptr));
+    value.setObject(area, area->getClassInfo());
+  } else if (name == s.parent) {
+    // The holder itself is no script object: the container that holds the
+    // notebook answers for it.
+    ZamGraphicHolder* holder = getHolder();
+    ZamValueInterface* container = holder != nullptr ? holder->getContainer() : nullptr;
+    value.setObject(container, container != nullptr ? container->getClassInfo() : nullptr);
+  } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins))
+    value = pageMargins_[m - std::begin(s.margins)];
+  else
+    ZamGadget::queryValue(value);
+}
+
+bool ZamNotebook::applyValue(ZamValue& value) {
+  const NotebookSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name == s.getPage || name == s.ensureVisible) return applyPageMethod(value);
+  if (name == s.pages) {
+    replacePages(value);
+    return true;
+  }
+  if (name == s.pageArea || name == s.parent) {
+    ZamSetValueError(kZamValueNotWritable, 0);
+    return false;
+  }
+  if (name == s.selectedPage || name == s.firstVisible) {
+    std::uint32_t index = value.toUInt();
+    if (index >= pages_.size()) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
+    if (name == s.selectedPage)
+      setSelected(std::uint16_t(index), false);
+    else
+      firstVisible_ = std::uint16_t(index);
+  } else if (name == s.tabsPosition) {
+    setTabsPosition(std::uint32_t(value.toDirection()));
+  } else if (name == s.verticalLabels) {
+    setVerticalLabels(value.toBoolean());
+  } else if (name == s.flipLabels) {
+    flipLabels_ = value.toBoolean();
+  } else if (name == s.tabXMargin || name == s.tabYMargin) {
+    setTabMargins(name == s.tabXMargin ? value.toUInt() : tabXMargin_,
+                  name == s.tabYMargin ? value.toUInt() : tabYMargin_);
+  } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins)) {
+    std::uint32_t margins[4];
+    std::copy(pageMargins_, pageMargins_ + 4, margins);
+    margins[m - std::begin(s.margins)] = value.toUInt();
+    setPageMargins(margins[0], margins[1], margins[2], margins[3]);
+  } else if (name == s.count) {
+    return false;
+  } else {
+    return ZamGadget::applyValue(value);
+  }
+  return true;
+}
+
+bool ZamNotebook::getValueDescriptor(ZamValue& value) {
+  const NotebookSymbols& s = symbols();
+  ZamSymbol* name = value.getName();
+  if (name != s.getPage && name != s.ensureVisible) return ZamGadget::getValueDescriptor(value);
+  value.setMethod(2);
+  ZamValue* a = value.getArguments();
+  a[0].setName(s.returned);
+  if (name == s.getPage) a[0].setObject(nullptr, nullptr);
+  a[1].setName(s.index);
+  a[1] = std::uint32_t(0);
+  return true;
+}
+
+// "getPage" and "ensureVisible": an index at or past the count fails and
+// changes nothing.
+bool ZamNotebook::applyPageMethod(ZamValue& value) {
+  if (value.getTypeCode() != ZamTypeCode::Method) return ZamGadget::applyValue(value);
+  if (!checkValue(value)) return false;
+  ZamValue* a = value.getArguments();
+  std::uint32_t index = a[1].toUInt();
+  if (index >= pages_.size()) {
+    ZamSetValueError(kZamValueNull, 1);
+    return false;
+  }
+  if (value.getName() == symbols().getPage) {
+    ZamNotebookPage* page = pages_[index].get();
+    a[0].setObject(page, page->getClassInfo());
+  } else {
+    ensureVisible(std::uint16_t(index), true);
+  }
+  return true;
+}
+
+// The pages go one by one from the front (each removal of the selected page
+// selects the next and tells it), then copies of the given ones come.
+void ZamNotebook::replacePages(const ZamValue& value) {
+  ZamNotebookPageArrayType::Pages copies = ZamNotebookPageArrayType::copyPages(value);
+  while (!pages_.empty()) removePage(0);
+  for (auto& page : copies)
+    if (pages_.size() < kMostPages) addPage(page.release());
+  setFont(getPalette()->font());
+}
+
+std::vector<const ZamNotebookPage*> ZamNotebook::pagesView() const {
+  std::vector<const ZamNotebookPage*> view;
+  for (const auto& page : pages_) view.push_back(page.get());
+  return view;
+}
