@@ -2,19 +2,12 @@
 
 #include "kernel/KernelConstants.h"
 #include "kernel/KernelState.h"
-#include "kernel/MemoFrequence.h"
-#include "kernel/TableDense.h"
+#include "kernel/MemoCroissant.h"
 #include "kernel/parametresLiaison.h"
 
 #include <cmath>
 
 namespace kernel {
-namespace {
-
-constexpr int kCases = 256;  // frequencies kept, by a hash of their bits
-
-}  // namespace
-
 // What the noise needs of one frequency; each block's values are computed when an hour first
 // uses that block.
 struct BruitLiaison::Frequence {
@@ -31,17 +24,12 @@ struct BruitLiaison::Frequence {
   unsigned dessus = 0;
 };
 
-// One value given.
-struct BruitLiaison::Valeur {
-  double f_mhz;
-  unsigned cle;  // 1 + probability x hours + hour
-  double bruit_db;
-};
-
-// What the link asks for again: frequencies, hours and probabilities.
+// What the link asks for again: each value by frequency, hour and probability, what the noise
+// needs of each frequency, the hours and the probabilities' deviations. A link asks for a few
+// hundred frequencies and a few thousand values at most; every one is kept.
 struct BruitLiaison::Memoire {
-  TableDense<Valeur, kValeursGardees> valeurs;
-  TableDense<Frequence, kCases> frequences;
+  MemoCroissant<double> valeurs;  // by frequency and 1 + probability x hours + hour
+  MemoCroissant<Frequence> frequences;
   BlocsHeure heures[kHours];
   bool heureConnue[kHours] = {};
   double ecarts[101] = {};
@@ -62,17 +50,15 @@ BruitLiaison::BruitLiaison(const parametresLiaison& liaison, const BruitAtmosphe
 BruitLiaison::~BruitLiaison() = default;
 
 BruitLiaison::Frequence& BruitLiaison::frequence(double f_mhz) const {
-  bool nouvelle = false;
-  Frequence& f = memoire_->frequences.entree(caseMemo({f_mhz}, kCases), nouvelle);
-  if (nouvelle || f.f_mhz != f_mhz) {
-    f = Frequence{};
-    f.f_mhz = f_mhz;
-    f.lf = std::log10(f_mhz);
-    f.u = variableFrequence(f_mhz);
-    f.puissanceFm = puissanceBruit(bruitArtificiel(categorie_, f_mhz), largeurLog_db_);
-    f.puissanceFg = puissanceBruit(bruitGalactique(f_mhz), largeurLog_db_);
-  }
-  return f;
+  const CleMemo cle = CleMemo::de(f_mhz);
+  if (Frequence* connue = memoire_->frequences.trouve(cle)) return *connue;
+  Frequence f;
+  f.f_mhz = f_mhz;
+  f.lf = std::log10(f_mhz);
+  f.u = variableFrequence(f_mhz);
+  f.puissanceFm = puissanceBruit(bruitArtificiel(categorie_, f_mhz), largeurLog_db_);
+  f.puissanceFg = puissanceBruit(bruitGalactique(f_mhz), largeurLog_db_);
+  return memoire_->frequences.garde(cle, f);
 }
 
 double BruitLiaison::bloc(Frequence& f, int b, int probabilite) const {
@@ -112,11 +98,10 @@ double BruitLiaison::ecart(int p) const {
 
 double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
   if (probabilite < 0 || probabilite > 100 || h < 0 || h >= kHours) return calcule(probabilite, h, f_mhz);
-  const unsigned cle = 1u + static_cast<unsigned>(probabilite * kHours + h);
-  bool nouvelle = false;
-  Valeur& v = memoire_->valeurs.entree(caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees), nouvelle);
-  if (nouvelle || v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
-  return v.bruit_db;
+  const CleMemo cle = CleMemo::de(f_mhz, 1u + static_cast<unsigned>(probabilite * kHours + h));
+  if (const double* connue = memoire_->valeurs.trouve(cle)) return *connue;
+  const double bruit_db = calcule(probabilite, h, f_mhz);
+  return memoire_->valeurs.garde(cle, bruit_db);
 }
 
 double BruitLiaison::calcule(int probabilite, int h, double f_mhz) const {

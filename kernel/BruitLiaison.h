@@ -29,15 +29,10 @@ class BruitLiaison {
   // The noise at the receiver as a field strength, dB above 1 uV/m: bruitRecepteur's value.
   double bruit(int probabilite, int heure, double f_mhz) const;
 
-  // Values kept by frequency, hour and probability (the later of two that share a place
-  // replaces the earlier): enough for the searches of one hour and its neighbours.
-  static constexpr int kValeursGardees = 1024;
-
   const BruitAtmospherique& atmospherique() const { return bruit_; }
 
  private:
   struct Frequence;
-  struct Valeur;
   struct Memoire;
   Frequence& frequence(double f_mhz) const;
   double bloc(Frequence& f, int b, int probabilite) const;

@@ -3,6 +3,8 @@
 // antenna gain at its elevation), kept for the frequencies asked for: the searches of the
 // path and reliability studies ask for the same grid frequencies at every hour and probability.
 
+#include "kernel/MemoCroissant.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,16 +34,15 @@ class MemoFrequence {
   MemoFrequence(const MemoFrequence&) = delete;
   MemoFrequence& operator=(const MemoFrequence&) = delete;
 
-  // calcul(f), computed the first time f (to the last bit) is asked for.
+  // calcul(f), computed the first time f (to the last bit) is asked for, and kept.
   double operator()(double f_mhz) const;
 
   // The same as a function that shares this memo.
   static std::function<double(double)> partage(std::function<double(double f_mhz)> calcul);
 
  private:
-  struct Case;
   std::function<double(double)> calcul_;
-  std::unique_ptr<Case[]> cases_;
+  mutable MemoCroissant<double> valeurs_;
 };
 
 }  // namespace kernel

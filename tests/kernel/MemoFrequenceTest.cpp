@@ -24,7 +24,7 @@ TEST(MemoFrequenceTest, ComputesEachFrequencyOnceWhileItIsKept) {
   EXPECT_EQ(appels, 6);
 }
 
-// More frequencies than are kept: those pushed out are computed again, never mixed up.
+// Many more frequencies than a mode's searches ask for: each computed once, never mixed up.
 TEST(MemoFrequenceTest, ManyFrequenciesKeepTheirOwnValues) {
   int appels = 0;
   const auto calcul = MemoFrequence::partage([&appels](double f) {
@@ -37,8 +37,7 @@ TEST(MemoFrequenceTest, ManyFrequenciesKeepTheirOwnValues) {
       EXPECT_EQ(calcul(f), f * f + 1.0);
     }
   }
-  EXPECT_GE(appels, 500);
-  EXPECT_LE(appels, 1000);
+  EXPECT_EQ(appels, 500);
 }
 
 }  // namespace
