@@ -50,6 +50,32 @@ double signalBruit(const parametresLiaison& liaison, const ModeEtudie& mode, int
   return gainsModeSB(liaison, mode, k, h, f_mhz, bruit.bruit(probabilite, h, f_mhz)).signalBruit_db;
 }
 
+// The losses the searches of one hour and probability computed: both the LUF search and the
+// 100-dB search start from the same grid and halve the same intervals as long as they keep
+// the same side, so the second reads many of the first's again.
+class PertesVues {
+ public:
+  PertesVues(const ModeEtudie& mode, int k, int h) : mode_(mode), k_(k), h_(h) {}
+  double operator()(double f_mhz) {
+    for (int i = 0; i < n_; ++i)
+      if (f_mhz_[i] == f_mhz) return perte_db_[i];
+    const double perte_db = pathLoss(mode_, k_, h_, f_mhz);
+    if (n_ < kGardees) {
+      f_mhz_[n_] = f_mhz;
+      perte_db_[n_++] = perte_db;
+    }
+    return perte_db;
+  }
+
+ private:
+  static constexpr int kGardees = 40;  // a search reads the grid's 5 points and halves at most 12 times
+  const ModeEtudie& mode_;
+  int k_, h_;
+  int n_ = 0;
+  double f_mhz_[kGardees];
+  double perte_db_[kGardees];
+};
+
 // Elevations of the mode's first hop at the high (e_a) and low (e_b) end of its band.
 struct ElevationsSaut {
   double ea_deg;
@@ -77,6 +103,23 @@ void writeDebugLine(std::ostream& out, const parametresLiaison& liaison, const M
   if (!out) erreur("CHEMIN", kDebugWriteError, "erreur ecriture : " + liaison.fichierDebug);
 }
 
+// The mode's LUF (method 'A': where its loss falls to the link's threshold; 'S': where its
+// signal-to-noise ratio rises to it) and its 100-dB frequency at probability slot k and hour h,
+// each raised to the E-layer screening frequency: as rechercheFrequenceChamp and
+// rechercheFrequenceSB search them, with the losses of the first search read again by the second.
+void searchesOfTheHour(const parametresLiaison& liaison, const ModeEtudie& mode, const BruitLiaison& bruit, int k,
+                       int h, double& luf_mhz, double& frequence100_mhz) {
+  PertesVues pertes(mode, k, h);
+  if (liaison.methode == 'A') {
+    luf_mhz = searchOneHour(mode, k, h, liaison.seuil, 'A', [&](int, int, double f) { return pertes(f); });
+  } else {
+    luf_mhz = searchOneHour(mode, k, h, liaison.seuil, 'S', [&](int, int, double f) {
+      return gainsPerte(liaison, mode, pertes(f), f, bruit.bruit(liaison.probabilites[k], h, f)).signalBruit_db;
+    });
+  }
+  frequence100_mhz = searchOneHour(mode, k, h, kLossAnchor_db, 'A', [&](int, int, double f) { return pertes(f); });
+}
+
 }  // namespace
 
 bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h) {
@@ -85,8 +128,13 @@ bool aucunMode(const resultatsHoraires& resultats, int i, int k, int h) {
 
 ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
                         double bruit_db) {
+  return gainsPerte(liaison, mode, pathLoss(mode, k, h, f_mhz), f_mhz, bruit_db);
+}
+
+ValeursMode gainsPerte(const parametresLiaison& liaison, const ModeEtudie& mode, double perte_db, double f_mhz,
+                       double bruit_db) {
   ValeursMode v;
-  v.perte_db = pathLoss(mode, k, h, f_mhz);
+  v.perte_db = perte_db;
   const double puissance_dbkw =
       std::isnan(mode.puissance_dbkw) ? puissanceEmise_db(liaison.emetteur.puissance_kw) : mode.puissance_dbkw;
   v.champ_db = champModeDb(puissance_dbkw, mode.gainEmission(f_mhz), mode.gainReception(f_mhz), v.perte_db);
@@ -146,14 +194,6 @@ double elevationFrequence(double f_mhz, double frequence100_mhz, double muf_mhz,
 
 void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const ModeEtudie& mode, EtatEtude& etat,
             resultatsHoraires& resultats, std::ostream* debug) {
-  double luf[kMaxProbabilities][kHours] = {};
-  double frequence100[kMaxProbabilities][kHours] = {};
-  if (liaison.methode == 'A')
-    rechercheFrequenceChamp(liaison, mode, liaison.seuil, luf);
-  else
-    rechercheFrequenceSB(liaison, mode, liaison.seuil, bruit, luf);
-  rechercheFrequenceChamp(liaison, mode, kLossAnchor_db, frequence100);
-
   const std::string nom = tableModes(mode.mode).nom;
   const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
   const int n = liaison.nombreFrequences;
@@ -162,10 +202,13 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
 
   for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
     const ElevationsSaut e = hopElevations(mode, h);
+    // An hour whose lowest elevation the link's antennas cannot take is not searched.
     if (e.eb_deg < liaison.elevationMinLiaison_deg) continue;
     for (int k = 0; k < liaison.nombreProbabilites; ++k) {
       const double muf = mode.muf_mhz[k][h];
-      const double lufMode = luf[k][h];
+      double lufMode = 0.0;
+      double frequence100 = 0.0;
+      searchesOfTheHour(liaison, mode, bruit, k, h, lufMode, frequence100);
       if (!(lufMode < muf)) {
         if (etat.mufRepli_mhz[k][h] < muf) {
           etat.mufRepli_mhz[k][h] = muf;
@@ -182,7 +225,7 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
         if (f < lufMode || f > muf) continue;
         const double bruit_db = i < n ? etat.bruitHoraire_db[i][k][h] : receiverNoise(liaison, bruit, k, h, f);
         const ValeursMode v = valeursBande(liaison, mode, k, h, f, bruit_db);
-        const double elevation = elevationFrequence(f, frequence100[k][h], muf, e.ea_deg, e.eb_deg);
+        const double elevation = elevationFrequence(f, frequence100, muf, e.ea_deg, e.eb_deg);
         // The first mode at a frequency is the best so far whatever its ratio
         // (required ratios go down to -12 dB); after that only a strictly
         // better ratio replaces it, so of equal modes the first evaluated stays.

@@ -51,6 +51,10 @@ struct ValeursMode {
 ValeursMode gainsModeSB(const parametresLiaison& liaison, const ModeEtudie& mode, int k, int h, double f_mhz,
                         double bruit_db);
 
+// The same chain from the mode's loss perte_db at f_mhz, already computed.
+ValeursMode gainsPerte(const parametresLiaison& liaison, const ModeEtudie& mode, double perte_db, double f_mhz,
+                       double bruit_db);
+
 // The value chain of the mode at a frequency of its band as the results show it:
 // gainsModeSB with the loss of the days on which the mode's MUF falls below f
 // (perteApprocheMuf_db). The LUF searches leave that loss out, so the band in which
