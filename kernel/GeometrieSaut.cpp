@@ -76,9 +76,13 @@ double hopDelay_s(double theta_rad, double virtualHeight_km, double elevation_de
 // Starts the first search of the hop again unless recherche holds this hop's.
 void prepare(RechercheSaut& r, double fc_mhz, double h0_km, double ym_km, double theta_rad, double high_mhz,
              const DemiAngle& demi) {
-  if (r.valide && r.fc_mhz == fc_mhz && r.h0_km == h0_km && r.ym_km == ym_km && r.theta_rad == theta_rad &&
-      r.high_mhz == high_mhz)
-    return;
+  const bool memeCouche =
+      r.valide && r.fc_mhz == fc_mhz && r.h0_km == h0_km && r.ym_km == ym_km && r.theta_rad == theta_rad;
+  if (memeCouche && r.high_mhz == high_mhz) return;
+  // Below the critical frequency each frequency starts its own first search, on the same layer:
+  // the values sampled so far stay true.
+  if (!memeCouche)
+    for (Sample& garde : r.gardes) garde.fv_mhz = 0.0;  // another hop's values
   r.valide = true;
   r.fc_mhz = fc_mhz;
   r.h0_km = h0_km;
@@ -91,7 +95,6 @@ void prepare(RechercheSaut& r, double fc_mhz, double h0_km, double ym_km, double
   r.haut_mhz = high_mhz;
   r.bestFob_mhz = 0.0;
   r.bestFv_mhz = kLowestVertical_mhz;
-  for (Sample& garde : r.gardes) garde.fv_mhz = 0.0;  // another hop's values
   r.bestHeight_km = reflexionGardee(kLowestVertical_mhz, r, demi).virtualHeight_km;
 }
 

@@ -33,7 +33,7 @@ constexpr int kEchantillonsGardes = 64;  // a hop's kept samples: its searches s
 // finds a frequency's height, share many of them, as do the second searches of frequencies
 // stopped by the same pass), by a hash of the frequency; one that another pushed out is
 // computed again. Its passes and samples are not cleared at construction: only those made
-// are read, and the kept samples are emptied when the hop is set.
+// are read, and the kept samples are emptied when the record takes another layer or angle.
 struct RechercheSaut {
   RechercheSaut() {}  // NOLINT: the passes stay untouched until made
 
