@@ -3,11 +3,13 @@
 #include "kernel/KernelConstants.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoCroissant.h"
+#include "kernel/MemoFrequence.h"
 #include "kernel/parametresLiaison.h"
 
 #include <cmath>
 
 namespace kernel {
+
 // What the noise needs of one frequency; each block's values are computed when an hour first
 // uses that block.
 struct BruitLiaison::Frequence {
@@ -24,11 +26,20 @@ struct BruitLiaison::Frequence {
   unsigned dessus = 0;
 };
 
-// What the link asks for again: each value by frequency, hour and probability, what the noise
-// needs of each frequency, the hours and the probabilities' deviations. A link asks for a few
-// hundred frequencies and a few thousand values at most; every one is kept.
+// One value given.
+struct BruitLiaison::Valeur {
+  double f_mhz;
+  unsigned cle;  // 1 + probability x hours + hour; 0: empty
+  double bruit_db;
+};
+
+// What the link asks for again: values by frequency, hour and probability, what the noise needs
+// of each frequency (a link asks for a few hundred, every one kept), the hours and the
+// probabilities' deviations.
 struct BruitLiaison::Memoire {
-  MemoCroissant<double> valeurs;  // by frequency and 1 + probability x hours + hour
+  Memoire() { frequences.reserve(kFrequencesPrevues); }
+  static constexpr std::size_t kFrequencesPrevues = 256;  // room made at once: no copy as it fills
+  Valeur valeurs[kValeursGardees] = {};
   MemoCroissant<Frequence> frequences;
   BlocsHeure heures[kHours];
   bool heureConnue[kHours] = {};
@@ -98,10 +109,10 @@ double BruitLiaison::ecart(int p) const {
 
 double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
   if (probabilite < 0 || probabilite > 100 || h < 0 || h >= kHours) return calcule(probabilite, h, f_mhz);
-  const CleMemo cle = CleMemo::de(f_mhz, 1u + static_cast<unsigned>(probabilite * kHours + h));
-  if (const double* connue = memoire_->valeurs.trouve(cle)) return *connue;
-  const double bruit_db = calcule(probabilite, h, f_mhz);
-  return memoire_->valeurs.garde(cle, bruit_db);
+  const unsigned cle = 1u + static_cast<unsigned>(probabilite * kHours + h);
+  Valeur& v = memoire_->valeurs[caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees)];
+  if (v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
+  return v.bruit_db;
 }
 
 double BruitLiaison::calcule(int probabilite, int h, double f_mhz) const {

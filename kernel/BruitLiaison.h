@@ -29,10 +29,16 @@ class BruitLiaison {
   // The noise at the receiver as a field strength, dB above 1 uV/m: bruitRecepteur's value.
   double bruit(int probabilite, int heure, double f_mhz) const;
 
+  // Values kept by frequency, hour and probability, in a table of fixed size (the later of two
+  // that share a place replaces the earlier): a table that grew with every value a long link
+  // asks for would touch hundreds of pages, each costing more than the values it saves.
+  static constexpr int kValeursGardees = 2048;
+
   const BruitAtmospherique& atmospherique() const { return bruit_; }
 
  private:
   struct Frequence;
+  struct Valeur;
   struct Memoire;
   Frequence& frequence(double f_mhz) const;
   double bloc(Frequence& f, int b, int probabilite) const;

@@ -52,6 +52,9 @@ class MemoCroissant {
     return entrees_.back().second;
   }
 
+  // Room for n values made at once, none of them copied as they come.
+  void reserve(std::size_t n) { entrees_.reserve(n); }
+
   std::size_t taille() const { return entrees_.size(); }  // values kept
   std::size_t cases() const { return cases_.size(); }     // slots, at least twice the values
 

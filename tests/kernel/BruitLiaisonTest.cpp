@@ -34,8 +34,8 @@ BruitAtmospherique bruitDuMois(const Recepteur& r) {
 }
 
 // Every value is the receiver noise chain's, to the last bit, whether the frequency (or the
-// frequency at that hour and probability) is met for the first time or again, after the memo
-// has grown many times over.
+// frequency at that hour and probability) is met for the first time, met again, or pushed out
+// by others and computed anew.
 TEST(BruitLiaisonTest, GivesTheReceiverNoiseChainsValueEveryTime) {
   const int probabilites[] = {10, 30, 49, 50, 51, 70, 90, 95};
   const int heures[] = {0, 3, 11, 12, 23, -1, 24, 30};
@@ -44,8 +44,9 @@ TEST(BruitLiaisonTest, GivesTheReceiverNoiseChainsValueEveryTime) {
     const BruitAtmospherique atmospherique = bruitDuMois(r);
     const BruitLiaison bruit(r.categorie, r.longitude_deg * kDegToRad, r.largeur_hz, atmospherique);
     for (int passe = 0; passe < 2; ++passe) {
-      // Thousands of frequencies and values, far more than a link asks for.
-      for (int i = 0; i < 2148; ++i) {
+      // More values than are kept (some are computed again on the second pass), and more
+      // frequencies than the memo first makes room for.
+      for (int i = 0; i < 2 * BruitLiaison::kValeursGardees + 100; ++i) {
         const double f = 2.0 + i * 0.02;
         const int p = probabilites[i % 8];
         const int h = heures[(i / 8) % 8];
