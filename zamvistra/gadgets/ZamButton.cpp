@@ -5,6 +5,7 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamWindowsButtonLFHandler.h"
@@ -16,23 +17,6 @@
 #include <ostream>
 
 namespace {
-
-struct ButtonSymbols {
-  ZamSymbol* bitmap = ZamGetSymbol("bitmap", 1);
-  ZamSymbol* autoRepeat = ZamGetSymbol("autoRepeat", 1);
-  ZamSymbol* autoRepeatPeriod = ZamGetSymbol("autoRepeatPeriod", 1);
-};
-
-const ButtonSymbols& symbols() {
-  static const ButtonSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("bitmap", ZamTypeCode::Bitmap);
-  accessors.add("autoRepeat", ZamTypeCode::Boolean);
-  accessors.add("autoRepeatPeriod", ZamTypeCode::UInt);
-}
 
 ZamGraphic* readButton(ZamInputFile& input, ZamPalette* palette) { return new ZamButton(input, palette); }
 
@@ -94,7 +78,7 @@ ZamBitmap* ZamButton::findBitmap(const std::string& name) {
 
 ZamClassInfo* ZamButton::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamButton", ZamMessageLabel::classInfo(), addAccessors, readButton);
+      new ZamGraphicClassInfo("ZamButton", ZamMessageLabel::classInfo(), addOwnAccessors, readButton);
   return record;
 }
 
@@ -128,29 +112,28 @@ void ZamButton::write(ZamOutputFile& output) const {
   if (isAutoRepeat()) out << ' ' << autoRepeatPeriod_;
 }
 
+const ZamPropertyTable<ZamButton>& ZamButton::propertyTable() {
+  using B = ZamButton;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamButton> table{
+      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>, [](B& b, V& v) { v.setBitmap(b.bitmap_); },
+       [](B& b, V& v) { b.setBitmap(dynamic_cast<ZamBitmap*>(v.toBitmap(b.getDisplay()))); }},
+      {"autoRepeat", ZamTypeOf<ZamTypeCode::Boolean>, [](B& b, V& v) { v = b.isAutoRepeat(); },
+       [](B& b, V& v) { b.setAutoRepeat(v.toBoolean()); }},
+      {"autoRepeatPeriod", ZamTypeOf<ZamTypeCode::UInt>, [](B& b, V& v) { v = b.autoRepeatPeriod_; },
+       [](B& b, V& v) { b.autoRepeatPeriod_ = v.toUInt(); }},
+  };
+  return table;
+}
+
+void ZamButton::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamButton::queryValue(ZamValue& value) {
-  const ButtonSymbols& s = symbols();
-  if (value.getName() == s.bitmap)
-    value.setBitmap(bitmap_);
-  else if (value.getName() == s.autoRepeat)
-    value = isAutoRepeat();
-  else if (value.getName() == s.autoRepeatPeriod)
-    value = autoRepeatPeriod_;
-  else
-    ZamMessageLabel::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamMessageLabel::queryValue(value);
 }
 
 bool ZamButton::applyValue(ZamValue& value) {
-  const ButtonSymbols& s = symbols();
-  if (value.getName() == s.bitmap)
-    setBitmap(dynamic_cast<ZamBitmap*>(value.toBitmap(getDisplay())));
-  else if (value.getName() == s.autoRepeat)
-    setAutoRepeat(value.toBoolean());
-  else if (value.getName() == s.autoRepeatPeriod)
-    autoRepeatPeriod_ = value.toUInt();
-  else
-    return ZamMessageLabel::applyValue(value);
-  return true;
+  return propertyTable().apply(*this, value) || ZamMessageLabel::applyValue(value);
 }
 
 namespace {

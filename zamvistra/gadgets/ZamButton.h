@@ -7,6 +7,8 @@
 
 class ZamBitmap;
 class ZamTimer;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamButton : public ZamMessageLabel {
  public:
@@ -53,6 +55,9 @@ class ZamButton : public ZamMessageLabel {
   static ZamButton* repeatingButton();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The button's own properties, one row each.
+  static const ZamPropertyTable<ZamButton>& propertyTable();
   void readContents(ZamInputFile& input);
   ZamBitmap* findBitmap(const std::string& name);
   void showPressed();

@@ -3,6 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamWindowsButtonLFHandler.h"
@@ -245,4 +246,19 @@ TEST(ZamButtonTest, BothLooksDrawRaisedSunkenAndFocused) {
     EXPECT_EQ(b.at(focus.x, focus.y), plat::rgb(0, 0, 0));
     EXPECT_EQ(focus.x + std::int32_t(focus.width / 2), 10 + 30);
   }
+}
+
+TEST(ZamButtonTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard b;
+  ZamButton button(&b.display, "Ok", ZamRect{0, 0, 40, 20}, 2);
+  expectAccessorsInOrder(button, {"bitmap", "autoRepeat", "autoRepeatPeriod"});
+  expectPropertiesRoundTrip(button, &b.display,
+                            {{"bitmap", "default"}, {"autoRepeat", "true"}, {"autoRepeatPeriod", "75"}});
+  EXPECT_EQ(button.getBitmap(), b.display.getBitmap("default"));
+  EXPECT_TRUE(button.isAutoRepeat());
+  EXPECT_EQ(button.getAutoRepeatPeriod(), 75u);
+  expectUnknownNameRefused(button);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(button, "autoRepeatPeriod", point);
 }
