@@ -16,6 +16,8 @@ class ZamColor;
 class ZamCursor;
 class ZamAbstractView;
 class ZamView;
+template <class Object>
+class ZamPropertyTable;
 
 // The state of a scrolled view: a view whose one child view is larger and
 // is moved under it.
@@ -140,6 +142,8 @@ class ZamAbstractView : public ZamPort {
   bool applyValue(ZamValue& value) override;
   bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
+  // The class's own properties, one row each; its class record lists them.
+  static const ZamPropertyTable<ZamAbstractView>& propertyTable();
   // Makes this view the display's current view; the old one gets an event
   // of type 27 first. Answers the old view's answer (0 when there was none).
   int setCurrent();

@@ -45,6 +45,8 @@ class ZamView : public ZamAbstractView {
   bool applyValue(ZamValue& value) override;
   bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
+  // The class's own properties, one row each; its class record lists them.
+  static const ZamPropertyTable<ZamView>& propertyTable();
 
   virtual void setName(const char* name);
   const char* getName() override { return name_.c_str(); }

@@ -6,79 +6,48 @@
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 
 namespace {
 
-struct ViewSymbols {
-  ZamSymbol *x, *y, *width, *height, *background, *backgroundBitmap, *boundingBox, *globalBBox, *grab, *scrolled,
-      *sensitive, *sizeVisible, *move, *resize, *ensurePointVisible, *ensureRectVisible, *raise, *lower, *visible,
-      *title, *iconified, *isModal, *showModal, *position, *area, *systemModal, *returned, *holder;
+// The names of the views' methods and of their arguments.
+struct MethodSymbols {
+  ZamSymbol *width, *height, *move, *resize, *ensurePointVisible, *ensureRectVisible, *raise, *lower, *showModal,
+      *position, *area, *systemModal, *returned;
 };
 
-const ViewSymbols& symbols() {
-  static const ViewSymbols s = [] {
+const MethodSymbols& symbols() {
+  static const MethodSymbols s = [] {
     auto sym = [](const char* name) { return ZamGetSymbol(name, 1); };
-    return ViewSymbols{sym("x"),
-                       sym("y"),
-                       sym("width"),
-                       sym("height"),
-                       sym("background"),
-                       sym("backgroundBitmap"),
-                       sym("boundingBox"),
-                       sym("globalBBox"),
-                       sym("grab"),
-                       sym("scrolled"),
-                       sym("sensitive"),
-                       sym("sizeVisible"),
-                       sym("move"),
-                       sym("resize"),
-                       sym("ensurePointVisible"),
-                       sym("ensureRectVisible"),
-                       sym("raise"),
-                       sym("lower"),
-                       sym("visible"),
-                       sym("title"),
-                       sym("iconified"),
-                       sym("isModal"),
-                       sym("showModal"),
-                       sym("position"),
-                       sym("area"),
-                       sym("systemModal"),
-                       sym("return"),
-                       sym("_zamHolder")};
+    return MethodSymbols{sym("width"),
+                         sym("height"),
+                         sym("move"),
+                         sym("resize"),
+                         sym("ensurePointVisible"),
+                         sym("ensureRectVisible"),
+                         sym("raise"),
+                         sym("lower"),
+                         sym("showModal"),
+                         sym("position"),
+                         sym("area"),
+                         sym("systemModal"),
+                         sym("return")};
   }();
   return s;
 }
 
-void abstractViewAccessors(ZamAccessorList& list) {
-  const ViewSymbols& s = symbols();
-  list.add(s.x, ZamValueType(ZamTypeCode::Int));
-  list.add(s.y, ZamValueType(ZamTypeCode::Int));
-  list.add(s.width, ZamValueType(ZamTypeCode::UInt));
-  list.add(s.height, ZamValueType(ZamTypeCode::UInt));
-  list.add(s.background, ZamValueType(ZamTypeCode::Color));
-  list.add(s.backgroundBitmap, ZamValueType(ZamTypeCode::Bitmap));
-  list.add(s.boundingBox, ZamValueType(ZamTypeCode::Object));
-  list.add(s.globalBBox, ZamValueType(ZamTypeCode::Object));
-  list.add(s.grab, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.scrolled, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.sensitive, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.sizeVisible, ZamValueType(ZamTypeCode::Object));
-  for (ZamSymbol* method : {s.move, s.resize, s.ensurePointVisible, s.ensureRectVisible, s.raise, s.lower})
-    list.add(method, ZamValueType(ZamTypeCode::Method));
+// A method's row: listed with its type, read and run by the class's branches.
+template <class Object>
+typename ZamPropertyTable<Object>::Row method(const char* name) {
+  return {name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
 }
 
-void viewAccessors(ZamAccessorList& list) {
-  const ViewSymbols& s = symbols();
-  list.add(s.visible, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.title, ZamValueType(ZamTypeCode::String));
-  list.add(s.iconified, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.isModal, ZamValueType(ZamTypeCode::Boolean));
-  list.add(s.showModal, ZamValueType(ZamTypeCode::Method));
-}
+void abstractViewAccessors(ZamAccessorList& list) { ZamAbstractView::propertyTable().addAccessors(list); }
+
+void viewAccessors(ZamAccessorList& list) { ZamView::propertyTable().addAccessors(list); }
 
 ZamPropClassInfo& abstractViewInfo() {
   static ZamPropClassInfo* info = new ZamPropClassInfo("ZamAbstractView", nullptr, abstractViewAccessors);
@@ -97,39 +66,49 @@ void nameArgument(ZamValue& argument, ZamSymbol* name) { argument.setName(name);
 ZamClassInfo* ZamAbstractView::getClassInfo() { return &abstractViewInfo(); }
 ZamClassInfo* ZamView::getClassInfo() { return &viewInfo(); }
 
+const ZamPropertyTable<ZamAbstractView>& ZamAbstractView::propertyTable() {
+  using A = ZamAbstractView;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamAbstractView> table{
+      {"x", ZamTypeOf<ZamTypeCode::Int>, [](A& a, V& v) { v = std::int32_t(a.x_); },
+       [](A& a, V& v) { a.move(v.toInt(), a.y_); }},
+      {"y", ZamTypeOf<ZamTypeCode::Int>, [](A& a, V& v) { v = std::int32_t(a.y_); },
+       [](A& a, V& v) { a.move(a.x_, v.toInt()); }},
+      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.width_); },
+       [](A& a, V& v) { a.resize(v.toUInt(), a.height_); }},
+      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.height_); },
+       [](A& a, V& v) { a.resize(a.width_, v.toUInt()); }},
+      {"background", ZamTypeOf<ZamTypeCode::Color>, [](A& a, V& v) { v.setColor(a.background_); },
+       [](A& a, V& v) {
+         a.setBackground(static_cast<ZamColor*>(v.toColor(a.display_)));
+         plat::windowSystem().invalidateRect(a.window_, nullptr, true);
+       }},
+      {"backgroundBitmap", ZamTypeOf<ZamTypeCode::Bitmap>, [](A& a, V& v) { v.setBitmap(a.backgroundBitmap_); },
+       [](A& a, V& v) { a.setBackgroundBitmap(static_cast<ZamBitmap*>(v.toBitmap(a.display_))); }},
+      // The boxes, the capture and the scrolling are read only.
+      {"boundingBox", ZamTypeOf<ZamTypeCode::Object>, [](A& a, V& v) { v = a.boundingBox(); }, nullptr},
+      {"globalBBox", ZamTypeOf<ZamTypeCode::Object>, [](A& a, V& v) { v = a.globalBBox(); }, nullptr},
+      {"grab", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.keepCapture_; }, nullptr},
+      {"scrolled", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.isScrolled(); }, nullptr},
+      {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.isSensitive(); },
+       [](A& a, V& v) { a.setSensitive(v.toBoolean()); }},
+      {"sizeVisible", ZamTypeOf<ZamTypeCode::Object>, [](A& a, V& v) { v = a.visibleBBox(); }, nullptr},
+      method<A>("move"),
+      method<A>("resize"),
+      method<A>("ensurePointVisible"),
+      method<A>("ensureRectVisible"),
+      method<A>("raise"),
+      method<A>("lower"),
+  };
+  return table;
+}
+
 void ZamAbstractView::queryValue(ZamValue& value) {
-  const ViewSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.x)
-    value = std::int32_t(x_);
-  else if (name == s.y)
-    value = std::int32_t(y_);
-  else if (name == s.width)
-    value = std::uint32_t(width_);
-  else if (name == s.height)
-    value = std::uint32_t(height_);
-  else if (name == s.background)
-    value.setColor(background_);
-  else if (name == s.backgroundBitmap)
-    value.setBitmap(backgroundBitmap_);
-  else if (name == s.boundingBox)
-    value = boundingBox();
-  else if (name == s.globalBBox)
-    value = globalBBox();
-  else if (name == s.grab)
-    value = keepCapture_;
-  else if (name == s.scrolled)
-    value = isScrolled();
-  else if (name == s.sensitive)
-    value = isSensitive();
-  else if (name == s.sizeVisible)
-    value = visibleBBox();
-  else
-    ZamValueInterface::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
-  const ViewSymbols& s = symbols();
+  const MethodSymbols& s = symbols();
   ZamSymbol* name = value.getName();
   int count = name == s.move || name == s.ensurePointVisible || name == s.ensureRectVisible ? 2
               : name == s.resize                                                            ? 3
@@ -152,37 +131,9 @@ bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamAbstractView::applyValue(ZamValue& value) {
-  const ViewSymbols& s = symbols();
+  if (propertyTable().apply(*this, value)) return true;
+  const MethodSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.x) {
-    move(value.toInt(), y_);
-    return true;
-  }
-  if (name == s.y) {
-    move(x_, value.toInt());
-    return true;
-  }
-  if (name == s.width) {
-    resize(value.toUInt(), height_);
-    return true;
-  }
-  if (name == s.height) {
-    resize(width_, value.toUInt());
-    return true;
-  }
-  if (name == s.background) {
-    setBackground(static_cast<ZamColor*>(value.toColor(display_)));
-    plat::windowSystem().invalidateRect(window_, nullptr, true);
-    return true;
-  }
-  if (name == s.backgroundBitmap) {
-    setBackgroundBitmap(static_cast<ZamBitmap*>(value.toBitmap(display_)));
-    return true;
-  }
-  if (name == s.sensitive) {
-    setSensitive(value.toBoolean());
-    return true;
-  }
   bool method = name == s.move || name == s.resize || name == s.ensurePointVisible || name == s.ensureRectVisible ||
                 name == s.raise || name == s.lower;
   if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamValueInterface::applyValue(value);
@@ -208,23 +159,39 @@ bool ZamAbstractView::applyValue(ZamValue& value) {
   return true;
 }
 
+const ZamPropertyTable<ZamView>& ZamView::propertyTable() {
+  using W = ZamView;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamView> table{
+      {"visible", ZamTypeOf<ZamTypeCode::Boolean>, [](W& w, V& v) { v = w.visible_; },
+       [](W& w, V& v) {
+         if (v.toBoolean())
+           w.show();
+         else
+           w.hide();
+       }},
+      {"title", ZamTypeOf<ZamTypeCode::String>, [](W& w, V& v) { v = w.title_.c_str(); },
+       [](W& w, V& v) { w.setTitle(v.toString()); }},
+      {"iconified", ZamTypeOf<ZamTypeCode::Boolean>, [](W& w, V& v) { v = w.isIconified(); },
+       [](W& w, V& v) {
+         if (v.toBoolean())
+           w.iconify();
+         else
+           w.show();
+       }},
+      // Modal while shown by showModal: read only.
+      {"isModal", ZamTypeOf<ZamTypeCode::Boolean>, [](W& w, V& v) { v = w.topView_ && w.modal_ != 0; }, nullptr},
+      method<W>("showModal"),
+  };
+  return table;
+}
+
 void ZamView::queryValue(ZamValue& value) {
-  const ViewSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.visible)
-    value = visible_;
-  else if (name == s.title)
-    value = title_.c_str();
-  else if (name == s.iconified)
-    value = const_cast<ZamView*>(this)->isIconified();
-  else if (name == s.isModal)
-    value = topView_ && modal_ != 0;
-  else
-    ZamAbstractView::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamAbstractView::queryValue(value);
 }
 
 bool ZamView::getValueDescriptor(ZamValue& value) {
-  const ViewSymbols& s = symbols();
+  const MethodSymbols& s = symbols();
   if (value.getName() != s.showModal) return ZamAbstractView::getValueDescriptor(value);
   value.setMethod(2);
   ZamValue* arguments = value.getArguments();
@@ -236,27 +203,8 @@ bool ZamView::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamView::applyValue(ZamValue& value) {
-  const ViewSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.visible) {
-    if (value.toBoolean())
-      show();
-    else
-      hide();
-    return true;
-  }
-  if (name == s.title) {
-    setTitle(value.toString());
-    return true;
-  }
-  if (name == s.iconified) {
-    if (value.toBoolean())
-      iconify();
-    else
-      show();
-    return true;
-  }
-  if (name == s.showModal && value.getTypeCode() == ZamTypeCode::Method) {
+  if (propertyTable().apply(*this, value)) return true;
+  if (value.getName() == symbols().showModal && value.getTypeCode() == ZamTypeCode::Method) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();
     bool answer = showModal(arguments[1].toBoolean());

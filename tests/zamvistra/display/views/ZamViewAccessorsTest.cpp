@@ -1,6 +1,7 @@
 #include "zamvistra/display/views/ZamView.h"
 
 #include "zamvistra/display/DisplayFixture.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -86,6 +87,59 @@ TEST_F(ZamViewAccessorsTest, TheCurrentViewSwitchTellsTheOldView) {
   delete second;
   EXPECT_EQ(display->getCurrentView(), nullptr);
   delete first;
+}
+
+TEST_F(ZamViewAccessorsTest, PropertiesReadSetAndReadAgain) {
+  ZamView* view = makeTop();
+  expectAccessorsInOrder(*view, {"x",
+                                 "y",
+                                 "width",
+                                 "height",
+                                 "background",
+                                 "backgroundBitmap",
+                                 "boundingBox",
+                                 "globalBBox",
+                                 "grab",
+                                 "scrolled",
+                                 "sensitive",
+                                 "sizeVisible",
+                                 "move",
+                                 "resize",
+                                 "ensurePointVisible",
+                                 "ensureRectVisible",
+                                 "raise",
+                                 "lower",
+                                 "visible",
+                                 "title",
+                                 "iconified",
+                                 "isModal",
+                                 "showModal"});
+  expectPropertiesRoundTrip(*view, display.get(),
+                            {{"x", "12"},
+                             {"y", "14"},
+                             {"width", "90"},
+                             {"height", "70"},
+                             {"background", "red"},
+                             {"grab", nullptr},
+                             {"scrolled", nullptr},
+                             {"sensitive", "false"},
+                             {"title", "Other"},
+                             {"iconified", "true"},
+                             {"isModal", nullptr}});
+  expectUnknownNameRefused(*view);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*view, "sensitive", point);
+  // "visible" answers whether the view was shown; setting it hides the window.
+  ZamValue visible("visible");
+  visible = false;
+  EXPECT_TRUE(view->changeValue(visible));
+  EXPECT_FALSE(ws().isVisible(view->getSystemView()));
+  ZamValue raise("raise");
+  raise = true;
+  EXPECT_FALSE(view->changeValue(raise)) << "a method is not set as a plain value";
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotAPlainValue);
+  delete view;
 }
 
 }  // namespace
