@@ -22,6 +22,8 @@ class ZamPalette;
 class ZamPopupMenu;
 class ZamRegion;
 class ZamSymbol;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamMenuItem : public ZamValueInterface {
  public:
@@ -138,6 +140,9 @@ class ZamMenuItem : public ZamValueInterface {
   static int nextAfterBlanks(std::istream& in);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The item's properties, one row each.
+  static const ZamPropertyTable<ZamMenuItem>& propertyTable();
   void releaseContent();
   void notify();
   void readContent(ZamInputFile& input, ZamPalette* palette, std::uint32_t flags);

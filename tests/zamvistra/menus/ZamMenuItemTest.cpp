@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamMenuItem.h"
 
 #include "MenuBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -221,4 +222,27 @@ TEST(ZamMenuItemTest, AccessorsByName) {
   menu = "not a menu";
   EXPECT_TRUE(item.applyValue(menu));
   EXPECT_EQ(item.getSubMenu(), nullptr);
+}
+
+TEST(ZamMenuItemTest, PropertiesReadSetAndReadAgain) {
+  MenuBoard b;
+  ZamMenuItem item;
+  item.setLabel("Cut", true);
+  expectAccessorsInOrder(item, {"type", "toggle", "checked", "radio", "sensitive", "readOnly", "menu", "callbackName",
+                                "callbackLanguage", "graphic", "bitmap", "label"});
+  expectPropertiesRoundTrip(item, &b.display,
+                            {{"type", nullptr},
+                             {"toggle", "true"},
+                             {"checked", "true"},
+                             {"radio", "true"},
+                             {"sensitive", "false"},
+                             {"readOnly", "true"},
+                             {"callbackName", "cut"},
+                             {"callbackLanguage", "script"},
+                             {"bitmap", "default"},
+                             {"label", "Paste"}});
+  expectUnknownNameRefused(item);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(item, "checked", point);
 }
