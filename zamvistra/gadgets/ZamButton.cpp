@@ -133,7 +133,8 @@ void ZamButton::queryValue(ZamValue& value) {
 }
 
 bool ZamButton::applyValue(ZamValue& value) {
-  return propertyTable().apply(*this, value) || ZamMessageLabel::applyValue(value);
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamMessageLabel::applyValue(value);
 }
 
 namespace {

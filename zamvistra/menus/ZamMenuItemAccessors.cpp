@@ -77,5 +77,6 @@ void ZamMenuItem::queryValue(ZamValue& value) {
 }
 
 bool ZamMenuItem::applyValue(ZamValue& value) {
-  return propertyTable().apply(*this, value) || ZamValueInterface::applyValue(value);
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }

@@ -28,6 +28,9 @@ class ZamPropertyTable {
     // Either may be none: the property is then not read, or not set, here.
     void (*get)(Object& object, ZamValue& value);
     void (*set)(Object& object, ZamValue& value);
+    // In place of set, for a property that may refuse a value: false, with
+    // the value error set, when it does.
+    bool (*setOrRefuse)(Object& object, ZamValue& value) = nullptr;
   };
 
   // The names are interned once, when the table is made.
@@ -46,11 +49,18 @@ class ZamPropertyTable {
     row->get(object, value);
     return true;
   }
-  // Sets the property of the value's name; false when no row sets it.
-  bool apply(Object& object, ZamValue& value) const {
+  // Sets the property of the value's name, answer telling whether it took
+  // the value; false when no row sets it.
+  bool apply(Object& object, ZamValue& value, bool& answer) const {
     const Row* row = find(value.getName());
-    if (row == nullptr || row->set == nullptr) return false;
+    if (row == nullptr) return false;
+    if (row->setOrRefuse != nullptr) {
+      answer = row->setOrRefuse(object, value);
+      return true;
+    }
+    if (row->set == nullptr) return false;
     row->set(object, value);
+    answer = true;
     return true;
   }
 

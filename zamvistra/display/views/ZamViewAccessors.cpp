@@ -131,7 +131,8 @@ bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamAbstractView::applyValue(ZamValue& value) {
-  if (propertyTable().apply(*this, value)) return true;
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   const MethodSymbols& s = symbols();
   ZamSymbol* name = value.getName();
   bool method = name == s.move || name == s.resize || name == s.ensurePointVisible || name == s.ensureRectVisible ||
@@ -203,7 +204,8 @@ bool ZamView::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamView::applyValue(ZamValue& value) {
-  if (propertyTable().apply(*this, value)) return true;
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   if (value.getName() == symbols().showModal && value.getTypeCode() == ZamTypeCode::Method) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();

@@ -93,9 +93,10 @@ void ZamMatrix::queryValue(ZamValue& value) {
 }
 
 bool ZamMatrix::applyValue(ZamValue& value) {
-  if (propertyTable().apply(*this, value)) return true;
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   bool handled = false;
-  bool answer = applyMethod(value, handled);
+  answer = applyMethod(value, handled);
   return handled ? answer : ZamAbstractMatrix::applyValue(value);
 }
 

@@ -8,6 +8,7 @@ struct Dial {
   std::uint32_t turns = 0;
   bool locked = false;
   std::uint32_t sets = 0;
+  std::uint32_t notch = 0;
 };
 
 const ZamPropertyTable<Dial>& dialTable() {
@@ -19,6 +20,13 @@ const ZamPropertyTable<Dial>& dialTable() {
        }},
       // Read only.
       {"locked", ZamTypeOf<ZamTypeCode::Boolean>, [](Dial& d, ZamValue& v) { v = d.locked; }, nullptr},
+      // Takes only a number below 10.
+      {"notch", ZamTypeOf<ZamTypeCode::UInt>, [](Dial& d, ZamValue& v) { v = d.notch; }, nullptr,
+       [](Dial& d, ZamValue& v) {
+         if (v.toUInt() >= 10) return false;
+         d.notch = v.toUInt();
+         return true;
+       }},
   };
   return table;
 }
@@ -28,7 +36,7 @@ const ZamPropertyTable<Dial>& dialTable() {
 TEST(ZamPropertyTableTest, TheAccessorsFollowTheRowsInOrder) {
   ZamAccessorList accessors;
   dialTable().addAccessors(accessors);
-  ASSERT_EQ(accessors.count(), 2);
+  ASSERT_EQ(accessors.count(), 3);
   EXPECT_EQ(accessors.names[0], ZamGetSymbol("turns", 1));
   EXPECT_EQ(accessors.names[1], ZamGetSymbol("locked", 1));
   EXPECT_EQ(accessors.types[0], ZamValueType(ZamTypeCode::UInt));
@@ -42,7 +50,9 @@ TEST(ZamPropertyTableTest, ARowReadsAndSetsItsPropertyByName) {
   ASSERT_TRUE(dialTable().query(dial, turns));
   EXPECT_EQ(turns.toUInt(), 7u);
   turns = std::uint32_t(12);
-  ASSERT_TRUE(dialTable().apply(dial, turns));
+  bool answer = false;
+  ASSERT_TRUE(dialTable().apply(dial, turns, answer));
+  EXPECT_TRUE(answer);
   EXPECT_EQ(dial.turns, 12u);
   EXPECT_EQ(dial.sets, 1u);
 }
@@ -51,10 +61,25 @@ TEST(ZamPropertyTableTest, NamesWithoutARowOrASetterAreLeftToTheClass) {
   Dial dial;
   ZamValue locked("locked");
   locked = true;
-  EXPECT_FALSE(dialTable().apply(dial, locked)) << "a read-only row sets nothing";
+  bool answer = true;
+  EXPECT_FALSE(dialTable().apply(dial, locked, answer)) << "a read-only row sets nothing";
   EXPECT_FALSE(dial.locked);
   ZamValue other("colour");
   EXPECT_FALSE(dialTable().query(dial, other));
-  EXPECT_FALSE(dialTable().apply(dial, other));
+  EXPECT_FALSE(dialTable().apply(dial, other, answer));
   EXPECT_EQ(dial.sets, 0u);
+}
+
+TEST(ZamPropertyTableTest, ARowMayRefuseAValue) {
+  Dial dial;
+  ZamValue notch("notch");
+  notch = std::uint32_t(12);
+  bool answer = true;
+  ASSERT_TRUE(dialTable().apply(dial, notch, answer)) << "the row answers for its property";
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(dial.notch, 0u);
+  notch = std::uint32_t(4);
+  ASSERT_TRUE(dialTable().apply(dial, notch, answer));
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(dial.notch, 4u);
 }
