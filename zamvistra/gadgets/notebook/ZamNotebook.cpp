@@ -1,19 +1,20 @@
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
-#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
-#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
+#include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/internal/ZamArrowButton.h"
-#include "zamvistra/display/values/ZamRectValue.h"
-#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/gadgets/internal/ZamNotebookPageArrayType.h"
 #include "zamvistra/gadgets/looks/ZamWindowsNotebookLFHandler.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -24,21 +25,8 @@
 namespace {
 
 struct NotebookSymbols {
-  ZamSymbol* count = ZamGetSymbol("count", 1);
-  ZamSymbol* selectedPage = ZamGetSymbol("selectedPage", 1);
-  ZamSymbol* tabsPosition = ZamGetSymbol("tabsPosition", 1);
-  ZamSymbol* verticalLabels = ZamGetSymbol("verticalLabels", 1);
-  ZamSymbol* flipLabels = ZamGetSymbol("flipLabels", 1);
-  ZamSymbol* tabXMargin = ZamGetSymbol("tabXMargin", 1);
-  ZamSymbol* tabYMargin = ZamGetSymbol("tabYMargin", 1);
-  ZamSymbol* margins[4] = {ZamGetSymbol("topPageMargin", 1), ZamGetSymbol("bottomPageMargin", 1),
-                           ZamGetSymbol("leftPageMargin", 1), ZamGetSymbol("rightPageMargin", 1)};
-  ZamSymbol* firstVisible = ZamGetSymbol("firstVisible", 1);
-  ZamSymbol* pages = ZamGetSymbol("pages", 1);
   ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
   ZamSymbol* ensureVisible = ZamGetSymbol("ensureVisible", 1);
-  ZamSymbol* pageArea = ZamGetSymbol("pageArea", 1);
-  ZamSymbol* parent = ZamGetSymbol("parent", 1);
   ZamSymbol* index = ZamGetSymbol("index", 1);
   ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
@@ -50,24 +38,23 @@ const NotebookSymbols& symbols() {
   return s;
 }
 
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("count", ZamTypeCode::UInt);
-  accessors.add(symbols().pages, ZamNotebookPageArrayType::get());
-  accessors.add("selectedPage", ZamTypeCode::UInt);
-  accessors.add("tabsPosition", ZamTypeCode::Direction);
-  accessors.add("verticalLabels", ZamTypeCode::Boolean);
-  accessors.add("flipLabels", ZamTypeCode::Boolean);
-  accessors.add("tabXMargin", ZamTypeCode::UInt);
-  accessors.add("tabYMargin", ZamTypeCode::UInt);
-  accessors.add("topPageMargin", ZamTypeCode::UInt);
-  accessors.add("bottomPageMargin", ZamTypeCode::UInt);
-  accessors.add("leftPageMargin", ZamTypeCode::UInt);
-  accessors.add("rightPageMargin", ZamTypeCode::UInt);
-  accessors.add("getPage", ZamTypeCode::Method);
-  accessors.add("firstVisible", ZamTypeCode::UInt);
-  accessors.add("ensureVisible", ZamTypeCode::Method);
-  accessors.add("pageArea", ZamTypeCode::Object);
-  accessors.add("parent", ZamTypeCode::Object);
+// A page margin by its side: top, bottom, left, right.
+template <int side>
+void queryMargin(ZamNotebook& notebook, ZamValue& value) {
+  value = notebook.getPageMargin(side);
+}
+
+template <int side>
+void applyMargin(ZamNotebook& notebook, ZamValue& value) {
+  std::uint32_t margins[4];
+  for (int i = 0; i < 4; ++i) margins[i] = notebook.getPageMargin(i);
+  margins[side] = value.toUInt();
+  notebook.setPageMargins(margins[0], margins[1], margins[2], margins[3]);
+}
+
+bool refuseWriting(ZamNotebook&, ZamValue&) {
+  ZamSetValueError(kZamValueNotWritable, 0);
+  return false;
 }
 
 ZamGraphic* readNotebook(ZamInputFile& input, ZamPalette* palette) { return new ZamNotebook(input, palette); }
@@ -193,7 +180,7 @@ void ZamNotebook::readFields(ZamInputFile& input) {
 
 ZamClassInfo* ZamNotebook::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamNotebook", ZamGadget::classInfo(), addAccessors, readNotebook);
+      new ZamGraphicClassInfo("ZamNotebook", ZamGadget::classInfo(), addOwnAccessors, readNotebook);
   return record;
 }
 
@@ -433,84 +420,85 @@ void ZamNotebook::setPageMargins(std::uint32_t top, std::uint32_t bottom, std::u
   resizeAllPages();
 }
 
+const ZamPropertyTable<ZamNotebook>& ZamNotebook::propertyTable() {
+  using N = ZamNotebook;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamNotebook> table{
+      // The count follows the pages: a value for it is refused without an error.
+      {"count", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.pages_.size()); }, nullptr,
+       [](N&, V&) { return false; }},
+      {"pages", []() -> ZamValueTypeClass* { return ZamNotebookPageArrayType::get(); },
+       [](N& n, V& v) { ZamNotebookPageArrayType::setPages(v, std::vector<const ZamNotebookPage*>(n.pagesView())); },
+       [](N& n, V& v) { n.replacePages(v); }},
+      {"selectedPage", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.getSelectedPageIndex()); },
+       nullptr,
+       [](N& n, V& v) {
+         if (!n.isPageIndex(v)) return false;
+         n.setSelected(std::uint16_t(v.toUInt()), false);
+         return true;
+       }},
+      {"tabsPosition", ZamTypeOf<ZamTypeCode::Direction>, [](N& n, V& v) { v = ZamDirection(n.tabsPosition_); },
+       [](N& n, V& v) { n.setTabsPosition(std::uint32_t(v.toDirection())); }},
+      {"verticalLabels", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.verticalLabels_; },
+       [](N& n, V& v) { n.setVerticalLabels(v.toBoolean()); }},
+      {"flipLabels", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.flipLabels_; },
+       [](N& n, V& v) { n.flipLabels_ = v.toBoolean(); }},
+      {"tabXMargin", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = n.tabXMargin_; },
+       [](N& n, V& v) { n.setTabMargins(v.toUInt(), n.tabYMargin_); }},
+      {"tabYMargin", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = n.tabYMargin_; },
+       [](N& n, V& v) { n.setTabMargins(n.tabXMargin_, v.toUInt()); }},
+      {"topPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<0>, applyMargin<0>},
+      {"bottomPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<1>, applyMargin<1>},
+      {"leftPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<2>, applyMargin<2>},
+      {"rightPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<3>, applyMargin<3>},
+      // A method: described and run by getValueDescriptor and applyPageMethod.
+      {"getPage", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"firstVisible", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.firstVisible_); }, nullptr,
+       [](N& n, V& v) {
+         if (!n.isPageIndex(v)) return false;
+         n.firstVisible_ = std::uint16_t(v.toUInt());
+         return true;
+       }},
+      {"ensureVisible", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"pageArea", ZamTypeOf<ZamTypeCode::Object>,
+       [](N& n, V& v) {
+         auto* area = new ZamRectValue(n.pageArea(nullptr));
+         v.setObject(area, area->getClassInfo());
+       },
+       nullptr, refuseWriting},
+      {"parent", ZamTypeOf<ZamTypeCode::Object>,
+       [](N& n, V& v) {
+         // The holder itself is no script object: the container that holds
+         // the notebook answers for it.
+         ZamGraphicHolder* holder = n.getHolder();
+         ZamValueInterface* container = holder != nullptr ? holder->getContainer() : nullptr;
+         v.setObject(container, container != nullptr ? container->getClassInfo() : nullptr);
+       },
+       nullptr, refuseWriting},
+  };
+  return table;
+}
+
+void ZamNotebook::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamNotebook::queryValue(ZamValue& value) {
-  const NotebookSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.count)
-    value = std::uint32_t(pages_.size());
-  else if (name == s.selectedPage)
-    value = std::uint32_t(getSelectedPageIndex());
-  else if (name == s.tabsPosition)
-    value = ZamDirection(tabsPosition_);
-  else if (name == s.verticalLabels)
-    value = verticalLabels_;
-  else if (name == s.flipLabels)
-    value = flipLabels_;
-  else if (name == s.tabXMargin)
-    value = tabXMargin_;
-  else if (name == s.tabYMargin)
-    value = tabYMargin_;
-  else if (name == s.firstVisible)
-    value = std::uint32_t(firstVisible_);
-  else if (name == s.pages)
-    ZamNotebookPageArrayType::setPages(value, std::vector<const ZamNotebookPage*>(pagesView()));
-  else if (name == s.pageArea) {
-    auto* area = new ZamRectValue(pageArea(nullptr));
-    value.setObject(area, area->getClassInfo());
-  } else if (name == s.parent) {
-    // The holder itself is no script object: the container that holds the
-    // notebook answers for it.
-    ZamGraphicHolder* holder = getHolder();
-    ZamValueInterface* container = holder != nullptr ? holder->getContainer() : nullptr;
-    value.setObject(container, container != nullptr ? container->getClassInfo() : nullptr);
-  } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins))
-    value = pageMargins_[m - std::begin(s.margins)];
-  else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamNotebook::applyValue(ZamValue& value) {
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   const NotebookSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.getPage || name == s.ensureVisible) return applyPageMethod(value);
-  if (name == s.pages) {
-    replacePages(value);
-    return true;
-  }
-  if (name == s.pageArea || name == s.parent) {
-    ZamSetValueError(kZamValueNotWritable, 0);
-    return false;
-  }
-  if (name == s.selectedPage || name == s.firstVisible) {
-    std::uint32_t index = value.toUInt();
-    if (index >= pages_.size()) {
-      ZamSetValueError(kZamValueNull, 0);
-      return false;
-    }
-    if (name == s.selectedPage)
-      setSelected(std::uint16_t(index), false);
-    else
-      firstVisible_ = std::uint16_t(index);
-  } else if (name == s.tabsPosition) {
-    setTabsPosition(std::uint32_t(value.toDirection()));
-  } else if (name == s.verticalLabels) {
-    setVerticalLabels(value.toBoolean());
-  } else if (name == s.flipLabels) {
-    flipLabels_ = value.toBoolean();
-  } else if (name == s.tabXMargin || name == s.tabYMargin) {
-    setTabMargins(name == s.tabXMargin ? value.toUInt() : tabXMargin_,
-                  name == s.tabYMargin ? value.toUInt() : tabYMargin_);
-  } else if (const auto* m = std::find(std::begin(s.margins), std::end(s.margins), name); m != std::end(s.margins)) {
-    std::uint32_t margins[4];
-    std::copy(pageMargins_, pageMargins_ + 4, margins);
-    margins[m - std::begin(s.margins)] = value.toUInt();
-    setPageMargins(margins[0], margins[1], margins[2], margins[3]);
-  } else if (name == s.count) {
-    return false;
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  if (value.getName() == s.getPage || value.getName() == s.ensureVisible) return applyPageMethod(value);
+  return ZamGadget::applyValue(value);
+}
+
+// A page's index for selectedPage and firstVisible; one at or past the count
+// is refused as no page.
+bool ZamNotebook::isPageIndex(const ZamValue& value) const {
+  if (value.toUInt() < pages_.size()) return true;
+  ZamSetValueError(kZamValueNull, 0);
+  return false;
 }
 
 bool ZamNotebook::getValueDescriptor(ZamValue& value) {

@@ -13,6 +13,8 @@
 class ZamAbstractView;
 class ZamArrowButton;
 class ZamNotebookPage;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamNotebook : public ZamGadget {
  public:
@@ -121,6 +123,10 @@ class ZamNotebook : public ZamGadget {
   void palettesIn(ZamColor* colour, ZamPalette* out[4]);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The notebook's properties, one row each; its methods are listed there too.
+  static const ZamPropertyTable<ZamNotebook>& propertyTable();
+  bool isPageIndex(const ZamValue& value) const;
   bool applyPageMethod(ZamValue& value);
   void replacePages(const ZamValue& value);
   std::vector<const ZamNotebookPage*> pagesView() const;

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 
 #include "platform/ScratchDirectory.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamRectValue.h"
@@ -560,4 +561,43 @@ TEST(ZamNotebookTest, APageHoldsTheNotebooksFourPalettesOrCopiesInItsOwnBackgrou
   EXPECT_EQ(yellow->getPalette(1)->font(), big);
   yellow->setBackground(nullptr);
   EXPECT_EQ(yellow->getPalette(1), notebook->getPalette());
+}
+
+TEST(ZamNotebookTest, PropertiesReadSetAndReadAgain) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 4);
+  expectAccessorsInOrder(
+      *notebook, {"count", "pages", "selectedPage", "tabsPosition", "verticalLabels", "flipLabels", "tabXMargin",
+                  "tabYMargin", "topPageMargin", "bottomPageMargin", "leftPageMargin", "rightPageMargin", "getPage",
+                  "firstVisible", "ensureVisible", "pageArea", "parent"});
+  expectPropertiesRoundTrip(*notebook, p.display.get(),
+                            {{"selectedPage", "2"},
+                             {"tabsPosition", "left"},
+                             {"verticalLabels", "true"},
+                             {"flipLabels", "true"},
+                             {"tabXMargin", "7"},
+                             {"tabYMargin", "5"},
+                             {"topPageMargin", "3"},
+                             {"bottomPageMargin", "4"},
+                             {"leftPageMargin", "6"},
+                             {"rightPageMargin", "8"},
+                             {"firstVisible", "1"}});
+  expectUnknownNameRefused(*notebook);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*notebook, "tabXMargin", point);
+  // The count is refused without an error; a page past the count, as no page.
+  ZamValue count("count");
+  count = std::uint32_t(9);
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(notebook->changeValue(count));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNoError);
+  for (const char* name : {"selectedPage", "firstVisible"}) {
+    ZamValue past(name);
+    past = std::uint32_t(4);
+    EXPECT_FALSE(notebook->changeValue(past)) << name;
+    EXPECT_EQ(ZamGetValueError(), kZamValueNull) << name;
+  }
+  EXPECT_EQ(queriedText(*notebook, "count"), "4");
+  EXPECT_EQ(queriedText(*notebook, "selectedPage"), "2");
 }
