@@ -18,23 +18,6 @@
 
 namespace {
 
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("floatMode", ZamTypeCode::Boolean);
-  accessors.add("scientificMode", ZamTypeCode::Boolean);
-  accessors.add("padright", ZamTypeCode::Boolean);
-  accessors.add("showPoint", ZamTypeCode::Boolean);
-  accessors.add("decimalPoint", ZamTypeCode::String);
-  accessors.add("precision", ZamTypeCode::UInt);
-  accessors.add("showThousand", ZamTypeCode::Boolean);
-  accessors.add("thousandSeparator", ZamTypeCode::String);
-  accessors.add("intValue", ZamTypeCode::Int);
-  accessors.add("minInt", ZamTypeCode::Int);
-  accessors.add("maxInt", ZamTypeCode::Int);
-  accessors.add("floatValue", ZamTypeCode::Double);
-  accessors.add("minFloat", ZamTypeCode::Double);
-  accessors.add("maxFloat", ZamTypeCode::Double);
-}
-
 ZamGraphic* readNumberField(ZamInputFile& input, ZamPalette* palette) { return new ZamNumberField(input, palette); }
 
 // Puts separators between the groups of three digits of text[from, to).
@@ -120,7 +103,7 @@ void ZamNumberField::readNumberFields(ZamInputFile& input) {
 
 ZamClassInfo* ZamNumberField::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamNumberField", ZamTextField::classInfo(), addAccessors, readNumberField);
+      new ZamGraphicClassInfo("ZamNumberField", ZamTextField::classInfo(), addOwnAccessors, readNumberField);
   return record;
 }
 

@@ -11,6 +11,9 @@
 #include <limits>
 #include <string>
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamNumberField : public ZamTextField {
  public:
   static constexpr std::uint32_t kShowThousand = 1;
@@ -62,7 +65,12 @@ class ZamNumberField : public ZamTextField {
   std::string formatFloat(double value) const;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The field's properties, one row each.
+  static const ZamPropertyTable<ZamNumberField>& propertyTable();
   bool hasMode(std::uint32_t bit) const { return (modeFlags_ & bit) != 0; }
+  // Sets a mode of floats only; false in the integer mode.
+  bool reformatFloat(std::uint32_t bit, bool on);
   void readNumberFields(ZamInputFile& input);
   // Parses the current value and sets it again after a change of format.
   void reformat(std::uint32_t bit, bool on);

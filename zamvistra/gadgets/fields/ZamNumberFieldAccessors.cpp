@@ -2,33 +2,22 @@
 // value and writes it again in the new format.
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-struct NumberSymbols {
-  ZamSymbol* floatMode = ZamGetSymbol("floatMode", 1);
-  ZamSymbol* scientificMode = ZamGetSymbol("scientificMode", 1);
-  ZamSymbol* padright = ZamGetSymbol("padright", 1);
-  ZamSymbol* showPoint = ZamGetSymbol("showPoint", 1);
-  ZamSymbol* decimalPoint = ZamGetSymbol("decimalPoint", 1);
-  ZamSymbol* precision = ZamGetSymbol("precision", 1);
-  ZamSymbol* showThousand = ZamGetSymbol("showThousand", 1);
-  ZamSymbol* thousandSeparator = ZamGetSymbol("thousandSeparator", 1);
-  ZamSymbol* intValue = ZamGetSymbol("intValue", 1);
-  ZamSymbol* minInt = ZamGetSymbol("minInt", 1);
-  ZamSymbol* maxInt = ZamGetSymbol("maxInt", 1);
-  ZamSymbol* floatValue = ZamGetSymbol("floatValue", 1);
-  ZamSymbol* minFloat = ZamGetSymbol("minFloat", 1);
-  ZamSymbol* maxFloat = ZamGetSymbol("maxFloat", 1);
-};
+// A separator as a text of one character.
+std::array<char, 2> characterText(char c) { return {c, 0}; }
 
-const NumberSymbols& symbols() {
-  static const NumberSymbols s;
-  return s;
+char firstCharacter(const ZamValue& value) {
+  const char* text = value.toString();
+  return text ? text[0] : 0;
 }
 
 }  // namespace
@@ -67,73 +56,78 @@ void ZamNumberField::switchMode(bool floatMode) {
   }
 }
 
+const ZamPropertyTable<ZamNumberField>& ZamNumberField::propertyTable() {
+  using N = ZamNumberField;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamNumberField> table{
+      {"floatMode", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.isFloatMode(); },
+       [](N& n, V& v) { n.switchMode(v.toBoolean()); }},
+      // The scientific form, the padding and the point are for floats only:
+      // refused in the integer mode.
+      {"scientificMode", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.hasMode(kScientific); }, nullptr,
+       [](N& n, V& v) { return n.reformatFloat(kScientific, v.toBoolean()); }},
+      {"padright", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.hasMode(kPadRight); }, nullptr,
+       [](N& n, V& v) { return n.reformatFloat(kPadRight, v.toBoolean()); }},
+      {"showPoint", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.hasMode(kShowPoint); }, nullptr,
+       [](N& n, V& v) { return n.reformatFloat(kShowPoint, v.toBoolean()); }},
+      {"decimalPoint", ZamTypeOf<ZamTypeCode::String>, [](N& n, V& v) { v = characterText(n.decimalPoint_).data(); },
+       [](N& n, V& v) {
+         char c = firstCharacter(v);
+         n.keepingValue([&] { n.setDecimalPoint(c); });
+       }},
+      {"precision", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.precision_); },
+       [](N& n, V& v) {
+         std::uint32_t precision = std::min<std::uint32_t>(v.toUInt(), 64);
+         n.keepingValue([&] { n.precision_ = std::uint16_t(precision); });
+       }},
+      {"showThousand", ZamTypeOf<ZamTypeCode::Boolean>, [](N& n, V& v) { v = n.hasMode(kShowThousand); },
+       [](N& n, V& v) { n.reformat(kShowThousand, v.toBoolean()); }},
+      {"thousandSeparator", ZamTypeOf<ZamTypeCode::String>,
+       [](N& n, V& v) { v = characterText(n.thousandSeparator_).data(); },
+       [](N& n, V& v) {
+         char c = firstCharacter(v);
+         n.keepingValue([&] { n.setThousandSeparator(c); });
+       }},
+      // A text that does not parse leaves the value as it came.
+      {"intValue", ZamTypeOf<ZamTypeCode::Int>,
+       [](N& n, V& v) {
+         bool error = false;
+         std::int32_t number = n.getIntValue(error);
+         if (!error) v = number;
+       },
+       [](N& n, V& v) { n.setIntValue(v.toInt(), false); }},
+      {"minInt", ZamTypeOf<ZamTypeCode::Int>, [](N& n, V& v) { v = n.minInt_; },
+       [](N& n, V& v) { n.minInt_ = v.toInt(); }},
+      {"maxInt", ZamTypeOf<ZamTypeCode::Int>, [](N& n, V& v) { v = n.maxInt_; },
+       [](N& n, V& v) { n.maxInt_ = v.toInt(); }},
+      {"floatValue", ZamTypeOf<ZamTypeCode::Double>,
+       [](N& n, V& v) {
+         bool error = false;
+         double number = n.getFloatValue(error);
+         if (!error) v = number;
+       },
+       [](N& n, V& v) { n.setFloatValue(v.toDouble(), false); }},
+      {"minFloat", ZamTypeOf<ZamTypeCode::Double>, [](N& n, V& v) { v = n.minFloat_; },
+       [](N& n, V& v) { n.minFloat_ = v.toDouble(); }},
+      {"maxFloat", ZamTypeOf<ZamTypeCode::Double>, [](N& n, V& v) { v = n.maxFloat_; },
+       [](N& n, V& v) { n.maxFloat_ = v.toDouble(); }},
+  };
+  return table;
+}
+
+void ZamNumberField::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
+bool ZamNumberField::reformatFloat(std::uint32_t bit, bool on) {
+  if (!isFloatMode()) return false;
+  reformat(bit, on);
+  return true;
+}
+
 void ZamNumberField::queryValue(ZamValue& value) {
-  const NumberSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  bool error = false;
-  if (name == s.floatMode) {
-    value = isFloatMode();
-  } else if (name == s.scientificMode || name == s.padright || name == s.showPoint || name == s.showThousand) {
-    std::uint32_t bit = name == s.scientificMode ? kScientific
-                        : name == s.padright     ? kPadRight
-                        : name == s.showPoint    ? kShowPoint
-                                                 : kShowThousand;
-    value = hasMode(bit);
-  } else if (name == s.decimalPoint || name == s.thousandSeparator) {
-    char text[2] = {name == s.decimalPoint ? decimalPoint_ : thousandSeparator_, 0};
-    value = static_cast<const char*>(text);
-  } else if (name == s.precision) {
-    value = std::uint32_t(precision_);
-  } else if (name == s.intValue) {
-    std::int32_t number = getIntValue(error);
-    if (!error) value = number;
-  } else if (name == s.floatValue) {
-    double number = getFloatValue(error);
-    if (!error) value = number;
-  } else if (name == s.minInt) {
-    value = minInt_;
-  } else if (name == s.maxInt) {
-    value = maxInt_;
-  } else if (name == s.minFloat) {
-    value = minFloat_;
-  } else if (name == s.maxFloat) {
-    value = maxFloat_;
-  } else {
-    ZamTextField::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamTextField::queryValue(value);
 }
 
 bool ZamNumberField::applyValue(ZamValue& value) {
-  const NumberSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.floatMode) {
-    switchMode(value.toBoolean());
-  } else if (name == s.scientificMode || name == s.padright || name == s.showPoint) {
-    if (!isFloatMode()) return false;
-    reformat(name == s.scientificMode ? kScientific : name == s.padright ? kPadRight : kShowPoint, value.toBoolean());
-  } else if (name == s.showThousand) {
-    reformat(kShowThousand, value.toBoolean());
-  } else if (name == s.decimalPoint || name == s.thousandSeparator) {
-    const char* text = value.toString();
-    char c = text ? text[0] : 0;
-    keepingValue([&] { name == s.decimalPoint ? setDecimalPoint(c) : setThousandSeparator(c); });
-  } else if (name == s.precision) {
-    std::uint32_t precision = std::min<std::uint32_t>(value.toUInt(), 64);
-    keepingValue([&] { precision_ = std::uint16_t(precision); });
-  } else if (name == s.intValue) {
-    setIntValue(value.toInt(), false);
-  } else if (name == s.floatValue) {
-    setFloatValue(value.toDouble(), false);
-  } else if (name == s.minInt) {
-    minInt_ = value.toInt();
-  } else if (name == s.maxInt) {
-    maxInt_ = value.toInt();
-  } else if (name == s.minFloat) {
-    minFloat_ = value.toDouble();
-  } else if (name == s.maxFloat) {
-    maxFloat_ = value.toDouble();
-  } else {
-    return ZamTextField::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamTextField::applyValue(value);
 }

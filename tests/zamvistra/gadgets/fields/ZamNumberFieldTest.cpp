@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/FieldPanel.h"
@@ -259,4 +260,40 @@ TEST(ZamNumberFieldTest, FieldsAreWrittenAndReadBack) {
     EXPECT_EQ(field->isFloatMode(), c.floatMode);
     EXPECT_EQ(written(*field), c.fields);
   }
+}
+
+TEST(ZamNumberFieldTest, PropertiesReadSetAndReadAgain) {
+  FieldPanel p;
+  auto* whole = p.place(new ZamNumberField(p.display.get(), 0, ZamRect{10, 10, 150, 24}, 2));
+  expectAccessorsInOrder(
+      *whole, {"floatMode", "scientificMode", "padright", "showPoint", "decimalPoint", "precision", "showThousand",
+               "thousandSeparator", "intValue", "minInt", "maxInt", "floatValue", "minFloat", "maxFloat"});
+  expectPropertiesRoundTrip(*whole, p.display.get(),
+                            {{"intValue", "1500"},
+                             {"minInt", "-50"},
+                             {"maxInt", "5000"},
+                             {"showThousand", "true"},
+                             {"thousandSeparator", "'"}});
+  EXPECT_STREQ(whole->getLabel(), "1'500");
+  // The modes of floats are refused in the integer mode, without an error.
+  ZamValue scientific("scientificMode");
+  scientific = true;
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(whole->changeValue(scientific));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNoError);
+  auto* real = p.place(new ZamNumberField(p.display.get(), 0, ZamRect{10, 40, 150, 24}, 2));
+  expectPropertiesRoundTrip(*real, p.display.get(),
+                            {{"floatMode", "true"},
+                             {"floatValue", "2.5"},
+                             {"scientificMode", "true"},
+                             {"padright", "true"},
+                             {"showPoint", "true"},
+                             {"decimalPoint", ","},
+                             {"precision", "3"},
+                             {"minFloat", "-10"},
+                             {"maxFloat", "10"}});
+  expectUnknownNameRefused(*real);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*real, "precision", point);
 }
