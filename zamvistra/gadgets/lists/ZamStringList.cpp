@@ -21,8 +21,6 @@ constexpr std::size_t kMostItems = ZamStringList::kNoItem;
 
 }  // namespace
 
-void ZamStringListAddAccessors(ZamAccessorList& accessors);
-
 ZamStringList::ZamStringList(ZamDisplay* display, const ZamRect& rect, const char* const* labels, std::uint16_t count,
                              std::uint16_t thickness, ZamPalette* palette)
     : ZamGadget(display, rect, thickness, palette) {
@@ -95,7 +93,7 @@ void ZamStringList::readContents(ZamInputFile& input) {
 
 ZamClassInfo* ZamStringList::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamStringList", ZamGadget::classInfo(), ZamStringListAddAccessors, readList);
+      new ZamGraphicClassInfo("ZamStringList", ZamGadget::classInfo(), addOwnAccessors, readList);
   return record;
 }
 

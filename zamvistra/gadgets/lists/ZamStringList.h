@@ -12,6 +12,8 @@
 
 class ZamRegion;
 class ZamWindowsStringListLFHandler;
+template <class Object>
+class ZamPropertyTable;
 
 enum ZamStringListSelectionMode : std::int32_t {
   ZamStringListMultiple = 0,
@@ -148,6 +150,9 @@ class ZamStringList : public ZamGadget {
   void writeFields(ZamOutputFile& output, const ZamRect& rect) const;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The list's properties, one row each; its methods are listed there too.
+  static const ZamPropertyTable<ZamStringList>& propertyTable();
   // Moves the rows still shown as pixels and draws only the rows that come
   // into view; a transparent list, or a move of a whole page, is drawn again.
   void scrollRows(std::uint16_t from);

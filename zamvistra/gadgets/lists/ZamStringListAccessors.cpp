@@ -1,4 +1,5 @@
 // The string list's attributes and script methods.
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/lists/ZamStringList.h"
@@ -7,13 +8,8 @@
 
 namespace {
 
+// The names of the list's methods and of their arguments.
 struct ListSymbols {
-  ZamSymbol* exclusive = ZamGetSymbol("exclusive", 1);
-  ZamSymbol* itemsCount = ZamGetSymbol("itemsCount", 1);
-  ZamSymbol* labels = ZamGetSymbol("labels", 1);
-  ZamSymbol* spacing = ZamGetSymbol("spacing", 1);
-  ZamSymbol* selectionLimit = ZamGetSymbol("selectionLimit", 1);
-  ZamSymbol* selection = ZamGetSymbol("selection", 1);
   ZamSymbol* getLabel = ZamGetSymbol("getLabel", 1);
   ZamSymbol* setLabel = ZamGetSymbol("setLabel", 1);
   ZamSymbol* addLabel = ZamGetSymbol("addLabel", 1);
@@ -36,42 +32,61 @@ bool isMethod(const ListSymbols& s, ZamSymbol* name) {
 
 }  // namespace
 
-void ZamStringListAddAccessors(ZamAccessorList& accessors) {
-  const ListSymbols& s = symbols();
-  accessors.add(s.exclusive, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(s.itemsCount, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(s.labels, ZamValueType(ZamTypeCode::StringArray));
-  accessors.add(s.spacing, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(s.selectionLimit, ZamValueType(ZamTypeCode::Int));
-  accessors.add(s.selection, ZamValueType(ZamTypeCode::UIntArray));
-  for (ZamSymbol* method : {s.getLabel, s.setLabel, s.addLabel, s.isSelected, s.removeLabel})
-    accessors.add(method, ZamValueType(ZamTypeCode::Method));
+const ZamPropertyTable<ZamStringList>& ZamStringList::propertyTable() {
+  using L = ZamStringList;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamStringList> table{
+      {"exclusive", ZamTypeOf<ZamTypeCode::Boolean>, [](L& l, V& v) { v = l.exclusive_; },
+       [](L& l, V& v) { l.setExclusive(v.toBoolean()); }},
+      {"itemsCount", ZamTypeOf<ZamTypeCode::UInt>, [](L& l, V& v) { v = std::uint32_t(l.count()); }, nullptr},
+      {"labels", ZamTypeOf<ZamTypeCode::StringArray>,
+       [](L& l, V& v) {
+         // An empty array is still given as one, never as none.
+         std::vector<const char*> texts;
+         for (const std::string& label : l.labels_) texts.push_back(label.c_str());
+         static const char* const noText = "";
+         v.setStringArray(l.count(), texts.empty() ? &noText : texts.data());
+       },
+       [](L& l, V& v) {
+         std::uint16_t n = 0;
+         char** texts = v.toStringArray(&n);
+         l.setLabels(texts, nullptr, n);
+         ZamFreeStringArray(texts, n);
+       }},
+      {"spacing", ZamTypeOf<ZamTypeCode::UInt>, [](L& l, V& v) { v = l.spacing_; },
+       [](L& l, V& v) { l.setSpacing(v.toUInt()); }},
+      {"selectionLimit", ZamTypeOf<ZamTypeCode::Int>, [](L& l, V& v) { v = std::int32_t(l.selectionLimit_); },
+       [](L& l, V& v) {
+         std::int32_t limit = v.toInt();
+         l.setSelectionLimit(std::int16_t(limit < -1 ? -1 : (limit > 0x7FFF ? 0x7FFF : limit)));
+       }},
+      {"selection", ZamTypeOf<ZamTypeCode::UIntArray>,
+       [](L& l, V& v) {
+         std::vector<std::uint32_t> selection = l.getSelection();
+         static const std::uint32_t noIndex = 0;
+         v.setUIntArray(std::uint16_t(selection.size()), selection.empty() ? &noIndex : selection.data());
+       },
+       [](L& l, V& v) {
+         std::uint16_t n = 0;
+         std::unique_ptr<std::uint32_t[]> indexes(v.toUIntArray(&n));
+         l.deSelectAll();
+         for (std::uint16_t i = 0; i < n; ++i)
+           if (indexes[i] < l.count()) l.setSelected(std::uint16_t(indexes[i]), true, false);
+       }},
+      // Methods: described by getValueDescriptor and run by applyValue.
+      {"getLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"setLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"addLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"isSelected", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"removeLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+  };
+  return table;
 }
 
+void ZamStringList::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamStringList::queryValue(ZamValue& value) {
-  const ListSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.exclusive) {
-    value = exclusive_;
-  } else if (name == s.itemsCount) {
-    value = std::uint32_t(count());
-  } else if (name == s.labels) {
-    // An empty array is still given as one, never as none.
-    std::vector<const char*> texts;
-    for (const std::string& label : labels_) texts.push_back(label.c_str());
-    static const char* const noText = "";
-    value.setStringArray(count(), texts.empty() ? &noText : texts.data());
-  } else if (name == s.spacing) {
-    value = spacing_;
-  } else if (name == s.selectionLimit) {
-    value = std::int32_t(selectionLimit_);
-  } else if (name == s.selection) {
-    std::vector<std::uint32_t> selection = getSelection();
-    static const std::uint32_t noIndex = 0;
-    value.setUIntArray(std::uint16_t(selection.size()), selection.empty() ? &noIndex : selection.data());
-  } else {
-    ZamGadget::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamStringList::getValueDescriptor(ZamValue& value) {
@@ -120,26 +135,6 @@ bool ZamStringList::applyValue(ZamValue& value) {
     if (name == s.removeLabel) removeLabel(at);
     return true;
   }
-  if (name == s.exclusive) {
-    setExclusive(value.toBoolean());
-  } else if (name == s.labels) {
-    std::uint16_t n = 0;
-    char** texts = value.toStringArray(&n);
-    setLabels(texts, nullptr, n);
-    ZamFreeStringArray(texts, n);
-  } else if (name == s.spacing) {
-    setSpacing(value.toUInt());
-  } else if (name == s.selectionLimit) {
-    std::int32_t limit = value.toInt();
-    setSelectionLimit(std::int16_t(limit < -1 ? -1 : (limit > 0x7FFF ? 0x7FFF : limit)));
-  } else if (name == s.selection) {
-    std::uint16_t n = 0;
-    std::unique_ptr<std::uint32_t[]> indexes(value.toUIntArray(&n));
-    deSelectAll();
-    for (std::uint16_t i = 0; i < n; ++i)
-      if (indexes[i] < count()) setSelected(std::uint16_t(indexes[i]), true, false);
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }

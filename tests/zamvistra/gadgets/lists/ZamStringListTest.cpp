@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -372,4 +373,31 @@ TEST(ZamStringListTest, ScrollingByARowMovesTheShownPixelsAndDrawsOnlyTheNewRow)
     const std::int32_t shift = (3 - std::int32_t(c.to)) * std::int32_t(row.height);
     EXPECT_EQ(p.at(mark.x, mark.y + shift) == plat::rgb(255, 0, 0), c.copied);
   }
+}
+
+TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard b;
+  std::unique_ptr<ZamStringList> list = makeList(&b.display, 4);
+  expectAccessorsInOrder(*list, {"exclusive", "itemsCount", "labels", "spacing", "selectionLimit", "selection",
+                                 "getLabel", "setLabel", "addLabel", "isSelected", "removeLabel"});
+  expectPropertiesRoundTrip(
+      *list, &b.display,
+      {{"exclusive", "true"}, {"itemsCount", nullptr}, {"spacing", "3"}, {"selectionLimit", "90000", "32767"}});
+  // The arrays have no text form: read, set and read again as arrays.
+  const char* const labels[] = {"a", "b", "c"};
+  ZamValue texts(ZamGetSymbol("labels", 1));
+  texts.setStringArray(3, labels);
+  EXPECT_TRUE(list->changeValue(texts));
+  ZamValue back(ZamGetSymbol("labels", 1));
+  list->queryValue(back);
+  ASSERT_EQ(back.getTypeCode(), ZamTypeCode::StringArray);
+  ASSERT_EQ(back.getStringArray()->count, 3);
+  EXPECT_STREQ(back.getStringArray()->elements[2], "c");
+  EXPECT_EQ(queriedText(*list, "itemsCount"), "3");
+  applySelection(*list, {2});
+  EXPECT_EQ(selectionOf(*list), std::vector<std::uint32_t>{2});
+  expectUnknownNameRefused(*list);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*list, "spacing", point);
 }
