@@ -8,6 +8,7 @@
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -22,35 +23,6 @@
 #include <ostream>
 
 namespace {
-
-struct ToggleSymbols {
-  ZamSymbol* label = ZamGetSymbol("label", 1);
-  ZamSymbol* bitmap = ZamGetSymbol("bitmap", 1);
-  ZamSymbol* position = ZamGetSymbol("position", 1);
-  ZamSymbol* radioType = ZamGetSymbol("radioType", 1);
-  ZamSymbol* checkSize = ZamGetSymbol("checkSize", 1);
-  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
-  ZamSymbol* state = ZamGetSymbol("state", 1);
-  ZamSymbol* indeterminate = ZamGetSymbol("indeterminate", 1);
-  ZamSymbol* indeterminateMode = ZamGetSymbol("indeterminateMode", 1);
-};
-
-const ToggleSymbols& symbols() {
-  static const ToggleSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("label", ZamTypeCode::String);
-  accessors.add("bitmap", ZamTypeCode::Bitmap);
-  accessors.add("position", ZamTypeCode::Direction);
-  accessors.add("radioType", ZamTypeCode::Boolean);
-  accessors.add("checkSize", ZamTypeCode::UInt);
-  accessors.add("alignment", ZamTypeCode::Direction);
-  accessors.add("state", ZamTypeCode::Boolean);
-  accessors.add("indeterminate", ZamTypeCode::Boolean);
-  accessors.add("indeterminateMode", ZamTypeCode::Boolean);
-}
 
 ZamGraphic* readToggle(ZamInputFile& input, ZamPalette* palette) { return new ZamToggle(input, palette); }
 
@@ -117,7 +89,7 @@ ZamBitmap* ZamToggle::findBitmap(const std::string& name) {
 
 ZamClassInfo* ZamToggle::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamToggle", ZamGadget::classInfo(), addAccessors, readToggle);
+      new ZamGraphicClassInfo("ZamToggle", ZamGadget::classInfo(), addOwnAccessors, readToggle);
   return record;
 }
 
@@ -274,51 +246,42 @@ void ZamToggle::applyTransform(const ZamTransformer& transformer) {
   moveTo(box);
 }
 
+const ZamPropertyTable<ZamToggle>& ZamToggle::propertyTable() {
+  using T = ZamToggle;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamToggle> table{
+      {"label", ZamTypeOf<ZamTypeCode::String>, [](T& t, V& v) { v = t.getLabel(); },
+       [](T& t, V& v) { t.setLabel(v.toString()); }},
+      // Listed for scripts, but neither read nor set by name: a panel file
+      // gives the bitmap.
+      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>, nullptr, nullptr},
+      {"position", ZamTypeOf<ZamTypeCode::Direction>, [](T& t, V& v) { v = ZamDirection(t.position_); },
+       [](T& t, V& v) { t.position_ = std::uint32_t(v.toDirection()); }},
+      {"radioType", ZamTypeOf<ZamTypeCode::Boolean>, [](T& t, V& v) { v = t.radio_; },
+       [](T& t, V& v) { t.setRadio(v.toBoolean()); }},
+      {"checkSize", ZamTypeOf<ZamTypeCode::UInt>, [](T& t, V& v) { v = t.getCheckSize(); },
+       [](T& t, V& v) { t.setCheckSize(v.toUInt()); }},
+      {"alignment", ZamTypeOf<ZamTypeCode::Direction>, [](T& t, V& v) { v = ZamDirection(t.alignment_); },
+       [](T& t, V& v) { t.alignment_ = std::uint32_t(v.toDirection()); }},
+      {"state", ZamTypeOf<ZamTypeCode::Boolean>, [](T& t, V& v) { v = t.getState(); },
+       [](T& t, V& v) { t.setState(v.toBoolean()); }},
+      {"indeterminate", ZamTypeOf<ZamTypeCode::Boolean>, [](T& t, V& v) { v = t.isIndeterminate(); },
+       [](T& t, V& v) { t.setIndeterminate(v.toBoolean()); }},
+      {"indeterminateMode", ZamTypeOf<ZamTypeCode::Boolean>, [](T& t, V& v) { v = t.getIndeterminateMode(); },
+       [](T& t, V& v) { t.setIndeterminateMode(v.toBoolean()); }},
+  };
+  return table;
+}
+
+void ZamToggle::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamToggle::queryValue(ZamValue& value) {
-  const ToggleSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label)
-    value = getLabel();
-  else if (name == s.position)
-    value = ZamDirection(position_);
-  else if (name == s.radioType)
-    value = radio_;
-  else if (name == s.checkSize)
-    value = getCheckSize();
-  else if (name == s.alignment)
-    value = ZamDirection(alignment_);
-  else if (name == s.state)
-    value = getState();
-  else if (name == s.indeterminate)
-    value = isIndeterminate();
-  else if (name == s.indeterminateMode)
-    value = getIndeterminateMode();
-  else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamToggle::applyValue(ZamValue& value) {
-  const ToggleSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label)
-    setLabel(value.toString());
-  else if (name == s.position)
-    position_ = std::uint32_t(value.toDirection());
-  else if (name == s.radioType)
-    setRadio(value.toBoolean());
-  else if (name == s.checkSize)
-    setCheckSize(value.toUInt());
-  else if (name == s.alignment)
-    alignment_ = std::uint32_t(value.toDirection());
-  else if (name == s.state)
-    setState(value.toBoolean());
-  else if (name == s.indeterminate)
-    setIndeterminate(value.toBoolean());
-  else if (name == s.indeterminateMode)
-    setIndeterminateMode(value.toBoolean());
-  else
-    return ZamGadget::applyValue(value);
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 void ZamToggle::write(ZamOutputFile& output) const {

@@ -9,6 +9,8 @@
 #include <string>
 
 class ZamBitmap;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamToggle : public ZamGadget {
  public:
@@ -89,6 +91,9 @@ class ZamToggle : public ZamGadget {
   std::uint32_t drawnAlignment() const;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The toggle's properties, one row each.
+  static const ZamPropertyTable<ZamToggle>& propertyTable();
   void readFields(ZamInputFile& input);
   ZamBitmap* findBitmap(const std::string& name);
   std::int32_t fontHeight() const;

@@ -3,6 +3,7 @@
 #include "FieldPanel.h"
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -268,4 +269,32 @@ TEST(ZamToggleTest, RedrawingTheMarkLeavesTheLabelAsItIsOnTheScreen) {
   toggle->getHolder()->reDrawObject(toggle);
   ZamDispatchPending();
   EXPECT_GT(reddish(), 0) << "drawn whole, the label takes the colour";
+}
+
+TEST(ZamToggleTest, PropertiesReadSetAndReadAgain) {
+  FieldPanel p;
+  ZamToggle* toggle = placeToggle(p);
+  expectAccessorsInOrder(*toggle, {"label", "bitmap", "position", "radioType", "checkSize", "alignment", "state",
+                                   "indeterminate", "indeterminateMode"});
+  expectPropertiesRoundTrip(*toggle, p.display.get(),
+                            {{"label", "Sud"},
+                             {"position", "left"},
+                             {"checkSize", "17"},
+                             {"alignment", "right"},
+                             {"state", "true"},
+                             {"indeterminateMode", "true"},
+                             {"indeterminate", "true"},
+                             {"radioType", "true"}});
+  // The bitmap is listed but comes only from a panel file.
+  ZamValue bitmap("bitmap");
+  ZamSetValueError(kZamValueNoError, 0);
+  toggle->queryValue(bitmap);
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable);
+  bitmap.setBitmap(p.display->getBitmap("default"));
+  EXPECT_FALSE(toggle->changeValue(bitmap));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+  expectUnknownNameRefused(*toggle);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*toggle, "state", point);
 }
