@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
@@ -15,33 +16,6 @@
 #include <ostream>
 
 namespace {
-
-struct FieldSymbols {
-  ZamSymbol* label = ZamGetSymbol("label", 1);
-  ZamSymbol* cursorPosition = ZamGetSymbol("cursorPosition", 1);
-  ZamSymbol* selectionStart = ZamGetSymbol("selectionStart", 1);
-  ZamSymbol* selectionEnd = ZamGetSymbol("selectionEnd", 1);
-  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
-  ZamSymbol* maxChar = ZamGetSymbol("maxChar", 1);
-  ZamSymbol* editable = ZamGetSymbol("editable", 1);
-  ZamSymbol* focusChange = ZamGetSymbol("focusChange", 1);
-};
-
-const FieldSymbols& symbols() {
-  static const FieldSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("label", ZamTypeCode::String);
-  accessors.add("cursorPosition", ZamTypeCode::Int);
-  accessors.add("selectionStart", ZamTypeCode::Int);
-  accessors.add("selectionEnd", ZamTypeCode::Int);
-  accessors.add("alignment", ZamTypeCode::Direction);
-  accessors.add("maxChar", ZamTypeCode::Int);
-  accessors.add("editable", ZamTypeCode::Boolean);
-  accessors.add("focusChange", ZamTypeCode::Boolean);
-}
 
 ZamGraphic* readTextField(ZamInputFile& input, ZamPalette* palette) { return new ZamTextField(input, palette); }
 
@@ -107,7 +81,7 @@ void ZamTextField::readFields(ZamInputFile& input) {
 
 ZamClassInfo* ZamTextField::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamTextField", ZamGadget::classInfo(), addAccessors, readTextField);
+      new ZamGraphicClassInfo("ZamTextField", ZamGadget::classInfo(), addOwnAccessors, readTextField);
   return record;
 }
 
@@ -233,56 +207,47 @@ void ZamTextField::setMode(std::int32_t mode) {
     if (p) p->setMode(mode);
 }
 
+const ZamPropertyTable<ZamTextField>& ZamTextField::propertyTable() {
+  using F = ZamTextField;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamTextField> table{
+      {"label", ZamTypeOf<ZamTypeCode::String>, [](F& f, V& v) { v = f.label_.c_str(); },
+       [](F& f, V& v) {
+         const char* text = v.toString();
+         f.setLabel(text ? text : "", false);
+         f.cursor_ = 0;
+         f.ensureVisible(0);
+       }},
+      {"cursorPosition", ZamTypeOf<ZamTypeCode::Int>, [](F& f, V& v) { v = std::int32_t(f.cursor_); },
+       [](F& f, V& v) {
+         f.setCursorPosition(v.toInt());
+         f.ensureVisible(f.cursor_);
+       }},
+      {"selectionStart", ZamTypeOf<ZamTypeCode::Int>, [](F& f, V& v) { v = std::int32_t(f.selectionStart_); },
+       [](F& f, V& v) { f.setSelection(v.toInt(), f.selectionEnd_); }},
+      {"selectionEnd", ZamTypeOf<ZamTypeCode::Int>, [](F& f, V& v) { v = std::int32_t(f.selectionEnd_); },
+       [](F& f, V& v) { f.setSelection(f.selectionStart_, v.toInt()); }},
+      {"alignment", ZamTypeOf<ZamTypeCode::Direction>, [](F& f, V& v) { v = ZamDirection(f.alignment_); },
+       [](F& f, V& v) { f.alignment_ = std::uint32_t(v.toDirection()); }},
+      {"maxChar", ZamTypeOf<ZamTypeCode::Int>, [](F& f, V& v) { v = std::int32_t(f.maxChar_); },
+       [](F& f, V& v) { f.setMaxChar(v.toInt()); }},
+      {"editable", ZamTypeOf<ZamTypeCode::Boolean>, [](F& f, V& v) { v = f.isEditable(); },
+       [](F& f, V& v) { f.setEditable(v.toBoolean()); }},
+      {"focusChange", ZamTypeOf<ZamTypeCode::Boolean>, [](F& f, V& v) { v = f.isFocusChangeAllowed(); },
+       [](F& f, V& v) { f.setFocusChange(v.toBoolean()); }},
+  };
+  return table;
+}
+
+void ZamTextField::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamTextField::queryValue(ZamValue& value) {
-  const FieldSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label)
-    value = label_.c_str();
-  else if (name == s.cursorPosition)
-    value = std::int32_t(cursor_);
-  else if (name == s.selectionStart)
-    value = std::int32_t(selectionStart_);
-  else if (name == s.selectionEnd)
-    value = std::int32_t(selectionEnd_);
-  else if (name == s.alignment)
-    value = ZamDirection(alignment_);
-  else if (name == s.maxChar)
-    value = std::int32_t(maxChar_);
-  else if (name == s.editable)
-    value = isEditable();
-  else if (name == s.focusChange)
-    value = isFocusChangeAllowed();
-  else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamTextField::applyValue(ZamValue& value) {
-  const FieldSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label) {
-    const char* text = value.toString();
-    setLabel(text ? text : "", false);
-    cursor_ = 0;
-    ensureVisible(0);
-  } else if (name == s.cursorPosition) {
-    setCursorPosition(value.toInt());
-    ensureVisible(cursor_);
-  } else if (name == s.selectionStart) {
-    setSelection(value.toInt(), selectionEnd_);
-  } else if (name == s.selectionEnd) {
-    setSelection(selectionStart_, value.toInt());
-  } else if (name == s.alignment) {
-    alignment_ = std::uint32_t(value.toDirection());
-  } else if (name == s.maxChar) {
-    setMaxChar(value.toInt());
-  } else if (name == s.editable) {
-    setEditable(value.toBoolean());
-  } else if (name == s.focusChange) {
-    setFocusChange(value.toBoolean());
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 void ZamTextField::write(ZamOutputFile& output) const {

@@ -11,6 +11,8 @@
 #include <string>
 
 class ZamTimer;
+template <class Object>
+class ZamPropertyTable;
 struct ZamEvent;
 struct ZamPoint;
 
@@ -139,6 +141,9 @@ class ZamTextField : public ZamGadget {
   void callValidate();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The field's properties, one row each.
+  static const ZamPropertyTable<ZamTextField>& propertyTable();
   void init(const char* text);
   void rebuildShown();
   void dropDerivedPalettes();

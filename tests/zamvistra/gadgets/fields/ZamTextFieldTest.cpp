@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
@@ -181,4 +182,24 @@ TEST(ZamTextFieldTest, AKeyOrButtonBeingPressedIsNotWrittenToThePanelForm) {
   p.key(ZamKeyEnd);
   p.send(ZamButtonDown, 1, 20, 12, ZamLeftButtonMask);
   EXPECT_EQ(written(*field), "5 6 100 22 F6 2 2 12 0 \"Nice\"");
+}
+
+TEST(ZamTextFieldTest, PropertiesReadSetAndReadAgain) {
+  GadgetPanel p;
+  ZamTextField field(p.display.get(), "abcdef", ZamRect{0, 0, 80, 24}, 2);
+  expectAccessorsInOrder(field, {"label", "cursorPosition", "selectionStart", "selectionEnd", "alignment", "maxChar",
+                                 "editable", "focusChange"});
+  expectPropertiesRoundTrip(field, p.display.get(),
+                            {{"label", "nouveau"},
+                             {"cursorPosition", "3"},
+                             {"selectionStart", "1"},
+                             {"selectionEnd", "4"},
+                             {"alignment", "right"},
+                             {"maxChar", "12"},
+                             {"editable", "false"},
+                             {"focusChange", "false"}});
+  expectUnknownNameRefused(field);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(field, "maxChar", point);
 }
