@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamSliderLFHandler.h"
@@ -13,29 +14,6 @@
 #include <ostream>
 
 namespace {
-
-struct SliderSymbols {
-  ZamSymbol* minValue = ZamGetSymbol("minValue", 1);
-  ZamSymbol* maxValue = ZamGetSymbol("maxValue", 1);
-  ZamSymbol* sliderSize = ZamGetSymbol("sliderSize", 1);
-  ZamSymbol* value = ZamGetSymbol("value", 1);
-  ZamSymbol* pageIncrement = ZamGetSymbol("pageIncrement", 1);
-  ZamSymbol* orientation = ZamGetSymbol("orientation", 1);
-};
-
-const SliderSymbols& symbols() {
-  static const SliderSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("minValue", ZamTypeCode::Int);
-  accessors.add("maxValue", ZamTypeCode::Int);
-  accessors.add("sliderSize", ZamTypeCode::UInt);
-  accessors.add("value", ZamTypeCode::Int);
-  accessors.add("pageIncrement", ZamTypeCode::Int);
-  accessors.add("orientation", ZamTypeCode::Direction);
-}
 
 ZamGraphic* readSlider(ZamInputFile& input, ZamPalette* palette) { return new ZamSlider(input, palette); }
 
@@ -105,7 +83,7 @@ void ZamSlider::normalise() {
 
 ZamClassInfo* ZamSlider::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamSlider", ZamGadget::classInfo(), addAccessors, readSlider);
+      new ZamGraphicClassInfo("ZamSlider", ZamGadget::classInfo(), addOwnAccessors, readSlider);
   return record;
 }
 
@@ -130,42 +108,50 @@ bool ZamSlider::setValue(std::int32_t value, bool redraw) {
   return true;
 }
 
+const ZamPropertyTable<ZamSlider>& ZamSlider::propertyTable() {
+  using S = ZamSlider;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamSlider> table{
+      // A change of the range, the value or the thumb's size is brought back within the range.
+      {"minValue", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.minValue_; },
+       [](S& s, V& v) {
+         s.minValue_ = v.toInt();
+         s.normalise();
+       }},
+      {"maxValue", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.maxValue_; },
+       [](S& s, V& v) {
+         s.maxValue_ = v.toInt();
+         s.normalise();
+       }},
+      {"sliderSize", ZamTypeOf<ZamTypeCode::UInt>, [](S& s, V& v) { v = s.sliderSize_; },
+       [](S& s, V& v) {
+         s.sliderSize_ = v.toUInt();
+         s.normalise();
+       }},
+      {"value", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.value_; },
+       [](S& s, V& v) {
+         s.value_ = v.toInt();
+         s.normalise();
+       }},
+      {"pageIncrement", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.pageIncrement_; },
+       [](S& s, V& v) {
+         s.pageIncrement_ = std::int32_t(std::min<std::int64_t>(v.toInt(), std::int64_t(s.maxValue_) - s.minValue_));
+       }},
+      {"orientation", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.orientation_); },
+       [](S& s, V& v) { s.orientation_ = mapOrientation(std::uint32_t(v.toDirection())); }},
+  };
+  return table;
+}
+
+void ZamSlider::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamSlider::queryValue(ZamValue& value) {
-  const SliderSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.minValue)
-    value = minValue_;
-  else if (name == s.maxValue)
-    value = maxValue_;
-  else if (name == s.sliderSize)
-    value = sliderSize_;
-  else if (name == s.value)
-    value = value_;
-  else if (name == s.pageIncrement)
-    value = pageIncrement_;
-  else if (name == s.orientation)
-    value = ZamDirection(orientation_);
-  else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamSlider::applyValue(ZamValue& value) {
-  const SliderSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.orientation) {
-    orientation_ = mapOrientation(std::uint32_t(value.toDirection()));
-  } else if (name == s.pageIncrement) {
-    pageIncrement_ = std::int32_t(std::min<std::int64_t>(value.toInt(), std::int64_t(maxValue_) - minValue_));
-  } else if (name == s.minValue || name == s.maxValue || name == s.value || name == s.sliderSize) {
-    if (name == s.minValue) minValue_ = value.toInt();
-    if (name == s.maxValue) maxValue_ = value.toInt();
-    if (name == s.value) value_ = value.toInt();
-    if (name == s.sliderSize) sliderSize_ = value.toUInt();
-    normalise();
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 ZamSliderLFHandler* ZamSlider::handler() const {

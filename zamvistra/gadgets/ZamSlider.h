@@ -9,6 +9,9 @@
 class ZamTimer;
 class ZamSliderLFHandler;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamSlider : public ZamGadget {
  public:
   // Sides of the minimum.
@@ -61,6 +64,9 @@ class ZamSlider : public ZamGadget {
   static ZamTimer* pagingTimer();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The slider's properties, one row each.
+  static const ZamPropertyTable<ZamSlider>& propertyTable();
   ZamSliderLFHandler* handler() const;
   void readContents(ZamInputFile& input);
   void normalise();

@@ -3,6 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamTimer.h"
@@ -259,4 +260,21 @@ TEST(ZamSliderTest, TheMiddleButtonJumpsToThePoint) {
   EXPECT_EQ(p.slider->getValue(), 40);
   EXPECT_TRUE(p.send(ZamButtonUp, 2, 65, 30, ZamMiddleButtonMask));
   EXPECT_EQ(ZamSlider::pagingTimer(), nullptr);
+}
+
+TEST(ZamSliderTest, PropertiesReadSetAndReadAgain) {
+  SliderPanel p;
+  ZamSlider* s = p.slider;
+  expectAccessorsInOrder(*s, {"minValue", "maxValue", "sliderSize", "value", "pageIncrement", "orientation"});
+  expectPropertiesRoundTrip(*s, p.display.get(),
+                            {{"minValue", "-10"},
+                             {"maxValue", "200"},
+                             {"sliderSize", "5"},
+                             {"value", "70"},
+                             {"pageIncrement", "25"},
+                             {"orientation", "vertical", "top"}});
+  expectUnknownNameRefused(*s);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*s, "value", point);
 }
