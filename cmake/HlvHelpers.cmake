@@ -27,6 +27,9 @@ function(hlv_test_suite name dir)
     HLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     HLV_SHARED_DATA_DIR="${HLV_SHARED_DATA}"
     HLV_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # The tests' own code needs no optimization: the code under test keeps its tree's flags,
+  # and optimizing the tests' expanded assertions cost more than building the libraries.
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   # The test framework's header costs more to compile than most tests do: compiled once per
   # program, it nearly halves the test build.
   if(HLV_TEST_PCH)
