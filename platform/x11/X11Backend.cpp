@@ -28,6 +28,8 @@ struct X11Backend::State {
     // Where the server has the client area, as last asked or last reported.
     Box rect;
     std::string title;
+    // The window manager was told the window keeps the size it has (no thick frame).
+    bool fixedSize = false;
     bool mapped = false;
     bool ownerTold = false;
     // The request that last moved or resized the window: what the server
@@ -255,9 +257,12 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
   Point origin = system.clientToScreen(window, {0, 0});
   Box client = system.clientRect(window);
   Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+  // Only a window with a thick frame is one the user may resize.
+  const std::uint32_t style = system.style(window);
+  const bool fixedSize = !(style & (kStylePopup | kStyleThickFrame));
   if (found == state_->windows.end()) {
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = (system.style(window) & kStylePopup) ? True : False;
+    attributes.override_redirect = (style & kStylePopup) ? True : False;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
     attributes.background_pixel = WhitePixel(display, state_->screen);
@@ -271,13 +276,17 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.xWindow = xWindow;
     fresh.frame = xWindow;
     fresh.rect = rect;
+    fresh.fixedSize = fixedSize;
     found = state_->windows.emplace(window, fresh).first;
-    askPosition(found->second.xWindow, rect);
+    askPosition(found->second.xWindow, rect, fixedSize);
   }
   State::Shown& x = found->second;
   if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
-      x.rect.bottom != rect.bottom) {
-    askPosition(x.xWindow, rect);
+      x.rect.bottom != rect.bottom || x.fixedSize != fixedSize) {
+    // The hints go first: a window manager holds a window of a fixed size to
+    // the size they give, the one asked for next included.
+    askPosition(x.xWindow, rect, fixedSize);
+    x.fixedSize = fixedSize;
     x.placedAt = NextRequest(display);
     XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
                       unsigned(rect.bottom - rect.top));
@@ -356,13 +365,20 @@ void X11Backend::tellOwners(WindowSystem& system) {
 
 // The program places its windows itself (a dialog centred over its owner): a window
 // manager told so leaves them there instead of choosing a place of its own. The place
-// is that of the client area (static gravity): the frame goes around it.
-void X11Backend::askPosition(unsigned long xWindow, const Box& rect) {
+// is that of the client area (static gravity): the frame goes around it. A window
+// of a fixed size has that size as both its least and its largest, so that the
+// window manager neither lets the user resize it nor offers to maximize it.
+void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedSize) {
   XSizeHints hints{};
   hints.flags = USPosition | PPosition | PWinGravity;
   hints.win_gravity = StaticGravity;
   hints.x = rect.left;
   hints.y = rect.top;
+  if (fixedSize) {
+    hints.flags |= PMinSize | PMaxSize;
+    hints.min_width = hints.max_width = rect.right - rect.left;
+    hints.min_height = hints.max_height = rect.bottom - rect.top;
+  }
   XSetWMNormalHints(state_->display, Window(xWindow), &hints);
 }
 

@@ -51,8 +51,9 @@ class X11Backend : public WindowBackend {
   // The server's pointer grab follows the capture of a shown popup.
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
-  // Tells the window manager that the program chose the window's place.
-  void askPosition(unsigned long xWindow, const Box& rect);
+  // Tells the window manager that the program chose the window's place, and
+  // for a window of a fixed size that its size is the one it has.
+  void askPosition(unsigned long xWindow, const Box& rect, bool fixedSize);
   explicit X11Backend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
   std::optional<std::string> clipboard_;

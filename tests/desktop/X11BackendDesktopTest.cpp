@@ -1,7 +1,8 @@
 // The X back end on a desktop with a reparenting window manager: clicks land
 // where the pointer is whatever the frame and wherever the window went, moves
-// and resizes made on the screen reach the program, the program's stacking
-// and the screen's stay the same, and a message for the user shows in a box.
+// and resizes made on the screen reach the program, a window of a fixed size
+// keeps it, the program's stacking and the screen's stay the same, and a
+// message for the user shows in a box.
 #include "platform/x11/X11Backend.h"
 
 #include "XDesktop.h"
@@ -14,6 +15,7 @@
 
 // After GoogleTest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <functional>
@@ -45,6 +47,9 @@ std::intptr_t paintingProcedure(WindowHandle window, unsigned message, std::uint
 
 const ColorRef kRed = rgb(200, 0, 0);
 const ColorRef kBlue = rgb(0, 0, 200);
+const std::uint32_t kSizable = kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleThickFrame;
+// A dialog's frame: a title bar, no thick frame to resize it by.
+const std::uint32_t kFixed = kStyleVisible | kStyleCaption | kStyleSysMenu;
 
 class X11DesktopTest : public ::testing::Test {
  protected:
@@ -62,14 +67,13 @@ class X11DesktopTest : public ::testing::Test {
   static WindowSystem& ws() { return windowSystem(); }
 
   // A framed, resizable window whose client area is the box, shown and painted.
-  WindowHandle open(const std::string& title, const Box& client, ColorRef color) {
-    WindowHandle window = create(title, client, color);
+  WindowHandle open(const std::string& title, const Box& client, ColorRef color, std::uint32_t style = kSizable) {
+    WindowHandle window = create(title, client, color, style);
     EXPECT_TRUE(pump([&] { return inStep(title, window) && shows(title, color); }))
         << title << " never showed in step: " << describe(title, window);
     return window;
   }
-  WindowHandle create(const std::string& title, const Box& client, ColorRef color) {
-    const std::uint32_t style = kStyleVisible | kStyleCaption | kStyleSysMenu | kStyleThickFrame;
+  WindowHandle create(const std::string& title, const Box& client, ColorRef color, std::uint32_t style = kSizable) {
     Box outer = WindowSystem::adjustRect(client, style, 0);
     CreateWindowParams params;
     params.className = "Painted";
@@ -194,6 +198,105 @@ TEST_F(X11DesktopTest, ClicksLandWhereThePointerIsAfterTheWindowManagerOrTheUser
     EXPECT_EQ(pressesOf(window)[0].y, 12);
     ws().destroyWindow(window);
   }
+}
+
+// The size hints a window manager reads of a shown window: flags, and the least
+// and largest sizes.
+struct SizeHints {
+  long flags = 0;
+  int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+};
+SizeHints sizeHintsOf(unsigned long xWindow) {
+  XSizeHints hints{};
+  long supplied = 0;
+  SizeHints read;
+  if (!XGetWMNormalHints(XDesktop::shared().display(), xWindow, &hints, &supplied)) return read;
+  read.flags = hints.flags;
+  read.minWidth = hints.min_width;
+  read.minHeight = hints.min_height;
+  read.maxWidth = hints.max_width;
+  read.maxHeight = hints.max_height;
+  return read;
+}
+
+// Asks the window manager, as a pager or a user's tool would, to give a window
+// a new size: by a request on the window itself, or by the window manager's
+// own message.
+void askResize(unsigned long xWindow, int width, int height, bool byMessage) {
+  Display* display = XDesktop::shared().display();
+  if (!byMessage) {
+    XResizeWindow(display, xWindow, unsigned(width), unsigned(height));
+  } else {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xWindow;
+    event.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    // Width and height given (bits 10 and 11), asked by a pager (source 2).
+    event.xclient.data.l[0] = (1 << 10) | (1 << 11) | (2 << 12);
+    event.xclient.data.l[3] = width;
+    event.xclient.data.l[4] = height;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
+  XSync(display, False);
+}
+
+TEST_F(X11DesktopTest, AWindowWithoutAThickFrameKeepsItsSizeWhateverTheScreenAsks) {
+  WindowHandle fixed = open("Fixed size", Box{150, 150, 450, 350}, kBlue, kFixed);
+  WindowHandle sizable = open("Sizable", Box{600, 150, 900, 350}, kRed);
+  std::optional<XDesktop::Shown> f = shown("Fixed size");
+  std::optional<XDesktop::Shown> s = shown("Sizable");
+  ASSERT_TRUE(f && s);
+
+  // The window manager is told the fixed window's size is its least and its largest;
+  // the sizable one has no such bounds.
+  SizeHints hints = sizeHintsOf(f->window);
+  EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize)) << "flags " << hints.flags;
+  EXPECT_EQ(hints.minWidth, 300);
+  EXPECT_EQ(hints.maxWidth, 300);
+  EXPECT_EQ(hints.minHeight, 200);
+  EXPECT_EQ(hints.maxHeight, 200);
+  EXPECT_EQ(sizeHintsOf(s->window).flags & (PMinSize | PMaxSize), 0) << "the sizable window is held to a size";
+
+  // The program resizes its window itself: the bounds follow.
+  Box outer = ws().windowRect(fixed);
+  ws().setWindowPos(fixed, 0, 0, 0, outer.right - outer.left + 60, outer.bottom - outer.top + 40,
+                    kPosNoMove | kPosNoZOrder);
+  ASSERT_TRUE(pump([&] {
+    std::optional<XDesktop::Shown> now = shown("Fixed size");
+    return now && now->client.right - now->client.left == 360 && now->client.bottom - now->client.top == 240 &&
+           inStep("Fixed size", fixed) && shows("Fixed size", kBlue);
+  })) << "the program's own resize did not reach the screen: "
+      << describe("Fixed size", fixed);
+  hints = sizeHintsOf(f->window);
+  EXPECT_EQ(hints.minWidth, 360);
+  EXPECT_EQ(hints.maxWidth, 360);
+  EXPECT_EQ(hints.minHeight, 240);
+  EXPECT_EQ(hints.maxHeight, 240);
+
+  // Asked from outside, the window manager resizes the sizable window and leaves the
+  // fixed one as it is. It answers the requests in turn: once the sizable window has
+  // its new size, the fixed one's request has been answered.
+  int width = 400;
+  for (bool byMessage : {false, true}) {
+    SCOPED_TRACE(byMessage ? "by the window manager's message" : "by a request on the window");
+    width += 20;
+    askResize(f->window, width, 300, byMessage);
+    askResize(s->window, width, 300, byMessage);
+    ASSERT_TRUE(pump([&] {
+      std::optional<XDesktop::Shown> now = shown("Sizable");
+      return now && now->client.right - now->client.left == width && inStep("Sizable", sizable);
+    })) << "the sizable window was not resized: "
+        << describe("Sizable", sizable);
+    pump([] { return false; }, 200);
+    std::optional<XDesktop::Shown> now = shown("Fixed size");
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->client.right - now->client.left, 360);
+    EXPECT_EQ(now->client.bottom - now->client.top, 240);
+    EXPECT_TRUE(inStep("Fixed size", fixed)) << describe("Fixed size", fixed);
+  }
+  ws().destroyWindow(sizable);
+  ws().destroyWindow(fixed);
 }
 
 TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
