@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/looks/ZamLookFeel.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamWindowsScrollBarLFHandler.h"
@@ -15,30 +16,6 @@
 #include <ostream>
 
 namespace {
-
-struct BarSymbols {
-  ZamSymbol* minValue = ZamGetSymbol("minValue", 1);
-  ZamSymbol* maxValue = ZamGetSymbol("maxValue", 1);
-  ZamSymbol* sliderSize = ZamGetSymbol("sliderSize", 1);
-  ZamSymbol* value = ZamGetSymbol("value", 1);
-  ZamSymbol* increment = ZamGetSymbol("increment", 1);
-  ZamSymbol* decrement = ZamGetSymbol("decrement", 1);
-  ZamSymbol* pageIncrement = ZamGetSymbol("pageIncrement", 1);
-  ZamSymbol* pageDecrement = ZamGetSymbol("pageDecrement", 1);
-  ZamSymbol* orientation = ZamGetSymbol("orientation", 1);
-};
-
-const BarSymbols& symbols() {
-  static const BarSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  for (const char* name :
-       {"minValue", "maxValue", "sliderSize", "value", "increment", "decrement", "pageIncrement", "pageDecrement"})
-    accessors.add(name, ZamTypeCode::Int);
-  accessors.add("orientation", ZamTypeCode::Direction);
-}
 
 ZamGraphic* readBar(ZamInputFile& input, ZamPalette* palette) { return new ZamScrollBar(input, palette); }
 
@@ -98,7 +75,7 @@ void ZamScrollBar::readContents(ZamInputFile& input) {
 
 ZamClassInfo* ZamScrollBar::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamScrollBar", ZamGadget::classInfo(), addAccessors, readBar);
+      new ZamGraphicClassInfo("ZamScrollBar", ZamGadget::classInfo(), addOwnAccessors, readBar);
   return record;
 }
 
@@ -160,46 +137,43 @@ void ZamScrollBar::setSteps(std::int32_t increment, std::int32_t decrement, std:
 
 bool ZamScrollBar::firstArrowDecrements() const { return isVertical() || !ZamGetRightToLeft(); }
 
+const ZamPropertyTable<ZamScrollBar>& ZamScrollBar::propertyTable() {
+  using S = ZamScrollBar;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamScrollBar> table{
+      // The range, the value and the thumb's size are set together, each kept within the others.
+      {"minValue", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.minValue_; },
+       [](S& s, V& v) { s.setValues(v.toInt(), s.maxValue_, s.value_, s.sliderSize_); }},
+      {"maxValue", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.maxValue_; },
+       [](S& s, V& v) { s.setValues(s.minValue_, v.toInt(), s.value_, s.sliderSize_); }},
+      {"sliderSize", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.sliderSize_; },
+       [](S& s, V& v) { s.setValues(s.minValue_, s.maxValue_, s.value_, v.toInt()); }},
+      {"value", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.value_; },
+       [](S& s, V& v) { s.setValues(s.minValue_, s.maxValue_, v.toInt(), s.sliderSize_); }},
+      // An increment sets the decrement too; a decrement only itself.
+      {"increment", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.increment_; },
+       [](S& s, V& v) { s.increment_ = s.decrement_ = s.limitStep(v.toInt()); }},
+      {"decrement", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.decrement_; },
+       [](S& s, V& v) { s.decrement_ = s.limitStep(v.toInt()); }},
+      {"pageIncrement", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.pageIncrement_; },
+       [](S& s, V& v) { s.pageIncrement_ = s.pageDecrement_ = s.limitStep(v.toInt()); }},
+      {"pageDecrement", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.pageDecrement_; },
+       [](S& s, V& v) { s.pageDecrement_ = s.limitStep(v.toInt()); }},
+      {"orientation", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.orientation_); },
+       [](S& s, V& v) { s.orientation_ = std::uint32_t(v.toDirection()); }},
+  };
+  return table;
+}
+
+void ZamScrollBar::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamScrollBar::queryValue(ZamValue& value) {
-  const BarSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.orientation) {
-    value = ZamDirection(orientation_);
-    return;
-  }
-  const std::pair<ZamSymbol*, std::int32_t> fields[] = {
-      {s.minValue, minValue_},           {s.maxValue, maxValue_},
-      {s.sliderSize, sliderSize_},       {s.value, value_},
-      {s.increment, increment_},         {s.decrement, decrement_},
-      {s.pageIncrement, pageIncrement_}, {s.pageDecrement, pageDecrement_}};
-  for (const auto& field : fields)
-    if (name == field.first) {
-      value = field.second;
-      return;
-    }
-  ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamScrollBar::applyValue(ZamValue& value) {
-  const BarSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.orientation) {
-    orientation_ = std::uint32_t(value.toDirection());
-    return true;
-  }
-  if (name != s.minValue && name != s.maxValue && name != s.value && name != s.sliderSize && name != s.increment &&
-      name != s.decrement && name != s.pageIncrement && name != s.pageDecrement)
-    return ZamGadget::applyValue(value);
-  std::int32_t number = value.toInt();
-  if (name == s.minValue) setValues(number, maxValue_, value_, sliderSize_);
-  if (name == s.maxValue) setValues(minValue_, number, value_, sliderSize_);
-  if (name == s.value) setValues(minValue_, maxValue_, number, sliderSize_);
-  if (name == s.sliderSize) setValues(minValue_, maxValue_, value_, number);
-  if (name == s.increment) increment_ = decrement_ = limitStep(number);
-  if (name == s.decrement) decrement_ = limitStep(number);
-  if (name == s.pageIncrement) pageIncrement_ = pageDecrement_ = limitStep(number);
-  if (name == s.pageDecrement) pageDecrement_ = limitStep(number);
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 ZamWindowsScrollBarLFHandler* ZamScrollBar::handler() const {

@@ -18,6 +18,9 @@ struct ZamScrollBarParts {
   ZamRect thumb{0, 0, 0, 0};
 };
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamScrollBar : public ZamGadget {
  public:
   static constexpr std::uint32_t kHorizontal = 32;
@@ -92,6 +95,9 @@ class ZamScrollBar : public ZamGadget {
   static ZamTimer* repeatTimer();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The scroll bar's properties, one row each.
+  static const ZamPropertyTable<ZamScrollBar>& propertyTable();
   ZamWindowsScrollBarLFHandler* handler() const;
   void readContents(ZamInputFile& input);
   std::uint32_t crossSize() const;

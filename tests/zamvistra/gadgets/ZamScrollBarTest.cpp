@@ -3,6 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamTimer.h"
@@ -362,4 +363,25 @@ TEST(ZamScrollBarTest, ABarReadFromAPanelFileTakesKeysPointerAndRepeat) {
   p.wait(50);
   p.send(ZamButtonUp, 1, first.x, first.y, ZamLeftButtonMask);
   EXPECT_EQ(bar->getValue(), 125);
+}
+
+TEST(ZamScrollBarTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard board;
+  ZamScrollBar bar(&board.display, ZamRect{0, 0, 100, 16}, ZamScrollBar::kHorizontal, 2);
+  expectAccessorsInOrder(bar, {"minValue", "maxValue", "sliderSize", "value", "increment", "decrement", "pageIncrement",
+                               "pageDecrement", "orientation"});
+  expectPropertiesRoundTrip(bar, &board.display,
+                            {{"maxValue", "200"},
+                             {"minValue", "-10"},
+                             {"sliderSize", "20"},
+                             {"value", "60"},
+                             {"increment", "4"},
+                             {"decrement", "3"},
+                             {"pageIncrement", "30"},
+                             {"pageDecrement", "25"},
+                             {"orientation", "vertical"}});
+  expectUnknownNameRefused(bar);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(bar, "value", point);
 }
