@@ -17,14 +17,6 @@ ZamGraphic* readScrolledList(ZamInputFile& input, ZamPalette* palette) {
   return new ZamScrolledStringList(input, palette);
 }
 
-void addAccessors(ZamAccessorList& accessors) {
-  for (const char* name :
-       {"verticalScrollbar", "horizontalScrollbar", "verticalScrollbarAsNeeded", "horizontalScrollbarAsNeeded"})
-    accessors.add(name, ZamTypeCode::Boolean);
-  for (const char* name : {"verticalScrollbarPosition", "horizontalScrollbarPosition"})
-    accessors.add(name, ZamTypeCode::Direction);
-}
-
 // The next non-blank character; 0 when the stream ends.
 char readLetter(std::istream& in) {
   int c = in.get();
@@ -67,7 +59,7 @@ ZamScrolledStringList::ZamScrolledStringList(const ZamScrolledStringList& other)
 
 ZamClassInfo* ZamScrolledStringList::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamScrolledStringList", ZamStringList::classInfo(), addAccessors, readScrolledList);
+      new ZamGraphicClassInfo("ZamScrolledStringList", ZamStringList::classInfo(), addOwnAccessors, readScrolledList);
   return record;
 }
 

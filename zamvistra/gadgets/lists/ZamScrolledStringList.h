@@ -13,6 +13,9 @@
 class ZamScrollBar;
 class ZamWindowsScrolledStringListLFHandler;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamScrolledStringList : public ZamStringList {
  public:
   // Scroll flags.
@@ -91,6 +94,10 @@ class ZamScrolledStringList : public ZamStringList {
   static ZamScrolledStringList* handlingList();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The scrolled list's properties, one row each.
+  static const ZamPropertyTable<ZamScrolledStringList>& propertyTable();
+  void showScrollBar(std::uint32_t direction, bool on);
   ZamWindowsScrolledStringListLFHandler* scrolledHandler() const;
   std::unique_ptr<ZamScrollBar>& barOf(std::uint32_t direction);
   ZamRect barRect(std::uint32_t direction) const;

@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -237,4 +238,23 @@ TEST(ZamScrolledStringListTest, APressOnABarKeepsTheBarUntilTheRelease) {
   EXPECT_NE(ZamFindViewInteractor("ScrolledStringList"), nullptr);
   EXPECT_EQ(counter.releases, 1);
   ZamViewInteractor::set(list, nullptr);
+}
+
+TEST(ZamScrolledStringListTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard b;
+  auto list = makeList(&b.display, 3);
+  expectAccessorsInOrder(
+      *list, {"verticalScrollbar", "horizontalScrollbar", "verticalScrollbarAsNeeded", "horizontalScrollbarAsNeeded",
+              "verticalScrollbarPosition", "horizontalScrollbarPosition"});
+  expectPropertiesRoundTrip(*list, &b.display,
+                            {{"verticalScrollbar", "false"},
+                             {"verticalScrollbarAsNeeded", "true"},
+                             {"horizontalScrollbar", "false"},
+                             {"horizontalScrollbarAsNeeded", "true"},
+                             {"verticalScrollbarPosition", "left"},
+                             {"horizontalScrollbarPosition", "top"}});
+  expectUnknownNameRefused(*list);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*list, "verticalScrollbar", point);
 }
