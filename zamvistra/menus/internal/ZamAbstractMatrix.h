@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class ZamMatrixTable;
 class ZamScrollBar;
@@ -20,6 +21,9 @@ class ZamWindowsMatrixLFHandler;
 struct ZamMatrixAreas {
   ZamRect corner, fixedRows, fixedColumns, scrolled;
 };
+
+template <class Object>
+class ZamPropertyTable;
 
 class ZamAbstractMatrix : public ZamGadget {
  public:
@@ -136,6 +140,12 @@ class ZamAbstractMatrix : public ZamGadget {
   void moveBars();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The matrix's properties, one row each.
+  static const ZamPropertyTable<ZamAbstractMatrix>& propertyTable();
+  void showScrollBar(std::uint32_t direction, bool on);
+  // Whether the vertical and the horizontal bar follow the need.
+  std::pair<bool, bool> barsAsNeeded() const;
   void init();
   void adoptBar(ZamScrollBar* bar);
   static void barMoved(ZamGraphic* bar, ZamWord data);

@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
@@ -14,38 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-struct MatrixSymbols {
-  ZamSymbol* rowCount = ZamGetSymbol("rowCount", 1);
-  ZamSymbol* columnCount = ZamGetSymbol("columnCount", 1);
-  ZamSymbol* allowCellMode = ZamGetSymbol("allowCellMode", 1);
-  ZamSymbol* showGrid = ZamGetSymbol("showGrid", 1);
-  ZamSymbol* useRelief = ZamGetSymbol("useRelief", 1);
-  ZamSymbol* fillBackground = ZamGetSymbol("fillBackground", 1);
-  ZamSymbol* fixedColumnCount = ZamGetSymbol("fixedColumnCount", 1);
-  ZamSymbol* fixedRowCount = ZamGetSymbol("fixedRowCount", 1);
-  ZamSymbol* verticalBar = ZamGetSymbol("verticalScrollbar", 1);
-  ZamSymbol* horizontalBar = ZamGetSymbol("horizontalScrollbar", 1);
-  ZamSymbol* verticalAsNeeded = ZamGetSymbol("verticalScrollbarAsNeeded", 1);
-  ZamSymbol* horizontalAsNeeded = ZamGetSymbol("horizontalScrollbarAsNeeded", 1);
-};
-
-const MatrixSymbols& symbols() {
-  static const MatrixSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("rowCount", ZamTypeCode::UInt);
-  accessors.add("columnCount", ZamTypeCode::UInt);
-  for (const char* name : {"allowCellMode", "showGrid", "useRelief", "fillBackground"})
-    accessors.add(name, ZamTypeCode::Boolean);
-  accessors.add("fixedColumnCount", ZamTypeCode::UInt);
-  accessors.add("fixedRowCount", ZamTypeCode::UInt);
-  for (const char* name :
-       {"verticalScrollbar", "horizontalScrollbar", "verticalScrollbarAsNeeded", "horizontalScrollbarAsNeeded"})
-    accessors.add(name, ZamTypeCode::Boolean);
-}
 
 std::uint16_t clampedCount(std::uint32_t value) { return std::uint16_t(std::min<std::uint32_t>(value, 0xFFFF)); }
 
@@ -91,7 +60,7 @@ ZamAbstractMatrix::~ZamAbstractMatrix() {
 
 ZamClassInfo* ZamAbstractMatrix::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamAbstractMatrix", ZamGadget::classInfo(), addAccessors, nullptr);
+      new ZamGraphicClassInfo("ZamAbstractMatrix", ZamGadget::classInfo(), addOwnAccessors, nullptr);
   return record;
 }
 
@@ -101,69 +70,60 @@ ZamWindowsMatrixLFHandler* ZamAbstractMatrix::lookHandler() const {
   return dynamic_cast<ZamWindowsMatrixLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
 }
 
-void ZamAbstractMatrix::queryValue(ZamValue& value) {
-  const MatrixSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
+const ZamPropertyTable<ZamAbstractMatrix>& ZamAbstractMatrix::propertyTable() {
+  using A = ZamAbstractMatrix;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamAbstractMatrix> table{
+      // The counts follow the cells: read only.
+      {"rowCount", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.rowCount()); }, nullptr},
+      {"columnCount", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.columnCount()); }, nullptr},
+      {"allowCellMode", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.allowCellMode_; },
+       [](A& a, V& v) { a.allowCellMode_ = v.toBoolean(); }},
+      {"showGrid", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.showGrid_; },
+       [](A& a, V& v) { a.showGrid_ = v.toBoolean(); }},
+      {"useRelief", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.useRelief_; },
+       [](A& a, V& v) { a.useRelief_ = v.toBoolean(); }},
+      {"fillBackground", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.fillBackground_; },
+       [](A& a, V& v) { a.fillBackground_ = v.toBoolean(); }},
+      {"fixedColumnCount", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.fixedColumnCount_); },
+       [](A& a, V& v) { a.setFixedColumnCount(clampedCount(v.toUInt())); }},
+      {"fixedRowCount", ZamTypeOf<ZamTypeCode::UInt>, [](A& a, V& v) { v = std::uint32_t(a.fixedRowCount_); },
+       [](A& a, V& v) { a.setFixedRowCount(clampedCount(v.toUInt())); }},
+      {"verticalScrollbar", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.verticalBar_ != nullptr; },
+       [](A& a, V& v) { a.showScrollBar(ZamScrollBar::kVertical, v.toBoolean()); }},
+      {"horizontalScrollbar", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.horizontalBar_ != nullptr; },
+       [](A& a, V& v) { a.showScrollBar(ZamScrollBar::kHorizontal, v.toBoolean()); }},
+      {"verticalScrollbarAsNeeded", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.barsAsNeeded().first; },
+       [](A& a, V& v) { a.setScrollBarsAsNeeded(v.toBoolean(), a.barsAsNeeded().second); }},
+      {"horizontalScrollbarAsNeeded", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.barsAsNeeded().second; },
+       [](A& a, V& v) { a.setScrollBarsAsNeeded(a.barsAsNeeded().first, v.toBoolean()); }},
+  };
+  return table;
+}
+
+// Adds or removes the bar of the direction.
+void ZamAbstractMatrix::showScrollBar(std::uint32_t direction, bool on) {
+  if (on)
+    addScrollBar(direction);
+  else
+    removeScrollBar(direction);
+}
+
+std::pair<bool, bool> ZamAbstractMatrix::barsAsNeeded() const {
   bool vertical = false, horizontal = false;
   getScrollBarsAsNeeded(vertical, horizontal);
-  if (name == s.rowCount)
-    value = std::uint32_t(rowCount());
-  else if (name == s.columnCount)
-    value = std::uint32_t(columnCount());
-  else if (name == s.allowCellMode)
-    value = allowCellMode_;
-  else if (name == s.showGrid)
-    value = showGrid_;
-  else if (name == s.useRelief)
-    value = useRelief_;
-  else if (name == s.fillBackground)
-    value = fillBackground_;
-  else if (name == s.fixedColumnCount)
-    value = std::uint32_t(fixedColumnCount_);
-  else if (name == s.fixedRowCount)
-    value = std::uint32_t(fixedRowCount_);
-  else if (name == s.verticalBar)
-    value = verticalBar_ != nullptr;
-  else if (name == s.horizontalBar)
-    value = horizontalBar_ != nullptr;
-  else if (name == s.verticalAsNeeded)
-    value = vertical;
-  else if (name == s.horizontalAsNeeded)
-    value = horizontal;
-  else
-    ZamGadget::queryValue(value);
+  return {vertical, horizontal};
+}
+
+void ZamAbstractMatrix::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
+void ZamAbstractMatrix::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamAbstractMatrix::applyValue(ZamValue& value) {
-  const MatrixSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  bool vertical = false, horizontal = false;
-  getScrollBarsAsNeeded(vertical, horizontal);
-  if (name == s.allowCellMode)
-    allowCellMode_ = value.toBoolean();
-  else if (name == s.showGrid)
-    showGrid_ = value.toBoolean();
-  else if (name == s.useRelief)
-    useRelief_ = value.toBoolean();
-  else if (name == s.fillBackground)
-    fillBackground_ = value.toBoolean();
-  else if (name == s.fixedColumnCount)
-    setFixedColumnCount(clampedCount(value.toUInt()));
-  else if (name == s.fixedRowCount)
-    setFixedRowCount(clampedCount(value.toUInt()));
-  else if (name == s.verticalBar || name == s.horizontalBar) {
-    std::uint32_t direction = name == s.verticalBar ? ZamScrollBar::kVertical : ZamScrollBar::kHorizontal;
-    if (value.toBoolean())
-      addScrollBar(direction);
-    else
-      removeScrollBar(direction);
-  } else if (name == s.verticalAsNeeded)
-    setScrollBarsAsNeeded(value.toBoolean(), horizontal);
-  else if (name == s.horizontalAsNeeded)
-    setScrollBarsAsNeeded(vertical, value.toBoolean());
-  else
-    return ZamGadget::applyValue(value);
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 void ZamAbstractMatrix::setBackground(ZamColor* color) {

@@ -1,5 +1,6 @@
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/MatrixBoard.h"
@@ -145,4 +146,29 @@ TEST(ZamAbstractMatrixTest, AccessorsReadAndSetTheSwitchesAndCounts) {
   fixed = std::uint32_t(7);
   EXPECT_TRUE(m->applyValue(fixed));
   EXPECT_EQ(4u, query(m.get(), "fixedRowCount"));
+}
+
+TEST(ZamAbstractMatrixTest, PropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  auto m = board.matrix(5, 4);
+  expectAccessorsInOrder(*m, {"rowCount", "columnCount", "allowCellMode", "showGrid", "useRelief", "fillBackground",
+                              "fixedColumnCount", "fixedRowCount", "verticalScrollbar", "horizontalScrollbar",
+                              "verticalScrollbarAsNeeded", "horizontalScrollbarAsNeeded"});
+  expectPropertiesRoundTrip(*m, &board.display,
+                            {{"rowCount", nullptr},
+                             {"columnCount", nullptr},
+                             {"allowCellMode", "true"},
+                             {"showGrid", "true"},
+                             {"useRelief", "true"},
+                             {"fillBackground", "false"},
+                             {"fixedColumnCount", "2"},
+                             {"fixedRowCount", "3"},
+                             {"verticalScrollbar", "true"},
+                             {"horizontalScrollbar", "true"},
+                             {"verticalScrollbarAsNeeded", "true"},
+                             {"horizontalScrollbarAsNeeded", "true"}});
+  expectUnknownNameRefused(*m);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*m, "showGrid", point);
 }
