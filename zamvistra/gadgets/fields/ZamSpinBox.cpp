@@ -5,6 +5,7 @@
 #include "zamvistra/display/messages/ZamLocale.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
@@ -25,22 +26,11 @@ constexpr std::uint32_t kLongestRow = 1024;
 struct SpinSymbols {
   ZamSymbol* increment = ZamGetSymbol("increment", 1);
   ZamSymbol* decrement = ZamGetSymbol("decrement", 1);
-  ZamSymbol* arrowDirection = ZamGetSymbol("arrowDirection", 1);
-  ZamSymbol* arrowLayout = ZamGetSymbol("arrowLayout", 1);
-  ZamSymbol* repeatPeriod = ZamGetSymbol("repeatPeriod", 1);
-  ZamSymbol* value = ZamGetSymbol("value", 1);
 };
 
 const SpinSymbols& symbols() {
   static const SpinSymbols s;
   return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("value", ZamTypeCode::StringArray);
-  accessors.add("arrowDirection", ZamTypeCode::Direction);
-  accessors.add("arrowLayout", ZamTypeCode::Direction);
-  accessors.add("repeatPeriod", ZamTypeCode::UInt);
 }
 
 ZamGraphic* readSpinBox(ZamInputFile& input, ZamPalette* palette) { return new ZamSpinBox(input, palette); }
@@ -182,7 +172,7 @@ void ZamSpinBox::finishConstruction() {
 
 ZamClassInfo* ZamSpinBox::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamSpinBox", ZamGadget::classInfo(), addAccessors, readSpinBox);
+      new ZamGraphicClassInfo("ZamSpinBox", ZamGadget::classInfo(), addOwnAccessors, readSpinBox);
   return record;
 }
 
@@ -214,51 +204,55 @@ void ZamSpinBox::write(ZamOutputFile& output) const {
   ZamSetCLocale(false);
 }
 
+const ZamPropertyTable<ZamSpinBox>& ZamSpinBox::propertyTable() {
+  using S = ZamSpinBox;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamSpinBox> table{
+      // The texts of the row's text fields, in their order.
+      {"value", ZamTypeOf<ZamTypeCode::StringArray>,
+       [](S& s, V& v) {
+         std::vector<const char*> texts;
+         for (const Member& member : s.row_)
+           if (member.record) texts.push_back(static_cast<ZamTextField*>(member.graphic)->getLabel());
+         v.setStringArray(std::uint16_t(texts.size()), texts.data());
+       },
+       [](S& s, V& v) {
+         std::uint16_t count = 0;
+         char** texts = v.toStringArray(&count);
+         std::uint16_t next = 0;
+         for (Member& member : s.row_)
+           if (member.record && next < count) {
+             const char* text = texts[next++];
+             static_cast<ZamTextField*>(member.graphic)->setLabel(text ? text : "", false);
+           }
+         ZamFreeStringArray(texts, count);
+       }},
+      {"arrowDirection", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.arrowDirection_); },
+       [](S& s, V& v) {
+         s.arrowDirection_ = std::uint32_t(v.toDirection());
+         s.pointArrows();
+         s.layout();
+       }},
+      {"arrowLayout", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.arrowLayout_); },
+       [](S& s, V& v) {
+         s.arrowLayout_ = std::uint32_t(v.toDirection());
+         s.layout();
+       }},
+      {"repeatPeriod", ZamTypeOf<ZamTypeCode::UInt>, [](S& s, V& v) { v = s.getRepeatPeriod(); },
+       [](S& s, V& v) { s.setRepeatPeriod(v.toUInt()); }},
+  };
+  return table;
+}
+
+void ZamSpinBox::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamSpinBox::queryValue(ZamValue& value) {
-  const SpinSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.value) {
-    std::vector<const char*> texts;
-    for (const Member& member : row_)
-      if (member.record) texts.push_back(static_cast<ZamTextField*>(member.graphic)->getLabel());
-    value.setStringArray(std::uint16_t(texts.size()), texts.data());
-  } else if (name == s.arrowDirection) {
-    value = ZamDirection(arrowDirection_);
-  } else if (name == s.arrowLayout) {
-    value = ZamDirection(arrowLayout_);
-  } else if (name == s.repeatPeriod) {
-    value = getRepeatPeriod();
-  } else {
-    ZamGadget::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamSpinBox::applyValue(ZamValue& value) {
-  const SpinSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.value) {
-    std::uint16_t count = 0;
-    char** texts = value.toStringArray(&count);
-    std::uint16_t next = 0;
-    for (Member& member : row_)
-      if (member.record && next < count) {
-        const char* text = texts[next++];
-        static_cast<ZamTextField*>(member.graphic)->setLabel(text ? text : "", false);
-      }
-    ZamFreeStringArray(texts, count);
-  } else if (name == s.arrowDirection) {
-    arrowDirection_ = std::uint32_t(value.toDirection());
-    pointArrows();
-    layout();
-  } else if (name == s.arrowLayout) {
-    arrowLayout_ = std::uint32_t(value.toDirection());
-    layout();
-  } else if (name == s.repeatPeriod) {
-    setRepeatPeriod(value.toUInt());
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 ZamWindowsSpinBoxLFHandler* ZamSpinBox::handler() const {

@@ -13,6 +13,9 @@ class ZamArrowButton;
 class ZamTextField;
 class ZamWindowsSpinBoxLFHandler;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamSpinBox : public ZamGadget {
  public:
   static constexpr std::uint32_t kLeft = 1;
@@ -78,6 +81,9 @@ class ZamSpinBox : public ZamGadget {
   void layout();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The spin box's properties, one row each.
+  static const ZamPropertyTable<ZamSpinBox>& propertyTable();
   struct Member {
     ZamGraphic* graphic;
     std::unique_ptr<ZamSpinRecord> record;

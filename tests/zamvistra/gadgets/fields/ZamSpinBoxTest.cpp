@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/gadgets/GadgetEntry.h"
@@ -316,4 +317,29 @@ TEST(ZamSpinBoxTest, AnUnreadableGraphicIsReportedAndSkipped) {
   for (const std::string& line : board.errors.lines)
     reported = reported || line.find("ZamSpinBox::read: No ZamGraphic!!") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+TEST(ZamSpinBoxTest, PropertiesReadSetAndReadAgain) {
+  SpinPanel p;
+  ASSERT_NE(p.box, nullptr);
+  expectAccessorsInOrder(*p.box, {"value", "arrowDirection", "arrowLayout", "repeatPeriod"});
+  expectPropertiesRoundTrip(*p.box, p.display.get(),
+                            {{"arrowDirection", "horizontal"}, {"arrowLayout", "horizontal"}, {"repeatPeriod", "90"}});
+  // The texts have no text form: read, set and read again as an array.
+  ZamValue texts(ZamGetSymbol("value", 1));
+  p.box->queryValue(texts);
+  ASSERT_EQ(texts.getTypeCode(), ZamTypeCode::StringArray);
+  std::uint16_t count = texts.getStringArray()->count;
+  ASSERT_GT(count, 0);
+  std::vector<const char*> changed(count, "7");
+  texts.setStringArray(count, changed.data());
+  EXPECT_TRUE(p.box->changeValue(texts));
+  ZamValue back(ZamGetSymbol("value", 1));
+  p.box->queryValue(back);
+  ASSERT_EQ(back.getStringArray()->count, count);
+  EXPECT_STREQ(back.getStringArray()->elements[0], "7");
+  expectUnknownNameRefused(*p.box);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*p.box, "repeatPeriod", point);
 }
