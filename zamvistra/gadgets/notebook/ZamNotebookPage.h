@@ -21,6 +21,9 @@ class ZamView;
 struct ZamEvent;
 struct ZamRect;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamNotebookPage : public ZamValueInterface {
  public:
   ZamNotebookPage(const char* label, const char* fileName = nullptr);
@@ -90,6 +93,9 @@ class ZamNotebookPage : public ZamValueInterface {
   void tabSize(std::uint32_t& width, std::uint32_t& height) const;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The page's properties, one row each.
+  static const ZamPropertyTable<ZamNotebookPage>& propertyTable();
   static void viewDestroyed(ZamView* view, void* page);
   void placeView(ZamView* view);
 

@@ -3,6 +3,7 @@
 
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamView.h"
@@ -10,85 +11,65 @@
 
 namespace {
 
-struct PageSymbols {
-  ZamSymbol* label = ZamGetSymbol("label", 1);
-  ZamSymbol* sensitive = ZamGetSymbol("sensitive", 1);
-  ZamSymbol* fileName = ZamGetSymbol("fileName", 1);
-  ZamSymbol* view = ZamGetSymbol("view", 1);
-  ZamSymbol* background = ZamGetSymbol("background", 1);
-  ZamSymbol* notebook = ZamGetSymbol("notebook", 1);
-};
-
-const PageSymbols& symbols() {
-  static const PageSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  const PageSymbols& s = symbols();
-  accessors.add(s.label, ZamValueType(ZamTypeCode::String));
-  accessors.add(s.sensitive, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(s.fileName, ZamValueType(ZamTypeCode::String));
-  accessors.add(s.view, ZamValueType(ZamTypeCode::Object));
-  accessors.add(s.background, ZamValueType(ZamTypeCode::Color));
-  accessors.add(s.notebook, ZamValueType(ZamTypeCode::Object));
+// A value that gives no view or no colour is refused as none.
+bool refuseAsNone() {
+  ZamSetValueError(kZamValueNull, 0);
+  return false;
 }
 
 }  // namespace
 
 ZamClassInfo* ZamNotebookPage::getClassInfo() {
-  static ZamClassInfo* record = new ZamPropClassInfo("ZamNotebookPage", nullptr, addAccessors);
+  static ZamClassInfo* record = new ZamPropClassInfo("ZamNotebookPage", nullptr, addOwnAccessors);
   return record;
 }
 
+const ZamPropertyTable<ZamNotebookPage>& ZamNotebookPage::propertyTable() {
+  using P = ZamNotebookPage;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamNotebookPage> table{
+      {"label", ZamTypeOf<ZamTypeCode::String>, [](P& p, V& v) { v = p.label_.c_str(); },
+       [](P& p, V& v) { p.setLabel(v.toString()); }},
+      {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](P& p, V& v) { v = p.sensitive_; },
+       [](P& p, V& v) { p.sensitive_ = v.toBoolean(); }},
+      {"fileName", ZamTypeOf<ZamTypeCode::String>, [](P& p, V& v) { v = p.fileName_.c_str(); },
+       [](P& p, V& v) { p.setFileName(v.toString()); }},
+      // A value that is no view is refused as none; a view that is no child
+      // of the notebook's window is ignored.
+      {"view", ZamTypeOf<ZamTypeCode::Object>, [](P& p, V& v) { v.setObject(p.view_, nullptr); }, nullptr,
+       [](P& p, V& v) {
+         // Only an object value holds an object: another's datum is no pointer.
+         auto* view = v.getTypeCode() == ZamTypeCode::Object ? dynamic_cast<ZamView*>(v.getObject()) : nullptr;
+         if (view == nullptr) return refuseAsNone();
+         p.setView(view);
+         return true;
+       }},
+      // A colour needs the notebook's display: refused as none before the
+      // page is in a notebook, or for an unknown colour.
+      {"background", ZamTypeOf<ZamTypeCode::Color>, [](P& p, V& v) { v.setColor(p.background_); }, nullptr,
+       [](P& p, V& v) {
+         auto* color = p.notebook_ ? dynamic_cast<ZamColor*>(v.toColor(p.notebook_->getDisplay())) : nullptr;
+         if (color == nullptr) return refuseAsNone();
+         p.setBackground(color);
+         return true;
+       }},
+      {"notebook", ZamTypeOf<ZamTypeCode::Object>,
+       [](P& p, V& v) { v.setObject(p.notebook_, p.notebook_ ? p.notebook_->getClassInfo() : nullptr); }, nullptr,
+       [](P&, V&) {
+         ZamSetValueError(kZamValueNotWritable, 0);
+         return false;
+       }},
+  };
+  return table;
+}
+
+void ZamNotebookPage::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamNotebookPage::queryValue(ZamValue& value) {
-  const PageSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label)
-    value = label_.c_str();
-  else if (name == s.sensitive)
-    value = sensitive_;
-  else if (name == s.fileName)
-    value = fileName_.c_str();
-  else if (name == s.view)
-    value.setObject(view_, nullptr);
-  else if (name == s.background)
-    value.setColor(background_);
-  else if (name == s.notebook)
-    value.setObject(notebook_, notebook_ ? notebook_->getClassInfo() : nullptr);
-  else
-    ZamValueInterface::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 bool ZamNotebookPage::applyValue(ZamValue& value) {
-  const PageSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.label) {
-    setLabel(value.toString());
-  } else if (name == s.sensitive) {
-    sensitive_ = value.toBoolean();
-  } else if (name == s.fileName) {
-    setFileName(value.toString());
-  } else if (name == s.background) {
-    auto* color = notebook_ ? dynamic_cast<ZamColor*>(value.toColor(notebook_->getDisplay())) : nullptr;
-    if (color == nullptr) {
-      ZamSetValueError(kZamValueNull, 0);
-      return false;
-    }
-    setBackground(color);
-  } else if (name == s.view) {
-    // A view that is no child of the notebook's window is ignored.
-    auto* view = dynamic_cast<ZamView*>(value.getObject());
-    if (view == nullptr) {
-      ZamSetValueError(kZamValueNull, 0);
-      return false;
-    }
-    setView(view);
-  } else if (name == s.notebook) {
-    ZamSetValueError(kZamValueNotWritable, 0);
-    return false;
-  } else {
-    return ZamValueInterface::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }

@@ -601,3 +601,28 @@ TEST(ZamNotebookTest, PropertiesReadSetAndReadAgain) {
   EXPECT_EQ(queriedText(*notebook, "count"), "4");
   EXPECT_EQ(queriedText(*notebook, "selectedPage"), "2");
 }
+
+TEST(ZamNotebookTest, PagePropertiesReadSetAndReadAgain) {
+  FieldPanel p;
+  ZamNotebook* notebook = placeNotebook(p, 2);
+  ZamNotebookPage* page = notebook->getPage(1);
+  expectAccessorsInOrder(*page, {"label", "sensitive", "fileName", "view", "background", "notebook"});
+  expectPropertiesRoundTrip(*page, p.display.get(),
+                            {{"label", "Autre"},
+                             {"sensitive", "false"},
+                             {"fileName", "page.zam"},
+                             {"background", "red"},
+                             {"notebook", nullptr}});
+  expectUnknownNameRefused(*page);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*page, "sensitive", point);
+  // No view and no colour are refused as none.
+  for (const char* name : {"view", "background"}) {
+    ZamValue none(name);
+    none = std::uint32_t(3);
+    ZamSetValueError(kZamValueNoError, 0);
+    EXPECT_FALSE(page->changeValue(none)) << name;
+    EXPECT_EQ(ZamGetValueError(), kZamValueNull) << name;
+  }
+}
