@@ -2,6 +2,7 @@
 
 #include "DrawnPanel.h"
 #include "GuiDisplay.h"
+#include "TypedKeys.h"
 #include "model/Link.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
@@ -9,6 +10,7 @@
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <string>
 #include <vector>
@@ -177,4 +179,30 @@ TEST(LinkEditorTest, AClickedCheckBoxShowsItsNewState) {
         EXPECT_EQ(drawn::inkIn(panel, mark), inkBefore) << "the tick is gone";
     }
   }
+}
+
+// The link's name typed with the letters of the buttons' mnemonics ("Pr\xE9c\xE9dent",
+// "Suivant", "Calculer", "Valider"): every one goes into the field, none to a button.
+TEST(LinkEditorTest, LettersTypedInTheNameAreTheFieldsNotTheButtons) {
+  GuiDisplay d;
+  Link link;
+  link.setMethod(kMethodSnr);
+  Editor editor(d.display.get(), &link, 4, 1);
+  editor.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamGadgetContainer* panel = editor.stepPanel();
+  auto* field = dynamic_cast<ZamTextField*>(panel->getObject("ScenarioName"));
+  ASSERT_NE(field, nullptr);
+  field->setLabel("");
+  ZamRect box;
+  field->boundingBox(box, nullptr);
+  drawn::clickAt(panel, box.x + 5, box.y + 5);
+  for (int key : {'P', 'S', 'C', 'V'}) {
+    typed::type(key);
+    ASSERT_EQ(editor.getStep(), 4) << char(key);
+    ASSERT_EQ(editor.stepPanel(), panel) << char(key);
+    ASSERT_EQ(editor.getResult(), 0) << char(key);
+  }
+  EXPECT_STREQ(field->getLabel(), "pscv");
 }

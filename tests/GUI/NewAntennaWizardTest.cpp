@@ -11,6 +11,7 @@
 #include "DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/ParamTable.h"
+#include "TypedKeys.h"
 #include "model/Settings.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
@@ -337,4 +338,29 @@ TEST(NewAntennaWizardTest, EveryStepIsDrawnWholeWhenShown) {
       wizard.onNext(nullptr);
     }
   }
+}
+
+// A letter typed in the name field is the field's, even one that is a button's mnemonic
+// ("Pr\xE9c\xE9dent", "Valider"): the wizard stays on its step and stays open.
+TEST(NewAntennaWizardTest, LettersTypedInTheNameFieldAreTheFieldsNotTheButtons) {
+  WizardRun run;
+  NewAntennaWizard& wizard = run.open(measured("Maker", "m"));
+  wizard.show();
+  ZamView::showPendingViews();
+  wizard.onNext(nullptr);
+  wizard.onNext(nullptr);
+  ZamDispatchPending();
+  ASSERT_EQ(wizard.getStep(), NewAntennaWizard::kNameStep);
+  auto* field = static_cast<ZamTextField*>(wizard.names()->getObject("AntName"));
+  field->setLabel("");
+  ZamRect box;
+  field->boundingBox(box, nullptr);
+  drawn::clickAt(wizard.names(), box.x + 5, box.y + 5);
+  for (int key : {'P', 'V', 'A'}) {
+    typed::type(key);
+    ASSERT_EQ(wizard.getStep(), NewAntennaWizard::kNameStep) << char(key);
+    ASSERT_EQ(wizard.names()->getObject("AntName"), field) << char(key);
+  }
+  EXPECT_STREQ(field->getLabel(), "pva");
+  EXPECT_EQ(run.target.db->nameCount("Maker"), 0) << "filed by the V";
 }

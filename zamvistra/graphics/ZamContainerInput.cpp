@@ -153,7 +153,12 @@ bool ZamContainer::dispatchToObjects(ZamEvent& event) {
 }
 
 bool ZamContainer::takeInput(ZamEvent& event) {
-  if (dispatchToObjects(event)) return true;
+  if (dispatchToObjects(event)) {
+    // A key an object used (a letter typed in a text field) is spent: the window's
+    // top-level view does not take it again for one of its mnemonics.
+    if (event.type == ZamKeyDown || event.type == ZamKeyUp) event.acceleratorTaken = 1;
+    return true;
+  }
   return handleAccelerators(event);
 }
 
