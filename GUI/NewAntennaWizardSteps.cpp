@@ -90,8 +90,10 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
     return;
   }
   if (hasModels()) {
-    const ZamRect box{0, 0, rect.width, rect.height};
-    modelPanel_ = new AntUITR(models_, panel, &box);
+    // The panel is laid out for its own size: made at that size and then fitted to the
+    // step, its parameter frame and table follow it, whole inside the step.
+    modelPanel_ = new AntUITR(models_, panel);
+    modelPanel_->moveResize(ZamRect{0, 0, rect.width, rect.height});
     return;
   }
   buildFormatStep(panel);

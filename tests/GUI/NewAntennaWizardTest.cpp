@@ -364,3 +364,34 @@ TEST(NewAntennaWizardTest, LettersTypedInTheNameFieldAreTheFieldsNotTheButtons) 
   EXPECT_STREQ(field->getLabel(), "pva");
   EXPECT_EQ(run.target.db->nameCount("Maker"), 0) << "filed by the V";
 }
+
+// Each step's gadgets, those of the panels inside it included, lie whole inside the step:
+// none is cut off at its edge.
+TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
+  for (bool isMeasured : {true, false}) {
+    SCOPED_TRACE(isMeasured ? "measured" : "ITU-R on a model");
+    WizardRun run;
+    NewAntennaWizard& wizard = isMeasured ? run.open(measured("Maker", "m")) : run.open(nullptr, 0, true);
+    wizard.show();
+    ZamView::showPendingViews();
+    for (int step = wizard.getStep(); step <= NewAntennaWizard::kNameStep; ++step) {
+      SCOPED_TRACE(step);
+      ZamDispatchPending();
+      for (ZamGadgetContainer* panel : {wizard.stepPanel(), static_cast<ZamGadgetContainer*>(wizard.ranges()),
+                                        static_cast<ZamGadgetContainer*>(wizard.models())}) {
+        if (panel == nullptr) continue;
+        const ZamRect area = panel->boundingBox();
+        const std::int32_t width = std::int32_t(area.width), height = std::int32_t(area.height);
+        for (ZamGraphic* object : panel->getObjects()) {
+          ZamRect box;
+          object->boundingBox(box, nullptr);
+          EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + std::int32_t(box.width) <= width &&
+                      box.y + std::int32_t(box.height) <= height)
+              << object->getName() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " in "
+              << width << "x" << height;
+        }
+      }
+      wizard.onNext(nullptr);
+    }
+  }
+}
