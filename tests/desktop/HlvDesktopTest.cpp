@@ -6,6 +6,8 @@
 // with the link unsaved, the save question answered. Every step is seen on the
 // screen (and kept as a screenshot); a click behind a modal dialog must do
 // nothing; the program must end by itself, without a report from the sanitizers.
+// The antenna wizard walked through its pages for both kinds of antenna, each page
+// seen with its captions and buttons drawn.
 #include "XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,20 @@ const plat::Point kChartCentre{440, 250};
 const plat::Point kFrequencyAxis{170, 38};
 // ... and its "Fermer" button.
 const plat::Point kResultsClose{715, 389};
+
+// In the antenna editor: the custom antennas' tab, its "Ajouter..." button, its type box.
+const plat::Point kCustomTab{282, 19};
+const plat::Point kAddAntenna{206, 462};
+const plat::Box kEditorTypeBox{130, 47, 440, 58};
+// In the antenna wizard: its buttons, the choice of a measured antenna.
+const plat::Point kWizardNext{484, 317};
+const plat::Point kWizardValidate{233, 317};
+const plat::Point kWizardCancel{307, 317};
+const plat::Point kMeasuredChoice{45, 107};
+// Where each page of the wizard must show text: its prompt and its buttons, then the page's own.
+const plat::Box kWizardPrompt{8, 10, 300, 29};
+const plat::Box kWizardButtons[] = {
+    {14, 312, 70, 322}, {204, 312, 262, 322}, {279, 312, 335, 322}, {380, 312, 436, 322}, {455, 312, 512, 322}};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -249,6 +266,46 @@ class HlvDesktopTest : public ::testing::Test {
       for (int x = 0; x < a.width(); ++x)
         if (a.getPixel(x, y) != b.getPixel(x, y)) return false;
     return true;
+  }
+
+  // Catalogues of the test's own, which the program may change: the built ones are copied.
+  void useOwnCatalogues() {
+    fs::copy(HLV_BUILD_DIR "/data", directory_ / "data", fs::copy_options::recursive);
+    std::ofstream settings(directory_ / "brak.ini", std::ios::binary);
+    settings << "[BRAK]\r\ndata=" << (directory_ / "data").string()
+             << "\r\nhelp=" HLV_BUILD_DIR "/GUI/help\r\nunite=0\r\n"
+             << "[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << (directory_ / "liaisons").string()
+             << "\r\n";
+  }
+  // The wizard's page is shown under its title, with text in each of the boxes (client
+  // coordinates) and in its prompt and buttons.
+  ::testing::AssertionResult wizardPage(const std::string& title, const std::string& shotName,
+                                        const std::vector<std::pair<const char*, plat::Box>>& texts) {
+    std::optional<XDesktop::Shown> wizard = waitForWindow(title);
+    if (!wizard) return ::testing::AssertionFailure() << "no page \"" << title << "\"; shown:" << shownTitles();
+    std::vector<std::pair<const char*, plat::Box>> all = texts;
+    all.emplace_back("the prompt", kWizardPrompt);
+    const char* const buttons[] = {"Aide", "Valider", "Annuler",
+                                   "Pr\xE9"
+                                   "c\xE9"
+                                   "dent",
+                                   "Suivant"};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) all.emplace_back(buttons[i], kWizardButtons[i]);
+    for (const auto& [what, box] : all) {
+      const plat::Box area{wizard->client.left + box.left, wizard->client.top + box.top,
+                           wizard->client.left + box.right, wizard->client.top + box.bottom};
+      if (!XDesktop::waitFor([&] { return textIn(area); }, kStepMs)) {
+        shot("antenna-" + shotName + "-blank");
+        return ::testing::AssertionFailure() << "\"" << title << "\" shows no text for " << what;
+      }
+    }
+    shot("antenna-" + shotName);
+    return ::testing::AssertionSuccess();
+  }
+  // A click on one of the wizard's buttons.
+  void clickWizard(const std::string& title, plat::Point button) {
+    std::optional<XDesktop::Shown> wizard = desktop().findWindow(title);
+    if (wizard) clickIn(*wizard, button);
   }
 
   fs::path directory_;
@@ -464,6 +521,90 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
                                                                << output();
   EXPECT_TRUE(fs::exists(directory_ / "liaisons" / "Berlin-Bruxelles.lsn"));
+  EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
+  EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
+}
+
+// The antenna editor opened from the keyboard, its custom page, and the wizard walked for
+// a measured antenna (filed, its name typed with the letters of the wizard's mnemonics)
+// and for an ITU-R antenna on a model (left with "Annuler").
+TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
+  useOwnCatalogues();
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  desktop().key(XK_a, {XK_Control_L});
+  std::optional<XDesktop::Shown> editor = waitForWindow("Editeur d'antennes");
+  ASSERT_TRUE(editor) << "Ctrl+A opened no antenna editor; shown:" << shownTitles();
+  clickIn(*editor, kCustomTab);
+
+  // A measured antenna, from nothing: four pages.
+  clickIn(*editor, kAddAntenna);
+  ASSERT_TRUE(wizardPage("Nouvelle Antenne (1/4)", "1-type",
+                         {{"the question", {17, 42, 255, 62}},
+                          {"the ITU-R choice", {40, 76, 268, 92}},
+                          {"the measured choice", {40, 99, 268, 115}}}));
+  clickWizard("Nouvelle Antenne (1/4)", kMeasuredChoice);
+  clickWizard("Nouvelle Antenne (1/4)", kWizardNext);
+  const std::string measured =
+      "Antenne Mesur\xE9"
+      "e";
+  ASSERT_TRUE(wizardPage(measured + " (2/4)", "2-ranges",
+                         {{"the frequency caption", {12, 40, 120, 56}},
+                          {"the elevation caption", {12, 111, 120, 127}},
+                          {"the import button", {190, 153, 282, 168}}}));
+  clickWizard(measured + " (2/4)", kWizardNext);
+  ASSERT_TRUE(wizardPage(measured + " (3/4)", "3-gains",
+                         {{"the frequency tabs", {10, 37, 228, 51}},
+                          {"the corner button", {25, 70, 133, 84}},
+                          {"the highest elevation", {25, 96, 133, 111}},
+                          {"the first azimuth", {145, 70, 260, 84}}}));
+  clickWizard(measured + " (3/4)", kWizardNext);
+  ASSERT_TRUE(wizardPage(measured + " (4/4)", "4-name",
+                         {{"the type caption", {13, 54, 126, 70}}, {"the name caption", {13, 82, 126, 98}}}));
+  // The type box has the keyboard; the name's letters are those of "Pr\xE9""c\xE9""dent" and "Valider".
+  desktop().type("Fabricant");
+  desktop().key(XK_Tab);
+  desktop().type("Dipole pv");
+  ASSERT_TRUE(waitForWindow(measured + " (4/4)")) << "the name's letters moved the wizard; shown:" << shownTitles();
+  clickWizard(measured + " (4/4)", kWizardValidate);
+  ASSERT_TRUE(waitUntilGone("Antenne Mesur")) << "Valider left the wizard; shown:" << shownTitles();
+  ASSERT_TRUE(waitForWindow("Editeur d'antennes"));
+  const plat::Box typeBox{editor->client.left + kEditorTypeBox.left, editor->client.top + kEditorTypeBox.top,
+                          editor->client.left + kEditorTypeBox.right, editor->client.top + kEditorTypeBox.bottom};
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(typeBox); }, kStepMs)) << "the new antenna is not shown";
+  shot("antenna-5-filed");
+  std::ifstream index(directory_ / "data" / "antPERSO.idx", std::ios::binary);
+  const std::string filed((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+  EXPECT_NE(filed.find("Dipole pv"), std::string::npos) << "the custom catalogue holds: " << filed;
+
+  // An ITU-R antenna on a model, left on its last page.
+  clickIn(*editor, kAddAntenna);
+  ASSERT_TRUE(waitForWindow("Nouvelle Antenne (1/4)")) << "no second wizard; shown:" << shownTitles();
+  clickWizard("Nouvelle Antenne (1/4)", kWizardNext);
+  ASSERT_TRUE(wizardPage("Antenne UIT-R (2/4)", "2-model",
+                         {{"the type caption", {19, 44, 110, 60}},
+                          {"the name caption", {19, 69, 110, 85}},
+                          {"the parameter header", {30, 117, 250, 131}},
+                          {"the first parameter", {30, 140, 120, 155}}}));
+  clickWizard("Antenne UIT-R (2/4)", kWizardNext);
+  ASSERT_TRUE(wizardPage("Antenne UIT-R (3/4)", "3-parameters",
+                         {{"the parameter header", {10, 39, 255, 55}}, {"the first parameter", {10, 65, 100, 80}}}));
+  clickWizard("Antenne UIT-R (3/4)", kWizardNext);
+  ASSERT_TRUE(wizardPage("Antenne UIT-R (4/4)", "4-uitr-name",
+                         {{"the type caption", {13, 54, 126, 70}}, {"the name built", {132, 80, 400, 98}}}));
+  clickWizard("Antenne UIT-R (4/4)", kWizardCancel);
+  ASSERT_TRUE(waitUntilGone("Antenne UIT-R")) << "Annuler left the wizard; shown:" << shownTitles();
+  ASSERT_TRUE(waitForWindow("Editeur d'antennes"));
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Editeur d'antennes")) << "Escape left the antenna editor";
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_q, {XK_Control_L});
+  std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
+  ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
+  program_ = -1;
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
+                                                               << output();
   EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
   EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
 }
