@@ -1,9 +1,11 @@
 #include "model/Antenna.h"
 
 #include "model/BinaryIO.h"
+#include "model/KernelField.h"
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 Antenna::Antenna(int32_t category) : category_(category) {}
 
@@ -30,9 +32,19 @@ int Antenna::read(std::istream& in) {
   return code;
 }
 
-bool Antenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float, int) const {
-  writeKernelHead(out, isTransmitter, sessionCode);
+bool Antenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                              int permittivity) const {
+  KernelFieldCheck fields;
+  std::ostringstream block;
+  writeKernelBlock(block, isTransmitter, sessionCode, conductivity, permittivity, fields);
+  if (!fields.fits()) return false;
+  out << block.str();
   return static_cast<bool>(out);
+}
+
+void Antenna::writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float, int,
+                               KernelFieldCheck&) const {
+  writeKernelHead(out, isTransmitter, sessionCode);
 }
 
 int Antenna::readBase(std::istream& in, Antenna& into) {

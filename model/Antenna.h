@@ -9,6 +9,8 @@
 #include <iosfwd>
 #include <memory>
 
+class KernelFieldCheck;
+
 // Category bits: the kind of antenna, and whether the user made it.
 constexpr int32_t kAntennaUitr = 1;
 constexpr int32_t kAntennaMeasured = 2;
@@ -45,8 +47,13 @@ class Antenna {
   virtual int write(std::ostream& out) const;
 
   // The antenna's block of the kernel input text; true when the stream is still good.
-  virtual bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
-                               int permittivity) const;
+  // A block with a value too wide for its field (KernelField.h) is not written: false.
+  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                       int permittivity) const;
+  // The block, its numeric fields formatted through fields, which keeps the first value
+  // that does not fit (the text written then holds asterisks and must not be used).
+  virtual void writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                                int permittivity, KernelFieldCheck& fields) const;
 
   int32_t category() const { return category_; }
   int32_t isMeasured() const { return category_ & kAntennaMeasured; }

@@ -2,13 +2,14 @@
 
 #include "model/AntennaCatalogues.h"
 #include "model/IR5Table.h"
+#include "model/KernelField.h"
 #include "model/Link.h"
-#include "model/NumberText.h"
 #include "model/UitrAntenna.h"
 
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 const char* const kSessionCode = "8FO8";
 
@@ -21,27 +22,24 @@ std::string integer(long value, int width) {
   return text;
 }
 
-// An integer for a kernel field of `columns` columns. The kernel reads only its columns,
-// so a number wider than them would come back cut to another value it may accept (a
-// permittivity of 100 read as 10): such a number fills the field with asterisks instead,
-// which the kernel refuses with the line's number.
-std::string integerField(long value, int width, int columns) {
-  const std::string text = integer(value, width);
-  return static_cast<int>(text.size()) > columns ? std::string(columns, '*') : text;
-}
-
+// The text being composed, and the check of its numeric fields: nothing reaches the
+// caller's stream unless every value fits its field.
 class InputText {
  public:
-  explicit InputText(std::ostream& out) : out_(out) {}
+  explicit InputText(KernelFieldCheck& fields) : fields_(fields) {}
   InputText& operator<<(const std::string& text) {
     out_ << text;
     return *this;
   }
   void line(const std::string& text) { out_ << text << kKernelLineEnd; }
+  std::string field(const KernelField& field, double value) { return fields_(field, value); }
   std::ostream& stream() { return out_; }
+  KernelFieldCheck& fields() { return fields_; }
+  std::string text() const { return out_.str(); }
 
  private:
-  std::ostream& out_;
+  std::ostringstream out_;
+  KernelFieldCheck& fields_;
 };
 
 // A catalogue antenna that a station uses, read from its catalogue with every name it
@@ -112,43 +110,46 @@ void writeHead(InputText& text, const Link& link) {
 void writeConditions(InputText& text, const Link& link, const IR5Table& ir5Table) {
   text.line("#13             Conditions de transmission");
   text.line(oneLine(link.name().str()));
-  text.line(integerField(link.year(), 4, 4) + " " + integerField(link.month(), 2, 2) +
+  text.line(text.field(kInputYearField, link.year()) + " " + text.field(kInputMonthField, link.month()) +
             "         P\xE9riode de r\xE9"
             "f\xE9rence");
-  // A month without a record writes 65535, which the kernel refuses as out of bounds.
-  const std::string ir5 = link.ir5() == kNoLinkIr5 ? integer(ir5Table.lookup(link.year(), link.month()), 3)
-                                                   : integerField(link.ir5(), 3, 3);
+  // A month without a record looks up 65535, a value wider than the field: refused here.
+  const std::string ir5 =
+      text.field(kInputIr5Field, link.ir5() == kNoLinkIr5 ? ir5Table.lookup(link.year(), link.month()) : link.ir5());
   text.line(ir5 + "              Indice solaire");
-  text.line(integerField(link.hour(), 2, 2) + "              Heure de pr\xE9vision (24=toutes les heures)");
+  text.line(text.field(kInputHourField, link.hour()) + "              Heure de pr\xE9vision (24=toutes les heures)");
   if (link.hour() == kAllHours) {
     text.line(" 4              Pas Luf Muf en minute");
   }
   text.line("07              Nombre de probalit\xE9s");
   text.line("30 40 50 60 70 80 90       Probabilites (%)");
   if (!link.isSnrMethod()) {
-    text.line(integerField(link.maxLoss(), 2, 3) + "              Affaiblissement maximal de propagation (dB)");
+    text.line(text.field(kInputMaxLossField, link.maxLoss()) +
+              "              Affaiblissement maximal de propagation (dB)");
   } else {
-    text.line(integerField(link.requiredSnr(), 2, 3) + "              Signal sur bruit requis (dB)");
-    text.line(integerField(link.bandwidth(), 5, 5) + "           Largeur de bande (Hz)");
+    text.line(text.field(kInputRequiredSnrField, link.requiredSnr()) + "              Signal sur bruit requis (dB)");
+    text.line(text.field(kInputBandwidthField, link.bandwidth()) + "           Largeur de bande (Hz)");
   }
   if (link.groundWave() == 0) {
     text.line("0                Sans onde de sol");
     return;
   }
   text.line("G                Avec onde de sol");
-  text.line(formatDouble(link.groundConductivity(), 5, 7) + " " + integerField(link.groundPermittivity(), 2, 2) +
+  text.line(text.field(kInputConductivityField, link.groundConductivity()) + " " +
+            text.field(kInputPermittivityField, link.groundPermittivity()) +
             "      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol");
 }
 
 void writePosition(InputText& text, const LinkStation& end) {
-  text.line(formatDouble(end.station().latitude(), 2, 6) + " " + formatDouble(end.station().longitude(), 2, 7) + " " +
+  text.line(text.field(kInputLatitudeField, end.station().latitude()) + " " +
+            text.field(kInputLongitudeField, end.station().longitude()) + " " +
             oneLine(makeSortKey(end.station(), "\t").str()));
 }
 
 void writeAntennaLines(InputText& text, const LinkStation& end) {
   if (end.constantGain() != 0) {
     text.line("C               Antenne \xE0 gain constant");
-    text.line(integerField(end.gain(), 2, 3) + "              Gain de l'antenne (dB)");
+    text.line(text.field(kInputGainField, end.gain()) + "              Gain de l'antenne (dB)");
     return;
   }
   text.line(std::string(end.antenna().isMeasured() != 0 ? "M" : "U") +
@@ -172,14 +173,14 @@ void writeAntennaLines(InputText& text, const LinkStation& end) {
           "AN              Antenne orient\xE9"
           "e d'un angle alpha par rapport au nord "
           "g\xE9ographique");
-      text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
+      text.line(text.field(kInputAlphaField, end.alpha()) + "            angle alpha (deg)");
       break;
     case kAngleFromLink:
       text.line(
           "AL              Antenne orient\xE9"
           "e d'un angle alpha par rapport \xE0 la "
           "direction de la liaison");
-      text.line(formatDouble(end.alpha(), 1, 4) + "            angle alpha (deg)");
+      text.line(text.field(kInputAlphaField, end.alpha()) + "            angle alpha (deg)");
       break;
     default:
       break;
@@ -191,9 +192,9 @@ void writeTransmitter(InputText& text, const Link& link) {
   text.line("#14             Emetteur");
   writePosition(text, end);
   if (link.isSnrMethod()) {
-    text.line(formatDouble(end.power(), 3, 8) + "        Puissance de l'emetteur (kW)");
+    text.line(text.field(kInputPowerField, end.power()) + "        Puissance de l'emetteur (kW)");
   }
-  text.line(formatDouble(end.minElevation(), 1, 4) +
+  text.line(text.field(kInputElevationField, end.minElevation()) +
             "            Angle d'\xE9l\xE9vation minimum \xE0 l'\xE9mission (deg)");
   if (link.isSnrMethod()) {
     writeAntennaLines(text, end);
@@ -218,7 +219,7 @@ void writeReceiver(InputText& text, const Link& link) {
   if (link.isSnrMethod() && end.noiseCategory() >= 0 && end.noiseCategory() <= 3) {
     text.line(kNoise[end.noiseCategory()]);
   }
-  text.line(formatDouble(end.minElevation(), 1, 4) +
+  text.line(text.field(kInputElevationField, end.minElevation()) +
             "            Angle d'\xE9l\xE9vation minimum \xE0 la r\xE9"
             "ception (deg)");
   if (link.isSnrMethod()) {
@@ -232,7 +233,7 @@ void writeFrequencies(InputText& text, const Link& link) {
   // The kernel reads the next line as the end tag when there is no frequency.
   if (link.frequencyCount() > 0) {
     for (int i = 0; i < link.frequencyCount(); ++i) {
-      text << formatDouble(link.getFrequency(i), 1, 4) << " ";
+      text << text.field(kInputFrequencyField, link.getFrequency(i)) << " ";
     }
     text.line("     Liste des fr\xE9quences (MHz)");
   }
@@ -261,7 +262,8 @@ int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, s
       return missingBits[i];
     }
   }
-  InputText text(out);
+  KernelFieldCheck fields;
+  InputText text(fields);
   writeHead(text, link);
   writeConditions(text, link, ir5);
   writeTransmitter(text, link);
@@ -269,9 +271,14 @@ int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, s
   writeFrequencies(text, link);
   for (int i = 0; i < 2; ++i) {
     if (antennas[i].antenna != nullptr) {
-      antennas[i].antenna->writeKernelText(out, i == 0 ? 1 : 0, kSessionCode, ends[i]->conductivity(),
-                                           ends[i]->permittivity());
+      antennas[i].antenna->writeKernelBlock(text.stream(), i == 0 ? 1 : 0, kSessionCode, ends[i]->conductivity(),
+                                            ends[i]->permittivity(), fields);
     }
   }
+  if (!fields.fits()) {
+    if (error != nullptr) *error = fields.refusal();
+    return kValueTooWide;
+  }
+  out << text.text();
   return 0;
 }

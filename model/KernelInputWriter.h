@@ -12,11 +12,16 @@ class Link;
 // The session code every input and antenna block carries.
 extern const char* const kSessionCode;  // "8FO8"
 
+// The result of a text refused because a value does not fit its field (KernelField.h).
+constexpr int kValueTooWide = 256;
+
 // Writes the whole text and returns 0; a link without an IR5 of its own takes its month's
 // from ir5. When the link uses a catalogue antenna (method
 // "SB", not of constant gain) that cannot be read from its catalogue, nothing is written:
 // the result is kMissingTransmitterAntenna or kMissingReceiverAntenna (Link.h) and error,
-// when given, says which antenna and why. Texts that come from the user (the link's
+// when given, says which antenna and why. When a value, of the link or of an antenna
+// block, is too wide for its field of the kernel's input or is not a number, nothing is
+// written either: the result is kValueTooWide and error names the value. Texts that come from the user (the link's
 // name, station names, antenna names) are written on their one line: a line break in
 // them becomes a blank. Stream failures are seen on the stream.
 int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, std::string* error = nullptr);

@@ -6,6 +6,7 @@
 #include "model/Catalogues.h"
 #include "model/DateText.h"
 #include "model/Geodesy.h"
+#include "model/KernelField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ int Link::readFields(std::istream& in) {
   if (!in) {
     return kLinkReadError;
   }
-  return valuesFinite() ? kLinkOk : kLinkBadContent;
+  return valuesFinite() && valuesFitKernelFields() ? kLinkOk : kLinkBadContent;
 }
 
 namespace {
@@ -165,6 +166,36 @@ bool finite(const LinkStation& end) {
 bool Link::valuesFinite() const {
   if (!finite(transmitter_) || !finite(receiver_) || !std::isfinite(groundConductivity_s_per_m_)) return false;
   return std::all_of(frequencies_mhz_, frequencies_mhz_ + frequencyCount_, [](float f) { return std::isfinite(f); });
+}
+
+namespace {
+
+bool fitKernelFields(const LinkStation& end) {
+  return fitsKernelField(kInputLatitudeField, end.station().latitude()) &&
+         fitsKernelField(kInputLongitudeField, end.station().longitude()) &&
+         fitsKernelField(kInputElevationField, end.minElevation()) && fitsKernelField(kInputGainField, end.gain()) &&
+         fitsKernelField(kInputAlphaField, end.alpha()) &&
+         fitsKernelField(kInputPermittivityField, end.permittivity()) && fitsKernelField(kInputPowerField, end.power());
+}
+
+}  // namespace
+
+// The link editor keeps every value within the kernel's bounds, all of which fit the
+// kernel's fields: a value too wide for its field comes from a damaged or foreign file,
+// and no calculation could use it. The conductivities are left to the input writer's
+// check: the link file's own default conductivity, 80 S/m, is wider than its field, and
+// is read without a word when the link computes no ground wave.
+bool Link::valuesFitKernelFields() const {
+  if (!fitKernelFields(transmitter_) || !fitKernelFields(receiver_)) return false;
+  if (ir5_ != kNoLinkIr5 && !fitsKernelField(kInputIr5Field, ir5_)) return false;
+  for (const auto& [field, value] :
+       {std::pair{kInputYearField, year_}, std::pair{kInputMonthField, month_},
+        std::pair{kInputMaxLossField, maxLoss_db_}, std::pair{kInputRequiredSnrField, requiredSnr_db_},
+        std::pair{kInputBandwidthField, bandwidth_hz_}, std::pair{kInputPermittivityField, groundPermittivity_}}) {
+    if (!fitsKernelField(field, value)) return false;
+  }
+  return std::all_of(frequencies_mhz_, frequencies_mhz_ + frequencyCount_,
+                     [](float f) { return fitsKernelField(kInputFrequencyField, f); });
 }
 
 int Link::load(const std::string& path) {

@@ -55,8 +55,8 @@ class Link {
 
   virtual std::unique_ptr<Link> clone(bool withResults) const;
   // The link file. read returns kLinkOk, kLinkReadError (data ends early or a stream
-  // error) or kLinkBadContent (a frequency count above 39, an hour outside 0..24, or a
-  // value that is not a number),
+  // error) or kLinkBadContent (a frequency count above 39, an hour outside 0..24, a value
+  // that is not a number, or one too wide for its field of the kernel's input),
   // and changes nothing unless the whole link was read; write returns kLinkOk or
   // kLinkWriteError.
   virtual int read(std::istream& in);
@@ -140,6 +140,7 @@ class Link {
   void copyFields(const Link& source);
   int readFields(std::istream& in);
   bool valuesFinite() const;
+  bool valuesFitKernelFields() const;
 
   AppString name_;
   int32_t method_ = kMethodLoss;

@@ -1,6 +1,7 @@
 #include "model/MeasuredAntenna.h"
 
 #include "model/BinaryIO.h"
+#include "model/KernelField.h"
 #include "model/NumberText.h"
 
 #include <cmath>
@@ -135,28 +136,40 @@ int MeasuredAntenna::readRanges(std::istream& in) {
   return hasGrid() ? kAntennaOk : kAntennaBadFormat;
 }
 
-bool MeasuredAntenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float, int) const {
+namespace {
+
+// The diagram's fields in the kernel's columns.
+constexpr KernelField kDiagramFrequency{"fr\xE9quence du diagramme", 1, 4, 4};
+constexpr KernelField kDiagramAzimuth{"azimut du diagramme", 1, 6, 6};
+constexpr KernelField kDiagramAzimuthStep{"pas d'azimut du diagramme", 1, 5, 6};
+constexpr KernelField kDiagramElevation{"\xE9l\xE9vation du diagramme", 1, 4, 4};
+constexpr KernelField kDiagramGain{"gain du diagramme", 1, 5, 5};
+
+}  // namespace
+
+void MeasuredAntenna::writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float, int,
+                                       KernelFieldCheck& fields) const {
   writeKernelHead(out, isTransmitter, sessionCode);
   out << "M               Antenne mesur\xE9"
          "e"
       << kKernelLineEnd;
   out << kernelTag(isTransmitter, 1) << "             Bornes" << kKernelLineEnd;
-  out << formatDouble(fMin_, 1, 4) << ' ' << formatDouble(fMax_, 1, 4) << ' ' << formatDouble(fStep_, 1, 4)
-      << "  Fmin Fmax Fpas" << kKernelLineEnd;
-  out << formatDouble(azimMin_, 1, 6) << ' ' << formatDouble(azimMax_, 1, 6) << ' ' << formatDouble(azimStep_, 1, 5)
-      << "  AzimMin AzimMax AzimPas" << kKernelLineEnd;
-  out << formatDouble(elevMin_, 1, 4) << ' ' << formatDouble(elevMax_, 1, 4) << ' ' << formatDouble(elevStep_, 1, 4)
-      << "  ElevMin ElevMax ElevPas" << kKernelLineEnd;
+  out << fields(kDiagramFrequency, fMin_) << ' ' << fields(kDiagramFrequency, fMax_) << ' '
+      << fields(kDiagramFrequency, fStep_) << "  Fmin Fmax Fpas" << kKernelLineEnd;
+  out << fields(kDiagramAzimuth, azimMin_) << ' ' << fields(kDiagramAzimuth, azimMax_) << ' '
+      << fields(kDiagramAzimuthStep, azimStep_) << "  AzimMin AzimMax AzimPas" << kKernelLineEnd;
+  out << fields(kDiagramElevation, elevMin_) << ' ' << fields(kDiagramElevation, elevMax_) << ' '
+      << fields(kDiagramElevation, elevStep_) << "  ElevMin ElevMax ElevPas" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 2) << "             Gain" << kKernelLineEnd;
   for (int i = 0; i < nFreq_; ++i) {
     for (int j = 0; j < nAzim_; ++j) {
-      out << formatDouble(fMin_ + i * fStep_, 1, 4) << ' ' << formatDouble(azimMin_ + j * azimStep_, 1, 6) << ' ';
+      out << fields(kDiagramFrequency, fMin_ + i * fStep_) << ' ' << fields(kDiagramAzimuth, azimMin_ + j * azimStep_)
+          << ' ';
       for (int k = 0; k < nElev_; ++k) {
-        out << formatDouble(gain(i, j, k), 1, 5) << ' ';
+        out << fields(kDiagramGain, gain(i, j, k)) << ' ';
       }
       out << kKernelLineEnd;
     }
   }
   out << "#99" << kKernelLineEnd;
-  return static_cast<bool>(out);
 }

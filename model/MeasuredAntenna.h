@@ -19,8 +19,8 @@ class MeasuredAntenna : public Antenna {
   std::unique_ptr<Antenna> clone() const override;
   int read(std::istream& in) override;
   int write(std::ostream& out) const override;
-  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
-                       int permittivity) const override;
+  void writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                        int permittivity, KernelFieldCheck& fields) const override;
 
   // Stores the nine bounds, recomputes the counts and zeroes the grid; nothing happens
   // when they equal the stored ones and a grid exists.

@@ -2,6 +2,7 @@
 
 #include "model/BinaryIO.h"
 #include "model/DescriptionFormat.h"
+#include "model/KernelField.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -111,26 +112,25 @@ int UitrAntenna::read(std::istream& in) {
   return code;
 }
 
-bool UitrAntenna::writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
-                                  int permittivity) const {
+void UitrAntenna::writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                                   int permittivity, KernelFieldCheck& fields) const {
   writeKernelHead(out, isTransmitter, sessionCode);
   out << "U               Antenne UIT-R" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 1) << kKernelLineEnd;
   out << type() << kKernelLineEnd;
   out << name() << kKernelLineEnd;
   out << kernelTag(isTransmitter, 2) << kKernelLineEnd;
-  out << formatDouble(conductivity, 5, 7) << " Conductivite" << kKernelLineEnd;
-  char permittivityText[16];
-  std::snprintf(permittivityText, sizeof permittivityText, "%2d", permittivity);
-  // The kernel reads two columns: 100 would come back as 10. A wider number fills them
-  // with asterisks, which the kernel refuses.
-  out << (std::strlen(permittivityText) > 2 ? "**" : permittivityText) << " Permittivite" << kKernelLineEnd;
+  out << fields(kInputConductivityField, conductivity) << " Conductivite" << kKernelLineEnd;
+  out << fields(kInputPermittivityField, permittivity) << " Permittivite" << kKernelLineEnd;
   out << kernelTag(isTransmitter, 3) << kKernelLineEnd;
   for (const UitrParameter& p : params_) {
-    // The decimals come from the catalogue file: the width must not overflow.
+    // The catalogue gives each parameter its decimals, and so its field: two digits, the
+    // point and the decimals (13 when the catalogue's number is not one of 0 to 12). The
+    // decimals come from a file: the width must not overflow.
     const int width = static_cast<int>(std::min<int64_t>(int64_t(p.decimals) + 3, INT32_MAX));
-    out << formatDouble(p.value, p.decimals, width) << ' ' << p.name << kKernelLineEnd;
+    const int decimals = p.decimals >= 0 && p.decimals <= 12 ? p.decimals : 13;
+    const KernelField field{p.name.c_str(), p.decimals, width, std::max(width, decimals + 3)};
+    out << fields(field, p.value) << ' ' << p.name << kKernelLineEnd;
   }
   out << (isTransmitter != 0 ? "#92" : "#93") << kKernelLineEnd;
-  return static_cast<bool>(out);
 }

@@ -24,8 +24,8 @@ class UitrAntenna : public Antenna {
   std::unique_ptr<Antenna> clone() const override;
   int read(std::istream& in) override;
   int write(std::ostream& out) const override;
-  bool writeKernelText(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
-                       int permittivity) const override;
+  void writeKernelBlock(std::ostream& out, int isTransmitter, const char* sessionCode, float conductivity,
+                        int permittivity, KernelFieldCheck& fields) const override;
 
   // Replaces the parameters by n fresh ones when n differs from the count.
   void setParamCount(int32_t n);

@@ -150,7 +150,7 @@ TEST_F(MainPanelCalculateTest, TheExpertKeepsTheKernelInputBesideTheLinkFile) {
     SCOPED_TRACE(expert ? "expert" : "user");
     theSettings().expert = expert;
     ASSERT_TRUE(w.panel->openLinkFile(copy));
-    unknownIr5(*w.panel->getLink());
+    unknownGround(w.panel->getLink()->transmitter());
     ZamModalScript::pushApply();
     w.panel->onCalculate(nullptr);
     EXPECT_EQ(std::filesystem::exists(input), expert);

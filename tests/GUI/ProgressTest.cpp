@@ -63,6 +63,7 @@ void tickUntilFinished(GuiDisplay& d, Progress& progress, int ticks) {
 struct FakeRun {
   explicit FakeRun(const std::string& script) : kernel(HLV_FAKE_KERNEL, scratch.path()) {
     setenv("HLV_FAKE_KERNEL_SCRIPT", scratch.write("script", script).c_str(), 1);
+    link.setIr5(100);  // its own: no IR5 table is loaded, and the input writer needs one
   }
   ~FakeRun() { unsetenv("HLV_FAKE_KERNEL_SCRIPT"); }
   // Starts the run and lets the timer tick until it is over (or the ticks run out).

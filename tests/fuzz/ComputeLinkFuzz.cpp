@@ -5,7 +5,9 @@
 // saved link would end in a kernel error. A file may still hold a value beyond the
 // kernel's bounds (it was not written by the link editor, or was damaged): the kernel's
 // check of that value, which names it, is the answer then; for the frequencies, the one
-// list the program keeps itself, the refusal must be the list's own.
+// list the program keeps itself, the refusal must be the list's own. A value too wide for
+// its field of the input is refused when the file is read, or by the writer, which then
+// writes nothing at all.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "kernel/InputText.h"
@@ -87,7 +89,15 @@ HLV_FUZZ_TARGET(ComputeLink) {
   Link link;
   if (link.load(file.write(fuzz::text(data, size))) != kLinkOk || link.validate() != 0) return 0;
   std::ostringstream input;
-  if (writeKernelInput(input, link, currentIR5Database()) != 0) return 0;
+  std::string why;
+  if (writeKernelInput(input, link, currentIR5Database(), &why) != 0) {
+    if (!input.str().empty()) {
+      std::fprintf(stderr, "the input writer refused the link (%s) after writing:\n%s", why.c_str(),
+                   input.str().c_str());
+      std::abort();
+    }
+    return 0;
+  }
   std::string message;
   const int refusal = kernelRefusal(input.str(), message);
   if (refusal != 0 && !refusalOfTheLinksValue(refusal, link)) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,10 +104,17 @@ TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
   EXPECT_EQ(inputOf(link), expected);
 }
 
-TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsWrittenAsNoValue) {
+// A month without a record looks up 65535: no IR5 the kernel could read.
+TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsRefused) {
   Link link;
   link.setYear(1800);
-  EXPECT_EQ(lineAt(sectionLines(link), 11), "65535              Indice solaire");
+  std::ostringstream out;
+  std::string error;
+  EXPECT_EQ(writeKernelInput(out, link, currentIR5Database(), &error), kValueTooWide);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(error,
+            "Valeur trop large pour l'entr\xE9"
+            "e du noyau : indice solaire 65535 (3 caract\xE8res au plus)");
   link.setIr5(7);
   EXPECT_EQ(lineAt(sectionLines(link), 11), "  7              Indice solaire");
 }
@@ -232,64 +240,116 @@ TEST(KernelInputWriterTest, ConstantGainAndTheOtherOrientationsAndCategories) {
   EXPECT_EQ(odd.find("Cat\xE9gorie de bruit"), std::string::npos);
 }
 
-TEST(KernelInputWriterTest, NumbersWiderThanTheKernelFieldAreRefusedNotCut) {
-  // The kernel reads only its columns: 100 in the two columns of the permittivity would
-  // come back as 10. Such a number fills its field with asterisks, which the kernel refuses.
+// Each field at the widest value its columns take and one past it, on the side where the
+// sign or the rounding makes the text wider. A value that does not fit is refused, named,
+// before a line is written: the kernel reads only its columns, and would take a cut text
+// for another value or fail to read the line.
+TEST(KernelInputWriterTest, AValueWiderThanItsFieldIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* what;
-    void (*set)(Link&);
-    const char* line;
+    void (*set)(Link&, double);
+    double widest;
+    const char* widestText;  // the start of a line of the text written
+    double past;
+    const char* pastText;  // the field and the value as the refusal names them
+    int columns;
   };
   const Case cases[] = {
-      {"permittivity", [](Link& l) { l.setGroundPermittivity(100); },
-       "0.00500 **      Conductivit\xE9 du sol (S/m) et Permitivit\xE9 du sol"},
-      {"month", [](Link& l) { l.setMonth(123); },
-       "2024 **         P\xE9riode de r\xE9"
-       "f\xE9rence"},
-      {"IR5", [](Link& l) { l.setIr5(1000); }, "***              Indice solaire"},
-      {"hour", [](Link& l) { l.setHour(100); }, "**              Heure de pr\xE9vision (24=toutes les heures)"},
-      {"signal-to-noise", [](Link& l) { l.setRequiredSnr(-100); }, "***              Signal sur bruit requis (dB)"},
-      {"bandwidth", [](Link& l) { l.setBandwidth(100000); }, "*****           Largeur de bande (Hz)"},
-      {"gain",
-       [](Link& l) {
+      {"year", [](Link& l, double v) { l.setYear(int32_t(v)); }, 9999, "9999  6 ", 10000,
+       "ann\xE9"
+       "e 10000",
+       4},
+      {"negative year", [](Link& l, double v) { l.setYear(int32_t(v)); }, -999, "-999  6 ", -1000,
+       "ann\xE9"
+       "e -1000",
+       4},
+      {"month", [](Link& l, double v) { l.setMonth(int32_t(v)); }, 99, "2024 99 ", 100, "mois 100", 2},
+      {"negative month", [](Link& l, double v) { l.setMonth(int32_t(v)); }, -9, "2024 -9 ", -10, "mois -10", 2},
+      {"IR5", [](Link& l, double v) { l.setIr5(int32_t(v)); }, 999, "999 ", 1000, "indice solaire 1000", 3},
+      {"negative IR5", [](Link& l, double v) { l.setIr5(int32_t(v)); }, -99, "-99 ", -100, "indice solaire -100", 3},
+      {"hour", [](Link& l, double v) { l.setHour(int32_t(v)); }, 99, "99 ", 100, "heure 100", 2},
+      {"maximum loss",
+       [](Link& l, double v) {
+         l.setMethod(kMethodLoss);
+         l.setMaxLoss(int32_t(v));
+       },
+       999, "999 ", 1000, "affaiblissement maximal 1000", 3},
+      {"negative maximum loss",
+       [](Link& l, double v) {
+         l.setMethod(kMethodLoss);
+         l.setMaxLoss(int32_t(v));
+       },
+       -99, "-99 ", -100, "affaiblissement maximal -100", 3},
+      {"signal-to-noise", [](Link& l, double v) { l.setRequiredSnr(int32_t(v)); }, 999, "999 ", 1000,
+       "signal sur bruit requis 1000", 3},
+      {"bandwidth", [](Link& l, double v) { l.setBandwidth(int32_t(v)); }, 99999, "99999 ", 100000,
+       "largeur de bande 100000", 5},
+      {"ground conductivity", [](Link& l, double v) { l.setGroundConductivity(float(v)); }, 9.99999, "9.99999 13 ",
+       10.0, "conductivit\xE9 du sol 10.00000", 7},
+      {"ground permittivity", [](Link& l, double v) { l.setGroundPermittivity(int32_t(v)); }, -9, "0.00500 -9 ", -10,
+       "permittivit\xE9 du sol -10", 2},
+      {"latitude", [](Link& l, double v) { l.transmitter().station().setLatitude(v); }, -99.99, "-99.99    2.35 ",
+       -100.0, "latitude -100.00", 6},
+      {"longitude", [](Link& l, double v) { l.receiver().station().setLongitude(v); }, -999.99, " 14.69 -999.99 ",
+       -1000.0, "longitude -1000.00", 7},
+      {"power", [](Link& l, double v) { l.transmitter().setPower(float(v)); }, 9999.999, "9999.999 ", 10000.0,
+       "puissance 10000.000", 8},
+      {"elevation, rounded up", [](Link& l, double v) { l.receiver().setMinElevation(float(v)); }, 99.94, "99.9 ",
+       99.96, "angle d'\xE9l\xE9vation minimum 100.0", 4},
+      {"constant gain",
+       [](Link& l, double v) {
          l.transmitter().setConstantGain(1);
-         l.transmitter().setGain(-100);
+         l.transmitter().setGain(int32_t(v));
        },
-       "***              Gain de l'antenne (dB)"},
-      {"loss",
-       [](Link& l) {
-         l.setMethod(kMethodLoss);
-         l.setMaxLoss(1000);
-       },
-       "***              Affaiblissement maximal de propagation (dB)"},
-      {"widths the kernel takes whole",
-       [](Link& l) {
-         l.setMethod(kMethodLoss);
-         l.setMaxLoss(130);
-       },
-       "130              Affaiblissement maximal de propagation (dB)"},
+       -99, "-99 ", -100, "gain de l'antenne -100", 3},
+      {"orientation angle", [](Link& l, double v) { l.transmitter().setAlpha(float(v)); }, 999.9, "999.9 ", 1000.0,
+       "angle alpha 1000.0", 5},
+      {"frequency", [](Link& l, double v) { l.setFrequency(2, float(v)); }, 99.9, " 5.0 10.0 99.9 ", 100.0,
+       "fr\xE9quence 100.0", 4},
+      {"negative frequency, then 2 to the 32", [](Link& l, double v) { l.setFrequency(2, float(v)); }, -9.9,
+       " 5.0 10.0 -9.9 ", 4294967296.0, "fr\xE9quence 4294967296.0", 4},
+      {"ground of an ITU-R antenna", [](Link& l, double v) { l.transmitter().setPermittivity(int32_t(v)); }, 99,
+       "99 Permittivite", 100, "permittivit\xE9 du sol 100", 2},
+      {"conductivity of an ITU-R antenna", [](Link& l, double v) { l.transmitter().setConductivity(float(v)); },
+       9.99999, "9.99999 Conductivite", 80.0, "conductivit\xE9 du sol 80.00000", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CatalogueScope catalogues;
     Link link = makeFilledLink();
-    c.set(link);
-    const std::vector<std::string> lines = sectionLines(link);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+    link.setIr5(131);  // its own IR5: the table has none for the years and months tried
+    c.set(link, c.widest);
+    std::ostringstream fitting;
+    std::string error;
+    EXPECT_EQ(writeKernelInput(fitting, link, currentIR5Database(), &error), 0) << error;
+    EXPECT_NE(fitting.str().find("\r\n" + std::string(c.widestText)), std::string::npos) << fitting.str();
+
+    c.set(link, c.past);
+    std::ostringstream refused;
+    EXPECT_EQ(writeKernelInput(refused, link, currentIR5Database(), &error), kValueTooWide);
+    EXPECT_EQ(refused.str(), "");
+    EXPECT_EQ(error,
+              "Valeur trop large pour l'entr\xE9"
+              "e du noyau : " +
+                  std::string(c.pastText) + " (" + std::to_string(c.columns) + " caract\xE8res au plus)");
   }
-  // The ground of an ITU-R antenna, in its block after the end tag.
+}
+
+// A value that is not a number would be written "nan", which the kernel cannot read.
+TEST(KernelInputWriterTest, AValueThatIsNotANumberIsRefused) {
   CatalogueScope catalogues;
   Link link = makeFilledLink();
-  link.transmitter().setPermittivity(100);
-  const std::vector<std::string> lines = splitLines(inputOf(link));
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "** Permittivite"), lines.end());
-  link.transmitter().setPermittivity(80);
-  const std::vector<std::string> fitting = splitLines(inputOf(link));
-  EXPECT_NE(std::find(fitting.begin(), fitting.end(), "80 Permittivite"), fitting.end());
+  link.setFrequency(0, std::numeric_limits<float>::quiet_NaN());
+  std::ostringstream out;
+  std::string error;
+  EXPECT_EQ(writeKernelInput(out, link, currentIR5Database(), &error), kValueTooWide);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(error.find("fr\xE9quence nan"), std::string::npos) << error;
 }
 
 TEST(KernelInputWriterTest, NoFrequencyGoesStraightToTheEndTag) {
   Link link;
+  link.setIr5(100);  // its own IR5: the empty table has no record of this month
   link.setFrequencyCount(0);
   const std::vector<std::string> lines = sectionLines(link);
   ASSERT_GE(lines.size(), 3u);
@@ -299,6 +359,7 @@ TEST(KernelInputWriterTest, NoFrequencyGoesStraightToTheEndTag) {
 
 TEST(KernelInputWriterTest, StationWithoutCountryIsItsNameAlone) {
   Link link;
+  link.setIr5(100);  // its own IR5: the empty table has no record of this month
   link.receiver().setStation(StationListNode("Concordia", "", -75.1, 123.333, 0));
   const std::vector<std::string> lines = sectionLines(link);
   EXPECT_EQ(lineAt(lines, 22), "-75.10  123.33 Concordia");

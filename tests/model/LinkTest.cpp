@@ -202,6 +202,67 @@ TEST(LinkTest, RefusesAValueThatIsNotANumberAndChangesNothing) {
   }
 }
 
+// The link editor keeps every value within the kernel's bounds: a value too wide for its
+// field of the kernel's input comes from a damaged file. Each field at its widest value,
+// which reads, and one past it, which is refused like any damage.
+TEST(LinkTest, RefusesAValueTooWideForItsKernelFieldAndChangesNothing) {
+  struct Case {
+    const char* what;
+    void (*set)(Link&, double);
+    double widest;
+    double past;
+  };
+  const Case cases[] = {
+      {"year", [](Link& l, double v) { l.setYear(int32_t(v)); }, 9999, 10000},
+      {"month", [](Link& l, double v) { l.setMonth(int32_t(v)); }, -9, -10},
+      {"IR5", [](Link& l, double v) { l.setIr5(int32_t(v)); }, 999, 1000},
+      {"maximum loss", [](Link& l, double v) { l.setMaxLoss(int32_t(v)); }, -99, -100},
+      {"maximum loss of the campaign's file", [](Link& l, double v) { l.setMaxLoss(int32_t(v)); }, 999, -1056899072},
+      {"signal-to-noise", [](Link& l, double v) { l.setRequiredSnr(int32_t(v)); }, 999, 1000},
+      {"bandwidth", [](Link& l, double v) { l.setBandwidth(int32_t(v)); }, 99999, 100000},
+      {"ground permittivity", [](Link& l, double v) { l.setGroundPermittivity(int32_t(v)); }, 99, 100},
+      {"latitude", [](Link& l, double v) { l.receiver().station().setLatitude(v); }, 999.99, 1000.0},
+      {"longitude", [](Link& l, double v) { l.transmitter().station().setLongitude(v); }, -999.99, -1000.0},
+      {"elevation", [](Link& l, double v) { l.transmitter().setMinElevation(float(v)); }, 99.94, 99.96},
+      {"gain", [](Link& l, double v) { l.receiver().setGain(int32_t(v)); }, 999, 1000},
+      {"orientation angle", [](Link& l, double v) { l.receiver().setAlpha(float(v)); }, -99.9, -100.0},
+      {"a station's permittivity", [](Link& l, double v) { l.receiver().setPermittivity(int32_t(v)); }, -9, -10},
+      {"power", [](Link& l, double v) { l.transmitter().setPower(float(v)); }, 9999.999, 10000.0},
+      {"frequency", [](Link& l, double v) { l.setFrequency(2, float(v)); }, 99.9, 4294967296.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Link widest = makeFilledLink();
+    c.set(widest, c.widest);
+    Link target;
+    std::istringstream widestIn(linkBytes(widest));
+    EXPECT_EQ(target.read(widestIn), kLinkOk);
+    EXPECT_EQ(linkBytes(target), linkBytes(widest));
+
+    Link past = makeFilledLink();
+    c.set(past, c.past);
+    target = filledLinkWithResults();
+    const std::string before = linkBytes(target);
+    std::istringstream pastIn(linkBytes(past));
+    EXPECT_EQ(target.read(pastIn), kLinkBadContent);
+    EXPECT_EQ(linkBytes(target), before);
+  }
+}
+
+// A link that computes no ground wave may keep any conductivity, the link file's default of
+// 80 S/m included: the input writer refuses one too wide when a calculation needs it.
+TEST(LinkTest, ReadsAConductivityWiderThanItsKernelField) {
+  Link link = makeFilledLink();
+  link.setGroundWave(0);
+  link.setGroundConductivity(80.0f);
+  link.receiver().setConductivity(80.0f);
+  Link target;
+  std::istringstream in(linkBytes(link));
+  EXPECT_EQ(target.read(in), kLinkOk);
+  EXPECT_EQ(target.groundConductivity(), 80.0f);
+  EXPECT_EQ(target.receiver().conductivity(), 80.0f);
+}
+
 TEST(LinkTest, RefusesResultsCutShort) {
   const std::string good = linkBytes(filledLinkWithResults());
   for (size_t cut : {good.size() - 1, good.size() - 24 * 39 * 2, good.size() / 2}) {

@@ -7,6 +7,7 @@
 
 #include <istream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -136,6 +137,20 @@ TEST(MeasuredAntennaTest, WritesItsKernelBlock) {
             " 6.0    0.0   1.1   0.1  -0.9 \r\n"
             " 6.0   10.0   1.2   0.2  -0.8 \r\n"
             "#99\r\n");
+}
+
+// A gain takes five columns of the block: -99.9 is the widest negative one; -100.0 would
+// be cut by the kernel, so the block is not written at all.
+TEST(MeasuredAntennaTest, AGainWiderThanItsFieldWritesNoBlock) {
+  const std::pair<float, bool> gains[] = {{-99.9f, true}, {-100.0f, false}, {999.9f, true}, {1000.0f, false}};
+  for (const auto& [gain, written] : gains) {
+    SCOPED_TRACE(gain);
+    MeasuredAntenna antenna = makeDirectional("d");
+    antenna.setGain(1, 2, 1, gain);
+    std::ostringstream out;
+    EXPECT_EQ(antenna.writeKernelText(out, 1, "0042", 0.01f, 10), written);
+    EXPECT_EQ(out.str().empty(), !written);
+  }
 }
 
 TEST(MeasuredAntennaTest, OmniKernelBlockHasOneLinePerFrequency) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -113,6 +114,31 @@ TEST(UitrAntennaTest, WritesItsKernelBlock) {
   EXPECT_EQ(transmitter.str().substr(0, 5), "#20\r\n");
   EXPECT_NE(transmitter.str().find("5.00000 Conductivite\r\n 3 Permittivite\r\n#23\r\n"), std::string::npos);
   EXPECT_EQ(transmitter.str().substr(transmitter.str().size() - 5), "#92\r\n");
+}
+
+// The catalogue's decimals make a parameter's field: the height, with one, takes four
+// columns, and 100.0 would be cut by the kernel, so the block is not written at all; the
+// ground of the station is checked as the link's ground is.
+TEST(UitrAntennaTest, AValueWiderThanItsFieldWritesNoBlock) {
+  struct Case {
+    float height;
+    float conductivity;
+    int permittivity;
+    bool written;
+  };
+  const Case cases[] = {{99.9f, 0.01f, 10, true},
+                        {100.0f, 0.01f, 10, false},
+                        {10.0f, 9.99999f, 99, true},
+                        {10.0f, 10.0f, 10, false},
+                        {10.0f, 0.01f, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.conductivity) + " " +
+                 std::to_string(c.permittivity));
+    const UitrAntenna antenna = makeMonopole("m", c.height, 3.0f);
+    std::ostringstream out;
+    EXPECT_EQ(antenna.writeKernelText(out, 0, "0042", c.conductivity, c.permittivity), c.written);
+    EXPECT_EQ(out.str().empty(), !c.written);
+  }
 }
 
 // Decimals come from the catalogue file: any number, however large, gives one short line.

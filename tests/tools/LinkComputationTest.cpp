@@ -154,7 +154,8 @@ TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
   EXPECT_GT(reliable, 0);
 }
 
-// A new link's ground lies inside the kernel's range (0.00001 to 5 S/m); 80 S/m does not.
+// A new link's ground lies inside the kernel's range (0.00001 to 5 S/m); 80 S/m does not,
+// nor does its text fit the seven columns of the field: it is refused before the kernel.
 TEST(LinkComputationTest, NewLinksGroundIsOneTheKernelAccepts) {
   ExampleCopies copies;
   const std::string path = copies.path(kLossExampleName);
@@ -167,8 +168,8 @@ TEST(LinkComputationTest, NewLinksGroundIsOneTheKernelAccepts) {
   EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::done) << message;
   link.setGroundConductivity(80.0f);
   ASSERT_EQ(link.save(path), kLinkOk);
-  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::kernelFailed);
-  EXPECT_NE(message.find("Erreur=1037"), std::string::npos) << message;
+  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::inputRefused);
+  EXPECT_NE(message.find("conductivit\xE9 du sol 80.00000"), std::string::npos) << message;
 }
 
 TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
