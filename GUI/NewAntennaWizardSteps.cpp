@@ -94,6 +94,10 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
     // step, its parameter frame and table follow it, whole inside the step.
     modelPanel_ = new AntUITR(models_, panel);
     modelPanel_->moveResize(ZamRect{0, 0, rect.width, rect.height});
+    // The table fills the parameter area, as the area now is.
+    ZamRect area;
+    if (ZamGraphic* place = modelPanel_->getObject("ParamContainer")) place->boundingBox(area, nullptr);
+    if (ParamTable* table = modelPanel_->table()) table->reshape(ZamRect{0, 0, area.width, area.height});
     return;
   }
   buildFormatStep(panel);

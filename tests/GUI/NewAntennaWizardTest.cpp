@@ -391,6 +391,14 @@ TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
               << width << "x" << height;
         }
       }
+      // The model's parameter table fills the area left for it.
+      if (wizard.models() != nullptr) {
+        ZamRect area, table;
+        wizard.models()->getObject("ParamContainer")->boundingBox(area, nullptr);
+        wizard.models()->table()->boundingBox(table, nullptr);
+        EXPECT_TRUE(table.x == 0 && table.y == 0 && table.width == area.width && table.height == area.height)
+            << "the table is " << table.width << "x" << table.height << " in " << area.width << "x" << area.height;
+      }
       wizard.onNext(nullptr);
     }
   }
