@@ -113,9 +113,11 @@ void writeConditions(InputText& text, const Link& link, const IR5Table& ir5Table
   text.line(text.field(kInputYearField, link.year()) + " " + text.field(kInputMonthField, link.month()) +
             "         P\xE9riode de r\xE9"
             "f\xE9rence");
-  // A month without a record looks up 65535, a value wider than the field: refused here.
-  const std::string ir5 =
-      text.field(kInputIr5Field, link.ir5() == kNoLinkIr5 ? ir5Table.lookup(link.year(), link.month()) : link.ir5());
+  // A month without a record looks up 65535, written as is: the kernel reads the whole
+  // token and answers with its own IR5 error, which tells the user the month has no index.
+  const std::string ir5 = link.ir5() == kNoLinkIr5
+                              ? kernelFieldText(kInputIr5Field, ir5Table.lookup(link.year(), link.month()))
+                              : text.field(kInputIr5Field, link.ir5());
   text.line(ir5 + "              Indice solaire");
   text.line(text.field(kInputHourField, link.hour()) + "              Heure de pr\xE9vision (24=toutes les heures)");
   if (link.hour() == kAllHours) {

@@ -104,17 +104,11 @@ TEST(KernelInputWriterTest, DefaultLinkTextByteForByte) {
   EXPECT_EQ(inputOf(link), expected);
 }
 
-// A month without a record looks up 65535: no IR5 the kernel could read.
-TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsRefused) {
+// A month without a record looks up 65535, written as is for the kernel to refuse with its own error.
+TEST(KernelInputWriterTest, IR5OfAMonthWithoutRecordIsWrittenAsNoValue) {
   Link link;
   link.setYear(1800);
-  std::ostringstream out;
-  std::string error;
-  EXPECT_EQ(writeKernelInput(out, link, currentIR5Database(), &error), kValueTooWide);
-  EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(error,
-            "Valeur trop large pour l'entr\xE9"
-            "e du noyau : indice solaire 65535 (3 caract\xE8res au plus)");
+  EXPECT_EQ(lineAt(sectionLines(link), 11), "65535              Indice solaire");
   link.setIr5(7);
   EXPECT_EQ(lineAt(sectionLines(link), 11), "  7              Indice solaire");
 }
