@@ -9,15 +9,17 @@ ZamBitmap* secondReader(ZamDisplay*, std::istream&) { return nullptr; }
 
 }  // namespace
 
+// The extensions are the tests' own: the registry is process-wide, and the image tests of the
+// same program register the real readers.
 TEST(ZamBitmapReadersTest, ExtensionsMatchTheEndOfTheNameInAnyCase) {
-  ASSERT_EQ(ZamRegisterBitmapReader("gif", firstReader), 1);
+  ASSERT_EQ(ZamRegisterBitmapReader("gzt", firstReader), 1);
   struct Case {
     const char* name;
     bool found;
   };
   const Case cases[] = {
-      {"logo.GIF", true}, {"logo.gif", true},   {"a/b/LOGO.Gif", true},
-      {"gif", false},     {"logo.giff", false}, {"logo.bmp", false},
+      {"logo.GZT", true}, {"logo.gzt", true},   {"a/b/LOGO.Gzt", true},
+      {"gzt", false},     {"logo.gztt", false}, {"logo.bmp", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -30,12 +32,12 @@ TEST(ZamBitmapReadersTest, ExtensionsMatchTheEndOfTheNameInAnyCase) {
 }
 
 TEST(ZamBitmapReadersTest, ASecondReaderOfAnExtensionReplacesTheFirst) {
-  char extension[] = "bmp";
+  char extension[] = "bzt";
   EXPECT_EQ(ZamRegisterBitmapReader(extension, firstReader), 1);
   extension[0] = 'x';  // the registry keeps its own copy of the extension
-  EXPECT_EQ(ZamRegisterBitmapReader("bmp", secondReader), 0);
-  EXPECT_EQ(ZamFindBitmapReaders("go.bmp"), std::vector<ZamBitmapReader>{secondReader});
-  EXPECT_TRUE(ZamFindBitmapReaders("go.xmp").empty());
+  EXPECT_EQ(ZamRegisterBitmapReader("bzt", secondReader), 0);
+  EXPECT_EQ(ZamFindBitmapReaders("go.bzt"), std::vector<ZamBitmapReader>{secondReader});
+  EXPECT_TRUE(ZamFindBitmapReaders("go.xzt").empty());
 }
 
 TEST(ZamBitmapReadersTest, NoExtensionRegistersNothing) {
