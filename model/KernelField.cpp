@@ -8,14 +8,22 @@ std::string kernelFieldText(const KernelField& field, double value) {
   return formatDouble(value, field.decimals, field.width);
 }
 
+namespace {
+
 // A value that is not a number would be written "nan" or "inf", which the kernel cannot read.
+bool textFits(const KernelField& field, double value, const std::string& text) {
+  return std::isfinite(value) && static_cast<int>(text.size()) <= field.columns;
+}
+
+}  // namespace
+
 bool fitsKernelField(const KernelField& field, double value) {
-  return std::isfinite(value) && static_cast<int>(kernelFieldText(field, value).size()) <= field.columns;
+  return textFits(field, value, kernelFieldText(field, value));
 }
 
 std::string KernelFieldCheck::operator()(const KernelField& field, double value) {
   const std::string text = kernelFieldText(field, value);
-  if (fitsKernelField(field, value)) return text;
+  if (textFits(field, value, text)) return text;
   if (refusal_.empty()) {
     // The value without the blanks that align it ("nan" in a wider field has some).
     const size_t start = text.find_first_not_of(' ');
