@@ -12,8 +12,8 @@ struct EtatEtude {
   bool ouvertureMode[kMaxProbabilities][kHours] = {};   // some mode was open (LUF below MUF)
   double mufRepli_mhz[kMaxProbabilities][kHours] = {};  // fallback MUF when no mode opens
   double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
-  ModeName mufRepliMode[kMaxProbabilities][kHours];
-  ModeName lufRepliMode[kMaxProbabilities][kHours];
+  ModeName mufRepliMode[kMaxProbabilities][kHours] = {};
+  ModeName lufRepliMode[kMaxProbabilities][kHours] = {};
   double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
 };
 

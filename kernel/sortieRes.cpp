@@ -69,7 +69,7 @@ struct Ligne {
 // A value of section "#42": missing values are written as 0.
 double shown(double value) { return valeurManquante(value) ? 0.0 : value; }
 
-void appendMode(Ligne& text, const ModeName& mode) { text.texteFixe(mode.text.data(), 7); }
+void appendMode(Ligne& text, const ModeName& mode) { text.fin = mode.copie(text.fin); }
 
 // One end of the band in section "#42": its frequency, mode and elevation.
 void appendBandEnd(Ligne& text, double frequency_mhz, const ModeName& mode, double elevation_deg) {
