@@ -14,7 +14,9 @@ struct EtatEtude {
   double lufRepli_mhz[kMaxProbabilities][kHours] = {};  // its LUF
   ModeName mufRepliMode[kMaxProbabilities][kHours] = {};
   ModeName lufRepliMode[kMaxProbabilities][kHours] = {};
-  double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours] = {};  // noise at each link frequency
+  // Noise at each link frequency. Written for the link's own slots before they are read, and
+  // left as allocated elsewhere: clearing it would write 54 KB for a link of one hour.
+  double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours];
 };
 
 }  // namespace kernel

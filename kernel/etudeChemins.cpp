@@ -155,7 +155,8 @@ void etudeChemins(KernelState& etat) {
   }
 
   trace(etat, "Etude des diff\xE9rents chemins");
-  auto etude = std::make_unique<EtatEtude>();
+  // Default-initialised: the noise table is filled for the link's slots just below.
+  std::unique_ptr<EtatEtude> etude(new EtatEtude);
   bruitFrequences(l, bruit, *etude);
   initialiseHeures(l, etat.horaires, *etude);
   if (onde) {
