@@ -9,10 +9,13 @@ constexpr int kUskMaxColumns = 13;  // largest nB (foF2)
 
 // One map: leading values and nA x nB values at the run's IR5.
 struct carteUsk {
-  int nA = 0;                                       // rows: geographic functions
-  int nB = 0;                                       // columns: time-series coefficients
-  double entete[kUskLeading] = {};                  // the map's leading values, as stored
-  double valeur[kUskMaxRows][kUskMaxColumns] = {};  // element (i, j) at [i-1][j-1]; unit of the map
+  int nA = 0;                       // rows: geographic functions
+  int nB = 0;                       // columns: time-series coefficients
+  double entete[kUskLeading] = {};  // the map's leading values, as stored
+  // Element (i, j) at [i-1][j-1], in the map's unit. Only the nA x nB values a map loads are
+  // read; the rest is left as allocated (zero in the kernel's state, made in zeroed memory,
+  // or when value-initialised) rather than written at every start.
+  double valeur[kUskMaxRows][kUskMaxColumns];
 };
 
 struct cartesUsk {

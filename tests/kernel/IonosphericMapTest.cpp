@@ -41,7 +41,7 @@ const MapCase kCases[] = {
 TEST(IonosphericMapTest, MatchesThePublishedCheckValues) {
   for (const MapCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    carteUsk carte;
+    carteUsk carte{};
     ASSERT_TRUE(
         fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array, c.nT, c.nG, c.level, carte));
     const double expected[4] = {c.at00, c.at06, c.at12, c.at18};
@@ -85,7 +85,7 @@ long double referenceSum(const carteUsk& carte, double lon, double lat, double m
 TEST(IonosphericMapTest, FoldedMapGivesTheSumOfEveryFunctionAtEachHour) {
   for (const MapCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    carteUsk carte;
+    carteUsk carte{};
     ASSERT_TRUE(
         fixture::chargerCarte(fixture::cheminCoefficients(c.month), c.index, c.array, c.nT, c.nG, c.level, carte));
     const double lon = c.lon_deg * kDegToRad, lat = c.lat_deg * kDegToRad, mu = c.mu_deg * kDegToRad;
@@ -122,7 +122,7 @@ TEST(IonosphericMapTest, WholeHoursKeepTheHarmonicsOfTheirHour) {
 }
 
 TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap) {
-  carteUsk carte;
+  carteUsk carte{};
   carte.nA = 5;
   carte.nB = 3;
   const double index[10] = {2, 1000, -7, 4, 4, 4, 4, 4, 4, 99};
