@@ -46,7 +46,7 @@ void prepareAntennas(KernelState& etat, InputText& text, RunMemory& memory) {
   if (l.methode == 'A') {
     l.seuil = l.affaiblissementMax_db;
     for (descriptionAntenne* a : {&etat.antenneEmission, &etat.antenneReception}) {
-      *a = descriptionAntenne{};
+      a->efface();
       a->type = kAntenneGainConstant;
       a->gainConstant_db = 0;
     }

@@ -13,7 +13,8 @@ constexpr int kDiagramDirections = 2;       // reduced directions: 0 short path,
 
 enum TypeAntenne { kAntenneUIT = 1, kAntenneGainConstant = 2, kAntenneDiagramme = 3 };
 
-struct descriptionAntenne {
+// Everything that describes an antenna but its measured gains.
+struct proprietesAntenne {
   int type = kAntenneGainConstant;     // 1 ITU-R, 2 constant gain, 3 measured diagram
   int gainConstant_db = 0;             // constant gain, dB (type 2)
   double orientationRelative_rad = 0;  // angle from the antenna reference direction to the link, -pi..pi
@@ -25,14 +26,23 @@ struct descriptionAntenne {
   int nombreFrequences = 0;                         // grid frequencies, 1..30
   int nombreElevations = 0;                         // grid elevations, 1..19
   int nombreDirections = 0;                         // 1, or 2 for links of 12000 km and more
-  // gain_db[f][d][e]: gain in dB at grid frequency f, direction d, grid elevation e (0-based).
-  double gain_db[kMaxDiagramFrequencies][kDiagramDirections][kMaxDiagramElevations] = {};
 
   // ITU-R antenna (type 1): vertical monopole without artificial ground plane.
   double conductivite_sm = 0;  // ground conductivity, S/m
   int permittivite = 0;        // ground relative permittivity
   double hauteur = 0;          // height: metres when positive, |h| wavelengths otherwise
   int gainAdditionnel_db = 0;  // additional gain, dB
+};
+
+struct descriptionAntenne : proprietesAntenne {
+  // gain_db[f][d][e]: gain in dB at grid frequency f, direction d, grid elevation e (0-based).
+  // Read only inside the grid (nombreFrequences x nombreDirections x nombreElevations) that a
+  // diagram sets with its gains, so it has no initialiser and efface leaves it as it is.
+  double gain_db[kMaxDiagramFrequencies][kDiagramDirections][kMaxDiagramElevations];
+
+  // Back to the description of a constant gain of 0 dB. Clearing the gains too would write
+  // 9 KB per antenna at every link, most of which uses no measured diagram.
+  void efface() { static_cast<proprietesAntenne&>(*this) = proprietesAntenne{}; }
 };
 
 }  // namespace kernel

@@ -49,7 +49,7 @@ void lectureAntenne(KernelState& etat, bool emission, InputText& input, AntennaM
 
   etat.trace->Trace(emission ? "lecture antenne emission" : "lecture antenne reception");
   memory = AntennaMemory{};
-  antenne = descriptionAntenne{};
+  antenne.efface();
   antenne.mesuree = station.typeAntenne == 'M';
   if (station.typeAntenne == 'C') {
     antenne.type = kAntenneGainConstant;

@@ -68,7 +68,7 @@ TEST(AntennaGainTest, SineAndCosineIntegralsAroundOne) {
 // interpolation between grid points is exact; the opposite direction is
 // 20 dB lower.
 descriptionAntenne diagrammeLineaire() {
-  descriptionAntenne a;
+  descriptionAntenne a{};
   a.type = kAntenneDiagramme;
   a.fMin_mhz = 2.0;
   a.fMax_mhz = 30.0;
@@ -113,7 +113,7 @@ TEST(AntennaGainTest, MeasuredDiagramInterpolatesBetweenGridPoints) {
 }
 
 TEST(AntennaGainTest, ConstantGainIsRaisedToTheFloor) {
-  descriptionAntenne a;
+  descriptionAntenne a{};
   a.type = kAntenneGainConstant;
   a.gainConstant_db = -10;
   EXPECT_DOUBLE_EQ(gainAntenne(a, 10.0, 1, 12.0), -10.0);
