@@ -26,10 +26,9 @@ struct BruitLiaison::Frequence {
   unsigned dessus = 0;
 };
 
-// One value given.
+// One value given, at the place its key marks as full.
 struct BruitLiaison::Valeur {
   double f_mhz;
-  unsigned cle;  // 1 + probability x hours + hour; 0: empty
   double bruit_db;
 };
 
@@ -39,7 +38,10 @@ struct BruitLiaison::Valeur {
 struct BruitLiaison::Memoire {
   Memoire() { frequences.reserve(kFrequencesPrevues); }
   static constexpr std::size_t kFrequencesPrevues = 256;  // room made at once: no copy as it fills
-  Valeur valeurs[kValeursGardees] = {};
+  // The keys apart from the values: only the keys are cleared (8 KB), and a value's place is
+  // first written when a value is kept there, so a short link touches few of their pages.
+  unsigned cles[kValeursGardees] = {};  // 1 + probability x hours + hour; 0: empty
+  Valeur valeurs[kValeursGardees];
   MemoCroissant<Frequence> frequences;
   BlocsHeure heures[kHours];
   bool heureConnue[kHours] = {};
@@ -110,8 +112,12 @@ double BruitLiaison::ecart(int p) const {
 double BruitLiaison::bruit(int probabilite, int h, double f_mhz) const {
   if (probabilite < 0 || probabilite > 100 || h < 0 || h >= kHours) return calcule(probabilite, h, f_mhz);
   const unsigned cle = 1u + static_cast<unsigned>(probabilite * kHours + h);
-  Valeur& v = memoire_->valeurs[caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees)];
-  if (v.cle != cle || v.f_mhz != f_mhz) v = {f_mhz, cle, calcule(probabilite, h, f_mhz)};
+  const std::size_t i = caseMemo({f_mhz, static_cast<double>(cle)}, kValeursGardees);
+  Valeur& v = memoire_->valeurs[i];
+  if (memoire_->cles[i] != cle || v.f_mhz != f_mhz) {
+    v = {f_mhz, calcule(probabilite, h, f_mhz)};
+    memoire_->cles[i] = cle;
+  }
   return v.bruit_db;
 }
 
