@@ -79,8 +79,8 @@ std::string encodeGeomCorRow(const grilleGeomCor& grid, int row) {
 
 void decodeGeomCorRow(const std::string& bytes, grilleGeomCor& grid, int row) {
   for (int c = 0; c < kGeomCorColumns; ++c) {
-    grid.point[row][c].latitude_deg = realAt(bytes, 8 * c);
-    grid.point[row][c].longitude_deg = realAt(bytes, 8 * c + 4);
+    grid.point[row][c].latitude_deg = static_cast<float>(realAt(bytes, 8 * c));  // exact: a stored real
+    grid.point[row][c].longitude_deg = static_cast<float>(realAt(bytes, 8 * c + 4));
   }
 }
 

@@ -16,7 +16,8 @@ using namespace kernel;
 std::unique_ptr<grilleGeomCor> grilleDecalee(double shift_deg) {
   auto g = std::make_unique<grilleGeomCor>();
   for (int r = 0; r < kGeomCorRows; ++r)
-    for (int c = 0; c < kGeomCorColumns; ++c) g->point[r][c] = {88.0 - 2.0 * r, std::fmod(5.0 * c + shift_deg, 360.0)};
+    for (int c = 0; c < kGeomCorColumns; ++c)
+      g->point[r][c] = {88.0f - 2.0f * r, static_cast<float>(std::fmod(5.0 * c + shift_deg, 360.0))};
   return g;
 }
 

@@ -31,8 +31,9 @@ void writeUskFile(const std::string& path, const UskDimensions& dims, const std:
 
 void writeDataDirectory(const std::string& dir, const std::string& tag, double value) {
   auto grid = std::make_unique<grilleGeomCor>();
+  const float stored = static_cast<float>(value);  // the grid holds the file's 32-bit reals
   for (auto& row : grid->point)
-    for (auto& point : row) point = {value, value};
+    for (auto& point : row) point = {stored, stored};
   ASSERT_TRUE(layout::writeGeomCorFile(dir + "/cGeomCor.bin", *grid, tag));
 
   auto terre = std::make_unique<grilleTerre>();

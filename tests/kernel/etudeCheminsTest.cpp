@@ -47,7 +47,7 @@ std::unique_ptr<KernelState> liaisonEquateur(double length_km) {
   distanceAzimut(l.recepteur.latitude_rad, l.recepteur.longitude_rad, l.emetteur.latitude_rad, l.emetteur.longitude_rad,
                  back, l.azimutEmetteur_rad);
   for (int r = 0; r < kGeomCorRows; ++r)
-    for (int c = 0; c < kGeomCorColumns; ++c) etat->geomCor.point[r][c] = {88.0 - 2.0 * r, 5.0 * c};
+    for (int c = 0; c < kGeomCorColumns; ++c) etat->geomCor.point[r][c] = {88.0f - 2.0f * r, 5.0f * c};
   effaceResultatsHoraires(etat->horaires, 0, 23);
   return etat;
 }
