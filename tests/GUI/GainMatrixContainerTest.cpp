@@ -4,6 +4,8 @@
 #include "GUI/GainMatrix.h"
 #include "GUI/GuiDisplay.h"
 #include "model/MeasuredAntenna.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
@@ -51,6 +53,13 @@ TEST(GainMatrixContainerTest, APagePerFrequencyLabelledInFiveCharacters) {
   t.tabs->fill(&antenna);
   EXPECT_EQ((std::vector<std::string>{"  2.0 MHz", "  8.0 MHz", " 14.0 MHz"}), t.labels());
   EXPECT_EQ(0, t.tabs->getSelectedPageIndex());
+  // The selected tab's label moves right by two pixels: the margin keeps it off the tab's edge.
+  const ZamFont* font = t.tabs->getPalette()->font();
+  for (std::uint16_t i = 0; i < t.tabs->getPageCount(); ++i) {
+    std::uint32_t width = 0, height = 0;
+    t.tabs->getPage(i)->tabSize(width, height);
+    EXPECT_GE(std::int64_t(width), std::int64_t(font->stringWidth(t.tabs->getPage(i)->shownLabel().c_str())) + 8);
+  }
   t.tabs->setSelected(2, false);
   t.tabs->fill(nullptr);
   EXPECT_EQ(std::vector<std::string>{""}, t.labels());

@@ -29,6 +29,7 @@
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/graphics/ZamCallback.h"
+#include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
@@ -62,6 +63,14 @@ MadePanel embedded(ZamDisplay* display) {
   const ZamRect rect{0, 0, 800, 600};
   auto* host = new ZamGadgetContainer(display, "host", "", rect, 0, false, 0);
   return {std::unique_ptr<ZamAbstractView>(host), new Panel(host)};
+}
+
+// The printed chart's page, as the program builds it: its panel file lays out a page taller
+// than the panel's default window.
+MadePanel printedChartPage(ZamDisplay* display) {
+  const ZamRect page{0, 0, 744, 728};
+  auto* panel = new GPrintChartPanel(display, "printWindows", "", &page);
+  return {std::unique_ptr<ZamAbstractView>(panel), panel};
 }
 
 struct PanelObjects {
@@ -300,7 +309,7 @@ const std::vector<PanelObjects>& panels() {
         {"HelpBtn", "ZamButton"},
         {"Histo", "ZamStairChart"}}},
       {"GPrintChartPanel",
-       window<GPrintChartPanel>,
+       printedChartPage,
        {{"MatrixRect", "ZamRectangle"},
         {"VLabel", "ZamMessageLabel"},
         {"HLabel", "ZamMessageLabel"},
@@ -376,6 +385,21 @@ std::string withoutSizeAndName(const std::string& text) {
   return kept;
 }
 
+std::int32_t right(const ZamRect& r) { return r.x + std::int32_t(r.width); }
+std::int32_t bottom(const ZamRect& r) { return r.y + std::int32_t(r.height); }
+
+bool holds(const ZamRect& outer, const ZamRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && right(inner) <= right(outer) && bottom(inner) <= bottom(outer);
+}
+
+std::string describe(ZamGraphic* object, const ZamRect& box) {
+  const char* name = object->getName();
+  std::ostringstream out;
+  out << object->getClassInfo()->getName() << " \"" << (name != nullptr ? name : "") << "\" at " << box.x << ","
+      << box.y << " " << box.width << "x" << box.height;
+  return out.str();
+}
+
 }  // namespace
 
 TEST(PanelLintTest, EachPanelFileIsAResourceBlockOfAGeneratedBase) {
@@ -426,5 +450,34 @@ TEST(PanelLintTest, EachPanelFileIsWrittenBackAsItStands) {
     std::ostringstream out;
     made.panel->write(out, fileDate(text).c_str());
     EXPECT_EQ(withoutSizeAndName(out.str()), withoutSizeAndName(text));
+  }
+}
+
+// What a gadget draws (its bounding box: a scrolled list's bars lie outside the rectangle
+// its file gives) stays inside the panel, and a gadget placed in a frame stays inside that
+// frame: nothing is cut off at a window's edge or runs across a frame's line.
+TEST(PanelLintTest, EveryObjectLiesWholeInsideItsPanelAndTheFrameItStartsIn) {
+  for (const PanelObjects& panel : panels()) {
+    SCOPED_TRACE(panel.panel);
+    GuiDisplay d;
+    MadePanel made = panel.make(d.display.get());
+    const ZamRect area = made.panel->boundingBox();
+    const ZamRect local{0, 0, area.width, area.height};
+    std::vector<ZamRect> frames;
+    for (ZamGraphic* object : made.panel->getObjects()) {
+      ZamRect box;
+      object->boundingBox(box, nullptr);
+      if (dynamic_cast<ZamFrame*>(object) != nullptr) frames.push_back(box);
+    }
+    for (ZamGraphic* object : made.panel->getObjects()) {
+      ZamRect box;
+      object->boundingBox(box, nullptr);
+      EXPECT_TRUE(holds(local, box)) << describe(object, box) << " in a panel of " << area.width << "x" << area.height;
+      if (dynamic_cast<ZamFrame*>(object) != nullptr) continue;
+      for (const ZamRect& frame : frames)
+        if (box.x > frame.x && box.y > frame.y && box.x < right(frame) && box.y < bottom(frame))
+          EXPECT_TRUE(holds(frame, box)) << describe(object, box) << " starts in the frame at " << frame.x << ","
+                                         << frame.y << " " << frame.width << "x" << frame.height;
+    }
   }
 }
