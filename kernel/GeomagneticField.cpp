@@ -84,13 +84,21 @@ ChampGeomagnetique champGeomagnetique(double lat_rad, double lon_rad, double hei
 
   // The potential is V = a sum (a/r)^(n+1) (g cos m lon + h sin m lon) P(n, m)
   // with the coefficients' sign reversed, so B = +grad V.
+  // cos(m lon) and sin(m lon) once per order m rather than once per degree and order.
+  double cosinus[kDegree + 1];
+  double sinus[kDegree + 1];
+  for (int m = 0; m <= kDegree; ++m) {
+    cosinus[m] = std::cos(m * lon_rad);
+    sinus[m] = std::sin(m * lon_rad);
+  }
+
   double north = 0.0, east = 0.0, down = 0.0;
   double factor = ratio * ratio;  // (a/r)^(n+2) starts at n = 0
   for (int n = 1; n <= kDegree; ++n) {
     factor *= ratio;
     for (int m = 0; m <= n; ++m) {
-      const double cm = std::cos(m * lon_rad);
-      const double sm = std::sin(m * lon_rad);
+      const double cm = cosinus[m];
+      const double sm = sinus[m];
       const double gh = kG[n][m] * cm + kH[n][m] * sm;
       north -= factor * gh * l.dp[n][m];
       east -= factor * m * (kG[n][m] * sm - kH[n][m] * cm) * l.p[n][m] / sinColat;
