@@ -13,7 +13,7 @@ void appendInt32(std::string& bytes, std::int32_t value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
 
-std::int32_t int32At(const std::string& bytes, std::size_t offset) {
+std::int32_t int32At(std::string_view bytes, std::size_t offset) {
   std::uint32_t u = 0;
   for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
   return static_cast<std::int32_t>(u);
@@ -51,13 +51,16 @@ bool writeSequentialRecord(std::ostream& out, const std::string& bytes) {
 }
 
 bool readSequentialRecord(std::istream& in, std::size_t expectedBytes, std::string& bytes) {
-  std::string word(4, '\0');
-  if (!in.read(&word[0], 4)) return false;
-  if (int32At(word, 0) != static_cast<std::int32_t>(expectedBytes)) return false;
-  bytes.assign(expectedBytes, '\0');
-  if (expectedBytes > 0 && !in.read(&bytes[0], static_cast<std::streamsize>(expectedBytes))) return false;
-  if (!in.read(&word[0], 4)) return false;
-  return int32At(word, 0) == static_cast<std::int32_t>(expectedBytes);
+  const auto length = static_cast<std::int32_t>(expectedBytes);
+  char word[4];
+  if (!in.read(word, 4) || int32At(std::string_view(word, 4), 0) != length) return false;
+  // The data and the length word after it in one read, into the caller's string: a loader
+  // reading a grid row by row then makes no string per row.
+  bytes.resize(expectedBytes + 4);
+  if (!in.read(&bytes[0], static_cast<std::streamsize>(expectedBytes + 4))) return false;
+  const bool framed = int32At(bytes, expectedBytes) == length;
+  bytes.resize(expectedBytes);
+  return framed;
 }
 
 bool readDirect(std::istream& in, std::uint64_t offset, std::size_t length, std::string& bytes) {

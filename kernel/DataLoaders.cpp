@@ -105,8 +105,9 @@ void openSequential(std::ifstream& in, const std::string& path, const Sequential
   if (tag != kSystemTag) erreur(c.routine, c.tag, c.tagText + path);
 }
 
-std::string readRecord(std::ifstream& in, std::size_t bytes, const std::string& path, const SequentialCodes& c) {
-  std::string record;
+// Reads the next record into record, whose room serves again for the next one.
+const std::string& readRecord(std::ifstream& in, std::size_t bytes, const std::string& path, const SequentialCodes& c,
+                              std::string& record) {
   if (!layout::readSequentialRecord(in, bytes, record)) erreur(c.routine, c.read, "erreur lecture : " + path);
   return record;
 }
@@ -135,8 +136,9 @@ void loadcGeomCor(const std::string& repertoireDonnees, grilleGeomCor& grid) {
   const std::string path = concatChemin(repertoireDonnees, "cGeomCor.bin");
   std::ifstream in;
   openSequential(in, path, kGeomCorCodes);
+  std::string record;
   for (int row = 0; row < kGeomCorRows; ++row)
-    layout::decodeGeomCorRow(readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes), grid, row);
+    layout::decodeGeomCorRow(readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes, record), grid, row);
   closeSequential(in, path, kGeomCorCodes);
 }
 
@@ -144,7 +146,8 @@ void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
   const std::string path = concatChemin(repertoireDonnees, "Terre.bin");
   std::ifstream in;
   openSequential(in, path, kTerreCodes);
-  layout::decodeTerre(readRecord(in, 8 * kTerreLatitudeTerms * kTerreLongitudeTerms, path, kTerreCodes), terre);
+  std::string record;
+  layout::decodeTerre(readRecord(in, 8 * kTerreLatitudeTerms * kTerreLongitudeTerms, path, kTerreCodes, record), terre);
   closeSequential(in, path, kTerreCodes);
 }
 
