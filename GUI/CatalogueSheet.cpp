@@ -9,6 +9,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/dialogs/ZamDialog.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
 namespace {
@@ -35,11 +36,8 @@ bool fitsInSheet(ZamView* window, std::size_t entries) {
 Matrix* placeCatalogueSheet(ZamGadgetContainer* panel, const char* placeholder, const char* name,
                             const std::uint32_t* widths, std::uint16_t columns, std::uint32_t rowHeight) {
   ZamRect box{0, 0, 0, 0};
-  if (ZamGraphic* place = panel->getObject(placeholder)) {
-    place->boundingBox(box, nullptr);
-    panel->removeObject(place, false);
-    delete place;
-  }
+  ZamGraphic* place = panel->getObject(placeholder);
+  if (place != nullptr) place->boundingBox(box, nullptr);
   auto* sheet = new Matrix(panel->getDisplay(), box, columns, 1, widths[0], rowHeight, kThickness, false, true);
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   sheet->reshape(box);
@@ -48,7 +46,15 @@ Matrix* placeCatalogueSheet(ZamGadgetContainer* panel, const char* placeholder, 
   sheet->setAutoLineSelection(true);
   sheet->setExclusive(true);
   sheet->setAllowEdition(false);
-  panel->addObject(name, sheet, false);
+  if (place == nullptr) {
+    panel->addObject(name, sheet, false);
+    return sheet;
+  }
+  // The sheet takes the placeholder's attachments too: it grows with the dialog, as the
+  // frame and the buttons below it move, instead of leaving an empty band.
+  panel->replace(place, sheet, false);
+  delete place;
+  panel->getHolder()->setObjectName(sheet, name);
   return sheet;
 }
 

@@ -100,6 +100,22 @@ TEST_F(EditIR5DlgTest, TheSheetShowsTheTableAndSelectsTheFirstPredictionElseTheL
   EXPECT_EQ(currentRow(*open()), 2);
 }
 
+// A user who makes the editor larger sees more months, not an empty band above the fields.
+TEST_F(EditIR5DlgTest, TheSheetGrowsWithTheEditor) {
+  load(kFour);
+  auto e = open();
+  ZamRect before;
+  e->sheet()->boundingBox(before, nullptr);
+  e->resize(389 + 150, 293 + 120);
+  ZamDispatchPending();
+  ZamRect after;
+  e->sheet()->boundingBox(after, nullptr);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(after.right(), before.right() + 150);
+  EXPECT_EQ(after.bottom(), before.bottom() + 120);
+}
+
 TEST_F(EditIR5DlgTest, AMonthGoesToItsPlaceAndAMonthAlreadyThereIsSelectedNotAdded) {
   load({{1999, 12, 90, 0}, {2000, 1, 95, 0}, {2000, 6, 100, 1}});
   auto e = open();

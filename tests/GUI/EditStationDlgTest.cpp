@@ -92,6 +92,23 @@ TEST_F(EditStationDlgTest, TheSheetShowsTheCatalogueAndTheFirstStationIsInTheFie
   EXPECT_TRUE(e->sheet()->isItemReadOnly(0, 0));
 }
 
+// A user who makes the editor larger sees more of the sheet, not an empty band above
+// the fields, which follow the bottom edge.
+TEST_F(EditStationDlgTest, TheSheetGrowsWithTheEditor) {
+  load(kThree);
+  auto e = open();
+  ZamRect before;
+  e->sheet()->boundingBox(before, nullptr);
+  e->resize(487 + 150, 348 + 120);
+  ZamDispatchPending();
+  ZamRect after;
+  e->sheet()->boundingBox(after, nullptr);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(after.right(), before.right() + 150);
+  EXPECT_EQ(after.bottom(), before.bottom() + 120);
+}
+
 TEST_F(EditStationDlgTest, AddedStationsGoByNameThenCountryAndADuplicateIsRefused) {
   load({});
   auto e = open();
