@@ -1,5 +1,6 @@
 #include "GUI/AboutDlg.h"
 
+#include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 AboutDlg::AboutDlg(ZamDisplay* display, const char* name, const char* title, int withButton, const ZamRect* rect,
@@ -9,7 +10,13 @@ AboutDlg::AboutDlg(ZamDisplay* display, const char* name, const char* title, int
 }
 
 void AboutDlg::setUp(int withButton) {
-  if (withButton != 0) return;
+  if (withButton != 0) {
+    // The box has one thing to do: Return or the space bar on its button, or Escape,
+    // close it as the button does, without a click or a Tab first.
+    if (ZamGraphic* button = getObject("CloseBtn")) setFocus(button, false);
+    addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
+    return;
+  }
   if (ZamGraphic* button = getObject("CloseBtn")) {
     removeObject(button, false);
     delete button;
@@ -24,3 +31,5 @@ void AboutDlg::setMessage(const char* text) {
 }
 
 void AboutDlg::onClose(ZamGraphic*) { apply(); }
+
+void AboutDlg::escapePressed(ZamContainer*, ZamEvent&, void* box) { static_cast<AboutDlg*>(box)->apply(); }

@@ -16,4 +16,10 @@ class AboutDlg : public GAboutDlg {
   void setMessage(const char* text);
 
   void onClose(ZamGraphic* graphic) override;
+
+  // Its contents keep their places: a larger box would show them in a corner.
+  static constexpr std::uint32_t kWindowFlags = ZamViewFixedSize | ZamViewNoMinimize | ZamViewNoMaximize;
+
+ private:
+  static void escapePressed(ZamContainer* container, ZamEvent& event, void* box);
 };

@@ -41,7 +41,7 @@ void MainPanel::onHelp(ZamGraphic*) { openHelpPage("hlv_fenetre_principale.htm")
 void MainPanel::onSummary(ZamGraphic*) { openHelpPage("hlv_index.htm"); }
 
 void MainPanel::onAbout(ZamGraphic*) {
-  AboutDlg about(getDisplay(), "about", "Halvane", 1);
+  AboutDlg about(getDisplay(), "about", "Halvane", 1, nullptr, false, AboutDlg::kWindowFlags);
   about.moveToView(this, ZamCenter, 0, 0, true);
   about.get();
 }

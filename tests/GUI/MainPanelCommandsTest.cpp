@@ -266,6 +266,25 @@ TEST(MainPanelCommandsTest, AboutShowsTheBoxWithItsButton) {
   EXPECT_TRUE(button);
 }
 
+// The about box is closed from the keyboard as by its button (Return or Escape), and
+// keeps its size: a larger box would show its logo and text in a corner.
+TEST(MainPanelCommandsTest, TheAboutBoxClosesFromTheKeyboardAndKeepsItsSize) {
+  for (int key : {int(plat::kKeyReturn), int(plat::kKeyEscape)}) {
+    SCOPED_TRACE(key);
+    MainWindow w;
+    std::uint32_t style = 0;
+    typed::ModalKeys keys([&] {
+      plat::WindowHandle top = plat::windowSystem().activeWindow();
+      style = plat::windowSystem().style(top);
+      typed::press(key);
+    });
+    choose(w, "A propos de Halvane...");
+    EXPECT_EQ(keys.dryRuns(), 1) << "the key left the box open";
+    EXPECT_EQ(style & plat::kStyleThickFrame, 0u);
+    EXPECT_EQ(style & plat::kStyleMaximizeBox, 0u);
+  }
+}
+
 // Alt with a title's underlined letter, typed on the keyboard, drops that title's menu
 // down; Escape closes it again. The keys are the window's afterwards: the save question
 // that Ctrl+F asks over a modified link answers Escape with "Non" (closed unsaved).
