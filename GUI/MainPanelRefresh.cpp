@@ -142,6 +142,11 @@ void MainPanel::showSummary() {
   }
   for (const char* name : kSummaryTexts)
     if (ZamGraphic* graphic = getObject(name)) reDrawObject(graphic);
+  // A number set redraws only what it thinks changed: a bandwidth or a power put back
+  // with the link would show its first digits cut off until the window is next covered.
+  for (ZamGadget* gadget : {bandWidth_, power_})
+    if (gadget != nullptr && getObject(gadget == bandWidth_ ? "BandWidth" : "PuissEmiss") == gadget)
+      reDrawObject(gadget);
   if (ZamGraphic* list = getObject("Frequencies")) reDrawObject(list);
 }
 

@@ -5,6 +5,7 @@
 #include "GUI/MainPanel.h"
 #include "GUI/Progress.h"
 
+#include "DrawnPanel.h"
 #include "MainWindow.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -72,6 +73,27 @@ TEST(MainPanelLinkTest, BandwidthAndPowerBelongToTheSignalToNoiseMethodOnly) {
   w.panel->setLink(nullptr);
   EXPECT_EQ(w.panel->getObject("PuissEmiss"), nullptr);
   EXPECT_EQ(text(w, "ScenarioName"), "");
+}
+
+// The bandwidth and the power, put back with a signal-to-noise link, are drawn whole at
+// once: as a full redraw of the window would draw them.
+TEST(MainPanelLinkTest, BandwidthAndPowerPutBackAreDrawnWhole) {
+  MainWindow w;
+  auto link = std::make_unique<Link>();
+  link->setMethod(1);
+  link->setBandwidth(5000);
+  link->transmitter().setPower(250.0f);
+  w.panel->setLink(std::move(link));
+  for (const char* name : {"BandWidth", "PuissEmiss"}) {
+    SCOPED_TRACE(name);
+    ZamGraphic* field = w.panel->getObject(name);
+    ASSERT_NE(field, nullptr);
+    ZamRect box;
+    field->boundingBox(box, w.panel->getTransformer());
+    const std::vector<plat::ColorRef> shown = drawn::pixelsIn(w.panel, box);
+    w.panel->reDrawObject(field);
+    EXPECT_EQ(drawn::pixelsIn(w.panel, box), shown);
+  }
 }
 
 TEST(MainPanelLinkTest, AnOpenedLinkFileFillsTheSummaryAndNamesTheWindow) {
