@@ -4,6 +4,7 @@
 #include "GUI/DatabaseErrorDialog.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -24,6 +25,7 @@ AntPanel::AntPanel(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
   if (auto* frame = dynamic_cast<ZamGadget*>(getObject("ParamFrame"))) frame->setActive(false);
   types_ = replaceRectangle("AntTypeRect", "AntType", typeChosen);
   names_ = replaceRectangle("AntNameRect", "AntName", nameChosen);
+  addResizeCallback(resized, nullptr);
 }
 
 AntPanel::~AntPanel() = default;
@@ -40,6 +42,12 @@ ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name, vo
   list->setCallback(ZamGraphicSymbols::get().genericCallback, callback, ZamToWord(this));
   addObject(name, list, false);
   return list;
+}
+
+// The notebook repaints its page area when the editor is resized, over the panel: the
+// panel is drawn again whole after it, not only where it grew.
+void AntPanel::resized(ZamView* view, const ZamRect*, void*) {
+  plat::windowSystem().invalidateRect(view->getSystemView(), nullptr, true);
 }
 
 void AntPanel::typeChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onTypeChanged(); }

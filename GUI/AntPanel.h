@@ -47,6 +47,7 @@ class AntPanel : public GAntPanel {
   ComboBox* replaceRectangle(const char* rectangle, const char* name, void (*callback)(ZamGraphic*, ZamWord));
   static void typeChosen(ZamGraphic* list, ZamWord panel);
   static void nameChosen(ZamGraphic* list, ZamWord panel);
+  static void resized(ZamView* view, const ZamRect* frame, void* argument);
 
   AntDB* catalogue_;
   std::unique_ptr<Antenna> current_;

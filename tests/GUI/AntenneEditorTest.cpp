@@ -1,6 +1,7 @@
 #include "GUI/AntenneEditor.h"
 
 #include "AntennaCatalogueFixture.h"
+#include "DrawnPanel.h"
 #include "GUI/AntPanel.h"
 #include "GUI/ComboBox.h"
 #include "GUI/EditName.h"
@@ -249,4 +250,24 @@ TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs)
       EXPECT_EQ(keys.dryRuns(), 1);
       EXPECT_FALSE(e.editor.isViewable());
     }
+}
+
+// A user who makes the editor larger still sees the page in front: its captions and its
+// lists are drawn in the window, not left out.
+TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
+  Catalogues data;
+  Editor e(AntenneEditor::kEditMode);
+  e.editor.show();
+  ZamDispatchPending();
+  AntPanel* panel = e.editor.page(0);
+  ASSERT_NE(panel, nullptr);
+  auto inkOf = [&](const char* name) {
+    ZamGraphic* object = panel->getObject(name);
+    return object != nullptr ? drawn::inkIn(panel, object) : -1;
+  };
+  ASSERT_GT(inkOf("TypeLabel"), 0);
+  e.editor.resize(615 + 120, 482 + 90);
+  ZamDispatchPending();
+  EXPECT_GT(inkOf("TypeLabel"), 0) << "the type caption is gone";
+  EXPECT_GT(inkOf("AntType"), 0) << "the type list is gone";
 }
