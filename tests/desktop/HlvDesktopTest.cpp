@@ -7,7 +7,11 @@
 // screen (and kept as a screenshot); a click behind a modal dialog must do
 // nothing; the program must end by itself, without a report from the sanitizers.
 // The antenna wizard walked through its pages for both kinds of antenna, each page
-// seen with its captions and buttons drawn.
+// seen with its captions and buttons drawn. The menus of the main window opened with
+// the mouse and with Alt and a letter: the catalogue editors, each moved, resized, given a
+// value out of range and a real change that is kept on disk and seen again; the help, the
+// about box and the settings; a link opened, a file that is no link refused, a link saved
+// under a new name, opened again and deleted.
 #include "XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +92,45 @@ const plat::Point kMeasuredChoice{45, 107};
 const plat::Box kWizardPrompt{8, 10, 300, 29};
 const plat::Box kWizardButtons[] = {
     {14, 312, 70, 322}, {204, 312, 262, 322}, {279, 312, 335, 322}, {380, 312, 436, 322}, {455, 312, 512, 322}};
+
+// The main window's menu titles, and the rows of their drop-downs (from the drop-down's
+// top left corner).
+const plat::Point kFileMenu{19, 10};
+const plat::Point kDataMenu{103, 10};
+const plat::Point kSettingsMenu{160, 10};
+const plat::Point kHelpMenu{205, 10};
+const plat::Point kOpenEntry{40, 30};
+const plat::Point kSaveAsEntry{40, 89};
+const plat::Point kStationsEntry{40, 30};
+const plat::Point kIr5Entry{40, 48};
+const plat::Point kHelpEntry{40, 13};
+const plat::Point kAboutEntry{40, 54};
+const plat::Point kDefaultColoursEntry{40, 54};
+// In the station editor: the sheet's header, its rows below the fields' place, the fields,
+// the buttons.
+const plat::Box kStationHeader{10, 10, 470, 26};
+const plat::Box kStationRowsBelow{10, 240, 140, 300};
+const plat::Box kStationNameBox{60, 208, 256, 226};
+const plat::Point kStationName{158, 217};
+const plat::Point kStationCountry{389, 217};
+const plat::Point kStationLatitude{100, 243};
+const plat::Point kStationLongitude{100, 269};
+const plat::Point kStationAdd{431, 243};
+const plat::Point kStationOk{367, 329};
+// In the IR5 editor: the sheet's header, the year and IR5 fields, the buttons.
+const plat::Box kIr5Header{10, 10, 370, 26};
+const plat::Point kIr5Year{250, 175};
+const plat::Point kIr5Value{78, 201};
+const plat::Point kIr5Add{338, 175};
+const plat::Point kIr5Ok{269, 273};
+// In the antenna editor: its "Modifier..." and "Supprimer..." buttons.
+const plat::Point kModifyAntenna{279, 462};
+const plat::Point kDeleteAntenna{352, 462};
+// In the about box: the logo and the text under it.
+const plat::Box kAboutLogo{106, 14, 280, 60};
+const plat::Box kAboutText{20, 98, 360, 118};
+// In the main window: the link's name.
+const plat::Box kLinkName{20, 79, 230, 95};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -306,6 +349,76 @@ class HlvDesktopTest : public ::testing::Test {
   void clickWizard(const std::string& title, plat::Point button) {
     std::optional<XDesktop::Shown> wizard = desktop().findWindow(title);
     if (wizard) clickIn(*wizard, button);
+  }
+
+  // A menu of the main window dropped by a click on its title, and one of its entries
+  // clicked; false when no drop-down showed.
+  bool chooseFromMenu(const XDesktop::Shown& main, plat::Point title, plat::Point entry) {
+    clickIn(main, title);
+    std::optional<XDesktop::Shown> menu;
+    if (!XDesktop::waitFor([&] { return (menu = droppedMenu()).has_value(); }, kStepMs)) return false;
+    desktop().click(menu->client.left + entry.x, menu->client.top + entry.y);
+    return true;
+  }
+  // The menu dropped down (a window of its own, outside the window manager's frames).
+  static std::optional<XDesktop::Shown> droppedMenu() {
+    for (const XDesktop::Shown& w : desktop().windows())
+      if (!w.framed && w.title == "ZamPopupMenu") return w;
+    return std::nullopt;
+  }
+  // The box of client coordinates on the screen.
+  plat::Box on(const XDesktop::Shown& w, const plat::Box& box) const {
+    return plat::Box{w.client.left + box.left, w.client.top + box.top, w.client.left + box.right,
+                     w.client.top + box.bottom};
+  }
+  // The window dragged by its title bar: it follows, and is drawn where it went.
+  ::testing::AssertionResult moved(const std::string& title, int dx, int dy) {
+    std::optional<XDesktop::Shown> w = desktop().findWindow(title);
+    if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to move";
+    const plat::Box before = w->client;
+    const int width = before.right - before.left;
+    desktop().drag({before.left + width / 2, before.top - 10}, {before.left + width / 2 + dx, before.top - 10 + dy});
+    if (!XDesktop::waitFor(
+            [&] {
+              w = drawn(title);
+              return w && w->client.left == before.left + dx && w->client.top == before.top + dy;
+            },
+            kStepMs))
+      return ::testing::AssertionFailure() << "\"" << title << "\" did not follow the drag";
+    return ::testing::AssertionSuccess();
+  }
+  // The window made larger by the window manager; the corner it gained is painted.
+  ::testing::AssertionResult enlarged(const std::string& title, int dw, int dh) {
+    std::optional<XDesktop::Shown> w = desktop().findWindow(title);
+    if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to resize";
+    const int width = w->client.right - w->client.left + dw, height = w->client.bottom - w->client.top + dh;
+    XResizeWindow(desktop().display(), w->window, unsigned(width), unsigned(height));
+    XSync(desktop().display(), False);
+    if (!XDesktop::waitFor(
+            [&] {
+              w = drawn(title);
+              return w && w->client.right - w->client.left == width && w->client.bottom - w->client.top == height &&
+                     desktop().pixel(w->client.right - 4, w->client.bottom - 4) != kWhite;
+            },
+            kStepMs))
+      return ::testing::AssertionFailure() << "\"" << title << "\" was not resized and repainted";
+    return ::testing::AssertionSuccess();
+  }
+  std::string fileText(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The program ended by Ctrl+Q from the main window, by itself and cleanly.
+  void quitCleanly() {
+    ASSERT_TRUE(waitForWindow("Halvane"));
+    desktop().key(XK_q, {XK_Control_L});
+    std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
+    ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
+    program_ = -1;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
+                                                                 << output();
+    EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
+    EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
   }
 
   fs::path directory_;
@@ -607,6 +720,320 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
                                                                << output();
   EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
   EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
+}
+
+// The catalogue editors of the "Donn\xE9es" menu, opened with the mouse and with Alt and a
+// letter: each is seen, moved, resized, refuses a value out of range with the input-error
+// box, and keeps a real change, on disk and when opened again. In the antenna editor an
+// antenna of the user's is filed, its change left with "Annuler", then it is deleted.
+TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
+  useOwnCatalogues();
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+
+  // The stations, with the mouse.
+  const std::string stationsTitle = "Editeur de stations";
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry)) << "no drop-down under \"Donn\xE9"
+                                                                   "es\"";
+  std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "the stations entry opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationHeader)); }, kStepMs))
+      << "the sheet's header is not drawn";
+  shot("stations-1-open");
+  ASSERT_TRUE(moved(stationsTitle, 60, 40));
+  editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor);
+  const plat::Image firstName = desktop().capture(on(*editor, kStationNameBox));
+  typeInto(*editor, kStationLatitude, "95");
+  clickIn(*editor, kStationAdd);
+  ASSERT_TRUE(waitForWindow("Erreur de saisie")) << "a latitude of 95 was taken; shown:" << shownTitles();
+  shot("stations-2-refused");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitUntilGone("Erreur de saisie"));
+  ASSERT_TRUE(waitForWindow(stationsTitle)) << "the editor did not get the keyboard back";
+  // A station that sorts first: it is the one shown when the editor opens again.
+  typeInto(*editor, kStationName, "Abidjan");
+  typeInto(*editor, kStationCountry, "Ivoire");
+  typeInto(*editor, kStationLatitude, "5.36");
+  typeInto(*editor, kStationLongitude, "4.01");
+  clickIn(*editor, kStationAdd);
+  clickIn(*editor, kStationOk);
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "OK left the editor; shown:" << shownTitles();
+  EXPECT_NE(fileText(directory_ / "data" / "station").find("Abidjan"), std::string::npos)
+      << "the station file does not hold the new station";
+
+  // Again from the keyboard: the new station is the first, resized the sheet shows more rows.
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_d, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+D dropped nothing";
+  desktop().key(XK_t);
+  editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "Alt+D, T opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs));
+  EXPECT_FALSE(sameImage(desktop().capture(on(*editor, kStationNameBox)), firstName))
+      << "the first station is still the old one";
+  ASSERT_TRUE(enlarged(stationsTitle, 150, 120));
+  editor = desktop().findWindow(stationsTitle);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationRowsBelow)); }, kStepMs))
+      << "the sheet did not grow with the editor";
+  shot("stations-3-resized");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "Escape left the station editor";
+
+  // The IR5 indices, from the keyboard.
+  const std::string ir5Title = "Editeur d'indices solaires IR5";
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_d, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+D dropped nothing";
+  desktop().key(XK_i);
+  editor = waitForWindow(ir5Title);
+  ASSERT_TRUE(editor) << "Alt+D, I opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kIr5Header)); }, kStepMs))
+      << "the sheet's header is not drawn";
+  shot("ir5-1-open");
+  ASSERT_TRUE(moved(ir5Title, -50, 30));
+  editor = waitForWindow(ir5Title);
+  typeInto(*editor, kIr5Year, "1800");
+  clickIn(*editor, kIr5Add);
+  ASSERT_TRUE(waitForWindow("Erreur de saisie")) << "the year 1800 was taken; shown:" << shownTitles();
+  shot("ir5-2-refused");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitUntilGone("Erreur de saisie"));
+  ASSERT_TRUE(waitForWindow(ir5Title)) << "the editor did not get the keyboard back";
+  typeInto(*editor, kIr5Year, "2100");
+  typeInto(*editor, kIr5Value, "123");
+  clickIn(*editor, kIr5Add);
+  clickIn(*editor, kIr5Ok);
+  ASSERT_TRUE(waitUntilGone(ir5Title)) << "OK left the editor; shown:" << shownTitles();
+  const std::string ir5 = fileText(directory_ / "data" / "ir5");
+  EXPECT_NE(ir5.find("2100"), std::string::npos) << "the IR5 file does not hold the new month";
+  EXPECT_NE(ir5.find("123"), std::string::npos) << "the IR5 file does not hold the new value";
+
+  // Again with the mouse; resized, then left with Escape.
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kIr5Entry));
+  ASSERT_TRUE(waitForWindow(ir5Title)) << "the IR5 entry opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(enlarged(ir5Title, 150, 120));
+  shot("ir5-3-resized");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(ir5Title)) << "Escape left the IR5 editor";
+
+  // The antennas: one of the user's filed through the wizard, changed but left, deleted.
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_d, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+D dropped nothing";
+  desktop().key(XK_Return);
+  editor = waitForWindow("Editeur d'antennes");
+  ASSERT_TRUE(editor) << "Alt+D, Return opened no antenna editor; shown:" << shownTitles();
+  clickIn(*editor, kCustomTab);
+  clickIn(*editor, kAddAntenna);
+  ASSERT_TRUE(waitForWindow("Nouvelle Antenne (1/4)")) << "no wizard; shown:" << shownTitles();
+  clickWizard("Nouvelle Antenne (1/4)", kMeasuredChoice);
+  clickWizard("Nouvelle Antenne (1/4)", kWizardNext);
+  const std::string measured =
+      "Antenne Mesur\xE9"
+      "e";
+  for (int page = 2; page <= 3; ++page) {
+    const std::string title = measured + " (" + std::to_string(page) + "/4)";
+    ASSERT_TRUE(waitForWindow(title)) << "no page " << page << "; shown:" << shownTitles();
+    clickWizard(title, kWizardNext);
+  }
+  ASSERT_TRUE(waitForWindow(measured + " (4/4)")) << "no last page; shown:" << shownTitles();
+  desktop().type("Fabricant");
+  desktop().key(XK_Tab);
+  desktop().type("Cadre");
+  clickWizard(measured + " (4/4)", kWizardValidate);
+  ASSERT_TRUE(waitUntilGone("Antenne Mesur")) << "Valider left the wizard; shown:" << shownTitles();
+  editor = waitForWindow("Editeur d'antennes");
+  ASSERT_TRUE(editor);
+  const fs::path index = directory_ / "data" / "antPERSO.idx";
+  ASSERT_NE(fileText(index).find("Cadre"), std::string::npos) << "the custom catalogue holds: " << fileText(index);
+  clickIn(*editor, kModifyAntenna);
+  ASSERT_TRUE(waitForWindow("Antenne")) << "Modifier... opened no wizard; shown:" << shownTitles();
+  shot("antenna-modify");
+  clickWizard("Antenne", kWizardCancel);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return waitForWindow("Editeur d'antennes", 0).has_value(); }, kStepMs))
+      << "Annuler left the wizard; shown:" << shownTitles();
+  // Made larger, the editor still shows the antenna on its page; then back to its size.
+  ASSERT_TRUE(enlarged("Editeur d'antennes", 120, 90));
+  editor = desktop().findWindow("Editeur d'antennes");
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kEditorTypeBox)); }, kStepMs))
+      << "the page went blank when the editor was made larger";
+  shot("antenna-resized");
+  ASSERT_TRUE(enlarged("Editeur d'antennes", -120, -90));
+  editor = waitForWindow("Editeur d'antennes");
+  ASSERT_TRUE(editor);
+  clickIn(*editor, kDeleteAntenna);
+  ASSERT_TRUE(waitForWindow("Confirmation")) << "Supprimer... asked nothing; shown:" << shownTitles();
+  shot("antenna-delete-question");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitUntilGone("Confirmation"));
+  ASSERT_TRUE(XDesktop::waitFor([&] { return fileText(index).find("Cadre") == std::string::npos; }, kStepMs))
+      << "the deleted antenna is still filed: " << fileText(index);
+  ASSERT_TRUE(waitForWindow("Editeur d'antennes"));
+  ASSERT_TRUE(moved("Editeur d'antennes", 40, 30));
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Editeur d'antennes")) << "Escape left the antenna editor";
+  quitCleanly();
+}
+
+// The "Aide", "Param\xE8tres" and "Fichier" menus with the mouse and the keyboard: the help
+// page, the about box, the coordinate unit kept in the settings, the colours question;
+// a file that is no link refused with a message, a link opened, saved under another name,
+// opened again from that file, and deleted.
+TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  std::ofstream(liaisons / "pasune.lsn") << "ceci n'est pas une liaison\n";
+  const fs::path browser = directory_ / "navigateur.sh";
+  std::ofstream(browser) << "#!/bin/sh\necho \"$1\" >> " << (directory_ / "pages.txt").string() << "\n";
+  fs::permissions(browser, fs::perms::owner_all);
+  {
+    std::ofstream settings(directory_ / "brak.ini", std::ios::binary);
+    settings << "[BRAK]\r\ndata=" HLV_BUILD_DIR "/data\r\nhelp=" HLV_BUILD_DIR "/GUI/help\r\nunite=0\r\nbrowser="
+             << browser.string()
+             << "\r\n[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << liaisons.string() << "\r\n";
+  }
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+
+  // Help: the main window's page in the browser of the settings.
+  ASSERT_TRUE(chooseFromMenu(*main, kHelpMenu, kHelpEntry)) << "no drop-down under \"Aide\"";
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] { return fileText(directory_ / "pages.txt").find("hlv_fenetre_principale.htm") != std::string::npos; },
+      kStepMs))
+      << "the help entry showed no page; the browser had: " << fileText(directory_ / "pages.txt");
+
+  // The about box, with the mouse then from the keyboard; Return and Escape close it, and
+  // the window manager cannot make it larger.
+  for (int round = 0; round < 2; ++round) {
+    main = waitForWindow("Halvane");
+    ASSERT_TRUE(main);
+    const unsigned long mainWindow = main->window;
+    if (round == 0) {
+      ASSERT_TRUE(chooseFromMenu(*main, kHelpMenu, kAboutEntry));
+    } else {
+      desktop().key(XK_a, {XK_Alt_L});
+      ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+A dropped nothing";
+      desktop().key(XK_Up);
+      desktop().key(XK_Return);
+    }
+    std::optional<XDesktop::Shown> about;
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          about = waitForWindow("Halvane", 0);
+          return about && about->window != mainWindow;
+        },
+        kStepMs))
+        << "no about box; shown:" << shownTitles();
+    ASSERT_TRUE(
+        XDesktop::waitFor([&] { return textIn(on(*about, kAboutLogo)) && textIn(on(*about, kAboutText)); }, kStepMs))
+        << "the about box shows no logo or text";
+    if (round == 0) {
+      shot("about");
+      const plat::Box size = about->client;
+      XResizeWindow(desktop().display(), about->window, 600, 400);
+      XSync(desktop().display(), False);
+      ASSERT_TRUE(moved("Halvane", 30, 20));  // the about box, on top
+      about = desktop().findWindow("Halvane");
+      EXPECT_EQ(about->client.right - about->client.left, size.right - size.left) << "the about box was resized";
+      EXPECT_EQ(about->client.bottom - about->client.top, size.bottom - size.top) << "the about box was resized";
+    }
+    desktop().key(round == 0 ? XK_Return : XK_Escape);
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          std::optional<XDesktop::Shown> top = waitForWindow("Halvane", 0);
+          return top && top->window == mainWindow;
+        },
+        kStepMs))
+        << (round == 0 ? "Return" : "Escape") << " left the about box open; shown:" << shownTitles();
+  }
+
+  // The coordinate unit, from the keyboard, is kept in the settings; the default colours
+  // are asked for with the mouse and refused.
+  desktop().key(XK_p, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+P dropped nothing";
+  desktop().key(XK_Down);
+  desktop().key(XK_Return);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return fileText(directory_ / "brak.ini").find("unite=1") != std::string::npos; },
+                                kStepMs))
+      << "\"Degr\xE9s, minutes\" was not kept: " << fileText(directory_ / "brak.ini");
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(chooseFromMenu(*main, kSettingsMenu, kDefaultColoursEntry));
+  ASSERT_TRUE(waitForWindow("Revenir")) << "the default colours asked nothing; shown:" << shownTitles();
+  shot("default-colours-question");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Revenir"));
+
+  // A file that is no link: the message names it, and no link is open.
+  main = waitForWindow("Halvane");
+  desktop().key(XK_f, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+F dropped nothing";
+  desktop().key(XK_o);
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison"))
+      << "Alt+F, O showed no file browser; shown:" << shownTitles();
+  shot("open-browser");
+  desktop().type((liaisons / "pasune.lsn").string());
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Erreur de lecture")) << "the file that is no link was taken; shown:" << shownTitles();
+  shot("open-not-a-link");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitUntilGone("Erreur de lecture"));
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->title, "Halvane") << "a link is open after the refused file";
+
+  // A link, with the mouse.
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "exemple.lsn").string());
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Halvane - exemple.lsn")) << "the link was not opened; shown:" << shownTitles();
+  main = desktop().findWindow("Halvane - exemple.lsn");
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*main, kLinkName)); }, kStepMs)) << "the link's name is blank";
+  shot("opened");
+
+  // Saved under another name: the link takes the file's name.
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kSaveAsEntry));
+  ASSERT_TRUE(waitForWindow("Enregistrer la liaison")) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "copie.lsn").string());
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Nom de la liaison")) << "no question on the link's name; shown:" << shownTitles();
+  shot("save-as-name-question");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Halvane - copie.lsn")) << "the title names no new file; shown:" << shownTitles();
+  ASSERT_TRUE(fs::exists(liaisons / "copie.lsn"));
+  EXPECT_EQ(fileText(liaisons / "exemple.lsn").size() > 0, true);
+
+  // Opened again from that file, then deleted.
+  main = desktop().findWindow("Halvane - copie.lsn");
+  desktop().key(XK_f, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+F dropped nothing";
+  desktop().key(XK_o);
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "copie.lsn").string());
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Halvane - copie.lsn")) << "the copy was not opened; shown:" << shownTitles();
+  main = desktop().findWindow("Halvane - copie.lsn");
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*main, kLinkName)); }, kStepMs)) << "the link's name is blank";
+  desktop().key(XK_f, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+F dropped nothing";
+  desktop().key(XK_u);
+  ASSERT_TRUE(waitForWindow("suppression")) << "Alt+F, U asked nothing; shown:" << shownTitles();
+  shot("delete-question");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return !fs::exists(liaisons / "copie.lsn"); }, kStepMs))
+      << "the deleted link's file is still there";
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->title, "Halvane");
+  EXPECT_TRUE(fs::exists(liaisons / "exemple.lsn")) << "the first file went too";
+  quitCleanly();
 }
 
 }  // namespace
