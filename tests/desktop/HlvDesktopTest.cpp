@@ -1029,9 +1029,14 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   desktop().key(XK_Return);
   ASSERT_TRUE(XDesktop::waitFor([&] { return !fs::exists(liaisons / "copie.lsn"); }, kStepMs))
       << "the deleted link's file is still there";
-  main = waitForWindow("Halvane");
-  ASSERT_TRUE(main);
-  EXPECT_EQ(main->title, "Halvane");
+  // The title names no file once the window has its new title (the file may go first).
+  EXPECT_TRUE(XDesktop::waitFor(
+      [&] {
+        main = waitForWindow("Halvane", 0);
+        return main && main->title == "Halvane";
+      },
+      kStepMs))
+      << "the window still names a file; shown:" << shownTitles();
   EXPECT_TRUE(fs::exists(liaisons / "exemple.lsn")) << "the first file went too";
   quitCleanly();
 }
