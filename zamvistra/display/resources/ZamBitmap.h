@@ -80,7 +80,8 @@ class ZamBitmap : public ZamPort {
   void enterDisplay();
   static std::uint32_t rowBytes(std::uint32_t width, std::uint16_t depth);
 
-  bool owned_ = true;
+  // Whether the pixels are the bitmap's own; nothing reads it yet.
+  [[maybe_unused]] bool owned_ = true;
   char* name_ = nullptr;
   std::uint16_t depth_;
   std::vector<ZamColor*> colors_;
