@@ -52,3 +52,15 @@ function(hlv_test_suite name dir)
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
+
+# hlv_directories(out dir): dir and every directory added below it, where the targets and so
+# their sources' properties live.
+function(hlv_directories out dir)
+  set(all "${dir}")
+  get_property(children DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    hlv_directories(below "${child}")
+    list(APPEND all ${below})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
