@@ -475,9 +475,10 @@ TEST(PanelLintTest, EveryObjectLiesWholeInsideItsPanelAndTheFrameItStartsIn) {
       EXPECT_TRUE(holds(local, box)) << describe(object, box) << " in a panel of " << area.width << "x" << area.height;
       if (dynamic_cast<ZamFrame*>(object) != nullptr) continue;
       for (const ZamRect& frame : frames)
-        if (box.x > frame.x && box.y > frame.y && box.x < right(frame) && box.y < bottom(frame))
+        if (box.x > frame.x && box.y > frame.y && box.x < right(frame) && box.y < bottom(frame)) {
           EXPECT_TRUE(holds(frame, box)) << describe(object, box) << " starts in the frame at " << frame.x << ","
                                          << frame.y << " " << frame.width << "x" << frame.height;
+        }
     }
   }
 }
