@@ -11,6 +11,8 @@
 class ZamContainer;
 class ZamPort;
 class ZamView;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamGadget : public ZamSimpleGraphic {
  public:
@@ -129,6 +131,9 @@ class ZamGadget : public ZamSimpleGraphic {
   void checkLook();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The gadget's own properties, one row each.
+  static const ZamPropertyTable<ZamGadget>& propertyTable();
   void readFields(ZamInputFile& input, bool signedSize);
   void finishRead();
 

@@ -2,19 +2,12 @@
 // focusable and the redraw method.
 #include "zamvistra/gadgets/ZamGadget.h"
 
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 namespace {
-
-void addGadgetAccessors(ZamAccessorList& accessors) {
-  accessors.add("thickness", ZamTypeCode::UInt);
-  accessors.add("active", ZamTypeCode::Boolean);
-  accessors.add("transparent", ZamTypeCode::Boolean);
-  accessors.add("focusable", ZamTypeCode::Boolean);
-  accessors.add("redraw", ZamTypeCode::Method);
-}
 
 ZamGraphic* readGadget(ZamInputFile& input, ZamPalette* palette) { return new ZamGadget(input, palette); }
 
@@ -22,50 +15,52 @@ ZamGraphic* readGadget(ZamInputFile& input, ZamPalette* palette) { return new Za
 
 ZamClassInfo* ZamGadget::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamGadget", ZamSimpleGraphic::classInfo(), addGadgetAccessors, readGadget);
+      new ZamGraphicClassInfo("ZamGadget", ZamSimpleGraphic::classInfo(), addOwnAccessors, readGadget);
   return record;
 }
 
 ZamClassInfo* ZamGadget::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamGadget>& ZamGadget::propertyTable() {
+  using G = ZamGadget;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamGadget> table{
+      {"thickness", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = std::uint32_t(g.thickness_); },
+       [](G& g, V& v) {
+         std::uint32_t thickness = v.toUInt();
+         g.setThickness(std::uint16_t(thickness > 0xFFFF ? 0xFFFF : thickness));
+       }},
+      {"active", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isActive(); },
+       [](G& g, V& v) { g.setActive(v.toBoolean()); }},
+      {"transparent", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isTransparent(); },
+       [](G& g, V& v) { g.setTransparent(v.toBoolean()); }},
+      // Answered and written, not listed: inverts only when the state differs.
+      {"inverted", nullptr, [](G& g, V& v) { v = g.isInverted(); },
+       [](G& g, V& v) {
+         bool wanted = v.toBoolean();
+         if (wanted != g.isInverted()) g.invert(wanted);
+       }},
+      {"focusable", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isFocusable(); },
+       [](G& g, V& v) { g.setFocusable(v.toBoolean()); }},
+      // A method: described by getValueDescriptor and run by applyValue.
+      {"redraw", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+  };
+  return table;
+}
+
+void ZamGadget::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamGadget::queryValue(ZamValue& value) {
-  const ZamGadgetSymbols& s = ZamGadgetSymbols::get();
-  ZamSymbol* name = value.getName();
-  if (name == s.thickness)
-    value = std::uint32_t(thickness_);
-  else if (name == s.active)
-    value = isActive();
-  else if (name == s.transparent)
-    value = isTransparent();
-  else if (name == s.inverted)
-    value = isInverted();
-  else if (name == s.focusable)
-    value = isFocusable();
-  else
-    ZamSimpleGraphic::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamGadget::applyValue(ZamValue& value) {
-  const ZamGadgetSymbols& s = ZamGadgetSymbols::get();
-  ZamSymbol* name = value.getName();
-  if (name == s.thickness) {
-    std::uint32_t thickness = value.toUInt();
-    setThickness(std::uint16_t(thickness > 0xFFFF ? 0xFFFF : thickness));
-  } else if (name == s.active) {
-    setActive(value.toBoolean());
-  } else if (name == s.transparent) {
-    setTransparent(value.toBoolean());
-  } else if (name == s.inverted) {
-    bool wanted = value.toBoolean();
-    if (wanted != isInverted()) invert(wanted);
-  } else if (name == s.focusable) {
-    setFocusable(value.toBoolean());
-  } else if (name == s.redraw) {
+  if (value.getName() == ZamGadgetSymbols::get().redraw) {
     reDraw();
-  } else {
-    return ZamSimpleGraphic::applyValue(value);
+    return true;
   }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
 }
 
 bool ZamGadget::getValueDescriptor(ZamValue& value) {

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include "GadgetBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -99,6 +100,35 @@ TEST(ZamGadgetTest, AccessorsReadAndWriteTheState) {
   ZamValue redraw(s.redraw);
   EXPECT_TRUE(g.getValueDescriptor(redraw));
   EXPECT_EQ(redraw.getTypeCode(), ZamTypeCode::Method);
+}
+
+TEST(ZamGadgetTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard b;
+  ZamGadget g(&b.display, ZamRect{0, 0, 10, 10}, 2, nullptr);
+  expectAccessorsInOrder(g, {"thickness", "active", "transparent", "focusable", "redraw"});
+  // A thickness past 16 bits is held at the largest one.
+  expectPropertiesRoundTrip(
+      g, &b.display,
+      {{"thickness", "70000", "65535"}, {"active", "false"}, {"transparent", "true"}, {"focusable", "true"}});
+  EXPECT_EQ(g.getFlags(), ZamGadget::kInactive | ZamGadget::kTransparent);
+  expectUnknownNameRefused(g);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(g, "thickness", point);
+  // The inverted state is answered and written, though not listed.
+  ZamAccessorList accessors;
+  g.getAccessors(accessors);
+  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("inverted", 1));
+  EXPECT_EQ(queriedText(g, "inverted"), "false");
+  ZamValue inverted("inverted");
+  inverted = true;
+  EXPECT_TRUE(g.changeValue(inverted));
+  EXPECT_EQ(queriedText(g, "inverted"), "true");
+  // The redraw method is no value to read.
+  ZamValue redraw("redraw");
+  ZamSetValueError(kZamValueNoError, 0);
+  g.queryValue(redraw);
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
 }
 
 TEST(ZamGadgetTest, CallbackTypesFollowTheGraphicOnes) {

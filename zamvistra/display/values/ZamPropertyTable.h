@@ -24,6 +24,8 @@ class ZamPropertyTable {
  public:
   struct Row {
     const char* name;
+    // None for a property that is answered and written but not listed
+    // among the accessors.
     ZamValueTypeClass* (*type)();
     // Either may be none: the property is then not read, or not set, here.
     void (*get)(Object& object, ZamValue& value);
@@ -38,9 +40,10 @@ class ZamPropertyTable {
     for (const Row& row : rows_) symbols_.push_back(ZamGetSymbol(row.name, 1));
   }
 
-  // Adds every row's name and type, in the rows' order.
+  // Adds every listed row's name and type, in the rows' order.
   void addAccessors(ZamAccessorList& accessors) const {
-    for (std::size_t i = 0; i < rows_.size(); ++i) accessors.add(symbols_[i], rows_[i].type());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      if (rows_[i].type != nullptr) accessors.add(symbols_[i], rows_[i].type());
   }
   // Fills the value from the row of its name; false when no row reads it.
   bool query(Object& object, ZamValue& value) const {

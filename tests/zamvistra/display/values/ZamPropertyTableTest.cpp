@@ -9,6 +9,7 @@ struct Dial {
   bool locked = false;
   std::uint32_t sets = 0;
   std::uint32_t notch = 0;
+  bool spare = false;
 };
 
 const ZamPropertyTable<Dial>& dialTable() {
@@ -27,6 +28,9 @@ const ZamPropertyTable<Dial>& dialTable() {
          d.notch = v.toUInt();
          return true;
        }},
+      // Answered and written, not listed.
+      {"spare", nullptr, [](Dial& d, ZamValue& v) { v = d.spare; },
+       [](Dial& d, ZamValue& v) { d.spare = v.toBoolean(); }},
   };
   return table;
 }
@@ -82,4 +86,20 @@ TEST(ZamPropertyTableTest, ARowMayRefuseAValue) {
   ASSERT_TRUE(dialTable().apply(dial, notch, answer));
   EXPECT_TRUE(answer);
   EXPECT_EQ(dial.notch, 4u);
+}
+
+TEST(ZamPropertyTableTest, AnUnlistedRowIsReadAndSetButNotListed) {
+  ZamAccessorList accessors;
+  dialTable().addAccessors(accessors);
+  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("spare", 1));
+  Dial dial;
+  ZamValue spare("spare");
+  spare = true;
+  bool answer = false;
+  ASSERT_TRUE(dialTable().apply(dial, spare, answer));
+  EXPECT_TRUE(answer);
+  EXPECT_TRUE(dial.spare);
+  ZamValue read("spare");
+  ASSERT_TRUE(dialTable().query(dial, read));
+  EXPECT_TRUE(read.toBoolean());
 }
