@@ -15,6 +15,8 @@ class ZamBitmap;
 class ZamDisplay;
 class ZamGadgetContainer;
 class ZamView;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamApplication : public ZamValueInterface {
  public:
@@ -52,6 +54,9 @@ class ZamApplication : public ZamValueInterface {
   bool isInitialised() const { return initialised_; }
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The application's own properties and methods, one row each.
+  static const ZamPropertyTable<ZamApplication>& propertyTable();
   void bind(ZamDisplay* display, const char* name);
   static void attach(ZamApplication* application, ZamView* panel);
   static void panelDestroyed(ZamView* panel, void* argument);

@@ -3,6 +3,7 @@
 #include "zamvistra/gadgets/ZamApplication.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamView.h"
@@ -15,7 +16,6 @@ struct Symbols {
   ZamSymbol* removePanel = ZamGetSymbol("removePanel", 1);
   ZamSymbol* setState = ZamGetSymbol("setState", 1);
   ZamSymbol* quit = ZamGetSymbol("quit", 1);
-  ZamSymbol* rootState = ZamGetSymbol("rootState", 1);
   ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* name = ZamGetSymbol("name", 1);
   ZamSymbol* panel = ZamGetSymbol("panel", 1);
@@ -24,15 +24,6 @@ struct Symbols {
 const Symbols& symbols() {
   static const Symbols s;
   return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  const Symbols& s = symbols();
-  for (ZamSymbol* method : {s.getPanel, s.addPanel, s.removePanel, s.setState, s.quit})
-    accessors.add(method, ZamValueType(ZamTypeCode::Method));
-  accessors.add(s.rootState, ZamValueType(ZamTypeCode::Object));
-  accessors.add(ZamValueSymbols::get().defaultMethod, ZamValueType(ZamTypeCode::String));
-  accessors.add(ZamValueSymbols::get().enumMethod, ZamValueType(ZamTypeCode::String));
 }
 
 bool isMethod(const Symbols& s, ZamSymbol* name) {
@@ -44,24 +35,42 @@ ZamView* viewOf(const ZamValue& value) { return dynamic_cast<ZamView*>(value.get
 }  // namespace
 
 ZamClassInfo* ZamApplication::getClassInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamApplication", nullptr, addAccessors);
+  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamApplication", nullptr, addOwnAccessors);
   return record;
 }
 
+const ZamPropertyTable<ZamApplication>& ZamApplication::propertyTable() {
+  using A = ZamApplication;
+  using V = ZamValue;
+  // The script's calls without a method name go to getPanel.
+  auto getPanelByDefault = [](A&, V& v) { v = "getPanel"; };
+  static const ZamPropertyTable<ZamApplication> table{
+      // Methods: described by getValueDescriptor and run by applyValue.
+      {"getPanel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"addPanel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"removePanel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"setState", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      {"quit", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      // Read only.
+      {"rootState", ZamTypeOf<ZamTypeCode::Object>,
+       [](A& a, V& v) {
+         ZamValueInterface* root = a.getRootState();
+         if (root != nullptr)
+           v.setObject(root);
+         else
+           v.empty();
+       },
+       nullptr},
+      {"defaultMethod", ZamTypeOf<ZamTypeCode::String>, getPanelByDefault, nullptr},
+      {"enumMethod", ZamTypeOf<ZamTypeCode::String>, getPanelByDefault, nullptr},
+  };
+  return table;
+}
+
+void ZamApplication::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamApplication::queryValue(ZamValue& value) {
-  const Symbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.rootState) {
-    ZamValueInterface* root = getRootState();
-    if (root != nullptr)
-      value.setObject(root);
-    else
-      value.empty();
-  } else if (name == ZamValueSymbols::get().defaultMethod || name == ZamValueSymbols::get().enumMethod) {
-    value = "getPanel";
-  } else {
-    ZamValueInterface::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 bool ZamApplication::getValueDescriptor(ZamValue& value) {
@@ -88,7 +97,10 @@ bool ZamApplication::getValueDescriptor(ZamValue& value) {
 bool ZamApplication::applyValue(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (!isMethod(s, name) || value.getTypeCode() != ZamTypeCode::Method) return ZamValueInterface::applyValue(value);
+  if (!isMethod(s, name) || value.getTypeCode() != ZamTypeCode::Method) {
+    bool answer = false;
+    return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
+  }
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();
   if (name == s.getPanel) {

@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamApplication.h"
 
 #include "DialogPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/support/ZamSanitizer.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -22,6 +23,13 @@ struct CountingApplication : ZamApplication {
   void beforeMainLoop() override { ++before; }
   void mainLoop() override { ++loops; }
   int made = 0, before = 0, loops = 0;
+};
+
+// An application whose scripts start from a state object of its own.
+struct RootedApplication : ZamApplication {
+  RootedApplication(ZamDisplay* display) : ZamApplication(display, "Hlv", false) {}
+  ZamValueInterface* getRootState() override { return &root; }
+  ZamValueInterface root;
 };
 
 // A test whose process ends through the exit panel leaves its display and
@@ -176,4 +184,30 @@ TEST(ZamApplicationTest, DefaultAndEnumMethodsNameGetPanel) {
   root.setName(ZamGetSymbol("rootState", 1));
   application.queryValue(root);
   EXPECT_EQ(root.getTypeCode(), ZamTypeCode::None);
+}
+
+TEST(ZamApplicationTest, PropertiesReadSetAndReadAgain) {
+  DialogDisplay d;
+  RootedApplication application(d.display.get());
+  expectAccessorsInOrder(application, {"getPanel", "addPanel", "removePanel", "setState", "quit", "rootState",
+                                       "defaultMethod", "enumMethod"});
+  // Every property of the application is read only.
+  expectPropertiesRoundTrip(application, d.display.get(),
+                            {{"rootState", nullptr}, {"defaultMethod", nullptr}, {"enumMethod", nullptr}});
+  ZamValue root(ZamGetSymbol("rootState", 1));
+  application.queryValue(root);
+  EXPECT_EQ(root.getObject(), &application.root);
+  expectUnknownNameRefused(application);
+  ZamValue flag;
+  flag = true;
+  expectWrongTypeRefused(application, "rootState", flag);
+  // A method is neither read nor set as a value.
+  ZamValue method(ZamGetSymbol("getPanel", 1));
+  ZamSetValueError(kZamValueNoError, 0);
+  application.queryValue(method);
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
+  method = "main";
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(application.changeValue(method));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotAPlainValue);
 }
