@@ -11,6 +11,8 @@
 
 class ZamApplication;
 class ZamGadget;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamGadgetContainer : public ZamContainer {
  public:
@@ -105,6 +107,9 @@ class ZamGadgetContainer : public ZamContainer {
   bool handTo(ZamGraphic* object, ZamEvent& event);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The container's own properties and methods, one row each.
+  static const ZamPropertyTable<ZamGadgetContainer>& propertyTable();
   void init();
   bool keyEvent(ZamEvent& event);
   bool buttonPressed(ZamEvent& event);

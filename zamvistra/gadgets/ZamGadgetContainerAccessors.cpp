@@ -3,6 +3,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -13,11 +14,9 @@ namespace {
 struct Symbols {
   ZamSymbol* setFocus = ZamGetSymbol("setFocus", 1);
   ZamSymbol* getFocus = ZamGetSymbol("getFocus", 1);
-  ZamSymbol* allowFocus = ZamGetSymbol("allowFocus", 1);
   ZamSymbol* getGrab = ZamGetSymbol("getGrab", 1);
   ZamSymbol* setGrab = ZamGetSymbol("setGrab", 1);
   ZamSymbol* removeGrab = ZamGetSymbol("removeGrab", 1);
-  ZamSymbol* autoResize = ZamGetSymbol("autoResize", 1);
   ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* object = ZamGetSymbol("object", 1);
   ZamSymbol* name = ZamGetSymbol("name", 1);
@@ -30,17 +29,6 @@ struct Symbols {
 const Symbols& symbols() {
   static const Symbols s;
   return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  const Symbols& s = symbols();
-  accessors.add(ZamValueSymbols::get().constructor, ZamValueType(ZamTypeCode::Method));
-  accessors.add(s.setFocus, ZamValueType(ZamTypeCode::Method));
-  accessors.add(s.getFocus, ZamValueType(ZamTypeCode::Method));
-  accessors.add(s.allowFocus, ZamValueType(ZamTypeCode::Boolean));
-  for (ZamSymbol* method : {s.getGrab, s.setGrab, s.removeGrab})
-    accessors.add(method, ZamValueType(ZamTypeCode::Method));
-  accessors.add(s.autoResize, ZamValueType(ZamTypeCode::Boolean));
 }
 
 ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(value.getObject()); }
@@ -103,18 +91,36 @@ ZamGadgetContainer* construct(ZamDisplay* display, const ZamValue* a) {
 ZamClassInfo* ZamGadgetContainer::getClassInfo() {
   // The container's record is made with the first container.
   static ZamPropClassInfo* record =
-      new ZamPropClassInfo("ZamGadgetContainer", ZamContainer::getClassInfo(), addAccessors);
+      new ZamPropClassInfo("ZamGadgetContainer", ZamContainer::getClassInfo(), addOwnAccessors);
   return record;
 }
 
+const ZamPropertyTable<ZamGadgetContainer>& ZamGadgetContainer::propertyTable() {
+  using C = ZamGadgetContainer;
+  using V = ZamValue;
+  // Methods are described by getValueDescriptor and run by applyValue.
+  auto method = [](const char* name) {
+    return ZamPropertyTable<ZamGadgetContainer>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
+  };
+  static const ZamPropertyTable<ZamGadgetContainer> table{
+      method("constructor"),
+      method("setFocus"),
+      method("getFocus"),
+      {"allowFocus", ZamTypeOf<ZamTypeCode::Boolean>, [](C& c, V& v) { v = c.focusAllowed_; },
+       [](C& c, V& v) { c.allowFocus(v.toBoolean()); }},
+      method("getGrab"),
+      method("setGrab"),
+      method("removeGrab"),
+      {"autoResize", ZamTypeOf<ZamTypeCode::Boolean>, [](C& c, V& v) { v = c.autoResize_; },
+       [](C& c, V& v) { c.autoResize_ = v.toBoolean(); }},
+  };
+  return table;
+}
+
+void ZamGadgetContainer::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamGadgetContainer::queryValue(ZamValue& value) {
-  const Symbols& s = symbols();
-  if (value.getName() == s.allowFocus)
-    value = focusAllowed_;
-  else if (value.getName() == s.autoResize)
-    value = autoResize_;
-  else
-    ZamContainer::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamContainer::queryValue(value);
 }
 
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
@@ -149,14 +155,8 @@ bool ZamGadgetContainer::applyValue(ZamValue& value) {
     a[0].setObject(made, made->getClassInfo());
     return true;
   }
-  if (name == s.allowFocus) {
-    allowFocus(value.toBoolean());
-    return true;
-  }
-  if (name == s.autoResize) {
-    autoResize_ = value.toBoolean();
-    return true;
-  }
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   bool method =
       name == s.setFocus || name == s.getFocus || name == s.getGrab || name == s.setGrab || name == s.removeGrab;
   if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamContainer::applyValue(value);

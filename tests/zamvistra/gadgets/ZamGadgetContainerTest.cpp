@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
 #include "GadgetPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -340,6 +341,29 @@ TEST(ZamGadgetContainerTest, AScriptMakesAHiddenPanelThroughTheConstructorMethod
   EXPECT_EQ(ZamGetValueError(&detail), kZamValueNull);
   EXPECT_EQ(detail, 3);
   EXPECT_EQ(bad.getArguments()[0].getObject(), nullptr);
+}
+
+TEST(ZamGadgetContainerTest, PropertiesReadSetAndReadAgain) {
+  GadgetPanel p;
+  ZamGadgetContainer& panel = *p.panel;
+  expectAccessorsInOrder(
+      panel, {"constructor", "setFocus", "getFocus", "allowFocus", "getGrab", "setGrab", "removeGrab", "autoResize"});
+  expectPropertiesRoundTrip(panel, p.display.get(), {{"allowFocus", "false"}, {"autoResize", "false"}});
+  EXPECT_FALSE(panel.isFocusAllowed());
+  EXPECT_FALSE(panel.getAutoResize());
+  expectUnknownNameRefused(panel);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(panel, "autoResize", point);
+  // A method is neither read nor set as a value.
+  ZamValue method(ZamGetSymbol("getFocus", 1));
+  ZamSetValueError(kZamValueNoError, 0);
+  panel.queryValue(method);
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
+  method = true;
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(panel.changeValue(method));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotAPlainValue);
 }
 
 TEST(ZamGadgetContainerTest, AReplacementFollowsThePanelAsTheReplacedObjectDid) {
