@@ -7,6 +7,9 @@
 class ZamBitmap;
 class ZamDisplay;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
  public:
   // Transparency that cannot be had (a colour bitmap without mask, for
@@ -37,6 +40,8 @@ class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
 
  private:
   static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamBitmapMatrixItem>& propertyTable();
   // The display colours and bitmaps are named on.
   ZamDisplay* display() const;
   void replacePalette(ZamColor* background, ZamColor* foreground);

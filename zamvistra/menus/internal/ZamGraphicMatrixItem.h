@@ -7,6 +7,9 @@
 class ZamGraphic;
 class ZamTransformer;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamGraphicMatrixItem : public ZamAbstractMatrixItem {
  public:
   explicit ZamGraphicMatrixItem(ZamGraphic* graphic);
@@ -43,6 +46,8 @@ class ZamGraphicMatrixItem : public ZamAbstractMatrixItem {
 
  private:
   static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamGraphicMatrixItem>& propertyTable();
 
   ZamGraphic* graphic_ = nullptr;
 };

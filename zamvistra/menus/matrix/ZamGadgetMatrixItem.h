@@ -4,6 +4,9 @@
 
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamGadgetMatrixItem : public ZamGraphicMatrixItem {
  public:
   // A graphic that is no gadget is kept, with a warning.
@@ -36,6 +39,8 @@ class ZamGadgetMatrixItem : public ZamGraphicMatrixItem {
 
  private:
   static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamGadgetMatrixItem>& propertyTable();
   static bool isGadget(ZamGraphic* graphic);
 
   std::uint16_t focusRow_ = 0;

@@ -3,6 +3,7 @@
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/ZamGadget.h"
@@ -13,19 +14,9 @@
 
 namespace {
 
-struct ObjectSymbols {
-  ZamSymbol* graphic = ZamGetSymbol("graphic", 1);
-  ZamSymbol* interactive = ZamGetSymbol("interactive", 1);
-  ZamSymbol* hasFocus = ZamGetSymbol("hasFocus", 1);
-  ZamSymbol* focusRow = ZamGetSymbol("focusRow", 1);
-  ZamSymbol* focusColumn = ZamGetSymbol("focusColumn", 1);
-  ZamSymbol* bitmap = ZamGetSymbol("bitmap", 1);
-  ZamSymbol* transparent = ZamGetSymbol("transparent", 1);
-};
-
-const ObjectSymbols& symbols() {
-  static const ObjectSymbols s;
-  return s;
+ZamSymbol* graphicSymbol() {
+  static ZamSymbol* const graphic = ZamGetSymbol("graphic", 1);
+  return graphic;
 }
 
 // The item owns its graphic: it takes a copy of the script's one.
@@ -39,92 +30,98 @@ void describeGraphic(ZamValue& value, ZamClassInfo* kind) {
   value.setObject(nullptr, kind);
 }
 
-}  // namespace
-
-void ZamGraphicMatrixItem::addAccessors(ZamAccessorList& accessors) {
-  ZamMatrixItemAccessors::addColorsAndFont(accessors);
-  accessors.add(symbols().graphic, ZamValueType(ZamTypeCode::Object));
-}
-
-void ZamGraphicMatrixItem::queryValue(ZamValue& value) {
-  if (value.getName() != symbols().graphic) return ZamAbstractMatrixItem::queryValue(value);
-  if (graphic_ != nullptr)
-    value.setObject(graphic_, graphic_->getClassInfo());
+void queryGraphic(ZamGraphicMatrixItem& item, ZamValue& value) {
+  if (ZamGraphic* graphic = item.getGraphic())
+    value.setObject(graphic, graphic->getClassInfo());
   else
     value.empty();
 }
 
-bool ZamGraphicMatrixItem::applyValue(ZamValue& value) {
-  if (value.getName() == symbols().graphic) {
-    if (!checkValue(value)) return false;
-    setGraphic(copyOfObject(value));
-    return true;
-  }
-  if (!ZamMatrixItemAccessors::namesPalette(value, true)) return ZamAbstractMatrixItem::applyValue(value);
-  if (!checkValue(value)) return false;
-  // Only a simple graphic has colours and a font of its own to take them.
-  auto* simple = dynamic_cast<ZamSimpleGraphic*>(graphic_);
+// Colours and font go to the graphic; only a simple graphic has colours and
+// a font of its own to take them. They are written, not read.
+bool applyGraphicPalette(ZamGraphicMatrixItem& item, ZamValue& value) {
+  if (!item.checkValue(value)) return false;
+  auto* simple = dynamic_cast<ZamSimpleGraphic*>(item.getGraphic());
   if (simple == nullptr) {
     ZamSetValueError(kZamValueNotAPlainValue, 0);
     return false;
   }
   bool handled = false;
-  return ZamMatrixItemAccessors::applyPalette(*this, simple->getDisplay(), value, true, handled);
+  return ZamMatrixItemAccessors::applyPalette(item, simple->getDisplay(), value, true, handled);
+}
+
+}  // namespace
+
+const ZamPropertyTable<ZamGraphicMatrixItem>& ZamGraphicMatrixItem::propertyTable() {
+  using I = ZamGraphicMatrixItem;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamGraphicMatrixItem> table{
+      {"foreground", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyGraphicPalette},
+      {"background", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyGraphicPalette},
+      {"font", ZamTypeOf<ZamTypeCode::Font>, nullptr, nullptr, applyGraphicPalette},
+      {"graphic", ZamTypeOf<ZamTypeCode::Object>, queryGraphic, nullptr,
+       [](I& i, V& v) {
+         if (!i.checkValue(v)) return false;
+         i.setGraphic(copyOfObject(v));
+         return true;
+       }},
+  };
+  return table;
+}
+
+void ZamGraphicMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
+void ZamGraphicMatrixItem::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
+}
+
+bool ZamGraphicMatrixItem::applyValue(ZamValue& value) {
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
 
 bool ZamGraphicMatrixItem::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != symbols().graphic) return ZamAbstractMatrixItem::getValueDescriptor(value);
+  if (value.getName() != graphicSymbol()) return ZamAbstractMatrixItem::getValueDescriptor(value);
   describeGraphic(value, ZamGraphic::classInfo());
   return true;
 }
 
-void ZamGadgetMatrixItem::addAccessors(ZamAccessorList& accessors) {
-  accessors.add(symbols().graphic, ZamValueType(ZamTypeCode::Object));
-  accessors.add(symbols().interactive, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(symbols().hasFocus, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(symbols().focusRow, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(symbols().focusColumn, ZamValueType(ZamTypeCode::UInt));
+const ZamPropertyTable<ZamGadgetMatrixItem>& ZamGadgetMatrixItem::propertyTable() {
+  using I = ZamGadgetMatrixItem;
+  using V = ZamValue;
+  // The graphic is listed again, described as a gadget.
+  static const ZamPropertyTable<ZamGadgetMatrixItem> table{
+      {"graphic", ZamTypeOf<ZamTypeCode::Object>, [](I& i, V& v) { queryGraphic(i, v); }, nullptr,
+       [](I& i, V& v) {
+         if (!i.checkValue(v)) return false;
+         i.setGadget(copyOfObject(v));
+         return true;
+       }},
+      {"interactive", ZamTypeOf<ZamTypeCode::Boolean>, [](I& i, V& v) { v = i.interactive_; },
+       [](I& i, V& v) { i.interactive_ = v.toBoolean(); }},
+      // Read only: the matrix keeps them.
+      {"hasFocus", ZamTypeOf<ZamTypeCode::Boolean>, [](I& i, V& v) { v = i.hasFocus_; }, nullptr},
+      {"focusRow", ZamTypeOf<ZamTypeCode::UInt>, [](I& i, V& v) { v = std::uint32_t(i.focusRow_); }, nullptr},
+      {"focusColumn", ZamTypeOf<ZamTypeCode::UInt>, [](I& i, V& v) { v = std::uint32_t(i.focusColumn_); }, nullptr},
+  };
+  return table;
 }
 
+void ZamGadgetMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamGadgetMatrixItem::queryValue(ZamValue& value) {
-  const ObjectSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.interactive)
-    value = interactive_;
-  else if (name == s.hasFocus)
-    value = hasFocus_;
-  else if (name == s.focusRow)
-    value = std::uint32_t(focusRow_);
-  else if (name == s.focusColumn)
-    value = std::uint32_t(focusColumn_);
-  else
-    ZamGraphicMatrixItem::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGraphicMatrixItem::queryValue(value);
 }
 
 bool ZamGadgetMatrixItem::applyValue(ZamValue& value) {
-  const ObjectSymbols& s = symbols();
-  if (value.getName() == s.graphic) {
-    if (!checkValue(value)) return false;
-    setGadget(copyOfObject(value));
-    return true;
-  }
-  if (value.getName() == s.interactive) {
-    interactive_ = value.toBoolean();
-    return true;
-  }
-  return ZamGraphicMatrixItem::applyValue(value);
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGraphicMatrixItem::applyValue(value);
 }
 
 bool ZamGadgetMatrixItem::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != symbols().graphic) return ZamGraphicMatrixItem::getValueDescriptor(value);
+  if (value.getName() != graphicSymbol()) return ZamGraphicMatrixItem::getValueDescriptor(value);
   describeGraphic(value, ZamGadget::classInfo());
   return true;
-}
-
-void ZamBitmapMatrixItem::addAccessors(ZamAccessorList& accessors) {
-  ZamMatrixItemAccessors::addPalette(accessors, false);
-  accessors.add(symbols().bitmap, ZamValueType(ZamTypeCode::Bitmap));
-  accessors.add(symbols().transparent, ZamValueType(ZamTypeCode::Boolean));
 }
 
 ZamDisplay* ZamBitmapMatrixItem::display() const {
@@ -132,35 +129,49 @@ ZamDisplay* ZamBitmapMatrixItem::display() const {
   return bitmap_ != nullptr ? bitmap_->getDisplay() : nullptr;
 }
 
+const ZamPropertyTable<ZamBitmapMatrixItem>& ZamBitmapMatrixItem::propertyTable() {
+  using I = ZamBitmapMatrixItem;
+  using V = ZamValue;
+  // Colours are written on the item's display, not read; a bitmap item has
+  // no font.
+  auto applyColor = [](I& i, V& v) {
+    bool handled = false;
+    return ZamMatrixItemAccessors::applyPalette(i, i.display(), v, false, handled);
+  };
+  static const ZamPropertyTable<ZamBitmapMatrixItem> table{
+      {"foreground", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyColor},
+      {"background", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyColor},
+      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>,
+       [](I& i, V& v) {
+         if (i.bitmap_ != nullptr)
+           v.setBitmap(i.bitmap_);
+         else
+           v.empty();
+       },
+       nullptr,
+       [](I& i, V& v) {
+         if (!i.checkValue(v)) return false;
+         auto* bitmap = dynamic_cast<ZamBitmap*>(v.toBitmap(i.display()));
+         if (bitmap == nullptr) {
+           ZamSetValueError(kZamValueNull, 0);
+           return false;
+         }
+         i.setBitmap(bitmap);
+         return true;
+       }},
+      {"transparent", ZamTypeOf<ZamTypeCode::Boolean>, [](I& i, V& v) { v = i.transparent_; },
+       [](I& i, V& v) { i.transparent_ = v.toBoolean(); }},
+  };
+  return table;
+}
+
+void ZamBitmapMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamBitmapMatrixItem::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().bitmap) {
-    if (bitmap_ != nullptr)
-      value.setBitmap(bitmap_);
-    else
-      value.empty();
-  } else if (value.getName() == symbols().transparent) {
-    value = transparent_;
-  } else {
-    ZamAbstractMatrixItem::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
 }
 
 bool ZamBitmapMatrixItem::applyValue(ZamValue& value) {
-  if (value.getName() == symbols().transparent) {
-    transparent_ = value.toBoolean();
-    return true;
-  }
-  if (value.getName() == symbols().bitmap) {
-    if (!checkValue(value)) return false;
-    auto* bitmap = dynamic_cast<ZamBitmap*>(value.toBitmap(display()));
-    if (bitmap == nullptr) {
-      ZamSetValueError(kZamValueNull, 0);
-      return false;
-    }
-    setBitmap(bitmap);
-    return true;
-  }
-  bool handled = false;
-  bool answer = ZamMatrixItemAccessors::applyPalette(*this, display(), value, false, handled);
-  return handled ? answer : ZamAbstractMatrixItem::applyValue(value);
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }

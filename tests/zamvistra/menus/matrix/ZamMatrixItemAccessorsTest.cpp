@@ -2,6 +2,7 @@
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 #include "zamvistra/menus/MatrixBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/resources/ZamFont.h"
@@ -194,4 +195,76 @@ TEST(ZamMatrixItemAccessorsTest, GraphicGadgetAndBitmapItemsAnswerTheirObjectsAn
   gadget.setObject(&button, button.getClassInfo());
   EXPECT_TRUE(items.gadget.applyValue(gadget));
   EXPECT_NE(items.gadget.getGraphic(), items.button);
+}
+
+TEST(ZamMatrixItemAccessorsTest, GraphicItemPropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ObjectItems items(display);
+  ZamGraphicMatrixItem& item = items.graphic;
+  expectAccessorsInOrder(item, {"foreground", "background", "font", "graphic"});
+  // The graphic is an object: set by value, kept as a copy of its own.
+  ZamRectangle other(display, ZamRect{0, 0, 5, 5});
+  ZamValue graphic(ZamGetSymbol("graphic", 1));
+  graphic.setObject(&other, other.getClassInfo());
+  EXPECT_TRUE(item.checkValue(graphic));
+  EXPECT_TRUE(item.changeValue(graphic));
+  ZamValue again = read(item, "graphic");
+  EXPECT_EQ(again.getTypeCode(), ZamTypeCode::Object);
+  EXPECT_EQ(again.getObject(), item.getGraphic());
+  EXPECT_NE(item.getGraphic(), &other);
+  // The colours and the font are written, never read.
+  for (const char* name : {"foreground", "background", "font"}) {
+    ZamSetValueError(kZamValueNoError, 0);
+    EXPECT_EQ(read(item, name).getTypeCode(), ZamTypeCode::None) << name;
+    EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable) << name;
+  }
+  expectUnknownNameRefused(item);
+  ZamValue flag;
+  flag = true;
+  expectWrongTypeRefused(item, "graphic", flag);
+  expectWrongTypeRefused(item, "foreground", flag);
+}
+
+TEST(ZamMatrixItemAccessorsTest, GadgetItemPropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ObjectItems items(display);
+  ZamGadgetMatrixItem& item = items.gadget;
+  // The graphic is listed again by the gadget item, described as a gadget.
+  expectAccessorsInOrder(item, {"foreground", "background", "font", "graphic", "graphic", "interactive", "hasFocus",
+                                "focusRow", "focusColumn"});
+  item.setFocusCell(2, 5);
+  expectPropertiesRoundTrip(
+      item, display,
+      {{"interactive", "false"}, {"hasFocus", nullptr}, {"focusRow", nullptr}, {"focusColumn", nullptr}});
+  EXPECT_FALSE(item.isInteractive());
+  EXPECT_EQ(queriedText(item, "focusRow"), "5");
+  EXPECT_EQ(read(item, "graphic").getObject(), items.button);
+  expectUnknownNameRefused(item);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(item, "interactive", point);
+  ZamRectangle shape(display, ZamRect{0, 0, 5, 5});
+  ZamValue notAGadget;
+  notAGadget.setObject(&shape, shape.getClassInfo());
+  expectWrongTypeRefused(item, "graphic", notAGadget);
+}
+
+TEST(ZamMatrixItemAccessorsTest, BitmapItemPropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ObjectItems items(display);
+  ZamBitmapMatrixItem& item = items.bitmap;
+  expectAccessorsInOrder(item, {"foreground", "background", "bitmap", "transparent"});
+  expectPropertiesRoundTrip(item, display, {{"bitmap", "default"}, {"transparent", "true"}});
+  EXPECT_EQ(item.getBitmap(), display->getBitmap("default"));
+  EXPECT_TRUE(item.isTransparent());
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_EQ(read(item, "foreground").getTypeCode(), ZamTypeCode::None);
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable);
+  expectUnknownNameRefused(item);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(item, "transparent", point);
 }
