@@ -6,6 +6,7 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -22,23 +23,6 @@
 #include <ostream>
 
 namespace {
-
-struct LabelSymbols {
-  ZamSymbol* label = ZamGetSymbol("label", 1);
-  ZamSymbol* alignment = ZamGetSymbol("alignment", 1);
-  ZamSymbol* opaque = ZamGetSymbol("opaque", 1);
-};
-
-const LabelSymbols& symbols() {
-  static const LabelSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("label", ZamTypeCode::String);
-  accessors.add("alignment", ZamTypeCode::Direction);
-  accessors.add("opaque", ZamTypeCode::Boolean);
-}
 
 ZamGraphic* readMessageLabel(ZamInputFile& input, ZamPalette* palette) { return new ZamMessageLabel(input, palette); }
 
@@ -74,7 +58,7 @@ void ZamMessageLabel::readLabel(ZamInputFile& input) {
 
 ZamClassInfo* ZamMessageLabel::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamMessageLabel", ZamGadget::classInfo(), addAccessors, readMessageLabel);
+      new ZamGraphicClassInfo("ZamMessageLabel", ZamGadget::classInfo(), addOwnAccessors, readMessageLabel);
   return record;
 }
 
@@ -115,34 +99,37 @@ void ZamMessageLabel::fitToLabel() {
   reshape(rect);
 }
 
+const ZamPropertyTable<ZamMessageLabel>& ZamMessageLabel::propertyTable() {
+  using L = ZamMessageLabel;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamMessageLabel> table{
+      // A label in a holder changes through it, so that the holder redraws
+      // the old and the new text.
+      {"label", ZamTypeOf<ZamTypeCode::String>, [](L& l, V& v) { v = l.label_->getText(); },
+       [](L& l, V& v) {
+         const char* text = v.toString();
+         if (ZamGraphicHolder* holder = l.getHolder())
+           holder->applyToObject(&l, setLabelOf, const_cast<char*>(text ? text : ""), true);
+         else
+           l.setLabel(text);
+       }},
+      {"alignment", ZamTypeOf<ZamTypeCode::Direction>, [](L& l, V& v) { v = ZamDirection(l.getAlignment()); },
+       [](L& l, V& v) { l.setAlignment(std::uint32_t(v.toDirection())); }},
+      {"opaque", ZamTypeOf<ZamTypeCode::Boolean>, [](L& l, V& v) { v = l.opaque_; },
+       [](L& l, V& v) { l.opaque_ = v.toBoolean(); }},
+  };
+  return table;
+}
+
+void ZamMessageLabel::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamMessageLabel::queryValue(ZamValue& value) {
-  const LabelSymbols& s = symbols();
-  if (value.getName() == s.label)
-    value = label_->getText();
-  else if (value.getName() == s.alignment)
-    value = ZamDirection(getAlignment());
-  else if (value.getName() == s.opaque)
-    value = opaque_;
-  else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamMessageLabel::applyValue(ZamValue& value) {
-  const LabelSymbols& s = symbols();
-  if (value.getName() == s.label) {
-    const char* text = value.toString();
-    if (ZamGraphicHolder* holder = getHolder())
-      holder->applyToObject(this, setLabelOf, const_cast<char*>(text ? text : ""), true);
-    else
-      setLabel(text);
-  } else if (value.getName() == s.alignment) {
-    setAlignment(std::uint32_t(value.toDirection()));
-  } else if (value.getName() == s.opaque) {
-    opaque_ = value.toBoolean();
-  } else {
-    return ZamGadget::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 void ZamMessageLabel::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

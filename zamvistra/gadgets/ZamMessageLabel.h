@@ -8,6 +8,9 @@
 
 #include <memory>
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamMessageLabel : public ZamGadget {
  public:
   // Alignments: 1 left, 2 right, 16 centre.
@@ -62,6 +65,10 @@ class ZamMessageLabel : public ZamGadget {
   void readLabel(ZamInputFile& input);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The label's own properties, one row each.
+  static const ZamPropertyTable<ZamMessageLabel>& propertyTable();
+
   std::unique_ptr<ZamLabelString> label_;
   bool opaque_ = false;
 };

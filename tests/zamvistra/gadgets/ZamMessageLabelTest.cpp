@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include "GadgetBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -93,6 +94,20 @@ TEST(ZamMessageLabelTest, AccessorsReadAndWriteTheLabel) {
   EXPECT_EQ(label.getRect().width, w);
   EXPECT_EQ(label.getRect().height, h);
   EXPECT_GT(h, 3u);
+}
+
+TEST(ZamMessageLabelTest, PropertiesReadSetAndReadAgain) {
+  GadgetBoard b;
+  ZamMessageLabel label(&b.display, "Fr\xE9quence", ZamRect{0, 0, 60, 20}, ZamMessageLabel::kLeft, 0, nullptr);
+  expectAccessorsInOrder(label, {"label", "alignment", "opaque"});
+  expectPropertiesRoundTrip(label, &b.display, {{"label", "Heure"}, {"alignment", "right"}, {"opaque", "true"}});
+  EXPECT_STREQ(label.getLabel(), "Heure");
+  EXPECT_EQ(label.getAlignment(), ZamMessageLabel::kRight);
+  EXPECT_TRUE(label.isOpaque());
+  expectUnknownNameRefused(label);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(label, "opaque", point);
 }
 
 TEST(ZamMessageLabelTest, TextIsDrawnInBothLooksAndGreyedWhenInsensitive) {
