@@ -1,5 +1,6 @@
 #include "zamvistra/gadgets/internal/ZamArrowButton.h"
 
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamWindowsArrowButtonLFHandler.h"
@@ -10,13 +11,6 @@
 #include <ostream>
 
 namespace {
-
-ZamSymbol* directionSymbol() {
-  static ZamSymbol* symbol = ZamGetSymbol("arrowDirection", 1);
-  return symbol;
-}
-
-void addAccessors(ZamAccessorList& accessors) { accessors.add("arrowDirection", ZamTypeCode::Direction); }
 
 ZamGraphic* readArrowButton(ZamInputFile& input, ZamPalette* palette) { return new ZamArrowButton(input, palette); }
 
@@ -35,7 +29,7 @@ ZamArrowButton::ZamArrowButton(ZamInputFile& input, ZamPalette* palette) : ZamBu
 
 ZamClassInfo* ZamArrowButton::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamArrowButton", ZamButton::classInfo(), addAccessors, readArrowButton);
+      new ZamGraphicClassInfo("ZamArrowButton", ZamButton::classInfo(), addOwnAccessors, readArrowButton);
   return record;
 }
 
@@ -46,17 +40,25 @@ std::uint32_t ZamArrowButton::drawnDirection() const {
   return direction_;
 }
 
+const ZamPropertyTable<ZamArrowButton>& ZamArrowButton::propertyTable() {
+  using A = ZamArrowButton;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamArrowButton> table{
+      {"arrowDirection", ZamTypeOf<ZamTypeCode::Direction>, [](A& a, V& v) { v = ZamDirection(a.direction_); },
+       [](A& a, V& v) { a.direction_ = std::uint32_t(v.toDirection()); }},
+  };
+  return table;
+}
+
+void ZamArrowButton::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamArrowButton::queryValue(ZamValue& value) {
-  if (value.getName() == directionSymbol())
-    value = ZamDirection(direction_);
-  else
-    ZamButton::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamButton::queryValue(value);
 }
 
 bool ZamArrowButton::applyValue(ZamValue& value) {
-  if (value.getName() != directionSymbol()) return ZamButton::applyValue(value);
-  direction_ = std::uint32_t(value.toDirection());
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamButton::applyValue(value);
 }
 
 void ZamArrowButton::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

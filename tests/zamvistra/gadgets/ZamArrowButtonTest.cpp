@@ -3,6 +3,7 @@
 #include "GadgetBoard.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/looks/ZamWindowsArrowButtonLFHandler.h"
@@ -83,4 +84,17 @@ TEST(ZamArrowButtonTest, DirectionAndBoxAreReadAndWritten) {
   EXPECT_EQ(read->getArrowDirection(), 4u);
   EXPECT_TRUE(read->isBoxed());
   EXPECT_EQ(written(*read), text);
+}
+
+TEST(ZamArrowButtonTest, PropertiesReadSetAndReadAgain) {
+  GadgetPanel p;
+  ZamArrowButton button(p.display.get(), 8, ZamRect{0, 0, 16, 16}, 2);
+  // After the button's own ones.
+  expectAccessorsInOrder(button, {"autoRepeatPeriod", "arrowDirection"});
+  expectPropertiesRoundTrip(button, p.display.get(), {{"arrowDirection", "left"}});
+  EXPECT_EQ(button.getArrowDirection(), 1u);
+  expectUnknownNameRefused(button);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(button, "arrowDirection", point);
 }

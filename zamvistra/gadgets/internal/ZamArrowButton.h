@@ -5,6 +5,9 @@
 
 #include "zamvistra/gadgets/ZamButton.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamArrowButton : public ZamButton {
  public:
   // Directions: 1 left, 2 right, 4 up, 8 down.
@@ -31,6 +34,10 @@ class ZamArrowButton : public ZamButton {
   void setBoxed(bool flag) { boxed_ = flag; }
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The arrow button's own properties, one row each.
+  static const ZamPropertyTable<ZamArrowButton>& propertyTable();
+
   std::uint32_t direction_ = 2;
   bool boxed_ = false;
 };
