@@ -28,6 +28,8 @@ class ZamPalette;
 class ZamSmartSet;
 class ZamSymbol;
 class ZamViewInteractor;
+template <class Object>
+class ZamPropertyTable;
 
 struct ZamEvent;
 class ZamContainer;
@@ -218,6 +220,9 @@ class ZamContainer : public ZamSizeKeepingView {
   virtual std::unique_ptr<ZamContainerOutputFile> createOutputFile(std::ostream& out);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The container's own properties and methods, one row each.
+  static const ZamPropertyTable<ZamContainer>& propertyTable();
   void adopt(ZamGraphic* object);
   // The view's and the buffer's origin follow the transformer's translation.
   void transformerChanged();

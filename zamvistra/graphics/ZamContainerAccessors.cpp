@@ -4,14 +4,13 @@
 
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 namespace {
 
 struct ContainerSymbols {
-  ZamSymbol* doubleBuffering = ZamGetSymbol("doubleBuffering", 1);
-  ZamSymbol* cardinal = ZamGetSymbol("cardinal", 1);
   ZamSymbol* getObject = ZamGetSymbol("getObject", 1);
   ZamSymbol* getObjectAt = ZamGetSymbol("getObjectAt", 1);
   ZamSymbol* getIndex = ZamGetSymbol("getIndex", 1);
@@ -39,7 +38,6 @@ struct ContainerSymbols {
   ZamSymbol* scaleX = ZamGetSymbol("scaleX", 1);
   ZamSymbol* scaleY = ZamGetSymbol("scaleY", 1);
   ZamSymbol* file = ZamGetSymbol("file", 1);
-  ZamSymbol* panelScripts[3] = {ZamGetSymbol("onShow", 1), ZamGetSymbol("onHide", 1), ZamGetSymbol("onClose", 1)};
 };
 
 const ContainerSymbols& symbols() {
@@ -47,21 +45,15 @@ const ContainerSymbols& symbols() {
   return s;
 }
 
-// Which panel script the name is, or -1.
-int panelScriptOf(ZamSymbol* name) {
-  for (int i = 0; i < 3; ++i)
-    if (symbols().panelScripts[i] == name) return i;
-  return -1;
-}
-
-void addContainerAccessors(ZamAccessorList& accessors) {
-  const ContainerSymbols& s = symbols();
-  accessors.add(s.doubleBuffering, ZamValueType(ZamTypeCode::Boolean));
-  accessors.add(s.cardinal, ZamValueType(ZamTypeCode::UInt));
-  for (ZamSymbol* method : {s.getObject, s.getObjectAt, s.getIndex, s.removeObject, s.removeObjects, s.contains, s.swap,
-                            s.translateView, s.zoomView, s.fitToContents, s.fit, s.redraw, s.readFile})
-    accessors.add(method, ZamValueType(ZamTypeCode::Method));
-  for (ZamSymbol* script : s.panelScripts) accessors.add(script, ZamValueType(ZamTypeCode::Object));
+// A panel script, set as any object: a value that holds none clears it.
+template <int which>
+ZamPropertyTable<ZamContainer>::Row panelScriptRow(const char* name) {
+  return {name, ZamTypeOf<ZamTypeCode::Object>,
+          [](ZamContainer& c, ZamValue& v) { v.setObject(c.getPanelScript(ZamContainer::PanelScript(which))); },
+          [](ZamContainer& c, ZamValue& v) {
+            c.setPanelScript(ZamContainer::PanelScript(which),
+                             v.getTypeCode() == ZamTypeCode::Object ? v.getObject() : nullptr);
+          }};
 }
 
 ZamClassInfo* pointClass() {
@@ -87,20 +79,46 @@ ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(
 
 ZamClassInfo* ZamContainer::getClassInfo() {
   static ZamPropClassInfo* record =
-      new ZamPropClassInfo("ZamContainer", ZamSizeKeepingView::getClassInfo(), addContainerAccessors);
+      new ZamPropClassInfo("ZamContainer", ZamSizeKeepingView::getClassInfo(), addOwnAccessors);
   return record;
 }
 
+const ZamPropertyTable<ZamContainer>& ZamContainer::propertyTable() {
+  using C = ZamContainer;
+  using V = ZamValue;
+  // Methods are described by getValueDescriptor and run by applyValue.
+  auto method = [](const char* name) {
+    return ZamPropertyTable<ZamContainer>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
+  };
+  static const ZamPropertyTable<ZamContainer> table{
+      // Refused, without an error, when the buffer cannot be had.
+      {"doubleBuffering", ZamTypeOf<ZamTypeCode::Boolean>, [](C& c, V& v) { v = c.doubleBuffering_; }, nullptr,
+       [](C& c, V& v) { return c.setDoubleBuffering(v.toBoolean()) == v.toBoolean(); }},
+      {"cardinal", ZamTypeOf<ZamTypeCode::UInt>, [](C& c, V& v) { v = std::uint32_t(c.objects_.size()); }, nullptr},
+      method("getObject"),
+      method("getObjectAt"),
+      method("getIndex"),
+      method("removeObject"),
+      method("removeObjects"),
+      method("contains"),
+      method("swap"),
+      method("translateView"),
+      method("zoomView"),
+      method("fitToContents"),
+      method("fit"),
+      method("redraw"),
+      method("readFile"),
+      panelScriptRow<kOnShow>("onShow"),
+      panelScriptRow<kOnHide>("onHide"),
+      panelScriptRow<kOnClose>("onClose"),
+  };
+  return table;
+}
+
+void ZamContainer::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamContainer::queryValue(ZamValue& value) {
-  const ContainerSymbols& s = symbols();
-  if (value.getName() == s.doubleBuffering)
-    value = doubleBuffering_;
-  else if (value.getName() == s.cardinal)
-    value = std::uint32_t(objects_.size());
-  else if (int script = panelScriptOf(value.getName()); script >= 0)
-    value.setObject(panelScripts_[script]);
-  else
-    ZamSizeKeepingView::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamSizeKeepingView::queryValue(value);
 }
 
 bool ZamContainer::getValueDescriptor(ZamValue& value) {
@@ -148,11 +166,8 @@ bool ZamContainer::getValueDescriptor(ZamValue& value) {
 bool ZamContainer::applyValue(ZamValue& value) {
   const ContainerSymbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (name == s.doubleBuffering) return setDoubleBuffering(value.toBoolean()) == value.toBoolean();
-  if (int script = panelScriptOf(name); script >= 0) {
-    setPanelScript(PanelScript(script), value.getTypeCode() == ZamTypeCode::Object ? value.getObject() : nullptr);
-    return true;
-  }
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   ZamValue descriptor(name);
   if (value.getTypeCode() != ZamTypeCode::Method || !getValueDescriptor(descriptor) ||
       descriptor.getTypeCode() != ZamTypeCode::Method)

@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "PanelBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
 namespace {
@@ -82,6 +83,35 @@ TEST(ZamContainerAccessorsTest, DoubleBufferingDrawsTheSamePixels) {
   EXPECT_TRUE(read.toBoolean());
   EXPECT_FALSE(p.panel.setDoubleBuffering(false));
   EXPECT_TRUE(p.errors.lines.empty());
+}
+
+TEST(ZamContainerAccessorsTest, PropertiesReadSetAndReadAgain) {
+  Panel p;
+  expectAccessorsInOrder(p.panel, {"doubleBuffering", "cardinal", "getObject", "getObjectAt", "getIndex",
+                                   "removeObject", "removeObjects", "contains", "swap", "translateView", "zoomView",
+                                   "fitToContents", "fit", "redraw", "readFile", "onShow", "onHide", "onClose"});
+  expectPropertiesRoundTrip(p.panel, p.display.get(), {{"doubleBuffering", "true"}, {"cardinal", nullptr}});
+  EXPECT_TRUE(p.panel.isDoubleBuffered());
+  // A panel script is any object; a value that holds none clears it.
+  ZamValueInterface script;
+  for (const char* name : {"onShow", "onHide", "onClose"}) {
+    SCOPED_TRACE(name);
+    ZamValue set(name);
+    set.setObject(&script);
+    EXPECT_TRUE(p.panel.changeValue(set));
+    ZamValue read(name);
+    p.panel.queryValue(read);
+    EXPECT_EQ(read.getObject(), &script);
+    ZamValue none(name);
+    none = true;
+    EXPECT_TRUE(p.panel.changeValue(none));
+    p.panel.queryValue(read);
+    EXPECT_EQ(read.getObject(), nullptr);
+  }
+  expectUnknownNameRefused(p.panel);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(p.panel, "doubleBuffering", point);
 }
 
 }  // namespace
