@@ -1,6 +1,7 @@
 #include "zamvistra/display/values/ZamPointValue.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 
 namespace {
@@ -15,16 +16,10 @@ const PointSymbols& symbols() {
   return made;
 }
 
-void describeAccessors(ZamAccessorList& accessors) {
-  accessors.add(symbols().x, ZamValueType(ZamTypeCode::Int));
-  accessors.add(symbols().y, ZamValueType(ZamTypeCode::Int));
-  accessors.add(ZamValueSymbols::get().constructor, ZamValueType(ZamTypeCode::Method));
-}
-
 }  // namespace
 
 ZamClassInfo* ZamPointValue::getClassInfo() {
-  static ZamClassInfo* record = new ZamPropClassInfo("ZamPointValue", nullptr, describeAccessors);
+  static ZamClassInfo* record = new ZamPropClassInfo("ZamPointValue", nullptr, addOwnAccessors);
   return record;
 }
 
@@ -32,24 +27,27 @@ void ZamPointValue::unLock() {
   if (--count_ <= 0) delete this;
 }
 
+const ZamPropertyTable<ZamPointValue>& ZamPointValue::propertyTable() {
+  using P = ZamPointValue;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamPointValue> table{
+      {"x", ZamTypeOf<ZamTypeCode::Int>, [](P& p, V& v) { v = p.x_; }, [](P& p, V& v) { p.x_ = v.toInt(); }},
+      {"y", ZamTypeOf<ZamTypeCode::Int>, [](P& p, V& v) { v = p.y_; }, [](P& p, V& v) { p.y_ = v.toInt(); }},
+      // A method: described by getValueDescriptor and run by applyValue.
+      {"constructor", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+  };
+  return table;
+}
+
+void ZamPointValue::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamPointValue::queryValue(ZamValue& value) {
-  if (value.getName() == symbols().x)
-    value = x_;
-  else if (value.getName() == symbols().y)
-    value = y_;
-  else
-    ZamValueInterface::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 bool ZamPointValue::applyValue(ZamValue& value) {
-  if (value.getName() == symbols().x) {
-    x_ = value.toInt();
-    return true;
-  }
-  if (value.getName() == symbols().y) {
-    y_ = value.toInt();
-    return true;
-  }
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   if (value.getName() != ZamValueSymbols::get().constructor || value.getTypeCode() != ZamTypeCode::Method)
     return ZamValueInterface::applyValue(value);
   ZamValue* arguments = value.getArguments();

@@ -5,6 +5,9 @@
 #include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamPointValue : public ZamValueInterface {
  public:
   ZamPointValue(std::int32_t x, std::int32_t y) : x_(x), y_(y) {}
@@ -22,6 +25,10 @@ class ZamPointValue : public ZamValueInterface {
   std::int32_t getLockCount() const { return count_; }
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The point's properties, one row each.
+  static const ZamPropertyTable<ZamPointValue>& propertyTable();
+
   std::int32_t x_;
   std::int32_t y_;
   std::int32_t count_ = 0;

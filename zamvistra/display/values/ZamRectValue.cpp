@@ -1,6 +1,7 @@
 #include "zamvistra/display/values/ZamRectValue.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 
 namespace {
@@ -10,8 +11,6 @@ struct RectSymbols {
   ZamSymbol* y = ZamGetSymbol("y", 1);
   ZamSymbol* width = ZamGetSymbol("width", 1);
   ZamSymbol* height = ZamGetSymbol("height", 1);
-  ZamSymbol* right = ZamGetSymbol("right", 1);
-  ZamSymbol* bottom = ZamGetSymbol("bottom", 1);
 };
 
 const RectSymbols& symbols() {
@@ -19,20 +18,10 @@ const RectSymbols& symbols() {
   return made;
 }
 
-void describeAccessors(ZamAccessorList& accessors) {
-  accessors.add(symbols().x, ZamValueType(ZamTypeCode::Int));
-  accessors.add(symbols().y, ZamValueType(ZamTypeCode::Int));
-  accessors.add(symbols().width, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(symbols().height, ZamValueType(ZamTypeCode::UInt));
-  accessors.add(symbols().right, ZamValueType(ZamTypeCode::Int));
-  accessors.add(symbols().bottom, ZamValueType(ZamTypeCode::Int));
-  accessors.add(ZamValueSymbols::get().constructor, ZamValueType(ZamTypeCode::Method));
-}
-
 }  // namespace
 
 ZamClassInfo* ZamRectValue::getClassInfo() {
-  static ZamClassInfo* record = new ZamPropClassInfo("ZamRectValue", nullptr, describeAccessors);
+  static ZamClassInfo* record = new ZamPropClassInfo("ZamRectValue", nullptr, addOwnAccessors);
   return record;
 }
 
@@ -40,51 +29,46 @@ void ZamRectValue::unLock() {
   if (--count_ <= 0) delete this;
 }
 
+const ZamPropertyTable<ZamRectValue>& ZamRectValue::propertyTable() {
+  using R = ZamRectValue;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamRectValue> table{
+      {"x", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = r.rect_.x; }, [](R& r, V& v) { r.rect_.x = v.toInt(); }},
+      {"y", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = r.rect_.y; }, [](R& r, V& v) { r.rect_.y = v.toInt(); }},
+      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](R& r, V& v) { v = r.rect_.width; },
+       [](R& r, V& v) { r.rect_.width = v.toUInt(); }},
+      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](R& r, V& v) { v = r.rect_.height; },
+       [](R& r, V& v) { r.rect_.height = v.toUInt(); }},
+      // The edges follow from the others: read only.
+      {"right", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = static_cast<std::int32_t>(r.rect_.right()); },
+       nullptr},
+      {"bottom", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = static_cast<std::int32_t>(r.rect_.bottom()); },
+       nullptr},
+      // A method: described by getValueDescriptor and run by applyValue.
+      {"constructor", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+  };
+  return table;
+}
+
+void ZamRectValue::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamRectValue::queryValue(ZamValue& value) {
-  const RectSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.x)
-    value = rect_.x;
-  else if (name == s.y)
-    value = rect_.y;
-  else if (name == s.width)
-    value = rect_.width;
-  else if (name == s.height)
-    value = rect_.height;
-  else if (name == s.right)
-    value = static_cast<std::int32_t>(rect_.right());
-  else if (name == s.bottom)
-    value = static_cast<std::int32_t>(rect_.bottom());
-  else
-    ZamValueInterface::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 bool ZamRectValue::applyValue(ZamValue& value) {
-  const RectSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.x)
-    rect_.x = value.toInt();
-  else if (name == s.y)
-    rect_.y = value.toInt();
-  else if (name == s.width)
-    rect_.width = value.toUInt();
-  else if (name == s.height)
-    rect_.height = value.toUInt();
-  else if (name == s.right || name == s.bottom) {
-    ZamSetValueError(kZamValueNotWritable, 0);
-    return false;
-  } else if (name == ZamValueSymbols::get().constructor && value.getTypeCode() == ZamTypeCode::Method) {
-    ZamValue* arguments = value.getArguments();
-    if (!checkValue(value)) {
-      if (arguments != nullptr) arguments[0].empty();
-      return false;
-    }
-    auto* made =
-        new ZamRectValue(arguments[1].toInt(), arguments[2].toInt(), arguments[3].toUInt(), arguments[4].toUInt());
-    arguments[0].setObject(made, made->getClassInfo());
-  } else {
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
+  if (value.getName() != ZamValueSymbols::get().constructor || value.getTypeCode() != ZamTypeCode::Method)
     return ZamValueInterface::applyValue(value);
+  ZamValue* arguments = value.getArguments();
+  if (!checkValue(value)) {
+    if (arguments != nullptr) arguments[0].empty();
+    return false;
   }
+  auto* made =
+      new ZamRectValue(arguments[1].toInt(), arguments[2].toInt(), arguments[3].toUInt(), arguments[4].toUInt());
+  arguments[0].setObject(made, made->getClassInfo());
   return true;
 }
 

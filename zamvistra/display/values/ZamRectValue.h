@@ -6,6 +6,9 @@
 #include "zamvistra/display/drawing/ZamRect.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamRectValue : public ZamValueInterface {
  public:
   ZamRectValue(std::int32_t x, std::int32_t y, std::uint32_t width, std::uint32_t height)
@@ -22,6 +25,10 @@ class ZamRectValue : public ZamValueInterface {
   const ZamRect& rect() const { return rect_; }
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The rectangle's properties, one row each.
+  static const ZamPropertyTable<ZamRectValue>& propertyTable();
+
   ZamRect rect_;
   std::int32_t count_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "zamvistra/display/values/ZamValueInterface.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamRectValue.h"
@@ -44,6 +45,32 @@ TEST(ZamRectValueTest, ConstructorMakesANewObject) {
   EXPECT_FALSE(prototype.applyValue(call));
   EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
   EXPECT_EQ(call.getArguments()[0].getTypeCode(), ZamTypeCode::None);
+}
+
+TEST(ZamRectValueTest, PropertiesReadSetAndReadAgain) {
+  ZamRectValue rect(10, 20, 30, 40);
+  expectAccessorsInOrder(rect, {"x", "y", "width", "height", "right", "bottom", "constructor"});
+  expectPropertiesRoundTrip(
+      rect, nullptr,
+      {{"x", "-5"}, {"y", "7"}, {"width", "12"}, {"height", "9"}, {"right", nullptr}, {"bottom", nullptr}});
+  EXPECT_EQ(rect.rect(), (ZamRect{-5, 7, 12, 9}));
+  EXPECT_EQ(queriedText(rect, "right"), "7");
+  EXPECT_EQ(queriedText(rect, "bottom"), "16");
+  expectUnknownNameRefused(rect);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(rect, "width", point);
+}
+
+TEST(ZamPointValueTest, PropertiesReadSetAndReadAgain) {
+  ZamPointValue point(3, 4);
+  expectAccessorsInOrder(point, {"x", "y", "constructor"});
+  expectPropertiesRoundTrip(point, nullptr, {{"x", "-8"}, {"y", "11"}});
+  EXPECT_EQ(point.point(), (ZamPoint{-8, 11}));
+  expectUnknownNameRefused(point);
+  ZamValue method;
+  method.setMethod(0);
+  expectWrongTypeRefused(point, "x", method);
 }
 
 TEST(ZamPointValueTest, ConstructsAndCountsItsHolders) {
