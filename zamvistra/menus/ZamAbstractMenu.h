@@ -12,6 +12,9 @@
 
 struct ZamPoint;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamAbstractMenu : public ZamGadget {
  public:
   static constexpr std::uint16_t kNoItem = 65535;
@@ -118,6 +121,9 @@ class ZamAbstractMenu : public ZamGadget {
   void readItems(ZamInputFile& input);
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The menu's own properties, one row each.
+  static const ZamPropertyTable<ZamAbstractMenu>& propertyTable();
   void takeSelectionPalette(ZamPalette* palette);
   template <typename Function>
   void forEachSubMenu(Function function) const;

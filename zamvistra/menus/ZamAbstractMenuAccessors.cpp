@@ -3,6 +3,7 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -14,56 +15,58 @@
 
 namespace {
 
-struct MenuSymbols {
-  ZamSymbol* selectedItemIndex = ZamGetSymbol("selectedItemIndex", 1);
-  ZamSymbol* itemsCount = ZamGetSymbol("itemsCount", 1);
-  ZamSymbol* items = ZamGetSymbol("items", 1);
-};
-
-const MenuSymbols& symbols() {
-  static const MenuSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("selectedItemIndex", ZamTypeCode::Int);
-  accessors.add("itemsCount", ZamTypeCode::UInt);
-  accessors.add(ZamGetSymbol("items", 1), ZamMenuItemArrayType::get());
-  ZamAbstractMenu::addMethodAccessors(accessors);
+// The items travel as one value of copies; a value of another type
+// carries none and empties the menu.
+void setItemsFrom(ZamAbstractMenu& menu, ZamValue& value) {
+  ZamMenuItemArrayType::Items copies = ZamMenuItemArrayType::copyItems(value);
+  std::vector<const ZamMenuItem*> view;
+  for (const auto& item : copies) view.push_back(item.get());
+  menu.setItems(view.data(), std::uint16_t(std::min<std::size_t>(view.size(), ZamAbstractMenu::kNoItem - 1)));
 }
 
 }  // namespace
 
 ZamClassInfo* ZamAbstractMenu::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamAbstractMenu", ZamGadget::classInfo(), addAccessors, nullptr);
+      new ZamGraphicClassInfo("ZamAbstractMenu", ZamGadget::classInfo(), addOwnAccessors, nullptr);
   return record;
 }
 
 ZamClassInfo* ZamAbstractMenu::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamAbstractMenu>& ZamAbstractMenu::propertyTable() {
+  using M = ZamAbstractMenu;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamAbstractMenu> table{
+      // Read only; -1 when no item is selected.
+      {"selectedItemIndex", ZamTypeOf<ZamTypeCode::Int>,
+       [](M& m, V& v) { v = m.selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(m.selectedIndex_); },
+       nullptr},
+      {"itemsCount", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.items_.size()); }, nullptr},
+      {"items", []() -> ZamValueTypeClass* { return ZamMenuItemArrayType::get(); },
+       [](M& m, V& v) {
+         std::vector<const ZamMenuItem*> view;
+         for (const auto& item : m.items_) view.push_back(item.get());
+         ZamMenuItemArrayType::setItems(v, view);
+       },
+       setItemsFrom},
+  };
+  return table;
+}
+
+// The script methods follow the properties.
+void ZamAbstractMenu::addOwnAccessors(ZamAccessorList& accessors) {
+  propertyTable().addAccessors(accessors);
+  addMethodAccessors(accessors);
+}
+
 void ZamAbstractMenu::queryValue(ZamValue& value) {
-  const MenuSymbols& s = symbols();
-  if (value.getName() == s.selectedItemIndex)
-    value = selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(selectedIndex_);
-  else if (value.getName() == s.itemsCount)
-    value = std::uint32_t(items_.size());
-  else if (value.getName() == s.items) {
-    std::vector<const ZamMenuItem*> view;
-    for (const auto& item : items_) view.push_back(item.get());
-    ZamMenuItemArrayType::setItems(value, view);
-  } else
-    ZamGadget::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
 }
 
 bool ZamAbstractMenu::applyValue(ZamValue& value) {
-  if (value.getName() == symbols().items) {
-    ZamMenuItemArrayType::Items copies = ZamMenuItemArrayType::copyItems(value);
-    std::vector<const ZamMenuItem*> view;
-    for (const auto& item : copies) view.push_back(item.get());
-    setItems(view.data(), std::uint16_t(std::min<std::size_t>(view.size(), kNoItem - 1)));
-    return true;
-  }
+  bool answer = false;
+  if (propertyTable().apply(*this, value, answer)) return answer;
   bool handled = false;
   bool applied = applyMethod(value, handled);
   return handled ? applied : ZamGadget::applyValue(value);

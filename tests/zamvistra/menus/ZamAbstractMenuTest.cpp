@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "MenuBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
@@ -9,6 +10,7 @@
 #include "zamvistra/graphics/ZamScriptContext.h"
 #include "zamvistra/graphics/ZamScriptLanguage.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +175,32 @@ TEST(ZamAbstractMenuTest, ADamagedItemEndsTheItemsButKeepsThoseBefore) {
     // The panel file goes on after the menu's entry.
     EXPECT_EQ(rest.substr(0, 6), "} next");
   }
+}
+
+TEST(ZamAbstractMenuTest, PropertiesReadSetAndReadAgain) {
+  MenuBoard b;
+  ZamPopupMenu menu(&b.display, 3, kFive);
+  // The script methods follow the properties.
+  expectAccessorsInOrder(menu, {"selectedItemIndex", "itemsCount", "items"});
+  ZamAccessorList accessors;
+  menu.getAccessors(accessors);
+  auto items = std::find(accessors.names.begin(), accessors.names.end(), ZamGetSymbol("items", 1));
+  ASSERT_NE(items, accessors.names.end());
+  ASSERT_NE(items + 1, accessors.names.end());
+  EXPECT_EQ(accessors.types[std::size_t(items + 1 - accessors.names.begin())]->code(), ZamTypeCode::Method);
+  menu.setSelectedItemIndex(1);
+  expectPropertiesRoundTrip(menu, &b.display, {{"selectedItemIndex", nullptr}, {"itemsCount", nullptr}});
+  EXPECT_EQ(queriedText(menu, "selectedItemIndex"), "1");
+  EXPECT_EQ(queriedText(menu, "itemsCount"), "3");
+  ZamPopupMenu other(&b.display, 1, kFive);
+  ZamValue copies("items");
+  menu.queryValue(copies);
+  EXPECT_TRUE(other.changeValue(copies));
+  EXPECT_EQ(queriedText(other, "itemsCount"), "3");
+  expectUnknownNameRefused(menu);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(menu, "itemsCount", point);
 }
 
 TEST(ZamAbstractMenuTest, AccessorsAnswerMinusOneForNoSelection) {
