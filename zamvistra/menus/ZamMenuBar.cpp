@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -21,13 +22,6 @@
 namespace {
 
 ZamGraphic* readMenuBar(ZamInputFile& input, ZamPalette* palette) { return new ZamMenuBar(input, palette); }
-
-ZamSymbol* flushRightSymbol() {
-  static ZamSymbol* symbol = ZamGetSymbol("flushRight", 1);
-  return symbol;
-}
-
-void addAccessors(ZamAccessorList& accessors) { accessors.add("flushRight", ZamTypeCode::Boolean); }
 
 }  // namespace
 
@@ -78,23 +72,31 @@ ZamMenuBar::~ZamMenuBar() {
 
 ZamClassInfo* ZamMenuBar::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamMenuBar", ZamAbstractMenu::classInfo(), addAccessors, readMenuBar);
+      new ZamGraphicClassInfo("ZamMenuBar", ZamAbstractMenu::classInfo(), addOwnAccessors, readMenuBar);
   return record;
 }
 
 ZamClassInfo* ZamMenuBar::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamMenuBar>& ZamMenuBar::propertyTable() {
+  using M = ZamMenuBar;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamMenuBar> table{
+      {"flushRight", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isFlushRight(); },
+       [](M& m, V& v) { m.setFlushRight(v.toBoolean()); }},
+  };
+  return table;
+}
+
+void ZamMenuBar::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamMenuBar::queryValue(ZamValue& value) {
-  if (value.getName() == flushRightSymbol())
-    value = isFlushRight();
-  else
-    ZamAbstractMenu::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamAbstractMenu::queryValue(value);
 }
 
 bool ZamMenuBar::applyValue(ZamValue& value) {
-  if (value.getName() != flushRightSymbol()) return ZamAbstractMenu::applyValue(value);
-  setFlushRight(value.toBoolean());
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMenu::applyValue(value);
 }
 
 bool ZamMenuBar::getValueDescriptor(ZamValue& value) { return ZamAbstractMenu::getValueDescriptor(value); }

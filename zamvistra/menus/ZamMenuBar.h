@@ -12,6 +12,8 @@
 
 class ZamPopupMenu;
 class ZamWindowsMenuBarLFHandler;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamMenuBar : public ZamAbstractMenu {
  public:
@@ -68,6 +70,9 @@ class ZamMenuBar : public ZamAbstractMenu {
   ZamWindowsMenuBarLFHandler* handler() const;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The bar's own properties, one row each.
+  static const ZamPropertyTable<ZamMenuBar>& propertyTable();
   void readOlderItems(ZamInputFile& input);
   bool keyReleased(ZamEvent& event);
   bool keyPressed(ZamEvent& event);

@@ -1,6 +1,7 @@
 #include "zamvistra/menus/ZamMenuBar.h"
 
 #include "MenuPanel.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/resources/ZamFont.h"
@@ -119,6 +120,19 @@ TEST(ZamMenuBarTest, FlushRightIsTheClearFlagBitAndAnAccessor) {
   std::unique_ptr<ZamMenuBar> copy(static_cast<ZamMenuBar*>(bar->copy()));
   EXPECT_TRUE(copy->isFlushRight());
   EXPECT_EQ(labelsOf(*copy), labelsOf(*bar));
+}
+
+TEST(ZamMenuBarTest, PropertiesReadSetAndReadAgain) {
+  MenuPanel p("windows");
+  std::unique_ptr<ZamMenuBar> bar(p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead)));
+  // After the menus' own ones and their methods.
+  expectAccessorsInOrder(*bar, {"setLabel", "flushRight"});
+  expectPropertiesRoundTrip(*bar, p.display.get(), {{"flushRight", "false"}});
+  EXPECT_FALSE(bar->isFlushRight());
+  expectUnknownNameRefused(*bar);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*bar, "flushRight", point);
 }
 
 TEST(ZamMenuBarTest, KeysDriveTheFiveMenusAndNothingStaysGrabbed) {
