@@ -4,6 +4,7 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamView.h"
@@ -21,18 +22,6 @@
 #include <string>
 
 namespace {
-
-ZamSymbol* visibleSymbol() {
-  static ZamSymbol* symbol = ZamGetSymbol("nbVisibleItems", 1);
-  return symbol;
-}
-
-ZamSymbol* visibleAlias() {
-  static ZamSymbol* symbol = ZamGetSymbol("visibleItems", 1);
-  return symbol;
-}
-
-void addAccessors(ZamAccessorList& accessors) { accessors.add("nbVisibleItems", ZamTypeCode::UInt); }
 
 ZamGraphic* readScrolledComboBox(ZamInputFile& input, ZamPalette* palette) {
   return new ZamScrolledComboBox(input, palette);
@@ -91,7 +80,7 @@ void ZamScrolledComboBox::resizeList() {
 
 ZamClassInfo* ZamScrolledComboBox::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamScrolledComboBox", ZamComboBox::classInfo(), addAccessors, readScrolledComboBox);
+      new ZamGraphicClassInfo("ZamScrolledComboBox", ZamComboBox::classInfo(), addOwnAccessors, readScrolledComboBox);
   return record;
 }
 
@@ -198,22 +187,37 @@ void ZamScrolledComboBox::hideList() {
     reDraw();
 }
 
+const ZamPropertyTable<ZamScrolledComboBox>& ZamScrolledComboBox::propertyTable() {
+  using C = ZamScrolledComboBox;
+  using V = ZamValue;
+  auto read = [](C& c, V& v) { v = std::uint32_t(c.visibleItems_); };
+  // As many rows as labels or more is refused as none.
+  auto setOrRefuse = [](C& c, V& v) {
+    std::uint32_t count = v.toUInt();
+    if (count >= c.getCount()) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
+    c.setNbVisibleItems(std::uint16_t(count));
+    return true;
+  };
+  static const ZamPropertyTable<ZamScrolledComboBox> table{
+      {"nbVisibleItems", ZamTypeOf<ZamTypeCode::UInt>, read, nullptr, setOrRefuse},
+      // The same under a second name, not listed.
+      {"visibleItems", nullptr, read, nullptr, setOrRefuse},
+  };
+  return table;
+}
+
+void ZamScrolledComboBox::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamScrolledComboBox::queryValue(ZamValue& value) {
-  if (value.getName() == visibleSymbol() || value.getName() == visibleAlias())
-    value = std::uint32_t(visibleItems_);
-  else
-    ZamComboBox::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamComboBox::queryValue(value);
 }
 
 bool ZamScrolledComboBox::applyValue(ZamValue& value) {
-  if (value.getName() != visibleSymbol() && value.getName() != visibleAlias()) return ZamComboBox::applyValue(value);
-  std::uint32_t count = value.toUInt();
-  if (count >= getCount()) {
-    ZamSetValueError(kZamValueNull, 0);
-    return false;
-  }
-  setNbVisibleItems(std::uint16_t(count));
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamComboBox::applyValue(value);
 }
 
 void ZamScrolledComboBox::write(ZamOutputFile& output) const {

@@ -7,6 +7,8 @@
 
 class ZamComboList;
 class ZamComboListWindow;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamScrolledComboBox : public ZamComboBox {
  public:
@@ -58,6 +60,9 @@ class ZamScrolledComboBox : public ZamComboBox {
   void showLabel(std::uint16_t index) override;
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The box's own properties, one row each.
+  static const ZamPropertyTable<ZamScrolledComboBox>& propertyTable();
   void makeList(const char* const* labels, std::uint16_t count);
   void resizeList();
 

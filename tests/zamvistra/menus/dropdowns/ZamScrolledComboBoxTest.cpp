@@ -1,5 +1,6 @@
 #include "zamvistra/menus/dropdowns/ZamScrolledComboBox.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
@@ -58,6 +59,29 @@ TEST(ZamScrolledComboBoxTest, AVisibleCountEqualToTheLabelCountFailsAndKeepsTheH
   EXPECT_EQ(p.combo->getNbVisibleItems(), 4);
   p.combo->setNbVisibleItems(6);
   EXPECT_GT(p.combo->listHeight(), height);
+}
+
+TEST(ZamScrolledComboBoxTest, PropertiesReadSetAndReadAgain) {
+  ScrolledPanel p;
+  expectAccessorsInOrder(*p.combo, {"nbVisibleItems"});
+  expectPropertiesRoundTrip(*p.combo, p.display.get(), {{"nbVisibleItems", "6"}});
+  EXPECT_EQ(p.combo->getNbVisibleItems(), 6);
+  // The second name reads and sets the same count, without being listed.
+  ZamAccessorList accessors;
+  p.combo->getAccessors(accessors);
+  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("visibleItems", 1));
+  EXPECT_EQ(queriedText(*p.combo, "visibleItems"), "6");
+  ZamValue alias(ZamGetSymbol("visibleItems", 1));
+  alias = std::uint32_t(3);
+  EXPECT_TRUE(p.combo->changeValue(alias));
+  EXPECT_EQ(p.combo->getNbVisibleItems(), 3);
+  alias = std::uint32_t(10);
+  EXPECT_FALSE(p.combo->changeValue(alias));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+  expectUnknownNameRefused(*p.combo);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*p.combo, "nbVisibleItems", point);
 }
 
 TEST(ZamScrolledComboBoxTest, TheBarShowsOnlyWhenThereAreMoreLabelsThanRows) {
