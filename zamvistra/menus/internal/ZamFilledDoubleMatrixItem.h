@@ -10,7 +10,6 @@ class ZamFilledDoubleMatrixItem : public ZamFilledMatrixItem<ZamDoubleMatrixItem
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
-  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledDouble; }
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledDoubleMatrixItem(*this); }
 };

@@ -1,9 +1,12 @@
 // What the filled cells share, over the cell kind each extends: a fill of the cell's own
-// colours and font under that kind's text, and those colours written after its fields.
+// colours and font under that kind's text, those colours written after its fields, and
+// set by name by scripts.
 #pragma once
 
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/resources/ZamResourceWriters.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/menus/matrix/ZamMatrixItemFill.h"
 
 #include <ostream>
@@ -29,6 +32,14 @@ class ZamFilledMatrixItem : public Base {
     Base::write(output);
     output.stream() << ' ';
     ZamWritePaletteResources(output.stream(), fill_.palette());
+  }
+  // Colours and font are resolved on the fill's display; everything else
+  // is the unfilled kind's.
+  bool applyValue(ZamValue& value) override {
+    bool handled = false;
+    ZamDisplay* display = fill_.palette() ? fill_.palette()->getDisplay() : nullptr;
+    bool answer = ZamMatrixItemAccessors::applyPalette(*this, display, value, true, handled);
+    return handled ? answer : Base::applyValue(value);
   }
   const ZamMatrixItemFill& fill() const { return fill_; }
 

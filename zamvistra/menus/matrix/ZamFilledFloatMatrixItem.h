@@ -10,7 +10,6 @@ class ZamFilledFloatMatrixItem : public ZamFilledMatrixItem<ZamFloatMatrixItem> 
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
-  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledFloat; }
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledFloatMatrixItem(*this); }
 };

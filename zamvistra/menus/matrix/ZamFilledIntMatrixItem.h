@@ -10,7 +10,6 @@ class ZamFilledIntMatrixItem : public ZamFilledMatrixItem<ZamIntMatrixItem> {
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
-  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledInt; }
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledIntMatrixItem(*this); }
 };

@@ -12,7 +12,6 @@ class ZamFilledLabelMatrixItem : public ZamFilledMatrixItem<ZamLabelMatrixItem> 
 
   ZamClassInfo* getClassInfo() override { return classInfo(); }
   static ZamClassInfo* classInfo();
-  bool applyValue(ZamValue& value) override;
   std::uint16_t getType() const override { return kFilledLabel; }
   ZamAbstractMatrixItem* copy() const override { return new ZamFilledLabelMatrixItem(*this); }
 };

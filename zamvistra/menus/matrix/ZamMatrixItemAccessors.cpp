@@ -1,16 +1,18 @@
 // Script access to the text and number items: their label, value and
-// format by name; the filled ones also take their colours and font.
+// format by name (the filled ones take their colours and font through
+// their template), and the writing of colours and fonts by name.
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueTypeClass.h"
-#include "zamvistra/menus/internal/ZamFilledDoubleMatrixItem.h"
 #include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
-#include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
-#include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
-#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <string>
 
@@ -66,16 +68,6 @@ bool applyNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number& number, C
   if (value.getName() != symbols().value) return item.ZamAbstractMatrixItem::applyValue(value);
   number = convert(value);
   return true;
-}
-
-// The filled items write their colours and font on their palette's display;
-// everything else is their unfilled base's.
-template <typename Base>
-bool applyFilled(Base& item, const ZamMatrixItemFill& fill, ZamValue& value) {
-  bool handled = false;
-  ZamDisplay* display = fill.palette() ? fill.palette()->getDisplay() : nullptr;
-  bool answer = ZamMatrixItemAccessors::applyPalette(item, display, value, true, handled);
-  return handled ? answer : item.Base::applyValue(value);
 }
 
 }  // namespace
@@ -150,15 +142,4 @@ void ZamDoubleMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value
 
 bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
   return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toDouble(); });
-}
-
-bool ZamFilledLabelMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamLabelMatrixItem>(*this, fill(), value);
-}
-bool ZamFilledIntMatrixItem::applyValue(ZamValue& value) { return applyFilled<ZamIntMatrixItem>(*this, fill(), value); }
-bool ZamFilledFloatMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamFloatMatrixItem>(*this, fill(), value);
-}
-bool ZamFilledDoubleMatrixItem::applyValue(ZamValue& value) {
-  return applyFilled<ZamDoubleMatrixItem>(*this, fill(), value);
 }
