@@ -4,9 +4,8 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
+#include "zamvistra/gadgets/GadgetEntry.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
-
-#include <sstream>
 
 namespace {
 
@@ -25,11 +24,7 @@ TEST(ZamTextFieldTest, ANewFieldHasItsCursorAtTheEndAndAFieldReadHasItAtZero) {
   ZamTextField made(p.display.get(), "Paris", ZamRect{0, 0, 80, 24}, 2);
   EXPECT_EQ(made.getCursorPosition(), 5);
   EXPECT_EQ(made.getSelectionStart(), -1);
-  std::istringstream in(
-      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n"
-      "{ 0 0 ZamTextField 5 6 100 22 F6 2 2 12 3 \"Toulouse\" } 32 \"T\"\nEOF\n");
-  ASSERT_TRUE(p.panel->read(in));
-  auto* read = dynamic_cast<ZamTextField*>(p.panel->getObject("T"));
+  auto* read = readGadgetEntry<ZamTextField>(p, "ZamTextField", "5 6 100 22 F6 2 2 12 3 \"Toulouse\"", "T");
   ASSERT_NE(read, nullptr);
   EXPECT_STREQ(read->getLabel(), "Toulouse");
   EXPECT_EQ(read->getCursorPosition(), 0);
@@ -41,11 +36,7 @@ TEST(ZamTextFieldTest, ANewFieldHasItsCursorAtTheEndAndAFieldReadHasItAtZero) {
 
 TEST(ZamTextFieldTest, FirstVisibleReadIsLimitedToTheText) {
   GadgetPanel p;
-  std::istringstream in(
-      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n"
-      "{ 0 0 ZamTextField 5 6 100 22 F6 2 1 -1 40 \"abc\" } 32 \"T\"\nEOF\n");
-  ASSERT_TRUE(p.panel->read(in));
-  auto* read = dynamic_cast<ZamTextField*>(p.panel->getObject("T"));
+  auto* read = readGadgetEntry<ZamTextField>(p, "ZamTextField", "5 6 100 22 F6 2 1 -1 40 \"abc\"", "T");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->getFirstVisible(), 3);
   EXPECT_EQ(read->getMaxChar(), -1);
@@ -172,11 +163,7 @@ TEST(ZamTextFieldTest, ACopyKeepsTextAndStateButNotTheSelection) {
 
 TEST(ZamTextFieldTest, AKeyOrButtonBeingPressedIsNotWrittenToThePanelForm) {
   GadgetPanel p;
-  std::istringstream in(
-      "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\nZamObjects 1\n"
-      "{ 0 0 ZamTextField 5 6 100 22 F6 2 2 12 0 \"Nice\" } 32 \"T\"\nEOF\n");
-  ASSERT_TRUE(p.panel->read(in));
-  auto* field = dynamic_cast<ZamTextField*>(p.panel->getObject("T"));
+  auto* field = readGadgetEntry<ZamTextField>(p, "ZamTextField", "5 6 100 22 F6 2 2 12 0 \"Nice\"", "T");
   ASSERT_NE(field, nullptr);
   p.panel->setFocus(field);
   p.key(ZamKeyEnd);
