@@ -33,6 +33,23 @@ struct CatalogueEditorFixture {
   CatalogueEditorFixture() : saved(theSettings()) {}
   ~CatalogueEditorFixture() { theSettings() = saved; }
 
+  // The editor made larger by (wider, taller) from its panel's size: its sheet keeps its
+  // top left corner and takes all the room gained.
+  template <typename Editor>
+  static void expectSheetGrows(Editor& editor, std::uint32_t width, std::uint32_t height) {
+    constexpr std::uint32_t wider = 150, taller = 120;
+    ZamRect before;
+    editor.sheet()->boundingBox(before, nullptr);
+    editor.resize(width + wider, height + taller);
+    ZamDispatchPending();
+    ZamRect after;
+    editor.sheet()->boundingBox(after, nullptr);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(after.right(), before.right() + std::int32_t(wider));
+    EXPECT_EQ(after.bottom(), before.bottom() + std::int32_t(taller));
+  }
+
   // A message dialog answered with apply (or cancel); its text and title recorded.
   struct Shown {
     std::string message, title;

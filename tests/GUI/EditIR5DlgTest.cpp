@@ -104,16 +104,7 @@ TEST_F(EditIR5DlgTest, TheSheetShowsTheTableAndSelectsTheFirstPredictionElseTheL
 TEST_F(EditIR5DlgTest, TheSheetGrowsWithTheEditor) {
   load(kFour);
   auto e = open();
-  ZamRect before;
-  e->sheet()->boundingBox(before, nullptr);
-  e->resize(389 + 150, 293 + 120);
-  ZamDispatchPending();
-  ZamRect after;
-  e->sheet()->boundingBox(after, nullptr);
-  EXPECT_EQ(after.x, before.x);
-  EXPECT_EQ(after.y, before.y);
-  EXPECT_EQ(after.right(), before.right() + 150);
-  EXPECT_EQ(after.bottom(), before.bottom() + 120);
+  expectSheetGrows(*e, 389, 293);
 }
 
 TEST_F(EditIR5DlgTest, AMonthGoesToItsPlaceAndAMonthAlreadyThereIsSelectedNotAdded) {

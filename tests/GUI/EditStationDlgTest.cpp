@@ -97,16 +97,7 @@ TEST_F(EditStationDlgTest, TheSheetShowsTheCatalogueAndTheFirstStationIsInTheFie
 TEST_F(EditStationDlgTest, TheSheetGrowsWithTheEditor) {
   load(kThree);
   auto e = open();
-  ZamRect before;
-  e->sheet()->boundingBox(before, nullptr);
-  e->resize(487 + 150, 348 + 120);
-  ZamDispatchPending();
-  ZamRect after;
-  e->sheet()->boundingBox(after, nullptr);
-  EXPECT_EQ(after.x, before.x);
-  EXPECT_EQ(after.y, before.y);
-  EXPECT_EQ(after.right(), before.right() + 150);
-  EXPECT_EQ(after.bottom(), before.bottom() + 120);
+  expectSheetGrows(*e, 487, 348);
 }
 
 TEST_F(EditStationDlgTest, AddedStationsGoByNameThenCountryAndADuplicateIsRefused) {
