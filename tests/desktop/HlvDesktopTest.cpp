@@ -412,6 +412,10 @@ class HlvDesktopTest : public ::testing::Test {
   void quitCleanly() {
     ASSERT_TRUE(waitForWindow("Halvane"));
     desktop().key(XK_q, {XK_Control_L});
+    endsCleanly();
+  }
+  // The program ends by itself, with status 0 and no report from the sanitizers.
+  void endsCleanly() {
     std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
     ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
     program_ = -1;
@@ -628,14 +632,8 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   ASSERT_TRUE(waitForWindow("Enregistrer")) << "yes showed no file browser; shown:" << shownTitles();
   shot("09-save");
   desktop().key(XK_Return);
-  std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
-  ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
-  program_ = -1;
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
-                                                               << output();
+  endsCleanly();
   EXPECT_TRUE(fs::exists(directory_ / "liaisons" / "Berlin-Bruxelles.lsn"));
-  EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
-  EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
 }
 
 // The antenna editor opened from the keyboard, its custom page, and the wizard walked for
@@ -711,15 +709,7 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   ASSERT_TRUE(waitForWindow("Editeur d'antennes"));
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Editeur d'antennes")) << "Escape left the antenna editor";
-  ASSERT_TRUE(waitForWindow("Halvane"));
-  desktop().key(XK_q, {XK_Control_L});
-  std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
-  ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
-  program_ = -1;
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
-                                                               << output();
-  EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
-  EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
+  quitCleanly();
 }
 
 // The catalogue editors of the "Donn\xE9es" menu, opened with the mouse and with Alt and a
