@@ -1,0 +1,72 @@
+#include "kernel/HugePageHeap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kernel {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
+// The flags the system keeps for the mapping holding address ("hg": advised for huge pages).
+std::string mappingFlags(const void* address) {
+  const auto a = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream smaps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    unsigned long start = 0;
+    unsigned long end = 0;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2 && line.find('-') < 17) {
+      inside = start <= a && a < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line;
+    }
+  }
+  return {};
+}
+
+bool systemHasHugePages() { return std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").good(); }
+
+// Run in a child process: the allocator's settings changed here must not reach the other tests.
+void blocksLandOnTheAdvisedHeapAndStayUsable() {
+  if (!startHeapOnHugePages()) std::exit(2);
+  std::vector<char*> blocks;
+  for (std::size_t size : {24u, 4000u, 300000u, 5000000u, 40000000u}) {
+    char* block = static_cast<char*>(std::malloc(size));
+    if (block == nullptr) std::exit(3);
+    std::memset(block, 0x5A, size);
+    blocks.push_back(block);
+  }
+  // A block larger than any free piece of the heap is taken from its top: the advised range.
+  if (mappingFlags(blocks[3]).find(" hg") == std::string::npos) std::exit(4);
+  for (char* block : blocks) std::free(block);
+  std::exit(0);
+}
+
+TEST(HugePageHeapTest, TheHeapAfterTheStartIsAdvisedForHugePages) {
+  if (kSanitizedAllocator) GTEST_SKIP() << "the sanitizer's allocator does not take its memory from the break";
+  if (!systemHasHugePages()) GTEST_SKIP() << "this system has no transparent huge pages";
+  // 2: not advised; 3: an allocation failed; 4: a block outside the advised mapping.
+  EXPECT_EXIT(blocksLandOnTheAdvisedHeapAndStayUsable(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace kernel
