@@ -3,7 +3,9 @@
 # a previous one (B), in turn A B A B ... on each input, so that both see the same drift of a
 # shared machine. Prints per input the median wall and processor times of each, the median of
 # the ratios A/B taken pair by pair, and the peak resident memory of each (one extra run under
-# GNU time). The parent is this shell: no interpreter sits in the measured processes.
+# GNU time). The runs are started by a small C program (bench/pair-timer.c, built here with the
+# system's C compiler) that times each child from its start to its end: no shell's fork, and no
+# interpreter, sits in the measured time.
 #
 #   bench/kernel-ab.sh NEW_KERNEL_DIR OLD_KERNEL_DIR [runs]
 #
@@ -43,22 +45,11 @@ for dir in "$new" "$old"; do
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/pair-timer" "$root/bench/pair-timer.c"
 
 # The result without what depends on the moment of the run.
 result() {
   (cd "$1" && ./ombrel "$2") | grep -av -e 'Temps processeur' -e '^[A-Z][a-z][a-z] [A-Z][a-z][a-z] [ 0-9][0-9] '
-}
-
-# One timed run: "wall processor" in seconds, from the shell's own clock and the child's usage.
-# The shell's `time` of the kernel alone: no subshell or other program inside the measure.
-timed() {
-  local TIMEFORMAT='%3R %3U %3S'
-  local figures
-  cd "$1"
-  # A refused input ends with status 1: its run is timed as any other.
-  figures=$({ time ./ombrel "$2" >/dev/null || :; } 2>&1)
-  cd "$root"
-  echo "$figures" | awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }'
 }
 
 median() {
@@ -89,12 +80,7 @@ printf '%-40s %9s %9s %7s %9s %9s %7s %8s %8s %8s %8s %7s\n' input "new ms" "old
 # Runs kernel A, then kernel B, on one input, $runs pairs in turn, writing a line
 # "wall_A wall_B cpu_A cpu_B" per pair to $work/runs.
 paired_runs() {
-  : >"$work/runs"
-  for ((i = 0; i < runs; i++)); do
-    read -r wa ca < <(timed "$1" "$3")
-    read -r wb cb < <(timed "$2" "$3")
-    echo "$wa $wb $ca $cb" >>"$work/runs"
-  done
+  "$work/pair-timer" "$1" "$2" "$3" "$runs" >"$work/runs"
 }
 
 for entry in "${inputs[@]}"; do
@@ -104,13 +90,12 @@ for entry in "${inputs[@]}"; do
     echo "$name: the two kernels give different results" >&2
     exit 1
   fi
-  timed "$new" "$input" >/dev/null
-  timed "$old" "$input" >/dev/null
+  "$work/pair-timer" "$new" "$old" "$input" 1 >/dev/null
   paired_runs "$new" "$old" "$input"
   column() { awk "{ print $1 }" "$work/runs" | median; }
   in_new=$(instructions "$new" "$input")
   in_old=$(instructions "$old" "$input")
-  printf '%-40s %9.1f %9.1f %7.3f %9.1f %9.1f %7.3f %8.1f %8.1f %8s %8s %7s\n' "$name" \
+  printf '%-40s %9.2f %9.2f %7.3f %9.2f %9.2f %7.3f %8.1f %8.1f %8s %8s %7s\n' "$name" \
     "$(column '$1 * 1000')" "$(column '$2 * 1000')" "$(column '$1 / $2')" \
     "$(column '$3 * 1000')" "$(column '$4 * 1000')" "$(column '($4 > 0) ? $3 / $4 : 1')" \
     "$(peak_kb "$new" "$input" | awk '{ print $1 / 1024 }')" \
@@ -124,7 +109,7 @@ mkdir -p "$work/floor"
 cp "$work/empty" "$work/floor/ombrel"
 trivial=$root/bench/trivial.in
 paired_runs "$new" "$work/floor" "$trivial"
-printf 'trivial link, new kernel: %.1f ms; static empty C program: %.1f ms; difference of the pairs: %.1f ms\n' \
+printf 'trivial link, new kernel: %.2f ms; static empty C program: %.2f ms; difference of the pairs: %.2f ms\n' \
   "$(awk '{ print $1 * 1000 }' "$work/runs" | median)" "$(awk '{ print $2 * 1000 }' "$work/runs" | median)" \
   "$(awk '{ print ($1 - $2) * 1000 }' "$work/runs" | median)"
 echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair;"

@@ -3,6 +3,7 @@
 #include "kernel/DataLoaders.h"
 #include "kernel/ErrorRecord.h"
 #include "kernel/FortranFormat.h"
+#include "kernel/HugePages.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/calculLiaison.h"
@@ -100,19 +101,19 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
 }
 
 // The state is large and mostly zero at the start. Value-initialising it would clear it all
-// and then let its constructor write what has an initial value of its own; calloc hands it
-// over zeroed (fresh pages from the system are zero already, nothing is written twice) and the
-// constructor then does the rest, which gives the same state.
+// and then let its constructor write what has an initial value of its own; fresh pages from the
+// system are zero already (nothing is written twice), and huge ones cost a link one page fault
+// where small ones cost one per page it touches. The constructor then does the rest, which
+// gives the same state.
 struct LibereEtat {
   void operator()(KernelState* etat) const {
     etat->~KernelState();
-    std::free(etat);
+    unmapZeroedHugePages(etat, sizeof(KernelState));
   }
 };
 
 std::unique_ptr<KernelState, LibereEtat> nouvelEtat() {
-  static_assert(alignof(KernelState) <= alignof(std::max_align_t), "calloc's alignment is enough");
-  void* memoire = std::calloc(1, sizeof(KernelState));
+  void* memoire = mapZeroedHugePages(sizeof(KernelState));
   if (memoire == nullptr) throw std::bad_alloc();
   return std::unique_ptr<KernelState, LibereEtat>(new (memoire) KernelState);
 }

@@ -1,4 +1,4 @@
-#include "kernel/HugePageHeap.h"
+#include "kernel/HugePages.h"
 #include "kernel/Ombrel.h"
 
 #include <iostream>

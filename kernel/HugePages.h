@@ -3,6 +3,8 @@
 // computing: every fresh 4 KB page of its heap costs a trap, and on a virtual machine a costly
 // one. Backed by 2 MB pages, the memory of a whole link costs one or two faults.
 
+#include <cstddef>
+
 namespace kernel {
 
 // Starts the rest of the process's heap on a 2 MB boundary and advises the system to back its
@@ -11,5 +13,11 @@ namespace kernel {
 // allocator in use does not take its memory from the program break (a sanitizer's) or the
 // system refuses the advice; the program runs the same either way, only slower.
 bool startHeapOnHugePages();
+
+// Fresh zeroed memory for size bytes, in a mapping of its own that starts on a 2 MB boundary
+// and is advised for huge pages: nothing is written to clear it. Null when the system refuses.
+void* mapZeroedHugePages(std::size_t size);
+// Gives back what mapZeroedHugePages(size) gave.
+void unmapZeroedHugePages(void* pages, std::size_t size);
 
 }  // namespace kernel

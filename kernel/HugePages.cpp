@@ -1,4 +1,4 @@
-#include "kernel/HugePageHeap.h"
+#include "kernel/HugePages.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -15,6 +15,8 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 constexpr std::size_t kAdvised = 2 * kHugePage;
 // Where malloc puts the memory of a block: after the two words of its header.
 constexpr std::uintptr_t kChunkHeader = 2 * sizeof(std::size_t);
+
+std::size_t wholeHugePages(std::size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
@@ -36,5 +38,21 @@ bool startHeapOnHugePages() {
   std::free(block);
   return advised;
 }
+
+// The mapping is made one huge page longer than needed and trimmed to the boundary at both ends.
+void* mapZeroedHugePages(std::size_t size) {
+  const std::size_t length = wholeHugePages(size);
+  void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t boundary = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (boundary > start) munmap(raw, boundary - start);
+  munmap(reinterpret_cast<void*>(boundary + length), start + kHugePage - boundary);
+  void* pages = reinterpret_cast<void*>(boundary);
+  madvise(pages, length, MADV_HUGEPAGE);  // refused without huge pages: small pages then
+  return pages;
+}
+
+void unmapZeroedHugePages(void* pages, std::size_t size) { munmap(pages, wholeHugePages(size)); }
 
 }  // namespace kernel

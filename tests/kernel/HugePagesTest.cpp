@@ -1,7 +1,9 @@
-#include "kernel/HugePageHeap.h"
+#include "kernel/HugePages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,11 +63,25 @@ void blocksLandOnTheAdvisedHeapAndStayUsable() {
   std::exit(0);
 }
 
-TEST(HugePageHeapTest, TheHeapAfterTheStartIsAdvisedForHugePages) {
+TEST(HugePagesTest, TheHeapAfterTheStartIsAdvisedForHugePages) {
   if (kSanitizedAllocator) GTEST_SKIP() << "the sanitizer's allocator does not take its memory from the break";
   if (!systemHasHugePages()) GTEST_SKIP() << "this system has no transparent huge pages";
   // 2: not advised; 3: an allocation failed; 4: a block outside the advised mapping.
   EXPECT_EXIT(blocksLandOnTheAdvisedHeapAndStayUsable(), testing::ExitedWithCode(0), "");
+}
+
+TEST(HugePagesTest, ZeroedPagesStartOnABoundaryAndComeZeroed) {
+  constexpr std::size_t kSize = 566168;  // not a whole number of pages
+  auto* pages = static_cast<unsigned char*>(mapZeroedHugePages(kSize));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pages) % (std::uintptr_t(2) << 20), 0u);
+  EXPECT_EQ(std::count(pages, pages + kSize, 0), static_cast<std::ptrdiff_t>(kSize));
+  if (systemHasHugePages()) {
+    EXPECT_NE(mappingFlags(pages).find(" hg"), std::string::npos);
+  }
+  pages[kSize - 1] = 1;
+  unmapZeroedHugePages(pages, kSize);
+  EXPECT_EQ(mappingFlags(pages), "");  // given back
 }
 
 }  // namespace
