@@ -3,7 +3,7 @@
 #include "kernel/DataLoaders.h"
 #include "kernel/ErrorRecord.h"
 #include "kernel/FortranFormat.h"
-#include "kernel/HugePages.h"
+#include "platform/HugePages.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/calculLiaison.h"
@@ -108,12 +108,12 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
 struct LibereEtat {
   void operator()(KernelState* etat) const {
     etat->~KernelState();
-    unmapZeroedHugePages(etat, sizeof(KernelState));
+    plat::unmapZeroedHugePages(etat, sizeof(KernelState));
   }
 };
 
 std::unique_ptr<KernelState, LibereEtat> nouvelEtat() {
-  void* memoire = mapZeroedHugePages(sizeof(KernelState));
+  void* memoire = plat::mapZeroedHugePages(sizeof(KernelState));
   if (memoire == nullptr) throw std::bad_alloc();
   return std::unique_ptr<KernelState, LibereEtat>(new (memoire) KernelState);
 }

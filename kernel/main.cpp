@@ -1,4 +1,4 @@
-#include "kernel/HugePages.h"
+#include "platform/HugePages.h"
 #include "kernel/Ombrel.h"
 
 #include <iostream>
@@ -6,7 +6,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  kernel::startHeapOnHugePages();
+  plat::startHeapOnHugePages();
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   return kernel::runOmbrel(args, std::cin, std::cout, kernel::RunEnvironment::system());

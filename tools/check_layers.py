@@ -4,8 +4,8 @@
 The layers, each allowed to use the ones listed after it:
   GUI -> zamvistra/menus -> zamvistra/gadgets -> zamvistra/graphics
       -> zamvistra/display -> platform -> the platform's system library
-GUI also uses model; model uses only the platform's system library; kernel uses nothing
-of the others; tools use anything. A test under tests/<dir> is held to the layer of
+GUI also uses model; model and kernel use only the platform's system library; tools use
+anything. A test under tests/<dir> is held to the layer of
 <dir>. Headers of X11, cairo, fontconfig, FreeType and POSIX are included only in
 platform/, and never in its system library's files. A toolkit library's internal/
 headers are included only by that library and its tests.
@@ -49,7 +49,7 @@ ALLOWED = {
     "menus": set(TOOLKIT),
     "gui": set(TOOLKIT) | {"gui", "model"},
     "model": {"model", "system"},
-    "kernel": {"kernel"},
+    "kernel": {"kernel", "system"},
 }
 
 NAMES = {
@@ -191,7 +191,8 @@ SELF_TEST_CASES = [
     ("model/Link.cpp", '"', "kernel/Ombrel.h", False),
     ("model/catalogues/Sample.cpp", '"', "Diagram.h", True),
     ("kernel/Ombrel.cpp", '"', "model/Link.h", False),
-    ("kernel/Ombrel.cpp", '"', "platform/FileSystem.h", False),
+    ("kernel/Ombrel.cpp", '"', "platform/FileSystem.h", True),
+    ("kernel/Ombrel.cpp", '"', "platform/WindowSystem.h", False),
     ("tools/Convert.cpp", '"', "zamvistra/display/ZamPort.h", True),
     ("tests/model/LinkTest.cpp", '"', "zamvistra/display/ZamPort.h", False),
     ("tests/model/LinkTest.cpp", '"', "model/TempDirFixture.h", True),

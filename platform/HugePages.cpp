@@ -1,4 +1,4 @@
-#include "kernel/HugePages.h"
+#include "platform/HugePages.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace kernel {
+namespace plat {
 
 namespace {
 
@@ -55,4 +55,4 @@ void* mapZeroedHugePages(std::size_t size) {
 
 void unmapZeroedHugePages(void* pages, std::size_t size) { munmap(pages, wholeHugePages(size)); }
 
-}  // namespace kernel
+}  // namespace plat

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace kernel {
+namespace plat {
 
 // Starts the rest of the process's heap on a 2 MB boundary and advises the system to back its
 // first 4 MB with huge pages. Call it first thing in main, before the program writes much to
@@ -20,4 +20,4 @@ void* mapZeroedHugePages(std::size_t size);
 // Gives back what mapZeroedHugePages(size) gave.
 void unmapZeroedHugePages(void* pages, std::size_t size);
 
-}  // namespace kernel
+}  // namespace plat

@@ -1,4 +1,4 @@
-#include "kernel/HugePages.h"
+#include "platform/HugePages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace kernel {
+namespace plat {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -85,4 +85,4 @@ TEST(HugePagesTest, ZeroedPagesStartOnABoundaryAndComeZeroed) {
 }
 
 }  // namespace
-}  // namespace kernel
+}  // namespace plat
