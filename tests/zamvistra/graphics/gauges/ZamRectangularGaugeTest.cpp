@@ -4,6 +4,7 @@
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/graphics/internal/ZamReliefGauge.h"
 #include "zamvistra/graphics/internal/ZamSliderGauge.h"
 
@@ -153,6 +154,21 @@ TEST(ZamRectangularGaugeTest, PanelFilesKeepTheGauges) {
       << out.str();
   EXPECT_NE(out.str().find("ZamSliderGauge 0 0 110 10 0 100 50 1 0 10 }"), std::string::npos);
   EXPECT_NE(out.str().find("ZamRectangularGauge 0 0 10 100 -5 5 2.5 8 1 }"), std::string::npos);
+}
+
+TEST(ZamRectangularGaugeTest, PropertiesReadSetAndReadAgain) {
+  GraphicsBoard b;
+  ZamRectangularGauge gauge(&b.display, ZamRect{0, 0, 100, 40}, 0, 100, 25, 1, false, b.red);
+  expectAccessorsInOrder(gauge, {"min", "max", "value", "direction", "showBox"});
+  expectPropertiesRoundTrip(gauge, &b.display, {{"direction", "top"}, {"showBox", "true"}, {"value", "50"}});
+  EXPECT_EQ(gauge.getValueRect(nullptr), (ZamRect{0, 0, 100, 20}));
+  ZamRect box;
+  gauge.boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{0, 0, 100, 40}));
+  expectUnknownNameRefused(gauge);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(gauge, "showBox", point);
 }
 
 }  // namespace
