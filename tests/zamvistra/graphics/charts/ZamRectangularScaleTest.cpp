@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -285,6 +286,35 @@ TEST(ZamRectangularScaleTest, PanelFilesKeepTheScales) {
   ZamInputFile badReader(b.display.get(), bad, nullptr);
   EXPECT_EQ(badReader.readObject(), nullptr);
   EXPECT_FALSE(b.errors.lines.empty());
+}
+
+TEST(ZamRectangularScaleTest, PropertiesReadSetAndReadAgain) {
+  GraphicsBoard b;
+  ZamRectangularScale scale(&b.display, ZamPoint{10, 10}, 100, 3, 1, 5, 2, 1, 8, b.red);
+  scale.setValues(3, 0, 10, "%g");
+  expectAccessorsInOrder(
+      scale, {"steps", "subSteps", "stepSize", "subStepSize", "min", "max", "format", "originX", "originY", "size",
+              "direction", "position", "stepSizeFixed", "verticalLabels", "centerLabels", "drawOverlappingLabels"});
+  expectPropertiesRoundTrip(scale, &b.display,
+                            {{"originX", "20"},
+                             {"originY", "30"},
+                             {"size", "60"},
+                             {"direction", "right"},
+                             {"position", "top"},
+                             {"stepSizeFixed", "true"},
+                             {"verticalLabels", "true"},
+                             {"centerLabels", "true"},
+                             {"drawOverlappingLabels", "false"}});
+  ZamPoint origin;
+  EXPECT_EQ(scale.getOrigin(origin), 60u);
+  EXPECT_EQ(origin, (ZamPoint{20, 30}));
+  EXPECT_EQ(scale.getDirection(), 2);
+  EXPECT_EQ(scale.getPosition(), 4);
+  expectUnknownNameRefused(scale);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(scale, "size", point);
+  expectWrongTypeRefused(scale, "centerLabels", point);
 }
 
 }  // namespace
