@@ -66,6 +66,37 @@ TEST(ZamMatrixItemAccessorsTest, ALabelItemWithoutLabelReadsAsAnEmptyValue) {
   EXPECT_STREQ("Fr\xE9quence", read(item, "label").toString());
 }
 
+TEST(ZamMatrixItemAccessorsTest, TextAndNumberItemPropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ZamLabelMatrixItem text("Nord");
+  expectAccessorsInOrder(text, {"label"});
+  expectPropertiesRoundTrip(text, display, {{"label", "Sud"}});
+  EXPECT_STREQ(text.getLabel(), "Sud");
+  ZamIntMatrixItem whole(42);
+  expectAccessorsInOrder(whole, {"label", "value"});
+  expectPropertiesRoundTrip(whole, display, {{"value", "-3"}, {"label", "12"}, {"value", "7"}});
+  EXPECT_EQ(whole.getValue(), 7);
+  // The label of a number item is its value in its format, which is read only.
+  ZamFloatMatrixItem single(1.0f);
+  expectAccessorsInOrder(single, {"label", "value", "format"});
+  expectPropertiesRoundTrip(single, display, {{"value", "2.5"}, {"label", "7.25", "7.2"}, {"format", nullptr}});
+  EXPECT_EQ(single.getValue(), 7.25f);
+  ZamDoubleMatrixItem wide(0.5);
+  expectAccessorsInOrder(wide, {"label", "value", "format"});
+  expectPropertiesRoundTrip(wide, display, {{"value", "-2.25"}, {"label", "3", "3.000000"}, {"format", nullptr}});
+  EXPECT_EQ(wide.getValue(), 3.0);
+  expectUnknownNameRefused(text);
+  ZamAbstractMatrixItem* numbers[] = {&whole, &single, &wide};
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  for (ZamAbstractMatrixItem* item : numbers) {
+    SCOPED_TRACE(item->className());
+    expectUnknownNameRefused(*item);
+    expectWrongTypeRefused(*item, "value", point);
+  }
+}
+
 namespace {
 
 // The items whose colours, font, graphic or bitmap scripts write by name.
