@@ -52,6 +52,12 @@ class ZamPropertyTable {
     row->get(object, value);
     return true;
   }
+  // Whether a row sets the property of this name: a class that passes its
+  // settings through a holder asks before it applies one.
+  bool sets(const ZamSymbol* name) const {
+    const Row* row = find(name);
+    return row != nullptr && (row->set != nullptr || row->setOrRefuse != nullptr);
+  }
   // Sets the property of the value's name, answer telling whether it took
   // the value; false when no row sets it.
   bool apply(Object& object, ZamValue& value, bool& answer) const {

@@ -2,7 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -11,18 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-
-namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addGaugeAccessors(ZamAccessorList& accessors) {
-  accessors.add("min", ZamTypeCode::Float);
-  accessors.add("max", ZamTypeCode::Float);
-  accessors.add("value", ZamTypeCode::Float);
-}
-
-}  // namespace
 
 void ZamApplyGaugeValue(ZamGraphic* graphic, void* value) {
   static_cast<ZamGauge*>(graphic)->applyAccessor(*static_cast<ZamValue*>(value));
@@ -55,8 +43,9 @@ ZamGauge::~ZamGauge() {
 }
 
 ZamClassInfo* ZamGauge::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamGauge", ZamSimpleGraphic::classInfo(), addGaugeAccessors, nullptr);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamGauge", ZamSimpleGraphic::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, nullptr);
   return record;
 }
 
@@ -128,42 +117,39 @@ ZamRect ZamGauge::transformedRect(const ZamTransformer* transformer) const {
 
 void ZamGauge::applyTransform(const ZamTransformer& transformer) { transformer.apply(rect_); }
 
+const ZamPropertyTable<ZamGauge>& ZamGauge::propertyTable() {
+  using G = ZamGauge;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamGauge> table{
+      {"min", ZamTypeOf<ZamTypeCode::Float>, [](G& g, V& v) { v = g.min_; },
+       [](G& g, V& v) { g.setMinimum(v.toFloat()); }},
+      {"max", ZamTypeOf<ZamTypeCode::Float>, [](G& g, V& v) { v = g.max_; },
+       [](G& g, V& v) { g.setMaximum(v.toFloat()); }},
+      {"value", ZamTypeOf<ZamTypeCode::Float>, [](G& g, V& v) { v = g.value_; },
+       [](G& g, V& v) { g.setValue(v.toFloat()); }},
+  };
+  return table;
+}
+
 void ZamGauge::queryValue(ZamValue& value) {
-  if (is(value, "min")) {
-    value = min_;
-  } else if (is(value, "max")) {
-    value = max_;
-  } else if (is(value, "value")) {
-    value = value_;
-  } else {
-    ZamSimpleGraphic::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamGauge::applyAccessor(ZamValue& value) {
-  if (is(value, "min")) {
-    setMinimum(value.toFloat());
-  } else if (is(value, "max")) {
-    setMaximum(value.toFloat());
-  } else if (is(value, "value")) {
-    setValue(value.toFloat());
-  } else {
-    return false;
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) && answer;
 }
 
-bool ZamGauge::applyThroughHolder(ZamValue& value) {
+bool ZamGauge::applyThroughHolder(ZamValue& value, bool redraw) {
   if (ZamGraphicHolder* holder = getHolder()) {
-    holder->applyToObject(this, ZamApplyGaugeValue, &value, true);
+    holder->applyToObject(this, ZamApplyGaugeValue, &value, redraw);
     return true;
   }
   return applyAccessor(value);
 }
 
 bool ZamGauge::applyValue(ZamValue& value) {
-  for (const char* name : {"min", "max", "value"})
-    if (is(value, name)) return applyThroughHolder(value);
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value);
   return ZamSimpleGraphic::applyValue(value);
 }
 

@@ -4,6 +4,9 @@
 
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamGauge : public ZamSimpleGraphic {
  public:
   ZamGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value, ZamPalette* palette);
@@ -41,9 +44,12 @@ class ZamGauge : public ZamSimpleGraphic {
   std::int32_t lengthFor(float v, std::uint32_t extent) const;
   // The rectangle through the transformer.
   ZamRect transformedRect(const ZamTransformer* transformer) const;
-  // Own accessors; false for another name.
+  // Sets a property of the class's table, or of a superclass's; false for
+  // another name. A holder calls it back for each setting.
   virtual bool applyAccessor(ZamValue& value);
-  bool applyThroughHolder(ZamValue& value);
+  // Through the holder when there is one, so that it follows the change
+  // (and redraws the gauge when asked).
+  bool applyThroughHolder(ZamValue& value, bool redraw = true);
   virtual void palettesChanged();
 
   ZamRect rect_;
@@ -54,6 +60,8 @@ class ZamGauge : public ZamSimpleGraphic {
 
  private:
   friend void ZamApplyGaugeValue(ZamGraphic*, void*);
+  // The gauge's own properties, one row each.
+  static const ZamPropertyTable<ZamGauge>& propertyTable();
   void takeInverted();
 };
 

@@ -4,7 +4,7 @@
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -14,13 +14,6 @@
 #include <ostream>
 
 namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addRectangularGaugeAccessors(ZamAccessorList& accessors) {
-  accessors.add("direction", ZamTypeCode::Direction);
-  accessors.add("showBox", ZamTypeCode::Boolean);
-}
 
 ZamGraphic* readGauge(ZamInputFile& input, ZamPalette* palette) { return new ZamRectangularGauge(input, palette); }
 
@@ -41,8 +34,9 @@ ZamRectangularGauge::ZamRectangularGauge(ZamInputFile& input, ZamPalette* palett
 }
 
 ZamClassInfo* ZamRectangularGauge::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamRectangularGauge", ZamGauge::classInfo(), addRectangularGaugeAccessors, readGauge);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamRectangularGauge", ZamGauge::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readGauge);
   return record;
 }
 
@@ -134,29 +128,29 @@ void ZamRectangularGauge::boundingBox(ZamRect& rect, const ZamTransformer* trans
   rect = showBox_ ? transformedRect(transformer) : getValueRect(transformer);
 }
 
+const ZamPropertyTable<ZamRectangularGauge>& ZamRectangularGauge::propertyTable() {
+  using G = ZamRectangularGauge;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamRectangularGauge> table{
+      {"direction", ZamTypeOf<ZamTypeCode::Direction>, [](G& g, V& v) { v = ZamDirection(g.direction_); },
+       [](G& g, V& v) { g.direction_ = v.toDirection(); }},
+      {"showBox", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.showBox_; },
+       [](G& g, V& v) { g.showBox_ = v.toBoolean(); }},
+  };
+  return table;
+}
+
 void ZamRectangularGauge::queryValue(ZamValue& value) {
-  if (is(value, "direction")) {
-    value = ZamDirection(direction_);
-  } else if (is(value, "showBox")) {
-    value = showBox_;
-  } else {
-    ZamGauge::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamGauge::queryValue(value);
 }
 
 bool ZamRectangularGauge::applyAccessor(ZamValue& value) {
-  if (is(value, "direction")) {
-    direction_ = value.toDirection();
-  } else if (is(value, "showBox")) {
-    showBox_ = value.toBoolean();
-  } else {
-    return ZamGauge::applyAccessor(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGauge::applyAccessor(value);
 }
 
 bool ZamRectangularGauge::applyValue(ZamValue& value) {
-  if (is(value, "direction") || is(value, "showBox")) return applyThroughHolder(value);
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value);
   return ZamGauge::applyValue(value);
 }
 

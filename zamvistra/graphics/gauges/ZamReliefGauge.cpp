@@ -4,7 +4,7 @@
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -14,10 +14,6 @@
 #include <utility>
 
 namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addReliefAccessors(ZamAccessorList& accessors) { accessors.add("thickness", ZamTypeCode::UInt); }
 
 ZamGraphic* readRelief(ZamInputFile& input, ZamPalette* palette) { return new ZamReliefGauge(input, palette); }
 
@@ -46,8 +42,9 @@ ZamReliefGauge::ZamReliefGauge(ZamInputFile& input, ZamPalette* palette) : ZamRe
 ZamReliefGauge::~ZamReliefGauge() { releaseRelief(); }
 
 ZamClassInfo* ZamReliefGauge::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamReliefGauge", ZamRectangularGauge::classInfo(), addReliefAccessors, readRelief);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamReliefGauge", ZamRectangularGauge::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readRelief);
   return record;
 }
 
@@ -111,21 +108,27 @@ ZamRect ZamReliefGauge::getValueRegion(float a, float b, const ZamTransformer* t
   return r;
 }
 
+const ZamPropertyTable<ZamReliefGauge>& ZamReliefGauge::propertyTable() {
+  using G = ZamReliefGauge;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamReliefGauge> table{
+      {"thickness", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = std::uint32_t(g.thickness_); },
+       [](G& g, V& v) { g.thickness_ = std::uint16_t(v.toUInt()); }},
+  };
+  return table;
+}
+
 void ZamReliefGauge::queryValue(ZamValue& value) {
-  if (is(value, "thickness"))
-    value = std::uint32_t(thickness_);
-  else
-    ZamRectangularGauge::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamRectangularGauge::queryValue(value);
 }
 
 bool ZamReliefGauge::applyAccessor(ZamValue& value) {
-  if (!is(value, "thickness")) return ZamRectangularGauge::applyAccessor(value);
-  thickness_ = std::uint16_t(value.toUInt());
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamRectangularGauge::applyAccessor(value);
 }
 
 bool ZamReliefGauge::applyValue(ZamValue& value) {
-  if (is(value, "thickness")) return applyThroughHolder(value);
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value);
   return ZamRectangularGauge::applyValue(value);
 }
 

@@ -3,7 +3,7 @@
 #include "zamvistra/display/drawing/ZamClipGuard.h"
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -13,10 +13,6 @@
 #include <ostream>
 
 namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addSliderAccessors(ZamAccessorList& accessors) { accessors.add("sliderSize", ZamTypeCode::UInt); }
 
 ZamGraphic* readSlider(ZamInputFile& input, ZamPalette* palette) { return new ZamSliderGauge(input, palette); }
 
@@ -32,8 +28,9 @@ ZamSliderGauge::ZamSliderGauge(ZamInputFile& input, ZamPalette* palette) : ZamRe
 }
 
 ZamClassInfo* ZamSliderGauge::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamSliderGauge", ZamRectangularGauge::classInfo(), addSliderAccessors, readSlider);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamSliderGauge", ZamRectangularGauge::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readSlider);
   return record;
 }
 
@@ -102,27 +99,28 @@ ZamRect ZamSliderGauge::getValueRegion(float a, float b, const ZamTransformer* t
   return region;
 }
 
+const ZamPropertyTable<ZamSliderGauge>& ZamSliderGauge::propertyTable() {
+  using G = ZamSliderGauge;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamSliderGauge> table{
+      {"sliderSize", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = std::uint32_t(g.sliderSize_); },
+       [](G& g, V& v) { g.sliderSize_ = std::uint16_t(v.toUInt()); }},
+  };
+  return table;
+}
+
 void ZamSliderGauge::queryValue(ZamValue& value) {
-  if (is(value, "sliderSize"))
-    value = std::uint32_t(sliderSize_);
-  else
-    ZamRectangularGauge::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamRectangularGauge::queryValue(value);
 }
 
 bool ZamSliderGauge::applyAccessor(ZamValue& value) {
-  if (!is(value, "sliderSize")) return ZamRectangularGauge::applyAccessor(value);
-  sliderSize_ = std::uint16_t(value.toUInt());
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamRectangularGauge::applyAccessor(value);
 }
 
+// The holder follows a new knob size without redrawing the slider.
 bool ZamSliderGauge::applyValue(ZamValue& value) {
-  if (is(value, "sliderSize")) {
-    if (ZamGraphicHolder* holder = getHolder()) {
-      holder->applyToObject(this, ZamApplyGaugeValue, &value, false);
-      return true;
-    }
-    return applyAccessor(value);
-  }
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value, false);
   return ZamRectangularGauge::applyValue(value);
 }
 

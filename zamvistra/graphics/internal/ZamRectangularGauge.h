@@ -41,4 +41,8 @@ class ZamRectangularGauge : public ZamGauge {
 
   std::int32_t direction_ = 1;
   bool showBox_ = true;
+
+ private:
+  // The gauge's own properties, one row each.
+  static const ZamPropertyTable<ZamRectangularGauge>& propertyTable();
 };

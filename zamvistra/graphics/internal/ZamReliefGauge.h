@@ -35,6 +35,9 @@ class ZamReliefGauge : public ZamRectangularGauge {
   void palettesChanged() override;
 
  private:
+  // The gauge's own property, one row.
+  static const ZamPropertyTable<ZamReliefGauge>& propertyTable();
+
   void takeRelief();
   void releaseRelief();
 

@@ -32,5 +32,8 @@ class ZamSliderGauge : public ZamRectangularGauge {
   bool applyAccessor(ZamValue& value) override;
 
  private:
+  // The slider's own property, one row.
+  static const ZamPropertyTable<ZamSliderGauge>& propertyTable();
+
   std::uint16_t sliderSize_ = 0;
 };

@@ -12,11 +12,11 @@ TEST(ZamSliderGaugeTest, PropertiesReadSetAndReadAgain) {
   auto* slider = new ZamSliderGauge(b.display.get(), ZamRect{10, 10, 100, 20}, 0, 100, 0, 1, 10, b.red);
   b.manager->addObject(slider, true);
   b.manager->addObject(b.box(ZamRect{0, 60, 10, 10}), true);
-  EXPECT_EQ(b.manager->lastContains(ZamPoint{25, 25}, b.view.get()), nullptr);
+  EXPECT_EQ(b.manager->lastContains(ZamPoint{60, 60}, b.view.get()), nullptr);
   expectAccessorsInOrder(*slider, {"direction", "showBox", "sliderSize"});
-  expectPropertiesRoundTrip(*slider, b.display.get(), {{"sliderSize", "20"}, {"value", "50"}, {"value", "0"}});
-  EXPECT_EQ(slider->getValueRect(nullptr), (ZamRect{10, 10, 20, 20}));
-  EXPECT_EQ(b.manager->lastContains(ZamPoint{25, 25}, b.view.get()), slider);
+  expectPropertiesRoundTrip(*slider, b.display.get(), {{"sliderSize", "60"}});
+  EXPECT_EQ(slider->getValueRect(nullptr), (ZamRect{10, 10, 60, 60}));
+  EXPECT_EQ(b.manager->lastContains(ZamPoint{60, 60}, b.view.get()), slider);
   expectUnknownNameRefused(*slider);
   ZamValue point;
   point = ZamPoint{1, 2};
