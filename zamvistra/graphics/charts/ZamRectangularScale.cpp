@@ -6,7 +6,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -18,20 +18,6 @@
 #include <ostream>
 
 namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addRectangularAccessors(ZamAccessorList& accessors) {
-  accessors.add("originX", ZamTypeCode::Int);
-  accessors.add("originY", ZamTypeCode::Int);
-  accessors.add("size", ZamTypeCode::Int);
-  accessors.add("direction", ZamTypeCode::Direction);
-  accessors.add("position", ZamTypeCode::Direction);
-  accessors.add("stepSizeFixed", ZamTypeCode::Boolean);
-  accessors.add("verticalLabels", ZamTypeCode::Boolean);
-  accessors.add("centerLabels", ZamTypeCode::Boolean);
-  accessors.add("drawOverlappingLabels", ZamTypeCode::Boolean);
-}
 
 ZamGraphic* readScale(ZamInputFile& input, ZamPalette* palette) { return new ZamRectangularScale(input, palette); }
 
@@ -82,8 +68,9 @@ ZamRectangularScale::ZamRectangularScale(ZamInputFile& input, ZamPalette* palett
 }
 
 ZamClassInfo* ZamRectangularScale::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamRectangularScale", ZamScale::classInfo(), addRectangularAccessors, readScale);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamRectangularScale", ZamScale::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readScale);
   return record;
 }
 
@@ -150,65 +137,53 @@ void ZamRectangularScale::applyTransform(const ZamTransformer& transformer) {
 
 // Accessors and files.
 
-void ZamRectangularScale::queryValue(ZamValue& value) {
+ZamPoint ZamRectangularScale::origin() const {
   ZamPoint origin;
-  std::uint32_t size = getOrigin(origin);
-  if (is(value, "originX")) {
-    value = origin.x;
-  } else if (is(value, "originY")) {
-    value = origin.y;
-  } else if (is(value, "size")) {
-    value = std::int32_t(size);
-  } else if (is(value, "direction")) {
-    value = ZamDirection(direction_);
-  } else if (is(value, "position")) {
-    value = ZamDirection(position_);
-  } else if (is(value, "stepSizeFixed")) {
-    value = stepSizeFixed_;
-  } else if (is(value, "verticalLabels")) {
-    value = verticalLabels_;
-  } else if (is(value, "centerLabels")) {
-    value = centerLabels_;
-  } else if (is(value, "drawOverlappingLabels")) {
-    value = drawOverlappingLabels_;
-  } else {
-    ZamScale::queryValue(value);
-  }
+  getOrigin(origin);
+  return origin;
+}
+
+const ZamPropertyTable<ZamRectangularScale>& ZamRectangularScale::propertyTable() {
+  using S = ZamRectangularScale;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamRectangularScale> table{
+      {"originX", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.origin().x; },
+       [](S& s, V& v) {
+         s.setOriginPoint(ZamPoint{v.toInt(), s.origin().y});
+       }},
+      {"originY", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = s.origin().y; },
+       [](S& s, V& v) {
+         s.setOriginPoint(ZamPoint{s.origin().x, v.toInt()});
+       }},
+      {"size", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = std::int32_t(s.getSize()); },
+       [](S& s, V& v) { s.setSize(v.toUInt()); }},
+      {"direction", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.direction_); },
+       [](S& s, V& v) { s.setDirection(v.toDirection()); }},
+      {"position", ZamTypeOf<ZamTypeCode::Direction>, [](S& s, V& v) { v = ZamDirection(s.position_); },
+       [](S& s, V& v) { s.setPosition(v.toDirection()); }},
+      {"stepSizeFixed", ZamTypeOf<ZamTypeCode::Boolean>, [](S& s, V& v) { v = s.stepSizeFixed_; },
+       [](S& s, V& v) { s.setStepSizeFixed(v.toBoolean()); }},
+      {"verticalLabels", ZamTypeOf<ZamTypeCode::Boolean>, [](S& s, V& v) { v = s.verticalLabels_; },
+       [](S& s, V& v) { s.setVerticalLabels(v.toBoolean()); }},
+      {"centerLabels", ZamTypeOf<ZamTypeCode::Boolean>, [](S& s, V& v) { v = s.centerLabels_; },
+       [](S& s, V& v) { s.setCenterLabels(v.toBoolean()); }},
+      {"drawOverlappingLabels", ZamTypeOf<ZamTypeCode::Boolean>, [](S& s, V& v) { v = s.drawOverlappingLabels_; },
+       [](S& s, V& v) { s.setDrawOverlappingLabels(v.toBoolean()); }},
+  };
+  return table;
+}
+
+void ZamRectangularScale::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamScale::queryValue(value);
 }
 
 bool ZamRectangularScale::applyAccessor(ZamValue& value) {
-  ZamPoint origin;
-  getOrigin(origin);
-  if (is(value, "originX")) {
-    setOriginPoint(ZamPoint{value.toInt(), origin.y});
-  } else if (is(value, "originY")) {
-    setOriginPoint(ZamPoint{origin.x, value.toInt()});
-  } else if (is(value, "size")) {
-    setSize(value.toUInt());
-  } else if (is(value, "direction")) {
-    setDirection(value.toDirection());
-  } else if (is(value, "position")) {
-    setPosition(value.toDirection());
-  } else if (is(value, "stepSizeFixed")) {
-    setStepSizeFixed(value.toBoolean());
-  } else if (is(value, "verticalLabels")) {
-    setVerticalLabels(value.toBoolean());
-  } else if (is(value, "centerLabels")) {
-    setCenterLabels(value.toBoolean());
-  } else if (is(value, "drawOverlappingLabels")) {
-    setDrawOverlappingLabels(value.toBoolean());
-  } else {
-    return applyOwn(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : applyOwn(value);
 }
 
 bool ZamRectangularScale::applyValue(ZamValue& value) {
-  static const char* const kOwn[] = {"originX",        "originY",      "size",
-                                     "direction",      "position",     "stepSizeFixed",
-                                     "verticalLabels", "centerLabels", "drawOverlappingLabels"};
-  for (const char* name : kOwn)
-    if (is(value, name)) return applyThroughHolder(value);
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value);
   return ZamScale::applyValue(value);
 }
 

@@ -84,6 +84,10 @@ class ZamRectangularScale : public ZamScale {
   Vectors vectors() const;
 
  private:
+  // The scale's own properties, one row each.
+  static const ZamPropertyTable<ZamRectangularScale>& propertyTable();
+  // The origin alone, as getOrigin answers it.
+  ZamPoint origin() const;
   bool horizontal() const { return direction_ == 1 || direction_ == 2; }
   bool outside() const { return position_ == 1 || position_ == 4; }
   bool applyAccessor(ZamValue& value) override;

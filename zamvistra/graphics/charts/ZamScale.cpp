@@ -3,7 +3,7 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -14,18 +14,6 @@
 #include <ostream>
 
 namespace {
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-void addScaleAccessors(ZamAccessorList& accessors) {
-  accessors.add("steps", ZamTypeCode::Int);
-  accessors.add("subSteps", ZamTypeCode::Int);
-  accessors.add("stepSize", ZamTypeCode::Int);
-  accessors.add("subStepSize", ZamTypeCode::Int);
-  accessors.add("min", ZamTypeCode::Float);
-  accessors.add("max", ZamTypeCode::Float);
-  accessors.add("format", ZamTypeCode::String);
-}
 
 // True when the format has exactly one conversion, of a floating kind, with
 // no "*" width and a width and precision of at most two digits.
@@ -116,8 +104,9 @@ ZamScale::ZamScale(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(
 }
 
 ZamClassInfo* ZamScale::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamScale", ZamSimpleGraphic::classInfo(), addScaleAccessors, nullptr);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamScale", ZamSimpleGraphic::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, nullptr);
   return record;
 }
 
@@ -185,46 +174,36 @@ void ZamScale::applyTransform(const ZamTransformer& transformer) {
   layoutDirty_ = true;
 }
 
+// The range and the format make the labels again, in the format kept or "%g".
+const ZamPropertyTable<ZamScale>& ZamScale::propertyTable() {
+  using S = ZamScale;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamScale> table{
+      {"steps", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = std::int32_t(s.steps_); },
+       [](S& s, V& v) { s.setValues(std::uint16_t(v.toUInt()), s.min_, s.max_, s.formatOrDefault()); }},
+      {"subSteps", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = std::int32_t(s.subSteps_); },
+       [](S& s, V& v) { s.setSubSteps(std::uint16_t(v.toUInt())); }},
+      {"stepSize", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = std::int32_t(s.stepSize_); },
+       [](S& s, V& v) { s.setStepSize(std::uint16_t(v.toUInt())); }},
+      {"subStepSize", ZamTypeOf<ZamTypeCode::Int>, [](S& s, V& v) { v = std::int32_t(s.subStepSize_); },
+       [](S& s, V& v) { s.setSubStepSize(std::uint16_t(v.toUInt())); }},
+      {"min", ZamTypeOf<ZamTypeCode::Float>, [](S& s, V& v) { v = s.min_; },
+       [](S& s, V& v) { s.setValues(s.steps_, v.toFloat(), s.max_, s.formatOrDefault()); }},
+      {"max", ZamTypeOf<ZamTypeCode::Float>, [](S& s, V& v) { v = s.max_; },
+       [](S& s, V& v) { s.setValues(s.steps_, s.min_, v.toFloat(), s.formatOrDefault()); }},
+      {"format", ZamTypeOf<ZamTypeCode::String>, [](S& s, V& v) { v = s.getFormat(); },
+       [](S& s, V& v) { s.setValues(s.steps_, s.min_, s.max_, v.toString()); }},
+  };
+  return table;
+}
+
 void ZamScale::queryValue(ZamValue& value) {
-  if (is(value, "steps")) {
-    value = std::int32_t(steps_);
-  } else if (is(value, "subSteps")) {
-    value = std::int32_t(subSteps_);
-  } else if (is(value, "stepSize")) {
-    value = std::int32_t(stepSize_);
-  } else if (is(value, "subStepSize")) {
-    value = std::int32_t(subStepSize_);
-  } else if (is(value, "min")) {
-    value = min_;
-  } else if (is(value, "max")) {
-    value = max_;
-  } else if (is(value, "format")) {
-    value = getFormat();
-  } else {
-    ZamSimpleGraphic::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamScale::applyOwn(ZamValue& value) {
-  const char* format = getFormat() ? getFormat() : "%g";
-  if (is(value, "steps")) {
-    setValues(std::uint16_t(value.toUInt()), min_, max_, format);
-  } else if (is(value, "min")) {
-    setValues(steps_, value.toFloat(), max_, format);
-  } else if (is(value, "max")) {
-    setValues(steps_, min_, value.toFloat(), format);
-  } else if (is(value, "format")) {
-    setValues(steps_, min_, max_, value.toString());
-  } else if (is(value, "subSteps")) {
-    setSubSteps(std::uint16_t(value.toUInt()));
-  } else if (is(value, "stepSize")) {
-    setStepSize(std::uint16_t(value.toUInt()));
-  } else if (is(value, "subStepSize")) {
-    setSubStepSize(std::uint16_t(value.toUInt()));
-  } else {
-    return false;
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) && answer;
 }
 
 bool ZamScale::applyThroughHolder(ZamValue& value) {
@@ -236,9 +215,7 @@ bool ZamScale::applyThroughHolder(ZamValue& value) {
 }
 
 bool ZamScale::applyValue(ZamValue& value) {
-  static const char* const kOwn[] = {"steps", "subSteps", "stepSize", "subStepSize", "min", "max", "format"};
-  for (const char* name : kOwn)
-    if (is(value, name)) return applyThroughHolder(value);
+  if (propertyTable().sets(value.getName())) return applyThroughHolder(value);
   return ZamSimpleGraphic::applyValue(value);
 }
 

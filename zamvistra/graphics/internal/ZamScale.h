@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamScale : public ZamSimpleGraphic {
  public:
   ZamScale(ZamDisplay* display, const ZamRect& rect, std::uint16_t steps, std::uint16_t subSteps,
@@ -58,7 +61,7 @@ class ZamScale : public ZamSimpleGraphic {
   const ZamRect& rect() const { return rect_; }
 
  protected:
-  // The accessors of this class; false for another name.
+  // Sets a property of this class's table; false for another name.
   bool applyOwn(ZamValue& value);
   void measureLabels();
   // Applies own accessors through the holder when there is one.
@@ -81,6 +84,9 @@ class ZamScale : public ZamSimpleGraphic {
 
  private:
   friend void ZamApplyScaleValue(ZamGraphic*, void*);
+  // The scale's own properties, one row each.
+  static const ZamPropertyTable<ZamScale>& propertyTable();
+  const char* formatOrDefault() const { return getFormat() ? getFormat() : "%g"; }
   virtual bool applyAccessor(ZamValue& value) { return applyOwn(value); }
 };
 
