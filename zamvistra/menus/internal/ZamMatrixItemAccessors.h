@@ -1,5 +1,5 @@
-// The accessor lists of the matrix items, and the writing of their colours
-// and font by name.
+// The colour and font accessors of the matrix items, and the writing of
+// them by name.
 #pragma once
 
 #include "zamvistra/display/values/ZamValueTypeClass.h"
@@ -10,12 +10,6 @@ class ZamDisplay;
 class ZamValue;
 
 struct ZamMatrixItemAccessors {
-  static void addLabel(ZamAccessorList& accessors);
-  // label, value of that type, and format when asked.
-  static void addNumber(ZamAccessorList& accessors, ZamTypeCode type, bool format);
-  static void addInt(ZamAccessorList& a) { addNumber(a, ZamTypeCode::Int, false); }
-  static void addFloat(ZamAccessorList& a) { addNumber(a, ZamTypeCode::Float, true); }
-  static void addDouble(ZamAccessorList& a) { addNumber(a, ZamTypeCode::Double, true); }
   // foreground and background (Color), and font (Font) when asked.
   static void addPalette(ZamAccessorList& accessors, bool font);
   static void addColorsAndFont(ZamAccessorList& a) { addPalette(a, true); }

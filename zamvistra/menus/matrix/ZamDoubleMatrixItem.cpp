@@ -1,7 +1,6 @@
 #include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cstdio>
@@ -9,8 +8,8 @@
 #include <ostream>
 
 ZamClassInfo* ZamDoubleMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamDoubleMatrixItem", ZamAbstractMatrixItem::classInfo(),
-                                                         ZamMatrixItemAccessors::addDouble);
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamDoubleMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

@@ -4,6 +4,9 @@
 
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamDoubleMatrixItem : public ZamAbstractMatrixItem {
  public:
   explicit ZamDoubleMatrixItem(double value) : value_(value) {}
@@ -27,5 +30,9 @@ class ZamDoubleMatrixItem : public ZamAbstractMatrixItem {
   void setValue(double value) { value_ = value; }
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamDoubleMatrixItem>& propertyTable();
+
   double value_;
 };

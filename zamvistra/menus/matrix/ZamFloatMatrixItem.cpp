@@ -1,7 +1,6 @@
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <cstdio>
@@ -10,7 +9,7 @@
 
 ZamClassInfo* ZamFloatMatrixItem::classInfo() {
   static ZamPropClassInfo* record =
-      new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addFloat);
+      new ZamPropClassInfo("ZamFloatMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

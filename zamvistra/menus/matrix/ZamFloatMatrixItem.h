@@ -4,6 +4,9 @@
 
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamFloatMatrixItem : public ZamAbstractMatrixItem {
  public:
   explicit ZamFloatMatrixItem(float value) : value_(value) {}
@@ -27,5 +30,9 @@ class ZamFloatMatrixItem : public ZamAbstractMatrixItem {
   void setValue(float value) { value_ = value; }
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamFloatMatrixItem>& propertyTable();
+
   float value_;
 };

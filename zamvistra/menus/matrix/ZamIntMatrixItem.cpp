@@ -1,7 +1,6 @@
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@
 
 ZamClassInfo* ZamIntMatrixItem::classInfo() {
   static ZamPropClassInfo* record =
-      new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addInt);
+      new ZamPropClassInfo("ZamIntMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

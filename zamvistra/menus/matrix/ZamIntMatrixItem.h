@@ -3,6 +3,9 @@
 
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamIntMatrixItem : public ZamAbstractMatrixItem {
  public:
   explicit ZamIntMatrixItem(std::int32_t value) : value_(value) {}
@@ -26,5 +29,9 @@ class ZamIntMatrixItem : public ZamAbstractMatrixItem {
   void setValue(std::int32_t value) { value_ = value; }
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+  // The item's own properties, one row each.
+  static const ZamPropertyTable<ZamIntMatrixItem>& propertyTable();
+
   std::int32_t value_;
 };

@@ -1,7 +1,6 @@
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
@@ -28,7 +27,7 @@ ZamLabelMatrixItem::~ZamLabelMatrixItem() { delete[] label_; }
 
 ZamClassInfo* ZamLabelMatrixItem::classInfo() {
   static ZamPropClassInfo* record =
-      new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo(), ZamMatrixItemAccessors::addLabel);
+      new ZamPropClassInfo("ZamLabelMatrixItem", ZamAbstractMatrixItem::classInfo(), addAccessors);
   return record;
 }
 

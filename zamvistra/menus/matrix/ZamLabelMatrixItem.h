@@ -5,6 +5,9 @@
 
 class ZamInputFile;
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamLabelMatrixItem : public ZamAbstractMatrixItem {
  public:
   // Copy false adopts a buffer of new[].
@@ -25,5 +28,9 @@ class ZamLabelMatrixItem : public ZamAbstractMatrixItem {
   ZamAbstractMatrixItem* copy() const override { return new ZamLabelMatrixItem(*this); }
 
  private:
+  static void addAccessors(ZamAccessorList& accessors);
+  // The item's own property, one row.
+  static const ZamPropertyTable<ZamLabelMatrixItem>& propertyTable();
+
   char* label_ = nullptr;
 };

@@ -1,9 +1,10 @@
 // Script access to the text and number items: their label, value and
-// format by name (the filled ones take their colours and font through
-// their template), and the writing of colours and fonts by name.
+// format by name, one table each (the filled ones take their colours and
+// font through their template), and the writing of colours and fonts by name.
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueTypeClass.h"
@@ -19,9 +20,6 @@
 namespace {
 
 struct ItemSymbols {
-  ZamSymbol* label = ZamGetSymbol("label", 1);
-  ZamSymbol* value = ZamGetSymbol("value", 1);
-  ZamSymbol* format = ZamGetSymbol("format", 1);
   ZamSymbol* foreground = ZamGetSymbol("foreground", 1);
   ZamSymbol* background = ZamGetSymbol("background", 1);
   ZamSymbol* font = ZamGetSymbol("font", 1);
@@ -32,42 +30,23 @@ const ItemSymbols& symbols() {
   return s;
 }
 
-// The label of any of these items; an item without one reads as empty.
-bool queryLabel(ZamAbstractMatrixItem& item, ZamValue& value) {
-  if (value.getName() != symbols().label) return false;
-  if (const char* label = item.getLabel())
-    value = label;
-  else
-    value.empty();
-  return true;
-}
-
-bool applyLabel(ZamAbstractMatrixItem& item, ZamValue& value, bool& answer) {
-  if (value.getName() != symbols().label) return false;
-  answer = item.checkValue(value);
-  if (answer) item.setLabel(std::string(value.toString()).c_str());
-  return true;
-}
-
-// The value, the format when the item has one, or the label of a number item.
-template <typename Number>
-void queryNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number number, const char* format) {
-  if (value.getName() == symbols().value)
-    value = number;
-  else if (format != nullptr && value.getName() == symbols().format)
-    value = format;
-  else if (!queryLabel(item, value))
-    item.ZamAbstractMatrixItem::queryValue(value);
-}
-
-// Writes the label, or the value converted to the item's number type.
-template <typename Number, typename Convert>
-bool applyNumber(ZamAbstractMatrixItem& item, ZamValue& value, Number& number, Convert convert) {
-  bool answer = false;
-  if (applyLabel(item, value, answer)) return answer;
-  if (value.getName() != symbols().value) return item.ZamAbstractMatrixItem::applyValue(value);
-  number = convert(value);
-  return true;
+// The label of any of these items, a number item's in its format; an item
+// without one reads as empty.
+template <class Item>
+typename ZamPropertyTable<Item>::Row labelRow() {
+  return {"label", ZamTypeOf<ZamTypeCode::String>,
+          [](Item& item, ZamValue& value) {
+            if (const char* label = item.getLabel())
+              value = label;
+            else
+              value.empty();
+          },
+          nullptr,
+          [](Item& item, ZamValue& value) {
+            if (!item.checkValue(value)) return false;
+            item.setLabel(std::string(value.toString()).c_str());
+            return true;
+          }};
 }
 
 }  // namespace
@@ -107,39 +86,84 @@ bool ZamMatrixItemAccessors::applyPalette(ZamAbstractMatrixItem& item, ZamDispla
   return true;
 }
 
-void ZamMatrixItemAccessors::addLabel(ZamAccessorList& accessors) {
-  accessors.add(symbols().label, ZamValueType(ZamTypeCode::String));
+const ZamPropertyTable<ZamLabelMatrixItem>& ZamLabelMatrixItem::propertyTable() {
+  static const ZamPropertyTable<ZamLabelMatrixItem> table{labelRow<ZamLabelMatrixItem>()};
+  return table;
 }
 
-void ZamMatrixItemAccessors::addNumber(ZamAccessorList& accessors, ZamTypeCode type, bool format) {
-  addLabel(accessors);
-  accessors.add(symbols().value, ZamValueType(type));
-  if (format) accessors.add(symbols().format, ZamValueType(ZamTypeCode::String));
+const ZamPropertyTable<ZamIntMatrixItem>& ZamIntMatrixItem::propertyTable() {
+  using I = ZamIntMatrixItem;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamIntMatrixItem> table{
+      labelRow<I>(),
+      {"value", ZamTypeOf<ZamTypeCode::Int>, [](I& i, V& v) { v = i.value_; },
+       [](I& i, V& v) { i.value_ = v.toInt(); }},
+  };
+  return table;
 }
+
+// The format is the class's: read only.
+const ZamPropertyTable<ZamFloatMatrixItem>& ZamFloatMatrixItem::propertyTable() {
+  using I = ZamFloatMatrixItem;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamFloatMatrixItem> table{
+      labelRow<I>(),
+      {"value", ZamTypeOf<ZamTypeCode::Float>, [](I& i, V& v) { v = i.value_; },
+       [](I& i, V& v) { i.value_ = float(v.toDouble()); }},
+      {"format", ZamTypeOf<ZamTypeCode::String>, [](I& i, V& v) { v = i.getFormat(); }, nullptr},
+  };
+  return table;
+}
+
+const ZamPropertyTable<ZamDoubleMatrixItem>& ZamDoubleMatrixItem::propertyTable() {
+  using I = ZamDoubleMatrixItem;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamDoubleMatrixItem> table{
+      labelRow<I>(),
+      {"value", ZamTypeOf<ZamTypeCode::Double>, [](I& i, V& v) { v = i.value_; },
+       [](I& i, V& v) { i.value_ = v.toDouble(); }},
+      {"format", ZamTypeOf<ZamTypeCode::String>, [](I& i, V& v) { v = i.getFormat(); }, nullptr},
+  };
+  return table;
+}
+
+void ZamLabelMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+void ZamIntMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+void ZamFloatMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+void ZamDoubleMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
 void ZamLabelMatrixItem::queryValue(ZamValue& value) {
-  if (!queryLabel(*this, value)) ZamAbstractMatrixItem::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
 }
 
 bool ZamLabelMatrixItem::applyValue(ZamValue& value) {
   bool answer = false;
-  return applyLabel(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
 
-void ZamIntMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, nullptr); }
+void ZamIntMatrixItem::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
+}
 
 bool ZamIntMatrixItem::applyValue(ZamValue& value) {
-  return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toInt(); });
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
 
-void ZamFloatMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, getFormat()); }
+void ZamFloatMatrixItem::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
+}
 
 bool ZamFloatMatrixItem::applyValue(ZamValue& value) {
-  return applyNumber(*this, value, value_, [](ZamValue& v) { return float(v.toDouble()); });
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
 
-void ZamDoubleMatrixItem::queryValue(ZamValue& value) { queryNumber(*this, value, value_, getFormat()); }
+void ZamDoubleMatrixItem::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
+}
 
 bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
-  return applyNumber(*this, value, value_, [](ZamValue& v) { return v.toDouble(); });
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
 }
