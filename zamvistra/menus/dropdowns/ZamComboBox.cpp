@@ -2,7 +2,7 @@
 
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -16,12 +16,6 @@
 #include <string>
 
 namespace {
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("count", ZamTypeCode::UInt);
-  accessors.add("labels", ZamTypeCode::StringArray);
-  accessors.add("subMenu", ZamTypeCode::Object);
-}
 
 ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) { return new ZamComboBox(input, palette); }
 
@@ -63,8 +57,9 @@ ZamComboBox::~ZamComboBox() {
 }
 
 ZamClassInfo* ZamComboBox::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamComboBox", ZamTextField::classInfo(), addAccessors, readComboBox);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamComboBox", ZamTextField::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readComboBox);
   return record;
 }
 
@@ -139,15 +134,31 @@ void ZamComboBox::textBox(ZamRect& rect) const {
   rect = look ? look->textArea(this, getRect()) : getRect();
 }
 
+// The count and the list follow the labels: read only.
+const ZamPropertyTable<ZamComboBox>& ZamComboBox::propertyTable() {
+  using C = ZamComboBox;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamComboBox> table{
+      {"count", ZamTypeOf<ZamTypeCode::UInt>, [](C& c, V& v) { v = std::uint32_t(c.getLabels().size()); }, nullptr},
+      {"labels", ZamTypeOf<ZamTypeCode::StringArray>,
+       [](C& c, V& v) { ZamDropDownLabels::queryLabels(v, c.getLabels()); },
+       [](C& c, V& v) {
+         ZamDropDownLabels::applyLabels(
+             v, [&c](const char* const* labels, std::uint16_t count) { c.setLabels(labels, count, false); });
+       }},
+      {"subMenu", ZamTypeOf<ZamTypeCode::Object>, [](C& c, V& v) { ZamDropDownLabels::querySubMenu(v, c.dropDown_); },
+       nullptr},
+  };
+  return table;
+}
+
 void ZamComboBox::queryValue(ZamValue& value) {
-  if (!ZamDropDownLabels::query(value, getLabels(), dropDown_)) ZamTextField::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamTextField::queryValue(value);
 }
 
 bool ZamComboBox::applyValue(ZamValue& value) {
-  bool handled = false;
-  auto set = [this](const char* const* labels, std::uint16_t count) { setLabels(labels, count, false); };
-  bool done = ZamDropDownLabels::apply(value, set, handled);
-  return handled ? done : ZamTextField::applyValue(value);
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamTextField::applyValue(value);
 }
 
 void ZamComboBox::writeLabels(ZamOutputFile& output) const {

@@ -1,25 +1,9 @@
 #include "zamvistra/menus/internal/ZamDropDownLabels.h"
 
 #include "zamvistra/display/messages/ZamErrorHandler.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
-
-namespace {
-
-struct LabelSymbols {
-  ZamSymbol* count = ZamGetSymbol("count", 1);
-  ZamSymbol* labels = ZamGetSymbol("labels", 1);
-  ZamSymbol* subMenu = ZamGetSymbol("subMenu", 1);
-};
-
-const LabelSymbols& symbols() {
-  static const LabelSymbols s;
-  return s;
-}
-
-}  // namespace
 
 std::vector<std::string> ZamDropDownLabels::read(ZamInputFile& input, std::uint32_t count, const char* owner) {
   if (count > kMostLabels) {
@@ -38,33 +22,17 @@ std::vector<const char*> ZamDropDownLabels::pointers(const std::vector<std::stri
   return list;
 }
 
-bool ZamDropDownLabels::query(ZamValue& value, const std::vector<const char*>& labels, ZamValueInterface* subMenu) {
-  const LabelSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.count) {
-    value = std::uint32_t(labels.size());
-  } else if (name == s.labels) {
-    value.setStringArray(std::uint16_t(labels.size()), labels.data());
-  } else if (name == s.subMenu) {
-    if (subMenu != nullptr) value.setObject(subMenu, subMenu->getClassInfo());
-  } else {
-    return false;
-  }
-  return true;
+void ZamDropDownLabels::queryLabels(ZamValue& value, const std::vector<const char*>& labels) {
+  value.setStringArray(std::uint16_t(labels.size()), labels.data());
 }
 
-bool ZamDropDownLabels::apply(ZamValue& value, const Setter& setLabels, bool& handled) {
-  const LabelSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  handled = true;
-  if (name == s.labels) {
-    std::uint16_t count = 0;
-    char** texts = value.toStringArray(&count);
-    setLabels(texts, count);
-    ZamFreeStringArray(texts, count);
-    return true;
-  }
-  if (name == s.count || name == s.subMenu) return false;
-  handled = false;
-  return false;
+void ZamDropDownLabels::applyLabels(ZamValue& value, const Setter& setLabels) {
+  std::uint16_t count = 0;
+  char** texts = value.toStringArray(&count);
+  setLabels(texts, count);
+  ZamFreeStringArray(texts, count);
+}
+
+void ZamDropDownLabels::querySubMenu(ZamValue& value, ZamValueInterface* subMenu) {
+  if (subMenu != nullptr) value.setObject(subMenu, subMenu->getClassInfo());
 }

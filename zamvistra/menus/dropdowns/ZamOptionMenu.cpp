@@ -3,7 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
@@ -18,23 +18,6 @@
 #include <string>
 
 namespace {
-
-struct OptionSymbols {
-  ZamSymbol* selected = ZamGetSymbol("selected", 1);
-  ZamSymbol* selectedIndex = ZamGetSymbol("selectedIndex", 1);
-};
-
-const OptionSymbols& symbols() {
-  static const OptionSymbols s;
-  return s;
-}
-
-void addAccessors(ZamAccessorList& accessors) {
-  accessors.add("count", ZamTypeCode::UInt);
-  accessors.add("labels", ZamTypeCode::StringArray);
-  accessors.add("selected", ZamTypeCode::UInt);
-  accessors.add("subMenu", ZamTypeCode::Object);
-}
 
 ZamGraphic* readOptionMenu(ZamInputFile& input, ZamPalette* palette) { return new ZamOptionMenu(input, palette); }
 
@@ -80,8 +63,9 @@ void ZamOptionMenu::makeDropDown(std::uint16_t count, const char* const* labels)
 }
 
 ZamClassInfo* ZamOptionMenu::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamOptionMenu", ZamGadget::classInfo(), addAccessors, readOptionMenu);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamOptionMenu", ZamGadget::classInfo(),
+      [](ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }, readOptionMenu);
   return record;
 }
 
@@ -119,32 +103,45 @@ void ZamOptionMenu::valueChanged() {
   propagateAttribute("ZamOptionMenuValueAttribute", selected_ == kNoItem ? -1 : int(selected_), nullptr);
 }
 
-void ZamOptionMenu::queryValue(ZamValue& value) {
-  const OptionSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (name == s.selected || name == s.selectedIndex)
-    value = std::uint32_t(selected_);
-  else if (!ZamDropDownLabels::query(value, getLabels(), dropDown_))
-    ZamGadget::queryValue(value);
-}
-
-bool ZamOptionMenu::applyValue(ZamValue& value) {
-  const OptionSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  bool handled = false;
-  auto set = [this](const char* const* labels, std::uint16_t count) { setLabels(labels, count); };
-  bool done = ZamDropDownLabels::apply(value, set, handled);
-  if (handled) return done;
-  if (name == s.selected || name == s.selectedIndex) {
-    std::uint32_t index = value.toUInt();
-    if (index >= getCount()) {
+// The count and the list follow the labels: read only.
+const ZamPropertyTable<ZamOptionMenu>& ZamOptionMenu::propertyTable() {
+  using O = ZamOptionMenu;
+  using V = ZamValue;
+  auto selected = [](O& o, V& v) { v = std::uint32_t(o.selected_); };
+  // An index past the labels is refused as none.
+  auto select = [](O& o, V& v) {
+    std::uint32_t index = v.toUInt();
+    if (index >= o.getCount()) {
       ZamSetValueError(kZamValueNull, 0);
       return false;
     }
-    setSelected(std::uint16_t(index), false);
+    o.setSelected(std::uint16_t(index), false);
     return true;
-  }
-  return ZamGadget::applyValue(value);
+  };
+  static const ZamPropertyTable<ZamOptionMenu> table{
+      {"count", ZamTypeOf<ZamTypeCode::UInt>, [](O& o, V& v) { v = std::uint32_t(o.getLabels().size()); }, nullptr},
+      {"labels", ZamTypeOf<ZamTypeCode::StringArray>,
+       [](O& o, V& v) { ZamDropDownLabels::queryLabels(v, o.getLabels()); },
+       [](O& o, V& v) {
+         ZamDropDownLabels::applyLabels(
+             v, [&o](const char* const* labels, std::uint16_t count) { o.setLabels(labels, count); });
+       }},
+      {"selected", ZamTypeOf<ZamTypeCode::UInt>, selected, nullptr, select},
+      {"subMenu", ZamTypeOf<ZamTypeCode::Object>, [](O& o, V& v) { ZamDropDownLabels::querySubMenu(v, o.dropDown_); },
+       nullptr},
+      // The selection under a second name, not listed.
+      {"selectedIndex", nullptr, selected, nullptr, select},
+  };
+  return table;
+}
+
+void ZamOptionMenu::queryValue(ZamValue& value) {
+  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
+}
+
+bool ZamOptionMenu::applyValue(ZamValue& value) {
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 void ZamOptionMenu::write(ZamOutputFile& output) const {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+template <class Object>
+class ZamPropertyTable;
 class ZamComboDropDown;
 class ZamPopupMenu;
 class ZamWindowsComboBoxLFHandler;
@@ -74,6 +76,8 @@ class ZamComboBox : public ZamTextField {
   void step(bool forward);
 
  private:
+  // The list's properties, one row each.
+  static const ZamPropertyTable<ZamComboBox>& propertyTable();
   void readContents(ZamInputFile& input);
   bool opensAt(const ZamEvent& event) const;
   void open(const ZamEvent& event);

@@ -1,6 +1,6 @@
 // What a combo box and an option menu share about the labels of their
-// drop-down list: the bounded list of a panel file, and the script accessors
-// "count", "labels" and "subMenu".
+// drop-down list: the bounded list of a panel file, and the reading and
+// setting of the list by scripts, which their property tables call.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,11 @@ class ZamDropDownLabels {
   static std::vector<std::string> read(ZamInputFile& input, std::uint32_t count, const char* owner);
   static std::vector<const char*> pointers(const std::vector<std::string>& labels);
 
-  // The three accessors of the list (the sub-menu may be missing); false
-  // for any other name.
-  static bool query(ZamValue& value, const std::vector<const char*>& labels, ZamValueInterface* subMenu);
-  // "labels" goes to the setter; "count" and "subMenu" are read only.
-  // handled is false for any other name.
-  static bool apply(ZamValue& value, const Setter& setLabels, bool& handled);
+  static void queryLabels(ZamValue& value, const std::vector<const char*>& labels);
+  // The value's labels go to the setter.
+  static void applyLabels(ZamValue& value, const Setter& setLabels);
+  // The drop-down list as an object; a missing one leaves the value.
+  static void querySubMenu(ZamValue& value, ZamValueInterface* subMenu);
 
  private:
   // Panels hold far fewer labels.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+template <class Object>
+class ZamPropertyTable;
 class ZamOptionDropDown;
 class ZamPopupMenu;
 class ZamWindowsOptionMenuLFHandler;
@@ -59,6 +61,8 @@ class ZamOptionMenu : public ZamGadget {
   ZamWindowsOptionMenuLFHandler* handler() const;
 
  private:
+  // The list's and the selection's properties, one row each.
+  static const ZamPropertyTable<ZamOptionMenu>& propertyTable();
   void readContents(ZamInputFile& input);
   void makeDropDown(std::uint16_t count, const char* const* labels);
   // Steps the selection by the Up or Down key.

@@ -1,5 +1,6 @@
 #include "zamvistra/menus/internal/ZamComboBox.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/menus/MenuPanel.h"
 
@@ -138,4 +139,22 @@ TEST(ZamComboBoxTest, ThePointerIsTheTextCursorOverTheTextAndThePlainArrowOverTh
     p.send(ZamPointerMoved, 0, c.at.x, c.at.y);
     EXPECT_EQ(p.panel->getCursor(), p.display->getCursor(c.cursor));
   }
+}
+
+TEST(ZamComboBoxTest, PropertiesReadSetAndReadAgain) {
+  ComboPanel p;
+  expectAccessorsInOrder(*p.combo, {"count", "labels", "subMenu"});
+  // The count and the drop-down list follow the labels; neither is set by name.
+  expectPropertiesRoundTrip(*p.combo, p.display.get(),
+                            {{"labels", "10 MHz,14 MHz,21 MHz"}, {"count", nullptr}, {"subMenu", nullptr}});
+  EXPECT_EQ(queriedText(*p.combo, "count"), "3");
+  EXPECT_EQ(p.combo->getCount(), 3);
+  EXPECT_STREQ(p.combo->getLabel(2), "21 MHz");
+  ZamValue menu(ZamGetSymbol("subMenu", 1));
+  p.combo->queryValue(menu);
+  EXPECT_EQ(menu.getObject(), p.combo->getDropDown());
+  expectUnknownNameRefused(*p.combo);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*p.combo, "labels", point);
 }

@@ -1,5 +1,6 @@
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
@@ -196,4 +197,41 @@ TEST(ZamOptionMenuTest, TheLabelsAndTheSelectionComeBackFromThePanelForm) {
   ASSERT_EQ(read.getCount(), 4);
   EXPECT_STREQ(read.getLabels()[3], "21 MHz");
   EXPECT_EQ(written(read), fields);
+}
+
+TEST(ZamOptionMenuTest, PropertiesReadSetAndReadAgain) {
+  OptionPanel p;
+  expectAccessorsInOrder(*p.option, {"count", "labels", "selected", "subMenu"});
+  // New labels leave nothing selected; the count and the drop-down list
+  // follow the labels and are not set by name.
+  expectPropertiesRoundTrip(*p.option, p.display.get(),
+                            {{"selected", "1"},
+                             {"labels", "10 MHz,14 MHz,21 MHz"},
+                             {"selected", "2"},
+                             {"count", nullptr},
+                             {"subMenu", nullptr}});
+  EXPECT_EQ(p.option->getSelected(), 2);
+  EXPECT_EQ(queriedText(*p.option, "count"), "3");
+  ZamValue menu(ZamGetSymbol("subMenu", 1));
+  p.option->queryValue(menu);
+  EXPECT_EQ(menu.getObject(), p.option->getDropDown());
+  // The selection answers and takes a second, unlisted name.
+  ZamAccessorList accessors;
+  p.option->getAccessors(accessors);
+  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("selectedIndex", 1));
+  EXPECT_EQ(queriedText(*p.option, "selectedIndex"), "2");
+  ZamValue index(ZamGetSymbol("selectedIndex", 1));
+  index = std::uint32_t(0);
+  EXPECT_TRUE(p.option->changeValue(index));
+  EXPECT_EQ(queriedText(*p.option, "selected"), "0");
+  index = std::uint32_t(3);
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(p.option->changeValue(index));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+  EXPECT_EQ(p.option->getSelected(), 0);
+  EXPECT_TRUE(p.changes.empty());
+  expectUnknownNameRefused(*p.option);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(*p.option, "selected", point);
 }
