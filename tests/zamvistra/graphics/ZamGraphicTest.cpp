@@ -1,6 +1,8 @@
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include "GraphicsBoard.h"
+#include "PanelBoard.h"
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/support/ZamBlockAllocator.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -99,6 +101,45 @@ TEST(ZamGraphicTest, AccessorsReadAndWriteTheBox) {
   unknown = std::int32_t(1);
   EXPECT_FALSE(r.changeValue(unknown));
   EXPECT_EQ(ZamGetValueError(), kZamValueNoAccessor);
+}
+
+TEST(ZamGraphicTest, PropertiesReadSetAndReadAgain) {
+  PanelBoard p;
+  auto* r = new ZamFilledRectangle(p.display.get(), ZamRect{10, 20, 30, 40});
+  p.container->addObject("box", r, false);
+  expectAccessorsInOrder(*r, {"x", "y", "width", "height", "sensitive", "visible", "container", "move", "reshape",
+                              "translate", "boundingBox", "contains", "intersects", "inside", "setCallback"});
+  expectPropertiesRoundTrip(*r, p.display.get(),
+                            {{"x", "-3"},
+                             {"y", "7"},
+                             {"width", "12"},
+                             {"height", "5"},
+                             {"sensitive", "false"},
+                             {"visible", "false"},
+                             {"container", nullptr}});
+  EXPECT_EQ(r->rect(), (ZamRect{-3, 7, 12, 5}));
+  EXPECT_FALSE(r->isSensitive());
+  EXPECT_EQ(queriedText(*r, "container"), "panel");
+  expectUnknownNameRefused(*r);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  for (const char* name : {"x", "width", "sensitive", "visible"}) expectWrongTypeRefused(*r, name, point);
+  // The name is written through the holder, which finds the object by it,
+  // though it is not listed among the accessors.
+  ZamValue name("name");
+  name = "renamed";
+  EXPECT_TRUE(r->changeValue(name));
+  EXPECT_EQ(queriedText(*r, "name"), "renamed");
+  EXPECT_EQ(p.container->getObject("renamed"), r);
+  EXPECT_EQ(p.container->getObject("box"), nullptr);
+  // A method is no value to read, nor to set as one.
+  ZamValue move("move");
+  ZamSetValueError(kZamValueNoError, 0);
+  r->queryValue(move);
+  EXPECT_EQ(ZamGetValueError(), kZamValueMethodOrBadArgument);
+  move = std::int32_t(1);
+  EXPECT_FALSE(r->changeValue(move));
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotAPlainValue);
 }
 
 TEST(ZamGraphicTest, PaletteAccessorsTakeSharedPalettes) {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/shapes/ZamIcon.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -93,6 +94,26 @@ TEST(ZamIconTest, CopiesShareTheBitmapAndTheAccessorSetsIt) {
   ZamValue read(ZamGetSymbol("bitmap", 1));
   icon.queryValue(read);
   EXPECT_EQ(read.getObject(), other);
+}
+
+TEST(ZamIconTest, PropertiesReadSetAndReadAgain) {
+  GraphicsBoard b;
+  ZamBitmap* bitmap = chip(&b.display, b.red, b.white);
+  ZamIcon icon(&b.display, ZamPoint{3, 4}, b.display.getBitmap("default"));
+  expectAccessorsInOrder(icon, {"bitmap"});
+  expectPropertiesRoundTrip(icon, &b.display, {{"bitmap", "chip.bmp"}});
+  EXPECT_EQ(icon.getBitmap(), bitmap);
+  // A value that holds no bitmap is refused and keeps the one shown.
+  ZamValue none(ZamGetSymbol("bitmap", 1));
+  none.setBitmap(nullptr);
+  EXPECT_FALSE(icon.changeValue(none));
+  EXPECT_EQ(icon.getBitmap(), bitmap);
+  expectUnknownNameRefused(icon);
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  expectWrongTypeRefused(icon, "bitmap", point);
+  // The graphic's properties still answer below the icon's.
+  EXPECT_EQ(queriedText(icon, "x"), "3");
 }
 
 TEST(ZamIconTest, ATransparentIconLetsTheBackgroundShowThrough) {

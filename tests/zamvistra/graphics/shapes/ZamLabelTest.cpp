@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/shapes/ZamLabel.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
@@ -85,6 +86,23 @@ TEST(ZamLabelTest, TheLabelAccessorChangesTheTextAndSize) {
   ZamRect box;
   label.boundingBox(box, nullptr);
   EXPECT_EQ(box.width, std::uint32_t(b.red->font()->stringWidth("short")));
+}
+
+TEST(ZamLabelTest, PropertiesReadSetAndReadAgain) {
+  PanelBoard p;
+  auto* label = new ZamLabel(p.display.get(), ZamPoint{40, 30}, "a", p.red);
+  expectAccessorsInOrder(*label, {"label"});
+  expectPropertiesRoundTrip(*label, p.display.get(), {{"label", "loose"}});
+  // Set through its holder, the label is redrawn at its new size.
+  p.container->addObject("caption", label, false);
+  expectPropertiesRoundTrip(*label, p.display.get(), {{"label", "much longer text"}});
+  ZamRect box;
+  label->boundingBox(box, nullptr);
+  EXPECT_EQ(box.width, std::uint32_t(p.red->font()->stringWidth("much longer text")));
+  expectUnknownNameRefused(*label);
+  // Every value converts to a text: no type is refused.
+  // The palette's properties still answer below the label's.
+  EXPECT_EQ(queriedText(*label, "lineWidth"), "0");
 }
 
 TEST(ZamLabelTest, FilledLabelsPaintTheirBackground) {

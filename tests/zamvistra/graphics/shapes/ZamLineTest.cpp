@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/shapes/ZamLine.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/drawing/ZamGeometry.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/values/ZamPointValue.h"
@@ -118,6 +119,55 @@ TEST(ZamLineTest, EndPointsAreReadAndWrittenAsPointValues) {
   std::ostringstream out;
   line.print(out);
   EXPECT_EQ(out.str(), "(ZamLine: 5 7 20 30 5 7 15 23)\n");
+}
+
+// The end point the line answers for a name.
+ZamPoint queriedPoint(ZamLine& line, const char* name) {
+  ZamValue value(ZamGetSymbol(name, 1));
+  line.queryValue(value);
+  auto* point = dynamic_cast<ZamPointValue*>(value.getObject());
+  return point ? point->point() : ZamPoint{-999, -999};
+}
+
+TEST(ZamLineTest, PropertiesReadSetAndReadAgain) {
+  GraphicsBoard b;
+  ZamLine line(&b.display, ZamPoint{5, 7}, ZamPoint{9, 9});
+  expectAccessorsInOrder(line, {"from", "to"});
+  // The end points are point objects, which have no text form.
+  for (const char* name : {"from", "to"}) {
+    SCOPED_TRACE(name);
+    ZamValue descriptor(ZamGetSymbol(name, 1));
+    ASSERT_TRUE(line.getValueDescriptor(descriptor));
+    EXPECT_EQ(descriptor.getTypeCode(), ZamTypeCode::Object);
+    ZamValue read(ZamGetSymbol(name, 1));
+    line.queryValue(read);
+    EXPECT_EQ(read.getTypeCode(), ZamTypeCode::Object);
+  }
+  EXPECT_EQ(queriedPoint(line, "from"), (ZamPoint{5, 7}));
+  EXPECT_EQ(queriedPoint(line, "to"), (ZamPoint{9, 9}));
+  ZamValue to(ZamGetSymbol("to", 1));
+  to = ZamPoint{-4, 30};
+  EXPECT_TRUE(line.checkValue(to));
+  EXPECT_TRUE(line.changeValue(to));
+  EXPECT_EQ(queriedPoint(line, "to"), (ZamPoint{-4, 30}));
+  ZamValue from(ZamGetSymbol("from", 1));
+  from = ZamPoint{1, 2};
+  EXPECT_TRUE(line.changeValue(from));
+  EXPECT_EQ(line.from(), (ZamPoint{1, 2}));
+  // Another object, or none, leaves the end point where it was.
+  from = ZamRect{0, 0, 3, 3};
+  EXPECT_FALSE(line.changeValue(from));
+  from.setObject(nullptr);
+  EXPECT_FALSE(line.changeValue(from));
+  EXPECT_EQ(line.from(), (ZamPoint{1, 2}));
+  expectUnknownNameRefused(line);
+  ZamValue number;
+  number = std::int32_t(3);
+  expectWrongTypeRefused(line, "from", number);
+  expectWrongTypeRefused(line, "to", number);
+  EXPECT_EQ(line.to(), (ZamPoint{-4, 30}));
+  // The palette's properties still answer below the line's.
+  EXPECT_EQ(queriedText(line, "lineWidth"), "0");
 }
 
 TEST(ZamLineTest, ArrowLinesDrawTheirHeadAndBoxIt) {
