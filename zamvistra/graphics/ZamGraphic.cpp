@@ -5,6 +5,7 @@
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
@@ -18,59 +19,48 @@
 
 namespace {
 
-void addRootAccessors(ZamAccessorList& accessors) {
-  accessors.add("x", ZamTypeCode::Int);
-  accessors.add("y", ZamTypeCode::Int);
-  accessors.add("width", ZamTypeCode::UInt);
-  accessors.add("height", ZamTypeCode::UInt);
-  accessors.add("sensitive", ZamTypeCode::Boolean);
-  accessors.add("visible", ZamTypeCode::Boolean);
-  accessors.add("container", ZamTypeCode::Object);
-  ZamGraphicAddMethodAccessors(accessors);
-}
+enum class Side { kX, kY, kWidth, kHeight };
 
+// One side of the box given a new coordinate or size.
 struct Coordinate {
-  ZamSymbol* accessor;
+  Side side;
   std::uint32_t number;
 };
 
 void setCoordinate(ZamGraphic* graphic, void* argument) {
   const auto* c = static_cast<const Coordinate*>(argument);
-  const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
   ZamRect box;
   graphic->boundingBox(box, nullptr);
-  if (c->accessor == s.x) graphic->move(std::int32_t(c->number), box.y);
-  if (c->accessor == s.y) graphic->move(box.x, std::int32_t(c->number));
-  if (c->accessor == s.width) graphic->resize(c->number, box.height);
-  if (c->accessor == s.height) graphic->resize(box.width, c->number);
+  if (c->side == Side::kX) graphic->move(std::int32_t(c->number), box.y);
+  if (c->side == Side::kY) graphic->move(box.x, std::int32_t(c->number));
+  if (c->side == Side::kWidth) graphic->resize(c->number, box.height);
+  if (c->side == Side::kHeight) graphic->resize(box.width, c->number);
+}
+
+// Through the holder when there is one, so that it redraws the graphic.
+void changeCoordinate(ZamGraphic& graphic, Coordinate c) {
+  if (ZamGraphicHolder* holder = graphic.getHolder())
+    holder->applyToObject(&graphic, setCoordinate, &c, true);
+  else
+    setCoordinate(&graphic, &c);
+}
+
+ZamRect boxOf(const ZamGraphic& graphic) {
+  ZamRect box;
+  graphic.boundingBox(box, nullptr);
+  return box;
 }
 
 }  // namespace
 
 const ZamGraphicSymbols& ZamGraphicSymbols::get() {
-  static const ZamGraphicSymbols symbols{ZamGetSymbol("__zamName", 1),
-                                         ZamGetSymbol("__zamSensitive", 1),
-                                         ZamGetSymbol("__zamHighlight", 1),
-                                         ZamGetSymbol("__zamFocus", 1),
-                                         ZamGetSymbol("__ZamFocusableSymbol", 1),
-                                         ZamGetSymbol("__zamNextFocus", 1),
-                                         ZamGetSymbol("__zamPrevFocus", 1),
-                                         ZamGetSymbol("__zamCallbackL", 1),
-                                         ZamGetSymbol("__zamClientData", 1),
-                                         ZamGetSymbol("__zamTags", 1),
-                                         ZamGetSymbol("Interactor", 1),
-                                         ZamGetSymbol("__zamCallback", 1),
-                                         ZamGetSymbol("__zamSCallback", 1),
-                                         ZamGetSymbol("x", 1),
-                                         ZamGetSymbol("y", 1),
-                                         ZamGetSymbol("width", 1),
-                                         ZamGetSymbol("height", 1),
-                                         ZamGetSymbol("sensitive", 1),
-                                         ZamGetSymbol("visible", 1),
-                                         ZamGetSymbol("container", 1),
-                                         ZamGetSymbol("__zamNamedProp", 1),
-                                         ZamGetSymbol("__zamAttributes", 1),
-                                         ZamGetSymbol("__zamSmartSet", 1)};
+  static const ZamGraphicSymbols symbols{
+      ZamGetSymbol("__zamName", 1),      ZamGetSymbol("__zamSensitive", 1),       ZamGetSymbol("__zamHighlight", 1),
+      ZamGetSymbol("__zamFocus", 1),     ZamGetSymbol("__ZamFocusableSymbol", 1), ZamGetSymbol("__zamNextFocus", 1),
+      ZamGetSymbol("__zamPrevFocus", 1), ZamGetSymbol("__zamCallbackL", 1),       ZamGetSymbol("__zamClientData", 1),
+      ZamGetSymbol("__zamTags", 1),      ZamGetSymbol("Interactor", 1),           ZamGetSymbol("__zamCallback", 1),
+      ZamGetSymbol("__zamSCallback", 1), ZamGetSymbol("__zamNamedProp", 1),       ZamGetSymbol("__zamAttributes", 1),
+      ZamGetSymbol("__zamSmartSet", 1)};
   return symbols;
 }
 
@@ -91,35 +81,83 @@ ZamGraphic::~ZamGraphic() {
 ZamClassInfo* ZamGraphic::getClassInfo() { return classInfo(); }
 
 ZamClassInfo* ZamGraphic::classInfo() {
-  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamGraphic", nullptr, addRootAccessors, nullptr);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo("ZamGraphic", nullptr, addOwnAccessors, nullptr);
   return record;
 }
 
 const char* ZamGraphic::getName() { return reinterpret_cast<const char*>(getProperty(ZamGraphicSymbols::get().name)); }
 
+const ZamPropertyTable<ZamGraphic>& ZamGraphic::propertyTable() {
+  using G = ZamGraphic;
+  using V = ZamValue;
+  // Methods are described by getValueDescriptor and run by applyMethod.
+  auto method = [](const char* name) {
+    return ZamPropertyTable<ZamGraphic>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
+  };
+  static const ZamPropertyTable<ZamGraphic> table{
+      {"x", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = boxOf(g).x; },
+       [](G& g, V& v) {
+         changeCoordinate(g, {Side::kX, std::uint32_t(v.toInt())});
+       }},
+      {"y", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = boxOf(g).y; },
+       [](G& g, V& v) {
+         changeCoordinate(g, {Side::kY, std::uint32_t(v.toInt())});
+       }},
+      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = boxOf(g).width; },
+       [](G& g, V& v) {
+         changeCoordinate(g, {Side::kWidth, v.toUInt()});
+       }},
+      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = boxOf(g).height; },
+       [](G& g, V& v) {
+         changeCoordinate(g, {Side::kHeight, v.toUInt()});
+       }},
+      {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isSensitive(); },
+       [](G& g, V& v) { g.setSensitive(v.toBoolean()); }},
+      // Shown and hidden by the holder: refused, without an error, when there is none.
+      {"visible", ZamTypeOf<ZamTypeCode::Boolean>,
+       [](G& g, V& v) {
+         ZamGraphicHolder* holder = g.getHolder();
+         v = holder != nullptr && holder->isVisible(&g);
+       },
+       nullptr,
+       [](G& g, V& v) {
+         ZamGraphicHolder* holder = g.getHolder();
+         if (holder == nullptr) return false;
+         holder->setVisible(&g, v.toBoolean(), true);
+         return true;
+       }},
+      {"container", ZamTypeOf<ZamTypeCode::Object>,
+       [](G& g, V& v) {
+         ZamGraphicHolder* holder = g.getHolder();
+         v.setObject(holder ? holder->getContainer() : nullptr);
+       },
+       nullptr},
+      // Written, not listed; the value interface answers it. The holder finds
+      // its objects by name, so it is told.
+      {"name", nullptr, nullptr,
+       [](G& g, V& v) {
+         const char* name = v.toString();
+         if (ZamGraphicHolder* holder = g.getHolder())
+           holder->setObjectName(&g, name);
+         else
+           g.setName(name);
+       }},
+      method("move"),
+      method("reshape"),
+      method("translate"),
+      method("boundingBox"),
+      method("contains"),
+      method("intersects"),
+      method("inside"),
+      method("setCallback"),
+  };
+  return table;
+}
+
+void ZamGraphic::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamGraphic::queryValue(ZamValue& value) {
-  const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
-  ZamSymbol* accessor = value.getName();
-  ZamRect box;
-  boundingBox(box, nullptr);
-  ZamGraphicHolder* holder = getHolder();
-  if (accessor == s.x) {
-    value = box.x;
-  } else if (accessor == s.y) {
-    value = box.y;
-  } else if (accessor == s.width) {
-    value = box.width;
-  } else if (accessor == s.height) {
-    value = box.height;
-  } else if (accessor == s.sensitiveAccessor) {
-    value = isSensitive();
-  } else if (accessor == s.visible) {
-    value = holder != nullptr && holder->isVisible(this);
-  } else if (accessor == s.container) {
-    value.setObject(holder ? holder->getContainer() : nullptr);
-  } else {
-    ZamValueInterface::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
 }
 
 int ZamGraphic::beforeChangeValues() {
@@ -141,35 +179,7 @@ bool ZamGraphic::applyValue(ZamValue& value) {
   bool handled = false;
   bool answer = applyMethod(value, handled);
   if (handled) return answer;
-  const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
-  ZamSymbol* accessor = value.getName();
-  ZamGraphicHolder* holder = getHolder();
-  if (accessor == s.x || accessor == s.y || accessor == s.width || accessor == s.height) {
-    Coordinate c{accessor, accessor == s.x || accessor == s.y ? std::uint32_t(value.toInt()) : value.toUInt()};
-    if (holder != nullptr)
-      holder->applyToObject(this, setCoordinate, &c, true);
-    else
-      setCoordinate(this, &c);
-    return true;
-  }
-  if (accessor == s.sensitiveAccessor) {
-    setSensitive(value.toBoolean());
-    return true;
-  }
-  if (accessor == s.visible) {
-    if (holder == nullptr) return false;
-    holder->setVisible(this, value.toBoolean(), true);
-    return true;
-  }
-  if (accessor == ZamValueSymbols::get().name) {
-    const char* name = value.toString();
-    if (holder != nullptr)
-      holder->setObjectName(this, name);
-    else
-      setName(name);
-    return true;
-  }
-  return ZamValueInterface::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }
 
 bool ZamGraphic::boxContains(const ZamRect& box, const ZamPoint& p) {

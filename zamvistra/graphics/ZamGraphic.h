@@ -32,6 +32,8 @@ class ZamSymbol;
 class ZamValueAttribute;
 struct ZamCallbackTable;
 struct ZamEvent;
+template <class Object>
+class ZamPropertyTable;
 
 // Direction values: 16 centre, 32 horizontal, 64 vertical.
 enum ZamSymmetry : int { kZamSymmetryCentre = 16, kZamSymmetryHorizontal = 32, kZamSymmetryVertical = 64 };
@@ -51,14 +53,6 @@ struct ZamGraphicSymbols {
   ZamSymbol* interactor;
   ZamSymbol* genericCallback;
   ZamSymbol* secondaryCallback;
-  // Accessors.
-  ZamSymbol* x;
-  ZamSymbol* y;
-  ZamSymbol* width;
-  ZamSymbol* height;
-  ZamSymbol* sensitiveAccessor;
-  ZamSymbol* visible;
-  ZamSymbol* container;
   // Named properties, value attributes and smart-set membership.
   ZamSymbol* namedProperties;
   ZamSymbol* attributes;
@@ -273,6 +267,9 @@ class ZamGraphic : public ZamValueInterface {
   void renameInFocusChain(ZamSymbol* oldName, ZamSymbol* newName);
   // The script methods; handled tells whether the value named one.
   bool applyMethod(ZamValue& value, bool& handled);
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The graphic's own properties and methods, one row each.
+  static const ZamPropertyTable<ZamGraphic>& propertyTable();
 
   ZamHolderLink* holderLink_ = nullptr;
   ZamAList* properties_ = nullptr;
@@ -280,7 +277,5 @@ class ZamGraphic : public ZamValueInterface {
 
 // "ZAMRIGHTTOLEFT" is exactly "on"; read once.
 bool ZamGetRightToLeft();
-// Lists the script methods of graphics.
-void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors);
 // Registers the graphic classes of this module (once).
 void ZamGraphicModuleInit();

@@ -64,13 +64,6 @@ bool rectOf(const ZamValue& value, ZamRect& rect) {
 
 }  // namespace
 
-void ZamGraphicAddMethodAccessors(ZamAccessorList& accessors) {
-  const MethodSymbols& m = methods();
-  for (ZamSymbol* name :
-       {m.move, m.reshape, m.translate, m.boundingBox, m.contains, m.intersects, m.inside, m.setCallback})
-    accessors.add(name, ZamValueType(ZamTypeCode::Method));
-}
-
 bool ZamGraphic::getValueDescriptor(ZamValue& value) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();

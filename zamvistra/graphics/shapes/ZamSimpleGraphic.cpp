@@ -8,7 +8,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/resources/ZamColorPattern.h"
 #include "zamvistra/display/resources/ZamPattern.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
 struct ZamSimpleGraphic::Attributes {
@@ -36,25 +36,6 @@ struct ZamSimpleGraphic::Attributes {
         arcMode(p->arcMode()) {}
 };
 
-namespace {
-
-void addPaletteAccessors(ZamAccessorList& accessors) {
-  accessors.add("foreground", ZamTypeCode::Color);
-  accessors.add("background", ZamTypeCode::Color);
-  accessors.add("font", ZamTypeCode::Font);
-  accessors.add("pattern", ZamTypeCode::Pattern);
-  accessors.add("colorPattern", ZamTypeCode::ColorPattern);
-  accessors.add("lineStyle", ZamTypeCode::LineStyle);
-  accessors.add("fillStyle", ZamTypeCode::FillStyle);
-  accessors.add("fillRule", ZamTypeCode::FillRule);
-  accessors.add("lineWidth", ZamTypeCode::UInt);
-  accessors.add("arcMode", ZamTypeCode::ArcMode);
-}
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
-}  // namespace
-
 ZamSimpleGraphic::ZamSimpleGraphic(ZamDisplay* display, ZamPalette* palette)
     : palette_(palette ? palette : display->getDefaultPalette()) {
   palette_->lock();
@@ -75,65 +56,63 @@ ZamClassInfo* ZamSimpleGraphic::getClassInfo() { return classInfo(); }
 
 ZamClassInfo* ZamSimpleGraphic::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamSimpleGraphic", ZamGraphic::classInfo(), addPaletteAccessors, nullptr);
+      new ZamGraphicClassInfo("ZamSimpleGraphic", ZamGraphic::classInfo(), addOwnAccessors, nullptr);
   return record;
 }
 
 ZamDisplay* ZamSimpleGraphic::getDisplay() const { return palette_->getDisplay(); }
 
+const ZamPropertyTable<ZamSimpleGraphic>& ZamSimpleGraphic::propertyTable() {
+  using S = ZamSimpleGraphic;
+  using V = ZamValue;
+  // A resource name the display does not know changes nothing; the write still succeeds.
+  static const ZamPropertyTable<ZamSimpleGraphic> table{
+      {"foreground", ZamTypeOf<ZamTypeCode::Color>, [](S& s, V& v) { v.setColor(s.palette_->foreground()); },
+       [](S& s, V& v) {
+         if (auto* c = static_cast<ZamColor*>(v.toColor(s.getDisplay()))) s.setForeground(c);
+       }},
+      {"background", ZamTypeOf<ZamTypeCode::Color>, [](S& s, V& v) { v.setColor(s.palette_->background()); },
+       [](S& s, V& v) {
+         if (auto* c = static_cast<ZamColor*>(v.toColor(s.getDisplay()))) s.setBackground(c);
+       }},
+      {"font", ZamTypeOf<ZamTypeCode::Font>, [](S& s, V& v) { v.setFont(s.palette_->font()); },
+       [](S& s, V& v) {
+         if (auto* f = static_cast<ZamFont*>(v.toFont(s.getDisplay()))) s.setFont(f);
+       }},
+      {"pattern", ZamTypeOf<ZamTypeCode::Pattern>, [](S& s, V& v) { v.setPattern(s.palette_->pattern()); },
+       [](S& s, V& v) {
+         if (auto* p = static_cast<ZamPattern*>(v.toPattern(s.getDisplay()))) s.setPattern(p);
+       }},
+      {"colorPattern", ZamTypeOf<ZamTypeCode::ColorPattern>,
+       [](S& s, V& v) { v.setColorPattern(s.palette_->colorPattern()); },
+       [](S& s, V& v) {
+         if (auto* p = static_cast<ZamColorPattern*>(v.toColorPattern(s.getDisplay()))) s.setColorPattern(p);
+       }},
+      {"lineStyle", ZamTypeOf<ZamTypeCode::LineStyle>, [](S& s, V& v) { v.setLineStyle(s.palette_->lineStyle()); },
+       [](S& s, V& v) {
+         if (auto* l = static_cast<ZamLineStyle*>(v.toLineStyle(s.getDisplay()))) s.setLineStyle(l);
+       }},
+      {"fillStyle", ZamTypeOf<ZamTypeCode::FillStyle>, [](S& s, V& v) { v = ZamFillStyle(s.palette_->fillStyle()); },
+       [](S& s, V& v) { s.setFillStyle(v.toFillStyle()); }},
+      {"fillRule", ZamTypeOf<ZamTypeCode::FillRule>, [](S& s, V& v) { v = ZamFillRule(s.palette_->fillRule()); },
+       [](S& s, V& v) { s.setFillRule(v.toFillRule()); }},
+      {"lineWidth", ZamTypeOf<ZamTypeCode::UInt>, [](S& s, V& v) { v = std::uint32_t(s.palette_->lineWidth()); },
+       [](S& s, V& v) { s.setLineWidth(std::uint16_t(v.toUInt())); }},
+      {"arcMode", ZamTypeOf<ZamTypeCode::ArcMode>, [](S& s, V& v) { v = ZamArcMode(s.palette_->arcMode()); },
+       [](S& s, V& v) { s.setArcMode(v.toArcMode()); }},
+  };
+  return table;
+}
+
+void ZamSimpleGraphic::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamSimpleGraphic::queryValue(ZamValue& value) {
-  if (is(value, "foreground")) {
-    value.setColor(palette_->foreground());
-  } else if (is(value, "background")) {
-    value.setColor(palette_->background());
-  } else if (is(value, "font")) {
-    value.setFont(palette_->font());
-  } else if (is(value, "pattern")) {
-    value.setPattern(palette_->pattern());
-  } else if (is(value, "colorPattern")) {
-    value.setColorPattern(palette_->colorPattern());
-  } else if (is(value, "lineStyle")) {
-    value.setLineStyle(palette_->lineStyle());
-  } else if (is(value, "fillStyle")) {
-    value = ZamFillStyle(palette_->fillStyle());
-  } else if (is(value, "fillRule")) {
-    value = ZamFillRule(palette_->fillRule());
-  } else if (is(value, "lineWidth")) {
-    value = std::uint32_t(palette_->lineWidth());
-  } else if (is(value, "arcMode")) {
-    value = ZamArcMode(palette_->arcMode());
-  } else {
-    ZamGraphic::queryValue(value);
-  }
+  if (!propertyTable().query(*this, value)) ZamGraphic::queryValue(value);
 }
 
 bool ZamSimpleGraphic::applyValue(ZamValue& value) {
-  ZamDisplay* display = getDisplay();
-  // A name the display does not know changes nothing; the write still succeeds.
-  if (is(value, "foreground")) {
-    if (auto* c = static_cast<ZamColor*>(value.toColor(display))) setForeground(c);
-  } else if (is(value, "background")) {
-    if (auto* c = static_cast<ZamColor*>(value.toColor(display))) setBackground(c);
-  } else if (is(value, "font")) {
-    if (auto* f = static_cast<ZamFont*>(value.toFont(display))) setFont(f);
-  } else if (is(value, "pattern")) {
-    if (auto* p = static_cast<ZamPattern*>(value.toPattern(display))) setPattern(p);
-  } else if (is(value, "colorPattern")) {
-    if (auto* p = static_cast<ZamColorPattern*>(value.toColorPattern(display))) setColorPattern(p);
-  } else if (is(value, "lineStyle")) {
-    if (auto* s = static_cast<ZamLineStyle*>(value.toLineStyle(display))) setLineStyle(s);
-  } else if (is(value, "fillStyle")) {
-    setFillStyle(value.toFillStyle());
-  } else if (is(value, "fillRule")) {
-    setFillRule(value.toFillRule());
-  } else if (is(value, "lineWidth")) {
-    setLineWidth(std::uint16_t(value.toUInt()));
-  } else if (is(value, "arcMode")) {
-    setArcMode(value.toArcMode());
-  } else {
-    return ZamGraphic::applyValue(value);
-  }
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGraphic::applyValue(value);
 }
 
 void ZamSimpleGraphic::takeShared(const Attributes& a) {

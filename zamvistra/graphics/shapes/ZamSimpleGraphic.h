@@ -11,6 +11,8 @@ class ZamLineStyle;
 class ZamPattern;
 struct ZamEvent;
 struct ZamICValue;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamSimpleGraphic : public ZamGraphic {
  public:
@@ -71,6 +73,9 @@ class ZamSimpleGraphic : public ZamGraphic {
  private:
   struct Attributes;
   void takeShared(const Attributes& attributes);
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The palette's properties, one row each.
+  static const ZamPropertyTable<ZamSimpleGraphic>& propertyTable();
 
   ZamPalette* palette_;
   // The holder whose window's input context has the graphic among its
