@@ -198,7 +198,8 @@ void CHEMIN(const parametresLiaison& liaison, const BruitLiaison& bruit, const M
   const PorteesSaut portees = hopRanges(mode.geometrie->elevation_rad);
   const int n = liaison.nombreFrequences;
   CoucheSaut couches[kMaxPointsReflexion];
-  RechercheSaut recherches[kMaxPointsReflexion];
+  RechercheSaut* recherches = etat.recherchesSaut;
+  for (int p = 0; p < kMaxPointsReflexion; ++p) recherches[p].valide = false;  // another mode's hops
 
   for (int h = liaison.premiereHeure; h <= liaison.derniereHeure; ++h) {
     const ElevationsSaut e = hopElevations(mode, h);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kernel/GeometrieSaut.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/ModeGeometry.h"
 #include "kernel/ModeName.h"
 
 namespace kernel {
@@ -17,6 +19,10 @@ struct EtatEtude {
   // Noise at each link frequency. Written for the link's own slots before they are read, and
   // left as allocated elsewhere: clearing it would write 54 KB for a link of one hour.
   double bruitHoraire_db[kFrequencySlots][kMaxProbabilities][kHours];
+  // The first searches of the hops of the mode being studied, one per reflection point; each
+  // mode starts them again. Kept here rather than on the stack, whose 30 KB of fresh pages
+  // would each cost a page fault.
+  RechercheSaut recherchesSaut[kMaxPointsReflexion];
 };
 
 }  // namespace kernel
