@@ -22,6 +22,7 @@ class ZamDropDownLabels {
   static std::vector<std::string> read(ZamInputFile& input, std::uint32_t count, const char* owner);
   static std::vector<const char*> pointers(const std::vector<std::string>& labels);
 
+  // The labels as one string array.
   static void queryLabels(ZamValue& value, const std::vector<const char*>& labels);
   // The value's labels go to the setter.
   static void applyLabels(ZamValue& value, const Setter& setLabels);
