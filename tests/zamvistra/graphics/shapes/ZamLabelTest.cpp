@@ -93,14 +93,33 @@ TEST(ZamLabelTest, PropertiesReadSetAndReadAgain) {
   auto* label = new ZamLabel(p.display.get(), ZamPoint{40, 30}, "a", p.red);
   expectAccessorsInOrder(*label, {"label"});
   expectPropertiesRoundTrip(*label, p.display.get(), {{"label", "loose"}});
-  // Set through its holder, the label is redrawn at its new size.
-  p.container->addObject("caption", label, false);
+  // Set through its holder, the label is drawn again at its new size: the
+  // longer text inks the panel to the left of the shorter one's box.
+  p.container->addObject("caption", label, true);
+  ZamDispatchPending();
+  ZamRect shorter, longer;
+  label->boundingBox(shorter, nullptr);
   expectPropertiesRoundTrip(*label, p.display.get(), {{"label", "much longer text"}});
-  ZamRect box;
-  label->boundingBox(box, nullptr);
-  EXPECT_EQ(box.width, std::uint32_t(p.red->font()->stringWidth("much longer text")));
+  ZamDispatchPending();
+  label->boundingBox(longer, nullptr);
+  EXPECT_EQ(longer.width, std::uint32_t(p.red->font()->stringWidth("much longer text")));
+  auto inkedLeftOfShorter = [&] {
+    for (int x = longer.x; x < shorter.x; ++x)
+      for (int y = longer.y; y < longer.bottom(); ++y)
+        if (p.inked(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkedLeftOfShorter());
+  // Applied outside a change of values, the setting still goes through the
+  // holder, which erases the longer text.
+  ZamValue shortText("label");
+  shortText = "loose";
+  EXPECT_TRUE(label->applyValue(shortText));
+  ZamDispatchPending();
+  EXPECT_FALSE(inkedLeftOfShorter());
+  // Every value converts to a text, so no type is refused; a name that is
+  // none of the label's is.
   expectUnknownNameRefused(*label);
-  // Every value converts to a text: no type is refused.
   // The palette's properties still answer below the label's.
   EXPECT_EQ(queriedText(*label, "lineWidth"), "0");
 }
