@@ -3,6 +3,9 @@
 
 #include "zamvistra/graphics/shapes/ZamLine.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamArrowLine : public ZamLine {
  public:
   ZamArrowLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to, float arrowPosition = 1.0f,
@@ -23,5 +26,9 @@ class ZamArrowLine : public ZamLine {
   static ZamClassInfo* classInfo();
 
  private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The arrow's position, one row.
+  static const ZamPropertyTable<ZamArrowLine>& propertyTable();
+
   float arrowPosition_;
 };

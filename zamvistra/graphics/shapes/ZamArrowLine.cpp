@@ -4,8 +4,7 @@
 #include "zamvistra/display/drawing/ZamGeometry.h"
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
-#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -22,10 +21,6 @@
 namespace {
 
 ZamGraphic* readArrowLine(ZamInputFile& input, ZamPalette* palette) { return new ZamArrowLine(input, palette); }
-
-void addArrowLineAccessors(ZamAccessorList& accessors) { accessors.add("arrowPosition", ZamTypeCode::Float); }
-
-bool isPosition(const ZamValue& value) { return value.getName() == ZamGetSymbol("arrowPosition", 1); }
 
 // One finite decimal number; the stream fails on anything else.
 float readFloat(std::istream& in) {
@@ -53,24 +48,36 @@ ZamArrowLine::ZamArrowLine(ZamInputFile& input, ZamPalette* palette)
 
 ZamClassInfo* ZamArrowLine::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamArrowLine", ZamLine::classInfo(), addArrowLineAccessors, readArrowLine);
+      new ZamGraphicClassInfo("ZamArrowLine", ZamLine::classInfo(), addOwnAccessors, readArrowLine);
   return record;
 }
 
 ZamClassInfo* ZamArrowLine::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamArrowLine>& ZamArrowLine::propertyTable() {
+  using A = ZamArrowLine;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamArrowLine> table{
+      // Refused, with the check's error, unless the value is a number.
+      {"arrowPosition", ZamTypeOf<ZamTypeCode::Float>, [](A& a, V& v) { v = a.arrowPosition_; }, nullptr,
+       [](A& a, V& v) {
+         if (!a.checkValue(v)) return false;
+         a.arrowPosition_ = v.toFloat();
+         return true;
+       }},
+  };
+  return table;
+}
+
+void ZamArrowLine::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamArrowLine::queryValue(ZamValue& value) {
-  if (isPosition(value))
-    value = arrowPosition_;
-  else
-    ZamLine::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamLine::queryValue(value);
 }
 
 bool ZamArrowLine::applyValue(ZamValue& value) {
-  if (!isPosition(value)) return ZamLine::applyValue(value);
-  if (!checkValue(value)) return false;
-  arrowPosition_ = value.toFloat();
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamLine::applyValue(value);
 }
 
 void ZamArrowLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -7,8 +7,7 @@
 #include "zamvistra/display/messages/ZamMessageReport.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
-#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -20,10 +19,6 @@
 namespace {
 
 ZamGraphic* readIcon(ZamInputFile& input, ZamPalette* palette) { return new ZamIcon(input, palette); }
-
-void addIconAccessors(ZamAccessorList& accessors) { accessors.add("bitmap", ZamTypeCode::Bitmap); }
-
-bool isBitmap(const ZamValue& value) { return value.getName() == ZamGetSymbol("bitmap", 1); }
 
 // A quoted name, or one word of at most 255 characters; the stream fails
 // when the entry has no name.
@@ -71,7 +66,7 @@ ZamIcon::~ZamIcon() {
 
 ZamClassInfo* ZamIcon::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamIcon", ZamSimpleGraphic::classInfo(), addIconAccessors, readIcon);
+      new ZamGraphicClassInfo("ZamIcon", ZamSimpleGraphic::classInfo(), addOwnAccessors, readIcon);
   return record;
 }
 
@@ -82,19 +77,31 @@ ZamBitmap* ZamIcon::findBitmap(ZamDisplay* display, const std::string& name) {
   return display->readBitmap(name.c_str());
 }
 
+const ZamPropertyTable<ZamIcon>& ZamIcon::propertyTable() {
+  using I = ZamIcon;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamIcon> table{
+      // Refused, keeping the bitmap shown, when the value names none of the display's.
+      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>, [](I& i, V& v) { v.setBitmap(i.bitmap_); }, nullptr,
+       [](I& i, V& v) {
+         auto* bitmap = dynamic_cast<ZamBitmap*>(v.toBitmap(i.getDisplay()));
+         if (bitmap == nullptr) return false;
+         i.setBitmap(bitmap);
+         return true;
+       }},
+  };
+  return table;
+}
+
+void ZamIcon::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamIcon::queryValue(ZamValue& value) {
-  if (isBitmap(value))
-    value.setBitmap(bitmap_);
-  else
-    ZamSimpleGraphic::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamIcon::applyValue(ZamValue& value) {
-  if (!isBitmap(value)) return ZamSimpleGraphic::applyValue(value);
-  auto* bitmap = dynamic_cast<ZamBitmap*>(value.toBitmap(getDisplay()));
-  if (bitmap == nullptr) return false;
-  setBitmap(bitmap);
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
 }
 
 void ZamIcon::setBitmap(ZamBitmap* bitmap) {

@@ -7,6 +7,8 @@
 #include <string>
 
 class ZamBitmap;
+template <class Object>
+class ZamPropertyTable;
 
 class ZamIcon : public ZamSimpleGraphic {
  public:
@@ -41,4 +43,9 @@ class ZamIcon : public ZamSimpleGraphic {
 
   ZamPoint position_;
   ZamBitmap* bitmap_ = nullptr;
+
+ private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The bitmap, one row.
+  static const ZamPropertyTable<ZamIcon>& propertyTable();
 };

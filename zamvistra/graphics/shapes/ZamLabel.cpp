@@ -4,7 +4,7 @@
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -13,13 +13,6 @@
 #include <ostream>
 
 namespace {
-
-ZamSymbol* labelSymbol() {
-  static ZamSymbol* symbol = ZamGetSymbol("label", 1);
-  return symbol;
-}
-
-void addLabelAccessors(ZamAccessorList& accessors) { accessors.add("label", ZamTypeCode::String); }
 
 ZamGraphic* readLabel(ZamInputFile& input, ZamPalette* palette) { return new ZamLabel(input, palette); }
 
@@ -55,27 +48,38 @@ ZamLabel::~ZamLabel() { delete[] text_; }
 
 ZamClassInfo* ZamLabel::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamLabel", ZamSimpleGraphic::classInfo(), addLabelAccessors, readLabel);
+      new ZamGraphicClassInfo("ZamLabel", ZamSimpleGraphic::classInfo(), addOwnAccessors, readLabel);
   return record;
 }
 
 ZamClassInfo* ZamLabel::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamLabel>& ZamLabel::propertyTable() {
+  using L = ZamLabel;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamLabel> table{
+      // Through the holder when there is one: the label's box changes with its text.
+      {"label", ZamTypeOf<ZamTypeCode::String>, [](L& l, V& v) { v = static_cast<const char*>(l.text_); },
+       [](L& l, V& v) {
+         const char* text = v.toString();
+         if (ZamGraphicHolder* holder = l.getHolder())
+           holder->applyToObject(&l, setLabelOf, const_cast<char*>(text), true);
+         else
+           l.setLabel(text);
+       }},
+  };
+  return table;
+}
+
+void ZamLabel::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamLabel::queryValue(ZamValue& value) {
-  if (value.getName() == labelSymbol())
-    value = static_cast<const char*>(text_);
-  else
-    ZamSimpleGraphic::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamLabel::applyValue(ZamValue& value) {
-  if (value.getName() != labelSymbol()) return ZamSimpleGraphic::applyValue(value);
-  const char* text = value.toString();
-  if (ZamGraphicHolder* holder = getHolder())
-    holder->applyToObject(this, setLabelOf, const_cast<char*>(text), true);
-  else
-    setLabel(text);
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
 }
 
 void ZamLabel::setLabel(const char* text) {

@@ -6,6 +6,9 @@
 
 #include <cstddef>
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamLabel : public ZamSimpleGraphic {
  public:
   ZamLabel(ZamDisplay* display, const ZamPoint& centre, const char* text, ZamPalette* palette = nullptr);
@@ -45,6 +48,9 @@ class ZamLabel : public ZamSimpleGraphic {
 
  private:
   void computeSize();
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The text, one row.
+  static const ZamPropertyTable<ZamLabel>& propertyTable();
 
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;

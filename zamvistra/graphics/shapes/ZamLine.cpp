@@ -6,8 +6,7 @@
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamPointValue.h"
-#include "zamvistra/display/values/ZamSymbol.h"
-#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
@@ -20,18 +19,19 @@ namespace {
 
 ZamGraphic* readLine(ZamInputFile& input, ZamPalette* palette) { return new ZamLine(input, palette); }
 
-void addLineAccessors(ZamAccessorList& accessors) {
-  accessors.add("from", ZamTypeCode::Object);
-  accessors.add("to", ZamTypeCode::Object);
-}
-
-bool is(const ZamValue& value, const char* name) { return value.getName() == ZamGetSymbol(name, 1); }
-
 // The point a point value refers to; false when it refers to none.
 bool pointOf(const ZamValue& value, ZamPoint& point) {
   auto* object = dynamic_cast<ZamPointValue*>(value.getObject());
   if (object == nullptr) return false;
   point = object->point();
+  return true;
+}
+
+// Refused, leaving the end where it was, unless the value is a point object.
+bool setEnd(ZamLine& line, ZamValue& value, ZamPoint& end) {
+  ZamPoint point;
+  if (!line.checkValue(value) || !pointOf(value, point)) return false;
+  end = point;
   return true;
 }
 
@@ -46,28 +46,33 @@ ZamLine::ZamLine(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(in
 
 ZamClassInfo* ZamLine::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamLine", ZamSimpleGraphic::classInfo(), addLineAccessors, readLine);
+      new ZamGraphicClassInfo("ZamLine", ZamSimpleGraphic::classInfo(), addOwnAccessors, readLine);
   return record;
 }
 
 ZamClassInfo* ZamLine::getClassInfo() { return classInfo(); }
 
+const ZamPropertyTable<ZamLine>& ZamLine::propertyTable() {
+  using L = ZamLine;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamLine> table{
+      {"from", ZamTypeOf<ZamTypeCode::Object>, [](L& l, V& v) { v = l.from_; }, nullptr,
+       [](L& l, V& v) { return setEnd(l, v, l.from_); }},
+      {"to", ZamTypeOf<ZamTypeCode::Object>, [](L& l, V& v) { v = l.to_; }, nullptr,
+       [](L& l, V& v) { return setEnd(l, v, l.to_); }},
+  };
+  return table;
+}
+
+void ZamLine::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+
 void ZamLine::queryValue(ZamValue& value) {
-  if (is(value, "from"))
-    value = from_;
-  else if (is(value, "to"))
-    value = to_;
-  else
-    ZamSimpleGraphic::queryValue(value);
+  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
 }
 
 bool ZamLine::applyValue(ZamValue& value) {
-  bool from = is(value, "from");
-  if (!from && !is(value, "to")) return ZamSimpleGraphic::applyValue(value);
-  ZamPoint point;
-  if (!checkValue(value) || !pointOf(value, point)) return false;
-  (from ? from_ : to_) = point;
-  return true;
+  bool answer = false;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
 }
 
 void ZamLine::endPoints(const ZamTransformer* transformer, ZamPoint& from, ZamPoint& to) const {

@@ -3,6 +3,9 @@
 
 #include "zamvistra/graphics/shapes/ZamSimpleGraphic.h"
 
+template <class Object>
+class ZamPropertyTable;
+
 class ZamLine : public ZamSimpleGraphic {
  public:
   ZamLine(ZamDisplay* display, const ZamPoint& from, const ZamPoint& to, ZamPalette* palette = nullptr);
@@ -32,4 +35,9 @@ class ZamLine : public ZamSimpleGraphic {
 
   ZamPoint from_;
   ZamPoint to_;
+
+ private:
+  static void addOwnAccessors(ZamAccessorList& accessors);
+  // The end points, one row each.
+  static const ZamPropertyTable<ZamLine>& propertyTable();
 };
