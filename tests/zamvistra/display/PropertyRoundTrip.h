@@ -93,3 +93,41 @@ inline void expectAccessorsInOrder(ZamValueInterface& object, std::initializer_l
   auto first = std::search(accessors.names.begin(), accessors.names.end(), wanted.begin(), wanted.end());
   EXPECT_NE(first, accessors.names.end()) << "the accessors are not listed in this order";
 }
+
+// A value of the listed property's type, in its text form, named `name`.
+inline ZamValue valueOfListedType(ZamValueInterface& object, ZamDisplay* display, const char* listedName,
+                                  const char* name, const char* text) {
+  ZamValue value(ZamGetSymbol(listedName, 1));
+  EXPECT_TRUE(object.getValueDescriptor(value)) << listedName << ": no accessor";
+  EXPECT_TRUE(value.fromString(text, display)) << text;
+  value.setName(ZamGetSymbol(name, 1));
+  return value;
+}
+
+// A second name of a listed property: it is not in the accessor list,
+// yet it reads what the listed name reads and sets the same value; a value the
+// listed name refuses it refuses with the same error, keeping the value.
+inline void expectUnlistedAlias(ZamValueInterface& object, ZamDisplay* display, const char* alias,
+                                const char* listedName, const char* newText, const char* refusedText) {
+  SCOPED_TRACE(alias);
+  ZamAccessorList accessors;
+  object.getAccessors(accessors);
+  ZamSymbol* aliasSymbol = ZamGetSymbol(alias, 1);
+  bool listed = std::find(accessors.names.begin(), accessors.names.end(), aliasSymbol) != accessors.names.end();
+  EXPECT_FALSE(listed) << "the second name is listed";
+  EXPECT_EQ(queriedText(object, alias), queriedText(object, listedName));
+  ASSERT_NE(queriedText(object, listedName), newText) << "the case would not show a change";
+  ZamValue set = valueOfListedType(object, display, listedName, alias, newText);
+  EXPECT_TRUE(object.changeValue(set));
+  EXPECT_EQ(queriedText(object, listedName), newText);
+  ZamValue refusedListed = valueOfListedType(object, display, listedName, listedName, refusedText);
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(object.changeValue(refusedListed));
+  int listedError = ZamGetValueError();
+  EXPECT_NE(listedError, kZamValueNoError) << refusedText << " is not refused under the listed name";
+  ZamValue refused = valueOfListedType(object, display, listedName, alias, refusedText);
+  ZamSetValueError(kZamValueNoError, 0);
+  EXPECT_FALSE(object.changeValue(refused));
+  EXPECT_EQ(ZamGetValueError(), listedError);
+  EXPECT_EQ(queriedText(object, listedName), newText);
+}

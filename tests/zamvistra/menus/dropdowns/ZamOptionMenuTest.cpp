@@ -215,18 +215,9 @@ TEST(ZamOptionMenuTest, PropertiesReadSetAndReadAgain) {
   ZamValue menu(ZamGetSymbol("subMenu", 1));
   p.option->queryValue(menu);
   EXPECT_EQ(menu.getObject(), p.option->getDropDown());
-  // The selection answers and takes a second, unlisted name.
-  ZamAccessorList accessors;
-  p.option->getAccessors(accessors);
-  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("selectedIndex", 1));
-  EXPECT_EQ(queriedText(*p.option, "selectedIndex"), "2");
-  ZamValue index(ZamGetSymbol("selectedIndex", 1));
-  index = std::uint32_t(0);
-  EXPECT_TRUE(p.option->changeValue(index));
-  EXPECT_EQ(queriedText(*p.option, "selected"), "0");
-  index = std::uint32_t(3);
-  ZamSetValueError(kZamValueNoError, 0);
-  EXPECT_FALSE(p.option->changeValue(index));
+  // The selection answers and takes a second, unlisted name; past the last
+  // label it is refused.
+  expectUnlistedAlias(*p.option, p.display.get(), "selectedIndex", "selected", "0", "3");
   EXPECT_EQ(ZamGetValueError(), kZamValueNull);
   EXPECT_EQ(p.option->getSelected(), 0);
   EXPECT_TRUE(p.changes.empty());

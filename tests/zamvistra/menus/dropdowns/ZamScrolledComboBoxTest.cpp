@@ -66,18 +66,11 @@ TEST(ZamScrolledComboBoxTest, PropertiesReadSetAndReadAgain) {
   expectAccessorsInOrder(*p.combo, {"nbVisibleItems"});
   expectPropertiesRoundTrip(*p.combo, p.display.get(), {{"nbVisibleItems", "6"}});
   EXPECT_EQ(p.combo->getNbVisibleItems(), 6);
-  // The second name reads and sets the same count, without being listed.
-  ZamAccessorList accessors;
-  p.combo->getAccessors(accessors);
-  for (ZamSymbol* name : accessors.names) EXPECT_NE(name, ZamGetSymbol("visibleItems", 1));
-  EXPECT_EQ(queriedText(*p.combo, "visibleItems"), "6");
-  ZamValue alias(ZamGetSymbol("visibleItems", 1));
-  alias = std::uint32_t(3);
-  EXPECT_TRUE(p.combo->changeValue(alias));
-  EXPECT_EQ(p.combo->getNbVisibleItems(), 3);
-  alias = std::uint32_t(10);
-  EXPECT_FALSE(p.combo->changeValue(alias));
+  // The second name reads and sets the same count, without being listed; as
+  // many rows as labels is refused.
+  expectUnlistedAlias(*p.combo, p.display.get(), "visibleItems", "nbVisibleItems", "3", "10");
   EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+  EXPECT_EQ(p.combo->getNbVisibleItems(), 3);
   expectUnknownNameRefused(*p.combo);
   ZamValue point;
   point = ZamPoint{1, 2};
