@@ -2,6 +2,7 @@
 
 #include "GUI/ComboBox.h"
 #include "GUI/DatabaseErrorDialog.h"
+#include "GUI/generated/PanelTable.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
 #include "platform/WindowSystem.h"
@@ -25,30 +26,47 @@ AntPanel::AntPanel(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
   if (auto* frame = dynamic_cast<ZamGadget*>(getObject("ParamFrame"))) frame->setActive(false);
   types_ = replaceRectangle("AntTypeRect", "AntType", typeChosen);
   names_ = replaceRectangle("AntNameRect", "AntName", nameChosen);
+  // The panel file is laid out for its own size and the panel is given its page's: the
+  // lists and the parameters reach across the page from the start, as after a resize.
+  if (const PanelEntry* designed = findPanelEntry("GAntPanel"))
+    resizeObjects(float(width()) / float(designed->width), float(height()) / float(designed->height), false);
   addResizeCallback(resized, nullptr);
 }
 
 AntPanel::~AntPanel() = default;
 
+// The list takes the rectangle's place with its attachments: it follows the panel's
+// width as the parameters below it do.
 ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name, void (*callback)(ZamGraphic*, ZamWord)) {
   ZamRect box{0, 0, 0, 0};
-  if (ZamGraphic* place = getObject(rectangle)) {
-    place->boundingBox(box, nullptr);
-    removeObject(place, false);
-    delete place;
-  }
+  ZamGraphic* place = getObject(rectangle);
+  if (place != nullptr) place->boundingBox(box, nullptr);
   auto* list = new ComboBox(getDisplay(), box, "", nullptr, 0);
   list->setEditable(false);
   list->setCallback(ZamGraphicSymbols::get().genericCallback, callback, ZamToWord(this));
-  addObject(name, list, false);
+  if (place == nullptr) {
+    addObject(name, list, false);
+    return list;
+  }
+  replace(place, list, false);
+  delete place;
+  getHolder()->setObjectName(list, name);
   return list;
 }
 
-// The notebook repaints its page area when the editor is resized, over the panel: the
-// panel is drawn again whole after it, not only where it grew.
-void AntPanel::resized(ZamView* view, const ZamRect*, void*) {
+namespace {
+
+void invalidateWhole(ZamAbstractView* view) {
   plat::windowSystem().invalidateRect(view->getSystemView(), nullptr, true);
+  for (ZamAbstractView* child : view->getChildren()) invalidateWhole(child);
 }
+
+}  // namespace
+
+// The notebook repaints its page area when the editor is resized, over the panel: the
+// panel is drawn again whole after it, not only where it grew, and so are the views
+// inside it (the parameter area's).
+void AntPanel::resized(ZamView* view, const ZamRect*, void*) { invalidateWhole(view); }
 
 void AntPanel::typeChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onTypeChanged(); }
 void AntPanel::nameChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onNameChanged(); }

@@ -5,6 +5,16 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
+
+namespace {
+
+// The sides of an attachment, and the kind that keeps a side at a fixed distance from the
+// area's edge.
+constexpr int kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kWidth = 32, kHeight = 64;
+constexpr int kFixedDistance = 1;
+
+}  // namespace
 
 ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   auto* rectangle = dynamic_cast<ZamGadgetContainerRectangle*>(area);
@@ -17,6 +27,9 @@ ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table->reshape(place);
   panel->addObject("UITR", table, false);
+  // The table fills its area whatever the area's size: a larger editor shows more of it.
+  for (int side : {kLeft, kRight, kTop, kBottom}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
+  for (int side : {kWidth, kHeight}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
   return table;
 }
 

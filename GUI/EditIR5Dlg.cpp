@@ -45,6 +45,7 @@ EditIR5Dlg::EditIR5Dlg(IR5Table& table, ZamDisplay* display, const char* name, c
     : GEditIR5Dlg(display, name, title, rect, false, 0, owner), table_(table) {
   currentYearMonth(currentYear_, currentMonth_);
   setUpCallbacks();
+  monthNameOnWhite();
   colourPredictedToggle();
   setUpSheet();
   fillSheet();
@@ -61,6 +62,15 @@ void EditIR5Dlg::setUpCallbacks() {
   }
   if (ZamNumberField* number = spinField(this, "Month", kMonthNumber))
     number->addCallback(ZamGraphicSymbols::get().genericCallback, monthStepped, self);
+}
+
+// The month's name is part of its field: it fills its box with the field's white, as the
+// month's number beside it does, and keeps that white when the entry's colour is applied.
+void EditIR5Dlg::monthNameOnWhite() {
+  if (ZamMessageLabel* label = monthLabel(this)) {
+    label->setOpaque(true);
+    label->setBackground(getDisplay()->getColor("white"));
+  }
 }
 
 // A new prediction is drawn in this colour: the toggle says so.

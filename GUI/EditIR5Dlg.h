@@ -61,6 +61,7 @@ class EditIR5Dlg : public GEditIR5Dlg {
 
  private:
   void setUpCallbacks();
+  void monthNameOnWhite();
   void colourPredictedToggle();
   void setUpSheet();
   void fillSheet();

@@ -8,6 +8,7 @@
 #include "GUI/GuiDisplay.h"
 #include "GUI/NewAntennaWizard.h"
 #include "TypedKeys.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Settings.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -270,4 +272,59 @@ TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
   ZamDispatchPending();
   EXPECT_GT(inkOf("TypeLabel"), 0) << "the type caption is gone";
   EXPECT_GT(inkOf("AntType"), 0) << "the type list is gone";
+  // The parameter table takes the whole of its grown area, and is drawn there.
+  auto* area = dynamic_cast<ZamGadgetContainerRectangle*>(panel->getObject("ParamContainer"));
+  ASSERT_NE(area, nullptr);
+  ZamGadgetContainer* inside = area->getGadgetContainer();
+  ZamRect areaBox, tableBox;
+  area->boundingBox(areaBox, nullptr);
+  inside->getObject("UITR")->boundingBox(tableBox, nullptr);
+  EXPECT_EQ(tableBox.width, areaBox.width);
+  EXPECT_EQ(tableBox.height, areaBox.height);
+  EXPECT_GT(drawn::inkIn(inside, ZamRect{0, 0, 200, 60}), 0) << "the parameters are gone";
+}
+
+// The type and name lists reach across the page, as the parameters below them do: from the
+// opening on, and on every page, whatever room a larger editor gives them.
+TEST(AntenneEditorTest, TheListsOfEveryPageFillItsWidthAndStretchWithTheEditor) {
+  Catalogues data;
+  Editor e(AntenneEditor::kEditMode);
+  e.editor.show();
+  ZamDispatchPending();
+  constexpr std::uint32_t kWider = 120, kTaller = 90;
+  // The panel file keeps its lists and its parameter frame this far from the page's right edge.
+  constexpr std::int32_t kListMargin = 5, kFrameMargin = 5;
+  std::vector<ZamRect> before;
+  for (std::uint16_t page = 0; page < 3; ++page) {
+    e.turnTo(page);
+    ZamDispatchPending();
+    AntPanel* panel = e.editor.page(page);
+    const std::int32_t width = std::int32_t(panel->width());
+    ZamRect frame;
+    panel->getObject("ParamFrame")->boundingBox(frame, nullptr);
+    EXPECT_EQ(frame.right(), width - kFrameMargin) << "the parameters of page " << page;
+    for (const char* list : {"AntType", "AntName"}) {
+      ZamRect box;
+      panel->getObject(list)->boundingBox(box, nullptr);
+      EXPECT_EQ(box.right(), width - kListMargin) << list << " of page " << page;
+      before.push_back(box);
+    }
+  }
+  e.editor.resize(615 + kWider, 482 + kTaller);
+  ZamDispatchPending();
+  std::size_t i = 0;
+  for (std::uint16_t page = 0; page < 3; ++page) {
+    e.turnTo(page);
+    ZamDispatchPending();
+    for (const char* list : {"AntType", "AntName"}) {
+      SCOPED_TRACE(std::string(list) + " of page " + std::to_string(page));
+      ZamRect after;
+      e.editor.page(page)->getObject(list)->boundingBox(after, nullptr);
+      EXPECT_EQ(after.x, before[i].x);
+      EXPECT_EQ(after.y, before[i].y);
+      EXPECT_EQ(after.width, before[i].width + kWider);
+      EXPECT_EQ(after.height, before[i].height);
+      ++i;
+    }
+  }
 }

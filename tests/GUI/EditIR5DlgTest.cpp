@@ -4,6 +4,7 @@
 #include "GUI/EditIR5Dlg.h"
 
 #include "CatalogueEditorFixture.h"
+#include "DrawnPanel.h"
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
 #include "model/DateText.h"
@@ -16,7 +17,9 @@
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,4 +319,24 @@ TEST_F(EditIR5DlgTest, EscapeCancelsAndF1OpensTheHelpPageAndTheMonthNameFollowsI
   GuiDisplay::key(e.get(), ZamKeyF1);
   e->onHelp(nullptr);
   EXPECT_EQ(e->helps, (std::vector<std::string>{"hlv_editeur_indices.htm", "hlv_editeur_indices.htm"}));
+}
+
+// The month's name reads as part of its field: it is drawn on the field's white, as the
+// month's number beside it, with a table or without.
+TEST_F(EditIR5DlgTest, TheMonthNameShowsOnTheFieldsWhite) {
+  for (bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "an empty table" : "a table");
+    load(empty ? std::vector<Month>{} : kFour);
+    auto e = open();
+    e->show();
+    ZamDispatchPending();
+    auto* box = static_cast<ZamSpinBox*>(e->getObject("Month"));
+    ZamRect name;
+    box->getObject(0)->boundingBox(name, e->getTransformer());
+    std::map<plat::ColorRef, int> counts;
+    for (plat::ColorRef pixel : drawn::pixelsIn(e.get(), name)) ++counts[pixel];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(most->first, plat::rgb(255, 255, 255)) << "the name's box shows mostly " << std::hex << most->first;
+  }
 }
