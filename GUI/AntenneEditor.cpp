@@ -29,6 +29,7 @@ const char* const kCatalogueNames[3] = {"antUITR", "antMesur", "antPERSO"};
 AntenneEditor::AntenneEditor(int mode, ZamDisplay* display, const char* name, const char* title, const ZamRect* rect,
                              std::uint32_t windowFlags, plat::WindowHandle owner)
     : GAntenneEditor(display, name, title, rect, false, windowFlags, owner), mode_(mode) {
+  keepPanelSize(this, "GAntenneEditor");
   setUp();
 }
 

@@ -41,6 +41,7 @@ ChartPanel::ChartPanel(ZamDisplay* display, const char* name, const char* title,
 }
 
 void ChartPanel::initialize() {
+  keepPanelSize(this, "GChartPanel");
   addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage(kHelpPage); }, ZamKeyDown, ZamKeyF1, 0, nullptr);
   setUpTable();
   setUpQuantityBox();

@@ -43,6 +43,7 @@ ZamMessageLabel* monthLabel(ZamGadgetContainer* panel) {
 EditIR5Dlg::EditIR5Dlg(IR5Table& table, ZamDisplay* display, const char* name, const char* title, const ZamRect* rect,
                        plat::WindowHandle owner)
     : GEditIR5Dlg(display, name, title, rect, false, 0, owner), table_(table) {
+  keepPanelSize(this, "GEditIR5Dlg");
   currentYearMonth(currentYear_, currentMonth_);
   setUpCallbacks();
   monthNameOnWhite();

@@ -45,6 +45,7 @@ void setFieldText(ZamGadgetContainer* panel, const char* name, const char* text)
 EditStationDlg::EditStationDlg(StationList& stations, ZamDisplay* display, const char* name, const char* title,
                                const ZamRect* rect, plat::WindowHandle owner)
     : GEditStationDlg(display, name, title, rect, false, 0, owner), stations_(stations), unit_(coordinateUnit()) {
+  keepPanelSize(this, "GEditStationDlg");
   bindEditorKeys(this);
   setUpFields();
   fillSheet();

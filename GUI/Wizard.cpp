@@ -27,7 +27,9 @@ constexpr std::uint32_t kVertical = 64;
 }  // namespace
 
 Wizard::Wizard(ZamDisplay* display, const char* name, int lastStep, int editing, plat::WindowHandle owner)
-    : GEditDlg(display, name, "", nullptr, false, 0, owner), lastStep_(lastStep), editing_(editing) {}
+    : GEditDlg(display, name, "", nullptr, false, 0, owner), lastStep_(lastStep), editing_(editing) {
+  keepPanelSize(this, "GEditDlg");
+}
 
 void Wizard::init(int step, int first) {
   addCloseCallback(windowClosed, this);

@@ -183,6 +183,9 @@ class WindowSystem {
   static Box adjustRect(const Box& client, std::uint32_t style, std::uint32_t exStyle);
   bool setWindowPos(WindowHandle window, std::uintptr_t insertAfter, int x, int y, int width, int height,
                     unsigned flags);
+  // The sizes, frame included, that a top-level window keeps to, as its size-limits
+  // message answers them (the screen's size at most, unless the window says otherwise).
+  MinMaxInfo sizeLimits(WindowHandle window);
   bool moveWindow(WindowHandle window, int x, int y, int width, int height);
   // A real screen moved or resized a top-level window (its window manager,
   // the user): its client area is now at this box on the screen. The window

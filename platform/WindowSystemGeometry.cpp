@@ -89,6 +89,15 @@ Point WindowSystem::mapPoint(WindowHandle from, WindowHandle to, Point point) co
   return screenToClient(to, clientToScreen(from, point));
 }
 
+MinMaxInfo WindowSystem::sizeLimits(WindowHandle window) {
+  MinMaxInfo limits;
+  limits.maxTrackSize =
+      Point{backend_->screenWidth() + 2 * kFrameWidth, backend_->screenHeight() + 2 * kFrameWidth + kCaptionHeight};
+  limits.maximizedSize = limits.maxTrackSize;
+  sendMessage(window, kMsgGetMinMaxInfo, 0, std::intptr_t(&limits));
+  return limits;
+}
+
 bool WindowSystem::moveWindow(WindowHandle window, int x, int y, int width, int height) {
   return setWindowPos(window, kPlaceTop, x, y, width, height, kPosNoZOrder | kPosNoActivate);
 }
@@ -114,11 +123,7 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
     rect.bottom = rect.top + std::max(0, pos.height);
   }
   if (!(pos.flags & kPosNoSize) && !w->isChild()) {
-    MinMaxInfo limits;
-    limits.maxTrackSize =
-        Point{backend_->screenWidth() + 2 * kFrameWidth, backend_->screenHeight() + 2 * kFrameWidth + kCaptionHeight};
-    limits.maximizedSize = limits.maxTrackSize;
-    sendMessage(window, kMsgGetMinMaxInfo, 0, std::intptr_t(&limits));
+    MinMaxInfo limits = sizeLimits(window);
     if ((w = find(window)) == nullptr) return false;
     int width = std::clamp(rect.right - rect.left, limits.minTrackSize.x,
                            std::max(limits.minTrackSize.x, limits.maxTrackSize.x));

@@ -4,6 +4,7 @@
 
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/values/ZamClassInfo.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
@@ -18,6 +19,11 @@ ZamRect panelRectangle(const char* className, const ZamRect* rect) {
     sized.height = entry->height;
   }
   return sized;
+}
+
+void keepPanelSize(ZamView* window, const char* className) {
+  if (const PanelEntry* entry = findPanelEntry(className))
+    window->setMinimumSize(std::uint32_t(entry->width), std::uint32_t(entry->height));
 }
 
 void readPanelFile(ZamContainer* container, const char* className) {

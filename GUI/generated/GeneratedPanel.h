@@ -10,6 +10,7 @@
 
 class ZamContainer;
 class ZamGraphic;
+class ZamView;
 
 // The rectangle given, else 0, 0 and the table's size of the class.
 ZamRect panelRectangle(const char* className, const ZamRect* rect);
@@ -18,6 +19,10 @@ ZamRect panelRectangle(const char* className, const ZamRect* rect);
 // and among the embedded data blocks), the program's panel classes registered first; a
 // failure is reported by the toolkit.
 void readPanelFile(ZamContainer* container, const char* className);
+
+// A resizable window of that class is kept at least at its table size, the size its panel
+// file is laid out for: smaller, its gadgets would run into each other.
+void keepPanelSize(ZamView* window, const char* className);
 
 // The panel of that class whose callback is being called, or none.
 template <typename Panel>

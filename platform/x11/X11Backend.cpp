@@ -30,6 +30,8 @@ struct X11Backend::State {
     std::string title;
     // The window manager was told the window keeps the size it has (no thick frame).
     bool fixedSize = false;
+    // The least size of the client area the window manager was told (0 for none).
+    Point least;
     bool mapped = false;
     bool ownerTold = false;
     // The request that last moved or resized the window: what the server
@@ -257,9 +259,11 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
   Point origin = system.clientToScreen(window, {0, 0});
   Box client = system.clientRect(window);
   Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
-  // Only a window with a thick frame is one the user may resize.
+  // Only a window with a thick frame is one the user may resize, and not below the size
+  // the window itself keeps to.
   const std::uint32_t style = system.style(window);
   const bool fixedSize = !(style & (kStylePopup | kStyleThickFrame));
+  const Point least = fixedSize || (style & kStylePopup) ? Point{} : leastClientSize(system, window);
   if (found == state_->windows.end()) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = (style & kStylePopup) ? True : False;
@@ -277,21 +281,26 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.frame = xWindow;
     fresh.rect = rect;
     fresh.fixedSize = fixedSize;
+    fresh.least = least;
     found = state_->windows.emplace(window, fresh).first;
-    askPosition(found->second.xWindow, rect, fixedSize);
+    askPosition(found->second.xWindow, rect, fixedSize, least);
   }
   State::Shown& x = found->second;
   if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
       x.rect.bottom != rect.bottom || x.fixedSize != fixedSize) {
     // The hints go first: a window manager holds a window of a fixed size to
     // the size they give, the one asked for next included.
-    askPosition(x.xWindow, rect, fixedSize);
+    askPosition(x.xWindow, rect, fixedSize, least);
     x.fixedSize = fixedSize;
+    x.least = least;
     x.placedAt = NextRequest(display);
     XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
                       unsigned(rect.bottom - rect.top));
     x.rect = rect;
     x.moved = false;
+  } else if (x.least.x != least.x || x.least.y != least.y) {
+    askPosition(x.xWindow, rect, fixedSize, least);
+    x.least = least;
   }
   std::string title = system.title(window);
   if (title != x.title) {
@@ -367,8 +376,9 @@ void X11Backend::tellOwners(WindowSystem& system) {
 // manager told so leaves them there instead of choosing a place of its own. The place
 // is that of the client area (static gravity): the frame goes around it. A window
 // of a fixed size has that size as both its least and its largest, so that the
-// window manager neither lets the user resize it nor offers to maximize it.
-void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedSize) {
+// window manager neither lets the user resize it nor offers to maximize it; a
+// resizable one has the least size its contents need, when it names one.
+void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedSize, Point least) {
   XSizeHints hints{};
   hints.flags = USPosition | PPosition | PWinGravity;
   hints.win_gravity = StaticGravity;
@@ -378,8 +388,21 @@ void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedS
     hints.flags |= PMinSize | PMaxSize;
     hints.min_width = hints.max_width = rect.right - rect.left;
     hints.min_height = hints.max_height = rect.bottom - rect.top;
+  } else if (least.x > 0 || least.y > 0) {
+    hints.flags |= PMinSize;
+    hints.min_width = std::max(1, least.x);
+    hints.min_height = std::max(1, least.y);
   }
   XSetWMNormalHints(state_->display, Window(xWindow), &hints);
+}
+
+// The least size of the window's client area: the least window size it keeps to,
+// less its frame, which the window manager draws instead.
+Point X11Backend::leastClientSize(WindowSystem& system, WindowHandle window) {
+  const MinMaxInfo limits = system.sizeLimits(window);
+  const Box frame = WindowSystem::frameOf(system.style(window), system.exStyle(window));
+  return Point{std::max(0, limits.minTrackSize.x - frame.left - frame.right),
+               std::max(0, limits.minTrackSize.y - frame.top - frame.bottom)};
 }
 
 void X11Backend::holdPointer(WindowSystem& system) {

@@ -52,8 +52,10 @@ class X11Backend : public WindowBackend {
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
   // Tells the window manager that the program chose the window's place, and
-  // for a window of a fixed size that its size is the one it has.
-  void askPosition(unsigned long xWindow, const Box& rect, bool fixedSize);
+  // for a window of a fixed size that its size is the one it has, for another
+  // its least client size (none when 0).
+  void askPosition(unsigned long xWindow, const Box& rect, bool fixedSize, Point least);
+  static Point leastClientSize(WindowSystem& system, WindowHandle window);
   explicit X11Backend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
   std::optional<std::string> clipboard_;

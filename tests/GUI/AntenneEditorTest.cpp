@@ -2,6 +2,7 @@
 
 #include "AntennaCatalogueFixture.h"
 #include "DrawnPanel.h"
+#include "LeastSize.h"
 #include "GUI/AntPanel.h"
 #include "GUI/ComboBox.h"
 #include "GUI/EditName.h"
@@ -327,4 +328,10 @@ TEST(AntenneEditorTest, TheListsOfEveryPageFillItsWidthAndStretchWithTheEditor) 
       ++i;
     }
   }
+}
+
+TEST(AntenneEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
+  Catalogues data;
+  Editor e(AntenneEditor::kEditMode);
+  expectKeepsPanelSize(e.editor, 615, 482);
 }

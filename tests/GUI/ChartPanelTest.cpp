@@ -3,6 +3,7 @@
 #include "GUI/ComboBox.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/Matrix.h"
+#include "LeastSize.h"
 #include "ResultsLink.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamPort.h"
@@ -341,4 +342,9 @@ TEST(ChartPanelTest, ClicksChooseTheModeAndTheArrowsShowTheirChoice) {
   p.click(170, 39);
   EXPECT_EQ(p.panel->getMode(), kByFrequency);
   EXPECT_EQ(p.label("FreqHourLabel"), "Heure :");
+}
+
+TEST(ChartPanelTest, TheWindowIsNeverSmallerThanItsPanel) {
+  Panel p;
+  expectKeepsPanelSize(*p.panel, 757, 405);
 }

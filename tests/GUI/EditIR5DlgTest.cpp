@@ -4,6 +4,7 @@
 #include "GUI/EditIR5Dlg.h"
 
 #include "CatalogueEditorFixture.h"
+#include "LeastSize.h"
 #include "DrawnPanel.h"
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
@@ -339,4 +340,10 @@ TEST_F(EditIR5DlgTest, TheMonthNameShowsOnTheFieldsWhite) {
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_EQ(most->first, plat::rgb(255, 255, 255)) << "the name's box shows mostly " << std::hex << most->first;
   }
+}
+
+TEST_F(EditIR5DlgTest, TheEditorIsNeverSmallerThanItsPanel) {
+  load(kFour);
+  auto e = open();
+  expectKeepsPanelSize(*e, 389, 293);
 }

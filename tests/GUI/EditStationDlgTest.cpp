@@ -3,6 +3,7 @@
 #include "GUI/EditStationDlg.h"
 
 #include "CatalogueEditorFixture.h"
+#include "LeastSize.h"
 #include "DrawnPanel.h"
 #include "GUI/CatalogueSheet.h"
 #include "GUI/Matrix.h"
@@ -387,4 +388,12 @@ TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
     EXPECT_NE(sheet->getFirstRow(), first) << "the click scrolls";
     EXPECT_TRUE(drawn::upToDate(e.get(), box));
   }
+}
+
+// Made smaller than its panel, the editor keeps its panel's size: its sheet never runs
+// over its fields and buttons.
+TEST_F(EditStationDlgTest, TheEditorIsNeverSmallerThanItsPanel) {
+  load(kThree);
+  auto e = open();
+  expectKeepsPanelSize(*e, 487, 348);
 }

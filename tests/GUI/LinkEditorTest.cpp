@@ -2,6 +2,7 @@
 
 #include "DrawnPanel.h"
 #include "GuiDisplay.h"
+#include "LeastSize.h"
 #include "TypedKeys.h"
 #include "model/Link.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -205,4 +206,12 @@ TEST(LinkEditorTest, LettersTypedInTheNameAreTheFieldsNotTheButtons) {
     ASSERT_EQ(editor.getResult(), 0) << char(key);
   }
   EXPECT_STREQ(field->getLabel(), "pscv");
+}
+
+// The link editor and the antenna wizard share their panel: neither is ever smaller.
+TEST(LinkEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
+  GuiDisplay d;
+  Link link;
+  Editor editor(d.display.get(), &link, 0, 0);
+  expectKeepsPanelSize(editor, 526, 334);
 }

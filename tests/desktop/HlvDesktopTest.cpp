@@ -18,6 +18,7 @@
 
 // After GoogleTest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -117,6 +118,9 @@ const plat::Point kStationLatitude{100, 243};
 const plat::Point kStationLongitude{100, 269};
 const plat::Point kStationAdd{431, 243};
 const plat::Point kStationOk{367, 329};
+// ... and a point of its "Edition" frame above the fields, where the sheet of a larger
+// editor shows white rows.
+const plat::Point kStationEditBand{150, 198};
 // In the IR5 editor: the sheet's header, the year and IR5 fields, the buttons.
 const plat::Box kIr5Header{10, 10, 370, 26};
 const plat::Point kIr5Year{250, 175};
@@ -404,6 +408,37 @@ class HlvDesktopTest : public ::testing::Test {
       return ::testing::AssertionFailure() << "\"" << title << "\" was not resized and repainted";
     return ::testing::AssertionSuccess();
   }
+  // The window asked by the window manager's client to become 300 x 200 keeps its least
+  // size, which it tells the window manager, and is drawn whole: its bottom right corner
+  // shows the panels' grey, and so does the point given, which its larger layout covered
+  // with white.
+  ::testing::AssertionResult heldAtLeast(const std::string& title, int width, int height,
+                                         std::optional<plat::Point> greyOnceLaidOut = std::nullopt) {
+    std::optional<XDesktop::Shown> w = desktop().findWindow(title);
+    if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to shrink";
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(desktop().display(), w->window, &hints, &supplied) || !(hints.flags & PMinSize) ||
+        hints.min_width != width || hints.min_height != height)
+      return ::testing::AssertionFailure()
+             << "\"" << title << "\" tells no least size of " << width << " x " << height << " (flags " << hints.flags
+             << ", " << hints.min_width << " x " << hints.min_height << ")";
+    XResizeWindow(desktop().display(), w->window, 300, 200);
+    XSync(desktop().display(), False);
+    if (!XDesktop::waitFor(
+            [&] {
+              w = drawn(title);
+              if (!w || w->client.right - w->client.left != width || w->client.bottom - w->client.top != height)
+                return false;
+              plat::Point corner{w->client.right - 4, w->client.bottom - 4};
+              plat::Point laidOut = greyOnceLaidOut ? at(*w, *greyOnceLaidOut) : corner;
+              return desktop().pixel(corner.x, corner.y) != kWhite && desktop().pixel(laidOut.x, laidOut.y) != kWhite;
+            },
+            kStepMs))
+      return ::testing::AssertionFailure()
+             << "\"" << title << "\" was made smaller than " << width << " x " << height << " or not laid out again";
+    return ::testing::AssertionSuccess();
+  }
   std::string fileText(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -540,6 +575,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
       kStepMs))
       << "the resized window was not repainted";
   shot("03-moved-resized");
+  ASSERT_TRUE(heldAtLeast("Halvane", 784, 529));
 
   // The results window, from the tool bar where it now is.
   clickIn(*main, kResultsButton);
@@ -769,6 +805,13 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationRowsBelow)); }, kStepMs))
       << "the sheet did not grow with the editor";
   shot("stations-3-resized");
+  // Made as small as the window manager allows, the editor keeps its panel's size: the
+  // sheet never covers the fields and buttons.
+  ASSERT_TRUE(heldAtLeast(stationsTitle, 487, 348, kStationEditBand));
+  editor = desktop().findWindow(stationsTitle);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs))
+      << "the fields are not drawn in the smallest editor";
+  shot("stations-4-smallest");
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone(stationsTitle)) << "Escape left the station editor";
 

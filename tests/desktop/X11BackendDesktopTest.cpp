@@ -30,11 +30,17 @@ using namespace plat;
 
 std::map<WindowHandle, ColorRef> colors;
 std::vector<Message> received;
+// The least window sizes (frame included) that windows keep to.
+std::map<WindowHandle, Point> leastSizes;
 
-// Each window paints itself in its colour and records what it receives.
+// Each window paints itself in its colour, keeps to its least size and records what it receives.
 std::intptr_t paintingProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   WindowSystem& ws = windowSystem();
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  if (message == kMsgGetMinMaxInfo && leastSizes.count(window)) {
+    reinterpret_cast<MinMaxInfo*>(lParam)->minTrackSize = leastSizes[window];
+    return 0;
+  }
   if (message != kMsgPaint) return ws.defaultProcedure(window, message, wParam, lParam);
   PaintInfo info = ws.beginPaint(window);
   DrawingContext dc(ws.backingStore(window));
@@ -62,6 +68,7 @@ class X11DesktopTest : public ::testing::Test {
     closeWindowSystem();
     received.clear();
     colors.clear();
+    leastSizes.clear();
   }
   static XDesktop& desktop() { return XDesktop::shared(); }
   static WindowSystem& ws() { return windowSystem(); }
@@ -404,6 +411,41 @@ TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
   user.join();
   EXPECT_TRUE(ws().isEnabled(main));
   ws().destroyWindow(main);
+}
+
+// A resizable window that needs a least size for its contents tells the window manager,
+// which then makes it no smaller, however it is asked; it still grows.
+TEST_F(X11DesktopTest, AResizableWindowIsNeverMadeSmallerThanItsLeastSize) {
+  WindowHandle window = create("Least size", Box{150, 150, 550, 450}, kBlue);
+  const Box leastOuter = WindowSystem::adjustRect(Box{0, 0, 350, 250}, kSizable, 0);
+  leastSizes[window] = Point{leastOuter.right - leastOuter.left, leastOuter.bottom - leastOuter.top};
+  ASSERT_TRUE(pump([&] { return inStep("Least size", window) && shows("Least size", kBlue); }))
+      << describe("Least size", window);
+  std::optional<XDesktop::Shown> w = shown("Least size");
+  ASSERT_TRUE(w);
+  SizeHints hints = sizeHintsOf(w->window);
+  EXPECT_TRUE(hints.flags & PMinSize) << "flags " << hints.flags;
+  EXPECT_FALSE(hints.flags & PMaxSize) << "the resizable window is held to a size";
+  EXPECT_EQ(hints.minWidth, 350);
+  EXPECT_EQ(hints.minHeight, 250);
+
+  for (bool byMessage : {false, true}) {
+    SCOPED_TRACE(byMessage ? "by the window manager's message" : "by a request on the window");
+    askResize(w->window, 200, 150, byMessage);
+    ASSERT_TRUE(pump([&] {
+      std::optional<XDesktop::Shown> now = shown("Least size");
+      return now && now->client.right - now->client.left == 350 && now->client.bottom - now->client.top == 250 &&
+             inStep("Least size", window);
+    })) << "the window was not held at its least size: "
+        << describe("Least size", window);
+    askResize(w->window, 500, 400, byMessage);
+    ASSERT_TRUE(pump([&] {
+      std::optional<XDesktop::Shown> now = shown("Least size");
+      return now && now->client.right - now->client.left == 500 && inStep("Least size", window);
+    })) << "the window did not grow again: "
+        << describe("Least size", window);
+  }
+  ws().destroyWindow(window);
 }
 
 }  // namespace
