@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "platform/x11/X11InputMethod.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -32,6 +33,9 @@ struct X11Backend::State {
     bool fixedSize = false;
     // The least size of the client area the window manager was told (0 for none).
     Point least;
+    // The style bits of the frame and its buttons the window manager was told (all
+    // set: none told yet).
+    std::uint32_t frameStyle = ~0u;
     bool mapped = false;
     bool ownerTold = false;
     // The request that last moved or resized the window: what the server
@@ -285,6 +289,14 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     found = state_->windows.emplace(window, fresh).first;
     askPosition(found->second.xWindow, rect, fixedSize, least);
   }
+  const std::uint32_t frameStyle =
+      style & (kStyleCaption | kStyleSysMenu | kStyleThickFrame | kStyleMinimizeBox | kStyleMaximizeBox);
+  if (!(style & kStylePopup) && found->second.frameStyle != frameStyle) {
+    // Told before the window is first shown: a window manager reads the kind of a
+    // window when it takes it in.
+    tellFrame(found->second.xWindow, frameStyle, system.owner(window) != 0);
+    found->second.frameStyle = frameStyle;
+  }
   State::Shown& x = found->second;
   if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
       x.rect.bottom != rect.bottom || x.fixedSize != fixedSize) {
@@ -370,6 +382,53 @@ void X11Backend::tellOwners(WindowSystem& system) {
     XSetTransientForHint(state_->display, entry.second.xWindow, owner->second.xWindow);
     entry.second.ownerTold = true;
   }
+}
+
+namespace {
+
+// The Motif window manager hints, as window managers read them: what the user may do
+// to the window and what its frame shows.
+constexpr long kMotifFunctions = 1, kMotifDecorations = 2;
+constexpr long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
+constexpr long kMotifBorder = 2, kMotifResizeHandle = 4, kMotifTitle = 8, kMotifMenu = 16, kMotifMinimizeButton = 32,
+               kMotifMaximizeButton = 64;
+
+}  // namespace
+
+// The window manager frames the window as its style says: a title bar and a window menu
+// when it has them, a resizing border only with a thick frame, and the minimize and
+// maximize buttons only when the style has those boxes (a dialog or a message box has
+// neither). A window with an owner, or one that can be neither minimized nor maximized,
+// is a dialog; any other is a normal window.
+void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owned) {
+  Display* display = state_->display;
+  const bool thick = style & kStyleThickFrame;
+  const bool minimize = style & kStyleMinimizeBox;
+  const bool maximize = style & kStyleMaximizeBox;
+  long functions = kMotifMove | kMotifClose;
+  long decorations = kMotifBorder;
+  if (thick) {
+    functions |= kMotifResize;
+    decorations |= kMotifResizeHandle;
+  }
+  if (minimize) {
+    functions |= kMotifMinimize;
+    decorations |= kMotifMinimizeButton;
+  }
+  if (maximize) {
+    functions |= kMotifMaximize;
+    decorations |= kMotifMaximizeButton;
+  }
+  if ((style & kStyleCaption) == kStyleCaption) decorations |= kMotifTitle;
+  if (style & kStyleSysMenu) decorations |= kMotifMenu;
+  long motif[5] = {kMotifFunctions | kMotifDecorations, functions, decorations, 0, 0};
+  Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, Window(xWindow), motifHints, motifHints, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(motif), 5);
+  const bool dialog = owned || !(minimize || maximize);
+  Atom kind = XInternAtom(display, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL", False);
+  XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&kind), 1);
 }
 
 // The program places its windows itself (a dialog centred over its owner): a window

@@ -439,6 +439,20 @@ class HlvDesktopTest : public ::testing::Test {
              << "\"" << title << "\" was made smaller than " << width << " x " << height << " or not laid out again";
     return ::testing::AssertionSuccess();
   }
+  // The window manager was told the window is a dialog that can be neither resized,
+  // minimized nor maximized, and allows neither resizing nor maximizing.
+  ::testing::AssertionResult framedAsDialog(const XDesktop::Shown& w) {
+    const std::vector<long> motif = desktop().numbers(w.window, "_MOTIF_WM_HINTS");
+    // Motif's functions: resize 2, minimize 8, maximize 16.
+    if (motif.size() != 5 || !(motif[0] & 1) || (motif[1] & (2 | 8 | 16)) != 0)
+      return ::testing::AssertionFailure() << "\"" << w.title << "\" offers resizing, minimizing or maximizing";
+    if (desktop().atomNames(w.window, "_NET_WM_WINDOW_TYPE") != std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"})
+      return ::testing::AssertionFailure() << "\"" << w.title << "\" is no dialog for the window manager";
+    for (const std::string& action : desktop().atomNames(w.window, "_NET_WM_ALLOWED_ACTIONS"))
+      if (action == "_NET_WM_ACTION_RESIZE" || action.rfind("_NET_WM_ACTION_MAXIMIZE", 0) == 0)
+        return ::testing::AssertionFailure() << "the window manager allows " << action << " on \"" << w.title << "\"";
+    return ::testing::AssertionSuccess();
+  }
   std::string fileText(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -969,6 +983,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
         << "the about box shows no logo or text";
     if (round == 0) {
       shot("about");
+      EXPECT_TRUE(framedAsDialog(*about));
       const plat::Box size = about->client;
       XResizeWindow(desktop().display(), about->window, 600, 400);
       XSync(desktop().display(), False);
@@ -998,8 +1013,19 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
       << "\"Degr\xE9s, minutes\" was not kept: " << fileText(directory_ / "brak.ini");
   main = waitForWindow("Halvane");
   ASSERT_TRUE(chooseFromMenu(*main, kSettingsMenu, kDefaultColoursEntry));
-  ASSERT_TRUE(waitForWindow("Revenir")) << "the default colours asked nothing; shown:" << shownTitles();
+  std::optional<XDesktop::Shown> question = waitForWindow("Revenir");
+  ASSERT_TRUE(question) << "the default colours asked nothing; shown:" << shownTitles();
   shot("default-colours-question");
+  // A message box keeps its size and offers no buttons but closing.
+  EXPECT_TRUE(framedAsDialog(*question));
+  const plat::Box asked = question->client;
+  XResizeWindow(desktop().display(), question->window, 700, 500);
+  XSync(desktop().display(), False);
+  XDesktop::waitFor([] { return false; }, 300);
+  question = desktop().findWindow("Revenir");
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->client.right - question->client.left, asked.right - asked.left) << "the message box was resized";
+  EXPECT_EQ(question->client.bottom - question->client.top, asked.bottom - asked.top) << "the message box was resized";
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Revenir"));
 

@@ -18,6 +18,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -80,9 +81,11 @@ class X11DesktopTest : public ::testing::Test {
         << title << " never showed in step: " << describe(title, window);
     return window;
   }
-  WindowHandle create(const std::string& title, const Box& client, ColorRef color, std::uint32_t style = kSizable) {
+  WindowHandle create(const std::string& title, const Box& client, ColorRef color, std::uint32_t style = kSizable,
+                      WindowHandle owner = 0) {
     Box outer = WindowSystem::adjustRect(client, style, 0);
     CreateWindowParams params;
+    params.parent = owner;
     params.className = "Painted";
     params.title = title;
     params.style = style;
@@ -446,6 +449,67 @@ TEST_F(X11DesktopTest, AResizableWindowIsNeverMadeSmallerThanItsLeastSize) {
         << describe("Least size", window);
   }
   ws().destroyWindow(window);
+}
+
+// The window manager frames each window as its style says: a dialog, owned or of a fixed
+// size, can be neither resized, nor minimized, nor maximized and shows no such buttons; a
+// main window can. The window manager (openbox) allows no resizing nor maximizing of the
+// dialogs; it keeps minimizing for every window it frames, by its own choice.
+TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
+  // Motif's bits: functions resize 2, minimize 8, maximize 16; decorations resize handle 4,
+  // title 8, minimize 32, maximize 64.
+  constexpr long kResize = 2, kMinimize = 8, kMaximize = 16;
+  constexpr long kHandle = 4, kTitle = 8, kMinimizeButton = 32, kMaximizeButton = 64;
+  const std::uint32_t kMain = kSizable | kStyleMinimizeBox | kStyleMaximizeBox;
+  WindowHandle main = open("Main window", Box{100, 100, 500, 400}, kRed, kMain);
+  WindowHandle owned = create("Owned dialog", Box{150, 150, 450, 350}, kBlue, kFixed, main);
+  WindowHandle box = create("Lone box", Box{600, 150, 800, 250}, kBlue, kFixed);
+  ASSERT_TRUE(pump([&] { return inStep("Owned dialog", owned) && inStep("Lone box", box); }))
+      << describe("Owned dialog", owned) << "; " << describe("Lone box", box);
+  const struct {
+    const char* title;
+    bool resizable, minimizable, maximizable;
+    const char* kind;
+    WindowHandle owner;
+  } cases[] = {{"Main window", true, true, true, "_NET_WM_WINDOW_TYPE_NORMAL", 0},
+               {"Owned dialog", false, false, false, "_NET_WM_WINDOW_TYPE_DIALOG", main},
+               {"Lone box", false, false, false, "_NET_WM_WINDOW_TYPE_DIALOG", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    std::optional<XDesktop::Shown> w = shown(c.title);
+    ASSERT_TRUE(w);
+    const std::vector<long> motif = desktop().numbers(w->window, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(motif.size(), 5u) << "no Motif hints";
+    EXPECT_EQ(motif[0] & 3, 3) << "functions and decorations not both given";
+    EXPECT_EQ((motif[1] & kResize) != 0, c.resizable);
+    EXPECT_EQ((motif[1] & kMinimize) != 0, c.minimizable);
+    EXPECT_EQ((motif[1] & kMaximize) != 0, c.maximizable);
+    EXPECT_EQ((motif[2] & kHandle) != 0, c.resizable);
+    EXPECT_EQ((motif[2] & kMinimizeButton) != 0, c.minimizable);
+    EXPECT_EQ((motif[2] & kMaximizeButton) != 0, c.maximizable);
+    EXPECT_NE(motif[2] & kTitle, 0) << "no title bar";
+    EXPECT_EQ(desktop().atomNames(w->window, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{c.kind});
+    const std::vector<long> transientFor = desktop().numbers(w->window, "WM_TRANSIENT_FOR");
+    if (c.owner != 0)
+      EXPECT_EQ(transientFor, std::vector<long>{long(shown("Main window")->window)});
+    else
+      EXPECT_TRUE(transientFor.empty());
+    // What the window manager allows, once it has framed the window.
+    std::vector<std::string> allowed;
+    ASSERT_TRUE(pump([&] {
+      allowed = desktop().atomNames(w->window, "_NET_WM_ALLOWED_ACTIONS");
+      return !allowed.empty();
+    }));
+    auto allows = [&](const char* action) {
+      return std::find(allowed.begin(), allowed.end(), action) != allowed.end();
+    };
+    EXPECT_EQ(allows("_NET_WM_ACTION_RESIZE"), c.resizable);
+    EXPECT_EQ(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maximizable);
+    EXPECT_EQ(allows("_NET_WM_ACTION_MAXIMIZE_VERT"), c.maximizable);
+  }
+  ws().destroyWindow(box);
+  ws().destroyWindow(owned);
+  ws().destroyWindow(main);
 }
 
 }  // namespace

@@ -433,6 +433,33 @@ std::vector<XDesktop::Shown> XDesktop::popups() const {
   return found;
 }
 
+std::vector<long> XDesktop::numbers(unsigned long window, const char* property) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> read;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 64, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const long* items = reinterpret_cast<const long*>(data);  // Xlib hands 32-bit items as longs
+    read.assign(items, items + count);
+  }
+  if (data != nullptr) XFree(data);
+  return read;
+}
+
+std::vector<std::string> XDesktop::atomNames(unsigned long window, const char* property) const {
+  std::vector<std::string> names;
+  for (long atom : numbers(window, property)) {
+    char* name = XGetAtomName(display_, Atom(atom));
+    if (name == nullptr) continue;
+    names.emplace_back(name);
+    XFree(name);
+  }
+  return names;
+}
+
 bool XDesktop::waitFor(const std::function<bool()>& condition, int timeoutMs) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {

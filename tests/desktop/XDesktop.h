@@ -92,6 +92,11 @@ class XDesktop {
   // title (popups: menus, lists), top first.
   std::vector<Shown> popups() const;
 
+  // A window's property of 32-bit items (cardinals, atoms, windows) as numbers, and one
+  // of atoms as their names; empty when the window has none.
+  std::vector<long> numbers(unsigned long window, const char* property) const;
+  std::vector<std::string> atomNames(unsigned long window, const char* property) const;
+
   // Polls the condition every 20 ms until it holds or the time is up.
   static bool waitFor(const std::function<bool()>& condition, int timeoutMs);
 
