@@ -15,6 +15,7 @@
 #include "zamvistra/display/resources/ZamPattern.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -40,7 +41,7 @@ ZamPalette::ZamPalette(ZamDisplay* display, ZamColor* background, ZamColor* fore
       arcMode_(arcMode),
       attribute_(attribute) {
   if (!pattern_ && !colorPattern_) pattern_ = display->getPattern("solid");
-  for (ZamResource* r : std::initializer_list<ZamResource*>{background_, foreground_, font_, lineStyle_})
+  for (ZamResource* r : held())
     if (r) r->lock();
   registerPalette();
 }
@@ -52,7 +53,7 @@ ZamPalette::ZamPalette(ZamDisplay* display)
       font_(display->getDefaultFont()),
       pattern_(display->getPattern("solid")),
       lineStyle_(display->getLineStyle("solid")) {
-  for (ZamResource* r : std::initializer_list<ZamResource*>{background_, foreground_, font_, lineStyle_})
+  for (ZamResource* r : held())
     if (r) r->lock();
   registerPalette();
 }
@@ -62,7 +63,7 @@ void ZamPalette::registerPalette() {
     gdi_->release();
     delete gdi_;
   }
-  if (!colorPattern_ && !pattern_) pattern_ = display_->getPattern("solid");
+  if (!colorPattern_ && !pattern_ && (pattern_ = display_->getPattern("solid"))) pattern_->lock();
   gdi_ = new ZamPaletteGDICache(this);
   if (shared_)
     enterTable();
@@ -79,8 +80,12 @@ ZamPalette::~ZamPalette() {
   leaveTable();
   auto& alone = resources->standAlonePalettes();
   alone.erase(std::remove(alone.begin(), alone.end(), this), alone.end());
-  for (ZamResource* r : std::initializer_list<ZamResource*>{background_, foreground_, font_, lineStyle_})
+  for (ZamResource* r : held())
     if (r) r->unLock();
+}
+
+std::array<ZamResource*, 6> ZamPalette::held() const {
+  return {background_, foreground_, font_, pattern_, colorPattern_, lineStyle_};
 }
 
 void ZamPalette::unLock() {
@@ -106,20 +111,22 @@ void ZamPalette::reresolve() {
   if (gdi_) gdi_->update(this);
 }
 
-void ZamPalette::replaceColor(ZamColor*& slot, ZamColor* color) {
-  if (color == nullptr || color == slot) return;
+template <typename Resource>
+void ZamPalette::replaceHeld(Resource*& slot, Resource* resource) {
+  if (resource == nullptr || resource == slot) return;
   leaveTable();
-  color->lock();
-  ZamColor* old = slot;
-  slot = color;
-  old->unLock();
+  resource->lock();
+  Resource* old = slot;
+  slot = resource;
+  // The pen and brush let go of the old one before it may be freed.
   reresolve();
+  if (old) old->unLock();
   if (shared_) enterTable();
 }
 
-void ZamPalette::setBackground(ZamColor* color) { replaceColor(background_, color); }
+void ZamPalette::setBackground(ZamColor* color) { replaceHeld(background_, color); }
 
-void ZamPalette::setForeground(ZamColor* color) { replaceColor(foreground_, color); }
+void ZamPalette::setForeground(ZamColor* color) { replaceHeld(foreground_, color); }
 
 void ZamPalette::invert() {
   leaveTable();
@@ -128,25 +135,17 @@ void ZamPalette::invert() {
   if (shared_) enterTable();
 }
 
-void ZamPalette::setPattern(ZamPattern* pattern) {
-  if (pattern == nullptr || pattern == pattern_) return;
-  leaveTable();
-  pattern_ = pattern;
-  reresolve();
-  if (shared_) enterTable();
-}
+void ZamPalette::setPattern(ZamPattern* pattern) { replaceHeld(pattern_, pattern); }
 
 void ZamPalette::setLineStyle(ZamLineStyle* style, std::uint16_t width) {
   if (style == nullptr || (style == lineStyle_ && width == lineWidth_)) return;
   leaveTable();
-  if (style != lineStyle_) {
-    style->lock();
-    ZamLineStyle* old = lineStyle_;
-    lineStyle_ = style;
-    old->unLock();
-  }
+  style->lock();
+  ZamLineStyle* old = lineStyle_;
+  lineStyle_ = style;
   lineWidth_ = width;
   reresolve();
+  if (old) old->unLock();
   if (shared_) enterTable();
 }
 

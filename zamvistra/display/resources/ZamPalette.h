@@ -2,11 +2,14 @@
 // pattern, line style and width, fill style, fill rule, arc mode, drawing
 // mode, mask and clip. Palettes made through the display are shared: every
 // request for the same ten keyed attributes gets the same palette.
+// A palette holds a lock on every resource it names (colours, font,
+// pattern, colour pattern, line style), so none is freed while it is used.
 #pragma once
 
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/internal/ZamResource.h"
 
+#include <array>
 #include <cstdint>
 
 class ZamColor;
@@ -91,9 +94,12 @@ class ZamPalette : public ZamResource {
   void leaveTable();
   void enterTable();
   void reresolve();
-  // Puts the colour in the slot (background or foreground), holding it and
-  // letting the old one go; nothing for no colour or the same one.
-  void replaceColor(ZamColor*& slot, ZamColor* color);
+  // Puts the resource in the slot, holding it and letting the old one go;
+  // nothing for none or the same one.
+  template <typename Resource>
+  void replaceHeld(Resource*& slot, Resource* resource);
+  // Every resource the palette holds a lock on (absent ones are none).
+  std::array<ZamResource*, 6> held() const;
 
   ZamPaletteGDICache* gdi_ = nullptr;
   std::int32_t shared_ = 0;

@@ -8,6 +8,7 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamLineStyle.h"
 #include "zamvistra/display/resources/ZamPattern.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,66 @@ TEST(ZamPaletteTest, ClipIsCopiedIntoThePalette) {
   p->resetClip();
   EXPECT_EQ(p->clip().count(), 0);
   p->unLock();
+}
+
+// How a palette comes to use a pattern, and how it lets go of it again.
+struct HeldPatternCase {
+  const char* how;
+  ZamPalette* (*give)(ZamDisplay& display, ZamColorPattern* pattern);
+  void (*letGo)(ZamPalette* palette);
+};
+
+ZamPalette* lockedShared(ZamDisplay& display, ZamColorPattern* colorPattern) {
+  ZamPalette* p =
+      display.getPalette(nullptr, nullptr, nullptr, colorPattern, nullptr, nullptr, 0, ZamFillColorPattern, 0, 0);
+  p->lock();
+  return p;
+}
+
+TEST(ZamPaletteTest, APatternLivesWhilePalettesUseIt) {
+  const HeldPatternCase cases[] = {
+      {"colour pattern of a shared palette", [](ZamDisplay& d, ZamColorPattern* t) { return lockedShared(d, t); },
+       [](ZamPalette* p) { p->unLock(); }},
+      {"pattern set on a shared palette",
+       [](ZamDisplay& d, ZamColorPattern* t) {
+         ZamPalette* p = lockedShared(d, nullptr);
+         p->setPattern(t);
+         return p;
+       },
+       [](ZamPalette* p) {
+         p->setPattern(p->getDisplay()->getPattern("solid"));
+         p->unLock();
+       }},
+      {"pattern set on a stand-alone palette",
+       [](ZamDisplay& d, ZamColorPattern* t) {
+         auto* p = new ZamPalette(&d);
+         p->setPattern(t);
+         return p;
+       },
+       [](ZamPalette* p) {
+         p->setPattern(p->getDisplay()->getPattern("solid"));
+         delete p;
+       }},
+  };
+  for (const HeldPatternCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    DrawingDisplay d;
+    ZamBitmap tile(&d.display, 2, 1, 24);
+    const std::uint8_t pixels[8] = {0, 0, 0, 255, 0, 0, 255, 0};  // blue, green
+    tile.drawDIB(ZamRect{0, 0, 2, 1}, pixels, 8);
+    auto* tiles = new ZamColorPattern(&tile, "tiles");
+    tiles->lock();  // another holder, say a value that named it
+    ZamPalette* p = c.give(d.display, tiles);
+    EXPECT_EQ(tiles->getLockCount(), 2);
+    tiles->unLock();  // the other holder lets go: the palette still draws with it
+    EXPECT_EQ(d.display.getColorPattern("tiles"), tiles);
+    ZamBitmap target(&d.display, 4, 2, 24);
+    target.fillRectangle(p, ZamRect{0, 0, 4, 2});
+    EXPECT_EQ(target.image()->getPixel(1, 1), plat::rgb(0, 255, 0));
+    EXPECT_EQ(target.image()->getPixel(2, 0), plat::rgb(0, 0, 255));
+    c.letGo(p);  // the last user gone, the pattern goes too
+    EXPECT_EQ(d.display.getColorPattern("tiles"), nullptr);
+  }
 }
 
 }  // namespace

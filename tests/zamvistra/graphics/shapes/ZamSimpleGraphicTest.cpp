@@ -10,8 +10,7 @@ namespace {
 TEST(ZamSimpleGraphicTest, PropertiesReadSetAndReadAgain) {
   GraphicsBoard b;
   ZamBitmap tile(&b.display, 2, 1, 24);
-  // Kept as the display keeps its named patterns: palettes do not count their users.
-  (new ZamColorPattern(&tile, "tiles"))->lock();
+  new ZamColorPattern(&tile, "tiles");  // listed by the display, held by whatever uses it
   ZamFilledRectangle r(&b.display, ZamRect{0, 0, 4, 4}, b.red);
   expectAccessorsInOrder(r, {"foreground", "background", "font", "pattern", "colorPattern", "lineStyle", "fillStyle",
                              "fillRule", "lineWidth", "arcMode"});
