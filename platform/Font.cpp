@@ -11,9 +11,34 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HLV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HLV_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef HLV_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace plat {
 
 namespace {
+
+// Fontconfig keeps part of its configuration, parsed once per process, where the leak
+// checker of sanitized builds cannot see it. Parsed with the checker looking away, it
+// leaves nothing for the suppression below to match: matching costs the checker a
+// symbolized stack, half a second at the end of every test process that drew text.
+void parseFontConfiguration() {
+#ifdef HLV_LEAK_CHECKED
+  static const bool parsed = [] {
+    __lsan::ScopedDisabler notLeaks;
+    return FcInit() == FcTrue;
+  }();
+  (void)parsed;
+#endif
+}
 
 std::string lower(std::string text) {
   for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -77,6 +102,7 @@ std::shared_ptr<Font> Font::create(const FontRequest& request) {
   FontRequest wanted = request;
   if (wanted.pixelHeight <= 0) wanted.pixelHeight = 13;
   std::string family = mapFontFace(wanted.face);
+  parseFontConfiguration();
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddDouble(pattern, FC_PIXEL_SIZE, wanted.pixelHeight);
