@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -104,17 +105,66 @@ class DrawingContext::Painter {
     int ox = dc_.origin_.x, oy = dc_.origin_.y;
     int x0 = std::max(box.left, -ox), x1 = std::min(box.right, image.width() - ox);
     int y0 = std::max(box.top, -oy), y1 = std::min(box.bottom, image.height() - oy);
-    bool simple = !dc_.state_.clip && !dc_.systemClip_;
+    Runs runs;
     for (int y = y0; y < y1; ++y) {
       std::uint32_t* row = &image.word(0, y + oy);
-      for (int x = x0; x < x1; ++x) {
-        if (!simple && !dc_.clipContains(x, y)) continue;
-        ColorRef color;
-        if (!source(x, y, color)) continue;
-        std::uint32_t& d = row[x + ox];
-        d = rop2 == kR2CopyPen ? image.toWord(color) : applyRop2(rop2, image.toWord(color), d);
+      clipRuns(y, x0, x1, runs);
+      for (const Run& run : runs) {
+        for (int x = run.first; x < run.second; ++x) {
+          ColorRef color;
+          if (!source(x, y, color)) continue;
+          std::uint32_t& d = row[x + ox];
+          d = rop2 == kR2CopyPen ? image.toWord(color) : applyRop2(rop2, image.toWord(color), d);
+        }
       }
     }
+  }
+
+  // Pixels [first, second) of a row.
+  using Run = std::pair<int, int>;
+  using Runs = std::vector<Run>;
+
+  // The pixels of row y between x0 and x1 that the clips let through, left to right: what
+  // clipContains says pixel by pixel, at the cost of a few boxes per row instead of per pixel.
+  void clipRuns(int y, int x0, int x1, Runs& runs) const {
+    runs.assign(1, Run{x0, x1});
+    if (dc_.systemClip_) intersect(runs, rowRuns(*dc_.systemClip_, y, x0, x1));
+    if (dc_.state_.clip) intersect(runs, rowRuns(*dc_.state_.clip, y, x0, x1));
+  }
+
+  // The union of the boxes on row y, between x0 and x1, as sorted runs that do not touch.
+  static Runs rowRuns(const std::vector<Box>& boxes, int y, int x0, int x1) {
+    Runs row;
+    for (const Box& b : boxes) {
+      if (y < b.top || y >= b.bottom) continue;
+      int from = std::max(b.left, x0), to = std::min(b.right, x1);
+      if (from < to) row.push_back(Run{from, to});
+    }
+    std::sort(row.begin(), row.end());
+    Runs merged;
+    for (const Run& run : row) {
+      if (!merged.empty() && run.first <= merged.back().second)
+        merged.back().second = std::max(merged.back().second, run.second);
+      else
+        merged.push_back(run);
+    }
+    return merged;
+  }
+
+  // Keeps of runs what the other runs cover too (both sorted, not touching).
+  static void intersect(Runs& runs, const Runs& other) {
+    Runs both;
+    std::size_t i = 0, j = 0;
+    while (i < runs.size() && j < other.size()) {
+      int from = std::max(runs[i].first, other[j].first);
+      int to = std::min(runs[i].second, other[j].second);
+      if (from < to) both.push_back(Run{from, to});
+      if (runs[i].second < other[j].second)
+        ++i;
+      else
+        ++j;
+    }
+    runs.swap(both);
   }
 
   Source penSource() const {

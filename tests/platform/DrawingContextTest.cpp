@@ -198,6 +198,30 @@ TEST(DrawingContextTest, ClipRectanglesLimitDrawing) {
   EXPECT_TRUE(canvas.dc.clipContains(30, 5));
 }
 
+// A fill goes through the clips row by row: overlapping, touching, nested and empty boxes,
+// with a system clip and an origin, paint exactly the pixels the clips let through.
+TEST(DrawingContextTest, FillsPaintExactlyThePixelsBothClipsLetThrough) {
+  plat::Image store(40, 30);
+  store.fill(kWhite);
+  plat::DrawingContext dc(&store);
+  dc.setOrigin(plat::Point{3, 2});
+  dc.setSystemClip({plat::Box{-3, -2, 20, 12}, plat::Box{10, 12, 36, 27}, plat::Box{30, 0, 30, 5}});
+  dc.setClip({plat::Box{0, 0, 6, 20}, plat::Box{4, 3, 15, 8}, plat::Box{15, 3, 18, 8}, plat::Box{16, 5, 17, 6},
+              plat::Box{12, 10, 40, 14}, plat::Box{25, 0, 33, 40}});
+  dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
+  dc.setBrush(plat::Brush::solid(kBlue));
+  dc.rectangle(-5, -5, 50, 40);
+  int painted = 0;
+  for (int y = 0; y < store.height(); ++y) {
+    for (int x = 0; x < store.width(); ++x) {
+      bool inside = dc.clipContains(x - 3, y - 2);
+      EXPECT_EQ(store.getPixel(x, y) == kBlue, inside) << "pixel " << x << "," << y;
+      painted += inside;
+    }
+  }
+  EXPECT_EQ(painted, 6 * 12 + 12 * 5 + 8 * 2 + 24 * 2 + 8 * 13);
+}
+
 TEST(DrawingContextTest, MonochromeSourcesTakeTextAndBackgroundColours) {
   plat::Image mono(2, 1, true);
   mono.setPixel(0, 0, kBlack);
