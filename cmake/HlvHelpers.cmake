@@ -12,6 +12,16 @@ function(hlv_library name)
   endif()
 endfunction()
 
+# hlv_test_code(targets...): the tests' own code needs no optimization nor, outside the Debug
+# build, debug information: the code under test keeps its tree's flags. Optimizing the tests'
+# expanded assertions cost more than building the libraries, and their debug information a
+# fifth of their compile time.
+function(hlv_test_code)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
+  endforeach()
+endfunction()
+
 # hlv_test_suite(name dir libs...): one test program of every *Test.cpp below dir. CTest
 # runs it once per test suite: the suites are listed each time the program is linked.
 function(hlv_test_suite name dir)
@@ -27,9 +37,7 @@ function(hlv_test_suite name dir)
     HLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     HLV_SHARED_DATA_DIR="${HLV_SHARED_DATA}"
     HLV_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  # The tests' own code needs no optimization: the code under test keeps its tree's flags,
-  # and optimizing the tests' expanded assertions cost more than building the libraries.
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  hlv_test_code(${name})
   # The test framework's header costs more to compile than most tests do: compiled once per
   # program, it nearly halves the test build.
   if(HLV_TEST_PCH)
