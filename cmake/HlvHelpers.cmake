@@ -19,6 +19,12 @@ endfunction()
 function(hlv_test_code)
   foreach(target IN LISTS ARGN)
     target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>")
+    # In a batch each test source is included by the batch's file, so g++ takes the tests'
+    # file-local fixtures for types declared in a header; they are not: one batch is one
+    # translation unit.
+    if(HLV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endforeach()
 endfunction()
 

@@ -2,8 +2,8 @@
 # has a file-local helper, constant or class whose name another source of the same program
 # or library also uses, so the two cannot share a translation unit. A source added or changed
 # so that its batch no longer compiles (a redefinition, or a call that became ambiguous)
-# joins this list, or its file-local names become distinct. So does a test whose fixture is
-# file-local: in a batch, g++ warns that the tests derived from it use a file-local type.
+# joins this list, or its file-local names become distinct; so does one whose batch warns
+# that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
     GUI/AntMesur.cpp
     GUI/ChartPanel.cpp
@@ -31,64 +31,35 @@ set(HLV_SEPARATE_SOURCES
     platform/MessageBox.cpp
     platform/PdfDocument.cpp
     platform/PrintDialog.cpp
-    tests/GUI/ACGainParamsTest.cpp
     tests/GUI/AntMatrixTest.cpp
     tests/GUI/AntUITRTest.cpp
     tests/GUI/AntenneEditorChooserTest.cpp
-    tests/GUI/CatalogueSheetTest.cpp
-    tests/GUI/EditIR5DlgTest.cpp
-    tests/GUI/EditPropagParamTest.cpp
-    tests/GUI/EditScenarioNameTest.cpp
     tests/GUI/EditStationDlgTest.cpp
-    tests/GUI/LinkEditorTest.cpp
-    tests/GUI/MainPanelCalculateTest.cpp
     tests/GUI/MainPanelColoursTest.cpp
     tests/GUI/MainPanelEditTest.cpp
     tests/GUI/MainPanelFileTest.cpp
     tests/GUI/MainPanelLinkTest.cpp
     tests/GUI/MainPanelResultsTest.cpp
-    tests/GUI/PrintChartPanelTest.cpp
-    tests/GUI/PrintMainPanelTest.cpp
-    tests/GUI/PrintedPagesTest.cpp
-    tests/GUI/ProgressTest.cpp
-    tests/GUI/ResultsTableTest.cpp
     tests/TestMain.cpp
     tests/kernel/BruitRecepteurTest.cpp
-    tests/kernel/CheminCielTest.cpp
     tests/kernel/ControlPointIonosphereTest.cpp
-    tests/kernel/EcranCoucheETest.cpp
     tests/kernel/GreatCircleTest.cpp
-    tests/kernel/ModuleComplexeTest.cpp
-    tests/kernel/OmbrelPlausibilityTest.cpp
     tests/kernel/PerteModeTest.cpp
     tests/kernel/RacinesOndeSolTest.cpp
     tests/kernel/ReflexionSolTest.cpp
-    tests/kernel/TablesElevationTest.cpp
-    tests/model/SettingsTest.cpp
     tests/platform/DrawingContextTest.cpp
     tests/platform/x11/X11BackendTest.cpp
     tests/zamvistra/display/images/ZamImageReadersTest.cpp
-    tests/zamvistra/display/looks/ZamDefaultLookTest.cpp
-    tests/zamvistra/display/resources/ZamBitmapFilesTest.cpp
     tests/zamvistra/display/resources/ZamColorTest.cpp
-    tests/zamvistra/display/views/ZamMdiClientTest.cpp
-    tests/zamvistra/gadgets/ZamScrollBarTest.cpp
     tests/zamvistra/gadgets/ZamSliderTest.cpp
-    tests/zamvistra/gadgets/lists/ZamStringListEventsTest.cpp
     tests/zamvistra/gadgets/lists/ZamStringListTest.cpp
-    tests/zamvistra/graphics/InteractorPanelFixture.cpp
     tests/zamvistra/graphics/ZamContainerTest.cpp
     tests/zamvistra/graphics/ZamGraphicSetTest.cpp
     tests/zamvistra/graphics/ZamGuideHandlerTest.cpp
-    tests/zamvistra/graphics/interactors/ZamButtonInteractorTest.cpp
-    tests/zamvistra/graphics/interactors/ZamRepeatButtonInteractorTest.cpp
     tests/zamvistra/graphics/interactors/ZamToggleInteractorTest.cpp
-    tests/zamvistra/graphics/interactors/ZamViewInteractorTest.cpp
     tests/zamvistra/graphics/manager/QuadtreeTest.cpp
     tests/zamvistra/graphics/manager/ZamManagerEventsTest.cpp
-    tests/zamvistra/graphics/manager/ZamManagerFilesTest.cpp
     tests/zamvistra/graphics/manager/ZamManagerHistoryTest.cpp
-    tests/zamvistra/graphics/panelfiles/ZamContainerInputFileTest.cpp
     tests/zamvistra/graphics/panelfiles/ZamPanelFileTest.cpp
     tests/zamvistra/graphics/shapes/ZamIconTest.cpp
     tests/zamvistra/graphics/shapes/ZamLabelTest.cpp
