@@ -11,6 +11,8 @@
 #include "zamvistra/graphics/shapes/ZamRectangle.h"
 #include "zamvistra/menus/internal/ZamBitmapMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamDoubleMatrixItem.h"
+#include "zamvistra/menus/internal/ZamFilledDoubleMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamFilledFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
@@ -298,4 +300,51 @@ TEST(ZamMatrixItemAccessorsTest, BitmapItemPropertiesReadSetAndReadAgain) {
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(item, "transparent", point);
+}
+
+TEST(ZamMatrixItemAccessorsTest, FilledItemPropertiesReadSetAndReadAgain) {
+  MatrixBoard board;
+  ZamDisplay* display = &board.display;
+  ZamPalette* palette = display->getDefaultPalette();
+  ZamFilledLabelMatrixItem text(palette, "Nord");
+  ZamFilledIntMatrixItem whole(palette, 42);
+  ZamFilledFloatMatrixItem single(palette, 1.0f);
+  ZamFilledDoubleMatrixItem wide(palette, 0.5);
+  // The fill's colours and font follow the unfilled kind's own properties.
+  expectAccessorsInOrder(text, {"label", "foreground", "background", "font"});
+  expectAccessorsInOrder(whole, {"label", "value", "foreground", "background", "font"});
+  expectAccessorsInOrder(single, {"label", "value", "format", "foreground", "background", "font"});
+  expectAccessorsInOrder(wide, {"label", "value", "format", "foreground", "background", "font"});
+  expectPropertiesRoundTrip(text, display, {{"label", "Sud"}});
+  expectPropertiesRoundTrip(whole, display, {{"value", "-3"}, {"label", "12"}});
+  expectPropertiesRoundTrip(single, display, {{"value", "2.5"}, {"format", nullptr}});
+  expectPropertiesRoundTrip(wide, display, {{"value", "-2.25"}, {"format", nullptr}});
+  const char* font = palette->font()->getName();
+  ZamColor* red = display->getColor("red");
+  ZamColor* blue = display->getColor("blue");
+  const ZamMatrixItemFill* fills[] = {&text.fill(), &whole.fill(), &single.fill(), &wide.fill()};
+  ZamAbstractMatrixItem* items[] = {&text, &whole, &single, &wide};
+  ZamValue point;
+  point = ZamPoint{1, 2};
+  for (int i = 0; i < 4; ++i) {
+    ZamAbstractMatrixItem& item = *items[i];
+    SCOPED_TRACE(item.className());
+    // The colours and the font are written, never read.
+    for (const char* name : {"foreground", "background", "font"}) {
+      ZamSetValueError(kZamValueNoError, 0);
+      EXPECT_EQ(read(item, name).getTypeCode(), ZamTypeCode::None) << name;
+      EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable) << name;
+      expectWrongTypeRefused(item, name, point);
+    }
+    EXPECT_TRUE(write(item, "foreground", "red"));
+    EXPECT_TRUE(write(item, "background", "blue"));
+    EXPECT_TRUE(write(item, "font", font));
+    EXPECT_EQ(fills[i]->palette()->foreground(), red);
+    EXPECT_EQ(fills[i]->palette()->background(), blue);
+    EXPECT_EQ(fills[i]->palette()->font(), display->getFont(font));
+    EXPECT_FALSE(write(item, "background", "no such colour"));
+    EXPECT_EQ(ZamGetValueError(), kZamValueNull);
+    EXPECT_EQ(fills[i]->palette()->background(), blue);
+    expectUnknownNameRefused(item);
+  }
 }
