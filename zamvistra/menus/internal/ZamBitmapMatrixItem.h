@@ -44,6 +44,8 @@ class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
   static const ZamPropertyTable<ZamBitmapMatrixItem>& propertyTable();
   // The display colours and bitmaps are named on.
   ZamDisplay* display() const;
+  // The same, as the colour rows ask for it.
+  static bool paletteDisplay(ZamBitmapMatrixItem& item, ZamDisplay*& display);
   void replacePalette(ZamColor* background, ZamColor* foreground);
 
   ZamPalette* palette_ = nullptr;

@@ -33,16 +33,28 @@ class ZamFilledMatrixItem : public Base {
     output.stream() << ' ';
     ZamWritePaletteResources(output.stream(), fill_.palette());
   }
-  // Colours and font are resolved on the fill's display; everything else
-  // is the unfilled kind's.
+  // The fill's colours and font, listed after the unfilled kind's properties.
+  static const ZamPropertyTable<ZamFilledMatrixItem>& propertyTable() {
+    using Rows = ZamPaletteRows<ZamFilledMatrixItem, fillDisplay>;
+    static const ZamPropertyTable<ZamFilledMatrixItem> table{Rows::foreground(), Rows::background(), Rows::font()};
+    return table;
+  }
+  static void addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
+  void queryValue(ZamValue& value) override {
+    if (!propertyTable().query(*this, value)) Base::queryValue(value);
+  }
   bool applyValue(ZamValue& value) override {
-    bool handled = false;
-    ZamDisplay* display = fill_.palette() ? fill_.palette()->getDisplay() : nullptr;
-    bool answer = ZamMatrixItemAccessors::applyPalette(*this, display, value, true, handled);
-    return handled ? answer : Base::applyValue(value);
+    bool answer = false;
+    return propertyTable().apply(*this, value, answer) ? answer : Base::applyValue(value);
   }
   const ZamMatrixItemFill& fill() const { return fill_; }
 
  private:
+  // Colours and font are resolved on the fill's display.
+  static bool fillDisplay(ZamFilledMatrixItem& item, ZamDisplay*& display) {
+    display = item.fill_.palette() ? item.fill_.palette()->getDisplay() : nullptr;
+    return true;
+  }
+
   ZamMatrixItemFill fill_;
 };

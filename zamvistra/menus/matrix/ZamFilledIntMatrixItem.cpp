@@ -1,13 +1,12 @@
 #include "zamvistra/menus/matrix/ZamFilledIntMatrixItem.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 ZamFilledIntMatrixItem::ZamFilledIntMatrixItem(ZamPalette* palette, std::int32_t value)
     : ZamFilledMatrixItem(palette, value) {}
 
 ZamClassInfo* ZamFilledIntMatrixItem::classInfo() {
-  static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledIntMatrixItem", ZamIntMatrixItem::classInfo(),
-                                                         ZamMatrixItemAccessors::addColorsAndFont);
+  static ZamPropClassInfo* record =
+      new ZamPropClassInfo("ZamFilledIntMatrixItem", ZamIntMatrixItem::classInfo(), ZamFilledMatrixItem::addAccessors);
   return record;
 }

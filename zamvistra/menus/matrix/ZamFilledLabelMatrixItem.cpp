@@ -2,7 +2,6 @@
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/graphics/ZamGraphic.h"
-#include "zamvistra/menus/internal/ZamMatrixItemAccessors.h"
 
 ZamFilledLabelMatrixItem::ZamFilledLabelMatrixItem(ZamPalette* palette, const char* label, bool copy)
     : ZamFilledMatrixItem(palette, label, copy) {}
@@ -12,6 +11,6 @@ ZamFilledLabelMatrixItem::ZamFilledLabelMatrixItem(ZamGraphic* graphic, const ch
 
 ZamClassInfo* ZamFilledLabelMatrixItem::classInfo() {
   static ZamPropClassInfo* record = new ZamPropClassInfo("ZamFilledLabelMatrixItem", ZamLabelMatrixItem::classInfo(),
-                                                         ZamMatrixItemAccessors::addColorsAndFont);
+                                                         ZamFilledMatrixItem::addAccessors);
   return record;
 }

@@ -38,16 +38,15 @@ void queryGraphic(ZamGraphicMatrixItem& item, ZamValue& value) {
 }
 
 // Colours and font go to the graphic; only a simple graphic has colours and
-// a font of its own to take them. They are written, not read.
-bool applyGraphicPalette(ZamGraphicMatrixItem& item, ZamValue& value) {
-  if (!item.checkValue(value)) return false;
+// a font of its own to take them.
+bool graphicDisplay(ZamGraphicMatrixItem& item, ZamDisplay*& display) {
   auto* simple = dynamic_cast<ZamSimpleGraphic*>(item.getGraphic());
   if (simple == nullptr) {
     ZamSetValueError(kZamValueNotAPlainValue, 0);
     return false;
   }
-  bool handled = false;
-  return ZamMatrixItemAccessors::applyPalette(item, simple->getDisplay(), value, true, handled);
+  display = simple->getDisplay();
+  return true;
 }
 
 }  // namespace
@@ -55,10 +54,11 @@ bool applyGraphicPalette(ZamGraphicMatrixItem& item, ZamValue& value) {
 const ZamPropertyTable<ZamGraphicMatrixItem>& ZamGraphicMatrixItem::propertyTable() {
   using I = ZamGraphicMatrixItem;
   using V = ZamValue;
+  using Palette = ZamPaletteRows<I, graphicDisplay>;
   static const ZamPropertyTable<ZamGraphicMatrixItem> table{
-      {"foreground", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyGraphicPalette},
-      {"background", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyGraphicPalette},
-      {"font", ZamTypeOf<ZamTypeCode::Font>, nullptr, nullptr, applyGraphicPalette},
+      Palette::foreground(),
+      Palette::background(),
+      Palette::font(),
       {"graphic", ZamTypeOf<ZamTypeCode::Object>, queryGraphic, nullptr,
        [](I& i, V& v) {
          if (!i.checkValue(v)) return false;
@@ -129,18 +129,19 @@ ZamDisplay* ZamBitmapMatrixItem::display() const {
   return bitmap_ != nullptr ? bitmap_->getDisplay() : nullptr;
 }
 
+bool ZamBitmapMatrixItem::paletteDisplay(ZamBitmapMatrixItem& item, ZamDisplay*& display) {
+  display = item.display();
+  return true;
+}
+
+// Colours are written on the item's display; a bitmap item has no font.
 const ZamPropertyTable<ZamBitmapMatrixItem>& ZamBitmapMatrixItem::propertyTable() {
   using I = ZamBitmapMatrixItem;
   using V = ZamValue;
-  // Colours are written on the item's display, not read; a bitmap item has
-  // no font.
-  auto applyColor = [](I& i, V& v) {
-    bool handled = false;
-    return ZamMatrixItemAccessors::applyPalette(i, i.display(), v, false, handled);
-  };
+  using Palette = ZamPaletteRows<I, paletteDisplay>;
   static const ZamPropertyTable<ZamBitmapMatrixItem> table{
-      {"foreground", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyColor},
-      {"background", ZamTypeOf<ZamTypeCode::Color>, nullptr, nullptr, applyColor},
+      Palette::foreground(),
+      Palette::background(),
       {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>,
        [](I& i, V& v) {
          if (i.bitmap_ != nullptr)

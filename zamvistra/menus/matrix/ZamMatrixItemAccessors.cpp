@@ -1,6 +1,7 @@
 // Script access to the text and number items: their label, value and
 // format by name, one table each (the filled ones take their colours and
-// font through their template), and the writing of colours and fonts by name.
+// font from their template's table), and the writing of colours and fonts
+// resolved by name.
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
@@ -18,17 +19,6 @@
 #include <string>
 
 namespace {
-
-struct ItemSymbols {
-  ZamSymbol* foreground = ZamGetSymbol("foreground", 1);
-  ZamSymbol* background = ZamGetSymbol("background", 1);
-  ZamSymbol* font = ZamGetSymbol("font", 1);
-};
-
-const ItemSymbols& symbols() {
-  static const ItemSymbols s;
-  return s;
-}
 
 // The label of any of these items, a number item's in its format; an item
 // without one reads as empty.
@@ -51,35 +41,23 @@ typename ZamPropertyTable<Item>::Row labelRow() {
 
 }  // namespace
 
-void ZamMatrixItemAccessors::addPalette(ZamAccessorList& accessors, bool font) {
-  accessors.add(symbols().foreground, ZamValueType(ZamTypeCode::Color));
-  accessors.add(symbols().background, ZamValueType(ZamTypeCode::Color));
-  if (font) accessors.add(symbols().font, ZamValueType(ZamTypeCode::Font));
-}
-
-bool ZamMatrixItemAccessors::namesPalette(const ZamValue& value, bool font) {
-  ZamSymbol* name = value.getName();
-  return name == symbols().foreground || name == symbols().background || (font && name == symbols().font);
-}
-
-bool ZamMatrixItemAccessors::applyPalette(ZamAbstractMatrixItem& item, ZamDisplay* display, ZamValue& value, bool font,
-                                          bool& handled) {
-  handled = namesPalette(value, font);
-  if (!handled || !item.checkValue(value)) return false;
-  ZamSymbol* name = value.getName();
-  ZamFont* newFont = nullptr;
-  ZamColor* color = nullptr;
-  if (display != nullptr && name == symbols().font)
-    newFont = dynamic_cast<ZamFont*>(value.toFont(display));
-  else if (display != nullptr)
-    color = dynamic_cast<ZamColor*>(value.toColor(display));
-  if (newFont == nullptr && color == nullptr) {
+bool ZamMatrixItemAccessors::writePalette(ZamAbstractMatrixItem& item, ZamDisplay* display, ZamValue& value,
+                                          Slot slot) {
+  if (slot == Slot::Font) {
+    auto* font = display != nullptr ? dynamic_cast<ZamFont*>(value.toFont(display)) : nullptr;
+    if (font == nullptr) {
+      ZamSetValueError(kZamValueNull, 0);
+      return false;
+    }
+    item.setFont(font);
+    return true;
+  }
+  auto* color = display != nullptr ? dynamic_cast<ZamColor*>(value.toColor(display)) : nullptr;
+  if (color == nullptr) {
     ZamSetValueError(kZamValueNull, 0);
     return false;
   }
-  if (newFont != nullptr)
-    item.setFont(newFont);
-  else if (name == symbols().foreground)
+  if (slot == Slot::Foreground)
     item.setForeground(color);
   else
     item.setBackground(color);

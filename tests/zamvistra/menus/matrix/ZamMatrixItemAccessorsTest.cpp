@@ -322,6 +322,10 @@ TEST(ZamMatrixItemAccessorsTest, FilledItemPropertiesReadSetAndReadAgain) {
   const char* font = palette->font()->getName();
   ZamColor* red = display->getColor("red");
   ZamColor* blue = display->getColor("blue");
+  // Held here: a colour no palette holds any more is freed, and a wrong
+  // setter would leave the comparisons below with a freed one.
+  red->lock();
+  blue->lock();
   const ZamMatrixItemFill* fills[] = {&text.fill(), &whole.fill(), &single.fill(), &wide.fill()};
   ZamAbstractMatrixItem* items[] = {&text, &whole, &single, &wide};
   ZamValue point;
@@ -347,4 +351,6 @@ TEST(ZamMatrixItemAccessorsTest, FilledItemPropertiesReadSetAndReadAgain) {
     EXPECT_EQ(fills[i]->palette()->background(), blue);
     expectUnknownNameRefused(item);
   }
+  red->unLock();
+  blue->unLock();
 }
