@@ -3,13 +3,13 @@
 #include "kernel/DataLoaders.h"
 #include "kernel/ErrorRecord.h"
 #include "kernel/FortranFormat.h"
-#include "platform/HugePages.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/calculLiaison.h"
 #include "kernel/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/setup.h"
+#include "platform/HugePages.h"
 
 #include <cstddef>
 #include <cstdlib>

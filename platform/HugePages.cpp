@@ -16,7 +16,8 @@ constexpr std::size_t kAdvised = 2 * kHugePage;
 // Where malloc puts the memory of a block: after the two words of its header.
 constexpr std::uintptr_t kChunkHeader = 2 * sizeof(std::size_t);
 
-std::size_t wholeHugePages(std::size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
+// The first 2 MB boundary at or above n.
+std::uintptr_t boundaryFrom(std::uintptr_t n) { return (n + kHugePage - 1) / kHugePage * kHugePage; }
 
 }  // namespace
 
@@ -30,7 +31,7 @@ std::size_t wholeHugePages(std::size_t size) { return (size + kHugePage - 1) / k
 bool startHeapOnHugePages() {
   if (mallopt(M_MMAP_THRESHOLD, 32 << 20) != 1 || mallopt(M_TRIM_THRESHOLD, 1 << 30) != 1) return false;
   const auto brk = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t boundary = (brk + kChunkHeader + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t boundary = boundaryFrom(brk + kChunkHeader);
   if (sbrk(static_cast<std::intptr_t>(boundary - kChunkHeader - brk)) == reinterpret_cast<void*>(-1)) return false;
   void* block = std::malloc(kAdvised);
   const bool placed = reinterpret_cast<std::uintptr_t>(block) == boundary;
@@ -41,11 +42,11 @@ bool startHeapOnHugePages() {
 
 // The mapping is made one huge page longer than needed and trimmed to the boundary at both ends.
 void* mapZeroedHugePages(std::size_t size) {
-  const std::size_t length = wholeHugePages(size);
+  const std::size_t length = boundaryFrom(size);
   void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) return nullptr;
   const auto start = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t boundary = (start + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t boundary = boundaryFrom(start);
   if (boundary > start) munmap(raw, boundary - start);
   munmap(reinterpret_cast<void*>(boundary + length), start + kHugePage - boundary);
   void* pages = reinterpret_cast<void*>(boundary);
@@ -53,6 +54,6 @@ void* mapZeroedHugePages(std::size_t size) {
   return pages;
 }
 
-void unmapZeroedHugePages(void* pages, std::size_t size) { munmap(pages, wholeHugePages(size)); }
+void unmapZeroedHugePages(void* pages, std::size_t size) { munmap(pages, boundaryFrom(size)); }
 
 }  // namespace plat
