@@ -18,7 +18,11 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -510,6 +514,30 @@ TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
   ws().destroyWindow(box);
   ws().destroyWindow(owned);
   ws().destroyWindow(main);
+}
+
+// The desktop's own programs are stopped at the end of the test program even when one does
+// not heed the request to end: a server stuck on its way out once held a run whose tests had
+// all passed until CTest's timeout.
+TEST(XDesktopStopTest, AProgramThatIgnoresTheRequestToEndIsKilled) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t stubborn = fork();
+  ASSERT_GE(stubborn, 0);
+  if (stubborn == 0) {
+    signal(SIGTERM, SIG_IGN);
+    (void)!write(ready[1], "r", 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char r = 0;
+  ASSERT_EQ(read(ready[0], &r, 1), 1) << "the program did not start";
+  close(ready[0]);
+  const auto start = std::chrono::steady_clock::now();
+  XDesktop::stop(stubborn, "the stubborn program");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(30));
+  EXPECT_EQ(kill(stubborn, 0), -1) << "the program still runs (or was not waited for)";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 extern char** environ;
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kServer = "/usr/bin/Xvfb";
 constexpr const char* kWindowManager = "/usr/bin/openbox";
 constexpr int kStartMs = 10000;
+constexpr int kStopMs = 5000;
 
 // Starts a program whose output goes nowhere; it is ended with the test program,
 // even when that one crashes, so that no server outlives its tests.
@@ -50,13 +52,6 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   dup2(sink, 2);
   execve(argv[0], argv.data(), envp.data());
   _exit(127);
-}
-
-void stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
 }
 
 std::vector<std::string> currentEnvironment() {
@@ -111,9 +106,11 @@ XDesktop::XDesktop(const Options& options) {
 }
 
 XDesktop::~XDesktop() {
+  // The window manager goes first: while it lives it may hold the server grabbed, and closing
+  // the connection waits for the server.
+  stop(windowManager_, kWindowManager);
   if (display_ != nullptr) XCloseDisplay(display_);
-  stop(windowManager_);
-  stop(server_);
+  stop(server_, kServer);
 }
 
 XDesktop& XDesktop::shared() {
@@ -237,6 +234,18 @@ std::optional<int> XDesktop::waitForExit(pid_t pid, int timeoutMs) {
   bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs);
   if (!ended) return std::nullopt;
   return status;
+}
+
+// Asks the program to end and waits a while; one that does not end by then is killed, so a
+// server or window manager stuck on its way out never holds the test program.
+void XDesktop::stop(pid_t pid, const char* what) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  if (XDesktop::waitForExit(pid, kStopMs)) return;
+  std::cerr << what << " did not end within " << kStopMs / 1000 << " s of being asked: killed\n";
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
 }
 
 unsigned long XDesktop::focus() const {

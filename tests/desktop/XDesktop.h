@@ -59,6 +59,9 @@ class XDesktop {
   // The wait status of a program started here once it ended; none when it runs on
   // after the time given.
   static std::optional<int> waitForExit(pid_t pid, int timeoutMs);
+  // Asks a program started here to end; one still running after a few seconds is killed.
+  // Named by what in the message that says so.
+  static void stop(pid_t pid, const char* what);
 
   // The window that has the keyboard (0 for none, or the window under the pointer).
   unsigned long focus() const;
