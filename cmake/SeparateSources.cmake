@@ -22,15 +22,6 @@ set(HLV_SEPARATE_SOURCES
     GUI/PrintChartPanel.cpp
     GUI/ResultsTable.cpp
     GUI/Wizard.cpp
-    kernel/DataLoaders.cpp
-    kernel/GeometrieSaut.cpp
-    kernel/ModeGeometry.cpp
-    kernel/NoiseFileLayout.cpp
-    kernel/RacinesOndeSol.cpp
-    model/IR5Table.cpp
-    platform/MessageBox.cpp
-    platform/PdfDocument.cpp
-    platform/PrintDialog.cpp
     tests/GUI/AntMatrixTest.cpp
     tests/GUI/AntUITRTest.cpp
     tests/GUI/AntenneEditorChooserTest.cpp
@@ -76,9 +67,6 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
-    tools/GroundSeriesFit.cpp
-    tools/RsTableBuilder.cpp
-    tools/SunspotSeries.cpp
     zamvistra/display/drawing/ZamSpline.cpp
     zamvistra/display/values/ZamClassInfo.cpp
     zamvistra/display/values/ZamRectValue.cpp

@@ -10,7 +10,7 @@ namespace kernel {
 
 namespace {
 
-enum MapStatus { kOpenFailed = 0, kReadFailed = 1, kCloseFailed = 3, kBadValue = 5, kWrongTag = 9 };
+enum MapStatus { kMapOpenFailed = 0, kMapReadFailed = 1, kMapCloseFailed = 3, kMapBadValue = 5, kMapWrongTag = 9 };
 
 // The largest coefficient a map of these dimensions may hold, in the map's unit: ten
 // times and more what the published maps reach (foF2 about 650 MHz, M(3000)F2 about 6,
@@ -44,42 +44,42 @@ bool closeFile(std::ifstream& in) {
 // Reads one ".tsi" map: tag at record 1, the month's block at record (mois-1) x S + 2.
 int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois, int ir5, int base) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return base + kOpenFailed;
+  if (!in) return base + kMapOpenFailed;
   std::string tag;
   if (!layout::readDirect(in, 0, kTagBytes, tag)) {
     closeFile(in);
-    return base + kReadFailed;
+    return base + kMapReadFailed;
   }
   if (tag != kSystemTag) {
     closeFile(in);
-    return base + kWrongTag;
+    return base + kMapWrongTag;
   }
   const std::uint64_t size = static_cast<std::uint64_t>(dims.blockSize());
   const std::uint64_t first = static_cast<std::uint64_t>(mois - 1) * size + 1;  // 0-based record
   std::string block;
   if (mois < 1 || mois > kMonths || !layout::readDirect(in, first * 4, size * 4, block)) {
     closeFile(in);
-    return base + kReadFailed;
+    return base + kMapReadFailed;
   }
   if (!blockValuesInRange(block, dims)) {
     closeFile(in);
-    return base + kBadValue;
+    return base + kMapBadValue;
   }
   layout::decodeUskBlock(block, dims, ir5, map);
-  return closeFile(in) ? 0 : base + kCloseFailed;
+  return closeFile(in) ? 0 : base + kMapCloseFailed;
 }
 
 std::string mapMessage(int status, const std::string& path) {
   switch (status % 10) {
-    case kOpenFailed:
+    case kMapOpenFailed:
       return "erreur ouverture : " + path;
-    case kReadFailed:
+    case kMapReadFailed:
       return "erreur lecture : " + path;
-    case kCloseFailed:
+    case kMapCloseFailed:
       return "erreur fermeture : " + path;
-    case kBadValue:
+    case kMapBadValue:
       return "valeur hors limites : " + path;
-    case kWrongTag:
+    case kMapWrongTag:
       return "fichier incorrect pour le systeme : " + path;
     default:
       return "erreur inconnue : " + path;
@@ -128,7 +128,7 @@ int getUskHpF(carteUsk& map, const UskDimensions& dims, const std::string& path,
 
 int getUskES(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois) {
   int status = readUskMap(map, dims, path, mois, 0, 2300);
-  if (status == 2300 + kWrongTag) erreur("getUskES<bad file for OS>", status, path);
+  if (status == 2300 + kMapWrongTag) erreur("getUskES<bad file for OS>", status, path);
   return status;
 }
 

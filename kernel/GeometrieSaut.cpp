@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kVirtualHeightAtCritical_km = 999.9;
 constexpr int kPoints = kPointsFenetreSaut;
-constexpr int kMaxPasses = kPassesMaxSaut;
 constexpr double kLowestVertical_mhz = 0.1;
 
 using Sample = EchantillonSaut;
@@ -117,7 +116,7 @@ void passe(RechercheSaut& r, const DemiAngle& demi) {
   const int to = best == 0 ? 1 : (best == kPoints - 1 ? kPoints - 1 : best + 1);
   r.low_mhz = r.samples[from].fv_mhz;
   r.haut_mhz = r.samples[to].fv_mhz;
-  if ((r.haut_mhz - r.low_mhz) / 4.0 < 0.0075 || r.passes == kMaxPasses) r.finie = true;
+  if ((r.haut_mhz - r.low_mhz) / 4.0 < 0.0075 || r.passes == kPassesMaxSaut) r.finie = true;
 }
 
 // Where the first search stops for f: the first pass whose best point carries more than f,
@@ -161,7 +160,7 @@ double geometrieSaut(double f_mhz, double fc_mhz, double h0_km, double ym_km, do
   Sample samples[kPoints];
   double closestGap = std::fabs(bestFob - f_mhz);
   double height = bestHeight;
-  for (int pass = 0; pass < kMaxPasses; ++pass) {
+  for (int pass = 0; pass < kPassesMaxSaut; ++pass) {
     sampleWindow(low, high, r, demi, samples);
     bool hit = false;
     for (int i = 0; i < kPoints; ++i) {

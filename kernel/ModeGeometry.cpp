@@ -13,7 +13,7 @@ namespace kernel {
 namespace {
 
 // R / (R + h) for the absorption (80 km), E-crossing (100 km) and 110 km heights.
-constexpr double kRatio80 = 0.98759919;
+constexpr double kRatioAbsorption = 0.98759919;
 constexpr double kRatio100 = 0.98454690;
 
 // Ground range from the ground to height h along a ray of elevation beta.
@@ -123,7 +123,7 @@ void listeModes(int mode, double lonTx_rad, double latTx_rad, double length_km, 
   const double beta = elevationMode(mode, length_km);
   g.elevation_rad = beta;
 
-  const double x80 = porteeVersHauteur(beta, kRatio80);
+  const double x80 = porteeVersHauteur(beta, kRatioAbsorption);
   const double x100 = porteeVersHauteur(beta, kRatio100);
   const double rF = porteeSaut(beta, 'F');
   const double rM = porteeSaut(beta, 'M');

@@ -9,7 +9,7 @@ namespace layout {
 
 namespace {
 
-std::string tagBytes(const std::string& tag) {
+std::string paddedTag(const std::string& tag) {
   std::string t = tag.substr(0, kTagBytes);
   t.resize(kTagBytes, ' ');
   return t;
@@ -19,7 +19,7 @@ template <typename Record, typename Encode>
 bool writeMonthlyFile(const std::string& path, const std::array<Record, 12>& months, const std::string& tag,
                       Encode encode) {
   std::string bytes;
-  for (const Record& month : months) bytes += tagBytes(tag) + encode(month);
+  for (const Record& month : months) bytes += paddedTag(tag) + encode(month);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

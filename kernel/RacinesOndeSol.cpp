@@ -91,7 +91,7 @@ namespace {
 using Complexe = std::complex<double>;
 
 const double kRacineCubique2 = std::cbrt(2.0);
-const Complexe kRotation = std::polar(1.0, 2.0 * 3.14159265358979323846 / 3.0);  // e^(2 pi j / 3)
+const Complexe kTiersDeTour = std::polar(1.0, 2.0 * 3.14159265358979323846 / 3.0);  // e^(2 pi j / 3)
 
 // Above this K the large-K expansion's values lie nearer the roots than the small-K ones
 // (whose third root already falls nearer the next root at K = 0.5); below it the reverse.
@@ -114,15 +114,15 @@ Complexe parametreImpedance(double k, double b) { return std::polar(1.0, kPi / 4
 // saves the evaluation whose only use was to find the next step below the tolerance.
 bool newton(Complexe depart, double k, double b, Complexe& racine) {
   const Complexe q = parametreImpedance(k, b);
-  const Complexe facteur = kRacineCubique2 * kRotation;  // d z / d tau
+  const Complexe facteur = kRacineCubique2 * kTiersDeTour;  // d z / d tau
   Complexe tau = depart;
   double pasPrevu = 0.0;  // the step the last one foretold (0: none yet)
   for (int i = 0; i < kIterationsMax; ++i) {
-    const Complexe z = kRacineCubique2 * tau * kRotation;
+    const Complexe z = kRacineCubique2 * tau * kTiersDeTour;
     const ValeursAiry a = airy(z);
-    const Complexe valeur = kRotation * a.aiPrime - q * a.ai;
+    const Complexe valeur = kTiersDeTour * a.aiPrime - q * a.ai;
     // d/dtau, with Ai'' = z Ai.
-    const Complexe derivee = kRacineCubique2 * kRotation * (kRotation * z * a.ai - q * a.aiPrime);
+    const Complexe derivee = kRacineCubique2 * kTiersDeTour * (kTiersDeTour * z * a.ai - q * a.aiPrime);
     if (!(std::abs(derivee) > 0.0)) return false;
     const Complexe pas = valeur / derivee;
     tau -= pas;
@@ -134,7 +134,7 @@ bool newton(Complexe depart, double k, double b, Complexe& racine) {
       racine = tau;
       return true;
     }
-    const Complexe seconde = facteur * facteur * (kRotation * (a.ai + z * a.aiPrime) - q * z * a.ai);
+    const Complexe seconde = facteur * facteur * (kTiersDeTour * (a.ai + z * a.aiPrime) - q * z * a.ai);
     const bool quadratique = pasPrevu > 0.0 && module <= kConfiance * pasPrevu;
     pasPrevu = moduleApproche(seconde) / (2.0 * moduleApproche(derivee)) * module * module;
     if (quadratique && pasPrevu < kPrevuSur * echelle) {
@@ -148,8 +148,8 @@ bool newton(Complexe depart, double k, double b, Complexe& racine) {
 }  // namespace
 
 Complexe equationRacines(Complexe tau, double k, double b) {
-  const ValeursAiry a = airy(kRacineCubique2 * tau * kRotation);
-  return kRotation * a.aiPrime - parametreImpedance(k, b) * a.ai;
+  const ValeursAiry a = airy(kRacineCubique2 * tau * kTiersDeTour);
+  return kTiersDeTour * a.aiPrime - parametreImpedance(k, b) * a.ai;
 }
 
 RacinesOndeSol racinesExactes(double k, double b) {

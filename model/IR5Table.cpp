@@ -22,7 +22,7 @@ void skipBlanks(const char*& p) {
   }
 }
 
-bool readNumber(const char*& p, long first, long last, long& value) {
+bool readRecordField(const char*& p, long first, long last, long& value) {
   skipBlanks(p);
   if (*p < '0' || *p > '9') {
     return false;
@@ -40,7 +40,8 @@ std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
   long year = 0;
   long month = 0;
   long value = 0;
-  if (!readNumber(p, 0, kLastYear, year) || !readNumber(p, 1, 12, month) || !readNumber(p, 0, kLastValue, value)) {
+  if (!readRecordField(p, 0, kLastYear, year) || !readRecordField(p, 1, 12, month) ||
+      !readRecordField(p, 0, kLastValue, value)) {
     return nullptr;
   }
   skipBlanks(p);
@@ -57,7 +58,7 @@ std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
                                      static_cast<uint16_t>(value), kind == 'P' ? 1 : 0);
 }
 
-bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 bool isComment(const std::string& line) {
   const size_t first = line.find_first_not_of(" \t");
@@ -96,7 +97,7 @@ int IR5Table::load(const std::string& path, int& count) {
       }
       continue;
     }
-    if (isBlank(line)) {
+    if (isBlankLine(line)) {
       continue;
     }
     std::unique_ptr<IR5Record> record = parseRecord(line);

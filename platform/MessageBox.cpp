@@ -18,21 +18,21 @@ int showToTheUser(const std::string& text, const std::string& title, unsigned st
   return kMessageBoxAnswerOk;
 }
 
-MessageBoxHandler currentHandler = showToTheUser;
-void* currentArgument = nullptr;
+MessageBoxHandler messageHandler = showToTheUser;
+void* messageArgument = nullptr;
 
 }  // namespace
 
 int messageBox(const std::string& text, const std::string& title, unsigned style) {
-  return currentHandler(text, title, style, currentArgument);
+  return messageHandler(text, title, style, messageArgument);
 }
 
 void setMessageBoxHandler(MessageBoxHandler handler, void* argument, MessageBoxHandler* previous,
                           void** previousArgument) {
-  if (previous) *previous = currentHandler == showToTheUser ? nullptr : currentHandler;
-  if (previousArgument) *previousArgument = currentArgument;
-  currentHandler = handler ? handler : showToTheUser;
-  currentArgument = handler ? argument : nullptr;
+  if (previous) *previous = messageHandler == showToTheUser ? nullptr : messageHandler;
+  if (previousArgument) *previousArgument = messageArgument;
+  messageHandler = handler ? handler : showToTheUser;
+  messageArgument = handler ? argument : nullptr;
 }
 
 }  // namespace plat

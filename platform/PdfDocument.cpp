@@ -81,7 +81,7 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
     }
 }
 
-std::uint32_t opaqueWord(ColorRef color) {
+std::uint32_t opaqueArgb(ColorRef color) {
   return 0xFF000000u | std::uint32_t(redOf(color)) << 16 | std::uint32_t(greenOf(color)) << 8 | blueOf(color);
 }
 
@@ -244,7 +244,7 @@ void PdfDocument::image(const Image& pixels, const Box& part, int x, int y, cons
     const int px = part.left + i, py = part.top + j;
     if (!pixels.contains(px, py)) return 0;
     const std::uint32_t alpha = coverage ? (*coverage)[std::size_t(j) * std::size_t(width) + i] : 255u;
-    return (opaqueWord(pixels.getPixel(px, py)) & 0x00FFFFFFu) | alpha << 24;
+    return (opaqueArgb(pixels.getPixel(px, py)) & 0x00FFFFFFu) | alpha << 24;
   });
   if (surface == nullptr) {
     impl_->ok = false;

@@ -4,28 +4,28 @@ namespace plat {
 
 namespace {
 
-PrintDialogHandler currentHandler = nullptr;
-void* currentArgument = nullptr;
+PrintDialogHandler printHandler = nullptr;
+void* printArgument = nullptr;
 
 }  // namespace
 
 void setPrintDialogHandler(PrintDialogHandler handler, void* argument, PrintDialogHandler* previous,
                            void** previousArgument) {
-  if (previous) *previous = currentHandler;
-  if (previousArgument) *previousArgument = currentArgument;
-  currentHandler = handler;
-  currentArgument = argument;
+  if (previous) *previous = printHandler;
+  if (previousArgument) *previousArgument = printArgument;
+  printHandler = handler;
+  printArgument = argument;
 }
 
 PrintDialogHandler printDialogHandler(void** argument) {
-  if (argument) *argument = currentArgument;
-  return currentHandler;
+  if (argument) *argument = printArgument;
+  return printHandler;
 }
 
 bool runPrintDialog(PrintSettings& settings) {
-  if (currentHandler == nullptr) return false;
+  if (printHandler == nullptr) return false;
   PrintSettings chosen = settings;
-  if (!currentHandler(chosen, currentArgument) || chosen.outputFile.empty()) return false;
+  if (!printHandler(chosen, printArgument) || chosen.outputFile.empty()) return false;
   settings = chosen;
   return true;
 }

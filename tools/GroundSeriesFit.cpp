@@ -7,7 +7,6 @@ namespace kerneldata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kLatitudeTerms = kernel::kTerreLatitudeTerms;
 constexpr int kOrders = kernel::kTerreLongitudeTerms;
 
@@ -50,13 +49,13 @@ std::vector<double> solveLeastSquares(std::vector<double> a, std::vector<double>
 void fitGroundSeries(const SurfaceMask& mask, kernel::grilleTerre& terre) {
   const int rows = mask.rows(), columns = mask.columns();
   double weightSum = 0;
-  for (int i = 0; i < rows; ++i) weightSum += std::cos(mask.latitude_deg(i) * kPi / 180.0);
+  for (int i = 0; i < rows; ++i) weightSum += std::cos(mask.latitude_deg(i) * M_PI / 180.0);
   const double ridge = std::sqrt(kGroundFitRidge * weightSum);
 
   for (int m = 0; m < kOrders; ++m) {
     std::vector<double> harmonic[2] = {std::vector<double>(columns), std::vector<double>(columns)};
     for (int j = 0; j < columns; ++j) {
-      double lon = mask.longitude_deg(j) * kPi / 180.0;
+      double lon = mask.longitude_deg(j) * M_PI / 180.0;
       harmonic[0][j] = std::cos(m * lon);
       harmonic[1][j] = std::sin(m * lon);
     }
@@ -64,7 +63,7 @@ void fitGroundSeries(const SurfaceMask& mask, kernel::grilleTerre& terre) {
       std::vector<double> a(static_cast<size_t>(rows + kLatitudeTerms) * kLatitudeTerms, 0.0);
       std::vector<double> b(rows + kLatitudeTerms, 0.0);
       for (int i = 0; i < rows; ++i) {
-        double lat = mask.latitude_deg(i) * kPi / 180.0;
+        double lat = mask.latitude_deg(i) * M_PI / 180.0;
         double projection = 0;
         for (int j = 0; j < columns; ++j) projection += mask.value(i, j) * harmonic[part][j];
         projection *= (m == 0 ? 1.0 : 2.0) / columns;

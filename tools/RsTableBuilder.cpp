@@ -6,7 +6,6 @@ namespace kerneldata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kZ70 = 0.5244;
 constexpr double kZ90 = 1.2816;
 constexpr double kActivityR12[3] = {25.0, 75.0, 150.0};  // where the three activity tables stand
@@ -39,12 +38,12 @@ double factorAtIndex(const DecileFactorTable& factors, Decile decile, Season sea
 
 double dipoleLatitudeForModifiedDip_deg(double modifiedDip) {
   double target = std::fabs(modifiedDip);
-  double low = 0.0, high = kPi / 2.0 - 1e-9;
+  double low = 0.0, high = M_PI / 2.0 - 1e-9;
   for (int i = 0; i < 100; ++i) {
     double middle = 0.5 * (low + high);
     (modifiedDipOfDipole(middle) < target ? low : high) = middle;
   }
-  return 0.5 * (low + high) * 180.0 / kPi;
+  return 0.5 * (low + high) * 180.0 / M_PI;
 }
 
 Season seasonOfMonth(int month, bool north) {

@@ -31,7 +31,7 @@ bool parseReal(const std::string& field, double& value) {
   return end != begin && *end == '\0' && value == value;
 }
 
-std::vector<std::string> splitFields(const std::string& line) {
+std::vector<std::string> splitRecord(const std::string& line) {
   std::vector<std::string> fields;
   std::istringstream in(line);
   std::string field;
@@ -50,7 +50,7 @@ bool parseRow(std::string line, Row& row) {
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();
   }
-  const std::vector<std::string> fields = splitFields(line);
+  const std::vector<std::string> fields = splitRecord(line);
   int year = 0;
   int month = 0;
   if (fields.size() != 7 || !parseInt(fields[0], year) || !parseInt(fields[1], month) || month < 1 || month > 12 ||
