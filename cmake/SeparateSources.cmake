@@ -67,13 +67,6 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
-    zamvistra/display/drawing/ZamSpline.cpp
-    zamvistra/display/values/ZamClassInfo.cpp
-    zamvistra/display/values/ZamRectValue.cpp
-    zamvistra/display/values/ZamSymbol.cpp
-    zamvistra/display/values/ZamValueText.cpp
-    zamvistra/display/values/ZamValueTypeClass.cpp
-    zamvistra/display/views/ZamViewAccessors.cpp
     zamvistra/gadgets/ZamArrowButton.cpp
     zamvistra/gadgets/ZamGadgetContainerAccessors.cpp
     zamvistra/gadgets/ZamMessageLabel.cpp

@@ -18,7 +18,7 @@ struct P {
 
 P mid(P a, P b) { return P{(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-std::int32_t roundAway(double v) { return std::int32_t(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
+std::int32_t roundToPixel(double v) { return std::int32_t(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
 
 // The squared distance of the inner control points from the chord, against
 // a tolerance of one pixel.
@@ -34,7 +34,7 @@ bool isFlat(P a, P b, P c, P d) {
 
 void flatten(P a, P b, P c, P d, int depth) {
   if (depth >= 16 || isFlat(a, b, c, d)) {
-    ZamPoint end{roundAway(d.x), roundAway(d.y)};
+    ZamPoint end{roundToPixel(d.x), roundToPixel(d.y)};
     if (buffer().back() != end) buffer().push_back(end);
     return;
   }

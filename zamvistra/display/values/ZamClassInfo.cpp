@@ -9,47 +9,48 @@
 namespace {
 
 constexpr std::uint32_t kRegistryBuckets = 19;
-ZamStringHashTable* registry = nullptr;
+ZamStringHashTable* classRegistry = nullptr;
 std::uint32_t registrationCounter = 0;
 
-void collect(ZamWord, ZamWord value, void* records) {
+void collectRecord(ZamWord, ZamWord value, void* records) {
   static_cast<std::vector<ZamClassInfo*>*>(records)->push_back(ZamFromWord<ZamClassInfo>(value));
 }
 
-void freeRegistry() {
-  if (registry == nullptr) return;
+void freeClassRegistry() {
+  if (classRegistry == nullptr) return;
   std::vector<ZamClassInfo*> records;
-  registry->mapHash(collect, &records);
-  delete registry;
-  registry = nullptr;
+  classRegistry->mapHash(collectRecord, &records);
+  delete classRegistry;
+  classRegistry = nullptr;
   for (ZamClassInfo* record : records) delete record;
 }
 
 }  // namespace
 
 ZamClassInfo::ZamClassInfo(const char* name, ZamClassInfo* superclass) : name_(name), superclass_(superclass) {
-  if (registry == nullptr) {
-    registry = new ZamStringHashTable(kRegistryBuckets);
-    ZamAtExit(freeRegistry);
+  if (classRegistry == nullptr) {
+    classRegistry = new ZamStringHashTable(kRegistryBuckets);
+    ZamAtExit(freeClassRegistry);
   }
   number_ = registrationCounter++;
-  if (registry->contains(ZamToWord(name))) {
+  if (classRegistry->contains(ZamToWord(name))) {
     ZamWarning("ZamClassInfo::ZamClassInfo: class %s is already registered", name);
     return;
   }
-  registry->insert(ZamToWord(name), ZamToWord(this));
+  classRegistry->insert(ZamToWord(name), ZamToWord(this));
 }
 
 ZamClassInfo::~ZamClassInfo() {
-  if (registry != nullptr && registry->find(ZamToWord(name_)) == ZamToWord(this)) registry->remove(ZamToWord(name_));
+  if (classRegistry != nullptr && classRegistry->find(ZamToWord(name_)) == ZamToWord(this))
+    classRegistry->remove(ZamToWord(name_));
 }
 
 ZamClassInfo* ZamClassInfo::getClassInfo(const char* name) {
-  if (registry == nullptr) {
+  if (classRegistry == nullptr) {
     ZamError("ZamClassInfo::Get: no classes are registered");
     return nullptr;
   }
-  return ZamFromWord<ZamClassInfo>(registry->find(ZamToWord(name)));
+  return ZamFromWord<ZamClassInfo>(classRegistry->find(ZamToWord(name)));
 }
 
 bool ZamClassInfo::derivesFrom(const ZamClassInfo* record, const ZamClassInfo* ancestor) {
@@ -59,11 +60,11 @@ bool ZamClassInfo::derivesFrom(const ZamClassInfo* record, const ZamClassInfo* a
 }
 
 bool ZamClassInfo::isSubtypeOf(const ZamClassInfo* record, const char* name) {
-  if (registry == nullptr) {
+  if (classRegistry == nullptr) {
     ZamError("ZamClassInfo::isSubtypeOf: no classes are registered");
     return false;
   }
-  auto* wanted = ZamFromWord<ZamClassInfo>(registry->find(ZamToWord(name)));
+  auto* wanted = ZamFromWord<ZamClassInfo>(classRegistry->find(ZamToWord(name)));
   if (wanted == nullptr) return false;
   if (record == nullptr) {
     ZamError("ZamClassInfo::isSubtypeOf: %s not properly registered", name);
@@ -73,7 +74,7 @@ bool ZamClassInfo::isSubtypeOf(const ZamClassInfo* record, const char* name) {
 }
 
 bool ZamClassInfo::isSubtypeOf(const ZamClassInfo* record, const ZamClassInfo* other) {
-  if (registry == nullptr) {
+  if (classRegistry == nullptr) {
     ZamError("ZamClassInfo::isSubtypeOf: no classes are registered");
     return false;
   }

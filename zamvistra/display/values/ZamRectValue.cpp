@@ -13,7 +13,7 @@ struct RectSymbols {
   ZamSymbol* height = ZamGetSymbol("height", 1);
 };
 
-const RectSymbols& symbols() {
+const RectSymbols& rectSymbols() {
   static const RectSymbols made;
   return made;
 }
@@ -76,7 +76,7 @@ bool ZamRectValue::getValueDescriptor(ZamValue& value) {
   if (value.getName() != ZamValueSymbols::get().constructor) return ZamValueInterface::getValueDescriptor(value);
   value.setMethod(5);
   ZamValue* arguments = value.getArguments();
-  const RectSymbols& s = symbols();
+  const RectSymbols& s = rectSymbols();
   arguments[0].setName(ZamGetSymbol("return", 1));
   arguments[0].setObject(nullptr, getClassInfo());
   ZamSymbol* names[] = {s.x, s.y, s.width, s.height};

@@ -11,14 +11,14 @@ namespace {
 constexpr std::uint32_t kSymbolBuckets = 31;
 ZamStringHashTable* symbolTable = nullptr;
 
-void collect(ZamWord, ZamWord value, void* symbols) {
+void collectSymbol(ZamWord, ZamWord value, void* symbols) {
   static_cast<std::vector<ZamSymbol*>*>(symbols)->push_back(ZamFromWord<ZamSymbol>(value));
 }
 
 void freeSymbols() {
   if (symbolTable == nullptr) return;
   std::vector<ZamSymbol*> symbols;
-  symbolTable->mapHash(collect, &symbols);
+  symbolTable->mapHash(collectSymbol, &symbols);
   delete symbolTable;
   symbolTable = nullptr;
   for (ZamSymbol* symbol : symbols) delete symbol;

@@ -8,7 +8,7 @@
 namespace {
 
 template <typename Number>
-bool readNumber(const char* text, Number* number) {
+bool readClassicNumber(const char* text, Number* number) {
   if (text == nullptr) return false;
   std::istringstream in(text);
   in.imbue(std::locale::classic());
@@ -47,14 +47,14 @@ void ZamFormatReal(double number, int maxDigits, char* buffer, int size) {
     out << number;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", out.str().c_str());
     double back = 0;
-    if (!readNumber(buffer, &back)) return;  // nan, inf: the first form stays
+    if (!readClassicNumber(buffer, &back)) return;  // nan, inf: the first form stays
     if (maxDigits <= 9 ? static_cast<float>(back) == static_cast<float>(number) : back == number) return;
   }
 }
 
-bool ZamParseReal(const char* text, double* number) { return readNumber(text, number); }
+bool ZamParseReal(const char* text, double* number) { return readClassicNumber(text, number); }
 
-bool ZamParseFloat(const char* text, float* number) { return readNumber(text, number); }
+bool ZamParseFloat(const char* text, float* number) { return readClassicNumber(text, number); }
 
 bool ZamParseInt(const char* text, std::int32_t* number) {
   long long value = 0;

@@ -13,7 +13,7 @@ ZamAList* typeList = nullptr;
 ZamResourceFinder resourceFinders[kZamTypeCount] = {};
 ZamBitmapFinder bitmapFinder = nullptr;
 
-char printBuffer[kZamValuePrintBufferSize];
+char valuePrintBuffer[kZamValuePrintBufferSize];
 
 }  // namespace
 
@@ -88,4 +88,4 @@ ZamResourceFinder ZamGetResourceFinder(ZamTypeCode type) { return resourceFinder
 void ZamSetBitmapFinder(ZamBitmapFinder finder) { bitmapFinder = finder; }
 ZamBitmapFinder ZamGetBitmapFinder() { return bitmapFinder; }
 
-char* ZamValuePrintBuffer() { return printBuffer; }
+char* ZamValuePrintBuffer() { return valuePrintBuffer; }

@@ -19,7 +19,7 @@ struct MethodSymbols {
       *position, *area, *systemModal, *returned;
 };
 
-const MethodSymbols& symbols() {
+const MethodSymbols& methodSymbols() {
   static const MethodSymbols s = [] {
     auto sym = [](const char* name) { return ZamGetSymbol(name, 1); };
     return MethodSymbols{sym("width"),
@@ -108,7 +108,7 @@ void ZamAbstractView::queryValue(ZamValue& value) {
 }
 
 bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
-  const MethodSymbols& s = symbols();
+  const MethodSymbols& s = methodSymbols();
   ZamSymbol* name = value.getName();
   int count = name == s.move || name == s.ensurePointVisible || name == s.ensureRectVisible ? 2
               : name == s.resize                                                            ? 3
@@ -133,7 +133,7 @@ bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
 bool ZamAbstractView::applyValue(ZamValue& value) {
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  const MethodSymbols& s = symbols();
+  const MethodSymbols& s = methodSymbols();
   ZamSymbol* name = value.getName();
   bool method = name == s.move || name == s.resize || name == s.ensurePointVisible || name == s.ensureRectVisible ||
                 name == s.raise || name == s.lower;
@@ -192,7 +192,7 @@ void ZamView::queryValue(ZamValue& value) {
 }
 
 bool ZamView::getValueDescriptor(ZamValue& value) {
-  const MethodSymbols& s = symbols();
+  const MethodSymbols& s = methodSymbols();
   if (value.getName() != s.showModal) return ZamAbstractView::getValueDescriptor(value);
   value.setMethod(2);
   ZamValue* arguments = value.getArguments();
@@ -206,7 +206,7 @@ bool ZamView::getValueDescriptor(ZamValue& value) {
 bool ZamView::applyValue(ZamValue& value) {
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  if (value.getName() == symbols().showModal && value.getTypeCode() == ZamTypeCode::Method) {
+  if (value.getName() == methodSymbols().showModal && value.getTypeCode() == ZamTypeCode::Method) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();
     bool answer = showModal(arguments[1].toBoolean());
