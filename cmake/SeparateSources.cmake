@@ -67,20 +67,6 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
-    zamvistra/gadgets/ZamArrowButton.cpp
-    zamvistra/gadgets/ZamGadgetContainerAccessors.cpp
-    zamvistra/gadgets/ZamMessageLabel.cpp
-    zamvistra/gadgets/ZamSliderEvents.cpp
-    zamvistra/gadgets/dialogs/ZamIMessageDialog.cpp
-    zamvistra/gadgets/fields/ZamSpinBox.cpp
-    zamvistra/gadgets/fields/ZamTextFieldKeys.cpp
-    zamvistra/gadgets/lists/ZamScrolledStringListEvents.cpp
-    zamvistra/gadgets/lists/ZamStringListAccessors.cpp
-    zamvistra/gadgets/lists/ZamStringListExclusiveEvents.cpp
-    zamvistra/gadgets/lists/ZamStringListItems.cpp
-    zamvistra/gadgets/looks/ZamWindowsToggleLFHandler.cpp
-    zamvistra/gadgets/notebook/ZamNotebook.cpp
-    zamvistra/gadgets/notebook/ZamNotebookEvents.cpp
     zamvistra/graphics/ZamGraphicMethods.cpp
     zamvistra/graphics/ZamSmartSet.cpp
     zamvistra/graphics/charts/ZamRectangularScaleLayout.cpp

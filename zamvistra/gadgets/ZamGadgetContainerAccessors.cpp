@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Symbols {
+struct ContainerSymbols {
   ZamSymbol* setFocus = ZamGetSymbol("setFocus", 1);
   ZamSymbol* getFocus = ZamGetSymbol("getFocus", 1);
   ZamSymbol* getGrab = ZamGetSymbol("getGrab", 1);
@@ -26,8 +26,8 @@ struct Symbols {
   ZamSymbol* transientFor = ZamGetSymbol("transientFor", 1);
 };
 
-const Symbols& symbols() {
-  static const Symbols s;
+const ContainerSymbols& containerSymbols() {
+  static const ContainerSymbols s;
   return s;
 }
 
@@ -35,7 +35,7 @@ ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(
 
 // return, name, title, size, useacc, transientFor.
 void describeConstructor(ZamValue& value) {
-  const Symbols& s = symbols();
+  const ContainerSymbols& s = containerSymbols();
   value.setMethod(6);
   ZamValue* a = value.getArguments();
   a[0].setName(s.returned);
@@ -124,7 +124,7 @@ void ZamGadgetContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
-  const Symbols& s = symbols();
+  const ContainerSymbols& s = containerSymbols();
   ZamSymbol* name = value.getName();
   if (name == ZamValueSymbols::get().constructor) {
     describeConstructor(value);
@@ -145,7 +145,7 @@ bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamGadgetContainer::applyValue(ZamValue& value) {
-  const Symbols& s = symbols();
+  const ContainerSymbols& s = containerSymbols();
   ZamSymbol* name = value.getName();
   if (name == ZamValueSymbols::get().constructor && value.getTypeCode() == ZamTypeCode::Method) {
     if (!constructorArgumentsFit(value)) return false;

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Interaction {
+struct SliderInteraction {
   ZamPoint press{0, 0};
   ZamRect thumb{0, 0, 0, 0};
   bool dragging = false;
@@ -20,7 +20,7 @@ struct Interaction {
   int direction = 0;
 };
 
-Interaction interaction;
+SliderInteraction sliderInteraction;
 
 bool dragButtonHeld(std::uint16_t modifiers) {
   return (modifiers &
@@ -39,13 +39,13 @@ bool boxHolds(const ZamRect& rect, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-ZamTimer* ZamSlider::pagingTimer() { return interaction.timer; }
+ZamTimer* ZamSlider::pagingTimer() { return sliderInteraction.timer; }
 
 ZamSlider::~ZamSlider() {
-  if (interaction.slider == this) {
+  if (sliderInteraction.slider == this) {
     stopPaging();
-    interaction.slider = nullptr;
-    interaction.dragging = false;
+    sliderInteraction.slider = nullptr;
+    sliderInteraction.dragging = false;
   }
 }
 
@@ -80,7 +80,7 @@ bool ZamSlider::handleEvent(ZamEvent& event) {
       setPressed(false, true);
       if (!isDragButton(event.detail)) return false;
       stopPaging();
-      interaction.dragging = false;
+      sliderInteraction.dragging = false;
       return true;
     default:
       return false;
@@ -115,53 +115,53 @@ bool ZamSlider::press(const ZamEvent& event, bool jump) {
   if (look == nullptr) return false;
   const ZamTransformer* transformer = getTransformer();
   ZamPoint point{event.x, event.y};
-  interaction.slider = this;
+  sliderInteraction.slider = this;
   if (jump) {
     moveTo(look->pointToValue(this, point, transformer));
-    interaction.dragging = true;
-    interaction.thumb = look->thumbRect(this, transformer);
-    interaction.press = point;
+    sliderInteraction.dragging = true;
+    sliderInteraction.thumb = look->thumbRect(this, transformer);
+    sliderInteraction.press = point;
     return true;
   }
   ZamRect thumb = look->thumbRect(this, transformer);
   if (boxHolds(thumb, event.x, event.y)) {
-    interaction.dragging = true;
-    interaction.thumb = thumb;
-    interaction.press = point;
+    sliderInteraction.dragging = true;
+    sliderInteraction.thumb = thumb;
+    sliderInteraction.press = point;
     setPressed(true, true);
     return true;
   }
-  interaction.dragging = false;
-  interaction.direction = look->pointToValue(this, point, transformer) < value_ ? -1 : 1;
-  moveTo(std::int64_t(value_) + std::int64_t(interaction.direction) * pageIncrement_);
-  if (interaction.timer == nullptr) {
-    interaction.timer = new ZamTimer(getDisplay(), 0, kPagingPeriod, pagingTick, nullptr);
-    interaction.timer->setName("_zamSl");
-    interaction.timer->run();
+  sliderInteraction.dragging = false;
+  sliderInteraction.direction = look->pointToValue(this, point, transformer) < value_ ? -1 : 1;
+  moveTo(std::int64_t(value_) + std::int64_t(sliderInteraction.direction) * pageIncrement_);
+  if (sliderInteraction.timer == nullptr) {
+    sliderInteraction.timer = new ZamTimer(getDisplay(), 0, kPagingPeriod, pagingTick, nullptr);
+    sliderInteraction.timer->setName("_zamSl");
+    sliderInteraction.timer->run();
   }
   return true;
 }
 
 bool ZamSlider::dragTo(const ZamEvent& event) {
-  if (!interaction.dragging || interaction.slider != this) return true;
+  if (!sliderInteraction.dragging || sliderInteraction.slider != this) return true;
   ZamSliderLFHandler* look = handler();
   if (look == nullptr) return true;
-  const ZamRect& thumb = interaction.thumb;
-  ZamPoint target{event.x - interaction.press.x + thumb.x + std::int32_t(thumb.width / 2),
-                  event.y - interaction.press.y + thumb.y + std::int32_t(thumb.height / 2)};
+  const ZamRect& thumb = sliderInteraction.thumb;
+  ZamPoint target{event.x - sliderInteraction.press.x + thumb.x + std::int32_t(thumb.width / 2),
+                  event.y - sliderInteraction.press.y + thumb.y + std::int32_t(thumb.height / 2)};
   moveTo(look->pointToValue(this, target, getTransformer()));
   return true;
 }
 
 void ZamSlider::stopPaging() {
-  delete interaction.timer;
-  interaction.timer = nullptr;
+  delete sliderInteraction.timer;
+  sliderInteraction.timer = nullptr;
 }
 
 void ZamSlider::pagingTick(ZamTimer* timer, void*) {
-  ZamSlider* slider = interaction.slider;
-  if (slider == nullptr || timer != interaction.timer) return;
-  std::int64_t step = std::int64_t(interaction.direction) * slider->pageIncrement_;
+  ZamSlider* slider = sliderInteraction.slider;
+  if (slider == nullptr || timer != sliderInteraction.timer) return;
+  std::int64_t step = std::int64_t(sliderInteraction.direction) * slider->pageIncrement_;
   // At an end of the range the paging stops.
-  if (!slider->moveTo(std::int64_t(slider->value_) + step) && interaction.timer == timer) stopPaging();
+  if (!slider->moveTo(std::int64_t(slider->value_) + step) && sliderInteraction.timer == timer) stopPaging();
 }

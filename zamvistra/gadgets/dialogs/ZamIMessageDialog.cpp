@@ -22,7 +22,7 @@ namespace {
 constexpr int kWindowsLook = 1;
 constexpr int kMotifLook = 0;
 
-ZamRect boxOf(const ZamGraphic* object) {
+ZamRect boundingBoxOf(const ZamGraphic* object) {
   ZamRect box{0, 0, 0, 0};
   if (object != nullptr) object->boundingBox(box, nullptr);
   return box;
@@ -75,8 +75,8 @@ void ZamIMessageDialog::readPanel(const char* panelFile, bool withCancel) {
   if (auto* apply = dynamic_cast<ZamButton*>(getObject("apply"))) setDefaultButton(apply, true);
   baseWidth_ = lastWidth();
   baseHeight_ = lastHeight();
-  ZamRect title = boxOf(getObject("title"));
-  ZamRect icon = boxOf(getObject("bitmap"));
+  ZamRect title = boundingBoxOf(getObject("title"));
+  ZamRect icon = boundingBoxOf(getObject("bitmap"));
   extraWidth_ = baseWidth_ - icon.width - title.width;
   extraHeight_ = baseHeight_ - title.height;
   addResizeCallback(resized, this);
@@ -108,7 +108,7 @@ void ZamIMessageDialog::setMessage(const char* text) {
 }
 
 void ZamIMessageDialog::layOut() {
-  ZamRect title = boxOf(getObject("title"));
+  ZamRect title = boundingBoxOf(getObject("title"));
   std::uint32_t width = extraWidth_ + title.width;
   if (width <= baseWidth_) width = baseWidth_;
   std::uint32_t height = extraHeight_ + title.height;
@@ -131,7 +131,7 @@ void ZamIMessageDialog::placeObjects(std::uint32_t width) {
   ZamGraphic* apply = getObject("apply");
   ZamGraphic* cancel = getObject("cancel");
   if (apply != nullptr && isVisible(apply) && (cancel == nullptr || !isVisible(cancel))) {
-    ZamRect box = boxOf(apply);
+    ZamRect box = boundingBoxOf(apply);
     std::int32_t x = std::int32_t(width / 2 - box.width / 2);
     if (x != box.x) {
       apply->move(x, box.y);
@@ -141,8 +141,8 @@ void ZamIMessageDialog::placeObjects(std::uint32_t width) {
   ZamGraphic* title = getObject("title");
   ZamGraphic* icon = getObject("bitmap");
   if (title != nullptr && icon != nullptr) {
-    ZamRect t = boxOf(title);
-    ZamRect b = boxOf(icon);
+    ZamRect t = boundingBoxOf(title);
+    ZamRect b = boundingBoxOf(icon);
     std::int32_t y = t.y + std::int32_t(t.height / 2) - std::int32_t(b.height / 2);
     if (y != b.y) {
       icon->move(b.x, y);

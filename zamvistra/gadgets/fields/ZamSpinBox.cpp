@@ -28,7 +28,7 @@ struct SpinSymbols {
   ZamSymbol* decrement = ZamGetSymbol("decrement", 1);
 };
 
-const SpinSymbols& symbols() {
+const SpinSymbols& spinSymbols() {
   static const SpinSymbols s;
   return s;
 }
@@ -302,6 +302,6 @@ void ZamSpinBox::setHolder(ZamGraphicHolder* holder) {
 int ZamSpinBox::getCallbackTypes(std::vector<const char*>& names, std::vector<ZamSymbol*>& types) {
   ZamGadget::getCallbackTypes(names, types);
   names.insert(names.end(), {"Increment", "Decrement"});
-  types.insert(types.end(), {symbols().increment, symbols().decrement});
+  types.insert(types.end(), {spinSymbols().increment, spinSymbols().decrement});
   return int(names.size());
 }

@@ -16,7 +16,7 @@ bool isArrowKey(std::uint16_t key) {
 }
 
 // Looks 1 and 2 (the windows looks) as opposed to look 0.
-bool windowsLook(const ZamTextField* field) {
+bool hasWindowsLook(const ZamTextField* field) {
   ZamLookFeel* look = field->getDisplay()->getLookFeel();
   return look != nullptr && look->getLookNumber() != ZamLookFeel::kMotif;
 }
@@ -44,11 +44,11 @@ bool ZamTextField::handleKeyDown(ZamEvent& event) {
   if (commandKey(event)) {
     if (isArrowKey(key) && (event.modifiers & (ZamShiftMask | ZamControlMask)) != 0) {
       selectionKey(key, event.modifiers);
-      if (!windowsLook(this)) copySelection();
+      if (!hasWindowsLook(this)) copySelection();
       return true;
     }
     if (key == ZamKeyInsert) {
-      if (!windowsLook(this)) return false;
+      if (!hasWindowsLook(this)) return false;
       if (event.modifiers & ZamControlMask)
         copySelection();
       else if (event.modifiers & ZamShiftMask)
@@ -93,7 +93,7 @@ bool ZamTextField::handleKey(std::uint16_t key) {
       if (!selection) {
         deleteChar();
       } else {
-        if (windowsLook(this) && shiftHeld()) copySelection();
+        if (hasWindowsLook(this) && shiftHeld()) copySelection();
         deleteSelection();
       }
       return true;

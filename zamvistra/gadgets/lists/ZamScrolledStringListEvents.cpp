@@ -13,11 +13,11 @@ namespace {
 
 ZamScrolledStringList* lastHandled = nullptr;
 
-bool holds(const ZamRect& box, std::int32_t x, std::int32_t y) {
+bool insideBox(const ZamRect& box, std::int32_t x, std::int32_t y) {
   return !box.isEmpty() && x >= box.x && x < box.right() && y >= box.y && y < box.bottom();
 }
 
-ZamRect boxOf(const ZamScrollBar* bar, const ZamTransformer* transformer) {
+ZamRect scrollBarBox(const ZamScrollBar* bar, const ZamTransformer* transformer) {
   ZamRect box;
   if (bar != nullptr) bar->boundingBox(box, transformer);
   return box;
@@ -54,11 +54,11 @@ bool ZamScrolledStringList::handleEvent(ZamEvent& event) {
       return ZamStringList::handleEvent(event);
     case ZamButtonDown:
       grab_ = 0;
-      if (holds(boxOf(verticalBar_.get(), transformer), event.x, event.y)) {
+      if (insideBox(scrollBarBox(verticalBar_.get(), transformer), event.x, event.y)) {
         grab_ = kGrabVertical;
         return verticalBar_->handleEvent(event);
       }
-      if (holds(boxOf(horizontalBar_.get(), transformer), event.x, event.y)) {
+      if (insideBox(scrollBarBox(horizontalBar_.get(), transformer), event.x, event.y)) {
         grab_ = kGrabHorizontal;
         return horizontalBar_->handleEvent(event);
       }
@@ -88,7 +88,7 @@ void ZamScrolledStringList::draw(ZamAbstractPort* port, const ZamTransformer* tr
   ZamStringList::draw(port, transformer, clip);
   for (ZamScrollBar* bar : {verticalBar_.get(), horizontalBar_.get()}) {
     if (bar == nullptr) continue;
-    ZamRect box = boxOf(bar, transformer);
+    ZamRect box = scrollBarBox(bar, transformer);
     if (clip == nullptr || clip->intersects(box)) bar->draw(port, transformer, clip);
   }
 }

@@ -20,12 +20,12 @@ struct ListSymbols {
   ZamSymbol* label = ZamGetSymbol("label", 1);
 };
 
-const ListSymbols& symbols() {
+const ListSymbols& listSymbols() {
   static const ListSymbols s;
   return s;
 }
 
-bool isMethod(const ListSymbols& s, ZamSymbol* name) {
+bool isListMethod(const ListSymbols& s, ZamSymbol* name) {
   return name == s.getLabel || name == s.setLabel || name == s.addLabel || name == s.isSelected ||
          name == s.removeLabel;
 }
@@ -90,9 +90,9 @@ void ZamStringList::queryValue(ZamValue& value) {
 }
 
 bool ZamStringList::getValueDescriptor(ZamValue& value) {
-  const ListSymbols& s = symbols();
+  const ListSymbols& s = listSymbols();
   ZamSymbol* name = value.getName();
-  if (!isMethod(s, name)) return ZamGadget::getValueDescriptor(value);
+  if (!isListMethod(s, name)) return ZamGadget::getValueDescriptor(value);
   bool twoArguments = name == s.setLabel;
   value.setMethod(twoArguments ? 3 : 2);
   ZamValue* arguments = value.getArguments();
@@ -114,9 +114,9 @@ bool ZamStringList::getValueDescriptor(ZamValue& value) {
 }
 
 bool ZamStringList::applyValue(ZamValue& value) {
-  const ListSymbols& s = symbols();
+  const ListSymbols& s = listSymbols();
   ZamSymbol* name = value.getName();
-  if (isMethod(s, name) && value.getTypeCode() == ZamTypeCode::Method) {
+  if (isListMethod(s, name) && value.getTypeCode() == ZamTypeCode::Method) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();
     if (name == s.addLabel) {

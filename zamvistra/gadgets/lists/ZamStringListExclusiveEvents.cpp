@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint16_t kMoreModifiers = ZamAltLikeMask | ZamAltMask;
+constexpr std::uint16_t kAltModifiers = ZamAltLikeMask | ZamAltMask;
 
 // One list is pressed at a time.
 bool exclusiveChanged = false;
@@ -89,7 +89,7 @@ bool ZamStringList::exclusiveKey(ZamEvent& event) {
     std::int32_t rows = last - first + 1;
     newFirst = home ? 0 : (n > rows ? n - rows : first);
   } else {
-    if (key >= 0x100 || !std::isprint(key) || (event.modifiers & kMoreModifiers)) return false;
+    if (key >= 0x100 || !std::isprint(key) || (event.modifiers & kAltModifiers)) return false;
     if (n == 0) return true;
     target = searchLabel(key, current + 1);
     if (target < 0 || target == current) return true;

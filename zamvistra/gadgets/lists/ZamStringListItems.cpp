@@ -10,7 +10,7 @@
 namespace {
 
 // Indexes are 16-bit and 65535 means no item.
-constexpr std::size_t kMostItems = ZamStringList::kNoItem - 1;
+constexpr std::size_t kItemCapacity = ZamStringList::kNoItem - 1;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void ZamStringList::setLabels(const char* const* labels, const std::uint32_t* it
   hasItemData_ = false;
   std::vector<std::string> copies;
   if (labels != nullptr) {
-    count = std::uint16_t(std::min<std::size_t>(count, kMostItems));
+    count = std::uint16_t(std::min<std::size_t>(count, kItemCapacity));
     copies.reserve(count);
     for (std::uint16_t i = 0; i < count; ++i) copies.emplace_back(labels[i] ? labels[i] : "");
   }
@@ -50,7 +50,7 @@ std::uint32_t ZamStringList::getItemData(std::uint16_t index) const {
 void ZamStringList::addLabel(const char* label, std::uint32_t data) { insertLabel(count(), label, data); }
 
 void ZamStringList::insertLabel(std::uint16_t index, const char* label, std::uint32_t data) {
-  if (labels_.size() >= kMostItems) return;
+  if (labels_.size() >= kItemCapacity) return;
   index = std::min(index, count());
   if (data != 0 && !hasItemData_) {
     itemData_.assign(labels_.size(), 0);

@@ -30,7 +30,7 @@ const std::uint16_t kRingSmallThin[] = {0x00e0, 0x0318, 0x0404, 0x0802, 0x0802, 
 // Only one toggle at a time is pressed by the pointer.
 bool pressed = false;
 
-constexpr std::uint16_t kSpace = 32;
+constexpr std::uint16_t kSpaceKey = 32;
 
 bool inside(const ZamRect& box, std::int32_t x, std::int32_t y) {
   return x >= box.x && x < box.x + std::int32_t(box.width) && y >= box.y && y < box.y + std::int32_t(box.height);
@@ -184,7 +184,7 @@ bool ZamWindowsToggleLFHandler::handleEvent(ZamToggle* toggle, ZamEvent& event) 
       bool mnemonic = toggle->matchMnemonic(event) ||
                       (event.type == ZamKeyUp && event.detail < 128 && toggle->getMnemonic() != 0 &&
                        std::tolower(static_cast<unsigned char>(toggle->getMnemonic())) == std::tolower(event.detail));
-      bool space = event.detail == kSpace, enter = event.detail == ZamKeyReturn;
+      bool space = event.detail == kSpaceKey, enter = event.detail == ZamKeyReturn;
       if (!mnemonic && !space && !enter) return false;
       if (event.type == ZamKeyDown) {
         if (mnemonic)

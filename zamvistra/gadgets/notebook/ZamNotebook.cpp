@@ -33,7 +33,7 @@ struct NotebookSymbols {
   ZamSymbol* resized = ZamGetSymbol("__zamPageResized", 1);
 };
 
-const NotebookSymbols& symbols() {
+const NotebookSymbols& notebookSymbols() {
   static const NotebookSymbols s;
   return s;
 }
@@ -205,7 +205,7 @@ int ZamNotebook::getCallbackTypes(std::vector<const char*>& names, std::vector<Z
   for (const char*& name : names)
     if (std::string(name) == "Generic") name = "Page Selected";
   names.insert(names.end(), {"Page Deselected", "Page resized"});
-  types.insert(types.end(), {symbols().deselected, symbols().resized});
+  types.insert(types.end(), {notebookSymbols().deselected, notebookSymbols().resized});
   return int(names.size());
 }
 
@@ -300,12 +300,12 @@ void ZamNotebook::pageSelected(ZamNotebookPage* page) {
 
 void ZamNotebook::pageDeselected(ZamNotebookPage* page) {
   page->deselected();
-  callCallbacks(symbols().deselected);
+  callCallbacks(notebookSymbols().deselected);
 }
 
 void ZamNotebook::pageResized(ZamNotebookPage* page) {
   page->resized();
-  callCallbacks(symbols().resized);
+  callCallbacks(notebookSymbols().resized);
 }
 
 void ZamNotebook::resizeAllPages() {
@@ -488,7 +488,7 @@ void ZamNotebook::queryValue(ZamValue& value) {
 bool ZamNotebook::applyValue(ZamValue& value) {
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  const NotebookSymbols& s = symbols();
+  const NotebookSymbols& s = notebookSymbols();
   if (value.getName() == s.getPage || value.getName() == s.ensureVisible) return applyPageMethod(value);
   return ZamGadget::applyValue(value);
 }
@@ -502,7 +502,7 @@ bool ZamNotebook::isPageIndex(const ZamValue& value) const {
 }
 
 bool ZamNotebook::getValueDescriptor(ZamValue& value) {
-  const NotebookSymbols& s = symbols();
+  const NotebookSymbols& s = notebookSymbols();
   ZamSymbol* name = value.getName();
   if (name != s.getPage && name != s.ensureVisible) return ZamGadget::getValueDescriptor(value);
   value.setMethod(2);
@@ -525,7 +525,7 @@ bool ZamNotebook::applyPageMethod(ZamValue& value) {
     ZamSetValueError(kZamValueNull, 1);
     return false;
   }
-  if (value.getName() == symbols().getPage) {
+  if (value.getName() == notebookSymbols().getPage) {
     ZamNotebookPage* page = pages_[index].get();
     a[0].setObject(page, page->getClassInfo());
   } else {

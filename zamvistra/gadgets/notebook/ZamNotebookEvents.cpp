@@ -10,7 +10,7 @@
 
 namespace {
 
-bool holds(const ZamRect& r, std::int32_t x, std::int32_t y) {
+bool rectHolds(const ZamRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.x && x < r.x + std::int32_t(r.width) && y >= r.y && y < r.y + std::int32_t(r.height);
 }
 
@@ -53,7 +53,7 @@ bool ZamNotebook::pressEvent(ZamEvent& event) {
   for (ZamArrowButton* arrow : {back_.get(), forward_.get()}) {
     ZamRect box;
     arrow->boundingBox(box, transformer);
-    if (!areas.arrows.width || !holds(box, event.x, event.y) || !lastVisibleIndex(areas).arrowsNeeded) continue;
+    if (!areas.arrows.width || !rectHolds(box, event.x, event.y) || !lastVisibleIndex(areas).arrowsNeeded) continue;
     if (!arrow->isSensitive()) return false;
     grabbing_ = arrow;
     return arrowEvent(event);
@@ -62,7 +62,7 @@ bool ZamNotebook::pressEvent(ZamEvent& event) {
   if (pages_.empty()) return true;
   std::uint16_t last = lastVisibleIndex(areas).last;
   for (std::uint16_t i = firstVisible_; i <= last && i < pages_.size(); ++i) {
-    if (i == selected_ || !holds(tabRectangle(i, areas.tabs), event.x, event.y)) continue;
+    if (i == selected_ || !rectHolds(tabRectangle(i, areas.tabs), event.x, event.y)) continue;
     if (setSelected(i, true)) focusView(pages_[i].get());
     break;
   }
