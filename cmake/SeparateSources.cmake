@@ -67,28 +67,6 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
-    zamvistra/graphics/ZamGraphicMethods.cpp
-    zamvistra/graphics/ZamSmartSet.cpp
-    zamvistra/graphics/charts/ZamRectangularScaleLayout.cpp
-    zamvistra/graphics/charts/ZamScale.cpp
-    zamvistra/graphics/gauges/ZamGauge.cpp
-    zamvistra/graphics/gauges/ZamRectangularGauge.cpp
-    zamvistra/graphics/gauges/ZamReliefGauge.cpp
-    zamvistra/graphics/gauges/ZamSliderGauge.cpp
-    zamvistra/graphics/interactors/ZamMoveInteractor.cpp
-    zamvistra/graphics/interactors/ZamRepeatButtonInteractor.cpp
-    zamvistra/graphics/interactors/ZamReshapeInteractor.cpp
-    zamvistra/graphics/interactors/ZamViewInteractor.cpp
-    zamvistra/graphics/manager/ZamManagerAccelerators.cpp
-    zamvistra/graphics/manager/ZamManagerEditing.cpp
-    zamvistra/graphics/manager/ZamManagerObjectInteractor.cpp
-    zamvistra/graphics/manager/ZamManagerSelection.cpp
-    zamvistra/graphics/panelfiles/ZamElementChain.cpp
-    zamvistra/graphics/shapes/ZamFilledRoundRectangle.cpp
-    zamvistra/graphics/shapes/ZamFilledSpline.cpp
-    zamvistra/graphics/shapes/ZamLine.cpp
-    zamvistra/graphics/shapes/ZamRoundRectangle.cpp
-    zamvistra/graphics/shapes/ZamSimpleGraphic.cpp
     zamvistra/menus/ZamMenuBar.cpp
     zamvistra/menus/ZamPopupMenu.cpp
     zamvistra/menus/dropdowns/ZamComboBox.cpp

@@ -5,6 +5,7 @@
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/graphics/ZamPointOfValue.h"
 
 #include <cstring>
 
@@ -35,12 +36,12 @@ const MethodSymbols& methods() {
   return symbols;
 }
 
-ZamClassInfo* pointClass() {
+ZamClassInfo* pointValueClass() {
   static ZamPointValue sample(0, 0);
   return sample.getClassInfo();
 }
 
-ZamClassInfo* rectClass() {
+ZamClassInfo* rectValueClass() {
   static ZamRectValue sample(0, 0, 0, 0);
   return sample.getClassInfo();
 }
@@ -48,12 +49,6 @@ ZamClassInfo* rectClass() {
 void describe(ZamValue& argument, ZamSymbol* name, ZamClassInfo* objectClass) {
   argument.setName(name);
   argument.setObject(nullptr, objectClass);
-}
-
-bool pointOf(const ZamValue& value, ZamPoint& point) {
-  auto* object = dynamic_cast<ZamPointValue*>(value.getObject());
-  if (object != nullptr) point = object->point();
-  return object != nullptr;
 }
 
 bool rectOf(const ZamValue& value, ZamRect& rect) {
@@ -71,12 +66,12 @@ bool ZamGraphic::getValueDescriptor(ZamValue& value) {
     value.setMethod(2);
     value.getArguments()[0].setName(m.returned);
     if (name == m.contains) value.getArguments()[0] = false;
-    describe(value.getArguments()[1], name == m.move ? m.position : m.point, pointClass());
+    describe(value.getArguments()[1], name == m.move ? m.position : m.point, pointValueClass());
   } else if (name == m.reshape || name == m.intersects || name == m.inside) {
     value.setMethod(2);
     value.getArguments()[0].setName(m.returned);
     if (name != m.reshape) value.getArguments()[0] = false;
-    describe(value.getArguments()[1], name == m.reshape ? m.position : m.rect, rectClass());
+    describe(value.getArguments()[1], name == m.reshape ? m.position : m.rect, rectValueClass());
   } else if (name == m.translate) {
     value.setMethod(3);
     ZamValue* arguments = value.getArguments();
@@ -87,7 +82,7 @@ bool ZamGraphic::getValueDescriptor(ZamValue& value) {
     arguments[2] = std::int32_t(0);
   } else if (name == m.boundingBox) {
     value.setMethod(1);
-    describe(value.getArguments()[0], m.returned, rectClass());
+    describe(value.getArguments()[0], m.returned, rectValueClass());
   } else if (name == m.setCallback) {
     value.setMethod(4);
     ZamValue* arguments = value.getArguments();
@@ -122,7 +117,7 @@ bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
     ZamPoint point;
     if (name == m.translate)
       point = ZamPoint{arguments[1].toInt(), arguments[2].toInt()};
-    else if (!pointOf(arguments[1], point))
+    else if (!ZamPointOfValue(arguments[1], point))
       return false;
     // With a holder, so that it can redraw (and a manager record the change).
     if (holder == nullptr && name == m.move)
@@ -141,7 +136,7 @@ bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   }
   if (name == m.contains) {
     ZamPoint point;
-    if (!pointOf(arguments[1], point)) return false;
+    if (!ZamPointOfValue(arguments[1], point)) return false;
     arguments[0] = contains(point, point, nullptr);
     return true;
   }

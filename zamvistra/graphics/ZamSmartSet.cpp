@@ -12,7 +12,7 @@
 namespace {
 
 // A set of more members than any panel holds is refused.
-constexpr std::uint32_t kMostMembers = 100000;
+constexpr std::uint32_t kMostSmartSetMembers = 100000;
 
 ZamSmartSet* readSmartSet(ZamInputFile& input) { return new ZamSmartSet(input); }
 
@@ -36,7 +36,7 @@ ZamSmartSet::ZamSmartSet(const ZamSmartSet& source, const char* name) {
 ZamSmartSet::ZamSmartSet(ZamInputFile& input) {
   std::uint32_t count = 0;
   std::string name;
-  if (!input.readUInt(count) || count > kMostMembers || !input.readQuoted(name)) {
+  if (!input.readUInt(count) || count > kMostSmartSetMembers || !input.readQuoted(name)) {
     input.stream().setstate(std::ios::failbit);
     return;
   }

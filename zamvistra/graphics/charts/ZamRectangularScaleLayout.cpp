@@ -18,20 +18,20 @@ namespace {
 constexpr int kGap = 4;  // between a tick's end and its label
 constexpr int kVisibleMargin = 200;
 
-std::int32_t trunc32(double value) { return ZamAbstractChart::truncate(value); }
+std::int32_t truncateToPixel(double value) { return ZamAbstractChart::truncate(value); }
 
-ZamRect grown(const ZamRect& r, int by) {
+ZamRect grownBy(const ZamRect& r, int by) {
   return ZamRect{r.x - by, r.y - by, r.width + 2u * std::uint32_t(by), r.height + 2u * std::uint32_t(by)};
 }
 
-bool meets(const ZamRect& a, const ZamRect& b) {
+bool rectsMeet(const ZamRect& a, const ZamRect& b) {
   ZamRect r = a;
   r.intersection(b);
   return !r.isEmpty();
 }
 
 ZamPoint plus(const ZamPoint& p, const ZamFloatPoint& v) {
-  return ZamPoint{trunc32(p.x + double(v.x)), trunc32(p.y + double(v.y))};
+  return ZamPoint{truncateToPixel(p.x + double(v.x)), truncateToPixel(p.y + double(v.y))};
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ ZamPoint ZamRectangularScale::stepPoint(const ZamFloatPoint& origin, double i, c
     sx = std::trunc(sx);
     sy = std::trunc(sy);
   }
-  ZamPoint p{trunc32(origin.x + i * sx), trunc32(origin.y + i * sy)};
+  ZamPoint p{truncateToPixel(origin.x + i * sx), truncateToPixel(origin.y + i * sy)};
   if (transformer != nullptr) transformer->applyPoint(p);
   return p;
 }
@@ -85,7 +85,7 @@ const ZamRect* ZamRectangularScale::drawingArea(ZamAbstractPort* port, const Zam
 
 bool ZamRectangularScale::visible(const ZamPoint& p, const ZamRect* area) const {
   if (area == nullptr) return true;
-  ZamRect r = grown(*area, kVisibleMargin);
+  ZamRect r = grownBy(*area, kVisibleMargin);
   return p.x >= r.x && p.x < r.right() && p.y >= r.y && p.y < r.bottom();
 }
 
@@ -124,10 +124,10 @@ std::uint16_t ZamRectangularScale::computeLabelSkip(const ZamPoint& origin, std:
   std::uint64_t widest = std::max(first.width, end.width);
   std::uint64_t k = std::max<std::uint64_t>(1, (widest + kGap) * last / size);
   if (k > last) return labelSkip_ = last;
-  ZamRect accepted = grown(first, 2);
+  ZamRect accepted = grownBy(first, 2);
   for (std::uint64_t j = k; j <= last;) {
-    ZamRect r = grown(getLabelRect(std::uint16_t(j), o, step, tick, transformer), 2);
-    if (meets(r, accepted)) {
+    ZamRect r = grownBy(getLabelRect(std::uint16_t(j), o, step, tick, transformer), 2);
+    if (rectsMeet(r, accepted)) {
       ++k;
       ++j;
     } else {
@@ -170,7 +170,7 @@ void ZamRectangularScale::drawAxis(ZamAbstractPort* port, const ZamTransformer* 
   double length = stepSizeFixed_ ? (steps_ - 1) * std::trunc(double(v.length)) : (v.length < 0 ? -1.0 : 1.0) * size;
   if (steps_ <= 1) length = (direction_ == 2 || direction_ == 8) ? -double(size) : double(size);
   ZamPoint from = origin, to = origin;
-  (horizontal() ? to.x : to.y) = trunc32((horizontal() ? origin.x : origin.y) + length);
+  (horizontal() ? to.x : to.y) = truncateToPixel((horizontal() ? origin.x : origin.y) + length);
   if (transformer != nullptr) {
     transformer->applyPoint(from);
     transformer->applyPoint(to);
@@ -204,7 +204,7 @@ void ZamRectangularScale::drawStep(ZamAbstractPort* port, std::uint16_t i, const
   ZamFloatPoint base{float(origin.x + double(i) * (stepSizeFixed_ ? std::trunc(step.x) : step.x)),
                      float(origin.y + double(i) * (stepSizeFixed_ ? std::trunc(step.y) : step.y))};
   for (std::uint16_t j = 1; j < subSteps_; ++j) {
-    ZamPoint q{trunc32(base.x + double(j) * minor.x), trunc32(base.y + double(j) * minor.y)};
+    ZamPoint q{truncateToPixel(base.x + double(j) * minor.x), truncateToPixel(base.y + double(j) * minor.y)};
     if (transformer != nullptr) transformer->applyPoint(q);
     if (visible(q, area)) port->drawLine(palette, q, plus(q, minorTick));
   }

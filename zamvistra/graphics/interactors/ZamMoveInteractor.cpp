@@ -12,7 +12,7 @@ ZamMoveInteractor::State ZamMoveInteractor::state_;
 
 namespace {
 
-void translateBy(ZamGraphic* object, void* offset) {
+void translateByPoint(ZamGraphic* object, void* offset) {
   auto* d = static_cast<const ZamPoint*>(offset);
   object->translate(d->x, d->y);
 }
@@ -73,7 +73,7 @@ void ZamMoveInteractor::doIt(ZamGraphic* object, ZamContainer* container, const 
   ZamRect box;
   object->boundingBox(box, nullptr);
   ZamPoint offset{origin.x - box.x, origin.y - box.y};
-  container->applyToObject(object, translateBy, &offset, true);
+  container->applyToObject(object, translateByPoint, &offset, true);
   setPositionAttributes(object, container);
 }
 

@@ -14,7 +14,7 @@ ZamContainer* ZamRepeatButtonInteractor::container_ = nullptr;
 
 namespace {
 
-constexpr std::uint16_t kSpace = 32;
+constexpr std::uint16_t kSpaceKey = 32;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void ZamRepeatButtonInteractor::stopRepeat() {
 
 bool ZamRepeatButtonInteractor::keyEvent(ZamGraphic* object, const ZamEvent& event, ZamContainer* container) {
   if (event.type != ZamKeyDown) return keyUpEvent(object, event, container);
-  if (!bareKey(event) || (event.detail != kSpace && event.detail != ZamKeyReturn)) return false;
+  if (!bareKey(event) || (event.detail != kSpaceKey && event.detail != ZamKeyReturn)) return false;
   if (!armed_) setArmed(true, object, container);
   return true;
 }

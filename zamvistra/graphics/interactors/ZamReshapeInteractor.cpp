@@ -15,7 +15,7 @@ ZamReshapeInteractor::State ZamReshapeInteractor::state_;
 
 namespace {
 
-void reshapeTo(ZamGraphic* object, void* rect) {
+void moveAndResize(ZamGraphic* object, void* rect) {
   auto* r = static_cast<const ZamRect*>(rect);
   object->move(r->x, r->y);
   object->resize(r->width, r->height);
@@ -80,7 +80,7 @@ bool ZamReshapeInteractor::handleEvent(ZamGraphic* object, ZamEvent& event, ZamC
 void ZamReshapeInteractor::doIt(ZamGraphic* object, ZamContainer* container, const ZamRect& rect) {
   if (rect.isEmpty()) return;
   ZamRect target = rect;
-  container->applyToObject(object, reshapeTo, &target, true);
+  container->applyToObject(object, moveAndResize, &target, true);
   setPositionAttributes(object, container);
 }
 

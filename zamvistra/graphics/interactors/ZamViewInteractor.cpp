@@ -17,7 +17,7 @@
 namespace {
 
 // The shared instances belong to their factories, which free them at exit.
-std::map<std::string, ZamViewInteractorFactory>& registry() {
+std::map<std::string, ZamViewInteractorFactory>& viewInteractorFactories() {
   static auto* table = new std::map<std::string, ZamViewInteractorFactory>;  // see ZamAtExit.h
   return *table;
 }
@@ -65,13 +65,13 @@ void ZamViewInteractor::setPositionAttributes(ZamGraphic* object, ZamContainer* 
 
 void ZamRegisterViewInteractor(const char* name, ZamViewInteractorFactory factory) {
   if (name == nullptr || factory == nullptr) return;
-  registry()[name] = factory;
+  viewInteractorFactories()[name] = factory;
 }
 
 ZamViewInteractor* ZamGetViewInteractor(const char* name) {
   ZamViewInteractorModuleInit();
-  auto found = name != nullptr ? registry().find(name) : registry().end();
-  if (found == registry().end()) {
+  auto found = name != nullptr ? viewInteractorFactories().find(name) : viewInteractorFactories().end();
+  if (found == viewInteractorFactories().end()) {
     ZamError("ZamGetViewInteractor: %s not registered", name != nullptr ? name : "");
     return nullptr;
   }
@@ -81,8 +81,8 @@ ZamViewInteractor* ZamGetViewInteractor(const char* name) {
 ZamViewInteractor* ZamFindViewInteractor(const char* name) {
   if (name == nullptr) return nullptr;
   ZamViewInteractorModuleInit();
-  auto found = registry().find(name);
-  return found == registry().end() ? nullptr : found->second();
+  auto found = viewInteractorFactories().find(name);
+  return found == viewInteractorFactories().end() ? nullptr : found->second();
 }
 
 bool ZamIsGraphicButtonInteractor(const ZamViewInteractor* interactor) {

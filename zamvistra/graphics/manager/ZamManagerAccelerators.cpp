@@ -14,7 +14,7 @@
 namespace {
 
 // Arrow and insert keys of the event layer.
-constexpr std::uint16_t kKeyUp = 550, kKeyLeft = 551, kKeyDown = 552, kKeyRight = 553, kKeyInsert = 558;
+constexpr std::uint16_t kArrowUp = 550, kArrowLeft = 551, kArrowDown = 552, kArrowRight = 553, kKeyInsert = 558;
 constexpr std::uint16_t kShift = 256, kControl = 512;
 
 void onFit(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t keepAspect) {
@@ -104,11 +104,15 @@ void onScroll(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t direction) {
   translateRecorded(m, view, dx, dy);
 }
 
-ZamPoint centreOf(ZamView* view) { return ZamPoint{std::int32_t(view->width() / 2), std::int32_t(view->height() / 2)}; }
+ZamPoint viewCentre(ZamView* view) {
+  return ZamPoint{std::int32_t(view->width() / 2), std::int32_t(view->height() / 2)};
+}
 
-void onZoomIn(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) { m->zoomView(view, centreOf(view), 2, 2, true); }
+void onZoomIn(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) {
+  m->zoomView(view, viewCentre(view), 2, 2, true);
+}
 void onZoomOut(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) {
-  m->zoomView(view, centreOf(view), 0.5f, 0.5f, true);
+  m->zoomView(view, viewCentre(view), 0.5f, 0.5f, true);
 }
 
 void onDeSelectAll(ZamManager* m, ZamView*, ZamEvent&, std::int32_t) { m->deSelectAll(true); }
@@ -154,13 +158,13 @@ void addViewTransformer(ZamManager* m, ZamView* view, const ZamTransformer& t) {
 }
 
 void onRotate(ZamManager* m, ZamView* view, ZamEvent&, std::int32_t) {
-  ZamPoint c = centreOf(view);
+  ZamPoint c = viewCentre(view);
   // A quarter turn about the centre.
   addViewTransformer(m, view, ZamTransformer(0, 1, -1, 0, c.x - c.y, c.x + c.y));
 }
 
 void onCentre(ZamManager* m, ZamView* view, ZamEvent& event, std::int32_t) {
-  ZamPoint c = centreOf(view);
+  ZamPoint c = viewCentre(view);
   translateRecorded(m, view, c.x - event.x, c.y - event.y);
 }
 
@@ -190,10 +194,10 @@ void ZamManager::installDefaultAccelerators() {
       {onUnDo, ZamKeyDown, 'u', 0, 0},
       {onGroup, ZamKeyUp, 7, 0, 0},
       {onUnGroup, ZamKeyUp, 21, 0, 0},
-      {onScroll, ZamKeyDown, kKeyRight, 0, 1},
-      {onScroll, ZamKeyDown, kKeyLeft, 0, 2},
-      {onScroll, ZamKeyDown, kKeyDown, 0, 4},
-      {onScroll, ZamKeyDown, kKeyUp, 0, 8},
+      {onScroll, ZamKeyDown, kArrowRight, 0, 1},
+      {onScroll, ZamKeyDown, kArrowLeft, 0, 2},
+      {onScroll, ZamKeyDown, kArrowDown, 0, 4},
+      {onScroll, ZamKeyDown, kArrowUp, 0, 8},
       {onZoomIn, ZamKeyUp, 'Z', 0, 0},
       {onZoomOut, ZamKeyUp, 'U', 0, 0},
       {onDeSelectAll, ZamKeyUp, 2, 0, 0},

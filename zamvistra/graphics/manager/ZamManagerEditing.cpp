@@ -106,7 +106,7 @@ struct Place {
   std::int32_t x, y;
 };
 
-void moveTo(ZamGraphic* object, void* argument) {
+void moveToPlace(ZamGraphic* object, void* argument) {
   auto* place = static_cast<Place*>(argument);
   object->move(place->x, place->y);
 }
@@ -116,7 +116,7 @@ void resizeTo(ZamGraphic* object, void* argument) {
   object->resize(size->width, size->height);
 }
 
-ZamRect boxOf(const ZamGraphic* object) {
+ZamRect boundingBoxOf(const ZamGraphic* object) {
   ZamRect box;
   object->boundingBox(box, nullptr);
   return box;
@@ -125,18 +125,18 @@ ZamRect boxOf(const ZamGraphic* object) {
 }  // namespace
 
 void ZamManager::moveObjectTo(ZamGraphic* object, std::int32_t x, std::int32_t y, bool redraw) {
-  ZamRect box = boxOf(object);
+  ZamRect box = boundingBoxOf(object);
   if (recording_) addCommand(new ZamReshapeObjectCommand(this, object, ZamRect{x, y, box.width, box.height}, &box));
   Place place{x, y};
-  doApplyToObject(object, moveTo, &place, redraw);
+  doApplyToObject(object, moveToPlace, &place, redraw);
 }
 
 void ZamManager::align(int alignment, bool redraw) {
   std::vector<ZamGraphic*> objects = selected_;
   if (objects.size() < 2) return;
-  ZamRect ref = boxOf(objects.front());
+  ZamRect ref = boundingBoxOf(objects.front());
   for (std::size_t i = 1; i < objects.size(); ++i) {
-    ZamRect box = boxOf(objects[i]);
+    ZamRect box = boundingBoxOf(objects[i]);
     std::int32_t x = box.x, y = box.y;
     std::int32_t centreX = ref.x + (std::int32_t(ref.width) - std::int32_t(box.width)) / 2;
     std::int32_t centreY = ref.y + (std::int32_t(ref.height) - std::int32_t(box.height)) / 2;
@@ -175,13 +175,13 @@ void ZamManager::stackObjects(bool vertically, std::int32_t spacing, bool redraw
   std::vector<ZamGraphic*> objects = selected_;
   if (objects.size() < 2) return;
   std::stable_sort(objects.begin(), objects.end(), [vertically](const ZamGraphic* a, const ZamGraphic* b) {
-    return vertically ? boxOf(a).y < boxOf(b).y : boxOf(a).x < boxOf(b).x;
+    return vertically ? boundingBoxOf(a).y < boundingBoxOf(b).y : boundingBoxOf(a).x < boundingBoxOf(b).x;
   });
   ZamRect all;
-  for (ZamGraphic* object : objects) all.add(boxOf(object));
+  for (ZamGraphic* object : objects) all.add(boundingBoxOf(object));
   std::int64_t position = vertically ? all.y : all.x;
   for (ZamGraphic* object : objects) {
-    ZamRect box = boxOf(object);
+    ZamRect box = boundingBoxOf(object);
     moveObjectTo(object, vertically ? box.x : std::int32_t(position), vertically ? std::int32_t(position) : box.y,
                  redraw);
     position += std::int64_t(vertically ? box.height : box.width) + spacing;
@@ -194,9 +194,9 @@ void ZamManager::stackObjectsHorizontally(std::int32_t spacing, bool redraw) { s
 void ZamManager::sameSize(bool width, bool redraw) {
   std::vector<ZamGraphic*> objects = selected_;
   if (objects.size() < 2) return;
-  ZamRect ref = boxOf(objects.front());
+  ZamRect ref = boundingBoxOf(objects.front());
   for (std::size_t i = 1; i < objects.size(); ++i) {
-    ZamRect box = boxOf(objects[i]);
+    ZamRect box = boundingBoxOf(objects[i]);
     ZamRect size{box.x, box.y, width ? ref.width : box.width, width ? box.height : ref.height};
     if (recording_) addCommand(new ZamReshapeObjectCommand(this, objects[i], size, &box));
     doApplyToObject(objects[i], resizeTo, &size, redraw);
@@ -214,7 +214,7 @@ void ZamManager::moveSelection(std::int32_t dx, std::int32_t dy, const ZamManage
     std::int32_t mx = dx, my = dy;
     if (t != nullptr) {
       // The view offset of the box centre, in manager units.
-      ZamRect box = boxOf(object);
+      ZamRect box = boundingBoxOf(object);
       ZamPoint centre{box.x + std::int32_t(box.width / 2), box.y + std::int32_t(box.height / 2)}, moved = centre;
       t->applyPoint(moved);
       moved.x += dx;
@@ -231,13 +231,13 @@ void ZamManager::moveSelection(std::int32_t dx, std::int32_t dy, const ZamManage
 
 namespace {
 
-void mirror(ZamGraphic* object, void* direction) { object->symmetry(*static_cast<int*>(direction)); }
+void mirrorObject(ZamGraphic* object, void* direction) { object->symmetry(*static_cast<int*>(direction)); }
 
 }  // namespace
 
 void ZamManager::symmetry(int direction, bool redraw) {
   for (ZamGraphic* object : std::vector<ZamGraphic*>(selected_)) {
-    doApplyToObject(object, mirror, &direction, redraw);
+    doApplyToObject(object, mirrorObject, &direction, redraw);
     if (recording_) addCommand(new ZamSymmetryCommand(this, direction, object));
   }
 }

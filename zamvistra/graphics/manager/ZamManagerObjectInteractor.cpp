@@ -9,7 +9,7 @@
 namespace {
 
 // Made when the first interactor is registered.
-std::unique_ptr<std::map<std::string, ZamManagerInteractorFactory>>& registry() {
+std::unique_ptr<std::map<std::string, ZamManagerInteractorFactory>>& managerInteractorFactories() {
   static std::unique_ptr<std::map<std::string, ZamManagerInteractorFactory>> table;
   return table;
 }
@@ -18,14 +18,15 @@ std::unique_ptr<std::map<std::string, ZamManagerInteractorFactory>>& registry() 
 
 void ZamRegisterManagerInteractor(const char* name, ZamManagerInteractorFactory factory) {
   if (name == nullptr || factory == nullptr) return;
-  if (!registry()) registry() = std::make_unique<std::map<std::string, ZamManagerInteractorFactory>>();
-  (*registry())[name] = factory;
+  if (!managerInteractorFactories())
+    managerInteractorFactories() = std::make_unique<std::map<std::string, ZamManagerInteractorFactory>>();
+  (*managerInteractorFactories())[name] = factory;
 }
 
 ZamManagerObjectInteractor* ZamGetManagerInteractor(const char* name) {
-  if (!registry() || name == nullptr) return nullptr;
-  auto found = registry()->find(name);
-  if (found == registry()->end()) {
+  if (!managerInteractorFactories() || name == nullptr) return nullptr;
+  auto found = managerInteractorFactories()->find(name);
+  if (found == managerInteractorFactories()->end()) {
     ZamError("ZamGetManagerInteractor: %s not registered", name);
     return nullptr;
   }

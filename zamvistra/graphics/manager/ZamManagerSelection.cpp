@@ -248,21 +248,21 @@ struct Offset {
   std::int32_t dx, dy;
 };
 
-void translateBy(ZamGraphic* object, void* argument) {
+void translateByOffset(ZamGraphic* object, void* argument) {
   auto* offset = static_cast<Offset*>(argument);
   object->translate(offset->dx, offset->dy);
 }
 
-void reshapeTo(ZamGraphic* object, void* argument) { object->reshape(*static_cast<ZamRect*>(argument)); }
+void reshapeToRect(ZamGraphic* object, void* argument) { object->reshape(*static_cast<ZamRect*>(argument)); }
 
 }  // namespace
 
 void ZamManager::translateObject(ZamGraphic* object, std::int32_t dx, std::int32_t dy, bool redraw) {
   Offset offset{dx, dy};
-  doApplyToObject(object, translateBy, &offset, redraw);
+  doApplyToObject(object, translateByOffset, &offset, redraw);
 }
 
 void ZamManager::reshapeObject(ZamGraphic* object, const ZamRect& rect, bool redraw) {
   ZamRect target = rect;
-  doApplyToObject(object, reshapeTo, &target, redraw);
+  doApplyToObject(object, reshapeToRect, &target, redraw);
 }

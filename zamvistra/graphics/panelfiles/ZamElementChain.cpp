@@ -14,7 +14,7 @@ double shareOf(std::int32_t weight, std::int32_t change, std::int32_t total) {
 
 // Truncation toward zero, kept inside the 32-bit range so that an absurd
 // file cannot make the conversion undefined.
-std::int32_t truncated(double value) {
+std::int32_t truncatedToInt32(double value) {
   if (!(value > double(std::numeric_limits<std::int32_t>::min()))) return std::numeric_limits<std::int32_t>::min();
   if (value >= double(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
   return std::int32_t(std::trunc(value));
@@ -47,7 +47,7 @@ void ZamElementChain::shareFromReference(std::int32_t start, std::int32_t change
   const std::int32_t total = weightSum();
   std::int32_t position = start;
   for (ZamGeometryElement* element : elements) {
-    std::int32_t s = element->bounded(truncated(shareOf(element->weight, change, total) + element->size));
+    std::int32_t s = element->bounded(truncatedToInt32(shareOf(element->weight, change, total) + element->size));
     element->setPlace(position, s);
     position = advanced(position, s);
   }
@@ -58,7 +58,7 @@ void ZamElementChain::shareFromCurrent(std::int32_t start, std::int32_t change) 
   std::int32_t position = start;
   for (ZamGeometryElement* element : elements) {
     std::int32_t s =
-        std::max(truncated(currentSizeOf(element) + shareOf(element->weight, change, total)), element->limit);
+        std::max(truncatedToInt32(currentSizeOf(element) + shareOf(element->weight, change, total)), element->limit);
     element->setPlace(position, s);
     position = advanced(position, s);
   }

@@ -12,7 +12,9 @@
 
 namespace {
 
-ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new ZamFilledRoundRectangle(input, palette); }
+ZamGraphic* readFilledRoundRectangle(ZamInputFile& input, ZamPalette* palette) {
+  return new ZamFilledRoundRectangle(input, palette);
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ ZamFilledRoundRectangle::ZamFilledRoundRectangle(ZamInputFile& input, ZamPalette
     : ZamFilledRectangle(input, palette), radius_(ZamRoundRectangle::readRadius(input, rect_)) {}
 
 ZamClassInfo* ZamFilledRoundRectangle::classInfo() {
-  static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamFilledRoundRectangle", ZamFilledRectangle::classInfo(), nullptr, readShape);
+  static ZamGraphicClassInfo* record = new ZamGraphicClassInfo(
+      "ZamFilledRoundRectangle", ZamFilledRectangle::classInfo(), nullptr, readFilledRoundRectangle);
   return record;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new ZamFilledSpline(input, palette); }
+ZamGraphic* readFilledSpline(ZamInputFile& input, ZamPalette* palette) { return new ZamFilledSpline(input, palette); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ ZamFilledSpline::ZamFilledSpline(ZamInputFile& input, ZamPalette* palette) : Zam
 
 ZamClassInfo* ZamFilledSpline::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamFilledSpline", ZamClosedSpline::classInfo(), nullptr, readShape);
+      new ZamGraphicClassInfo("ZamFilledSpline", ZamClosedSpline::classInfo(), nullptr, readFilledSpline);
   return record;
 }
 

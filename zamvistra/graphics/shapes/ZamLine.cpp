@@ -8,6 +8,7 @@
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/ZamPointOfValue.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
@@ -19,18 +20,10 @@ namespace {
 
 ZamGraphic* readLine(ZamInputFile& input, ZamPalette* palette) { return new ZamLine(input, palette); }
 
-// The point a point value refers to; false when it refers to none.
-bool pointOf(const ZamValue& value, ZamPoint& point) {
-  auto* object = dynamic_cast<ZamPointValue*>(value.getObject());
-  if (object == nullptr) return false;
-  point = object->point();
-  return true;
-}
-
 // Refused, leaving the end where it was, unless the value is a point object.
 bool setEnd(ZamLine& line, ZamValue& value, ZamPoint& end) {
   ZamPoint point;
-  if (!line.checkValue(value) || !pointOf(value, point)) return false;
+  if (!line.checkValue(value) || !ZamPointOfValue(value, point)) return false;
   end = point;
   return true;
 }

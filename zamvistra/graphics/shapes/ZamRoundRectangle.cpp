@@ -13,7 +13,9 @@
 
 namespace {
 
-ZamGraphic* readShape(ZamInputFile& input, ZamPalette* palette) { return new ZamRoundRectangle(input, palette); }
+ZamGraphic* readRoundRectangle(ZamInputFile& input, ZamPalette* palette) {
+  return new ZamRoundRectangle(input, palette);
+}
 
 }  // namespace
 
@@ -26,7 +28,7 @@ ZamRoundRectangle::ZamRoundRectangle(ZamInputFile& input, ZamPalette* palette)
 
 ZamClassInfo* ZamRoundRectangle::classInfo() {
   static ZamGraphicClassInfo* record =
-      new ZamGraphicClassInfo("ZamRoundRectangle", ZamRectangle::classInfo(), nullptr, readShape);
+      new ZamGraphicClassInfo("ZamRoundRectangle", ZamRectangle::classInfo(), nullptr, readRoundRectangle);
   return record;
 }
 
