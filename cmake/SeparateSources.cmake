@@ -67,15 +67,4 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
     tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
-    zamvistra/menus/ZamMenuBar.cpp
-    zamvistra/menus/ZamPopupMenu.cpp
-    zamvistra/menus/dropdowns/ZamComboBox.cpp
-    zamvistra/menus/dropdowns/ZamDropDownLabels.cpp
-    zamvistra/menus/dropdowns/ZamOptionMenu.cpp
-    zamvistra/menus/dropdowns/ZamScrolledComboBox.cpp
-    zamvistra/menus/looks/ZamWindowsMatrixLFHandler.cpp
-    zamvistra/menus/matrix/ZamGraphicMatrixItemAccessors.cpp
-    zamvistra/menus/matrix/ZamMatrixDrawing.cpp
-    zamvistra/menus/matrix/ZamMatrixItemAccessors.cpp
-    zamvistra/menus/matrix/ZamSheetDrawing.cpp
 )

@@ -22,7 +22,7 @@ namespace {
 ZamGraphic* readPopupMenu(ZamInputFile& input, ZamPalette* palette) { return new ZamPopupMenu(input, palette); }
 
 // Callback names of a panel are far shorter.
-constexpr std::size_t kLongestName = 511;
+constexpr std::size_t kLongestMenuName = 511;
 
 }  // namespace
 
@@ -43,11 +43,11 @@ ZamPopupMenu::ZamPopupMenu(ZamInputFile& input, ZamPalette* palette) : ZamAbstra
 
 void ZamPopupMenu::readCallback(ZamInputFile& input) {
   std::string name, language;
-  if (!input.readQuoted(name, kLongestName)) return;
+  if (!input.readQuoted(name, kLongestMenuName)) return;
   std::istream& in = input.stream();
   if (ZamMenuItem::nextAfterBlanks(in) == 'S') {
     in.get();
-    if (!input.readQuoted(language, kLongestName)) return;
+    if (!input.readQuoted(language, kLongestMenuName)) return;
   }
   setCallback(ZamGraphicSymbols::get().genericCallback, ZamGetSymbol(name.c_str(), 1),
               language.empty() ? nullptr : ZamGetSymbol(language.c_str(), 1));

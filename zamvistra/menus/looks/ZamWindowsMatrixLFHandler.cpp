@@ -11,12 +11,7 @@
 #include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
-
-namespace {
-
-std::uint32_t shrink(std::uint32_t size, std::uint32_t by) { return size > by ? size - by : 0; }
-
-}  // namespace
+#include "zamvistra/menus/matrix/ZamShrunkSize.h"
 
 ZamLFHandler* ZamWindowsMatrixLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
   return new ZamWindowsMatrixLFHandler(display, look);
@@ -44,8 +39,8 @@ void ZamWindowsMatrixLFHandler::innerRect(const ZamAbstractMatrix* matrix, ZamRe
   // Beside a bar the frame's line is the bar's own edge.
   if (!(vertical && ZamGetRightToLeft())) rect.x += 1;
   rect.y += 1;
-  rect.width = shrink(rect.width, vertical ? 1 : 2);
-  rect.height = shrink(rect.height, horizontal ? 1 : 2);
+  rect.width = ZamShrunkSize(rect.width, vertical ? 1 : 2);
+  rect.height = ZamShrunkSize(rect.height, horizontal ? 1 : 2);
 }
 
 void ZamWindowsMatrixLFHandler::scrollBarRect(const ZamAbstractMatrix* matrix, std::uint32_t direction, ZamRect& rect,

@@ -7,12 +7,7 @@
 #include "zamvistra/menus/internal/ZamGraphicMatrixItem.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
-
-namespace {
-
-std::uint32_t shrink(std::uint32_t size, std::uint32_t by) { return size > by ? size - by : 0; }
-
-}  // namespace
+#include "zamvistra/menus/matrix/ZamShrunkSize.h"
 
 void ZamMatrix::computeAreas(ZamMatrixAreas& areas, const ZamTransformer* transformer) const {
   if (ZamWindowsMatrixLFHandler* look = lookHandler())
@@ -36,14 +31,14 @@ void ZamMatrix::drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint1
   std::uint32_t line = getShowGrid() ? 1 : 0;
   std::int32_t lead = spacing_ + std::int32_t(line);
   std::uint32_t inset = 2u * spacing_ + line;
-  ZamRect rect{cell.x + (ZamGetRightToLeft() ? spacing_ : lead), cell.y + lead, shrink(cell.width, inset),
-               shrink(cell.height, inset)};
+  ZamRect rect{cell.x + (ZamGetRightToLeft() ? spacing_ : lead), cell.y + lead, ZamShrunkSize(cell.width, inset),
+               ZamShrunkSize(cell.height, inset)};
   if (rect.isEmpty()) return;
   ZamAbstractMatrixItem* item = columns_[column].items[row];
   if (isItemRelief(column, row)) {
     drawReliefCell(port, column, row, rect, clip);
     std::uint16_t t = getThickness();
-    rect = ZamRect{rect.x + t, rect.y + t, shrink(rect.width, 2u * t), shrink(rect.height, 2u * t)};
+    rect = ZamRect{rect.x + t, rect.y + t, ZamShrunkSize(rect.width, 2u * t), ZamShrunkSize(rect.height, 2u * t)};
   } else if (isItemSelected(column, row) && ZamGraphicMatrixItem::gadgetOf(item) == nullptr) {
     fillSelection(port, rect, clip);
   }

@@ -8,10 +8,9 @@
 #include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
+#include "zamvistra/menus/matrix/ZamShrunkSize.h"
 
 namespace {
-
-std::uint32_t shrink(std::uint32_t size, std::uint32_t by) { return size > by ? size - by : 0; }
 
 std::uint32_t atLeastOne(std::int64_t size) { return size < 1 ? 1u : std::uint32_t(size); }
 
@@ -44,17 +43,17 @@ void ZamSheet::headerRect(std::uint16_t column, std::uint16_t row, ZamRect& rect
   bool lastRow = row + 1u == getFixedRowCount(), lastColumn = column + 1u == getFixedColumnCount();
   bool rtl = ZamGetRightToLeft();
   if (lastRow && lastColumn) {
-    rect.width = shrink(rect.width, t2);
-    rect.height = shrink(rect.height, t2);
+    rect.width = ZamShrunkSize(rect.width, t2);
+    rect.height = ZamShrunkSize(rect.height, t2);
     if (rtl) rect.x += std::int32_t(t2);
   } else if (lastRow) {
     rect.x += std::int32_t(s);
-    rect.width = shrink(rect.width, 2 * s);
-    rect.height = shrink(rect.height, t2);
+    rect.width = ZamShrunkSize(rect.width, 2 * s);
+    rect.height = ZamShrunkSize(rect.height, t2);
   } else {
     rect.y += std::int32_t(s);
-    rect.width = shrink(rect.width, t2);
-    rect.height = shrink(rect.height, 2 * s);
+    rect.width = ZamShrunkSize(rect.width, t2);
+    rect.height = ZamShrunkSize(rect.height, 2 * s);
     if (rtl) rect.x += std::int32_t(t2);
   }
 }
