@@ -38,6 +38,7 @@ ZamAbstractView::~ZamAbstractView() {
   plat::WindowHandle window = window_;
   window_ = 0;
   if (window) {
+    ZamForgetPointerWindow(window);
     if (display_) display_->unregisterViewWindow(window);
     if (ws.isWindow(window)) ws.destroyWindow(window);
   }
@@ -326,6 +327,7 @@ ZamMessageFilter ZamAbstractView::getMessageFilter(void** argument) const {
 }
 
 void ZamAbstractView::windowDestroyed() {
+  if (window_) ZamForgetPointerWindow(window_);
   if (display_ && window_) display_->unregisterViewWindow(window_);
   window_ = 0;
 }

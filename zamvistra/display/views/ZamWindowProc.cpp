@@ -637,6 +637,10 @@ void ZamSetNoActivateFocus(bool flag) { state().noActivateFocus = flag; }
 
 void ZamResetWindowProcState() { state() = ProcState{}; }
 
+void ZamForgetPointerWindow(WindowHandle window) {
+  if (state().pointerWindow == window) state().pointerWindow = 0;
+}
+
 std::uint16_t ZamCurrentModifiers() { return state().modifiers; }
 
 std::uint16_t ZamGetModifiers() {

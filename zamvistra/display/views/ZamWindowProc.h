@@ -31,5 +31,8 @@ bool ZamDrainSetFocusMessages();
 bool ZamDrainKillFocusMessages();
 // Forgets the program-wide pointer and key state (a new window system).
 void ZamResetWindowProcState();
+// Forgets that the pointer is in a window that goes away: a window system opened again deals
+// the same handles, and a new window with that handle must still see the pointer enter.
+void ZamForgetPointerWindow(plat::WindowHandle window);
 // Marks a focus given to a no-activate popup (its caption then stays).
 void ZamSetNoActivateFocus(bool flag);

@@ -263,6 +263,32 @@ TEST_F(ZamViewTest, PointerMovesGiveEnterMotionAndLeave) {
   delete right;
 }
 
+// The window system opened again deals its window handles from the start, so a new window
+// may get the handle of one the pointer was in; it must still see the pointer enter.
+TEST_F(ZamViewTest, AWindowWithTheHandleOfAGoneOneUnderThePointerSeesThePointerEnter) {
+  ZamView* first = makeTop(0, 0, 100, 100);
+  settle();
+  inject(plat::InputEvent::kMouseMove, 10, 10);
+  ZamDispatchPending();
+  const plat::WindowHandle handle = first->getSystemView();
+  delete first;
+  display.reset();
+  plat::closeWindowSystem();
+  ws().setClock(&clock);
+  display = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
+  display->setQuitOnClose(false);
+  ZamView* second = makeTop(0, 0, 100, 100);
+  ASSERT_EQ(second->getSystemView(), handle) << "the case needs the handle dealt again";
+  record(second);
+  settle();
+  seen.clear();
+  inject(plat::InputEvent::kMouseMove, 20, 20);
+  ZamDispatchPending();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front().type, ZamEnterWindow);
+  delete second;
+}
+
 TEST_F(ZamViewTest, ChildViewsTakeFocusOnClickAndLeaveTheirParentOnDeletion) {
   ZamView* top = makeTop(0, 0, 200, 200);
   ZamView* child = new ZamView(top, ZamRect{10, 10, 50, 50}, true);
