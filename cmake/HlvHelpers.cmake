@@ -29,7 +29,7 @@ function(hlv_test_code)
 endfunction()
 
 # hlv_test_suite(name dir libs...): one test program of every *Test.cpp below dir. CTest
-# runs it once per test suite: the suites are listed each time the program is linked.
+# runs it in shards of HLV_TESTS_PER_SHARD tests: its tests are counted each time it is linked.
 function(hlv_test_suite name dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*Test.cpp")
   if(NOT tests)
@@ -50,17 +50,18 @@ function(hlv_test_suite name dir)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HLV_STANDARD_HEADERS} <filesystem>)
   endif()
 
-  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake")
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${name}"
-            "-DOUTPUT=${suites}" -P "${CMAKE_SOURCE_DIR}/cmake/ListTestSuites.cmake"
-    BYPRODUCTS "${suites}"
+            "-DTESTS_PER_SHARD=${HLV_TESTS_PER_SHARD}" "-DOUTPUT=${shards}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/ListTestShards.cmake"
+    BYPRODUCTS "${shards}"
     VERBATIM)
   # A program not built yet shows as one failing test instead of silently missing.
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
   file(WRITE "${include}"
-       "if(EXISTS [==[${suites}]==])\n"
-       "  include([==[${suites}]==])\n"
+       "if(EXISTS [==[${shards}]==])\n"
+       "  include([==[${shards}]==])\n"
        "else()\n"
        "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
        "endif()\n")

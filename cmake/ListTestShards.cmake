@@ -1,28 +1,43 @@
-# Writes one CTest test per GoogleTest suite of a test program, so that a test run
-# starts each program once per suite rather than once per test, and CTest still names
-# the suite that failed. A program that passed with skipped tests ends with 77
-# (tests/TestMain.cpp): CTest shows the suite as skipped. A skip pattern on the output
-# would not do: CTest lets it win over a failure and a sanitizer's report alike.
-#   cmake -DPROGRAM=<test program> -DPREFIX=<name> -DOUTPUT=<file> -P ListTestSuites.cmake
+# Writes the CTest tests of a test program: its tests dealt into shards of at most
+# TESTS_PER_SHARD tests, each shard one process (GoogleTest's own sharding, which deals the
+# tests in turn, so the slow ones spread over the shards). Starting a process costs more than
+# most suites' tests together (loading and relocating a large sanitized program, opening the
+# fonts, the leak check at its end): a process per suite made most of the run's time. A
+# failing shard's output names the tests that failed. A shard that passed with skipped tests
+# ends with 77 (tests/TestMain.cpp): CTest shows it as skipped, and the end of the run names
+# each skipped test. A skip pattern on the output would not do: CTest lets it win over a
+# failure and a sanitizer's report alike.
+#   cmake -DPROGRAM=<test program> -DPREFIX=<name> -DTESTS_PER_SHARD=<n> -DOUTPUT=<file>
+#         -P ListTestShards.cmake
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}):\n${errors}")
 endif()
-# Only suite lines matter; a ";" in a parameter's text must not split the list.
+# A test line is indented: "  Name" or "  Name/0  # GetParam() = ..."; a ";" in a
+# parameter's text must not split the list.
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-set(text "")
+set(count 0)
 foreach(line IN LISTS lines)
-  # A suite line starts in the first column: "Suite." or "Prefix/Suite/0.  # TypeParam = ..."
-  if(line MATCHES "^([^ #]+)\\.( +#.*)?$")
-    set(suite "${CMAKE_MATCH_1}")
-    string(APPEND text "add_test([==[${PREFIX}.${suite}]==] [==[${PROGRAM}]==] "
-                       "[==[--gtest_filter=${suite}.*]==])\n"
-                       "set_tests_properties([==[${PREFIX}.${suite}]==] PROPERTIES SKIP_RETURN_CODE 77)\n")
+  if(line MATCHES "^  [^ ]")
+    math(EXPR count "${count} + 1")
   endif()
 endforeach()
-if(text STREQUAL "")
-  message(FATAL_ERROR "${PROGRAM} lists no test suite")
+if(count EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} lists no test")
 endif()
+if(NOT TESTS_PER_SHARD GREATER 0)
+  message(FATAL_ERROR "TESTS_PER_SHARD must be a positive number, not \"${TESTS_PER_SHARD}\"")
+endif()
+math(EXPR shards "(${count} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
+set(text "")
+math(EXPR last "${shards} - 1")
+foreach(index RANGE ${last})
+  math(EXPR number "${index} + 1")
+  set(name "${PREFIX}.${number}of${shards}")
+  string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==])\n"
+                     "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "
+                     "[==[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}]==])\n")
+endforeach()
 file(WRITE "${OUTPUT}" "${text}")

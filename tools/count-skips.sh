@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints, at the end of a test run, how many GoogleTest tests skipped and why: CTest
-# counts a test program's suite as one test, skipped when any of its tests skipped.
+# counts a shard of a test program as one test, skipped when any of its tests skipped.
 #   tools/count-skips.sh <build directory>
 set -euo pipefail
 log="$1/Testing/Temporary/LastTest.log"
