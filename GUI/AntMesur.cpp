@@ -4,22 +4,15 @@
 #include "GUI/ACGainParamsArea.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-
-namespace {
-
-// Directions of an attachment: horizontal and vertical.
-constexpr std::uint32_t kHorizontal = 32;
-constexpr std::uint32_t kVertical = 64;
-
-}  // namespace
 
 ACGainParamsArea* placeGainParams(ZamGadgetContainer* panel, const ZamRect& box, const char* name) {
   auto* area = new ACGainParamsArea(panel->getDisplay(), box);
   panel->addObject(name, area, false);
-  panel->getHolder()->attach(area, kHorizontal, 0, 1, 0, 0, 1);
-  panel->getHolder()->attach(area, kVertical, 0, 1, 0, 0, 1);
+  panel->getHolder()->attach(area, ZamHorizontal, 0, 1, 0, 0, 1);
+  panel->getHolder()->attach(area, ZamVertical, 0, 1, 0, 0, 1);
   return area;
 }
 

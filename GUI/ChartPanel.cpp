@@ -18,13 +18,13 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_resultats.htm";
+const char kResultsHelpPage[] = "hlv_resultats.htm";
 
 // The table's first form, before a link gives it its size.
-constexpr std::uint16_t kTableColumns = 6;
-constexpr std::uint32_t kColumnWidth = 48;
-constexpr std::uint32_t kRowHeight = 22;
-constexpr std::uint16_t kTableThickness = 2;
+constexpr std::uint16_t kWindowTableColumns = 6;
+constexpr std::uint32_t kWindowColumnWidth = 48;
+constexpr std::uint32_t kWindowRowHeight = 22;
+constexpr std::uint16_t kWindowTableThickness = 2;
 
 ZamRect placeOf(ZamGraphic* place) {
   ZamRect box;
@@ -42,7 +42,8 @@ ChartPanel::ChartPanel(ZamDisplay* display, const char* name, const char* title,
 
 void ChartPanel::initialize() {
   keepPanelSize(this, "GChartPanel");
-  addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage(kHelpPage); }, ZamKeyDown, ZamKeyF1, 0, nullptr);
+  addAccelerator([](ZamContainer*, ZamEvent&, void*) { openHelpPage(kResultsHelpPage); }, ZamKeyDown, ZamKeyF1, 0,
+                 nullptr);
   setUpTable();
   setUpQuantityBox();
   addCloseCallback(closeRequested, this);
@@ -57,8 +58,8 @@ void ChartPanel::initialize() {
 void ChartPanel::setUpTable() {
   ZamGraphic* place = getObject("MatrixRect");
   if (place == nullptr) return;
-  table_ =
-      new Matrix(getDisplay(), placeOf(place), kTableColumns, 1, kColumnWidth, kRowHeight, kTableThickness, true, true);
+  table_ = new Matrix(getDisplay(), placeOf(place), kWindowTableColumns, 1, kWindowColumnWidth, kWindowRowHeight,
+                      kWindowTableThickness, true, true);
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table_->reshape(placeOf(place));
   table_->setScrollBarsAsNeeded(true, true);
@@ -126,7 +127,7 @@ int ChartPanel::closeRequested(ZamView*, void* argument) {
   return 1;
 }
 
-void ChartPanel::onHelp(ZamGraphic*) { openHelpPage(kHelpPage); }
+void ChartPanel::onHelp(ZamGraphic*) { openHelpPage(kResultsHelpPage); }
 
 void ChartPanel::onChangeEvolution(ZamGraphic*) {
   auto* evolution = dynamic_cast<ZamSelector*>(getObject("Evolution"));

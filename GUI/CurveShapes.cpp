@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double kTopFrequency_mhz = 40;
-constexpr double kBottomFrequency_mhz = 2;
-constexpr double kDayHours = 24;
+constexpr double kChartTop_mhz = 40;
+constexpr double kChartBottom_mhz = 2;
+constexpr double kChartHours = 24;
 // Half the width of a single-hour bar.
 constexpr double kHalfBar_h = 0.3;
 // The most points of one band: both edges of a whole day and three at each end.
@@ -100,7 +100,7 @@ void hourBars(const Link& link, int row, const ZamRect& area, std::vector<CurveO
   const std::int32_t bottom = curveY(area, low);
   if (hour == 0) {
     outlines.push_back(bar(row, area, 0, kHalfBar_h, top, bottom));
-    outlines.push_back(bar(row, area, kDayHours - kHalfBar_h, kDayHours, top, bottom));
+    outlines.push_back(bar(row, area, kChartHours - kHalfBar_h, kChartHours, top, bottom));
   } else {
     outlines.push_back(bar(row, area, hour - kHalfBar_h, hour + kHalfBar_h, top, bottom));
   }
@@ -122,14 +122,14 @@ void addNoBandLines(ZamDisplay* display, const Link& link, const ZamRect& area, 
 }  // namespace
 
 std::int32_t curveX(const ZamRect& area, double hours) {
-  return area.x + std::int32_t(double(area.width) * hours / kDayHours);
+  return area.x + std::int32_t(double(area.width) * hours / kChartHours);
 }
 
 std::int32_t curveY(const ZamRect& area, double frequency_mhz) {
-  if (frequency_mhz >= kTopFrequency_mhz) return area.y;
-  if (frequency_mhz <= kBottomFrequency_mhz) return area.y + std::int32_t(area.height);
-  return area.y + std::int32_t(double(area.height) * (kTopFrequency_mhz - frequency_mhz) /
-                               (kTopFrequency_mhz - kBottomFrequency_mhz));
+  if (frequency_mhz >= kChartTop_mhz) return area.y;
+  if (frequency_mhz <= kChartBottom_mhz) return area.y + std::int32_t(area.height);
+  return area.y +
+         std::int32_t(double(area.height) * (kChartTop_mhz - frequency_mhz) / (kChartTop_mhz - kChartBottom_mhz));
 }
 
 bool isNoBand(float frequency_mhz) { return frequency_mhz == 0.0f || frequency_mhz >= kNoFrequency_mhz; }

@@ -33,10 +33,10 @@ const char kEmptyMessage[] =
 // The table: a fixed column of row names and a column of frequencies.
 constexpr std::uint16_t kNameColumn = 0;
 constexpr std::uint16_t kFrequencyColumn = 1;
-constexpr std::uint32_t kColumnWidth = 100;
+constexpr std::uint32_t kNameColumnWidth = 100;
 constexpr std::uint32_t kFrequencyColumnWidth = 80;
-constexpr std::uint32_t kRowHeight = 22;
-constexpr std::uint16_t kThickness = 2;
+constexpr std::uint32_t kPlanRowHeight = 22;
+constexpr std::uint16_t kPlanThickness = 2;
 
 const char kPlanExtension[] = ".frq";
 
@@ -65,7 +65,7 @@ void EditFreq::makeTable() {
   ZamGraphic* place = getObject("FrequenciesRect");
   ZamRect box{28, 27, 201, 225};
   if (place != nullptr) place->boundingBox(box, nullptr);
-  table_ = new Matrix(getDisplay(), box, 2, kRowCount, kColumnWidth, kRowHeight, kThickness, false, true);
+  table_ = new Matrix(getDisplay(), box, 2, kRowCount, kNameColumnWidth, kPlanRowHeight, kPlanThickness, false, true);
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table_->reshape(box);
   table_->setFixedColumnCount(1);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_editeur_indices.htm";
+const char kIR5HelpPage[] = "hlv_editeur_indices.htm";
 constexpr int kRefused = -1;
 constexpr int kPredicted = 1;
 // The month spin box holds the month's name, then its number.
@@ -29,7 +29,7 @@ const char kYearRange[] =
     "e doit \xEAtre comprise entre %d et %d";
 const char kMonthRange[] = " Le mois doit \xEAtre compris entre %d et %d";
 const char kIR5Range[] = " L'IR5 doit \xEAtre compris entre %d et %d";
-const char kUnvalidatedQuestion[] =
+const char kUnvalidatedIR5Question[] =
     " L'IR5 de %s %d \xE0 \xE9t\xE9 modifi\xE9,\n mais les changements n'ont pas \xE9t\xE9 valid\xE9s\n"
     " avec le bouton Modifier.\n\n Voulez vous ignorer cette modification ?";
 
@@ -201,7 +201,7 @@ void EditIR5Dlg::onChangeIR5Type(ZamGraphic*) {
 
 void EditIR5Dlg::onCancel(ZamGraphic*) { cancel(); }
 
-void EditIR5Dlg::onHelp(ZamGraphic*) { showHelp(kHelpPage); }
+void EditIR5Dlg::onHelp(ZamGraphic*) { showHelp(kIR5HelpPage); }
 
 void EditIR5Dlg::showHelp(const char* page) { openHelpPage(page); }
 
@@ -215,7 +215,7 @@ bool EditIR5Dlg::fieldsDifferFromRow(std::uint16_t row) {
 
 void EditIR5Dlg::onApply(ZamGraphic*) {
   if (fieldsDifferFromRow(currentSheetRow(sheet_))) {
-    const std::string question = formatMessage(kUnvalidatedQuestion, monthName(readMonth(false)), readYear(false));
+    const std::string question = formatMessage(kUnvalidatedIR5Question, monthName(readMonth(false)), readYear(false));
     if (!AntQuestionDialog::ask(this, question.c_str(), "Demande de confirmation")) return;
   }
   rebuildTable();

@@ -18,11 +18,11 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_editeur_stations.htm";
+const char kStationHelpPage[] = "hlv_editeur_stations.htm";
 // Typed angles closer than this to the row's count as the row's (two decimals shown).
 constexpr double kSameAngle = 0.01;
 
-const char kUnvalidatedQuestion[] =
+const char kUnvalidatedStationQuestion[] =
     "La station %s (%s) \xE0 \xE9t\xE9 modifi\xE9"
     "e,\nmais les changements n'ont pas \xE9t\xE9 valid\xE9s\navec le bouton Modifier.\n\n"
     "Voulez vous ignorer cette modification ?";
@@ -145,7 +145,7 @@ void EditStationDlg::onDelete(ZamGraphic*) {
 
 void EditStationDlg::onCancel(ZamGraphic*) { cancel(); }
 
-void EditStationDlg::onHelp(ZamGraphic*) { showHelp(kHelpPage); }
+void EditStationDlg::onHelp(ZamGraphic*) { showHelp(kStationHelpPage); }
 
 void EditStationDlg::showHelp(const char* page) { openHelpPage(page); }
 
@@ -164,7 +164,7 @@ void EditStationDlg::onApply(ZamGraphic*) {
   const std::uint16_t index = currentSheetRow(sheet_);
   if (isDataRow(sheet_, index) && fieldsDifferFromRow(index)) {
     const Row shown = row(index);
-    const std::string question = formatMessage(kUnvalidatedQuestion, shown.name.c_str(), shown.country.c_str());
+    const std::string question = formatMessage(kUnvalidatedStationQuestion, shown.name.c_str(), shown.country.c_str());
     if (!AntQuestionDialog::ask(this, question.c_str(), "Demande de confirmation")) return;
   }
   rebuildCatalogue();

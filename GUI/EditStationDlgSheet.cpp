@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Column : std::uint16_t { kName, kCountry, kLatitude, kLongitude };
+enum StationColumn : std::uint16_t { kName, kCountry, kLatitude, kLongitude };
 
 const char* cellText(const Matrix* sheet, std::uint16_t column, std::uint16_t row) {
   const ZamAbstractMatrixItem* item = sheet->getItem(column, row);

@@ -1,4 +1,5 @@
 // EditStationER: reading the checked fields and writing them to the link.
+#include "GUI/AngleField.h"
 #include "GUI/ComboBox.h"
 #include "GUI/EditStationER.h"
 #include "GUI/FieldCheck.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kRefusedAngle = -360.0;
 // How far a typed position may lie from a station, in the entry unit, and still be it.
 constexpr double kSameStation = 0.01;
 // Degrees and minutes are typed as 12.59 at most: minutes from 0 to 59.

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::uint32_t kCellWidth = 120, kCellHeight = 25;
-constexpr std::uint16_t kThickness = 2;
+constexpr std::uint32_t kGainCellWidth = 120, kGainCellHeight = 25;
+constexpr std::uint16_t kGainThickness = 2;
 // Room on each side of a tab's label, as the antenna editor's own notebook has it.
 constexpr std::uint32_t kTabXMargin = 4, kTabYMargin = 1;
 
@@ -20,7 +20,8 @@ std::string frequencyLabel(float megahertz) { return formatMessage("%5.1f MHz", 
 GainMatrixContainer::GainMatrixContainer(ZamDisplay* display, const ZamRect& rect)
     : ZamNotebook(display, rect, kTop, false, false, kTabXMargin, kTabYMargin) {
   addPage(new ZamNotebookPage(""));
-  matrix_ = new GainMatrix(display, ZamRect{0, 0, kCellWidth, kCellHeight}, 1, 1, kCellWidth, kCellHeight, kThickness);
+  matrix_ = new GainMatrix(display, ZamRect{0, 0, kGainCellWidth, kGainCellHeight}, 1, 1, kGainCellWidth,
+                           kGainCellHeight, kGainThickness);
 }
 
 GainMatrixContainer::~GainMatrixContainer() {

@@ -15,18 +15,18 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_liaison.htm";
+const char kLinkHelpPage[] = "hlv_liaison.htm";
 
 // The page of the step panels' F1: the editor's page with the step's anchor, its last
 // character replaced by the step's number.
 char stepPage[] = "hlv_liaison.htm#Etape  ";
 
-const char* const kPrompts[LinkEditor::kStepCount] = {"S\xE9lection de la m\xE9thode de calcul :",
-                                                      "Param\xE8tres de propagation :",
-                                                      "Emetteur :",
-                                                      "R\351cepteur :",
-                                                      "Nom de la liaison et prise en compte de l'onde de sol :",
-                                                      "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
+const char* const kStepPrompts[LinkEditor::kStepCount] = {"S\xE9lection de la m\xE9thode de calcul :",
+                                                          "Param\xE8tres de propagation :",
+                                                          "Emetteur :",
+                                                          "R\351cepteur :",
+                                                          "Nom de la liaison et prise en compte de l'onde de sol :",
+                                                          "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
 
 template <typename Panel, typename... Extra>
 WizardPage::PanelMaker maker(Extra... extra) {
@@ -58,7 +58,7 @@ std::string LinkEditor::stepTitle(int number, int count) const {
   return formatMessage("%s (%d/%d) - \"%s\"", kind, number, count, name.c_str());
 }
 
-const char* LinkEditor::stepPrompt(int step) const { return step >= 0 && step < kStepCount ? kPrompts[step] : ""; }
+const char* LinkEditor::stepPrompt(int step) const { return step >= 0 && step < kStepCount ? kStepPrompts[step] : ""; }
 
 WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
   WizardPage::PanelMaker panel;
@@ -83,7 +83,7 @@ WizardPage* LinkEditor::makePage(int step, const ZamRect& box) {
   return new WizardPage(getDisplay(), box, panel);
 }
 
-const char* LinkEditor::wizardHelpPage() const { return kHelpPage; }
+const char* LinkEditor::wizardHelpPage() const { return kLinkHelpPage; }
 
 const char* LinkEditor::stepHelpPage(int step) {
   stepPage[sizeof stepPage - 2] = char('0' + (step + 1) % 10);

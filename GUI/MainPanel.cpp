@@ -29,9 +29,6 @@
 
 namespace {
 
-// The curve area's drawing space: 24 hours across, 40 down to 2 MHz.
-constexpr std::int32_t kWorldWidth = 1000;
-constexpr std::int32_t kWorldHeight = 600;
 // The pointer's size on the screens the program knows.
 constexpr std::uint16_t kCursorSize = 32;
 constexpr std::uint16_t kF1 = 0x201;
@@ -141,8 +138,8 @@ void MainPanel::setUpCursor() {
   }
   ZamPalette* dotted = display->getPalette(display->getColor("black"), display->getColor("black"), nullptr, nullptr,
                                            nullptr, display->getLineStyle("dot"), 0, 0, 0, 0);
-  auto* across = new ZamLine(display, ZamPoint{0, 0}, ZamPoint{kWorldWidth, 0}, dotted);
-  auto* down = new ZamLine(display, ZamPoint{0, 0}, ZamPoint{0, kWorldHeight}, dotted);
+  auto* across = new ZamLine(display, ZamPoint{0, 0}, ZamPoint{std::int32_t(kCurveWorld.width), 0}, dotted);
+  auto* down = new ZamLine(display, ZamPoint{0, 0}, ZamPoint{0, std::int32_t(kCurveWorld.height)}, dotted);
   manager->addObject("CurseurLineH", across, false, kCursorLayer);
   manager->addObject("CurseurLineV", down, false, kCursorLayer);
   cursor_ =

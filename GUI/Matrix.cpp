@@ -15,7 +15,7 @@ namespace {
 ZamGraphic* readMatrix(ZamInputFile& input, ZamPalette* palette) { return new (std::nothrow) Matrix(input, palette); }
 
 // Registered during static initialisation, before any panel is read.
-[[maybe_unused]] const ZamClassInfo* const registered = Matrix::classInfo();
+[[maybe_unused]] const ZamClassInfo* const matrixRegistered = Matrix::classInfo();
 
 }  // namespace
 

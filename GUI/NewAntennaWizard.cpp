@@ -20,20 +20,20 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_editeur_antennes.htm";
+const char kAntennaHelpPage[] = "hlv_editeur_antennes.htm";
 const char kCountMessage[] = "Le nombre de param\xE8tres doit \xEAtre un entier compris entre %d et %d";
 
-const char* const kPrompts[4] = {
+const char* const kModelPrompts[4] = {
     "S\xE9lection du type de la nouvelle antenne :",
     "Choix du mod\xE8le pour la nouvelle antenne :",
     "Saisie des param\xE8tres de la nouvelle antenne :",
     "Saisie du nom de la nouvelle antenne :",
 };
 const char* const kMeasuredPrompts[4] = {
-    kPrompts[0],
+    kModelPrompts[0],
     "Saisie des param\xE8tres de la nouvelle antenne :",
     "Saisie du diagramme de rayonnement :",
-    kPrompts[3],
+    kModelPrompts[3],
 };
 
 }  // namespace
@@ -78,12 +78,12 @@ std::string NewAntennaWizard::stepTitle(int number, int count) const {
 
 const char* NewAntennaWizard::stepPrompt(int step) const {
   if (step < kTypeStep || step > kNameStep) return "";
-  return isMeasured() ? kMeasuredPrompts[step] : kPrompts[step];
+  return isMeasured() ? kMeasuredPrompts[step] : kModelPrompts[step];
 }
 
-const char* NewAntennaWizard::wizardHelpPage() const { return kHelpPage; }
+const char* NewAntennaWizard::wizardHelpPage() const { return kAntennaHelpPage; }
 
-const char* NewAntennaWizard::stepHelpPage(int) { return kHelpPage; }
+const char* NewAntennaWizard::stepHelpPage(int) { return kAntennaHelpPage; }
 
 int NewAntennaWizard::checkStep() {
   switch (getStep()) {

@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr std::uint16_t kColumns = 5, kExtendedColumns = 7;
-constexpr std::uint32_t kCellWidth = 140, kCellHeight = 25;
-constexpr std::uint16_t kThickness = 2;
+constexpr std::uint16_t kPlainColumns = 5, kExtendedColumns = 7;
+constexpr std::uint32_t kParamCellWidth = 140, kParamCellHeight = 25;
+constexpr std::uint16_t kParamThickness = 2;
 
-struct Column {
+struct ParamColumn {
   const char* header;
   std::uint32_t width;
 };
-const Column kLayout[kExtendedColumns] = {
+const ParamColumn kLayout[kExtendedColumns] = {
     {"Param\xE8tre", 250},
     {"Valeur", 65},
     {"Unit\xE9", 110},
@@ -39,8 +39,8 @@ const Column kLayout[kExtendedColumns] = {
 const char kOutOfRange[] =
     "La valeur (%s) du param\xE8tre \"%s\"\n n'est pas comprise entre le minimum (%s) et le maximum (%s)";
 
-std::string rangeMessage(const std::string& value, const std::string& name, const std::string& minimum,
-                         const std::string& maximum) {
+std::string outOfRangeMessage(const std::string& value, const std::string& name, const std::string& minimum,
+                              const std::string& maximum) {
   int size = std::snprintf(nullptr, 0, kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
   std::string text(std::size_t(size) + 1, '\0');
   std::snprintf(text.data(), text.size(), kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
@@ -59,8 +59,8 @@ void showRangeError(ZamDisplay* display, const std::string& message) {
 }  // namespace
 
 ParamTable::ParamTable(ZamDisplay* display, const ZamRect& rect, bool extended, ZamPalette* palette)
-    : AntMatrix(display, rect, extended, extended ? kExtendedColumns : kColumns, 1, kCellWidth, kCellHeight, kThickness,
-                palette),
+    : AntMatrix(display, rect, extended, extended ? kExtendedColumns : kPlainColumns, 1, kParamCellWidth,
+                kParamCellHeight, kParamThickness, palette),
       extended_(extended) {
   setAllowEdition(false);
   fill(nullptr);
@@ -145,7 +145,7 @@ void ParamTable::checkRange(ZamMatrix* matrix, std::uint16_t, std::uint16_t row,
   // The real cells share one text buffer: each text is copied before the next is asked.
   std::string shown = table->textAt(kValue, row), name = table->textAt(kName, row);
   std::string minimum = table->textAt(kMinimum, row), maximum = table->textAt(kMaximum, row);
-  showRangeError(table->getDisplay(), rangeMessage(shown, name, minimum, maximum));
+  showRangeError(table->getDisplay(), outOfRangeMessage(shown, name, minimum, maximum));
   if (auto* cell = dynamic_cast<ZamFloatMatrixItem*>(table->getItem(kValue, row)))
     cell->setValue(antenna->param(row - 1).value);
   table->reDraw();

@@ -19,10 +19,10 @@ namespace {
 
 // The table's first form; the page's rows are lower than the window's so that a whole
 // day fits.
-constexpr std::uint16_t kTableColumns = 6;
-constexpr std::uint32_t kColumnWidth = 48;
-constexpr std::uint32_t kRowHeight = 10;
-constexpr std::uint16_t kTableThickness = 2;
+constexpr std::uint16_t kPageTableColumns = 6;
+constexpr std::uint32_t kPageColumnWidth = 48;
+constexpr std::uint32_t kPageRowHeight = 10;
+constexpr std::uint16_t kPageTableThickness = 2;
 
 // The page: everything its panel file places, down to the date of printing and the logo.
 const ZamRect kPage{0, 0, 744, 728};
@@ -62,7 +62,8 @@ void PrintChartPanel::setUpTable() {
   if (place == nullptr) return;
   ZamRect box;
   place->boundingBox(box, nullptr);
-  table_ = new Matrix(getDisplay(), box, kTableColumns, 1, kColumnWidth, kRowHeight, kTableThickness, false, false);
+  table_ = new Matrix(getDisplay(), box, kPageTableColumns, 1, kPageColumnWidth, kPageRowHeight, kPageTableThickness,
+                      false, false);
   replace(place, table_, false);
   delete place;
   getHolder()->setObjectName(table_, "Matrix");

@@ -29,7 +29,7 @@ struct ColumnInfo {
   bool integer;
 };
 
-const ColumnInfo kColumns[] = {
+const ColumnInfo kResultsColumns[] = {
     {ResultsColumn::snr, "S/B", kSnrQuantity, true},
     {ResultsColumn::loss, "Aff", kLossQuantity, true},
     {ResultsColumn::elevation, "El\xE9v.", kElevationQuantity, false},
@@ -39,9 +39,9 @@ const ColumnInfo kColumns[] = {
 };
 
 const ColumnInfo& infoOf(ResultsColumn column) {
-  for (const ColumnInfo& info : kColumns)
+  for (const ColumnInfo& info : kResultsColumns)
     if (info.column == column) return info;
-  return kColumns[0];
+  return kResultsColumns[0];
 }
 
 // The colours and font of one kind of cell.

@@ -3,6 +3,7 @@
 #include "GUI/WizardPage.h"
 #include "GUI/WizardStepPanel.h"
 #include "model/HelpLauncher.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
@@ -19,10 +20,6 @@ void repaintTree(plat::WindowHandle window) {
   windows.invalidateRect(window, nullptr, true);
   for (plat::WindowHandle child : windows.children(window)) repaintTree(child);
 }
-
-// Directions of an attachment: horizontal and vertical.
-constexpr std::uint32_t kHorizontal = 32;
-constexpr std::uint32_t kVertical = 64;
 
 }  // namespace
 
@@ -66,8 +63,8 @@ void Wizard::showStep() {
     // gadgets are read in: painted now it shows them all.
     repaintTree(panel->getSystemView());
   }
-  getHolder()->attach(page_, kHorizontal, 0, 1, 0, 0, 1);
-  getHolder()->attach(page_, kVertical, 0, 1, 0, 0, 1);
+  getHolder()->attach(page_, ZamHorizontal, 0, 1, 0, 0, 1);
+  getHolder()->attach(page_, ZamVertical, 0, 1, 0, 0, 1);
   setButtonStates();
 }
 

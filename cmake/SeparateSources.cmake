@@ -5,23 +5,6 @@
 # joins this list, or its file-local names become distinct; so does one whose batch warns
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
-    GUI/AntMesur.cpp
-    GUI/ChartPanel.cpp
-    GUI/CurveShapes.cpp
-    GUI/EditFreq.cpp
-    GUI/EditIR5Dlg.cpp
-    GUI/EditStationDlg.cpp
-    GUI/EditStationDlgSheet.cpp
-    GUI/EditStationERApply.cpp
-    GUI/GainMatrixContainer.cpp
-    GUI/LinkEditor.cpp
-    GUI/MainPanel.cpp
-    GUI/Matrix.cpp
-    GUI/NewAntennaWizard.cpp
-    GUI/ParamTable.cpp
-    GUI/PrintChartPanel.cpp
-    GUI/ResultsTable.cpp
-    GUI/Wizard.cpp
     tests/GUI/AntMatrixTest.cpp
     tests/GUI/AntUITRTest.cpp
     tests/GUI/AntenneEditorChooserTest.cpp
