@@ -15,12 +15,6 @@ set(HLV_SEPARATE_SOURCES
     tests/GUI/MainPanelLinkTest.cpp
     tests/GUI/MainPanelResultsTest.cpp
     tests/TestMain.cpp
-    tests/kernel/BruitRecepteurTest.cpp
-    tests/kernel/ControlPointIonosphereTest.cpp
-    tests/kernel/GreatCircleTest.cpp
-    tests/kernel/PerteModeTest.cpp
-    tests/kernel/RacinesOndeSolTest.cpp
-    tests/kernel/ReflexionSolTest.cpp
     tests/platform/DrawingContextTest.cpp
     tests/platform/x11/X11BackendTest.cpp
     tests/zamvistra/display/images/ZamImageReadersTest.cpp

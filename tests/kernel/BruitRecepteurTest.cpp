@@ -13,8 +13,8 @@ namespace {
 
 using namespace kernel;
 
-constexpr double kToleranceDb = 0.005;
-constexpr double kCheckToleranceDb = 0.05;  // the published check values carry two decimals
+constexpr double kNoiseToleranceDb = 0.005;
+constexpr double kPublishedCheckToleranceDb = 0.05;  // the published check values carry two decimals
 
 TEST(BruitRecepteurTest, ManMadeNoiseByCategory) {
   struct Case {
@@ -36,15 +36,15 @@ TEST(BruitRecepteurTest, ManMadeNoiseByCategory) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.category) + " at " + std::to_string(c.frequency_mhz));
-    EXPECT_NEAR(bruitArtificiel(c.category, c.frequency_mhz), c.expected_db, kToleranceDb);
+    EXPECT_NEAR(bruitArtificiel(c.category, c.frequency_mhz), c.expected_db, kNoiseToleranceDb);
   }
   EXPECT_NEAR(bruitArtificiel('A', 30.0), 35.9, 0.05);
 }
 
 TEST(BruitRecepteurTest, GalacticNoiseFallsTwentyThreeDbPerDecade) {
-  EXPECT_NEAR(bruitGalactique(1.0), 52.0, kToleranceDb);
-  EXPECT_NEAR(bruitGalactique(10.0), 29.0, kToleranceDb);
-  EXPECT_NEAR(bruitGalactique(20.0), 22.076, kToleranceDb);  // 52 - 23 x log10 20 = 52 - 23 x 1.30103
+  EXPECT_NEAR(bruitGalactique(1.0), 52.0, kNoiseToleranceDb);
+  EXPECT_NEAR(bruitGalactique(10.0), 29.0, kNoiseToleranceDb);
+  EXPECT_NEAR(bruitGalactique(20.0), 22.076, kNoiseToleranceDb);  // 52 - 23 x log10 20 = 52 - 23 x 1.30103
 }
 
 // January, block 1 at 48.8 N 2.3 E: the published frequency law of the month.
@@ -60,7 +60,7 @@ TEST(BruitRecepteurTest, MedianAtmosphericNoiseFollowsTheFrequencyLaw) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frequency_mhz);
     const SourcesBruit sources = bruitIndustriel('B', c.frequency_mhz, noise);
-    EXPECT_NEAR(sources.fa_db[0], c.expected_db, kCheckToleranceDb);
+    EXPECT_NEAR(sources.fa_db[0], c.expected_db, kPublishedCheckToleranceDb);
     EXPECT_DOUBLE_EQ(sources.fm_db, bruitArtificiel('B', c.frequency_mhz));
     EXPECT_DOUBLE_EQ(sources.fg_db, bruitGalactique(c.frequency_mhz));
   }
@@ -84,7 +84,7 @@ TEST(BruitRecepteurTest, SpreadByProbability) {
     SCOPED_TRACE(std::to_string(c.probability) + " % at " + std::to_string(c.frequency_mhz));
     double result[kNoiseBlocks];
     bruitAtmospheriqueFrequence(c.probability, c.frequency_mhz, median, noise, result);
-    EXPECT_NEAR(result[0] - median[0], c.expectedShift_db, kCheckToleranceDb);
+    EXPECT_NEAR(result[0] - median[0], c.expectedShift_db, kPublishedCheckToleranceDb);
     if (c.probability == 50) {
       for (int b = 0; b < kNoiseBlocks; ++b) EXPECT_EQ(result[b], median[b]);
     }
@@ -110,7 +110,7 @@ TEST(BruitRecepteurTest, WholeChainAtOneFrequencyProbabilityAndHour) {
   // 10 log10(167109 + 60799 + 3912) = 53.651 dB; in 3000 Hz (34.771) at 5 MHz (20 log10 5 =
   // 13.979): 53.651 - 204 + 34.771 + 13.979 + 107.2 = 5.602 dB(uV/m). The published median
   // carries two decimals: 0.05 dB.
-  EXPECT_NEAR(bruitRecepteur('C', 50, 2, 0.0, 5.0, 3000.0, noise), 5.602, kCheckToleranceDb);
+  EXPECT_NEAR(bruitRecepteur('C', 50, 2, 0.0, 5.0, 3000.0, noise), 5.602, kPublishedCheckToleranceDb);
   // A winter night at 5 MHz: atmospheric noise dominates a rural site.
   EXPECT_GT(bruitRecepteur('C', 50, 0, lon, 5.0, 3000.0, noise), bruitRecepteur('C', 50, 12, lon, 5.0, 3000.0, noise));
 }

@@ -29,14 +29,14 @@ std::unique_ptr<KernelState> etatJanvier() {
   return etat;
 }
 
-constexpr double kLonTx = 2.35 * kDegToRad;
-constexpr double kLatTx = 48.85 * kDegToRad;
-constexpr double kAzimuth = 150.0 * kDegToRad;
+constexpr double kParisLon = 2.35 * kDegToRad;
+constexpr double kParisLat = 48.85 * kDegToRad;
+constexpr double kLinkAzimuth = 150.0 * kDegToRad;
 
 TEST(ControlPointIonosphereTest, OneHopFModeFollowsTheMapsAndTheRatios) {
   auto etat = etatJanvier();
   GeometrieMode g;
-  listeModes(1, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+  listeModes(1, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);
   auto iono = std::make_unique<IonoMode>();
   ionoPointControle(*etat, g, *iono);
   ASSERT_EQ(iono->nombrePoints, 1);
@@ -72,7 +72,7 @@ TEST(ControlPointIonosphereTest, TheLinkMemoGivesBackTheMediansThePathStudyFille
     SCOPED_TRACE(mode);
     auto etat = etatJanvier();
     GeometrieMode g;
-    listeModes(mode, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+    listeModes(mode, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);
     IonoModeHeure sans[kHours];
     for (int h = 0; h < kHours; ++h) ionoMedianes(*etat, g, h, sans[h]);
 
@@ -101,7 +101,7 @@ TEST(ControlPointIonosphereTest, TheLinkMemoGivesBackTheMediansThePathStudyFille
 TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf) {
   auto etat = etatJanvier();
   GeometrieMode g;
-  listeModes(11, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);  // "E+F"
+  listeModes(11, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);  // "E+F"
   auto iono = std::make_unique<IonoMode>();
   ionoPointControle(*etat, g, *iono);
   ASSERT_EQ(iono->nombrePoints, 2);
@@ -121,7 +121,7 @@ TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf) {
 TEST(ControlPointIonosphereTest, PowerfulTransmitterRaisesTheMuf) {
   auto etat = etatJanvier();
   GeometrieMode g;
-  listeModes(1, kLonTx, kLatTx, 3000.0, kAzimuth, nullptr, g);
+  listeModes(1, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);
   auto weak = std::make_unique<IonoMode>();
   ionoPointControle(*etat, g, *weak);
   etat->antenneEmission.gainConstant_db = 10;  // e = 114.8 dB
@@ -135,7 +135,7 @@ TEST(ControlPointIonosphereTest, NoSporadicLayerWhereTheMedianMapGivesNothing) {
   auto etat = etatJanvier();
   for (auto& row : etat->usk.es50.valeur) std::fill(std::begin(row), std::end(row), 0.0);
   GeometrieMode g;
-  listeModes(26, kLonTx, kLatTx, 1500.0, kAzimuth, nullptr, g);  // "1ES"
+  listeModes(26, kParisLon, kParisLat, 1500.0, kLinkAzimuth, nullptr, g);  // "1ES"
   auto iono = std::make_unique<IonoMode>();
   ionoPointControle(*etat, g, *iono);
   for (int k = 0; k < 3; ++k)

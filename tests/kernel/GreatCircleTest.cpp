@@ -10,14 +10,14 @@ namespace {
 using namespace kernel;
 
 constexpr double kToleranceKm = 5.0;
-constexpr double kToleranceDeg = 0.5;
+constexpr double kAzimuthToleranceDeg = 0.5;
 
 struct Place {
   double lat_deg;
   double lon_deg;
 };
 
-constexpr Place kParis{48.8567, 2.3508};
+constexpr Place kParisCentre{48.8567, 2.3508};
 constexpr Place kNewYork{40.7128, -74.0060};
 
 double azimuthDeg(const Place& from, const Place& to, double* distance = nullptr) {
@@ -33,9 +33,9 @@ TEST(GreatCircleTest, ParisNewYorkMatchesIndependentValues) {
   double d = 0.0;
   // Spherical-Earth values of this link: 5837 km, 291.8 deg leaving Paris,
   // 53.9 deg leaving New York.
-  EXPECT_NEAR(azimuthDeg(kParis, kNewYork, &d), 291.8, kToleranceDeg);
+  EXPECT_NEAR(azimuthDeg(kParisCentre, kNewYork, &d), 291.8, kAzimuthToleranceDeg);
   EXPECT_NEAR(d, 5837.0, kToleranceKm);
-  EXPECT_NEAR(azimuthDeg(kNewYork, kParis, &d), 53.9, kToleranceDeg);
+  EXPECT_NEAR(azimuthDeg(kNewYork, kParisCentre, &d), 53.9, kAzimuthToleranceDeg);
   EXPECT_NEAR(d, 5837.0, kToleranceKm);
 }
 
@@ -68,9 +68,9 @@ TEST(GreatCircleTest, DegenerateLinksStayFinite) {
     double distance_km;
   };
   const Case cases[] = {
-      {"antipodes", {45.0, 10.0}, {-45.0, -170.0}, kPi * kEarthRadius_km},
-      {"station at the north pole", {50.0, 10.0}, {90.0, 40.0}, 40.0 * kDegToRad * kEarthRadius_km},
-      {"station at the south pole", {-90.0, 0.0}, {-60.0, 120.0}, 30.0 * kDegToRad * kEarthRadius_km},
+      {"antipodes", {45.0, 10.0}, {-45.0, -170.0}, kPi * kernel::kEarthRadius_km},
+      {"station at the north pole", {50.0, 10.0}, {90.0, 40.0}, 40.0 * kDegToRad * kernel::kEarthRadius_km},
+      {"station at the south pole", {-90.0, 0.0}, {-60.0, 120.0}, 30.0 * kDegToRad * kernel::kEarthRadius_km},
       {"same place", {12.3, 45.6}, {12.3, 45.6}, 0.0},
       {"nearly the same place", {12.3, 45.6}, {12.3 + 1e-9, 45.6 + 1e-6}, 0.0},
   };
@@ -113,7 +113,7 @@ TEST(GreatCircleTest, ControlPointNearTheStartIsTheStartWithItsLongitudeWrapped)
 
 TEST(GreatCircleTest, GoingEastAcrossTheZeroMeridianWrapsToASmallLongitude) {
   double lon = 0.0, lat = 0.0;
-  geometrieControle(359.0 * kDegToRad, 0.0, kPi / 2.0, 2.0 * kDegToRad * kEarthRadius_km, lon, lat);
+  geometrieControle(359.0 * kDegToRad, 0.0, kPi / 2.0, 2.0 * kDegToRad * kernel::kEarthRadius_km, lon, lat);
   EXPECT_NEAR(lon * kRadToDeg, 1.0, 1e-6);
   EXPECT_NEAR(lat, 0.0, 1e-9);
 }
@@ -139,9 +139,9 @@ TEST(GreatCircleTest, WrapsAnglesIntoOneTurn) {
 
 TEST(GreatCircleTest, WalkingTheAzimuthReachesTheOtherEnd) {
   double d = 0.0;
-  const double az = azimuthDeg(kParis, kNewYork, &d) * kDegToRad;
+  const double az = azimuthDeg(kParisCentre, kNewYork, &d) * kDegToRad;
   double lon = 0.0, lat = 0.0;
-  geometrieControle(kParis.lon_deg * kDegToRad, kParis.lat_deg * kDegToRad, az, d, lon, lat);
+  geometrieControle(kParisCentre.lon_deg * kDegToRad, kParisCentre.lat_deg * kDegToRad, az, d, lon, lat);
   EXPECT_NEAR(lat * kRadToDeg, kNewYork.lat_deg, 0.01);
   EXPECT_NEAR(lon * kRadToDeg, kNewYork.lon_deg + 360.0, 0.01);
 }
@@ -158,8 +158,8 @@ TEST(GreatCircleTest, WalkingTheLongPathReachesTheOtherEnd) {
     Place to;
   };
   const Case cases[] = {
-      {"Paris - Wellington", kParis, {-41.3, 174.8}},
-      {"Wellington - Paris", {-41.3, 174.8}, kParis},
+      {"Paris - Wellington", kParisCentre, {-41.3, 174.8}},
+      {"Wellington - Paris", {-41.3, 174.8}, kParisCentre},
       {"Madrid - Auckland", {40.4, -3.7}, {-36.85, 174.76}},
       {"Tokyo - Buenos Aires", {35.68, 139.69}, {-34.6, -58.4}},
   };
@@ -168,7 +168,7 @@ TEST(GreatCircleTest, WalkingTheLongPathReachesTheOtherEnd) {
     double d = 0.0;
     const double az = azimuthDeg(c.from, c.to, &d) * kDegToRad;
     ASSERT_GT(d, 16000.0);
-    const double longPath_km = kPi * 2.0 * kEarthRadius_km - d;
+    const double longPath_km = kPi * 2.0 * kernel::kEarthRadius_km - d;
     double lon = 0.0, lat = 0.0;
     geometrieControle(c.from.lon_deg * kDegToRad, c.from.lat_deg * kDegToRad, az + kPi, longPath_km, lon, lat);
     EXPECT_NEAR(lat * kRadToDeg, c.to.lat_deg, 0.01);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr double kToleranceDb = 1e-9;
+constexpr double kLossToleranceDb = 1e-9;
 // ITU-R P.533-14, section 5.2.1: Lz, the losses not otherwise included, 9.14 dB per mode.
 constexpr double kLzP533_db = 9.14;
 
@@ -43,7 +43,7 @@ TEST(PerteModeTest, OneHopModeHasNoGroundReflection) {
   GeometrieMode g = twoHopMode();
   g.nSol = 1;
   EXPECT_EQ(pertesReflexionSol(g, 10.0), 0.0);
-  EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0 + kLzP533_db, kToleranceDb);
+  EXPECT_NEAR(perteMode(0.0, 1.0, 0.0), 20.0 + kLzP533_db, kLossToleranceDb);
 }
 
 // The monthly median of a mode open on the share S of the days, its signal spread about
@@ -58,7 +58,7 @@ TEST(PerteModeTest, MedianLossOfTheDaysWhoseMufFallsBelowTheFrequency) {
       {0.6, 5.0, 5.0}, {0.5, 5.0, 5.0},    {0.5, 8.0, 8.0},     {0.2, 8.0, 8.0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "S " << c.share << ", cap " << c.cap_db);
+    SCOPED_TRACE(::testing::Message() << "S " << c.share << ", cap " << c.cap_db);
     EXPECT_NEAR(perteMedianeApprocheMuf_db(c.share, c.cap_db), c.expected_db, 0.001);
   }
 }
@@ -97,13 +97,13 @@ TEST(PerteModeTest, CapOfTheLossJustAboveTheMuf) {
       {"EFXXXXXX", 4000.0, 5.0}, {"SSXXXXXX", 4000.0, 5.0}, {"EEXXXXXX", 1000.0, 5.0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.couches << " " << c.length_km);
+    SCOPED_TRACE(::testing::Message() << c.couches << " " << c.length_km);
     EXPECT_EQ(plafondApprocheMuf_db(c.couches, c.length_km), c.expected_db);
   }
 }
 
 TEST(PerteModeTest, FieldStrengthRisesTenDbForTenTimesThePower) {
-  EXPECT_NEAR(champMode(10.0, 3.0, 2.0, 120.0) - champMode(1.0, 3.0, 2.0, 120.0), 10.0, kToleranceDb);
+  EXPECT_NEAR(champMode(10.0, 3.0, 2.0, 120.0) - champMode(1.0, 3.0, 2.0, 120.0), 10.0, kLossToleranceDb);
   EXPECT_EQ(gainPlancher(-31.0), -30.0);
   EXPECT_EQ(gainPlancher(-29.0), -29.0);
 }

@@ -36,7 +36,7 @@ TEST(RacinesOndeSolTest, SatisfyTheModeEquationAcrossTheBand) {
     for (double k = 0.05; k <= 2.0; k += 0.05) {
       const RacinesOndeSol tau = racinesExactes(k, b);
       for (int s = 0; s < kRacinesOndeSol; ++s) {
-        SCOPED_TRACE(testing::Message() << "K " << k << " b " << b << " root " << s + 1);
+        SCOPED_TRACE(::testing::Message() << "K " << k << " b " << b << " root " << s + 1);
         EXPECT_LT(std::abs(equationRacines(tau[s], k, b)), 1e-9);
         if (s > 0) {
           EXPECT_GT(std::abs(tau[s]), std::abs(tau[s - 1]) + 0.1);
@@ -56,7 +56,7 @@ TEST(RacinesOndeSolTest, AnotherNewtonStepMovesNoRootBeyondTheTolerance) {
     for (double k : {0.01, 0.06, 0.15, 0.39, 0.41, 0.8, 3.0}) {
       const RacinesOndeSol tau = racinesExactes(k, b);
       for (int s = 0; s < kRacinesOndeSol; ++s) {
-        SCOPED_TRACE(testing::Message() << "K " << k << " b " << b << " root " << s + 1);
+        SCOPED_TRACE(::testing::Message() << "K " << k << " b " << b << " root " << s + 1);
         const Complexe derivee = (equationRacines(tau[s] + h, k, b) - equationRacines(tau[s] - h, k, b)) / (2.0 * h);
         const Complexe pas = equationRacines(tau[s], k, b) / derivee;
         EXPECT_LT(std::abs(pas), 1e-12 * (1.0 + std::abs(tau[s])));
@@ -103,7 +103,7 @@ TEST(RacinesOndeSolTest, SeaWaterFieldFollowsTheRecommendationsCurves) {
       {30.0, 100, 39.29, 1.0}, {30.0, 200, 12.16, 1.0}, {30.0, 500, -62.49, 2.0}, {30.0, 1000, -183.41, 4.0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.f_mhz << " MHz " << c.d_km << " km");
+    SCOPED_TRACE(::testing::Message() << c.f_mhz << " MHz " << c.d_km << " km");
     const PointsReference reference = pointsReference(70.0, 5.0, c.d_km);
     const double champ = kChampMonopole1kW_db - champOndeSol(70.0, 5.0, c.d_km, c.f_mhz, reference);
     EXPECT_NEAR(champ, c.champ_dbuvm, c.tolerance_db);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr double kToleranceDb = 1e-6;
+constexpr double kReflexionToleranceDb = 1e-6;
 
 TEST(ReflexionSolTest, LossOfTheAveragedFresnelCoefficients) {
   // Expected values worked out separately from the Fresnel coefficients of each class.
@@ -27,17 +27,18 @@ TEST(ReflexionSolTest, LossOfTheAveragedFresnelCoefficients) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("class " + std::to_string(c.classe) + " at " + std::to_string(c.elevation_deg) + " deg");
-    EXPECT_NEAR(reflexionSol(c.elevation_deg * kDegToRad, c.classe, c.frequency_mhz), c.expected_db, kToleranceDb);
+    EXPECT_NEAR(reflexionSol(c.elevation_deg * kDegToRad, c.classe, c.frequency_mhz), c.expected_db,
+                kReflexionToleranceDb);
   }
 }
 
 TEST(ReflexionSolTest, SeaIsTakenAtHalfADegreeAtLeast) {
   const double atHalfDegree = reflexionSol(0.5 * kDegToRad, 3, 10.0);
-  EXPECT_NEAR(atHalfDegree, 2.2998227672236675, kToleranceDb);
+  EXPECT_NEAR(atHalfDegree, 2.2998227672236675, kReflexionToleranceDb);
   EXPECT_EQ(reflexionSol(0.0, 3, 10.0), atHalfDegree);
   EXPECT_EQ(reflexionSol(0.2 * kDegToRad, 3, 10.0), atHalfDegree);
   // Over land a grazing ray is reflected whole.
-  EXPECT_NEAR(reflexionSol(0.0, 5, 10.0), 0.0, kToleranceDb);
+  EXPECT_NEAR(reflexionSol(0.0, 5, 10.0), 0.0, kReflexionToleranceDb);
 }
 
 TEST(ReflexionSolTest, LossIsFiniteAndNotNegativeOverEveryClass) {
