@@ -15,7 +15,6 @@ set(HLV_SEPARATE_SOURCES
     tests/GUI/MainPanelLinkTest.cpp
     tests/GUI/MainPanelResultsTest.cpp
     tests/TestMain.cpp
-    tests/platform/DrawingContextTest.cpp
     tests/platform/x11/X11BackendTest.cpp
     tests/zamvistra/display/images/ZamImageReadersTest.cpp
     tests/zamvistra/display/resources/ZamColorTest.cpp

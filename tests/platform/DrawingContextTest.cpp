@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
-constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
-constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
-constexpr plat::ColorRef kBlue = plat::rgb(0, 0, 255);
+constexpr plat::ColorRef kWhitePixel = plat::rgb(255, 255, 255);
+constexpr plat::ColorRef kBlackPixel = plat::rgb(0, 0, 0);
+constexpr plat::ColorRef kRedPixel = plat::rgb(255, 0, 0);
+constexpr plat::ColorRef kBluePixel = plat::rgb(0, 0, 255);
 
 struct Canvas {
   plat::Image image{40, 30};
   plat::DrawingContext dc{&image};
   Canvas() {
-    image.fill(kWhite);
-    dc.setPen(plat::Pen{plat::kPenSolid, 1, kRed, {}});
-    dc.setBrush(plat::Brush::solid(kBlue));
+    image.fill(kWhitePixel);
+    dc.setPen(plat::Pen{plat::kPenSolid, 1, kRedPixel, {}});
+    dc.setBrush(plat::Brush::solid(kBluePixel));
   }
   int count(plat::ColorRef color) const {
     int n = 0;
@@ -44,10 +44,10 @@ TEST(DrawingContextTest, LinesLeaveOutTheirLastPixel) {
     Canvas canvas;
     canvas.dc.moveTo(c.from.x, c.from.y);
     canvas.dc.lineTo(c.to.x, c.to.y);
-    EXPECT_EQ(canvas.image.getPixel(c.from.x, c.from.y), kRed);
-    EXPECT_EQ(canvas.image.getPixel(c.lastDrawn.x, c.lastDrawn.y), kRed);
-    EXPECT_EQ(canvas.image.getPixel(c.notDrawn.x, c.notDrawn.y), kWhite);
-    EXPECT_EQ(canvas.count(kRed), c.pixels);
+    EXPECT_EQ(canvas.image.getPixel(c.from.x, c.from.y), kRedPixel);
+    EXPECT_EQ(canvas.image.getPixel(c.lastDrawn.x, c.lastDrawn.y), kRedPixel);
+    EXPECT_EQ(canvas.image.getPixel(c.notDrawn.x, c.notDrawn.y), kWhitePixel);
+    EXPECT_EQ(canvas.count(kRedPixel), c.pixels);
     EXPECT_EQ(canvas.dc.currentPosition().x, c.to.x);
   }
 }
@@ -55,14 +55,14 @@ TEST(DrawingContextTest, LinesLeaveOutTheirLastPixel) {
 TEST(DrawingContextTest, RectangleOutlineAndFillEdges) {
   Canvas canvas;
   canvas.dc.rectangle(5, 5, 15, 12);
-  EXPECT_EQ(canvas.image.getPixel(5, 5), kRed);
-  EXPECT_EQ(canvas.image.getPixel(14, 11), kRed);
-  EXPECT_EQ(canvas.image.getPixel(15, 11), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(14, 12), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(6, 6), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(13, 10), kBlue);
-  EXPECT_EQ(canvas.count(kRed), 2 * 10 + 2 * 5);
-  EXPECT_EQ(canvas.count(kBlue), 8 * 5);
+  EXPECT_EQ(canvas.image.getPixel(5, 5), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(14, 11), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(15, 11), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(14, 12), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(6, 6), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(13, 10), kBluePixel);
+  EXPECT_EQ(canvas.count(kRedPixel), 2 * 10 + 2 * 5);
+  EXPECT_EQ(canvas.count(kBluePixel), 8 * 5);
 }
 
 // A wide pen is centred on the outline (left..right-1): the middle row and column of the
@@ -81,11 +81,11 @@ TEST(DrawingContextTest, WidePenRectangleOutlines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     Canvas canvas;
-    canvas.dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, c.width, kRed, {}});
+    canvas.dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, c.width, kRedPixel, {}});
     canvas.dc.rectangle(10, 5, 30, 25);
     auto letter = [&](int x, int y) {
       const plat::ColorRef pixel = canvas.image.getPixel(x, y);
-      return pixel == kRed ? 'R' : pixel == kBlue ? 'B' : '.';
+      return pixel == kRedPixel ? 'R' : pixel == kBluePixel ? 'B' : '.';
     };
     std::string row, column;
     for (int i = 0; i < 28; ++i) {
@@ -101,40 +101,40 @@ TEST(DrawingContextTest, RectangleWithoutPenFillsOneLess) {
   Canvas canvas;
   canvas.dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
   canvas.dc.rectangle(0, 0, 11, 11);
-  EXPECT_EQ(canvas.count(kBlue), 100);
-  EXPECT_EQ(canvas.image.getPixel(9, 9), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhite);
+  EXPECT_EQ(canvas.count(kBluePixel), 100);
+  EXPECT_EQ(canvas.image.getPixel(9, 9), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhitePixel);
 }
 
 TEST(DrawingContextTest, EllipseBoxExcludesRightAndBottom) {
   Canvas canvas;
   canvas.dc.ellipse(10, 4, 30, 24);
-  EXPECT_EQ(canvas.image.getPixel(10, 14), kRed);
-  EXPECT_EQ(canvas.image.getPixel(29, 14), kRed);
-  EXPECT_EQ(canvas.image.getPixel(30, 14), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(20, 4), kRed);
-  EXPECT_EQ(canvas.image.getPixel(20, 23), kRed);
-  EXPECT_EQ(canvas.image.getPixel(20, 24), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(20, 14), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(10, 4), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(10, 14), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(29, 14), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(30, 14), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 4), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 23), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 24), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 14), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(10, 4), kWhitePixel);
 }
 
 TEST(DrawingContextTest, ArcRunsCounterClockwise) {
   Canvas canvas;
   // From the 3 o'clock radial to the 12 o'clock one: the upper right quarter.
   canvas.dc.arc(0, 0, 30, 30, 30, 15, 15, 0);
-  EXPECT_EQ(canvas.image.getPixel(25, 4), kRed);
-  EXPECT_EQ(canvas.image.getPixel(4, 25), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(4, 4), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(25, 25), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(25, 4), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(4, 25), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(4, 4), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(25, 25), kWhitePixel);
 }
 
 TEST(DrawingContextTest, PieFillsItsSector) {
   Canvas canvas;
   canvas.dc.pie(0, 0, 30, 30, 0, 15, 15, 30);  // 9 o'clock to 6 o'clock: lower left
-  EXPECT_EQ(canvas.image.getPixel(9, 20), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(20, 9), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(20, 20), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(9, 20), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 9), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 20), kWhitePixel);
 }
 
 TEST(DrawingContextTest, XorTwiceRestoresTheImage) {
@@ -189,11 +189,11 @@ TEST(DrawingContextTest, ClipRectanglesLimitDrawing) {
   canvas.dc.setClip({plat::Box{0, 0, 10, 10}, plat::Box{20, 0, 25, 30}});
   canvas.dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
   canvas.dc.rectangle(0, 0, 41, 31);
-  EXPECT_EQ(canvas.image.getPixel(9, 9), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhite);
-  EXPECT_EQ(canvas.image.getPixel(20, 29), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(25, 5), kWhite);
-  EXPECT_EQ(canvas.count(kBlue), 100 + 5 * 30);
+  EXPECT_EQ(canvas.image.getPixel(9, 9), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(10, 9), kWhitePixel);
+  EXPECT_EQ(canvas.image.getPixel(20, 29), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(25, 5), kWhitePixel);
+  EXPECT_EQ(canvas.count(kBluePixel), 100 + 5 * 30);
   canvas.dc.removeClip();
   EXPECT_TRUE(canvas.dc.clipContains(30, 5));
 }
@@ -202,20 +202,20 @@ TEST(DrawingContextTest, ClipRectanglesLimitDrawing) {
 // with a system clip and an origin, paint exactly the pixels the clips let through.
 TEST(DrawingContextTest, FillsPaintExactlyThePixelsBothClipsLetThrough) {
   plat::Image store(40, 30);
-  store.fill(kWhite);
+  store.fill(kWhitePixel);
   plat::DrawingContext dc(&store);
   dc.setOrigin(plat::Point{3, 2});
   dc.setSystemClip({plat::Box{-3, -2, 20, 12}, plat::Box{10, 12, 36, 27}, plat::Box{30, 0, 30, 5}});
   dc.setClip({plat::Box{0, 0, 6, 20}, plat::Box{4, 3, 15, 8}, plat::Box{15, 3, 18, 8}, plat::Box{16, 5, 17, 6},
               plat::Box{12, 10, 40, 14}, plat::Box{25, 0, 33, 40}});
   dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
-  dc.setBrush(plat::Brush::solid(kBlue));
+  dc.setBrush(plat::Brush::solid(kBluePixel));
   dc.rectangle(-5, -5, 50, 40);
   int painted = 0;
   for (int y = 0; y < store.height(); ++y) {
     for (int x = 0; x < store.width(); ++x) {
       bool inside = dc.clipContains(x - 3, y - 2);
-      EXPECT_EQ(store.getPixel(x, y) == kBlue, inside) << "pixel " << x << "," << y;
+      EXPECT_EQ(store.getPixel(x, y) == kBluePixel, inside) << "pixel " << x << "," << y;
       painted += inside;
     }
   }
@@ -224,51 +224,51 @@ TEST(DrawingContextTest, FillsPaintExactlyThePixelsBothClipsLetThrough) {
 
 TEST(DrawingContextTest, MonochromeSourcesTakeTextAndBackgroundColours) {
   plat::Image mono(2, 1, true);
-  mono.setPixel(0, 0, kBlack);
-  mono.setPixel(1, 0, kWhite);
+  mono.setPixel(0, 0, kBlackPixel);
+  mono.setPixel(1, 0, kWhitePixel);
   Canvas canvas;
-  canvas.dc.setTextColor(kRed);
-  canvas.dc.setBackgroundColor(kBlue);
+  canvas.dc.setTextColor(kRedPixel);
+  canvas.dc.setBackgroundColor(kBluePixel);
   canvas.dc.bitBlt(3, 3, 2, 1, mono, 0, 0, plat::kSrcCopy);
-  EXPECT_EQ(canvas.image.getPixel(3, 3), kRed);
-  EXPECT_EQ(canvas.image.getPixel(4, 3), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(3, 3), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(4, 3), kBluePixel);
   // Colour to monochrome: the background colour becomes white, the rest black.
   plat::Image back(2, 1, true);
   plat::DrawingContext monoDc(&back);
-  monoDc.setBackgroundColor(kBlue);
+  monoDc.setBackgroundColor(kBluePixel);
   monoDc.bitBlt(0, 0, 2, 1, canvas.image, 3, 3, plat::kSrcCopy);
-  EXPECT_EQ(back.getPixel(0, 0), kBlack);
-  EXPECT_EQ(back.getPixel(1, 0), kWhite);
+  EXPECT_EQ(back.getPixel(0, 0), kBlackPixel);
+  EXPECT_EQ(back.getPixel(1, 0), kWhitePixel);
 }
 
 TEST(DrawingContextTest, BlitXorAndStretchMirror) {
   plat::Image source(2, 1);
-  source.setPixel(0, 0, kRed);
-  source.setPixel(1, 0, kBlue);
+  source.setPixel(0, 0, kRedPixel);
+  source.setPixel(1, 0, kBluePixel);
   Canvas canvas;
   canvas.dc.stretchBlt(10, 0, -4, 1, source, 0, 0, 2, 1, plat::kSrcCopy);  // mirrored, doubled
-  EXPECT_EQ(canvas.image.getPixel(7, 0), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(8, 0), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(9, 0), kRed);
-  EXPECT_EQ(canvas.image.getPixel(10, 0), kRed);
+  EXPECT_EQ(canvas.image.getPixel(7, 0), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(8, 0), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(9, 0), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(10, 0), kRedPixel);
   canvas.dc.bitBlt(0, 5, 2, 1, source, 0, 0, plat::kSrcInvert);
   EXPECT_EQ(canvas.image.getPixel(0, 5), plat::rgb(0, 255, 255));
   canvas.dc.bitBlt(0, 5, 2, 1, source, 0, 0, plat::kSrcInvert);
-  EXPECT_EQ(canvas.image.getPixel(0, 5), kWhite);
+  EXPECT_EQ(canvas.image.getPixel(0, 5), kWhitePixel);
 }
 
 TEST(DrawingContextTest, PatternBrushAlignsOnTheOrigin) {
   auto pattern = std::make_shared<plat::Image>(2, 2, true);
-  pattern->setPixel(0, 0, kBlack);  // black takes the text colour
+  pattern->setPixel(0, 0, kBlackPixel);  // black takes the text colour
   Canvas canvas;
-  canvas.dc.setTextColor(kRed);
-  canvas.dc.setBackgroundColor(kBlue);
+  canvas.dc.setTextColor(kRedPixel);
+  canvas.dc.setBackgroundColor(kBluePixel);
   canvas.dc.setBrushOrigin(plat::Point{1, 0});
   canvas.dc.fillBox(plat::Box{0, 0, 4, 2}, plat::Brush{plat::Brush::kPattern, 0, 0, pattern});
-  EXPECT_EQ(canvas.image.getPixel(1, 0), kRed);
-  EXPECT_EQ(canvas.image.getPixel(3, 0), kRed);
-  EXPECT_EQ(canvas.image.getPixel(0, 0), kBlue);
-  EXPECT_EQ(canvas.image.getPixel(1, 1), kBlue);
+  EXPECT_EQ(canvas.image.getPixel(1, 0), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(3, 0), kRedPixel);
+  EXPECT_EQ(canvas.image.getPixel(0, 0), kBluePixel);
+  EXPECT_EQ(canvas.image.getPixel(1, 1), kBluePixel);
 }
 
 TEST(DrawingContextTest, TextInkLandsBetweenAscentAndDescent) {
@@ -280,7 +280,7 @@ TEST(DrawingContextTest, TextInkLandsBetweenAscentAndDescent) {
   EXPECT_EQ(m.height, m.ascent + m.descent);
   EXPECT_EQ(font->textWidth("HH", -1), 2 * font->advance('H'));
   plat::Image image(100, 40);
-  image.fill(kWhite);
+  image.fill(kWhitePixel);
   plat::DrawingContext dc(&image);
   dc.setFont(font);
   dc.setBackgroundMode(plat::kTransparent);
@@ -290,7 +290,7 @@ TEST(DrawingContextTest, TextInkLandsBetweenAscentAndDescent) {
   int inked = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 100; ++x) {
-      if (image.getPixel(x, y) == kWhite) continue;
+      if (image.getPixel(x, y) == kWhitePixel) continue;
       ++inked;
       EXPECT_GE(x, 10);
       EXPECT_LT(x, 10 + width + 1);
@@ -314,24 +314,24 @@ namespace {
 
 TEST(DrawingContextTest, WindowsDrawAtTheirOriginWithinTheirVisiblePart) {
   plat::Image store(30, 20);
-  store.fill(kWhite);
+  store.fill(kWhitePixel);
   plat::DrawingContext dc(&store);
   dc.setOrigin(plat::Point{10, 5});
   dc.setSystemClip({plat::Box{0, 0, 8, 8}});
-  dc.setPen(plat::Pen{plat::kPenSolid, 1, kRed, {}});
+  dc.setPen(plat::Pen{plat::kPenSolid, 1, kRedPixel, {}});
   dc.moveTo(0, 0);
   dc.lineTo(20, 0);
-  EXPECT_EQ(store.getPixel(10, 5), kRed);
-  EXPECT_EQ(store.getPixel(17, 5), kRed);
-  EXPECT_EQ(store.getPixel(18, 5), kWhite);  // outside the visible part
-  EXPECT_EQ(dc.getPixel(0, 0), kRed);
-  dc.setPixel(-1, 0, kBlue);
-  EXPECT_EQ(store.getPixel(9, 5), kWhite);
+  EXPECT_EQ(store.getPixel(10, 5), kRedPixel);
+  EXPECT_EQ(store.getPixel(17, 5), kRedPixel);
+  EXPECT_EQ(store.getPixel(18, 5), kWhitePixel);  // outside the visible part
+  EXPECT_EQ(dc.getPixel(0, 0), kRedPixel);
+  dc.setPixel(-1, 0, kBluePixel);
+  EXPECT_EQ(store.getPixel(9, 5), kWhitePixel);
   dc.bitBlt(0, 2, 3, 1, store, 0, 0, plat::kSrcCopy);  // its own pixels, in window coordinates
-  EXPECT_EQ(store.getPixel(10, 7), kRed);
+  EXPECT_EQ(store.getPixel(10, 7), kRedPixel);
   dc.removeSystemClip();
-  dc.setPixel(15, 0, kBlue);
-  EXPECT_EQ(store.getPixel(25, 5), kBlue);
+  dc.setPixel(15, 0, kBluePixel);
+  EXPECT_EQ(store.getPixel(25, 5), kBluePixel);
 }
 
 }  // namespace
@@ -340,24 +340,24 @@ namespace {
 
 TEST(DrawingContextTest, HugeShapesCostNoMoreThanTheImage) {
   plat::Image image(20, 10);
-  image.fill(kWhite);
+  image.fill(kWhitePixel);
   plat::DrawingContext dc(&image);
   dc.setPen(plat::Pen{plat::kPenNull, 0, 0, {}});
-  dc.setBrush(plat::Brush::solid(kBlue));
+  dc.setBrush(plat::Brush::solid(kBluePixel));
   const plat::Point big[4] = {{-16384, -16384}, {16383, -16384}, {16383, 16383}, {-16384, 16383}};
   dc.polygon(big, 4);
-  EXPECT_EQ(image.getPixel(0, 0), kBlue);
-  EXPECT_EQ(image.getPixel(19, 9), kBlue);
-  image.fill(kWhite);
+  EXPECT_EQ(image.getPixel(0, 0), kBluePixel);
+  EXPECT_EQ(image.getPixel(19, 9), kBluePixel);
+  image.fill(kWhitePixel);
   dc.ellipse(-16384, -16384, 16383, 16383);
-  EXPECT_EQ(image.getPixel(10, 5), kBlue);
-  dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, 3, kRed, {}});
+  EXPECT_EQ(image.getPixel(10, 5), kBluePixel);
+  dc.setPen(plat::Pen{plat::kPenSolid | plat::kPenGeometric, 3, kRedPixel, {}});
   dc.moveTo(-16384, 5);
   dc.lineTo(16383, 5);
-  EXPECT_EQ(image.getPixel(10, 5), kRed);
+  EXPECT_EQ(image.getPixel(10, 5), kRedPixel);
   dc.setOrigin(plat::Point{-100, -100});  // a window far outside: nothing to draw
   dc.ellipse(0, 0, 50, 50);
-  EXPECT_EQ(image.getPixel(0, 0), kBlue);
+  EXPECT_EQ(image.getPixel(0, 0), kBluePixel);
 }
 
 }  // namespace
@@ -372,7 +372,7 @@ TEST(DrawingContextTest, TurnedTextAdvancesAlongItsBaseline) {
   EXPECT_EQ(up->textWidth("Liaison", -1), flat->textWidth("Liaison", -1));
   // Read upwards from the baseline start: the ink climbs the whole word.
   plat::Image image(40, 100);
-  image.fill(kWhite);
+  image.fill(kWhitePixel);
   plat::DrawingContext dc(&image);
   dc.setFont(up);
   dc.setBackgroundMode(plat::kTransparent);
@@ -381,7 +381,7 @@ TEST(DrawingContextTest, TurnedTextAdvancesAlongItsBaseline) {
   int top = 100, bottom = -1;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 40; ++x)
-      if (image.getPixel(x, y) != kWhite) {
+      if (image.getPixel(x, y) != kWhitePixel) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
       }
