@@ -16,8 +16,6 @@ set(HLV_SEPARATE_SOURCES
     tests/GUI/MainPanelResultsTest.cpp
     tests/TestMain.cpp
     tests/platform/x11/X11BackendTest.cpp
-    tests/zamvistra/display/images/ZamImageReadersTest.cpp
-    tests/zamvistra/display/resources/ZamColorTest.cpp
     tests/zamvistra/gadgets/ZamSliderTest.cpp
     tests/zamvistra/gadgets/lists/ZamStringListTest.cpp
     tests/zamvistra/graphics/ZamContainerTest.cpp

@@ -1,9 +1,9 @@
 #include "zamvistra/display/images/ZamImageReaders.h"
 
+#include "zamvistra/display/EightBitScreen.h"
 #include "zamvistra/display/ErrorRecorder.h"
 #include "zamvistra/display/ImageFilesFixture.h"
 #include "zamvistra/display/SystemDirectory.h"
-#include "platform/ScreenFormat.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -15,21 +15,13 @@
 
 namespace {
 
-struct PaletteScreen {
-  PaletteScreen() { plat::setScreenDepth(8); }
-  ~PaletteScreen() { plat::setScreenDepth(0); }
-};
-
-struct BitmapDeleter {
-  void operator()(ZamBitmap* bitmap) const { delete bitmap; }
-};
-using BitmapPointer = std::unique_ptr<ZamBitmap, BitmapDeleter>;
+using OwnedBitmap = std::unique_ptr<ZamBitmap>;
 
 std::istringstream streamOf(const std::string& bytes) {
   return std::istringstream(bytes, std::ios::in | std::ios::binary);
 }
 
-std::vector<std::uint8_t> allPixels(ZamBitmap* bitmap) {
+std::vector<std::uint8_t> pixelBytesOf(ZamBitmap* bitmap) {
   return bitmap->getImageData(ZamRect{0, 0, bitmap->width(), bitmap->height()});
 }
 
@@ -48,27 +40,27 @@ TEST(ZamImageReadersTest, GifGivesATrueColourBitmapWithItsTransparentPixel) {
   SystemDirectory system;
   ZamDisplay display("ImageReadersTest");
   std::istringstream in = streamOf(redBlueGif(true));
-  BitmapPointer bitmap(ZamReadGifBitmap(&display, in));
+  OwnedBitmap bitmap(ZamReadGifBitmap(&display, in));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->depth(), display.getDepth());
   const std::vector<std::uint8_t> expected = {0, 255, 0, 0, 0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 0, 0};
-  EXPECT_EQ(allPixels(bitmap.get()), expected);
+  EXPECT_EQ(pixelBytesOf(bitmap.get()), expected);
   EXPECT_EQ(bitmap->getTransparentPixel(), 0x0000FF);
   EXPECT_TRUE(bitmap->colors().empty());
 }
 
 TEST(ZamImageReadersTest, OnAPaletteScreenTheBitmapKeepsItsColours) {
   SystemDirectory system;
-  PaletteScreen screen;
+  EightBitScreen screen;
   ZamDisplay display("ImageReadersTest");
   std::istringstream in = streamOf(redBlueGif(false));
-  BitmapPointer bitmap(ZamReadGifBitmap(&display, in));
+  OwnedBitmap bitmap(ZamReadGifBitmap(&display, in));
   ASSERT_TRUE(bitmap);
   ASSERT_EQ(bitmap->colors().size(), 2u);
   ZamColor* red = bitmap->colors()[0];
   EXPECT_EQ(red->red(), 65535);
   EXPECT_GE(red->getLockCount(), 1);
-  std::vector<std::uint8_t> pixels = allPixels(bitmap.get());
+  std::vector<std::uint8_t> pixels = pixelBytesOf(bitmap.get());
   EXPECT_EQ(pixels[0], red->getPixel() & 0xFF);
   EXPECT_EQ(pixels[1], bitmap->colors()[1]->getPixel() & 0xFF);
   EXPECT_EQ(bitmap->getTransparentPixel(), ZamBitmap::kNoTransparency);
@@ -84,10 +76,10 @@ TEST(ZamImageReadersTest, OneBitBmpGivesAMonochromeBitmap) {
   layout.table = {0x000000, 0xFFFFFF};
   layout.pixels = {0, 1, 1, 1, 1, 1, 1, 1, 0};
   std::istringstream in = streamOf(imagefiles::makeBmp(layout));
-  BitmapPointer bitmap(ZamReadBMPBitmap(&display, in));
+  OwnedBitmap bitmap(ZamReadBMPBitmap(&display, in));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->depth(), 1);
-  EXPECT_EQ(allPixels(bitmap.get()), (std::vector<std::uint8_t>{0x80, 0x80}));
+  EXPECT_EQ(pixelBytesOf(bitmap.get()), (std::vector<std::uint8_t>{0x80, 0x80}));
 }
 
 TEST(ZamImageReadersTest, RefusedFilesReportTheirErrors) {
@@ -137,7 +129,7 @@ TEST(ZamImageReadersTest, RefusedFilesReportTheirErrors) {
     SCOPED_TRACE(c.name);
     ErrorRecorder recorder;
     std::istringstream in = streamOf(c.bytes);
-    BitmapPointer bitmap(c.read(&display, in, "pic"));
+    OwnedBitmap bitmap(c.read(&display, in, "pic"));
     EXPECT_FALSE(bitmap);
     EXPECT_EQ(recorder.lines, c.lines);
   }
@@ -147,15 +139,15 @@ TEST(ZamImageReadersTest, PixmapTransparencyBecomesTheMask) {
   SystemDirectory system;
   ZamDisplay display("ImageReadersTest");
   std::istringstream in = streamOf("/* XPM */ \"3 1 2 1\" \". c red\" \"  c None\" \". .\"");
-  BitmapPointer bitmap(ZamReadXPMBitmap(&display, in));
+  OwnedBitmap bitmap(ZamReadXPMBitmap(&display, in));
   ASSERT_TRUE(bitmap);
   ZamBitmap* mask = bitmap->getMask();
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->depth(), 1);
   // Transparent pixels are white (clear bits) in the mask.
-  EXPECT_EQ(allPixels(mask), (std::vector<std::uint8_t>{0xA0}));
+  EXPECT_EQ(pixelBytesOf(mask), (std::vector<std::uint8_t>{0xA0}));
   const std::vector<std::uint8_t> expected = {0, 255, 0, 0};
-  std::vector<std::uint8_t> pixels = allPixels(bitmap.get());
+  std::vector<std::uint8_t> pixels = pixelBytesOf(bitmap.get());
   EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), expected);
 }
 
@@ -163,9 +155,9 @@ TEST(ZamImageReadersTest, WrittenPbmAndPpmReadBackTheSame) {
   SystemDirectory system;
   ZamDisplay display("ImageReadersTest");
   std::istringstream gif = streamOf(redBlueGif(false));
-  BitmapPointer colour(ZamReadGifBitmap(&display, gif));
+  OwnedBitmap colour(ZamReadGifBitmap(&display, gif));
   const std::uint8_t bits[] = {0xA5, 0x80};
-  BitmapPointer mono(new ZamBitmap(&display, 9, 1, 1));
+  OwnedBitmap mono(new ZamBitmap(&display, 9, 1, 1));
   mono->drawDIB(ZamRect{0, 0, 9, 1}, bits, 2);
   for (ZamBitmap* bitmap : {colour.get(), mono.get()}) {
     SCOPED_TRACE(bitmap->depth());
@@ -173,10 +165,10 @@ TEST(ZamImageReadersTest, WrittenPbmAndPpmReadBackTheSame) {
     ASSERT_EQ(ZamWritePBMBitmap(bitmap, out), 1);
     EXPECT_EQ(out.str().substr(0, 2), bitmap->depth() == 1 ? "P4" : "P6");
     std::istringstream in = streamOf(out.str());
-    BitmapPointer back(ZamReadPBMBitmap(&display, in));
+    OwnedBitmap back(ZamReadPBMBitmap(&display, in));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->depth(), bitmap->depth());
-    EXPECT_EQ(allPixels(back.get()), allPixels(bitmap));
+    EXPECT_EQ(pixelBytesOf(back.get()), pixelBytesOf(bitmap));
   }
   std::ostringstream failed;
   failed.setstate(std::ios::badbit);

@@ -1,6 +1,6 @@
 #include "zamvistra/display/resources/ZamColor.h"
 
-#include "platform/ScreenFormat.h"
+#include "zamvistra/display/EightBitScreen.h"
 #include "zamvistra/display/MessageBoxRecorder.h"
 #include "zamvistra/display/SystemDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -11,11 +11,6 @@
 #include <cmath>
 
 namespace {
-
-struct PaletteScreen {
-  PaletteScreen() { plat::setScreenDepth(8); }
-  ~PaletteScreen() { plat::setScreenDepth(0); }
-};
 
 TEST(ZamColorTest, NamesIgnoreBlanksAndCase) {
   SystemDirectory system;
@@ -151,7 +146,7 @@ TEST(ZamColorTest, MutableColoursNeedAPaletteScreen) {
 
 TEST(ZamColorTest, PaletteScreenHandsOutEntriesAndTakesThemBack) {
   SystemDirectory system;
-  PaletteScreen screen;
+  EightBitScreen screen;
   ZamDisplay display("ColorTest");
   ZamDisplayResources* resources = display.resources();
   ASSERT_TRUE(resources->isPaletteScreen());
