@@ -16,8 +16,6 @@ set(HLV_SEPARATE_SOURCES
     tests/GUI/MainPanelResultsTest.cpp
     tests/TestMain.cpp
     tests/platform/x11/X11BackendTest.cpp
-    tests/zamvistra/gadgets/ZamSliderTest.cpp
-    tests/zamvistra/gadgets/lists/ZamStringListTest.cpp
     tests/zamvistra/graphics/ZamContainerTest.cpp
     tests/zamvistra/graphics/ZamGraphicSetTest.cpp
     tests/zamvistra/graphics/ZamGuideHandlerTest.cpp

@@ -16,13 +16,13 @@
 
 namespace {
 
-int changes = 0;
-void count(ZamGraphic*, ZamWord) { ++changes; }
+int sliderChanges = 0;
+void countSliderChange(ZamGraphic*, ZamWord) { ++sliderChanges; }
 
 ZamSlider* readSlider(GadgetPanel& p, const std::string& entry) {
   auto* slider = readGadgetEntry<ZamSlider>(p, "ZamSlider", entry);
-  if (slider != nullptr) slider->addCallback(ZamGraphicSymbols::get().genericCallback, count);
-  changes = 0;
+  if (slider != nullptr) slider->addCallback(ZamGraphicSymbols::get().genericCallback, countSliderChange);
+  sliderChanges = 0;
   return slider;
 }
 
@@ -74,7 +74,7 @@ TEST(ZamSliderTest, AUserChangeIsReportedThroughTheInteractorThePanelKeeps) {
     intercepting.actions = 0;
     p.key(ZamKeyRightArrow);
     EXPECT_EQ(p.slider->getValue(), 51);
-    EXPECT_EQ(changes, c.callbacks);
+    EXPECT_EQ(sliderChanges, c.callbacks);
     EXPECT_EQ(intercepting.actions, c.intercepted);
     if (c.intercepted) {
       EXPECT_EQ(intercepting.last, p.slider);
@@ -203,7 +203,7 @@ TEST(ZamSliderTest, KeysStepTowardTheSideTheyPointTo) {
     SliderPanel p(c.orientation);
     EXPECT_EQ(p.send(ZamKeyDown, c.key), c.handled);
     EXPECT_EQ(p.slider->getValue(), c.want);
-    EXPECT_EQ(changes, c.want != 50 ? 1 : 0);
+    EXPECT_EQ(sliderChanges, c.want != 50 ? 1 : 0);
   }
 }
 
@@ -213,10 +213,10 @@ TEST(ZamSliderTest, TheThumbFollowsADragAndIsDrawnPressed) {
   std::int32_t x = thumb.x + 5, y = thumb.y + 5;
   EXPECT_TRUE(p.send(ZamButtonDown, 1, x, y));
   EXPECT_TRUE(p.slider->isPressed());
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(sliderChanges, 0);
   EXPECT_TRUE(p.send(ZamButtonDragged, 0, x + 20, y + 40, ZamLeftButtonMask));
   EXPECT_EQ(p.slider->getValue(), 70);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(sliderChanges, 1);
   EXPECT_TRUE(p.send(ZamButtonDragged, 0, x - 200, y, ZamLeftButtonMask));
   EXPECT_EQ(p.slider->getValue(), 0);
   EXPECT_TRUE(p.send(ZamButtonUp, 1, x, y, ZamLeftButtonMask));
@@ -240,7 +240,7 @@ TEST(ZamSliderTest, AGroovePressPagesEvery200MsToTheEnd) {
   EXPECT_EQ(p.slider->getValue(), 100);
   EXPECT_EQ(ZamSlider::pagingTimer(), nullptr);
   p.send(ZamButtonUp, 1, 125, 30, ZamLeftButtonMask);
-  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(sliderChanges, 5);
   // Toward the minimum, ended by the release.
   p.send(ZamButtonDown, 1, 22, 30);
   EXPECT_EQ(p.slider->getValue(), 90);
@@ -255,7 +255,7 @@ TEST(ZamSliderTest, TheMiddleButtonJumpsToThePoint) {
   SliderPanel p;
   EXPECT_TRUE(p.send(ZamButtonDown, 2, 55, 30));
   EXPECT_EQ(p.slider->getValue(), 30);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(sliderChanges, 1);
   EXPECT_TRUE(p.send(ZamButtonDragged, 0, 65, 30, ZamMiddleButtonMask));
   EXPECT_EQ(p.slider->getValue(), 40);
   EXPECT_TRUE(p.send(ZamButtonUp, 2, 65, 30, ZamMiddleButtonMask));

@@ -16,15 +16,16 @@
 
 namespace {
 
-const char* const kTen[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+const char* const kDigitNames[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 
-std::uint32_t rowHeight(ZamDisplay* display, std::uint32_t spacing = 0) {
+std::uint32_t listRowHeight(ZamDisplay* display, std::uint32_t spacing = 0) {
   const ZamFont* font = display->getDefaultPalette()->font();
   return std::uint32_t(font->ascent() + font->descent()) + spacing + 3;
 }
 
-std::unique_ptr<ZamStringList> makeList(ZamDisplay* display, std::uint16_t count = 10, std::uint32_t height = 100) {
-  return std::make_unique<ZamStringList>(display, ZamRect{10, 10, 80, height}, kTen, count, 2);
+std::unique_ptr<ZamStringList> makeStringList(ZamDisplay* display, std::uint16_t count = 10,
+                                              std::uint32_t height = 100) {
+  return std::make_unique<ZamStringList>(display, ZamRect{10, 10, 80, height}, kDigitNames, count, 2);
 }
 
 std::vector<std::uint32_t> selectionOf(ZamStringList& list) {
@@ -45,7 +46,7 @@ void applySelection(ZamStringList& list, std::vector<std::uint32_t> indexes) {
 
 TEST(ZamStringListTest, TheHeightSnapsToWholeRows) {
   GadgetBoard b;
-  const std::uint32_t h = rowHeight(&b.display);
+  const std::uint32_t h = listRowHeight(&b.display);
   struct Case {
     std::uint32_t height;
     std::uint16_t thickness;
@@ -55,11 +56,11 @@ TEST(ZamStringListTest, TheHeightSnapsToWholeRows) {
   const Case cases[] = {{5 * h + 4, 2, 5}, {5 * h + 3, 2, 4}, {5 * h + 7, 2, 5}, {2 * h, 0, 2}, {3, 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.height << ' ' << c.thickness);
-    ZamStringList list(&b.display, ZamRect{0, 0, 80, c.height}, kTen, 10, c.thickness);
+    ZamStringList list(&b.display, ZamRect{0, 0, 80, c.height}, kDigitNames, 10, c.thickness);
     EXPECT_EQ(list.getRect().height, c.rows * h + 2u * c.thickness + 3);
     EXPECT_EQ(list.visibleRows(nullptr), c.rows);
   }
-  ZamStringList list(&b.display, ZamRect{0, 0, 80, 100}, kTen, 10, 2);
+  ZamStringList list(&b.display, ZamRect{0, 0, 80, 100}, kDigitNames, 10, 2);
   std::uint32_t before = list.getRect().height;
   std::uint32_t rows = list.setSpacing(4);
   EXPECT_EQ(rows, (before - 4) / (h + 4));
@@ -87,14 +88,14 @@ TEST(ZamStringListTest, SelectionModesFollowTheExclusiveFlag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.startMode << ' ' << c.exclusive << ' ' << c.asked);
-    auto list = makeList(&b.display);
+    auto list = makeStringList(&b.display);
     list->setSelectionMode(c.startMode);
     list->setExclusive(c.exclusive);
     if (c.asked >= 0) list->setSelectionMode(c.asked);
     EXPECT_EQ(list->getSelectionMode(), c.wantMode);
   }
   // Turning the flag off takes a list out of an exclusive mode.
-  auto list = makeList(&b.display);
+  auto list = makeStringList(&b.display);
   list->setExclusive(true);
   list->setSelectionMode(ZamStringListBrowse);
   list->setExclusive(false);
@@ -103,7 +104,7 @@ TEST(ZamStringListTest, SelectionModesFollowTheExclusiveFlag) {
 
 TEST(ZamStringListTest, TheSelectionLimitRefusesAndClears) {
   GadgetBoard b;
-  auto list = makeList(&b.display);
+  auto list = makeStringList(&b.display);
   list->setSelectionLimit(3);
   list->setSelected(1, true, false);
   list->setSelected(2, true, false);
@@ -123,7 +124,7 @@ TEST(ZamStringListTest, TheSelectionLimitRefusesAndClears) {
 
 TEST(ZamStringListTest, AnExclusiveListKeepsOneItemAndTheFocusFollows) {
   GadgetBoard b;
-  auto list = makeList(&b.display);
+  auto list = makeStringList(&b.display);
   list->setExclusive(true);
   list->setSelected(2, true, false);
   list->setSelected(5, true, false);
@@ -132,7 +133,7 @@ TEST(ZamStringListTest, AnExclusiveListKeepsOneItemAndTheFocusFollows) {
   EXPECT_EQ(list->getLastChanged(), 5);
   list->setSelected(5, false, false);
   EXPECT_EQ(list->getFocusItem(), -1);
-  auto multiple = makeList(&b.display);
+  auto multiple = makeStringList(&b.display);
   multiple->setSelected(4, true, false);
   multiple->setSelected(7, true, false);
   multiple->setSelected(4, false, false);
@@ -141,7 +142,7 @@ TEST(ZamStringListTest, AnExclusiveListKeepsOneItemAndTheFocusFollows) {
 
 TEST(ZamStringListTest, ItemsCarryTheirDataAndFlags) {
   GadgetBoard b;
-  auto list = makeList(&b.display, 3);
+  auto list = makeStringList(&b.display, 3);
   list->addLabel("a", 0);
   EXPECT_FALSE(list->hasItemData());
   list->addLabel("b", 7);
@@ -171,7 +172,7 @@ TEST(ZamStringListTest, ItemsCarryTheirDataAndFlags) {
 
 TEST(ZamStringListTest, RemovingAtTheBottomPullsTheFirstRowBack) {
   GadgetBoard b;
-  auto list = makeList(&b.display, 10, 5 * rowHeight(&b.display) + 7);
+  auto list = makeStringList(&b.display, 10, 5 * listRowHeight(&b.display) + 7);
   ASSERT_EQ(list->visibleRows(nullptr), 5u);
   list->setFirstVisibleItem(5, false);
   EXPECT_EQ(list->lastVisibleItem(nullptr), 9);
@@ -187,7 +188,7 @@ TEST(ZamStringListTest, RemovingAtTheBottomPullsTheFirstRowBack) {
 
 TEST(ZamStringListTest, TheSelectionAttributeIsSortedAndBounded) {
   GadgetBoard b;
-  auto list = makeList(&b.display);
+  auto list = makeStringList(&b.display);
   applySelection(*list, {4, 1});
   EXPECT_EQ(selectionOf(*list), (std::vector<std::uint32_t>{1, 4}));
   applySelection(*list, {70000, 9, 10});
@@ -289,8 +290,8 @@ TEST(ZamStringListTest, BothLooksFillTheSelectedRowsAndClampTheOffset) {
     SCOPED_TRACE(look);
     GadgetBoard b(look);
     ASSERT_NE(b.look(), nullptr);
-    const std::int32_t h = std::int32_t(rowHeight(&b.display));
-    ZamStringList list(&b.display, ZamRect{0, 0, 100, std::uint32_t(3 * h + 7)}, kTen, 10, 2);
+    const std::int32_t h = std::int32_t(listRowHeight(&b.display));
+    ZamStringList list(&b.display, ZamRect{0, 0, 100, std::uint32_t(3 * h + 7)}, kDigitNames, 10, 2);
     list.setSelected(1, true, false);
     list.draw(b.bitmap, nullptr, nullptr);
     // The right end of each row: no text there.
@@ -308,7 +309,7 @@ TEST(ZamStringListTest, TheInteractorIsRegisteredByName) {
   ZamViewInteractor* interactor = ZamFindViewInteractor("StringList");
   ASSERT_NE(interactor, nullptr);
   EXPECT_STREQ(interactor->getName(), "StringList");
-  auto list = makeList(&b.display);
+  auto list = makeStringList(&b.display);
   EXPECT_STREQ(list->getDefaultInteractor(), "StringList");
 }
 
@@ -334,13 +335,13 @@ TEST(ZamStringListTest, AMessageKeyIsMeasuredAndFoundAsItsTranslation) {
 
 TEST(ZamStringListTest, DeletingAListLeavesAnotherListsAutoScrollRunning) {
   GadgetPanel p;
-  auto* scrolling = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kTen, 10, 2);
+  auto* scrolling = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kDigitNames, 10, 2);
   p.panel->addObject("scrolling", scrolling, false);
   scrolling->setExclusive(true);
   p.send(ZamButtonDown, 1, 30, 20);
   p.send(ZamButtonDragged, 0, 30, 110, ZamLeftButtonMask);
   ASSERT_NE(ZamStringListAutoScroll::current(), nullptr);
-  delete new ZamStringList(p.display.get(), ZamRect{0, 0, 80, 60}, kTen, 10, 2);
+  delete new ZamStringList(p.display.get(), ZamRect{0, 0, 80, 60}, kDigitNames, 10, 2);
   EXPECT_NE(ZamStringListAutoScroll::current(), nullptr);
   p.send(ZamButtonUp, 1, 30, 110);
   EXPECT_EQ(ZamStringListAutoScroll::current(), nullptr);
@@ -355,7 +356,7 @@ TEST(ZamStringListTest, ScrollingByARowMovesTheShownPixelsAndDrawsOnlyTheNewRow)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     GadgetPanel p;
-    auto* list = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kTen, 10, 2);
+    auto* list = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kDigitNames, 10, 2);
     p.panel->addObject("list", list, false);
     list->setFirstVisibleItem(3, false);
     p.panel->reDrawView();
@@ -377,7 +378,7 @@ TEST(ZamStringListTest, ScrollingByARowMovesTheShownPixelsAndDrawsOnlyTheNewRow)
 
 TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
   GadgetBoard b;
-  std::unique_ptr<ZamStringList> list = makeList(&b.display, 4);
+  std::unique_ptr<ZamStringList> list = makeStringList(&b.display, 4);
   expectAccessorsInOrder(*list, {"exclusive", "itemsCount", "labels", "spacing", "selectionLimit", "selection",
                                  "getLabel", "setLabel", "addLabel", "isSelected", "removeLabel"});
   expectPropertiesRoundTrip(
