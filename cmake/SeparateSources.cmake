@@ -19,16 +19,6 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/graphics/ZamContainerTest.cpp
     tests/zamvistra/graphics/ZamGraphicSetTest.cpp
     tests/zamvistra/graphics/ZamGuideHandlerTest.cpp
-    tests/zamvistra/graphics/interactors/ZamToggleInteractorTest.cpp
-    tests/zamvistra/graphics/manager/QuadtreeTest.cpp
-    tests/zamvistra/graphics/manager/ZamManagerEventsTest.cpp
-    tests/zamvistra/graphics/manager/ZamManagerHistoryTest.cpp
-    tests/zamvistra/graphics/panelfiles/ZamPanelFileTest.cpp
-    tests/zamvistra/graphics/shapes/ZamIconTest.cpp
-    tests/zamvistra/graphics/shapes/ZamLabelTest.cpp
-    tests/zamvistra/graphics/shapes/ZamLineTest.cpp
-    tests/zamvistra/graphics/shapes/ZamRoundRectangleTest.cpp
-    tests/zamvistra/graphics/shapes/ZamSplineTest.cpp
     tests/zamvistra/menus/ZamAbstractMenuTest.cpp
     tests/zamvistra/menus/ZamMenuBarTest.cpp
     tests/zamvistra/menus/ZamPopupMenuTest.cpp

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
+#include "CallCounter.h"
 #include "PanelBoard.h"
 #include "platform/Image.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
@@ -12,13 +13,13 @@
 
 namespace {
 
-struct Panel : PanelBoard {
+struct ContainerPanel : PanelBoard {
   ZamFilledRectangle* box(const ZamRect& r) { return new ZamFilledRectangle(display.get(), r, red); }
   ZamContainer& panel = *container;
 };
 
 TEST(ZamContainerTest, FindsObjectsByNameIndexAndPosition) {
-  Panel p;
+  ContainerPanel p;
   ZamGraphic* first = p.box(ZamRect{0, 0, 10, 10});
   ZamGraphic* second = p.box(ZamRect{5, 5, 10, 10});
   p.panel.addObject("Twin", first, false);
@@ -41,7 +42,7 @@ TEST(ZamContainerTest, FindsObjectsByNameIndexAndPosition) {
 }
 
 TEST(ZamContainerTest, AnObjectBelongsToOneContainer) {
-  Panel p;
+  ContainerPanel p;
   ZamContainer other(&p.panel, ZamRect{0, 0, 10, 10}, true);
   ZamGraphic* object = p.box(ZamRect{0, 0, 4, 4});
   p.panel.addObject(object, false);
@@ -53,7 +54,7 @@ TEST(ZamContainerTest, AnObjectBelongsToOneContainer) {
 }
 
 TEST(ZamContainerTest, RedrawsAreCollectedAndDrawnOnce) {
-  Panel p;
+  ContainerPanel p;
   ZamGraphic* object = p.box(ZamRect{10, 10, 5, 5});
   p.panel.addObject(object, false);
   EXPECT_FALSE(p.inked(12, 12));  // added without redraw
@@ -72,7 +73,7 @@ TEST(ZamContainerTest, RedrawsAreCollectedAndDrawnOnce) {
 }
 
 TEST(ZamContainerTest, PendingRegionNeverHoldsMoreThan32Rectangles) {
-  Panel p;
+  ContainerPanel p;
   p.panel.initReDraws();
   for (int i = 0; i < 32; ++i) p.panel.invalidateRegion(ZamRect{i * 3, 0, 1, 1});
   EXPECT_EQ(p.panel.getPendingRegion().count(), 32);
@@ -83,7 +84,7 @@ TEST(ZamContainerTest, PendingRegionNeverHoldsMoreThan32Rectangles) {
 }
 
 TEST(ZamContainerTest, ZoomMovesShapesAndLabelsButKeepsLabelSize) {
-  Panel p;
+  ContainerPanel p;
   p.panel.addObject(p.box(ZamRect{10, 10, 10, 10}), false);
   auto* label = new ZamLabel(p.display.get(), ZamPoint{30, 30}, "Zz", p.red);
   p.panel.addObject(label, false);
@@ -106,7 +107,7 @@ TEST(ZamContainerTest, ZoomMovesShapesAndLabelsButKeepsLabelSize) {
 }
 
 TEST(ZamContainerTest, FitOnAnEmptyContainerDoesNothing) {
-  Panel p;
+  ContainerPanel p;
   p.panel.fitTransformerToContents(true);
   EXPECT_EQ(p.panel.getTransformer(), nullptr);
   p.panel.addObject(p.box(ZamRect{10, 10, 30, 20}), false);
@@ -116,8 +117,6 @@ TEST(ZamContainerTest, FitOnAnEmptyContainerDoesNothing) {
   EXPECT_EQ(box, p.panel.visibleArea());
 }
 
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
-
 ZamGraphicHolder* callingHolder = nullptr;
 void tenCalls(ZamGraphic*, ZamWord data) {
   *reinterpret_cast<int*>(data) += 10;
@@ -125,7 +124,7 @@ void tenCalls(ZamGraphic*, ZamWord data) {
 }
 
 TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
-  Panel p;
+  ContainerPanel p;
   // A panel inside a panel inside the board's panel: its holder's chain.
   ZamContainer middle(&p.panel, ZamRect{0, 0, 40, 40}, true);
   ZamContainer inner(&middle, ZamRect{0, 0, 20, 20}, true);
@@ -140,7 +139,7 @@ TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
   object->setClientData(reinterpret_cast<ZamWord>(&calls));
   object->callCallbacks(generic);
   EXPECT_EQ(calls, 0);  // nobody registered the name: skipped silently
-  p.panel.getHolder()->registerCallback("onPress", countCall);
+  p.panel.getHolder()->registerCallback("onPress", countCallInData);
   object->callCallbacks(generic);
   EXPECT_EQ(calls, 1);  // found two holders up
   middle.getHolder()->registerCallback("onPress", tenCalls);
@@ -161,7 +160,7 @@ TEST(ZamContainerTest, NamedCallbacksAreFoundInTheHolders) {
 namespace {
 
 TEST(ZamContainerTest, ContentsDrawIntoAnotherPortForPrinting) {
-  Panel p;
+  ContainerPanel p;
   p.panel.addObject(p.box(ZamRect{10, 10, 10, 10}), true);
   EXPECT_TRUE(p.inked(15, 15));
   auto* bitmap = new ZamBitmap(p.display.get(), 60, 60, 24);
@@ -182,7 +181,7 @@ TEST(ZamContainerTest, ContentsDrawIntoAnotherPortForPrinting) {
 namespace {
 
 TEST(ZamContainerTest, AReplacementTakesNameAndPlace) {
-  Panel p;
+  ContainerPanel p;
   ZamGraphic* old = p.box(ZamRect{0, 0, 5, 5});
   p.panel.addObject(p.box(ZamRect{50, 50, 5, 5}), false);
   p.panel.addObject("Target", old, false);
@@ -208,7 +207,7 @@ TEST(ZamContainerTest, AnObjectHearsOfEveryHolderItIsGivenOrLoses) {
     }
     std::vector<ZamGraphicHolder*>* seen;
   };
-  Panel p;
+  ContainerPanel p;
   ZamGraphicHolder* panel = p.panel.getHolder();
   std::vector<ZamGraphicHolder*> first, second;
   auto* told = new Told(p.display.get(), &first);
@@ -225,7 +224,7 @@ TEST(ZamContainerTest, AnObjectHearsOfEveryHolderItIsGivenOrLoses) {
 }
 
 TEST(ZamContainerTest, FitToContentsSizesTheView) {
-  Panel p;
+  ContainerPanel p;
   p.panel.addObject(p.box(ZamRect{10, 20, 200, 100}), false);
   p.panel.fitToContents();
   ZamDispatchPending();

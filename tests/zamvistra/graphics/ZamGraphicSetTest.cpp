@@ -15,19 +15,19 @@
 namespace {
 
 // Counts its deletions.
-struct CountedRectangle : ZamFilledRectangle {
-  CountedRectangle(ZamDisplay* display, const ZamRect& rect, int* deleted)
+struct DeletionCountingRectangle : ZamFilledRectangle {
+  DeletionCountingRectangle(ZamDisplay* display, const ZamRect& rect, int* deleted)
       : ZamFilledRectangle(display, rect), deleted(deleted) {}
-  ~CountedRectangle() override { ++*deleted; }
+  ~DeletionCountingRectangle() override { ++*deleted; }
   int* deleted;
 };
 
 TEST(ZamGraphicSetTest, DeletingASetDeletesItsMembersButRemovingDoesNot) {
   GraphicsBoard b;
   int deleted = 0;
-  auto* kept = new CountedRectangle(&b.display, ZamRect{0, 0, 5, 5}, &deleted);
+  auto* kept = new DeletionCountingRectangle(&b.display, ZamRect{0, 0, 5, 5}, &deleted);
   {
-    ZamGraphicSet set({new CountedRectangle(&b.display, ZamRect{10, 0, 5, 5}, &deleted), kept});
+    ZamGraphicSet set({new DeletionCountingRectangle(&b.display, ZamRect{10, 0, 5, 5}, &deleted), kept});
     set.removeObject(kept);
     EXPECT_EQ(set.getIndex(kept), -1);
     EXPECT_EQ(set.getCardinal(), 1u);
@@ -137,13 +137,13 @@ TEST(ZamGraphicSetTest, CopiesCopyEveryMember) {
   EXPECT_EQ(line->from(), (ZamPoint{1, 2}));
 }
 
-const char* const kHead =
+const char* const kDatedHead =
     "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
     "// Creator class: ZamContainerOutput\n";
 
 TEST(ZamGraphicSetTest, ASetIsReadAndWrittenBackByteForByte) {
   PanelBoard b;
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kDatedHead) +
                            "Palettes 2\n"
                            "0 \"white\" \"blue\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n"
                            "1 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n"
@@ -169,7 +169,7 @@ TEST(ZamGraphicSetTest, ASetIsReadAndWrittenBackByteForByte) {
 // must still belong to the set alone, or the container would delete it a second time.
 TEST(ZamGraphicSetTest, AMemberWithAnEntryNumberBelongsToTheSetAlone) {
   PanelBoard b;
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kDatedHead) +
                            "Palettes 0\n"
                            "ZamObjects 1\n"
                            "{ 0 0 ZamGraphicSet 1\n"
@@ -198,7 +198,7 @@ TEST(ZamGraphicSetTest, MalformedSetsAreReportedNeverCrash) {
   for (const std::string& entry : cases) {
     SCOPED_TRACE(entry.substr(0, 60));
     PanelBoard b;
-    std::istringstream in(std::string(kHead) + "Palettes 0\nZamObjects 1\n" + entry);
+    std::istringstream in(std::string(kDatedHead) + "Palettes 0\nZamObjects 1\n" + entry);
     EXPECT_FALSE(b.container->read(in));
     EXPECT_FALSE(b.errors.lines.empty());
   }

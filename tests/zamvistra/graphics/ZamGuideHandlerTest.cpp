@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamGuideHandler.h"
 
 #include "PanelBoard.h"
+#include "PanelFileHead.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideAttachment.h"
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const char* const kDate = "Wed Mar 04 09:19:17 1998";
 
 // A panel 787 wide: a bar that stretches with the width, a button that
 // keeps its distance to the right edge, and a line kept one pixel inside
@@ -28,7 +27,7 @@ const char* const kGuides =
     " 3 0 0 60  2 0 2 2  0 0 38 0\n";
 
 std::string panelText() {
-  return std::string("// Zam Version: 3.0\n// File generated: ") + kDate +
+  return std::string("// Zam Version: 3.0\n// File generated: ") + kPanelFileDate +
          "\n// Creator class: ZamContainerOutput\nPalettes 0\nZamObjects 3\n"
          "{ 0 0 ZamRectangle 0 0 787 20 } 0\n"
          "{ 1 0 ZamRectangle 622 30 44 20 } 0\n"
@@ -36,7 +35,7 @@ std::string panelText() {
          kGuides + "EOF\n";
 }
 
-ZamRect boxOf(ZamContainer& panel, int index) {
+ZamRect boxOfObjectAt(ZamContainer& panel, int index) {
   ZamRect box;
   panel.getObjects()[std::size_t(index)]->boundingBox(box, nullptr);
   return box;
@@ -65,9 +64,9 @@ TEST(ZamGuideHandlerTest, APanelKeepsItsLayoutWhenResized) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
     holder->resize(ZamRect{0, 0, std::uint32_t(row.width), std::uint32_t(row.height)}, oldWidth, oldHeight);
-    EXPECT_EQ(boxOf(*b.container, 0), row.bar);
-    EXPECT_EQ(boxOf(*b.container, 1), row.button);
-    EXPECT_EQ(boxOf(*b.container, 2), row.line);
+    EXPECT_EQ(boxOfObjectAt(*b.container, 0), row.bar);
+    EXPECT_EQ(boxOfObjectAt(*b.container, 1), row.button);
+    EXPECT_EQ(boxOfObjectAt(*b.container, 2), row.line);
     oldWidth = row.width;
     oldHeight = row.height;
   }
@@ -81,7 +80,7 @@ TEST(ZamGuideHandlerTest, TheGeometrySectionIsWrittenBackByteForByte) {
     std::istringstream in(panelText());
     ASSERT_TRUE(b.container->read(in));
     std::ostringstream out;
-    b.container->write(out, kDate);
+    b.container->write(out, kPanelFileDate);
     written = out.str();
   }
   const std::size_t at = written.find("GeometryHandlers\n");
@@ -92,12 +91,12 @@ TEST(ZamGuideHandlerTest, TheGeometrySectionIsWrittenBackByteForByte) {
   std::istringstream back(written);
   ASSERT_TRUE(again.container->read(back));
   std::ostringstream second;
-  again.container->write(second, kDate);
+  again.container->write(second, kPanelFileDate);
   EXPECT_EQ(second.str(), written);
   // A panel without layout writes no section.
   again.container->getHolder()->clearGuides();
   std::ostringstream plain;
-  again.container->write(plain, kDate);
+  again.container->write(plain, kPanelFileDate);
   EXPECT_EQ(plain.str().find("GeometryHandlers"), std::string::npos);
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-int fired = 0;
-void count(ZamGraphic*, ZamContainer*, void*) { ++fired; }
+int toggleCallbacks = 0;
+void countToggleCallback(ZamGraphic*, ZamContainer*, void*) { ++toggleCallbacks; }
 
 TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
   const EventCase<bool> cases[] = {
@@ -36,13 +36,13 @@ TEST(ZamToggleInteractorTest, EachCompletedPressSwitchesTheObject) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ZamToggleInteractor toggle(count, nullptr);
+    ZamToggleInteractor toggle(countToggleCallback, nullptr);
     BoxPanel p(&toggle);
     PanelBoard& b = p.b;
     ZamFilledRectangle* box = p.box;
-    fired = 0;
+    toggleCallbacks = 0;
     for (ZamEvent event : c.events) b.container->takeInput(event);
-    EXPECT_EQ(fired, c.fired);
+    EXPECT_EQ(toggleCallbacks, c.fired);
     EXPECT_FALSE(ZamToggleInteractor::isPressed());
     EXPECT_EQ(box->getPalette() != b.red, c.expected);
     ZamViewInteractor::set(box, nullptr);

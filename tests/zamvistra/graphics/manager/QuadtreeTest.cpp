@@ -38,21 +38,21 @@ std::set<ZamGraphic*> asSet(const std::vector<ZamGraphic*>& found) {
   return unique;
 }
 
-struct Case {
+struct RandomShapesCase {
   unsigned seed;
   std::uint16_t capacity;
   int count;
   std::int32_t spread;  // shapes lie within +-spread
 };
 
-const Case kCases[] = {
+const RandomShapesCase kCases[] = {
     {1, 4, 300, 1000}, {2, 30, 600, 5000}, {3, 1, 100, 50}, {4, 8, 400, 400000}, {5, 30, 200, 20},
 };
 
 }  // namespace
 
 TEST(QuadtreeTest, AgreesWithABruteForceListOnRandomShapes) {
-  for (const Case& c : kCases) {
+  for (const RandomShapesCase& c : kCases) {
     SCOPED_TRACE(c.seed);
     Shapes board;
     std::mt19937 random(c.seed);

@@ -1,6 +1,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamWindowProc.h"
+#include "zamvistra/graphics/CallCounter.h"
 #include "zamvistra/graphics/ManagerBoard.h"
 #include "zamvistra/graphics/PressEventFixture.h"
 #include "zamvistra/graphics/ZamContainer.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-struct Recorder : ZamManagerObjectInteractor {
+struct RecordingObjectInteractor : ZamManagerObjectInteractor {
   bool handleEvent(ZamManager*, ZamGraphic* object, ZamEvent& event, ZamView*, const ZamTransformer*) override {
     seen.emplace_back(object, event.type);
     return true;
@@ -33,13 +34,13 @@ ZamEvent event(std::uint32_t type, int x, int y, std::uint16_t modifiers = 0, st
 }
 
 int calls = 0;
-void count(ZamManager*, ZamView*, ZamEvent&, std::int32_t argument) { calls += argument; }
+void countAccelerator(ZamManager*, ZamView*, ZamEvent&, std::int32_t argument) { calls += argument; }
 
 }  // namespace
 
 TEST(ZamManagerEventsTest, APressWithoutModifiersMakesTheObjectUnderThePointerTheGrab) {
   ManagerBoard board;
-  Recorder recorder;
+  RecordingObjectInteractor recorder;
   ZamFilledRectangle* shape = board.box(ZamRect{10, 10, 20, 20});
   board.manager->addObject(shape, false);
   board.manager->setObjectInteractor(shape, &recorder);
@@ -63,7 +64,7 @@ TEST(ZamManagerEventsTest, APressWithoutModifiersMakesTheObjectUnderThePointerTh
 
 TEST(ZamManagerEventsTest, AViewInteractorTakesEveryEventBeforeTheObjects) {
   ManagerBoard board;
-  Recorder recorder;
+  RecordingObjectInteractor recorder;
   ZamFilledRectangle* shape = board.box(ZamRect{10, 10, 20, 20});
   board.manager->addObject(shape, false);
   board.manager->setObjectInteractor(shape, &recorder);
@@ -84,8 +85,8 @@ TEST(ZamManagerEventsTest, AViewInteractorTakesEveryEventBeforeTheObjects) {
 TEST(ZamManagerEventsTest, AcceleratorsMatchTheirModifiersOrAny) {
   ManagerBoard board;
   calls = 0;
-  board.manager->addAccelerator(count, ZamKeyDown, 'q', ZamControlMask, 1);
-  board.manager->addAccelerator(count, ZamKeyDown, 'w', 0x8000, 10);
+  board.manager->addAccelerator(countAccelerator, ZamKeyDown, 'q', ZamControlMask, 1);
+  board.manager->addAccelerator(countAccelerator, ZamKeyDown, 'w', 0x8000, 10);
   struct Row {
     std::uint16_t key, modifiers;
     bool taken;
@@ -103,13 +104,13 @@ TEST(ZamManagerEventsTest, AcceleratorsMatchTheirModifiersOrAny) {
     EXPECT_EQ(calls, row.calls);
   }
   // A binding of the same key and modifiers replaces the action.
-  board.manager->addAccelerator(count, ZamKeyDown, 'q', ZamControlMask, 100);
+  board.manager->addAccelerator(countAccelerator, ZamKeyDown, 'q', ZamControlMask, 100);
   EXPECT_EQ(board.manager->getAcceleratorCount(), 2u);
 }
 
 TEST(ZamManagerEventsTest, InteractorsAreFoundByTheirRegisteredName) {
   ManagerBoard board;
-  static Recorder shared;
+  static RecordingObjectInteractor shared;
   ZamRegisterManagerInteractor("Recorder", [] { return static_cast<ZamManagerObjectInteractor*>(&shared); });
   EXPECT_EQ(ZamGetManagerInteractor("Recorder"), &shared);
   EXPECT_EQ(ZamGetManagerInteractor("Nobody"), nullptr);
@@ -135,8 +136,9 @@ namespace {
 
 // A box whose mnemonic is the key 'm' (pressed) and that handles its own
 // events, taking them or not as told.
-struct MnemonicBox : ZamFilledRectangle {
-  MnemonicBox(ZamDisplay* display, const ZamRect& rect, bool takes) : ZamFilledRectangle(display, rect), takes(takes) {}
+struct MnemonicRectangle : ZamFilledRectangle {
+  MnemonicRectangle(ZamDisplay* display, const ZamRect& rect, bool takes)
+      : ZamFilledRectangle(display, rect), takes(takes) {}
   bool takesOwnInput() const override { return true; }
   bool handleEvent(ZamEvent& event) override {
     seen.push_back(event.type);
@@ -146,8 +148,6 @@ struct MnemonicBox : ZamFilledRectangle {
   bool takes;
   std::vector<std::uint32_t> seen;
 };
-
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
 
 }  // namespace
 
@@ -169,10 +169,10 @@ TEST(ZamManagerEventsTest, AKeyNoAcceleratorTakesGoesToTheObjectWhoseMnemonicItI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ManagerBoard board;
-    std::vector<MnemonicBox*> boxes;
+    std::vector<MnemonicRectangle*> boxes;
     for (bool takes : c.takes) {
       // Away from the pointer: the object under it would be offered the key first.
-      boxes.push_back(new MnemonicBox(board.display.get(), ZamRect{20, 20, 5, 5}, takes));
+      boxes.push_back(new MnemonicRectangle(board.display.get(), ZamRect{20, 20, 5, 5}, takes));
       board.manager->addObject(boxes.back(), false);
     }
     ZamEvent key = c.key;
@@ -184,7 +184,7 @@ TEST(ZamManagerEventsTest, AKeyNoAcceleratorTakesGoesToTheObjectWhoseMnemonicItI
 
 TEST(ZamManagerEventsTest, AnObjectWithoutInteractorHandlesItsOwnEventsWhenItCan) {
   ManagerBoard board;
-  auto* own = new MnemonicBox(board.display.get(), ZamRect{10, 10, 10, 10}, true);
+  auto* own = new MnemonicRectangle(board.display.get(), ZamRect{10, 10, 10, 10}, true);
   board.manager->addObject(own, false);
   board.manager->addObject(board.box(ZamRect{50, 10, 10, 10}), false);
   ZamEvent press = event(ZamButtonDown, 15, 15);
@@ -200,12 +200,12 @@ TEST(ZamManagerEventsTest, ElseThePanelAroundActivatesTheObjectItBindsTheKeyTo) 
   ZamView inner(&panel, ZamRect{0, 0, 50, 50}, true);
   ZamManager manager(board.display.get(), 3, false, 30, 30);
   manager.addView(&inner);
-  auto* bound = new MnemonicBox(board.display.get(), ZamRect{60, 60, 10, 10}, false);
+  auto* bound = new MnemonicRectangle(board.display.get(), ZamRect{60, 60, 10, 10}, false);
   panel.addObject(bound, false);
   int fired = 0;
   ZamEvent key = event(ZamKeyDown, 0, 0, 0, 'm');
   EXPECT_FALSE(manager.handleEvent(key, &inner));  // no callbacks: nothing to activate
-  bound->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
+  bound->addCallback(ZamGraphicSymbols::get().genericCallback, countCallInData, reinterpret_cast<ZamWord>(&fired));
   bound->setSensitive(false);
   EXPECT_FALSE(manager.handleEvent(key, &inner));
   bound->setSensitive(true);
@@ -222,7 +222,7 @@ TEST(ZamManagerEventsTest, TheAcceleratorSearchFindsThePanelThatBindsTheKey) {
   ManagerBoard board;
   ZamContainer panel(board.display.get(), "panel", nullptr, ZamRect{0, 0, 100, 100}, ZamViewPopup, true, 0);
   ZamView inner(&panel, ZamRect{0, 0, 50, 50}, true);
-  auto* bound = new MnemonicBox(board.display.get(), ZamRect{60, 60, 10, 10}, false);
+  auto* bound = new MnemonicRectangle(board.display.get(), ZamRect{60, 60, 10, 10}, false);
   panel.addObject(bound, false);
   struct Case {
     const char* what;

@@ -7,7 +7,7 @@
 
 namespace {
 
-ZamRect boxOf(const ZamGraphic* object) {
+ZamRect boundingBoxOf(const ZamGraphic* object) {
   ZamRect box;
   object->boundingBox(box, nullptr);
   return box;
@@ -54,12 +54,12 @@ TEST(ZamManagerHistoryTest, RepeatingADuplicationAddsAnotherCopyThatUndoRemoves)
   board.manager->duplicate(10, 10);
   ASSERT_EQ(board.manager->getCardinal(), 2u);
   ZamGraphic* copy = board.manager->getSelectedObjects().at(0);
-  EXPECT_EQ(boxOf(copy), (ZamRect{20, 20, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(copy), (ZamRect{20, 20, 10, 10}));
   EXPECT_EQ(board.manager->getLayer(copy), 1);
   EXPECT_TRUE(board.manager->repeat());
   ASSERT_EQ(board.manager->getCardinal(), 3u);
   std::vector<ZamGraphic*> objects = board.manager->getObjects(1);
-  EXPECT_EQ(boxOf(objects.back()), (ZamRect{30, 30, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(objects.back()), (ZamRect{30, 30, 10, 10}));
   EXPECT_TRUE(board.inked(35, 35));
   EXPECT_TRUE(board.manager->unDo());
   EXPECT_EQ(board.manager->getCardinal(), 2u);
@@ -96,17 +96,17 @@ TEST(ZamManagerHistoryTest, MovesAndViewChangesAreUndoneInReverseOrder) {
   board.manager->select(b, false);
   board.manager->align(4, true);  // tops already equal: b moves to y 10
   board.manager->align(1, true);
-  EXPECT_EQ(boxOf(b), (ZamRect{10, 10, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(b), (ZamRect{10, 10, 10, 10}));
   board.manager->zoomView(board.view.get(), ZamPoint{0, 0}, 2, 2, true);
   board.manager->moveSelection(6, 0, *board.manager->getView(board.view.get()));
-  EXPECT_EQ(boxOf(a), (ZamRect{13, 10, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(a), (ZamRect{13, 10, 10, 10}));
   EXPECT_TRUE(board.manager->unDo());
   EXPECT_TRUE(board.manager->unDo());
-  EXPECT_EQ(boxOf(a), (ZamRect{10, 10, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(a), (ZamRect{10, 10, 10, 10}));
   EXPECT_TRUE(board.manager->unDo());
   EXPECT_EQ(board.manager->getTransformer(board.view.get()), nullptr);
   EXPECT_TRUE(board.manager->unDo());
-  EXPECT_EQ(boxOf(b), (ZamRect{50, 10, 10, 10}));
+  EXPECT_EQ(boundingBoxOf(b), (ZamRect{50, 10, 10, 10}));
 }
 
 TEST(ZamManagerHistoryTest, ARepeatedReshapeScalesByTheRatioOfTheChange) {
@@ -117,7 +117,7 @@ TEST(ZamManagerHistoryTest, ARepeatedReshapeScalesByTheRatioOfTheChange) {
   board.manager->addCommand(new ZamReshapeObjectCommand(board.manager.get(), shape, bigger));
   board.manager->reshapeObject(shape, bigger, false);
   EXPECT_TRUE(board.manager->repeat());
-  EXPECT_EQ(boxOf(shape), (ZamRect{0, 0, 40, 45}));
+  EXPECT_EQ(boundingBoxOf(shape), (ZamRect{0, 0, 40, 45}));
 }
 
 TEST(ZamManagerHistoryTest, AReshapeFromAWidthOf0HasNothingToRepeat) {

@@ -4,6 +4,7 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/ZamCallback.h"
 #include "zamvistra/graphics/internal/ZamFilledLabel.h"
 #include "zamvistra/graphics/panelfiles/ZamContainerInputFile.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::string fixture() {
+std::string panelFileText() {
   std::ifstream in(HLV_TEST_DATA_DIR "/zamvistra/graphics/panel.zam", std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -33,25 +34,23 @@ std::string withCrLf(const std::string& text) {
   return out;
 }
 
-const char* const kDate = "Wed Mar 04 09:19:17 1998";
-
 TEST(ZamPanelFileTest, APanelReadAndWrittenBackGivesTheSameBytes) {
   PanelBoard b;
-  const std::string text = fixture();
+  const std::string text = panelFileText();
   ASSERT_FALSE(text.empty());
   ZamContainer& panel = *b.container;
   std::istringstream in(text);
   ASSERT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
   std::ostringstream out;
-  panel.write(out, kDate);
+  panel.write(out, kPanelFileDate);
   EXPECT_EQ(out.str(), text);
 }
 
 TEST(ZamPanelFileTest, TheReadPanelHoldsItsObjects) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
-  std::istringstream in(withCrLf(fixture()));  // CR LF reads like LF
+  std::istringstream in(withCrLf(panelFileText()));  // CR LF reads like LF
   ASSERT_TRUE(panel.read(in));
   ASSERT_EQ(panel.getObjects().size(), 5u);
   auto* frame = dynamic_cast<ZamRectangle*>(panel.getObject("Frame"));
@@ -104,7 +103,7 @@ TEST(ZamPanelFileTest, OlderVersionsCommentsAndSkippedSectionsAreRead) {
 
 TEST(ZamPanelFileTest, TheBaseReaderGivesItsObjectsToTheCaller) {
   GraphicsBoard b;
-  std::istringstream in(fixture());
+  std::istringstream in(panelFileText());
   ZamInputFile reader(&b.display, in, nullptr);
   std::vector<ZamGraphic*> objects = reader.readAll();
   EXPECT_EQ(objects.size(), 5u);  // the container parts are skipped on the way to each "{"
@@ -119,7 +118,7 @@ struct BadPanel {
   const char* error;  // the first report
 };
 
-const char* const kHead = "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n";
+const char* const kUndatedHead = "// Zam Version: 3.0\n// Creator class: ZamContainerOutput\n";
 
 TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
   const BadPanel cases[] = {
@@ -175,7 +174,7 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
     PanelBoard b;
     ZamContainer& panel = *b.container;
     bool headed = std::string(c.text).rfind("//", 0) == 0 || c.text[0] == '\0';
-    std::istringstream in(headed ? std::string(c.text) : std::string(kHead) + c.text);
+    std::istringstream in(headed ? std::string(c.text) : std::string(kUndatedHead) + c.text);
     EXPECT_FALSE(panel.read(in));
     ASSERT_FALSE(b.errors.lines.empty());
     if (c.error != nullptr) {
@@ -188,7 +187,7 @@ TEST(ZamPanelFileTest, MalformedPanelsAreReportedNeverCrash) {
 TEST(ZamPanelFileTest, ObjectsReadBeforeAFaultStay) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
-  std::istringstream in(std::string(kHead) +
+  std::istringstream in(std::string(kUndatedHead) +
                         "ZamObjects 3\n{ 0 0 ZamRectangle 1 2 3 4 } 32 \"Kept\"\n{ 1 0 ZamNoSuch } 0\n"
                         "{ 2 0 ZamRectangle 1 2 3 4 } 0\nEOF\n");
   EXPECT_FALSE(panel.read(in));
@@ -211,10 +210,10 @@ TEST(ZamPanelFileTest, AClassTableNamesClassesByNumber) {
   std::string written;
   {
     PanelBoard b;
-    std::istringstream in(fixture());
+    std::istringstream in(panelFileText());
     ASSERT_TRUE(b.container->read(in));
     std::ostringstream out;
-    b.container->write(out, kDate, true);
+    b.container->write(out, kPanelFileDate, true);
     written = out.str();
   }
   EXPECT_NE(written.find("GraphicClasses 4\nZamRectangle\nZamLabel\nZamFilledRectangle\nZamFilledLabel\n"),
@@ -224,8 +223,8 @@ TEST(ZamPanelFileTest, AClassTableNamesClassesByNumber) {
   std::istringstream in(written);
   ASSERT_TRUE(again.container->read(in));
   std::ostringstream out;
-  again.container->write(out, kDate);
-  EXPECT_EQ(out.str(), fixture());
+  again.container->write(out, kPanelFileDate);
+  EXPECT_EQ(out.str(), panelFileText());
 }
 
 }  // namespace

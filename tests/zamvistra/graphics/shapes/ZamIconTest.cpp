@@ -6,6 +6,7 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/PanelTextFixture.h"
 #include "zamvistra/graphics/internal/ZamTransparentIcon.h"
 
@@ -132,16 +133,11 @@ TEST(ZamIconTest, ATransparentIconLetsTheBackgroundShowThrough) {
   EXPECT_EQ(mono->getMask(), nullptr);
 }
 
-const char* const kHead =
-    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-    "// Creator class: ZamContainerOutput\n"
-    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
-
 TEST(ZamIconTest, IconsAreReadAndWrittenBackByteForByte) {
   PanelBoard b;
   ZamBitmap* bitmap = chip(b.display.get(), b.red, b.red);
   bitmap->lock();
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kOnePalettePanelHead) +
                            "ZamObjects 3\n"
                            "{ 0 0 ZamIcon 434 468 \"chip.bmp\" } 0\n"
                            "{ 1 0 ZamIcon 4 5 \"\" } 0\n"
@@ -164,7 +160,7 @@ TEST(ZamIconTest, IconsAreReadAndWrittenBackByteForByte) {
 
 TEST(ZamIconTest, AMissingBitmapFileGivesTheDefaultBitmapAndOneWarning) {
   PanelBoard b;
-  std::istringstream in(std::string(kHead) + "ZamObjects 1\n{ 0 0 ZamIcon 1 2 nosuch.gif } 0\nEOF\n");
+  std::istringstream in(std::string(kOnePalettePanelHead) + "ZamObjects 1\n{ 0 0 ZamIcon 1 2 nosuch.gif } 0\nEOF\n");
   ASSERT_TRUE(b.container->read(in));
   EXPECT_EQ(b.errors.lines,
             std::vector<std::string>{"W:ZamIcon: Bitmap nosuch.gif not found, the default bitmap is shown"});
@@ -183,7 +179,7 @@ TEST(ZamIconTest, MalformedIconEntriesAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    EXPECT_NE(firstRefusedEntryReport(kHead, entry), "");
+    EXPECT_NE(firstRefusedEntryReport(kOnePalettePanelHead, entry), "");
   }
 }
 

@@ -140,7 +140,7 @@ TEST(ZamLabelTest, FilledLabelsPaintTheirBackground) {
   onBlue->unLock();
 }
 
-const char* const kPanelHead =
+const char* const kNoPalettePanelHead =
     "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
     "// Creator class: ZamContainerOutput\nPalettes 0\n";
 
@@ -150,13 +150,13 @@ std::string labelEntry(std::size_t length) { return "{ 0 0 ZamLabel 10 20 \"" + 
 TEST(ZamLabelTest, APanelLabelIsBoundedWhenRead) {
   {
     PanelBoard b;  // one board at a time: the refused entry below makes its own
-    std::istringstream in(std::string(kPanelHead) + "ZamObjects 1\n" + labelEntry(ZamLabel::kLongestLabel));
+    std::istringstream in(std::string(kNoPalettePanelHead) + "ZamObjects 1\n" + labelEntry(ZamLabel::kLongestLabel));
     ASSERT_TRUE(b.container->read(in));
     auto* label = dynamic_cast<ZamLabel*>(b.container->getObjects().at(0));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(std::string(label->getLabel()).size(), ZamLabel::kLongestLabel);
   }
-  EXPECT_EQ(firstRefusedEntryReport(kPanelHead, labelEntry(ZamLabel::kLongestLabel + 1).c_str()),
+  EXPECT_EQ(firstRefusedEntryReport(kNoPalettePanelHead, labelEntry(ZamLabel::kLongestLabel + 1).c_str()),
             "E:ZamInput::readObjectBlock: No Object.");
 }
 

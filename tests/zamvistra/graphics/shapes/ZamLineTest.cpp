@@ -8,6 +8,7 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/PanelTextFixture.h"
 #include "zamvistra/graphics/internal/ZamArrowLine.h"
 #include "zamvistra/graphics/shapes/ZamReliefLine.h"
@@ -234,14 +235,9 @@ TEST(ZamLineTest, AReliefLineIsHitInsideItsBands) {
   }
 }
 
-const char* const kHead =
-    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-    "// Creator class: ZamContainerOutput\n"
-    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
-
 TEST(ZamLineTest, LinesAreReadAndWrittenBackByteForByte) {
   PanelBoard b;
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kOnePalettePanelHead) +
                            "ZamObjects 3\n"
                            "{ 0 0 ZamLine 1 2 30 40 } 0\n"
                            "{ 1 0 ZamArrowLine 10 10 80 10 0.75 } 0\n"
@@ -273,7 +269,7 @@ TEST(ZamLineTest, MalformedLineEntriesAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    EXPECT_EQ(firstRefusedEntryReport(kHead, entry), "E:ZamInput::readObjectBlock: No Object.");
+    EXPECT_EQ(firstRefusedEntryReport(kOnePalettePanelHead, entry), "E:ZamInput::readObjectBlock: No Object.");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/PanelTextFixture.h"
 #include "zamvistra/graphics/internal/ZamFilledRoundRectangle.h"
 
@@ -39,13 +40,8 @@ TEST(ZamRoundRectangleTest, HitTestsAreThoseOfTheRectangles) {
   EXPECT_EQ(box, (ZamRect{40, 40, 160, 80}));
 }
 
-const char* const kHead =
-    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-    "// Creator class: ZamContainerOutput\n"
-    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
-
 TEST(ZamRoundRectangleTest, AreReadAndWrittenBackByteForByte) {
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kOnePalettePanelHead) +
                            "ZamObjects 2\n"
                            "{ 0 0 ZamRoundRectangle 36 195 472 290 12 } 0\n"
                            "{ 1 0 ZamFilledRoundRectangle 1 2 30 40 3 } 0\n"
@@ -55,7 +51,7 @@ TEST(ZamRoundRectangleTest, AreReadAndWrittenBackByteForByte) {
 
 TEST(ZamRoundRectangleTest, ARadiusOfZeroBecomesAnEighthOfTheSmallerSide) {
   PanelBoard b;
-  std::istringstream in(std::string(kHead) +
+  std::istringstream in(std::string(kOnePalettePanelHead) +
                         "ZamObjects 2\n{ 0 0 ZamRoundRectangle 0 0 80 40 0 } 0\n"
                         "{ 1 0 ZamFilledRoundRectangle 0 0 80 40 -3 } 0\nEOF\n");
   ASSERT_TRUE(b.container->read(in));
@@ -75,7 +71,7 @@ TEST(ZamRoundRectangleTest, MalformedRadiiAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    EXPECT_EQ(firstRefusedEntryReport(kHead, entry), "E:ZamInput::readObjectBlock: No Object.");
+    EXPECT_EQ(firstRefusedEntryReport(kOnePalettePanelHead, entry), "E:ZamInput::readObjectBlock: No Object.");
   }
 }
 

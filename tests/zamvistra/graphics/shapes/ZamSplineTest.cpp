@@ -4,6 +4,7 @@
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/PanelTextFixture.h"
 #include "zamvistra/graphics/internal/ZamClosedSpline.h"
 #include "zamvistra/graphics/shapes/ZamFilledSpline.h"
@@ -93,13 +94,8 @@ TEST(ZamSplineTest, NoPointsIsReported) {
   empty.draw(b.bitmap, nullptr, nullptr);
 }
 
-const char* const kHead =
-    "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
-    "// Creator class: ZamContainerOutput\n"
-    "Palettes 1\n0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
-
 TEST(ZamSplineTest, SplinesAreReadAndWrittenBackByteForByte) {
-  const std::string text = std::string(kHead) +
+  const std::string text = std::string(kOnePalettePanelHead) +
                            "ZamObjects 3\n"
                            "{ 0 0 ZamSpline 3\n1 2 3 4 5 6 } 0\n"
                            "{ 1 0 ZamClosedSpline 11\n0 0 1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 9\n10 10 } 0\n"
@@ -118,7 +114,7 @@ TEST(ZamSplineTest, MalformedPointListsAreReported) {
   };
   for (const char* entry : cases) {
     SCOPED_TRACE(entry);
-    EXPECT_EQ(firstRefusedEntryReport(kHead, entry), "E:ZamInput::readObjectBlock: No Object.");
+    EXPECT_EQ(firstRefusedEntryReport(kOnePalettePanelHead, entry), "E:ZamInput::readObjectBlock: No Object.");
   }
 }
 
