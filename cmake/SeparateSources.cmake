@@ -19,14 +19,4 @@ set(HLV_SEPARATE_SOURCES
     tests/zamvistra/graphics/ZamContainerTest.cpp
     tests/zamvistra/graphics/ZamGraphicSetTest.cpp
     tests/zamvistra/graphics/ZamGuideHandlerTest.cpp
-    tests/zamvistra/menus/ZamAbstractMenuTest.cpp
-    tests/zamvistra/menus/ZamMenuBarTest.cpp
-    tests/zamvistra/menus/ZamPopupMenuTest.cpp
-    tests/zamvistra/menus/choosers/ZamFileBrowserTest.cpp
-    tests/zamvistra/menus/choosers/ZamFileSelectorTest.cpp
-    tests/zamvistra/menus/dropdowns/ZamComboBoxTest.cpp
-    tests/zamvistra/menus/dropdowns/ZamOptionMenuTest.cpp
-    tests/zamvistra/menus/matrix/ResultsSheetPanelTest.cpp
-    tests/zamvistra/menus/matrix/ZamMatrixEditionTest.cpp
-    tests/zamvistra/menus/matrix/ZamMatrixTest.cpp
 )

@@ -1,6 +1,8 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
 #include "MenuBoard.h"
+#include "MenuLabels.h"
+#include "ModifierMasks.h"
 #include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -17,13 +19,7 @@
 
 namespace {
 
-const char* const kFive[] = {"Zero", "One", "Two", "Three", "Four"};
-
-std::vector<std::string> labelsOf(const ZamAbstractMenu& menu) {
-  std::vector<std::string> labels;
-  for (const char* label : menu.getLabels()) labels.push_back(label ? label : "-");
-  return labels;
-}
+const char* const kFiveLabels[] = {"Zero", "One", "Two", "Three", "Four"};
 
 }  // namespace
 
@@ -38,9 +34,9 @@ TEST(ZamAbstractMenuTest, RemovalKeepsTheHighlightOnItsItem) {
   MenuBoard b;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.selected << " less " << c.removed);
-    ZamPopupMenu menu(&b.display, 5, kFive);
+    ZamPopupMenu menu(&b.display, 5, kFiveLabels);
     menu.setSelectedItemIndex(c.selected);
-    std::string named = c.selected == none || c.selected == c.removed ? "" : kFive[c.selected];
+    std::string named = c.selected == none || c.selected == c.removed ? "" : kFiveLabels[c.selected];
     menu.removeItem(c.removed);
     EXPECT_EQ(menu.getSelectedItemIndex(), c.expected);
     bool removed = c.removed >= 0 && c.removed < 5;
@@ -49,7 +45,7 @@ TEST(ZamAbstractMenuTest, RemovalKeepsTheHighlightOnItsItem) {
       EXPECT_STREQ(menu.getItem(c.expected)->getLabel(), named.c_str());
     }
   }
-  ZamPopupMenu single(&b.display, 1, kFive);
+  ZamPopupMenu single(&b.display, 1, kFiveLabels);
   single.setSelectedItemIndex(0);
   single.removeItem(0);
   EXPECT_EQ(single.getItemsCount(), 0);
@@ -59,21 +55,21 @@ TEST(ZamAbstractMenuTest, RemovalKeepsTheHighlightOnItsItem) {
 
 TEST(ZamAbstractMenuTest, InsertingOutOfRangeAppendsACopy) {
   MenuBoard b;
-  ZamPopupMenu menu(&b.display, 2, kFive);
+  ZamPopupMenu menu(&b.display, 2, kFiveLabels);
   ZamMenuItem item;
   item.setLabel("Last", true);
   menu.insertItem(item, -1);
   menu.insertItem(item, 9);
   menu.insertItem(item, 0);
   item.setLabel("Changed", true);
-  EXPECT_EQ(labelsOf(menu), (std::vector<std::string>{"Last", "Zero", "One", "Last", "Last"}));
+  EXPECT_EQ(menuLabelsOf(menu), (std::vector<std::string>{"Last", "Zero", "One", "Last", "Last"}));
   EXPECT_EQ(menu.insertItem("Mid", 2, nullptr), 2);
   EXPECT_EQ(menu.getIndex("Mid"), 2);
   EXPECT_EQ(menu.getIndex("Absent"), ZamAbstractMenu::kNoItem);
   const char* labels[] = {"A", nullptr, "B"};
   menu.setSelectedItemIndex(1);
   menu.setLabels(labels, 3, true);
-  EXPECT_EQ(labelsOf(menu), (std::vector<std::string>{"A", "-", "B"}));
+  EXPECT_EQ(menuLabelsOf(menu), (std::vector<std::string>{"A", "-", "B"}));
   EXPECT_EQ(menu.getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
 }
 
@@ -179,7 +175,7 @@ TEST(ZamAbstractMenuTest, ADamagedItemEndsTheItemsButKeepsThoseBefore) {
 
 TEST(ZamAbstractMenuTest, PropertiesReadSetAndReadAgain) {
   MenuBoard b;
-  ZamPopupMenu menu(&b.display, 3, kFive);
+  ZamPopupMenu menu(&b.display, 3, kFiveLabels);
   // The script methods follow the properties.
   expectAccessorsInOrder(menu, {"selectedItemIndex", "itemsCount", "items"});
   ZamAccessorList accessors;
@@ -192,7 +188,7 @@ TEST(ZamAbstractMenuTest, PropertiesReadSetAndReadAgain) {
   expectPropertiesRoundTrip(menu, &b.display, {{"selectedItemIndex", nullptr}, {"itemsCount", nullptr}});
   EXPECT_EQ(queriedText(menu, "selectedItemIndex"), "1");
   EXPECT_EQ(queriedText(menu, "itemsCount"), "3");
-  ZamPopupMenu other(&b.display, 1, kFive);
+  ZamPopupMenu other(&b.display, 1, kFiveLabels);
   ZamValue copies("items");
   menu.queryValue(copies);
   EXPECT_TRUE(other.changeValue(copies));
@@ -205,7 +201,7 @@ TEST(ZamAbstractMenuTest, PropertiesReadSetAndReadAgain) {
 
 TEST(ZamAbstractMenuTest, AccessorsAnswerMinusOneForNoSelection) {
   MenuBoard b;
-  ZamPopupMenu menu(&b.display, 3, kFive);
+  ZamPopupMenu menu(&b.display, 3, kFiveLabels);
   ZamValue selected("selectedItemIndex");
   menu.queryValue(selected);
   EXPECT_EQ(selected.toInt(), -1);
@@ -219,16 +215,16 @@ TEST(ZamAbstractMenuTest, AccessorsAnswerMinusOneForNoSelection) {
 
 namespace {
 
-int calls = 0;
+int activationCalls = 0;
 ZamGraphic* calledWith = nullptr;
 void recordCall(ZamGraphic* graphic, ZamWord) {
-  ++calls;
+  ++activationCalls;
   calledWith = graphic;
 }
 
 ZamPopupMenu* doomed = nullptr;
 void deleteTheMenu(ZamGraphic*, ZamWord) {
-  ++calls;
+  ++activationCalls;
   delete doomed;
   doomed = nullptr;
 }
@@ -252,22 +248,22 @@ TEST(ZamAbstractMenuTest, ItemCallbacksAreFoundInTheParentHolders) {
   menu->attachSubMenu(0);
   EXPECT_EQ(child->getParentMenu(), menu);
   EXPECT_EQ(child->getTopMenu(), menu);
-  calls = 0;
+  activationCalls = 0;
   // The submenu has no holder: it takes its top menu's for the call.
   child->activateItem(0);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(activationCalls, 1);
   EXPECT_EQ(calledWith, child);
   EXPECT_EQ(child->getHolder(), nullptr);
   // An item with a submenu does nothing; nor does an index out of range.
   menu->activateItem(0);
   menu->activateItem(7);
   menu->activateItem(-1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(activationCalls, 1);
   // An item without a callback of its own in a menu a panel holds runs
   // nothing: the menu's generic callbacks stand only for free menus.
   menu->addCallback(ZamGraphicSymbols::get().genericCallback, recordCall);
   menu->activateItem(1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(activationCalls, 1);
   delete inner;
 }
 
@@ -372,9 +368,9 @@ TEST(ZamAbstractMenuTest, ACallbackMayDeleteItsMenu) {
   doomed = new ZamPopupMenu(&b.display, 1, labels);
   doomed->getItem(0)->setCallback(deleteTheMenu);
   doomed->setSelectedItemIndex(0);
-  calls = 0;
+  activationCalls = 0;
   doomed->activateItem(0);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(activationCalls, 1);
   EXPECT_EQ(doomed, nullptr);
   EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
 }
@@ -382,7 +378,7 @@ TEST(ZamAbstractMenuTest, ACallbackMayDeleteItsMenu) {
 namespace {
 
 // A method call with the arguments after "return".
-ZamValue call(ZamAbstractMenu& menu, const char* name) {
+ZamValue valueDescriptorOf(ZamAbstractMenu& menu, const char* name) {
   ZamValue value(name);
   EXPECT_TRUE(menu.getValueDescriptor(value));
   return value;
@@ -394,7 +390,7 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
   MenuBoard b;
   const char* labels[] = {"Zero", nullptr};
   ZamPopupMenu menu(&b.display, 2, labels);
-  ZamValue getItem = call(menu, "getItem");
+  ZamValue getItem = valueDescriptorOf(menu, "getItem");
   getItem.getArguments()[1] = std::uint32_t(2);
   EXPECT_FALSE(menu.applyValue(getItem));
   int detail = 0;
@@ -403,11 +399,11 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
   getItem.getArguments()[1] = std::uint32_t(1);
   EXPECT_TRUE(menu.applyValue(getItem));
   EXPECT_EQ(getItem.getArguments()[0].getObject(), menu.getItem(1));
-  ZamValue getLabel = call(menu, "getLabel");
+  ZamValue getLabel = valueDescriptorOf(menu, "getLabel");
   getLabel.getArguments()[1] = std::uint32_t(1);
   EXPECT_TRUE(menu.applyValue(getLabel));
   EXPECT_EQ(getLabel.getArguments()[0].getTypeCode(), ZamTypeCode::None);
-  ZamValue setLabel = call(menu, "setLabel");
+  ZamValue setLabel = valueDescriptorOf(menu, "setLabel");
   setLabel.getArguments()[1] = std::uint32_t(1);
   setLabel.getArguments()[2] = "One";
   EXPECT_TRUE(menu.applyValue(setLabel));
@@ -415,18 +411,18 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
   // An added item is a copy, appended without an index.
   ZamMenuItem item;
   item.setLabel("Two", true);
-  ZamValue addItem = call(menu, "addItem");
+  ZamValue addItem = valueDescriptorOf(menu, "addItem");
   addItem.getArguments()[1].setObject(&item, ZamMenuItem::classInfo());
   EXPECT_TRUE(menu.applyValue(addItem));
   item.setLabel("Changed", true);
   ASSERT_EQ(menu.getItemsCount(), 3);
   EXPECT_STREQ(menu.getItem(2)->getLabel(), "Two");
-  ZamValue removeItem = call(menu, "removeItem");
+  ZamValue removeItem = valueDescriptorOf(menu, "removeItem");
   removeItem.getArguments()[1] = std::uint32_t(0);
   EXPECT_TRUE(menu.applyValue(removeItem));
   EXPECT_EQ(menu.getItemsCount(), 2);
   // A free menu is taken over; the menu itself is copied.
-  ZamValue setSubMenu = call(menu, "setSubMenu");
+  ZamValue setSubMenu = valueDescriptorOf(menu, "setSubMenu");
   setSubMenu.getArguments()[1] = std::uint32_t(0);
   auto* sub = new ZamPopupMenu(&b.display, 1, labels);
   setSubMenu.getArguments()[2].setObject(sub, ZamPopupMenu::classInfo());
@@ -436,7 +432,7 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
   setSubMenu.getArguments()[2].setObject(&menu, ZamPopupMenu::classInfo());
   EXPECT_TRUE(menu.applyValue(setSubMenu));
   EXPECT_NE(menu.getItem(1)->getSubMenu(), &menu);
-  ZamValue getSubMenu = call(menu, "getSubMenu");
+  ZamValue getSubMenu = valueDescriptorOf(menu, "getSubMenu");
   getSubMenu.getArguments()[1] = std::uint32_t(0);
   EXPECT_TRUE(menu.applyValue(getSubMenu));
   EXPECT_EQ(getSubMenu.getArguments()[0].getObject(), sub);
@@ -444,16 +440,16 @@ TEST(ZamAbstractMenuTest, ScriptMethodsCheckTheIndex) {
 
 TEST(ZamAbstractMenuTest, TheItemsTravelAsOneValueOfCopies) {
   MenuBoard b;
-  ZamPopupMenu menu(&b.display, 3, kFive);
+  ZamPopupMenu menu(&b.display, 3, kFiveLabels);
   ZamValue items("items");
   menu.queryValue(items);
   EXPECT_STREQ(items.toString(), "MenuItemArray");
   ZamValue kept(items);
   menu.setItemLabel(0, "Changed", true);
-  ZamPopupMenu other(&b.display, 1, kFive);
+  ZamPopupMenu other(&b.display, 1, kFiveLabels);
   other.setSelectedItemIndex(0);
   EXPECT_TRUE(other.applyValue(kept));
-  EXPECT_EQ(labelsOf(other), (std::vector<std::string>{"Zero", "One", "Two"}));
+  EXPECT_EQ(menuLabelsOf(other), (std::vector<std::string>{"Zero", "One", "Two"}));
   EXPECT_EQ(other.getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
   // A value of another type empties the menu.
   ZamValue text("items");
@@ -466,7 +462,7 @@ namespace {
 
 ZamPopupMenu* inner = nullptr;
 void runInner(ZamGraphic*, ZamWord) {
-  ++calls;
+  ++activationCalls;
   inner->activateItem(0);
 }
 
@@ -480,18 +476,14 @@ TEST(ZamAbstractMenuTest, AnInnerCallbackMayDeleteTheOuterMenu) {
   ZamPopupMenu second(&b.display, 1, labels);
   second.getItem(0)->setCallback(deleteTheMenu);
   inner = &second;
-  calls = 0;
+  activationCalls = 0;
   doomed->activateItem(0);
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(activationCalls, 2);
   EXPECT_EQ(doomed, nullptr);
   EXPECT_EQ(ZamAbstractMenu::runningActivation(), nullptr);
 }
 
-namespace {
-
-constexpr std::uint16_t kShift = ZamShiftMask, kCtrl = ZamControlMask, kAlt = ZamAltMask;
-
-}  // namespace
+namespace {}  // namespace
 
 // An accelerator takes its key with exactly its modifiers: one more held, or one fewer, and
 // it does not act. A control character (below 32) also comes without the Control it stands

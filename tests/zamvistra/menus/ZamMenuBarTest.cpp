@@ -1,5 +1,6 @@
 #include "zamvistra/menus/ZamMenuBar.h"
 
+#include "MenuLabels.h"
 #include "MenuPanel.h"
 #include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const std::vector<MenuPanel::Title> kFive = {
+const std::vector<MenuPanel::Title> kFiveTitles = {
     {"^Fichier", {"^Ouvrir", "^Enregistrer", "^Quitter"}},
     {"^Liaison", {"^Calculer", "^Carte"}},
     {"^Donn\xE9"
@@ -20,12 +21,6 @@ const std::vector<MenuPanel::Title> kFive = {
     {"^Param\xE8tres", {"^Options"}},
     {"^Aide", {"\xC0 ^propos"}},
 };
-
-std::vector<std::string> labelsOf(const ZamAbstractMenu& menu) {
-  std::vector<std::string> labels;
-  for (const char* label : menu.getLabels()) labels.push_back(label ? label : "-");
-  return labels;
-}
 
 ZamPopupMenu* menuOf(ZamMenuBar* bar, std::uint16_t index) { return bar->getItem(index)->getSubMenu(); }
 
@@ -39,7 +34,7 @@ ZamPoint titleAt(ZamMenuBar* bar, std::uint16_t index) {
 
 TEST(ZamMenuBarTest, TheLastTitleStandsAgainstTheFarEdgeButNeverOverItsPredecessor) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   auto* look = bar->handler();
   ASSERT_NE(look, nullptr);
   struct Case {
@@ -76,28 +71,28 @@ TEST(ZamMenuBarTest, ABarWithoutTitlesSelectsNothing) {
 
 TEST(ZamMenuBarTest, TheOlderFormReadsAsTheItemForm) {
   MenuPanel p("windows");
-  std::unique_ptr<ZamMenuBar> current(p.readBar(p.barFields(kFive)));
+  std::unique_ptr<ZamMenuBar> current(p.readBar(p.barFields(kFiveTitles)));
   std::ostringstream older;
   ZamOutputFile output(older, nullptr);
-  older << "0 0 200 20 F0 0 " << kFive.size();
-  for (const auto& title : kFive) {
+  older << "0 0 200 20 F0 0 " << kFiveTitles.size();
+  for (const auto& title : kFiveTitles) {
     older << ' ';
     output.writeQuoted(title.label);
   }
-  for (std::uint16_t i = 0; i < kFive.size(); ++i) {
+  for (std::uint16_t i = 0; i < kFiveTitles.size(); ++i) {
     older << (i == 3 ? " N" : " Y ");
     if (i != 3) output.writeObject(menuOf(current.get(), i));
   }
   std::unique_ptr<ZamMenuBar> read(p.readBar(older.str()));
-  EXPECT_EQ(labelsOf(*read), labelsOf(*current));
-  for (std::uint16_t i = 0; i < kFive.size(); ++i) {
+  EXPECT_EQ(menuLabelsOf(*read), menuLabelsOf(*current));
+  for (std::uint16_t i = 0; i < kFiveTitles.size(); ++i) {
     SCOPED_TRACE(i);
     if (i == 3) {
       EXPECT_EQ(menuOf(read.get(), i), nullptr);
       continue;
     }
     ASSERT_NE(menuOf(read.get(), i), nullptr);
-    EXPECT_EQ(labelsOf(*menuOf(read.get(), i)), labelsOf(*menuOf(current.get(), i)));
+    EXPECT_EQ(menuLabelsOf(*menuOf(read.get(), i)), menuLabelsOf(*menuOf(current.get(), i)));
   }
   EXPECT_TRUE(read->getFlags() & ZamAbstractMenu::kItemsRead);
   // Both write the item form; the one read back writes the same again.
@@ -108,7 +103,7 @@ TEST(ZamMenuBarTest, TheOlderFormReadsAsTheItemForm) {
 TEST(ZamMenuBarTest, FlushRightIsTheClearFlagBitAndAnAccessor) {
   MenuPanel p("windows");
   std::unique_ptr<ZamMenuBar> bar(
-      p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead | ZamMenuBar::kNotFlushRight)));
+      p.readBar(p.barFields(kFiveTitles, ZamAbstractMenu::kItemsRead | ZamMenuBar::kNotFlushRight)));
   ZamValue value(ZamGetSymbol("flushRight", 1));
   bar->queryValue(value);
   EXPECT_FALSE(value.toBoolean());
@@ -119,12 +114,12 @@ TEST(ZamMenuBarTest, FlushRightIsTheClearFlagBitAndAnAccessor) {
   EXPECT_EQ(bar->getFlags() & ZamMenuBar::kNotFlushRight, 0u);
   std::unique_ptr<ZamMenuBar> copy(static_cast<ZamMenuBar*>(bar->copy()));
   EXPECT_TRUE(copy->isFlushRight());
-  EXPECT_EQ(labelsOf(*copy), labelsOf(*bar));
+  EXPECT_EQ(menuLabelsOf(*copy), menuLabelsOf(*bar));
 }
 
 TEST(ZamMenuBarTest, PropertiesReadSetAndReadAgain) {
   MenuPanel p("windows");
-  std::unique_ptr<ZamMenuBar> bar(p.readBar(p.barFields(kFive, ZamAbstractMenu::kItemsRead)));
+  std::unique_ptr<ZamMenuBar> bar(p.readBar(p.barFields(kFiveTitles, ZamAbstractMenu::kItemsRead)));
   // After the menus' own ones and their methods.
   expectAccessorsInOrder(*bar, {"setLabel", "flushRight"});
   expectPropertiesRoundTrip(*bar, p.display.get(), {{"flushRight", "false"}});
@@ -137,7 +132,7 @@ TEST(ZamMenuBarTest, PropertiesReadSetAndReadAgain) {
 
 TEST(ZamMenuBarTest, KeysDriveTheFiveMenusAndNothingStaysGrabbed) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   p.type(kVkF10);
   EXPECT_EQ(bar->getSelectedItemIndex(), 0);
   EXPECT_EQ(p.panel->getFocus(), bar);
@@ -176,7 +171,7 @@ TEST(ZamMenuBarTest, KeysDriveTheFiveMenusAndNothingStaysGrabbed) {
 
 TEST(ZamMenuBarTest, AltWithAMnemonicOpensItsTitle) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   p.altType('D');
   EXPECT_EQ(bar->getSelectedItemIndex(), 2);
   EXPECT_TRUE(menuOf(bar, 2)->isMapped());
@@ -190,7 +185,7 @@ TEST(ZamMenuBarTest, AltWithAMnemonicOpensItsTitle) {
 
 TEST(ZamMenuBarTest, TheMouseOpensChoosesAndClosesWithTheGrabAlwaysGivenBack) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   ZamPoint liaison = titleAt(bar, 1);
   // A click leaves the drop-down open with its first item highlighted.
   p.click(liaison.x, liaison.y);
@@ -229,7 +224,7 @@ TEST(ZamMenuBarTest, TheMouseOpensChoosesAndClosesWithTheGrabAlwaysGivenBack) {
 
 TEST(ZamMenuBarTest, AnAcceleratorActsWhenIdleAndOnlyBeepsWhileADropDownIsOpen) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   ZamMenuItem* quit = menuOf(bar, 0)->getItem(2);
   quit->setAcceleratorKey('Q');
   quit->setAcceleratorModifiers(ZamControlMask);
@@ -262,7 +257,7 @@ TEST(ZamMenuBarTest, AnAcceleratorActsWhenIdleAndOnlyBeepsWhileADropDownIsOpen) 
 // with Control stays refused without it.
 TEST(ZamMenuBarTest, ACtrlLetterTypedOnTheKeyboardChoosesTheItemOfItsControlCharacter) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   ZamMenuItem* quit = menuOf(bar, 0)->getItem(2);
   quit->setAcceleratorKey(17);
   quit->setAcceleratorModifiers(ZamControlMask);
@@ -281,7 +276,7 @@ TEST(ZamMenuBarTest, ACtrlLetterTypedOnTheKeyboardChoosesTheItemOfItsControlChar
 
 TEST(ZamMenuBarTest, ADropDownThatWouldPassTheScreensBottomOpensAboveItsTitle) {
   MenuPanel p("windows");
-  ZamMenuBar* bar = p.addBar(kFive);
+  ZamMenuBar* bar = p.addBar(kFiveTitles);
   int height = p.display->getScreenHeight();
   p.panel->move(0, height - 30);
   ZamDispatchPending();
@@ -310,7 +305,7 @@ TEST(ZamMenuBarTest, NoSequenceOfKeysClicksDragsAndWaitsLeavesThePointerGrabbed)
   for (const char* look : {"windows", "win95"}) {
     SCOPED_TRACE(look);
     MenuPanel p(look);
-    ZamMenuBar* bar = p.addBar(kFive);
+    ZamMenuBar* bar = p.addBar(kFiveTitles);
     const char* const deeper[] = {"^Un", "^Deux"};
     menuOf(bar, 1)->getItem(0)->setSubMenu(new ZamPopupMenu(p.display.get(), 2, deeper), false);
     p.record(menuOf(bar, 1));
@@ -378,7 +373,7 @@ TEST(ZamMenuBarTest, ADropDownThatExactlyFitsTheScreenOpensWhereItsTitleIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MenuPanel p("windows");
-    ZamMenuBar* bar = p.addBar(kFive);
+    ZamMenuBar* bar = p.addBar(kFiveTitles);
     const std::int32_t width = p.display->getScreenWidth(), height = p.display->getScreenHeight();
     // Opened with room all around first: where it opens below its title, and its size.
     bar->changeSelection(0);

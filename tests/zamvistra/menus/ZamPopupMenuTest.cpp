@@ -5,14 +5,14 @@
 
 namespace {
 
-const char* const kThree[] = {"^Un", "^Deux", "^Trois"};
+const char* const kThreeItems[] = {"^Un", "^Deux", "^Trois"};
 
 // A menu of three items whose second one opens the next menu, three deep.
 std::unique_ptr<ZamPopupMenu> cascade(MenuPanel& p) {
-  auto top = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThree);
+  auto top = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThreeItems);
   ZamPopupMenu* at = top.get();
   for (int depth = 0; depth < 2; ++depth) {
-    at->getItem(1)->setSubMenu(new ZamPopupMenu(p.display.get(), 3, kThree), false);
+    at->getItem(1)->setSubMenu(new ZamPopupMenu(p.display.get(), 3, kThreeItems), false);
     at = at->getItem(1)->getSubMenu();
   }
   p.record(top.get());
@@ -23,7 +23,7 @@ std::unique_ptr<ZamPopupMenu> cascade(MenuPanel& p) {
 
 TEST(ZamPopupMenuTest, AShownMenuStaysOnTheScreen) {
   MenuPanel p("windows");
-  ZamPopupMenu menu(p.display.get(), 3, kThree);
+  ZamPopupMenu menu(p.display.get(), 3, kThreeItems);
   ZamRect size = menu.getRect();
   const int w = p.display->getScreenWidth(), h = p.display->getScreenHeight();
   struct Case {
@@ -53,7 +53,7 @@ TEST(ZamPopupMenuTest, AnEmptyMenuIsNeverMappedAndAHeldMenuIsNeverShown) {
   empty.show(ZamPoint{10, 10}, true);
   EXPECT_FALSE(empty.isMapped());
   EXPECT_FALSE(p.grabbed());
-  auto* held = new ZamPopupMenu(p.display.get(), 3, kThree);
+  auto* held = new ZamPopupMenu(p.display.get(), 3, kThreeItems);
   p.panel->addObject(held, false);
   held->show(ZamPoint{10, 10}, true);
   EXPECT_FALSE(held->isMapped());
@@ -155,7 +155,7 @@ namespace {
 
 // A menu whose first item is the tear-off line.
 std::unique_ptr<ZamPopupMenu> tearable(MenuPanel& p) {
-  auto menu = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThree);
+  auto menu = std::make_unique<ZamPopupMenu>(p.display.get(), 3, kThreeItems);
   ZamMenuItem line;
   line.setTearOff();
   menu->insertItem(line, 0);

@@ -34,20 +34,20 @@ struct OptionVariable {
   }
 };
 
-struct LinkTree {
-  LinkTree() {
+struct BrowsedLinkTree {
+  BrowsedLinkTree() {
     for (const char* name : {"paris.lsn", "notes.txt", "sub/lyon.lsn", "sub/plan.txt"}) dir.write(name, "x");
   }
   std::string path(const std::string& name = "") const { return dir.path() + "/" + name; }
   ScratchDirectory dir;
 };
 
-const char* const kPatterns[] = {"*.lsn", "*.*"};
-const char* const kDescriptions[] = {"Liaison (*.lsn)", "*.*"};
+const char* const kBrowserPatterns[] = {"*.lsn", "*.*"};
+const char* const kBrowserDescriptions[] = {"Liaison (*.lsn)", "*.*"};
 
 // The errors reported, without the warnings (the "motif" look lends its
 // gadgets the handlers of another look, with a warning).
-Names errorsOf(const std::vector<std::string>& lines) {
+Names errorLinesOf(const std::vector<std::string>& lines) {
   Names errors;
   for (const std::string& line : lines)
     if (line.rfind("E:", 0) == 0) errors.push_back(line);
@@ -101,7 +101,7 @@ TEST(ZamFileBrowserTest, TheOptionVariableAndTheLookChooseTheDialog) {
     d.useLook(c.look);
     ZamFileBrowser browser(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
     EXPECT_EQ(browser.usesSystemDialog(), c.system);
-    EXPECT_TRUE(errorsOf(d.errors.lines).empty());
+    EXPECT_TRUE(errorLinesOf(d.errors.lines).empty());
     // A fixed option wins over the variable and the look.
     browser.setOption(c.system ? ZamFileBrowser::kUseToolkitDialog : ZamFileBrowser::kUseSystemDialog);
     EXPECT_EQ(browser.usesSystemDialog(), !c.system);
@@ -115,13 +115,13 @@ TEST(ZamFileBrowserTest, ABadOptionIsReportedOnceAndChangesNothing) {
   ZamFileBrowser first(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
   ZamFileBrowser second(d.display.get(), 0, nullptr, 0, nullptr, nullptr);
   EXPECT_FALSE(first.usesSystemDialog()) << "a misspelt value counts as the default";
-  Names errors = errorsOf(d.errors.lines);
+  Names errors = errorLinesOf(d.errors.lines);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Bad value UseAlwaysSystemDialg"), std::string::npos);
   first.setOption(7);
   EXPECT_EQ(first.getOption(), ZamFileBrowser::kUseDefault);
   EXPECT_FALSE(first.usesSystemDialog());
-  errors = errorsOf(d.errors.lines);
+  errors = errorLinesOf(d.errors.lines);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[1], "E:Option 7 is not valid.");
 }
@@ -130,9 +130,9 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
   for (int option : {ZamFileBrowser::kUseSystemDialog, ZamFileBrowser::kUseToolkitDialog}) {
     SCOPED_TRACE(option);
     DialogDisplay d;
-    LinkTree tree;
+    BrowsedLinkTree tree;
     std::string cwd = plat::currentDirectory();
-    ZamFileBrowser browser(d.display.get(), 0, tree.path().c_str(), 2, kPatterns, kDescriptions, option);
+    ZamFileBrowser browser(d.display.get(), 0, tree.path().c_str(), 2, kBrowserPatterns, kBrowserDescriptions, option);
     browser.setTitle("Ouvrir une liaison");
     ZamModalScript::Answer first;
     first.kind = ZamModalScript::kFileName;
@@ -165,7 +165,7 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
 
 TEST(ZamFileBrowserTest, TheHookServesThePlatformDialogAndGivesItBackAfterwards) {
   DialogDisplay d;
-  LinkTree tree;
+  BrowsedLinkTree tree;
   ASSERT_EQ(plat::fileDialogHandler(), nullptr);
   {
     ZamFileDialogHook hook(d.display.get());
@@ -189,7 +189,7 @@ TEST(ZamFileBrowserTest, TheHookServesThePlatformDialogAndGivesItBackAfterwards)
 
 TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
   DialogDisplay d;
-  LinkTree tree;
+  BrowsedLinkTree tree;
   std::vector<plat::FileDialogRequest> requests;
   plat::setFileDialogHandler(
       [](const plat::FileDialogRequest& request, void* argument) -> std::optional<std::string> {
@@ -197,7 +197,7 @@ TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
         return std::nullopt;
       },
       &requests);
-  ZamFileBrowser system(d.display.get(), 0, tree.path().c_str(), 2, kPatterns, kDescriptions,
+  ZamFileBrowser system(d.display.get(), 0, tree.path().c_str(), 2, kBrowserPatterns, kBrowserDescriptions,
                         ZamFileBrowser::kUseSystemDialog);
   system.setCustomPattern("(*.lsn|*.txt)");
   EXPECT_FALSE(system.get());
@@ -209,7 +209,7 @@ TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
   EXPECT_EQ(requests[0].filterIndex, 0);
   EXPECT_EQ(requests[0].initialDirectory, tree.path());
 
-  ZamFileBrowser toolkit(d.display.get(), 0, tree.path().c_str(), 2, kPatterns, kDescriptions,
+  ZamFileBrowser toolkit(d.display.get(), 0, tree.path().c_str(), 2, kBrowserPatterns, kBrowserDescriptions,
                          ZamFileBrowser::kUseToolkitDialog);
   toolkit.setCustomPattern("(*.lsn|*.txt)");
   ZamModalScript::pushCancel([](ZamView* view) { EXPECT_EQ(fileNames(view), (Names{"notes.txt", "paris.lsn"})); });
@@ -218,7 +218,7 @@ TEST(ZamFileBrowserTest, ACustomPatternOpensFirstInEitherDialog) {
 
 TEST(ZamFileBrowserTest, EitherDialogOpensCentredOverItsOwnerOrAtThePointerWithoutOne) {
   DialogDisplay d;
-  LinkTree tree;
+  BrowsedLinkTree tree;
   // The owner away from the screen's corner and from its centre.
   ZamGadgetContainer owner(d.display.get(), "owner", "Owner", ZamRect{300, 200, 400, 300}, 0, true, 0);
   ZamView::showPendingViews();
@@ -238,8 +238,8 @@ TEST(ZamFileBrowserTest, EitherDialogOpensCentredOverItsOwnerOrAtThePointerWitho
                         {ZamFileBrowser::kUseSystemDialog, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "option " << c.option << (c.owned ? " owned" : " without owner"));
-    ZamFileBrowser browser(d.display.get(), c.owned ? owner.getSystemView() : 0, tree.path().c_str(), 2, kPatterns,
-                           kDescriptions, c.option);
+    ZamFileBrowser browser(d.display.get(), c.owned ? owner.getSystemView() : 0, tree.path().c_str(), 2,
+                           kBrowserPatterns, kBrowserDescriptions, c.option);
     plat::Point shown{0, 0};
     ZamModalScript::pushCancel([&](ZamView* view) { shown = centre(view->getSystemView()); });
     EXPECT_FALSE(browser.get());

@@ -19,15 +19,15 @@ using Names = std::vector<std::string>;
 
 // A directory with link files, a text file and a sub-directory holding one
 // more link file.
-struct LinkTree {
-  LinkTree() {
+struct SelectedLinkTree {
+  SelectedLinkTree() {
     for (const char* name : {"paris.lsn", "brest.lsn", "notes.txt", "sub/lyon.lsn"}) dir.write(name, "x");
   }
   std::string path(const std::string& name = "") const { return dir.path() + "/" + name; }
   ScratchDirectory dir;
 };
 
-Names labels(ZamStringList* list) {
+Names listLabels(ZamStringList* list) {
   Names names;
   for (std::uint16_t i = 0; list != nullptr && i < list->count(); ++i) names.emplace_back(list->getLabel(i));
   return names;
@@ -39,14 +39,14 @@ std::uint16_t indexOf(ZamStringList* list, const char* label) {
   return 65535;
 }
 
-const char* const kPatterns[] = {"*.lsn", "*.*"};
-const char* const kDescriptions[] = {"Liaison (*.lsn)", "Tous les fichiers"};
+const char* const kSelectorPatterns[] = {"*.lsn", "*.*"};
+const char* const kSelectorDescriptions[] = {"Liaison (*.lsn)", "Tous les fichiers"};
 
 }  // namespace
 
 TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   std::string cwd = plat::currentDirectory();
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
@@ -54,8 +54,8 @@ TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles)
                            "ok", "reset", "cancel"})
     EXPECT_NE(chooser.getObject(name), nullptr) << name;
   EXPECT_EQ(chooser.getDirectory(), tree.path());
-  EXPECT_EQ(labels(chooser.directoryList()), (Names{"..", "sub"}));
-  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
+  EXPECT_EQ(listLabels(chooser.directoryList()), (Names{"..", "sub"}));
+  EXPECT_EQ(listLabels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
   EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path().c_str());
   EXPECT_STREQ(chooser.fileText()->getLabel(), tree.path().c_str());
   EXPECT_EQ(plat::currentDirectory(), cwd);
@@ -69,7 +69,7 @@ TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles)
 
 TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoes) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   std::uint32_t fullHeight = chooser.lastHeight();
   ZamRect listBox = chooser.fileList()->getRect();
@@ -80,7 +80,7 @@ TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoe
   EXPECT_EQ(chooser.fileList()->getRect(), listBox) << "the lists keep their place";
   chooser.hide();
 
-  chooser.setFilters(2, kPatterns, kDescriptions);
+  chooser.setFilters(2, kSelectorPatterns, kSelectorDescriptions);
   chooser.setFilterIndex(0);
   chooser.readDirectory();
   chooser.show();
@@ -89,17 +89,17 @@ TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoe
   auto* menu = dynamic_cast<ZamOptionMenu*>(chooser.getObject("fileTypeOption"));
   ASSERT_NE(menu, nullptr);
   EXPECT_STREQ(menu->getLabels()[0], "Liaison (*.lsn)");
-  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "paris.lsn"}));
+  EXPECT_EQ(listLabels(chooser.fileList()), (Names{"brest.lsn", "paris.lsn"}));
   menu->setSelected(1, false);
   chooser.changeFileType();
-  EXPECT_EQ(labels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
+  EXPECT_EQ(listLabels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
   chooser.setPattern(nullptr, true);
   EXPECT_EQ(chooser.getPattern(), "*.*");
 }
 
 TEST(ZamFileSelectorTest, TypedNamesAreTakenInsideTheDirectoryAndLeadWhereTheySay) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   std::string leaf = std::filesystem::path(tree.dir.path()).filename().string();
   struct Case {
     Names typed;
@@ -127,7 +127,7 @@ TEST(ZamFileSelectorTest, TypedNamesAreTakenInsideTheDirectoryAndLeadWhereTheySa
 
 TEST(ZamFileSelectorTest, ACancelledChooserAnswersNothing) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   ZamModalScript::pushCancel();
   EXPECT_EQ(chooser.get(), nullptr);
@@ -140,7 +140,7 @@ TEST(ZamFileSelectorTest, ACancelledChooserAnswersNothing) {
 
 TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   ZamModalScript::pushFileName("absent.lsn");
   ZamModalScript::pushFileName("paris.lsn");
@@ -169,12 +169,12 @@ TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne
 
 TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
-  ASSERT_FALSE(labels(chooser.fileList()).empty());
+  ASSERT_FALSE(listLabels(chooser.fileList()).empty());
   chooser.setDirectory(tree.path("gone/").c_str(), true);
-  EXPECT_TRUE(labels(chooser.fileList()).empty());
-  EXPECT_TRUE(labels(chooser.directoryList()).empty());
+  EXPECT_TRUE(listLabels(chooser.fileList()).empty());
+  EXPECT_TRUE(listLabels(chooser.directoryList()).empty());
   ASSERT_EQ(d.errors.lines.size(), 1u);
   EXPECT_EQ(d.errors.lines[0].rfind("E:", 0), 0u);
   EXPECT_NE(d.errors.lines[0].find(tree.path("gone/")), std::string::npos);
@@ -183,7 +183,7 @@ TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
 
 TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNotAboveTheRoot) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   ZamStringList* dirs = chooser.directoryList();
   dirs->setSelected(indexOf(dirs, "sub"), true, false);
@@ -191,7 +191,7 @@ TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNot
   EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path("sub").c_str());
   chooser.enterDirectory();
   EXPECT_EQ(chooser.getDirectory(), tree.path("sub/"));
-  EXPECT_EQ(labels(chooser.fileList()), (Names{"lyon.lsn"}));
+  EXPECT_EQ(listLabels(chooser.fileList()), (Names{"lyon.lsn"}));
   dirs->setSelected(indexOf(dirs, ".."), true, false);
   chooser.enterDirectory();
   EXPECT_EQ(chooser.getDirectory(), tree.path());
@@ -199,14 +199,14 @@ TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNot
   chooser.directoryText()->setLabel((tree.path("sub") + "/../*.txt").c_str());
   chooser.selectDirectory();
   EXPECT_EQ(chooser.getDirectory(), tree.path());
-  EXPECT_EQ(labels(chooser.fileList()), (Names{"notes.txt"}));
+  EXPECT_EQ(listLabels(chooser.fileList()), (Names{"notes.txt"}));
   chooser.setDirectory("/", true);
   EXPECT_EQ(indexOf(chooser.directoryList(), ".."), 65535);
 }
 
 TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   ZamStringList* files = chooser.fileList();
   ZamModalScript::pushApply([&](ZamView*) {
@@ -228,7 +228,7 @@ TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories)
 
 TEST(ZamFileSelectorTest, TabGoesFromTheDirectoryToTheFilesToTheNameToTheButtons) {
   DialogDisplay d;
-  LinkTree tree;
+  SelectedLinkTree tree;
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   chooser.show();
   const char* const order[] = {"dirtext", "dirlist", "filelist", "filetext", "ok", "cancel", "reset", "dirtext"};
@@ -238,7 +238,7 @@ TEST(ZamFileSelectorTest, TabGoesFromTheDirectoryToTheFilesToTheNameToTheButtons
     EXPECT_EQ(chooser.getPreviousFocus(chooser.getObject(order[i + 1])), chooser.getObject(order[i]));
   }
   chooser.hide();
-  chooser.setFilters(2, kPatterns, kDescriptions);
+  chooser.setFilters(2, kSelectorPatterns, kSelectorDescriptions);
   chooser.show();
   EXPECT_EQ(chooser.getNextFocus(chooser.fileText()), chooser.getObject("fileTypeOption"));
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-const char* const kModes[] = {"CW", "SSB", "AM", "FM"};
+const char* const kComboModes[] = {"CW", "SSB", "AM", "FM"};
 
 struct ComboPanel : MenuPanel {
   explicit ComboPanel(bool editable = true) : MenuPanel("windows") {
-    combo = new ZamComboBox(display.get(), ZamRect{20, 20, 140, 24}, "Autre", kModes, 4, 1);
+    combo = new ZamComboBox(display.get(), ZamRect{20, 20, 140, 24}, "Autre", kComboModes, 4, 1);
     combo->setEditable(editable);
     panel->addObject("Mode", combo, false);
     combo->setCallback(ZamGraphicSymbols::get().genericCallback, chose, ZamToWord(&texts));

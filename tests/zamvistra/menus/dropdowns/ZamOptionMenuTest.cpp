@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* const kBands[] = {"3 MHz", "7 MHz", "14 MHz", "21 MHz"};
+const char* const kOptionBands[] = {"3 MHz", "7 MHz", "14 MHz", "21 MHz"};
 
 struct OptionPanel : MenuPanel {
   OptionPanel() : MenuPanel("windows") {
-    option = new ZamOptionMenu(display.get(), ZamRect{20, 20, 120, 22}, 4, kBands, 2);
+    option = new ZamOptionMenu(display.get(), ZamRect{20, 20, 120, 22}, 4, kOptionBands, 2);
     panel->addObject("Bande", option, false);
     option->setCallback(ZamGraphicSymbols::get().genericCallback, changed, ZamToWord(&changes));
   }

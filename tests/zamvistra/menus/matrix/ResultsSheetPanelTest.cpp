@@ -21,15 +21,15 @@
 namespace {
 
 constexpr std::uint16_t kRows = 40;
-const char* const kTitles[] = {"Heure", "MUF", "FOT", "Fiabilit\xE9"};
+const char* const kSheetTitles[] = {"Heure", "MUF", "FOT", "Fiabilit\xE9"};
 
 // A directory of its own for the test's files.
-struct ScratchDirectory {
-  ScratchDirectory()
+struct SheetDirectory {
+  SheetDirectory()
       : path(std::filesystem::temp_directory_path() / ("hlv-sheet-" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(path);
   }
-  ~ScratchDirectory() { std::filesystem::remove_all(path); }
+  ~SheetDirectory() { std::filesystem::remove_all(path); }
   std::filesystem::path path;
 };
 
@@ -40,7 +40,7 @@ void writeResultsPanel(const std::filesystem::path& file) {
   ZamMatrixModuleInit();
   auto* sheet =
       new ZamSheet(source.display.get(), ZamRect{10, 10, 160, 90}, 4, kRows + 1, 40, 14, 1, true, false, nullptr);
-  for (std::uint16_t c = 0; c < 4; ++c) sheet->set(c, 0, new ZamLabelMatrixItem(kTitles[c]));
+  for (std::uint16_t c = 0; c < 4; ++c) sheet->set(c, 0, new ZamLabelMatrixItem(kSheetTitles[c]));
   for (std::uint16_t r = 1; r <= kRows; ++r) {
     sheet->set(0, r, new ZamLabelMatrixItem(std::to_string(r).c_str()));
     sheet->set(1, r, new ZamDoubleMatrixItem(10.0 + r * 0.25));
@@ -83,7 +83,7 @@ struct ResultsPanel : GadgetPanel {
 }  // namespace
 
 TEST(ResultsSheetPanelTest, ASheetOfFortyRowsIsReadScrolledAndEdited) {
-  ScratchDirectory scratch;
+  SheetDirectory scratch;
   std::filesystem::path file = scratch.path / "results.zam";
   writeResultsPanel(file);
   ResultsPanel p(file);

@@ -6,6 +6,7 @@
 #include "zamvistra/menus/MatrixInput.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+#include "zamvistra/menus/ModifierMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint16_t kCtrl = ZamControlMask, kShift = ZamShiftMask;
 
 int itemCalls = 0;
 void countItem(ZamMatrix*, std::uint16_t, std::uint16_t, void*) { ++itemCalls; }

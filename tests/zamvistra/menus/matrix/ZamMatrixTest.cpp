@@ -10,8 +10,8 @@
 
 namespace {
 
-int calls = 0;
-void called(ZamMatrix*, std::uint16_t, std::uint16_t, void*) { ++calls; }
+int matrixCalls = 0;
+void called(ZamMatrix*, std::uint16_t, std::uint16_t, void*) { ++matrixCalls; }
 void other(ZamMatrix*, std::uint16_t, std::uint16_t, void*) {}
 
 std::vector<std::uint32_t> columnPositions(const ZamMatrix& m) {
@@ -156,9 +156,9 @@ TEST(ZamMatrixTest, RemoveDropsTheCallbackAndDeletesOnlyWhenAsked) {
   CountedItem::alive = 0;
   auto* item = new CountedItem;
   m->set(0, 1, item);
-  m->setItemCallback(0, 1, called, &calls);
+  m->setItemCallback(0, 1, called, &matrixCalls);
   ASSERT_NE(nullptr, m->getItemCallback(0, 1));
-  EXPECT_EQ(&calls, m->getItemCallback(0, 1)->argument);
+  EXPECT_EQ(&matrixCalls, m->getItemCallback(0, 1)->argument);
   m->setItemCallback(0, 1, other, nullptr);
   EXPECT_EQ(other, m->getItemCallback(0, 1)->function) << "updated in place";
   EXPECT_TRUE(m->remove(0, 1, false));
