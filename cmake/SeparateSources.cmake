@@ -5,15 +5,6 @@
 # joins this list, or its file-local names become distinct; so does one whose batch warns
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
-    tests/GUI/AntMatrixTest.cpp
-    tests/GUI/AntUITRTest.cpp
-    tests/GUI/AntenneEditorChooserTest.cpp
-    tests/GUI/EditStationDlgTest.cpp
-    tests/GUI/MainPanelColoursTest.cpp
-    tests/GUI/MainPanelEditTest.cpp
-    tests/GUI/MainPanelFileTest.cpp
-    tests/GUI/MainPanelLinkTest.cpp
-    tests/GUI/MainPanelResultsTest.cpp
     tests/TestMain.cpp
     tests/platform/x11/X11BackendTest.cpp
     tests/zamvistra/graphics/ZamContainerTest.cpp

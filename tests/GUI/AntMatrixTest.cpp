@@ -15,8 +15,8 @@ namespace {
 
 // A table of 4 columns and 5 rows with a label in every cell, in a window of its own, and a
 // button beside it to take the focus away.
-struct AntPanel {
-  explicit AntPanel(bool column0Open = false) {
+struct AntMatrixPanel {
+  explicit AntMatrixPanel(bool column0Open = false) {
     host = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 500, 300}, 0, true, 0);
     table = new AntMatrix(d.display.get(), ZamRect{10, 10, 300, 150}, column0Open, 4, 5, 60, 20, 2);
     for (std::uint16_t c = 0; c < 4; ++c)
@@ -78,7 +78,7 @@ TEST(AntMatrixTest, TheFocusSelectsTheCursorCellOffTheHeadersAndTakingItAwayHide
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AntPanel p(c.column0Open);
+    AntMatrixPanel p(c.column0Open);
     p.focusOn(c.column, c.row);
     EXPECT_EQ(p.host->getFocus(), p.table);
     EXPECT_EQ(p.selected(), c.selected);
@@ -112,7 +112,7 @@ TEST(AntMatrixTest, TheArrowsStopAtTheHeadersAndTheEdgesAndMoveElsewhere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AntPanel p(c.column0Open);
+    AntMatrixPanel p(c.column0Open);
     p.focusOn(c.column, c.row);
     EXPECT_EQ(p.key(c.key), c.taken);
     std::uint16_t column = 0, row = 0;
@@ -125,7 +125,7 @@ TEST(AntMatrixTest, TheArrowsStopAtTheHeadersAndTheEdgesAndMoveElsewhere) {
 TEST(AntMatrixTest, ReturnOpensTheCursorCellForTypingUnlessItIsReadOnly) {
   for (bool readOnly : {false, true}) {
     SCOPED_TRACE(readOnly ? "read-only" : "editable");
-    AntPanel p;
+    AntMatrixPanel p;
     p.focusOn(2, 3);
     p.table->setItemReadOnly(2, 3, readOnly);
     p.key(ZamKeyReturn);
@@ -161,7 +161,7 @@ TEST(AntMatrixTest, PressesOnTheHeadersAreSwallowedAndOthersSelect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AntPanel p(c.column0Open);
+    AntMatrixPanel p(c.column0Open);
     p.focusOn(1, 1);
     const bool taken = p.press(c.column, c.row, c.type);
     if (c.swallowed) {
@@ -174,7 +174,7 @@ TEST(AntMatrixTest, PressesOnTheHeadersAreSwallowedAndOthersSelect) {
 }
 
 TEST(AntMatrixTest, TheTableKeepsItsRectangleAndShowsBothScrollBars) {
-  AntPanel p;
+  AntMatrixPanel p;
   EXPECT_EQ(p.table->getRect(), (ZamRect{10, 10, 300, 150}));
   EXPECT_NE(p.table->getScrollBar(64), nullptr);
   EXPECT_NE(p.table->getScrollBar(0), nullptr);

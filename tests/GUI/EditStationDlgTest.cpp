@@ -25,7 +25,7 @@ struct Station {
   double latitude, longitude;  // decimal degrees
 };
 
-using Editor = HelpRecordingEditor<EditStationDlg, StationList>;
+using StationEditor = HelpRecordingEditor<EditStationDlg, StationList>;
 
 struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
   // The catalogue file made from the stations and loaded, as at start-up.
@@ -37,12 +37,12 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
     int count = 0;
     ASSERT_EQ(stations.load(file, count), 0);
   }
-  std::unique_ptr<Editor> open(int unit = 0) {
+  std::unique_ptr<StationEditor> open(int unit = 0) {
     theSettings().angleUnit = unit;
-    return std::make_unique<Editor>(stations, d.display.get());
+    return std::make_unique<StationEditor>(stations, d.display.get());
   }
   // The fields of a station: angles as typed, their sides as toggle indexes.
-  static void fill(Editor& e, const char* name, const char* country, const char* latitude, int south,
+  static void fill(StationEditor& e, const char* name, const char* country, const char* latitude, int south,
                    const char* longitude, int west) {
     type(&e, "StationName", name);
     type(&e, "StationCountry", country);
@@ -52,7 +52,7 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
     choose(&e, "LongRef", west);
   }
   static int currentRow(const EditStationDlg& e) { return currentSheetRow(e.sheet()); }
-  static void selectRow(Editor& e, std::uint16_t row) {
+  static void selectRow(StationEditor& e, std::uint16_t row) {
     selectSheetRow(e.sheet(), row);
     e.rowSelected();
   }
@@ -364,7 +364,7 @@ TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
   std::vector<Station> list;
   for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
   load(list);
-  std::unique_ptr<Editor> e = open();
+  std::unique_ptr<StationEditor> e = open();
   e->show();
   ZamView::showPendingViews();
   ZamDispatchPending();

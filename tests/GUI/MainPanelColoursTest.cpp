@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSquares = 8;
-constexpr int kHour = 12;
+constexpr int kResultsHour = 12;
 
 struct Rgb {
   int red, green, blue;
@@ -44,13 +44,13 @@ double bandMiddle(int row) { return 4.5 + 5 * row; }
 
 std::unique_ptr<Link> bandsLink() {
   auto link = std::make_unique<Link>();
-  link->setHour(kHour);
+  link->setHour(kResultsHour);
   link->setResultsValid(1);
   link->results().clear();
   for (int row = 0; row < 7; ++row)
     for (int step = 0; step < kMinuteSteps; ++step) {
-      link->results().luf[row][kHour][step] = float(3 + 5 * row);
-      link->results().muf[row][kHour][step] = float(6 + 5 * row);
+      link->results().luf[row][kResultsHour][step] = float(3 + 5 * row);
+      link->results().muf[row][kResultsHour][step] = float(6 + 5 * row);
     }
   return link;
 }
@@ -66,7 +66,7 @@ struct ColourWindow : MainWindow {
   plat::ColorRef curve(int i) const {
     ZamView* view = panel->curveRectangle()->viewIfMade();
     const ZamRect box = view->boundingBox();
-    const double hour = i == 0 ? 6.0 : kHour;
+    const double hour = i == 0 ? 6.0 : kResultsHour;
     const double frequency = i == 0 ? 20.0 : bandMiddle(i - 1);
     const int x = int(hour / 24 * box.width);
     const int y = int((40 - frequency) / 38 * box.height);

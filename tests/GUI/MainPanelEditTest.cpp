@@ -5,9 +5,11 @@
 #include "GUI/LinkEditor.h"
 #include "GUI/MainPanel.h"
 
+#include "ExampleLinks.h"
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
+#include "NamedLink.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -18,8 +20,6 @@
 namespace {
 
 using Entry = void (MainPanel::*)(ZamGraphic*);
-
-const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
 
 // Answers the editor: acts in it, then closes it as the user would.
 void inEditor(std::function<void(LinkEditor&)> act) {
@@ -38,12 +38,6 @@ void rename(LinkEditor& editor, const char* name) {
   field->setLabel(name, false);
 }
 
-std::unique_ptr<Link> namedLink(const char* name) {
-  auto link = std::make_unique<Link>();
-  link->setName(name);
-  return link;
-}
-
 }  // namespace
 
 TEST(MainPanelEditTest, EachEntryOpensTheEditorOfTheLinkAtItsStep) {
@@ -56,7 +50,7 @@ TEST(MainPanelEditTest, EachEntryOpensTheEditorOfTheLinkAtItsStep) {
                {"receiver", &MainPanel::onEditR, 3},       {"name", &MainPanel::onEditName, 4},
                {"frequencies", &MainPanel::onEditFreq, 5}};
   MainWindow w;
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int step = -1;
@@ -78,7 +72,7 @@ TEST(MainPanelEditTest, AnAcceptedEditReplacesTheLinkAndACancelledOneKeepsIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.accept);
     MainWindow w;
-    w.panel->setLink(namedLink("Ancien"));
+    w.panel->setLink(emptyLinkNamed("Ancien"));
     Link* before = w.panel->getLink();
     inEditor([&](LinkEditor& editor) {
       rename(editor, "Nouveau");
@@ -121,7 +115,7 @@ TEST(MainPanelEditTest, ResultsStayOnlyWhenTheEditLeftWhatIsComputed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MainWindow w;
-    auto link = namedLink("Essai");
+    auto link = emptyLinkNamed("Essai");
     link->setFrequencyCount(2);
     link->setResultsValid(1);
     w.panel->setLink(std::move(link));
@@ -136,7 +130,7 @@ TEST(MainPanelEditTest, ResultsStayOnlyWhenTheEditLeftWhatIsComputed) {
 
 TEST(MainPanelEditTest, ANewLinkGoesThroughEveryStepAndHasNoFileYet) {
   MainWindow w;
-  w.panel->setLink(namedLink("Ancien"));
+  w.panel->setLink(emptyLinkNamed("Ancien"));
   w.panel->setModified(true);
   ZamModalScript::pushCancel();  // the save question: "Non"
   std::vector<std::string> titles;
@@ -165,7 +159,7 @@ TEST(MainPanelEditTest, ACancelledNewLinkLeavesTheCurrentOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.withLink);
     MainWindow w;
-    if (c.withLink) w.panel->setLink(namedLink("Courant"));
+    if (c.withLink) w.panel->setLink(emptyLinkNamed("Courant"));
     Link* before = w.panel->getLink();
     inEditor([](LinkEditor& editor) {
       editor.onNext(nullptr);
@@ -186,7 +180,7 @@ TEST(MainPanelEditTest, WithoutALinkTheEntriesOpenNothing) {
 
 TEST(MainPanelEditTest, TheFrequencyListAndTheSummaryFramesOpenTheEditorAtTheirStep) {
   MainWindow w;
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   std::vector<int> steps;
   const auto answerStep = [&steps] {
     inEditor([&steps](LinkEditor& editor) {
@@ -222,7 +216,7 @@ TEST(MainPanelEditTest, AnEditAcceptedToCalculateReplacesTheLinkThenCalculatesIt
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MainWindow w;
-    ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+    ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
     ASSERT_EQ(w.panel->getLink()->resultsValid(), 0);
     inEditor([&c](LinkEditor& editor) {
       rename(editor, "Nouveau");

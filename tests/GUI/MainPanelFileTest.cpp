@@ -2,8 +2,10 @@
 // question, answered from the script.
 #include "GUI/MainPanel.h"
 
+#include "ExampleLinks.h"
 #include "MainWindow.h"
 #include "model/Link.h"
+#include "NamedLink.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 
 #include <filesystem>
@@ -12,19 +14,11 @@
 
 namespace {
 
-const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
-
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::unique_ptr<Link> namedLink(const char* name) {
-  auto link = std::make_unique<Link>();
-  link->setName(name);
-  return link;
 }
 
 // A link whose writing stops half-way, as on a full disk.
@@ -49,7 +43,7 @@ struct MainPanelFileTest : ::testing::Test {
 }  // namespace
 
 TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   w.panel->setModified(true);
   ZamModalScript::pushFileName(path("Essai"));
   w.panel->onSaveScenario(nullptr);
@@ -64,7 +58,7 @@ TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
 }
 
 TEST_F(MainPanelFileTest, KeepingTheOldNameAsksOnceMoreAndCancellingWritesTheFirstFile) {
-  w.panel->setLink(namedLink("Ancien"));
+  w.panel->setLink(emptyLinkNamed("Ancien"));
   ZamModalScript::pushFileName(path("Nouveau.lsn"));
   ZamModalScript::pushCancel();  // keeps the name "Ancien"
   ZamModalScript::pushCancel();  // the file chooser asked again
@@ -76,7 +70,7 @@ TEST_F(MainPanelFileTest, KeepingTheOldNameAsksOnceMoreAndCancellingWritesTheFir
 }
 
 TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
-  w.panel->setLink(namedLink("Ancien"));
+  w.panel->setLink(emptyLinkNamed("Ancien"));
   ZamModalScript::pushFileName(path("Nouveau.lsn"));
   ZamModalScript::pushApply();
   w.panel->onSaveScenarioAs(nullptr);
@@ -87,7 +81,7 @@ TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
 
 // A user who always picks a file and keeps the link's name is not asked for ever.
 TEST_F(MainPanelFileTest, SaveAndSaveAsEndWhenTheUserKeepsTheOldName) {
-  w.panel->setLink(namedLink("Ancien"));
+  w.panel->setLink(emptyLinkNamed("Ancien"));
   for (const char* name : {"a.lsn", "b.lsn", "c.lsn"}) {
     ZamModalScript::pushFileName(path(name));
     ZamModalScript::pushCancel();
@@ -116,7 +110,7 @@ TEST_F(MainPanelFileTest, AFailedSaveKeepsTheOldFileAndTellsWhy) {
 }
 
 TEST_F(MainPanelFileTest, TheOfferedFileNameHasNoDirectorySeparator) {
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   ZamModalScript::pushFileName(path("Essai.lsn"));
   w.panel->onSaveScenarioAs(nullptr);
   w.panel->getLink()->setName("Paris/Dakar");
@@ -127,7 +121,7 @@ TEST_F(MainPanelFileTest, TheOfferedFileNameHasNoDirectorySeparator) {
 }
 
 TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
-  ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
   Link* before = w.panel->getLink();
   const std::string title = w.panel->getTitle();
   const std::string bad = files.write("mauvais.lsn", "pas une liaison\n");
@@ -138,24 +132,24 @@ TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
   EXPECT_EQ(w.panel->getLink(), before);
   EXPECT_FALSE(w.panel->isModified());
   EXPECT_EQ(w.panel->getTitle(), title);
-  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kExampleLink);
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
 }
 
 TEST_F(MainPanelFileTest, OpenAsksTheSaveQuestionFirstThenReadsTheFile) {
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   w.panel->setModified(true);
   std::string question;
   ZamModalScript::pushCancel([&](ZamView* view) { question = view->getTitle(); });  // "Non"
-  ZamModalScript::pushFileName(kExampleLink);
+  ZamModalScript::pushFileName(kAttenuationExampleLink);
   w.panel->onLoadScenario(nullptr);
   EXPECT_EQ(question, "Demande de confirmation");
   EXPECT_FALSE(w.panel->isModified());
-  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kExampleLink);
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - exemple-affaiblissement.lsn");
 }
 
 TEST_F(MainPanelFileTest, CloseStaysWhenTheWantedSaveDidNotHappen) {
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   w.panel->setModified(true);
   ZamModalScript::pushApply();   // "Oui": save
   ZamModalScript::pushCancel();  // but no file chosen
@@ -170,7 +164,7 @@ TEST_F(MainPanelFileTest, CloseStaysWhenTheWantedSaveDidNotHappen) {
 }
 
 TEST_F(MainPanelFileTest, DeleteRemovesTheFileOnlyWhenConfirmed) {
-  const std::string file = files.write("copie.lsn", contents(kExampleLink));
+  const std::string file = files.write("copie.lsn", contents(kAttenuationExampleLink));
   ASSERT_TRUE(w.panel->openLinkFile(file));
   ZamModalScript::pushCancel();
   w.panel->onDeleteScenario(nullptr);
@@ -188,7 +182,7 @@ TEST_F(MainPanelFileTest, DeleteRemovesTheFileOnlyWhenConfirmed) {
 // one of blanks and dots) is offered "liaison.lsn"; a file name typed as an extension alone
 // gets the offered name before it.
 TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
-  w.panel->setLink(namedLink("Essai"));
+  w.panel->setLink(emptyLinkNamed("Essai"));
   ZamModalScript::pushFileName(path("Essai.lsn"));
   w.panel->onSaveScenarioAs(nullptr);
   std::filesystem::remove(path("Essai.lsn"));

@@ -6,6 +6,7 @@
 #include "GUI/Progress.h"
 
 #include "DrawnPanel.h"
+#include "ExampleLinks.h"
 #include "MainWindow.h"
 #include "model/Link.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -22,8 +23,6 @@
 #include <thread>
 
 namespace {
-
-const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
 
 std::string text(const MainWindow& w, const char* name) {
   ZamGraphic* graphic = w.panel->getObject(name);
@@ -98,7 +97,7 @@ TEST(MainPanelLinkTest, BandwidthAndPowerPutBackAreDrawnWhole) {
 
 TEST(MainPanelLinkTest, AnOpenedLinkFileFillsTheSummaryAndNamesTheWindow) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
   Link* link = w.panel->getLink();
   ASSERT_NE(link, nullptr);
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - exemple-affaiblissement.lsn");
@@ -147,7 +146,7 @@ TEST(MainPanelLinkTest, TheCrossHairFollowsThePointerAndReadsTimeAndFrequency) {
 
 TEST(MainPanelLinkTest, TheRealKernelCalculatesAnOpenedLinkWhoseCurvesThenShow) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
   ZamManager* manager = w.panel->curveManager();
   for (int layer = kFirstRowLayer; layer <= kLastRowLayer; ++layer) EXPECT_TRUE(manager->getObjects(layer).empty());
   pushKernelRun(w.d);

@@ -5,6 +5,7 @@
 #include "GUI/Matrix.h"
 
 #include "DrawnPanel.h"
+#include "ExampleLinks.h"
 #include "MainWindow.h"
 #include "TypedKeys.h"
 #include "model/Link.h"
@@ -17,8 +18,6 @@
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 namespace {
-
-const char kSnrLink[] = HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn";
 
 // Whether some point of the results chart stands above its axis.
 bool chartShowsSomething(ChartPanel* results) {
@@ -55,7 +54,7 @@ TEST(MainPanelResultsTest, TheChartCommandShowsAndHidesTheResultsWindow) {
 
 TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kSnrLink));
+  ASSERT_TRUE(w.panel->openLinkFile(kSignalNoiseExampleLink));
   ChartPanel* results = w.panel->resultsPanel();
   w.panel->getLink()->setResultsValid(0);
   w.panel->refresh();
