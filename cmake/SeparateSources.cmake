@@ -5,7 +5,6 @@
 # joins this list, or its file-local names become distinct; so does one whose batch warns
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
-    tests/TestMain.cpp
     tests/platform/x11/X11BackendTest.cpp
     tests/zamvistra/graphics/ZamContainerTest.cpp
     tests/zamvistra/graphics/ZamGraphicSetTest.cpp

@@ -44,13 +44,13 @@ bool reportLeftovers(const fs::path& directory) {
 }
 
 // Names each skipped test with its reason; answers how many skipped.
-int reportSkipped(const testing::UnitTest& run) {
+int reportSkipped(const ::testing::UnitTest& run) {
   int skipped = 0;
   for (int i = 0; i < run.total_test_suite_count(); ++i) {
-    const testing::TestSuite& suite = *run.GetTestSuite(i);
+    const ::testing::TestSuite& suite = *run.GetTestSuite(i);
     for (int j = 0; j < suite.total_test_count(); ++j) {
-      const testing::TestInfo& test = *suite.GetTestInfo(j);
-      const testing::TestResult& result = *test.result();
+      const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+      const ::testing::TestResult& result = *test.result();
       if (!test.should_run() || !result.Skipped()) continue;
       ++skipped;
       std::string reason;
@@ -67,7 +67,7 @@ constexpr int kSkippedCode = 77;
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleMock(&argc, argv);
+  ::testing::InitGoogleMock(&argc, argv);
   const fs::path work = makeWorkDirectory();
   std::error_code error;
   if (!work.empty()) fs::current_path(work, error);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   }
   int result = RUN_ALL_TESTS();
   if (!reportLeftovers(work)) result = 1;
-  if (reportSkipped(*testing::UnitTest::GetInstance()) > 0 && result == 0) result = kSkippedCode;
+  if (reportSkipped(*::testing::UnitTest::GetInstance()) > 0 && result == 0) result = kSkippedCode;
   fs::current_path(fs::temp_directory_path(), error);
   fs::remove_all(work, error);
   return result;
