@@ -14,16 +14,14 @@
 
 namespace {
 
-using namespace plat;
-
 // Program-wide state of the procedure.
 struct ProcState {
   std::uint16_t modifiers = 0;
   int lastVirtualKey = 0;
   std::array<std::uint16_t, 256> characters{};
   bool altConsumed = false;
-  WindowHandle pointerWindow = 0;
-  Point lastPointer{-100000, -100000};
+  plat::WindowHandle pointerWindow = 0;
+  plat::Point lastPointer{-100000, -100000};
   bool noActivateFocus = false;
 };
 
@@ -32,9 +30,10 @@ ProcState& state() {
   return s;
 }
 
-bool keyDown(int key) { return windowSystem().keyState(key) < 0; }
+bool keyDown(int key) { return plat::windowSystem().keyState(key) < 0; }
 
-std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t defaultProcessing(plat::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
   ZamAbstractView* view = ZamFindViewOfWindow(window);
   if (view && view->getPreviousProcedure() && view->forwardsToPrevious())
     return view->getPreviousProcedure()(window, message, wParam, lParam);
@@ -44,15 +43,15 @@ std::intptr_t defaultProcessing(WindowHandle window, unsigned message, std::uint
       return ZamDefMdiChildProc(window, message, wParam, lParam);
     if (view->getMdiClient() != 0) return ZamDefFrameProc(window, view->getMdiClient(), message, wParam, lParam);
   }
-  return windowSystem().defaultProcedure(window, message, wParam, lParam);
+  return plat::windowSystem().defaultProcedure(window, message, wParam, lParam);
 }
 
 // The view of the window holding the capture when it is shown and not
 // iconic; the given target otherwise. None when the capture window has no view.
 ZamAbstractView* captureTarget(ZamAbstractView* target, bool* blocked) {
-  WindowSystem& ws = windowSystem();
+  plat::WindowSystem& ws = plat::windowSystem();
   *blocked = false;
-  WindowHandle capture = ws.capture();
+  plat::WindowHandle capture = ws.capture();
   if (capture && ws.isVisible(capture) && !ws.isIconic(capture)) {
     ZamAbstractView* view = ZamFindViewOfWindow(capture);
     if (view == nullptr) *blocked = true;
@@ -69,13 +68,13 @@ std::uint16_t buttonBit(int button) {
 
 int buttonOf(unsigned message) {
   switch (message) {
-    case kMsgLeftButtonDown:
-    case kMsgLeftButtonUp:
-    case kMsgLeftButtonDoubleClick:
+    case plat::kMsgLeftButtonDown:
+    case plat::kMsgLeftButtonUp:
+    case plat::kMsgLeftButtonDoubleClick:
       return ZamLeftButton;
-    case kMsgMiddleButtonDown:
-    case kMsgMiddleButtonUp:
-    case kMsgMiddleButtonDoubleClick:
+    case plat::kMsgMiddleButtonDown:
+    case plat::kMsgMiddleButtonUp:
+    case plat::kMsgMiddleButtonDoubleClick:
       return ZamMiddleButton;
     default:
       return ZamGetRightButtonCode();
@@ -99,15 +98,15 @@ void saveButtonEvent(ZamDisplay* display, const ZamEvent& event) {
   }
 }
 
-void trackPointer(ZamAbstractView* view, WindowHandle window, const ZamEvent& event) {
+void trackPointer(ZamAbstractView* view, plat::WindowHandle window, const ZamEvent& event) {
   ProcState& s = state();
-  Point screen{event.screenX, event.screenY};
+  plat::Point screen{event.screenX, event.screenY};
   s.lastPointer = screen;
   if (s.pointerWindow == window) return;
   if (ZamAbstractView* old = ZamFindViewOfWindow(s.pointerWindow)) {
     ZamEvent leave = event;
     leave.type = ZamLeaveWindow;
-    Point local = windowSystem().screenToClient(s.pointerWindow, screen);
+    plat::Point local = plat::windowSystem().screenToClient(s.pointerWindow, screen);
     leave.x = local.x;
     leave.y = local.y;
     leave.window = s.pointerWindow;
@@ -123,15 +122,16 @@ void trackPointer(ZamAbstractView* view, WindowHandle window, const ZamEvent& ev
   }
 }
 
-std::intptr_t handleMouse(ZamAbstractView* view, WindowHandle window, unsigned message, ZamEvent& event) {
+std::intptr_t handleMouse(ZamAbstractView* view, plat::WindowHandle window, unsigned message, ZamEvent& event) {
   ProcState& s = state();
   ZamDisplay* display = view->getDisplay();
-  WindowSystem& ws = windowSystem();
+  plat::WindowSystem& ws = plat::windowSystem();
   int button = buttonOf(message);
   std::uint16_t bit = buttonBit(button);
-  bool down = message == kMsgLeftButtonDown || message == kMsgMiddleButtonDown || message == kMsgRightButtonDown;
-  bool dbl = message == kMsgLeftButtonDoubleClick || message == kMsgMiddleButtonDoubleClick ||
-             message == kMsgRightButtonDoubleClick;
+  bool down = message == plat::kMsgLeftButtonDown || message == plat::kMsgMiddleButtonDown ||
+              message == plat::kMsgRightButtonDown;
+  bool dbl = message == plat::kMsgLeftButtonDoubleClick || message == plat::kMsgMiddleButtonDoubleClick ||
+             message == plat::kMsgRightButtonDoubleClick;
   event.detail = std::uint16_t(button);
   if (down || dbl) {
     if (dbl) ws.setFocus(window);
@@ -166,15 +166,15 @@ std::intptr_t handleMouse(ZamAbstractView* view, WindowHandle window, unsigned m
 // A key the view with the keyboard left (a chart's cursor takes none) is still its
 // window's: the top-level view takes it when it binds it (its menu bar's keys), as
 // it does when it has the keyboard itself. The view that had it may be gone.
-void offerToTopView(const ZamAbstractView* had, WindowHandle window, ZamEvent& event) {
+void offerToTopView(const ZamAbstractView* had, plat::WindowHandle window, ZamEvent& event) {
   ZamAbstractView* top = ZamFindViewOfWindow(ZamGetTopWindow(window));
   if (top == nullptr || top == had || !top->takesAccelerator(event)) return;
   top->input(event);
 }
 
-void handleSetFocus(ZamAbstractView* view, WindowHandle window, ZamEvent& event) {
+void handleSetFocus(ZamAbstractView* view, plat::WindowHandle window, ZamEvent& event) {
   ZamDisplay* display = view->getDisplay();
-  WindowSystem& ws = windowSystem();
+  plat::WindowSystem& ws = plat::windowSystem();
   if (view->keepsCapture()) ws.setCapture(window);
   ZamAbstractView* focus = display->getFocusView();
   if (focus == view) return;
@@ -194,11 +194,11 @@ void handleSetFocus(ZamAbstractView* view, WindowHandle window, ZamEvent& event)
   view->input(event);
 }
 
-void handleKillFocus(ZamAbstractView* view, WindowHandle window, std::uintptr_t wParam, ZamEvent& event) {
+void handleKillFocus(ZamAbstractView* view, plat::WindowHandle window, std::uintptr_t wParam, ZamEvent& event) {
   ZamDisplay* display = view->getDisplay();
   event.type = ZamFocusOut;
   view->input(event);
-  WindowHandle next = WindowHandle(wParam);
+  plat::WindowHandle next = plat::WindowHandle(wParam);
   ZamAbstractView* nextView = ZamFindViewOfWindow(next);
   if (nextView && ZamGetTopWindow(next) == ZamGetTopWindow(window)) return;
   if (!display->isFocusBookkeepingSuspended()) {
@@ -214,7 +214,7 @@ void handleKillFocus(ZamAbstractView* view, WindowHandle window, std::uintptr_t 
 // One window message as the handlers see it.
 struct Call {
   ZamAbstractView* view;
-  WindowHandle window;
+  plat::WindowHandle window;
   unsigned message;
   std::uintptr_t wParam;
   std::intptr_t lParam;
@@ -270,16 +270,16 @@ ZamAbstractView* characterTarget(ZamAbstractView* view, bool* blocked) {
 
 Result onKey(const Call& c) {
   ProcState& s = state();
-  bool system = c.message == kMsgSysKeyDown || c.message == kMsgSysKeyUp;
-  bool released = system ? releasedBit(c.lParam) : c.message == kMsgKeyUp;
+  bool system = c.message == plat::kMsgSysKeyDown || c.message == plat::kMsgSysKeyUp;
+  bool released = system ? releasedBit(c.lParam) : c.message == plat::kMsgKeyUp;
   std::uint16_t code = ZamTranslateKey(int(c.wParam), released);
   if (code == 0) {
     if (!released) {
       s.lastVirtualKey = int(c.wParam);
       return system ? kDefault : Result(0);
     }
-    return windowSystem().sendMessage(c.window, system ? kMsgSysChar : kMsgChar, s.characters[c.wParam & 255],
-                                      c.lParam);
+    return plat::windowSystem().sendMessage(c.window, system ? plat::kMsgSysChar : plat::kMsgChar,
+                                            s.characters[c.wParam & 255], c.lParam);
   }
   // The character a translated key makes (Escape's, Return's) is recorded against
   // this key, never against the letter pressed before, whose release would bring it back.
@@ -348,9 +348,9 @@ Result onSysChar(const Call& c) {
 }
 
 Result onIme(const Call& c) {
-  if (c.message == kMsgImeComposition && !(c.lParam & 0x800)) return kDefault;
+  if (c.message == plat::kMsgImeComposition && !(c.lParam & 0x800)) return kDefault;
   c.event.type = ZamKeyDown;
-  c.event.detail = c.message == kMsgImeStartComposition ? ZamKeyImeStart : ZamKeyImeResult;
+  c.event.detail = c.message == plat::kMsgImeStartComposition ? ZamKeyImeStart : ZamKeyImeResult;
   c.event.modifiers = state().modifiers;
   bool blocked = false;
   ZamAbstractView* target = characterTarget(c.view, &blocked);
@@ -401,9 +401,9 @@ Result onButton(const Call& c) { return handleMouse(c.view, c.window, c.message,
 
 Result onDestroy(const Call& c) {
   if (c.view->getSystemView() != c.window) return 0;
-  WindowProcedure previous = c.view->getPreviousProcedure();
+  plat::WindowProcedure previous = c.view->getPreviousProcedure();
   bool forwards = c.view->forwardsToPrevious();
-  if (previous) windowSystem().setProcedure(c.window, previous);
+  if (previous) plat::windowSystem().setProcedure(c.window, previous);
   c.view->windowDestroyed();
   delete c.view;
   if (previous && forwards) return previous(c.window, c.message, c.wParam, c.lParam);
@@ -411,8 +411,8 @@ Result onDestroy(const Call& c) {
 }
 
 Result onMove(const Call& c) {
-  WindowSystem& ws = windowSystem();
-  Point origin = ws.clientToScreen(c.window, {0, 0});
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::Point origin = ws.clientToScreen(c.window, {0, 0});
   if (ws.parent(c.window) && !c.view->isTopView()) origin = ws.screenToClient(ws.parent(c.window), origin);
   c.view->setPosition(origin.x, origin.y);
   ZamPoint at = c.view->position();
@@ -421,34 +421,34 @@ Result onMove(const Call& c) {
 }
 
 Result onSize(const Call& c) {
-  if (!c.view->isTopView() || c.wParam != kSizeMinimized) c.view->sizeChanged(std::uint32_t(c.lParam));
+  if (!c.view->isTopView() || c.wParam != plat::kSizeMinimized) c.view->sizeChanged(std::uint32_t(c.lParam));
   return kDefault;
 }
 
 Result onActivate(const Call& c) {
-  WindowSystem& ws = windowSystem();
-  if ((c.wParam & 0xFFFF) == kInactive) {
-    ZamAbstractView* next = ZamFindViewOfWindow(WindowHandle(c.lParam));
+  plat::WindowSystem& ws = plat::windowSystem();
+  if ((c.wParam & 0xFFFF) == plat::kInactive) {
+    ZamAbstractView* next = ZamFindViewOfWindow(plat::WindowHandle(c.lParam));
     if (next && next->isNoActivate()) return 0;
     return kDefault;
   }
   state().modifiers = ZamGetModifiers();
-  if (c.noActivateTop) ws.setActiveWindow(WindowHandle(c.lParam));
+  if (c.noActivateTop) ws.setActiveWindow(plat::WindowHandle(c.lParam));
   if (ZamAbstractView* modal = otherSystemModal(c.view)) ws.setActiveWindow(modal->getSystemView());
   return 0;
 }
 
 Result onMouseActivate(const Call& c) {
-  if (c.noActivateTop) return kMouseNoActivate;
+  if (c.noActivateTop) return plat::kMouseNoActivate;
   ZamAbstractView* modal = otherSystemModal(c.view);
   if (modal == nullptr) return kDefault;
-  windowSystem().setActiveWindow(modal->getSystemView());
-  return kMouseNoActivate;
+  plat::windowSystem().setActiveWindow(modal->getSystemView());
+  return plat::kMouseNoActivate;
 }
 
 Result onActivateApp(const Call& c) {
   if ((c.wParam & 0xFFFF) != 0) return kDefault;
-  WindowSystem& ws = windowSystem();
+  plat::WindowSystem& ws = plat::windowSystem();
   ProcState& s = state();
   if (s.pointerWindow == c.window) {
     ZamEvent leave = c.event;
@@ -475,15 +475,15 @@ Result onNcActivate(const Call& c) {
 }
 
 Result onWindowPosChange(const Call& c) {
-  if (c.noActivateTop && c.lParam) reinterpret_cast<WindowPos*>(c.lParam)->flags |= kPosNoActivate;
+  if (c.noActivateTop && c.lParam) reinterpret_cast<plat::WindowPos*>(c.lParam)->flags |= plat::kPosNoActivate;
   return kDefault;
 }
 
 Result onPaint(const Call& c) {
-  WindowSystem& ws = windowSystem();
+  plat::WindowSystem& ws = plat::windowSystem();
   if (ws.isIconic(c.window)) return kDefault;
   if (ws.isVisible(c.window) && c.asView) c.asView->setVisibleFlag(true);
-  PaintInfo paint = ws.beginPaint(c.window);
+  plat::PaintInfo paint = ws.beginPaint(c.window);
   if (paint.paint.isEmpty()) {
     ws.endPaint(c.window);
     return 0;
@@ -500,7 +500,7 @@ Result onPaint(const Call& c) {
 }
 
 Result onEraseBackground(const Call& c) {
-  if (windowSystem().isIconic(c.window)) return kDefault;
+  if (plat::windowSystem().isIconic(c.window)) return kDefault;
   if (c.view->getBackground() == nullptr && c.view->getBackgroundBitmap() == nullptr) return 0;
   // Only the boxes being painted, when the window system names them.
   if (c.lParam != 0) {
@@ -525,30 +525,31 @@ Result onClose(const Call& c) {
 }
 
 Result onSetCursor(const Call& c) {
-  if ((c.lParam >> 16) == 0 || (c.lParam & 0xFFFF) != kHitClient) return kDefault;
-  windowSystem().setCursor(std::uintptr_t(c.view->getCursor()));
+  if ((c.lParam >> 16) == 0 || (c.lParam & 0xFFFF) != plat::kHitClient) return kDefault;
+  plat::windowSystem().setCursor(std::uintptr_t(c.view->getCursor()));
   return 1;
 }
 
 // The frame a window adds around its client area, by its style.
-Point frameSize(std::uint32_t style) {
-  WindowSystem& ws = windowSystem();
+plat::Point frameSize(std::uint32_t style) {
+  plat::WindowSystem& ws = plat::windowSystem();
   if (!(style & (ZamViewPopup | ZamViewFixedSize)))
-    return Point{2 * ws.systemMetric(kMetricFrameWidth),
-                 ws.systemMetric(kMetricCaptionHeight) + 2 * ws.systemMetric(kMetricFrameHeight)};
+    return plat::Point{2 * ws.systemMetric(plat::kMetricFrameWidth),
+                       ws.systemMetric(plat::kMetricCaptionHeight) + 2 * ws.systemMetric(plat::kMetricFrameHeight)};
   if (style & ZamViewFixedSize)
-    return Point{2 * ws.systemMetric(kMetricBorderWidth),
-                 ws.systemMetric(kMetricCaptionHeight) + 2 * ws.systemMetric(kMetricBorderHeight)};
-  return Point{0, 0};
+    return plat::Point{2 * ws.systemMetric(plat::kMetricBorderWidth),
+                       ws.systemMetric(plat::kMetricCaptionHeight) + 2 * ws.systemMetric(plat::kMetricBorderHeight)};
+  return plat::Point{0, 0};
 }
 
 Result onGetMinMaxInfo(const Call& c) {
   if (!c.view->isTopView() || !c.asView || c.lParam == 0) return kDefault;
-  Point frame = frameSize(c.style);
-  auto* limits = reinterpret_cast<MinMaxInfo*>(c.lParam);
-  limits->minTrackSize = Point{int(c.asView->getMinimumWidth()) + frame.x, int(c.asView->getMinimumHeight()) + frame.y};
-  limits->maxTrackSize = Point{std::max(int(c.asView->getMaximumWidth()), limits->minTrackSize.x),
-                               std::max(int(c.asView->getMaximumHeight()), limits->minTrackSize.y)};
+  plat::Point frame = frameSize(c.style);
+  auto* limits = reinterpret_cast<plat::MinMaxInfo*>(c.lParam);
+  limits->minTrackSize =
+      plat::Point{int(c.asView->getMinimumWidth()) + frame.x, int(c.asView->getMinimumHeight()) + frame.y};
+  limits->maxTrackSize = plat::Point{std::max(int(c.asView->getMaximumWidth()), limits->minTrackSize.x),
+                                     std::max(int(c.asView->getMaximumHeight()), limits->minTrackSize.y)};
   limits->maximizedSize = limits->maxTrackSize;
   return 0;
 }
@@ -558,11 +559,12 @@ Result onGetDialogCode(const Call&) { return 4; }
 Result onCommand(const Call& c) {
   if (!c.view->isTopView() || !c.asView || !c.asView->fitsFirstChild() || c.view->getChildren().empty())
     return kDefault;
-  return windowSystem().sendMessage(c.view->getChildren().front()->getSystemView(), c.message, c.wParam, c.lParam);
+  return plat::windowSystem().sendMessage(c.view->getChildren().front()->getSystemView(), c.message, c.wParam,
+                                          c.lParam);
 }
 
 Result onMdiActivate(const Call& c) {
-  if (WindowHandle(c.lParam) == c.window) state().modifiers = ZamGetModifiers();
+  if (plat::WindowHandle(c.lParam) == c.window) state().modifiers = ZamGetModifiers();
   return kDefault;
 }
 
@@ -573,57 +575,57 @@ struct Route {
 
 // The messages the procedure handles; every other one gets the default processing.
 constexpr Route kRoutes[] = {
-    {kMsgDestroy, onDestroy},
-    {kMsgMove, onMove},
-    {kMsgSize, onSize},
-    {kMsgActivate, onActivate},
-    {kMsgSetFocus, onSetFocus},
-    {kMsgKillFocus, onKillFocus},
-    {kMsgPaint, onPaint},
-    {kMsgClose, onClose},
-    {kMsgEraseBackground, onEraseBackground},
-    {kMsgShowWindow, onShowWindow},
-    {kMsgActivateApp, onActivateApp},
-    {kMsgSetCursor, onSetCursor},
-    {kMsgMouseActivate, onMouseActivate},
-    {kMsgGetMinMaxInfo, onGetMinMaxInfo},
-    {kMsgWindowPosChanging, onWindowPosChange},
-    {kMsgWindowPosChanged, onWindowPosChange},
-    {kMsgNcActivate, onNcActivate},
-    {kMsgGetDialogCode, onGetDialogCode},
-    {kMsgNcMouseMove, onNcMouseMove},
-    {kMsgKeyDown, onKey},
-    {kMsgKeyUp, onKey},
-    {kMsgSysKeyDown, onKey},
-    {kMsgSysKeyUp, onKey},
-    {kMsgChar, onChar},
-    {kMsgSysChar, onSysChar},
-    {kMsgImeStartComposition, onIme},
-    {kMsgImeComposition, onIme},
-    {kMsgCommand, onCommand},
-    {kMsgMouseMove, onMouseMove},
-    {kMsgLeftButtonDown, onButtonPress},
-    {kMsgRightButtonDown, onButtonPress},
-    {kMsgMiddleButtonDown, onButtonPress},
-    {kMsgLeftButtonUp, onButton},
-    {kMsgLeftButtonDoubleClick, onButton},
-    {kMsgRightButtonUp, onButton},
-    {kMsgRightButtonDoubleClick, onButton},
-    {kMsgMiddleButtonUp, onButton},
-    {kMsgMiddleButtonDoubleClick, onButton},
+    {plat::kMsgDestroy, onDestroy},
+    {plat::kMsgMove, onMove},
+    {plat::kMsgSize, onSize},
+    {plat::kMsgActivate, onActivate},
+    {plat::kMsgSetFocus, onSetFocus},
+    {plat::kMsgKillFocus, onKillFocus},
+    {plat::kMsgPaint, onPaint},
+    {plat::kMsgClose, onClose},
+    {plat::kMsgEraseBackground, onEraseBackground},
+    {plat::kMsgShowWindow, onShowWindow},
+    {plat::kMsgActivateApp, onActivateApp},
+    {plat::kMsgSetCursor, onSetCursor},
+    {plat::kMsgMouseActivate, onMouseActivate},
+    {plat::kMsgGetMinMaxInfo, onGetMinMaxInfo},
+    {plat::kMsgWindowPosChanging, onWindowPosChange},
+    {plat::kMsgWindowPosChanged, onWindowPosChange},
+    {plat::kMsgNcActivate, onNcActivate},
+    {plat::kMsgGetDialogCode, onGetDialogCode},
+    {plat::kMsgNcMouseMove, onNcMouseMove},
+    {plat::kMsgKeyDown, onKey},
+    {plat::kMsgKeyUp, onKey},
+    {plat::kMsgSysKeyDown, onKey},
+    {plat::kMsgSysKeyUp, onKey},
+    {plat::kMsgChar, onChar},
+    {plat::kMsgSysChar, onSysChar},
+    {plat::kMsgImeStartComposition, onIme},
+    {plat::kMsgImeComposition, onIme},
+    {plat::kMsgCommand, onCommand},
+    {plat::kMsgMouseMove, onMouseMove},
+    {plat::kMsgLeftButtonDown, onButtonPress},
+    {plat::kMsgRightButtonDown, onButtonPress},
+    {plat::kMsgMiddleButtonDown, onButtonPress},
+    {plat::kMsgLeftButtonUp, onButton},
+    {plat::kMsgLeftButtonDoubleClick, onButton},
+    {plat::kMsgRightButtonUp, onButton},
+    {plat::kMsgRightButtonDoubleClick, onButton},
+    {plat::kMsgMiddleButtonUp, onButton},
+    {plat::kMsgMiddleButtonDoubleClick, onButton},
     {ZamMsgMdiActivate, onMdiActivate},
-    {kMsgImeChar, onImeChar},
+    {plat::kMsgImeChar, onImeChar},
 };
 
 // The event record of a message, before a handler gives it its type.
-ZamEvent eventOf(WindowHandle window, const Message* system) {
-  WindowSystem& ws = windowSystem();
+ZamEvent eventOf(plat::WindowHandle window, const plat::Message* system) {
+  plat::WindowSystem& ws = plat::windowSystem();
   ZamEvent event;
   event.type = ZamEventBeingBuilt;
   event.time = ws.messageTime();
   event.screenX = ws.messagePoint().x;
   event.screenY = ws.messagePoint().y;
-  Point local = ws.screenToClient(window, ws.messagePoint());
+  plat::Point local = ws.screenToClient(window, ws.messagePoint());
   event.x = local.x;
   event.y = local.y;
   event.window = window;
@@ -637,7 +639,7 @@ void ZamSetNoActivateFocus(bool flag) { state().noActivateFocus = flag; }
 
 void ZamResetWindowProcState() { state() = ProcState{}; }
 
-void ZamForgetPointerWindow(WindowHandle window) {
+void ZamForgetPointerWindow(plat::WindowHandle window) {
   if (state().pointerWindow == window) state().pointerWindow = 0;
 }
 
@@ -645,12 +647,12 @@ std::uint16_t ZamCurrentModifiers() { return state().modifiers; }
 
 std::uint16_t ZamGetModifiers() {
   std::uint16_t modifiers = 0;
-  if (keyDown(kKeyLeftButton)) modifiers |= ZamLeftButtonMask;
-  if (keyDown(kKeyMiddleButton)) modifiers |= ZamMiddleButtonMask;
-  if (keyDown(kKeyRightButton)) modifiers |= ZamGetRightButtonCode();
-  if (keyDown(kKeyShift)) modifiers |= ZamShiftMask;
-  if (keyDown(kKeyControl)) modifiers |= ZamControlMask;
-  if (keyDown(kKeyMenu) || keyDown(255)) modifiers |= ZamAltMask;
+  if (keyDown(plat::kKeyLeftButton)) modifiers |= ZamLeftButtonMask;
+  if (keyDown(plat::kKeyMiddleButton)) modifiers |= ZamMiddleButtonMask;
+  if (keyDown(plat::kKeyRightButton)) modifiers |= ZamGetRightButtonCode();
+  if (keyDown(plat::kKeyShift)) modifiers |= ZamShiftMask;
+  if (keyDown(plat::kKeyControl)) modifiers |= ZamControlMask;
+  if (keyDown(plat::kKeyMenu) || keyDown(255)) modifiers |= ZamAltMask;
   return modifiers;
 }
 
@@ -664,17 +666,17 @@ std::uint16_t ZamTranslateKey(int virtualKey, bool released) {
       s.modifiers |= modifier;
   }
   if (std::uint16_t code = ZamNamedKeyCode(virtualKey)) return code;
-  bool control = (s.modifiers & ZamControlMask) || keyDown(kKeyControl);
+  bool control = (s.modifiers & ZamControlMask) || keyDown(plat::kKeyControl);
   if (!control) return 0;
-  std::uint16_t code = ZamControlKeyCode(virtualKey, keyDown(kKeyRightMenu));
+  std::uint16_t code = ZamControlKeyCode(virtualKey, keyDown(plat::kKeyRightMenu));
   // The control key is spent on the character it made.
   if (code) s.modifiers &= std::uint16_t(~ZamControlMask);
   return code;
 }
 
-std::intptr_t ZamWindowProc(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-  WindowSystem& ws = windowSystem();
-  Message system{window, message, wParam, lParam, ws.messageTime(), ws.messagePoint()};
+std::intptr_t ZamWindowProc(plat::WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::Message system{window, message, wParam, lParam, ws.messageTime(), ws.messagePoint()};
   ZamEvent event = eventOf(window, &system);
   ZamAbstractView* view = ZamFindViewOfWindow(window);
   if (view == nullptr) return ws.defaultProcedure(window, message, wParam, lParam);

@@ -5,12 +5,10 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamView.h"
 
-using namespace plat;
-
-WindowHandle ZamGetTopWindow(WindowHandle window) {
-  WindowSystem& ws = windowSystem();
-  WindowHandle top = window;
-  for (WindowHandle up = ws.parent(top); up != 0; up = ws.parent(top)) top = up;
+plat::WindowHandle ZamGetTopWindow(plat::WindowHandle window) {
+  plat::WindowSystem& ws = plat::windowSystem();
+  plat::WindowHandle top = window;
+  for (plat::WindowHandle up = ws.parent(top); up != 0; up = ws.parent(top)) top = up;
   return top;
 }
 
@@ -20,14 +18,14 @@ template <typename Test>
 ZamAbstractView* findAccepting(ZamAbstractView* view, Test accepts) {
   if (view == nullptr) return nullptr;
   if (accepts(view)) return view;
-  WindowHandle top = ZamGetTopWindow(view->getSystemView());
+  plat::WindowHandle top = ZamGetTopWindow(view->getSystemView());
   ZamAbstractView* topView = ZamFindViewOfWindow(top);
   if (topView && accepts(topView)) return topView;
-  std::vector<WindowHandle> pending = windowSystem().children(top);
+  std::vector<plat::WindowHandle> pending = plat::windowSystem().children(top);
   for (std::size_t i = 0; i < pending.size(); ++i) {
     ZamAbstractView* candidate = ZamFindViewOfWindow(pending[i]);
     if (candidate && accepts(candidate)) return candidate;
-    std::vector<WindowHandle> deeper = windowSystem().children(pending[i]);
+    std::vector<plat::WindowHandle> deeper = plat::windowSystem().children(pending[i]);
     pending.insert(pending.end(), deeper.begin(), deeper.end());
   }
   return nullptr;
@@ -58,12 +56,12 @@ namespace {
 
 bool drain(unsigned number) {
   bool found = false;
-  Message message;
-  while (windowSystem().peekMessage(message, 0, number, number, true)) found = true;
+  plat::Message message;
+  while (plat::windowSystem().peekMessage(message, 0, number, number, true)) found = true;
   return found;
 }
 
 }  // namespace
 
-bool ZamDrainSetFocusMessages() { return drain(kMsgSetFocus); }
-bool ZamDrainKillFocusMessages() { return drain(kMsgKillFocus); }
+bool ZamDrainSetFocusMessages() { return drain(plat::kMsgSetFocus); }
+bool ZamDrainKillFocusMessages() { return drain(plat::kMsgKillFocus); }
