@@ -30,7 +30,7 @@ bool isMethod(const Symbols& s, ZamSymbol* name) {
   return name == s.getPanel || name == s.addPanel || name == s.removePanel || name == s.setState || name == s.quit;
 }
 
-ZamView* viewOf(const ZamValue& value) { return dynamic_cast<ZamView*>(value.getObject()); }
+ZamView* panelArgument(const ZamValue& value) { return dynamic_cast<ZamView*>(value.getObject()); }
 
 }  // namespace
 
@@ -110,10 +110,10 @@ bool ZamApplication::applyValue(ZamValue& value) {
     else
       a[0].empty();
   } else if (name == s.addPanel) {
-    addPanel(viewOf(a[1]));
+    addPanel(panelArgument(a[1]));
   } else if (name == s.removePanel) {
     // The argument lets go of the panel before it is deleted.
-    ZamView* panel = viewOf(a[1]);
+    ZamView* panel = panelArgument(a[1]);
     a[1].empty();
     removePanel(panel, true);
   } else if (name == s.setState) {

@@ -7,6 +7,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 
 #include <set>
 #include <tuple>
@@ -14,12 +15,6 @@
 namespace {
 
 int focusReason = 0;
-
-ZamRect boxOf(const ZamGraphic* object) {
-  ZamRect box;
-  object->boundingBox(box, nullptr);
-  return box;
-}
 
 }  // namespace
 
@@ -137,7 +132,7 @@ ZamGraphic* ZamGadgetContainer::chainFocus(ZamGraphic* from, bool forward) const
 // the later one in the list comes first. Each object has its own place in
 // the order, so that Tab visits every eligible object once per round.
 std::tuple<std::int32_t, std::int32_t, int> ZamGadgetContainer::orderKey(const ZamGraphic* object) const {
-  ZamRect box = boxOf(object);
+  ZamRect box = ZamBoundingBoxOf(*object);
   return {box.y, box.x, -getIndex(object)};
 }
 

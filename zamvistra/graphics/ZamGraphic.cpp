@@ -7,6 +7,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamHolderLink.h"
 #include "zamvistra/graphics/internal/ZamCallbackWalk.h"
@@ -43,12 +44,6 @@ void changeCoordinate(ZamGraphic& graphic, Coordinate c) {
     holder->applyToObject(&graphic, setCoordinate, &c, true);
   else
     setCoordinate(&graphic, &c);
-}
-
-ZamRect boxOf(const ZamGraphic& graphic) {
-  ZamRect box;
-  graphic.boundingBox(box, nullptr);
-  return box;
 }
 
 }  // namespace
@@ -95,19 +90,19 @@ const ZamPropertyTable<ZamGraphic>& ZamGraphic::propertyTable() {
     return ZamPropertyTable<ZamGraphic>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
   };
   static const ZamPropertyTable<ZamGraphic> table{
-      {"x", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = boxOf(g).x; },
+      {"x", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).x; },
        [](G& g, V& v) {
          changeCoordinate(g, {Side::kX, std::uint32_t(v.toInt())});
        }},
-      {"y", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = boxOf(g).y; },
+      {"y", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).y; },
        [](G& g, V& v) {
          changeCoordinate(g, {Side::kY, std::uint32_t(v.toInt())});
        }},
-      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = boxOf(g).width; },
+      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).width; },
        [](G& g, V& v) {
          changeCoordinate(g, {Side::kWidth, v.toUInt()});
        }},
-      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = boxOf(g).height; },
+      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).height; },
        [](G& g, V& v) {
          changeCoordinate(g, {Side::kHeight, v.toUInt()});
        }},

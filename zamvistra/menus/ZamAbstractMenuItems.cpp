@@ -7,7 +7,7 @@
 
 namespace {
 
-std::unique_ptr<ZamMenuItem> copyOf(const ZamMenuItem& item) {
+std::unique_ptr<ZamMenuItem> copiedItem(const ZamMenuItem& item) {
   auto made = std::make_unique<ZamMenuItem>();
   made->copy(item);
   return made;
@@ -33,7 +33,7 @@ void ZamAbstractMenu::insertItem(const ZamMenuItem& item, std::int32_t index) {
     ZamMenuItemSuspension suspended;
     std::size_t at = index < 0 || std::size_t(index) > items_.size() ? items_.size() : std::size_t(index);
     if (items_.size() >= kNoItem) return;
-    items_.insert(items_.begin() + std::ptrdiff_t(at), copyOf(item));
+    items_.insert(items_.begin() + std::ptrdiff_t(at), copiedItem(item));
     recomputeSize();
   }
   itemsChanged();
@@ -73,7 +73,7 @@ void ZamAbstractMenu::setItems(const ZamMenuItem* const* items, std::uint16_t co
     ZamMenuItemSuspension suspended;
     std::vector<std::unique_ptr<ZamMenuItem>> made;
     for (std::uint16_t i = 0; items != nullptr && i < count; ++i)
-      made.push_back(items[i] ? copyOf(*items[i]) : std::make_unique<ZamMenuItem>());
+      made.push_back(items[i] ? copiedItem(*items[i]) : std::make_unique<ZamMenuItem>());
     selectedIndex_ = kNoItem;
     replaceItems(std::move(made));
   }

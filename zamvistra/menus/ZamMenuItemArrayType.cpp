@@ -15,7 +15,7 @@ ZamMenuItemArrayType::Items copiesOf(const std::vector<const ZamMenuItem*>& item
   return made;
 }
 
-std::vector<const ZamMenuItem*> viewOf(const ZamMenuItemArrayType::Items* items) {
+std::vector<const ZamMenuItem*> borrowedItems(const ZamMenuItemArrayType::Items* items) {
   std::vector<const ZamMenuItem*> view;
   if (items != nullptr)
     for (const auto& item : *items) view.push_back(item.get());
@@ -36,9 +36,9 @@ void ZamMenuItemArrayType::setItems(ZamValue& value, const std::vector<const Zam
 }
 
 ZamMenuItemArrayType::Items ZamMenuItemArrayType::copyItems(const ZamValue& value) {
-  return copiesOf(viewOf(get()->payload(value)));
+  return copiesOf(borrowedItems(get()->payload(value)));
 }
 
 ZamMenuItemArrayType::Items* ZamMenuItemArrayType::duplicate(const Items& items) const {
-  return new Items(copiesOf(viewOf(&items)));
+  return new Items(copiesOf(borrowedItems(&items)));
 }

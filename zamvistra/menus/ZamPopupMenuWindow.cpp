@@ -4,30 +4,22 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamTimer.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 #include "zamvistra/menus/internal/ZamPopupInteractor.h"
 
 #include <algorithm>
 
-namespace {
-
-ZamRect boxOf(const ZamPopupMenu* menu) {
-  ZamRect box;
-  menu->boundingBox(box, nullptr);
-  return box;
-}
-
-}  // namespace
-
 ZamPopupMenuWindow::ZamPopupMenuWindow(ZamPopupMenu* menu, plat::WindowHandle owner)
-    : ZamContainer(menu->getDisplay(), kName, nullptr, boxOf(menu), kWindowFlags, false, owner), menu_(menu) {
+    : ZamContainer(menu->getDisplay(), kName, nullptr, ZamBoundingBoxOf(*menu), kWindowFlags, false, owner),
+      menu_(menu) {
   addObject(menu, false);
   ZamViewInteractor::set(menu, ZamPopupInteractor::instance());
   setBackground(menu->getPalette()->background());
 }
 
 ZamPopupMenuWindow::ZamPopupMenuWindow(ZamPopupMenu* copy, const char* title)
-    : ZamContainer(copy->getDisplay(), "ZamTearOffMenu", title, boxOf(copy), kTearOffFlags, false, 0),
+    : ZamContainer(copy->getDisplay(), "ZamTearOffMenu", title, ZamBoundingBoxOf(*copy), kTearOffFlags, false, 0),
       menu_(copy),
       tearOff_(true) {
   tornOffCopies().push_back(copy);

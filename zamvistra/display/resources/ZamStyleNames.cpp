@@ -35,7 +35,7 @@ const NamedCode kDirections[] = {
 constexpr int kPrintedDirections = 11;
 
 template <size_t N>
-int codeOf(const NamedCode (&table)[N], const char* name) {
+int codeNamed(const NamedCode (&table)[N], const char* name) {
   if (name == nullptr) return 0;
   if (std::strlen(name) > 3 && ZamEqualIgnoringCase(std::string(name, 3).c_str(), "Zam")) name += 3;
   for (const NamedCode& entry : table)
@@ -52,9 +52,9 @@ const char* nameOf(const NamedCode (&table)[N], int code) {
 
 }  // namespace
 
-int ZamFillStyleFromName(const char* name) { return codeOf(kFillStyles, name); }
-int ZamArcModeFromName(const char* name) { return codeOf(kArcModes, name); }
-int ZamFillRuleFromName(const char* name) { return codeOf(kFillRules, name); }
+int ZamFillStyleFromName(const char* name) { return codeNamed(kFillStyles, name); }
+int ZamArcModeFromName(const char* name) { return codeNamed(kArcModes, name); }
+int ZamFillRuleFromName(const char* name) { return codeNamed(kFillRules, name); }
 const char* ZamFillStyleName(int value) { return nameOf(kFillStyles, value); }
 const char* ZamArcModeName(int value) { return nameOf(kArcModes, value); }
 const char* ZamFillRuleName(int value) { return nameOf(kFillRules, value); }

@@ -102,16 +102,16 @@ ZamValueInterface* ZamValue::toBitmap(ZamDisplay* display) const {
   return finder ? finder(display, word_.text) : nullptr;
 }
 
-static int codeOf(const ZamValue& value, ZamTypeCode type, int (*fromName)(const char*)) {
+static int codeHeldOrNamed(const ZamValue& value, ZamTypeCode type, int (*fromName)(const char*)) {
   if (value.getTypeCode() == type) return static_cast<int>(value.getRaw() & 0xFFFFFFFF);
   if (value.getTypeCode() == ZamTypeCode::String && value.getString() != nullptr) return fromName(value.getString());
   return 0;
 }
 
-int ZamValue::toFillStyle() const { return codeOf(*this, ZamTypeCode::FillStyle, ZamFillStyleFromName); }
-int ZamValue::toArcMode() const { return codeOf(*this, ZamTypeCode::ArcMode, ZamArcModeFromName); }
-int ZamValue::toFillRule() const { return codeOf(*this, ZamTypeCode::FillRule, ZamFillRuleFromName); }
-int ZamValue::toDirection() const { return codeOf(*this, ZamTypeCode::Direction, ZamDirectionFromName); }
+int ZamValue::toFillStyle() const { return codeHeldOrNamed(*this, ZamTypeCode::FillStyle, ZamFillStyleFromName); }
+int ZamValue::toArcMode() const { return codeHeldOrNamed(*this, ZamTypeCode::ArcMode, ZamArcModeFromName); }
+int ZamValue::toFillRule() const { return codeHeldOrNamed(*this, ZamTypeCode::FillRule, ZamFillRuleFromName); }
+int ZamValue::toDirection() const { return codeHeldOrNamed(*this, ZamTypeCode::Direction, ZamDirectionFromName); }
 
 char** ZamValue::toStringArray(std::uint16_t* count) const {
   ZamValue parsed;

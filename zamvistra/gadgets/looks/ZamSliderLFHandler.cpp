@@ -8,6 +8,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamSlider.h"
 #include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 #include <algorithm>
@@ -16,12 +17,6 @@ namespace {
 
 // The thumb is not drawn when it is this narrow or narrower.
 constexpr std::uint32_t kNarrowestThumb = 5;
-
-ZamRect boxOf(const ZamSlider* slider, const ZamTransformer* transformer) {
-  ZamRect box;
-  slider->boundingBox(box, transformer);
-  return box;
-}
 
 std::int32_t travelOf(const ZamSlider* slider, const ZamRect& box) {
   std::int32_t length = std::int32_t(slider->isVertical() ? box.height : box.width);
@@ -44,7 +39,7 @@ ZamLFHandler* ZamSliderLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
 ZamWindowsLook* ZamSliderLFHandler::windowsLook() const { return dynamic_cast<ZamWindowsLook*>(getLookFeel()); }
 
 ZamRect ZamSliderLFHandler::thumbRect(const ZamSlider* slider, const ZamTransformer* transformer) const {
-  ZamRect box = boxOf(slider, transformer);
+  ZamRect box = ZamBoundingBoxOf(*slider, transformer);
   bool vertical = slider->isVertical();
   std::int32_t travel = travelOf(slider, box);
   std::uint32_t cross = vertical ? box.width : box.height;
@@ -62,7 +57,7 @@ ZamRect ZamSliderLFHandler::thumbRect(const ZamSlider* slider, const ZamTransfor
 
 std::int32_t ZamSliderLFHandler::pointToValue(const ZamSlider* slider, const ZamPoint& point,
                                               const ZamTransformer* transformer) const {
-  ZamRect box = boxOf(slider, transformer);
+  ZamRect box = ZamBoundingBoxOf(*slider, transformer);
   std::int32_t travel = travelOf(slider, box);
   std::int32_t min = slider->getMinValue(), max = slider->getMaxValue();
   // No travel: every point stands for the minimum.
@@ -77,7 +72,7 @@ std::int32_t ZamSliderLFHandler::pointToValue(const ZamSlider* slider, const Zam
 
 void ZamSliderLFHandler::draw(ZamSlider* slider, ZamAbstractPort* port, const ZamTransformer* transformer,
                               const ZamRegion* clip) {
-  ZamRect box = boxOf(slider, transformer);
+  ZamRect box = ZamBoundingBoxOf(*slider, transformer);
   auto* gadgets = dynamic_cast<ZamWindowsGadgetLFHandler*>(getDisplay()->getLookFeelHandler(ZamGadget::classInfo()));
   ZamRect groove = slider->isVertical() ? ZamRect{box.x + std::int32_t(box.width / 2) - 1, box.y, 3, box.height}
                                         : ZamRect{box.x, box.y + std::int32_t(box.height / 2), box.width, 3};
@@ -127,7 +122,7 @@ void ZamSliderLFHandler::drawHighlight(ZamSlider* slider, ZamAbstractPort* port,
                                        const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* palette = look ? look->focus() : slider->getPalette();
-  ZamRect box = boxOf(slider, transformer);
+  ZamRect box = ZamBoundingBoxOf(*slider, transformer);
   std::int32_t left = box.x - 1, top = box.y - 1;
   std::int32_t right = box.x + std::int32_t(box.width), bottom = box.y + std::int32_t(box.height);
   ZamClipGuard guard(palette, clip);
@@ -139,6 +134,6 @@ void ZamSliderLFHandler::drawHighlight(ZamSlider* slider, ZamAbstractPort* port,
 
 void ZamSliderLFHandler::highlightRegion(ZamSlider* slider, ZamRegion& region,
                                          const ZamTransformer* transformer) const {
-  ZamRect box = boxOf(slider, transformer);
+  ZamRect box = ZamBoundingBoxOf(*slider, transformer);
   region.add(ZamRect{box.x - 2, box.y - 2, box.width + 4, box.height + 4});
 }

@@ -11,18 +11,13 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/looks/ZamWindowsGadgetLFHandler.h"
 #include "zamvistra/gadgets/looks/ZamWindowsMessageLabelLFHandler.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 
 #include <algorithm>
 
 namespace {
 
 std::uint32_t even(std::uint32_t n) { return n + (n & 1); }
-
-ZamRect boxOf(ZamButton* button, const ZamTransformer* transformer) {
-  ZamRect box;
-  button->boundingBox(box, transformer);
-  return box;
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ ZamWindowsLook* ZamWindowsButtonLFHandler::windowsLook() const { return dynamic_
 
 void ZamWindowsButtonLFHandler::draw(ZamButton* button, ZamAbstractPort* port, const ZamTransformer* transformer,
                                      const ZamRegion* clip) {
-  ZamRect rect = boxOf(button, transformer);
+  ZamRect rect = ZamBoundingBoxOf(*button, transformer);
   drawFrame(button, port, rect, clip);
   drawContents(button, port, rect, clip);
 }
@@ -116,7 +111,7 @@ void ZamWindowsButtonLFHandler::drawOutline(ZamButton* button, ZamAbstractPort* 
                                             const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* palette = look ? look->frame() : button->getPalette();
-  ZamRect box = boxOf(button, transformer);
+  ZamRect box = ZamBoundingBoxOf(*button, transformer);
   ZamClipGuard guard(palette, clip);
   for (std::int32_t i = 1; i <= 3; ++i)
     port->drawRectangle(

@@ -12,7 +12,7 @@ ZamNotebookPageArrayType::Pages copiesOf(const std::vector<const ZamNotebookPage
   return made;
 }
 
-std::vector<const ZamNotebookPage*> viewOf(const ZamNotebookPageArrayType::Pages* pages) {
+std::vector<const ZamNotebookPage*> borrowedPages(const ZamNotebookPageArrayType::Pages* pages) {
   std::vector<const ZamNotebookPage*> view;
   if (pages != nullptr)
     for (const auto& page : *pages) view.push_back(page.get());
@@ -33,9 +33,9 @@ void ZamNotebookPageArrayType::setPages(ZamValue& value, const std::vector<const
 }
 
 ZamNotebookPageArrayType::Pages ZamNotebookPageArrayType::copyPages(const ZamValue& value) {
-  return copiesOf(viewOf(get()->payload(value)));
+  return copiesOf(borrowedPages(get()->payload(value)));
 }
 
 ZamNotebookPageArrayType::Pages* ZamNotebookPageArrayType::duplicate(const Pages& pages) const {
-  return new Pages(copiesOf(viewOf(&pages)));
+  return new Pages(copiesOf(borrowedPages(&pages)));
 }

@@ -11,6 +11,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/gadgets/lists/ZamStringList.h"
+#include "zamvistra/graphics/ZamBoundingBoxOf.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 #include "zamvistra/menus/ZamMenuModule.h"
@@ -18,16 +19,6 @@
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include <cstring>
-
-namespace {
-
-ZamRect boxOf(const ZamGraphic* object) {
-  ZamRect box{0, 0, 0, 0};
-  if (object != nullptr) object->boundingBox(box, nullptr);
-  return box;
-}
-
-}  // namespace
 
 ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, const char* pattern, const char* panelFile,
                                  plat::WindowHandle parentWindow, std::uint32_t windowFlags)
@@ -173,7 +164,7 @@ void ZamFileSelector::placeFileTypeRow(bool shown) {
   for (const char* name : {"dirlist", "filelist"}) {
     ZamGraphic* object = getObject(name);
     if (object == nullptr) continue;
-    ZamRect box = boxOf(object);
+    ZamRect box = ZamBoundingBoxOf(*object);
     box.height = std::uint32_t(std::max<std::int64_t>(std::int64_t(box.height) + d, 1));
     object->reshape(box);
     reattachVertically(object, 0, d);
@@ -181,7 +172,7 @@ void ZamFileSelector::placeFileTypeRow(bool shown) {
   for (const char* name : {"title", "filetext"}) {
     ZamGraphic* object = getObject(name);
     if (object == nullptr) continue;
-    ZamRect box = boxOf(object);
+    ZamRect box = ZamBoundingBoxOf(*object);
     box.y += d;
     object->reshape(box);
     reattachVertically(object, d, d);

@@ -6,14 +6,11 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamInClosedRect.h"
 
 namespace {
 
 ZamGadgetMatrixItem* gadgetItem(ZamAbstractMatrixItem* item) { return dynamic_cast<ZamGadgetMatrixItem*>(item); }
-
-bool covers(const ZamRect& rect, const ZamEvent& event) {
-  return event.x >= rect.x && event.x <= rect.right() && event.y >= rect.y && event.y <= rect.bottom();
-}
 
 }  // namespace
 
@@ -29,7 +26,7 @@ bool ZamMatrix::sendToGadget(ZamAbstractMatrixItem* item, std::uint16_t column, 
   const ZamGraphicSymbols& s = ZamGraphicSymbols::get();
   if (gadget->isInactive() || gadget->hasProperty(itemBox ? s.interactor : s.sensitive)) return false;
   bool press = event.type == ZamButtonDown || event.type == ZamDoubleClick || event.type == ZamMultiClick;
-  if (press && !covers(box, event)) return false;
+  if (press && !ZamInClosedRect(box, event.x, event.y)) return false;
   return gadget->handleEvent(event);
 }
 

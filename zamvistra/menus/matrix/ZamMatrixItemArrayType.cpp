@@ -7,7 +7,7 @@ namespace {
 
 using Grid = ZamMatrixItemArrayType::Grid;
 
-Grid* copyOf(std::uint16_t columns, std::uint16_t rows, const std::vector<const ZamAbstractMatrixItem*>& items) {
+Grid* gridOfCopies(std::uint16_t columns, std::uint16_t rows, const std::vector<const ZamAbstractMatrixItem*>& items) {
   auto* grid = new Grid;
   grid->columns = columns;
   grid->rows = rows;
@@ -18,7 +18,7 @@ Grid* copyOf(std::uint16_t columns, std::uint16_t rows, const std::vector<const 
   return grid;
 }
 
-std::vector<const ZamAbstractMatrixItem*> viewOf(const Grid& grid) {
+std::vector<const ZamAbstractMatrixItem*> borrowedCells(const Grid& grid) {
   std::vector<const ZamAbstractMatrixItem*> view;
   for (const auto& item : grid.items) view.push_back(item.get());
   return view;
@@ -39,9 +39,9 @@ const ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::grid(const ZamValue&
 
 void ZamMatrixItemArrayType::setItems(ZamValue& value, std::uint16_t columns, std::uint16_t rows,
                                       const std::vector<const ZamAbstractMatrixItem*>& items) {
-  get()->adopt(value, copyOf(columns, rows, items));
+  get()->adopt(value, gridOfCopies(columns, rows, items));
 }
 
 ZamMatrixItemArrayType::Grid* ZamMatrixItemArrayType::duplicate(const Grid& grid) const {
-  return copyOf(grid.columns, grid.rows, viewOf(grid));
+  return gridOfCopies(grid.columns, grid.rows, borrowedCells(grid));
 }

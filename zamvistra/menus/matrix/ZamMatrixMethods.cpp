@@ -131,7 +131,7 @@ void describeResult(ZamValue& value, Result kind) {
 }
 
 // Refuses an index out of range with the argument's position.
-bool refuse(int position) {
+bool refuseArgument(int position) {
   ZamSetValueError(kZamValueNull, position);
   return false;
 }
@@ -141,19 +141,19 @@ bool checkCells(const Method& method, const ZamValue* arguments, std::uint32_t c
   std::uint32_t second = method.arguments[1].second == Arg::UInt ? arguments[2].toUInt() : 0;
   switch (method.check) {
     case Check::Column:
-      return first < columns || refuse(1);
+      return first < columns || refuseArgument(1);
     case Check::Row:
-      return first < rows || refuse(1);
+      return first < rows || refuseArgument(1);
     case Check::Cell:
-      if (first >= columns) return refuse(1);
-      return second < rows || refuse(2);
+      if (first >= columns) return refuseArgument(1);
+      return second < rows || refuseArgument(2);
     case Check::ColumnFrom1:
-      return first == 0 || first - 1 < columns || refuse(1);
+      return first == 0 || first - 1 < columns || refuseArgument(1);
     case Check::RowFrom1:
-      return first == 0 || first - 1 < rows || refuse(1);
+      return first == 0 || first - 1 < rows || refuseArgument(1);
     case Check::Counts:
-      if (first == 0 || first > 65534) return refuse(1);
-      return (second != 0 && second <= 65534) || refuse(2);
+      if (first == 0 || first > 65534) return refuseArgument(1);
+      return (second != 0 && second <= 65534) || refuseArgument(2);
     case Check::None:
       break;
   }
@@ -191,7 +191,7 @@ bool ZamMatrix::applyMethod(ZamValue& value, bool& handled) {
   handled = method != nullptr && value.getTypeCode() == ZamTypeCode::Method;
   if (!handled || !checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
-  if (value.getArgumentCount() < argumentCount(*method) + 1) return refuse(value.getArgumentCount());
+  if (value.getArgumentCount() < argumentCount(*method) + 1) return refuseArgument(value.getArgumentCount());
   if (!checkCells(*method, arguments, columnCount_, rowCount_)) return false;
   runMethod(method->name, arguments);
   return true;

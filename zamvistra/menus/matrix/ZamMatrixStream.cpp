@@ -37,7 +37,7 @@ bool readShort(ZamInputFile& input, std::uint16_t& value) {
 }
 
 // Refuses what the file says, before anything is made of it.
-bool refuse(ZamInputFile& input, const char* what) {
+bool refuseFile(ZamInputFile& input, const char* what) {
   ZamError("ZamMatrix::ZamMatrix: %s", what);
   input.stream().setstate(std::ios::failbit);
   return false;
@@ -67,7 +67,7 @@ bool ZamMatrix::readFields(ZamInputFile& input) {
   setUseRelief(useRelief);
   setShowGrid(showGrid);
   setFillBackground(fillBackground);
-  if (std::uint64_t(columns ? columns : 1) * (rows ? rows : 1) > kMostCells) return refuse(input, "too many cells");
+  if (std::uint64_t(columns ? columns : 1) * (rows ? rows : 1) > kMostCells) return refuseFile(input, "too many cells");
   initStore(columns, rows);
   if (!sameColumnWidth_ && !readPositions(input, false)) return false;
   if (!sameRowHeight_ && !readPositions(input, true)) return false;
@@ -80,7 +80,7 @@ bool ZamMatrix::readPositions(ZamInputFile& input, bool rows) {
   std::vector<std::uint32_t> read(positions.size(), 0);
   for (std::size_t i = 1; i < read.size(); ++i) {
     if (!input.readUInt(read[i])) return false;
-    if (read[i] < read[i - 1]) return refuse(input, "negative size");
+    if (read[i] < read[i - 1]) return refuseFile(input, "negative size");
   }
   positions = read;
   return true;
@@ -89,11 +89,11 @@ bool ZamMatrix::readPositions(ZamInputFile& input, bool rows) {
 bool ZamMatrix::readItems(ZamInputFile& input) {
   std::uint32_t count = 0;
   if (!input.readUInt(count)) return false;
-  if (count > std::uint32_t(columnCount_) * rowCount_) return refuse(input, "more items than cells");
+  if (count > std::uint32_t(columnCount_) * rowCount_) return refuseFile(input, "more items than cells");
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint16_t column = 0, row = 0;
     if (!readShort(input, column) || !readShort(input, row)) return false;
-    if (column >= columnCount_ || row >= rowCount_) return refuse(input, "item outside the cells");
+    if (column >= columnCount_ || row >= rowCount_) return refuseFile(input, "item outside the cells");
     ZamAbstractMatrixItem* item = ZamMatrixItemFactory::read(getDisplay(), input, itemFlags(column, row));
     // What was read so far stays; the rest of the entry is not read.
     if (item == nullptr) return false;

@@ -9,6 +9,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/menus/internal/ZamMatrixInteractor.h"
+#include "zamvistra/menus/matrix/ZamInClosedRect.h"
 
 #include <algorithm>
 
@@ -27,10 +28,6 @@ struct SeparatorDrag {
   bool atEnd = false;  // the press was near the end of its cell
 };
 SeparatorDrag drag;
-
-bool covers(const ZamRect& rect, std::int32_t x, std::int32_t y) {
-  return x >= rect.x && x <= rect.right() && y >= rect.y && y <= rect.bottom();
-}
 
 bool isPointerEvent(std::uint32_t type) {
   return type == ZamPointerMoved || type == ZamButtonDown || type == ZamButtonUp || type == ZamButtonDragged ||
@@ -54,9 +51,9 @@ void ZamSheet::updateZones(const ZamEvent& event) {
   rowBand.height += 8;
   columnBand.x -= 4;
   columnBand.width += 8;
-  bool inCorner = covers(corner, event.x, event.y);
-  rowZone_ = covers(rowBand, event.x, event.y) || inCorner;
-  columnZone_ = covers(columnBand, event.x, event.y) || inCorner;
+  bool inCorner = ZamInClosedRect(corner, event.x, event.y);
+  rowZone_ = ZamInClosedRect(rowBand, event.x, event.y) || inCorner;
+  columnZone_ = ZamInClosedRect(columnBand, event.x, event.y) || inCorner;
 }
 
 bool ZamSheet::handleCellEvent(ZamEvent& event) {
