@@ -1,13 +1,11 @@
 #include "GUI/ACGainParams.h"
 
 #include "GUI/GainMatrixContainer.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 namespace {
 
-// Directions of an attachment: horizontal and vertical.
-constexpr std::uint32_t kHorizontal = 32;
-constexpr std::uint32_t kVertical = 64;
 constexpr std::int32_t kGapUnderRanges = 5;
 
 }  // namespace
@@ -21,8 +19,8 @@ ACGainParams::ACGainParams(ZamAbstractView* parent, const ZamRect* rect, bool vi
   const std::uint32_t height = std::int32_t(panel.height) > top ? panel.height - std::uint32_t(top) : 1;
   gains_ = new GainMatrixContainer(getDisplay(), ZamRect{0, top, panel.width, height});
   addObject("GainTabs", gains_, false);
-  getHolder()->attach(gains_, kHorizontal, 0, 1, 0, 0, 1);
-  getHolder()->attach(gains_, kVertical, 0, 1, 0, 0, 1);
+  getHolder()->attach(gains_, ZamHorizontal, 0, 1, 0, 0, 1);
+  getHolder()->attach(gains_, ZamVertical, 0, 1, 0, 0, 1);
   setFocus(gains_, false);
 }
 

@@ -3,15 +3,14 @@
 #include "GUI/ParamTable.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 namespace {
 
-// The sides of an attachment, and the kind that keeps a side at a fixed distance from the
-// area's edge.
-constexpr int kLeft = 1, kRight = 2, kTop = 4, kBottom = 8, kWidth = 32, kHeight = 64;
+// The kind of attachment that keeps a side at a fixed distance from the area's edge.
 constexpr int kFixedDistance = 1;
 
 }  // namespace
@@ -28,8 +27,9 @@ ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   table->reshape(place);
   panel->addObject("UITR", table, false);
   // The table fills its area whatever the area's size: a larger editor shows more of it.
-  for (int side : {kLeft, kRight, kTop, kBottom}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
-  for (int side : {kWidth, kHeight}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
+  for (int side : {ZamLeft, ZamRight, ZamTop, ZamBottom}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
+  // The width and height sides are the horizontal and vertical directions.
+  for (int side : {ZamHorizontal, ZamVertical}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include "GUI/AntPERSO.h"
 #include "GUI/AntQuestionDialog.h"
 #include "GUI/AntUITR.h"
+#include "GUI/HelpPages.h"
 #include "GUI/NewAntennaWizard.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char kHelpPage[] = "hlv_editeur_antennes.htm";
 const char* const kCatalogueNames[3] = {"antUITR", "antMesur", "antPERSO"};
 
 }  // namespace
@@ -176,7 +176,7 @@ void AntenneEditor::onApply(ZamGraphic*) { apply(); }
 
 void AntenneEditor::onCancel(ZamGraphic*) { cancel(); }
 
-void AntenneEditor::onHelp(ZamGraphic*) { showHelp(kHelpPage); }
+void AntenneEditor::onHelp(ZamGraphic*) { showHelp(kAntennaHelpPage); }
 
 void AntenneEditor::showHelp(const char* page) { openHelpPage(page); }
 

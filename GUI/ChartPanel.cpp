@@ -1,6 +1,7 @@
 #include "GUI/ChartPanel.h"
 
 #include "GUI/ComboBox.h"
+#include "GUI/HelpPages.h"
 #include "GUI/Matrix.h"
 #include "model/HelpLauncher.h"
 #include "model/Link.h"
@@ -17,8 +18,6 @@
 #include <string>
 
 namespace {
-
-const char kResultsHelpPage[] = "hlv_resultats.htm";
 
 // The table's first form, before a link gives it its size.
 constexpr std::uint16_t kWindowTableColumns = 6;

@@ -3,6 +3,7 @@
 
 #include "GUI/AntQuestionDialog.h"
 #include "GUI/CatalogueSheet.h"
+#include "GUI/HelpPages.h"
 #include "GUI/Matrix.h"
 #include "GUI/MessageText.h"
 #include "GUI/StepFields.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const char kIR5HelpPage[] = "hlv_editeur_indices.htm";
 constexpr int kRefused = -1;
 constexpr int kPredicted = 1;
 // The month spin box holds the month's name, then its number.

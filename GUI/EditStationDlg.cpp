@@ -4,6 +4,7 @@
 #include "GUI/AngleField.h"
 #include "GUI/AntQuestionDialog.h"
 #include "GUI/CatalogueSheet.h"
+#include "GUI/HelpPages.h"
 #include "GUI/Matrix.h"
 #include "GUI/MessageText.h"
 #include "GUI/StepFields.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const char kStationHelpPage[] = "hlv_editeur_stations.htm";
 // Typed angles closer than this to the row's count as the row's (two decimals shown).
 constexpr double kSameAngle = 0.01;
 

@@ -5,6 +5,7 @@
 #include "GUI/EditPropagParam.h"
 #include "GUI/EditScenarioName.h"
 #include "GUI/EditStationER.h"
+#include "GUI/HelpPages.h"
 #include "GUI/MessageText.h"
 #include "GUI/WizardPage.h"
 #include "model/Link.h"
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace {
-
-const char kLinkHelpPage[] = "hlv_liaison.htm";
 
 // The page of the step panels' F1: the editor's page with the step's anchor, its last
 // character replaced by the step's number.

@@ -1,5 +1,6 @@
 // MainPanel: quitting, the coordinate unit, help and the about box.
 #include "GUI/AboutDlg.h"
+#include "GUI/HelpPages.h"
 #include "GUI/LinkSummary.h"
 #include "GUI/MainPanel.h"
 #include "model/HelpLauncher.h"
@@ -36,9 +37,9 @@ int MainPanel::windowClosed(ZamView* view, void*) {
   return 1;
 }
 
-void MainPanel::onHelp(ZamGraphic*) { openHelpPage("hlv_fenetre_principale.htm"); }
+void MainPanel::onHelp(ZamGraphic*) { openHelpPage(kMainWindowHelpPage); }
 
-void MainPanel::onSummary(ZamGraphic*) { openHelpPage("hlv_index.htm"); }
+void MainPanel::onSummary(ZamGraphic*) { openHelpPage(kHelpIndexPage); }
 
 void MainPanel::onAbout(ZamGraphic*) {
   AboutDlg about(getDisplay(), "about", "Halvane", 1, nullptr, false, AboutDlg::kWindowFlags);

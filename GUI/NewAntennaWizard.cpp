@@ -9,6 +9,7 @@
 #include "GUI/FieldCheck.h"
 #include "GUI/GainMatrix.h"
 #include "GUI/GainMatrixContainer.h"
+#include "GUI/HelpPages.h"
 #include "GUI/MessageText.h"
 #include "GUI/ParamTable.h"
 #include "model/AntDB.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-const char kAntennaHelpPage[] = "hlv_editeur_antennes.htm";
 const char kCountMessage[] = "Le nombre de param\xE8tres doit \xEAtre un entier compris entre %d et %d";
 
 const char* const kModelPrompts[4] = {

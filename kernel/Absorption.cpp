@@ -11,7 +11,6 @@ namespace kernel {
 
 namespace {
 
-constexpr double kRatio80 = 0.98759919;          // R / (R + 80 km)
 constexpr double kHauteurIncidenceE_km = 110.0;  // where P.533 takes the incidence of E hops
 
 double cosZenith(double lat_rad, double lon_rad, double declinaison_rad, int heure) {
@@ -132,7 +131,7 @@ double AbsorptionMode::terme(int k, double f_mhz) const {
 AbsorptionMedianes absorptionMedianes(const GeometrieMode& g, const ContexteAbsorption& ctx, int heure) {
   AbsorptionMedianes a;
   const double beta = g.elevation_rad;
-  const double c = kRatio80 * std::cos(beta);
+  const double c = kRatio80km * std::cos(beta);
   a.secanteIncidence = 1.0 / std::sqrt(1.0 - c * c);
   const double c110 = kEarthRadius_km / (kEarthRadius_km + kHauteurIncidenceE_km) * std::cos(beta);
   a.cosIncidence110 = std::sqrt(1.0 - c110 * c110);

@@ -19,20 +19,20 @@ std::int32_t int32At(std::string_view bytes, std::size_t offset) {
   return static_cast<std::int32_t>(u);
 }
 
+}  // namespace
+
 std::string tagBytes(const std::string& tag) {
   std::string t = tag.substr(0, kTagBytes);
   t.resize(kTagBytes, ' ');
   return t;
 }
 
-bool finish(std::ofstream& out) {
+bool finishFile(std::ofstream& out) {
   out.flush();
   bool good = static_cast<bool>(out);
   out.close();
   return good && !out.fail();
 }
-
-}  // namespace
 
 void appendReal(std::string& bytes, double value) {
   float f = static_cast<float>(value);
@@ -154,14 +154,14 @@ bool writeGeomCorFile(const std::string& path, const grilleGeomCor& grid, const 
   if (!out || !writeSequentialRecord(out, tagBytes(tag))) return false;
   for (int r = 0; r < kGeomCorRows; ++r)
     if (!writeSequentialRecord(out, encodeGeomCorRow(grid, r))) return false;
-  return finish(out);
+  return finishFile(out);
 }
 
 bool writeTerreFile(const std::string& path, const grilleTerre& terre, const std::string& tag) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out || !writeSequentialRecord(out, tagBytes(tag))) return false;
   if (!writeSequentialRecord(out, encodeTerre(terre))) return false;
-  return finish(out);
+  return finishFile(out);
 }
 
 bool writeRsFile(const std::string& path, const std::array<tableRS, kMonths>& months, const std::string& tag) {
@@ -171,7 +171,7 @@ bool writeRsFile(const std::string& path, const std::array<tableRS, kMonths>& mo
     std::string record = tagBytes(tag) + encodeRs(month);
     out.write(record.data(), static_cast<std::streamsize>(record.size()));
   }
-  return finish(out);
+  return finishFile(out);
 }
 
 bool writeUskFile(const std::string& path, const UskDimensions& dims,
@@ -185,7 +185,7 @@ bool writeUskFile(const std::string& path, const UskDimensions& dims,
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return finish(out);
+  return finishFile(out);
 }
 
 }  // namespace layout

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -58,6 +59,12 @@ constexpr UskDimensions kUskEs1090{55, 5, 10, 1};  // "uskEs10?.tsi", "uskEs90?.
 constexpr UskDimensions kUskEs50{61, 7, 10, 1};    // "uskEs50?.tsi"
 
 namespace layout {
+
+// The tag as a file stores it: its first 4 characters, padded with blanks.
+std::string tagBytes(const std::string& tag);
+
+// Flushes and closes a written file; true when every byte reached it.
+bool finishFile(std::ofstream& out);
 
 // 32-bit little-endian real codec. The reader is inline: the data files hold tens of
 // thousands of reals read at every start, each a load where the machine is little-endian.

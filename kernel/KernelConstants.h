@@ -11,6 +11,10 @@ constexpr double kEarthRadius_km = 6371.2;      // Earth radius used throughout 
 constexpr double kVersion = 2.6;                // program version shown in the error record and result text
 constexpr const char* kProgramName = "ombrel";  // program name shown in the error record
 
+// R / (R + 80 km): where a ray's absorption is taken. Kept as written, not computed from the
+// radius, as the kernel's results were always reckoned with this value.
+constexpr double kRatio80km = 0.98759919;
+
 constexpr int kMaxLinkFrequencies = 39;  // frequencies of a link (section "#16")
 constexpr int kFrequencySlots = 40;      // per-frequency arrays: 39 link frequencies + one extra slot
 constexpr int kMaxProbabilities = 7;     // probabilities of a link (section "#13")

@@ -12,8 +12,7 @@ namespace kernel {
 
 namespace {
 
-// R / (R + h) for the absorption (80 km), E-crossing (100 km) and 110 km heights.
-constexpr double kRatioAbsorption = 0.98759919;
+// R / (R + 100 km), for where a ray crosses the E layer.
 constexpr double kRatio100 = 0.98454690;
 
 // Ground range from the ground to height h along a ray of elevation beta.
@@ -123,7 +122,7 @@ void listeModes(int mode, double lonTx_rad, double latTx_rad, double length_km, 
   const double beta = elevationMode(mode, length_km);
   g.elevation_rad = beta;
 
-  const double x80 = porteeVersHauteur(beta, kRatioAbsorption);
+  const double x80 = porteeVersHauteur(beta, kRatio80km);
   const double x100 = porteeVersHauteur(beta, kRatio100);
   const double rF = porteeSaut(beta, 'F');
   const double rM = porteeSaut(beta, 'M');

@@ -9,24 +9,15 @@ namespace layout {
 
 namespace {
 
-std::string paddedTag(const std::string& tag) {
-  std::string t = tag.substr(0, kTagBytes);
-  t.resize(kTagBytes, ' ');
-  return t;
-}
-
 template <typename Record, typename Encode>
 bool writeMonthlyFile(const std::string& path, const std::array<Record, 12>& months, const std::string& tag,
                       Encode encode) {
   std::string bytes;
-  for (const Record& month : months) bytes += paddedTag(tag) + encode(month);
+  for (const Record& month : months) bytes += tagBytes(tag) + encode(month);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  bool good = static_cast<bool>(out);
-  out.close();
-  return good && !out.fail();
+  return finishFile(out);
 }
 
 }  // namespace

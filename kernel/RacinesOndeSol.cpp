@@ -91,7 +91,7 @@ namespace {
 using Complexe = std::complex<double>;
 
 const double kRacineCubique2 = std::cbrt(2.0);
-const Complexe kTiersDeTour = std::polar(1.0, 2.0 * 3.14159265358979323846 / 3.0);  // e^(2 pi j / 3)
+const Complexe kTiersDeTour = std::polar(1.0, 2.0 * M_PI / 3.0);  // e^(2 pi j / 3)
 
 // Above this K the large-K expansion's values lie nearer the roots than the small-K ones
 // (whose third root already falls nearer the next root at K = 0.5); below it the reverse.

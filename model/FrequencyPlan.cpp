@@ -17,12 +17,6 @@ namespace {
 constexpr std::size_t kValueWidth = 4;
 const char kLineText[] = " MHz       fr\xE9quence no ";
 
-bool isBlank(const std::string& text) {
-  for (char c : text)
-    if (c != ' ' && c != '\t') return false;
-  return true;
-}
-
 // Blanks, then digits with at most one point and at least one digit, then blanks.
 bool isPlainDecimal(const std::string& text) {
   std::size_t i = 0;
@@ -73,7 +67,7 @@ int FrequencyPlan::read(std::istream& in) {
   while (lines.size() < std::size_t(kMaxFrequencies) && readTextLine(in, line)) lines.push_back(line);
   // A line too long to be one of a plan.
   if (in.fail() && !in.eof()) lines.push_back(std::string(1, '\0'));
-  while (!lines.empty() && isBlank(lines.back())) lines.pop_back();
+  while (!lines.empty() && isBlankLine(lines.back())) lines.pop_back();
   std::vector<float> read;
   for (const std::string& text : lines) {
     const double value = lineFrequency(text);

@@ -17,7 +17,7 @@ int GroundTypeList::load(const std::string& path) {
   std::istringstream in(text);
   std::string line;
   while (readTextLine(in, line)) {
-    if (line.find_first_not_of(" \t") == std::string::npos) {
+    if (isBlankLine(line)) {
       continue;
     }
     auto type = std::make_unique<GroundType>();

@@ -58,8 +58,6 @@ std::unique_ptr<IR5Record> parseRecord(const std::string& line) {
                                      static_cast<uint16_t>(value), kind == 'P' ? 1 : 0);
 }
 
-bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
-
 bool isComment(const std::string& line) {
   const size_t first = line.find_first_not_of(" \t");
   return first != std::string::npos && line[first] == '#';

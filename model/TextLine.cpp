@@ -23,3 +23,5 @@ bool readTextLine(std::istream& in, std::string& line, std::size_t maxLength) {
   }
   return true;
 }
+
+bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }

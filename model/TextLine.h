@@ -12,3 +12,6 @@ constexpr std::size_t kMaxTextLineLength = std::size_t{64} << 10;
 // platforms); false at the end of the stream, as std::getline, and also for a line longer
 // than maxLength (the stream then fails without being bad: a format error).
 bool readTextLine(std::istream& in, std::string& line, std::size_t maxLength = kMaxTextLineLength);
+
+// Whether a line holds nothing but blanks and tabs (or nothing at all).
+bool isBlankLine(const std::string& line);

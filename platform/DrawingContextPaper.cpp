@@ -14,10 +14,6 @@ namespace plat {
 
 namespace {
 
-std::uint32_t opaqueWord(ColorRef color) {
-  return 0xFF000000u | std::uint32_t(redOf(color)) << 16 | std::uint32_t(greenOf(color)) << 8 | blueOf(color);
-}
-
 // A path traced in window coordinates, placed in device units.
 VectorPage::Trace placed(Point origin, VectorPage::Trace path) {
   return [origin, path = std::move(path)](cairo_t* cr) {
@@ -84,7 +80,7 @@ Paint DrawingContext::paintOf(const Brush& brush) {
     for (int i = 0; i < paint.tileWidth; ++i) {
       ColorRef color = 0;
       const bool drawn = source(state_.brushOrigin.x + i, state_.brushOrigin.y + j, color);
-      paint.tile.push_back(drawn ? opaqueWord(color) : 0u);
+      paint.tile.push_back(drawn ? opaqueArgb(color) : 0u);
     }
   return paint;
 }

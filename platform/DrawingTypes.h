@@ -15,6 +15,10 @@ constexpr ColorRef rgb(int r, int g, int b) {
 constexpr int redOf(ColorRef c) { return c & 255; }
 constexpr int greenOf(ColorRef c) { return (c >> 8) & 255; }
 constexpr int blueOf(ColorRef c) { return (c >> 16) & 255; }
+// The colour as an opaque 0xAARRGGBB word, the order of cairo's image pixels.
+constexpr std::uint32_t opaqueArgb(ColorRef color) {
+  return 0xFF000000u | std::uint32_t(redOf(color)) << 16 | std::uint32_t(greenOf(color)) << 8 | blueOf(color);
+}
 
 struct Point {
   int x = 0;

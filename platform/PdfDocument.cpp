@@ -81,10 +81,6 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
     }
 }
 
-std::uint32_t opaqueArgb(ColorRef color) {
-  return 0xFF000000u | std::uint32_t(redOf(color)) << 16 | std::uint32_t(greenOf(color)) << 8 | blueOf(color);
-}
-
 }  // namespace
 
 struct PdfDocument::Impl {

@@ -7,8 +7,7 @@ namespace kerneldata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDeg = M_PI / 180.0;
 constexpr double kStepFraction = 0.05;  // RK4 step as a fraction of the radius
 constexpr double kDipoleRadius = 40.0;  // beyond this radius the line is finished as a dipole line
 constexpr int kMaxSteps = 20000;

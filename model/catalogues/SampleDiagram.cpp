@@ -5,14 +5,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLightSpeed_m_per_us = 299.792458;  // so that f in MHz gives lambda in m
 constexpr double kFloor_db = -30.0;
 // A short monopole over perfect ground radiates like half a short dipole: directivity 3.
 constexpr double kMonopoleDirectivity_db = 4.771;
 constexpr double kSpacing_m = 7.5;  // a quarter wave at 10 MHz
 
-double toRadians(double degrees) { return degrees * kPi / 180.0; }
+double toRadians(double degrees) { return degrees * M_PI / 180.0; }
 
 // Power pattern of the short monopole: cos^2 of the elevation.
 double monopolePower(double elevation_deg) {
@@ -25,7 +24,7 @@ double monopolePower(double elevation_deg) {
 // |1 + exp(-j kd (1 - cos psi))|^2 / 2 = 2 cos^2(kd (1 - cos psi) / 2), with psi the
 // angle from the beam direction.
 double cardioidPower(double frequency_mhz, double azimuth_deg, double elevation_deg) {
-  const double wavenumber_per_m = 2.0 * kPi * frequency_mhz / kLightSpeed_m_per_us;
+  const double wavenumber_per_m = 2.0 * M_PI * frequency_mhz / kLightSpeed_m_per_us;
   const double cosPsi = std::cos(toRadians(elevation_deg)) * std::cos(toRadians(azimuth_deg));
   const double half = std::cos(wavenumber_per_m * kSpacing_m * (1.0 - cosPsi) / 2.0);
   return 2.0 * half * half;
