@@ -6,7 +6,4 @@
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
     tests/platform/x11/X11BackendTest.cpp
-    tests/zamvistra/graphics/ZamContainerTest.cpp
-    tests/zamvistra/graphics/ZamGraphicSetTest.cpp
-    tests/zamvistra/graphics/ZamGuideHandlerTest.cpp
 )

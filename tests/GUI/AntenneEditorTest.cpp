@@ -53,8 +53,8 @@ struct Catalogues {
   ScratchDirectory scratch;
 };
 
-struct Editor {
-  explicit Editor(int mode) : editor(mode, d.display.get(), "antEditor", "Editeur d'antennes") {}
+struct AntennaEditorWindow {
+  explicit AntennaEditorWindow(int mode) : editor(mode, d.display.get(), "antEditor", "Editeur d'antennes") {}
   void turnTo(std::uint16_t page) {
     editor.notebook()->setSelected(page, false);
     editor.onSelAntClass(nullptr);
@@ -76,7 +76,7 @@ TEST(AntenneEditorTest, EachModeKeepsItsOwnButtons) {
                         {AntenneEditor::kSelectMode, true, true, false, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    Editor e(c.mode);
+    AntennaEditorWindow e(c.mode);
     EXPECT_EQ(e.editor.getObject("SelectBtn") != nullptr, c.select);
     EXPECT_EQ(e.editor.getObject("CancelBtn") != nullptr, c.cancel);
     EXPECT_EQ(e.editor.getObject("AddBtn") != nullptr, c.add);
@@ -108,7 +108,7 @@ TEST(AntenneEditorTest, OnlyTheCustomPageIsEditableWithoutTheExpertLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Catalogues data(c.expert, c.customEmpty);
-    Editor e(AntenneEditor::kEditMode);
+    AntennaEditorWindow e(AntenneEditor::kEditMode);
     e.turnTo(c.page);
     EXPECT_EQ(e.sensitive("AddBtn"), c.add);
     EXPECT_EQ(e.sensitive("ModifyBtn"), c.change);
@@ -120,7 +120,7 @@ TEST(AntenneEditorTest, ADeletionAskedAndAnsweredYesLeavesTheCatalogueAndNoKeeps
   for (bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Oui" : "Non");
     Catalogues data;
-    Editor e(AntenneEditor::kEditMode);
+    AntennaEditorWindow e(AntenneEditor::kEditMode);
     e.turnTo(AntenneEditor::kCustomPage);
     std::string message, title;
     auto answer = [&](ZamView* view) {
@@ -143,7 +143,7 @@ TEST(AntenneEditorTest, ADeletionAskedAndAnsweredYesLeavesTheCatalogueAndNoKeeps
 
 TEST(AntenneEditorTest, DeletingOnAnEmptyPageAsksNothing) {
   Catalogues data(false, true);
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   e.turnTo(AntenneEditor::kCustomPage);
   e.editor.onDeleteAnt(nullptr);
   EXPECT_TRUE(GuiDisplay::openedTitles().empty());
@@ -153,7 +153,7 @@ TEST(AntenneEditorTest, DeletingOnAnEmptyPageAsksNothing) {
 TEST(AntenneEditorTest, ChoosingAnswersTheAntennaOfThePageInFrontAndEscapeCancels) {
   Catalogues data;
   {
-    Editor e(AntenneEditor::kSelectMode);
+    AntennaEditorWindow e(AntenneEditor::kSelectMode);
     e.turnTo(AntenneEditor::kMeasuredPage);
     ZamModalScript::pushApply([&e](ZamView*) { e.editor.onApply(nullptr); });
     EXPECT_TRUE(e.editor.get());
@@ -161,7 +161,7 @@ TEST(AntenneEditorTest, ChoosingAnswersTheAntennaOfThePageInFrontAndEscapeCancel
     EXPECT_STREQ(e.editor.selectedAntenna()->name().c_str(), "d1");
   }
   {
-    Editor e(AntenneEditor::kSelectMode);
+    AntennaEditorWindow e(AntenneEditor::kSelectMode);
     ZamModalScript::pushApply([&e](ZamView*) { GuiDisplay::key(&e.editor, ZamKeyEscape); });
     EXPECT_FALSE(e.editor.get());
   }
@@ -192,7 +192,7 @@ std::string shown(AntenneEditor& editor) {
 
 TEST(AntenneEditorTest, AddingOpensTheWizardAndThePageShowsTheAntennaFiled) {
   Catalogues data;
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   e.turnTo(AntenneEditor::kCustomPage);
   std::string title;
   answerWizard(nullptr, "mine", title);
@@ -206,7 +206,7 @@ TEST(AntenneEditorTest, AddingOpensTheWizardAndThePageShowsTheAntennaFiled) {
 
 TEST(AntenneEditorTest, ACancelledWizardLeavesThePageAsItWas) {
   Catalogues data(true);
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   for (std::uint16_t page : {AntenneEditor::kMeasuredPage, AntenneEditor::kCustomPage}) {
     SCOPED_TRACE(page);
     e.turnTo(page);
@@ -221,7 +221,7 @@ TEST(AntenneEditorTest, ACancelledWizardLeavesThePageAsItWas) {
 
 TEST(AntenneEditorTest, ChangingAMeasuredAntennaAtTheExpertLevelRefilesItUnderItsNewName) {
   Catalogues data(true);
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   e.turnTo(AntenneEditor::kMeasuredPage);
   ASSERT_EQ("Dipole/d1", shown(e.editor));
   std::string title;
@@ -244,7 +244,7 @@ TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs)
   for (int mode : {AntenneEditor::kEditMode, AntenneEditor::kSelectMode})
     for (int tabs = 0; tabs < 6; ++tabs) {
       SCOPED_TRACE("mode " + std::to_string(mode) + ", tabs " + std::to_string(tabs));
-      Editor e(mode);
+      AntennaEditorWindow e(mode);
       typed::ModalKeys keys([tabs] {
         for (int i = 0; i < tabs; ++i) typed::press(plat::kKeyTab);
         typed::press(plat::kKeyEscape);
@@ -259,7 +259,7 @@ TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs)
 // lists are drawn in the window, not left out.
 TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
   Catalogues data;
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   e.editor.show();
   ZamDispatchPending();
   AntPanel* panel = e.editor.page(0);
@@ -289,7 +289,7 @@ TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
 // opening on, and on every page, whatever room a larger editor gives them.
 TEST(AntenneEditorTest, TheListsOfEveryPageFillItsWidthAndStretchWithTheEditor) {
   Catalogues data;
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   e.editor.show();
   ZamDispatchPending();
   constexpr std::uint32_t kWider = 120, kTaller = 90;
@@ -332,6 +332,6 @@ TEST(AntenneEditorTest, TheListsOfEveryPageFillItsWidthAndStretchWithTheEditor) 
 
 TEST(AntenneEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
   Catalogues data;
-  Editor e(AntenneEditor::kEditMode);
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
   expectKeepsPanelSize(e.editor, 615, 482);
 }

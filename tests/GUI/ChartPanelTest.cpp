@@ -115,7 +115,7 @@ struct Panel {
 
 // A link of the signal-to-noise method with reliability, all hours, two frequencies,
 // and a loss at 30 % of 90 dB at 5 MHz and 115 dB at 10 MHz.
-std::unique_ptr<Link> recordedLink() {
+std::unique_ptr<Link> lossesAtEveryProbabilityLink() {
   auto link = resultsLink(kMethodSnr, true, kAllHours, {5.0f, 10.0f});
   LinkResults& r = link->results();
   for (int p = 0; p < kProbabilityCount; ++p)
@@ -161,7 +161,7 @@ TEST(ChartPanelTest, TheQuantitiesOfferedFollowTheMethodAndTheReliability) {
 }
 
 TEST(ChartPanelTest, TheProbabilitiesReadBackAndTheirArrowsMakeTheTableAgain) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   EXPECT_EQ(p.offered("Proba"), (std::vector<std::string>{"30 ", "40 ", "50 ", "60 ", "70 ", "80 ", "90 "}));
   EXPECT_EQ(p.panel->probabilityIndex(), 0);
   // Column 2 is the loss, row 1 hour 0; the frequency shown is the first.
@@ -207,7 +207,7 @@ TEST(ChartPanelTest, TheModeListsTheHoursOrTheFrequencies) {
 }
 
 TEST(ChartPanelTest, TheChartTakesTheQuantityItsAxesAndTheChartBox) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   auto* chart = p.object<ZamStairChart>("Histo");
   auto* vertical = p.object<ZamRectangularScale>("VScale");
   auto* horizontal = p.object<ZamRectangularScale>("HScale");
@@ -251,7 +251,7 @@ TEST(ChartPanelTest, TheChartTakesTheQuantityItsAxesAndTheChartBox) {
 }
 
 TEST(ChartPanelTest, AShownLinkPaintsItsTableAndItsChart) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   p.show();
   ASSERT_TRUE(p.panel->isViewable());
   const ZamRect box = p.panel->chartBox();
@@ -279,7 +279,7 @@ TEST(ChartPanelTest, AShownLinkPaintsItsTableAndItsChart) {
 }
 
 TEST(ChartPanelTest, AChartRedrawPaintsTheChartsRegionOnly) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   p.show();
   auto* close = p.object<ZamButton>("CloseBtn");
   ZamDisplay* display = p.d.display.get();
@@ -301,7 +301,7 @@ TEST(ChartPanelTest, TheTableAndItsScrollBarsKeepToTheirPlace) {
   const ZamRect place{12, 90, 358, 274};
   for (bool shown : {false, true}) {
     SCOPED_TRACE(shown ? "a link of 24 rows" : "no link");
-    Panel p(shown ? recordedLink() : nullptr);
+    Panel p(shown ? lossesAtEveryProbabilityLink() : nullptr);
     ZamRect box;
     p.panel->table()->boundingBox(box, nullptr);
     EXPECT_EQ(box, place);
@@ -309,7 +309,7 @@ TEST(ChartPanelTest, TheTableAndItsScrollBarsKeepToTheirPlace) {
 }
 
 TEST(ChartPanelTest, ClosingOnlyHidesTheWindow) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   p.show();
   p.panel->close();
   EXPECT_FALSE(p.panel->isViewable());
@@ -320,7 +320,7 @@ TEST(ChartPanelTest, ClosingOnlyHidesTheWindow) {
 }
 
 TEST(ChartPanelTest, ClicksChooseTheModeAndTheArrowsShowTheirChoice) {
-  Panel p(recordedLink());
+  Panel p(lossesAtEveryProbabilityLink());
   p.show();
   ZamRect spin;
   p.panel->spinBox("FreqHour")->boundingBox(spin, nullptr);

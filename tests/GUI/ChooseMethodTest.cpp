@@ -32,7 +32,7 @@ struct MethodStep {
 };
 
 // Answers the next error dialog and keeps its message.
-void answer(std::string& message) {
+void keepNextErrorMessage(std::string& message) {
   ZamModalScript::pushApply([&message](ZamView* view) {
     message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
   });
@@ -98,7 +98,7 @@ TEST(ChooseMethodTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessage) {
     s.field("SignalBruit")->setLabel(c.snr);
     s.field("LargeurBande")->setLabel(c.bandwidth);
     std::string message;
-    if (c.message != nullptr) answer(message);
+    if (c.message != nullptr) keepNextErrorMessage(message);
     EXPECT_EQ(s.panel->apply(), c.message != nullptr ? -1 : 0);
     EXPECT_EQ(link.method(), c.method);  // written before any check
     if (c.message != nullptr) {

@@ -1,5 +1,6 @@
 #include "GUI/EditFreq.h"
 
+#include "FileText.h"
 #include "GUI/Matrix.h"
 #include "GuiDisplay.h"
 #include "model/FrequencyPlan.h"
@@ -54,13 +55,6 @@ std::vector<float> linkFrequencies(const Link& link) {
   std::vector<float> list;
   for (int i = 0; i < link.frequencyCount(); ++i) list.push_back(link.getFrequency(i));
   return list;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Month {
   int year, month, ir5, type;
 };
 
-using Editor = HelpRecordingEditor<EditIR5Dlg, IR5Table>;
+using IR5Editor = HelpRecordingEditor<EditIR5Dlg, IR5Table>;
 
 struct EditIR5DlgTest : ::testing::Test, CatalogueEditorFixture {
   void load(const std::vector<Month>& months) {
@@ -43,8 +43,8 @@ struct EditIR5DlgTest : ::testing::Test, CatalogueEditorFixture {
     int count = 0;
     ASSERT_EQ(table.load(file, count), 0);
   }
-  std::unique_ptr<Editor> open() { return std::make_unique<Editor>(table, d.display.get()); }
-  static void fill(Editor& e, const char* year, const char* month, const char* ir5, int kind = -1) {
+  std::unique_ptr<IR5Editor> open() { return std::make_unique<IR5Editor>(table, d.display.get()); }
+  static void fill(IR5Editor& e, const char* year, const char* month, const char* ir5, int kind = -1) {
     type(&e, "Year", year);
     type(&e, "Month", month, 1);
     type(&e, "IR5", ir5);

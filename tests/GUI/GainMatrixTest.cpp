@@ -18,8 +18,8 @@ namespace {
 // 2 and 8 MHz.
 MeasuredAntenna diagram(bool omni = false) { return indexedDiagram(8.0f, 6.0f, omni); }
 
-struct Table {
-  Table() {
+struct GainTable {
+  GainTable() {
     window = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 600, 300}, 0, true, 0);
     matrix = new GainMatrix(d.display.get(), ZamRect{0, 0, 600, 300});
     window->addObject("CONST", matrix, false);
@@ -99,7 +99,7 @@ TEST(GainMatrixTest, ElevationsAndAzimuthsTakeTheirPlacesInBothOrientations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Table t;
+    GainTable t;
     MeasuredAntenna antenna = diagram(c.omni);
     t.matrix->setAntenna(&antenna, 1);
     if (c.transposed) t.matrix->toggleOrientation();
@@ -113,7 +113,7 @@ TEST(GainMatrixTest, ElevationsAndAzimuthsTakeTheirPlacesInBothOrientations) {
 }
 
 TEST(GainMatrixTest, TurningTwiceGivesBackTheLayoutWithTheSameGainSelected) {
-  Table t;
+  GainTable t;
   MeasuredAntenna antenna = diagram();
   t.matrix->setAntenna(&antenna, 0);
   EXPECT_EQ("1,1", t.cursor()) << "a new table selects its first gain";
@@ -129,7 +129,7 @@ TEST(GainMatrixTest, TurningTwiceGivesBackTheLayoutWithTheSameGainSelected) {
 }
 
 TEST(GainMatrixTest, TheCornerButtonTurnsTheTable) {
-  Table t;
+  GainTable t;
   MeasuredAntenna antenna = diagram();
   t.matrix->setAntenna(&antenna, 0);
   t.matrix->corner()->callCallbacks(ZamGraphicSymbols::get().genericCallback);
@@ -138,7 +138,7 @@ TEST(GainMatrixTest, TheCornerButtonTurnsTheTable) {
 }
 
 TEST(GainMatrixTest, WithoutAnAntennaOrAGridTheTableIsTheCornerAlone) {
-  Table t;
+  GainTable t;
   MeasuredAntenna empty;  // no grid yet
   t.matrix->setAntenna(&empty, 0);
   EXPECT_EQ(1, t.matrix->columnCount());
@@ -156,7 +156,7 @@ TEST(GainMatrixTest, WithoutAnAntennaOrAGridTheTableIsTheCornerAlone) {
 TEST(GainMatrixTest, StoreWritesEveryGainBackAndAGainStillBeingTyped) {
   for (bool transposed : {false, true}) {
     SCOPED_TRACE(transposed ? "transposed" : "normal");
-    Table t;
+    GainTable t;
     MeasuredAntenna antenna = diagram();
     t.matrix->setEditable(true);
     t.matrix->setAntenna(&antenna, 1);

@@ -43,7 +43,7 @@ ZamNumberField* field(LinkEditor& editor, const char* box, int index = 0) {
 }
 
 // Typed and validated, as the user does.
-void type(LinkEditor& editor, const char* box, const char* text, int index = 0) {
+void typeInBox(LinkEditor& editor, const char* box, const char* text, int index = 0) {
   ZamNumberField* typed = field(editor, box, index);
   ASSERT_NE(typed, nullptr) << box;
   typed->setLabel(text, false);
@@ -105,14 +105,14 @@ TEST(LinkEditorEndToEndTest, ANewSignalToNoiseLinkMadeStepByStepGetsTheKernelsOw
     dynamic_cast<ChooseMethod*>(panelOf(e))->onChooseMethod(nullptr);
     next(e, 1);
     // The month, a typed IR5 and one hour.
-    type(e, "Year", "2001");
-    type(e, "Month", "6", 1);
-    type(e, "IR5", "80");
+    typeInBox(e, "Year", "2001");
+    typeInBox(e, "Month", "6", 1);
+    typeInBox(e, "IR5", "80");
     auto* allHours = dynamic_cast<ZamToggle*>(panelOf(e)->getObject("24Hours"));
     ASSERT_NE(allHours, nullptr);
     allHours->setState(false);
     dynamic_cast<EditPropagParam*>(panelOf(e))->on24Hours(allHours);
-    type(e, "Hour", std::to_string(kHour).c_str());
+    typeInBox(e, "Hour", std::to_string(kHour).c_str());
     next(e, 2);
     // The transmitter: a catalogue station, an ITU-R antenna over a ground type.
     chooseIn(e, "StationName", stationKey(0).c_str());
@@ -121,13 +121,13 @@ TEST(LinkEditorEndToEndTest, ANewSignalToNoiseLinkMadeStepByStepGetsTheKernelsOw
     answerAntennaEditor(antennaName);
     dynamic_cast<EditStationER*>(panelOf(e))->onChooseAnt(nullptr);
     chooseIn(e, "GroundType", groundName.c_str());
-    type(e, "Puiss", "5");
+    typeInBox(e, "Puiss", "5");
     next(e, 3);
     // The receiver: another station, a constant gain, rural noise.
     chooseIn(e, "StationName", stationKey(1).c_str());
     select(e, "AntType", 1);
     dynamic_cast<EditStationER*>(panelOf(e))->onChooseAntType(nullptr);
-    type(e, "Gain", "3");
+    typeInBox(e, "Gain", "3");
     chooseIn(e, "NoiseType", "Zones rurales calme");
     next(e, 4);
     auto* name = dynamic_cast<ZamTextField*>(panelOf(e)->getObject("ScenarioName"));

@@ -19,8 +19,9 @@
 namespace {
 
 // The editor with its help pages recorded instead of opened.
-struct Editor : LinkEditor {
-  Editor(ZamDisplay* display, Link* link, int step, int editing) : LinkEditor(display, link, step, editing) {}
+struct HelpRecordingLinkEditor : LinkEditor {
+  HelpRecordingLinkEditor(ZamDisplay* display, Link* link, int step, int editing)
+      : LinkEditor(display, link, step, editing) {}
   void showHelp(const char* page) override { helps.push_back(page); }
   std::string prompt() const { return static_cast<ZamMessageLabel*>(getObject("Prompt"))->getLabel(); }
   std::vector<std::string> helps;
@@ -43,7 +44,7 @@ TEST(LinkEditorTest, TheTitleSaysNewOrEditedWithTheStepAndTheName) {
     GuiDisplay d;
     Link link;
     link.setName(c.name);
-    Editor editor(d.display.get(), &link, c.step, c.editing);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, c.editing);
     EXPECT_EQ(std::string(editor.getTitle()), c.title);
   }
 }
@@ -57,7 +58,7 @@ TEST(LinkEditorTest, EachStepShowsItsPrompt) {
                                  "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
   GuiDisplay d;
   Link link;
-  Editor editor(d.display.get(), &link, 0, 0);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
   for (int step = 0; step < LinkEditor::kStepCount; ++step) {
     SCOPED_TRACE(step);
     EXPECT_EQ(editor.getStep(), step);
@@ -70,7 +71,7 @@ TEST(LinkEditorTest, EachStepShowsItsPrompt) {
 TEST(LinkEditorTest, F1InAStepOpensTheStepsAnchorAndElsewhereThePageAlone) {
   GuiDisplay d;
   Link link;
-  Editor editor(d.display.get(), &link, 0, 1);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 1);
   GuiDisplay::key(editor.stepPanel(), ZamKeyF1);
   GuiDisplay::key(&editor, ZamKeyF1);
   editor.onHelp(nullptr);
@@ -109,7 +110,7 @@ TEST(LinkEditorTest, NoLinkOpensNothing) {
 TEST(LinkEditorTest, ARefusedParameterKeepsTheEditorOnItsStepBothWays) {
   GuiDisplay d;
   Link link;
-  Editor editor(d.display.get(), &link, 1, 1);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 1, 1);
   auto* year = dynamic_cast<ZamSpinBox*>(editor.stepPanel()->getObject("Year"));
   ASSERT_NE(year, nullptr);
   auto* field = dynamic_cast<ZamNumberField*>(year->getObject(0));
@@ -136,7 +137,7 @@ TEST(LinkEditorTest, EveryStepIsDrawnWholeWhenShown) {
   GuiDisplay d;
   Link link;
   link.setMethod(kMethodSnr);
-  Editor editor(d.display.get(), &link, 0, 0);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
   editor.show();
   ZamView::showPendingViews();
   for (int step = 0; step < LinkEditor::kStepCount; ++step) {
@@ -158,7 +159,7 @@ TEST(LinkEditorTest, AClickedCheckBoxShowsItsNewState) {
     GuiDisplay d;
     Link link;
     link.setMethod(kMethodSnr);
-    Editor editor(d.display.get(), &link, c.step, 1);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, 1);
     editor.show();
     ZamView::showPendingViews();
     ZamGadgetContainer* panel = editor.stepPanel();
@@ -188,7 +189,7 @@ TEST(LinkEditorTest, LettersTypedInTheNameAreTheFieldsNotTheButtons) {
   GuiDisplay d;
   Link link;
   link.setMethod(kMethodSnr);
-  Editor editor(d.display.get(), &link, 4, 1);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 4, 1);
   editor.show();
   ZamView::showPendingViews();
   ZamDispatchPending();
@@ -212,6 +213,6 @@ TEST(LinkEditorTest, LettersTypedInTheNameAreTheFieldsNotTheButtons) {
 TEST(LinkEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
   GuiDisplay d;
   Link link;
-  Editor editor(d.display.get(), &link, 0, 0);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
   expectKeepsPanelSize(editor, 526, 334);
 }

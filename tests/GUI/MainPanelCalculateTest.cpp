@@ -3,6 +3,7 @@
 #include "GUI/MainPanel.h"
 
 #include "GUI/Progress.h"
+#include "ExampleLinks.h"
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "model/Link.h"
@@ -17,8 +18,6 @@
 #include <fstream>
 
 namespace {
-
-const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn";
 
 const char kTxStation[] = "V\xE9rifier la station d'\xE9mission\n";
 const char kRxStation[] =
@@ -50,7 +49,7 @@ void unknownIr5(Link& link) {
 struct MainPanelCalculateTest : ::testing::Test {
   MainWindow w;
   Link& openExample() {
-    EXPECT_TRUE(w.panel->openLinkFile(kExampleLink));
+    EXPECT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
     return *w.panel->getLink();
   }
 };
@@ -144,7 +143,7 @@ TEST_F(MainPanelCalculateTest, WithoutALinkNothingHappens) {
 // The expert finds the kernel's input beside the link file; others do not.
 TEST_F(MainPanelCalculateTest, TheExpertKeepsTheKernelInputBesideTheLinkFile) {
   const std::string copy = w.directory.scratch.file("essai.lsn");
-  std::filesystem::copy_file(kExampleLink, copy);
+  std::filesystem::copy_file(kAttenuationExampleLink, copy);
   const std::string input = w.directory.scratch.file("essai.txt");
   for (const bool expert : {false, true}) {
     SCOPED_TRACE(expert ? "expert" : "user");

@@ -54,7 +54,7 @@ struct RecordingWindow {
 };
 
 // Types a key on the focused window, with Control held when asked.
-void type(int key, bool control) {
+void typeKey(int key, bool control) {
   plat::InputEvent event;
   event.kind = plat::InputEvent::kKeyDown;
   if (control) {
@@ -180,7 +180,7 @@ TEST(MainPanelCommandsTest, EveryAcceleratorRunsItsHandler) {
     for (const Case& row : cases) {
       SCOPED_TRACE(std::string(row.name) + (withLink ? " with a link" : " without a link"));
       panel.called.clear();
-      type(row.key, row.control);
+      typeKey(row.key, row.control);
       bool linkNeeded = false;
       for (const char* name : needALink) linkNeeded = linkNeeded || std::string(name) == row.handler;
       if (!withLink && linkNeeded)
@@ -328,7 +328,7 @@ TEST(MainPanelCommandsTest, AcceleratorsStillWorkAfterAClickAnywhereInTheWindow)
     drawn::clickAt(&panel, box.x + std::int32_t(box.width / 2), box.y + std::int32_t(box.height / 2));
     for (const auto& [key, handler] : {std::pair<int, const char*>{'N', "onNewScenario"}, {'O', "onLoadScenario"}}) {
       panel.called.clear();
-      type(key, true);
+      typeKey(key, true);
       EXPECT_EQ(panel.called, std::vector<std::string>{handler});
     }
   }

@@ -52,7 +52,7 @@ struct TablePanel {
 };
 
 // Answers the next error dialog and keeps its message and title.
-void answer(std::string& message, std::string& title) {
+void keepNextErrorMessageAndTitle(std::string& message, std::string& title) {
   ZamModalScript::pushApply([&message, &title](ZamView* view) {
     auto* dialog = static_cast<ZamGadgetContainer*>(view);
     message = static_cast<ZamMessageLabel*>(dialog->getObject("title"))->getLabel();
@@ -107,7 +107,7 @@ TEST(ParamTableTest, ATypedValueIsCheckedAgainstItsBoundsAndARefusedOneGoesBack)
     auto a = antenna();
     p.table->fill(a.get());
     std::string message, title;
-    if (c.refused) answer(message, title);
+    if (c.refused) keepNextErrorMessageAndTitle(message, title);
     ASSERT_TRUE(p.type(ParamTable::kValue, 1, c.typed));
     EXPECT_EQ(ZamModalScript::pending(), 0u);
     EXPECT_EQ(p.text(ParamTable::kValue, 1), c.shown);

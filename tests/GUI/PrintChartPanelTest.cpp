@@ -28,7 +28,7 @@ namespace {
 // A link of the signal-to-noise method with reliability, all hours, two frequencies,
 // calculated for March 2024 without a solar index of its own; its loss at 30 % is
 // 90 dB at 5 MHz and 115 dB at 10 MHz.
-std::unique_ptr<Link> recordedLink() {
+std::unique_ptr<Link> parisDakarLink() {
   auto link = resultsLink(kMethodSnr, true, kAllHours, {5.0f, 10.0f});
   link->setName("Paris-Dakar");
   link->setMonth(3);
@@ -68,7 +68,7 @@ struct PrintChartPanelTest : ::testing::Test {
   }
 
   GuiDisplay d;
-  std::unique_ptr<Link> link = recordedLink();
+  std::unique_ptr<Link> link = parisDakarLink();
   std::unique_ptr<ChartPanel> results;
   ScratchDirectory dir;
 };

@@ -6,6 +6,7 @@
 #include "GUI/MainPanel.h"
 #include "GUI/Matrix.h"
 
+#include "ExampleLinks.h"
 #include "KernelRun.h"
 #include "MainWindow.h"
 #include "platform/PdfPixels.h"
@@ -21,8 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-const char kExampleLink[] = HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn";
 
 struct Box {
   int left, top, right, bottom;  // pixels of the paper, right and bottom excluded
@@ -67,7 +66,7 @@ int markedOutside(const PdfPixels& paper, const Box& box) {
 struct PrintedPagesTest : ::testing::Test {
   void SetUp() override {
     if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm, pdftotext, pdfimages) are not installed";
-    ASSERT_TRUE(w.panel->openLinkFile(kExampleLink));
+    ASSERT_TRUE(w.panel->openLinkFile(kSignalNoiseExampleLink));
     pushKernelRun(w.d);
     w.panel->onCalculate(nullptr);
     ASSERT_EQ(w.panel->getLink()->resultsValid(), 1);

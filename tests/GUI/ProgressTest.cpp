@@ -1,5 +1,6 @@
 #include "GUI/Progress.h"
 
+#include "FileText.h"
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
@@ -33,11 +34,6 @@ std::size_t openDescriptors() {
 }
 
 bool processExists(int pid) { return pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid)); }
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The kernel setting names a program for the length of a test.
 struct KernelSetting {

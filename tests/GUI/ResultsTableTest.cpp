@@ -15,8 +15,10 @@
 
 namespace {
 
-struct Table {
-  Table() { matrix = std::make_unique<Matrix>(d.display.get(), ZamRect{0, 0, 358, 274}, 6, 1, 48, 22, 2, true, true); }
+struct ResultsGrid {
+  ResultsGrid() {
+    matrix = std::make_unique<Matrix>(d.display.get(), ZamRect{0, 0, 358, 274}, 6, 1, 48, 22, 2, true, true);
+  }
   void fill(const Link& link, const ResultsChoice& choice) {
     fillResultsTable(*matrix, link, choice, matrix->getPalette());
   }
@@ -68,7 +70,7 @@ TEST(ResultsTableTest, TheColumnsFollowTheMethodAndTheReliability) {
        true,
        {"Heure", "S/B", "Aff", "El\xE9v.", "Trajet", "Tps Grp", "Fiab."}},
   };
-  Table t;
+  ResultsGrid t;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto link = resultsLink(c.method, c.reliability, kAllHours, {10.0f});
@@ -79,7 +81,7 @@ TEST(ResultsTableTest, TheColumnsFollowTheMethodAndTheReliability) {
 }
 
 TEST(ResultsTableTest, RowsAreTheLinksHoursOrItsFrequencies) {
-  Table t;
+  ResultsGrid t;
   auto all = resultsLink(kMethodLoss, false, kAllHours, {});
   all->setFrequencyCount(kFrequencySlots);
   for (int f = 0; f < kFrequencySlots; ++f) all->setFrequency(f, 2.0f + float(f));
@@ -107,7 +109,7 @@ TEST(ResultsTableTest, RowsAreTheLinksHoursOrItsFrequencies) {
 }
 
 TEST(ResultsTableTest, EachCellShowsItsValueOrNothingForItsMarker) {
-  Table t;
+  ResultsGrid t;
   auto link = resultsLink(kMethodSnr, true, kAllHours, {5.0f, 10.0f});
   LinkResults& r = link->results();
   const int p = 2, h = 7;
@@ -136,7 +138,7 @@ TEST(ResultsTableTest, EachCellShowsItsValueOrNothingForItsMarker) {
 }
 
 TEST(ResultsTableTest, WithoutValidResultsOrAChoiceTheValueCellsAreEmpty) {
-  Table t;
+  ResultsGrid t;
   auto link = resultsLink(kMethodSnr, true, 5, {10.0f});
   LinkResults& r = link->results();
   for (int p = 0; p < kProbabilityCount; ++p) r.loss[p][5][0] = 120;
@@ -166,7 +168,7 @@ TEST(ResultsTableTest, WithoutValidResultsOrAChoiceTheValueCellsAreEmpty) {
 }
 
 TEST(ResultsTableTest, HeadersValuesAndReliabilityHaveTheirColours) {
-  Table t;
+  ResultsGrid t;
   auto link = resultsLink(kMethodSnr, true, kAllHours, {10.0f});
   link->results().loss[0][0][0] = 100;
   t.fill(*link, byHour(0, 0));

@@ -13,7 +13,7 @@ using namespace kernel;
 
 constexpr int kJune = 6;
 constexpr int kIr5 = 100;
-constexpr int kNoon = 12;  // universal time; near local noon at Paris
+constexpr int kParisNoon = 12;  // universal time; near local noon at Paris
 
 // The penetration factor phi_n(fv/foE) of ITU-R P.533 over its value for rays that go
 // through the layer (0.34), at points where its polynomials are easy to evaluate by hand:
@@ -72,16 +72,17 @@ class AbsorptionModeTest : public ::testing::Test {
 };
 
 TEST_F(AbsorptionModeTest, EHopByDayAtThreeMegahertzIsLessAbsorbed) {
-  const AbsorptionMode a = absorptionAt(8, 500.0, kNoon);  // 1E over 500 km
+  const AbsorptionMode a = absorptionAt(8, 500.0, kParisNoon);  // 1E over 500 km
   ASSERT_EQ(a.nombrePoints, 2);
   ASSERT_EQ(geometrie.absorption[0].reflexionE, 0);
   ASSERT_EQ(geometrie.absorption[1].reflexionE, 0);
   // The ray turns low in the E region: well below the layer's peak.
-  const double t = ratioFvFoE(0, 3.0, kNoon);
+  const double t = ratioFvFoE(0, 3.0, kParisNoon);
   EXPECT_LT(t, 0.475);
   EXPECT_GT(t, 0.1);
   const double whole = absorptionTerm(a, 3.0, [](int) { return 1.0; });
-  const double expected = absorptionTerm(a, 3.0, [&](int j) { return facteurPenetrationE(ratioFvFoE(j, 3.0, kNoon)); });
+  const double expected =
+      absorptionTerm(a, 3.0, [&](int j) { return facteurPenetrationE(ratioFvFoE(j, 3.0, kParisNoon)); });
   EXPECT_NEAR(a.terme(0, 3.0), expected, 1e-12);
   // About half the absorption of a ray through the layer: 20 log10 of the loss falls.
   EXPECT_LT(a.terme(0, 3.0), 0.7 * whole);
@@ -89,7 +90,7 @@ TEST_F(AbsorptionModeTest, EHopByDayAtThreeMegahertzIsLessAbsorbed) {
 }
 
 TEST_F(AbsorptionModeTest, OnlyTheEHopOfAMixedModeIsScaled) {
-  const AbsorptionMode a = absorptionAt(11, 3000.0, kNoon);  // E+F over 3000 km
+  const AbsorptionMode a = absorptionAt(11, 3000.0, kParisNoon);  // E+F over 3000 km
   ASSERT_EQ(a.nombrePoints, 4);
   for (int j = 0; j < 4; ++j) {
     SCOPED_TRACE(j);
@@ -97,12 +98,12 @@ TEST_F(AbsorptionModeTest, OnlyTheEHopOfAMixedModeIsScaled) {
     EXPECT_EQ(a.foE_mhz[j] > 0.0, j < 2);
   }
   const double expected =
-      absorptionTerm(a, 5.0, [&](int j) { return j < 2 ? facteurPenetrationE(ratioFvFoE(j, 5.0, kNoon)) : 1.0; });
+      absorptionTerm(a, 5.0, [&](int j) { return j < 2 ? facteurPenetrationE(ratioFvFoE(j, 5.0, kParisNoon)) : 1.0; });
   EXPECT_NEAR(a.terme(0, 5.0), expected, 1e-12);
 }
 
 TEST_F(AbsorptionModeTest, FHopsAreAbsorbedWhole) {
-  const AbsorptionMode a = absorptionAt(2, 3000.0, kNoon);  // 2F
+  const AbsorptionMode a = absorptionAt(2, 3000.0, kParisNoon);  // 2F
   ASSERT_EQ(a.nombrePoints, 4);
   for (int j = 0; j < 4; ++j) EXPECT_EQ(geometrie.absorption[j].reflexionE, -1);
   EXPECT_NEAR(a.terme(0, 10.0), absorptionTerm(a, 10.0, [](int) { return 1.0; }), 1e-12);

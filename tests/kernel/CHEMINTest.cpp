@@ -14,7 +14,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr int kHour = 12;
+constexpr int kOpenHour = 12;
 constexpr int kClosedHour = 3;
 
 // A link of method 'S' at one probability, 12 UT and 3 UT, with three frequencies.
@@ -24,7 +24,7 @@ parametresLiaison sampleLink() {
   l.nombreProbabilites = 1;
   l.probabilites[0] = 50;
   l.premiereHeure = kClosedHour;
-  l.derniereHeure = kHour;
+  l.derniereHeure = kOpenHour;
   l.rapportSignalBruit_db = 10;
   l.seuil = 10.0;
   l.largeurBande_hz = 3000.0;
@@ -85,33 +85,33 @@ class CHEMINTest : public ::testing::Test {
 
 TEST_F(CHEMINTest, OpenModeSetsMufLufAndTheFrequenciesInItsBand) {
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_TRUE(etat->ouvertureMode[0][kHour]);
-  EXPECT_EQ(results->muf_mhz[0][kHour], 15.0);
-  EXPECT_EQ(results->mufMode[0][kHour].str(), "1F     ");
-  const double luf = results->luf_mhz[0][kHour];
+  EXPECT_TRUE(etat->ouvertureMode[0][kOpenHour]);
+  EXPECT_EQ(results->muf_mhz[0][kOpenHour], 15.0);
+  EXPECT_EQ(results->mufMode[0][kOpenHour].str(), "1F     ");
+  const double luf = results->luf_mhz[0][kOpenHour];
   EXPECT_GT(luf, 2.0);
   EXPECT_LT(luf, 9.0);
-  EXPECT_GT(results->mufElevation_deg[0][kHour], results->lufElevation_deg[0][kHour]);
+  EXPECT_GT(results->mufElevation_deg[0][kOpenHour], results->lufElevation_deg[0][kOpenHour]);
   // 3 MHz lies below the LUF, 20 MHz above the MUF: neither gets the mode.
-  EXPECT_TRUE(aucunMode(*results, 0, 0, kHour));
-  EXPECT_EQ(results->perte_db[0][0][kHour], 0.0);
-  EXPECT_TRUE(aucunMode(*results, 2, 0, kHour));
-  ASSERT_FALSE(aucunMode(*results, 1, 0, kHour));
-  EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
-  EXPECT_GE(results->elevation_deg[1][0][kHour], 0.5);
-  EXPECT_GT(results->tempsGroupe_ms[1][0][kHour], 6.0);  // 2000 km at light speed is 6.7 ms
-  EXPECT_LT(results->tempsGroupe_ms[1][0][kHour], 9.0);
+  EXPECT_TRUE(aucunMode(*results, 0, 0, kOpenHour));
+  EXPECT_EQ(results->perte_db[0][0][kOpenHour], 0.0);
+  EXPECT_TRUE(aucunMode(*results, 2, 0, kOpenHour));
+  ASSERT_FALSE(aucunMode(*results, 1, 0, kOpenHour));
+  EXPECT_EQ(results->mode[1][0][kOpenHour].str(), "1F     ");
+  EXPECT_GE(results->elevation_deg[1][0][kOpenHour], 0.5);
+  EXPECT_GT(results->tempsGroupe_ms[1][0][kOpenHour], 6.0);  // 2000 km at light speed is 6.7 ms
+  EXPECT_LT(results->tempsGroupe_ms[1][0][kOpenHour], 9.0);
   // The extra slot holds the mode at its own MUF.
-  ASSERT_FALSE(aucunMode(*results, 3, 0, kHour));
-  EXPECT_NEAR(results->elevation_deg[3][0][kHour], results->mufElevation_deg[0][kHour], 1e-9);
+  ASSERT_FALSE(aucunMode(*results, 3, 0, kOpenHour));
+  EXPECT_NEAR(results->elevation_deg[3][0][kOpenHour], results->mufElevation_deg[0][kOpenHour], 1e-9);
 }
 
 TEST_F(CHEMINTest, ValueChainAtALinkFrequency) {
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
   // One hop: no ground reflection; 9.14 dB not otherwise included (ITU-R P.533 Lz).
   const double loss = 20.0 * 20.0 / 81.0 + 20.0 * geometrie.termeA + 9.14;
-  EXPECT_NEAR(results->perte_db[1][0][kHour], loss, 1e-9);
-  EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 10.0, 1e-9);
+  EXPECT_NEAR(results->perte_db[1][0][kOpenHour], loss, 1e-9);
+  EXPECT_NEAR(results->signalBruit_db[1][0][kOpenHour], 104.8 - loss - 10.0, 1e-9);
 }
 
 // With the spread of its MUF known, the mode at 9 MHz (its MUF on 90 % of the days) loses
@@ -119,34 +119,34 @@ TEST_F(CHEMINTest, ValueChainAtALinkFrequency) {
 // its LUF, where it opens, does not move.
 TEST_F(CHEMINTest, ValuesNearTheMufLoseTheDaysTheModeIsNotSupported) {
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  const double loss = results->perte_db[1][0][kHour];
-  const double luf = results->luf_mhz[0][kHour];
+  const double loss = results->perte_db[1][0][kOpenHour];
+  const double luf = results->luf_mhz[0][kOpenHour];
   SetUp();
-  mode.mufDecile_mhz[0][kHour] = 16.5;
-  mode.mufDecile_mhz[1][kHour] = 15.0;
-  mode.mufDecile_mhz[2][kHour] = 9.0;
+  mode.mufDecile_mhz[0][kOpenHour] = 16.5;
+  mode.mufDecile_mhz[1][kOpenHour] = 15.0;
+  mode.mufDecile_mhz[2][kOpenHour] = 9.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_NEAR(results->perte_db[1][0][kHour], loss + 0.8721, 0.001);
-  EXPECT_NEAR(results->signalBruit_db[1][0][kHour], 104.8 - loss - 0.8721 - 10.0, 0.001);
-  EXPECT_EQ(results->luf_mhz[0][kHour], luf);
+  EXPECT_NEAR(results->perte_db[1][0][kOpenHour], loss + 0.8721, 0.001);
+  EXPECT_NEAR(results->signalBruit_db[1][0][kOpenHour], 104.8 - loss - 0.8721 - 10.0, 0.001);
+  EXPECT_EQ(results->luf_mhz[0][kOpenHour], luf);
 }
 
 TEST_F(CHEMINTest, ABestRatioAtOrBelowZeroIsRecorded) {
   link.rapportSignalBruit_db = -12;
   link.seuil = -12.0;
   link.emetteur.puissance_kw = 0.001;  // -30 dB: the ratio at 9 MHz falls below 0 dB
-  etat->bruitHoraire_db[1][0][kHour] = 60.0;
+  etat->bruitHoraire_db[1][0][kOpenHour] = 60.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  ASSERT_FALSE(aucunMode(*results, 1, 0, kHour));
-  EXPECT_LT(results->signalBruit_db[1][0][kHour], 0.0);
-  EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
+  ASSERT_FALSE(aucunMode(*results, 1, 0, kOpenHour));
+  EXPECT_LT(results->signalBruit_db[1][0][kOpenHour], 0.0);
+  EXPECT_EQ(results->mode[1][0][kOpenHour].str(), "1F     ");
 }
 
 TEST_F(CHEMINTest, GroundWaveAlreadyRecordedIsKeptAgainstAWeakerMode) {
-  results->mode[1][0][kHour].set("sol");
-  results->signalBruit_db[1][0][kHour] = 90.0;
+  results->mode[1][0][kOpenHour].set("sol");
+  results->signalBruit_db[1][0][kOpenHour] = 90.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_EQ(results->mode[1][0][kHour].str(), "sol    ");
+  EXPECT_EQ(results->mode[1][0][kOpenHour].str(), "sol    ");
 }
 
 TEST_F(CHEMINTest, OnlyAStrictlyBetterModeReplacesTheRecordedOne) {
@@ -154,10 +154,10 @@ TEST_F(CHEMINTest, OnlyAStrictlyBetterModeReplacesTheRecordedOne) {
   ModeEtudie same = mode;
   same.mode = 2;  // "2F" with exactly the same values
   CHEMIN(link, BruitLiaison(link, noise), same, *etat, *results, nullptr);
-  EXPECT_EQ(results->mode[1][0][kHour].str(), "1F     ");
+  EXPECT_EQ(results->mode[1][0][kOpenHour].str(), "1F     ");
   gain_db = 1.0;
   CHEMIN(link, BruitLiaison(link, noise), same, *etat, *results, nullptr);
-  EXPECT_EQ(results->mode[1][0][kHour].str(), "2F     ");
+  EXPECT_EQ(results->mode[1][0][kOpenHour].str(), "2F     ");
 }
 
 TEST_F(CHEMINTest, ClosedModeFeedsOnlyTheFallback) {
@@ -170,23 +170,23 @@ TEST_F(CHEMINTest, ClosedModeFeedsOnlyTheFallback) {
   EXPECT_GE(etat->lufRepli_mhz[0][kClosedHour], 2.5);
   // The fallback LUF is the mode's own LUF, which here is the same at every hour (nothing
   // in the criterion depends on the hour): the one found at the open hour, not the MUF.
-  EXPECT_NEAR(etat->lufRepli_mhz[0][kClosedHour], results->luf_mhz[0][kHour], 1e-9);
+  EXPECT_NEAR(etat->lufRepli_mhz[0][kClosedHour], results->luf_mhz[0][kOpenHour], 1e-9);
   EXPECT_GT(etat->lufRepli_mhz[0][kClosedHour], etat->mufRepli_mhz[0][kClosedHour] + 1.0);
 }
 
 TEST_F(CHEMINTest, ModeBelowTheMinimumElevationIsSkipped) {
   link.elevationMinLiaison_deg = 80.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_FALSE(etat->ouvertureMode[0][kHour]);
-  EXPECT_EQ(results->muf_mhz[0][kHour], 0.0);
+  EXPECT_FALSE(etat->ouvertureMode[0][kOpenHour]);
+  EXPECT_EQ(results->muf_mhz[0][kOpenHour], 0.0);
   EXPECT_EQ(etat->mufRepli_mhz[0][kClosedHour], 0.0);
 }
 
 TEST_F(CHEMINTest, ScreeningRaisesTheLuf) {
   for (int h = 0; h < kHours; ++h) mode.ecran_mhz[0][h] = 12.0;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  EXPECT_EQ(results->luf_mhz[0][kHour], 12.0);
-  EXPECT_TRUE(aucunMode(*results, 1, 0, kHour));  // 9 MHz is screened off
+  EXPECT_EQ(results->luf_mhz[0][kOpenHour], 12.0);
+  EXPECT_TRUE(aucunMode(*results, 1, 0, kOpenHour));  // 9 MHz is screened off
 }
 
 TEST_F(CHEMINTest, DebugLinesAndTheirWriteFailure) {
@@ -211,7 +211,7 @@ TEST_F(CHEMINTest, PropagationLossMethodFindsTheLufAtTheMaximumLoss) {
   // X(f) = 20 / f^2 reaches 0.8 at 5 MHz; 9.14 dB not otherwise included.
   link.seuil = 20.0 * geometrie.termeA + 16.0 + 9.14;
   CHEMIN(link, BruitLiaison(link, noise), mode, *etat, *results, nullptr);
-  const double luf = results->luf_mhz[0][kHour];
+  const double luf = results->luf_mhz[0][kOpenHour];
   EXPECT_NEAR(luf, 5.0, 0.1);
   // Within 0.3 dB of the maximum loss, as the search promises.
   EXPECT_NEAR(20.0 * 20.0 / (luf * luf) + 20.0 * geometrie.termeA + 9.14, link.seuil, 0.3);

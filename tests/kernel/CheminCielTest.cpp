@@ -16,7 +16,7 @@ constexpr double kLonTx = 2.35 * kDegToRad;
 constexpr double kLatTx = 48.85 * kDegToRad;
 constexpr double kAzimuth = 150.0 * kDegToRad;
 constexpr double kLength_km = 2000.0;
-constexpr int kNoon = 12;
+constexpr int kMidday = 12;
 constexpr int kBeforeDawn = 5;
 
 // A January link of method 'S' from near Paris over 2000 km, IR5 0, with the month's maps
@@ -57,12 +57,12 @@ TEST_F(CheminCielTest, ModeMufIsThatOfItsReflectionPoint) {
   const ModeEtudie& mode = path->mode();
   ASSERT_EQ(path->ionosphere().nombrePoints, 1);
   for (int k = 0; k < 3; ++k)
-    for (int h : {kBeforeDawn, kNoon})
+    for (int h : {kBeforeDawn, kMidday})
       EXPECT_DOUBLE_EQ(mode.muf_mhz[k][h], path->ionosphere().point[0].mufOperationnelle_mhz[k][h]);
   // The map's winter day: several MHz more at noon than before dawn.
-  EXPECT_GT(mode.muf_mhz[1][kNoon], mode.muf_mhz[1][kBeforeDawn] + 3.0);
-  EXPECT_GT(mode.m3000[kNoon], 2.0);
-  EXPECT_GT(mode.ecran_mhz[1][kNoon], 0.0);  // the F hop crosses the E layer twice
+  EXPECT_GT(mode.muf_mhz[1][kMidday], mode.muf_mhz[1][kBeforeDawn] + 3.0);
+  EXPECT_GT(mode.m3000[kMidday], 2.0);
+  EXPECT_GT(mode.ecran_mhz[1][kMidday], 0.0);  // the F hop crosses the E layer twice
 }
 
 // The absorption term the mode gives, kept at the searches' grid frequencies, is the hour's
@@ -85,28 +85,28 @@ TEST_F(CheminCielTest, AbsorptionKeptOnTheGridIsTheHoursTerm) {
 TEST_F(CheminCielTest, SearchesOnTheMapsPath) {
   double luf[kMaxProbabilities][kHours] = {};
   rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), luf);
-  const double muf = path->mode().muf_mhz[1][kNoon];
-  EXPECT_GE(luf[1][kNoon], 2.0);
-  EXPECT_LT(luf[1][kNoon], muf);
-  EXPECT_GE(luf[1][kNoon], path->mode().ecran_mhz[1][kNoon]);
+  const double muf = path->mode().muf_mhz[1][kMidday];
+  EXPECT_GE(luf[1][kMidday], 2.0);
+  EXPECT_LT(luf[1][kMidday], muf);
+  EXPECT_GE(luf[1][kMidday], path->mode().ecran_mhz[1][kMidday]);
   // Ten times the power lowers the LUF.
   etat->liaison.emetteur.puissance_kw = 100.0;
   double lufStrong[kMaxProbabilities][kHours] = {};
   rechercheFrequenceSB(etat->liaison, path->mode(), etat->liaison.seuil, BruitLiaison(etat->liaison, noise), lufStrong);
-  EXPECT_LE(lufStrong[1][kNoon], luf[1][kNoon]);
+  EXPECT_LE(lufStrong[1][kMidday], luf[1][kMidday]);
 }
 
 TEST_F(CheminCielTest, EvaluationFillsTheLinkResults) {
   CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
   const resultatsHoraires& r = etat->horaires;
-  EXPECT_TRUE(etude->ouvertureMode[1][kNoon]);
-  EXPECT_GT(r.muf_mhz[0][kNoon], r.muf_mhz[1][kNoon]);
-  EXPECT_GT(r.muf_mhz[1][kNoon], r.muf_mhz[2][kNoon]);
-  EXPECT_LT(r.luf_mhz[1][kNoon], r.muf_mhz[1][kNoon]);
-  EXPECT_EQ(r.mufMode[1][kNoon].str(), "1F     ");
+  EXPECT_TRUE(etude->ouvertureMode[1][kMidday]);
+  EXPECT_GT(r.muf_mhz[0][kMidday], r.muf_mhz[1][kMidday]);
+  EXPECT_GT(r.muf_mhz[1][kMidday], r.muf_mhz[2][kMidday]);
+  EXPECT_LT(r.luf_mhz[1][kMidday], r.muf_mhz[1][kMidday]);
+  EXPECT_EQ(r.mufMode[1][kMidday].str(), "1F     ");
   // 10 MHz is inside the noon band at 50 %.
-  ASSERT_FALSE(aucunMode(r, 1, 1, kNoon));
-  EXPECT_GT(r.tempsGroupe_ms[1][1][kNoon], kLength_km / 300.0);
+  ASSERT_FALSE(aucunMode(r, 1, 1, kMidday));
+  EXPECT_GT(r.tempsGroupe_ms[1][1][kMidday], kLength_km / 300.0);
 }
 
 // One near-MUF hour of the January link on the month's maps: at noon, a frequency a quarter
@@ -116,18 +116,18 @@ TEST_F(CheminCielTest, EvaluationFillsTheLinkResults) {
 // PhiInv = -0.25626: the mode loses 6.2422 x 0.25626 = 1.5996 dB on top of its path loss.
 TEST_F(CheminCielTest, NearTheMufTheMonthlyMedianLosesTheDaysTheModeIsNotSupported) {
   const ModeEtudie& avant = path->mode();
-  const double median = avant.mufDecile_mhz[1][kNoon];
-  const double decile90 = avant.mufDecile_mhz[2][kNoon];
+  const double median = avant.mufDecile_mhz[1][kMidday];
+  const double decile90 = avant.mufDecile_mhz[2][kMidday];
   ASSERT_GT(median, decile90);
   const double f = decile90 + 0.25 * (median - decile90);
   etat->liaison.nombreFrequences = 1;
   etat->liaison.frequences_mhz[0] = f;
   CHEMIN(*etat, BruitLiaison(etat->liaison, noise), geometrie, 1, kLength_km, *etude);
   const resultatsHoraires& r = etat->horaires;
-  ASSERT_FALSE(aucunMode(r, 0, 0, kNoon));
+  ASSERT_FALSE(aucunMode(r, 0, 0, kMidday));
   const CheminCiel apres(*etat, geometrie, 1, kLength_km);
-  const double perteChemin = gainsModeSB(etat->liaison, apres.mode(), 0, kNoon, f, 0.0).perte_db;
-  EXPECT_NEAR(r.perte_db[0][0][kNoon] - perteChemin, 1.5996, 0.002);
+  const double perteChemin = gainsModeSB(etat->liaison, apres.mode(), 0, kMidday, f, 0.0).perte_db;
+  EXPECT_NEAR(r.perte_db[0][0][kMidday] - perteChemin, 1.5996, 0.002);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr int kHour = 12;
+constexpr int kStudyHour = 12;
 
 TEST(EcranCoucheETest, HighestCrossingTimesTheFactorAtEachProbability) {
   GeometrieMode g;
@@ -18,16 +18,16 @@ TEST(EcranCoucheETest, HighestCrossingTimesTheFactorAtEachProbability) {
   ASSERT_EQ(g.nTraverseeE, 2);
   double median = 0.0;
   for (int j = 0; j < g.nTraverseeE; ++j)
-    median = std::max(median, foE(g.traverseeE[j].lon_rad, g.traverseeE[j].lat_rad, 6, 100, kHour));
+    median = std::max(median, foE(g.traverseeE[j].lon_rad, g.traverseeE[j].lat_rad, 6, 100, kStudyHour));
   median *= 1.80;  // 1F over 1000 km: column 4 of row 1
 
   const int probabilites[] = {30, 50, 90};
   double ecran[kMaxProbabilities][kHours] = {};
-  frequenceEcran(g, 1000.0, 6, 100, 3, probabilites, kHour, kHour, ecran);
-  EXPECT_NEAR(ecran[0][kHour], 0.98 * median, 1e-9);
-  EXPECT_NEAR(ecran[1][kHour], median, 1e-9);
-  EXPECT_NEAR(ecran[2][kHour], 1.04 * median, 1e-9);
-  EXPECT_EQ(ecran[1][kHour + 1], 0.0);  // hours outside the study are left alone
+  frequenceEcran(g, 1000.0, 6, 100, 3, probabilites, kStudyHour, kStudyHour, ecran);
+  EXPECT_NEAR(ecran[0][kStudyHour], 0.98 * median, 1e-9);
+  EXPECT_NEAR(ecran[1][kStudyHour], median, 1e-9);
+  EXPECT_NEAR(ecran[2][kStudyHour], 1.04 * median, 1e-9);
+  EXPECT_EQ(ecran[1][kStudyHour + 1], 0.0);  // hours outside the study are left alone
 }
 
 TEST(EcranCoucheETest, NightScreeningIsTheFloorOfFoETimesTheFactor) {
@@ -53,9 +53,9 @@ TEST(EcranCoucheETest, EModeIsNotScreened) {
   ASSERT_EQ(g.nTraverseeE, 0);
   const int probabilites[] = {50};
   double ecran[kMaxProbabilities][kHours] = {};
-  ecran[0][kHour] = 7.0;
-  frequenceEcran(g, 1000.0, 6, 100, 1, probabilites, kHour, kHour, ecran);
-  EXPECT_EQ(ecran[0][kHour], 0.0);
+  ecran[0][kStudyHour] = 7.0;
+  frequenceEcran(g, 1000.0, 6, 100, 1, probabilites, kStudyHour, kStudyHour, ecran);
+  EXPECT_EQ(ecran[0][kStudyHour], 0.0);
 }
 
 // The factor's row is the mode's number of hops and its column the length of one hop,
@@ -80,11 +80,11 @@ TEST(EcranCoucheETest, FactorOfTheModesHopsAndHopLength) {
     ASSERT_GT(g.nTraverseeE, 0);
     double highest = 0.0;
     for (int j = 0; j < g.nTraverseeE; ++j)
-      highest = std::max(highest, foE(g.traverseeE[j].lon_rad, g.traverseeE[j].lat_rad, 6, 100, kHour));
+      highest = std::max(highest, foE(g.traverseeE[j].lon_rad, g.traverseeE[j].lat_rad, 6, 100, kStudyHour));
     const int probabilites[] = {50};
     double ecran[kMaxProbabilities][kHours] = {};
-    frequenceEcran(g, c.length_km, 6, 100, 1, probabilites, kHour, kHour, ecran);
-    EXPECT_NEAR(ecran[0][kHour], c.factor * highest, 1e-9);
+    frequenceEcran(g, c.length_km, 6, 100, 1, probabilites, kStudyHour, kStudyHour, ecran);
+    EXPECT_NEAR(ecran[0][kStudyHour], c.factor * highest, 1e-9);
   }
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr double kToleranceDeg = 0.05;
+constexpr double kFieldToleranceDeg = 0.05;
 constexpr double kToleranceMhz = 0.002;
 
 // Reference values evaluated independently from the same coefficients,
@@ -31,8 +31,8 @@ TEST(GeomagneticFieldTest, MatchesAnIndependentEvaluation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);
     const ChampGeomagnetique f = champGeomagnetique(c.lat_deg * kDegToRad, c.lon_deg * kDegToRad, c.height_km);
-    EXPECT_NEAR(f.declinaison_rad * kRadToDeg, c.declination_deg, kToleranceDeg);
-    EXPECT_NEAR(f.inclinaison_rad * kRadToDeg, c.dip_deg, kToleranceDeg);
+    EXPECT_NEAR(f.declinaison_rad * kRadToDeg, c.declination_deg, kFieldToleranceDeg);
+    EXPECT_NEAR(f.inclinaison_rad * kRadToDeg, c.dip_deg, kFieldToleranceDeg);
     EXPECT_NEAR(f.gyrofrequence_mhz, c.gyro_mhz, kToleranceMhz);
   }
 }

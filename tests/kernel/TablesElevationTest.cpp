@@ -8,7 +8,7 @@ namespace {
 
 using namespace kernel;
 
-constexpr double kToleranceDeg = 1e-9;
+constexpr double kElevationToleranceDeg = 1e-9;
 
 TEST(TablesElevationTest, DistanceTablesInterpolateBetweenGridPoints) {
   const struct {
@@ -28,7 +28,7 @@ TEST(TablesElevationTest, DistanceTablesInterpolateBetweenGridPoints) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(c.table(c.range_km), c.expected_deg, kToleranceDeg);
+    EXPECT_NEAR(c.table(c.range_km), c.expected_deg, kElevationToleranceDeg);
   }
 }
 

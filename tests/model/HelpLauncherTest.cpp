@@ -24,11 +24,11 @@ TEST(HelpLauncherTest, JoinsTheHelpDirectoryAndThePage) {
 
 std::vector<std::string> printed;
 
-void recordPrint(const char* message) { printed.push_back(message); }
+void appendPrinted(const char* message) { printed.push_back(message); }
 
 // Help that cannot be shown says so to the user instead of leaving him waiting.
 TEST(HelpLauncherTest, TellsTheUserWhenNoBrowserCanBeStarted) {
-  setToolkitHooks(recordPrint, nullptr);
+  setToolkitHooks(appendPrinted, nullptr);
   struct Case {
     const char* browser;
     bool starts;

@@ -11,7 +11,7 @@
 
 namespace {
 
-void expectSameAntenna(const MeasuredAntenna& a, const MeasuredAntenna& b) {
+void expectSameMeasuredAntenna(const MeasuredAntenna& a, const MeasuredAntenna& b) {
   EXPECT_EQ(a.category(), b.category());
   EXPECT_EQ(a.id(), b.id());
   EXPECT_EQ(a.type(), b.type());
@@ -83,9 +83,9 @@ TEST(MeasuredAntennaTest, RoundTripsThroughTheBinaryFormAndItsByteForm) {
   std::istringstream in(decodeByteForm(stored));
   MeasuredAntenna copy;
   ASSERT_EQ(copy.read(in), 0);
-  expectSameAntenna(original, copy);
+  expectSameMeasuredAntenna(original, copy);
   std::unique_ptr<Antenna> clone = original.clone();
-  expectSameAntenna(original, static_cast<MeasuredAntenna&>(*clone));
+  expectSameMeasuredAntenna(original, static_cast<MeasuredAntenna&>(*clone));
 }
 
 TEST(MeasuredAntennaTest, BadRecordsChangeNothing) {

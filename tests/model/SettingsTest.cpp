@@ -13,7 +13,7 @@ namespace {
 std::string lastPrinted;
 int lastExitStatus = -1;
 
-void recordPrint(const char* message) { lastPrinted = message; }
+void keepLastPrinted(const char* message) { lastPrinted = message; }
 void recordExit(int status) { lastExitStatus = status; }
 
 class SettingsTest : public ::testing::Test {
@@ -21,7 +21,7 @@ class SettingsTest : public ::testing::Test {
   void SetUp() override {
     lastPrinted.clear();
     lastExitStatus = -1;
-    setToolkitHooks(recordPrint, recordExit);
+    setToolkitHooks(keepLastPrinted, recordExit);
     saved_ = theSettings();
   }
   void TearDown() override {

@@ -11,7 +11,7 @@
 
 namespace {
 
-void expectSameAntenna(const UitrAntenna& a, const UitrAntenna& b) {
+void expectSameUitrAntenna(const UitrAntenna& a, const UitrAntenna& b) {
   EXPECT_EQ(a.category(), b.category());
   EXPECT_EQ(a.id(), b.id());
   EXPECT_EQ(a.type(), b.type());
@@ -38,8 +38,8 @@ TEST(UitrAntennaTest, RoundTripsThroughTheBinaryFormAndItsByteForm) {
   std::istringstream in(decodeByteForm(encodeByteForm(out.str())));
   UitrAntenna copy;
   ASSERT_EQ(copy.read(in), 0);
-  expectSameAntenna(original, copy);
-  expectSameAntenna(original, static_cast<UitrAntenna&>(*original.clone()));
+  expectSameUitrAntenna(original, copy);
+  expectSameUitrAntenna(original, static_cast<UitrAntenna&>(*original.clone()));
 }
 
 TEST(UitrAntennaTest, BadRecordsChangeNothing) {

@@ -14,12 +14,12 @@
 namespace {
 
 int activations = 0;
-void count(ZamGraphic*, ZamWord) { ++activations; }
+void countActivation(ZamGraphic*, ZamWord) { ++activations; }
 
 struct ButtonPanel : GadgetPanel {
   explicit ButtonPanel(bool repeating = false) {
     button = new ZamButton(display.get(), "^Ok", ZamRect{20, 20, 60, 24}, 2);
-    button->addCallback(ZamGraphicSymbols::get().genericCallback, count);
+    button->addCallback(ZamGraphicSymbols::get().genericCallback, countActivation);
     button->setAutoRepeat(repeating);
     panel->addObject("ok", button, false);
     activations = 0;

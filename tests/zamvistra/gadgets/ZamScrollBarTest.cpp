@@ -13,8 +13,8 @@
 
 namespace {
 
-int changes = 0;
-void count(ZamGraphic*, ZamWord) { ++changes; }
+int valueChanges = 0;
+void countValueChange(ZamGraphic*, ZamWord) { ++valueChanges; }
 
 // A horizontal bar 0..100 across the panel: arrows at both ends, the trough
 // between them.
@@ -22,10 +22,10 @@ struct BarPanel : GadgetPanel {
   explicit BarPanel(std::uint32_t orientation = ZamScrollBar::kHorizontal) {
     ZamRect rect = orientation == ZamScrollBar::kVertical ? ZamRect{10, 5, 16, 110} : ZamRect{10, 20, 180, 16};
     bar = new ZamScrollBar(display.get(), rect, orientation, 2);
-    bar->addCallback(ZamGraphicSymbols::get().genericCallback, count);
+    bar->addCallback(ZamGraphicSymbols::get().genericCallback, countValueChange);
     panel->addObject("bar", bar, false);
     panel->setFocus(bar);
-    changes = 0;
+    valueChanges = 0;
     bar->computeBBoxes(parts, nullptr);
   }
   static ZamPoint middle(const ZamRect& r) {
@@ -191,7 +191,7 @@ TEST(ZamScrollBarTest, KeysStepTheValueAndNotifyOnChange) {
     p.bar->setValue(c.from, false);
     EXPECT_EQ(p.send(ZamKeyDown, c.key), c.handled);
     EXPECT_EQ(p.bar->getValue(), c.want);
-    EXPECT_EQ(changes, c.want != c.from ? 1 : 0);
+    EXPECT_EQ(valueChanges, c.want != c.from ? 1 : 0);
     p.send(ZamKeyUp, c.key);
     EXPECT_EQ(p.bar->getState(), ZamScrollBar::kIdle);
   }
@@ -225,7 +225,7 @@ TEST(ZamScrollBarTest, AHeldArrowRepeatsAfter250ThenEvery50Ms) {
   EXPECT_EQ(ZamScrollBar::repeatTimer(), nullptr);
   p.wait(500);
   EXPECT_EQ(p.bar->getValue(), 55);
-  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(valueChanges, 5);
 }
 
 TEST(ZamScrollBarTest, TheRepeatStopsAtTheEndAndAnArrowAtItsEndDoesNothing) {
@@ -238,13 +238,13 @@ TEST(ZamScrollBarTest, TheRepeatStopsAtTheEndAndAnArrowAtItsEndDoesNothing) {
   EXPECT_EQ(ZamScrollBar::repeatTimer(), nullptr);
   p.release();
   // At the end: no change, no repeat.
-  changes = 0;
+  valueChanges = 0;
   p.press(BarPanel::middle(p.parts.firstArrow));
   EXPECT_EQ(ZamScrollBar::repeatTimer(), nullptr);
   p.wait(400);
   p.release();
   EXPECT_EQ(p.bar->getValue(), 0);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(valueChanges, 0);
   // The right edge of the first arrow still counts as the arrow.
   p.bar->setValue(50, false);
   const ZamRect& first = p.parts.firstArrow;
@@ -288,11 +288,11 @@ TEST(ZamScrollBarTest, ADraggedThumbSnapsBackOutsideTheZoneAndResumesInside) {
   ZamPoint grip = BarPanel::middle(p.parts.thumb);
   EXPECT_TRUE(p.press(grip));
   EXPECT_EQ(p.bar->getState(), ZamScrollBar::kThumb);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(valueChanges, 0);
   EXPECT_TRUE(p.drag(grip.x + 30, grip.y));
   std::int32_t dragged = p.bar->getValue();
   EXPECT_GT(dragged, 50);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(valueChanges, 1);
   // More than 20 pixels below the trough: back to the value at the press.
   EXPECT_TRUE(p.drag(grip.x + 30, p.parts.trough.y + std::int32_t(p.parts.trough.height) + 21));
   EXPECT_EQ(p.bar->getValue(), 50);
@@ -339,7 +339,7 @@ TEST(ZamScrollBarTest, ValueChangesReachTheValueAttributesOnlyFromTheUser) {
   BarPanel p;
   p.bar->setValue(10, true);
   p.bar->setValues(0, 50, 20, 5);
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(valueChanges, 0);
   std::ostringstream printed;
   p.bar->print(printed);
   EXPECT_EQ(printed.str(), "(ZamScrollBar: 10 20 180 16)\n");

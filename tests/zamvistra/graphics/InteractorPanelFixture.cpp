@@ -1,5 +1,6 @@
 #include "InteractorPanelFixture.h"
 
+#include "zamvistra/graphics/CallCounter.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
-
-const char* const kHeader =
+const char* const kFixturePanelHead =
     "// Zam Version: 3.0\n// File generated: x\n// Creator class: ZamContainerOutput\nPalettes 1\n"
     "0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
@@ -24,7 +23,7 @@ void InteractorPanel::place(const char* name, ZamGraphic* object, ZamViewInterac
 }
 
 ZamGraphic* InteractorPanel::read(const std::string& objects, const char* name) {
-  std::istringstream in(kHeader + objects);
+  std::istringstream in(kFixturePanelHead + objects);
   if (!b.container->read(in)) return nullptr;
   ZamGraphic* object = b.container->getObject(name);
   if (object != nullptr) watch(object);
@@ -32,7 +31,7 @@ ZamGraphic* InteractorPanel::read(const std::string& objects, const char* name) 
 }
 
 void InteractorPanel::watch(ZamGraphic* object) {
-  object->addCallback(ZamGraphicSymbols::get().genericCallback, countCall, reinterpret_cast<ZamWord>(&fired));
+  object->addCallback(ZamGraphicSymbols::get().genericCallback, countCallInData, reinterpret_cast<ZamWord>(&fired));
   b.container->reDraw();
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-ZamEvent key(std::uint32_t type, std::uint16_t code, std::uint16_t modifiers = 0) {
+ZamEvent keyEvent(std::uint32_t type, std::uint16_t code, std::uint16_t modifiers = 0) {
   ZamEvent event;
   event.type = type;
   event.detail = code;
@@ -26,31 +26,31 @@ struct KeyCase {
 
 TEST(ZamContainerInputTest, DefaultAcceleratorsZoomPanAndTurn) {
   const KeyCase cases[] = {
-      {"Z zooms in about the centre", key(ZamKeyDown, 'Z'),
+      {"Z zooms in about the centre", keyEvent(ZamKeyDown, 'Z'),
        [](std::int32_t w, std::int32_t h) {
          return ZamPoint{60 - w / 2, 40 - h / 2};
        }},
-      {"U zooms out", key(ZamKeyDown, 'U'),
+      {"U zooms out", keyEvent(ZamKeyDown, 'U'),
        [](std::int32_t w, std::int32_t h) {
          return ZamPoint{15 + w / 4, 10 + h / 4};
        }},
-      {"Right pans left by a third", key(ZamKeyDown, 553),
+      {"Right pans left by a third", keyEvent(ZamKeyDown, 553),
        [](std::int32_t w, std::int32_t) {
          return ZamPoint{30 - w / 3, 20};
        }},
-      {"Left pans right", key(ZamKeyDown, 551),
+      {"Left pans right", keyEvent(ZamKeyDown, 551),
        [](std::int32_t w, std::int32_t) {
          return ZamPoint{30 + w / 3, 20};
        }},
-      {"Down pans up", key(ZamKeyDown, 552, ZamShiftMask),
+      {"Down pans up", keyEvent(ZamKeyDown, 552, ZamShiftMask),
        [](std::int32_t, std::int32_t h) {
          return ZamPoint{30, 20 - h / 3};
        }},
-      {"Up pans down", key(ZamKeyDown, 550),
+      {"Up pans down", keyEvent(ZamKeyDown, 550),
        [](std::int32_t, std::int32_t h) {
          return ZamPoint{30, 20 + h / 3};
        }},
-      {"R turns a quarter about the centre", key(ZamKeyDown, 'R'),
+      {"R turns a quarter about the centre", keyEvent(ZamKeyDown, 'R'),
        [](std::int32_t w, std::int32_t h) {
          return ZamPoint{20 + w / 2 - h / 2, -30 + w / 2 + h / 2};
        }},
@@ -73,38 +73,40 @@ TEST(ZamContainerInputTest, DefaultAcceleratorsZoomPanAndTurn) {
 TEST(ZamContainerInputTest, OtherKeysAndBareContainersTakeNothing) {
   PanelBoard b(true);
   ZamContainer plain(b.container.get(), ZamRect{0, 0, 50, 50}, true);
-  ZamEvent z = key(ZamKeyDown, 'Z');
+  ZamEvent z = keyEvent(ZamKeyDown, 'Z');
   EXPECT_FALSE(plain.takeInput(z));
   ZamContainer& panel = *b.container;
-  ZamEvent up = key(ZamKeyUp, 'Z');  // the key goes down, not up
+  ZamEvent up = keyEvent(ZamKeyUp, 'Z');  // the key goes down, not up
   EXPECT_FALSE(panel.takeInput(up));
   EXPECT_EQ(panel.getTransformer(), nullptr);
-  ZamEvent zoom = key(ZamKeyDown, 'Z');
+  ZamEvent zoom = keyEvent(ZamKeyDown, 'Z');
   panel.takeInput(zoom);
-  ZamEvent identity = key(ZamKeyUp, 'i');
+  ZamEvent identity = keyEvent(ZamKeyUp, 'i');
   EXPECT_TRUE(panel.takeInput(identity));
   EXPECT_EQ(panel.getTransformer(), nullptr);
 }
 
-int fired = 0;
-void count(ZamContainer*, ZamEvent&, void* argument) { fired += *static_cast<int*>(argument); }
+int acceleratorTotal = 0;
+void addToAcceleratorTotal(ZamContainer*, ZamEvent&, void* argument) {
+  acceleratorTotal += *static_cast<int*>(argument);
+}
 
 TEST(ZamContainerInputTest, AcceleratorsAreReplacedNotDoubled) {
   PanelBoard b(true);
   ZamContainer& panel = *b.container;
   int one = 1, ten = 10;
-  fired = 0;
-  panel.addAccelerator(count, ZamKeyDown, 'q', ZamControlMask, &one);
-  panel.addAccelerator(count, ZamKeyDown, 'q', ZamControlMask, &ten);
-  ZamEvent plain = key(ZamKeyDown, 'q');
+  acceleratorTotal = 0;
+  panel.addAccelerator(addToAcceleratorTotal, ZamKeyDown, 'q', ZamControlMask, &one);
+  panel.addAccelerator(addToAcceleratorTotal, ZamKeyDown, 'q', ZamControlMask, &ten);
+  ZamEvent plain = keyEvent(ZamKeyDown, 'q');
   EXPECT_FALSE(panel.takeInput(plain));  // the modifiers must match
-  ZamEvent control = key(ZamKeyDown, 'q', ZamControlMask);
+  ZamEvent control = keyEvent(ZamKeyDown, 'q', ZamControlMask);
   EXPECT_TRUE(panel.takeInput(control));
-  EXPECT_EQ(fired, 10);
-  panel.addAccelerator(count, ZamKeyDown, 'Z', 0, &one);  // the default matches any modifiers
-  ZamEvent z = key(ZamKeyDown, 'Z');
+  EXPECT_EQ(acceleratorTotal, 10);
+  panel.addAccelerator(addToAcceleratorTotal, ZamKeyDown, 'Z', 0, &one);  // the default matches any modifiers
+  ZamEvent z = keyEvent(ZamKeyDown, 'Z');
   panel.takeInput(z);
-  EXPECT_EQ(fired, 11);
+  EXPECT_EQ(acceleratorTotal, 11);
   EXPECT_EQ(panel.getTransformer(), nullptr);
 }
 
@@ -132,20 +134,20 @@ TEST(ZamContainerInputTest, AKeyNoAcceleratorTakesGoesToTheFirstObjectWhoseMnemo
   panel.addObject(refusing, false);
   panel.addObject(first, false);
   panel.addObject(second, false);
-  ZamEvent h = key(ZamKeyDown, 'h');
+  ZamEvent h = keyEvent(ZamKeyDown, 'h');
   EXPECT_EQ(panel.findAcceleratorObject(h), first);
   EXPECT_TRUE(panel.handleAccelerators(h));
   EXPECT_EQ(h.acceleratorTaken, 1);
   EXPECT_EQ(first->keys, 1);
   EXPECT_EQ(second->keys, 0);
-  ZamEvent x = key(ZamKeyUp, 'x');  // claimed, but not taken
+  ZamEvent x = keyEvent(ZamKeyUp, 'x');  // claimed, but not taken
   EXPECT_FALSE(panel.handleAccelerators(x));
   EXPECT_EQ(refusing->keys, 1);
-  ZamEvent press = key(ZamButtonDown, 'h');  // only keys look for mnemonics
+  ZamEvent press = keyEvent(ZamButtonDown, 'h');  // only keys look for mnemonics
   EXPECT_FALSE(panel.handleAccelerators(press));
   EXPECT_EQ(first->keys, 1);
   // An accelerator comes before any mnemonic.
-  ZamEvent zoom = key(ZamKeyDown, 'Z');
+  ZamEvent zoom = keyEvent(ZamKeyDown, 'Z');
   first->mnemonic = 'Z';
   EXPECT_TRUE(panel.handleAccelerators(zoom));
   EXPECT_EQ(first->keys, 1);

@@ -4,6 +4,7 @@
 #include "PanelBoard.h"
 #include "RecordingGraphic.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/ZamTransformedGraphic.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
@@ -155,7 +156,6 @@ TEST(ZamGraphicHandleTest, PrintSaysTheOwner) {
   EXPECT_EQ(out.str(), "(ZamGraphicHandle: 1 2 3 4 owner)\n");
 }
 
-const char* const kDate = "Wed Mar 04 09:19:17 1998";
 const char* const kHead =
     "// Zam Version: 3.0\n// File generated: Wed Mar 04 09:19:17 1998\n"
     "// Creator class: ZamContainerOutput\n"
@@ -185,7 +185,7 @@ TEST(ZamGraphicHandleTest, HandlesAreWrittenAndReadBackByteForByte) {
   transformed->boundingBox(box, nullptr);
   EXPECT_EQ(box, (ZamRect{20, 6, 14, 8}));
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_EQ(out.str(), text);
 }
 
@@ -197,7 +197,7 @@ TEST(ZamGraphicHandleTest, ASharedObjectWrittenAfterItsHandleTravelsInsideTheEnt
   b.container->addObject(new ZamGraphicHandle(object, false), false);
   b.container->addObject(object, false);
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_NE(out.str().find("{ 0 0 ZamGraphicHandle 1 { -1 0 ZamFilledRectangle 1 2 3 4 } } 0\n"), std::string::npos)
       << out.str();
   b.container->removeObjects(true, false);

@@ -2,6 +2,7 @@
 #include "zamvistra/display/resources/ZamColorPattern.h"
 
 #include "zamvistra/display/DrawingDisplay.h"
+#include "zamvistra/display/PixelColours.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
 #include "zamvistra/display/internal/ZamWindowsPort.h"
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
-constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
-constexpr plat::ColorRef kBlack = 0;
 
 struct Board : DrawingDisplay {
   explicit Board(const std::string& settings = "") : DrawingDisplay(settings) {

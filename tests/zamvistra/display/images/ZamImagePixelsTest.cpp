@@ -1,18 +1,13 @@
 #include "zamvistra/display/internal/ZamImagePixels.h"
 
+#include "zamvistra/display/EightBitScreen.h"
 #include "zamvistra/display/SystemDirectory.h"
-#include "platform/ScreenFormat.h"
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/ZamDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct PaletteScreen {
-  PaletteScreen() { plat::setScreenDepth(8); }
-  ~PaletteScreen() { plat::setScreenDepth(0); }
-};
 
 ZamImage indexedImage() {
   ZamImage image;
@@ -59,7 +54,7 @@ TEST(ZamImagePixelsTest, TrueColourScreensTakeFourBytesPerPixel) {
 
 TEST(ZamImagePixelsTest, PaletteScreensTakeTheMatchedColoursPixelValues) {
   SystemDirectory system;
-  PaletteScreen screen;
+  EightBitScreen screen;
   ZamDisplay display("ImagePixelsTest");
   ASSERT_LE(display.getDepth(), 8);
   ZamImagePixels pixels(&display, indexedImage());

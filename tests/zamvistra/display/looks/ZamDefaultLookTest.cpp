@@ -1,4 +1,5 @@
 #include "zamvistra/display/DrawingDisplay.h"
+#include "zamvistra/display/PixelColours.h"
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/drawing/ZamSpline.h"
 #include "zamvistra/display/resources/ZamFont.h"
@@ -7,12 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
-constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
-constexpr plat::ColorRef kBlue = plat::rgb(0, 0, 255);
-constexpr plat::ColorRef kGreen = plat::rgb(0, 255, 0);
-constexpr plat::ColorRef kBlack = plat::rgb(0, 0, 0);
 
 struct Canvas : DrawingDisplay {
   Canvas() : bitmap(&display, 60, 40, 24) {

@@ -3,6 +3,7 @@
 #include "platform/ScratchDirectory.h"
 #include "platform/ScreenFormat.h"
 #include "zamvistra/display/ErrorRecorder.h"
+#include "zamvistra/display/EightBitScreen.h"
 #include "zamvistra/display/SystemDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamLocale.h"
@@ -15,11 +16,6 @@
 #include <sstream>
 
 namespace {
-
-struct PaletteScreen {
-  PaletteScreen() { plat::setScreenDepth(8); }
-  ~PaletteScreen() { plat::setScreenDepth(0); }
-};
 
 std::vector<std::uint8_t> allPixels(ZamBitmap& bitmap) {
   return bitmap.getImageData(ZamRect{0, 0, bitmap.width(), bitmap.height()});

@@ -10,9 +10,9 @@
 namespace {
 
 int actions = 0;
-int changes = 0;
+int selectionChanges = 0;
 void countAction(ZamGraphic*, ZamWord) { ++actions; }
-void countChange(ZamGraphic*, ZamWord) { ++changes; }
+void countChange(ZamGraphic*, ZamWord) { ++selectionChanges; }
 
 const char* const kTen[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 
@@ -28,7 +28,7 @@ struct ListPanel : GadgetPanel {
     list->addCallback(ZamGraphicSymbols::get().secondaryCallback, countChange);
     panel->addObject("list", list, false);
     panel->setFocus(list);
-    actions = changes = 0;
+    actions = selectionChanges = 0;
   }
   std::int32_t rowY(std::int32_t item) const {
     return 5 + 2 + 3 + (item - list->getFirstVisibleItem()) * row + row / 2;
@@ -124,13 +124,13 @@ TEST(ZamStringListEventsTest, SingleModeClearsOnTheSelectedItemAndBrowseModeKeep
     SCOPED_TRACE(c.mode);
     ListPanel p(c.mode);
     p.click(2);
-    EXPECT_EQ(changes, 1);
-    changes = 0;
+    EXPECT_EQ(selectionChanges, 1);
+    selectionChanges = 0;
     p.press(2);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(selectionChanges, 0);
     p.release();
     EXPECT_EQ(p.selection(), c.afterSecondClick);
-    EXPECT_EQ(changes, c.changesAtRelease);
+    EXPECT_EQ(selectionChanges, c.changesAtRelease);
   }
 }
 
@@ -156,7 +156,7 @@ TEST(ZamStringListEventsTest, ExclusiveKeysMoveTheSelectionAndTheView) {
   ListPanel p(ZamStringListBrowse);
   for (const Step& s : steps) {
     SCOPED_TRACE(::testing::Message() << std::hex << s.key);
-    changes = 0;
+    selectionChanges = 0;
     p.key(s.key);
     EXPECT_EQ(p.list->getFirstSelectedItem(), s.selected);
     EXPECT_EQ(p.list->getFirstVisibleItem(), s.first);
@@ -188,7 +188,7 @@ TEST(ZamStringListEventsTest, MultipleModeKeysMoveTheFocusAndSpaceToggles) {
   EXPECT_TRUE(p.selection().empty());
   p.key(' ');
   EXPECT_EQ(p.selection(), (Items{2}));
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(selectionChanges, 1);
   p.key(ZamKeyEnd);
   EXPECT_EQ(p.list->getFocusItem(), 9);
   EXPECT_EQ(p.list->getFirstVisibleItem(), 5);
@@ -203,7 +203,7 @@ TEST(ZamStringListEventsTest, MultipleModeKeysMoveTheFocusAndSpaceToggles) {
 TEST(ZamStringListEventsTest, HoldingTheButtonBelowScrollsEveryThirtyMilliseconds) {
   ListPanel p(ZamStringListBrowse);
   p.click(4);
-  changes = 0;
+  selectionChanges = 0;
   p.press(4);
   p.send(ZamButtonDragged, 0, 40, 5 + 5 * p.row + 7 + 20, ZamLeftButtonMask);
   ZamStringListAutoScroll* timer = ZamStringListAutoScroll::current();
@@ -219,9 +219,9 @@ TEST(ZamStringListEventsTest, HoldingTheButtonBelowScrollsEveryThirtyMillisecond
   EXPECT_EQ(p.list->getFirstSelectedItem(), 6);
   EXPECT_EQ(p.list->getFirstVisibleItem(), 2);
   // The ticks themselves tell nobody; the release does.
-  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(selectionChanges, 0);
   p.release();
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(selectionChanges, 1);
   EXPECT_EQ(ZamStringListAutoScroll::current(), nullptr);
   p.wait(90);
   EXPECT_EQ(p.list->getFirstSelectedItem(), 6);

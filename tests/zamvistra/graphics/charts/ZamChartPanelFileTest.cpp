@@ -1,6 +1,7 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/charts/ZamChartDataPoints.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace {
-
-const char* const kHeader =
-    "// Zam Version: 3.0\n"
-    "// File generated: Wed Mar 04 09:19:17 1998\n"
-    "// Creator class: ZamContainerOutput\n"
-    "Palettes 1\n"
-    "0 \"white\" \"red\" \"default\" \"StockedDefaultGui\" 0 solid solid 0 0 0\n";
 
 const char* const kResultsChart =
     "ZamObjects 1\n"
@@ -48,7 +42,7 @@ std::string readBack(PanelBoard& b, ZamContainer& panel) {
 TEST(ZamChartPanelFileTest, TheResultsChartReads) {
   PanelBoard b;
   ZamContainer& panel = *b.container;
-  std::istringstream in(std::string(kHeader) + kResultsChart);
+  std::istringstream in(std::string(kOnePalettePanelHead) + kResultsChart);
   ASSERT_TRUE(panel.read(in));
   EXPECT_TRUE(b.errors.lines.empty());
   auto* chart = dynamic_cast<ZamStairChart*>(panel.getObject("Histo"));
@@ -142,7 +136,7 @@ TEST(ZamChartPanelFileTest, BadDataEntriesAreReported) {
     SCOPED_TRACE(c.entry);
     PanelBoard b;
     ZamContainer& panel = *b.container;
-    std::istringstream in(std::string(kHeader) + "ZamObjects 1\n" + c.entry + "EOF\n");
+    std::istringstream in(std::string(kOnePalettePanelHead) + "ZamObjects 1\n" + c.entry + "EOF\n");
     bool read = panel.read(in);
     EXPECT_FALSE(b.errors.lines.empty());
     if (!c.chartRead) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint16_t kUp = 550, kLeft = 551, kDown = 552, kRight = 553;
 
-ZamEvent key(std::uint16_t code) { return pressEvent(ZamKeyDown, code, 0, 0); }
+ZamEvent keyDown(std::uint16_t code) { return pressEvent(ZamKeyDown, code, 0, 0); }
 
 // A gauge over x 0 .. 100 in a panel: the value under x is x.
 struct GaugePanel : InteractorPanel {
@@ -77,7 +77,7 @@ TEST(ZamGaugeInteractorTest, ArrowKeysStepTheValueByOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "direction " << c.direction << " from " << c.start << " key " << c.key);
     GaugePanel g(c.direction, c.start);
-    ZamEvent event = key(c.key);
+    ZamEvent event = keyDown(c.key);
     // Keys go to the object last pressed: a press with the third button picks it.
     ZamEvent choose = pressEvent(ZamButtonDown, 3, 15, 15);
     choose.modifiers = 0;
@@ -148,7 +148,7 @@ TEST(ZamGaugeInteractorTest, TheValueAttributeFollowsDragsAndKeysAndMayTakeTheVa
     EXPECT_EQ(g.fired, 4);                                  // the callbacks run either way
     EXPECT_EQ(g.gauge->getValue(), takes ? 20 : 70);
     EXPECT_EQ(g.b.inked(65, 15), !takes);  // a taken value is not drawn by the gauge
-    ZamEvent right = key(kRight);
+    ZamEvent right = keyDown(kRight);
     EXPECT_TRUE(g.b.container->takeInput(right));
     EXPECT_EQ(seen.back(), takes ? 21 : 71);
     EXPECT_EQ(g.gauge->getValue(), takes ? 20 : 71);

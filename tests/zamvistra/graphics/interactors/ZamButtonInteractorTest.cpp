@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/interactors/ZamButtonInteractor.h"
 
+#include "zamvistra/graphics/CallCounter.h"
 #include "zamvistra/graphics/InteractorPanelFixture.h"
 #include "zamvistra/graphics/PressEventFixture.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-int fired = 0;
-void count(ZamGraphic*, ZamContainer*, void* argument) { fired += *static_cast<int*>(argument); }
-
-void countCall(ZamGraphic*, ZamWord data) { ++*reinterpret_cast<int*>(data); }
+int actionTotal = 0;
+void addToActionTotal(ZamGraphic*, ZamContainer*, void* argument) { actionTotal += *static_cast<int*>(argument); }
 
 // The modifier word as given, held buttons included.
 ZamEvent make(std::uint32_t type, std::uint16_t detail, std::int32_t x = 0, std::int32_t y = 0,
@@ -43,24 +42,24 @@ TEST(ZamButtonInteractorTest, TheActionComesAtTheEndOfAGestureOverTheObject) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int one = 1;
-    ZamButtonInteractor button(count, &one);
+    ZamButtonInteractor button(addToActionTotal, &one);
     BoxPanel p(&button);
     PanelBoard& b = p.b;
     ZamFilledRectangle* box = p.box;
-    fired = 0;
+    actionTotal = 0;
     // Keys reach the current object: a press with another button chooses it.
     ZamEvent choose = make(ZamButtonDown, 3, 25, 25);
     b.container->takeInput(choose);
     ASSERT_EQ(b.container->getCurrent(), box);
     for (ZamEvent event : c.events) b.container->takeInput(event);
-    EXPECT_EQ(fired, c.fired);
+    EXPECT_EQ(actionTotal, c.fired);
     EXPECT_EQ(ZamButtonInteractor::isArmed(), c.expected);
     // Armed shows inverted; every disarm brings the object's own colours back.
     EXPECT_EQ(box->getPalette() == b.red, !c.expected);
     if (ZamButtonInteractor::isArmed()) {  // one press is tracked for the program: end it
       ZamEvent space = make(ZamKeyDown, ' ');
       b.container->takeInput(space);
-      EXPECT_EQ(fired, c.fired + 1);
+      EXPECT_EQ(actionTotal, c.fired + 1);
     }
     ZamViewInteractor::set(box, nullptr);
   }
@@ -79,7 +78,7 @@ TEST(ZamButtonInteractorTest, ThePressedButtonShowsInverted) {
   int calls = 0;
   box->addCallback(ZamGetSymbol("__zamCallback", 1), ZamGetSymbol("onPress", 1), nullptr);
   box->setClientData(reinterpret_cast<ZamWord>(&calls));
-  b.container->getHolder()->registerCallback("onPress", countCall);
+  b.container->getHolder()->registerCallback("onPress", countCallInData);
   ZamEvent up = make(ZamButtonUp, 1, 25, 25);
   EXPECT_TRUE(b.container->takeInput(up));  // without a handler the object's callbacks are called
   EXPECT_EQ(calls, 1);

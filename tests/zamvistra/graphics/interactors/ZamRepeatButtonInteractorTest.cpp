@@ -7,15 +7,15 @@
 
 namespace {
 
-int fired = 0;
-void count(ZamGraphic*, ZamContainer*, void*) { ++fired; }
+int repeats = 0;
+void countRepeat(ZamGraphic*, ZamContainer*, void*) { ++repeats; }
 
 struct Repeating : PanelBoard {
-  Repeating() : button(count, nullptr) {
+  Repeating() : button(countRepeat, nullptr) {
     box = new ZamFilledRectangle(display.get(), ZamRect{20, 20, 30, 20}, red);
     container->addObject(box, false);
     ZamViewInteractor::set(box, &button);
-    fired = 0;
+    repeats = 0;
   }
   void send(ZamEvent event) { container->takeInput(event); }
   void wait(std::uint64_t ms) {
@@ -30,20 +30,20 @@ TEST(ZamRepeatButtonInteractorTest, HoldingRepeatsTheActionEveryPeriodUntilRelea
   Repeating r;
   EXPECT_EQ(r.button.getPeriod(), 200u);
   r.send(pressEvent(ZamButtonDown, 1));
-  EXPECT_EQ(fired, 1);  // at once
+  EXPECT_EQ(repeats, 1);  // at once
   EXPECT_NE(r.box->getPalette(), r.red);
   r.wait(199);
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(repeats, 1);
   r.wait(1);
-  EXPECT_EQ(fired, 2);
+  EXPECT_EQ(repeats, 2);
   r.wait(200);
-  EXPECT_EQ(fired, 3);
+  EXPECT_EQ(repeats, 3);
   EXPECT_NE(r.box->getPalette(), r.red);  // a flash leaves it pressed
   r.send(pressEvent(ZamButtonUp, 1));
   EXPECT_FALSE(ZamRepeatButtonInteractor::isRepeating());
   EXPECT_EQ(r.box->getPalette(), r.red);
   r.wait(400);
-  EXPECT_EQ(fired, 3);
+  EXPECT_EQ(repeats, 3);
 }
 
 TEST(ZamRepeatButtonInteractorTest, OutsideTheObjectTheRepeatPauses) {
@@ -52,10 +52,10 @@ TEST(ZamRepeatButtonInteractorTest, OutsideTheObjectTheRepeatPauses) {
   r.send(pressEvent(ZamButtonDragged, 1, 90, 70));
   EXPECT_EQ(r.box->getPalette(), r.red);
   r.wait(400);
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(repeats, 1);
   r.send(pressEvent(ZamButtonDragged, 1, 30, 30));
   r.wait(200);
-  EXPECT_EQ(fired, 2);
+  EXPECT_EQ(repeats, 2);
   r.send(pressEvent(ZamButtonUp, 1, 30, 30));
   EXPECT_EQ(r.box->getPalette(), r.red);
 }
@@ -64,14 +64,14 @@ TEST(ZamRepeatButtonInteractorTest, KeysArmOnDownAndActOnUp) {
   Repeating r;
   r.send(pressEvent(ZamButtonDown, 3));  // chooses the object for the keys
   r.send(pressEvent(ZamButtonUp, 3));
-  fired = 0;
+  repeats = 0;
   r.send(pressEvent(ZamKeyDown, ' '));
-  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(repeats, 0);
   r.send(pressEvent(ZamKeyUp, ZamKeyTab));
-  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(repeats, 0);
   EXPECT_TRUE(ZamRepeatButtonInteractor::isArmed());
   r.send(pressEvent(ZamKeyUp, ' '));
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(repeats, 1);
   EXPECT_FALSE(ZamRepeatButtonInteractor::isArmed());
   EXPECT_EQ(r.box->getPalette(), r.red);
 }
@@ -81,7 +81,7 @@ TEST(ZamRepeatButtonInteractorTest, AnObjectTakenOutStopsTheRepeat) {
   r.send(pressEvent(ZamButtonDown, 1));
   ASSERT_TRUE(r.container->removeObject(r.box, false));
   r.wait(200);
-  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(repeats, 1);
   EXPECT_FALSE(ZamRepeatButtonInteractor::isRepeating());
   EXPECT_FALSE(ZamRepeatButtonInteractor::isArmed());
   delete r.box;

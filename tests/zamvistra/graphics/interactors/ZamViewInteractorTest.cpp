@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/ZamGraphicSet.h"
 #include "zamvistra/graphics/interactors/ZamButtonInteractor.h"
 #include "zamvistra/graphics/internal/ZamGraphicHandle.h"
@@ -102,8 +103,6 @@ TEST(ZamViewInteractorTest, AnUnregisteredNameIsReportedAndGivesNone) {
   }
 }
 
-const char* const kDate = "Wed Mar 04 09:19:17 1998";
-
 std::string panelWithInteractor(const char* name) {
   return std::string(
              "// Zam Version: 3.0\n"
@@ -128,7 +127,7 @@ TEST(ZamViewInteractorTest, ThePanelFileKeepsTheInteractorName) {
   EXPECT_EQ(ZamViewInteractor::of(b.container->getObject("P0")), ZamGetViewInteractor("Button"));
   EXPECT_EQ(ZamViewInteractor::of(b.container->getObjects()[1]), nullptr);
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_EQ(out.str(), text);
 }
 
@@ -148,7 +147,7 @@ TEST(ZamViewInteractorTest, AnUnregisteredNameInAPanelLeavesTheObjectWithoutOne)
   ASSERT_EQ(b.errors.lines.size(), 1u);
   EXPECT_EQ(b.errors.lines[0], "E:ZamGetViewInteractor: Dial not registered");
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_EQ(out.str().find("Dial"), std::string::npos);
 }
 

@@ -31,7 +31,7 @@ ZamManagerObjectInteractor* stamp() {
   return &shared;
 }
 
-const char* kHeader =
+const char* kManagerFileHead =
     "// Zam Version: 3.0\n// Creator class: ZamManagerOutput\nPalettes 1\n"
     "0 \"red\" \"red\" \"%fixed-12\" 0 solid solid 0 0 0\n";
 
@@ -103,7 +103,7 @@ TEST(ZamManagerFilesTest, AViewWithoutTransformerIsWrittenWithTheIdentity) {
 
 TEST(ZamManagerFilesTest, ReadingLayersGrowsTheManagerAndEntriesOfNoLayerStayOut) {
   ManagerBoard board;
-  std::istringstream in(std::string(kHeader) +
+  std::istringstream in(std::string(kManagerFileHead) +
                         "ZamObjects 2\n-1 { 0 0 ZamRectangle 1 1 2 2 }\n4 { 1 0 ZamRectangle 1 1 2 2 } 0\n"
                         "Layers 5\n0\n0\n0\n0\n3\nEOF\n");
   EXPECT_TRUE(board.manager->read(in));
@@ -136,7 +136,7 @@ TEST(ZamManagerFilesTest, BadFilesAreReportedAndNeverCrash) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ManagerBoard board;
-    std::istringstream in(std::string(kHeader) + row.body);
+    std::istringstream in(std::string(kManagerFileHead) + row.body);
     board.manager->read(in);
     EXPECT_EQ(board.manager->getCardinal(), row.added);
     if (row.report != nullptr) {

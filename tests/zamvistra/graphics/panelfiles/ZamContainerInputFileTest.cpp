@@ -3,6 +3,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/PanelBoard.h"
+#include "zamvistra/graphics/PanelFileHead.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
@@ -24,8 +25,6 @@ std::string fixture() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-const char* const kDate = "Wed Mar 04 09:19:17 1998";
-
 TEST(ZamContainerInputFileTest, NamedPropertiesSmartSetsAndScriptsAreWrittenBackByteForByte) {
   PanelBoard b;
   const std::string text = fixture();
@@ -34,7 +33,7 @@ TEST(ZamContainerInputFileTest, NamedPropertiesSmartSetsAndScriptsAreWrittenBack
   ASSERT_TRUE(b.container->read(in));
   EXPECT_TRUE(b.errors.lines.empty());
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_EQ(out.str(), text);
 }
 
@@ -74,7 +73,7 @@ TEST(ZamContainerInputFileTest, AMemberDeletedLeavesItsSmartSetSound) {
   EXPECT_EQ(set->getObjects(), std::vector<ZamGraphic*>{p0});
   // The set is written with the member it keeps, and reads back so.
   std::ostringstream out;
-  b.container->write(out, kDate);
+  b.container->write(out, kPanelFileDate);
   EXPECT_NE(out.str().find("SmartSets 1\n1 \"Group\" 0\n"), std::string::npos) << out.str();
   b.container->removeObjects(true, false);
   EXPECT_EQ(set->getCardinal(), 0u);
@@ -272,7 +271,7 @@ TEST(ZamContainerInputFileTest, TheStoredDrawingModeIsWrittenBack) {
       EXPECT_EQ(b.container->getObjects()[0]->getPalette()->mode(), c.mode);
     }
     std::ostringstream out;
-    b.container->write(out, kDate);
+    b.container->write(out, kPanelFileDate);
     EXPECT_NE(out.str().find(entry + "\n"), std::string::npos) << out.str();
   }
 }
