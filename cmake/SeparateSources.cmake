@@ -5,5 +5,8 @@
 # joins this list, or its file-local names become distinct; so does one whose batch warns
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
+    # Xlib's header declares Font, Window and the like at file scope, which clash with the
+    # platform's names that other sources of its test program bring in with their using
+    # directives.
     tests/platform/x11/X11BackendTest.cpp
 )
