@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include "platform/AddressSanitizer.h"
 #include "platform/FontImpl.h"
 #include "platform/Text.h"
 
@@ -11,14 +12,7 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HLV_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HLV_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef HLV_LEAK_CHECKED
+#if HLV_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -31,7 +25,7 @@ namespace {
 // leaves nothing for the suppression below to match: matching costs the checker a
 // symbolized stack, half a second at the end of every test process that drew text.
 void parseFontConfiguration() {
-#ifdef HLV_LEAK_CHECKED
+#if HLV_ADDRESS_SANITIZER
   static const bool parsed = [] {
     __lsan::ScopedDisabler notLeaks;
     return FcInit() == FcTrue;

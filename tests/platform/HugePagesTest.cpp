@@ -1,5 +1,7 @@
 #include "platform/HugePages.h"
 
+#include "platform/AddressSanitizer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,17 +18,7 @@
 namespace plat {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizedAllocator = true;
-#else
-constexpr bool kSanitizedAllocator = false;
-#endif
-#else
-constexpr bool kSanitizedAllocator = false;
-#endif
+constexpr bool kSanitizedAllocator = HLV_ADDRESS_SANITIZER;
 
 // The flags the system keeps for the mapping holding address ("hg": advised for huge pages).
 std::string mappingFlags(const void* address) {

@@ -1,14 +1,6 @@
 #pragma once
 
-// ZAM_ADDRESS_SANITIZER is 1 in AddressSanitizer builds: GCC says so with a
-// macro, clang with a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZAM_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZAM_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ZAM_ADDRESS_SANITIZER
-#define ZAM_ADDRESS_SANITIZER 0
-#endif
+#include "platform/AddressSanitizer.h"
+
+// ZAM_ADDRESS_SANITIZER is 1 in AddressSanitizer builds.
+#define ZAM_ADDRESS_SANITIZER HLV_ADDRESS_SANITIZER
