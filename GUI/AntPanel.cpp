@@ -54,19 +54,12 @@ ComboBox* AntPanel::replaceRectangle(const char* rectangle, const char* name, vo
   return list;
 }
 
-namespace {
-
-void invalidateWhole(ZamAbstractView* view) {
-  plat::windowSystem().invalidateRect(view->getSystemView(), nullptr, true);
-  for (ZamAbstractView* child : view->getChildren()) invalidateWhole(child);
-}
-
-}  // namespace
-
 // The notebook repaints its page area when the editor is resized, over the panel: the
 // panel is drawn again whole after it, not only where it grew, and so are the views
 // inside it (the parameter area's).
-void AntPanel::resized(ZamView* view, const ZamRect*, void*) { invalidateWhole(view); }
+void AntPanel::resized(ZamView* view, const ZamRect*, void*) {
+  plat::windowSystem().invalidateTree(view->getSystemView());
+}
 
 void AntPanel::typeChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onTypeChanged(); }
 void AntPanel::nameChosen(ZamGraphic*, ZamWord panel) { ZamFromWord<AntPanel>(panel)->onNameChanged(); }

@@ -12,17 +12,6 @@
 
 #include <utility>
 
-namespace {
-
-// A window and every window inside it to be painted afresh by the queue.
-void repaintTree(plat::WindowHandle window) {
-  plat::WindowSystem& windows = plat::windowSystem();
-  windows.invalidateRect(window, nullptr, true);
-  for (plat::WindowHandle child : windows.children(window)) repaintTree(child);
-}
-
-}  // namespace
-
 Wizard::Wizard(ZamDisplay* display, const char* name, int lastStep, int editing, plat::WindowHandle owner)
     : GEditDlg(display, name, "", nullptr, false, 0, owner), lastStep_(lastStep), editing_(editing) {
   keepPanelSize(this, "GEditDlg");
@@ -61,7 +50,7 @@ void Wizard::showStep() {
     closeFocusRing(panel);
     // A panel's window is painted as soon as it is made, still empty, before its
     // gadgets are read in: painted now it shows them all.
-    repaintTree(panel->getSystemView());
+    plat::windowSystem().invalidateTree(panel->getSystemView());
   }
   getHolder()->attach(page_, ZamHorizontal, 0, 1, 0, 0, 1);
   getHolder()->attach(page_, ZamVertical, 0, 1, 0, 0, 1);

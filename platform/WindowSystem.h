@@ -246,6 +246,8 @@ class WindowSystem {
 
   // Painting.
   bool invalidateRect(WindowHandle window, const Box* box, bool erase);
+  // The whole of the window and of every window inside it, to be erased and painted again.
+  void invalidateTree(WindowHandle window);
   bool validateRect(WindowHandle window, const Box* box);
   BoxRegion updateRegion(WindowHandle window) const;
   // The client area not covered by shown children (clip-children style),
@@ -303,7 +305,6 @@ class WindowSystem {
   bool matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const;
   void destroyTree(Window* window);
   void uncover(Window* window, const Box& rect);
-  void invalidateTree(Window* window);
   void activateNextAfter(WindowHandle window);
   void keepOwnedAbove();
   std::vector<WindowHandle>& siblingList(Window* window);

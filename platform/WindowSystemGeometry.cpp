@@ -161,7 +161,7 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
       grown.subtract(oldClient);
       for (const Box& b : grown.boxes()) invalidateRect(window, &b, true);
     }
-    if (!w->isChild() && moved) invalidateTree(w);
+    if (!w->isChild() && moved) invalidateTree(w->handle);
   }
   if (pos.flags & kPosShowWindow) showWindow(window, kShowNoActivate);
   if (pos.flags & kPosHideWindow) showWindow(window, kShowHide);

@@ -126,10 +126,11 @@ bool WindowSystem::updateWindow(WindowHandle window) {
   return true;
 }
 
-void WindowSystem::invalidateTree(Window* w) {
-  invalidateRect(w->handle, nullptr, true);
-  for (WindowHandle kid : w->children)
-    if (Window* k = find(kid)) invalidateTree(k);
+void WindowSystem::invalidateTree(WindowHandle window) {
+  Window* w = find(window);
+  if (w == nullptr) return;
+  invalidateRect(window, nullptr, true);
+  for (WindowHandle kid : w->children) invalidateTree(kid);
 }
 
 void WindowSystem::uncover(Window* w, const Box& rect) {

@@ -46,7 +46,7 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     if ((w = find(window)) == nullptr) return false;
     w->style |= kStyleVisible;
     ++layoutGeneration_;
-    invalidateTree(w);
+    invalidateTree(w->handle);
   }
   if (w->iconic && (command == kShowRestore || command == kShowNormal)) {
     w->iconic = false;
@@ -54,7 +54,7 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     Box client = clientRect(window);
     sendMessage(window, kMsgSize, kSizeRestored, packPoint(client.right, client.bottom));
     if ((w = find(window)) == nullptr) return wasShown;
-    invalidateTree(w);
+    invalidateTree(w->handle);
   }
   if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) setActiveWindow(window);
   return wasShown;

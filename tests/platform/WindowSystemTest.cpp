@@ -116,6 +116,20 @@ TEST_F(WindowSystemTest, InvalidationAccumulatesAndBeginPaintValidates) {
   EXPECT_FALSE(ws().updateRegion(top).isEmpty());
 }
 
+TEST_F(WindowSystemTest, InvalidatingATreeTakesInEveryWindowInsideAndNoOther) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  WindowHandle child = makeChild(top, 10, 10, 50, 50);
+  WindowHandle grandchild = makeChild(child, 5, 5, 20, 20);
+  WindowHandle sibling = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+  ws().dispatchPending();
+  ws().invalidateTree(child);
+  EXPECT_TRUE(ws().updateRegion(top).isEmpty());
+  EXPECT_TRUE(ws().updateRegion(sibling).isEmpty());
+  EXPECT_EQ(ws().updateRegion(child).area(), 50 * 50);
+  EXPECT_EQ(ws().updateRegion(grandchild).area(), 20 * 20);
+  ws().invalidateTree(0);  // no such window: nothing happens
+}
+
 TEST_F(WindowSystemTest, TheEraseOfAPaintIsToldTheBoxesBeingPainted) {
   WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
   ws().dispatchPending();
