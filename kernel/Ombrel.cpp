@@ -9,7 +9,6 @@
 #include "kernel/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/setup.h"
-#include "platform/HugePages.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -19,6 +18,8 @@
 #include <new>
 
 namespace kernel {
+
+std::size_t kernelStateBytes() { return sizeof(KernelState); }
 
 RunEnvironment RunEnvironment::system() {
   RunEnvironment env;
@@ -101,21 +102,22 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
 }
 
 // The state is large and mostly zero at the start. Value-initialising it would clear it all
-// and then let its constructor write what has an initial value of its own; fresh pages from the
-// system are zero already (nothing is written twice), and huge ones cost a link one page fault
-// where small ones cost one per page it touches. The constructor then does the rest, which
-// gives the same state.
+// and then let its constructor write what has an initial value of its own; memory fresh from the
+// system is zero already, and main hands the run such memory at the start of the heap's huge
+// pages (one page fault for the state and the heap together). The constructor then does the
+// rest, which gives the same state. Without it the run clears memory of its own.
 struct LibereEtat {
+  bool ownMemory = false;
   void operator()(KernelState* etat) const {
     etat->~KernelState();
-    plat::unmapZeroedHugePages(etat, sizeof(KernelState));
+    if (ownMemory) std::free(etat);
   }
 };
 
-std::unique_ptr<KernelState, LibereEtat> nouvelEtat() {
-  void* memoire = plat::mapZeroedHugePages(sizeof(KernelState));
+std::unique_ptr<KernelState, LibereEtat> nouvelEtat(void* zeroedState) {
+  void* memoire = zeroedState != nullptr ? zeroedState : std::calloc(1, sizeof(KernelState));
   if (memoire == nullptr) throw std::bad_alloc();
-  return std::unique_ptr<KernelState, LibereEtat>(new (memoire) KernelState);
+  return std::unique_ptr<KernelState, LibereEtat>(new (memoire) KernelState, LibereEtat{zeroedState == nullptr});
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ int runOmbrel(const std::vector<std::string>& args, std::istream& standardInput,
   int code = 0;
   std::string message;
   try {
-    etat = nouvelEtat();
+    etat = nouvelEtat(environment.zeroedState);
     message = runLinks(args, standardInput, standardOutput, environment, *etat, startSeconds);
   } catch (const KernelError& e) {
     routine = e.routine();

@@ -2,6 +2,7 @@
 // The kernel program as a library call: main only gathers its arguments and the process's
 // environment and calls runOmbrel, so a whole run can be tested in process.
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -16,9 +17,15 @@ struct RunEnvironment {
   std::function<long()> seconds;                   // wall clock, whole seconds
   std::function<std::string()> localDate;          // local date and time, 24 characters
   std::function<const char*(const char*)> getenv;  // environment lookup (nullptr: not set)
+  // Zero memory of kernelStateBytes() for the run's state, taken by one run and never given back
+  // (nullptr: the run takes and clears memory of its own).
+  void* zeroedState = nullptr;
 
   static RunEnvironment system();  // the real clock and environment
 };
+
+// The size of the memory a run keeps its state in.
+std::size_t kernelStateBytes();
 
 // The code of a run that ran out of memory (routine "main"): it still ends with its record.
 constexpr int kCodeMemoireInsuffisante = 9000;

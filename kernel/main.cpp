@@ -6,8 +6,10 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  plat::startHeapOnHugePages();
+  void* zeroedState = plat::startHeapOnHugePages(kernel::kernelStateBytes());
   std::ios::sync_with_stdio(false);
+  kernel::RunEnvironment environment = kernel::RunEnvironment::system();
+  environment.zeroedState = zeroedState;
   std::vector<std::string> args(argv + 1, argv + argc);
-  return kernel::runOmbrel(args, std::cin, std::cout, kernel::RunEnvironment::system());
+  return kernel::runOmbrel(args, std::cin, std::cout, environment);
 }

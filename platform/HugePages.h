@@ -7,17 +7,15 @@
 
 namespace plat {
 
-// Starts the rest of the process's heap on a 2 MB boundary and advises the system to back its
-// first 4 MB with huge pages. Call it first thing in main, before the program writes much to
-// its heap. Returns false, having changed nothing but the allocator's thresholds, when the
-// allocator in use does not take its memory from the program break (a sanitizer's) or the
-// system refuses the advice; the program runs the same either way, only slower.
-bool startHeapOnHugePages();
-
-// Fresh zeroed memory for size bytes, in a mapping of its own that starts on a 2 MB boundary
-// and is advised for huge pages: nothing is written to clear it. Null when the system refuses.
-void* mapZeroedHugePages(std::size_t size);
-// Gives back what mapZeroedHugePages(size) gave.
-void unmapZeroedHugePages(void* pages, std::size_t size);
+// Starts the rest of the process's heap on a 2 MB boundary and advises the system to back it
+// with huge pages: the pages of zeroedBytes, then 2 MB more. The heap starts with a block of
+// zeroedBytes that nothing has written: fresh from the system, it is zero without being cleared,
+// and it shares its huge pages with the rest of the heap instead of costing pages of its own.
+// Returns that block (malloc'd: free gives it back), or null, having changed nothing but the
+// allocator's settings, when the allocator in use does not take its memory from the program
+// break (a sanitizer's), the break cannot be moved or zeroedBytes is 0; the program runs the
+// same either way, only slower. Call it first thing in main, before the program writes much to
+// its heap, and once.
+void* startHeapOnHugePages(std::size_t zeroedBytes);
 
 }  // namespace plat

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <sstream>
 
@@ -50,6 +52,24 @@ class OmbrelTest : public testing::RunDirectoryFixture {
 TEST_F(OmbrelTest, GoodRunWritesTheExpectedOutputByteForByte) {
   EXPECT_EQ(run(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in")), 0);
   EXPECT_EQ(output_, readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af-closed.out"));
+}
+
+// The program hands the run zero memory at the start of its heap: the state lives there, and
+// the results are those of a run that takes memory of its own.
+TEST_F(OmbrelTest, ARunKeepsItsStateInTheZeroMemoryItIsHanded) {
+  constexpr std::size_t kPage = 4096;
+  const std::size_t bytes = (kernelStateBytes() + kPage - 1) / kPage * kPage;
+  std::unique_ptr<unsigned char, decltype(&std::free)> memory(
+      static_cast<unsigned char*>(std::aligned_alloc(kPage, bytes)), &std::free);
+  ASSERT_NE(memory, nullptr);
+  std::fill_n(memory.get(), bytes, 0);
+  RunEnvironment environment = testing::fixedEnvironment(dir_, variables_);
+  environment.zeroedState = memory.get();
+  std::istringstream in(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
+  std::ostringstream out;
+  EXPECT_EQ(runOmbrel({}, in, out, environment), 0);
+  EXPECT_EQ(out.str(), readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af-closed.out"));
+  EXPECT_NE(std::count(memory.get(), memory.get() + bytes, 0), static_cast<std::ptrdiff_t>(bytes));
 }
 
 TEST_F(OmbrelTest, AcceptsLineFeedInputAndAnInputFileArgument) {

@@ -39,41 +39,37 @@ std::string mappingFlags(const void* address) {
 
 bool systemHasHugePages() { return std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").good(); }
 
+constexpr std::size_t kZeroed = 566168;  // not a whole number of pages
+
 // Run in a child process: the allocator's settings changed here must not reach the other tests.
-void blocksLandOnTheAdvisedHeapAndStayUsable() {
-  if (!startHeapOnHugePages()) std::exit(2);
-  std::vector<char*> blocks;
+void theZeroedBlockAndTheHeapShareTheAdvisedPages() {
+  auto* zeroed = static_cast<unsigned char*>(startHeapOnHugePages(kZeroed));
+  if (zeroed == nullptr) std::exit(2);
+  if (reinterpret_cast<std::uintptr_t>(zeroed) % (std::uintptr_t(2) << 20) != 0) std::exit(3);
+  if (std::count(zeroed, zeroed + kZeroed, 0) != static_cast<std::ptrdiff_t>(kZeroed)) std::exit(4);
+  std::memset(zeroed, 0xA5, kZeroed);
+  std::vector<unsigned char*> blocks;
   for (std::size_t size : {24u, 4000u, 300000u, 5000000u, 40000000u}) {
-    char* block = static_cast<char*>(std::malloc(size));
-    if (block == nullptr) std::exit(3);
+    auto* block = static_cast<unsigned char*>(std::malloc(size));
+    if (block == nullptr) std::exit(5);
     std::memset(block, 0x5A, size);
     blocks.push_back(block);
   }
-  // A block larger than any free piece of the heap is taken from its top: the advised range.
-  if (mappingFlags(blocks[3]).find(" hg") == std::string::npos) std::exit(4);
-  for (char* block : blocks) std::free(block);
+  // The heap's blocks lie outside the zeroed block, which keeps what was written into it.
+  if (std::count(zeroed, zeroed + kZeroed, 0xA5) != static_cast<std::ptrdiff_t>(kZeroed)) std::exit(6);
+  // The zeroed block and a block taken from the top of the heap lie in the advised range.
+  if (mappingFlags(zeroed).find(" hg") == std::string::npos) std::exit(7);
+  if (mappingFlags(blocks[3]).find(" hg") == std::string::npos) std::exit(7);
+  for (unsigned char* block : blocks) std::free(block);
   std::exit(0);
 }
 
-TEST(HugePagesTest, TheHeapAfterTheStartIsAdvisedForHugePages) {
+TEST(HugePagesTest, TheZeroedBlockAndTheHeapAfterItAreAdvisedForHugePages) {
   if (kSanitizedAllocator) GTEST_SKIP() << "the sanitizer's allocator does not take its memory from the break";
   if (!systemHasHugePages()) GTEST_SKIP() << "this system has no transparent huge pages";
-  // 2: not advised; 3: an allocation failed; 4: a block outside the advised mapping.
-  EXPECT_EXIT(blocksLandOnTheAdvisedHeapAndStayUsable(), testing::ExitedWithCode(0), "");
-}
-
-TEST(HugePagesTest, ZeroedPagesStartOnABoundaryAndComeZeroed) {
-  constexpr std::size_t kSize = 566168;  // not a whole number of pages
-  auto* pages = static_cast<unsigned char*>(mapZeroedHugePages(kSize));
-  ASSERT_NE(pages, nullptr);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pages) % (std::uintptr_t(2) << 20), 0u);
-  EXPECT_EQ(std::count(pages, pages + kSize, 0), static_cast<std::ptrdiff_t>(kSize));
-  if (systemHasHugePages()) {
-    EXPECT_NE(mappingFlags(pages).find(" hg"), std::string::npos);
-  }
-  pages[kSize - 1] = 1;
-  unmapZeroedHugePages(pages, kSize);
-  EXPECT_EQ(mappingFlags(pages), "");  // given back
+  // 2: no block; 3: not on a boundary; 4: not zero; 5: an allocation failed; 6: a heap block
+  // over the zeroed block; 7: outside the advised range.
+  EXPECT_EXIT(theZeroedBlockAndTheHeapShareTheAdvisedPages(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
