@@ -18,7 +18,10 @@
 # differ.
 #
 # Last, the trivial link is timed in turn with a static C program that only returns, built
-# here with the system's C compiler: the floor that starting any process on the machine costs.
+# here with the system's C compiler: the floor that starting any process on the machine costs;
+# and, when strace is installed, with a static C program that only reads the data files the
+# trivial link reads, as it reads them (bench/data-floor.py): the floor of any program that
+# needs those data.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
@@ -112,5 +115,16 @@ paired_runs "$new" "$work/floor" "$trivial"
 printf 'trivial link, new kernel: %.2f ms; static empty C program: %.2f ms; difference of the pairs: %.2f ms\n' \
   "$(awk '{ print $1 * 1000 }' "$work/runs" | median)" "$(awk '{ print $2 * 1000 }' "$work/runs" | median)" \
   "$(awk '{ print ($1 - $2) * 1000 }' "$work/runs" | median)"
+# The floor of the data: a static C program that opens, seeks and reads what the trivial link
+# reads (its system calls taken from a trace of the run), and nothing else.
+if command -v strace >/dev/null && command -v python3 >/dev/null; then
+  (cd "$new" && strace -e trace=openat,lseek,read,close -o "$work/trace" ./ombrel "$trivial" >/dev/null)
+  python3 "$root/bench/data-floor.py" "$new" <"$work/trace" >"$work/data-floor.c"
+  cc -O2 -static -o "$work/floor/ombrel" "$work/data-floor.c"
+  paired_runs "$new" "$work/floor" "$trivial"
+  printf 'trivial link, new kernel: %.2f ms; static C program reading only its data: %.2f ms; difference of the pairs: %.2f ms\n' \
+    "$(awk '{ print $1 * 1000 }' "$work/runs" | median)" "$(awk '{ print $2 * 1000 }' "$work/runs" | median)" \
+    "$(awk '{ print ($1 - $2) * 1000 }' "$work/runs" | median)"
+fi
 echo "wall and cpu: medians of $runs runs each and of the ratios new/old taken pair by pair;"
 echo "Mi: millions of instructions executed by one run, instr: their ratio new/old"
