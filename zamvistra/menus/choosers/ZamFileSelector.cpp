@@ -18,6 +18,7 @@
 #include "zamvistra/menus/internal/ZamFileTextInteractor.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
+#include <algorithm>
 #include <cstring>
 
 ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, const char* pattern, const char* panelFile,
@@ -27,6 +28,9 @@ ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, con
   if (readFile(panelFile ? panelFile : kPanelFile)) {
     resizeObjects(1.0f, 1.0f, false);
     resize(lastWidth(), lastHeight());
+    // Smaller than the panel's own size, the lists and the texts would cover each other.
+    setMinimumSize(lastWidth(), lastHeight());
+    holdsPanelSize_ = true;
   }
   setDirectory(directory, false);
   setPattern(pattern, false);
@@ -177,7 +181,12 @@ void ZamFileSelector::placeFileTypeRow(bool shown) {
     object->reshape(box);
     reattachVertically(object, d, d);
   }
+  // The least height goes and comes with the row: lowered before the dialog shrinks,
+  // raised once it has grown.
+  std::uint32_t least = std::uint32_t(std::max<std::int64_t>(std::int64_t(getMinimumHeight()) - d, 1));
+  if (holdsPanelSize_) setMinimumSize(getMinimumWidth(), std::min(least, getMinimumHeight()));
   resize(lastWidth(), std::uint32_t(std::max<std::int64_t>(std::int64_t(lastHeight()) - d, 1)));
+  if (holdsPanelSize_) setMinimumSize(getMinimumWidth(), least);
 }
 
 // The distances kept to the top and the bottom follow a move of the

@@ -6,6 +6,8 @@
 // taken inside the current directory; ".." and absolute names lead where
 // they say, a directory's name enters it, and a save over an existing file
 // is asked about first. The process's current directory never changes.
+// The chooser is never made smaller than its panel was drawn (less the
+// file-type row while that is hidden).
 #pragma once
 
 #include "zamvistra/gadgets/dialogs/ZamDialog.h"
@@ -99,5 +101,7 @@ class ZamFileSelector : public ZamDialog {
   int mode_ = kOpen;
   std::int32_t textFieldFlag_ = 1;
   bool fileTypeShown_ = true;
+  // The panel file was read: its size is the least the dialog takes.
+  bool holdsPanelSize_ = false;
   ZamViewInteractor* fileTextInteractor_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/WindowSystem.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -95,6 +96,44 @@ TEST(ZamFileSelectorTest, FiltersChooseThePatternAndWithoutThemTheFileTypeRowGoe
   EXPECT_EQ(listLabels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
   chooser.setPattern(nullptr, true);
   EXPECT_EQ(chooser.getPattern(), "*.*");
+}
+
+// Whether it keeps its size (the default) or may be resized, the chooser is never made
+// smaller than its panel, neither by the window system nor by the program; the least
+// height loses and takes back the file-type row with the dialog.
+TEST(ZamFileSelectorTest, TheChooserIsNeverMadeSmallerThanItsPanel) {
+  for (std::uint32_t flags : {ZamViewFixedSize, std::uint32_t(0)}) {
+    SCOPED_TRACE(flags == 0 ? "resizable" : "fixed size");
+    DialogDisplay d;
+    SelectedLinkTree tree;
+    ZamFileSelector chooser(d.display.get(), tree.path().c_str(), nullptr, nullptr, 0, flags);
+    const std::uint32_t width = chooser.lastWidth(), height = chooser.lastHeight();
+    ASSERT_GT(height, std::uint32_t(ZamFileSelector::kFileTypeRow));
+    EXPECT_EQ(chooser.getMinimumWidth(), width);
+    EXPECT_EQ(chooser.getMinimumHeight(), height);
+
+    plat::WindowSystem& ws = plat::windowSystem();
+    plat::Box frame = plat::WindowSystem::frameOf(ws.style(chooser.getSystemView()), 0);
+    ws.setWindowPos(chooser.getSystemView(), 0, 0, 0, 20, 20, plat::kPosNoMove | plat::kPosNoZOrder);
+    plat::Box outer = ws.windowRect(chooser.getSystemView());
+    EXPECT_EQ(outer.right - outer.left, int(width) + frame.left + frame.right);
+    EXPECT_EQ(outer.bottom - outer.top, int(height) + frame.top + frame.bottom);
+    chooser.resize(30, 30);
+    EXPECT_EQ(chooser.width(), width);
+    EXPECT_EQ(chooser.height(), height);
+
+    chooser.show();  // no filters: the row goes
+    EXPECT_EQ(chooser.getMinimumHeight(), height - ZamFileSelector::kFileTypeRow);
+    EXPECT_EQ(chooser.height(), height - ZamFileSelector::kFileTypeRow);
+    chooser.resize(width, 30);
+    EXPECT_EQ(chooser.height(), height - ZamFileSelector::kFileTypeRow);
+    chooser.hide();
+    chooser.setFilters(2, kSelectorPatterns, kSelectorDescriptions);
+    chooser.show();
+    EXPECT_EQ(chooser.getMinimumHeight(), height);
+    EXPECT_EQ(chooser.height(), height);
+    EXPECT_EQ(chooser.getMinimumWidth(), width);
+  }
 }
 
 TEST(ZamFileSelectorTest, TypedNamesAreTakenInsideTheDirectoryAndLeadWhereTheySay) {
