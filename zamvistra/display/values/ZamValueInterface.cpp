@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 
 namespace {
@@ -93,16 +94,28 @@ ZamValueInterface::~ZamValueInterface() {
 
 ZamValueInterface* ZamValueInterface::objectBeingChanged() { return beingChanged; }
 
+const ZamPropertyTable<ZamValueInterface>& ZamValueInterface::rootProperties() {
+  using O = ZamValueInterface;
+  using V = ZamValue;
+  static const ZamPropertyTable<ZamValueInterface> table{
+      {"name", ZamTypeOf<ZamTypeCode::String>, [](O& o, V& v) { v = o.getName(); }, nullptr},
+      // An object without a class record has no class name to give.
+      {"className", ZamTypeOf<ZamTypeCode::String>,
+       [](O& o, V& v) {
+         if (o.getClassInfo() != nullptr) {
+           v = o.getClassInfo()->getName();
+           return;
+         }
+         ZamSetValueError(kZamValueNotReadable, 0);
+         v.empty();
+       },
+       nullptr},
+  };
+  return table;
+}
+
 void ZamValueInterface::queryValue(ZamValue& value) {
-  const ZamValueSymbols& symbols = ZamValueSymbols::get();
-  if (value.getName() == symbols.className && getClassInfo() != nullptr) {
-    value = getClassInfo()->getName();
-    return;
-  }
-  if (value.getName() == symbols.name) {
-    value = getName();
-    return;
-  }
+  if (rootProperties().query(*this, value)) return;
   ZamTypeCode type = getValueType(value.getName())->code();
   ZamSetValueError(type == ZamTypeCode::Method ? kZamValueMethodOrBadArgument
                    : type == ZamTypeCode::None ? kZamValueNoAccessor
@@ -184,9 +197,7 @@ void ZamValueInterface::getAccessors(ZamAccessorList& accessors) {
     if (auto* withProperties = dynamic_cast<ZamPropClassInfo*>(record)) chain.push_back(withProperties);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if ((*it)->getAccessorInitializer()) (*it)->getAccessorInitializer()(accessors);
-  const ZamValueSymbols& symbols = ZamValueSymbols::get();
-  accessors.add(symbols.name, ZamValueType(ZamTypeCode::String));
-  accessors.add(symbols.className, ZamValueType(ZamTypeCode::String));
+  rootProperties().addAccessors(accessors);
 }
 
 ZamValueTypeClass* ZamValueInterface::getValueType(ZamSymbol* symbol) {

@@ -9,6 +9,8 @@
 
 class ZamClassInfo;
 class ZamSymbol;
+template <class Object>
+class ZamPropertyTable;
 
 // The accessors of a class: symbol and value type, in order.
 struct ZamAccessorList {
@@ -78,6 +80,10 @@ class ZamValueInterface {
 
   // The object whose changeValues is running, or none.
   static ZamValueInterface* objectBeingChanged();
+
+ private:
+  // The properties every object has, read only: "name" and "className".
+  static const ZamPropertyTable<ZamValueInterface>& rootProperties();
 };
 
 // True when a value of type from converts to type to (resources and

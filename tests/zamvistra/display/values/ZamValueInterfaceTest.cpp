@@ -135,6 +135,36 @@ TEST(ZamValueInterfaceTest, RootAnswersNamesAndErrors) {
   EXPECT_EQ(rect.getValueType(ZamGetSymbol("nothing", 1))->code(), ZamTypeCode::None);
 }
 
+// The root's own two properties are read only; without a class record there is no
+// class name to give, and an object that names itself gives its name.
+TEST(ZamValueInterfaceTest, TheRootsNameAndClassNameAreReadOnly) {
+  struct Named : ZamValueInterface {
+    const char* getName() override { return "beacon"; }
+  } named;
+  ZamValue name = ZamValue(ZamGetSymbol("name", 1));
+  named.queryValue(name);
+  EXPECT_STREQ(name.getString(), "beacon");
+  ZamValue className = ZamValue(ZamGetSymbol("className", 1));
+  ZamSetValueError(kZamValueNoError, 0);
+  named.queryValue(className);
+  EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable);
+  EXPECT_EQ(className.getTypeCode(), ZamTypeCode::None);
+  for (const char* property : {"name", "className"}) {
+    SCOPED_TRACE(property);
+    ZamValue value = ZamValue(ZamGetSymbol(property, 1));
+    value = "other";
+    ZamSetValueError(kZamValueNoError, 0);
+    EXPECT_FALSE(named.changeValue(value));
+    EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+    EXPECT_EQ(named.getValueType(ZamGetSymbol(property, 1))->code(), ZamTypeCode::String);
+  }
+  ZamAccessorList accessors;
+  named.getAccessors(accessors);
+  ASSERT_EQ(accessors.count(), 2);
+  EXPECT_EQ(accessors.names[0], ZamGetSymbol("name", 0));
+  EXPECT_EQ(accessors.names[1], ZamGetSymbol("className", 0));
+}
+
 // An object that destroys itself when its "die" accessor is applied.
 class Fragile : public ZamValueInterface {
  public:
