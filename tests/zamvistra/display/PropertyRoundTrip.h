@@ -3,6 +3,7 @@
 // of an unknown name, of a value of the wrong type and of a read-only property.
 #pragma once
 
+#include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PropertyCase {
@@ -130,4 +132,31 @@ inline void expectUnlistedAlias(ZamValueInterface& object, ZamDisplay* display, 
   EXPECT_FALSE(object.changeValue(refused));
   EXPECT_EQ(ZamGetValueError(), listedError);
   EXPECT_EQ(queriedText(object, listedName), newText);
+}
+
+// A method's descriptor in text form: each slot as name, type (with the class an object
+// slot wants) and first value, "return:Object[ZamGraphic]" or "index:UInt=0"; "(none)"
+// when the name is no method.
+inline std::string describedMethod(ZamValueInterface& object, const char* method) {
+  ZamValue value(ZamGetSymbol(method, 1));
+  if (!object.getValueDescriptor(value) || value.getTypeCode() != ZamTypeCode::Method) return "(none)";
+  std::string text;
+  for (int i = 0; i < value.getArgumentCount(); ++i) {
+    const ZamValue& slot = value.getArguments()[i];
+    if (i > 0) text += ' ';
+    text += std::string(slot.getName() ? slot.getName()->getName() : "?") + ':' + slot.getType()->getName();
+    if (slot.getTypeCode() == ZamTypeCode::Object) {
+      text += std::string("[") + (slot.getObjectClass() ? slot.getObjectClass()->getName() : "") + "]";
+    } else if (slot.getTypeCode() != ZamTypeCode::None) {
+      const char* shown = slot.toString();
+      text += std::string("=") + (shown ? shown : "(none)");
+    }
+  }
+  return text;
+}
+
+// Each method's descriptor, as describedMethod gives it.
+inline void expectMethodsDescribed(ZamValueInterface& object,
+                                   std::initializer_list<std::pair<const char*, const char*>> methods) {
+  for (const auto& [method, expected] : methods) EXPECT_EQ(describedMethod(object, method), expected) << method;
 }

@@ -198,6 +198,12 @@ TEST(ZamApplicationTest, PropertiesReadSetAndReadAgain) {
   application.queryValue(root);
   EXPECT_EQ(root.getObject(), &application.root);
   expectUnknownNameRefused(application);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(application, {{"getPanel", "return:Object[] name:String=(none)"},
+                                       {"addPanel", "return:None panel:Object[]"},
+                                       {"removePanel", "return:None panel:Object[]"},
+                                       {"setState", "return:Boolean=false name:String=(none)"},
+                                       {"quit", "return:None"}});
   ZamValue flag;
   flag = true;
   expectWrongTypeRefused(application, "rootState", flag);

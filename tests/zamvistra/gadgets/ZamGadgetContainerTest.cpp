@@ -352,6 +352,15 @@ TEST(ZamGadgetContainerTest, PropertiesReadSetAndReadAgain) {
   EXPECT_FALSE(panel.isFocusAllowed());
   EXPECT_FALSE(panel.getAutoResize());
   expectUnknownNameRefused(panel);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(
+      panel, {{"constructor",
+               "return:Object[] name:String= title:String= size:Object[] useacc:Boolean=true transientFor:Object[]"},
+              {"setFocus", "return:None object:Object[ZamGraphic]"},
+              {"getFocus", "return:Object[ZamGraphic]"},
+              {"getGrab", "return:Object[ZamGraphic]"},
+              {"setGrab", "return:None object:Object[ZamGraphic]"},
+              {"removeGrab", "return:None"}});
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(panel, "autoResize", point);

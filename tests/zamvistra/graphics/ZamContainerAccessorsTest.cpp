@@ -109,6 +109,21 @@ TEST(ZamContainerAccessorsTest, PropertiesReadSetAndReadAgain) {
     EXPECT_EQ(read.getObject(), nullptr);
   }
   expectUnknownNameRefused(p.panel);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(p.panel,
+                         {{"getObject", "return:None name:String="},
+                          {"getObjectAt", "return:None index:Int=0"},
+                          {"getIndex", "return:None object:Object[ZamGraphic]"},
+                          {"removeObject", "return:None object:Object[ZamGraphic]"},
+                          {"removeObjects", "return:None destroy:Boolean=true"},
+                          {"contains", "return:None position:Object[ZamPointValue]"},
+                          {"swap", "return:None object1:Object[ZamGraphic] object2:Object[ZamGraphic]"},
+                          {"translateView", "return:None dx:Int=0 dy:Int=0"},
+                          {"zoomView", "return:None center:Object[ZamPointValue] scaleX:Float=1 scaleY:Float=0"},
+                          {"fitToContents", "return:None"},
+                          {"fit", "return:None"},
+                          {"redraw", "return:None"},
+                          {"readFile", "return:None file:String="}});
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(p.panel, "doubleBuffering", point);

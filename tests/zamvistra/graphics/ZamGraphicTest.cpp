@@ -121,6 +121,15 @@ TEST(ZamGraphicTest, PropertiesReadSetAndReadAgain) {
   EXPECT_FALSE(r->isSensitive());
   EXPECT_EQ(queriedText(*r, "container"), "panel");
   expectUnknownNameRefused(*r);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(*r, {{"move", "return:None position:Object[ZamPointValue]"},
+                              {"reshape", "return:None position:Object[ZamRectValue]"},
+                              {"translate", "return:None dx:Int=0 dy:Int=0"},
+                              {"boundingBox", "return:Object[ZamRectValue]"},
+                              {"contains", "return:Boolean=false point:Object[ZamPointValue]"},
+                              {"intersects", "return:Boolean=false rect:Object[ZamRectValue]"},
+                              {"inside", "return:Boolean=false rect:Object[ZamRectValue]"},
+                              {"setCallback", "return:None type:String= callback:String= language:String=Xoscript"}});
   ZamValue point;
   point = ZamPoint{1, 2};
   for (const char* name : {"x", "width", "sensitive", "visible"}) expectWrongTypeRefused(*r, name, point);

@@ -178,6 +178,14 @@ TEST(ZamAbstractMenuTest, PropertiesReadSetAndReadAgain) {
   ZamPopupMenu menu(&b.display, 3, kFiveLabels);
   // The script methods follow the properties.
   expectAccessorsInOrder(menu, {"selectedItemIndex", "itemsCount", "items"});
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(menu, {{"getItem", "return:None index:UInt=0"},
+                                {"getSubMenu", "return:None index:UInt=0"},
+                                {"setSubMenu", "return:None index:UInt=0 menu:Object[ZamPopupMenu]"},
+                                {"addItem", "return:None item:Object[ZamMenuItem] index:Int=-1"},
+                                {"removeItem", "return:None index:UInt=0"},
+                                {"getLabel", "return:None index:UInt=0"},
+                                {"setLabel", "return:None index:UInt=0 label:String="}});
   ZamAccessorList accessors;
   menu.getAccessors(accessors);
   auto items = std::find(accessors.names.begin(), accessors.names.end(), ZamGetSymbol("items", 1));

@@ -398,6 +398,12 @@ TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
   applySelection(*list, {2});
   EXPECT_EQ(selectionOf(*list), std::vector<std::uint32_t>{2});
   expectUnknownNameRefused(*list);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(*list, {{"getLabel", "return:String= index:UInt=0"},
+                                 {"setLabel", "return:None index:UInt=0 label:String="},
+                                 {"addLabel", "return:None label:String="},
+                                 {"isSelected", "return:Boolean=false index:UInt=0"},
+                                 {"removeLabel", "return:None index:UInt=0"}});
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(*list, "spacing", point);

@@ -583,6 +583,9 @@ TEST(ZamNotebookTest, PropertiesReadSetAndReadAgain) {
                              {"rightPageMargin", "8"},
                              {"firstVisible", "1"}});
   expectUnknownNameRefused(*notebook);
+  // Each method's descriptor: its return slot and its arguments' names, types and first values.
+  expectMethodsDescribed(*notebook,
+                         {{"getPage", "return:Object[] index:UInt=0"}, {"ensureVisible", "return:None index:UInt=0"}});
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(*notebook, "tabXMargin", point);
