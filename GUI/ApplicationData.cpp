@@ -1,7 +1,7 @@
 #include "GUI/ApplicationData.h"
 
 #include "GUI/AboutDlg.h"
-#include "GUI/InputErrorDialog.h"
+#include "GUI/common/InputErrorDialog.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
 #include "model/FilePath.h"

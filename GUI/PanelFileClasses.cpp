@@ -1,7 +1,7 @@
 #include "GUI/PanelFileClasses.h"
 
-#include "GUI/ComboBox.h"
-#include "GUI/Matrix.h"
+#include "GUI/common/ComboBox.h"
+#include "GUI/common/Matrix.h"
 #include "zamvistra/display/images/ZamBitmapReaders.h"
 #include "zamvistra/display/images/ZamImageReaders.h"
 #include "zamvistra/menus/ZamMenuModule.h"

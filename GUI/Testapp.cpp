@@ -1,8 +1,8 @@
 #include "GUI/Testapp.h"
 
 #include "GUI/HlvDisplayName.h"
-#include "GUI/MainPanel.h"
-#include "GUI/Progress.h"
+#include "GUI/mainwindow/MainPanel.h"
+#include "GUI/results/Progress.h"
 #include "GUI/PanelFileClasses.h"
 #include "platform/Environment.h"
 #include "platform/Image.h"

@@ -217,7 +217,12 @@ SELF_TEST_CASES = [
     ("tests/zamvistra/gadgets/ZamButtonTest.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
     ("tests/zamvistra/rtl/RightToLeftTest.cpp", '"', "zamvistra/menus/internal/ZamTable.h", False),
     ("zamvistra/display/ZamView.cpp", '"', "zamvistra/display/internal/ZamText.h", True),
-    ("GUI/ChartPanel.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
+    ("GUI/results/ChartPanel.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", False),
+    ("GUI/linkeditor/EditFreq.cpp", '"', "GUI/common/Matrix.h", True),
+    ("GUI/results/ChartPanel.cpp", '"', "kernel/Ombrel.h", False),
+    ("model/Link.cpp", '"', "GUI/common/Matrix.h", False),
+    ("tests/GUI/results/ChartPanelTest.cpp", '"', "GUI/GuiDisplay.h", True),
+    ("tests/GUI/results/ChartPanelTest.cpp", '"', "kernel/Ombrel.h", False),
     ("tools/Convert.cpp", '"', "zamvistra/display/internal/ZamText.h", False),
     ("tests/fuzz/PanelFileFuzz.cpp", '"', "zamvistra/graphics/internal/ZamSmartSet.h", False),
 ]
@@ -226,7 +231,7 @@ SELF_TEST_CASES = [
 def self_test():
     system = {"platform/FileSystem", "platform/Text"}
     files = {"model/catalogues/Diagram.h", "tests/model/TempDirFixture.h",
-             "tests/platform/ScratchDirectory.h"}
+             "tests/platform/ScratchDirectory.h", "tests/GUI/GuiDisplay.h"}
     failures = 0
     for source, kind, included, allowed in SELF_TEST_CASES:
         why = problem(source, kind, included, system, lambda path: path in files)

@@ -2,7 +2,7 @@
 // from the manual clock until the kernel's run is over.
 #pragma once
 
-#include "GUI/Progress.h"
+#include "GUI/results/Progress.h"
 #include "GuiDisplay.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 

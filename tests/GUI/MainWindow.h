@@ -3,7 +3,7 @@
 // example links.
 #pragma once
 
-#include "GUI/MainPanel.h"
+#include "GUI/mainwindow/MainPanel.h"
 #include "GUI/Testapp.h"
 #include "GuiDisplay.h"
 #include "KernelRun.h"

@@ -1,6 +1,6 @@
 #include "GUI/Testapp.h"
 
-#include "GUI/MainPanel.h"
+#include "GUI/mainwindow/MainPanel.h"
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
 #include "platform/ScratchDirectory.h"

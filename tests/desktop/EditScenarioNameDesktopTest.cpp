@@ -2,7 +2,7 @@
 // its i with a diaeresis made with dead keys in the link editor's name step:
 // it becomes the link's name, is saved in the link file in Latin-1 and is
 // read back the same.
-#include "GUI/EditScenarioName.h"
+#include "GUI/linkeditor/EditScenarioName.h"
 
 #include "TypingDesktop.h"
 #include "model/Link.h"

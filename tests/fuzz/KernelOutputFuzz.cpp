@@ -4,8 +4,8 @@
 // into a link. The first byte chooses the exit status and the chunk size.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "GUI/KernelOutputLines.h"
-#include "GUI/ProgressStep.h"
+#include "GUI/results/KernelOutputLines.h"
+#include "GUI/results/ProgressStep.h"
 #include "model/KernelAnswer.h"
 #include "model/KernelResultParser.h"
 #include "model/Link.h"

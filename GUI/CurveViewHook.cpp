@@ -1,9 +1,0 @@
-#include "GUI/CurveViewHook.h"
-
-#include "zamvistra/graphics/manager/ZamManager.h"
-
-void CurveViewHook::viewResized() { fit(); }
-
-void CurveViewHook::fit() {
-  if (getManager() != nullptr && getView() != nullptr) getManager()->fitTransformerToContents(getView(), false, true);
-}

@@ -1,3 +1,0 @@
-#include "GUI/FrequencyItem.h"
-
-const char* FrequencyItem::getLabel() const { return getValue() == 0.0f ? "" : ZamFloatMatrixItem::getLabel(); }

@@ -1,0 +1,16 @@
+#include "GUI/antennas/ACParamsArea.h"
+
+#include "GUI/antennas/ACParams.h"
+
+namespace {
+
+constexpr std::uint32_t kPanelWidth = 458, kPanelHeight = 119;
+
+}  // namespace
+
+ZamView* ACParamsArea::createView(ZamAbstractView* parent, const ZamRect& rect) {
+  const ZamRect box{rect.x, rect.y, kPanelWidth, kPanelHeight};
+  return new ACParams(parent, &box);
+}
+
+ACParams* ACParamsArea::panel() { return dynamic_cast<ACParams*>(getGadgetContainer()); }

@@ -1,0 +1,215 @@
+#include "GUI/antennas/ParamTable.h"
+
+#include "GUI/common/AntErrorDialog.h"
+#include "GUI/antennas/DecimalsItem.h"
+#include "model/UitrAntenna.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::uint16_t kPlainColumns = 5, kExtendedColumns = 7;
+constexpr std::uint32_t kParamCellWidth = 140, kParamCellHeight = 25;
+constexpr std::uint16_t kParamThickness = 2;
+
+struct ParamColumn {
+  const char* header;
+  std::uint32_t width;
+};
+const ParamColumn kLayout[kExtendedColumns] = {
+    {"Param\xE8tre", 250},
+    {"Valeur", 65},
+    {"Unit\xE9", 110},
+    {"Minimum", 65},
+    {"Maximum", 65},
+    {"Nb D\xE9"
+     "cimales",
+     100},
+    {"Ordre nom UIT-R", 120},
+};
+
+const char kOutOfRange[] =
+    "La valeur (%s) du param\xE8tre \"%s\"\n n'est pas comprise entre le minimum (%s) et le maximum (%s)";
+
+std::string outOfRangeMessage(const std::string& value, const std::string& name, const std::string& minimum,
+                              const std::string& maximum) {
+  int size = std::snprintf(nullptr, 0, kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
+  std::string text(std::size_t(size) + 1, '\0');
+  std::snprintf(text.data(), text.size(), kOutOfRange, value.c_str(), name.c_str(), minimum.c_str(), maximum.c_str());
+  text.resize(std::size_t(size));
+  return text;
+}
+
+void showRangeError(ZamDisplay* display, const std::string& message) {
+  AntErrorDialog dialog(display, message.c_str());
+  if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
+  dialog.setTitle("Erreur de saisie");
+  dialog.moveToScreen(ZamCenter, 0, 0, true);
+  dialog.get();
+}
+
+}  // namespace
+
+ParamTable::ParamTable(ZamDisplay* display, const ZamRect& rect, bool extended, ZamPalette* palette)
+    : AntMatrix(display, rect, extended, extended ? kExtendedColumns : kPlainColumns, 1, kParamCellWidth,
+                kParamCellHeight, kParamThickness, palette),
+      extended_(extended) {
+  setAllowEdition(false);
+  fill(nullptr);
+}
+
+void ParamTable::setEditable(bool editable) {
+  setAllowEdition(editable);
+  reDraw();
+}
+
+void ParamTable::fill(UitrAntenna* antenna) {
+  if (getTextField() != nullptr) cancelEdition();
+  const std::uint16_t rows = std::uint16_t(antenna != nullptr ? 1 + antenna->paramCount() : 1);
+  // Down to the header row first, so that no old cell nor its flags survive.
+  reinitialize(columnCount(), 1);
+  reinitialize(columnCount(), rows);
+  for (std::uint16_t c = 0; c < columnCount(); ++c) changeColumnSize(c, kLayout[c].width);
+  putHeaders();
+  for (std::uint16_t r = 1; r < rows; ++r) putRow(r, *antenna);
+  if (getAllowEdition() && !extended_) lockBoundsAndTexts();
+  reDraw();
+}
+
+void ParamTable::putHeaders() {
+  ZamDisplay* display = getDisplay();
+  ZamFont* bold = display->getFont("bold");
+  for (std::uint16_t c = 0; c < columnCount(); ++c) {
+    auto* header = new ZamFilledLabelMatrixItem(this, kLayout[c].header);
+    if (bold != nullptr) header->setFont(bold);
+    set(c, 0, header);
+    setItemReadOnly(c, 0, true);
+  }
+}
+
+void ParamTable::putRow(std::uint16_t row, UitrAntenna& antenna) {
+  const UitrParameter& p = antenna.param(row - 1);
+  set(kName, row, new ZamLabelMatrixItem(p.name.c_str()));
+  set(kValue, row, new DecimalsItem(p.value, p.decimals));
+  if (!extended_ && p.min == p.max)
+    setItemReadOnly(kValue, row, true);
+  else
+    setItemCallback(kValue, row, checkRange, &antenna);
+  set(kUnit, row, new ZamLabelMatrixItem(p.text.c_str()));
+  set(kMinimum, row, new DecimalsItem(p.min, p.decimals));
+  set(kMaximum, row, new DecimalsItem(p.max, p.decimals));
+  if (extended_) {
+    set(kDecimals, row, new ZamIntMatrixItem(p.decimals));
+    setItemCallback(kDecimals, row, decimalsChanged, &antenna);
+    set(kOrder, row, new ZamIntMatrixItem(p.slot));
+  }
+  setItemAlignment(kName, row, kLeft);
+  for (std::uint16_t c : {kValue, kMinimum, kMaximum}) setItemAlignment(c, row, kRight);
+}
+
+// Only the values are typed in the ordinary table.
+void ParamTable::lockBoundsAndTexts() {
+  for (std::uint16_t r = 0; r < rowCount(); ++r)
+    for (std::uint16_t c : {kName, kUnit, kMinimum, kMaximum}) setItemReadOnly(c, r, true);
+}
+
+float ParamTable::realAt(std::uint16_t column, std::uint16_t row) const {
+  auto* item = dynamic_cast<ZamFloatMatrixItem*>(getItem(column, row));
+  return item != nullptr ? item->getValue() : 0.0f;
+}
+
+int ParamTable::integerAt(std::uint16_t column, std::uint16_t row) const {
+  auto* item = dynamic_cast<ZamIntMatrixItem*>(getItem(column, row));
+  return item != nullptr ? item->getValue() : 0;
+}
+
+const char* ParamTable::textAt(std::uint16_t column, std::uint16_t row) const {
+  ZamAbstractMatrixItem* item = getItem(column, row);
+  const char* text = item != nullptr ? item->getLabel() : nullptr;
+  return text != nullptr ? text : "";
+}
+
+void ParamTable::checkRange(ZamMatrix* matrix, std::uint16_t, std::uint16_t row, void* data) {
+  auto* table = static_cast<ParamTable*>(matrix);
+  auto* antenna = static_cast<UitrAntenna*>(data);
+  const float value = table->realAt(kValue, row);
+  if (value >= table->realAt(kMinimum, row) && value <= table->realAt(kMaximum, row)) return;
+  // The real cells share one text buffer: each text is copied before the next is asked.
+  std::string shown = table->textAt(kValue, row), name = table->textAt(kName, row);
+  std::string minimum = table->textAt(kMinimum, row), maximum = table->textAt(kMaximum, row);
+  showRangeError(table->getDisplay(), outOfRangeMessage(shown, name, minimum, maximum));
+  if (auto* cell = dynamic_cast<ZamFloatMatrixItem*>(table->getItem(kValue, row)))
+    cell->setValue(antenna->param(row - 1).value);
+  table->reDraw();
+}
+
+void ParamTable::decimalsChanged(ZamMatrix* matrix, std::uint16_t, std::uint16_t row, void*) {
+  auto* table = static_cast<ParamTable*>(matrix);
+  const int decimals = table->integerAt(kDecimals, row);
+  for (std::uint16_t c : {kValue, kMinimum, kMaximum})
+    if (auto* cell = dynamic_cast<DecimalsItem*>(table->getItem(c, row))) cell->setDecimals(decimals);
+  table->reDraw();
+}
+
+int ParamTable::apply(UitrAntenna* antenna) {
+  if (antenna == nullptr) return 1;
+  for (std::uint16_t r = 1; r < rowCount() && r - 1 < antenna->paramCount(); ++r) {
+    UitrParameter p = antenna->param(r - 1);
+    if (extended_) {
+      p.name = textAt(kName, r);
+      p.text = textAt(kUnit, r);
+      p.min = realAt(kMinimum, r);
+      p.max = realAt(kMaximum, r);
+      p.decimals = integerAt(kDecimals, r);
+      p.slot = integerAt(kOrder, r);
+    }
+    p.value = realAt(kValue, r);
+    antenna->setParam(r - 1, p);
+  }
+  applyTypedText(*antenna);
+  return 0;
+}
+
+// A cell still open when the table is left: its text goes in as typed.
+void ParamTable::applyTypedText(UitrAntenna& antenna) {
+  ZamTextField* field = getTextField();
+  const std::uint16_t row = getEditedRow();
+  if (field == nullptr || row == 0 || row > antenna.paramCount()) return;
+  const char* typed = field->getLabel();
+  const std::string text = typed != nullptr ? typed : "";
+  UitrParameter p = antenna.param(row - 1);
+  switch (getEditedColumn()) {
+    case kName:
+      p.name = text.c_str();
+      break;
+    case kUnit:
+      p.text = text.c_str();
+      break;
+    case kValue:
+      p.value = std::strtof(text.c_str(), nullptr);
+      break;
+    case kMinimum:
+      p.min = std::strtof(text.c_str(), nullptr);
+      break;
+    case kMaximum:
+      p.max = std::strtof(text.c_str(), nullptr);
+      break;
+    case kDecimals:
+      p.decimals = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+      break;
+    case kOrder:
+      p.slot = std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+      break;
+    default:
+      return;
+  }
+  antenna.setParam(row - 1, p);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The table of an ITU-R antenna's parameters, one per row: name, value, unit, minimum and
+// maximum, and in the extended table (the expert's) the decimals and the place in the
+// ITU-R name as well. A typed value outside its bounds is refused with a dialog and the
+// antenna's value comes back. The table is filled from an antenna and written back to one;
+// it keeps no antenna between calls.
+
+#include "GUI/antennas/AntMatrix.h"
+
+class UitrAntenna;
+
+class ParamTable : public AntMatrix {
+ public:
+  // Column indices.
+  enum : std::uint16_t { kName, kValue, kUnit, kMinimum, kMaximum, kDecimals, kOrder };
+
+  ParamTable(ZamDisplay* display, const ZamRect& rect, bool extended, ZamPalette* palette = nullptr);
+
+  bool isExtended() const { return extended_; }
+  // Editing is off until the owner switches it on, before filling.
+  void setEditable(bool editable);
+  // Rebuilds every cell; none leaves the header row alone. The antenna is kept by the
+  // range checks of the value cells until the next fill.
+  void fill(UitrAntenna* antenna);
+  using AntMatrix::apply;
+  // Writes the rows (and a value still being typed, unchecked) into the antenna; 1 with
+  // no antenna, else 0.
+  int apply(UitrAntenna* antenna);
+
+ private:
+  void putHeaders();
+  void putRow(std::uint16_t row, UitrAntenna& antenna);
+  void lockBoundsAndTexts();
+  void applyTypedText(UitrAntenna& antenna);
+  float realAt(std::uint16_t column, std::uint16_t row) const;
+  int integerAt(std::uint16_t column, std::uint16_t row) const;
+  const char* textAt(std::uint16_t column, std::uint16_t row) const;
+  static void checkRange(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, void* antenna);
+  static void decimalsChanged(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, void* antenna);
+
+  bool extended_;
+};

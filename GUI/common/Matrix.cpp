@@ -1,0 +1,186 @@
+#include "GUI/common/Matrix.h"
+
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/panelfiles/ZamInputFile.h"
+#include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
+
+#include <algorithm>
+#include <new>
+#include <ostream>
+
+namespace {
+
+ZamGraphic* readMatrix(ZamInputFile& input, ZamPalette* palette) { return new (std::nothrow) Matrix(input, palette); }
+
+// Registered during static initialisation, before any panel is read.
+[[maybe_unused]] const ZamClassInfo* const matrixRegistered = Matrix::classInfo();
+
+}  // namespace
+
+Matrix::Matrix(ZamDisplay* display, const ZamRect& rect, std::uint16_t columns, std::uint16_t rows,
+               std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness, bool horizontalBar,
+               bool verticalBar, ZamPalette* palette)
+    : ZamScrolledMatrix(display, rect, columns, rows, columnWidth, rowHeight, thickness, verticalBar, horizontalBar,
+                        palette) {}
+
+Matrix::Matrix(ZamInputFile& input, ZamPalette* palette) : ZamScrolledMatrix(input, palette) {
+  std::uint32_t step = 0;
+  if (input.stream() && input.readUInt(step)) pageStep_ = std::uint16_t(std::min<std::uint32_t>(step, 0xFFFF));
+}
+
+Matrix::Matrix(const Matrix& other) = default;
+
+ZamClassInfo* Matrix::classInfo() {
+  static ZamGraphicClassInfo* record =
+      new (std::nothrow) ZamGraphicClassInfo("Matrix", ZamScrolledMatrix::classInfo(), nullptr, readMatrix);
+  return record;
+}
+
+ZamClassInfo* Matrix::getClassInfo() { return classInfo(); }
+
+ZamGraphic* Matrix::copy() const { return new (std::nothrow) Matrix(*this); }
+
+void Matrix::write(ZamOutputFile& output) const {
+  ZamScrolledMatrix::write(output);
+  // The matrix's entry ends on a number: the page step needs a blank before it.
+  output.stream() << ' ' << pageStep_;
+}
+
+std::uint16_t Matrix::visibleRowCount() const {
+  std::uint16_t firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+  visibleCells(firstColumn, lastColumn, firstRow, lastRow, getTransformer());
+  return lastRow > firstRow ? std::uint16_t(lastRow - firstRow) : 0;
+}
+
+std::uint16_t Matrix::pageStep() const { return pageStep_ != 0 ? pageStep_ : visibleRowCount(); }
+
+bool Matrix::handleEvent(ZamEvent& event) {
+  if (event.type == ZamKeyDown) return handleKey(event);
+  if ((event.type == ZamButtonDown || event.type == ZamButtonDragged) && onLastFixedCell(event)) return true;
+  return ZamScrolledMatrix::handleEvent(event);
+}
+
+bool Matrix::onLastFixedCell(const ZamEvent& event) const {
+  std::uint16_t column = 0, row = 0;
+  if (!pointToCell(ZamPoint{event.x, event.y}, column, row, getTransformer())) return false;
+  return int(column) == int(getFixedColumnCount()) - 1 || int(row) == int(getFixedRowCount()) - 1;
+}
+
+bool Matrix::handleKey(ZamEvent& event) {
+  std::uint16_t column = 0, row = 0;
+  const bool selected = getFirstSelected(column, row);
+  // Left and Right move within a cell open for typing.
+  const bool typing = getTextField() != nullptr;
+  switch (event.detail) {
+    case ZamKeyUpArrow:
+    case ZamKeyDownArrow:
+      // The typed text goes into the cell it was typed in before the selection leaves it.
+      if (typing) callValidateEdition();
+      if (selected) return stepRow(event.detail == ZamKeyDownArrow);
+      break;
+    case ZamKeyLeftArrow:
+      if (!typing && selected && column == getFixedColumnCount()) return true;
+      break;
+    case ZamKeyRightArrow:
+      if (!typing && selected && column + 1 == columnCount()) return true;
+      break;
+    case ZamKeyHome:
+      return goHome();
+    case ZamKeyEnd:
+      return goEnd();
+    case ZamKeyPageUp:
+      return pageUp();
+    case ZamKeyPageDown:
+      return pageDown();
+    default:
+      break;
+  }
+  return ZamScrolledMatrix::handleEvent(event);
+}
+
+void Matrix::moveSelection(bool selected, std::uint16_t column, std::uint16_t row, std::uint16_t toColumn,
+                           std::uint16_t toRow) {
+  if (getAutoLineSelection()) {
+    if (selected) selectRow(row, false);
+    selectRow(toRow, true);
+  }
+  if (selected) selectItem(column, row, false);
+  selectItem(toColumn, toRow, true);
+}
+
+bool Matrix::finish(std::uint16_t column, std::uint16_t row) {
+  ensureVisible(column, row, true);
+  reDraw();
+  callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  return true;
+}
+
+bool Matrix::stepRow(bool down) {
+  std::uint16_t column = 0, row = 0;
+  getFirstSelected(column, row);
+  const std::uint16_t stop = down ? std::uint16_t(rowCount() - 1) : getFixedRowCount();
+  if (row == stop) return true;
+  const std::uint16_t target = down ? std::uint16_t(row + 1) : std::uint16_t(row - 1);
+  moveSelection(true, column, row, column, target);
+  return finish(column, target);
+}
+
+bool Matrix::goHome() {
+  std::uint16_t column = 0, row = 0;
+  const bool selected = getFirstSelected(column, row);
+  const std::uint16_t first = getFixedRowCount();
+  moveSelection(selected, column, row, getFixedColumnCount(), first);
+  ensureVisible(1, first, true);
+  reDraw();
+  callCallbacks(ZamGraphicSymbols::get().genericCallback);
+  return true;
+}
+
+bool Matrix::goEnd() {
+  std::uint16_t column = getFixedColumnCount(), row = 0;
+  const bool selected = getFirstSelected(column, row);
+  if (!selected) column = getFixedColumnCount();
+  const std::uint16_t last = std::uint16_t(rowCount() - 1);
+  moveSelection(selected, column, row, column, last);
+  return finish(column, last);
+}
+
+bool Matrix::pageUp() {
+  const std::uint16_t first = getFirstRow(), step = pageStep(), fixed = getFixedRowCount();
+  const std::uint16_t visible = visibleRowCount();
+  std::uint16_t amount = visible;
+  if (first >= step)
+    amount = step;
+  else if (first < visible)
+    amount = first > fixed ? std::uint16_t(first - fixed) : 0;
+  scrollTo(getFirstColumn(), std::uint16_t(std::max<int>(int(first) - amount, fixed)));
+  std::uint16_t column = 0, row = 0;
+  if (!getFirstSelected(column, row)) {
+    reDraw();
+    return true;
+  }
+  const std::uint16_t target = row - fixed > step ? std::uint16_t(row - step) : fixed;
+  moveSelection(true, column, row, column, target);
+  return finish(column, target);
+}
+
+bool Matrix::pageDown() {
+  const int first = getFirstRow(), step = pageStep(), visible = visibleRowCount();
+  const int last = int(rowCount()) - 1;
+  const int span = last - first;
+  int amount = step;
+  // Near the end the table scrolls only as far as its last row needs.
+  if (span < step + visible) amount = span < step ? span - visible : span - step;
+  amount = std::max(amount, 0);
+  scrollTo(getFirstColumn(), std::uint16_t(first + amount));
+  std::uint16_t column = 0, row = 0;
+  if (!getFirstSelected(column, row)) {
+    reDraw();
+    return true;
+  }
+  const std::uint16_t target = std::uint16_t(std::min(int(row) + step, last));
+  moveSelection(true, column, row, column, target);
+  return finish(column, target);
+}

@@ -1,0 +1,195 @@
+// EditStationER: reading the checked fields and writing them to the link.
+#include "GUI/common/AngleField.h"
+#include "GUI/common/ComboBox.h"
+#include "GUI/linkeditor/EditStationER.h"
+#include "GUI/common/FieldCheck.h"
+#include "GUI/common/StepFields.h"
+#include "model/GroundType.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// How far a typed position may lie from a station, in the entry unit, and still be it.
+constexpr double kSameStation = 0.01;
+// Degrees and minutes are typed as 12.59 at most: minutes from 0 to 59.
+constexpr int kMinutesPerDegree = 60;
+
+bool minutesValid(double value) {
+  const double magnitude = std::fabs(value);
+  const long hundredths = std::lround((magnitude - std::floor(magnitude)) * 100.0);
+  return hundredths < kMinutesPerDegree;
+}
+
+std::string labelOf(const ZamGadgetContainer* panel, const char* name) {
+  auto* label = dynamic_cast<ZamMessageLabel*>(panel->getObject(name));
+  return label != nullptr && label->getLabel() != nullptr ? label->getLabel() : "";
+}
+
+}  // namespace
+
+// A position: the field's range, then in degrees and minutes no more than 59 minutes;
+// the second side ("Sud", "Ouest") makes it negative.
+double EditStationER::readAngle(const char* name, const char* sides, const char* rangeMessage,
+                                const char* minutesMessage, bool report, bool& error) {
+  ZamNumberField* field = spinField(this, name);
+  error = true;
+  const double value = field != nullptr ? field->getFloatValue(error) : 0.0;
+  if (error) {
+    if (report) checkFloatField(this, field, rangeMessage, kRefusedAngle, true, spinBox(this, name));
+    return kRefusedAngle;
+  }
+  if (coordinateUnit() == 1 && !minutesValid(value)) {
+    error = true;
+    showInputError(this, minutesMessage, spinBox(this, name));
+    return kRefusedAngle;
+  }
+  return choiceOf(sides) == 1 ? -value : value;
+}
+
+double EditStationER::readLatitude(bool report, bool& error) {
+  return readAngle("Latitude", "LatRef", "La latitude doit \xEAtre comprise entre %.2f et %.2f",
+                   "La latitude doit \xEAtre exprim\xE9"
+                   "e en degr\xE9 minutes",
+                   report, error);
+}
+
+double EditStationER::readLongitude(bool report, bool& error) {
+  return readAngle("Longitude", "LongRef", "La longitude doit \xEAtre comprise entre %.2f et %.2f",
+                   "La longitude doit \xEAtre exprim\xE9"
+                   "e en degr\xE9 minutes",
+                   report, error);
+}
+
+double EditStationER::readElevation(bool report) {
+  return checkFloatField(this, spinField(this, "Elev"),
+                         "L'\xE9l\xE9vation doit \xEAtre comprise entre %.2f et %.2f deg", -1.0, report,
+                         spinBox(this, "Elev"));
+}
+
+double EditStationER::readOrientation(bool report) {
+  return checkFloatField(this, spinField(this, "OrientAntAngle"),
+                         "L'angle d'orientation de l'antenne doit \xEAtre comprise entre %.2f et %.2f deg", -1.0,
+                         report, spinBox(this, "OrientAntAngle"));
+}
+
+double EditStationER::readPower(bool report) {
+  return checkFloatField(this, spinField(this, "Puiss"), "La puissance doit \xEAtre comprise entre %.3f et %.3f kW",
+                         -1.0, report, spinBox(this, "Puiss"));
+}
+
+double EditStationER::readConductivity(bool report) {
+  return checkFloatField(this, spinField(this, "Cond"),
+                         "La conductivit\xE9 doit \xEAtre comprise entre %.5f et %.5f S/m", -1.0, report,
+                         spinBox(this, "Cond"));
+}
+
+int EditStationER::readPermittivity(bool report) {
+  return checkSpinInt(this, "Perm", "La permittivit\xE9 doit \xEAtre un entier compris entre %d et %d dB", -1, report);
+}
+
+// The field holds an integer; a refusal answers -1 with error raised.
+int EditStationER::readGain(bool report, bool& error) {
+  int value = 0;
+  if (report) {
+    value = checkSpinInt(this, "Gain", "Le gain doit \xEAtre un entier compris entre %d et %d dB", error);
+  } else if (ZamNumberField* field = spinField(this, "Gain")) {
+    value = field->getIntValue(error);
+  } else {
+    error = true;
+  }
+  return error ? -1 : value;
+}
+
+// The typed position names the station chosen in the list, the link's own station
+// when the list still shows it, or else a bare position.
+int EditStationER::readStation() {
+  bool error = false;
+  const double latitude = readLatitude(true, error);
+  if (error) return -1;
+  const double longitude = readLongitude(true, error);
+  if (error) return -1;
+  const int unit = coordinateUnit();
+  LinkStation& station = end();
+  const int chosen = selectedStation();
+  const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
+  const bool listShowsText = list != nullptr && list->ZamTextField::getLabel()[0] != '\0';
+  if (chosen < 0) {
+    const StationListNode& own = station.station();
+    if (listShowsText && std::fabs(own.getLatitude(unit) - latitude) <= kSameStation &&
+        std::fabs(own.getLongitude(unit) - longitude) <= kSameStation)
+      return 0;
+  } else {
+    const StationListNode& entry = stations_[std::size_t(chosen)];
+    if (std::fabs(entry.getLatitude(unit) - latitude) < kSameStation &&
+        std::fabs(entry.getLongitude(unit) - longitude) < kSameStation) {
+      station.setStation(entry);
+      return 0;
+    }
+  }
+  station.setStation(StationListNode(AppString(), AppString(), latitude, longitude, unit));
+  return 0;
+}
+
+int EditStationER::apply() {
+  if (link_ == nullptr) return 0;
+  const bool composedName = link_->hasName();
+  if (readStation() != 0) return -1;
+  if (composedName) link_->setName(link_->fullName());
+  const double elevation = readElevation(true);
+  if (elevation == -1.0) return -1;
+  LinkStation& station = end();
+  station.setMinElevation(float(elevation));
+  if (link_->method() == kMethodLoss) return 0;
+  if (applyAntenna() != 0) return -1;
+  if (transmitter_ == 0) {
+    const int noise = selectedIndex("NoiseType");
+    if (noise >= 0) station.setNoiseCategory(noise);
+    return 0;
+  }
+  const double power = readPower(true);
+  if (power == -1.0) return -1;
+  station.setPower(float(power));
+  return 0;
+}
+
+// The antenna kind, then the catalogue antenna's orientation (with the ground under an
+// ITU-R antenna) or the constant gain.
+int EditStationER::applyAntenna() {
+  LinkStation& station = end();
+  const int kind = choiceOf("AntType");
+  station.setConstantGain(kind);
+  if (kind != 0) {
+    bool error = false;
+    const int gain = readGain(true, error);
+    if (error) return -1;
+    station.setGain(gain);
+    return 0;
+  }
+  if (labelOf(this, "AntTypeMsg").empty() && labelOf(this, "AntNameMsg").empty()) {
+    showInputError(this, "Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant",
+                   getFocus());
+    return -1;
+  }
+  const double angle = readOrientation(true);
+  if (angle == -1.0) return -1;
+  const int reference = choiceOf("OrientAntRef");
+  station.setOrientation(angle == 0.0 ? reference : reference + 2);
+  station.setAlpha(float(angle));
+  if ((station.antenna().category() & 1) == 0) return 0;
+  const int permittivity = readPermittivity(true);
+  if (permittivity == -1) return -1;
+  station.setPermittivity(permittivity);
+  const double conductivity = readConductivity(true);
+  if (conductivity == -1.0) return -1;
+  station.setConductivity(float(conductivity));
+  const int ground = selectedIndex("GroundType");
+  station.setGroundTypeName(ground > 0 ? AppString(groundTypes_[std::size_t(ground)]->name()) : AppString());
+  return 0;
+}

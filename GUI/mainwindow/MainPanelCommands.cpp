@@ -1,0 +1,77 @@
+// MainPanel: quitting, the coordinate unit, help and the about box.
+#include "GUI/AboutDlg.h"
+#include "GUI/HelpPages.h"
+#include "GUI/mainwindow/LinkSummary.h"
+#include "GUI/mainwindow/MainPanel.h"
+#include "model/HelpLauncher.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "model/ToolkitHooks.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/menus/ZamAbstractMenu.h"
+#include "zamvistra/menus/ZamMenuItem.h"
+
+#include <string>
+
+namespace {
+
+const char kCentiemes[] = "Degr\xE9s, centi\xE8mes";
+const char kMinutes[] = "Degr\xE9s, minutes";
+
+}  // namespace
+
+// The palette is kept, the link closed with its save question, and the program ends
+// through the exit service. That service does not come back in the program (a test's
+// may): nothing of the window is used after it. A save the user wanted and that failed
+// keeps the program open, so that no modification is lost.
+void MainPanel::onQuit(ZamGraphic*) {
+  savePalette();
+  onCloseScenario(nullptr);
+  if (link_ != nullptr) return;
+  toolkitExit(0);
+}
+
+int MainPanel::windowClosed(ZamView* view, void*) {
+  static_cast<MainPanel*>(view)->onQuit(nullptr);
+  return 1;
+}
+
+void MainPanel::onHelp(ZamGraphic*) { openHelpPage(kMainWindowHelpPage); }
+
+void MainPanel::onSummary(ZamGraphic*) { openHelpPage(kHelpIndexPage); }
+
+void MainPanel::onAbout(ZamGraphic*) {
+  AboutDlg about(getDisplay(), "about", "Halvane", 1, nullptr, false, AboutDlg::kWindowFlags);
+  about.moveToView(this, ZamCenter, 0, 0, true);
+  about.get();
+}
+
+// Either radio entry: the unit of the entry chosen, when it is not the current one,
+// becomes the settings' and the coordinates of the summary are shown in it.
+void MainPanel::onChangeUnit(ZamGraphic* graphic) {
+  auto* menu = dynamic_cast<ZamAbstractMenu*>(graphic);
+  ZamMenuItem* chosen = menu != nullptr ? menu->getItem(menu->getSelectedItemIndex()) : nullptr;
+  if (chosen == nullptr || chosen->getLabel() == nullptr) return;
+  const int unit = std::string(chosen->getLabel()) == kMinutes ? 1 : 0;
+  if (unit == coordinateUnit()) return;
+  if (ZamMenuItem* item = menuItem(kCentiemes)) item->setChecked(unit == 0);
+  if (ZamMenuItem* item = menuItem(kMinutes)) item->setChecked(unit == 1);
+  saveAngleUnit(unit);
+  if (link_ == nullptr) return;
+  const StationSummary transmitter = summarizeStation(link_->transmitter(), unit);
+  const StationSummary receiver = summarizeStation(link_->receiver(), unit);
+  const struct {
+    const char* name;
+    double value;
+  } fields[] = {{"LatE", transmitter.latitude},
+                {"LongE", transmitter.longitude},
+                {"LatR", receiver.latitude},
+                {"LongR", receiver.longitude}};
+  for (const auto& field : fields) {
+    if (auto* number = dynamic_cast<ZamNumberField*>(getObject(field.name))) {
+      number->setFloatValue(field.value);
+      reDrawObject(number);
+    }
+  }
+}

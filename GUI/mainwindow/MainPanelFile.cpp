@@ -1,0 +1,195 @@
+// MainPanel: the link's file life cycle (open, save, save as, close, delete) and the
+// question asked before a modified link is left.
+#include "GUI/common/AntErrorDialog.h"
+#include "GUI/common/AntQuestionDialog.h"
+#include "GUI/mainwindow/MainPanel.h"
+#include "GUI/common/MessageText.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "zamvistra/menus/choosers/ZamFileBrowser.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Save as reaches save, which may ask for a file once more when the user kept a link
+// name other than the file's; past this many asks the link goes to the file chosen.
+constexpr int kMaxFileAsks = 2;
+
+const char kSaveQuestion[] =
+    "La liaison courante n'a pas \xE9t\xE9 enregistr\xE9"
+    "e\n\n Voulez vous enregistrer ces modifications ?";
+const char kLinkExtension[] = ".lsn";
+const char kDefaultBaseName[] = "liaison";
+
+void showError(ZamView* owner, const std::string& message, const char* title) {
+  AntErrorDialog::show(owner, message, title);
+}
+
+std::string readErrorReason(int error, int savedErrno) {
+  switch (error) {
+    case kLinkCannotOpen:
+      return std::strerror(savedErrno);
+    case kLinkBadContent:
+      return "une valeur sort de ce qu'une liaison peut contenir";
+    default:
+      return "les donn\xE9"
+             "es sont incompl\xE8tes ou illisibles";
+  }
+}
+
+}  // namespace
+
+// The save question before the link is left. False when the user wanted the link saved
+// and it was not (save failed or no file chosen): the command then stops, so that no
+// modification is lost.
+bool MainPanel::askToSave(const char* question) {
+  if (link_ == nullptr || !modified_) return true;
+  if (!AntQuestionDialog::ask(this, question, "Demande de confirmation")) return true;
+  return saveLink(0);
+}
+
+void MainPanel::onLoadScenario(ZamGraphic*) {
+  const std::string question = std::string(" ") + kSaveQuestion;
+  if (!askToSave(question.c_str())) return;
+  const std::string chosen = chooseLinkFile("Ouvrir un fichier de liaison", ZamFileBrowser::kOpen, "");
+  if (!chosen.empty()) {
+    int error = kLinkOk;
+    if (!openLinkFile(chosen, &error)) {
+      const int savedErrno = errno;
+      showError(this,
+                formatMessage("Le fichier\n%s\nn'a pas pu \xEAtre lu : %s.", chosen.c_str(),
+                              readErrorReason(error, savedErrno).c_str()),
+                "Erreur de lecture");
+    }
+  }
+  showFileTitle();
+}
+
+void MainPanel::onSaveScenario(ZamGraphic*) { saveLink(0); }
+
+void MainPanel::onSaveScenarioAs(ZamGraphic*) { saveLinkAs(0); }
+
+// A link that has no file yet (no base name) is saved as. A link whose name is not its
+// file's asks for a file first; declining that writes to the current file.
+bool MainPanel::saveLink(int depth) {
+  if (link_ == nullptr) return false;
+  if (linkFile_.baseName().empty()) return depth < kMaxFileAsks && saveLinkAs(depth + 1);
+  if (offeredBaseName() != linkFile_.baseName().str() && depth < kMaxFileAsks && saveLinkAs(depth + 1)) return true;
+  return writeLink();
+}
+
+bool MainPanel::saveLinkAs(int depth) {
+  if (link_ == nullptr) return false;
+  const std::string chosen =
+      chooseLinkFile("Enregistrer la liaison", ZamFileBrowser::kSave, offeredBaseName() + kLinkExtension);
+  if (chosen.empty()) {
+    showFileTitle();
+    return false;
+  }
+  linkFile_ = FilePath(chosen.c_str());
+  // A file name of an extension alone (".lsn") would make a hidden file: the offered name
+  // goes before it.
+  if (linkFile_.baseName().empty()) linkFile_.setBaseName(offeredBaseName().c_str());
+  if (linkFile_.extension().empty()) linkFile_.setExtension(kLinkExtension);
+  const std::string base = linkFile_.baseName().str();
+  if (offeredBaseName() != base &&
+      AntQuestionDialog::ask(this,
+                             formatMessage("Le nom de fichier est diff\xE9rent du nom de la liaison.\n"
+                                           "Voulez-vous remplacer le nom de la liaison par :\n%s",
+                                           base.c_str())
+                                 .c_str(),
+                             "Nom de la liaison")) {
+    link_->setName(base);
+    refresh();
+  }
+  showFileTitle();
+  return saveLink(depth);
+}
+
+// The link's own safe save: a failure leaves the previous file whole, keeps the
+// modified flag and tells why.
+bool MainPanel::writeLink() {
+  const std::string path = linkFile_.fullPath().str();
+  if (link_->save(path) != kLinkOk) {
+    const int savedErrno = errno;
+    showError(this,
+              formatMessage("La liaison n'a pas pu \xEAtre enregistr\xE9"
+                            "e dans le fichier\n%s : %s.",
+                            path.c_str(), std::strerror(savedErrno)),
+              "Erreur d'enregistrement");
+    return false;
+  }
+  modified_ = false;
+  return true;
+}
+
+// Asks for a link file; empty when the user cancelled. The chooser starts in the
+// directory of the current file, else in the settings' link directory.
+std::string MainPanel::chooseLinkFile(const char* title, int mode, const std::string& preset) {
+  static const char* const patterns[] = {"*.lsn", "*.*"};
+  static const char* const descriptions[] = {"Liaison (*.lsn)", "*.*"};
+  std::string directory = linkFile_.directory().str();
+  if (directory.empty()) directory = linkDirectory();
+  std::string start = directory;
+  if (!preset.empty()) start = (directory.empty() ? "" : directory + "/") + preset;
+  ZamFileBrowser browser(getDisplay(), getSystemView(), start.c_str(), 2, patterns, descriptions);
+  browser.setTitle(title);
+  browser.setMode(mode);
+  if (!browser.get()) return "";
+  const char* chosen = browser.getPathName();
+  return chosen != nullptr ? chosen : "";
+}
+
+// The file name offered for the link: its shown name, without the directory separator
+// that a name such as "Paris/Dakar" holds, the blanks around it or the dots before it (a
+// file whose name starts with a dot is hidden). A link without a name is offered
+// "liaison", never a bare extension.
+std::string MainPanel::offeredBaseName() const {
+  std::string name = link_ != nullptr ? link_->displayName().str() : "";
+  for (char& c : name)
+    if (c == '/') c = '-';
+  const std::size_t first = name.find_first_not_of(" \t.");
+  const std::size_t last = name.find_last_not_of(" \t");
+  name = first == std::string::npos ? "" : name.substr(first, last - first + 1);
+  return name.empty() ? kDefaultBaseName : name;
+}
+
+bool MainPanel::askToSaveLink() { return askToSave(kSaveQuestion); }
+
+void MainPanel::onCloseScenario(ZamGraphic*) {
+  if (!askToSave(kSaveQuestion)) return;
+  closeLink();
+}
+
+void MainPanel::closeLink() {
+  modified_ = false;
+  linkFile_ = FilePath();
+  setLink(nullptr);
+  showFileTitle();
+}
+
+void MainPanel::onDeleteScenario(ZamGraphic*) {
+  if (linkFile_.baseName().empty()) return;
+  const std::string path = linkFile_.fullPath().str();
+  if (!AntQuestionDialog::ask(this,
+                              formatMessage("Etes-vous s\xFBr de vouloir supprimer d\xE9"
+                                            "finitivement le fichier\n%s ?",
+                                            path.c_str())
+                                  .c_str(),
+                              "Demande de confirmation de suppression"))
+    return;
+  closeLink();
+  std::remove(path.c_str());
+}
+
+void MainPanel::showFileTitle() {
+  if (linkFile_.baseName().empty()) {
+    setTitle("Halvane");
+    return;
+  }
+  const std::string title = "Halvane - " + linkFile_.baseName().str() + linkFile_.extension().str();
+  setTitle(title.c_str());
+}

@@ -1,0 +1,9 @@
+// ChartPanel: the print command.
+#include "GUI/results/ChartPanel.h"
+
+#include "GUI/printing/PrintChartPanel.h"
+
+void ChartPanel::onPrint(ZamGraphic*) {
+  PrintChartPanel page(getDisplay(), this);
+  page.print();
+}

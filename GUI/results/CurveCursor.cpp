@@ -1,0 +1,100 @@
+#include "GUI/results/CurveCursor.h"
+
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamCursor.h"
+#include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/graphics/shapes/ZamLine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::uint32_t kWorldWidth = 1000;
+constexpr std::uint32_t kWorldHeight = 600;
+constexpr std::uint32_t kDayMinutes = 1440;
+constexpr std::uint32_t kDayHours = 24;
+constexpr double kTopFrequency_mhz = 40.0;
+constexpr double kFrequencySpan_mhz = 38.0;
+
+struct LineEnds {
+  ZamPoint from;
+  ZamPoint to;
+};
+
+void moveLine(ZamGraphic* graphic, void* argument) {
+  const auto* ends = static_cast<const LineEnds*>(argument);
+  ZamValue from("from");
+  from = ends->from;
+  graphic->applyValue(from);
+  ZamValue to("to");
+  to = ends->to;
+  graphic->applyValue(to);
+}
+
+}  // namespace
+
+CursorReadout cursorReadout(std::int32_t x, std::int32_t y, std::uint32_t width, std::uint32_t height) {
+  width = std::max<std::uint32_t>(width, 1);
+  height = std::max<std::uint32_t>(height, 1);
+  const std::uint32_t px = std::uint32_t(std::clamp<std::int64_t>(x, 0, width - 1));
+  const std::uint32_t py = std::uint32_t(std::clamp<std::int64_t>(y, 0, height - 1));
+  CursorReadout readout;
+  char text[32];
+  const unsigned hours = (px + 1) * kDayHours / width;
+  const unsigned minutes = ((px + 1) * kDayMinutes / width) % 60;
+  std::snprintf(text, sizeof text, "%2uh%.2u", hours, minutes);
+  readout.time = text;
+  std::snprintf(text, sizeof text, "%.2f MHz", kTopFrequency_mhz - double(py + 1) * kFrequencySpan_mhz / height);
+  readout.frequency = text;
+  readout.world = ZamPoint{std::int32_t(px * kWorldWidth / width), std::int32_t(py * kWorldHeight / height)};
+  return readout;
+}
+
+CurveCursor::CurveCursor(ZamManager* manager, ZamView* view, ZamLine* horizontal, ZamLine* vertical,
+                         ZamMessageLabel* time, ZamMessageLabel* frequency)
+    : ZamManagerViewInteractor(manager, view),
+      horizontal_(horizontal),
+      vertical_(vertical),
+      time_(time),
+      frequency_(frequency) {}
+
+bool CurveCursor::handleEvent(ZamEvent& event) {
+  ZamView* view = getView();
+  if (view == nullptr) return false;
+  switch (event.type) {
+    case ZamEnterWindow:
+      view->getDisplay()->setCursor(view, view->getDisplay()->getCursor("none"));
+      return true;
+    case ZamPointerMoved:
+      follow(event.x, event.y);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CurveCursor::follow(std::int32_t x, std::int32_t y) {
+  ZamView* view = getView();
+  const ZamRect box = view->boundingBox();
+  const CursorReadout readout = cursorReadout(x, y, box.width, box.height);
+  if (time_ != nullptr) {
+    time_->setLabel(readout.time.c_str());
+    time_->reDraw();
+  }
+  if (frequency_ != nullptr) {
+    frequency_->setLabel(readout.frequency.c_str());
+    frequency_->reDraw();
+  }
+  ZamManager* manager = getManager();
+  if (manager == nullptr) return;
+  LineEnds across{ZamPoint{0, readout.world.y}, ZamPoint{std::int32_t(kWorldWidth), readout.world.y}};
+  LineEnds down{ZamPoint{readout.world.x, 0}, ZamPoint{readout.world.x, std::int32_t(kWorldHeight)}};
+  if (horizontal_ != nullptr) manager->applyToObject(horizontal_, moveLine, &across, false);
+  if (vertical_ != nullptr) manager->applyToObject(vertical_, moveLine, &down, false);
+  manager->reDraw();
+}

@@ -1,0 +1,205 @@
+#include "GUI/antennas/ParamTable.h"
+
+#include "GUI/GuiDisplay.h"
+#include "model/UitrAntenna.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Three parameters: a gain of 2 decimals between -10 and 10, a fixed height (its bounds
+// equal) and a length whose decimals are not set.
+std::unique_ptr<UitrAntenna> antenna() {
+  auto made = std::make_unique<UitrAntenna>("Dip\xF4le", "D1", 3);
+  made->setParam(0, UitrParameter{"Gain", "dBi", -10.0f, 10.0f, 2.5f, 2, 1});
+  made->setParam(1, UitrParameter{"Hauteur", "m", 12.0f, 12.0f, 12.0f, 1, 2});
+  made->setParam(2, UitrParameter{"Longueur", "m", 0.0f, 100.0f, 40.0f, -1, 0});
+  return made;
+}
+
+struct TablePanel {
+  explicit TablePanel(bool extended = false) {
+    host = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 800, 300}, 0, true, 0);
+    table = new ParamTable(d.display.get(), ZamRect{0, 0, 780, 280}, extended);
+    host->addObject("UITR", table, false);
+  }
+  std::string text(std::uint16_t column, std::uint16_t row) const {
+    ZamAbstractMatrixItem* item = table->getItem(column, row);
+    return item != nullptr && item->getLabel() != nullptr ? item->getLabel() : "(none)";
+  }
+  // Types a text into a cell and commits it with Return; false when it did not open.
+  bool type(std::uint16_t column, std::uint16_t row, const char* typed) {
+    if (!table->editCell(column, row)) return false;
+    table->getTextField()->setLabel(typed);
+    ZamEvent event;
+    event.type = ZamKeyDown;
+    event.detail = ZamKeyReturn;
+    table->handleEvent(event);
+    return true;
+  }
+  GuiDisplay d;
+  std::unique_ptr<ZamGadgetContainer> host;
+  ParamTable* table = nullptr;
+};
+
+// Answers the next error dialog and keeps its message and title.
+void keepNextErrorMessageAndTitle(std::string& message, std::string& title) {
+  ZamModalScript::pushApply([&message, &title](ZamView* view) {
+    auto* dialog = static_cast<ZamGadgetContainer*>(view);
+    message = static_cast<ZamMessageLabel*>(dialog->getObject("title"))->getLabel();
+    title = dialog->getTitle();
+  });
+}
+
+}  // namespace
+
+TEST(ParamTableTest, TheRowsShowTheParametersWithTheirDecimalsAndOnlyTheHeaderWithoutAnAntenna) {
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "ordinary");
+    TablePanel p(extended);
+    EXPECT_EQ(p.table->rowCount(), 1);
+    EXPECT_EQ(p.table->columnCount(), extended ? 7 : 5);
+    EXPECT_EQ(p.text(0, 0), "Param\xE8tre");
+    EXPECT_EQ(p.table->apply(nullptr), 1);
+    auto a = antenna();
+    p.table->fill(a.get());
+    ASSERT_EQ(p.table->rowCount(), 4);
+    EXPECT_EQ(p.text(ParamTable::kName, 1), "Gain");
+    EXPECT_EQ(p.text(ParamTable::kValue, 1), "2.50");
+    EXPECT_EQ(p.text(ParamTable::kUnit, 1), "dBi");
+    EXPECT_EQ(p.text(ParamTable::kMinimum, 1), "-10.00");
+    EXPECT_EQ(p.text(ParamTable::kMaximum, 1), "10.00");
+    EXPECT_EQ(p.text(ParamTable::kValue, 3), "40.000000") << "decimals not set show 6";
+    EXPECT_EQ(p.table->isItemReadOnly(ParamTable::kValue, 2), !extended) << "equal bounds";
+    EXPECT_EQ(p.table->isItemReadOnly(ParamTable::kValue, 1), false);
+    if (extended) {
+      EXPECT_EQ(p.text(ParamTable::kDecimals, 3), "-1");
+      EXPECT_EQ(p.text(ParamTable::kOrder, 2), "2");
+    }
+    p.table->fill(nullptr);
+    EXPECT_EQ(p.table->rowCount(), 1);
+  }
+}
+
+TEST(ParamTableTest, ATypedValueIsCheckedAgainstItsBoundsAndARefusedOneGoesBack) {
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"-10", false, "-10.00"}, {"10", false, "10.00"},   {"10.01", true, "2.50"},
+      {"-10.01", true, "2.50"}, {"3.256", false, "3.26"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TablePanel p;
+    p.table->setEditable(true);
+    auto a = antenna();
+    p.table->fill(a.get());
+    std::string message, title;
+    if (c.refused) keepNextErrorMessageAndTitle(message, title);
+    ASSERT_TRUE(p.type(ParamTable::kValue, 1, c.typed));
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    EXPECT_EQ(p.text(ParamTable::kValue, 1), c.shown);
+    EXPECT_EQ(a->param(0).value, 2.5f) << "the check leaves the antenna alone";
+    if (!c.refused) continue;
+    EXPECT_EQ(title, "Erreur de saisie");
+    EXPECT_EQ(message, std::string("La valeur (") + (c.typed[0] == '-' ? "-10.01" : "10.01") +
+                           ") du param\xE8tre \"Gain\"\n n'est pas comprise entre le minimum (-10.00) et le "
+                           "maximum (10.00)");
+  }
+}
+
+TEST(ParamTableTest, EditingLeavesOnlyTheValuesOpenInTheOrdinaryTable) {
+  struct Case {
+    std::uint16_t column, row;
+    bool ordinary, extended;
+  };
+  const Case cases[] = {
+      {ParamTable::kName, 1, false, true},    {ParamTable::kValue, 1, true, true},
+      {ParamTable::kValue, 2, false, true},   {ParamTable::kUnit, 1, false, true},
+      {ParamTable::kMinimum, 1, false, true}, {ParamTable::kMaximum, 3, false, true},
+      {ParamTable::kValue, 0, false, false},
+  };
+  for (bool extended : {false, true}) {
+    TablePanel p(extended);
+    p.table->setEditable(true);
+    auto a = antenna();
+    p.table->fill(a.get());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row) + (extended ? " extended" : ""));
+      const bool opened = p.table->editCell(c.column, c.row);
+      EXPECT_EQ(opened, extended ? c.extended : c.ordinary);
+      p.table->cancelEdition();
+    }
+  }
+  TablePanel viewer;
+  auto a = antenna();
+  viewer.table->fill(a.get());
+  EXPECT_FALSE(viewer.table->editCell(ParamTable::kValue, 1)) << "editing is off until switched on";
+}
+
+TEST(ParamTableTest, NewDecimalsShowTheRowAgainAndApplyWritesEveryColumnBack) {
+  TablePanel p(true);
+  p.table->setEditable(true);
+  auto a = antenna();
+  p.table->fill(a.get());
+  ASSERT_TRUE(p.type(ParamTable::kDecimals, 1, "3"));
+  EXPECT_EQ(p.text(ParamTable::kValue, 1), "2.500");
+  EXPECT_EQ(p.text(ParamTable::kMinimum, 1), "-10.000");
+  EXPECT_EQ(p.text(ParamTable::kMaximum, 1), "10.000");
+  ASSERT_TRUE(p.type(ParamTable::kName, 2, "Haut"));
+  ASSERT_TRUE(p.type(ParamTable::kMaximum, 2, "20"));
+  ASSERT_TRUE(p.type(ParamTable::kOrder, 3, "4"));
+  EXPECT_EQ(p.table->apply(a.get()), 0);
+  EXPECT_EQ(a->param(0).decimals, 3);
+  EXPECT_EQ(std::string(a->param(1).name.c_str()), "Haut");
+  EXPECT_EQ(a->param(1).max, 20.0f);
+  EXPECT_EQ(a->param(2).slot, 4);
+}
+
+TEST(ParamTableTest, AValueStillBeingTypedIsAppliedWithoutTheCheck) {
+  TablePanel p;
+  p.table->setEditable(true);
+  auto a = antenna();
+  p.table->fill(a.get());
+  ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
+  p.table->getTextField()->setLabel("99");
+  EXPECT_EQ(p.table->apply(a.get()), 0);
+  EXPECT_EQ(a->param(0).value, 99.0f);
+  EXPECT_EQ(ZamModalScript::opened().size(), 0u) << "no dialog";
+  EXPECT_EQ(a->param(2).value, 40.0f);
+  // The field goes before its window does.
+  p.table->cancelEdition();
+}
+
+// A name begins clear of the relief that frames the header column: the "H" of "Hauteur"
+// shows its left stem, not only its bar ("-lauteur").
+TEST(ParamTableTest, ANameInTheHeaderColumnIsDrawnWhole) {
+  TablePanel p;
+  auto a = antenna();
+  p.table->fill(a.get());
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamRect cell;
+  ASSERT_TRUE(p.table->cellBBox(ParamTable::kName, 2, cell, p.host->getTransformer()));
+  // The first column of the name's ink, right of the relief, and how tall it is.
+  const int relief = p.table->reliefThickness();
+  int stem = 0;
+  for (int x = cell.x + relief; x < cell.x + 20 && stem == 0; ++x)
+    for (int y = cell.y; y < cell.y + int(cell.height); ++y) {
+      const plat::ColorRef pixel = plat::windowSystem().windowPixel(p.host->getSystemView(), x, y);
+      if (plat::redOf(pixel) < 0x50 && plat::greenOf(pixel) < 0x50) ++stem;
+    }
+  EXPECT_GE(stem, 6) << "the name's first letter is cut at its left";
+}

@@ -1,0 +1,405 @@
+#include "GUI/antennawizard/NewAntennaWizard.h"
+
+#include "GUI/AntennaCatalogueFixture.h"
+#include "GUI/antennas/ACParams.h"
+#include "GUI/antennas/AntUITR.h"
+#include "GUI/antennawizard/ChooseModel.h"
+#include "GUI/common/ComboBox.h"
+#include "GUI/antennawizard/EditName.h"
+#include "GUI/antennas/GainMatrix.h"
+#include "GUI/antennas/GainMatrixContainer.h"
+#include "GUI/DrawnPanel.h"
+#include "GUI/GuiDisplay.h"
+#include "GUI/antennas/ParamTable.h"
+#include "GUI/TypedKeys.h"
+#include "model/Settings.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<Antenna> measured(const char* type = "", const char* name = "") {
+  return std::make_unique<MeasuredAntenna>(measuredAntenna(type, name));
+}
+
+// A wizard on a custom catalogue of its own, with the ITU-R models of another when asked.
+struct WizardRun {
+  WizardRun() : target("antPERSO"), models("antUITR") {
+    models.add(uitrAntenna("Monopole", "m10", 10.0f));
+    models.add(uitrAntenna("Monopole", "m20", 20.0f));
+  }
+  NewAntennaWizard& open(std::unique_ptr<Antenna> antenna, int modify = 0, bool withModels = false) {
+    wizard = std::make_unique<NewAntennaWizard>(withModels ? models.db.get() : nullptr, target.db.get(),
+                                                std::move(antenna), modify, d.display.get(), "EditAnt", "Titre");
+    return *wizard;
+  }
+  // A measured antenna's gain or an ITU-R antenna's parameter typed in the first cell of
+  // the parameter step's table, left open; answers the table.
+  ZamMatrix* typeInFirstCell(bool isMeasured, const char* text) {
+    open(isMeasured ? measured("Maker", "m") : std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+    wizard->onNext(nullptr);
+    EXPECT_EQ(NewAntennaWizard::kParamStep, wizard->getStep());
+    ZamMatrix* table = isMeasured ? static_cast<ZamMatrix*>(wizard->gains()->matrix()) : wizard->table();
+    EXPECT_TRUE(table->editCell(1, 1));
+    if (table->getTextField() != nullptr) table->getTextField()->setLabel(text);
+    return table;
+  }
+  std::string title() const { return wizard->getTitle(); }
+  std::string prompt() const { return static_cast<ZamMessageLabel*>(wizard->getObject("Prompt"))->getLabel(); }
+  bool sensitive(const char* name) const { return wizard->getObject(name)->isSensitive(); }
+  void name(const char* type, const char* name) {
+    wizard->names()->typeBox()->setLabel(type);
+    static_cast<ZamTextField*>(wizard->names()->getObject("AntName"))->setLabel(name);
+  }
+  // The antenna as a fresh reading of the catalogue's files finds it, or none.
+  std::unique_ptr<Antenna> filed(const char* type, const char* name) const {
+    AntDB reread(target.index.c_str(), target.data.c_str());
+    int code = 0;
+    return reread.getAntenna(type, name, code);
+  }
+  GuiDisplay d;
+  AntennaCatalogue target, models;
+  std::unique_ptr<NewAntennaWizard> wizard;
+};
+
+}  // namespace
+
+TEST(NewAntennaWizardTest, FourStepsFromNothingThreeWithAnAntennaAndTerminateOnEveryStepWhenChanging) {
+  struct Case {
+    const char* what;
+    bool given, isMeasured;
+    int modify;
+    const char* firstTitle;
+    const char* firstPrompt;
+    const char* lastTitle;
+  };
+  const Case cases[] = {
+      {"from nothing", false, false, 0, "Nouvelle Antenne (1/4)",
+       "S\xE9lection du type de la nouvelle antenne :", "Antenne UIT-R (4/4)"},
+      {"an ITU-R antenna changed", true, false, 1, "Antenne UIT-R (1/3)",
+       "Choix du mod\xE8le pour la nouvelle antenne :", "Antenne UIT-R (3/3)"},
+      {"a measured antenna", true, true, 0,
+       "Antenne Mesur\xE9"
+       "e (1/3)",
+       "Saisie des param\xE8tres de la nouvelle antenne :",
+       "Antenne Mesur\xE9"
+       "e (3/3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardRun r;
+    std::unique_ptr<Antenna> antenna;
+    if (c.given && c.isMeasured) antenna = measured("Maker", "m");
+    if (c.given && !c.isMeasured) antenna = std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "m10", 10.0f));
+    NewAntennaWizard& w = r.open(std::move(antenna), c.modify);
+    EXPECT_EQ(nullptr, w.getObject("CalculateBtn"));
+    EXPECT_EQ(c.firstTitle, r.title());
+    EXPECT_EQ(c.firstPrompt, r.prompt());
+    EXPECT_FALSE(r.sensitive("PrevBtn"));
+    for (int step = w.getStep(); step < NewAntennaWizard::kNameStep; ++step) {
+      EXPECT_EQ(c.modify != 0, r.sensitive("TerminateBtn")) << "step " << step;
+      w.onNext(nullptr);
+    }
+    EXPECT_EQ(NewAntennaWizard::kNameStep, w.getStep());
+    EXPECT_EQ(c.lastTitle, r.title());
+    EXPECT_EQ("Saisie du nom de la nouvelle antenne :", r.prompt());
+    EXPECT_FALSE(r.sensitive("NextBtn"));
+    EXPECT_TRUE(r.sensitive("TerminateBtn"));
+    EXPECT_TRUE(r.sensitive("PrevBtn"));
+  }
+}
+
+TEST(NewAntennaWizardTest, TheSameKindChosenAgainKeepsTheAntennaAnotherReplacesIt) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(nullptr);
+  EXPECT_EQ(ChooseModel::kUitr, w.chooser()->getSelection());
+  w.chooser()->select(ChooseModel::kMeasured);
+  w.onNext(nullptr);
+  auto* first = dynamic_cast<MeasuredAntenna*>(w.antenna());
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(kAntennaMeasured | kAntennaCustom, first->category()) << "made by the user";
+  EXPECT_EQ("Saisie des param\xE8tres de la nouvelle antenne :", r.prompt());
+  w.ranges()->field("FMax")->setLabel("8.0");
+  w.onNext(nullptr);
+  EXPECT_EQ("Saisie du diagramme de rayonnement :", r.prompt());
+  EXPECT_EQ(2, w.gains()->getPageCount());
+  w.onPrev(nullptr);
+  w.onPrev(nullptr);
+  EXPECT_EQ(ChooseModel::kMeasured, w.chooser()->getSelection()) << "the kind already chosen is shown";
+  w.onNext(nullptr);
+  EXPECT_EQ(first, w.antenna());
+  EXPECT_FLOAT_EQ(8.0f, first->fMax());
+  w.onPrev(nullptr);
+  w.chooser()->select(ChooseModel::kUitr);
+  w.onNext(nullptr);
+  EXPECT_NE(nullptr, dynamic_cast<UitrAntenna*>(w.antenna()));
+  EXPECT_EQ(kAntennaUitr | kAntennaCustom, w.antenna()->category());
+}
+
+TEST(NewAntennaWizardTest, RangesRefusedKeepTheWizardOnTheirStep) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(measured("Maker", "m"));
+  w.ranges()->field("FMax")->setLabel("40.0");
+  w.ranges()->field("FStep")->setLabel("1.0");  // 39 frequencies
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  w.onNext(nullptr);
+  EXPECT_EQ(NewAntennaWizard::kModelStep, w.getStep());
+  EXPECT_NE(std::string::npos, message.find("30"));
+  EXPECT_FLOAT_EQ(6.0f, static_cast<MeasuredAntenna*>(w.antenna())->fMax()) << "unchanged";
+}
+
+TEST(NewAntennaWizardTest, WithoutModelsTheParameterCountIsCheckedAtItsBounds) {
+  const struct {
+    const char* typed;
+    bool accepted;
+    int count;
+  } cases[] = {{"0", false, 0}, {"1", true, 1}, {"100", true, 100}, {"101", false, 0}, {"", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WizardRun r;
+    NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>());
+    ASSERT_NE(nullptr, w.paramCount());
+    EXPECT_EQ("1", std::string(w.paramCount()->getLabel())) << "at least one";
+    w.paramCount()->setLabel(c.typed);
+    w.nameFormat()->setLabel("Doublet %.1f m");
+    std::string message;
+    if (!c.accepted) GuiDisplay::answerMessage(message);
+    w.onNext(nullptr);
+    EXPECT_EQ(c.accepted ? NewAntennaWizard::kParamStep : NewAntennaWizard::kModelStep, w.getStep());
+    if (!c.accepted) {
+      EXPECT_EQ("Le nombre de param\xE8tres doit \xEAtre un entier compris entre 1 et 100", message);
+      continue;
+    }
+    auto* uitr = static_cast<UitrAntenna*>(w.antenna());
+    EXPECT_EQ(c.count, uitr->paramCount());
+    EXPECT_STREQ("Doublet %.1f m", uitr->model().c_str());
+    EXPECT_EQ(c.count + 1, w.table()->rowCount());
+  }
+}
+
+TEST(NewAntennaWizardTest, ACustomAntennaOnAModelIsNamedAfterItsParametersAndFiled) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(nullptr, 0, true);
+  w.onNext(nullptr);
+  ASSERT_NE(nullptr, w.models());
+  EXPECT_EQ("Choix du mod\xE8le pour la nouvelle antenne :", r.prompt());
+  w.onNext(nullptr);
+  auto* uitr = dynamic_cast<UitrAntenna*>(w.antenna());
+  ASSERT_NE(nullptr, uitr);
+  EXPECT_STREQ("Monopole", uitr->type().c_str());
+  EXPECT_EQ(2, uitr->paramCount());
+  ASSERT_NE(nullptr, w.table());
+  EXPECT_FALSE(w.table()->isExtended());
+  EXPECT_EQ(3, w.table()->rowCount());
+  w.onNext(nullptr);
+  EXPECT_STREQ("Monopole de 10.0 m", uitr->name().c_str());
+  EXPECT_FALSE(w.names()->typeBox()->isSensitive()) << "a custom ITU-R antenna keeps its model's type";
+  w.onTerminate(nullptr);
+  EXPECT_FALSE(w.isCanceled());
+  auto filed = r.filed("Monopole", "Monopole de 10.0 m");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_EQ(kAntennaUitr | kAntennaCustom, filed->category());
+}
+
+TEST(NewAntennaWizardTest, AnEmptyTypeIsReportedBeforeAnEmptyName) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(measured());
+  w.onNext(nullptr);
+  w.onNext(nullptr);
+  ASSERT_NE(nullptr, w.names());
+  const struct {
+    const char *type, *name, *message;
+  } steps[] = {{"", "", "Le type doit \xEAtre specifi\xE9"},
+               {"", "m1", "Le type doit \xEAtre specifi\xE9"},
+               {"Maker", "", "Le nom doit \xEAtre specifi\xE9"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.message);
+    r.name(step.type, step.name);
+    std::string message;
+    GuiDisplay::answerMessage(message);
+    w.onTerminate(nullptr);
+    EXPECT_EQ(step.message, message);
+    EXPECT_EQ(nullptr, r.filed(step.type, step.name));
+  }
+  r.name("Maker", "m1");
+  w.onTerminate(nullptr);
+  auto filed = r.filed("Maker", "m1");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_TRUE(filed->isMeasured());
+}
+
+TEST(NewAntennaWizardTest, AChangeReplacesTheEntryAndNeverFilesOverAnotherOne) {
+  WizardRun r;
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m1")));
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m2")));
+  int code = 0;
+  NewAntennaWizard& w = r.open(r.target.db->getAntenna("Maker", "m1", code), 1);
+  w.onNext(nullptr);
+  w.onNext(nullptr);
+  r.name("Maker", "m2");
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  w.onTerminate(nullptr);
+  EXPECT_NE(std::string::npos, message.find("(code 32 - 0)"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m1")) << "nothing removed";
+  EXPECT_NE(nullptr, r.filed("Maker", "m2"));
+  r.name("Maker", "m3");
+  w.onTerminate(nullptr);
+  EXPECT_EQ(nullptr, r.filed("Maker", "m1"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m2"));
+  EXPECT_NE(nullptr, r.filed("Maker", "m3"));
+}
+
+TEST(NewAntennaWizardTest, AChangeKeepingItsNameReplacesItsEntryInPlace) {
+  WizardRun r;
+  ASSERT_TRUE(r.target.add(measuredAntenna("Maker", "m1")));
+  int code = 0;
+  NewAntennaWizard& w = r.open(r.target.db->getAntenna("Maker", "m1", code), 1);
+  w.ranges()->field("FMax")->setLabel("10.0");
+  w.onTerminate(nullptr);
+  auto filed = r.filed("Maker", "m1");
+  ASSERT_NE(nullptr, filed);
+  EXPECT_FLOAT_EQ(10.0f, static_cast<MeasuredAntenna*>(filed.get())->fMax());
+  EXPECT_EQ(1, r.target.db->nameCount("Maker"));
+}
+
+TEST(NewAntennaWizardTest, AValueStillBeingTypedWhenTheParametersAreLeftIsTaken) {
+  for (bool isMeasured : {false, true}) {
+    SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
+    WizardRun r;
+    r.typeInFirstCell(isMeasured, "5.5");
+    NewAntennaWizard& w = *r.wizard;
+    w.onNext(nullptr);
+    EXPECT_EQ(NewAntennaWizard::kNameStep, w.getStep());
+    if (isMeasured)
+      EXPECT_FLOAT_EQ(5.5f, static_cast<MeasuredAntenna*>(w.antenna())->gain(0, 0, 2));  // the highest elevation
+    else
+      EXPECT_FLOAT_EQ(5.5f, static_cast<UitrAntenna*>(w.antenna())->param(0).value);
+  }
+}
+
+TEST(NewAntennaWizardTest, CancellingWithACellOpenKeepsNothingTyped) {
+  for (bool isMeasured : {false, true}) {
+    SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");
+    WizardRun r;
+    ZamMatrix* table = r.typeInFirstCell(isMeasured, "5.5");
+    NewAntennaWizard& w = *r.wizard;
+    w.onCancel(nullptr);
+    EXPECT_TRUE(w.isCanceled());
+    EXPECT_EQ(nullptr, table->getTextField());
+    if (isMeasured)
+      EXPECT_FLOAT_EQ(1.0f, static_cast<MeasuredAntenna*>(w.antenna())->gain(0, 0, 2));
+    else
+      EXPECT_FLOAT_EQ(10.0f, static_cast<UitrAntenna*>(w.antenna())->param(0).value);
+    r.wizard.reset();  // the page goes with its table
+  }
+}
+
+TEST(NewAntennaWizardTest, EscapeInAPanelInsideAStepCancels) {
+  for (bool withModels : {false, true}) {
+    SCOPED_TRACE(withModels ? "the models" : "the ranges");
+    WizardRun r;
+    NewAntennaWizard& w = withModels ? r.open(nullptr, 0, true) : r.open(measured("Maker", "m"));
+    if (withModels) w.onNext(nullptr);
+    ZamGadgetContainer* inner = withModels ? static_cast<ZamGadgetContainer*>(w.models()) : w.ranges();
+    ASSERT_NE(nullptr, inner);
+    GuiDisplay::key(inner, ZamKeyEscape);
+    EXPECT_TRUE(w.isCanceled());
+  }
+}
+
+// Each step shown while the wizard is on the screen has every caption and button drawn,
+// those of the panels inside the step included.
+TEST(NewAntennaWizardTest, EveryStepIsDrawnWholeWhenShown) {
+  for (bool isMeasured : {true, false}) {
+    SCOPED_TRACE(isMeasured ? "measured" : "ITU-R on a model");
+    WizardRun run;
+    NewAntennaWizard& wizard = isMeasured ? run.open(measured("Maker", "m")) : run.open(nullptr, 0, true);
+    if (!isMeasured) wizard.chooser()->select(ChooseModel::kUitr);
+    wizard.show();
+    ZamView::showPendingViews();
+    for (int step = wizard.getStep(); step <= NewAntennaWizard::kNameStep; ++step) {
+      SCOPED_TRACE(step);
+      ZamDispatchPending();
+      ASSERT_EQ(wizard.getStep(), step);
+      EXPECT_EQ(drawn::blankTexts(wizard.stepPanel()), std::vector<std::string>{});
+      for (ZamGadgetContainer* inner :
+           {static_cast<ZamGadgetContainer*>(wizard.ranges()), static_cast<ZamGadgetContainer*>(wizard.models())})
+        if (inner != nullptr) {
+          EXPECT_EQ(drawn::blankTexts(inner), std::vector<std::string>{});
+        }
+      wizard.onNext(nullptr);
+    }
+  }
+}
+
+// A letter typed in the name field is the field's, even one that is a button's mnemonic
+// ("Pr\xE9c\xE9dent", "Valider"): the wizard stays on its step and stays open.
+TEST(NewAntennaWizardTest, LettersTypedInTheNameFieldAreTheFieldsNotTheButtons) {
+  WizardRun run;
+  NewAntennaWizard& wizard = run.open(measured("Maker", "m"));
+  wizard.show();
+  ZamView::showPendingViews();
+  wizard.onNext(nullptr);
+  wizard.onNext(nullptr);
+  ZamDispatchPending();
+  ASSERT_EQ(wizard.getStep(), NewAntennaWizard::kNameStep);
+  auto* field = static_cast<ZamTextField*>(wizard.names()->getObject("AntName"));
+  field->setLabel("");
+  ZamRect box;
+  field->boundingBox(box, nullptr);
+  drawn::clickAt(wizard.names(), box.x + 5, box.y + 5);
+  for (int key : {'P', 'V', 'A'}) {
+    typed::type(key);
+    ASSERT_EQ(wizard.getStep(), NewAntennaWizard::kNameStep) << char(key);
+    ASSERT_EQ(wizard.names()->getObject("AntName"), field) << char(key);
+  }
+  EXPECT_STREQ(field->getLabel(), "pva");
+  EXPECT_EQ(run.target.db->nameCount("Maker"), 0) << "filed by the V";
+}
+
+// Each step's gadgets, those of the panels inside it included, lie whole inside the step:
+// none is cut off at its edge.
+TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
+  for (bool isMeasured : {true, false}) {
+    SCOPED_TRACE(isMeasured ? "measured" : "ITU-R on a model");
+    WizardRun run;
+    NewAntennaWizard& wizard = isMeasured ? run.open(measured("Maker", "m")) : run.open(nullptr, 0, true);
+    wizard.show();
+    ZamView::showPendingViews();
+    for (int step = wizard.getStep(); step <= NewAntennaWizard::kNameStep; ++step) {
+      SCOPED_TRACE(step);
+      ZamDispatchPending();
+      for (ZamGadgetContainer* panel : {wizard.stepPanel(), static_cast<ZamGadgetContainer*>(wizard.ranges()),
+                                        static_cast<ZamGadgetContainer*>(wizard.models())}) {
+        if (panel == nullptr) continue;
+        const ZamRect area = panel->boundingBox();
+        const std::int32_t width = std::int32_t(area.width), height = std::int32_t(area.height);
+        for (ZamGraphic* object : panel->getObjects()) {
+          ZamRect box;
+          object->boundingBox(box, nullptr);
+          EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + std::int32_t(box.width) <= width &&
+                      box.y + std::int32_t(box.height) <= height)
+              << object->getName() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " in "
+              << width << "x" << height;
+        }
+      }
+      // The model's parameter table fills the area left for it.
+      if (wizard.models() != nullptr) {
+        ZamRect area, table;
+        wizard.models()->getObject("ParamContainer")->boundingBox(area, nullptr);
+        wizard.models()->table()->boundingBox(table, nullptr);
+        EXPECT_TRUE(table.x == 0 && table.y == 0 && table.width == area.width && table.height == area.height)
+            << "the table is " << table.width << "x" << table.height << " in " << area.width << "x" << area.height;
+      }
+      wizard.onNext(nullptr);
+    }
+  }
+}

@@ -1,0 +1,399 @@
+// The station catalogue editor: the sheet over the catalogue, adding, changing and
+// deleting rows through the fields, their checks, and OK with its question and the save.
+#include "GUI/catalogues/EditStationDlg.h"
+
+#include "GUI/CatalogueEditorFixture.h"
+#include "GUI/LeastSize.h"
+#include "GUI/DrawnPanel.h"
+#include "GUI/catalogues/CatalogueSheet.h"
+#include "GUI/common/Matrix.h"
+#include "model/StationList.h"
+#include "zamvistra/display/messages/ZamInform.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Station {
+  const char* name;
+  const char* country;
+  double latitude, longitude;  // decimal degrees
+};
+
+using StationEditor = HelpRecordingEditor<EditStationDlg, StationList>;
+
+struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
+  // The catalogue file made from the stations and loaded, as at start-up.
+  void load(const std::vector<Station>& list) {
+    StationList made;
+    for (const Station& s : list)
+      made.add(std::make_unique<StationListNode>(s.name, s.country, s.latitude, s.longitude, 0));
+    ASSERT_EQ(made.save(file), 0);
+    int count = 0;
+    ASSERT_EQ(stations.load(file, count), 0);
+  }
+  std::unique_ptr<StationEditor> open(int unit = 0) {
+    theSettings().angleUnit = unit;
+    return std::make_unique<StationEditor>(stations, d.display.get());
+  }
+  // The fields of a station: angles as typed, their sides as toggle indexes.
+  static void fill(StationEditor& e, const char* name, const char* country, const char* latitude, int south,
+                   const char* longitude, int west) {
+    type(&e, "StationName", name);
+    type(&e, "StationCountry", country);
+    type(&e, "Latitude", latitude);
+    choose(&e, "LatRef", south);
+    type(&e, "Longitude", longitude);
+    choose(&e, "LongRef", west);
+  }
+  static int currentRow(const EditStationDlg& e) { return currentSheetRow(e.sheet()); }
+  static void selectRow(StationEditor& e, std::uint16_t row) {
+    selectSheetRow(e.sheet(), row);
+    e.rowSelected();
+  }
+  // Every row as shown: name, country and the two angle texts.
+  static std::vector<std::string> shown(const EditStationDlg& e) {
+    std::vector<std::string> rows;
+    const Matrix* sheet = e.sheet();
+    for (std::uint16_t r = 0; r < sheet->rowCount(); ++r) {
+      std::string line;
+      for (std::uint16_t c = 0; c < 4; ++c) line += std::string(sheet->getItem(c, r)->getLabel()) + "|";
+      rows.push_back(line);
+    }
+    return rows;
+  }
+  std::string file = files.file("station.dat");
+  StationList stations;
+};
+
+const std::vector<Station> kThree = {
+    {"Paris", "France", 48.85, 2.35}, {"Dakar", "Senegal", 14.69, -17.44}, {"Sydney", "Australie", -33.87, 151.21}};
+
+}  // namespace
+
+TEST_F(EditStationDlgTest, TheSheetShowsTheCatalogueAndTheFirstStationIsInTheFields) {
+  load(kThree);
+  auto e = open();
+  EXPECT_EQ(shown(*e), (std::vector<std::string>{
+                           "Nom|Pays|Latitude|Longitude|", "Dakar|Senegal|14.69 Nord |17.44 Ouest |",
+                           "Paris|France|48.85 Nord |2.35   Est |", "Sydney|Australie|33.87  Sud |151.21   Est |"}));
+  EXPECT_EQ(e->getObject("StationSheetRect"), nullptr);
+  EXPECT_EQ(e->getObject("StationSheet"), e->sheet());
+  EXPECT_EQ(currentRow(*e), 1);
+  EXPECT_EQ(text(e.get(), "StationName"), "Dakar");
+  EXPECT_EQ(text(e.get(), "Longitude"), "17.44");
+  EXPECT_EQ(chosen(e.get(), "LongRef"), 1);
+  // The header is neither selectable nor editable.
+  EXPECT_FALSE(e->sheet()->isItemSensitive(0, 0));
+  EXPECT_TRUE(e->sheet()->isItemReadOnly(0, 0));
+}
+
+// A user who makes the editor larger sees more of the sheet, not an empty band above
+// the fields, which follow the bottom edge.
+TEST_F(EditStationDlgTest, TheSheetGrowsWithTheEditor) {
+  load(kThree);
+  auto e = open();
+  expectSheetGrows(*e, 487, 348);
+}
+
+TEST_F(EditStationDlgTest, AddedStationsGoByNameThenCountryAndADuplicateIsRefused) {
+  load({});
+  auto e = open();
+  fill(*e, "B", "X", "1", 0, "1", 0);
+  e->onAdd(nullptr);
+  fill(*e, "A", "X", "12.5", 1, "2", 1);
+  e->onAdd(nullptr);
+  fill(*e, "A", "W", "3", 0, "3", 0);
+  e->onAdd(nullptr);
+  EXPECT_EQ(shown(*e), (std::vector<std::string>{"Nom|Pays|Latitude|Longitude|", "A|W|3.00 Nord |3.00   Est |",
+                                                 "A|X|12.50  Sud |2.00 Ouest |", "B|X|1.00 Nord |1.00   Est |"}));
+  EXPECT_EQ(currentRow(*e), 1);
+  // The duplicate: no row, the one the station has selected, a line of the trace and no box.
+  fill(*e, "A", "X", "40", 0, "40", 0);
+  std::string trace;
+  ZamSetTrace(
+      true, [](const char* text, void* lines) { *static_cast<std::string*>(lines) += text; }, &trace);
+  e->onAdd(nullptr);
+  ZamSetTrace(false, nullptr, nullptr);
+  EXPECT_EQ(e->rowCount(), 3);
+  EXPECT_EQ(currentRow(*e), 2);
+  EXPECT_EQ(trace, "erreur : deja dans le tableau\n");
+  EXPECT_TRUE(ZamModalScript::prints().empty());
+}
+
+TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
+  const struct {
+    int unit;
+    const char* latitude;
+    const char* longitude;
+    const char* message;  // none: accepted
+  } cases[] = {
+      {0, "91", "0", "La latitude doit \xEAtre comprise entre 0.00 et 90.00"},
+      {0, "90", "0", nullptr},
+      {0, "", "0", "La latitude doit \xEAtre comprise entre 0.00 et 90.00"},
+      {0, "12a", "0", "La latitude doit \xEAtre comprise entre 0.00 et 90.00"},
+      {0, "0", "180.01", "La longitude doit \xEAtre comprise entre 0.00 et 180.00"},
+      {0, "0", "180", nullptr},
+      {0, "45.60", "0", nullptr},
+      {1, "45.60", "0",
+       "La latitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes"},
+      {1, "45.59", "0", nullptr},
+      {1, "0", "10.75",
+       "La longitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.latitude) + " / " + c.longitude + " unit " + std::to_string(c.unit));
+    load({});
+    auto e = open(c.unit);
+    fill(*e, "Station", "Pays", c.latitude, 0, c.longitude, 0);
+    Shown error;
+    if (c.message != nullptr) answer(error);
+    e->onAdd(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    EXPECT_EQ(e->rowCount(), c.message != nullptr ? 0 : 1);
+    if (c.message == nullptr) continue;
+    EXPECT_EQ(error.message, c.message);
+    EXPECT_EQ(error.title, "Erreur de saisie");
+    const char* field = std::string(c.message).find("latitude") != std::string::npos ? "Latitude" : "Longitude";
+    EXPECT_EQ(e->getFocus(), e->getObject(field));
+  }
+}
+
+TEST_F(EditStationDlgTest, TheUnitLabelsAndTheSheetFollowTheUnitSetting) {
+  load({{"Paris", "France", 48.5, -2.25}});
+  auto e = open(1);
+  EXPECT_STREQ(static_cast<ZamMessageLabel*>(e->getObject("UnitLat"))->getLabel(), "deg, min");
+  EXPECT_EQ(shown(*e)[1], "Paris|France|48.30 Nord |2.15 Ouest |");
+  EXPECT_EQ(text(e.get(), "Latitude"), "48.30");
+  EXPECT_STREQ(static_cast<ZamMessageLabel*>(open(0)->getObject("UnitLong"))->getLabel(), "deg, cent");
+}
+
+TEST_F(EditStationDlgTest, ModifyMovesTheRowToItsNewPlace) {
+  load(kThree);
+  auto e = open();
+  type(e.get(), "StationName", "Zanzibar");
+  e->onModify(nullptr);
+  EXPECT_EQ(shown(*e)[3], "Zanzibar|Senegal|14.69 Nord |17.44 Ouest |");
+  EXPECT_EQ(e->rowCount(), 3);
+  EXPECT_EQ(currentRow(*e), 3);
+}
+
+// A refused change keeps the station it was made on.
+TEST_F(EditStationDlgTest, ARefusedModifyKeepsTheRow) {
+  const struct {
+    const char* name;
+    const char* latitude;
+    int selected;  // the row selected afterwards
+  } cases[] = {{"Dakar", "95", 1}, {"Paris", "10", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(kThree);
+    auto e = open();
+    const std::vector<std::string> before = shown(*e);
+    type(e.get(), "StationName", c.name);
+    type(e.get(), "StationCountry", std::string(c.name) == "Paris" ? "France" : "Senegal");
+    type(e.get(), "Latitude", c.latitude);
+    Shown error;
+    if (std::string(c.latitude) == "95") answer(error);
+    e->onModify(nullptr);
+    EXPECT_EQ(shown(*e), before);
+    EXPECT_EQ(currentRow(*e), c.selected);
+  }
+}
+
+TEST_F(EditStationDlgTest, DeleteSelectsTheNextRowOrTheNewLastAndMayEmptyTheSheet) {
+  load(kThree);
+  auto e = open();
+  e->onDelete(nullptr);
+  EXPECT_EQ(currentRow(*e), 1);
+  EXPECT_EQ(text(e.get(), "StationName"), "Paris");
+  selectRow(*e, 2);
+  e->onDelete(nullptr);
+  EXPECT_EQ(currentRow(*e), 1);
+  EXPECT_EQ(text(e.get(), "StationName"), "Paris");
+  e->onDelete(nullptr);
+  EXPECT_EQ(e->rowCount(), 0);
+  EXPECT_EQ(currentRow(*e), 0);
+  e->onDelete(nullptr);  // nothing left to delete
+  EXPECT_EQ(e->sheet()->rowCount(), 1);
+}
+
+TEST_F(EditStationDlgTest, OkAsksOnlyWhenTheFieldsDifferFromTheRow) {
+  const struct {
+    const char* latitude;  // the row holds 14.69
+    bool asked;
+  } cases[] = {{"14.71", true}, {"14.67", true}, {"14.695", false}, {"14.685", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.latitude);
+    load(kThree);
+    auto e = open();
+    type(e.get(), "Latitude", c.latitude);
+    Shown question;
+    if (c.asked) answer(question, false);
+    e->onApply(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    if (!c.asked) continue;
+    EXPECT_EQ(question.title, "Demande de confirmation");
+    EXPECT_EQ(question.message,
+              "La station Dakar (Senegal) \xE0 \xE9t\xE9 modifi\xE9"
+              "e,\nmais les changements n'ont pas \xE9t\xE9 valid\xE9s\navec le bouton Modifier.\n\n"
+              "Voulez vous ignorer cette modification ?");
+  }
+}
+
+TEST_F(EditStationDlgTest, AnsweringNoKeepsTheEditorAndTheFileYesSavesTheSheet) {
+  load(kThree);
+  const std::string before = contents(file);
+  auto e = open();
+  e->onDelete(nullptr);
+  type(e.get(), "StationName", "Autre");
+  ZamModalScript::pushCancel();
+  e->onApply(nullptr);
+  EXPECT_EQ(contents(file), before);
+  EXPECT_EQ(stations.count(), 3u);
+  ZamModalScript::pushApply();
+  e->onApply(nullptr);
+  EXPECT_EQ(stations.count(), 2u);
+  EXPECT_NE(contents(file), before);
+}
+
+TEST_F(EditStationDlgTest, EscapeAndTheCloseBoxCancelAndF1OpensTheHelpPage) {
+  load(kThree);
+  auto e = open();
+  ZamModalScript::pushApply([&e](ZamView*) { GuiDisplay::key(e.get(), ZamKeyEscape); });
+  EXPECT_FALSE(e->get());
+  GuiDisplay::key(e.get(), ZamKeyF1);
+  e->onHelp(nullptr);
+  EXPECT_EQ(e->helps, (std::vector<std::string>{"hlv_editeur_stations.htm", "hlv_editeur_stations.htm"}));
+  EXPECT_EQ(stations.count(), 3u);
+}
+
+// A save that fails leaves the old file, shows the code with the system's error number,
+// and keeps the editor open with the sheet: the user can retry once the cause is gone.
+TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTheSheet) {
+  file = files.file("ro/station.dat");
+  std::filesystem::create_directories(files.file("ro"));
+  load(kThree);
+  const std::string before = contents(file);
+  LockedDirectory locked(files.file("ro"));
+  if (locked.error() == 0) GTEST_SKIP() << LockedDirectory::whyNot();
+  auto e = open();
+  e->onDelete(nullptr);
+  const std::vector<std::string> sheet = shown(*e);
+  Shown error;
+  const bool stillOpen = applyWhileShown(*e, error);
+  locked.unlock();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(error.title, "Erreur");
+  EXPECT_EQ(error.message,
+            "Cr\xE9"
+            "ation du fichier temporaire \"" +
+                file +
+                "\" pour la sauvegarde des stations impossible.\n"
+                "(disque plein ou prot\xE9g\xE9 en \xE9"
+                "criture ?)\n    (code 45 - " +
+                std::to_string(locked.error()) + ")");
+  EXPECT_EQ(contents(file), before);
+  EXPECT_EQ(shown(*e), sheet);
+  // Writable again, the same OK saves the sheet.
+  e->onApply(nullptr);
+  EXPECT_EQ(ZamModalScript::pending(), 0u);
+  StationList back;
+  int count = 0;
+  EXPECT_EQ(back.load(file, count), 0);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(EditStationDlgTest, ASaveWhoseDirectoryIsGoneShowsTheCodeAndTheReason) {
+  file = files.file("gone/station.dat");
+  std::filesystem::create_directories(files.file("gone"));
+  load(kThree);
+  std::filesystem::remove_all(files.file("gone"));
+  files.write("gone", "a file where the directory was");
+  auto e = open();
+  Shown error;
+  answer(error);
+  e->onApply(nullptr);
+  EXPECT_NE(error.message.find("(code 45 - " + std::to_string(ENOTDIR) + ")"), std::string::npos) << error.message;
+  EXPECT_EQ(e->rowCount(), 3);
+}
+
+// What the sheet showed is what the model reads back from the saved file, in either unit.
+TEST_F(EditStationDlgTest, TheSavedCatalogueReadsBackAsTheSheetShowedIt) {
+  const struct {
+    int unit;
+    const char* latitude;
+    const char* longitude;
+  } cases[] = {{0, "12.5", "101.25"}, {1, "12.30", "101.15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    load(kThree);
+    auto e = open(c.unit);
+    fill(*e, "Saint\r\nMalo \t", "France", c.latitude, 1, c.longitude, 1);
+    e->onAdd(nullptr);
+    EXPECT_EQ(text(e.get(), "StationName"), "Saint  Malo");
+    fill(*e, "Rome", "", "41.54", 0, "12.3", 0);
+    e->onAdd(nullptr);
+    const std::vector<std::string> sheet = shown(*e);
+    ASSERT_EQ(sheet.size(), 6u);
+    e->onApply(nullptr);
+    StationList back;
+    int count = 0;
+    ASSERT_EQ(back.load(file, count), 0);
+    EXPECT_EQ(count, 5);
+    const StationListNode* added = back.find(makeSortKey(StationListNode("Saint  Malo", "France", 0, 0, 0), " "));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->latitude(), -12.5f);
+    EditStationDlg reopened(back, d.display.get());
+    EXPECT_EQ(shown(reopened), sheet);
+  }
+}
+
+// The sheet scrolled by the arrows and the page keys shows every row it brings into sight
+// and none of those it scrolled away: what it shows is what a fresh paint shows.
+TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) names.push_back("Station " + std::to_string(100 + i));
+  std::vector<Station> list;
+  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
+  load(list);
+  std::unique_ptr<StationEditor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  Matrix* sheet = e->sheet();
+  ZamRect box;
+  sheet->boundingBox(box, e->getTransformer());
+  for (std::uint16_t key : {std::uint16_t(ZamKeyPageDown), std::uint16_t(ZamKeyDownArrow),
+                            std::uint16_t(ZamKeyPageDown), std::uint16_t(ZamKeyPageUp), std::uint16_t(ZamKeyUpArrow)}) {
+    SCOPED_TRACE(key);
+    ZamEvent press = GuiDisplay::keyEvent(ZamKeyDown, key);
+    sheet->handleEvent(press);
+    EXPECT_TRUE(drawn::upToDate(e.get(), box));
+  }
+  // The scroll bar's lower arrow, then its trough below and above the thumb.
+  const int right = box.x + int(box.width) - 8, bottom = box.y + int(box.height) - 8;
+  for (int y : {bottom, bottom - 30, box.y + 30}) {
+    SCOPED_TRACE(y);
+    d.wait(1000);
+    const std::uint16_t first = sheet->getFirstRow();
+    drawn::clickAt(e.get(), right, y);
+    EXPECT_NE(sheet->getFirstRow(), first) << "the click scrolls";
+    EXPECT_TRUE(drawn::upToDate(e.get(), box));
+  }
+}
+
+// Made smaller than its panel, the editor keeps its panel's size: its sheet never runs
+// over its fields and buttons.
+TEST_F(EditStationDlgTest, TheEditorIsNeverSmallerThanItsPanel) {
+  load(kThree);
+  auto e = open();
+  expectKeepsPanelSize(*e, 487, 348);
+}

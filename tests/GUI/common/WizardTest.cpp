@@ -1,0 +1,204 @@
+#include "GUI/common/Wizard.h"
+
+#include "GUI/common/WizardPage.h"
+#include "GUI/common/WizardStepPanel.h"
+#include "GUI/GuiDisplay.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A step panel of two buttons whose check answers what the test says.
+struct StepPanel : ZamGadgetContainer, WizardStepPanel {
+  StepPanel(ZamAbstractView* parent, const ZamRect& rect, int answer)
+      : ZamGadgetContainer(parent, rect, true), answer(answer) {
+    first = new ZamButton(getDisplay(), "Un", ZamRect{10, 10, 60, 22}, 2);
+    addObject("First", first, false);
+    last = new ZamButton(getDisplay(), "Deux", ZamRect{10, 50, 60, 22}, 2);
+    addObject("Last", last, false);
+  }
+  int apply() override {
+    ++checks;
+    return answer;
+  }
+  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override {
+    addAccelerator(handler, ZamKeyDown, key, 0, argument);
+  }
+  int answer;
+  int checks = 0;
+  ZamButton* first;
+  ZamButton* last;
+};
+
+// A wizard of three steps whose panels accept unless the test refuses.
+struct ThreeSteps : Wizard {
+  ThreeSteps(ZamDisplay* display, int step, int editing) : Wizard(display, "test", 2, editing) { init(step); }
+  std::string stepTitle(int number, int count) const override {
+    return std::to_string(number) + "/" + std::to_string(count);
+  }
+  const char* stepPrompt(int step) const override { return step == 0 ? "Premier :" : "Autre :"; }
+  WizardPage* makePage(int, const ZamRect& box) override {
+    return new WizardPage(getDisplay(), box, [this](ZamAbstractView* parent, const ZamRect& rect) {
+      return new StepPanel(parent, rect, answer);
+    });
+  }
+  const char* wizardHelpPage() const override { return "aide.htm"; }
+  const char* stepHelpPage(int step) override {
+    page = "aide.htm#" + std::to_string(step);
+    return page.c_str();
+  }
+  void showHelp(const char* shown) override { helps.push_back(shown); }
+  StepPanel* panel() { return dynamic_cast<StepPanel*>(stepPanel()); }
+  bool sensitive(const char* name) const { return getObject(name)->isSensitive(); }
+
+  int answer = 0;
+  std::string page;
+  std::vector<std::string> helps;
+};
+
+}  // namespace
+
+TEST(WizardTest, OpensOnTheStepAskedForOrOnTheFirstOneOutsideTheSteps) {
+  const struct { int asked, shown; } cases[] = {{0, 0}, {2, 2}, {1, 1}, {3, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    GuiDisplay d;
+    ThreeSteps w(d.display.get(), c.asked, 0);
+    EXPECT_EQ(w.getStep(), c.shown);
+    EXPECT_EQ(std::string(w.getTitle()), std::to_string(c.shown + 1) + "/3");
+    EXPECT_NE(w.panel(), nullptr);
+    EXPECT_EQ(w.panel()->getFocus(), w.panel()->first);
+  }
+}
+
+TEST(WizardTest, ButtonsFollowTheStepAndTheEditingFlag) {
+  const struct {
+    int step, editing;
+    bool previous, next, closing;
+  } cases[] = {{0, 0, false, true, false}, {1, 0, true, true, false}, {2, 0, true, false, true},
+               {0, 1, false, true, true},  {1, 1, true, true, true},  {2, 1, true, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.editing);
+    GuiDisplay d;
+    ThreeSteps w(d.display.get(), c.step, c.editing);
+    EXPECT_EQ(w.sensitive("PrevBtn"), c.previous);
+    EXPECT_EQ(w.sensitive("NextBtn"), c.next);
+    EXPECT_EQ(w.sensitive("TerminateBtn"), c.closing);
+    EXPECT_EQ(w.sensitive("CalculateBtn"), c.closing);
+  }
+}
+
+TEST(WizardTest, AStepIsLeftEitherWayOnlyWhenItsPanelAccepts) {
+  GuiDisplay d;
+  ThreeSteps w(d.display.get(), 1, 0);
+  w.panel()->answer = -1;
+  w.onNext(nullptr);
+  w.onPrev(nullptr);
+  EXPECT_EQ(w.getStep(), 1);
+  EXPECT_EQ(w.panel()->checks, 2);
+  w.panel()->answer = 0;
+  w.onNext(nullptr);
+  EXPECT_EQ(w.getStep(), 2);
+  EXPECT_EQ(w.panel()->checks, 0);  // a new panel for the new step
+  EXPECT_EQ(static_cast<ZamMessageLabel*>(w.getObject("Prompt"))->getLabel(), std::string("Autre :"));
+  w.onPrev(nullptr);
+  w.onPrev(nullptr);
+  EXPECT_EQ(w.getStep(), 0);
+  EXPECT_EQ(static_cast<ZamMessageLabel*>(w.getObject("Prompt"))->getLabel(), std::string("Premier :"));
+  EXPECT_NE(dynamic_cast<WizardPage*>(w.getObject("ParamContainer")), nullptr);
+}
+
+TEST(WizardTest, TheClosingButtonsCheckTheStepThenEndWithTheirResult) {
+  const struct {
+    bool calculate;
+    int answer, result;
+    bool shown;
+  } cases[] = {{false, 0, 2, false}, {true, 0, 1, false}, {false, -1, 0, true}, {true, -1, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.calculate << " " << c.answer);
+    GuiDisplay d;
+    ThreeSteps w(d.display.get(), 2, 0);
+    w.show();
+    w.panel()->answer = c.answer;
+    if (c.calculate)
+      w.onCalculate(nullptr);
+    else
+      w.onTerminate(nullptr);
+    EXPECT_EQ(w.getResult(), c.result);
+    EXPECT_EQ(w.isVisible(), c.shown);
+    EXPECT_EQ(w.isCanceled(), c.shown);  // a dialog not yet applied counts as cancelled
+  }
+}
+
+TEST(WizardTest, EscapeInTheDialogOrInTheStepAndTheCloseBoxCancel) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    GuiDisplay d;
+    ThreeSteps w(d.display.get(), 2, 1);
+    w.show();
+    if (way == 0) GuiDisplay::key(&w, ZamKeyEscape);
+    if (way == 1) GuiDisplay::key(w.panel(), ZamKeyEscape);
+    if (way == 2) w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.isCanceled());
+    EXPECT_EQ(w.getResult(), 0);
+  }
+}
+
+TEST(WizardTest, HelpOpensTheWizardsPageAndF1InAStepTheStepsPage) {
+  GuiDisplay d;
+  ThreeSteps w(d.display.get(), 1, 0);
+  GuiDisplay::key(&w, ZamKeyF1);
+  GuiDisplay::key(w.panel(), ZamKeyF1);
+  w.onHelp(nullptr);
+  EXPECT_EQ(w.helps, (std::vector<std::string>{"aide.htm", "aide.htm#1", "aide.htm"}));
+}
+
+TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
+  GuiDisplay d;
+  ThreeSteps w(d.display.get(), 1, 0);
+  w.show();
+  StepPanel* panel = w.panel();
+  panel->setFocus(panel->last, true);
+  GuiDisplay::key(panel, ZamKeyTab);
+  EXPECT_EQ(w.getFocus(), w.getObject("CancelBtn"));
+  w.setFocus(w.getObject("NextBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab);
+  EXPECT_EQ(panel->getFocus(), panel->first);
+  GuiDisplay::key(panel, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(w.getFocus(), w.getObject("NextBtn"));
+  w.setFocus(w.getObject("CancelBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(panel->getFocus(), panel->last);
+}
+
+// The button the user goes on with carries the toolkit's first-focus marker: "Suivant", or
+// "Pr\xE9c\xE9dent" on the last step; the other keeps its place in the chain, and Shift+Tab from
+// the marked button still reaches the button before it.
+TEST(WizardTest, TheButtonToGoOnWithCarriesTheFocusMarker) {
+  GuiDisplay d;
+  ThreeSteps w(d.display.get(), 1, 0);
+  w.show();
+  const auto marked = [&w](const char* name) { return w.getObject(name)->hasNoPrevFocus(); };
+  EXPECT_TRUE(marked("NextBtn"));
+  EXPECT_FALSE(marked("PrevBtn"));
+  w.setFocus(w.getObject("NextBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(w.getFocus(), w.getObject("PrevBtn"));
+  w.onNext(nullptr);
+  ASSERT_EQ(w.getStep(), 2);
+  EXPECT_TRUE(marked("PrevBtn"));
+  EXPECT_FALSE(marked("NextBtn"));
+  // Before it, "Valider", which the last step makes sensitive.
+  w.setFocus(w.getObject("PrevBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(w.getFocus(), w.getObject("TerminateBtn"));
+  w.onPrev(nullptr);
+  EXPECT_TRUE(marked("NextBtn"));
+  EXPECT_FALSE(marked("PrevBtn"));
+}

@@ -1,0 +1,586 @@
+// The step of one end of the link: its gadgets by method and end, the catalogue station
+// and the typed position, every checked field with its message, the antenna, its
+// orientation and its ground, and what is written to the link.
+#include "GUI/linkeditor/EditStationER.h"
+
+#include "GUI/linkeditor/AntennaChooser.h"
+#include "GUI/common/ComboBox.h"
+#include "GUI/DrawnPanel.h"
+#include "GUI/GuiDisplay.h"
+#include "model/Catalogues.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/ZamSelector.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kTransmitter = 1;
+constexpr int kReceiver = 0;
+constexpr double kTolerance = 1e-4;
+
+// The step in a window of its own over a link, with the sample catalogues and the unit.
+struct StationStep {
+  StationStep(GuiDisplay& d, Link* link, int end, int unit = 0)
+      : window((prepare(unit), d.display.get()), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0),
+        panel(new EditStationER(&window, nullptr, link, end)) {}
+  static void prepare(int unit) {
+    loadCatalogues(HLV_BUILD_DIR "/data");
+    theSettings().angleUnit = unit;
+  }
+  ZamSpinBox* box(const char* name) const { return dynamic_cast<ZamSpinBox*>(panel->getObject(name)); }
+  ZamNumberField* field(const char* name) const { return dynamic_cast<ZamNumberField*>(box(name)->getObject(0)); }
+  ComboBox* list(const char* name) const { return dynamic_cast<ComboBox*>(panel->getObject(name)); }
+  std::string label(const char* name) const {
+    auto* shown = dynamic_cast<ZamMessageLabel*>(panel->getObject(name));
+    return shown != nullptr ? shown->getLabel() : "(none)";
+  }
+  std::string listText(const char* name) const { return list(name)->ZamTextField::getLabel(); }
+  double value(const char* name) const {
+    bool error = true;
+    const double read = field(name)->getFloatValue(error);
+    EXPECT_FALSE(error) << name;
+    return read;
+  }
+  // The integer of an integer field (the permittivity, the gain).
+  int intValue(const char* name) const {
+    bool error = true;
+    const int read = field(name)->getIntValue(error);
+    EXPECT_FALSE(error) << name;
+    return read;
+  }
+  // Types a text in a field, as the keyboard does, without validating it.
+  void type(const char* name, const char* text) { field(name)->setLabel(text, false); }
+  void select(const char* selector, int index) {
+    auto* set = dynamic_cast<ZamSelector*>(panel->getObject(selector));
+    set->setSelected(set->getObjects()[std::size_t(index)]);
+  }
+  int selected(const char* selector) const {
+    return dynamic_cast<ZamSelector*>(panel->getObject(selector))->getSelectedIndex();
+  }
+  ZamGadgetContainer window;
+  EditStationER* panel;
+};
+
+const StationListNode& catalogueStation(const char* key) {
+  const StationListNode* station = currentStationList().find(key);
+  EXPECT_NE(station, nullptr) << key;
+  static const StationListNode none;
+  return station != nullptr ? *station : none;
+}
+
+// The catalogue key of the first station and of the second, as the list shows them.
+std::string keyAt(std::size_t index) {
+  const AppString* key = currentStationList().stations().keyAt(index);
+  return key != nullptr ? key->c_str() : "";
+}
+
+Link signalToNoiseLink() {
+  Link link;
+  link.setMethod(kMethodSnr);
+  return link;
+}
+
+// An antenna of the catalogues: odd categories are ITU-R ones.
+void catalogueAntenna(LinkStation& end, int category) {
+  end.setConstantGain(0);
+  end.setAntenna(Antenna(category, "Dip\xF4le", "Horizontal", 0));
+}
+
+}  // namespace
+
+TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
+  const char* const antenna[] = {"AntType", "ChooseAnt", "OrientAntAngle", "Gain", "PuissNoiseMsg"};
+  struct Case {
+    const char* name;
+    int method;
+    int end;
+    bool power, noise;
+    const char* antennaLabel;
+  };
+  const Case cases[] = {
+      {"loss, transmitter", kMethodLoss, kTransmitter, false, false, "(none)"},
+      {"loss, receiver", kMethodLoss, kReceiver, false, false, "(none)"},
+      {"signal/noise, transmitter", kMethodSnr, kTransmitter, true, false, "Antenne \xE9mission :"},
+      {"signal/noise, receiver", kMethodSnr, kReceiver, false, true,
+       "Antenne de r\xE9"
+       "ception :"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    GuiDisplay d;
+    Link link;
+    link.setMethod(row.method);
+    StationStep s(d, &link, row.end);
+    const bool snr = row.method != kMethodLoss;
+    for (const char* name : antenna) EXPECT_EQ(s.panel->getObject(name) != nullptr, snr) << name;
+    ASSERT_NE(s.list("StationName"), nullptr);
+    const auto* tip =
+        dynamic_cast<const ZamToolTip*>(s.list("StationName")->getNamedProperty(ZamGadgetSymbols::get().toolTip));
+    ASSERT_NE(tip, nullptr) << "the list keeps the tip of the place it took";
+    EXPECT_EQ(tip->getText(),
+              "Pour d\xE9"
+              "finir une nouvelle station, utilisez l'\xE9"
+              "diteur de stations");
+    EXPECT_NE(s.box("Latitude"), nullptr);
+    EXPECT_NE(s.box("Elev"), nullptr);
+    EXPECT_EQ(s.box("Puiss") != nullptr, row.power);
+    EXPECT_EQ(s.list("NoiseType") != nullptr, row.noise);
+    EXPECT_EQ(s.label("AntLabel"), row.antennaLabel);
+    // The ground shows only under an ITU-R antenna.
+    EXPECT_EQ(s.panel->getObject("Cond"), nullptr);
+    EXPECT_EQ(s.panel->getObject("GroundType"), nullptr);
+  }
+}
+
+TEST(EditStationERTest, TheUnitLabelsAndThePositionFollowTheUnitSetting) {
+  for (const int unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    GuiDisplay d;
+    Link link;
+    link.transmitter().setStation(StationListNode("", "", -12.5, -0.75, 0));
+    StationStep s(d, &link, kTransmitter, unit);
+    EXPECT_EQ(s.label("UnitLat"), unit == 1 ? "deg, min" : "deg, cent");
+    EXPECT_EQ(s.label("UnitLong"), unit == 1 ? "deg, min" : "deg, cent");
+    EXPECT_NEAR(s.value("Latitude"), unit == 1 ? 12.30 : 12.5, kTolerance);
+    EXPECT_NEAR(s.value("Longitude"), unit == 1 ? 0.45 : 0.75, kTolerance);
+    EXPECT_EQ(s.selected("LatRef"), 1);
+    EXPECT_EQ(s.selected("LongRef"), 1);
+    EXPECT_EQ(s.listText("StationName"), "");
+  }
+}
+
+// Positions are typed in the unit of the settings; degrees and minutes hold at most 59
+// minutes; the second side makes them negative.
+TEST(EditStationERTest, TypedPositionsAreCheckedInTheirUnitAndSigned) {
+  struct Case {
+    const char* name;
+    int unit;
+    const char* latitude;
+    const char* longitude;
+    int latSide, longSide;
+    const char* message;  // none: accepted
+    double storedLatitude, storedLongitude;
+  };
+  const Case cases[] = {
+      {"north east", 0, "45.50", "2.25", 0, 0, nullptr, 45.5, 2.25},
+      {"south turns negative", 0, "12.5", "0", 1, 0, nullptr, -12.5, 0.0},
+      {"west turns negative", 0, "12.5", "100", 0, 1, nullptr, 12.5, -100.0},
+      {"latitude at its limit", 0, "90", "180", 0, 0, nullptr, 90.0, 180.0},
+      {"latitude past its limit", 0, "91", "0", 0, 0, "La latitude doit \xEAtre comprise entre 0.00 et 90.00", 0, 0},
+      {"longitude past its limit", 0, "0", "181", 0, 0, "La longitude doit \xEAtre comprise entre 0.00 et 180.00", 0,
+       0},
+      {"no number", 0, "4x", "0", 0, 0, "La latitude doit \xEAtre comprise entre 0.00 et 90.00", 0, 0},
+      {"58 minutes", 1, "45.58", "0", 0, 0, nullptr, 45.0 + 58.0 / 60, 0.0},
+      {"59 minutes", 1, "45.59", "0", 0, 0, nullptr, 45.0 + 59.0 / 60, 0.0},
+      {"60 minutes", 1, "45.60", "0", 0, 0,
+       "La latitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes",
+       0, 0},
+      {"60 minutes of longitude", 1, "0", "2.60", 0, 0,
+       "La longitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes",
+       0, 0},
+      {"60 hundredths", 0, "45.60", "0", 0, 0, nullptr, 45.6, 0.0},
+      {"south in minutes", 1, "12.30", "0", 1, 0, nullptr, -12.5, 0.0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    GuiDisplay d;
+    Link link;
+    StationStep s(d, &link, kTransmitter, row.unit);
+    s.type("Latitude", row.latitude);
+    s.type("Longitude", row.longitude);
+    s.select("LatRef", row.latSide);
+    s.select("LongRef", row.longSide);
+    std::string shown;
+    if (row.message != nullptr) GuiDisplay::answerMessage(shown);
+    const int result = s.panel->apply();
+    if (row.message != nullptr) {
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(shown, row.message);
+      continue;
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(link.transmitter().station().latitude(), row.storedLatitude, kTolerance);
+    EXPECT_NEAR(link.transmitter().station().longitude(), row.storedLongitude, kTolerance);
+    EXPECT_TRUE(link.transmitter().station().name().empty());
+  }
+}
+
+// A station chosen in the catalogue stays itself while the position typed lies within
+// a hundredth of its own; further away it is a bare position.
+TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
+  struct Case {
+    const char* name;
+    double latitudeShift;
+    bool named;
+  };
+  const Case cases[] = {{"as chosen", 0.0, true}, {"0.005 away", 0.005, true}, {"0.02 away", 0.02, false}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    GuiDisplay d;
+    Link link;
+    StationStep s(d, &link, kReceiver);
+    const std::string key = keyAt(1);
+    s.list("StationName")->choose(key.c_str());
+    const StationListNode& station = catalogueStation(key.c_str());
+    EXPECT_NEAR(s.value("Latitude"), std::fabs(station.getLatitude(0)), 0.006);
+    const double typed = std::fabs(station.getLatitude(0)) + row.latitudeShift;
+    s.type("Latitude", std::to_string(typed).c_str());
+    ASSERT_EQ(s.panel->apply(), 0);
+    const StationListNode& stored = link.receiver().station();
+    EXPECT_EQ(stored.name() == station.name(), row.named);
+    if (!row.named) {
+      EXPECT_NEAR(std::fabs(stored.latitude()), typed, kTolerance);
+    }
+  }
+}
+
+// A position validated in its field, or moved by its arrows or its side, is no
+// catalogue station any more.
+TEST(EditStationERTest, AValidatedPositionLeavesTheCatalogueStation) {
+  GuiDisplay d;
+  Link link;
+  StationStep::prepare(0);
+  link.transmitter().setStation(catalogueStation(keyAt(0).c_str()));
+  StationStep s(d, &link, kTransmitter);
+  EXPECT_EQ(s.listText("StationName"), keyAt(0));
+  s.panel->onChangeLatRef(nullptr);
+  EXPECT_EQ(s.listText("StationName"), "");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_TRUE(link.transmitter().station().name().empty());
+  // The same for a value validated in its field.
+  s.list("StationName")->choose(keyAt(0).c_str());
+  EXPECT_EQ(s.listText("StationName"), keyAt(0));
+  s.field("Longitude")->validate();
+  EXPECT_EQ(s.listText("StationName"), "");
+}
+
+// The link's own station, unknown to the catalogue, stays as it is while its position
+// is kept.
+TEST(EditStationERTest, AStationUnknownToTheCatalogueStaysWhileItsPositionIsKept) {
+  GuiDisplay d;
+  Link link;
+  link.transmitter().setStation(StationListNode("Atlantide", "Mythe", 10.0, 20.0, 0));
+  StationStep s(d, &link, kTransmitter);
+  EXPECT_EQ(s.listText("StationName"), makeSortKey(link.transmitter().station(), " ").c_str());
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.transmitter().station().name().str(), "Atlantide");
+  s.type("Latitude", "10.02");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_TRUE(link.transmitter().station().name().empty());
+}
+
+// A name composed from the two stations follows a new station; a name of its own stays.
+TEST(EditStationERTest, AComposedLinkNameFollowsTheStation) {
+  for (const bool composed : {true, false}) {
+    SCOPED_TRACE(composed ? "composed" : "own name");
+    GuiDisplay d;
+    Link link;
+    StationStep::prepare(0);
+    link.transmitter().setStation(catalogueStation(keyAt(0).c_str()));
+    link.receiver().setStation(catalogueStation(keyAt(1).c_str()));
+    link.setName(composed ? link.fullName() : AppString("Essai"));
+    StationStep s(d, &link, kTransmitter);
+    s.list("StationName")->choose(keyAt(2).c_str());
+    ASSERT_EQ(s.panel->apply(), 0);
+    const std::string expected = composed ? std::string(catalogueStation(keyAt(2).c_str()).name().c_str()) + "-" +
+                                                catalogueStation(keyAt(1).c_str()).name().c_str()
+                                          : "Essai";
+    EXPECT_EQ(link.name().str(), expected);
+  }
+}
+
+TEST(EditStationERTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessage) {
+  struct Case {
+    const char* field;
+    const char* text;
+    int constantGain;
+    int category;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Elev", "91", 1, 0, "L'\xE9l\xE9vation doit \xEAtre comprise entre 0.00 et 90.00 deg"},
+      {"Elev", "-1", 1, 0, "L'\xE9l\xE9vation doit \xEAtre comprise entre 0.00 et 90.00 deg"},
+      {"Gain", "11", 1, 0, "Le gain doit \xEAtre un entier compris entre -10 et 10 dB"},
+      {"Gain", "-11", 1, 0, "Le gain doit \xEAtre un entier compris entre -10 et 10 dB"},
+      {"OrientAntAngle", "361", 0, 2,
+       "L'angle d'orientation de l'antenne doit \xEAtre comprise entre 0.00 et 360.00 deg"},
+      {"Puiss", "2001", 1, 0, "La puissance doit \xEAtre comprise entre 0.001 et 2000.000 kW"},
+      {"Puiss", "0", 1, 0, "La puissance doit \xEAtre comprise entre 0.001 et 2000.000 kW"},
+      {"Perm", "81", 0, 1, "La permittivit\xE9 doit \xEAtre un entier compris entre 3 et 80 dB"},
+      {"Cond", "5.1", 0, 1, "La conductivit\xE9 doit \xEAtre comprise entre 0.00001 et 5.00000 S/m"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.field) + " " + row.text);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    if (row.constantGain == 0) catalogueAntenna(link.transmitter(), row.category);
+    StationStep s(d, &link, kTransmitter);
+    s.type(row.field, row.text);
+    std::string shown;
+    GuiDisplay::answerMessage(shown);
+    EXPECT_EQ(s.panel->apply(), -1);
+    EXPECT_EQ(shown, row.message);
+    EXPECT_EQ(s.panel->getFocus(), s.box(row.field));
+  }
+}
+
+// The fields at their limits are accepted and written.
+TEST(EditStationERTest, TheFieldsAtTheirLimitsAreWritten) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  StationStep s(d, &link, kTransmitter);
+  s.type("Elev", "90");
+  s.type("Puiss", "2000");
+  s.select("AntType", 1);
+  s.panel->onChooseAntType(nullptr);
+  s.type("Gain", "-10");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_FLOAT_EQ(link.transmitter().minElevation(), 90.0f);
+  EXPECT_FLOAT_EQ(link.transmitter().power(), 2000.0f);
+  EXPECT_EQ(link.transmitter().constantGain(), 1);
+  EXPECT_EQ(link.transmitter().gain(), -10);
+}
+
+TEST(EditStationERTest, TheOrientationCodeTellsTheReferenceAndWhetherAnAngleIsGiven) {
+  struct Case {
+    const char* angle;
+    int reference;
+    int code;
+  };
+  const Case cases[] = {
+      {"0.0", 1, kAlongLink}, {"10.0", 0, kAngleFromNorth}, {"0.0", 0, kTowardsNorth}, {"10.0", 1, kAngleFromLink}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.angle) + " " + std::to_string(row.reference));
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    catalogueAntenna(link.transmitter(), 2);
+    StationStep s(d, &link, kTransmitter);
+    EXPECT_EQ(s.label("AntTypeMsg"), "Dip\xF4le");
+    EXPECT_EQ(s.label("AntNameMsg"), "Horizontal");
+    s.type("OrientAntAngle", row.angle);
+    s.select("OrientAntRef", row.reference);
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.transmitter().orientation(), row.code);
+    EXPECT_EQ(link.transmitter().constantGain(), 0);
+  }
+}
+
+TEST(EditStationERTest, ACatalogueAntennaMustBeChosen) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  link.transmitter().setConstantGain(0);
+  StationStep s(d, &link, kTransmitter);
+  EXPECT_EQ(s.selected("AntType"), 0);
+  EXPECT_TRUE(s.panel->getObject("ChooseAnt")->isSensitive());
+  EXPECT_FALSE(s.box("Gain")->isSensitive());
+  std::string shown;
+  GuiDisplay::answerMessage(shown);
+  EXPECT_EQ(s.panel->apply(), -1);
+  EXPECT_EQ(shown, "Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant");
+  // A constant gain needs none.
+  s.select("AntType", 1);
+  s.panel->onChooseAntType(nullptr);
+  EXPECT_FALSE(s.panel->getObject("ChooseAnt")->isSensitive());
+  EXPECT_FALSE(s.box("OrientAntAngle")->isSensitive());
+  EXPECT_TRUE(s.box("Gain")->isSensitive());
+  EXPECT_EQ(s.panel->apply(), 0);
+}
+
+// Under an ITU-R antenna the ground shows: a named ground type fills the fields, and a
+// changed field makes it "Autres" again.
+TEST(EditStationERTest, TheGroundOfAnItuAntennaFollowsItsTypeUntilAFieldIsChanged) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  catalogueAntenna(link.transmitter(), 1);
+  StationStep s(d, &link, kTransmitter);
+  ASSERT_NE(s.list("GroundType"), nullptr);
+  EXPECT_EQ(s.listText("GroundType"), "Autres");
+  const GroundType* type = groundTypeTable().types().begin()->second.get();
+  s.list("GroundType")->choose(type->name().c_str());
+  EXPECT_NEAR(s.value("Cond"), type->conductivity(), 1e-6);
+  EXPECT_EQ(s.intValue("Perm"), type->permittivity());
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.transmitter().groundTypeName(), type->name());
+  EXPECT_EQ(link.transmitter().permittivity(), type->permittivity());
+  s.type("Cond", "0.5");
+  s.field("Cond")->validate();
+  EXPECT_EQ(s.listText("GroundType"), "Autres");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_TRUE(link.transmitter().groundTypeName().empty());
+  EXPECT_FLOAT_EQ(link.transmitter().conductivity(), 0.5f);
+}
+
+TEST(EditStationERTest, TheReceiverWritesItsNoiseCategory) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  link.receiver().setNoiseCategory(kNoiseResidential);
+  StationStep s(d, &link, kReceiver);
+  EXPECT_EQ(s.listText("NoiseType"), "Quartiers r\xE9sidentiels");
+  EXPECT_EQ(s.label("PuissNoiseMsg"),
+            "Type de bruit industriel \xE0 la r\xE9"
+            "ception :");
+  s.list("NoiseType")->choose("Zones rurales calme");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.receiver().noiseCategory(), kNoiseQuietRural);
+}
+
+namespace {
+
+// The antenna editor's part: answers with a given antenna, or with none.
+struct ScriptedChooser : AntennaChooser {
+  bool choose(ZamView*, const char* title, Antenna& chosen) override {
+    titles.push_back(title);
+    if (!answer) return false;
+    chosen = *answer;
+    return true;
+  }
+  std::unique_ptr<Antenna> answer;
+  std::vector<std::string> titles;
+};
+
+}  // namespace
+
+TEST(EditStationERTest, AnAntennaChosenInTheCataloguesIsTakenAtOnce) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  link.receiver().setConstantGain(0);
+  StationStep s(d, &link, kReceiver);
+  ScriptedChooser chooser;
+  setAntennaChooser(&chooser);
+  // Cancelled: nothing changes.
+  s.panel->onChooseAnt(nullptr);
+  EXPECT_TRUE(link.receiver().antenna().name().empty());
+  EXPECT_EQ(s.panel->getObject("Cond"), nullptr);
+  // An omnidirectional ITU-R antenna: the ground shows, the orientation does not apply.
+  chooser.answer = std::make_unique<Antenna>(1, "Fouet", "Vertical 10 m", 1);
+  s.panel->onChooseAnt(nullptr);
+  EXPECT_EQ(link.receiver().antenna().name().str(), "Vertical 10 m");
+  EXPECT_EQ(link.receiver().antenna().category(), 1);
+  EXPECT_EQ(s.label("AntNameMsg"), "Vertical 10 m");
+  EXPECT_EQ(s.label("OrientAntLabel"), "Omnidirectionnelle");
+  EXPECT_FALSE(s.box("OrientAntAngle")->isSensitive());
+  EXPECT_NE(s.panel->getObject("Cond"), nullptr);
+  // A directional measured antenna: no ground, the orientation again.
+  chooser.answer = std::make_unique<Antenna>(2, "Log", "P\xE9riodique", 0);
+  s.panel->onChooseAnt(nullptr);
+  EXPECT_EQ(s.label("OrientAntLabel"), "Orientation de l'antenne :");
+  EXPECT_TRUE(s.box("OrientAntAngle")->isSensitive());
+  EXPECT_EQ(s.panel->getObject("Cond"), nullptr);
+  setAntennaChooser(nullptr);
+  EXPECT_EQ(chooser.titles, std::vector<std::string>(3,
+                                                     "S\xE9lectionnez une antenne de r\xE9"
+                                                     "ception"));
+}
+
+// The same through the pointer, as a user picks it: the list opened by a click on the
+// arrow, the pointer moved into it (the arrow then no longer looks pressed) and a click on
+// an entry. The box shows the chosen entry at once.
+TEST(EditStationERTest, AnEntryPickedWithThePointerIsShownInItsBox) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  StationStep s(d, &link, kTransmitter);
+  ComboBox* list = s.list("StationName");
+  ASSERT_NE(list, nullptr);
+  s.window.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamRect box;
+  list->boundingBox(box, s.panel->getTransformer());
+  const ZamRect arrow = list->arrowBox();
+  drawn::clickAt(s.panel, arrow.x + std::int32_t(arrow.width / 2), arrow.y + std::int32_t(arrow.height / 2));
+  ASSERT_TRUE(list->isListShown());
+  // Into the list, then a click on its third row.
+  const ZamRect screen = s.panel->globalBBox();
+  const plat::Point entry{screen.x + box.x + 40, screen.y + std::int32_t(box.bottom()) + 40};
+  for (auto kind : {plat::InputEvent::kMouseMove, plat::InputEvent::kButtonDown, plat::InputEvent::kButtonUp}) {
+    plat::InputEvent event;
+    event.kind = kind;
+    event.screen = entry;
+    plat::windowSystem().postInput(event);
+    ZamDispatchPending();
+  }
+  ASSERT_FALSE(list->isListShown());
+  ASSERT_FALSE(s.listText("StationName").empty());
+  EXPECT_TRUE(drawn::upToDate(s.panel, box)) << s.listText("StationName");
+}
+
+// An entry chosen from the station or ground list is shown in the box
+// at once, as its fields fill in.
+TEST(EditStationERTest, AnEntryChosenFromAListIsShownInItsBox) {
+  for (const char* name : {"StationName", "GroundType"}) {
+    SCOPED_TRACE(name);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    catalogueAntenna(link.transmitter(), 1);
+    StationStep s(d, &link, kTransmitter);
+    ComboBox* list = s.list(name);
+    ASSERT_NE(list, nullptr);
+    const std::string before = s.listText(name);
+    ZamRect box;
+    list->boundingBox(box, s.panel->getTransformer());
+    // The list opened, and its second entry taken as a click on it takes it.
+    list->showList(false);
+    ZamDispatchPending();
+    list->listChose(1);
+    ASSERT_FALSE(list->isListShown());
+    ASSERT_NE(s.listText(name), before);
+    EXPECT_TRUE(drawn::upToDate(s.panel, box)) << s.listText(name);
+  }
+}
+
+// The antenna's type and name stand clear of the ground's captions beside them: the type of
+// the sample ITU-R antenna, the longest the kernel knows, ends a good gap before
+// "Conductivit\xE9 (S/m) :", and a name longer than its place ends with "..." before
+// "Permitivit\xE9 :".
+TEST(EditStationERTest, TheAntennaTypeAndNameStandClearOfTheGroundCaptions) {
+  GuiDisplay d;
+  Link link = signalToNoiseLink();
+  link.transmitter().setConstantGain(0);
+  link.transmitter().setAntenna(Antenna(1, "Unipolaire_verticale_sans_plan_de_sol_artificiel",
+                                        "Monopole tr\xE8s haut sur un sol tr\xE8s sec au bord de la mer", 0));
+  StationStep s(d, &link, kTransmitter);
+  s.window.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  EXPECT_EQ(s.label("AntTypeMsg"), "Unipolaire_verticale_sans_plan_de_sol_artificiel");
+  const std::string name = s.label("AntNameMsg");
+  EXPECT_EQ(name.substr(name.size() - 3), "...");
+  EXPECT_EQ(name.rfind("Monopole tr\xE8s haut", 0), 0u) << name;
+  // Columns of the row that hold ink, from the type's (the name's) label to the end of the
+  // caption beside it.
+  const auto inkColumns = [&](const char* text, const char* caption) {
+    ZamRect from, to;
+    s.panel->getObject(text)->boundingBox(from, s.panel->getTransformer());
+    s.panel->getObject(caption)->boundingBox(to, s.panel->getTransformer());
+    std::vector<int> columns;
+    for (int x = from.x; x < int(to.right()); ++x)
+      if (drawn::inkIn(s.panel, ZamRect{x, from.y, 1, from.height}) > 0) columns.push_back(x);
+    return std::pair<std::vector<int>, int>{columns, to.x};
+  };
+  for (const auto& [text, caption] :
+       {std::pair<const char*, const char*>{"AntTypeMsg", "CondMsg"}, {"AntNameMsg", "PermMsg"}}) {
+    SCOPED_TRACE(text);
+    const auto [columns, captionX] = inkColumns(text, caption);
+    int textEnd = -1, captionStart = -1;
+    for (int x : columns) {
+      if (x < captionX) textEnd = x;
+      if (x >= captionX && captionStart < 0) captionStart = x;
+    }
+    ASSERT_GE(textEnd, 0);
+    ASSERT_GE(captionStart, 0);
+    EXPECT_GE(captionStart - textEnd, 12)
+        << "the text ends at " << textEnd << ", its neighbour starts at " << captionStart;
+  }
+}

@@ -1,0 +1,218 @@
+#include "GUI/linkeditor/LinkEditor.h"
+
+#include "GUI/DrawnPanel.h"
+#include "GUI/GuiDisplay.h"
+#include "GUI/LeastSize.h"
+#include "GUI/TypedKeys.h"
+#include "model/Link.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamToggle.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The editor with its help pages recorded instead of opened.
+struct HelpRecordingLinkEditor : LinkEditor {
+  HelpRecordingLinkEditor(ZamDisplay* display, Link* link, int step, int editing)
+      : LinkEditor(display, link, step, editing) {}
+  void showHelp(const char* page) override { helps.push_back(page); }
+  std::string prompt() const { return static_cast<ZamMessageLabel*>(getObject("Prompt"))->getLabel(); }
+  std::vector<std::string> helps;
+};
+
+}  // namespace
+
+TEST(LinkEditorTest, TheTitleSaysNewOrEditedWithTheStepAndTheName) {
+  const struct {
+    int editing;
+    const char* name;
+    int step;
+    const char* title;
+  } cases[] = {{0, "", 0, "Nouvelle liaison (1/6)"},
+               {0, "Paris", 2, "Nouvelle liaison (3/6) - \"Paris\""},
+               {1, "", 1, "Editeur de liaison (2/6)"},
+               {1, "Paris", 5, "Editeur de liaison (6/6) - \"Paris\""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    GuiDisplay d;
+    Link link;
+    link.setName(c.name);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, c.editing);
+    EXPECT_EQ(std::string(editor.getTitle()), c.title);
+  }
+}
+
+TEST(LinkEditorTest, EachStepShowsItsPrompt) {
+  const char* const prompts[] = {"S\xE9lection de la m\xE9thode de calcul :",
+                                 "Param\xE8tres de propagation :",
+                                 "Emetteur :",
+                                 "R\351cepteur :",
+                                 "Nom de la liaison et prise en compte de l'onde de sol :",
+                                 "Fr\xE9quences \xE0 prendre en compte pour le calcul :"};
+  GuiDisplay d;
+  Link link;
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
+  for (int step = 0; step < LinkEditor::kStepCount; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(editor.getStep(), step);
+    EXPECT_EQ(editor.prompt(), prompts[step]);
+    editor.onNext(nullptr);
+  }
+  EXPECT_EQ(editor.getStep(), 5);
+}
+
+TEST(LinkEditorTest, F1InAStepOpensTheStepsAnchorAndElsewhereThePageAlone) {
+  GuiDisplay d;
+  Link link;
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 1);
+  GuiDisplay::key(editor.stepPanel(), ZamKeyF1);
+  GuiDisplay::key(&editor, ZamKeyF1);
+  editor.onHelp(nullptr);
+  EXPECT_EQ(editor.helps, (std::vector<std::string>{"hlv_liaison.htm#Etape 1", "hlv_liaison.htm", "hlv_liaison.htm"}));
+}
+
+TEST(LinkEditorTest, OpenedOverAWindowItAnswersHowItWasClosed) {
+  const struct {
+    int way;  // 0 cancel, 1 calculate, 2 validate
+    int result;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    GuiDisplay d;
+    ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 800, 600}, 0, true, 0);
+    Link link;
+    ZamModalScript::pushApply([&c](ZamView* view) {
+      auto* editor = dynamic_cast<LinkEditor*>(view);
+      ASSERT_NE(editor, nullptr);
+      if (c.way == 0) editor->onCancel(nullptr);
+      if (c.way == 1) editor->onCalculate(nullptr);
+      if (c.way == 2) editor->onTerminate(nullptr);
+    });
+    EXPECT_EQ(LinkEditor::edit(&window, &link, 1, 1), c.result);
+    EXPECT_EQ(GuiDisplay::openedTitles().size(), 1U);
+  }
+}
+
+TEST(LinkEditorTest, NoLinkOpensNothing) {
+  GuiDisplay d;
+  ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 800, 600}, 0, true, 0);
+  EXPECT_EQ(LinkEditor::edit(&window, nullptr, 0, 0), 0);
+  EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+TEST(LinkEditorTest, ARefusedParameterKeepsTheEditorOnItsStepBothWays) {
+  GuiDisplay d;
+  Link link;
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 1, 1);
+  auto* year = dynamic_cast<ZamSpinBox*>(editor.stepPanel()->getObject("Year"));
+  ASSERT_NE(year, nullptr);
+  auto* field = dynamic_cast<ZamNumberField*>(year->getObject(0));
+  field->setLabel("1899");
+  std::string message;
+  for (void (LinkEditor::*move)(ZamGraphic*) : {&LinkEditor::onNext, &LinkEditor::onPrev}) {
+    GuiDisplay::answerMessage(message);
+    (editor.*move)(nullptr);
+    EXPECT_EQ(editor.getStep(), 1);
+    EXPECT_EQ(message,
+              " L'ann\xE9"
+              "e doit \xEAtre un entier compris entre 1900 et 2100");
+  }
+  field->setLabel("2030");
+  editor.onPrev(nullptr);
+  EXPECT_EQ(editor.getStep(), 0);
+  EXPECT_EQ(link.year(), 2030);
+}
+
+// Each step shown in turn, with the method that shows every gadget, has every caption and
+// button of its panel drawn as soon as it is shown (a step's panel is made while the
+// editor is on the screen).
+TEST(LinkEditorTest, EveryStepIsDrawnWholeWhenShown) {
+  GuiDisplay d;
+  Link link;
+  link.setMethod(kMethodSnr);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
+  editor.show();
+  ZamView::showPendingViews();
+  for (int step = 0; step < LinkEditor::kStepCount; ++step) {
+    SCOPED_TRACE(step);
+    ZamDispatchPending();
+    EXPECT_EQ(drawn::blankTexts(editor.stepPanel()), std::vector<std::string>{});
+    editor.onNext(nullptr);
+  }
+}
+
+// A click on a check box of a step shows its tick, and the next click takes it away.
+TEST(LinkEditorTest, AClickedCheckBoxShowsItsNewState) {
+  const struct {
+    int step;
+    const char* name;
+  } cases[] = {{0, "Fiabilite"}, {4, "Ground"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiDisplay d;
+    Link link;
+    link.setMethod(kMethodSnr);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, c.step, 1);
+    editor.show();
+    ZamView::showPendingViews();
+    ZamGadgetContainer* panel = editor.stepPanel();
+    auto* box = dynamic_cast<ZamToggle*>(panel->getObject(c.name));
+    ASSERT_NE(box, nullptr);
+    ZamRect where;
+    box->boundingBox(where, panel->getTransformer());
+    // The square of the mark, at the box's left end.
+    const ZamRect mark{where.x, where.y, where.height, where.height};
+    const bool before = box->getState();
+    const int inkBefore = drawn::inkIn(panel, mark);
+    for (bool expected : {!before, before}) {
+      d.wait(1000);  // two clicks, not a double click
+      drawn::clickAt(panel, where.x + int(where.height) / 2, where.y + int(where.height) / 2);
+      EXPECT_EQ(box->getState(), expected);
+      if (expected)
+        EXPECT_GT(drawn::inkIn(panel, mark), inkBefore + 4) << "the tick is drawn";
+      else
+        EXPECT_EQ(drawn::inkIn(panel, mark), inkBefore) << "the tick is gone";
+    }
+  }
+}
+
+// The link's name typed with the letters of the buttons' mnemonics ("Pr\xE9c\xE9dent",
+// "Suivant", "Calculer", "Valider"): every one goes into the field, none to a button.
+TEST(LinkEditorTest, LettersTypedInTheNameAreTheFieldsNotTheButtons) {
+  GuiDisplay d;
+  Link link;
+  link.setMethod(kMethodSnr);
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 4, 1);
+  editor.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamGadgetContainer* panel = editor.stepPanel();
+  auto* field = dynamic_cast<ZamTextField*>(panel->getObject("ScenarioName"));
+  ASSERT_NE(field, nullptr);
+  field->setLabel("");
+  ZamRect box;
+  field->boundingBox(box, nullptr);
+  drawn::clickAt(panel, box.x + 5, box.y + 5);
+  for (int key : {'P', 'S', 'C', 'V'}) {
+    typed::type(key);
+    ASSERT_EQ(editor.getStep(), 4) << char(key);
+    ASSERT_EQ(editor.stepPanel(), panel) << char(key);
+    ASSERT_EQ(editor.getResult(), 0) << char(key);
+  }
+  EXPECT_STREQ(field->getLabel(), "pscv");
+}
+
+// The link editor and the antenna wizard share their panel: neither is ever smaller.
+TEST(LinkEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
+  GuiDisplay d;
+  Link link;
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
+  expectKeepsPanelSize(editor, 526, 334);
+}

@@ -1,0 +1,210 @@
+// The main window's link files: open, save, save as, close, delete and the save
+// question, answered from the script.
+#include "GUI/mainwindow/MainPanel.h"
+
+#include "GUI/ExampleLinks.h"
+#include "GUI/MainWindow.h"
+#include "model/Link.h"
+#include "GUI/NamedLink.h"
+#include "zamvistra/display/views/ZamModalScript.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A link whose writing stops half-way, as on a full disk.
+struct FailingLink : Link {
+  int write(std::ostream& out) const override {
+    out << "half";
+    return kLinkWriteError;
+  }
+};
+
+struct MainPanelFileTest : ::testing::Test {
+  MainWindow w;
+  ScratchDirectory files;
+  std::string path(const char* name) const { return files.file(name); }
+  std::size_t opened(const char* title) const {
+    std::size_t count = 0;
+    for (const std::string& shown : GuiDisplay::openedTitles()) count += shown == title ? 1 : 0;
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  w.panel->setModified(true);
+  ZamModalScript::pushFileName(path("Essai"));
+  w.panel->onSaveScenario(nullptr);
+  EXPECT_EQ(opened("Enregistrer la liaison"), 1u);
+  ASSERT_TRUE(std::filesystem::exists(path("Essai.lsn")));
+  EXPECT_FALSE(w.panel->isModified());
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane - Essai.lsn");
+  // The saved file reads back as the same link.
+  Link back;
+  EXPECT_EQ(back.load(path("Essai.lsn")), kLinkOk);
+  EXPECT_EQ(back.displayName().str(), "Essai");
+}
+
+TEST_F(MainPanelFileTest, KeepingTheOldNameAsksOnceMoreAndCancellingWritesTheFirstFile) {
+  w.panel->setLink(emptyLinkNamed("Ancien"));
+  ZamModalScript::pushFileName(path("Nouveau.lsn"));
+  ZamModalScript::pushCancel();  // keeps the name "Ancien"
+  ZamModalScript::pushCancel();  // the file chooser asked again
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(opened("Enregistrer la liaison"), 2u);
+  EXPECT_EQ(opened("Nom de la liaison"), 1u);
+  EXPECT_TRUE(std::filesystem::exists(path("Nouveau.lsn")));
+  EXPECT_EQ(w.panel->getLink()->displayName().str(), "Ancien");
+}
+
+TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
+  w.panel->setLink(emptyLinkNamed("Ancien"));
+  ZamModalScript::pushFileName(path("Nouveau.lsn"));
+  ZamModalScript::pushApply();
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(opened("Enregistrer la liaison"), 1u);
+  EXPECT_EQ(w.panel->getLink()->displayName().str(), "Nouveau");
+  EXPECT_TRUE(std::filesystem::exists(path("Nouveau.lsn")));
+}
+
+// A user who always picks a file and keeps the link's name is not asked for ever.
+TEST_F(MainPanelFileTest, SaveAndSaveAsEndWhenTheUserKeepsTheOldName) {
+  w.panel->setLink(emptyLinkNamed("Ancien"));
+  for (const char* name : {"a.lsn", "b.lsn", "c.lsn"}) {
+    ZamModalScript::pushFileName(path(name));
+    ZamModalScript::pushCancel();
+  }
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(ZamModalScript::pending(), 0u);
+  EXPECT_EQ(opened("Enregistrer la liaison"), 3u);
+  EXPECT_TRUE(std::filesystem::exists(path("c.lsn")));
+  EXPECT_FALSE(std::filesystem::exists(path("a.lsn")));
+}
+
+TEST_F(MainPanelFileTest, AFailedSaveKeepsTheOldFileAndTellsWhy) {
+  const std::string file = files.write("Essai.lsn", "the previous file\n");
+  auto link = std::make_unique<FailingLink>();
+  link->setName("Essai");
+  w.panel->setLink(std::move(link));
+  w.panel->setModified(true);
+  ZamModalScript::pushFileName(file);
+  ZamModalScript::pushApply();  // replace the existing file
+  std::string message;
+  ZamModalScript::pushApply([&](ZamView* view) { message = view->getTitle(); });
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(message, "Erreur d'enregistrement");
+  EXPECT_EQ(contents(file), "the previous file\n");
+  EXPECT_TRUE(w.panel->isModified());
+}
+
+TEST_F(MainPanelFileTest, TheOfferedFileNameHasNoDirectorySeparator) {
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  ZamModalScript::pushFileName(path("Essai.lsn"));
+  w.panel->onSaveScenarioAs(nullptr);
+  w.panel->getLink()->setName("Paris/Dakar");
+  ZamModalScript::pushApply();  // takes the offered name
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(path("Paris-Dakar.lsn")));
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane - Paris-Dakar.lsn");
+}
+
+TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
+  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  Link* before = w.panel->getLink();
+  const std::string title = w.panel->getTitle();
+  const std::string bad = files.write("mauvais.lsn", "pas une liaison\n");
+  ZamModalScript::pushFileName(bad);
+  ZamModalScript::pushApply();  // the read error
+  w.panel->onLoadScenario(nullptr);
+  EXPECT_EQ(opened("Erreur de lecture"), 1u);
+  EXPECT_EQ(w.panel->getLink(), before);
+  EXPECT_FALSE(w.panel->isModified());
+  EXPECT_EQ(w.panel->getTitle(), title);
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
+}
+
+TEST_F(MainPanelFileTest, OpenAsksTheSaveQuestionFirstThenReadsTheFile) {
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  w.panel->setModified(true);
+  std::string question;
+  ZamModalScript::pushCancel([&](ZamView* view) { question = view->getTitle(); });  // "Non"
+  ZamModalScript::pushFileName(kAttenuationExampleLink);
+  w.panel->onLoadScenario(nullptr);
+  EXPECT_EQ(question, "Demande de confirmation");
+  EXPECT_FALSE(w.panel->isModified());
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane - exemple-affaiblissement.lsn");
+}
+
+TEST_F(MainPanelFileTest, CloseStaysWhenTheWantedSaveDidNotHappen) {
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  w.panel->setModified(true);
+  ZamModalScript::pushApply();   // "Oui": save
+  ZamModalScript::pushCancel();  // but no file chosen
+  w.panel->onCloseScenario(nullptr);
+  EXPECT_NE(w.panel->getLink(), nullptr);
+  EXPECT_TRUE(w.panel->isModified());
+  ZamModalScript::pushCancel();  // "Non": close without saving
+  w.panel->onCloseScenario(nullptr);
+  EXPECT_EQ(w.panel->getLink(), nullptr);
+  EXPECT_FALSE(w.panel->isModified());
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane");
+}
+
+TEST_F(MainPanelFileTest, DeleteRemovesTheFileOnlyWhenConfirmed) {
+  const std::string file = files.write("copie.lsn", contents(kAttenuationExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(file));
+  ZamModalScript::pushCancel();
+  w.panel->onDeleteScenario(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_NE(w.panel->getLink(), nullptr);
+  ZamModalScript::pushApply();
+  w.panel->onDeleteScenario(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(w.panel->getLink(), nullptr);
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane");
+  EXPECT_EQ(opened("Demande de confirmation de suppression"), 2u);
+}
+
+// Save as offers a file name that is neither empty nor hidden: a link without a name (or
+// one of blanks and dots) is offered "liaison.lsn"; a file name typed as an extension alone
+// gets the offered name before it.
+TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  ZamModalScript::pushFileName(path("Essai.lsn"));
+  w.panel->onSaveScenarioAs(nullptr);
+  std::filesystem::remove(path("Essai.lsn"));
+  const struct {
+    const char* name;
+    const char* typed;  // none: the offered name taken
+    const char* file;
+  } cases[] = {{"", nullptr, "liaison.lsn"},
+               {"  ", nullptr, "liaison.lsn"},
+               {"..", nullptr, "liaison.lsn"},
+               {".Essai", nullptr, "Essai.lsn"},
+               {"Essai", ".lsn", "Essai.lsn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.name + "\"");
+    w.panel->getLink()->setName(c.name);
+    if (c.typed != nullptr)
+      ZamModalScript::pushFileName(path(c.typed));
+    else
+      ZamModalScript::pushApply();
+    w.panel->onSaveScenarioAs(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(path(c.file)));
+    EXPECT_FALSE(std::filesystem::exists(path(".lsn")));
+    std::filesystem::remove(path(c.file));
+  }
+}

@@ -1,0 +1,197 @@
+#include "GUI/mainwindow/MainPanel.h"
+
+#include "GUI/MainWindow.h"
+#include "model/Link.h"
+#include "zamvistra/display/resources/ZamBitmap.h"
+#include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/ZamManagerRectangle.h"
+#include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/graphics/ZamCallback.h"
+#include "zamvistra/graphics/manager/ZamManager.h"
+#include "zamvistra/menus/ZamMenuBar.h"
+#include "zamvistra/menus/ZamPopupMenu.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+struct LinkButton {
+  const char* name;
+  const char* enabled;
+  const char* disabled;
+};
+const LinkButton kLinkButtons[] = {{"SaveScenarioBtn", "Save.bmp", "SaveDisabled.bmp"},
+                                   {"EditScenarioBtn", "Edit.bmp", "EditDisabled.bmp"},
+                                   {"CalculateBtn", "Go.bmp", "GoDisabled.bmp"},
+                                   {"ShowChartBtn", "Chart.bmp", "ChartDisabled.bmp"},
+                                   {"PrintBtn", "Print.bmp", "PrintDisabled.bmp"}};
+const char* const kLinkEntries[] = {"^Fermer",
+                                    "^Enregistrer la liaison",
+                                    "Enregistrer la liaison ^sous...",
+                                    "S^upprimer la liaison courante",
+                                    "^Imprimer",
+                                    "^Modifier",
+                                    "^Calculer"};
+const char* const kAlwaysEntries[] = {
+    "^Tableau et Graphique", "^Nouvelle Liaison...", "^Ouvrir une liaison...", "^Quitter", "Antennes", "Aide"};
+
+void forEachItem(const ZamAbstractMenu* menu, const std::function<void(ZamMenuItem*)>& visit) {
+  for (std::uint16_t i = 0; i < menu->getItemsCount(); ++i) {
+    ZamMenuItem* item = menu->getItem(i);
+    visit(item);
+    if (ZamPopupMenu* sub = item->getSubMenu()) forEachItem(sub, visit);
+  }
+}
+
+ZamMenuItem* entry(const MainWindow& w, const std::string& label) {
+  ZamMenuItem* found = nullptr;
+  forEachItem(w.object<ZamMenuBar>("MenuBar"), [&](ZamMenuItem* item) {
+    if (item->getLabel() != nullptr && label == item->getLabel()) found = item;
+  });
+  return found;
+}
+
+void expectLinkCommands(const MainWindow& w, bool enabled) {
+  for (const LinkButton& row : kLinkButtons) {
+    SCOPED_TRACE(row.name);
+    auto* button = w.object<ZamButton>(row.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->isSensitive(), enabled);
+    ASSERT_NE(button->getBitmap(), nullptr);
+    EXPECT_STREQ(button->getBitmap()->getName(), enabled ? row.enabled : row.disabled);
+  }
+  for (const char* label : kLinkEntries) {
+    SCOPED_TRACE(label);
+    ASSERT_NE(entry(w, label), nullptr);
+    EXPECT_EQ(entry(w, label)->isSensitive(), enabled);
+  }
+  for (const char* label : kAlwaysEntries) {
+    SCOPED_TRACE(label);
+    ASSERT_NE(entry(w, label), nullptr);
+    EXPECT_TRUE(entry(w, label)->isSensitive());
+  }
+}
+
+plat::ColorRef rgb(int red, int green, int blue) { return plat::ColorRef(red | green << 8 | blue << 16); }
+
+}  // namespace
+
+TEST(MainPanelTest, RightAfterStartThereIsNoLinkAndTheCommandsOnALinkAreDisabled) {
+  MainWindow w;
+  ASSERT_NE(w.panel, nullptr);
+  EXPECT_EQ(w.panel->getLink(), nullptr);
+  EXPECT_FALSE(w.panel->isModified());
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane");
+  expectLinkCommands(w, false);
+}
+
+TEST(MainPanelTest, ALinkEnablesTheCommandsOnItAndClosingItDisablesThemAgain) {
+  MainWindow w;
+  w.panel->setLink(std::make_unique<Link>());
+  expectLinkCommands(w, true);
+  w.panel->setLink(nullptr);
+  expectLinkCommands(w, false);
+}
+
+TEST(MainPanelTest, TheCoordinateUnitSettingChecksItsMenuEntry) {
+  struct Case {
+    const char* unit;
+    bool minutes;
+  };
+  static const Case cases[] = {{"1", true}, {"0", false}, {"2", false}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.unit);
+    MainWindow w(row.unit);
+    EXPECT_EQ(entry(w, "Degr\xE9s, minutes")->isChecked(), row.minutes);
+    EXPECT_EQ(entry(w, "Degr\xE9s, centi\xE8mes")->isChecked(), !row.minutes);
+  }
+}
+
+TEST(MainPanelTest, TheLegendSquaresAndTheCurveBackgroundShowTheSavedPalette) {
+  // Eight colours of three 3-digit channels each; square i gets (10 i, 20 i, 30 i).
+  std::string colours;
+  char digits[10];
+  for (int i = 0; i < 8; ++i) {
+    std::snprintf(digits, sizeof digits, "%03d%03d%03d", 10 * i, 20 * i, 30 * i);
+    colours += digits;
+  }
+  MainWindow w("0", colours);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    ZamGraphic* square = w.panel->getObject(("P" + std::to_string(i)).c_str());
+    ASSERT_NE(square, nullptr);
+    ZamRect box;
+    square->boundingBox(box, nullptr);
+    EXPECT_EQ(w.at(box.x + std::int32_t(box.width) / 2, box.y + std::int32_t(box.height) / 2),
+              rgb(10 * i, 20 * i, 30 * i));
+  }
+  ZamRect area;
+  w.panel->curveRectangle()->boundingBox(area, nullptr);
+  EXPECT_EQ(w.at(area.x + 40, area.y + 40), rgb(0, 0, 0));
+}
+
+TEST(MainPanelTest, TheCurveAreaIsAManagerOfTenLayersWithTheBackgroundAndTheCursorLines) {
+  MainWindow w;
+  EXPECT_EQ(w.panel->getObject("CurveMgrRectangle"), nullptr);
+  auto* rectangle = w.object<ZamManagerRectangle>("CurveMgr");
+  ASSERT_NE(rectangle, nullptr);
+  ZamManager* manager = rectangle->getManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->getNumLayers(), 10);
+  ASSERT_NE(rectangle->viewIfMade(), nullptr);
+  EXPECT_TRUE(manager->isDoubleBuffering(rectangle->viewIfMade()));
+  ASSERT_NE(manager->getObject("P0Rect"), nullptr);
+  EXPECT_EQ(manager->getLayer(manager->getObject("P0Rect")), 1);
+  for (const char* line : {"CurseurLineH", "CurseurLineV"}) {
+    SCOPED_TRACE(line);
+    ASSERT_NE(manager->getObject(line), nullptr);
+    EXPECT_EQ(manager->getLayer(manager->getObject(line)), 9);
+  }
+}
+
+TEST(MainPanelTest, EveryToolbarButtonCarriesItsToolTip) {
+  static const std::map<std::string, std::string> tips = {{"New.bmp", "Nouvelle liaison (Ctrl+N)"},
+                                                          {"Open.bmp", "Ouvrir une liaison (Ctrl+O)"},
+                                                          {"SaveDisabled.bmp", "Enregistrer la liaison (Ctrl+S)"},
+                                                          {"EditDisabled.bmp", "Editer la liaison (pas \xE0 pas)"},
+                                                          {"GoDisabled.bmp", "Calculer (Ctrl+G)"},
+                                                          {"ChartDisabled.bmp", "Tableau et graphique (Ctrl+H)"},
+                                                          {"Antenne.bmp", "Editer les antennes (Ctrl+A)"},
+                                                          {"Station.bmp", "Editer les stations (Ctrl+T)"},
+                                                          {"IR5.bmp", "Editer les indices solaires IR5 (Ctrl+I)"},
+                                                          {"PrintDisabled.bmp", "Imprimer (Ctrl+P)"},
+                                                          {"Help.bmp", "Aide (F1)"}};
+  MainWindow w;
+  std::size_t buttons = 0;
+  for (ZamGraphic* graphic : w.panel->getObjects()) {
+    auto* button = dynamic_cast<ZamButton*>(graphic);
+    if (button == nullptr || button->getBitmap() == nullptr) continue;
+    const std::string bitmap = button->getBitmap()->getName();
+    SCOPED_TRACE(bitmap);
+    auto* tip = dynamic_cast<ZamToolTip*>(button->getNamedProperty(ZamGadgetSymbols::get().toolTip));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tips.count(bitmap), 1u);
+    EXPECT_EQ(tip->getText(), tips.at(bitmap));
+    ++buttons;
+  }
+  EXPECT_EQ(buttons, tips.size());
+}
+
+TEST(MainPanelTest, EveryMenuEntryNamesABoundHandler) {
+  MainWindow w;
+  int named = 0;
+  forEachItem(w.object<ZamMenuBar>("MenuBar"), [&](ZamMenuItem* item) {
+    if (item->getCallbackName() == nullptr) return;
+    SCOPED_TRACE(item->getCallbackName()->getName());
+    EXPECT_NE(w.panel->getHolder()->getCallback(item->getCallbackName()->getName()), nullptr);
+    ++named;
+  });
+  // Every entry of the five menus but the submenu's title.
+  EXPECT_EQ(named, 25);
+}

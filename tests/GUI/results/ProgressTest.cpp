@@ -1,0 +1,344 @@
+#include "GUI/results/Progress.h"
+
+#include "GUI/FileText.h"
+#include "GUI/GuiDisplay.h"
+#include "model/AntennaCatalogues.h"
+#include "model/Catalogues.h"
+#include "model/KernelAnswer.h"
+#include "model/KernelInputWriter.h"
+#include "model/KernelProcess.h"
+#include "model/Link.h"
+#include "model/Settings.h"
+#include "platform/ScratchDirectory.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/graphics/gauges/ZamGauge.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::size_t openDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+bool processExists(int pid) { return pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+// The kernel setting names a program for the length of a test.
+struct KernelSetting {
+  KernelSetting(const std::string& program, const std::string& directory) {
+    saved = theSettings();
+    theSettings().kernelPath = program;
+    theSettings().kernelDirectory = directory;
+  }
+  ~KernelSetting() { theSettings() = saved; }
+  Settings saved;
+};
+
+// Lets the dialog's timer tick until the run is over (or the ticks run out).
+void tickUntilFinished(GuiDisplay& d, Progress& progress, int ticks) {
+  for (int i = 0; i < ticks && !progress.finished(); ++i) {
+    d.clock.advance(Progress::kTickMs);
+    ZamDispatchPending();
+    if (!progress.finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// One calculation on the fake kernel, which follows the script given.
+struct FakeRun {
+  explicit FakeRun(const std::string& script) : kernel(HLV_FAKE_KERNEL, scratch.path()) {
+    setenv("HLV_FAKE_KERNEL_SCRIPT", scratch.write("script", script).c_str(), 1);
+    link.setIr5(100);  // its own: no IR5 table is loaded, and the input writer needs one
+  }
+  ~FakeRun() { unsetenv("HLV_FAKE_KERNEL_SCRIPT"); }
+  // Starts the run and lets the timer tick until it is over (or the ticks run out).
+  void run(int ticks = 20000) {
+    progress->runKernel(&link);
+    tick(ticks);
+  }
+  void tick(int ticks) { tickUntilFinished(d, *progress, ticks); }
+  std::string phase() const { return static_cast<ZamMessageLabel*>(progress->getObject("Phase"))->getLabel(); }
+  float gauge() const { return static_cast<ZamGauge*>(progress->getObject("PBar"))->getValue(); }
+
+  GuiDisplay d;
+  ScratchDirectory scratch;
+  KernelSetting kernel;
+  Link link;
+  std::unique_ptr<Progress> progress =
+      std::make_unique<Progress>(d.display.get(), "progress", "Calcul en cours...", nullptr, false, 900);
+};
+
+const char kRecordedOutput[] = HLV_TEST_DATA_DIR "/kernel/example-loss-3000km.out";
+
+}  // namespace
+
+TEST(ProgressTest, ARecordedRunFillsTheGaugeAndIsAnsweredWithTheKernelsInput) {
+  const std::size_t descriptors = openDescriptors();
+  int pid = 0;
+  {
+    FakeRun run("read\nsave input\nfile " + std::string(kRecordedOutput) + "\n");
+    run.run();
+    pid = run.progress->kernelProcessId();
+    ASSERT_TRUE(run.progress->finished());
+    EXPECT_FALSE(run.progress->isCanceled());
+    EXPECT_EQ(run.progress->getExitCode(), 0);
+    EXPECT_EQ(run.gauge(), 28.0f);
+    EXPECT_EQ(run.phase(), "Etude du chemin 12 : F+E");
+    std::ostringstream input;
+    writeKernelInput(input, run.link, currentIR5Database());
+    EXPECT_EQ(fileText(run.scratch.file("input")), input.str());
+    EXPECT_STREQ(static_cast<ZamMessageLabel*>(run.progress->getObject("ScenarioName"))->getLabel(),
+                 run.link.displayName().c_str());
+  }
+  EXPECT_FALSE(processExists(pid));
+  EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+TEST(ProgressTest, TheGaugeEndsAtTheStudyAskedFor) {
+  for (bool reliability : {true, false}) {
+    SCOPED_TRACE(reliability);
+    FakeRun run("read\nhang\n");
+    run.link.setMethod(1);
+    run.link.setReliability(reliability ? 1 : 0);
+    ASSERT_EQ(run.link.hasReliability(), reliability);
+    run.progress->runKernel(&run.link);
+    EXPECT_EQ(static_cast<ZamGauge*>(run.progress->getObject("PBar"))->getMaximum(), reliability ? 53.0f : 28.0f);
+    run.progress->onCancel(nullptr);
+  }
+}
+
+TEST(ProgressTest, AnErrorRecordGivesItsMessageAndItsCode) {
+  FakeRun run(
+      "read\necho #60\necho Etude du mod\xE8le g\xE9om\xE9trique\necho #50\necho 0001\necho Halvane version 2.6\n"
+      "echo Sat Dec 12 18:04:16 2026\necho lectureEntree : Erreur=1004 (frequence hors limites)\necho #95\nexit 1\n");
+  run.run();
+  EXPECT_TRUE(run.progress->isCanceled());
+  EXPECT_EQ(run.progress->getExitCode(), 1004);
+  EXPECT_EQ(ZamModalScript::prints(),
+            std::vector<std::string>({"Erreur retourn\xE9"
+                                      "e par le noyau:\n'lectureEntree : Erreur=1004 (frequence hors limites)'"}));
+}
+
+TEST(ProgressTest, AnOutputEndedEarlyGivesTheExitStatusThatWasWaitedFor) {
+  struct Case {
+    const char* script;
+    const char* message;
+    int code;
+  };
+  const Case cases[] = {
+      {"read\necho #50\necho 0001\necho version\nexit 3\n",
+       "Erreur retourn\xE9"
+       "e par le noyau, code = 3",
+       3},
+      {"read\necho Etude du mod\xE8le g\xE9om\xE9trique\nexit 7\n",
+       "Erreur retourn\xE9"
+       "e par le noyau: code = 7",
+       7},
+      {"crash\n", "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal 6 SIGABRT", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    FakeRun run(c.script);
+    run.run();
+    EXPECT_TRUE(run.progress->isCanceled());
+    EXPECT_EQ(run.progress->getExitCode(), c.code);
+    EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({c.message}));
+  }
+}
+
+TEST(ProgressTest, MarkersAreSkippedAndALongLineIsCutInStepWithTheLineFeeds) {
+  FakeRun run("read\nbytes 1000 A\necho \necho #60\necho Etude du mod\xE8le g\xE9om\xE9trique\necho #96\nhang\n");
+  run.progress->runKernel(&run.link);
+  for (int i = 0; i < 20000 && run.phase() != "Etude du mod\xE8le g\xE9om\xE9trique"; ++i) run.tick(1);
+  EXPECT_EQ(run.phase(), "Etude du mod\xE8le g\xE9om\xE9trique");
+  EXPECT_EQ(run.progress->step(), 1);
+  run.tick(50);
+  EXPECT_EQ(run.phase(), "Etude du mod\xE8le g\xE9om\xE9trique");
+  run.progress->onCancel(nullptr);
+}
+
+TEST(ProgressTest, CancellingEndsOurKernelAndLeavesNothingBehind) {
+  const std::size_t descriptors = openDescriptors();
+  int pid = 0;
+  {
+    FakeRun run("read\necho Etude du mod\xE8le g\xE9om\xE9trique\nhang\n");
+    run.progress->runKernel(&run.link);
+    for (int i = 0; i < 20000 && run.progress->step() != 1; ++i) run.tick(1);
+    pid = run.progress->kernelProcessId();
+    EXPECT_TRUE(processExists(pid));
+    run.progress->onCancel(nullptr);
+    EXPECT_TRUE(run.progress->isCanceled());
+    EXPECT_TRUE(run.progress->finished());
+    EXPECT_EQ(run.progress->getExitCode(), Progress::kCancelledCode);
+    EXPECT_FALSE(processExists(pid));
+    run.tick(5);
+    EXPECT_TRUE(ZamModalScript::prints().empty());
+  }
+  EXPECT_EQ(openDescriptors(), descriptors);
+}
+
+TEST(ProgressTest, AKernelThatWritesMuchBeforeReadingIsNeverWaitedFor) {
+  FakeRun run("bytes 300000 x\necho \nread\nsave input\necho #40\nbytes 600000 y\nexit 0\n");
+  run.run();
+  ASSERT_TRUE(run.progress->finished());
+  EXPECT_FALSE(run.progress->isCanceled());
+  EXPECT_EQ(run.progress->getExitCode(), 0);
+  EXPECT_FALSE(fileText(run.scratch.file("input")).empty());
+  EXPECT_EQ(run.link.resultsValid(), 0);
+  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({"erreur de lecture des resultats"}));
+}
+
+// The real kernel's output for an example link, its last line lost.
+TEST(ProgressTest, ResultsWithoutTheEndRecordAreRefused) {
+  openAntennaCatalogues(HLV_BUILD_DIR "/data");
+  loadCatalogues(HLV_BUILD_DIR "/data");
+  Link link;
+  ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
+  std::ostringstream input;
+  ASSERT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
+  const KernelRun kernel = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
+  ASSERT_EQ(kernel.exitStatus, 0);
+  ScratchDirectory output;
+  const std::string cut = output.write("cut.out", kernel.output.substr(0, kernel.output.rfind("#95")));
+  FakeRun run("read\nfile " + cut + "\n");
+  run.link = link;
+  run.run();
+  closeAntennaCatalogues();
+  ASSERT_TRUE(run.progress->finished());
+  EXPECT_TRUE(run.progress->isCanceled());
+  EXPECT_EQ(run.link.resultsValid(), 0);
+  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({missingEndRecordText()}));
+}
+
+TEST(ProgressTest, AKernelStillRunningAtTheTimeLimitIsEndedWithAMessage) {
+  FakeRun run("read\nhang\n");
+  theSettings().kernelTimeLimit = 1;
+  run.progress->runKernel(&run.link);
+  const int pid = run.progress->kernelProcessId();
+  run.tick(1000 / Progress::kTickMs - 10);
+  EXPECT_FALSE(run.progress->finished());
+  run.tick(100);
+  ASSERT_TRUE(run.progress->finished());
+  EXPECT_TRUE(run.progress->isCanceled());
+  EXPECT_FALSE(processExists(pid));
+  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({kernelTimeLimitText(1)}));
+}
+
+TEST(ProgressTest, AFloodOfProgressLinesIsRedrawnAtMostEveryFiftyMilliseconds) {
+  std::string script = "read\n";
+  for (int path = 1; path <= 200; ++path) script += "echo Etude du chemin " + std::to_string(path) + " : F\nsleep 2\n";
+  FakeRun run(script + "hang\n");
+  run.progress->runKernel(&run.link);
+  int ticks = 0;
+  for (; ticks < 20000 && run.phase() != "Etude du chemin 200 : F"; ++ticks) run.tick(1);
+  EXPECT_EQ(run.phase(), "Etude du chemin 200 : F");
+  EXPECT_GE(run.progress->redrawCount(), 1);
+  EXPECT_LE(run.progress->redrawCount(), ticks * int(Progress::kTickMs) / int(Progress::kRedrawMs) + 2);
+  run.progress->onCancel(nullptr);
+}
+
+TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {
+  FakeRun run("");
+  theSettings().kernelPath = run.scratch.file("none-such-kernel");
+  run.run();
+  EXPECT_TRUE(run.progress->isCanceled());
+  ASSERT_EQ(ZamModalScript::prints().size(), 1u);
+  EXPECT_EQ(ZamModalScript::prints()[0],
+            "Echec lors de la cr\xE9"
+            "ation du processus n\xE9"
+            "cessaire \xE0 l'ex\xE9"
+            "cution du noyau : 2");
+}
+
+TEST(ProgressTest, TheRealKernelComputesAnExampleLink) {
+  GuiDisplay d;
+  KernelSetting kernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel");
+  openAntennaCatalogues(HLV_BUILD_DIR "/data");
+  loadCatalogues(HLV_BUILD_DIR "/data");
+  Link link;
+  ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
+  ASSERT_EQ(link.validate(), 0);
+  {
+    Progress progress(d.display.get(), "progress", "Calcul en cours...", nullptr, false, 900);
+    progress.runKernel(&link);
+    tickUntilFinished(d, progress, 600000);
+    ASSERT_TRUE(progress.finished());
+    EXPECT_FALSE(progress.isCanceled());
+    EXPECT_EQ(progress.getExitCode(), 0);
+    auto* gauge = static_cast<ZamGauge*>(progress.getObject("PBar"));
+    EXPECT_EQ(gauge->getValue(), gauge->getMaximum());
+    EXPECT_TRUE(ZamModalScript::prints().empty());
+  }
+  EXPECT_EQ(link.resultsValid(), 1);
+  // Some hour of the median has an upper frequency.
+  bool someMuf = false;
+  for (int hour = 0; hour < kHourCount; ++hour) {
+    const float muf = link.results().muf[2][hour][0];
+    someMuf = someMuf || (muf > 1.0f && muf < kNoFrequency_mhz);
+  }
+  EXPECT_TRUE(someMuf);
+  closeAntennaCatalogues();
+}
+
+// The kernel is sent at most the first 204 800 characters of the input text: a link
+// whose name alone is longer gets its input cut there, the rest of it unchanged.
+TEST(ProgressTest, TheKernelInputIsCutAtItsLimit) {
+  const struct {
+    const char* name;
+    std::size_t nameLength;
+    bool cut;
+  } cases[] = {{"short", 10, false}, {"long", Progress::kInputLimit + 1000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRun run("read\nsave input\nfile " + std::string(kRecordedOutput) + "\n");
+    run.link.setName(std::string(c.nameLength, 'x'));
+    std::ostringstream whole;
+    writeKernelInput(whole, run.link, currentIR5Database());
+    run.run();
+    ASSERT_TRUE(run.progress->finished());
+    const std::string sent = fileText(run.scratch.file("input"));
+    EXPECT_EQ(whole.str().size() > Progress::kInputLimit, c.cut);
+    EXPECT_EQ(sent, whole.str().substr(0, Progress::kInputLimit));
+  }
+}
+
+// A link name wider than its place in the dialog ends with "..." inside the label; a
+// short name is shown whole.
+TEST(ProgressTest, ALongLinkNameEndsWithDotsInsideItsLabel) {
+  const struct {
+    const char* name;
+    std::string linkName;
+    bool cut;
+  } cases[] = {{"short", "Paris-Dakar", false},
+               {"long", "Exemple Issoudun-Libreville (signal/bruit) sur antennes losanges", true},
+               {"huge", std::string(5000, 'W'), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRun run("read\nfile " + std::string(kRecordedOutput) + "\n");
+    run.link.setName(c.linkName);
+    run.run();
+    auto* label = static_cast<ZamMessageLabel*>(run.progress->getObject("ScenarioName"));
+    const std::string shown = label->getLabel();
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.linkName);
+      continue;
+    }
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(c.linkName.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0);
+    ZamRect box;
+    label->boundingBox(box, nullptr);
+    EXPECT_LE(label->getPalette()->font()->stringWidth(shown.c_str()), int(box.width));
+  }
+}
