@@ -2,6 +2,7 @@
 // "quit" and the read-only "rootState", "defaultMethod" and "enumMethod".
 #include "zamvistra/gadgets/ZamApplication.h"
 
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -15,10 +16,6 @@ struct Symbols {
   ZamSymbol* addPanel = ZamGetSymbol("addPanel", 1);
   ZamSymbol* removePanel = ZamGetSymbol("removePanel", 1);
   ZamSymbol* setState = ZamGetSymbol("setState", 1);
-  ZamSymbol* quit = ZamGetSymbol("quit", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* name = ZamGetSymbol("name", 1);
-  ZamSymbol* panel = ZamGetSymbol("panel", 1);
 };
 
 const Symbols& symbols() {
@@ -26,8 +23,16 @@ const Symbols& symbols() {
   return s;
 }
 
-bool isMethod(const Symbols& s, ZamSymbol* name) {
-  return name == s.getPanel || name == s.addPanel || name == s.removePanel || name == s.setState || name == s.quit;
+// Panels are named by text and given as objects.
+const ZamMethodTable& methodTable() {
+  static const ZamMethodTable table{
+      {"getPanel", ZamInitiallyObject<>, {{"name", ZamInitiallyNoText}}},
+      {"addPanel", nullptr, {{"panel", ZamInitiallyObject<>}}},
+      {"removePanel", nullptr, {{"panel", ZamInitiallyObject<>}}},
+      {"setState", ZamInitially<false>, {{"name", ZamInitiallyNoText}}},
+      {"quit", nullptr, {}},
+  };
+  return table;
 }
 
 ZamView* panelArgument(const ZamValue& value) { return dynamic_cast<ZamView*>(value.getObject()); }
@@ -74,30 +79,13 @@ void ZamApplication::queryValue(ZamValue& value) {
 }
 
 bool ZamApplication::getValueDescriptor(ZamValue& value) {
-  const Symbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  if (!isMethod(s, name)) return ZamValueInterface::getValueDescriptor(value);
-  bool takesArgument = name != s.quit;
-  value.setMethod(takesArgument ? 2 : 1);
-  ZamValue* a = value.getArguments();
-  a[0].setName(s.returned);
-  if (name == s.getPanel) a[0].setObject(nullptr);
-  if (name == s.setState) a[0] = false;
-  if (!takesArgument) return true;
-  if (name == s.getPanel || name == s.setState) {
-    a[1].setName(s.name);
-    a[1] = static_cast<const char*>(nullptr);
-  } else {
-    a[1].setName(s.panel);
-    a[1].setObject(nullptr);
-  }
-  return true;
+  return methodTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
 
 bool ZamApplication::applyValue(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (!isMethod(s, name) || value.getTypeCode() != ZamTypeCode::Method) {
+  if (!methodTable().has(name) || value.getTypeCode() != ZamTypeCode::Method) {
     bool answer = false;
     return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
   }

@@ -2,6 +2,7 @@
 // focus and grab methods, "allowFocus" and "autoResize".
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
@@ -14,16 +15,8 @@ namespace {
 struct ContainerSymbols {
   ZamSymbol* setFocus = ZamGetSymbol("setFocus", 1);
   ZamSymbol* getFocus = ZamGetSymbol("getFocus", 1);
-  ZamSymbol* getGrab = ZamGetSymbol("getGrab", 1);
   ZamSymbol* setGrab = ZamGetSymbol("setGrab", 1);
   ZamSymbol* removeGrab = ZamGetSymbol("removeGrab", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* object = ZamGetSymbol("object", 1);
-  ZamSymbol* name = ZamGetSymbol("name", 1);
-  ZamSymbol* title = ZamGetSymbol("title", 1);
-  ZamSymbol* size = ZamGetSymbol("size", 1);
-  ZamSymbol* useAccelerators = ZamGetSymbol("useacc", 1);
-  ZamSymbol* transientFor = ZamGetSymbol("transientFor", 1);
 };
 
 const ContainerSymbols& containerSymbols() {
@@ -33,29 +26,31 @@ const ContainerSymbols& containerSymbols() {
 
 ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(value.getObject()); }
 
-// return, name, title, size, useacc, transientFor.
-void describeConstructor(ZamValue& value) {
-  const ContainerSymbols& s = containerSymbols();
-  value.setMethod(6);
-  ZamValue* a = value.getArguments();
-  a[0].setName(s.returned);
-  a[0].setObject(nullptr, nullptr);
-  a[1].setName(s.name);
-  a[1] = "";
-  a[2].setName(s.title);
-  a[2] = "";
-  a[3].setName(s.size);
-  a[3].setObject(nullptr, nullptr);
-  a[4].setName(s.useAccelerators);
-  a[4] = true;
-  a[5].setName(s.transientFor);
-  a[5].setObject(nullptr, nullptr);
+// The constructor makes a panel of a name, a title, a size (a rectangle), with or without
+// accelerators, standing for a window; the others take or give a graphic.
+const ZamMethodTable& methodTable() {
+  constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
+  static const ZamMethodTable table{
+      {"constructor",
+       ZamInitiallyObject<>,
+       {{"name", ZamInitiallyText},
+        {"title", ZamInitiallyText},
+        {"size", ZamInitiallyObject<>},
+        {"useacc", ZamInitially<true>},
+        {"transientFor", ZamInitiallyObject<>}}},
+      {"setFocus", nullptr, {{"object", graphic}}},
+      {"getFocus", graphic, {}},
+      {"getGrab", graphic, {}},
+      {"setGrab", nullptr, {{"object", graphic}}},
+      {"removeGrab", nullptr, {}},
+  };
+  return table;
 }
 
 // The arguments' types; the window stood for may be none, the others not.
 bool constructorArgumentsFit(const ZamValue& value) {
   ZamValue descriptor(value.getName());
-  describeConstructor(descriptor);
+  methodTable().describe(descriptor);
   if (value.getTypeCode() != ZamTypeCode::Method || value.getArgumentCount() != descriptor.getArgumentCount()) {
     ZamSetValueError(kZamValueWrongArgumentCount, 0);
     return false;
@@ -124,24 +119,7 @@ void ZamGadgetContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
-  const ContainerSymbols& s = containerSymbols();
-  ZamSymbol* name = value.getName();
-  if (name == ZamValueSymbols::get().constructor) {
-    describeConstructor(value);
-    return true;
-  }
-  bool takesObject = name == s.setFocus || name == s.setGrab;
-  if (!takesObject && name != s.getFocus && name != s.getGrab && name != s.removeGrab)
-    return ZamContainer::getValueDescriptor(value);
-  value.setMethod(takesObject ? 2 : 1);
-  ZamValue* a = value.getArguments();
-  a[0].setName(s.returned);
-  if (name == s.getFocus || name == s.getGrab) a[0].setObject(nullptr, ZamGraphic::classInfo());
-  if (takesObject) {
-    a[1].setName(s.object);
-    a[1].setObject(nullptr, ZamGraphic::classInfo());
-  }
-  return true;
+  return methodTable().describe(value) || ZamContainer::getValueDescriptor(value);
 }
 
 bool ZamGadgetContainer::applyValue(ZamValue& value) {
@@ -157,9 +135,7 @@ bool ZamGadgetContainer::applyValue(ZamValue& value) {
   }
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  bool method =
-      name == s.setFocus || name == s.getFocus || name == s.getGrab || name == s.setGrab || name == s.removeGrab;
-  if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamContainer::applyValue(value);
+  if (!methodTable().has(name) || value.getTypeCode() != ZamTypeCode::Method) return ZamContainer::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();
   if (name == s.setFocus)

@@ -2,6 +2,7 @@
 // the methods on its objects and its view.
 #include "zamvistra/graphics/ZamContainer.h"
 
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
@@ -23,21 +24,6 @@ struct ContainerSymbols {
   ZamSymbol* fitToContents = ZamGetSymbol("fitToContents", 1);
   ZamSymbol* fit = ZamGetSymbol("fit", 1);
   ZamSymbol* redraw = ZamGetSymbol("redraw", 1);
-  ZamSymbol* readFile = ZamGetSymbol("readFile", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* name = ZamGetSymbol("name", 1);
-  ZamSymbol* index = ZamGetSymbol("index", 1);
-  ZamSymbol* object = ZamGetSymbol("object", 1);
-  ZamSymbol* destroy = ZamGetSymbol("destroy", 1);
-  ZamSymbol* position = ZamGetSymbol("position", 1);
-  ZamSymbol* object1 = ZamGetSymbol("object1", 1);
-  ZamSymbol* object2 = ZamGetSymbol("object2", 1);
-  ZamSymbol* dx = ZamGetSymbol("dx", 1);
-  ZamSymbol* dy = ZamGetSymbol("dy", 1);
-  ZamSymbol* center = ZamGetSymbol("center", 1);
-  ZamSymbol* scaleX = ZamGetSymbol("scaleX", 1);
-  ZamSymbol* scaleY = ZamGetSymbol("scaleY", 1);
-  ZamSymbol* file = ZamGetSymbol("file", 1);
 };
 
 const ContainerSymbols& symbols() {
@@ -61,16 +47,29 @@ ZamClassInfo* pointClass() {
   return sample.getClassInfo();
 }
 
-// Names the argument and gives it a type through a sample value.
-template <typename T>
-void argument(ZamValue& value, ZamSymbol* name, T sample) {
-  value.setName(name);
-  value = sample;
-}
-
-void objectArgument(ZamValue& value, ZamSymbol* name, ZamClassInfo* record) {
-  value.setName(name);
-  value.setObject(nullptr, record);
+// Objects are given by index, by name or themselves; the view moves by steps and zooms
+// around a point.
+const ZamMethodTable& methodTable() {
+  constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
+  constexpr auto point = ZamInitiallyObject<pointClass>;
+  static const ZamMethodTable table{
+      {"getObject", nullptr, {{"name", ZamInitiallyText}}},
+      {"getObjectAt", nullptr, {{"index", ZamInitially<std::int32_t(0)>}}},
+      {"getIndex", nullptr, {{"object", graphic}}},
+      {"removeObject", nullptr, {{"object", graphic}}},
+      {"removeObjects", nullptr, {{"destroy", ZamInitially<true>}}},
+      {"contains", nullptr, {{"position", point}}},
+      {"swap", nullptr, {{"object1", graphic}, {"object2", graphic}}},
+      {"translateView", nullptr, {{"dx", ZamInitially<std::int32_t(0)>}, {"dy", ZamInitially<std::int32_t(0)>}}},
+      {"zoomView",
+       nullptr,
+       {{"center", point}, {"scaleX", [](ZamValue& v) { v = 1.0f; }}, {"scaleY", [](ZamValue& v) { v = 0.0f; }}}},
+      {"fitToContents", nullptr, {}},
+      {"fit", nullptr, {}},
+      {"redraw", nullptr, {}},
+      {"readFile", nullptr, {{"file", ZamInitiallyText}}},
+  };
+  return table;
 }
 
 ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(value.getObject()); }
@@ -122,45 +121,7 @@ void ZamContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamContainer::getValueDescriptor(ZamValue& value) {
-  const ContainerSymbols& s = symbols();
-  ZamSymbol* name = value.getName();
-  ZamClassInfo* graphic = ZamGraphic::classInfo();
-  auto method = [&value, &s](std::uint16_t count) {
-    value.setMethod(count);
-    value.getArguments()[0].setName(s.returned);
-    return value.getArguments();
-  };
-  if (name == s.getObject) {
-    argument(method(2)[1], s.name, "");
-  } else if (name == s.getObjectAt) {
-    argument(method(2)[1], s.index, std::int32_t(0));
-  } else if (name == s.getIndex || name == s.removeObject) {
-    objectArgument(method(2)[1], s.object, graphic);
-  } else if (name == s.removeObjects) {
-    argument(method(2)[1], s.destroy, true);
-  } else if (name == s.contains) {
-    objectArgument(method(2)[1], s.position, pointClass());
-  } else if (name == s.swap) {
-    ZamValue* arguments = method(3);
-    objectArgument(arguments[1], s.object1, graphic);
-    objectArgument(arguments[2], s.object2, graphic);
-  } else if (name == s.translateView) {
-    ZamValue* arguments = method(3);
-    argument(arguments[1], s.dx, std::int32_t(0));
-    argument(arguments[2], s.dy, std::int32_t(0));
-  } else if (name == s.zoomView) {
-    ZamValue* arguments = method(4);
-    objectArgument(arguments[1], s.center, pointClass());
-    argument(arguments[2], s.scaleX, 1.0f);
-    argument(arguments[3], s.scaleY, 0.0f);
-  } else if (name == s.fitToContents || name == s.fit || name == s.redraw) {
-    method(1);
-  } else if (name == s.readFile) {
-    argument(method(2)[1], s.file, "");
-  } else {
-    return ZamSizeKeepingView::getValueDescriptor(value);
-  }
-  return true;
+  return methodTable().describe(value) || ZamSizeKeepingView::getValueDescriptor(value);
 }
 
 bool ZamContainer::applyValue(ZamValue& value) {

@@ -2,6 +2,7 @@
 // contains, intersects, inside and setCallback.
 #include "zamvistra/graphics/ZamGraphic.h"
 
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPointValue.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -20,15 +21,6 @@ struct MethodSymbols {
   ZamSymbol* intersects = ZamGetSymbol("intersects", 1);
   ZamSymbol* inside = ZamGetSymbol("inside", 1);
   ZamSymbol* setCallback = ZamGetSymbol("setCallback", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* position = ZamGetSymbol("position", 1);
-  ZamSymbol* point = ZamGetSymbol("point", 1);
-  ZamSymbol* rect = ZamGetSymbol("rect", 1);
-  ZamSymbol* dx = ZamGetSymbol("dx", 1);
-  ZamSymbol* dy = ZamGetSymbol("dy", 1);
-  ZamSymbol* type = ZamGetSymbol("type", 1);
-  ZamSymbol* callback = ZamGetSymbol("callback", 1);
-  ZamSymbol* language = ZamGetSymbol("language", 1);
 };
 
 const MethodSymbols& methods() {
@@ -46,9 +38,24 @@ ZamClassInfo* rectValueClass() {
   return sample.getClassInfo();
 }
 
-void describe(ZamValue& argument, ZamSymbol* name, ZamClassInfo* objectClass) {
-  argument.setName(name);
-  argument.setObject(nullptr, objectClass);
+// Places and boxes are given as point and rectangle objects; the tests answer a flag.
+const ZamMethodTable& methodTable() {
+  constexpr auto point = ZamInitiallyObject<pointValueClass>;
+  constexpr auto rect = ZamInitiallyObject<rectValueClass>;
+  constexpr auto no = ZamInitially<false>;
+  static const ZamMethodTable table{
+      {"move", nullptr, {{"position", point}}},
+      {"reshape", nullptr, {{"position", rect}}},
+      {"translate", nullptr, {{"dx", ZamInitially<std::int32_t(0)>}, {"dy", ZamInitially<std::int32_t(0)>}}},
+      {"boundingBox", rect, {}},
+      {"contains", no, {{"point", point}}},
+      {"intersects", no, {{"rect", rect}}},
+      {"inside", no, {{"rect", rect}}},
+      {"setCallback",
+       nullptr,
+       {{"type", ZamInitiallyText}, {"callback", ZamInitiallyText}, {"language", [](ZamValue& v) { v = "Xoscript"; }}}},
+  };
+  return table;
 }
 
 bool rectOf(const ZamValue& value, ZamRect& rect) {
@@ -60,50 +67,13 @@ bool rectOf(const ZamValue& value, ZamRect& rect) {
 }  // namespace
 
 bool ZamGraphic::getValueDescriptor(ZamValue& value) {
-  const MethodSymbols& m = methods();
-  ZamSymbol* name = value.getName();
-  if (name == m.move || name == m.contains) {
-    value.setMethod(2);
-    value.getArguments()[0].setName(m.returned);
-    if (name == m.contains) value.getArguments()[0] = false;
-    describe(value.getArguments()[1], name == m.move ? m.position : m.point, pointValueClass());
-  } else if (name == m.reshape || name == m.intersects || name == m.inside) {
-    value.setMethod(2);
-    value.getArguments()[0].setName(m.returned);
-    if (name != m.reshape) value.getArguments()[0] = false;
-    describe(value.getArguments()[1], name == m.reshape ? m.position : m.rect, rectValueClass());
-  } else if (name == m.translate) {
-    value.setMethod(3);
-    ZamValue* arguments = value.getArguments();
-    arguments[0].setName(m.returned);
-    arguments[1].setName(m.dx);
-    arguments[1] = std::int32_t(0);
-    arguments[2].setName(m.dy);
-    arguments[2] = std::int32_t(0);
-  } else if (name == m.boundingBox) {
-    value.setMethod(1);
-    describe(value.getArguments()[0], m.returned, rectValueClass());
-  } else if (name == m.setCallback) {
-    value.setMethod(4);
-    ZamValue* arguments = value.getArguments();
-    arguments[0].setName(m.returned);
-    arguments[1].setName(m.type);
-    arguments[1] = "";
-    arguments[2].setName(m.callback);
-    arguments[2] = "";
-    arguments[3].setName(m.language);
-    arguments[3] = "Xoscript";
-  } else {
-    return ZamValueInterface::getValueDescriptor(value);
-  }
-  return true;
+  return methodTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
 
 bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = name == m.move || name == m.reshape || name == m.translate || name == m.boundingBox || name == m.contains ||
-            name == m.intersects || name == m.inside || name == m.setCallback;
+  handled = methodTable().has(name);
   if (!handled || value.getTypeCode() != ZamTypeCode::Method) {
     handled = false;
     return false;

@@ -1,6 +1,7 @@
 // The script methods of menus: items, submenus and labels by index.
 #include "zamvistra/menus/ZamAbstractMenu.h"
 
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
@@ -15,11 +16,6 @@ struct MethodSymbols {
   ZamSymbol* removeItem = ZamGetSymbol("removeItem", 1);
   ZamSymbol* getLabel = ZamGetSymbol("getLabel", 1);
   ZamSymbol* setLabel = ZamGetSymbol("setLabel", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* index = ZamGetSymbol("index", 1);
-  ZamSymbol* menu = ZamGetSymbol("menu", 1);
-  ZamSymbol* item = ZamGetSymbol("item", 1);
-  ZamSymbol* label = ZamGetSymbol("label", 1);
 };
 
 const MethodSymbols& methods() {
@@ -27,50 +23,33 @@ const MethodSymbols& methods() {
   return symbols;
 }
 
-bool isMethod(const MethodSymbols& m, ZamSymbol* name) {
-  return name == m.getItem || name == m.getSubMenu || name == m.setSubMenu || name == m.addItem ||
-         name == m.removeItem || name == m.getLabel || name == m.setLabel;
+// Every method but addItem takes the item's index first.
+const ZamMethodTable& methodTable() {
+  constexpr auto index = ZamInitially<std::uint32_t(0)>;
+  static const ZamMethodTable table{
+      {"getItem", nullptr, {{"index", index}}},
+      {"getSubMenu", nullptr, {{"index", index}}},
+      {"setSubMenu", nullptr, {{"index", index}, {"menu", ZamInitiallyObject<ZamPopupMenu::classInfo>}}},
+      {"addItem",
+       nullptr,
+       {{"item", ZamInitiallyObject<ZamMenuItem::classInfo>}, {"index", ZamInitially<std::int32_t(-1)>}}},
+      {"removeItem", nullptr, {{"index", index}}},
+      {"getLabel", nullptr, {{"index", index}}},
+      {"setLabel", nullptr, {{"index", index}, {"label", ZamInitiallyText}}},
+  };
+  return table;
 }
 
 }  // namespace
 
-void ZamAbstractMenu::addMethodAccessors(ZamAccessorList& accessors) {
-  const MethodSymbols& m = methods();
-  for (ZamSymbol* name : {m.getItem, m.getSubMenu, m.setSubMenu, m.addItem, m.removeItem, m.getLabel, m.setLabel})
-    accessors.add(name, ZamValueType(ZamTypeCode::Method));
-}
+void ZamAbstractMenu::addMethodAccessors(ZamAccessorList& accessors) { methodTable().addAccessors(accessors); }
 
-bool ZamAbstractMenu::describeMethod(ZamValue& value) {
-  const MethodSymbols& m = methods();
-  ZamSymbol* name = value.getName();
-  if (!isMethod(m, name)) return false;
-  bool second = name == m.setSubMenu || name == m.addItem || name == m.setLabel;
-  value.setMethod(second ? 3 : 2);
-  ZamValue* arguments = value.getArguments();
-  arguments[0].setName(m.returned);
-  if (name == m.addItem) {
-    arguments[1].setName(m.item);
-    arguments[1].setObject(nullptr, ZamMenuItem::classInfo());
-    arguments[2].setName(m.index);
-    arguments[2] = std::int32_t(-1);
-    return true;
-  }
-  arguments[1].setName(m.index);
-  arguments[1] = std::uint32_t(0);
-  if (name == m.setSubMenu) {
-    arguments[2].setName(m.menu);
-    arguments[2].setObject(nullptr, ZamPopupMenu::classInfo());
-  } else if (name == m.setLabel) {
-    arguments[2].setName(m.label);
-    arguments[2] = "";
-  }
-  return true;
-}
+bool ZamAbstractMenu::describeMethod(ZamValue& value) { return methodTable().describe(value); }
 
 bool ZamAbstractMenu::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = isMethod(m, name) && value.getTypeCode() == ZamTypeCode::Method;
+  handled = methodTable().has(name) && value.getTypeCode() == ZamTypeCode::Method;
   if (!handled || !checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
   if (name == m.addItem) {

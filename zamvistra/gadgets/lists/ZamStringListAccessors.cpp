@@ -1,4 +1,5 @@
 // The string list's attributes and script methods.
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -8,16 +9,13 @@
 
 namespace {
 
-// The names of the list's methods and of their arguments.
+// The names of the list's methods.
 struct ListSymbols {
   ZamSymbol* getLabel = ZamGetSymbol("getLabel", 1);
   ZamSymbol* setLabel = ZamGetSymbol("setLabel", 1);
   ZamSymbol* addLabel = ZamGetSymbol("addLabel", 1);
   ZamSymbol* isSelected = ZamGetSymbol("isSelected", 1);
   ZamSymbol* removeLabel = ZamGetSymbol("removeLabel", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
-  ZamSymbol* index = ZamGetSymbol("index", 1);
-  ZamSymbol* label = ZamGetSymbol("label", 1);
 };
 
 const ListSymbols& listSymbols() {
@@ -25,9 +23,17 @@ const ListSymbols& listSymbols() {
   return s;
 }
 
-bool isListMethod(const ListSymbols& s, ZamSymbol* name) {
-  return name == s.getLabel || name == s.setLabel || name == s.addLabel || name == s.isSelected ||
-         name == s.removeLabel;
+// Every method but addLabel takes a label's index first.
+const ZamMethodTable& listMethods() {
+  constexpr auto index = ZamInitially<std::uint32_t(0)>;
+  static const ZamMethodTable table{
+      {"getLabel", ZamInitiallyText, {{"index", index}}},
+      {"setLabel", nullptr, {{"index", index}, {"label", ZamInitiallyText}}},
+      {"addLabel", nullptr, {{"label", ZamInitiallyText}}},
+      {"isSelected", ZamInitially<false>, {{"index", index}}},
+      {"removeLabel", nullptr, {{"index", index}}},
+  };
+  return table;
 }
 
 }  // namespace
@@ -90,33 +96,13 @@ void ZamStringList::queryValue(ZamValue& value) {
 }
 
 bool ZamStringList::getValueDescriptor(ZamValue& value) {
-  const ListSymbols& s = listSymbols();
-  ZamSymbol* name = value.getName();
-  if (!isListMethod(s, name)) return ZamGadget::getValueDescriptor(value);
-  bool twoArguments = name == s.setLabel;
-  value.setMethod(twoArguments ? 3 : 2);
-  ZamValue* arguments = value.getArguments();
-  arguments[0].setName(s.returned);
-  if (name == s.getLabel) arguments[0] = "";
-  if (name == s.isSelected) arguments[0] = false;
-  if (name == s.addLabel) {
-    arguments[1].setName(s.label);
-    arguments[1] = "";
-    return true;
-  }
-  arguments[1].setName(s.index);
-  arguments[1] = std::uint32_t(0);
-  if (twoArguments) {
-    arguments[2].setName(s.label);
-    arguments[2] = "";
-  }
-  return true;
+  return listMethods().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
 bool ZamStringList::applyValue(ZamValue& value) {
   const ListSymbols& s = listSymbols();
   ZamSymbol* name = value.getName();
-  if (isListMethod(s, name) && value.getTypeCode() == ZamTypeCode::Method) {
+  if (listMethods().has(name) && value.getTypeCode() == ZamTypeCode::Method) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();
     if (name == s.addLabel) {

@@ -5,6 +5,7 @@
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
+#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -26,9 +27,6 @@ namespace {
 
 struct NotebookSymbols {
   ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
-  ZamSymbol* ensureVisible = ZamGetSymbol("ensureVisible", 1);
-  ZamSymbol* index = ZamGetSymbol("index", 1);
-  ZamSymbol* returned = ZamGetSymbol("return", 1);
   ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
   ZamSymbol* resized = ZamGetSymbol("__zamPageResized", 1);
 };
@@ -36,6 +34,14 @@ struct NotebookSymbols {
 const NotebookSymbols& notebookSymbols() {
   static const NotebookSymbols s;
   return s;
+}
+
+const ZamMethodTable& pageMethods() {
+  static const ZamMethodTable table{
+      {"getPage", ZamInitiallyObject<>, {{"index", ZamInitially<std::uint32_t(0)>}}},
+      {"ensureVisible", nullptr, {{"index", ZamInitially<std::uint32_t(0)>}}},
+  };
+  return table;
 }
 
 // A page margin by its side: top, bottom, left, right.
@@ -488,8 +494,7 @@ void ZamNotebook::queryValue(ZamValue& value) {
 bool ZamNotebook::applyValue(ZamValue& value) {
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  const NotebookSymbols& s = notebookSymbols();
-  if (value.getName() == s.getPage || value.getName() == s.ensureVisible) return applyPageMethod(value);
+  if (pageMethods().has(value.getName())) return applyPageMethod(value);
   return ZamGadget::applyValue(value);
 }
 
@@ -502,16 +507,7 @@ bool ZamNotebook::isPageIndex(const ZamValue& value) const {
 }
 
 bool ZamNotebook::getValueDescriptor(ZamValue& value) {
-  const NotebookSymbols& s = notebookSymbols();
-  ZamSymbol* name = value.getName();
-  if (name != s.getPage && name != s.ensureVisible) return ZamGadget::getValueDescriptor(value);
-  value.setMethod(2);
-  ZamValue* a = value.getArguments();
-  a[0].setName(s.returned);
-  if (name == s.getPage) a[0].setObject(nullptr, nullptr);
-  a[1].setName(s.index);
-  a[1] = std::uint32_t(0);
-  return true;
+  return pageMethods().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
 // "getPage" and "ensureVisible": an index at or past the count fails and
