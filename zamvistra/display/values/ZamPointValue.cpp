@@ -1,30 +1,10 @@
 #include "zamvistra/display/values/ZamPointValue.h"
 
 #include "zamvistra/display/values/ZamPropClassInfo.h"
-#include "zamvistra/display/values/ZamPropertyTable.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 
-namespace {
-
-struct PointSymbols {
-  ZamSymbol* x = ZamGetSymbol("x", 1);
-  ZamSymbol* y = ZamGetSymbol("y", 1);
-};
-
-const PointSymbols& symbols() {
-  static const PointSymbols made;
-  return made;
-}
-
-}  // namespace
-
-ZamClassInfo* ZamPointValue::getClassInfo() {
+ZamClassInfo* ZamPointValue::classInfo() {
   static ZamClassInfo* record = new ZamPropClassInfo("ZamPointValue", nullptr, addOwnAccessors);
   return record;
-}
-
-void ZamPointValue::unLock() {
-  if (--count_ <= 0) delete this;
 }
 
 const ZamPropertyTable<ZamPointValue>& ZamPointValue::propertyTable() {
@@ -39,36 +19,16 @@ const ZamPropertyTable<ZamPointValue>& ZamPointValue::propertyTable() {
   return table;
 }
 
+const ZamMethodTable& ZamPointValue::methodTable() {
+  constexpr auto zero = ZamInitially<std::int32_t(0)>;
+  static const ZamMethodTable table{
+      {"constructor", ZamInitiallyObject<classInfo>, {{"x", zero}, {"y", zero}}},
+  };
+  return table;
+}
+
+ZamPointValue* ZamPointValue::construct(const ZamValue* arguments) {
+  return new ZamPointValue(arguments[0].toInt(), arguments[1].toInt());
+}
+
 void ZamPointValue::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
-
-void ZamPointValue::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
-
-bool ZamPointValue::applyValue(ZamValue& value) {
-  bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  if (value.getName() != ZamValueSymbols::get().constructor || value.getTypeCode() != ZamTypeCode::Method)
-    return ZamValueInterface::applyValue(value);
-  ZamValue* arguments = value.getArguments();
-  if (!checkValue(value)) {
-    if (arguments != nullptr) arguments[0].empty();
-    return false;
-  }
-  auto* made = new ZamPointValue(arguments[1].toInt(), arguments[2].toInt());
-  arguments[0].setObject(made, made->getClassInfo());
-  return true;
-}
-
-bool ZamPointValue::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != ZamValueSymbols::get().constructor) return ZamValueInterface::getValueDescriptor(value);
-  value.setMethod(3);
-  ZamValue* arguments = value.getArguments();
-  arguments[0].setName(ZamGetSymbol("return", 1));
-  arguments[0].setObject(nullptr, getClassInfo());
-  arguments[1].setName(symbols().x);
-  arguments[1] = std::int32_t(0);
-  arguments[2].setName(symbols().y);
-  arguments[2] = std::int32_t(0);
-  return true;
-}

@@ -3,33 +3,27 @@
 #pragma once
 
 #include "zamvistra/display/drawing/ZamPoint.h"
-#include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamConstructibleValue.h"
 
-template <class Object>
-class ZamPropertyTable;
-
-class ZamPointValue : public ZamValueInterface {
+class ZamPointValue : public ZamConstructibleValue<ZamPointValue> {
  public:
   ZamPointValue(std::int32_t x, std::int32_t y) : x_(x), y_(y) {}
   explicit ZamPointValue(const ZamPoint& point) : x_(point.x), y_(point.y) {}
 
-  void queryValue(ZamValue& value) override;
-  bool applyValue(ZamValue& value) override;
-  bool getValueDescriptor(ZamValue& value) override;
-  ZamClassInfo* getClassInfo() override;
-  void lock() override { ++count_; }
-  // Deletes the object when the last holder lets go.
-  void unLock() override;
+  ZamClassInfo* getClassInfo() override { return classInfo(); }
+  static ZamClassInfo* classInfo();
 
   ZamPoint point() const { return ZamPoint{x_, y_}; }
-  std::int32_t getLockCount() const { return count_; }
 
  private:
+  friend class ZamConstructibleValue<ZamPointValue>;
   static void addOwnAccessors(ZamAccessorList& accessors);
   // The point's properties, one row each.
   static const ZamPropertyTable<ZamPointValue>& propertyTable();
+  // The constructor: x and y.
+  static const ZamMethodTable& methodTable();
+  static ZamPointValue* construct(const ZamValue* arguments);
 
   std::int32_t x_;
   std::int32_t y_;
-  std::int32_t count_ = 0;
 };

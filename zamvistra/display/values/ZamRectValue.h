@@ -4,31 +4,27 @@
 #pragma once
 
 #include "zamvistra/display/drawing/ZamRect.h"
-#include "zamvistra/display/values/ZamValueInterface.h"
+#include "zamvistra/display/values/ZamConstructibleValue.h"
 
-template <class Object>
-class ZamPropertyTable;
-
-class ZamRectValue : public ZamValueInterface {
+class ZamRectValue : public ZamConstructibleValue<ZamRectValue> {
  public:
   ZamRectValue(std::int32_t x, std::int32_t y, std::uint32_t width, std::uint32_t height)
       : rect_{x, y, width, height} {}
   explicit ZamRectValue(const ZamRect& rect) : rect_(rect) {}
 
-  void queryValue(ZamValue& value) override;
-  bool applyValue(ZamValue& value) override;
-  bool getValueDescriptor(ZamValue& value) override;
-  ZamClassInfo* getClassInfo() override;
-  void lock() override { ++count_; }
-  void unLock() override;
+  ZamClassInfo* getClassInfo() override { return classInfo(); }
+  static ZamClassInfo* classInfo();
 
   const ZamRect& rect() const { return rect_; }
 
  private:
+  friend class ZamConstructibleValue<ZamRectValue>;
   static void addOwnAccessors(ZamAccessorList& accessors);
   // The rectangle's properties, one row each.
   static const ZamPropertyTable<ZamRectValue>& propertyTable();
+  // The constructor: x, y, width and height.
+  static const ZamMethodTable& methodTable();
+  static ZamRectValue* construct(const ZamValue* arguments);
 
   ZamRect rect_;
-  std::int32_t count_ = 0;
 };

@@ -50,6 +50,8 @@ TEST(ZamRectValueTest, ConstructorMakesANewObject) {
 TEST(ZamRectValueTest, PropertiesReadSetAndReadAgain) {
   ZamRectValue rect(10, 20, 30, 40);
   expectAccessorsInOrder(rect, {"x", "y", "width", "height", "right", "bottom", "constructor"});
+  expectMethodsDescribed(rect,
+                         {{"constructor", "return:Object[ZamRectValue] x:Int=0 y:Int=0 width:Int=1 height:Int=1"}});
   expectPropertiesRoundTrip(
       rect, nullptr,
       {{"x", "-5"}, {"y", "7"}, {"width", "12"}, {"height", "9"}, {"right", nullptr}, {"bottom", nullptr}});
@@ -65,6 +67,7 @@ TEST(ZamRectValueTest, PropertiesReadSetAndReadAgain) {
 TEST(ZamPointValueTest, PropertiesReadSetAndReadAgain) {
   ZamPointValue point(3, 4);
   expectAccessorsInOrder(point, {"x", "y", "constructor"});
+  expectMethodsDescribed(point, {{"constructor", "return:Object[ZamPointValue] x:Int=0 y:Int=0"}});
   expectPropertiesRoundTrip(point, nullptr, {{"x", "-8"}, {"y", "11"}});
   EXPECT_EQ(point.point(), (ZamPoint{-8, 11}));
   expectUnknownNameRefused(point);
@@ -93,20 +96,27 @@ TEST(ZamPointValueTest, ConstructsAndCountsItsHolders) {
   EXPECT_EQ(y.toInt(), 8);
 }
 
-TEST(ZamPointValueTest, DestroysItselfAtTheLastUnlock) {
+// Points and rectangles alike.
+template <class Value, class... Arguments>
+void expectDestroyedAtTheLastUnlock(Arguments... arguments) {
   static int destroyed;
   destroyed = 0;
-  struct Watched : ZamPointValue {
-    Watched() : ZamPointValue(1, 2) {}
+  struct Watched : Value {
+    explicit Watched(Arguments... a) : Value(a...) {}
     ~Watched() override { ++destroyed; }
   };
-  auto* point = new Watched;
-  point->lock();
-  point->lock();
-  point->unLock();
+  auto* value = new Watched(arguments...);
+  value->lock();
+  value->lock();
+  value->unLock();
   EXPECT_EQ(destroyed, 0);
-  point->unLock();
+  value->unLock();
   EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ZamPointValueTest, DestroysItselfAtTheLastUnlock) {
+  expectDestroyedAtTheLastUnlock<ZamPointValue>(std::int32_t(1), std::int32_t(2));
+  expectDestroyedAtTheLastUnlock<ZamRectValue>(std::int32_t(1), std::int32_t(2), std::uint32_t(3), std::uint32_t(4));
 }
 
 TEST(ZamValueInterfaceTest, RootAnswersNamesAndErrors) {
