@@ -13,7 +13,7 @@ ZamGraphic* readHandle(ZamInputFile& input, ZamPalette*) { return new ZamGraphic
 
 }  // namespace
 
-ZamGraphicHandle::ZamGraphicHandle(const ZamGraphicHandle& other) : ZamGraphic(other) {
+ZamGraphicHandle::ZamGraphicHandle(const ZamGraphicHandle& other) : ZamStyleForwardingGraphic(other) {
   if (other.owner_ && other.object_ != nullptr) {
     object_ = other.object_->copy();
     owner_ = true;
@@ -61,65 +61,22 @@ ZamClassInfo* ZamGraphicHandle::classInfo() {
 ZamClassInfo* ZamGraphicHandle::getClassInfo() { return classInfo(); }
 
 void ZamGraphicHandle::apply(ZamObjectFunction function, void* argument) {
-  forward([&](ZamGraphic* o) { function(o, argument); });
+  forEachHeld([&](ZamGraphic* o) { function(o, argument); });
 }
 
 void ZamGraphicHandle::applyReferences(ZamObjectFunction function, void* argument) {
-  if (!owner_) forward([&](ZamGraphic* o) { function(o, argument); });
+  if (!owner_) forEachHeld([&](ZamGraphic* o) { function(o, argument); });
 }
 
 bool ZamGraphicHandle::zoomable() const { return object_ == nullptr || object_->zoomable(); }
 
-void ZamGraphicHandle::setBackground(ZamColor* color) {
-  forward([&](ZamGraphic* o) { o->setBackground(color); });
-}
-void ZamGraphicHandle::setForeground(ZamColor* color) {
-  forward([&](ZamGraphic* o) { o->setForeground(color); });
-}
-void ZamGraphicHandle::setFont(ZamFont* font) {
-  forward([&](ZamGraphic* o) { o->setFont(font); });
-}
-void ZamGraphicHandle::setColorPattern(ZamColorPattern* pattern) {
-  forward([&](ZamGraphic* o) { o->setColorPattern(pattern); });
-}
-void ZamGraphicHandle::setPattern(ZamPattern* pattern) {
-  forward([&](ZamGraphic* o) { o->setPattern(pattern); });
-}
-void ZamGraphicHandle::setAttribute(std::int32_t word) {
-  forward([&](ZamGraphic* o) { o->setAttribute(word); });
-}
-void ZamGraphicHandle::setMode(std::int32_t mode) {
-  forward([&](ZamGraphic* o) { o->setMode(mode); });
-}
-void ZamGraphicHandle::setFillStyle(std::int32_t style) {
-  forward([&](ZamGraphic* o) { o->setFillStyle(style); });
-}
-void ZamGraphicHandle::setLineStyle(ZamLineStyle* style) {
-  forward([&](ZamGraphic* o) { o->setLineStyle(style); });
-}
-void ZamGraphicHandle::setLineWidth(std::uint16_t width) {
-  forward([&](ZamGraphic* o) { o->setLineWidth(width); });
-}
-void ZamGraphicHandle::setArcMode(std::int32_t mode) {
-  forward([&](ZamGraphic* o) { o->setArcMode(mode); });
-}
-void ZamGraphicHandle::setFillRule(std::int32_t rule) {
-  forward([&](ZamGraphic* o) { o->setFillRule(rule); });
-}
-void ZamGraphicHandle::setPalette(ZamPalette* palette) {
-  forward([&](ZamGraphic* o) { o->setPalette(palette); });
-}
-void ZamGraphicHandle::invert(int flag) {
-  forward([&](ZamGraphic* o) { o->invert(flag); });
-}
-
 void ZamGraphicHandle::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
-  forward([&](ZamGraphic* o) { o->draw(port, transformer, clip); });
+  forEachHeld([&](ZamGraphic* o) { o->draw(port, transformer, clip); });
 }
 
 void ZamGraphicHandle::drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                                    const ZamRegion* clip) {
-  forward([&](ZamGraphic* o) { o->drawPalette(palette, port, transformer, clip); });
+  forEachHeld([&](ZamGraphic* o) { o->drawPalette(palette, port, transformer, clip); });
 }
 
 void ZamGraphicHandle::boundingBox(ZamRect& rect, const ZamTransformer* transformer) const {
@@ -128,7 +85,7 @@ void ZamGraphicHandle::boundingBox(ZamRect& rect, const ZamTransformer* transfor
 }
 
 void ZamGraphicHandle::applyTransform(const ZamTransformer& transformer) {
-  forward([&](ZamGraphic* o) { o->applyTransform(transformer); });
+  forEachHeld([&](ZamGraphic* o) { o->applyTransform(transformer); });
 }
 
 ZamGraphic* ZamGraphicHandle::keptIfHolding(ZamGraphicHandle* copy) {

@@ -23,7 +23,7 @@ ZamGraphic* readSet(ZamInputFile& input, ZamPalette*) { return new ZamGraphicSet
 
 ZamGraphicSet::ZamGraphicSet(const std::vector<ZamGraphic*>& members) : members_(members) {}
 
-ZamGraphicSet::ZamGraphicSet(const ZamGraphicSet& other) : ZamGraphic(other) {
+ZamGraphicSet::ZamGraphicSet(const ZamGraphicSet& other) : ZamStyleForwardingGraphic(other) {
   members_.reserve(other.members_.size());
   for (ZamGraphic* member : other.members_) members_.push_back(member->copy());
 }
@@ -66,59 +66,13 @@ bool ZamGraphicSet::zoomable() const {
 }
 
 // Every palette setter goes to each member, whatever kind it is.
-void ZamGraphicSet::setBackground(ZamColor* color) {
-  forEach([color](ZamGraphic* m) { m->setBackground(color); });
-}
-void ZamGraphicSet::setForeground(ZamColor* color) {
-  forEach([color](ZamGraphic* m) { m->setForeground(color); });
-}
-void ZamGraphicSet::setFont(ZamFont* font) {
-  forEach([font](ZamGraphic* m) { m->setFont(font); });
-}
-void ZamGraphicSet::setColorPattern(ZamColorPattern* pattern) {
-  forEach([pattern](ZamGraphic* m) { m->setColorPattern(pattern); });
-}
-void ZamGraphicSet::setPattern(ZamPattern* pattern) {
-  forEach([pattern](ZamGraphic* m) { m->setPattern(pattern); });
-}
-void ZamGraphicSet::setAttribute(std::int32_t word) {
-  forEach([word](ZamGraphic* m) { m->setAttribute(word); });
-}
-void ZamGraphicSet::setMode(std::int32_t mode) {
-  forEach([mode](ZamGraphic* m) { m->setMode(mode); });
-}
-void ZamGraphicSet::setFillStyle(std::int32_t style) {
-  forEach([style](ZamGraphic* m) { m->setFillStyle(style); });
-}
-void ZamGraphicSet::setLineStyle(ZamLineStyle* style) {
-  forEach([style](ZamGraphic* m) { m->setLineStyle(style); });
-}
-void ZamGraphicSet::setLineWidth(std::uint16_t width) {
-  forEach([width](ZamGraphic* m) { m->setLineWidth(width); });
-}
-void ZamGraphicSet::setMask(std::int32_t mask) {
-  forEach([mask](ZamGraphic* m) { m->setMask(mask); });
-}
-void ZamGraphicSet::setArcMode(std::int32_t mode) {
-  forEach([mode](ZamGraphic* m) { m->setArcMode(mode); });
-}
-void ZamGraphicSet::setFillRule(std::int32_t rule) {
-  forEach([rule](ZamGraphic* m) { m->setFillRule(rule); });
-}
-void ZamGraphicSet::setPalette(ZamPalette* palette) {
-  forEach([palette](ZamGraphic* m) { m->setPalette(palette); });
-}
-void ZamGraphicSet::invert(int flag) {
-  forEach([flag](ZamGraphic* m) { m->invert(flag); });
-}
-
 void ZamGraphicSet::drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                                 const ZamRegion* clip) {
-  forEach([&](ZamGraphic* m) { m->drawPalette(palette, port, transformer, clip); });
+  forEachHeld([&](ZamGraphic* m) { m->drawPalette(palette, port, transformer, clip); });
 }
 
 void ZamGraphicSet::applyReferences(ZamObjectFunction function, void* argument) {
-  forEach([&](ZamGraphic* m) { m->applyReferences(function, argument); });
+  forEachHeld([&](ZamGraphic* m) { m->applyReferences(function, argument); });
 }
 
 void ZamGraphicSet::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/internal/ZamStyleForwardingGraphic.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +12,7 @@ class ZamColorPattern;
 class ZamLineStyle;
 class ZamPattern;
 
-class ZamGraphicSet : public ZamGraphic {
+class ZamGraphicSet : public ZamStyleForwardingGraphic<ZamGraphicSet> {
  public:
   ZamGraphicSet() = default;
   // Appends the given graphics in order.
@@ -25,21 +26,6 @@ class ZamGraphicSet : public ZamGraphic {
 
   ZamClassInfo* getClassInfo() override;
   bool zoomable() const override;
-  void setBackground(ZamColor* color) override;
-  void setForeground(ZamColor* color) override;
-  void setFont(ZamFont* font) override;
-  void setColorPattern(ZamColorPattern* pattern) override;
-  void setPattern(ZamPattern* pattern) override;
-  void setAttribute(std::int32_t word) override;
-  void setMode(std::int32_t mode) override;
-  void setFillStyle(std::int32_t style) override;
-  void setLineStyle(ZamLineStyle* style) override;
-  void setLineWidth(std::uint16_t width) override;
-  void setMask(std::int32_t mask) override;
-  void setArcMode(std::int32_t mode) override;
-  void setFillRule(std::int32_t rule) override;
-  void setPalette(ZamPalette* palette) override;
-  void invert(int flag) override;
   void drawPalette(ZamPalette* palette, ZamAbstractPort* port, const ZamTransformer* transformer,
                    const ZamRegion* clip) override;
   void applyReferences(ZamObjectFunction function, void* argument) override;
@@ -82,8 +68,9 @@ class ZamGraphicSet : public ZamGraphic {
   static ZamClassInfo* classInfo();
 
  private:
+  friend class ZamStyleForwardingGraphic<ZamGraphicSet>;
   template <typename Action>
-  void forEach(Action action) {
+  void forEachHeld(Action action) {
     for (ZamGraphic* member : members_) action(member);
   }
 

@@ -3,9 +3,9 @@
 // in several places. It deletes the held object only when it owns it.
 #pragma once
 
-#include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/internal/ZamStyleForwardingGraphic.h"
 
-class ZamGraphicHandle : public ZamGraphic {
+class ZamGraphicHandle : public ZamStyleForwardingGraphic<ZamGraphicHandle> {
  public:
   ZamGraphicHandle(ZamGraphic* object, bool owner) : object_(object), owner_(owner) {}
   // An owner copy owns a copy of the object; any other copy shares it.
@@ -25,22 +25,8 @@ class ZamGraphicHandle : public ZamGraphic {
   // The object, when it is not owned (it is written elsewhere).
   void applyReferences(ZamObjectFunction function, void* argument) override;
   bool zoomable() const override;
-  void setBackground(ZamColor* color) override;
-  void setForeground(ZamColor* color) override;
-  void setFont(ZamFont* font) override;
-  void setColorPattern(ZamColorPattern* pattern) override;
-  void setPattern(ZamPattern* pattern) override;
-  void setAttribute(std::int32_t word) override;
-  void setMode(std::int32_t mode) override;
-  void setFillStyle(std::int32_t style) override;
-  void setLineStyle(ZamLineStyle* style) override;
-  void setLineWidth(std::uint16_t width) override;
   // The mask is the held object's own business.
   void setMask(std::int32_t) override {}
-  void setArcMode(std::int32_t mode) override;
-  void setFillRule(std::int32_t rule) override;
-  void setPalette(ZamPalette* palette) override;
-  void invert(int flag) override;
   void setPaletteField(ZamPalette*) override {}
 
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
@@ -62,8 +48,9 @@ class ZamGraphicHandle : public ZamGraphic {
   static ZamGraphic* keptIfHolding(ZamGraphicHandle* copy);
 
  private:
+  friend class ZamStyleForwardingGraphic<ZamGraphicHandle>;
   template <typename Action>
-  void forward(Action action) {
+  void forEachHeld(Action action) {
     if (object_ != nullptr) action(object_);
   }
 
