@@ -18,6 +18,7 @@
 
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -83,6 +84,24 @@ TEST(ZamAbstractMatrixItemTest, NumericKindsShareOneTextBufferPerKind) {
   const char* b = second.getLabel();
   EXPECT_EQ(a, b);
   EXPECT_STREQ("2", a);
+  ZamFloatMatrixItem firstFloat(1.5f), secondFloat(2.5f);
+  ZamDoubleMatrixItem firstDouble(1.5), secondDouble(2.5);
+  const char* floats = firstFloat.getLabel();
+  EXPECT_EQ(floats, secondFloat.getLabel());
+  const char* doubles = firstDouble.getLabel();
+  EXPECT_EQ(doubles, secondDouble.getLabel());
+  EXPECT_NE(floats, doubles);
+  EXPECT_NE(floats, a);
+  EXPECT_STREQ("2.5", floats);
+  EXPECT_STREQ("2.500000", doubles);
+  // A text handed over without a copy is read, then let go.
+  for (ZamAbstractMatrixItem* item : std::initializer_list<ZamAbstractMatrixItem*>{&firstFloat, &firstDouble}) {
+    char* text = new char[4];
+    std::strcpy(text, "7.5");
+    item->setLabel(text, false);
+  }
+  EXPECT_FLOAT_EQ(firstFloat.getValue(), 7.5f);
+  EXPECT_DOUBLE_EQ(firstDouble.getValue(), 7.5);
 }
 
 TEST(ZamAbstractMatrixItemTest, ALabelMadeWithoutCopyAdoptsTheBuffer) {
