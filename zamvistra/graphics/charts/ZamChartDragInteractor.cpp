@@ -5,10 +5,6 @@
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/internal/ZamChart.h"
 
-#include <memory>
-
-ZamChartInteractor::DragState ZamChartDragInteractor::state_;
-
 namespace {
 
 // The item graphic that follows a point, or none.
@@ -18,21 +14,6 @@ ZamGraphic* itemGraphic(ZamChart* chart, std::int32_t index) {
 }
 
 }  // namespace
-
-ZamViewInteractor* ZamChartDragInteractor::freeInstance() {
-  static const std::unique_ptr<ZamChartDragInteractor> shared(new ZamChartDragInteractor(kFree));
-  return shared.get();
-}
-
-ZamViewInteractor* ZamChartDragInteractor::keepXInstance() {
-  static const std::unique_ptr<ZamChartDragInteractor> shared(new ZamChartDragInteractor(kKeepX));
-  return shared.get();
-}
-
-ZamViewInteractor* ZamChartDragInteractor::keepYInstance() {
-  static const std::unique_ptr<ZamChartDragInteractor> shared(new ZamChartDragInteractor(kKeepY));
-  return shared.get();
-}
 
 const char* ZamChartDragInteractor::getName() const { return nameOf("ChDrag", "ChDragX", "ChDragY"); }
 

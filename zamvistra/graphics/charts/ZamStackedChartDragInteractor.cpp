@@ -6,9 +6,6 @@
 #include "zamvistra/graphics/internal/ZamStackedChart.h"
 
 #include <cmath>
-#include <memory>
-
-ZamChartInteractor::DragState ZamStackedChartDragInteractor::state_;
 
 namespace {
 
@@ -26,21 +23,6 @@ void moveIndexTo(ZamStackedChart* chart, std::uint32_t index, std::int32_t viewX
 }
 
 }  // namespace
-
-ZamViewInteractor* ZamStackedChartDragInteractor::freeInstance() {
-  static const std::unique_ptr<ZamStackedChartDragInteractor> shared(new ZamStackedChartDragInteractor(kFree));
-  return shared.get();
-}
-
-ZamViewInteractor* ZamStackedChartDragInteractor::keepXInstance() {
-  static const std::unique_ptr<ZamStackedChartDragInteractor> shared(new ZamStackedChartDragInteractor(kKeepX));
-  return shared.get();
-}
-
-ZamViewInteractor* ZamStackedChartDragInteractor::keepYInstance() {
-  static const std::unique_ptr<ZamStackedChartDragInteractor> shared(new ZamStackedChartDragInteractor(kKeepY));
-  return shared.get();
-}
 
 const char* ZamStackedChartDragInteractor::getName() const { return nameOf("SChDrag", "SChDragX", "SChDragY"); }
 

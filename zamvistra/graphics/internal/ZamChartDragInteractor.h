@@ -4,13 +4,13 @@
 // a drag.
 #pragma once
 
-#include "zamvistra/graphics/internal/ZamChartInteractor.h"
+#include "zamvistra/graphics/internal/ZamChartDragFamily.h"
 
 class ZamChart;
 
-class ZamChartDragInteractor : public ZamChartInteractor {
+class ZamChartDragInteractor : public ZamChartDragFamily<ZamChartDragInteractor> {
  public:
-  explicit ZamChartDragInteractor(Constraint constraint = kFree) : ZamChartInteractor(constraint) {}
+  explicit ZamChartDragInteractor(Constraint constraint = kFree) : ZamChartDragFamily(constraint) {}
 
   const char* getName() const override;
   virtual void constrain(ZamContainer* view, ZamChart* chart, std::int32_t index, ZamPoint& marker);
@@ -19,21 +19,10 @@ class ZamChartDragInteractor : public ZamChartInteractor {
   // chart's main callbacks fired.
   virtual void commitDrag(ZamContainer* view, ZamChart* chart, std::int32_t index, const ZamPoint& marker);
 
-  // The shared instances registered as "ChDrag", "ChDragY" and "ChDragX".
-  static ZamViewInteractor* freeInstance();
-  static ZamViewInteractor* keepXInstance();
-  static ZamViewInteractor* keepYInstance();
-  // One drag at a time for every single-set chart of the program.
-  static const DragState& state() { return state_; }
-
  protected:
-  DragState& dragState() const override { return state_; }
   bool pick(ZamAbstractChart* chart, const ZamPoint& pointer, const ZamTransformer* transformer,
             ZamPoint& marker) override;
   void constrainPicked(ZamContainer* view, ZamAbstractChart* chart, ZamPoint& marker) override;
   void commitPicked(ZamContainer* view, ZamAbstractChart* chart, const ZamPoint& marker) override;
   ZamAbstractChart* chartOf(ZamGraphic* object) const override;
-
- private:
-  static DragState state_;
 };

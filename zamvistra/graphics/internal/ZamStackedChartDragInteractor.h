@@ -4,14 +4,14 @@
 // bar's own height, the bars beneath it left out.
 #pragma once
 
-#include "zamvistra/graphics/internal/ZamChartInteractor.h"
+#include "zamvistra/graphics/internal/ZamChartDragFamily.h"
 
 class ZamChartData;
 class ZamStackedChart;
 
-class ZamStackedChartDragInteractor : public ZamChartInteractor {
+class ZamStackedChartDragInteractor : public ZamChartDragFamily<ZamStackedChartDragInteractor> {
  public:
-  explicit ZamStackedChartDragInteractor(Constraint constraint = kFree) : ZamChartInteractor(constraint) {}
+  explicit ZamStackedChartDragInteractor(Constraint constraint = kFree) : ZamChartDragFamily(constraint) {}
 
   const char* getName() const override;
   virtual void constrain(ZamContainer* view, ZamStackedChart* chart, ZamChartData* data, std::int32_t index,
@@ -22,22 +22,10 @@ class ZamStackedChartDragInteractor : public ZamChartInteractor {
   virtual void commitDrag(ZamContainer* view, ZamStackedChart* chart, ZamChartData* data, std::int32_t index,
                           const ZamPoint& marker);
 
-  // The shared instances registered as "SChDrag", "SChDragY" and "SChDragX".
-  static ZamViewInteractor* freeInstance();
-  static ZamViewInteractor* keepXInstance();
-  static ZamViewInteractor* keepYInstance();
-  // One drag at a time for every multi-set chart of the program, apart from
-  // the single-set charts' own.
-  static const DragState& state() { return state_; }
-
  protected:
-  DragState& dragState() const override { return state_; }
   bool pick(ZamAbstractChart* chart, const ZamPoint& pointer, const ZamTransformer* transformer,
             ZamPoint& marker) override;
   void constrainPicked(ZamContainer* view, ZamAbstractChart* chart, ZamPoint& marker) override;
   void commitPicked(ZamContainer* view, ZamAbstractChart* chart, const ZamPoint& marker) override;
   ZamAbstractChart* chartOf(ZamGraphic* object) const override;
-
- private:
-  static DragState state_;
 };
