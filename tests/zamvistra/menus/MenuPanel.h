@@ -10,8 +10,11 @@
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -127,3 +130,28 @@ struct MenuPanel : LookSetting, GadgetPanel {
 
   std::vector<std::string> chosen;
 };
+
+// A gadget with a drop-down list hands the colours, the font, the palette and the
+// thickness it is given on to the list.
+template <class Gadget>
+void expectTheDropDownFollowsTheGadget(Gadget& gadget, ZamDisplay& display) {
+  ZamPopupMenu* list = gadget.getDropDown();
+  ASSERT_NE(list, nullptr);
+  ZamColor* blue = display.getColor("blue");
+  ZamColor* yellow = display.getColor("yellow");
+  gadget.setForeground(blue);
+  EXPECT_EQ(list->getPalette()->foreground(), blue);
+  gadget.setBackground(yellow);
+  EXPECT_EQ(list->getPalette()->background(), yellow);
+  ZamFont* font = display.getFont("courier", 14, 0);
+  gadget.setFont(font);
+  EXPECT_EQ(list->getPalette()->font(), font);
+  ZamColor* red = display.getColor("red");
+  ZamPalette* palette = display.getPalette(red, blue, nullptr, nullptr, font, nullptr, 0, 0, 0, 0);
+  gadget.setPalette(palette);
+  EXPECT_EQ(list->getPalette()->background(), red);
+  EXPECT_EQ(list->getPalette()->foreground(), blue);
+  std::uint16_t thicker = std::uint16_t(gadget.getThickness() + 2);
+  gadget.setThickness(thicker);
+  EXPECT_EQ(list->getThickness(), thicker);
+}

@@ -23,13 +23,13 @@ ZamGraphic* readComboBox(ZamInputFile& input, ZamPalette* palette) { return new 
 
 ZamComboBox::ZamComboBox(ZamDisplay* display, const ZamRect& rect, const char* text, const char* const* labels,
                          std::uint16_t count, std::uint16_t thickness, ZamPalette* palette, bool withDropDown)
-    : ZamTextField(display, text, rect, thickness, palette) {
+    : ZamDropDownGadget(display, text, rect, thickness, palette) {
   ZamMenuModuleInit();
   if (withDropDown) dropDown_ = new ZamComboDropDown(this, labels, count);
 }
 
 ZamComboBox::ZamComboBox(ZamInputFile& input, ZamPalette* palette, bool gadgetFieldsOnly)
-    : ZamTextField(input, palette, true) {
+    : ZamDropDownGadget(input, palette, true) {
   ZamMenuModuleInit();
   if (!gadgetFieldsOnly) readContents(input);
 }
@@ -45,7 +45,7 @@ void ZamComboBox::readContents(ZamInputFile& input) {
   dropDown_ = new ZamComboDropDown(this, pointers.data(), std::uint16_t(pointers.size()));
 }
 
-ZamComboBox::ZamComboBox(const ZamComboBox& other) : ZamTextField(other) {
+ZamComboBox::ZamComboBox(const ZamComboBox& other) : ZamDropDownGadget(other) {
   if (other.dropDown_ == nullptr) return;
   std::vector<const char*> labels = other.getLabels();
   dropDown_ = new ZamComboDropDown(this, labels.data(), std::uint16_t(labels.size()));
@@ -68,8 +68,6 @@ ZamClassInfo* ZamComboBox::getClassInfo() { return classInfo(); }
 ZamWindowsComboBoxLFHandler* ZamComboBox::handler() const {
   return dynamic_cast<ZamWindowsComboBoxLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
 }
-
-ZamPopupMenu* ZamComboBox::getDropDown() const { return dropDown_; }
 
 bool ZamComboBox::dropDownShown() const { return dropDown_ != nullptr && dropDown_->isMapped(); }
 
@@ -114,12 +112,6 @@ void ZamComboBox::choose(const char* label) {
   setLabel(text.c_str(), true);
   propagateAttribute("ZamTextFieldValueAttribute", text.c_str(), nullptr);
   callCallbacks(ZamGraphicSymbols::get().genericCallback);
-}
-
-void ZamComboBox::setPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  reDraw();
 }
 
 ZamRect ZamComboBox::arrowBox() const {
@@ -175,35 +167,6 @@ void ZamComboBox::writeLabels(ZamOutputFile& output) const {
 void ZamComboBox::write(ZamOutputFile& output) const {
   ZamGadget::write(output);
   writeLabels(output);
-}
-
-void ZamComboBox::setBackground(ZamColor* color) {
-  ZamTextField::setBackground(color);
-  if (dropDown_ != nullptr) dropDown_->setBackground(color);
-}
-
-void ZamComboBox::setForeground(ZamColor* color) {
-  ZamTextField::setForeground(color);
-  if (dropDown_ != nullptr) dropDown_->setForeground(color);
-}
-
-void ZamComboBox::setFont(ZamFont* font) {
-  ZamTextField::setFont(font);
-  if (dropDown_ == nullptr) return;
-  dropDown_->setFont(font);
-  dropDown_->recomputeSize();
-}
-
-void ZamComboBox::setPalette(ZamPalette* palette) {
-  ZamTextField::setPalette(palette);
-  if (dropDown_ == nullptr) return;
-  dropDown_->setPalette(palette);
-  dropDown_->recomputeSize();
-}
-
-void ZamComboBox::setThickness(std::uint16_t thickness) {
-  ZamTextField::setThickness(thickness);
-  if (dropDown_ != nullptr) dropDown_->setThickness(thickness);
 }
 
 void ZamComboBox::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

@@ -25,12 +25,12 @@ ZamGraphic* readOptionMenu(ZamInputFile& input, ZamPalette* palette) { return ne
 
 ZamOptionMenu::ZamOptionMenu(ZamDisplay* display, const ZamRect& rect, std::uint16_t count, const char* const* labels,
                              std::uint16_t thickness, ZamPalette* palette)
-    : ZamGadget(display, rect, thickness, palette) {
+    : ZamDropDownGadget(display, rect, thickness, palette) {
   ZamMenuModuleInit();
   makeDropDown(count, labels);
 }
 
-ZamOptionMenu::ZamOptionMenu(ZamInputFile& input, ZamPalette* palette) : ZamGadget(input, palette) {
+ZamOptionMenu::ZamOptionMenu(ZamInputFile& input, ZamPalette* palette) : ZamDropDownGadget(input, palette) {
   ZamMenuModuleInit();
   readContents(input);
 }
@@ -45,7 +45,7 @@ void ZamOptionMenu::readContents(ZamInputFile& input) {
   if (selected < pointers.size()) setSelected(std::uint16_t(selected), false);
 }
 
-ZamOptionMenu::ZamOptionMenu(const ZamOptionMenu& other) : ZamGadget(other) {
+ZamOptionMenu::ZamOptionMenu(const ZamOptionMenu& other) : ZamDropDownGadget(other) {
   std::vector<const char*> labels = other.getLabels();
   makeDropDown(std::uint16_t(labels.size()), labels.data());
   if (other.selected_ != kNoItem) setSelected(other.selected_, false);
@@ -75,8 +75,6 @@ ZamWindowsOptionMenuLFHandler* ZamOptionMenu::handler() const {
   return dynamic_cast<ZamWindowsOptionMenuLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));
 }
 
-ZamPopupMenu* ZamOptionMenu::getDropDown() const { return dropDown_; }
-
 std::uint16_t ZamOptionMenu::getCount() const { return dropDown_->getItemsCount(); }
 
 std::vector<const char*> ZamOptionMenu::getLabels() const { return dropDown_->getLabels(); }
@@ -90,12 +88,6 @@ void ZamOptionMenu::setSelected(std::uint16_t index, bool redraw) {
   selected_ = index;
   dropDown_->setSelectedItemIndex(index);
   if (redraw) reDraw();
-}
-
-void ZamOptionMenu::setPressed(bool pressed) {
-  if (pressed == pressed_) return;
-  pressed_ = pressed;
-  reDraw();
 }
 
 void ZamOptionMenu::valueChanged() {
@@ -152,33 +144,6 @@ void ZamOptionMenu::write(ZamOutputFile& output) const {
     out << '\n';
     output.writeQuoted(label ? label : "");
   }
-}
-
-void ZamOptionMenu::setBackground(ZamColor* color) {
-  ZamGadget::setBackground(color);
-  dropDown_->setBackground(color);
-}
-
-void ZamOptionMenu::setForeground(ZamColor* color) {
-  ZamGadget::setForeground(color);
-  dropDown_->setForeground(color);
-}
-
-void ZamOptionMenu::setFont(ZamFont* font) {
-  ZamGadget::setFont(font);
-  dropDown_->setFont(font);
-  dropDown_->recomputeSize();
-}
-
-void ZamOptionMenu::setPalette(ZamPalette* palette) {
-  ZamGadget::setPalette(palette);
-  dropDown_->setPalette(palette);
-  dropDown_->recomputeSize();
-}
-
-void ZamOptionMenu::setThickness(std::uint16_t thickness) {
-  ZamGadget::setThickness(thickness);
-  dropDown_->setThickness(thickness);
 }
 
 void ZamOptionMenu::computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer) {

@@ -6,17 +6,16 @@
 #pragma once
 
 #include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/menus/internal/ZamDropDownGadget.h"
 
 #include <cstdint>
 #include <vector>
 
 template <class Object>
 class ZamPropertyTable;
-class ZamComboDropDown;
-class ZamPopupMenu;
 class ZamWindowsComboBoxLFHandler;
 
-class ZamComboBox : public ZamTextField {
+class ZamComboBox : public ZamDropDownGadget<ZamTextField> {
  public:
   // Without withDropDown the subclass keeps the labels itself.
   ZamComboBox(ZamDisplay* display, const ZamRect& rect, const char* text, const char* const* labels,
@@ -31,15 +30,10 @@ class ZamComboBox : public ZamTextField {
   bool applyValue(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
-  void setBackground(ZamColor* color) override;
-  void setForeground(ZamColor* color) override;
-  void setFont(ZamFont* font) override;
-  void setPalette(ZamPalette* palette) override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   ZamGraphic* copy() const override { return new ZamComboBox(*this); }
   void write(ZamOutputFile& output) const override;
   const char* getDefaultInteractor() const override { return "ComboBox"; }
-  void setThickness(std::uint16_t thickness) override;
   bool handleEvent(ZamEvent& event) override;
   // The text keeps clear of the arrow box.
   void textBox(ZamRect& rect) const override;
@@ -53,9 +47,6 @@ class ZamComboBox : public ZamTextField {
   virtual std::vector<const char*> getLabels() const;
   virtual void setLabels(const char* const* labels, std::uint16_t count, bool redraw);
 
-  ZamPopupMenu* getDropDown() const;
-  bool isPressed() const { return pressed_; }
-  void setPressed(bool pressed);
   // The arrow box in the coordinates of the gadget's view.
   ZamRect arrowBox() const;
   // Writes a label into the field (translated) and tells the value
@@ -81,7 +72,4 @@ class ZamComboBox : public ZamTextField {
   void readContents(ZamInputFile& input);
   bool opensAt(const ZamEvent& event) const;
   void open(const ZamEvent& event);
-
-  ZamComboDropDown* dropDown_ = nullptr;
-  bool pressed_ = false;
 };

@@ -6,17 +6,16 @@
 #pragma once
 
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/menus/internal/ZamDropDownGadget.h"
 
 #include <cstdint>
 #include <vector>
 
 template <class Object>
 class ZamPropertyTable;
-class ZamOptionDropDown;
-class ZamPopupMenu;
 class ZamWindowsOptionMenuLFHandler;
 
-class ZamOptionMenu : public ZamGadget {
+class ZamOptionMenu : public ZamDropDownGadget<ZamGadget> {
  public:
   static constexpr std::uint16_t kNoItem = 65535;
 
@@ -30,10 +29,6 @@ class ZamOptionMenu : public ZamGadget {
   bool applyValue(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
-  void setBackground(ZamColor* color) override;
-  void setForeground(ZamColor* color) override;
-  void setFont(ZamFont* font) override;
-  void setPalette(ZamPalette* palette) override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   ZamGraphic* copy() const override { return new ZamOptionMenu(*this); }
   void write(ZamOutputFile& output) const override;
@@ -42,7 +37,6 @@ class ZamOptionMenu : public ZamGadget {
   void drawHighlight(ZamAbstractPort*, ZamPalette*, const ZamTransformer*, const ZamRegion*) override {}
   void computeHighlightRegion(ZamRegion& region, const ZamTransformer* transformer) override;
   bool defaultFocusable() const override { return true; }
-  void setThickness(std::uint16_t thickness) override;
   bool handleEvent(ZamEvent& event) override;
 
   // Runs the generic callbacks, then gives the selection to the value attributes.
@@ -53,9 +47,6 @@ class ZamOptionMenu : public ZamGadget {
   std::uint16_t getCount() const;
   std::vector<const char*> getLabels() const;
   void setLabels(const char* const* labels, std::uint16_t count);
-  ZamPopupMenu* getDropDown() const;
-  bool isPressed() const { return pressed_; }
-  void setPressed(bool pressed);
   // Shows the list under the gadget, the selection highlighted.
   void open(const ZamEvent& event);
   ZamWindowsOptionMenuLFHandler* handler() const;
@@ -68,7 +59,5 @@ class ZamOptionMenu : public ZamGadget {
   // Steps the selection by the Up or Down key.
   void step(bool forward);
 
-  ZamOptionDropDown* dropDown_ = nullptr;
   std::uint16_t selected_ = kNoItem;
-  bool pressed_ = false;
 };

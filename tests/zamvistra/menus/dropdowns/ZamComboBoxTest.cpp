@@ -30,6 +30,11 @@ struct ComboPanel : MenuPanel {
 
 }  // namespace
 
+TEST(ZamComboBoxTest, TheListTakesTheColoursFontPaletteAndThicknessOfTheBox) {
+  ComboPanel p;
+  expectTheDropDownFollowsTheGadget(*p.combo, *p.display);
+}
+
 TEST(ZamComboBoxTest, DownFromAnUnknownTextShowsTheFirstLabelAndUpThenTheLast) {
   ComboPanel p;
   p.panel->setFocus(p.combo, false);

@@ -56,6 +56,11 @@ TEST(ZamOptionMenuTest, ASelectionEqualToTheCountFailsAndChangesNothing) {
   EXPECT_TRUE(p.changes.empty());
 }
 
+TEST(ZamOptionMenuTest, TheListTakesTheColoursFontPaletteAndThicknessOfTheMenu) {
+  OptionPanel p;
+  expectTheDropDownFollowsTheGadget(*p.option, *p.display);
+}
+
 TEST(ZamOptionMenuTest, TheArrowsStepWithWrapAroundAndFireTheActionEachTime) {
   OptionPanel p;
   p.panel->setFocus(p.option, false);
