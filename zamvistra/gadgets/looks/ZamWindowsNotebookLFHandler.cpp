@@ -43,6 +43,26 @@ ZamRegion narrowed(const ZamRegion* clip, const ZamRect& rect) {
   return region;
 }
 
+// Where a tab's contents go: its rectangle moved off the strip's edge, and
+// the selected tab's along the strip as well (at top or bottom).
+ZamRect contentsOf(const ZamRect& tab, std::uint32_t side, bool selected) {
+  ZamRect contents = tab;
+  switch (side) {
+    case ZamNotebook::kBottom:
+      contents.y -= 2;
+      if (selected) contents.x += 2;
+      break;
+    case ZamNotebook::kLeft:
+    case ZamNotebook::kRight:
+      contents.y += 2;
+      break;
+    default:
+      if (selected) contents.x += 2;
+      break;
+  }
+  return contents;
+}
+
 }  // namespace
 
 ZamLFHandler* ZamWindowsNotebookLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
@@ -190,38 +210,32 @@ void ZamWindowsNotebookLFHandler::drawTab(ZamNotebook* notebook, ZamAbstractPort
   bool joined = notebook->getSelectedPageIndex() == after;
   bool transparent = notebook->isTransparent();
   Palettes p = palettesOf(notebook, page);
-  ZamRect contents = t;
   {
     // The guard goes before the fill palette is let go.
     ZamClipGuard guard({p.fill, p.light, p.shadow, p.dark}, clip);
     switch (notebook->effectiveSide()) {
       case ZamNotebook::kBottom:
         drawTabBottom(port, p, t, selected, d, joined, transparent);
-        contents.y -= 2;
-        if (selected) contents.x += 2;
         break;
       case ZamNotebook::kLeft:
         drawTabLeft(port, p, t, selected, d, joined, transparent);
-        contents.y += 2;
         break;
       case ZamNotebook::kRight:
         drawTabRight(port, p, t, selected, d, joined, transparent);
-        contents.y += 2;
         break;
       default:
         drawTabTop(port, p, t, selected, d, joined, tabs.y + std::int32_t(tabs.height) - 1, transparent);
-        if (selected) contents.x += 2;
         break;
     }
   }
   p.fill->unLock();
-  drawTabContents(notebook, port, page, contents, clip);
+  drawTabContents(notebook, port, page, contentsOf(t, notebook->effectiveSide(), selected), clip);
 }
 
 void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
                                                   const ZamRect& rect, const ZamRegion* clip) {
-  const char* label = notebook->getDisplay()->getMessage(page->getLabel());
-  bool hasLabel = label != nullptr && *label;
+  const std::string label = page->tabText();
+  bool hasLabel = !label.empty();
   ZamRect labelRect = rect;
   if (ZamBitmap* bitmap = page->getBitmap()) {
     // Bitmap and label side by side (one above the other with vertical
@@ -242,7 +256,7 @@ void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbst
     }
     drawTabBitmap(notebook, port, page, at, clip);
   }
-  if (hasLabel) drawTabText(notebook, port, page, label, labelRect, clip);
+  if (hasLabel) drawTabText(notebook, port, page, label.c_str(), labelRect, clip);
 }
 
 void ZamWindowsNotebookLFHandler::drawTabBitmap(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
@@ -319,8 +333,9 @@ void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* p
     ZamRect t = notebook->tabRectangle(selected, areas.tabs);
     ZamWindowsLook* look = windowsLook();
     if (notebook->hasFocusFlag() && look != nullptr && t.width > 2 && t.height > 2) {
+      // Round the contents where they are drawn, so that the label keeps the same room on both sides.
       ZamClipGuard guard(look->focus(), clip);
-      port->drawRectangle(look->focus(), ZamRect{t.x, t.y, t.width, t.height});
+      port->drawRectangle(look->focus(), contentsOf(t, notebook->effectiveSide(), true));
     }
   }
   if (!visible.arrowsNeeded) return;

@@ -133,10 +133,17 @@ void ZamNotebookPage::setBackground(ZamColor* color) {
   if (view_ != nullptr && notebook_ != nullptr) notebook_->applyPageBackground(this, view_);
 }
 
-std::string ZamNotebookPage::shownLabel() const {
+std::string ZamNotebookPage::tabText() const {
   const char* text = label_.c_str();
   if (notebook_ != nullptr) text = notebook_->getDisplay()->getMessage(text);
   std::string shown = text ? text : "";
+  std::size_t first = shown.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
+
+std::string ZamNotebookPage::shownLabel() const {
+  std::string shown = tabText();
   std::size_t at = shown.find('^');
   if (at != std::string::npos) shown.erase(at, 1);
   return shown;

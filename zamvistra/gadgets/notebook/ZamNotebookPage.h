@@ -78,7 +78,11 @@ class ZamNotebookPage : public ZamValueInterface {
   // Takes a view made by the caller as the page's own: refused unless it is
   // a child of the notebook's window; hidden unless the page is selected.
   bool setView(ZamView* view);
-  // The label as shown: translated, without its mnemonic marker.
+  // The label as the tab draws it: translated, its mnemonic marker kept,
+  // without the blanks at its ends (a label padded to line up in a column,
+  // as a number formatted to a width, would else sit off the tab's centre).
+  std::string tabText() const;
+  // The tab's text without its mnemonic marker.
   std::string shownLabel() const;
   char getMnemonic() const;
   bool matchMnemonic(const ZamEvent& event) const;

@@ -629,3 +629,75 @@ TEST(ZamNotebookTest, PagePropertiesReadSetAndReadAgain) {
     EXPECT_EQ(ZamGetValueError(), kZamValueNull) << name;
   }
 }
+
+namespace {
+
+bool darkInk(plat::ColorRef c) { return (c & 0xFF) < 100 && ((c >> 8) & 0xFF) < 100 && ((c >> 16) & 0xFF) < 100; }
+
+// The box of the dark ink inside a rectangle of the board.
+ZamRect inkIn(const GadgetBoard& b, const ZamRect& r) {
+  ZamRect ink;
+  for (int y = r.y; y < r.bottom(); ++y)
+    for (int x = r.x; x < r.right(); ++x)
+      if (darkInk(b.at(x, y))) ink.add(ZamRect{x, y, 1, 1});
+  return ink;
+}
+
+}  // namespace
+
+TEST(ZamNotebookTest, BlanksAtTheEndsOfALabelTakeNoRoomInItsTab) {
+  // A number padded to a width, as the frequency tabs' labels are, shows as the bare number would.
+  ZamRect tabs[2], inks[2];
+  const char* labels[] = {"  2.0 MHz ", "2.0 MHz"};
+  for (int i = 0; i < 2; ++i) {
+    GadgetBoard b("win95");
+    ZamNotebook notebook(&b.display, ZamRect{5, 5, 110, 60}, ZamNotebook::kTop, false, false, 4, 2);
+    notebook.addPage(new ZamNotebookPage("Un"));
+    notebook.addPage(new ZamNotebookPage(labels[i]));
+    notebook.draw(b.bitmap, nullptr, nullptr);
+    tabs[i] = notebook.tabRectangle(1, notebook.layout(nullptr).tabs);
+    inks[i] = inkIn(b, tabs[i]);
+    ASSERT_FALSE(inks[i].isEmpty());
+    EXPECT_EQ(notebook.getPage(1)->shownLabel(), "2.0 MHz");
+  }
+  EXPECT_EQ(tabs[0].width, tabs[1].width);
+  EXPECT_EQ(inks[0].x - tabs[0].x, inks[1].x - tabs[1].x);
+  EXPECT_EQ(inks[0].width, inks[1].width);
+}
+
+TEST(ZamNotebookTest, TheFocusRectangleLeavesTheSameRoomOnBothSidesOfTheSelectedLabel) {
+  for (std::uint32_t side : {ZamNotebook::kTop, ZamNotebook::kBottom}) {
+    SCOPED_TRACE(side);
+    GadgetBoard b("win95");
+    ZamNotebook notebook(&b.display, ZamRect{5, 5, 110, 60}, side, false, false, 4, 2);
+    notebook.addPage(new ZamNotebookPage("Un"));
+    notebook.addPage(new ZamNotebookPage("HHHH"));
+    notebook.setSelected(1, false);
+    ZamRect t = notebook.tabRectangle(1, notebook.layout(nullptr).tabs);
+    ZamRect around{t.x - 2, t.y - 3, t.width + 6, t.height + 6};
+    notebook.draw(b.bitmap, nullptr, nullptr);
+    // The label, within the tab's edges.
+    ZamRect ink = inkIn(b, ZamRect{t.x, t.y - 2, t.width + 3, t.height + 2});
+    ASSERT_FALSE(ink.isEmpty());
+    std::vector<plat::ColorRef> before;
+    for (int y = around.y; y < around.bottom(); ++y)
+      for (int x = around.x; x < around.right(); ++x) before.push_back(b.at(x, y));
+    ZamEvent in;
+    in.type = ZamFocusIn;
+    notebook.handleEvent(in);
+    ASSERT_TRUE(notebook.hasFocusFlag());
+    notebook.draw(b.bitmap, nullptr, nullptr);
+    // The dotted rectangle is what focus changed; its sides beside the label's middle.
+    std::int32_t row = ink.y + std::int32_t(ink.height) / 2, left = -1, right = -1;
+    for (int y = row - 1; y <= row + 1; ++y)
+      for (int x = around.x; x < around.right(); ++x) {
+        if (b.at(x, y) == before[std::size_t((y - around.y) * std::int32_t(around.width) + (x - around.x))]) continue;
+        if (x < ink.x) left = std::max(left, x);
+        if (x >= ink.right() && (right < 0 || x < right)) right = x;
+      }
+    ASSERT_GE(left, 0);
+    ASSERT_GE(right, 0);
+    EXPECT_LE(std::abs((ink.x - left) - (right - ink.right() + 1)), 1)
+        << "focus at " << left << " and " << right << ", label from " << ink.x << " to " << ink.right() - 1;
+  }
+}
