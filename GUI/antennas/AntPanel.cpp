@@ -2,7 +2,6 @@
 
 #include "GUI/common/ComboBox.h"
 #include "GUI/catalogues/DatabaseErrorDialog.h"
-#include "GUI/generated/PanelTable.h"
 #include "model/AntDB.h"
 #include "model/Antenna.h"
 #include "platform/WindowSystem.h"
@@ -28,8 +27,7 @@ AntPanel::AntPanel(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
   names_ = replaceRectangle("AntNameRect", "AntName", nameChosen);
   // The panel file is laid out for its own size and the panel is given its page's: the
   // lists and the parameters reach across the page from the start, as after a resize.
-  if (const PanelEntry* designed = findPanelEntry("GAntPanel"))
-    resizeObjects(float(width()) / float(designed->width), float(height()) / float(designed->height), false);
+  fitPanelToSize(this, "GAntPanel");
   addResizeCallback(resized, nullptr);
 }
 

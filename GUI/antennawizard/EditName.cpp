@@ -19,6 +19,8 @@ bool isUitr(const Antenna* antenna) { return dynamic_cast<const UitrAntenna*>(an
 EditName::EditName(AntDB* catalogue, Antenna* antenna, ZamAbstractView* parent, const ZamRect* rect)
     : GEditName(parent, rect), catalogue_(catalogue) {
   load(antenna);
+  // The wizard gives the step its page's size, which it may have been enlarged to.
+  fitPanelToSize(this, "GEditName");
 }
 
 // In the rectangle's place, so that the keyboard reaches it in the panel's order.

@@ -5,6 +5,7 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
@@ -24,6 +25,13 @@ ZamRect panelRectangle(const char* className, const ZamRect* rect) {
 void keepPanelSize(ZamView* window, const char* className) {
   if (const PanelEntry* entry = findPanelEntry(className))
     window->setMinimumSize(std::uint32_t(entry->width), std::uint32_t(entry->height));
+}
+
+void fitPanelToSize(ZamGadgetContainer* panel, const char* className) {
+  const PanelEntry* designed = findPanelEntry(className);
+  if (designed == nullptr || designed->width <= 0 || designed->height <= 0) return;
+  panel->resizeObjects(float(panel->width()) / float(designed->width), float(panel->height()) / float(designed->height),
+                       false);
 }
 
 void readPanelFile(ZamContainer* container, const char* className) {

@@ -9,6 +9,7 @@
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 
 class ZamContainer;
+class ZamGadgetContainer;
 class ZamGraphic;
 class ZamView;
 
@@ -23,6 +24,11 @@ void readPanelFile(ZamContainer* container, const char* className);
 // A resizable window of that class is kept at least at its table size, the size its panel
 // file is laid out for: smaller, its gadgets would run into each other.
 void keepPanelSize(ZamView* window, const char* className);
+
+// A panel of that class given a size other than its table size: its gadgets are placed
+// by their attachments as after a resize from the table size, so that those that follow
+// the panel's width or height reach across it from the start.
+void fitPanelToSize(ZamGadgetContainer* panel, const char* className);
 
 // The panel of that class whose callback is being called, or none.
 template <typename Panel>

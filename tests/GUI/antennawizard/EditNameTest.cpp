@@ -59,3 +59,25 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
     readSettings(catalogue.scratch.write("brak.ini", "[HLV]\r\n").c_str());
   }
 }
+
+TEST(EditNameTest, BuiltOnAWiderPageTheTypeBoxAndTheNameReachAcrossIt) {
+  // The panel is laid out 481 wide, its two boxes ending 8 from its right edge.
+  for (std::uint32_t width : {481u, 700u}) {
+    SCOPED_TRACE(width);
+    GuiDisplay d;
+    AntennaCatalogue catalogue;
+    catalogue.add(measuredAntenna("Dipole", "d1"));
+    MeasuredAntenna antenna = measuredAntenna("Dipole", "d1");
+    ZamGadgetContainer window(d.display.get(), "host", "", ZamRect{0, 0, 800, 200}, 0, true, 0);
+    const ZamRect page{0, 0, width, 120};
+    auto* step = new EditName(catalogue.db.get(), &antenna, &window, &page);
+    for (const char* name : {"AntType", "AntName"}) {
+      SCOPED_TRACE(name);
+      ZamRect box;
+      ASSERT_NE(step->getObject(name), nullptr);
+      step->getObject(name)->boundingBox(box, nullptr);
+      EXPECT_EQ(box.x, 125);
+      EXPECT_EQ(box.right(), std::int32_t(width) - 8);
+    }
+  }
+}
