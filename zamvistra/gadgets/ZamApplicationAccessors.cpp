@@ -24,7 +24,7 @@ const Symbols& symbols() {
 }
 
 // Panels are named by text and given as objects.
-const ZamMethodTable& methodTable() {
+const ZamMethodTable& applicationMethods() {
   static const ZamMethodTable table{
       {"getPanel", ZamInitiallyObject<>, {{"name", ZamInitiallyNoText}}},
       {"addPanel", nullptr, {{"panel", ZamInitiallyObject<>}}},
@@ -79,13 +79,13 @@ void ZamApplication::queryValue(ZamValue& value) {
 }
 
 bool ZamApplication::getValueDescriptor(ZamValue& value) {
-  return methodTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
+  return applicationMethods().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
 
 bool ZamApplication::applyValue(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (!methodTable().has(name) || value.getTypeCode() != ZamTypeCode::Method) {
+  if (!applicationMethods().has(name) || value.getTypeCode() != ZamTypeCode::Method) {
     bool answer = false;
     return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
   }

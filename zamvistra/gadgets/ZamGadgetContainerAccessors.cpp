@@ -28,7 +28,7 @@ ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(
 
 // The constructor makes a panel of a name, a title, a size (a rectangle), with or without
 // accelerators, standing for a window; the others take or give a graphic.
-const ZamMethodTable& methodTable() {
+const ZamMethodTable& gadgetContainerMethods() {
   constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
   static const ZamMethodTable table{
       {"constructor",
@@ -50,7 +50,7 @@ const ZamMethodTable& methodTable() {
 // The arguments' types; the window stood for may be none, the others not.
 bool constructorArgumentsFit(const ZamValue& value) {
   ZamValue descriptor(value.getName());
-  methodTable().describe(descriptor);
+  gadgetContainerMethods().describe(descriptor);
   if (value.getTypeCode() != ZamTypeCode::Method || value.getArgumentCount() != descriptor.getArgumentCount()) {
     ZamSetValueError(kZamValueWrongArgumentCount, 0);
     return false;
@@ -119,7 +119,7 @@ void ZamGadgetContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
-  return methodTable().describe(value) || ZamContainer::getValueDescriptor(value);
+  return gadgetContainerMethods().describe(value) || ZamContainer::getValueDescriptor(value);
 }
 
 bool ZamGadgetContainer::applyValue(ZamValue& value) {
@@ -135,7 +135,8 @@ bool ZamGadgetContainer::applyValue(ZamValue& value) {
   }
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  if (!methodTable().has(name) || value.getTypeCode() != ZamTypeCode::Method) return ZamContainer::applyValue(value);
+  if (!gadgetContainerMethods().has(name) || value.getTypeCode() != ZamTypeCode::Method)
+    return ZamContainer::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();
   if (name == s.setFocus)

@@ -49,7 +49,7 @@ ZamClassInfo* pointClass() {
 
 // Objects are given by index, by name or themselves; the view moves by steps and zooms
 // around a point.
-const ZamMethodTable& methodTable() {
+const ZamMethodTable& containerMethods() {
   constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
   constexpr auto point = ZamInitiallyObject<pointClass>;
   static const ZamMethodTable table{
@@ -121,7 +121,7 @@ void ZamContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamContainer::getValueDescriptor(ZamValue& value) {
-  return methodTable().describe(value) || ZamSizeKeepingView::getValueDescriptor(value);
+  return containerMethods().describe(value) || ZamSizeKeepingView::getValueDescriptor(value);
 }
 
 bool ZamContainer::applyValue(ZamValue& value) {
@@ -129,9 +129,9 @@ bool ZamContainer::applyValue(ZamValue& value) {
   ZamSymbol* name = value.getName();
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  ZamValue descriptor(name);
-  if (value.getTypeCode() != ZamTypeCode::Method || !getValueDescriptor(descriptor) ||
-      descriptor.getTypeCode() != ZamTypeCode::Method)
+  // Only the container's own methods are run here: asking the (virtual) descriptor would also
+  // take in the view's methods, which would then fall through to the last branch.
+  if (value.getTypeCode() != ZamTypeCode::Method || !containerMethods().has(name))
     return ZamSizeKeepingView::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();

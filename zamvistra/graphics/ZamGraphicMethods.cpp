@@ -39,7 +39,7 @@ ZamClassInfo* rectValueClass() {
 }
 
 // Places and boxes are given as point and rectangle objects; the tests answer a flag.
-const ZamMethodTable& methodTable() {
+const ZamMethodTable& graphicMethods() {
   constexpr auto point = ZamInitiallyObject<pointValueClass>;
   constexpr auto rect = ZamInitiallyObject<rectValueClass>;
   constexpr auto no = ZamInitially<false>;
@@ -67,13 +67,13 @@ bool rectOf(const ZamValue& value, ZamRect& rect) {
 }  // namespace
 
 bool ZamGraphic::getValueDescriptor(ZamValue& value) {
-  return methodTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
+  return graphicMethods().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
 
 bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = methodTable().has(name);
+  handled = graphicMethods().has(name);
   if (!handled || value.getTypeCode() != ZamTypeCode::Method) {
     handled = false;
     return false;

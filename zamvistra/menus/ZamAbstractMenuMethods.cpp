@@ -24,7 +24,7 @@ const MethodSymbols& methods() {
 }
 
 // Every method but addItem takes the item's index first.
-const ZamMethodTable& methodTable() {
+const ZamMethodTable& menuMethods() {
   constexpr auto index = ZamInitially<std::uint32_t(0)>;
   static const ZamMethodTable table{
       {"getItem", nullptr, {{"index", index}}},
@@ -42,14 +42,14 @@ const ZamMethodTable& methodTable() {
 
 }  // namespace
 
-void ZamAbstractMenu::addMethodAccessors(ZamAccessorList& accessors) { methodTable().addAccessors(accessors); }
+void ZamAbstractMenu::addMethodAccessors(ZamAccessorList& accessors) { menuMethods().addAccessors(accessors); }
 
-bool ZamAbstractMenu::describeMethod(ZamValue& value) { return methodTable().describe(value); }
+bool ZamAbstractMenu::describeMethod(ZamValue& value) { return menuMethods().describe(value); }
 
 bool ZamAbstractMenu::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = methodTable().has(name) && value.getTypeCode() == ZamTypeCode::Method;
+  handled = menuMethods().has(name) && value.getTypeCode() == ZamTypeCode::Method;
   if (!handled || !checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
   if (name == m.addItem) {

@@ -67,6 +67,22 @@ TEST(ZamContainerAccessorsTest, ScriptsRemoveObjectsAndMoveTheView) {
   EXPECT_EQ(ZamGetValueError(), kZamValueWrongArgumentCount);
 }
 
+// A method of the view a container is (resize, raise...) is the view's to run: the container
+// runs only its own methods.
+TEST(ZamContainerAccessorsTest, TheViewsMethodsReachTheViewOfAContainer) {
+  Panel p;
+  ZamValue resize = p.call("resize", 3);
+  resize.getArguments()[1] = std::uint32_t(123);
+  resize.getArguments()[2] = std::uint32_t(77);
+  ASSERT_TRUE(p.panel.changeValue(resize));
+  ZamValue width("width");
+  ZamValue height("height");
+  p.panel.queryValue(width);
+  p.panel.queryValue(height);
+  EXPECT_EQ(width.toUInt(), 123u);
+  EXPECT_EQ(height.toUInt(), 77u);
+}
+
 TEST(ZamContainerAccessorsTest, DoubleBufferingDrawsTheSamePixels) {
   Panel p;
   ZamValue buffering("doubleBuffering");
