@@ -24,6 +24,7 @@ void Wizard::init(int step, int first) {
   firstStep_ = first;
   step_ = step >= firstStep_ && step <= lastStep_ ? step : firstStep_;
   page_ = getObject("ParamContainer");
+  if (page_ != nullptr) page_->boundingBox(designedPage_, nullptr);
   ZamSymbol* const chain = ZamGraphicSymbols::get().prevFocus;
   if (ZamGraphic* prev = getObject("PrevBtn")) beforePrev_ = prev->getProperty(chain);
   if (ZamGraphic* next = getObject("NextBtn")) beforeNext_ = next->getProperty(chain);
@@ -52,8 +53,13 @@ void Wizard::showStep() {
     // gadgets are read in: painted now it shows them all.
     plat::windowSystem().invalidateTree(panel->getSystemView());
   }
+  // The attachment takes the page's box as its size at the wizard's own size: the page is
+  // attached where the panel file lays it out, then laid out for the wizard as it is now
+  // (attached at an enlarged size, it would grow by that enlargement again at every resize).
   getHolder()->attach(page_, ZamHorizontal, 0, 1, 0, 0, 1);
   getHolder()->attach(page_, ZamVertical, 0, 1, 0, 0, 1);
+  const std::int32_t w = std::int32_t(width()), h = std::int32_t(height());
+  getHolder()->resize(ZamRect{0, 0, std::uint32_t(w), std::uint32_t(h)}, w, h);
   setButtonStates();
 }
 
@@ -70,7 +76,7 @@ void Wizard::replacePage() {
     prompt->setLabel(stepPrompt(step_));
     reDrawObject(prompt);
   }
-  WizardPage* page = makePage(step_, box);
+  WizardPage* page = makePage(step_, designedPage_.isEmpty() ? box : designedPage_);
   addObject("ParamContainer", page, true);
   page_ = page;
 }

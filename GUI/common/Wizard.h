@@ -71,6 +71,8 @@ class Wizard : public GEditDlg {
   static void stepHelpPressed(ZamContainer* container, ZamEvent& event, void* argument);
 
   ZamGraphic* page_ = nullptr;
+  // Where the panel file lays the page out, at the wizard's own size.
+  ZamRect designedPage_;
   int step_ = 0;
   int firstStep_ = 0;
   int lastStep_;

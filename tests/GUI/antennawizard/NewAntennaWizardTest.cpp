@@ -403,3 +403,34 @@ TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
     }
   }
 }
+
+// Enlarged on one step, then taken back a step and enlarged again: the step keeps to the
+// room above the buttons, and the buttons keep to the bottom of the wizard.
+TEST(NewAntennaWizardTest, AStepShownAfterAResizeFollowsTheNextResize) {
+  WizardRun run;
+  NewAntennaWizard& wizard = run.open(nullptr, 0, true);
+  wizard.chooser()->select(ChooseModel::kUitr);
+  wizard.show();
+  ZamView::showPendingViews();
+  for (int step = 0; step < NewAntennaWizard::kNameStep; ++step) wizard.onNext(nullptr);
+  ZamDispatchPending();
+  ZamRect before, buttonBefore;
+  wizard.getObject("ParamContainer")->boundingBox(before, nullptr);
+  wizard.getObject("NextBtn")->boundingBox(buttonBefore, nullptr);
+  const std::uint32_t width = wizard.width(), height = wizard.height();
+  wizard.resize(width + 274, height + 116);
+  ZamDispatchPending();
+  wizard.onPrev(nullptr);
+  ZamDispatchPending();
+  wizard.resize(width + 374, height + 116);
+  ZamDispatchPending();
+  ZamRect page, button;
+  wizard.getObject("ParamContainer")->boundingBox(page, nullptr);
+  wizard.getObject("NextBtn")->boundingBox(button, nullptr);
+  EXPECT_EQ(button.y, buttonBefore.y + 116);
+  EXPECT_EQ(button.x, buttonBefore.x + 374);
+  EXPECT_EQ(page.x, before.x);
+  EXPECT_EQ(page.y, before.y);
+  EXPECT_EQ(page.width, before.width + 374);
+  EXPECT_EQ(page.height, before.height + 116);
+}
