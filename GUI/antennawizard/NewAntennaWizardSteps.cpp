@@ -21,6 +21,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 
 #include <algorithm>
 
@@ -33,6 +34,15 @@ ZamMessageLabel* addLabel(ZamGadgetContainer* panel, const char* text, const Zam
   if (ZamFont* font = panel->getDisplay()->getFont("normal")) label->setFont(font);
   panel->addObject(label, false);
   return label;
+}
+
+// The kind of attachment that keeps a side at a fixed distance from the panel's edge.
+constexpr int kFixedDistance = 1;
+
+// A gadget that fills the step follows it when the wizard is resized.
+void followStep(ZamGraphic* gadget) {
+  for (int side : {ZamLeft, ZamRight, ZamTop, ZamBottom, ZamHorizontal, ZamVertical})
+    ZamGraphicHolder::attachNamed(gadget, side, kFixedDistance, 0);
 }
 
 }  // namespace
@@ -133,6 +143,7 @@ void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& 
   if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
     gains_ = new GainMatrixContainer(panel->getDisplay(), box);
     panel->addObject("GainTabs", gains_, false);
+    followStep(gains_);
     gains_->setEditable(true);
     gains_->fill(measured);
     return;
@@ -141,6 +152,7 @@ void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& 
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table_->reshape(box);
   panel->addObject("UITR", table_, false);
+  followStep(table_);
   table_->setEditable(true);
   table_->fill(dynamic_cast<UitrAntenna*>(antenna_.get()));
 }

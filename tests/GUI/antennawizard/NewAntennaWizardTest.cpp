@@ -433,4 +433,9 @@ TEST(NewAntennaWizardTest, AStepShownAfterAResizeFollowsTheNextResize) {
   EXPECT_EQ(page.y, before.y);
   EXPECT_EQ(page.width, before.width + 374);
   EXPECT_EQ(page.height, before.height + 116);
+  // The parameter table fills the step.
+  ZamRect table;
+  wizard.table()->boundingBox(table, nullptr);
+  EXPECT_EQ(table.width, page.width);
+  EXPECT_EQ(table.height, page.height);
 }
