@@ -3,7 +3,7 @@
 #include <cstdio>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 double gainOf(int i, int j, int k) { return i * 20.0 + j + 0.1 * k; }
 
@@ -36,5 +36,5 @@ std::vector<std::string> ituBlock(int tag) {
           " 5.5",        " -3",   "#93"};
 }
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 // Gain of the test diagrams at frequency i, azimuth j, elevation k, dB.
 double gainOf(int i, int j, int k);
@@ -20,5 +20,5 @@ std::vector<std::string> measuredBlock(int tag = 2);
 // An ITU-R antenna block of session "S001".
 std::vector<std::string> ituBlock(int tag = 2);
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 class DataLoadersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = testing::makeTemporaryDirectory();
-    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    dir_ = testfiles::makeTemporaryDirectory();
+    testfiles::writeDataDirectory(dir_, kSystemTag, 2.5);
     maps_ = std::make_unique<cartesUsk>();
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -77,8 +77,8 @@ TEST_F(DataLoadersTest, MapsAreEvaluatedForTheIr5OfTheMonth) {
 
 TEST_F(DataLoadersTest, SporadicEFilesSwitchAtIr595) {
   for (const char* file : {"uskEs10s.tsi", "uskEs90s.tsi"})
-    testing::writeUskFile(path(file), kUskEs1090, kSystemTag, 7.0);
-  testing::writeUskFile(path("uskEs50s.tsi"), kUskEs50, kSystemTag, 7.0);
+    testfiles::writeUskFile(path(file), kUskEs1090, kSystemTag, 7.0);
+  testfiles::writeUskFile(path("uskEs50s.tsi"), kUskEs50, kSystemTag, 7.0);
   ASSERT_EQ(outcome([&] { loadUsk(dir_, 1, 94, *maps_); }), "ok");
   EXPECT_DOUBLE_EQ(maps_->es10.valeur[0][0], 2.5);
   EXPECT_DOUBLE_EQ(maps_->es50.valeur[60][6], 2.5);
@@ -135,7 +135,7 @@ TEST_F(DataLoadersTest, EveryFailingStatusGivesItsCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.expected);
-    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    testfiles::writeDataDirectory(dir_, kSystemTag, 2.5);
     switch (c.damage) {
       case Damage::missing:
         fs::remove(path(c.file));
@@ -147,16 +147,16 @@ TEST_F(DataLoadersTest, EveryFailingStatusGivesItsCode) {
         cut(c.file, c.file[0] == 'u' ? 2 : 6);
         break;
       case Damage::wrongTag: {
-        std::string bytes = testing::readFile(path(c.file));
+        std::string bytes = testfiles::readFile(path(c.file));
         for (std::size_t at = bytes.find("w32 "); at != std::string::npos; at = bytes.find("w32 ", at))
           bytes[at] = 'W';  // every record's tag (rs.bin has one per month)
-        testing::writeFile(path(c.file), bytes);
+        testfiles::writeFile(path(c.file), bytes);
         break;
       }
       case Damage::badLengthWord: {
-        std::string bytes = testing::readFile(path(c.file));
+        std::string bytes = testfiles::readFile(path(c.file));
         bytes[12] = '\x7F';  // the length word of the first data record
-        testing::writeFile(path(c.file), bytes);
+        testfiles::writeFile(path(c.file), bytes);
         break;
       }
     }
@@ -178,7 +178,7 @@ TEST_F(DataLoadersTest, MessagesNameTheFailureAndThePath) {
   fs::remove(path("rs.bin"));
   auto rs = std::make_unique<tableRS>();
   EXPECT_EQ(outcome([&] { loadRS(dir_, 1, *rs); }), "loadRS 3500 ouverture impossible : " + path("rs.bin"));
-  testing::writeFile(path("uskM3.tsi"), "w64 ");
+  testfiles::writeFile(path("uskM3.tsi"), "w64 ");
   EXPECT_EQ(outcome([&] { loadUsk(dir_, 1, 10, *maps_); }),
             "loadUsk 2109 fichier incorrect pour le systeme : " + path("uskM3.tsi"));
   auto grid = std::make_unique<grilleGeomCor>();
@@ -223,7 +223,7 @@ TEST_F(DataLoadersTest, AMapValueThatIsNoNumberOrOutOfRangeRefusesItsFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.expected);
-    testing::writeDataDirectory(dir_, kSystemTag, 2.5);
+    testfiles::writeDataDirectory(dir_, kSystemTag, 2.5);
     std::vector<std::vector<double>> months(kMonths, std::vector<double>(c.dims.blockSize(), 1.0));
     months[2][static_cast<std::size_t>(c.at)] = c.value;
     ASSERT_TRUE(layout::writeUskFile(path(c.file), c.dims, months, kSystemTag));

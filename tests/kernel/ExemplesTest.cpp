@@ -95,8 +95,8 @@ std::string ecartExact(const std::string& obtenue, const std::string& attendue) 
 // Line by line, reporting the first ten lines that differ.
 template <typename EcartLigne>
 void compare(const std::string& obtenu, const std::string& attendu, EcartLigne ecartLigne) {
-  const std::vector<std::string> lo = testing::splitLines(obtenu);
-  const std::vector<std::string> la = testing::splitLines(attendu);
+  const std::vector<std::string> lo = testfiles::splitLines(obtenu);
+  const std::vector<std::string> la = testfiles::splitLines(attendu);
   ASSERT_EQ(lo.size(), la.size());
   int differences = 0;
   for (std::size_t i = 0; i < la.size() && differences < 10; ++i) {
@@ -110,11 +110,11 @@ void compare(const std::string& obtenu, const std::string& attendu, EcartLigne e
 // The kernel's whole standard output for one input of the fixture directory.
 std::string sortieDuNoyau(const std::string& entree) {
   const std::string kernelDir = std::string(HLV_BUILD_DIR) + "/kernel";
-  const std::string dir = testing::makeTemporaryDirectory();
-  testing::writeSettings(dir, kernelDir);
+  const std::string dir = testfiles::makeTemporaryDirectory();
+  testfiles::writeSettings(dir, kernelDir);
   std::istringstream vide;
   std::ostringstream sortie;
-  EXPECT_EQ(runOmbrel({entree}, vide, sortie, testing::fixedEnvironment(dir)), 0);
+  EXPECT_EQ(runOmbrel({entree}, vide, sortie, testfiles::fixedEnvironment(dir)), 0);
   std::filesystem::remove_all(dir);
   return sortie.str();
 }
@@ -150,10 +150,10 @@ void verifie(const Exemple (&exemples)[N], EcartLigne ecartLigne) {
   for (const Exemple& e : exemples) {
     SCOPED_TRACE(e.entree);
     if (miseAJourVoulue()) {
-      testing::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
+      testfiles::writeFile(chemin + e.attendu, sortieDuNoyau(chemin + e.entree));
       std::cout << "rewrote " << chemin + e.attendu << "\n";
     }
-    compare(sortieDuNoyau(chemin + e.entree), testing::readFile(chemin + e.attendu), ecartLigne);
+    compare(sortieDuNoyau(chemin + e.entree), testfiles::readFile(chemin + e.attendu), ecartLigne);
   }
 }
 
@@ -246,7 +246,7 @@ std::vector<std::string> elevationsHorsDomaine(const std::string& sortie) {
   std::map<std::string, ElevationsExtremes> extremes;  // by probability and hour
   std::vector<std::string> hors;
   std::string section;
-  for (const std::string& l : testing::splitLines(sortie)) {
+  for (const std::string& l : testfiles::splitLines(sortie)) {
     if (l.compare(0, 1, "#") == 0) section = l.substr(0, 3);
     const std::vector<std::string> m = mots(l);
     double valeur = 0.0;
@@ -271,7 +271,7 @@ TEST(ExemplesTest, StoredElevationsLieInTheirModesRange) {
   tous.push_back({"link-af.in", "link-af.out"});
   for (const Exemple& e : tous) {
     SCOPED_TRACE(e.attendu);
-    const std::string sortie = testing::readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + e.attendu);
+    const std::string sortie = testfiles::readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + e.attendu);
     ASSERT_NE(sortie.find("#43"), std::string::npos);
     const std::vector<std::string> hors = elevationsHorsDomaine(sortie);
     EXPECT_TRUE(hors.empty()) << hors.size() << " rows, the first: " << hors.front();
@@ -294,7 +294,7 @@ TEST(ExemplesTest, ElevationCheckFindsRowsOutOfRange) {
 
 // The first line of the text that begins with debut, split in words; empty when none.
 std::vector<std::string> ligne(const std::string& texte, const std::string& debut) {
-  for (const std::string& l : testing::splitLines(texte))
+  for (const std::string& l : testfiles::splitLines(texte))
     if (l.compare(0, debut.size(), debut) == 0) return mots(l);
   return {};
 }

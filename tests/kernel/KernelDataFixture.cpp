@@ -9,7 +9,7 @@
 #include <sstream>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 std::string makeTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "ombrel-test-XXXXXX").string();
@@ -128,5 +128,5 @@ void writeFile(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(static_cast<bool>(out));
 }
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

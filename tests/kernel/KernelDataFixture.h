@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 // A fresh empty directory under the system's temporary directory.
 std::string makeTemporaryDirectory();
@@ -40,5 +40,5 @@ std::vector<std::string> splitLines(const std::string& text);
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

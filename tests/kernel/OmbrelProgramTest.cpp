@@ -15,10 +15,10 @@ namespace kernel {
 namespace {
 
 TEST(OmbrelProgramTest, RunsAnInputFileAndEndsWithTheEndRecord) {
-  const std::string dir = testing::makeTemporaryDirectory();
+  const std::string dir = testfiles::makeTemporaryDirectory();
   std::filesystem::create_directory(dir + "/data");
-  testing::writeDataDirectory(dir + "/data");
-  testing::writeSettings(dir, dir);
+  testfiles::writeDataDirectory(dir + "/data");
+  testfiles::writeSettings(dir, dir);
 
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
@@ -45,7 +45,7 @@ TEST(OmbrelProgramTest, RunsAnInputFileAndEndsWithTheEndRecord) {
 
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::vector<std::string> lines = testing::splitLines(output);
+  std::vector<std::string> lines = testfiles::splitLines(output);
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[0], " ");
   EXPECT_EQ(lines[1], "#60");

@@ -15,22 +15,22 @@
 namespace kernel {
 namespace {
 
-using testing::joinLines;
-using testing::readFile;
-using testing::splitLines;
+using testfiles::joinLines;
+using testfiles::readFile;
+using testfiles::splitLines;
 
 // The good link of the fixture "link-af.in", line by line.
 std::vector<std::string> goodLinkLines() {
   return splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
 }
 
-class OmbrelTest : public testing::RunDirectoryFixture {
+class OmbrelTest : public testfiles::RunDirectoryFixture {
  protected:
   // Runs the kernel on the input text; returns the exit status.
   int run(const std::string& input, std::vector<std::string> args = {}) {
     std::istringstream in(input);
     std::ostringstream out;
-    int status = runOmbrel(args, in, out, testing::fixedEnvironment(dir_, variables_));
+    int status = runOmbrel(args, in, out, testfiles::fixedEnvironment(dir_, variables_));
     output_ = out.str();
     return status;
   }
@@ -63,7 +63,7 @@ TEST_F(OmbrelTest, ARunKeepsItsStateInTheZeroMemoryItIsHanded) {
       static_cast<unsigned char*>(std::aligned_alloc(kPage, bytes)), &std::free);
   ASSERT_NE(memory, nullptr);
   std::fill_n(memory.get(), bytes, 0);
-  RunEnvironment environment = testing::fixedEnvironment(dir_, variables_);
+  RunEnvironment environment = testfiles::fixedEnvironment(dir_, variables_);
   environment.zeroedState = memory.get();
   std::istringstream in(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af.in"));
   std::ostringstream out;
@@ -77,7 +77,7 @@ TEST_F(OmbrelTest, AcceptsLineFeedInputAndAnInputFileArgument) {
   const std::string expected = readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-af-closed.out");
   EXPECT_EQ(output_, expected);
 
-  testing::writeFile(dir_ + "/input.txt", joinLines(goodLinkLines()));
+  testfiles::writeFile(dir_ + "/input.txt", joinLines(goodLinkLines()));
   EXPECT_EQ(run("", {dir_ + "/input.txt"}), 0);
   EXPECT_EQ(output_, expected);
 }
@@ -147,9 +147,9 @@ TEST_F(OmbrelTest, StartUpFailuresEndWithTheirRecord) {
     SCOPED_TRACE(c.name);
     if (c.kernelPath == "-") {
       std::string text = c.settingsBefore.empty() ? " noyauPath=" + dir_ + "\r\n" : c.settingsBefore[0] + "\r\n";
-      testing::writeFile(settings, text);
+      testfiles::writeFile(settings, text);
     } else {
-      testing::writeSettings(dir_, c.kernelPath, c.settingsBefore);
+      testfiles::writeSettings(dir_, c.kernelPath, c.settingsBefore);
     }
     variables_ = c.variables;
     EXPECT_EQ(run(joinLines(goodLinkLines())), c.expected.find("Erreur=   0") != std::string::npos ? 0 : 1);
@@ -162,9 +162,9 @@ TEST_F(OmbrelTest, StartUpFailuresEndWithTheirRecord) {
 
 // Memory that runs out, wherever in the run, ends with the record and its code.
 TEST_F(OmbrelTest, RunningOutOfMemoryEndsWithItsRecord) {
-  RunEnvironment environment = testing::fixedEnvironment(dir_);
+  RunEnvironment environment = testfiles::fixedEnvironment(dir_);
   environment.getenv = [](const char*) -> const char* { throw std::bad_alloc(); };
-  testing::writeSettings(dir_, "$HLV_KERNEL", {});
+  testfiles::writeSettings(dir_, "$HLV_KERNEL", {});
   std::istringstream in(joinLines(goodLinkLines()));
   std::ostringstream out;
   EXPECT_EQ(runOmbrel({}, in, out, environment), 1);
@@ -178,7 +178,7 @@ TEST_F(OmbrelTest, MissingInputFileEndsBeforeAnyTraceLine) {
                                              "#50",
                                              "    ",
                                              "ombrel version 2.6",
-                                             testing::kFixedDate,
+                                             testfiles::kFixedDate,
                                              "Zolmar : Erreur=1000 (erreur ouverture :" + dir_ + "/none.txt)",
                                              "#95"};
   EXPECT_EQ(outputLines(), expected);

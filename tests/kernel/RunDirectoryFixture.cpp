@@ -5,7 +5,7 @@
 #include <filesystem>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 void RunDirectoryFixture::SetUp() {
   dir_ = makeTemporaryDirectory();
@@ -16,5 +16,5 @@ void RunDirectoryFixture::SetUp() {
 
 void RunDirectoryFixture::TearDown() { std::filesystem::remove_all(dir_); }
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace kernel {
-namespace testing {
+namespace testfiles {
 
 class RunDirectoryFixture : public ::testing::Test {
  protected:
@@ -18,5 +18,5 @@ class RunDirectoryFixture : public ::testing::Test {
   std::string dir_;
 };
 
-}  // namespace testing
+}  // namespace testfiles
 }  // namespace kernel

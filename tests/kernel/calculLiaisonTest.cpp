@@ -24,9 +24,9 @@ namespace {
 
 // The result text of every link of an input of the stored examples, as a run writes it.
 std::string resultats(const std::string& entree, const MemosLiaison& memos) {
-  const std::string dir = testing::makeTemporaryDirectory();
-  testing::writeSettings(dir, std::string(HLV_BUILD_DIR) + "/kernel");
-  const RunEnvironment env = testing::fixedEnvironment(dir);
+  const std::string dir = testfiles::makeTemporaryDirectory();
+  testfiles::writeSettings(dir, std::string(HLV_BUILD_DIR) + "/kernel");
+  const RunEnvironment env = testfiles::fixedEnvironment(dir);
   auto etat = std::make_unique<KernelState>();
   etat->repertoireDonnees = setup(env.settingsFile, env.getenv);
   loadcGeomCor(etat->repertoireDonnees, etat->geomCor);

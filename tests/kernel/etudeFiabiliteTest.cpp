@@ -25,23 +25,23 @@ void ecritBruitNul(const std::string& dir) {
 }
 
 TEST(etudeFiabiliteTest, RunWithReliabilityWritesItsLinesAndSection) {
-  const std::string dir = testing::makeTemporaryDirectory();
+  const std::string dir = testfiles::makeTemporaryDirectory();
   std::filesystem::create_directory(dir + "/data");
-  testing::writeDataDirectory(dir + "/data");
+  testfiles::writeDataDirectory(dir + "/data");
   ecritBruitNul(dir + "/data");
-  testing::writeSettings(dir, dir);
+  testfiles::writeSettings(dir, dir);
   // The signal-to-noise fixture link with the reliability switched on.
   std::vector<std::string> lignes =
-      testing::splitLines(testing::readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-sb.in"));
+      testfiles::splitLines(testfiles::readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-sb.in"));
   const auto fiabilite = std::find(lignes.begin(), lignes.end(), "SB") + 1;
   ASSERT_EQ(*fiabilite, "0");
   *fiabilite = "F";
-  std::istringstream entree(testing::joinLines(lignes));
+  std::istringstream entree(testfiles::joinLines(lignes));
   std::ostringstream sortie;
-  EXPECT_EQ(runOmbrel({}, entree, sortie, testing::fixedEnvironment(dir)), 0);
+  EXPECT_EQ(runOmbrel({}, entree, sortie, testfiles::fixedEnvironment(dir)), 0);
   std::filesystem::remove_all(dir);
 
-  const std::vector<std::string> l = testing::splitLines(sortie.str());
+  const std::vector<std::string> l = testfiles::splitLines(sortie.str());
   const auto debut = std::find(l.begin(), l.end(), "Etude de la fiabilite");
   ASSERT_NE(debut, l.end());
   EXPECT_EQ(*(debut + 1), "Etude de la fiabilit\xE9 \xE0  0h00");

@@ -12,21 +12,21 @@
 namespace kernel {
 namespace {
 
-using testing::joinLines;
-using testing::readFile;
-using testing::splitLines;
+using testfiles::joinLines;
+using testfiles::readFile;
+using testfiles::splitLines;
 
 // Lines of the signal-to-noise fixture: transmitter kind at 25 (gain 26), receiver kind at 31
 // (gain 32), end tag at 36; lines 6.. are the link.
 constexpr int kTransmitterKind = 25;
 constexpr int kReceiverKind = 31;
 
-class LectureAntennesTest : public testing::RunDirectoryFixture {
+class LectureAntennesTest : public testfiles::RunDirectoryFixture {
  protected:
   void SetUp() override {
     RunDirectoryFixture::SetUp();
     link_ = splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-sb.in"));
-    testing::writeFile(dir_ + "/ant.txt", joinLines(testing::measuredBlock(2)));
+    testfiles::writeFile(dir_ + "/ant.txt", joinLines(testfiles::measuredBlock(2)));
   }
   // Replaces the kind and gain lines of one station with the given lines.
   static void setAntenna(std::vector<std::string>& lines, int kindLine, std::vector<std::string> antenna) {
@@ -36,7 +36,7 @@ class LectureAntennesTest : public testing::RunDirectoryFixture {
   int run(const std::vector<std::string>& lines) {
     std::istringstream in(joinLines(lines));
     std::ostringstream out;
-    int status = runOmbrel({}, in, out, testing::fixedEnvironment(dir_));
+    int status = runOmbrel({}, in, out, testfiles::fixedEnvironment(dir_));
     output_ = splitLines(out.str());
     return status;
   }
@@ -51,7 +51,7 @@ TEST_F(LectureAntennesTest, BlocksInTheInputFollowTheEndTag) {
   std::vector<std::string> lines = link_;
   setAntenna(lines, kReceiverKind, {"U", " ", "AN", " 45.0"});
   setAntenna(lines, kTransmitterKind, {"M", "", "0L"});
-  for (const auto& block : {testing::measuredBlock(2), testing::ituBlock(3)})
+  for (const auto& block : {testfiles::measuredBlock(2), testfiles::ituBlock(3)})
     lines.insert(lines.end(), block.begin(), block.end());
   EXPECT_EQ(run(lines), 0) << recordLine();
   EXPECT_EQ(count("lecture antenne emission"), 1);
@@ -112,7 +112,7 @@ TEST_F(LectureAntennesTest, FileFailuresEndTheRun) {
   EXPECT_EQ(run(lines), 1);
   EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + dir_ + "/data)");
 
-  testing::writeFile(dir_ + "/ant.txt", joinLines(testing::ituBlock(2)));
+  testfiles::writeFile(dir_ + "/ant.txt", joinLines(testfiles::ituBlock(2)));
   lines = link_;
   setAntenna(lines, kTransmitterKind, {"M", dir_ + "/ant.txt", "0L"});
   EXPECT_EQ(run(lines), 1);

@@ -11,9 +11,9 @@
 namespace kernel {
 namespace {
 
-using testing::joinLines;
-using testing::readFile;
-using testing::splitLines;
+using testfiles::joinLines;
+using testfiles::readFile;
+using testfiles::splitLines;
 
 std::vector<std::string> fixtureLines(const char* name) {
   return splitLines(readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/" + name));
@@ -165,12 +165,12 @@ const BadInput kBadInputs[] = {
      "e:#11 diff\xE9rent de #10)"},
 };
 
-class InputCheckTest : public testing::RunDirectoryFixture {
+class InputCheckTest : public testfiles::RunDirectoryFixture {
  protected:
   int run(const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out;
-    int status = runOmbrel({}, in, out, testing::fixedEnvironment(dir_));
+    int status = runOmbrel({}, in, out, testfiles::fixedEnvironment(dir_));
     lines_ = splitLines(out.str());
     return status;
   }

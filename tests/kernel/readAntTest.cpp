@@ -15,10 +15,10 @@
 namespace kernel {
 namespace {
 
-using testing::gainLine;
-using testing::gainOf;
-using testing::ituBlock;
-using testing::measuredBlock;
+using testfiles::gainLine;
+using testfiles::gainOf;
+using testfiles::ituBlock;
+using testfiles::measuredBlock;
 
 constexpr double kToleranceDb = 1e-9;
 
@@ -34,7 +34,7 @@ AntennaBlock blockFor(bool emission, bool measured, double angle_rad = 0.0, doub
 }
 
 std::unique_ptr<descriptionAntenne> read(const std::vector<std::string>& lines, const AntennaBlock& block) {
-  std::istringstream in(testing::joinLines(lines));
+  std::istringstream in(testfiles::joinLines(lines));
   InputText text(in, "stdin");
   auto antenne = std::make_unique<descriptionAntenne>();
   readAnt(text, block, *antenne);

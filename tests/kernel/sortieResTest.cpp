@@ -16,7 +16,7 @@
 namespace kernel {
 namespace {
 
-using testing::splitLines;
+using testfiles::splitLines;
 
 std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string printed(const char* format, ...) {
@@ -287,7 +287,7 @@ TEST_F(SortieResTest, SignalToNoiseLinkAtOneHourWithReliabilityAndDebug) {
       "#94",
   };
   // The rows of "#43" go to a fixed name in the working directory: a fresh one here.
-  const std::string dir = testing::makeTemporaryDirectory();
+  const std::string dir = testfiles::makeTemporaryDirectory();
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   const std::vector<std::string> lines = write();
@@ -300,7 +300,7 @@ TEST_F(SortieResTest, SignalToNoiseLinkAtOneHourWithReliabilityAndDebug) {
       "          7 50  9.90  -1.00 -99.00  -1.00  -1.00 ",
       " 2F-E+2F  7 50 40.00  18.25  45.90  89.20   4.00 ",
   };
-  const std::string debugText = testing::readFile(dir + "/debug_e22.txt");
+  const std::string debugText = testfiles::readFile(dir + "/debug_e22.txt");
   std::filesystem::remove_all(dir);
   expectSameLines(splitLines(debugText), debugRows);
 }
