@@ -1,6 +1,7 @@
 #include "GUI/results/ChartPanel.h"
 
 #include "GUI/common/ComboBox.h"
+#include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/common/Matrix.h"
 #include "GUI/LeastSize.h"
@@ -87,18 +88,7 @@ struct Panel {
     ZamView::showPendingViews();
     ZamDispatchPending();
   }
-  // A press and a release of the first button at a point of the panel, as the window
-  // system reports them.
-  void click(int x, int y) {
-    const ZamRect screen = panel->globalBBox();
-    for (auto kind : {plat::InputEvent::kMouseMove, plat::InputEvent::kButtonDown, plat::InputEvent::kButtonUp}) {
-      plat::InputEvent event;
-      event.kind = kind;
-      event.screen = plat::Point{screen.x + x, screen.y + y};
-      plat::windowSystem().postInput(event);
-      ZamDispatchPending();
-    }
-  }
+  void click(int x, int y) { drawn::clickAt(panel.get(), x, y); }
   plat::ColorRef at(int x, int y) const {
     ZamDispatchPending();
     return plat::windowSystem().windowPixel(panel->getSystemView(), x, y);
