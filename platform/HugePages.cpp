@@ -42,12 +42,14 @@ void* startHeapOnHugePages(std::size_t zeroedBytes) {
   if (sbrk(static_cast<std::intptr_t>(boundary - kChunkHeader - brk)) == reinterpret_cast<void*>(-1)) return nullptr;
   const std::size_t advised = boundaryFrom(zeroedBytes) + kHugePage;
   void* block = std::malloc(advised);
-  if (reinterpret_cast<std::uintptr_t>(block) != boundary || zeroedBytes == 0) {
+  if (reinterpret_cast<std::uintptr_t>(block) != boundary) {
     std::free(block);  // not fresh from the break: it may have been written
     return nullptr;
   }
   madvise(block, advised, MADV_HUGEPAGE);  // refused without huge pages: small pages then
-  return std::realloc(block, zeroedBytes);
+  if (zeroedBytes > 0) return std::realloc(block, zeroedBytes);
+  std::free(block);
+  return nullptr;
 }
 
 }  // namespace plat
