@@ -55,7 +55,8 @@ void ZamGadget::queryValue(ZamValue& value) {
 }
 
 bool ZamGadget::applyValue(ZamValue& value) {
-  if (value.getName() == ZamGadgetSymbols::get().redraw) {
+  // Only a call redraws; a plain value of the name is refused as the root refuses it.
+  if (value.getName() == ZamGadgetSymbols::get().redraw && value.getTypeCode() == ZamTypeCode::Method) {
     reDraw();
     return true;
   }

@@ -63,6 +63,13 @@ class ZamPropertyTable {
   bool apply(Object& object, ZamValue& value, bool& answer) const {
     const Row* row = find(value.getName());
     if (row == nullptr) return false;
+    // A call of a property's name is refused as a value of the wrong type,
+    // rather than setting the property from whatever the call holds.
+    if (value.getTypeCode() == ZamTypeCode::Method && !isMethod(*row)) {
+      ZamSetValueError(kZamValueMethodOrBadArgument, 0);
+      answer = false;
+      return true;
+    }
     if (row->setOrRefuse != nullptr) {
       answer = row->setOrRefuse(object, value);
       return true;
@@ -74,6 +81,7 @@ class ZamPropertyTable {
   }
 
  private:
+  static bool isMethod(const Row& row) { return row.type != nullptr && row.type()->code() == ZamTypeCode::Method; }
   const Row* find(const ZamSymbol* name) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
       if (symbols_[i] == name) return &rows_[i];
