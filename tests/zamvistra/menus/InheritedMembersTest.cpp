@@ -11,6 +11,7 @@
 #include "zamvistra/gadgets/ZamFrame.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
+#include "zamvistra/gadgets/ZamManagerRectangle.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/ZamSlider.h"
@@ -22,8 +23,11 @@
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 #include "zamvistra/graphics/ZamContainer.h"
+#include "zamvistra/graphics/charts/ZamChartDataPoints.h"
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
+#include "zamvistra/graphics/charts/ZamStairChart.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "zamvistra/graphics/shapes/ZamFilledSpline.h"
 #include "zamvistra/graphics/shapes/ZamIcon.h"
 #include "zamvistra/graphics/shapes/ZamLabel.h"
 #include "zamvistra/graphics/shapes/ZamLine.h"
@@ -98,6 +102,23 @@ const Made kClasses[] = {
      }},
     {"ZamPolylineChart",
      [](GadgetPanel& p) { return read(p, "ZamPolylineChart", "0 0 1 1\nZamChartDataPoints 2\n0 0 20 10"); }},
+    {"ZamFilledSpline",
+     [](GadgetPanel& p) -> ZamGraphic* {
+       return new ZamFilledSpline(p.display.get(), {{20, 20}, {50, 30}, {30, 50}});
+     }},
+    {"ZamStairChart",
+     [](GadgetPanel& p) -> ZamGraphic* {
+       auto* points = new ZamChartDataPoints(2);
+       points->setPoint(0, ZamFloatPoint{0, 0});
+       points->setPoint(1, ZamFloatPoint{20, 10});
+       return new ZamStairChart(p.display.get(), points);
+     }},
+    {"ZamViewRectangle", [](GadgetPanel& p) { return read(p, "ZamViewRectangle", "20 20 30 20"); }},
+    {"ZamManagerRectangle",
+     [](GadgetPanel& p) -> ZamGraphic* {
+       return new ZamManagerRectangle(p.display.get(), {20, 20, 30, 20});
+     }},
+    {"ZamGadget", [](GadgetPanel& p) { return read(p, "ZamGadget", "20 20 40 20 F1 2"); }},
     {"ZamMessageLabel",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamMessageLabel(p.display.get(), "Nord", {20, 20, 60, 20}, 0, 1, nullptr);
