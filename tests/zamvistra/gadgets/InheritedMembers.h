@@ -176,6 +176,12 @@ inline const Member kMembers[] = {
      }},
     {"redraw set as a property", ZamGadget::classInfo, [](ZamGraphic& g) { expectMethodNotSet(g, "redraw"); }},
     {"a property run as a method", ZamGraphic::classInfo, [](ZamGraphic& g) { expectPropertyNotRun(g, "x"); }},
+    // Gauges and scales set their own properties through their holder, which must
+    // give back their refusal.
+    {"a gauge's max run as a method", [] { return ZamClassInfo::getClassInfo("ZamGauge"); },
+     [](ZamGraphic& g) { expectPropertyNotRun(g, "max"); }},
+    {"a scale's steps run as a method", [] { return ZamClassInfo::getClassInfo("ZamScale"); },
+     [](ZamGraphic& g) { expectPropertyNotRun(g, "steps"); }},
 };
 
 // Every row whose base the object's class derives from, each on the object as it was made.
@@ -183,7 +189,7 @@ inline void expectInheritedMembers(ZamGraphic& object) {
   ZamClassInfo* own = object.getClassInfo();
   ASSERT_NE(own, nullptr);
   for (const Member& row : kMembers) {
-    if (row.base() != nullptr && !own->isSubtypeOf(row.base())) continue;
+    if (row.base != root && !own->isSubtypeOf(row.base())) continue;
     SCOPED_TRACE(std::string(own->getName()) + ": " + row.member);
     ZamRect start = boxOf(object);
     row.check(object);

@@ -50,8 +50,19 @@ std::string ZamFormatScaleLabel(const char* format, double value) {
   return text;
 }
 
-void ZamApplyScaleValue(ZamGraphic* graphic, void* value) {
-  static_cast<ZamScale*>(graphic)->applyAccessor(*static_cast<ZamValue*>(value));
+namespace {
+
+// A setting passed through the holder, and whether the object took it.
+struct HeldSetting {
+  ZamValue& value;
+  bool taken;
+};
+
+}  // namespace
+
+void ZamApplyScaleValue(ZamGraphic* graphic, void* setting) {
+  auto* held = static_cast<HeldSetting*>(setting);
+  held->taken = static_cast<ZamScale*>(graphic)->applyAccessor(held->value);
 }
 
 ZamScale::ZamScale(ZamDisplay* display, const ZamRect& rect, std::uint16_t steps, std::uint16_t subSteps,
@@ -208,8 +219,9 @@ bool ZamScale::applyOwn(ZamValue& value) {
 
 bool ZamScale::applyThroughHolder(ZamValue& value) {
   if (ZamGraphicHolder* holder = getHolder()) {
-    holder->applyToObject(this, ZamApplyScaleValue, &value, false);
-    return true;
+    HeldSetting held{value, false};
+    holder->applyToObject(this, ZamApplyScaleValue, &held, false);
+    return held.taken;
   }
   return applyAccessor(value);
 }

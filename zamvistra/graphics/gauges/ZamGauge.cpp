@@ -12,8 +12,19 @@
 #include <cmath>
 #include <ostream>
 
-void ZamApplyGaugeValue(ZamGraphic* graphic, void* value) {
-  static_cast<ZamGauge*>(graphic)->applyAccessor(*static_cast<ZamValue*>(value));
+namespace {
+
+// A setting passed through the holder, and whether the object took it.
+struct HeldSetting {
+  ZamValue& value;
+  bool taken;
+};
+
+}  // namespace
+
+void ZamApplyGaugeValue(ZamGraphic* graphic, void* setting) {
+  auto* held = static_cast<HeldSetting*>(setting);
+  held->taken = static_cast<ZamGauge*>(graphic)->applyAccessor(held->value);
 }
 
 ZamGauge::ZamGauge(ZamDisplay* display, const ZamRect& rect, float min, float max, float value, ZamPalette* palette)
@@ -142,8 +153,9 @@ bool ZamGauge::applyAccessor(ZamValue& value) {
 
 bool ZamGauge::applyThroughHolder(ZamValue& value, bool redraw) {
   if (ZamGraphicHolder* holder = getHolder()) {
-    holder->applyToObject(this, ZamApplyGaugeValue, &value, redraw);
-    return true;
+    HeldSetting held{value, false};
+    holder->applyToObject(this, ZamApplyGaugeValue, &held, redraw);
+    return held.taken;
   }
   return applyAccessor(value);
 }

@@ -65,5 +65,6 @@ class ZamGauge : public ZamSimpleGraphic {
   void takeInverted();
 };
 
-// Applies a gauge's own accessor value (the argument) to the gauge.
-void ZamApplyGaugeValue(ZamGraphic* gauge, void* value);
+// The holder's step of setting one of a gauge's own accessors: the argument is
+// the setting the gauge passed, which records whether the gauge took it.
+void ZamApplyGaugeValue(ZamGraphic* gauge, void* setting);
