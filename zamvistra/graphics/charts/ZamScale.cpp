@@ -5,6 +5,7 @@
 #include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
+#include "zamvistra/graphics/internal/ZamHeldSetting.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
@@ -50,18 +51,8 @@ std::string ZamFormatScaleLabel(const char* format, double value) {
   return text;
 }
 
-namespace {
-
-// A setting passed through the holder, and whether the object took it.
-struct HeldSetting {
-  ZamValue& value;
-  bool taken;
-};
-
-}  // namespace
-
 void ZamApplyScaleValue(ZamGraphic* graphic, void* setting) {
-  auto* held = static_cast<HeldSetting*>(setting);
+  auto* held = static_cast<ZamHeldSetting*>(setting);
   held->taken = static_cast<ZamScale*>(graphic)->applyAccessor(held->value);
 }
 
@@ -219,7 +210,7 @@ bool ZamScale::applyOwn(ZamValue& value) {
 
 bool ZamScale::applyThroughHolder(ZamValue& value) {
   if (ZamGraphicHolder* holder = getHolder()) {
-    HeldSetting held{value, false};
+    ZamHeldSetting held{value, false};
     holder->applyToObject(this, ZamApplyScaleValue, &held, false);
     return held.taken;
   }

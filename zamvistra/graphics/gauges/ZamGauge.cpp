@@ -5,6 +5,7 @@
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamAbstractChart.h"
+#include "zamvistra/graphics/internal/ZamHeldSetting.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
@@ -12,18 +13,8 @@
 #include <cmath>
 #include <ostream>
 
-namespace {
-
-// A setting passed through the holder, and whether the object took it.
-struct HeldSetting {
-  ZamValue& value;
-  bool taken;
-};
-
-}  // namespace
-
 void ZamApplyGaugeValue(ZamGraphic* graphic, void* setting) {
-  auto* held = static_cast<HeldSetting*>(setting);
+  auto* held = static_cast<ZamHeldSetting*>(setting);
   held->taken = static_cast<ZamGauge*>(graphic)->applyAccessor(held->value);
 }
 
@@ -153,7 +144,7 @@ bool ZamGauge::applyAccessor(ZamValue& value) {
 
 bool ZamGauge::applyThroughHolder(ZamValue& value, bool redraw) {
   if (ZamGraphicHolder* holder = getHolder()) {
-    HeldSetting held{value, false};
+    ZamHeldSetting held{value, false};
     holder->applyToObject(this, ZamApplyGaugeValue, &held, redraw);
     return held.taken;
   }
