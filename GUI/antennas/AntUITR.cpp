@@ -1,19 +1,13 @@
 #include "GUI/antennas/AntUITR.h"
 
 #include "GUI/antennas/ParamTable.h"
+#include "GUI/common/FillArea.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
-
-namespace {
-
-// The kind of attachment that keeps a side at a fixed distance from the area's edge.
-constexpr int kFixedDistance = 1;
-
-}  // namespace
 
 ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   auto* rectangle = dynamic_cast<ZamGadgetContainerRectangle*>(area);
@@ -27,9 +21,7 @@ ParamTable* placeParamTable(ZamGraphic* area, bool extended) {
   table->reshape(place);
   panel->addObject("UITR", table, false);
   // The table fills its area whatever the area's size: a larger editor shows more of it.
-  for (int side : {ZamLeft, ZamRight, ZamTop, ZamBottom}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
-  // The width and height sides are the horizontal and vertical directions.
-  for (int side : {ZamHorizontal, ZamVertical}) ZamGraphicHolder::attachNamed(table, side, kFixedDistance, 0);
+  fillArea(table);
   return table;
 }
 

@@ -10,6 +10,7 @@
 #include "GUI/antennas/GainMatrixContainer.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/antennas/ParamTable.h"
+#include "GUI/common/FillArea.h"
 #include "GUI/common/WizardPage.h"
 #include "model/AntDB.h"
 #include "model/MeasuredAntenna.h"
@@ -34,15 +35,6 @@ ZamMessageLabel* addLabel(ZamGadgetContainer* panel, const char* text, const Zam
   if (ZamFont* font = panel->getDisplay()->getFont("normal")) label->setFont(font);
   panel->addObject(label, false);
   return label;
-}
-
-// The kind of attachment that keeps a side at a fixed distance from the panel's edge.
-constexpr int kFixedDistance = 1;
-
-// A gadget that fills the step follows it when the wizard is resized.
-void followStep(ZamGraphic* gadget) {
-  for (int side : {ZamLeft, ZamRight, ZamTop, ZamBottom, ZamHorizontal, ZamVertical})
-    ZamGraphicHolder::attachNamed(gadget, side, kFixedDistance, 0);
 }
 
 }  // namespace
@@ -143,7 +135,7 @@ void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& 
   if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
     gains_ = new GainMatrixContainer(panel->getDisplay(), box);
     panel->addObject("GainTabs", gains_, false);
-    followStep(gains_);
+    fillArea(gains_);
     gains_->setEditable(true);
     gains_->fill(measured);
     return;
@@ -152,7 +144,7 @@ void NewAntennaWizard::buildParamStep(ZamGadgetContainer* panel, const ZamRect& 
   // The scroll bars stand outside the cells: the whole takes the place, not the cells alone.
   table_->reshape(box);
   panel->addObject("UITR", table_, false);
-  followStep(table_);
+  fillArea(table_);
   table_->setEditable(true);
   table_->fill(dynamic_cast<UitrAntenna*>(antenna_.get()));
 }
