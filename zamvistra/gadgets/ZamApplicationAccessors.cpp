@@ -85,7 +85,7 @@ bool ZamApplication::getValueDescriptor(ZamValue& value) {
 bool ZamApplication::applyValue(ZamValue& value) {
   const Symbols& s = symbols();
   ZamSymbol* name = value.getName();
-  if (!applicationMethods().has(name) || value.getTypeCode() != ZamTypeCode::Method) {
+  if (!applicationMethods().calls(value)) {
     bool answer = false;
     return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
   }

@@ -135,8 +135,7 @@ bool ZamGadgetContainer::applyValue(ZamValue& value) {
   }
   bool answer = false;
   if (propertyTable().apply(*this, value, answer)) return answer;
-  if (!gadgetContainerMethods().has(name) || value.getTypeCode() != ZamTypeCode::Method)
-    return ZamContainer::applyValue(value);
+  if (!gadgetContainerMethods().calls(value)) return ZamContainer::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();
   if (name == s.setFocus)

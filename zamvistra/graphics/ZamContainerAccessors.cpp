@@ -131,8 +131,7 @@ bool ZamContainer::applyValue(ZamValue& value) {
   if (propertyTable().apply(*this, value, answer)) return answer;
   // Only the container's own methods are run here: asking the (virtual) descriptor would also
   // take in the view's methods, which would then fall through to the last branch.
-  if (value.getTypeCode() != ZamTypeCode::Method || !containerMethods().has(name))
-    return ZamSizeKeepingView::applyValue(value);
+  if (!containerMethods().calls(value)) return ZamSizeKeepingView::applyValue(value);
   if (!checkValue(value)) return false;
   ZamValue* a = value.getArguments();
   if (name == s.getObject) {

@@ -73,12 +73,8 @@ bool ZamGraphic::getValueDescriptor(ZamValue& value) {
 bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = graphicMethods().has(name);
-  if (!handled || value.getTypeCode() != ZamTypeCode::Method) {
-    handled = false;
-    return false;
-  }
-  if (!checkValue(value)) return false;
+  handled = graphicMethods().calls(value);
+  if (!handled || !checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
   ZamGraphicHolder* holder = getHolder();
   ZamRect box;

@@ -49,7 +49,7 @@ bool ZamAbstractMenu::describeMethod(ZamValue& value) { return menuMethods().des
 bool ZamAbstractMenu::applyMethod(ZamValue& value, bool& handled) {
   const MethodSymbols& m = methods();
   ZamSymbol* name = value.getName();
-  handled = menuMethods().has(name) && value.getTypeCode() == ZamTypeCode::Method;
+  handled = menuMethods().calls(value);
   if (!handled || !checkValue(value)) return false;
   ZamValue* arguments = value.getArguments();
   if (name == m.addItem) {

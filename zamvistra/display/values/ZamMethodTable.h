@@ -54,6 +54,9 @@ class ZamMethodTable {
   }
 
   bool has(const ZamSymbol* name) const { return find(name) != nullptr; }
+  // Whether the value is a call of one of the table's methods (a plain value of a
+  // method's name is not: it goes where plain values go).
+  bool calls(const ZamValue& value) const { return value.getTypeCode() == ZamTypeCode::Method && has(value.getName()); }
   // Adds every method's name with the method type, in the rows' order.
   void addAccessors(ZamAccessorList& accessors) const {
     for (ZamSymbol* name : names_) accessors.add(name, ZamValueType(ZamTypeCode::Method));

@@ -102,7 +102,7 @@ bool ZamStringList::getValueDescriptor(ZamValue& value) {
 bool ZamStringList::applyValue(ZamValue& value) {
   const ListSymbols& s = listSymbols();
   ZamSymbol* name = value.getName();
-  if (listMethods().has(name) && value.getTypeCode() == ZamTypeCode::Method) {
+  if (listMethods().calls(value)) {
     if (!checkValue(value)) return false;
     ZamValue* arguments = value.getArguments();
     if (name == s.addLabel) {
