@@ -96,6 +96,13 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
     // step, its parameter frame and table follow it, whole inside the step.
     modelPanel_ = new AntUITR(models_, panel);
     modelPanel_->moveResize(ZamRect{0, 0, rect.width, rect.height});
+    // A view inside the step, not one of its gadgets: it is told the step's size when the
+    // wizard is resized, as the gadgets of the other steps follow by their attachments.
+    panel->addResizeCallback(
+        [](ZamView* step, const ZamRect*, void* inner) {
+          static_cast<ZamView*>(inner)->moveResize(ZamRect{0, 0, step->width(), step->height()});
+        },
+        modelPanel_);
     // The table fills the parameter area, as the area now is.
     ZamRect area;
     if (ZamGraphic* place = modelPanel_->getObject("ParamContainer")) place->boundingBox(area, nullptr);
