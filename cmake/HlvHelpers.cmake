@@ -50,22 +50,7 @@ function(hlv_test_suite name dir)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${HLV_STANDARD_HEADERS} <filesystem>)
   endif()
 
-  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake")
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${name}"
-            "-DTESTS_PER_SHARD=${HLV_TESTS_PER_SHARD}" "-DOUTPUT=${shards}"
-            -P "${CMAKE_SOURCE_DIR}/cmake/ListTestShards.cmake"
-    BYPRODUCTS "${shards}"
-    VERBATIM)
-  # A program not built yet shows as one failing test instead of silently missing.
-  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
-  file(WRITE "${include}"
-       "if(EXISTS [==[${shards}]==])\n"
-       "  include([==[${shards}]==])\n"
-       "else()\n"
-       "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
-       "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
+  hlv_add_test_shards(${name} ${HLV_TESTS_PER_SHARD})
 endfunction()
 
 # hlv_directories(out dir): dir and every directory added below it, where the targets and so
@@ -78,4 +63,28 @@ function(hlv_directories out dir)
     list(APPEND all ${below})
   endforeach()
   set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# hlv_add_test_shards(program tests_per_shard [property value]...): the program's tests join
+# CTest dealt into shards of at most tests_per_shard tests, each shard one process, with the
+# CTest properties given (see cmake/ListTestShards.cmake). The shards are listed each time the
+# program is linked, so a test added to it joins them.
+function(hlv_add_test_shards name per_shard)
+  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake")
+  string(REPLACE ";" "|" properties "${ARGN}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${name}"
+            "-DTESTS_PER_SHARD=${per_shard}" "-DOUTPUT=${shards}" "-DPROPERTIES=${properties}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/ListTestShards.cmake"
+    BYPRODUCTS "${shards}"
+    VERBATIM)
+  # A program not built yet shows as one failing test instead of silently missing.
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include}"
+       "if(EXISTS [==[${shards}]==])\n"
+       "  include([==[${shards}]==])\n"
+       "else()\n"
+       "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

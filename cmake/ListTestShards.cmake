@@ -7,8 +7,11 @@
 # ends with 77 (tests/TestMain.cpp): CTest shows it as skipped, and the end of the run names
 # each skipped test. A skip pattern on the output would not do: CTest lets it win over a
 # failure and a sanitizer's report alike.
+# With one test per shard each test is an entry of its own, named after it
+# (<name>.Suite.Test) and run through a filter: CTest runs them side by side and names the one
+# that failed. PROPERTIES adds CTest properties to every entry, its items separated by "|".
 #   cmake -DPROGRAM=<test program> -DPREFIX=<name> -DTESTS_PER_SHARD=<n> -DOUTPUT=<file>
-#         -P ListTestShards.cmake
+#         [-DPROPERTIES=<property>|<value>|...] -P ListTestShards.cmake
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -19,9 +22,13 @@ endif()
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(count 0)
+set(names "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^  [^ ]")
+  if(line MATCHES "^([^ #][^ ]*)")
+    set(suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^  ([^ ]+)")
     math(EXPR count "${count} + 1")
+    list(APPEND names "${suite}${CMAKE_MATCH_1}")
   endif()
 endforeach()
 if(count EQUAL 0)
@@ -30,14 +37,24 @@ endif()
 if(NOT TESTS_PER_SHARD GREATER 0)
   message(FATAL_ERROR "TESTS_PER_SHARD must be a positive number, not \"${TESTS_PER_SHARD}\"")
 endif()
-math(EXPR shards "(${count} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
+string(REPLACE "|" " " extra "${PROPERTIES}")
 set(text "")
+if(TESTS_PER_SHARD EQUAL 1)
+  foreach(test IN LISTS names)
+    set(name "${PREFIX}.${test}")
+    string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${test}]==])\n"
+                       "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ${extra})\n")
+  endforeach()
+  file(WRITE "${OUTPUT}" "${text}")
+  return()
+endif()
+math(EXPR shards "(${count} + ${TESTS_PER_SHARD} - 1) / ${TESTS_PER_SHARD}")
 math(EXPR last "${shards} - 1")
 foreach(index RANGE ${last})
   math(EXPR number "${index} + 1")
   set(name "${PREFIX}.${number}of${shards}")
   string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==])\n"
-                     "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "
+                     "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ${extra} ENVIRONMENT "
                      "[==[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}]==])\n")
 endforeach()
 file(WRITE "${OUTPUT}" "${text}")
