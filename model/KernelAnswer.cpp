@@ -1,64 +1,21 @@
 #include "model/KernelAnswer.h"
 
-#include "model/KernelResultParser.h"
-#include "model/Link.h"
+#include "model/KernelOutputLines.h"
+#include "model/KernelOutputReader.h"
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
-
-namespace {
-
-// The output line by line, without line ends; offset() is where the next line starts.
-class OutputLines {
- public:
-  explicit OutputLines(const std::string& text) : text_(text) {}
-  bool next(std::string& line) {
-    if (offset_ >= text_.size()) return false;
-    size_t end = text_.find('\n', offset_);
-    const size_t next = end == std::string::npos ? text_.size() : end + 1;
-    if (end == std::string::npos) end = text_.size();
-    line = text_.substr(offset_, end - offset_);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    offset_ = next;
-    return true;
-  }
-  size_t offset() const { return offset_; }
-
- private:
-  const std::string& text_;
-  size_t offset_ = 0;
-};
-
-std::string kernelCodeText(int exitStatus) {
-  char text[80];
-  std::snprintf(text, sizeof text,
-                "Erreur retourn\xE9"
-                "e par le noyau: code = %d",
-                exitStatus);
-  return text;
-}
-
-// The error record's message line: the fourth line after "#50", when there is one.
-std::string recordMessage(OutputLines& lines) {
-  std::string line;
-  for (int i = 0; i < 4; ++i) {
-    if (!lines.next(line)) return std::string();
-  }
-  return line;
-}
-
-KernelAnswer failure(Computation result, const std::string& message) { return KernelAnswer{result, message}; }
-
-}  // namespace
 
 bool hasEndRecord(const std::string& text) {
-  OutputLines lines(text);
+  KernelOutputLines lines;
+  lines.append(text);
+  lines.append("\n");
   std::string line;
   while (lines.next(line)) {
     if (line != "#50") continue;
     int i = 0;
     while (i < 4 && lines.next(line)) ++i;
+    // The line end added above stands for a last line without one.
     return i == 4 && lines.next(line) && line == "#95";
   }
   return false;
@@ -87,34 +44,7 @@ std::string kernelTimeLimitText(int seconds) {
 }
 
 KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& link) {
-  OutputLines lines(output);
-  std::string line;
-  while (lines.next(line)) {
-    if (line == "#50") {
-      const std::string message = recordMessage(lines);
-      return failure(Computation::kernelFailed, message.empty() ? kernelCodeText(exitStatus)
-                                                                : "Erreur retourn\xE9"
-                                                                  "e par le noyau:\n'" +
-                                                                      message + "'");
-    }
-    if (line != "#40") continue;
-    std::istringstream results(output.substr(lines.offset()));
-    const bool read = readResults(results, link);
-    link.setResultsValid(read ? 1 : 0);
-    if (!read) {
-      return failure(Computation::resultsUnreadable, "erreur de lecture des resultats");
-    }
-    if (exitStatus != 0) {
-      OutputLines rest(output);
-      while (rest.next(line) && line != "#50") {}
-      const std::string message = recordMessage(rest);
-      return failure(Computation::kernelFailed, message.empty() ? kernelCodeText(exitStatus) : message);
-    }
-    if (!hasEndRecord(output.substr(lines.offset()))) {
-      link.setResultsValid(0);
-      return failure(Computation::kernelFailed, missingEndRecordText());
-    }
-    return KernelAnswer{Computation::done, std::string()};
-  }
-  return failure(Computation::kernelFailed, kernelCodeText(exitStatus));
+  KernelOutputReader reader;
+  reader.take(output);
+  return reader.finish(KernelEnd{exitStatus, 0, false}, link);
 }

@@ -25,13 +25,9 @@ struct KernelAnswer {
   std::string message;
 };
 
-// Reads the kernel's whole output as the windowed program does: progress lines are
-// skipped; an error record ("#50") before any result gives its message line; after the
-// line "#40" the rest is the result text, parsed into the link (whose resultsValid then
-// tells whether it was read whole). exitStatus is the kernel's, shown when it said
-// nothing; a kernel that ends with an error after its results is an error too, and so
-// are results without the end record ("#50" ... "#95") the kernel always writes last: a
-// kernel that died after its last result line did not succeed.
+// Reads the kernel's whole output at once through the one reader of its output
+// (KernelOutputReader, which says how each kind of output is answered); exitStatus is the
+// kernel's.
 KernelAnswer readKernelOutput(const std::string& output, int exitStatus, Link& link);
 
 // True when text holds a whole end record: a line "#50", four lines, then "#95".

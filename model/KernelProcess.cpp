@@ -2,33 +2,59 @@
 
 #include "platform/ChildProcess.h"
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
 namespace {
 
-// The windowed program's message for what kept the kernel from starting.
-std::string startError(const plat::ChildRun& child) {
-  const char* what =
-      "Echec lors de la cr\xE9"
-      "ation du processus n\xE9"
-      "cessaire "
-      "\xE0 l'ex\xE9"
-      "cution du noyau";
-  if (child.failure == plat::ChildRun::Failure::outputPipe) {
-    what =
-        "Echec lors de la cr\xE9"
-        "ation du pipe de sortie (stdout)";
-  } else if (child.failure == plat::ChildRun::Failure::inputPipe) {
-    what =
-        "Echec lors de la cr\xE9"
-        "ation du pipe d'entr\xE9"
-        "e (stdin)";
+// The reasons a user meets when the kernel's setting is wrong, in the program's language;
+// others in the system's words.
+std::string reasonText(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT:
+      return "programme ou dossier introuvable";
+    case EACCES:
+      return "acc\xE8s refus\xE9 (le fichier n'est pas ex\xE9"
+             "cutable, ou un dossier n'est pas accessible)";
+    case ENOEXEC:
+      return "ce fichier n'est pas un programme";
+    case ENOTDIR:
+      return "un \xE9l\xE9ment du chemin n'est pas un dossier";
+    case EISDIR:
+      return "c'est un dossier, pas un programme";
+    default:
+      return std::strerror(errorNumber);
   }
-  return std::string(what) + " (" + std::strerror(child.errorNumber) + ")";
+}
+
+std::string failureText(const plat::ChildRun& child) {
+  switch (child.failure) {
+    case plat::ChildRun::Failure::outputPipe:
+      return "Echec lors de la cr\xE9"
+             "ation du pipe de sortie (stdout)";
+    case plat::ChildRun::Failure::inputPipe:
+      return "Echec lors de la cr\xE9"
+             "ation du pipe d'entr\xE9"
+             "e (stdin)";
+    default:
+      return "Echec lors de la cr\xE9"
+             "ation du processus n\xE9"
+             "cessaire \xE0 l'ex\xE9"
+             "cution du noyau : " +
+             std::to_string(child.errorNumber);
+  }
 }
 
 }  // namespace
+
+std::string kernelStartText(const plat::ChildRun& child, const std::string& program, const std::string& namedBy) {
+  std::string text = failureText(child) + "\n";
+  if (child.failure == plat::ChildRun::Failure::spawn) text += program + " : ";
+  text += reasonText(child.errorNumber);
+  if (!namedBy.empty()) text += "\n(" + namedBy + ")";
+  return text;
+}
 
 KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
                     size_t outputLimit, int timeLimitSeconds) {
@@ -37,7 +63,7 @@ KernelRun runKernel(const std::string& program, const std::string& workingDirect
   KernelRun run;
   run.started = child.started();
   if (!run.started) {
-    run.error = startError(child);
+    run.error = kernelStartText(child, program, std::string());
     return run;
   }
   run.exitStatus = child.exitStatus;

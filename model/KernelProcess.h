@@ -3,11 +3,14 @@
 // its standard output comes back, up to a bound. No shell: the program is started from
 // its path with an argument vector of its own name.
 
+#include "model/KernelOutputReader.h"
+
 #include <cstddef>
 #include <string>
 
-// What the windowed program keeps of the kernel's output.
-constexpr size_t kKernelOutputLimit = 512000;
+namespace plat {
+struct ChildRun;
+}
 
 struct KernelRun {
   bool started = false;    // false: error says why nothing ran
@@ -24,3 +27,8 @@ struct KernelRun {
 // only ends the writing; one still running after timeLimitSeconds (0: no limit) is ended.
 KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
                     size_t outputLimit = kKernelOutputLimit, int timeLimitSeconds = 0);
+
+// Why the kernel could not be started, for the user: what failed with the system's error
+// number, then the program and the system's reason in words, then, when namedBy is not
+// empty, where the program's path comes from (the settings).
+std::string kernelStartText(const plat::ChildRun& child, const std::string& program, const std::string& namedBy);

@@ -6,6 +6,7 @@
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 #include "model/LinkMissingData.h"
+#include "model/KernelOutputReader.h"
 #include "model/KernelProcess.h"
 #include "model/Settings.h"
 
@@ -85,17 +86,15 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     message = run.error;
     return Computation::kernelNotStarted;
   }
-  if (run.timedOut || run.signalNumber != 0) {
-    message = run.timedOut ? kernelTimeLimitText(timeLimit) : kernelSignalText(run.signalNumber);
+  if (run.timedOut) {
+    message = kernelTimeLimitText(timeLimit);
     return Computation::kernelFailed;
   }
-  const KernelAnswer answer = readKernelOutput(run.output, run.exitStatus, link);
+  KernelOutputReader reader;
+  reader.take(run.output);
+  const KernelAnswer answer = reader.finish(KernelEnd{run.exitStatus, run.signalNumber, run.outputCut}, link);
   if (answer.result != Computation::done) {
     message = answer.message;
-    if (run.outputCut)
-      message +=
-          "\n(sortie du noyau coup\xE9"
-          "e apr\xE8s 512000 octets)";
     return answer.result;
   }
   errno = 0;

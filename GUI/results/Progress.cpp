@@ -6,11 +6,12 @@
 #include "model/Catalogues.h"
 #include "model/KernelAnswer.h"
 #include "model/KernelInputWriter.h"
-#include "model/KernelResultParser.h"
+#include "model/KernelProcess.h"
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/views/ZamTimer.h"
@@ -24,14 +25,8 @@ namespace {
 // The gauge's ends: the path study alone, or followed by the reliability study.
 constexpr float kLastPathStep = 28;
 constexpr float kLastReliabilityStep = 53;
-// The lines of an error record after its "#50", the last of them carrying the message.
-constexpr int kRecordLines = 4;
 // The inside margin of the link name's label.
 constexpr int kNameInset = 6;
-
-const char kKernelCodeText[] =
-    "Erreur retourn\xE9"
-    "e par le noyau: code = %d";
 
 }  // namespace
 
@@ -50,8 +45,7 @@ void Progress::reset() {
   stopTimer();
   delete timer_;
   timer_ = nullptr;
-  lines_ = KernelOutputLines();
-  results_.clear();
+  reader_ = KernelOutputReader();
   step_ = 0;
   phase_.clear();
   progressChanged_ = false;
@@ -68,7 +62,7 @@ void Progress::runKernel(Link* link) {
     bar->setValue(0);
     reDrawObject(bar);
   }
-  stage_ = Stage::phases;
+  stage_ = Stage::running;
   if (!writeInput() || !startKernel()) return;
   startMs_ = plat::windowSystem().nowMs();
   lastRedrawMs_ = startMs_;
@@ -92,47 +86,29 @@ bool Progress::writeInput() {
 
 bool Progress::startKernel() {
   if (child_->start(kernelPath(), {kernelPath()}, kernelDirectory())) return true;
-  const plat::ChildRun& state = child_->state();
-  switch (state.failure) {
-    case plat::ChildRun::Failure::outputPipe:
-      fail(
-          "Echec lors de la cr\xE9"
-          "ation du pipe de sortie (stdout)\n");
-      break;
-    case plat::ChildRun::Failure::inputPipe:
-      fail(
-          "Echec lors de la cr\xE9"
-          "ation du pipe d'entr\xE9"
-          "e (stdin)\n");
-      break;
-    default:
-      fail(
-          formatMessage("Echec lors de la cr\xE9"
-                        "ation du processus n\xE9"
-                        "cessaire \xE0 l'ex\xE9"
-                        "cution du noyau : %d",
-                        state.errorNumber));
-  }
+  fail(kernelStartText(child_->state(), kernelPath(),
+                       "chemin donn\xE9 par la cl\xE9 \"noyau\" de la section HLV de brak.ini"),
+       "Lancement du noyau impossible");
   return false;
 }
 
 void Progress::timerTicked(ZamTimer*, void* argument) { static_cast<Progress*>(argument)->onTimer(); }
 
 void Progress::onTimer() {
-  if (stage_ == Stage::idle || stage_ == Stage::over || !child_) return;
+  if (stage_ != Stage::running || !child_) return;
   if (endAtTimeLimit()) return;
   std::string chunk;
-  const bool open = child_->exchange(chunk, kResultLimit);
-  if (stage_ == Stage::results) {
-    results_.append(chunk, 0, kResultLimit - std::min(kResultLimit, results_.size()));
-  } else {
-    lines_.append(chunk);
-    std::string line;
-    while (stage_ != Stage::over && stage_ != Stage::results && lines_.next(line)) handleLine(line);
-    if (stage_ == Stage::results) results_ = lines_.takeRest().substr(0, kResultLimit);
+  const bool open = child_->exchange(chunk, kKernelOutputLimit);
+  reader_.take(chunk);
+  KernelOutputEvent event;
+  std::string text;
+  while (stage_ == Stage::running && reader_.next(event, text)) handleEvent(event, text);
+  if (stage_ != Stage::running) return;
+  redrawProgress(!open || reader_.inResults());
+  if (!open) {
+    finishKernel(true);
+    answer();
   }
-  if (stage_ != Stage::over) redrawProgress(!open || stage_ == Stage::results);
-  if (!open && stage_ != Stage::over) endOfOutput();
 }
 
 bool Progress::endAtTimeLimit() {
@@ -157,35 +133,24 @@ void Progress::redrawProgress(bool now) {
   }
 }
 
-void Progress::handleLine(const std::string& line) {
-  if (stage_ == Stage::errorRecord) {
-    if (++recordLines_ < kRecordLines) return;
-    recordCame_ = true;
-    recordCode_ = errorRecordCode(line, child_->state().exitStatus);
-    finishKernel(false);
-    ZamPrint(
-        "Erreur retourn\xE9"
-        "e par le noyau:\n'%s'",
-        line.c_str());
-    cancel();
-    return;
+void Progress::handleEvent(KernelOutputEvent event, const std::string& text) {
+  switch (event) {
+    case KernelOutputEvent::phase:
+      showPhase(text);
+      return;
+    case KernelOutputEvent::results:
+      redrawProgress(true);
+      if (ZamGauge* bar = gauge()) {
+        bar->setValue(bar->getMaximum());
+        reDrawObject(bar);
+      }
+      return;
+    case KernelOutputEvent::errorRecord:
+      // The kernel has said why it stops: what it may still write is not waited for.
+      finishKernel(false);
+      answer();
+      return;
   }
-  if (line == "#60" || line == "#96") return;
-  if (line == "#50") {
-    stage_ = Stage::errorRecord;
-    recordLines_ = 0;
-    return;
-  }
-  if (line == "#40") {
-    redrawProgress(true);
-    if (ZamGauge* bar = gauge()) {
-      bar->setValue(bar->getMaximum());
-      reDrawObject(bar);
-    }
-    stage_ = Stage::results;
-    return;
-  }
-  showPhase(line);
 }
 
 void Progress::showPhase(const std::string& line) {
@@ -194,59 +159,17 @@ void Progress::showPhase(const std::string& line) {
   progressChanged_ = true;
 }
 
-void Progress::endOfOutput() {
-  const Stage stage = stage_;
-  finishKernel(true);
-  if (const int signal = child_->state().signalNumber) {
-    ZamPrint("%s", kernelSignalText(signal).c_str());
-    cancel();
-    return;
-  }
-  if (stage == Stage::results) {
-    if (readResults()) {
-      apply();
-    } else {
-      cancel();
-    }
-    return;
-  }
-  if (stage == Stage::errorRecord) {
-    ZamPrint(
-        "Erreur retourn\xE9"
-        "e par le noyau, code = %d",
-        getExitCode());
+void Progress::answer() {
+  const plat::ChildRun& state = child_->state();
+  const KernelAnswer outcome = reader_.finish(KernelEnd{state.exitStatus, state.signalNumber, false}, *link_);
+  if (outcome.result != Computation::done) ZamPrint("%s", outcome.message.c_str());
+  // Results that cannot be read still close the dialog as answered, their link marked
+  // without valid results; every other failure cancels it.
+  if (outcome.result == Computation::done || outcome.result == Computation::resultsUnreadable) {
+    apply();
   } else {
-    ZamPrint(kKernelCodeText, getExitCode());
+    cancel();
   }
-  cancel();
-}
-
-bool Progress::readResults() {
-  std::istringstream text(results_);
-  const bool read = ::readResults(text, *link_);
-  link_->setResultsValid(read ? 1 : 0);
-  if (!read) ZamPrint("erreur de lecture des resultats");
-  if (read && !hasEndRecord(results_)) {
-    // Results without the record the kernel always ends with: it died after them.
-    link_->setResultsValid(0);
-    ZamPrint("%s", missingEndRecordText().c_str());
-    return false;
-  }
-  // An error record after the results still says how the kernel ended.
-  KernelOutputLines after;
-  after.append(results_ + "\n");
-  std::string line;
-  while (after.next(line)) {
-    if (line != "#50") continue;
-    for (int i = 0; i < kRecordLines && after.next(line); ++i) {
-      if (i + 1 == kRecordLines) {
-        recordCame_ = true;
-        recordCode_ = errorRecordCode(line, child_->state().exitStatus);
-      }
-    }
-    break;
-  }
-  return true;
 }
 
 void Progress::onCancel(ZamGraphic*) {
@@ -261,7 +184,7 @@ void Progress::onCancel(ZamGraphic*) {
 
 int Progress::getExitCode() const {
   if (cancelledByUser_) return kCancelledCode;
-  if (recordCame_) return recordCode_;
+  if (const std::optional<int> code = reader_.recordCode()) return *code;
   if (!child_ || child_->running()) return -1;
   return child_->state().exitStatus;
 }
@@ -277,8 +200,12 @@ void Progress::finishKernel(bool waitForIt) {
   stage_ = Stage::over;
 }
 
-void Progress::fail(const std::string& message) {
-  ZamPrint("%s", message.c_str());
+void Progress::fail(const std::string& message, const char* title) {
+  if (title != nullptr) {
+    ZamInform(title, "%s", message.c_str());
+  } else {
+    ZamPrint("%s", message.c_str());
+  }
   if (child_ && child_->running()) finishKernel(false);
   stage_ = Stage::over;
   cancel();

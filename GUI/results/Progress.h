@@ -8,8 +8,8 @@
 // succeeded when the dialog was applied and the code is 0; the link's results-valid flag
 // then says whether the results could be read.
 
-#include "GUI/results/KernelOutputLines.h"
 #include "GUI/generated/GProgress.h"
+#include "model/KernelOutputReader.h"
 #include "platform/ChildProcess.h"
 
 #include <memory>
@@ -21,9 +21,9 @@ class ZamTimer;
 
 class Progress : public GProgress {
  public:
-  // The most of the input text that is sent, and of the result text that is kept.
+  // The most of the input text that is sent (the result text kept is the reader's
+  // kKernelOutputLimit).
   static constexpr std::size_t kInputLimit = 204800;
-  static constexpr std::size_t kResultLimit = 512000;
   // The timer's period, in milliseconds.
   static constexpr std::uint32_t kTickMs = 7;
   // The shortest time between two redraws of the phase and gauge: a kernel that floods
@@ -58,24 +58,25 @@ class Progress : public GProgress {
   int redrawCount() const { return redraws_; }
 
  private:
-  enum class Stage { idle, phases, errorRecord, results, over };
+  enum class Stage { idle, running, over };
 
   bool startKernel();
   bool writeInput();
-  void handleLine(const std::string& line);
+  void handleEvent(KernelOutputEvent event, const std::string& text);
   void showPhase(const std::string& line);
   // Redraws the phase and gauge when they changed and kRedrawMs have passed (at once
   // when now is true).
   void redrawProgress(bool now);
   // Ends a kernel still running at the time limit of the settings; true when it did.
   bool endAtTimeLimit();
-  void endOfOutput();
-  // Reads the results into the link; false when the end record is missing (said).
-  bool readResults();
+  // The kernel's answer once its output ended (or its error record came): the results
+  // read into the link and the dialog applied, or the reason shown and the dialog
+  // cancelled.
+  void answer();
   void stopTimer();
   // Ends the run: the timer stopped, the kernel reaped (ended first unless waitForIt).
   void finishKernel(bool waitForIt);
-  void fail(const std::string& message);
+  void fail(const std::string& message, const char* title = nullptr);
   ZamGauge* gauge();
   void setLabel(const char* name, const char* text);
   void showLinkName(const std::string& name);
@@ -84,13 +85,9 @@ class Progress : public GProgress {
   ZamTimer* timer_ = nullptr;
   Link* link_ = nullptr;
   std::unique_ptr<plat::ChildProcess> child_;
-  KernelOutputLines lines_;
-  std::string results_;
+  KernelOutputReader reader_;
   int step_ = 0;
   Stage stage_ = Stage::idle;
-  int recordLines_ = 0;
-  int recordCode_ = 0;
-  bool recordCame_ = false;
   bool cancelledByUser_ = false;
   std::uint64_t startMs_ = 0;
   std::uint64_t lastRedrawMs_ = 0;

@@ -41,14 +41,3 @@ int nextProgressStep(const std::string& line, int step) {
   if (line == "Etude de la fiabilite") step = 29;
   return step;
 }
-
-int errorRecordCode(const std::string& line, int fallback) {
-  const std::string key = "Erreur=";
-  const std::size_t at = line.find(key);
-  if (at == std::string::npos) return fallback;
-  const char* start = line.c_str() + at + key.size();
-  char* end = nullptr;
-  const long code = std::strtol(start, &end, 10);
-  if (end == start || code < -999999 || code > 999999) return fallback;
-  return static_cast<int>(code);
-}

@@ -1,6 +1,6 @@
 #pragma once
-// How the kernel's progress lines move the progress gauge, and what its error record
-// says. The lines are Latin-1 bytes, compared and read as such.
+// How the kernel's progress lines move the progress gauge. The lines are Latin-1 bytes,
+// compared and read as such.
 
 #include <string>
 
@@ -11,7 +11,3 @@
 // there (the line too short, no digits) or lies outside 0 to 40 counts as 0. The line
 // "Etude de la fiabilite" then gives 29 whatever came before.
 int nextProgressStep(const std::string& line, int step);
-
-// The code of the error record's message line ("<routine> : Erreur=<code> (<message>)"),
-// or fallback when the line carries none.
-int errorRecordCode(const std::string& line, int fallback);

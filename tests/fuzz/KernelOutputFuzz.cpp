@@ -1,57 +1,47 @@
-// The kernel's whole output as the windowed program reads it: whole (the headless
-// calculation) and in chunks as the progress dialog gets it from its pipe, with the
-// progress lines moving the gauge, the error record giving its code and the results read
-// into a link. The first byte chooses the exit status and the chunk size.
+// The kernel's whole output as the windowed program reads it, through its one reader:
+// whole (the calculation without windows) and in pieces as the progress dialog gets it
+// from its pipe, with the progress lines moving the gauge. Both readings must give the
+// same events and the same answer. The first byte chooses the exit status and the size
+// of the pieces.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "GUI/results/KernelOutputLines.h"
 #include "GUI/results/ProgressStep.h"
-#include "model/KernelAnswer.h"
-#include "model/KernelResultParser.h"
+#include "model/KernelOutputReader.h"
 #include "model/Link.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The dialog's reading: whole lines as they come, the gauge step kept in its range, the
-// rest after "#40" read as results.
-void readInChunks(const std::string& output, std::size_t chunk, int exitStatus) {
-  KernelOutputLines lines;
-  std::string results;
-  bool inResults = false;
+struct Reading {
+  std::vector<std::string> events;
+  KernelAnswer answer;
+  int valid = 0;
+};
+
+Reading read(const std::string& output, std::size_t piece, int exitStatus) {
+  KernelOutputReader reader;
+  Reading reading;
   int step = 0;
-  int records = 0;
-  for (std::size_t at = 0; at < output.size(); at += chunk) {
-    const std::string piece = output.substr(at, chunk);
-    if (inResults) {
-      results += piece;
-      continue;
-    }
-    lines.append(piece);
-    std::string line;
-    while (!inResults && lines.next(line)) {
-      if (line.size() > KernelOutputLines::kLongestLine) std::abort();
-      if (line == "#40") {
-        inResults = true;
-        results = lines.takeRest();
-      } else if (line == "#50") {
-        ++records;
-      } else {
-        step = nextProgressStep(line, step);
+  for (std::size_t at = 0; at < output.size(); at += piece) {
+    reader.take(output.substr(at, piece));
+    KernelOutputEvent event;
+    std::string text;
+    while (reader.next(event, text)) {
+      if (text.size() > KernelOutputLines::kLongestLine) std::abort();
+      if (event == KernelOutputEvent::phase) {
+        step = nextProgressStep(text, step);
         if (step < 0 || step > 70) std::abort();  // a number read is at most 40
-        errorRecordCode(line, exitStatus);
       }
+      reading.events.push_back(std::to_string(int(event)) + text);
     }
   }
-  if (inResults) {
-    std::istringstream text(results);
-    Link link;
-    readResults(text, link);
-    hasEndRecord(results);
-  }
+  Link link;
+  reading.answer = reader.finish(KernelEnd{exitStatus, 0, false}, link);
+  reading.valid = link.resultsValid();
+  return reading;
 }
 
 }  // namespace
@@ -59,12 +49,15 @@ void readInChunks(const std::string& output, std::size_t chunk, int exitStatus) 
 HLV_FUZZ_TARGET(KernelOutput) {
   if (size == 0) return 0;
   const int exitStatus = data[0] % 4 == 0 ? 0 : data[0] % 4 == 1 ? 1 : data[0];
-  const std::size_t chunk = 1 + data[0] % 64;
+  const std::size_t piece = 1 + data[0] % 64;
   const std::string output = fuzz::text(data + 1, size - 1);
-  Link link;
-  const KernelAnswer answer = readKernelOutput(output, exitStatus, link);
+  const Reading whole = read(output, output.size() + 1, exitStatus);
   // A success always had whole results and the end record.
-  if (answer.result == Computation::done && (exitStatus != 0 || !hasEndRecord(output))) std::abort();
-  readInChunks(output, chunk, exitStatus);
+  if (whole.answer.result == Computation::done && (exitStatus != 0 || !hasEndRecord(output) || whole.valid != 1))
+    std::abort();
+  const Reading pieces = read(output, piece, exitStatus);
+  if (pieces.events != whole.events || pieces.answer.result != whole.answer.result ||
+      pieces.answer.message != whole.answer.message || pieces.valid != whole.valid)
+    std::abort();
   return 0;
 }

@@ -23,7 +23,7 @@ TEST(KernelAnswerTest, AnswersWithoutResults) {
        "date invalide'"},
       {"short error record", "#60\n#50\n8FO8\n", 1,
        "Erreur retourn\xE9"
-       "e par le noyau: code = 1"},
+       "e par le noyau, code = 1"},
       {"nothing", "", -1,
        "Erreur retourn\xE9"
        "e par le noyau: code = -1"},

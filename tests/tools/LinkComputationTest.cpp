@@ -249,8 +249,14 @@ TEST(LinkComputationTest, AMisbehavingKernelIsNamedAndTheLinkFileKept) {
   };
   const Case cases[] = {
       {"killed by a signal", "cat >/dev/null\nkill -SEGV $$\n", "signal 11 SIGSEGV", 60},
-      {"never ends", "exec sleep 1000\n", kernelTimeLimitText(1), 1},
-      {"results without the end record", "cat >/dev/null\ncat results.txt\n", missingEndRecordText(), 60},
+      {"never ends", "exec sleep 1000\n",
+       "Le noyau n'a pas termin\xE9 en 1 s (cl\xE9 \"delaiNoyau\" de la section HLV de brak.ini) : il a \xE9t\xE9 "
+       "arr\xEAt\xE9",
+       1},
+      {"results without the end record", "cat >/dev/null\ncat results.txt\n",
+       "R\xE9sultats du noyau incomplets : l'enregistrement de fin (#50 ... #95) manque, le noyau s'est "
+       "arr\xEAt\xE9 avant la fin",
+       60},
   };
   const std::string before = readFile(path);
   for (const Case& c : cases) {

@@ -44,10 +44,3 @@ TEST(ProgressStepTest, TheAccentedLinesAreMatchedAsLatin1BytesOnly) {
   EXPECT_EQ(nextProgressStep("Etude du mod\xC3\xA8le g\xC3\xA9om\xC3\xA9trique", 0), 0);
   EXPECT_EQ(nextProgressStep("Etude des diff\xC3\xA9rents chemins", 0), 0);
 }
-
-TEST(ProgressStepTest, TheErrorRecordsCodeIsReadFromItsMessageLine) {
-  EXPECT_EQ(errorRecordCode("lectureEntree : Erreur=1004 (frequence hors limites)", -1), 1004);
-  EXPECT_EQ(errorRecordCode("setup : Erreur=   7 (fichier absent)", -1), 7);
-  EXPECT_EQ(errorRecordCode("setup : Erreur= (rien)", -1), -1);
-  EXPECT_EQ(errorRecordCode("aucun code ici", 5), 5);
-}

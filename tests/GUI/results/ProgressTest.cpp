@@ -4,7 +4,6 @@
 #include "GUI/GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
-#include "model/KernelAnswer.h"
 #include "model/KernelInputWriter.h"
 #include "model/KernelProcess.h"
 #include "model/Link.h"
@@ -199,8 +198,10 @@ TEST(ProgressTest, AKernelThatWritesMuchBeforeReadingIsNeverWaitedFor) {
   EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({"erreur de lecture des resultats"}));
 }
 
-// The real kernel's output for an example link, its last line lost.
-TEST(ProgressTest, ResultsWithoutTheEndRecordAreRefused) {
+// The real kernel's output for an example link, its last line lost, or its end record
+// changed to say that the kernel failed after its results: the results are refused and
+// the user is told why.
+TEST(ProgressTest, ResultsWithoutAGoodEndRecordAreRefused) {
   openAntennaCatalogues(HLV_BUILD_DIR "/data");
   loadCatalogues(HLV_BUILD_DIR "/data");
   Link link;
@@ -208,17 +209,43 @@ TEST(ProgressTest, ResultsWithoutTheEndRecordAreRefused) {
   std::ostringstream input;
   ASSERT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
   const KernelRun kernel = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
-  ASSERT_EQ(kernel.exitStatus, 0);
-  ScratchDirectory output;
-  const std::string cut = output.write("cut.out", kernel.output.substr(0, kernel.output.rfind("#95")));
-  FakeRun run("read\nfile " + cut + "\n");
-  run.link = link;
-  run.run();
   closeAntennaCatalogues();
-  ASSERT_TRUE(run.progress->finished());
-  EXPECT_TRUE(run.progress->isCanceled());
-  EXPECT_EQ(run.link.resultsValid(), 0);
-  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({missingEndRecordText()}));
+  ASSERT_EQ(kernel.exitStatus, 0);
+  const std::size_t record = kernel.output.rfind("#50");
+  const std::size_t code = kernel.output.find("Erreur=   0", record);
+  ASSERT_NE(code, std::string::npos);
+  std::string failed = kernel.output;
+  failed.replace(code, 11, "Erreur=1301");
+  const std::size_t lineEnd = failed.find('\r', code);
+  const std::string failedLine = failed.substr(failed.rfind('\n', code) + 1, lineEnd - failed.rfind('\n', code) - 1);
+  const struct {
+    const char* what;
+    std::string output;
+    std::string message;
+    int code;
+  } cases[] = {
+      {"end record lost", kernel.output.substr(0, kernel.output.rfind("#95")),
+       "R\xE9sultats du noyau incomplets : l'enregistrement de fin (#50 ... #95) manque, le noyau s'est "
+       "arr\xEAt\xE9 avant la fin",
+       0},
+      {"end record with an error", failed,
+       "Erreur retourn\xE9"
+       "e par le noyau:\n'" +
+           failedLine + "'",
+       1301},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory output;
+    FakeRun run("read\nfile " + output.write("kernel.out", c.output) + "\n");
+    run.link = link;
+    run.run();
+    ASSERT_TRUE(run.progress->finished());
+    EXPECT_TRUE(run.progress->isCanceled());
+    EXPECT_EQ(run.progress->getExitCode(), c.code);
+    EXPECT_EQ(run.link.resultsValid(), 0);
+    EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({c.message}));
+  }
 }
 
 TEST(ProgressTest, AKernelStillRunningAtTheTimeLimitIsEndedWithAMessage) {
@@ -232,7 +259,9 @@ TEST(ProgressTest, AKernelStillRunningAtTheTimeLimitIsEndedWithAMessage) {
   ASSERT_TRUE(run.progress->finished());
   EXPECT_TRUE(run.progress->isCanceled());
   EXPECT_FALSE(processExists(pid));
-  EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({kernelTimeLimitText(1)}));
+  EXPECT_EQ(ZamModalScript::prints(),
+            std::vector<std::string>({"Le noyau n'a pas termin\xE9 en 1 s (cl\xE9 \"delaiNoyau\" de la section HLV de "
+                                      "brak.ini) : il a \xE9t\xE9 arr\xEAt\xE9"}));
 }
 
 TEST(ProgressTest, AFloodOfProgressLinesIsRedrawnAtMostEveryFiftyMilliseconds) {
@@ -258,7 +287,11 @@ TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {
             "Echec lors de la cr\xE9"
             "ation du processus n\xE9"
             "cessaire \xE0 l'ex\xE9"
-            "cution du noyau : 2");
+            "cution du noyau : 2\n" +
+                theSettings().kernelPath +
+                " : programme ou dossier introuvable\n"
+                "(chemin donn\xE9 par la cl\xE9 \"noyau\" de la section HLV de brak.ini)");
+  EXPECT_EQ(ZamModalScript::printTitles(), std::vector<std::string>({"Lancement du noyau impossible"}));
 }
 
 TEST(ProgressTest, TheRealKernelComputesAnExampleLink) {

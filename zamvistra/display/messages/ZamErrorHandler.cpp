@@ -39,7 +39,7 @@ bool warningsWanted() {
 
 // The text of the print buffer, caught by a script, written to the trace or shown in a box.
 void inform(const char* title) {
-  if (ZamModalScript::capturePrint(printBuffer)) return;
+  if (ZamModalScript::capturePrint(printBuffer, title)) return;
   if (writeToTrace(printBuffer)) return;
   plat::messageBox(printBuffer, title, plat::kMessageBoxIconInformation);
 }

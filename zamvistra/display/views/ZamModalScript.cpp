@@ -104,8 +104,11 @@ const std::vector<ZamModalScript::Opened>& ZamModalScript::opened() { return sta
 
 const std::vector<std::string>& ZamModalScript::prints() { return state().prints; }
 
-bool ZamModalScript::capturePrint(const char* text) {
+const std::vector<std::string>& ZamModalScript::printTitles() { return state().printTitles; }
+
+bool ZamModalScript::capturePrint(const char* text, const char* title) {
   if (!state().on) return false;
   state().prints.emplace_back(text ? text : "");
+  state().printTitles.emplace_back(title ? title : "");
   return true;
 }

@@ -57,10 +57,11 @@ class ZamModalScript {
   static bool take(ZamView* view, const char* what, std::initializer_list<Kind> accepted, Answer& answer);
 
   static const std::vector<Opened>& opened();
-  // The texts of ZamPrint while the script is on.
+  // The texts of ZamPrint and ZamInform while the script is on, and the title of each.
   static const std::vector<std::string>& prints();
+  static const std::vector<std::string>& printTitles();
   // True when the script took the text.
-  static bool capturePrint(const char* text);
+  static bool capturePrint(const char* text, const char* title = " ");
 
  private:
   struct State {
@@ -69,6 +70,7 @@ class ZamModalScript {
     std::deque<Answer> answers;
     std::vector<Opened> opened;
     std::vector<std::string> prints;
+    std::vector<std::string> printTitles;
   };
   static State& state();
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class KernelOutputLines {
  public:
@@ -18,10 +19,13 @@ class KernelOutputLines {
   // while no whole line is there.
   bool next(std::string& line);
   // What came after the last whole line.
-  const std::string& rest() const { return pending_; }
+  std::string_view rest() const { return std::string_view(pending_).substr(start_); }
   // Takes what came after the last whole line.
   std::string takeRest();
 
  private:
   std::string pending_;
+  // Where the first line not yet taken starts: lines are taken without moving the rest,
+  // which is moved down only when new bytes come, so that a long text is cut in one pass.
+  std::size_t start_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "GUI/results/KernelOutputLines.h"
+#include "model/KernelOutputLines.h"
 
 #include <gtest/gtest.h>
 
