@@ -491,6 +491,11 @@ void X11Backend::takeEvents(WindowSystem& system) {
   followServer(system);
 }
 
+void X11Backend::takeEventsAfterSync(WindowSystem& system) {
+  XSync(state_->display, False);
+  takeEvents(system);
+}
+
 // Pointer events are taken where the server saw them: in the window they
 // arrived on, at their place in it, whatever the program thinks of where its
 // windows are.
@@ -589,10 +594,13 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 }
 
 // A key press goes through the window's input context: its committed text
-// is what the key types. A press the method composed (no key of its own) or
+// is what the key types. A key another client sent does not: it is read as
+// the key alone. A press the method composed (no key of its own) or
 // that commits several characters types each Latin-1 one as a key of its
 // own; a character beyond Latin-1 cannot be typed and is left out.
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
+  // Another client may send a key code the keyboard does not have: it names no key.
+  if (event.xkey.send_event && !state_->inputMethod->hasKey(event.xkey.keycode)) return;
   std::u32string committed;
   unsigned long keysym = 0;
   InputEvent input;

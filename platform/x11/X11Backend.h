@@ -35,6 +35,9 @@ class X11Backend : public WindowBackend {
   unsigned long xWindowOf(WindowHandle window) const;
   // Reads the X events already queued, without waiting.
   void takeEvents(WindowSystem& system);
+  // Waits until the server has answered every request made so far (events it
+  // sent before then included), then reads the events queued.
+  void takeEventsAfterSync(WindowSystem& system);
 
  private:
   struct State;

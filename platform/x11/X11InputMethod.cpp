@@ -51,6 +51,10 @@ XIMStyle quietStyle(XIM method) {
 }  // namespace
 
 X11InputMethod::X11InputMethod(Display* display) : method_(openMethod(display)) {
+  int lowest = 0, highest = 0;
+  XDisplayKeycodes(display, &lowest, &highest);
+  lowestKey_ = unsigned(lowest);
+  highestKey_ = unsigned(highest);
   if (method_ == nullptr) return;
   XIMCallback gone{reinterpret_cast<XPointer>(this), &X11InputMethod::destroyed};
   XSetIMValues(method_, XNDestroyCallback, &gone, nullptr);
@@ -96,11 +100,19 @@ void X11InputMethod::setFocus(unsigned long xWindow, bool focused) {
     XUnsetICFocus(found->second);
 }
 
-bool X11InputMethod::filter(XEvent& event) { return method_ != nullptr && XFilterEvent(&event, None) == True; }
+bool X11InputMethod::takes(const XEvent& event) const {
+  if (event.type != KeyPress && event.type != KeyRelease) return true;
+  if (event.xkey.send_event) return false;
+  return hasKey(event.xkey.keycode) || (event.type == KeyPress && event.xkey.keycode == 0);
+}
+
+bool X11InputMethod::filter(XEvent& event) {
+  return method_ != nullptr && takes(event) && XFilterEvent(&event, None) == True;
+}
 
 bool X11InputMethod::lookup(XEvent& event, std::u32string& text, unsigned long& keysym) {
   auto found = contexts_.find(event.xkey.window);
-  if (event.type != KeyPress || found == contexts_.end()) return false;
+  if (event.type != KeyPress || found == contexts_.end() || !takes(event)) return false;
   std::string bytes(64, '\0');
   KeySym symbol = NoSymbol;
   Status status = XLookupNone;

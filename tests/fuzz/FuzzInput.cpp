@@ -14,6 +14,11 @@ std::vector<Target>& targets() {
   return all;
 }
 
+std::vector<Requirement>& requirements() {
+  static std::vector<Requirement> all;
+  return all;
+}
+
 std::vector<std::string> split(const std::string& input, std::size_t parts) {
   static const std::string kSeparator = "\n----\n";
   std::vector<std::string> result;

@@ -45,6 +45,11 @@ class Replay : public ::testing::Test {
  public:
   explicit Replay(fuzz::Target target) : target_(std::move(target)) {}
   void TestBody() override {
+    for (const fuzz::Requirement& requirement : fuzz::requirements())
+      if (requirement.name == target_.name) {
+        const char* unmet = requirement.unmet();
+        ASSERT_TRUE(unmet == nullptr) << target_.name << " cannot run: " << unmet;
+      }
     const std::vector<fs::path> inputs = inputsOf(target_.name);
     EXPECT_FALSE(inputs.empty()) << "no saved input for " << target_.name;
     for (const fs::path& input : inputs) {

@@ -14,8 +14,12 @@
 // After GoogleTest: Xlib's macros clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
+#include <clocale>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +199,130 @@ TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   ASSERT_EQ(characters.size(), 1u);
   EXPECT_EQ(characters[0].wParam, 0xE9u);
   ws.destroyWindow(window);
+}
+
+// The user's character locale for one test: one whose compose table Xlib
+// reads, so that the input method composes dead keys.
+class ComposingLocale {
+ public:
+  ComposingLocale() : saved_(std::setlocale(LC_CTYPE, nullptr)) {
+    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8"})
+      if (name_.empty() && std::setlocale(LC_CTYPE, name) != nullptr) name_ = name;
+  }
+  ~ComposingLocale() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string saved_;
+  std::string name_;
+};
+
+// The characters the window received, in order.
+std::string typedCharacters() {
+  std::string text;
+  for (const Message& m : received)
+    if (m.number == kMsgChar) text += char(m.wParam);
+  return text;
+}
+
+// Runs the program's side until the window has received the characters asked
+// for, or a second has passed; key messages only, so that nothing validates
+// the window's paint.
+void takeKeys(WindowSystem& ws, X11Backend* x11, const std::string& expected) {
+  const std::uint64_t until = ws.nowMs() + 1000;
+  while (ws.nowMs() < until && typedCharacters() != expected) {
+    x11->waitForEvents(ws, ws.nowMs() + 50);
+    Message message;
+    while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
+      ws.translateMessage(message);
+      ws.dispatchMessage(message);
+    }
+  }
+}
+
+// Another client of the server may send any key event to the program's
+// windows (XSendEvent). Such a key is read as the key alone: it never reaches
+// the input method, which took a key code of 0 for the text it composes
+// itself and read a composition that does not exist (a crash), and which
+// would start a dead key's sequence on the forged key. A key code the
+// keyboard does not have names no key.
+TEST(X11BackendTest, AKeyAnotherClientSendsNeverReachesTheInputMethod) {
+  ComposingLocale locale;
+  ASSERT_FALSE(locale.name().empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
+  ScreenWindow screen;
+  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+  ASSERT_TRUE(screen.open(0, 0, 60, 40));
+  WindowSystem& ws = *screen.ws;
+  ws.setFocus(screen.window);
+  Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  int lowest = 0, highest = 0;
+  XDisplayKeycodes(viewer, &lowest, &highest);
+  KeySym dead[] = {XK_dead_circumflex, XK_dead_circumflex};
+  XChangeKeyboardMapping(viewer, highest, 2, dead, 1);
+  XSetInputFocus(viewer, screen.xWindow, RevertToParent, CurrentTime);
+  XSync(viewer, False);
+  const KeyCode e = XKeysymToKeycode(viewer, XK_e);
+
+  auto forge = [&](unsigned keycode) {
+    for (int type : {KeyPress, KeyRelease}) {
+      XEvent event{};
+      event.xkey.type = type;
+      event.xkey.window = screen.xWindow;
+      event.xkey.root = RootWindow(viewer, DefaultScreen(viewer));
+      event.xkey.keycode = keycode;
+      event.xkey.same_screen = True;
+      XSendEvent(viewer, screen.xWindow, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+  };
+  auto press = [&](unsigned keycode) {
+    XTestFakeKeyEvent(viewer, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(viewer, keycode, False, CurrentTime);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    std::string typed;
+  };
+  const Case cases[] = {
+      // The method composes the keyboard's own keys: the dead key and the letter make one.
+      {"the keyboard's dead key and e",
+       [&] {
+         press(unsigned(highest));
+         press(e);
+       },
+       "\xEA"},
+      {"a forged key code 0, then e",
+       [&] {
+         forge(0);
+         press(e);
+       },
+       "e"},
+      {"forged key codes below the keyboard's, then e",
+       [&] {
+         for (unsigned code = 1; code < unsigned(lowest); ++code) forge(code);
+         press(e);
+       },
+       "e"},
+      // Read alone, the dead key is its accent: it starts no sequence.
+      {"a forged dead key, then the keyboard's e",
+       [&] {
+         forge(unsigned(highest));
+         press(e);
+       },
+       "^e"},
+      {"a forged e", [&] { forge(e); }, "e"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    received.clear();
+    c.keys();
+    XSync(viewer, False);
+    takeKeys(ws, screen.x11, c.typed);
+    EXPECT_EQ(typedCharacters(), c.typed) << "in " << locale.name();
+  }
+  XCloseDisplay(viewer);
+  ws.destroyWindow(screen.window);
 }
 
 // Whether another client of the server can take the pointer now.
