@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "platform/WindowSystem.h"
 
 AboutDlg::AboutDlg(ZamDisplay* display, const char* name, const char* title, int withButton, const ZamRect* rect,
                    bool visible, std::uint32_t windowFlags, plat::WindowHandle owner)
@@ -21,6 +22,21 @@ void AboutDlg::setUp(int withButton) {
     removeObject(button, false);
     delete button;
   }
+}
+
+void AboutDlg::dropTitleBar() {
+  plat::WindowSystem& ws = plat::windowSystem();
+  const plat::WindowHandle window = getSystemView();
+  const plat::Point origin = ws.clientToScreen(window, {0, 0});
+  const plat::Box client = ws.clientRect(window);
+  const std::uint32_t titled = plat::kStyleCaption | plat::kStyleSysMenu | plat::kStyleThickFrame |
+                               plat::kStyleMinimizeBox | plat::kStyleMaximizeBox;
+  const std::uint32_t style = (ws.style(window) & ~titled) | plat::kStyleBorder;
+  ws.setStyle(window, style);
+  const plat::Box outer = plat::WindowSystem::adjustRect(
+      plat::Box{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}, style, ws.exStyle(window));
+  ws.setWindowPos(window, 0, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                  plat::kPosNoZOrder | plat::kPosNoActivate);
 }
 
 void AboutDlg::setMessage(const char* text) {

@@ -12,6 +12,9 @@ class AboutDlg : public GAboutDlg {
 
   // Without a button (flag 0) the box cannot be closed by the user: the splash.
   void setUp(int withButton);
+  // The splash has no title bar, its contents keeping their size: a window manager
+  // takes such a window for a splash, and frames and lists it as none.
+  void dropTitleBar();
   // Sets the text of the "Message" label and shows it at once.
   void setMessage(const char* text);
 

@@ -18,10 +18,11 @@ namespace {
 // How long the splash stays up at least, in milliseconds of the toolkit's clock.
 constexpr std::uint64_t kSplashMs = 3000;
 
-// Tells that a file is missing, in a dialog centred on the screen.
-void reportMissing(ZamDisplay* display, const std::string& path) {
+// Tells that a file is missing, in a dialog centred on the screen that stays above the
+// splash.
+void reportMissing(ZamDisplay* display, const std::string& path, const ZamAbstractView* splash) {
   const std::string message = "Le fichier suivant est introuvable : " + path;
-  InputErrorDialog dialog(display, message.c_str());
+  InputErrorDialog dialog(display, message.c_str(), splash);
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de lecture");
   dialog.moveToScreen(ZamCenter, 0, 0, true);
@@ -31,12 +32,12 @@ void reportMissing(ZamDisplay* display, const std::string& path) {
 // The path of a catalogue file of the data directory; a missing one is reported.
 class DataFiles {
  public:
-  explicit DataFiles(ZamDisplay* display) : display_(display) {}
+  DataFiles(ZamDisplay* display, const ZamAbstractView* splash) : display_(display), splash_(splash) {}
   std::string tested(const char* baseName, const char* extension) {
     const FilePath path(baseName, extension, dataDirectory().c_str());
     const std::string full = path.fullPath().str();
     if (path.exists() == 0) {
-      reportMissing(display_, full);
+      reportMissing(display_, full, splash_);
       missing_ = true;
     }
     return full;
@@ -45,6 +46,7 @@ class DataFiles {
 
  private:
   ZamDisplay* display_;
+  const ZamAbstractView* splash_;
   bool missing_ = false;
 };
 
@@ -103,14 +105,16 @@ bool loadApplicationData(ZamDisplay* display) { return loadApplicationData(displ
 bool loadApplicationData(ZamDisplay* display, const std::string& settingsFile) {
   if (!readSettings(settingsFile.c_str())) return false;
   AboutDlg splash(display, "AboutDlg", "", 0);
-  // A window made without a title shows its name there; the splash has none.
+  // A window made without a title shows its name there; the splash has none, nor a
+  // title bar.
   splash.setTitle("");
+  splash.dropTitleBar();
   splash.moveToScreen(ZamCenter, 0, 0, true);
   tell(splash, "initialisation...");
   splash.show();
   splash.reDraw();
   const std::uint64_t deadline = plat::windowSystem().nowMs() + kSplashMs;
-  DataFiles files(display);
+  DataFiles files(display, &splash);
   loadCatalogueFiles(splash, files);
   if (files.missing()) {
     toolkitExit(kMissingDataStatus);

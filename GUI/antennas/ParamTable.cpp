@@ -48,8 +48,8 @@ std::string outOfRangeMessage(const std::string& value, const std::string& name,
   return text;
 }
 
-void showRangeError(ZamDisplay* display, const std::string& message) {
-  AntErrorDialog dialog(display, message.c_str());
+void showRangeError(const ParamTable& table, const std::string& message) {
+  AntErrorDialog dialog(table.getDisplay(), table.getView(), message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
   dialog.moveToScreen(ZamCenter, 0, 0, true);
@@ -145,7 +145,7 @@ void ParamTable::checkRange(ZamMatrix* matrix, std::uint16_t, std::uint16_t row,
   // The real cells share one text buffer: each text is copied before the next is asked.
   std::string shown = table->textAt(kValue, row), name = table->textAt(kName, row);
   std::string minimum = table->textAt(kMinimum, row), maximum = table->textAt(kMaximum, row);
-  showRangeError(table->getDisplay(), outOfRangeMessage(shown, name, minimum, maximum));
+  showRangeError(*table, outOfRangeMessage(shown, name, minimum, maximum));
   if (auto* cell = dynamic_cast<ZamFloatMatrixItem*>(table->getItem(kValue, row)))
     cell->setValue(antenna->param(row - 1).value);
   table->reDraw();

@@ -31,8 +31,9 @@ std::string diagramFileErrorText(int code, const char* fileName, int line) {
   }
 }
 
-AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName, int line) {
-  auto* dialog = new AntErrorDialog(display);
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, int code,
+                                           const char* fileName, int line) {
+  auto* dialog = new AntErrorDialog(display, owner);
   dialog->setMessage(diagramFileErrorText(code, fileName, line).c_str());
   dialog->moveToScreen(16, 0, 0, true);
   return dialog;

@@ -11,4 +11,5 @@
 // line refused when it is known (line > 0).
 std::string diagramFileErrorText(int code, const char* fileName, int line = 0);
 
-AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, int code, const char* fileName, int line = 0);
+AntErrorDialog* makeDiagramFileErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, int code,
+                                           const char* fileName, int line = 0);

@@ -37,7 +37,8 @@ bool importDiagram(ZamGadgetContainer* panel, MeasuredAntenna& antenna) {
   int line = 0;
   const int code = antenna.importText(path.c_str(), &line);
   if (code != 0) {
-    std::unique_ptr<AntErrorDialog> dialog(makeDiagramFileErrorDialog(panel->getDisplay(), code, path.c_str(), line));
+    std::unique_ptr<AntErrorDialog> dialog(
+        makeDiagramFileErrorDialog(panel->getDisplay(), panel, code, path.c_str(), line));
     dialog->get();
   }
   return true;

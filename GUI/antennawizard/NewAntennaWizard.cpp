@@ -165,7 +165,7 @@ void NewAntennaWizard::onCancel(ZamGraphic* graphic) {
 }
 
 void NewAntennaWizard::showError(const char* message) {
-  AntErrorDialog dialog(getDisplay(), message);
+  AntErrorDialog dialog(getDisplay(), this, message);
   if (auto* ok = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) ok->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
   dialog.moveToView(this, ZamCenter, 0, 0, true);
@@ -173,7 +173,7 @@ void NewAntennaWizard::showError(const char* message) {
 }
 
 void NewAntennaWizard::showDatabaseError(int code) {
-  DatabaseErrorDialog dialog(getDisplay(), code, 0, catalogue_->fileName().c_str());
+  DatabaseErrorDialog dialog(getDisplay(), this, code, 0, catalogue_->fileName().c_str());
   dialog.moveToView(this, ZamCenter, 0, 0, true);
   dialog.get();
 }

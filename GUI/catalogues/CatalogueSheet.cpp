@@ -25,7 +25,7 @@ bool fitsInSheet(ZamView* window, std::size_t entries) {
       "es ; l'\xE9"
       "diteur ne peut en montrer que %zu.",
       entries, kMostSheetRows);
-  AntErrorDialog dialog(window->getDisplay(), message.c_str());
+  AntErrorDialog dialog(window->getDisplay(), window, message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur");
   dialog.moveToView(window, ZamCenter, 0, 0, true);
@@ -107,7 +107,7 @@ void closeOrShowSaveError(ZamDialog* editor, int code, int errorNumber, const ch
     editor->apply();
     return;
   }
-  DatabaseErrorDialog dialog(editor->getDisplay(), code, errorNumber, fileName);
+  DatabaseErrorDialog dialog(editor->getDisplay(), editor, code, errorNumber, fileName);
   dialog.moveToView(editor, ZamCenter, 0, 0, true);
   dialog.get();
 }

@@ -90,8 +90,9 @@ std::string databaseErrorText(int code, int second, const char* fileName) {
   return formatMessage(kOtherText, name, code, second);
 }
 
-DatabaseErrorDialog::DatabaseErrorDialog(ZamDisplay* display, int code, int second, const char* fileName)
-    : AntErrorDialog(display) {
+DatabaseErrorDialog::DatabaseErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, int code, int second,
+                                         const char* fileName)
+    : AntErrorDialog(display, owner) {
   setMessage(databaseErrorText(code, second, fileName).c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(getObject("apply"))) apply->setLabel("OK");
   setTitle("Erreur");

@@ -10,7 +10,7 @@
 
 class DatabaseErrorDialog : public AntErrorDialog {
  public:
-  DatabaseErrorDialog(ZamDisplay* display, int code, int second, const char* fileName);
+  DatabaseErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, int code, int second, const char* fileName);
   ~DatabaseErrorDialog() override;
 };
 

@@ -4,8 +4,8 @@
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
-AntErrorDialog::AntErrorDialog(ZamDisplay* display, const char* message)
-    : ZamIMessageDialog(display, message != nullptr ? message : "", nullptr, nullptr, nullptr) {}
+AntErrorDialog::AntErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, const char* message)
+    : ZamIMessageDialog(display, message != nullptr ? message : "", nullptr, nullptr, owner) {}
 
 AntErrorDialog::~AntErrorDialog() = default;
 
@@ -20,7 +20,7 @@ void AntErrorDialog::changeLook() {
 }
 
 void AntErrorDialog::show(ZamView* owner, const std::string& message, const char* title) {
-  AntErrorDialog dialog(owner->getDisplay(), message.c_str());
+  AntErrorDialog dialog(owner->getDisplay(), owner, message.c_str());
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle(title);
   dialog.moveToView(owner, ZamCenter, 0, 0, true);

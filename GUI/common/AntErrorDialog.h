@@ -8,7 +8,8 @@
 
 class AntErrorDialog : public ZamIMessageDialog {
  public:
-  explicit AntErrorDialog(ZamDisplay* display, const char* message = "");
+  // The dialog belongs to the owner's window and stays above it.
+  AntErrorDialog(ZamDisplay* display, const ZamAbstractView* owner, const char* message = "");
   ~AntErrorDialog() override;
 
   ZamClassInfo* getClassInfo() override;

@@ -15,10 +15,11 @@ ZamView* panelWindow(ZamGadgetContainer* panel) {
 }
 
 void showInputError(ZamGadgetContainer* panel, const std::string& message, ZamGraphic* focus) {
-  InputErrorDialog dialog(panel->getDisplay(), message.c_str());
+  ZamView* owner = panelWindow(panel);
+  InputErrorDialog dialog(panel->getDisplay(), message.c_str(), owner);
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
-  dialog.moveToView(panelWindow(panel), ZamCenter, 0, 0, true);
+  dialog.moveToView(owner, ZamCenter, 0, 0, true);
   dialog.get();
   panel->setFocus(focus, true);
 }

@@ -2,8 +2,8 @@
 
 #include "zamvistra/display/values/ZamClassInfo.h"
 
-InputErrorDialog::InputErrorDialog(ZamDisplay* display, const char* message)
-    : ZamIMessageDialog(display, message, nullptr, nullptr, nullptr) {}
+InputErrorDialog::InputErrorDialog(ZamDisplay* display, const char* message, const ZamAbstractView* owner)
+    : ZamIMessageDialog(display, message, nullptr, nullptr, owner) {}
 
 ZamClassInfo* InputErrorDialog::getClassInfo() {
   static ZamClassInfo* record = new ZamClassInfo("InputErrorDialog", ZamIMessageDialog::getClassInfo());

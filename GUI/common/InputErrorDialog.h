@@ -6,7 +6,8 @@
 
 class InputErrorDialog : public ZamIMessageDialog {
  public:
-  InputErrorDialog(ZamDisplay* display, const char* message);
+  // The dialog belongs to the owner's window and stays above it.
+  InputErrorDialog(ZamDisplay* display, const char* message, const ZamAbstractView* owner);
 
   ZamClassInfo* getClassInfo() override;
   void changeLook() override;

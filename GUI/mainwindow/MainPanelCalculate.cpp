@@ -18,7 +18,7 @@ void MainPanel::onCalculate(ZamGraphic*) {
   if (expertLevel() == 1) writeExpertInput();
   const int missing = link_->validate();
   if (missing != 0) {
-    InputErrorDialog dialog(getDisplay(), missingDataText(missing).c_str());
+    InputErrorDialog dialog(getDisplay(), missingDataText(missing).c_str(), this);
     if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
     dialog.setTitle(
         "Erreur de donn\xE9"

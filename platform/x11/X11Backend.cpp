@@ -1,5 +1,6 @@
 #include "platform/x11/X11Backend.h"
 
+#include "platform/Environment.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/x11/X11InputMethod.h"
@@ -11,6 +12,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -37,6 +39,7 @@ struct X11Backend::State {
     // set: none told yet).
     std::uint32_t frameStyle = ~0u;
     bool mapped = false;
+    bool named = false;
     bool ownerTold = false;
     // The request that last moved or resized the window: what the server
     // reported before it is out of date.
@@ -278,6 +281,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
                                    unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
                                    CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
     XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
+    tellClass(xWindow);
     if (long wanted = state_->inputMethod->addWindow(xWindow))
       XSelectInput(display, xWindow, attributes.event_mask | wanted);
     State::Shown fresh;
@@ -315,9 +319,10 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.least = least;
   }
   std::string title = system.title(window);
-  if (title != x.title) {
-    XStoreName(display, x.xWindow, title.c_str());
+  if (title != x.title || !x.named) {
+    tellName(x.xWindow, title);
     x.title = title;
+    x.named = true;
   }
   if (!x.mapped) {
     // A focus report the window manager made before this window came up is
@@ -398,8 +403,9 @@ constexpr long kMotifBorder = 2, kMotifResizeHandle = 4, kMotifTitle = 8, kMotif
 // The window manager frames the window as its style says: a title bar and a window menu
 // when it has them, a resizing border only with a thick frame, and the minimize and
 // maximize buttons only when the style has those boxes (a dialog or a message box has
-// neither). A window with an owner, or one that can be neither minimized nor maximized,
-// is a dialog; any other is a normal window.
+// neither). A window with neither a title bar nor an owner is a splash, which a window
+// manager neither frames nor lists; a window with an owner, or one that can be neither
+// minimized nor maximized, is a dialog; any other is a normal window.
 void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owned) {
   Display* display = state_->display;
   const bool thick = style & kStyleThickFrame;
@@ -421,14 +427,57 @@ void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owne
   }
   if ((style & kStyleCaption) == kStyleCaption) decorations |= kMotifTitle;
   if (style & kStyleSysMenu) decorations |= kMotifMenu;
+  const bool splash = !owned && (style & kStyleCaption) != kStyleCaption;
+  if (splash) decorations = 0;
   long motif[5] = {kMotifFunctions | kMotifDecorations, functions, decorations, 0, 0};
   Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
   XChangeProperty(display, Window(xWindow), motifHints, motifHints, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(motif), 5);
   const bool dialog = owned || !(minimize || maximize);
-  Atom kind = XInternAtom(display, dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL", False);
+  const char* kindName = splash   ? "_NET_WM_WINDOW_TYPE_SPLASH"
+                         : dialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
+                                  : "_NET_WM_WINDOW_TYPE_NORMAL";
+  Atom kind = XInternAtom(display, kindName, False);
   XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<unsigned char*>(&kind), 1);
+}
+
+namespace {
+
+// The program's name: that of its executable file.
+std::string programName() {
+  const std::string path = moduleFileName();
+  const std::size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name.empty() ? "hlv" : name;
+}
+
+}  // namespace
+
+// A window manager, a pager or a task bar names a window by its title: in Latin-1
+// (WM_NAME, what older ones read) and in UTF-8 (_NET_WM_NAME, what newer ones prefer
+// when it is there). A window without a title (the splash) is named after the program.
+void X11Backend::tellName(unsigned long xWindow, const std::string& title) {
+  Display* display = state_->display;
+  const std::string name = title.empty() ? programName() : title;
+  XStoreName(display, Window(xWindow), name.c_str());
+  std::string utf8;
+  for (const char c : name) appendUtf8(utf8, static_cast<unsigned char>(c));
+  XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+}
+
+// Every window says which program it belongs to (WM_CLASS): the executable's name, and
+// the same with a capital as the class, as window managers and task bars group windows.
+void X11Backend::tellClass(unsigned long xWindow) {
+  std::string name = programName();
+  std::string kind = name;
+  kind[0] = char(std::toupper(static_cast<unsigned char>(kind[0])));
+  XClassHint hint;
+  hint.res_name = name.data();
+  hint.res_class = kind.data();
+  XSetClassHint(state_->display, Window(xWindow), &hint);
 }
 
 // The program places its windows itself (a dialog centred over its owner): a window

@@ -59,6 +59,10 @@ class X11Backend : public WindowBackend {
   // its least client size (none when 0).
   void askPosition(unsigned long xWindow, const Box& rect, bool fixedSize, Point least);
   static Point leastClientSize(WindowSystem& system, WindowHandle window);
+  // Tells the window manager and the task bars the window's name, and the program it
+  // belongs to.
+  void tellName(unsigned long xWindow, const std::string& title);
+  void tellClass(unsigned long xWindow);
   // Tells the window manager the frame, buttons and kind of window of a style.
   void tellFrame(unsigned long xWindow, std::uint32_t style, bool owned);
   explicit X11Backend(std::unique_ptr<State> state);

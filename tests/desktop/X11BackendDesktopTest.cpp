@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -360,6 +361,74 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
   ws().destroyWindow(a);
 }
 
+// The user's side of a message box, in a thread of its own while the program waits in the
+// box: every wait has a limit, and what went wrong is kept in `failure`. A box that does
+// not close on its key is closed through the window manager's protocol, so that the
+// program's wait ends and the test fails, saying so, instead of waiting for ever.
+class BoxUser {
+ public:
+  BoxUser(XDesktop& desktop, std::string title) : desktop_(desktop), title_(std::move(title)) {}
+
+  // The box is shown, framed and drawn.
+  bool waitForBox() {
+    if (XDesktop::waitFor([&] { return drawn(); }, kLimitMs)) return true;
+    failure += "the box \"" + title_ + "\" did not show within 5 s; ";
+    return false;
+  }
+  // The box is above its owner, on the screen's stacking and by its pixels.
+  bool aboveOwner(const std::string& owner) const {
+    std::optional<XDesktop::Shown> shownBox = box();
+    if (!shownBox) return false;
+    int boxAt = -1, ownerAt = -1, at = 0;
+    for (const XDesktop::Shown& shown : desktop_.windows()) {
+      if (shown.title == title_ && boxAt < 0) boxAt = at;
+      if (shown.title == owner && ownerAt < 0) ownerAt = at;
+      ++at;
+    }
+    return boxAt >= 0 && ownerAt > boxAt && desktop_.pixel(shownBox->client.left + 4, shownBox->client.top + 4) != kRed;
+  }
+  // Presses the key and waits for the program to have its answer; closes the box otherwise.
+  void answer(unsigned long key) {
+    desktop_.key(key);
+    if (XDesktop::waitFor([&] { return answered.load(); }, kLimitMs)) return;
+    failure += "the box \"" + title_ + "\" was not answered within 5 s of its key; ";
+    closeBox();
+  }
+  std::string failure;
+  // Set by the program once its box gave the answer.
+  std::atomic<bool> answered{false};
+
+ private:
+  static constexpr int kLimitMs = 5000;
+  bool drawn() const {
+    std::optional<XDesktop::Shown> shownBox = box();
+    if (!shownBox || !shownBox->framed) return false;
+    const ColorRef corner = desktop_.pixel(shownBox->client.left + 4, shownBox->client.top + 4);
+    return corner != 0xFFFFFF && corner != 0;
+  }
+  void closeBox() {
+    std::optional<XDesktop::Shown> shownBox = box();
+    if (!shownBox) return;
+    Display* display = desktop_.display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = shownBox->window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, shownBox->window, False, NoEventMask, &event);
+    XSync(display, False);
+  }
+  // The topmost shown window of exactly the box's title.
+  std::optional<XDesktop::Shown> box() const {
+    for (const XDesktop::Shown& shown : desktop_.windows())
+      if (shown.title == title_) return shown;
+    return std::nullopt;
+  }
+  XDesktop& desktop_;
+  std::string title_;
+};
+
 TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
   WindowHandle main = open("Owner of the box", Box{100, 100, 700, 500}, kRed);
   struct Case {
@@ -377,17 +446,13 @@ TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string title = std::string("Box ") + c.name;
-    bool seen = false;
+    BoxUser user(desktop(), title);
     int ink = 0;
-    // The user, meanwhile: waits for the box, reads it, presses the key.
-    std::thread user([&] {
-      seen = XDesktop::waitFor(
-          [&] {
-            std::optional<XDesktop::Shown> box = desktop().findWindow(title);
-            return box && box->framed && desktop().pixel(box->client.left + 4, box->client.top + 4) != 0xFFFFFF &&
-                   desktop().pixel(box->client.left + 4, box->client.top + 4) != 0;
-          },
-          5000);
+    bool aboveAfterClick = true;
+    // The user, meanwhile: waits for the box, reads it, clicks its owner beside it, which
+    // leaves the box on top at every moment, and presses the key.
+    std::thread hand([&] {
+      if (!user.waitForBox()) return;
       if (std::string(c.name) == cases[2].name) desktop().screenshotInto(HLV_SCREENSHOT_DIR, "message-box-question");
       if (std::optional<XDesktop::Shown> box = desktop().findWindow(title)) {
         plat::Image shot = desktop().capture(box->client);
@@ -395,27 +460,33 @@ TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
           for (int x = 0; x < shot.width(); ++x)
             if (shot.getPixel(x, y) == rgb(0, 0, 0)) ++ink;
       }
-      desktop().key(c.key);
+      desktop().click(130, 130);
+      XDesktop::waitFor(
+          [&] {
+            aboveAfterClick = aboveAfterClick && user.aboveOwner("Owner of the box");
+            return false;
+          },
+          500);
+      user.answer(c.key);
     });
     int answer = messageBox("Le noyau de calcul n'a pas pu \xEAtre lanc\xE9.", title, c.style);
-    user.join();
-    EXPECT_TRUE(seen) << "the box never showed";
+    user.answered = true;
+    hand.join();
+    EXPECT_EQ(user.failure, "");
     EXPECT_GT(ink, 50) << "the box shows no text";
+    EXPECT_TRUE(aboveAfterClick) << "a click on the owner sent the box below it";
     EXPECT_EQ(answer, c.answer);
     EXPECT_TRUE(pump([&] { return !desktop().findWindow(title); })) << "the box stayed on the screen";
   }
   // What the toolkit prints for the user goes the same way.
-  std::thread user([&] {
-    XDesktop::waitFor(
-        [&] {
-          return desktop().findWindow("Owner") && desktop().windows().size() >= 2 &&
-                 desktop().windows().front().title != "Owner of the box";
-        },
-        5000);
-    desktop().key(XK_Return);
+  BoxUser user(desktop(), " ");
+  std::thread hand([&] {
+    if (user.waitForBox()) user.answer(XK_Return);
   });
   ZamPrint("Erreur %d du noyau", 3);
-  user.join();
+  user.answered = true;
+  hand.join();
+  EXPECT_EQ(user.failure, "");
   EXPECT_TRUE(ws().isEnabled(main));
   ws().destroyWindow(main);
 }
@@ -513,6 +584,64 @@ TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
   }
   ws().destroyWindow(box);
   ws().destroyWindow(owned);
+  ws().destroyWindow(main);
+}
+
+// A property of 8-bit items as bytes; empty when the window has none.
+std::string textProperty(unsigned long window, const char* property) {
+  Display* display = XDesktop::shared().display();
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1024, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 8)
+    text.assign(reinterpret_cast<const char*>(data), count);
+  if (data != nullptr) XFree(data);
+  return text;
+}
+
+// Window managers, pagers and task bars name a window by its title, in Latin-1 (WM_NAME)
+// and in UTF-8 (_NET_WM_NAME), and group the windows of a program by its class
+// (WM_CLASS): every window, popups included, says both. A window without a title bar or
+// an owner is a splash, which the window manager leaves without a frame of its own; one
+// without a title is named after the program (openbox called it "Unnamed Window").
+TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
+  auto& x11 = static_cast<X11Backend&>(ws().backend());
+  const std::uint32_t kSplash = kStyleVisible | kStyleBorder;
+  WindowHandle main = create("Fen\xEAtre principale", Box{100, 100, 400, 300}, kRed, kSizable);
+  WindowHandle splash = create("", Box{500, 150, 800, 350}, kBlue, kSplash);
+  WindowHandle popup = create("", Box{500, 500, 600, 560}, kBlue, kStyleVisible | kStylePopup);
+  ASSERT_TRUE(pump([&] {
+    return inStep("Fen\xEAtre principale", main) && x11.xWindowOf(splash) != 0 && x11.xWindowOf(popup) != 0 &&
+           !desktop().atomNames(x11.xWindowOf(splash), "_NET_WM_ALLOWED_ACTIONS").empty();
+  })) << "the windows never showed: "
+      << describe("Fen\xEAtre principale", main);
+  const std::string program = "desktop_tests";
+  const struct {
+    const char* name;
+    WindowHandle window;
+    const char* latin1;
+    const char* utf8;
+  } cases[] = {{"a titled window", main, "Fen\xEAtre principale", "Fen\xC3\xAAtre principale"},
+               {"the splash", splash, "desktop_tests", "desktop_tests"},
+               {"a popup", popup, "desktop_tests", "desktop_tests"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const unsigned long xWindow = x11.xWindowOf(c.window);
+    EXPECT_EQ(textProperty(xWindow, "WM_NAME"), c.latin1);
+    EXPECT_EQ(textProperty(xWindow, "_NET_WM_NAME"), c.utf8);
+    EXPECT_EQ(textProperty(xWindow, "WM_CLASS"), std::string("desktop_tests\0Desktop_tests\0", 28));
+  }
+  EXPECT_EQ(desktop().atomNames(x11.xWindowOf(splash), "_NET_WM_WINDOW_TYPE"),
+            std::vector<std::string>{"_NET_WM_WINDOW_TYPE_SPLASH"});
+  // The window manager draws no frame around the splash: no title bar, no buttons.
+  EXPECT_EQ(desktop().numbers(x11.xWindowOf(splash), "_NET_FRAME_EXTENTS"), (std::vector<long>{0, 0, 0, 0}));
+  EXPECT_NE(desktop().numbers(x11.xWindowOf(main), "_NET_FRAME_EXTENTS"), (std::vector<long>{0, 0, 0, 0}));
+  ws().destroyWindow(popup);
+  ws().destroyWindow(splash);
   ws().destroyWindow(main);
 }
 

@@ -37,7 +37,7 @@ TEST(DiagramFileErrorTest, EachImportCodeHasItsText) {
 
 TEST(DiagramFileErrorTest, TheDialogKeepsTheToolkitsButtonAndTitleAndIsCentredOnTheScreen) {
   GuiDisplay d;
-  std::unique_ptr<AntErrorDialog> dialog(makeDiagramFileErrorDialog(d.display.get(), 4, "d.ant"));
+  std::unique_ptr<AntErrorDialog> dialog(makeDiagramFileErrorDialog(d.display.get(), nullptr, 4, "d.ant"));
   EXPECT_STREQ(static_cast<ZamMessageLabel*>(dialog->getObject("title"))->getLabel(),
                "Format du fichier \"d.ant\" incorrect.\n    (code 4)");
   EXPECT_STRNE(static_cast<ZamButton*>(dialog->getObject("apply"))->getLabel(), "");

@@ -71,7 +71,7 @@ TEST(DatabaseErrorDialogTest, ALongPathIsShownWhole) {
 
 TEST(DatabaseErrorDialogTest, TheDialogReadsOkUnderTheTitleErreurWithTheErrorIcon) {
   GuiDisplay d;
-  DatabaseErrorDialog dialog(d.display.get(), 50, 2, "/data/ir5");
+  DatabaseErrorDialog dialog(d.display.get(), nullptr, 50, 2, "/data/ir5");
   EXPECT_STREQ(dialog.getTitle(), "Erreur");
   EXPECT_STREQ(static_cast<ZamButton*>(dialog.getObject("apply"))->getLabel(), "OK");
   EXPECT_STREQ(static_cast<ZamMessageLabel*>(dialog.getObject("title"))->getLabel(),

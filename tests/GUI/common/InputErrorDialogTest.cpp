@@ -6,7 +6,7 @@
 
 TEST(InputErrorDialogTest, ShowsTheWarningIconAndOneButton) {
   GuiDisplay d;
-  InputErrorDialog dialog(d.display.get(), "Mauvaise valeur");
+  InputErrorDialog dialog(d.display.get(), "Mauvaise valeur", nullptr);
   ZamModalScript::pushApply();
   dialog.get();
   auto* icon = dynamic_cast<ZamIcon*>(dialog.getObject("bitmap"));

@@ -46,7 +46,7 @@ ZamIMessageDialog::ZamIMessageDialog(ZamDisplay* display, const char* message, c
 }
 
 ZamIMessageDialog::ZamIMessageDialog(ZamDisplay* display, const char* message, const char* applyLabel,
-                                     const char* cancelLabel, ZamView* transientFor)
+                                     const char* cancelLabel, const ZamAbstractView* transientFor)
     : ZamIMessageDialog(display, message, nullptr, cancelLabel != nullptr,
                         transientFor ? transientFor->getSystemView() : 0) {
   if (auto* apply = dynamic_cast<ZamButton*>(getObject("apply")); apply && applyLabel) apply->setLabel(applyLabel);

@@ -21,9 +21,11 @@ class ZamIMessageDialog : public ZamDialog {
   ZamIMessageDialog(ZamDisplay* display, const char* message, const char* panelFile = nullptr, bool withCancel = false,
                     plat::WindowHandle parentWindow = 0);
   // The program's form: the toolkit's panel with its buttons relabelled
-  // (none keeps a label); no cancel label leaves the cancel button out.
+  // (none keeps a label); no cancel label leaves the cancel button out. The
+  // box belongs to the window of the view it is transient for, and stays
+  // above it.
   ZamIMessageDialog(ZamDisplay* display, const char* message, const char* applyLabel, const char* cancelLabel,
-                    ZamView* transientFor);
+                    const ZamAbstractView* transientFor);
   ~ZamIMessageDialog() override;
 
   ZamClassInfo* getClassInfo() override;
