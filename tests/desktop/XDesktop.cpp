@@ -24,7 +24,10 @@ namespace {
 
 constexpr const char* kServer = "/usr/bin/Xvfb";
 constexpr const char* kWindowManager = "/usr/bin/openbox";
-constexpr int kStartMs = 10000;
+// A server and a window manager start in well under a second on a quiet machine; under
+// a full build on every core (several desktops started side by side) ten seconds were
+// seen not to be enough.
+constexpr int kStartMs = 60000;
 constexpr int kStopMs = 5000;
 
 // Starts a program whose output goes nowhere; it is ended with the test program,
