@@ -26,9 +26,9 @@ const Symbols& symbols() {
 // Panels are named by text and given as objects.
 const ZamMethodTable& applicationMethods() {
   static const ZamMethodTable table{
-      {"getPanel", ZamInitiallyObject<>, {{"name", ZamInitiallyNoText}}},
-      {"addPanel", nullptr, {{"panel", ZamInitiallyObject<>}}},
-      {"removePanel", nullptr, {{"panel", ZamInitiallyObject<>}}},
+      {"getPanel", ZamInitiallyNoObject, {{"name", ZamInitiallyNoText}}},
+      {"addPanel", nullptr, {{"panel", ZamInitiallyNoObject}}},
+      {"removePanel", nullptr, {{"panel", ZamInitiallyNoObject}}},
       {"setState", ZamInitially<false>, {{"name", ZamInitiallyNoText}}},
       {"quit", nullptr, {}},
   };

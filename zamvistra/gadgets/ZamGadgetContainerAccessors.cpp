@@ -32,12 +32,12 @@ const ZamMethodTable& gadgetContainerMethods() {
   constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
   static const ZamMethodTable table{
       {"constructor",
-       ZamInitiallyObject<>,
+       ZamInitiallyNoObject,
        {{"name", ZamInitiallyText},
         {"title", ZamInitiallyText},
-        {"size", ZamInitiallyObject<>},
+        {"size", ZamInitiallyNoObject},
         {"useacc", ZamInitially<true>},
-        {"transientFor", ZamInitiallyObject<>}}},
+        {"transientFor", ZamInitiallyNoObject}}},
       {"setFocus", nullptr, {{"object", graphic}}},
       {"getFocus", graphic, {}},
       {"getGrab", graphic, {}},

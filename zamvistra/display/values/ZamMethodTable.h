@@ -22,13 +22,13 @@ void ZamInitially(ZamValue& slot) {
 }
 inline void ZamInitiallyText(ZamValue& slot) { slot = ""; }
 inline void ZamInitiallyNoText(ZamValue& slot) { slot = static_cast<const char*>(nullptr); }
-// No object yet, of the class given (any class without one).
-template <ZamClassInfo* (*classInfo)() = nullptr>
+// No object yet, of any class.
+inline void ZamInitiallyNoObject(ZamValue& slot) { slot.setObject(nullptr, nullptr); }
+// No object yet, of the class given. (Not one template with a null default: g++ does not
+// take a function pointer's comparison with null as a constant under -fsanitize=null.)
+template <ZamClassInfo* (*classInfo)()>
 void ZamInitiallyObject(ZamValue& slot) {
-  if constexpr (classInfo == nullptr)
-    slot.setObject(nullptr, nullptr);
-  else
-    slot.setObject(nullptr, classInfo());
+  slot.setObject(nullptr, classInfo());
 }
 
 class ZamMethodTable {

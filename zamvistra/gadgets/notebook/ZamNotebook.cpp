@@ -38,7 +38,7 @@ const NotebookSymbols& notebookSymbols() {
 
 const ZamMethodTable& pageMethods() {
   static const ZamMethodTable table{
-      {"getPage", ZamInitiallyObject<>, {{"index", ZamInitially<std::uint32_t(0)>}}},
+      {"getPage", ZamInitiallyNoObject, {{"index", ZamInitially<std::uint32_t(0)>}}},
       {"ensureVisible", nullptr, {{"index", ZamInitially<std::uint32_t(0)>}}},
   };
   return table;

@@ -18,7 +18,7 @@ struct Described : ZamValueInterface {
     static const ZamMethodTable methods{
         {"plain", nullptr, {}},
         {"find", ZamInitiallyObject<pointClass>, {{"name", ZamInitiallyText}, {"from", ZamInitially<-1>}}},
-        {"check", ZamInitially<false>, {{"label", ZamInitiallyNoText}, {"near", ZamInitiallyObject<>}}},
+        {"check", ZamInitially<false>, {{"label", ZamInitiallyNoText}, {"near", ZamInitiallyNoObject}}},
     };
     return methods;
   }
