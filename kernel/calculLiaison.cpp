@@ -78,7 +78,7 @@ void loadMaps(KernelState& etat, RunMemory& memory) {
   }
 }
 
-void writeDebugLine(std::ofstream& out, const std::string& line, const std::string& name) {
+void writeDebugHeaderLine(std::ofstream& out, const std::string& line, const std::string& name) {
   out << line << "\r\n";
   if (!out)
     erreur("Zolmar", 4202,
@@ -91,8 +91,8 @@ void openDebugFile(std::ofstream& debug, const parametresLiaison& l) {
   const std::string name = withoutTrailingBlanks(l.fichierDebug);
   debug.open(name, std::ios::binary | std::ios::trunc);
   if (!debug) erreur("Zolmar", 4200, "erreur ouverture :" + name);
-  writeDebugLine(debug, "Liaison : " + padRight(l.nomLiaison, kLinkNameWidth), name);
-  writeDebugLine(debug, "No Chemin  Heure  P   Freq     Elev   S/B     AFF    CHAMP   BRUIT  TpsGrp", name);
+  writeDebugHeaderLine(debug, "Liaison : " + padRight(l.nomLiaison, kLinkNameWidth), name);
+  writeDebugHeaderLine(debug, "No Chemin  Heure  P   Freq     Elev   S/B     AFF    CHAMP   BRUIT  TpsGrp", name);
 }
 
 // The hourly MUF and LUF table of the path study, before smoothing ("debug_e21.txt").

@@ -74,7 +74,7 @@ const char kTooManyAzimuths[] =
 
 const char* const kAzimuthGadgets[] = {"AMin", "AMax", "AStep", "AMinLabel", "AMaxLabel", "AStepLabel", "AzimLabel"};
 
-void showError(const ACParams& panel, const char* message) {
+void showInputError(const ACParams& panel, const char* message) {
   AntErrorDialog dialog(panel.getDisplay(), &panel, message);
   if (auto* apply = dynamic_cast<ZamButton*>(dialog.getObject("apply"))) apply->setLabel("OK");
   dialog.setTitle("Erreur de saisie");
@@ -217,14 +217,14 @@ bool readRange(const ACParams& panel, const RangeField* range, float values[3]) 
     if (!error) continue;
     good = false;
     const char* typed = number != nullptr ? number->getLabel() : nullptr;
-    showError(panel, rangeMessage(range[i], typed != nullptr ? typed : "").c_str());
+    showInputError(panel, rangeMessage(range[i], typed != nullptr ? typed : "").c_str());
   }
   return good;
 }
 
 bool countFits(const ACParams& panel, const float values[3], int most, const char* format) {
   if (sampleCount(values[0], values[1], values[2]) <= most) return true;
-  showError(panel, countMessage(format, most).c_str());
+  showInputError(panel, countMessage(format, most).c_str());
   return false;
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-void setText(ComboBox* list, const char* text) {
+void setComboText(ComboBox* list, const char* text) {
   list->setLabel(text);
   list->reDraw();
 }
@@ -87,9 +87,9 @@ void AntPanel::fillTypes(const Antenna* antenna) {
   types_->setLabels(nullptr, 0, false);
   for (std::int32_t i = 0; i < catalogue_->typeCount(); ++i) types_->addLabel(catalogue_->typeAt(i).c_str());
   if (antenna != nullptr)
-    setText(types_, antenna->type().c_str());
+    setComboText(types_, antenna->type().c_str());
   else
-    setText(types_, types_->getCount() > 0 ? types_->getLabel(std::uint16_t(0)) : "");
+    setComboText(types_, types_->getCount() > 0 ? types_->getLabel(std::uint16_t(0)) : "");
   fillNames(antenna);
 }
 
@@ -97,16 +97,16 @@ void AntPanel::fillNames(const Antenna* antenna) {
   names_->setLabels(nullptr, 0, false);
   const std::string type = types_->getLabel() != nullptr ? types_->getLabel() : "";
   if (type.empty()) {
-    setText(names_, "");
+    setComboText(names_, "");
   } else {
     const std::int32_t count = catalogue_->nameCount(type.c_str());
     for (std::int32_t i = 0; i < count; ++i) names_->addLabel(catalogue_->nameAt(type.c_str(), i).c_str());
     if (count == 0) {
       // A type left without names: nothing to read, the antenna shown stays.
-      setText(names_, "");
+      setComboText(names_, "");
       return;
     }
-    setText(names_, antenna != nullptr ? antenna->name().c_str() : names_->getLabel(std::uint16_t(0)));
+    setComboText(names_, antenna != nullptr ? antenna->name().c_str() : names_->getLabel(std::uint16_t(0)));
   }
   showAntenna(loadSelected());
 }

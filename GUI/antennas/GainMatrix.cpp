@@ -19,7 +19,7 @@ const char kTransposedCorner[] = "A^zimut \\ El\xE9vation";
 const char kOmni[] = "Omnidirectionnelle";
 constexpr std::uint32_t kCornerWidth = 120, kCornerHeight = 24;
 
-std::string azimuthText(float degrees) { return formatMessage("Azimut %3.f deg", double(degrees)); }
+std::string azimuthRowLabel(float degrees) { return formatMessage("Azimut %3.f deg", double(degrees)); }
 std::string elevationText(float degrees) { return formatMessage("El\xE9vation %2.f deg", double(degrees)); }
 
 }  // namespace
@@ -102,7 +102,7 @@ void GainMatrix::putHeader(std::uint16_t column, std::uint16_t row, const char* 
 void GainMatrix::putHeaders(int nAz, int nEl) {
   const bool omni = antenna_->omni() != 0;
   for (int a = 0; a < nAz; ++a) {
-    const std::string text = omni ? kOmni : azimuthText(antenna_->azimMin() + float(a) * antenna_->azimStep());
+    const std::string text = omni ? kOmni : azimuthRowLabel(antenna_->azimMin() + float(a) * antenna_->azimStep());
     if (transposed_)
       putHeader(0, std::uint16_t(a + 1), text.c_str());
     else

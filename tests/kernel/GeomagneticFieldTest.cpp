@@ -8,7 +8,7 @@ namespace {
 using namespace kernel;
 
 constexpr double kFieldToleranceDeg = 0.05;
-constexpr double kToleranceMhz = 0.002;
+constexpr double kGyrofrequencyToleranceMhz = 0.002;
 
 // Reference values evaluated independently from the same coefficients,
 // converted to Schmidt semi-normalisation and summed with the closed-form
@@ -33,7 +33,7 @@ TEST(GeomagneticFieldTest, MatchesAnIndependentEvaluation) {
     const ChampGeomagnetique f = champGeomagnetique(c.lat_deg * kDegToRad, c.lon_deg * kDegToRad, c.height_km);
     EXPECT_NEAR(f.declinaison_rad * kRadToDeg, c.declination_deg, kFieldToleranceDeg);
     EXPECT_NEAR(f.inclinaison_rad * kRadToDeg, c.dip_deg, kFieldToleranceDeg);
-    EXPECT_NEAR(f.gyrofrequence_mhz, c.gyro_mhz, kToleranceMhz);
+    EXPECT_NEAR(f.gyrofrequence_mhz, c.gyro_mhz, kGyrofrequencyToleranceMhz);
   }
 }
 

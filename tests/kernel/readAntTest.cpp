@@ -20,7 +20,7 @@ using testfiles::gainOf;
 using testfiles::ituBlock;
 using testfiles::measuredBlock;
 
-constexpr double kToleranceDb = 1e-9;
+constexpr double kReadBackToleranceDb = 1e-9;
 
 AntennaBlock blockFor(bool emission, bool measured, double angle_rad = 0.0, double distance_km = 1000.0) {
   AntennaBlock block;
@@ -76,8 +76,8 @@ TEST(ReadAntTest, SingleAzimuthAppliesEverywhereAndOutsideDirectionsGetNoGain) {
                                     "#92"};
   auto a = read(lines, blockFor(false, true, -2.0));
   EXPECT_EQ(a->nombreFrequences, 1);
-  EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kToleranceDb);
-  EXPECT_NEAR(a->gain_db[0][0][1], 7.5, kToleranceDb);
+  EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kReadBackToleranceDb);
+  EXPECT_NEAR(a->gain_db[0][0][1], 7.5, kReadBackToleranceDb);
 
   lines = {"#20",
            "S001",
@@ -91,7 +91,7 @@ TEST(ReadAntTest, SingleAzimuthAppliesEverywhereAndOutsideDirectionsGetNoGain) {
            gainLine(5.0, 90.0, {4.0}),
            "#99"};
   a = read(lines, blockFor(true, true, -30.0 * kPi / 180.0));
-  EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kToleranceDb);
+  EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kReadBackToleranceDb);
 }
 
 TEST(ReadAntTest, ADiagramFromZeroToAFullTurnCoversTheDirectionsWestOfItsReference) {
@@ -114,7 +114,7 @@ TEST(ReadAntTest, GridValuesAreComparedWithinAFractionOfTheStep) {
   lines.push_back("#99");
   auto a = read(lines, blockFor(true, true));
   EXPECT_EQ(a->nombreFrequences, 3);
-  EXPECT_NEAR(a->gain_db[2][0][0], 1.0, kToleranceDb);
+  EXPECT_NEAR(a->gain_db[2][0][0], 1.0, kReadBackToleranceDb);
 }
 
 TEST(ReadAntTest, DiagramFillingEveryGridToItsRoomIsRead) {

@@ -9,7 +9,7 @@
 namespace kerneldata {
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kRadPerDeg = M_PI / 180.0;
 
 TEST(SurfaceMaskTest, PaintsPolygonsWithHolesAndMultiPolygons) {
   const char* json = R"({"type": "FeatureCollection", "features": [
@@ -89,8 +89,8 @@ TEST(GroundSeriesFitTest, EquatorialBandGivesAZonalSymmetricSeries) {
     }
   }
   EXPECT_GT(groundSeries(fitted, 0.0, 1.0), 0.8);
-  EXPECT_LT(std::fabs(groundSeries(fitted, 60.0 * kDeg, 1.0)), 0.2);
-  EXPECT_LT(std::fabs(groundSeries(fitted, -60.0 * kDeg, 2.0)), 0.2);
+  EXPECT_LT(std::fabs(groundSeries(fitted, 60.0 * kRadPerDeg, 1.0)), 0.2);
+  EXPECT_LT(std::fabs(groundSeries(fitted, -60.0 * kRadPerDeg, 2.0)), 0.2);
 }
 
 }  // namespace

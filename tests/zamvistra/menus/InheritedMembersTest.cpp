@@ -55,7 +55,7 @@ const char* const kLabels[] = {"un", "deux", "trois"};
 
 // An object read from its entry in a panel file, for the classes only the
 // toolkit's own code makes otherwise.
-ZamGraphic* read(GadgetPanel& p, const char* className, const char* entry) {
+ZamGraphic* fromEntry(GadgetPanel& p, const char* className, const char* entry) {
   return readGadgetEntry<ZamGraphic>(p, className, entry, "Read");
 }
 
@@ -74,12 +74,12 @@ const Made kClasses[] = {
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamFilledRectangle(p.display.get(), {20, 20, 30, 20});
      }},
-    {"ZamRoundRectangle", [](GadgetPanel& p) { return read(p, "ZamRoundRectangle", "20 20 30 20 4"); }},
+    {"ZamRoundRectangle", [](GadgetPanel& p) { return fromEntry(p, "ZamRoundRectangle", "20 20 30 20 4"); }},
     {"ZamLine",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamLine(p.display.get(), {20, 20}, {50, 40});
      }},
-    {"ZamArrowLine", [](GadgetPanel& p) { return read(p, "ZamArrowLine", "20 20 50 40 1"); }},
+    {"ZamArrowLine", [](GadgetPanel& p) { return fromEntry(p, "ZamArrowLine", "20 20 50 40 1"); }},
     {"ZamReliefLine",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamReliefLine(p.display.get(), {20, 20}, {50, 40}, 2);
@@ -88,20 +88,21 @@ const Made kClasses[] = {
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamLabel(p.display.get(), {40, 30}, "Nord");
      }},
-    {"ZamFilledLabel", [](GadgetPanel& p) { return read(p, "ZamFilledLabel", "28 36 \"Nord\""); }},
+    {"ZamFilledLabel", [](GadgetPanel& p) { return fromEntry(p, "ZamFilledLabel", "28 36 \"Nord\""); }},
     {"ZamIcon",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamIcon(p.display.get(), {20, 20}, new ZamBitmap(p.display.get(), 6, 4, 24));
      }},
-    {"ZamRectangularGauge", [](GadgetPanel& p) { return read(p, "ZamRectangularGauge", "20 20 60 16 0 10 4 1 1"); }},
-    {"ZamSliderGauge", [](GadgetPanel& p) { return read(p, "ZamSliderGauge", "20 20 60 16 0 10 4 1 0 6"); }},
-    {"ZamReliefGauge", [](GadgetPanel& p) { return read(p, "ZamReliefGauge", "20 20 60 16 0 10 4 1 2 1"); }},
+    {"ZamRectangularGauge",
+     [](GadgetPanel& p) { return fromEntry(p, "ZamRectangularGauge", "20 20 60 16 0 10 4 1 1"); }},
+    {"ZamSliderGauge", [](GadgetPanel& p) { return fromEntry(p, "ZamSliderGauge", "20 20 60 16 0 10 4 1 0 6"); }},
+    {"ZamReliefGauge", [](GadgetPanel& p) { return fromEntry(p, "ZamReliefGauge", "20 20 60 16 0 10 4 1 2 1"); }},
     {"ZamRectangularScale",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamRectangularScale(p.display.get(), {20, 60}, 80, 5, 2, 5, 2, 1, 8);
      }},
     {"ZamPolylineChart",
-     [](GadgetPanel& p) { return read(p, "ZamPolylineChart", "0 0 1 1\nZamChartDataPoints 2\n0 0 20 10"); }},
+     [](GadgetPanel& p) { return fromEntry(p, "ZamPolylineChart", "0 0 1 1\nZamChartDataPoints 2\n0 0 20 10"); }},
     {"ZamFilledSpline",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamFilledSpline(p.display.get(), {{20, 20}, {50, 30}, {30, 50}});
@@ -113,12 +114,12 @@ const Made kClasses[] = {
        points->setPoint(1, ZamFloatPoint{20, 10});
        return new ZamStairChart(p.display.get(), points);
      }},
-    {"ZamViewRectangle", [](GadgetPanel& p) { return read(p, "ZamViewRectangle", "20 20 30 20"); }},
+    {"ZamViewRectangle", [](GadgetPanel& p) { return fromEntry(p, "ZamViewRectangle", "20 20 30 20"); }},
     {"ZamManagerRectangle",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamManagerRectangle(p.display.get(), {20, 20, 30, 20});
      }},
-    {"ZamGadget", [](GadgetPanel& p) { return read(p, "ZamGadget", "20 20 40 20 F1 2"); }},
+    {"ZamGadget", [](GadgetPanel& p) { return fromEntry(p, "ZamGadget", "20 20 40 20 F1 2"); }},
     {"ZamMessageLabel",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamMessageLabel(p.display.get(), "Nord", {20, 20, 60, 20}, 0, 1, nullptr);
@@ -131,7 +132,7 @@ const Made kClasses[] = {
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamButton(p.display.get(), "OK", {20, 20, 60, 24}, 2);
      }},
-    {"ZamArrowButton", [](GadgetPanel& p) { return read(p, "ZamArrowButton", "20 20 16 16 F1 2 16 Y \"\" 1 0"); }},
+    {"ZamArrowButton", [](GadgetPanel& p) { return fromEntry(p, "ZamArrowButton", "20 20 16 16 F1 2 16 Y \"\" 1 0"); }},
     {"ZamToggle",
      [](GadgetPanel& p) -> ZamGraphic* {
        return new ZamToggle(p.display.get(), "Oui", {20, 20, 60, 20});
