@@ -5,7 +5,7 @@
 
 #include "kernel/KernelConstants.h"
 #include "kernel/ModeGeometry.h"
-#include "kernel/grilleGeomCor.h"
+#include "kernel/data/grilleGeomCor.h"
 
 namespace kernel {
 

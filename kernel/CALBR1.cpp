@@ -1,6 +1,6 @@
 #include "kernel/BruitAtmospherique.h"
 
-#include "kernel/DataFileLayout.h"
+#include "kernel/data/DataFileLayout.h"
 #include "kernel/erreur.h"
 #include "kernel/setup.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/grilleTerre.h"
+#include "kernel/data/grilleTerre.h"
 
 namespace kernel {
 

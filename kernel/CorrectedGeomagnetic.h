@@ -2,7 +2,7 @@
 // Corrected geomagnetic coordinates by interpolation in the loaded grid, and
 // the magnetic local time built on them.
 
-#include "kernel/grilleGeomCor.h"
+#include "kernel/data/grilleGeomCor.h"
 
 namespace kernel {
 

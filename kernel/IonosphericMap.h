@@ -2,7 +2,7 @@
 // Evaluation of a numerical ionospheric map (foF2, M(3000)F2, F-layer height,
 // sporadic-E deciles) at a point and a universal hour.
 
-#include "kernel/cartesUsk.h"
+#include "kernel/data/cartesUsk.h"
 
 namespace kernel {
 

@@ -6,14 +6,14 @@
 // The state is large (about 1 MB): make it once per run on the heap (std::make_unique).
 
 #include "kernel/BruitAtmospherique.h"
-#include "kernel/cartesUsk.h"
+#include "kernel/data/cartesUsk.h"
+#include "kernel/data/grilleGeomCor.h"
+#include "kernel/data/grilleTerre.h"
+#include "kernel/data/tableRS.h"
 #include "kernel/descriptionAntenne.h"
-#include "kernel/grilleGeomCor.h"
-#include "kernel/grilleTerre.h"
 #include "kernel/parametresLiaison.h"
 #include "kernel/resultatsHoraires.h"
 #include "kernel/resultatsMinutes.h"
-#include "kernel/tableRS.h"
 
 #include <ostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "kernel/NoiseFileLayout.h"
 
-#include "kernel/DataFileLayout.h"
+#include "kernel/data/DataFileLayout.h"
 
 #include <fstream>
 

@@ -1,11 +1,11 @@
 #include "kernel/Ombrel.h"
 
-#include "kernel/DataLoaders.h"
 #include "kernel/ErrorRecord.h"
 #include "kernel/FortranFormat.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/calculLiaison.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/setup.h"

@@ -3,7 +3,7 @@
 // days of the month on which it is reached) from its median and two ratios,
 // and the accessors that supply the ratios of each quantity.
 
-#include "kernel/tableRS.h"
+#include "kernel/data/tableRS.h"
 
 namespace kernel {
 

@@ -1,7 +1,6 @@
 #include "kernel/calculLiaison.h"
 
 #include "kernel/BruitLiaison.h"
-#include "kernel/DataLoaders.h"
 #include "kernel/FortranFormat.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
@@ -9,6 +8,7 @@
 #include "kernel/MemoMedianes.h"
 #include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/erreur.h"
 #include "kernel/etudeChemins.h"
 #include "kernel/etudeFiabilite.h"

@@ -18,7 +18,7 @@
 // geographic poles, (81.6, 169.8) and (-74.5, 17.3), which match the CGM of the 1960s; a
 // later epoch moves the north pole's value by a degree.
 
-#include "kernel/grilleGeomCor.h"
+#include "kernel/data/grilleGeomCor.h"
 #include "tools/IgrfModel.h"
 
 namespace kerneldata {

@@ -11,7 +11,7 @@
 // 15 functions cos^m(lat) sin^(k-1)(lat), by Householder QR in double precision with a small
 // ridge term that keeps the coefficients moderate in the file's 32-bit reals.
 
-#include "kernel/grilleTerre.h"
+#include "kernel/data/grilleTerre.h"
 #include "tools/SurfaceMask.h"
 
 namespace kerneldata {

@@ -20,7 +20,7 @@
 //   1 + (u - 1) z(70) / z(90), with z(70) = 0.5244 and z(90) = 1.2816.
 // - Values are whole percents, as the table holds them.
 
-#include "kernel/tableRS.h"
+#include "kernel/data/tableRS.h"
 #include "tools/DecileFactorTable.h"
 
 #include <array>

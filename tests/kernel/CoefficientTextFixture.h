@@ -3,7 +3,7 @@
 // month, arrays in Fortran order) into the kernel's map record, so map
 // evaluation can be checked against values published with those texts.
 
-#include "kernel/cartesUsk.h"
+#include "kernel/data/cartesUsk.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 
 #include "KernelDataFixture.h"
 
-#include "kernel/DataLoaders.h"
 #include "kernel/InputText.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/calculLiaison.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/setup.h"
 

@@ -8,9 +8,9 @@
 #include "kernel/BruitRecepteur.h"
 #include "kernel/ClasseSol.h"
 #include "kernel/CorrectedGeomagnetic.h"
-#include "kernel/DataLoaders.h"
 #include "kernel/GeomagneticField.h"
 #include "kernel/IonosphericMap.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/erreur.h"
 #include "tools/KernelDataConverter.h"
 

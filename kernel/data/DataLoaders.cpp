@@ -1,4 +1,4 @@
-#include "kernel/DataLoaders.h"
+#include "kernel/data/DataLoaders.h"
 
 #include "kernel/erreur.h"
 #include "kernel/setup.h"

@@ -1,12 +1,12 @@
-#include "KernelStateFixture.h"
+#include "kernel/KernelStateFixture.h"
 
 #include "kernel/AngleWrap.h"
 #include "kernel/CorrectedGeomagnetic.h"
-#include "kernel/DataLoaders.h"
 #include "kernel/GreatCircle.h"
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/etudeChemins.h"
 
 #include <gtest/gtest.h>

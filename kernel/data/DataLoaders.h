@@ -4,11 +4,11 @@
 // closes it; a failure raises the loader's code through erreur. Nothing is read outside the
 // record asked for, so a corrupt or short file gives a read error, never a partial table.
 
-#include "kernel/DataFileLayout.h"
-#include "kernel/cartesUsk.h"
-#include "kernel/grilleGeomCor.h"
-#include "kernel/grilleTerre.h"
-#include "kernel/tableRS.h"
+#include "kernel/data/DataFileLayout.h"
+#include "kernel/data/cartesUsk.h"
+#include "kernel/data/grilleGeomCor.h"
+#include "kernel/data/grilleTerre.h"
+#include "kernel/data/tableRS.h"
 
 #include <string>
 

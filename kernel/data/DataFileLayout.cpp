@@ -1,4 +1,4 @@
-#include "kernel/DataFileLayout.h"
+#include "kernel/data/DataFileLayout.h"
 
 #include <cstring>
 #include <fstream>

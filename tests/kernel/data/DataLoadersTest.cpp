@@ -1,6 +1,6 @@
-#include "kernel/DataLoaders.h"
+#include "kernel/data/DataLoaders.h"
 
-#include "KernelDataFixture.h"
+#include "kernel/KernelDataFixture.h"
 #include "kernel/erreur.h"
 
 #include <gtest/gtest.h>

@@ -20,10 +20,10 @@
 //    with S = nA x nB x k + nC: nC leading values, then for i = 1..nA, j = 1..nB the k values
 //    of element (i, j).
 
-#include "kernel/cartesUsk.h"
-#include "kernel/grilleGeomCor.h"
-#include "kernel/grilleTerre.h"
-#include "kernel/tableRS.h"
+#include "kernel/data/cartesUsk.h"
+#include "kernel/data/grilleGeomCor.h"
+#include "kernel/data/grilleTerre.h"
+#include "kernel/data/tableRS.h"
 
 #include <array>
 #include <cstdint>
