@@ -1,8 +1,8 @@
 #include "kernel/Absorption.h"
 
-#include "kernel/CorrectedGeomagnetic.h"
 #include "kernel/LayerE.h"
 #include "kernel/ProbabilityValues.h"
+#include "kernel/geometry/CoordonneesGeomCor.h"
 
 #include <algorithm>
 #include <cmath>

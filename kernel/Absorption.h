@@ -4,8 +4,8 @@
 // (auroral) absorption, summed over the mode's absorption points.
 
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
 #include "kernel/data/grilleGeomCor.h"
+#include "kernel/geometry/GeometrieMode.h"
 
 namespace kernel {
 

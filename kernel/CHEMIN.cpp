@@ -1,12 +1,12 @@
 #include "kernel/CHEMIN.h"
 
-#include "kernel/GeometrieSaut.h"
-#include "kernel/HopGeometry.h"
-#include "kernel/ModeTable.h"
 #include "kernel/PerteMode.h"
 #include "kernel/RechercheFrequence.h"
-#include "kernel/TablesElevation.h"
 #include "kernel/erreur.h"
+#include "kernel/geometry/GeometrieSaut.h"
+#include "kernel/geometry/PorteeSaut.h"
+#include "kernel/geometry/TableModes.h"
+#include "kernel/geometry/TablesElevation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "kernel/BruitLiaison.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
-#include "kernel/SautsMode.h"
+#include "kernel/geometry/GeometrieMode.h"
+#include "kernel/geometry/SautsMode.h"
 #include "kernel/parametresLiaison.h"
 #include "kernel/resultatsHoraires.h"
 

@@ -3,10 +3,10 @@
 #include "kernel/Absorption.h"
 #include "kernel/CHEMIN.h"
 #include "kernel/CheminCiel.h"
-#include "kernel/ClasseSol.h"
 #include "kernel/ControlPointIonosphere.h"
 #include "kernel/EcranCoucheE.h"
 #include "kernel/KernelState.h"
+#include "kernel/geometry/ClasseSol.h"
 
 namespace kernel {
 

@@ -8,8 +8,8 @@
 #include "kernel/BruitLiaison.h"
 #include "kernel/FiabiliteHeure.h"
 #include "kernel/MemoChemins.h"
-#include "kernel/ModeGeometry.h"
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/GeometrieMode.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "kernel/ControlPointIonosphere.h"
 
-#include "kernel/AngleWrap.h"
 #include "kernel/AntennaGain.h"
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
@@ -8,6 +7,7 @@
 #include "kernel/MemoMedianes.h"
 #include "kernel/OperationalMuf.h"
 #include "kernel/ProbabilityValues.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>

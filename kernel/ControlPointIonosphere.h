@@ -4,7 +4,7 @@
 // (operational) frequency, and the mode's MUF, the smallest of its points.
 
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
+#include "kernel/geometry/GeometrieMode.h"
 
 #include <vector>
 

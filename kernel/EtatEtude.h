@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/GeometrieSaut.h"
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
 #include "kernel/ModeName.h"
+#include "kernel/geometry/GeometrieMode.h"
+#include "kernel/geometry/GeometrieSaut.h"
 
 namespace kernel {
 

@@ -3,7 +3,7 @@
 // sky-wave paths, and the reliability study that asks for them.
 
 #include "kernel/FiabiliteHeure.h"
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/TableModes.h"
 #include "kernel/parametresLiaison.h"
 
 #include <functional>

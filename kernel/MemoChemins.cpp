@@ -1,6 +1,6 @@
 #include "kernel/MemoChemins.h"
 
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/TableModes.h"
 
 namespace kernel {
 

@@ -2,7 +2,7 @@
 
 #include "kernel/Absorption.h"
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
+#include "kernel/geometry/GeometrieMode.h"
 
 #include <memory>
 

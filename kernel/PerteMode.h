@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeGeometry.h"
+#include "kernel/geometry/GeometrieMode.h"
 
 namespace kernel {
 

@@ -2,7 +2,6 @@
 
 #include "kernel/BruitLiaison.h"
 #include "kernel/FortranFormat.h"
-#include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoChemins.h"
 #include "kernel/MemoMedianes.h"
@@ -12,6 +11,7 @@
 #include "kernel/erreur.h"
 #include "kernel/etudeChemins.h"
 #include "kernel/etudeFiabilite.h"
+#include "kernel/geometry/GrandCercle.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/lissageMufLuf.h"
 #include "kernel/sortieRes.h"

@@ -1,17 +1,17 @@
 #include "kernel/etudeChemins.h"
 
-#include "kernel/AngleWrap.h"
 #include "kernel/BruitAtmospherique.h"
 #include "kernel/BruitLiaison.h"
 #include "kernel/CheminCiel.h"
-#include "kernel/ClasseSol.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoChemins.h"
-#include "kernel/ModeGeometry.h"
-#include "kernel/ModeTable.h"
 #include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/ClasseSol.h"
+#include "kernel/geometry/GeometrieMode.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <algorithm>
 #include <array>

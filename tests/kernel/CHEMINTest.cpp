@@ -1,8 +1,8 @@
 #include "kernel/CHEMIN.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/ModeTable.h"
 #include "kernel/erreur.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "kernel/CheminCiel.h"
 #include "kernel/KernelState.h"
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>
 

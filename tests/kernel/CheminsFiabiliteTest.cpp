@@ -2,8 +2,8 @@
 
 #include "kernel/CheminCiel.h"
 #include "kernel/CheminsFiabilite.h"
-#include "kernel/ClasseSol.h"
 #include "kernel/KernelState.h"
+#include "kernel/geometry/ClasseSol.h"
 
 #include <gtest/gtest.h>
 

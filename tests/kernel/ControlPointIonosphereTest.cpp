@@ -1,12 +1,12 @@
 #include "KernelStateFixture.h"
 
-#include "kernel/AngleWrap.h"
 #include "kernel/ControlPointIonosphere.h"
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/LayerE.h"
 #include "kernel/MemoMedianes.h"
-#include "kernel/ModeGeometry.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/GeometrieMode.h"
 
 #include <gtest/gtest.h>
 

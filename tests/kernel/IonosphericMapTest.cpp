@@ -1,7 +1,7 @@
 #include "CoefficientTextFixture.h"
 
-#include "kernel/AngleWrap.h"
 #include "kernel/IonosphericMap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "KernelStateFixture.h"
 
-#include "kernel/GreatCircle.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/etudeChemins.h"
+#include "kernel/geometry/GrandCercle.h"
 
 #include <gtest/gtest.h>
 

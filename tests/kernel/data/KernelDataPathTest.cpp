@@ -1,13 +1,13 @@
 #include "kernel/KernelStateFixture.h"
 
-#include "kernel/AngleWrap.h"
-#include "kernel/CorrectedGeomagnetic.h"
-#include "kernel/GreatCircle.h"
 #include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/data/DataLoaders.h"
 #include "kernel/etudeChemins.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/CoordonneesGeomCor.h"
+#include "kernel/geometry/GrandCercle.h"
 
 #include <gtest/gtest.h>
 

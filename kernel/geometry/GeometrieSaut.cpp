@@ -1,4 +1,4 @@
-#include "kernel/GeometrieSaut.h"
+#include "kernel/geometry/GeometrieSaut.h"
 
 #include "kernel/KernelConstants.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/AngleWrap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "kernel/ClasseSol.h"
+#include "kernel/geometry/ClasseSol.h"
 
 #include <cmath>
 

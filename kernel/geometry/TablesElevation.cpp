@@ -1,4 +1,4 @@
-#include "kernel/TablesElevation.h"
+#include "kernel/geometry/TablesElevation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "kernel/AngleWrap.h"
-#include "kernel/GreatCircle.h"
-#include "kernel/HopGeometry.h"
-#include "kernel/ModeGeometry.h"
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/GeometrieMode.h"
+#include "kernel/geometry/GrandCercle.h"
+#include "kernel/geometry/PorteeSaut.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using namespace kernel;
 
-TEST(ModeTableTest, DistanceWindowsIncludeTheMinimumAndExcludeTheMaximum) {
+TEST(TableModesTest, DistanceWindowsIncludeTheMinimumAndExcludeTheMaximum) {
   struct Case {
     int mode;
     double distance_km;
@@ -31,7 +31,7 @@ TEST(ModeTableTest, DistanceWindowsIncludeTheMinimumAndExcludeTheMaximum) {
   }
 }
 
-TEST(ModeTableTest, NamesAreSevenCharactersAndLayersCount) {
+TEST(TableModesTest, NamesAreSevenCharactersAndLayersCount) {
   EXPECT_STREQ(tableModes(23).nom, "2F-E+2F");
   EXPECT_STREQ(tableModes(11).nom, "E+F    ");
   for (int m = 1; m <= kNombreModes; ++m) {
@@ -45,7 +45,7 @@ TEST(ModeTableTest, NamesAreSevenCharactersAndLayersCount) {
   EXPECT_EQ(c.nE + c.nS, 0);
 }
 
-TEST(ModeTableTest, HopsCountAnFEFElementTwice) {
+TEST(TableModesTest, HopsCountAnFEFElementTwice) {
   const struct {
     int mode;
     int hops;
@@ -65,7 +65,7 @@ double mirrorElevationDeg(double hop_km, double height_km) {
 
 // The hops of each mode at its elevation add up to the path, and a thick layer
 // reflects like a mirror between its base and its base plus its semi-thickness.
-TEST(ModeGeometryTest, ElevationMakesTheHopsCoverThePath) {
+TEST(GeometrieModeTest, ElevationMakesTheHopsCoverThePath) {
   struct Case {
     int mode;
     double distance_km;
@@ -90,7 +90,7 @@ TEST(ModeGeometryTest, ElevationMakesTheHopsCoverThePath) {
   }
 }
 
-TEST(ModeGeometryTest, CompositeModesCoverThePathToo) {
+TEST(GeometrieModeTest, CompositeModesCoverThePathToo) {
   const int modes[] = {11, 16, 20, 21, 23, 24, 25, 29};
   const double lengths[] = {3000.0, 7000.0, 4000.0, 7000.0, 9000.0, 20000.0, 22000.0, 3000.0};
   for (int i = 0; i < 8; ++i) {
@@ -104,7 +104,7 @@ TEST(ModeGeometryTest, CompositeModesCoverThePathToo) {
   }
 }
 
-TEST(ModeGeometryTest, TwoHopFModePlacesItsPointsAlongThePath) {
+TEST(GeometrieModeTest, TwoHopFModePlacesItsPointsAlongThePath) {
   const double lonTx = -5.0 * kDegToRad;  // west of Greenwich
   const double latTx = 45.0 * kDegToRad;
   const double azimuth = 80.0 * kDegToRad;
@@ -150,7 +150,7 @@ TEST(ModeGeometryTest, TwoHopFModePlacesItsPointsAlongThePath) {
   EXPECT_TRUE(std::isfinite(g.termeA));
 }
 
-TEST(ModeGeometryTest, LongPathModesEndAtTheReceiver) {
+TEST(GeometrieModeTest, LongPathModesEndAtTheReceiver) {
   // Paris - Wellington: 18989 km short, 21042 km long; 7F runs the long path.
   const double latTx = 48.85 * kDegToRad, lonTx = 2.35 * kDegToRad;
   const double latRx = -41.3 * kDegToRad, lonRx = 174.8 * kDegToRad;
@@ -177,7 +177,7 @@ TEST(ModeGeometryTest, LongPathModesEndAtTheReceiver) {
   EXPECT_NEAR(g.absorption[13].lon_rad, lon, 2e-3);
 }
 
-TEST(ModeGeometryTest, StationAtAPoleGivesFinitePoints) {
+TEST(GeometrieModeTest, StationAtAPoleGivesFinitePoints) {
   for (double lat_deg : {90.0, -90.0}) {
     SCOPED_TRACE(lat_deg);
     GeometrieMode g;
@@ -196,7 +196,7 @@ TEST(ModeGeometryTest, StationAtAPoleGivesFinitePoints) {
   }
 }
 
-TEST(ModeGeometryTest, FEFElementAddsThreeReflections) {
+TEST(GeometrieModeTest, FEFElementAddsThreeReflections) {
   GeometrieMode g;
   listeModes(20, 0.1, 0.5, 4000.0, 1.0, nullptr, g);
   ASSERT_EQ(g.nReflexion, 3);
@@ -207,7 +207,7 @@ TEST(ModeGeometryTest, FEFElementAddsThreeReflections) {
   EXPECT_EQ(g.sol[0].classe, 0);
 }
 
-TEST(HopGeometryTest, ModeTermFollowsItsShortPathBranches) {
+TEST(PorteeSautTest, ModeTermFollowsItsShortPathBranches) {
   // Below 250 km one-hop modes use their fitted straight lines; at 125 km the slope counts
   // half, and one hop adds (2 + 1) / 20 = 0.15.
   EXPECT_NEAR(termeMode(125.0, 1.0, 0, 1, 0, 0), 2.79, 1e-6);  // 2.58 + 0.06 + 0.15

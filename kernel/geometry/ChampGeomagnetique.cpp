@@ -1,6 +1,6 @@
-#include "kernel/GeomagneticField.h"
+#include "kernel/geometry/ChampGeomagnetique.h"
 
-#include "kernel/AngleWrap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <cmath>
 

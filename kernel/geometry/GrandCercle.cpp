@@ -1,6 +1,6 @@
-#include "kernel/GreatCircle.h"
+#include "kernel/geometry/GrandCercle.h"
 
-#include "kernel/AngleWrap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "kernel/SautsMode.h"
+#include "kernel/geometry/SautsMode.h"
 
-#include "kernel/GeometrieSaut.h"
+#include "kernel/geometry/GeometrieSaut.h"
 
 namespace kernel {
 

@@ -1,9 +1,9 @@
-#include "kernel/ModeGeometry.h"
+#include "kernel/geometry/GeometrieMode.h"
 
-#include "kernel/AngleWrap.h"
-#include "kernel/GeomagneticField.h"
-#include "kernel/GreatCircle.h"
-#include "kernel/HopGeometry.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/ChampGeomagnetique.h"
+#include "kernel/geometry/GrandCercle.h"
+#include "kernel/geometry/PorteeSaut.h"
 
 #include <algorithm>
 #include <cmath>

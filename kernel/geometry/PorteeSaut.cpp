@@ -1,6 +1,6 @@
-#include "kernel/HopGeometry.h"
+#include "kernel/geometry/PorteeSaut.h"
 
-#include "kernel/AngleWrap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "kernel/GeometrieSaut.h"
-#include "kernel/SautsMode.h"
+#include "kernel/geometry/GeometrieSaut.h"
+#include "kernel/geometry/SautsMode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/ModeTable.h"
+#include "kernel/geometry/TableModes.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "kernel/Absorption.h"
-#include "kernel/CorrectedGeomagnetic.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/geometry/CoordonneesGeomCor.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ std::unique_ptr<grilleGeomCor> grilleDecalee(double shift_deg) {
   return g;
 }
 
-TEST(CorrectedGeomagneticTest, InterpolatesTheGridAndItsPoles) {
+TEST(CoordonneesGeomCorTest, InterpolatesTheGridAndItsPoles) {
   const auto g = grilleDecalee(0.0);
   struct Case {
     const char* name;
@@ -45,13 +45,13 @@ TEST(CorrectedGeomagneticTest, InterpolatesTheGridAndItsPoles) {
   }
 }
 
-TEST(CorrectedGeomagneticTest, LongitudeAbove360IsReduced) {
+TEST(CoordonneesGeomCorTest, LongitudeAbove360IsReduced) {
   const auto g = grilleDecalee(3.0);
   const CoordonneesGeomCor r = coordonneesGeomCor(*g, 20.0, 359.0);
   EXPECT_NEAR(r.longitude_deg, 2.0, 1e-9);
 }
 
-TEST(CorrectedGeomagneticTest, FanAroundTheNorthPoleStaysBetweenPoleAndRing) {
+TEST(CoordonneesGeomCorTest, FanAroundTheNorthPoleStaysBetweenPoleAndRing) {
   const auto g = grilleDecalee(0.0);
   for (double lat = 79.0; lat <= 81.0; lat += 0.5) {
     for (double lon = 276.0; lon <= 284.0; lon += 2.0) {
@@ -67,7 +67,7 @@ TEST(CorrectedGeomagneticTest, FanAroundTheNorthPoleStaysBetweenPoleAndRing) {
 
 // With corrected longitudes equal to geographic ones the magnetic local time
 // is the mean solar time within the equation of time (about 16 minutes).
-TEST(CorrectedGeomagneticTest, MagneticLocalTimeFollowsTheSun) {
+TEST(CoordonneesGeomCorTest, MagneticLocalTimeFollowsTheSun) {
   const auto g = grilleDecalee(0.0);
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);

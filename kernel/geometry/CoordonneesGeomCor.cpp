@@ -1,6 +1,6 @@
-#include "kernel/CorrectedGeomagnetic.h"
+#include "kernel/geometry/CoordonneesGeomCor.h"
 
-#include "kernel/AngleWrap.h"
+#include "kernel/geometry/AngleWrap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "kernel/AngleWrap.h"
-#include "kernel/GeomagneticField.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/ChampGeomagnetique.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ constexpr double kGyrofrequencyToleranceMhz = 0.002;
 // Reference values evaluated independently from the same coefficients,
 // converted to Schmidt semi-normalisation and summed with the closed-form
 // Legendre functions; the model is close to the 1960 reference field.
-TEST(GeomagneticFieldTest, MatchesAnIndependentEvaluation) {
+TEST(ChampGeomagnetiqueTest, MatchesAnIndependentEvaluation) {
   struct Case {
     const char* place;
     double lat_deg, lon_deg, height_km;
@@ -37,7 +37,7 @@ TEST(GeomagneticFieldTest, MatchesAnIndependentEvaluation) {
   }
 }
 
-TEST(GeomagneticFieldTest, DipAndGyrofrequencyStayInTheirRangesOverTheGlobe) {
+TEST(ChampGeomagnetiqueTest, DipAndGyrofrequencyStayInTheirRangesOverTheGlobe) {
   for (int lat = -90; lat <= 90; lat += 10) {
     for (int lon = -180; lon < 360; lon += 30) {
       SCOPED_TRACE(lat);

@@ -1,5 +1,5 @@
-#include "kernel/AngleWrap.h"
-#include "kernel/GreatCircle.h"
+#include "kernel/geometry/AngleWrap.h"
+#include "kernel/geometry/GrandCercle.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ double azimuthDeg(const Place& from, const Place& to, double* distance = nullptr
   return az * kRadToDeg;
 }
 
-TEST(GreatCircleTest, ParisNewYorkMatchesIndependentValues) {
+TEST(GrandCercleTest, ParisNewYorkMatchesIndependentValues) {
   double d = 0.0;
   // Spherical-Earth values of this link: 5837 km, 291.8 deg leaving Paris,
   // 53.9 deg leaving New York.
@@ -39,7 +39,7 @@ TEST(GreatCircleTest, ParisNewYorkMatchesIndependentValues) {
   EXPECT_NEAR(d, 5837.0, kToleranceKm);
 }
 
-TEST(GreatCircleTest, MeridianPathPointsNorthOrSouth) {
+TEST(GrandCercleTest, MeridianPathPointsNorthOrSouth) {
   struct Case {
     const char* name;
     Place first, second;
@@ -61,7 +61,7 @@ TEST(GreatCircleTest, MeridianPathPointsNorthOrSouth) {
   }
 }
 
-TEST(GreatCircleTest, DegenerateLinksStayFinite) {
+TEST(GrandCercleTest, DegenerateLinksStayFinite) {
   struct Case {
     const char* name;
     Place first, second;
@@ -87,7 +87,7 @@ TEST(GreatCircleTest, DegenerateLinksStayFinite) {
   }
 }
 
-TEST(GreatCircleTest, ReverseLinkHasTheSameLengthAndAConsistentAzimuth) {
+TEST(GrandCercleTest, ReverseLinkHasTheSameLengthAndAConsistentAzimuth) {
   const Place tokyo{35.68, 139.69};
   const Place santiago{-33.45, -70.67};
   double there = 0.0, back = 0.0;
@@ -104,21 +104,21 @@ TEST(GreatCircleTest, ReverseLinkHasTheSameLengthAndAConsistentAzimuth) {
   EXPECT_NEAR(lon * kRadToDeg, santiago.lon_deg + 360.0, 0.01);
 }
 
-TEST(GreatCircleTest, ControlPointNearTheStartIsTheStartWithItsLongitudeWrapped) {
+TEST(GrandCercleTest, ControlPointNearTheStartIsTheStartWithItsLongitudeWrapped) {
   double lon = 0.0, lat = 0.0;
   geometrieControle(-75.0 * kDegToRad, 40.0 * kDegToRad, 1.0, 0.05, lon, lat);
   EXPECT_DOUBLE_EQ(lat, 40.0 * kDegToRad);
   EXPECT_NEAR(lon * kRadToDeg, 285.0, 1e-9);
 }
 
-TEST(GreatCircleTest, GoingEastAcrossTheZeroMeridianWrapsToASmallLongitude) {
+TEST(GrandCercleTest, GoingEastAcrossTheZeroMeridianWrapsToASmallLongitude) {
   double lon = 0.0, lat = 0.0;
   geometrieControle(359.0 * kDegToRad, 0.0, kPi / 2.0, 2.0 * kDegToRad * kernel::kEarthRadius_km, lon, lat);
   EXPECT_NEAR(lon * kRadToDeg, 1.0, 1e-6);
   EXPECT_NEAR(lat, 0.0, 1e-9);
 }
 
-TEST(GreatCircleTest, LongPathAzimuthBeyondOneTurnLeadsTheSameWay) {
+TEST(GrandCercleTest, LongPathAzimuthBeyondOneTurnLeadsTheSameWay) {
   // Short-path azimuth 300 degrees: the long path leaves at 120 degrees,
   // given as 300 + 180 = 480 degrees.
   double lonA = 0.0, latA = 0.0, lonB = 0.0, latB = 0.0;
@@ -129,7 +129,7 @@ TEST(GreatCircleTest, LongPathAzimuthBeyondOneTurnLeadsTheSameWay) {
   EXPECT_GT(lonA, 0.2);  // eastward
 }
 
-TEST(GreatCircleTest, WrapsAnglesIntoOneTurn) {
+TEST(GrandCercleTest, WrapsAnglesIntoOneTurn) {
   EXPECT_NEAR(wrapTwoPi(2.0 * kPi + 0.5), 0.5, 1e-12);
   EXPECT_NEAR(wrapTwoPi(-0.5), 2.0 * kPi - 0.5, 1e-12);
   EXPECT_DOUBLE_EQ(wrapTwoPi(2.0 * kPi), 0.0);
@@ -137,7 +137,7 @@ TEST(GreatCircleTest, WrapsAnglesIntoOneTurn) {
   EXPECT_DOUBLE_EQ(wrapDegrees360(360.0), 0.0);
 }
 
-TEST(GreatCircleTest, WalkingTheAzimuthReachesTheOtherEnd) {
+TEST(GrandCercleTest, WalkingTheAzimuthReachesTheOtherEnd) {
   double d = 0.0;
   const double az = azimuthDeg(kParisCentre, kNewYork, &d) * kDegToRad;
   double lon = 0.0, lat = 0.0;
@@ -148,7 +148,7 @@ TEST(GreatCircleTest, WalkingTheAzimuthReachesTheOtherEnd) {
 
 }  // namespace
 
-TEST(GreatCircleTest, WalkingTheLongPathReachesTheOtherEnd) {
+TEST(GrandCercleTest, WalkingTheLongPathReachesTheOtherEnd) {
   // The long path is longer than half a turn: its far end lies beyond the
   // start's antipode, where the circle comes back on the other side of the
   // start's meridian.
