@@ -1,11 +1,11 @@
 #include "kernel/CheminCiel.h"
 
 #include "kernel/AntennaGain.h"
-#include "kernel/EcranCoucheE.h"
 #include "kernel/FrequencyGrid.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoFrequence.h"
 #include "kernel/PerteMode.h"
+#include "kernel/ionosphere/EcranCoucheE.h"
 
 #include <algorithm>
 #include <cmath>

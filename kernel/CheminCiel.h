@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/Absorption.h"
 #include "kernel/CHEMIN.h"
-#include "kernel/ControlPointIonosphere.h"
 #include "kernel/MemoChemins.h"
+#include "kernel/ionosphere/Absorption.h"
+#include "kernel/ionosphere/IonoPointControle.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "kernel/CheminsFiabilite.h"
 
-#include "kernel/Absorption.h"
 #include "kernel/CHEMIN.h"
 #include "kernel/CheminCiel.h"
-#include "kernel/ControlPointIonosphere.h"
-#include "kernel/EcranCoucheE.h"
 #include "kernel/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
+#include "kernel/ionosphere/Absorption.h"
+#include "kernel/ionosphere/EcranCoucheE.h"
+#include "kernel/ionosphere/IonoPointControle.h"
 
 namespace kernel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kernel/Absorption.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
+#include "kernel/ionosphere/Absorption.h"
 
 #include <memory>
 

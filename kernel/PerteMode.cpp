@@ -1,7 +1,7 @@
 #include "kernel/PerteMode.h"
 
-#include "kernel/ProbabilityValues.h"
 #include "kernel/ReflexionSol.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <algorithm>
 #include <cmath>

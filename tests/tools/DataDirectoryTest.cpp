@@ -6,12 +6,12 @@
 
 #include "kernel/BruitAtmospherique.h"
 #include "kernel/BruitRecepteur.h"
-#include "kernel/IonosphericMap.h"
 #include "kernel/data/DataLoaders.h"
 #include "kernel/erreur.h"
 #include "kernel/geometry/ChampGeomagnetique.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
 #include "tools/KernelDataConverter.h"
 
 #include <gtest/gtest.h>

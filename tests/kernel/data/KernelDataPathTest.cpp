@@ -1,6 +1,5 @@
 #include "kernel/KernelStateFixture.h"
 
-#include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/data/DataLoaders.h"
@@ -8,6 +7,7 @@
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/geometry/GrandCercle.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kernel/Absorption.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
+#include "kernel/ionosphere/Absorption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "KernelStateFixture.h"
+#include "kernel/KernelStateFixture.h"
 
-#include "kernel/ControlPointIonosphere.h"
-#include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
-#include "kernel/LayerE.h"
-#include "kernel/MemoMedianes.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/GeometrieMode.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
+#include "kernel/ionosphere/CoucheE.h"
+#include "kernel/ionosphere/IonoPointControle.h"
+#include "kernel/ionosphere/MemoMedianes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ constexpr double kParisLon = 2.35 * kDegToRad;
 constexpr double kParisLat = 48.85 * kDegToRad;
 constexpr double kLinkAzimuth = 150.0 * kDegToRad;
 
-TEST(ControlPointIonosphereTest, OneHopFModeFollowsTheMapsAndTheRatios) {
+TEST(IonoPointControleTest, OneHopFModeFollowsTheMapsAndTheRatios) {
   auto etat = etatJanvier();
   GeometrieMode g;
   listeModes(1, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);
@@ -66,7 +66,7 @@ void expectSameMedians(const MedianesPoint& a, const MedianesPoint& b) {
   EXPECT_EQ(a.hauteurF_km, b.hauteurF_km);
 }
 
-TEST(ControlPointIonosphereTest, TheLinkMemoGivesBackTheMediansThePathStudyFilledItWith) {
+TEST(IonoPointControleTest, TheLinkMemoGivesBackTheMediansThePathStudyFilledItWith) {
   const int modes[] = {1, 2, 11};  // 1F, 2F, E+F
   for (int mode : modes) {
     SCOPED_TRACE(mode);
@@ -98,7 +98,7 @@ TEST(ControlPointIonosphereTest, TheLinkMemoGivesBackTheMediansThePathStudyFille
   }
 }
 
-TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf) {
+TEST(IonoPointControleTest, ModeMufIsTheSmallestPointMuf) {
   auto etat = etatJanvier();
   GeometrieMode g;
   listeModes(11, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);  // "E+F"
@@ -118,7 +118,7 @@ TEST(ControlPointIonosphereTest, ModeMufIsTheSmallestPointMuf) {
   EXPECT_NEAR(iono->point[0].fc_mhz[1][12], foE(e.lon_rad, e.lat_rad, 1, 0, 12), 1e-9);
 }
 
-TEST(ControlPointIonosphereTest, PowerfulTransmitterRaisesTheMuf) {
+TEST(IonoPointControleTest, PowerfulTransmitterRaisesTheMuf) {
   auto etat = etatJanvier();
   GeometrieMode g;
   listeModes(1, kParisLon, kParisLat, 3000.0, kLinkAzimuth, nullptr, g);
@@ -131,7 +131,7 @@ TEST(ControlPointIonosphereTest, PowerfulTransmitterRaisesTheMuf) {
   EXPECT_NEAR(strong->muf_mhz[1][0], std::max(basic * 1.13, basic + g.reflexion[0].gyrofrequence_mhz / 2.0), 1e-9);
 }
 
-TEST(ControlPointIonosphereTest, NoSporadicLayerWhereTheMedianMapGivesNothing) {
+TEST(IonoPointControleTest, NoSporadicLayerWhereTheMedianMapGivesNothing) {
   auto etat = etatJanvier();
   for (auto& row : etat->usk.es50.valeur) std::fill(std::begin(row), std::end(row), 0.0);
   GeometrieMode g;

@@ -1,4 +1,4 @@
-#include "kernel/ProbabilityValues.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include "kernel/KernelConstants.h"
 

@@ -1,8 +1,8 @@
-#include "kernel/Absorption.h"
+#include "kernel/ionosphere/Absorption.h"
 
-#include "kernel/LayerE.h"
-#include "kernel/ProbabilityValues.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
+#include "kernel/ionosphere/CoucheE.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <algorithm>
 #include <cmath>

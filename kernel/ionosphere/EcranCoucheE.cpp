@@ -1,8 +1,8 @@
-#include "kernel/EcranCoucheE.h"
+#include "kernel/ionosphere/EcranCoucheE.h"
 
-#include "kernel/LayerE.h"
-#include "kernel/ProbabilityValues.h"
 #include "kernel/RechercheFrequence.h"
+#include "kernel/ionosphere/CoucheE.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kernel/MemoMedianes.h"
+#include "kernel/ionosphere/MemoMedianes.h"
 
 #include "kernel/KernelConstants.h"
 #include "kernel/MemoFrequence.h"

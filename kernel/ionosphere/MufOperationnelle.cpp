@@ -1,4 +1,4 @@
-#include "kernel/OperationalMuf.h"
+#include "kernel/ionosphere/MufOperationnelle.h"
 
 #include "kernel/KernelConstants.h"
 

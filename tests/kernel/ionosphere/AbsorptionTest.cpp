@@ -1,7 +1,7 @@
-#include "kernel/Absorption.h"
+#include "kernel/ionosphere/Absorption.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/LayerE.h"
+#include "kernel/ionosphere/CoucheE.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/MemoMedianes.h"
+#include "kernel/ionosphere/MemoMedianes.h"
 
 #include <gtest/gtest.h>
 

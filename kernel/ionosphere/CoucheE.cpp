@@ -1,4 +1,4 @@
-#include "kernel/LayerE.h"
+#include "kernel/ionosphere/CoucheE.h"
 
 #include "kernel/KernelConstants.h"
 

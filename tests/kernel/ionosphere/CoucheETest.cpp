@@ -1,4 +1,4 @@
-#include "kernel/LayerE.h"
+#include "kernel/ionosphere/CoucheE.h"
 
 #include "kernel/KernelConstants.h"
 
@@ -54,7 +54,7 @@ double foEEntier(double lon_rad, double lat_rad, int mois, int ir5, int heure) {
 // 32 degrees, the poles), every hour, two months and solar indices: the kept terms give every
 // value to the last bit, whether the point is met for the first time, again, or after more
 // points than are kept have pushed it out.
-TEST(LayerETest, KeptTermsGiveEveryValueToTheLastBit) {
+TEST(CoucheETest, KeptTermsGiveEveryValueToTheLastBit) {
   const double latitudes[] = {-90.0, -75.0, -45.0, -32.0, -20.0, -12.0, -5.0, 0.0,
                               7.5,   12.0,  18.0,  31.9,  32.0,  50.0,  70.0, 89.0};
   const double longitudes[] = {-180.0, -97.5, -15.0, 0.0, 2.35, 45.0, 120.0, 166.46, 179.9};

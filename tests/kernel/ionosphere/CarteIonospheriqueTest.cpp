@@ -1,7 +1,7 @@
-#include "CoefficientTextFixture.h"
+#include "kernel/CoefficientTextFixture.h"
 
-#include "kernel/IonosphericMap.h"
 #include "kernel/geometry/AngleWrap.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ const MapCase kCases[] = {
     {"Es July high", 7, "ies(10)", "xes(7,61,2)", 7, 61, 2, -12.0, 285.0, 0.5, 2.716, 0.826, 3.942, 8.215},
 };
 
-TEST(IonosphericMapTest, MatchesThePublishedCheckValues) {
+TEST(CarteIonospheriqueTest, MatchesThePublishedCheckValues) {
   for (const MapCase& c : kCases) {
     SCOPED_TRACE(c.name);
     carteUsk carte{};
@@ -82,7 +82,7 @@ long double referenceSum(const carteUsk& carte, double lon, double lat, double m
   return total;
 }
 
-TEST(IonosphericMapTest, FoldedMapGivesTheSumOfEveryFunctionAtEachHour) {
+TEST(CarteIonospheriqueTest, FoldedMapGivesTheSumOfEveryFunctionAtEachHour) {
   for (const MapCase& c : kCases) {
     SCOPED_TRACE(c.name);
     carteUsk carte{};
@@ -102,7 +102,7 @@ TEST(IonosphericMapTest, FoldedMapGivesTheSumOfEveryFunctionAtEachHour) {
   }
 }
 
-TEST(IonosphericMapTest, WholeHoursKeepTheHarmonicsOfTheirHour) {
+TEST(CarteIonospheriqueTest, WholeHoursKeepTheHarmonicsOfTheirHour) {
   struct Case {
     int heure, attendue;
   };
@@ -121,7 +121,7 @@ TEST(IonosphericMapTest, WholeHoursKeepTheHarmonicsOfTheirHour) {
   EXPECT_NEAR(heureCarte(18.0).sinus[1], 1.0, 1e-7);
 }
 
-TEST(IonosphericMapTest, DamagedIndexVectorStaysInsideTheMap) {
+TEST(CarteIonospheriqueTest, DamagedIndexVectorStaysInsideTheMap) {
   carteUsk carte{};
   carte.nA = 5;
   carte.nB = 3;

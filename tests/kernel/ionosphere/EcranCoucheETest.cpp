@@ -1,6 +1,6 @@
-#include "kernel/EcranCoucheE.h"
+#include "kernel/ionosphere/EcranCoucheE.h"
 
-#include "kernel/LayerE.h"
+#include "kernel/ionosphere/CoucheE.h"
 
 #include <gtest/gtest.h>
 

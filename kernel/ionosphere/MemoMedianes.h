@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/ControlPointIonosphere.h"
+#include "kernel/ionosphere/IonoPointControle.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "kernel/KernelConstants.h"
-#include "kernel/LayerE.h"
-#include "kernel/OperationalMuf.h"
+#include "kernel/ionosphere/CoucheE.h"
+#include "kernel/ionosphere/MufOperationnelle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using namespace kernel;
 
-TEST(OperationalMufTest, PowerAndGainChooseTheCorrection) {
+TEST(MufOperationnelleTest, PowerAndGainChooseTheCorrection) {
   const double basic = 20.0, gyro = 1.2;
   // 1 kW: e = 104.8 + G.
   EXPECT_DOUBLE_EQ(mufOperationnelle(basic, gyro, 1.0, -24.81, 1, 0), basic);
@@ -22,7 +22,7 @@ TEST(OperationalMufTest, PowerAndGainChooseTheCorrection) {
   EXPECT_NEAR(mufOperationnelle(basic, gyro, 10.0, 20.0, 2, 10), basic * 1.05, 1e-12);
 }
 
-TEST(OperationalMufTest, SeasonsFollowTheHemisphere) {
+TEST(MufOperationnelleTest, SeasonsFollowTheHemisphere) {
   const int north[12] = {1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 1, 1};
   for (int m = 1; m <= 12; ++m) {
     SCOPED_TRACE(m);
@@ -33,7 +33,7 @@ TEST(OperationalMufTest, SeasonsFollowTheHemisphere) {
   EXPECT_EQ(heureLocale(270.0 * kDegToRad, 3), 21);
 }
 
-TEST(LayerETest, DaytimeLayerAboveTheNightFloorAndGrowsWithTheSun) {
+TEST(CoucheETest, DaytimeLayerAboveTheNightFloorAndGrowsWithTheSun) {
   const double lat = 45.0 * kDegToRad;
   // July, noon at longitude 0 against midnight.
   const double noon = foE(0.0, lat, 7, 0, 12);

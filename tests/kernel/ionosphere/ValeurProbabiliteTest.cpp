@@ -1,5 +1,5 @@
 #include "kernel/KernelConstants.h"
-#include "kernel/ProbabilityValues.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 using namespace kernel;
 
-TEST(ProbabilityValuesTest, RatiosAreReachedAtThirtyAndNinetyPercent) {
+TEST(ValeurProbabiliteTest, RatiosAreReachedAtThirtyAndNinetyPercent) {
   const int probabilities[] = {10, 30, 50, 70, 90, 95};
   double v[6] = {10.0};
   valeurProbabilite(v, 0.8, 0.7, 6, probabilities);
@@ -19,7 +19,7 @@ TEST(ProbabilityValuesTest, RatiosAreReachedAtThirtyAndNinetyPercent) {
   }
 }
 
-TEST(ProbabilityValuesTest, SouthernSeasonIsShiftedBySixMonths) {
+TEST(ValeurProbabiliteTest, SouthernSeasonIsShiftedBySixMonths) {
   const int probabilities[] = {30, 90};
   for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
@@ -36,7 +36,7 @@ TEST(ProbabilityValuesTest, SouthernSeasonIsShiftedBySixMonths) {
   EXPECT_NEAR(january[1], 1.5, 1e-12);
 }
 
-TEST(ProbabilityValuesTest, LevelRatiosInterpolateInDipAndSolarIndex) {
+TEST(ValeurProbabiliteTest, LevelRatiosInterpolateInDipAndSolarIndex) {
   tableRS rs;
   for (int c = 0; c < kRsDipClasses; ++c) {
     for (int h = 0; h < kRsHours; ++h) {
@@ -70,7 +70,7 @@ TEST(ProbabilityValuesTest, LevelRatiosInterpolateInDipAndSolarIndex) {
   }
 }
 
-TEST(ProbabilityValuesTest, FixedAccessorsUseTheirRatios) {
+TEST(ValeurProbabiliteTest, FixedAccessorsUseTheirRatios) {
   const int probabilities[] = {30, 50, 90};
   double e[3] = {2.0}, signal[3] = {2.0}, noise[3] = {2.0};
   decileCoucheE(e, 3, probabilities);

@@ -1,13 +1,13 @@
-#include "kernel/ControlPointIonosphere.h"
+#include "kernel/ionosphere/IonoPointControle.h"
 
 #include "kernel/AntennaGain.h"
-#include "kernel/IonosphericMap.h"
 #include "kernel/KernelState.h"
-#include "kernel/LayerE.h"
-#include "kernel/MemoMedianes.h"
-#include "kernel/OperationalMuf.h"
-#include "kernel/ProbabilityValues.h"
 #include "kernel/geometry/AngleWrap.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
+#include "kernel/ionosphere/CoucheE.h"
+#include "kernel/ionosphere/MemoMedianes.h"
+#include "kernel/ionosphere/MufOperationnelle.h"
+#include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <algorithm>
 #include <cmath>

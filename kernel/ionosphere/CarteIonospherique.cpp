@@ -1,4 +1,4 @@
-#include "kernel/IonosphericMap.h"
+#include "kernel/ionosphere/CarteIonospherique.h"
 
 #include "kernel/KernelConstants.h"
 
