@@ -7,7 +7,7 @@
 #include "model/WholeFile.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 #include <limits>
 #include <sstream>
 
@@ -15,12 +15,10 @@ namespace {
 
 // The file's bytes as stored; a missing file reads as empty when missingIsEmpty.
 bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpty) {
-  std::error_code error;
-  if (missingIsEmpty && !std::filesystem::exists(path, error) && !error) {
-    bytes.clear();
-    return true;
-  }
-  return readWholeFile(path, bytes);
+  if (readWholeFile(path, bytes)) return true;
+  if (!missingIsEmpty || errno != ENOENT) return false;
+  bytes.clear();
+  return true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/FilePath.h"
 
-#include <fstream>
+#include "platform/FileSystem.h"
+
 #include <string>
 
 FilePath::FilePath(const char* path) { split(path); }
@@ -29,7 +30,4 @@ AppString FilePath::fullPath() const {
   return AppString(path + baseName_.str() + extension_.str());
 }
 
-int FilePath::exists() const {
-  std::ifstream file(fullPath().str(), std::ios::binary);
-  return file.is_open() ? 1 : 0;
-}
+int FilePath::exists() const { return plat::openFileForReading(fullPath().str()) != nullptr ? 1 : 0; }

@@ -3,10 +3,9 @@
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
 #include "platform/BrowserLaunch.h"
+#include "platform/FileSystem.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -29,12 +28,6 @@ std::string percentEncoded(const std::string& text, const char* keep) {
   return encoded;
 }
 
-std::string absolutePath(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
-}
-
 }  // namespace
 
 std::string helpPagePath(const std::string& helpDirectory, const char* page) {
@@ -49,8 +42,9 @@ std::string helpPagePath(const std::string& helpDirectory, const char* page) {
 std::string helpPageUrl(const std::string& helpDirectory, const char* page) {
   const std::string name = page != nullptr ? page : "";
   const std::size_t mark = name.find('#');
-  std::string path = absolutePath(helpPagePath(helpDirectory, name.substr(0, mark).c_str()));
-  std::string url = "file://" + percentEncoded(path, "/");
+  // A file URL carries the bytes of the system's name of the file.
+  const std::string path = plat::absolutePath(helpPagePath(helpDirectory, name.substr(0, mark).c_str()));
+  std::string url = "file://" + percentEncoded(plat::toSystemPath(path), "/");
   if (mark != std::string::npos) url += "#" + percentEncoded(name.substr(mark + 1), "");
   return url;
 }

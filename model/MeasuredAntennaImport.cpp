@@ -6,9 +6,10 @@
 
 #include "model/NumberText.h"
 #include "model/TextLine.h"
+#include "platform/FileSystem.h"
 
 #include <cctype>
-#include <fstream>
+#include <istream>
 #include <string>
 
 namespace {
@@ -88,11 +89,11 @@ int MeasuredAntenna::importText(const char* fileName, int* badLine) {
   if (badLine != nullptr) {
     *badLine = 0;
   }
-  std::ifstream file(fileName != nullptr ? fileName : "", std::ios::binary);
-  if (!file.is_open()) {
+  std::unique_ptr<std::istream> file = plat::openFileForReading(fileName != nullptr ? fileName : "");
+  if (!file) {
     return kAntennaCannotOpen;
   }
-  return importText(file, badLine);
+  return importText(*file, badLine);
 }
 
 // Read into a copy, taken only whole.

@@ -1,13 +1,16 @@
 #include "model/WholeFile.h"
 
+#include "platform/FileSystem.h"
+
 #include <cerrno>
-#include <fstream>
+#include <istream>
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) {
+  std::unique_ptr<std::istream> opened = plat::openFileForReading(path);
+  if (!opened) {
     return false;
   }
+  std::istream& file = *opened;
   bytes.clear();
   // A read error (a directory in the file's place, a failing disk) is thrown from inside
   // the stream buffer, past the stream's own state.

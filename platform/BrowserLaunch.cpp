@@ -1,5 +1,7 @@
 #include "platform/BrowserLaunch.h"
 
+#include "platform/FileSystem.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,8 +37,8 @@ bool launchBrowser(const std::string& browser, const std::string& page) {
   if (browser.empty()) {
     return false;
   }
-  std::string program = browser;
-  std::string argument = page;
+  std::string program = toSystemPath(browser);
+  std::string argument = toSystemPath(page);
   char* argv[] = {program.data(), argument.data(), nullptr};
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);

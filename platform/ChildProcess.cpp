@@ -1,5 +1,7 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -55,14 +57,17 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
   if (rc != 0) return rc;
   rc = ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-  if (rc == 0 && !workingDirectory.empty()) {
-    rc = ::posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+  const std::string directory = toSystemPath(workingDirectory);
+  if (rc == 0 && !directory.empty()) {
+    rc = ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   }
-  std::vector<std::string> copies = arguments.empty() ? std::vector<std::string>{program} : arguments;
+  std::vector<std::string> copies;
+  for (const std::string& argument : arguments.empty() ? std::vector<std::string>{program} : arguments)
+    copies.push_back(toSystemPath(argument));
   std::vector<char*> argv;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  if (rc == 0) rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  if (rc == 0) rc = ::posix_spawn(&pid, toSystemPath(program).c_str(), &actions, nullptr, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
   return rc;
 }

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace plat {
@@ -64,6 +67,20 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
   status.isDirectory = S_ISDIR(info.st_mode);
   status.isReadable = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
   return status;
+}
+
+std::unique_ptr<std::istream> openFileForReading(const std::string& path) {
+  auto file = std::make_unique<std::ifstream>(toSystemPath(path), std::ios::in | std::ios::binary);
+  if (!file->is_open()) return nullptr;
+  return file;
+}
+
+bool removeFile(const std::string& path) { return !path.empty() && std::remove(toSystemPath(path).c_str()) == 0; }
+
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(toSystemPath(path), error);
+  return error ? path : fromSystemPath(absolute.lexically_normal().string());
 }
 
 std::string currentDirectory() {

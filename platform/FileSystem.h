@@ -2,6 +2,7 @@
 // with "/" separators; the conversion to the system's UTF-8 names happens inside.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,16 @@ struct FileStatus {
 
 // What stat says of a path, or nothing when it does not exist.
 std::optional<FileStatus> fileStatus(const std::string& path);
+
+// The file's bytes as they stand (no line-end translation), or none when it cannot be
+// opened; errno then tells why.
+std::unique_ptr<std::istream> openFileForReading(const std::string& path);
+
+// Removes the file; false, with errno set, when it cannot.
+bool removeFile(const std::string& path);
+
+// The path made absolute from the current directory, "." and ".." taken away.
+std::string absolutePath(const std::string& path);
 
 // The process's current directory (empty when unknown), and changing it.
 std::string currentDirectory();

@@ -7,6 +7,7 @@
 // standard error.
 
 #include "model/Link.h"
+#include "platform/FileSystem.h"
 #include "tools/LinkComputation.h"
 
 #include <iostream>
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string message;
-  if (computeLinkFile(argv[1], argv[2], argv[3], message) != Computation::done) {
+  // The program's paths are Latin-1, as in the link's own files.
+  if (computeLinkFile(plat::fromSystemPath(argv[1]), plat::fromSystemPath(argv[2]), plat::fromSystemPath(argv[3]),
+                      message) != Computation::done) {
     std::cerr << "hlv_compute_link: " << argv[3] << ":\n" << forTerminal(message) << "\n";
     return 1;
   }

@@ -7,6 +7,7 @@
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
+#include "platform/FileSystem.h"
 #include "tools/ExampleLinks.h"
 
 #include <iostream>
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: hlv_example_links <data directory> <link directory>\n";
     return 1;
   }
-  const std::string dataDirectory = argv[1];
-  const std::string linkDirectory = argv[2];
+  // The program's paths are Latin-1, as in the catalogues and the links.
+  const std::string dataDirectory = plat::fromSystemPath(argv[1]);
+  const std::string linkDirectory = plat::fromSystemPath(argv[2]);
   const CatalogueLoading loading = loadCatalogues(dataDirectory);
   openAntennaCatalogues(dataDirectory);
   for (const std::string& path : loading.missingFiles) {

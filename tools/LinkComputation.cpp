@@ -9,10 +9,10 @@
 #include "model/KernelOutputReader.h"
 #include "model/KernelProcess.h"
 #include "model/Settings.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <sstream>
 #include <vector>
@@ -77,8 +77,7 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     return Computation::inputRefused;
   }
   // The kernel is started from its own directory, so its path must not be relative.
-  std::error_code ignored;
-  const std::string program = std::filesystem::absolute(kernelProgram, ignored).string();
+  const std::string program = plat::absolutePath(kernelProgram);
   const std::string kernelDirectory = FilePath(program.c_str()).directory().str();
   const int timeLimit = kernelTimeLimitOf(IniFile((kernelDirectory + "/brak.ini").c_str()));
   const KernelRun run = runKernel(program, kernelDirectory, input.str(), kKernelOutputLimit, timeLimit);

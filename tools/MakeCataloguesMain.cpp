@@ -3,6 +3,7 @@
 // writes <directory>/station, <directory>/sol and <directory>/ir5. Exit status 1, with
 // the reason on the standard error, when a source is missing or wrong.
 
+#include "platform/FileSystem.h"
 #include "platform/SafeSave.h"
 #include "tools/SampleCatalogues.h"
 
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
                  "<sunspot record> <directory>\n";
     return 1;
   }
-  const std::string directory = argv[4];
+  // The catalogues are saved through the program's own code, whose paths are Latin-1.
+  const std::string directory = plat::fromSystemPath(argv[4]);
   const bool made = makeStations(argv[1], directory + "/station") && makeGroundTypes(argv[2], directory + "/sol") &&
                     makeIr5(argv[3], directory + "/ir5");
   return made ? 0 : 1;

@@ -8,7 +8,9 @@ GUI also uses model; model and kernel use only the platform's system library; to
 anything. A test under tests/<dir> is held to the layer of
 <dir>. Headers of X11, cairo, fontconfig, FreeType and POSIX are included only in
 platform/, and never in its system library's files. A toolkit library's internal/
-headers are included only by that library and its tests.
+headers are included only by that library and its tests. The model, the toolkit and GUI
+include neither <fstream> nor <filesystem>: their paths are Latin-1, and they reach files
+only through the platform, which gives the system its own names for them.
 
   check_layers.py --root <source tree> [--system <header> ...]
   check_layers.py --self-test
@@ -72,6 +74,10 @@ POSIX_HEADERS = re.compile(
     r"wordexp|netdb|sched|semaphore|syslog|utime|strings|sys/[a-z_/]+|netinet/[a-z_]+|"
     r"arpa/[a-z_]+)\.h$")
 
+# Headers that open files by the system's names, and the layers that may not include them.
+FILE_HEADERS = re.compile(r"^(fstream|filesystem)$")
+LATIN1_LAYERS = {"model", "gui", "display", "graphics", "gadgets", "menus"}
+
 # A toolkit library's headers that no other layer may include.
 INTERNAL = re.compile(r"^(zamvistra/[a-z]+/)internal/")
 
@@ -130,6 +136,8 @@ def problem(source, kind, included, system, exists):
             return None
         if POSIX_HEADERS.match(included):
             return "POSIX headers belong to platform/ only"
+        if FILE_HEADERS.match(included) and source_layer in LATIN1_LAYERS:
+            return "files are reached through platform/FileSystem.h, which names them as the system does"
         return None
     target = resolve(source, included, exists)
     why = outside_library(source, target)
@@ -208,6 +216,15 @@ SELF_TEST_CASES = [
     ("platform/FileSystem.cpp", "<", "dirent.h", True),
     ("platform/FileSystem.cpp", "<", "cairo.h", False),
     ("tests/kernel/OmbrelProgramTest.cpp", "<", "spawn.h", True),
+    ("model/Link.cpp", "<", "fstream", False),
+    ("GUI/MainPanel.cpp", "<", "filesystem", False),
+    ("zamvistra/display/ZamDisplay.cpp", "<", "fstream", False),
+    ("zamvistra/menus/ZamFileSelector.cpp", "<", "filesystem", False),
+    ("model/Link.cpp", "<", "sstream", True),
+    ("platform/FileSystem.cpp", "<", "fstream", True),
+    ("kernel/Ombrel.cpp", "<", "fstream", True),
+    ("tools/Convert.cpp", "<", "filesystem", True),
+    ("tests/model/LinkTest.cpp", "<", "fstream", True),
     ("zamvistra/display/looks/ZamWindowsLook.cpp", '"', "zamvistra/graphics/ZamGraphic.h", False),
     ("zamvistra/graphics/charts/ZamBarChart.cpp", '"', "zamvistra/graphics/internal/ZamChart.h", True),
     ("zamvistra/graphics/ZamGraphic.cpp", '"', "zamvistra/graphics/internal/ZamSmartSet.h", True),

@@ -10,7 +10,9 @@
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 
-#include <fstream>
+#include "platform/SafeSave.h"
+
+#include <sstream>
 #include <string>
 
 void MainPanel::onCalculate(ZamGraphic*) {
@@ -36,6 +38,7 @@ void MainPanel::writeExpertInput() const {
   if (linkFile_.baseName().empty()) return;
   FilePath path = linkFile_;
   path.setExtension(".txt");
-  std::ofstream out(path.fullPath().str(), std::ios::binary | std::ios::trunc);
-  if (out) writeKernelInput(out, *link_, currentIR5Database());
+  std::ostringstream text;
+  writeKernelInput(text, *link_, currentIR5Database());
+  plat::saveFileSafely(path.fullPath().str(), text.str());
 }

@@ -6,6 +6,7 @@
 #include "GUI/common/MessageText.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "platform/FileSystem.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 #include <cerrno>
@@ -182,7 +183,7 @@ void MainPanel::onDeleteScenario(ZamGraphic*) {
                               "Demande de confirmation de suppression"))
     return;
   closeLink();
-  std::remove(path.c_str());
+  plat::removeFile(path);
 }
 
 void MainPanel::showFileTitle() {

@@ -12,9 +12,11 @@
 #include "model/NumberText.h"
 #include "model/TextLine.h"
 #include "model/UitrAntenna.h"
+#include "platform/FileSystem.h"
 
 #include <cstdio>
-#include <fstream>
+#include <istream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,13 +30,13 @@ struct SourceLine {
 
 // Entry lines of a source file: not blank, not starting with "#", ASCII only.
 bool readSource(const std::string& path, size_t fieldCount, std::vector<SourceLine>& lines) {
-  std::ifstream file(path);
+  std::unique_ptr<std::istream> file = plat::openFileForReading(path);
   if (!file) {
     std::fprintf(stderr, "%s: cannot open\n", path.c_str());
     return false;
   }
   std::string line;
-  for (int number = 1; readTextLine(file, line); ++number) {
+  for (int number = 1; readTextLine(*file, line); ++number) {
     if (line.empty() || line[0] == '#') {
       continue;
     }
@@ -143,8 +145,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: antenna_catalogues <source directory> <output directory>\n");
     return 2;
   }
-  const std::string sources = argv[1];
-  const std::string out = argv[2];
+  // The model's paths are Latin-1, as the program's own.
+  const std::string sources = plat::fromSystemPath(argv[1]);
+  const std::string out = plat::fromSystemPath(argv[2]);
   const bool ok = buildUitr(sources, out) && buildMeasured(sources, out) && makeEmptyCatalogue(out + "/antPERSO");
   return ok ? 0 : 1;
 }

@@ -63,7 +63,7 @@ TEST(HelpLauncherTest, TheBrowserGetsAFileUrlWithTheAnchor) {
   } cases[] = {{"/brak/Help", "hlv_liaison.htm#Etape 3", "file:///brak/Help/hlv_liaison.htm#Etape%203"},
                {"/brak/Help/", "index.htm", "file:///brak/Help/index.htm"},
                {"/a b/C#1", "p.htm#x", "file:///a%20b/C%231/p.htm#x"},
-               {"/brak/\xE9t\xE9", "p.htm", "file:///brak/%E9t%E9/p.htm"},
+               {"/brak/\xE9t\xE9", "p.htm", "file:///brak/%C3%A9t%C3%A9/p.htm"},
                {"aide", "p.htm", "file://" + here + "/aide/p.htm"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

@@ -91,6 +91,23 @@ TEST(ChildProcessTest, TheArgumentVectorReachesTheProgramAsItStands) {
   EXPECT_EQ(child.state().exitStatus, 0);
 }
 
+// The program's path, its directory and its arguments are the program's Latin-1 texts:
+// the child is found, and runs and reads them, under the system's names.
+TEST(ChildProcessTest, AProgramAndADirectoryNamedWithAccentsAreFoundUnderTheSystemsNames) {
+  ScratchDirectory dir;
+  const std::string directory = dir.path() + "/R\xE9seau";
+  const std::string program = directory + "/noyau-\xE9t\xE9";
+  const std::string onDisk = dir.write("R\xC3\xA9seau/noyau-\xC3\xA9t\xC3\xA9", "#!/bin/sh\necho \"$(pwd)\" \"$1\"\n");
+  std::filesystem::permissions(onDisk, std::filesystem::perms::owner_all);
+  plat::ChildProcess child;
+  ASSERT_TRUE(child.start(program, {program, "N\xEEmes"}, directory)) << child.state().errorNumber;
+  std::string output;
+  while (child.exchange(output, 1000)) child.waitForPipes(-1);
+  ASSERT_TRUE(child.wait());
+  EXPECT_EQ(output, dir.path() + "/R\xC3\xA9seau N\xC3\xAEmes\n");
+  EXPECT_EQ(child.state().exitStatus, 0);
+}
+
 TEST(ChildProcessTest, ExchangingNeverWaitsAndAnEndedChildLeavesNothingBehind) {
   const std::size_t before = openDescriptors();
   int pid = 0;

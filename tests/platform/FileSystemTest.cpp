@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <istream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -65,6 +68,43 @@ TEST(FileSystemTest, FindsAFileWhoseNameDiffersInCase) {
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(*found, dir.file("Vistra.Ini"));
   EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("other.ini")).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Reading, removing and making absolute a path named in Latin-1 reach the file of the
+// system's name.
+TEST(FileSystemTest, OpensRemovesAndCompletesPathsUnderTheSystemsNames) {
+  ScratchDirectory dir;
+  dir.write(
+      "D\xC3\xA9"
+      "cembre/\xC3\xA9t\xC3\xA9.txt",
+      "x\r\ny");
+  const std::string latin1 = dir.path() +
+                             "/D\xE9"
+                             "cembre/\xE9t\xE9.txt";
+  std::unique_ptr<std::istream> file = plat::openFileForReading(latin1);
+  ASSERT_NE(file, nullptr);
+  std::string bytes(std::istreambuf_iterator<char>(*file), {});
+  EXPECT_EQ(bytes, "x\r\ny");
+  file.reset();
+  EXPECT_EQ(plat::openFileForReading(dir.path() + "/none"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+
+  const std::string here = plat::currentDirectory();
+  ASSERT_TRUE(plat::changeDirectory(dir.path()));
+  EXPECT_EQ(plat::absolutePath("D\xE9"
+                               "cembre/./x/../\xE9t\xE9.txt"),
+            latin1);
+  EXPECT_EQ(plat::absolutePath(latin1), latin1);
+  ASSERT_TRUE(plat::changeDirectory(here));
+
+  EXPECT_TRUE(plat::removeFile(latin1));
+  EXPECT_FALSE(plat::fileStatus(latin1).has_value());
+  EXPECT_FALSE(plat::removeFile(latin1));
+  EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

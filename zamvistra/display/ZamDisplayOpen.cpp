@@ -2,6 +2,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/internal/ZamText.h"
@@ -87,7 +88,7 @@ bool ZamDisplay::init(ZamDisplayHook hook) {
   if (!home_.empty() && home_.back() != '/') home_ += '/';
   std::string path = home_ + "data/;" + home_ + "data/icon/;" + home_ + "data/images/";
   setPath(path.c_str());
-  if (auto variable = plat::getEnvironment("ZAMPATH")) setPath(variable->c_str());
+  if (auto variable = plat::getEnvironment("ZAMPATH")) setPath(plat::fromSystemPath(*variable).c_str());
   if (const char* prefix = getResource("ZamPath", nullptr)) {
     std::string copy = prefix;
     prependToPath(copy.c_str());

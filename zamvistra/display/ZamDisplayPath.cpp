@@ -11,7 +11,8 @@
 #include "zamvistra/display/support/ZamList.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 
-#include <fstream>
+#include <istream>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -161,13 +162,12 @@ std::istream* ZamDisplay::createStreamInPath(const char* name) {
   if (found == nullptr) return nullptr;
   std::string path = found;
   auto status = plat::fileStatus(path);
-  auto* file = new std::ifstream(plat::toSystemPath(path), std::ios::in | std::ios::binary);
-  if (!*file || !status || status->isDirectory) {
+  std::unique_ptr<std::istream> file = plat::openFileForReading(path);
+  if (!file || !status || status->isDirectory) {
     ZamError(
         "%s",
         ZamFillMessage(translate(this, "&ZamDRBCannotOpenFileError", "Couldn't open file %s"), {path.c_str()}).c_str());
-    delete file;
     return nullptr;
   }
-  return file;
+  return file.release();
 }

@@ -2,6 +2,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ const char* ZamDisplay::getResource(const char* key, const char* defaultValue, c
 const char* ZamDisplay::getEnvOrResource(const char* variable, const char* key, const char* defaultValue) {
   if (variable != nullptr) {
     if (auto value = plat::getEnvironment(variable)) {
-      environmentBuffer = *value;
+      // The environment holds the system's names ("ZAMHOME", "ZAMDB"); the toolkit's are Latin-1.
+      environmentBuffer = plat::fromSystemPath(*value);
       return environmentBuffer.c_str();
     }
   }

@@ -124,7 +124,7 @@ void ZamPrinterPort::endDump() {
 void ZamPrinterPort::abortDump() {
   bool open = isOpen();
   finishDocument();
-  if (open) std::remove(plat::toSystemPath(openFile_).c_str());
+  if (open) plat::removeFile(openFile_);
   ZamDumpPort::endDump();
 }
 

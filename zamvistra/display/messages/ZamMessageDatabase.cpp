@@ -11,7 +11,6 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 
 #include <cstring>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -61,10 +60,7 @@ std::istream* openNamed(const std::string& name, ZamDisplay* display) {
   if (found == nullptr) return nullptr;
   auto status = plat::fileStatus(found);
   if (!status || status->isDirectory) return nullptr;
-  auto* file = new std::ifstream(plat::toSystemPath(found), std::ios::in | std::ios::binary);
-  if (*file) return file;
-  delete file;
-  return nullptr;
+  return plat::openFileForReading(found).release();
 }
 
 }  // namespace

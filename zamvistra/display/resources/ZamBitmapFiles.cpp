@@ -13,9 +13,11 @@
 #include "zamvistra/display/images/ZamImageReport.h"
 #include "zamvistra/display/resources/ZamResourceStream.h"
 #include "platform/FileSystem.h"
+#include "platform/SafeSave.h"
 
-#include <fstream>
+#include <istream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -28,8 +30,8 @@ bool readNamed(ZamDisplay* display, const char* name, std::string& bytes) {
     std::unique_ptr<ZamResourceStream> owned(block);
     return ZamReadStreamBytes(*owned, bytes);
   }
-  std::ifstream file(plat::toSystemPath(name), std::ios::in | std::ios::binary);
-  return file && ZamReadStreamBytes(file, bytes);
+  std::unique_ptr<std::istream> file = plat::openFileForReading(name);
+  return file && ZamReadStreamBytes(*file, bytes);
 }
 
 // The message of a key completed with a file name; the translation is never a format.
@@ -75,10 +77,12 @@ int ZamBitmap::save(std::ostream& out) {
 }
 
 int ZamBitmap::save(const char* fileName) {
-  std::ofstream file(plat::toSystemPath(fileName ? fileName : ""), std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!fileName || !file) {
-    reportFailure(getDisplay(), "&ZamBSCannotOpenError", fileName ? fileName : "");
+  std::ostringstream bytes;
+  if (fileName == nullptr || !save(bytes)) {
+    if (fileName == nullptr) reportFailure(getDisplay(), "&ZamBSCannotOpenError", "");
     return 0;
   }
-  return save(file);
+  if (plat::saveFileSafely(fileName, bytes.str()) == plat::SaveResult::ok) return 1;
+  reportFailure(getDisplay(), "&ZamBSCannotOpenError", fileName);
+  return 0;
 }

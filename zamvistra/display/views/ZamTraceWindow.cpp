@@ -2,17 +2,16 @@
 
 #include "platform/DrawingContext.h"
 #include "platform/FileDialog.h"
-#include "platform/FileSystem.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamTimer.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -126,10 +125,7 @@ void ZamTraceWindow::save() {
   request.overwritePrompt = true;
   std::optional<std::string> name = plat::runFileDialog(request);
   if (!name) return;
-  std::ofstream out(plat::toSystemPath(*name), std::ios::binary | std::ios::trunc);
-  out << text_;
-  out.flush();
-  if (!out) {
+  if (plat::saveFileSafely(*name, text_) != plat::SaveResult::ok) {
     plat::messageBox("Can't write in file " + *name, "ORZO VISTRA Warning",
                      plat::kMessageBoxOk | plat::kMessageBoxIconExclamation);
   }

@@ -187,6 +187,27 @@ TEST(ZamMessageDatabaseTest, DisplayTranslatesInItsLanguageAndReloadsForANewOne)
   ZamLocale::get().setDatabaseLanguage(nullptr);
 }
 
+// The environment names the file as the system does; the toolkit finds it by its Latin-1
+// name.
+TEST(ZamMessageDatabaseTest, AFileNamedInTheEnvironmentWithAccentsIsRead) {
+  ScratchDirectory dir;
+  const std::string file = dir.write(
+      "Donn\xC3\xA9"
+      "es/app.dbm",
+      "// ZamMessageDatabase 3\n// Language: fr_FR\n// Encoding: US-ASCII\n"
+      "\"&Open\" \"Ouvrir\"\n");
+  EnvironmentSetting language("ZAMLANG", "fr_FR.US-ASCII");
+  EnvironmentSetting database("ZAMDB", file.c_str());
+  ZamDisplay display("TestMessages");
+  display.initDatabase();
+  EXPECT_STREQ(display.getMessage("&Open"), "Ouvrir");
+  EXPECT_TRUE(display.getMessageDatabase()->fileHasLanguage((dir.path() + "/Donn\xE9"
+                                                                          "es/app.dbm")
+                                                                .c_str(),
+                                                            symbol("fr_FR")));
+  ZamLocale::get().setDatabaseLanguage(nullptr);
+}
+
 TEST(ZamMessageDatabaseTest, LanguageTextWithEncodingLooksUpTheLanguageAlone) {
   EnvironmentSetting language("ZAMLANG", "fr_FR.ISO-8859-1");
   EnvironmentSetting file("ZAMDB", "no/such/file.dbm");
