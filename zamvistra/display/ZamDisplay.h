@@ -81,6 +81,8 @@ void ZamDispatchPending();
 std::uint16_t ZamGetDoubleClickTime();
 // The display whose window table holds the window, or none.
 ZamAbstractView* ZamFindViewOfWindow(std::uintptr_t window);
+// The first display opened of those still open, or none.
+ZamDisplay* ZamFirstOpenDisplay();
 
 class ZamDisplay {
  public:

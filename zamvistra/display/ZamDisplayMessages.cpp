@@ -12,10 +12,21 @@
 
 namespace {
 
+// A language named in words, as the program names its own ("french"), stands for the
+// language and territory that the message files are written in.
+struct NamedLanguage {
+  const char* name;
+  const char* languageTerritory;
+};
+const NamedLanguage kNamedLanguages[] = {{"english", "en_US"}, {"french", "fr_FR"}};
+
 // Look-ups use the language without its encoding: "fr_FR" of "fr_FR.ISO-8859-1".
 ZamSymbol* lookupLanguageOf(const char* language) {
   std::string text = language;
-  return ZamGetSymbol(text.substr(0, text.find('.')).c_str(), 1);
+  text = text.substr(0, text.find('.'));
+  for (const NamedLanguage& named : kNamedLanguages)
+    if (ZamEqualIgnoringCase(text.c_str(), named.name)) text = named.languageTerritory;
+  return ZamGetSymbol(text.c_str(), 1);
 }
 
 }  // namespace

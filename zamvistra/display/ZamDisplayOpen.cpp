@@ -40,6 +40,8 @@ bool isTrue(const char* value) { return value && ZamEqualIgnoringCase(value, "tr
 
 }  // namespace
 
+ZamDisplay* ZamFirstOpenDisplay() { return openDisplays().empty() ? nullptr : openDisplays().front(); }
+
 int ZamInitInstance(int argc, char** argv, char*** arguments) {
   programInstance = 1;
   if (arguments) *arguments = argv;

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/internal/ZamAtExit.h"
 #include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/display/views/ZamModalScript.h"
@@ -44,6 +45,11 @@ void inform(const char* title) {
   plat::messageBox(printBuffer, title, plat::kMessageBoxIconInformation);
 }
 
+// A box's title in the language of the program's display, the toolkit's own without one.
+const char* boxTitle(const char* key, const char* english) {
+  return ZamDisplay::translate(ZamFirstOpenDisplay(), key, english);
+}
+
 void deleteCurrentHandler() {
   delete currentHandler;
   currentHandler = nullptr;
@@ -55,7 +61,7 @@ ZamErrorHandler::~ZamErrorHandler() = default;
 
 void ZamErrorHandler::error(const char* text) {
   if (writeToTrace(text)) return;
-  plat::messageBox(text, "OrzoVistra Error", plat::kMessageBoxIconStop);
+  plat::messageBox(text, boxTitle("&ZamErrorTitle", "OrzoVistra Error"), plat::kMessageBoxIconStop);
 }
 
 void ZamErrorHandler::warning(const char* text) {
@@ -63,7 +69,8 @@ void ZamErrorHandler::warning(const char* text) {
     writeToTrace(text);
     return;
   }
-  if (warningsWanted()) plat::messageBox(text, "OrzoVistra Warning", plat::kMessageBoxIconExclamation);
+  if (warningsWanted())
+    plat::messageBox(text, boxTitle("&ZamWarningTitle", "OrzoVistra Warning"), plat::kMessageBoxIconExclamation);
 }
 
 void ZamError(const char* format, ...) {

@@ -40,8 +40,11 @@ TEST(ZamManagerTest, ViewsAreAddedOnceAndOnlyToOneManager) {
   ZamContainer container(board.display.get(), "panel", nullptr, ZamRect{0, 0, 10, 10}, ZamViewPopup, false, 0);
   EXPECT_FALSE(other.addView(&container));
   EXPECT_FALSE(other.removeView(board.view.get()));
-  EXPECT_EQ(board.errors.lines, (std::vector<std::string>{"E:&ZamMAVAlrConn", "E:&ZamMAVConToOther", "E:&ZamMAVIsCont",
-                                                          "E:&ZamMRVNoView"}));
+  EXPECT_EQ(board.errors.lines,
+            (std::vector<std::string>{"E:ZamManager::addView: the view is already connected to this manager",
+                                      "E:ZamManager::addView: the view is connected to another manager",
+                                      "E:ZamManager::addView: a container cannot be the view of a manager",
+                                      "E:ZamManager::removeView: the view is not connected to this manager"}));
   EXPECT_TRUE(board.manager->removeView(board.view.get()));
   EXPECT_TRUE(other.addView(board.view.get()));
 }
