@@ -22,6 +22,9 @@ struct FileDialogRequest {
   std::string initialDirectory;
   std::string initialName;
   bool overwritePrompt = false;
+  // The extension ("lsn") that a name saved without one gets: the dialog answers, and
+  // asks before replacing, the file that will be written.
+  std::string defaultExtension;
   // An open dialog that answers only a file that exists.
   bool fileMustExist = false;
   // The window the dialog belongs to (0: none): it opens centred over it.

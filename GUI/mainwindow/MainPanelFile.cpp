@@ -139,6 +139,8 @@ std::string MainPanel::chooseLinkFile(const char* title, int mode, const std::st
   ZamFileBrowser browser(getDisplay(), getSystemView(), start.c_str(), 2, patterns, descriptions);
   browser.setTitle(title);
   browser.setMode(mode);
+  // A name typed without its extension is asked about, and answered, with it.
+  browser.setDefaultExtension(kLinkExtension + 1);
   if (!browser.get()) return "";
   const char* chosen = browser.getPathName();
   return chosen != nullptr ? chosen : "";

@@ -6,6 +6,7 @@
 #include "GUI/MainWindow.h"
 #include "model/Link.h"
 #include "GUI/NamedLink.h"
+#include "platform/FileSystem.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 
 #include <filesystem>
@@ -33,6 +34,12 @@ struct MainPanelFileTest : ::testing::Test {
   MainWindow w;
   ScratchDirectory files;
   std::string path(const char* name) const { return files.file(name); }
+  // The toolkit's questions asked so far (the replace question of the file chooser).
+  static std::size_t questions() {
+    std::size_t count = 0;
+    for (const ZamModalScript::Opened& opened : ZamModalScript::opened()) count += opened.name == "Message" ? 1 : 0;
+    return count;
+  }
   std::size_t opened(const char* title) const {
     std::size_t count = 0;
     for (const std::string& shown : GuiDisplay::openedTitles()) count += shown == title ? 1 : 0;
@@ -91,6 +98,35 @@ TEST_F(MainPanelFileTest, SaveAndSaveAsEndWhenTheUserKeepsTheOldName) {
   EXPECT_EQ(opened("Enregistrer la liaison"), 3u);
   EXPECT_TRUE(std::filesystem::exists(path("c.lsn")));
   EXPECT_FALSE(std::filesystem::exists(path("a.lsn")));
+}
+
+// A name typed without ".lsn" is the file with it: the replace question is asked once, for
+// that file, and a refusal leaves it as it was.
+TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingTheFileWithIt) {
+  const char name[] = "N\xEEmes-Hano\xEF";
+  const std::string file = files.write(plat::toSystemPath(std::string(name) + ".lsn"), "the previous file\n");
+  w.panel->setLink(emptyLinkNamed(name));
+  std::string asked;
+  ZamModalScript::pushFileName(path(name));
+  ZamModalScript::pushCancel([&](ZamView* view) {  // keep the file
+    asked = plat::windowSystem().title(view->getSystemView());
+  });
+  ZamModalScript::pushCancel();  // and give up
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(asked, "Message");
+  EXPECT_EQ(contents(file), "the previous file\n");
+  EXPECT_EQ(questions(), 1u);
+
+  ZamModalScript::pushFileName(path(name));
+  ZamModalScript::pushApply();  // replace it
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(questions(), 2u);
+  EXPECT_STREQ(w.panel->getTitle(), "Halvane - N\xEEmes-Hano\xEF.lsn");
+  Link back;
+  ASSERT_EQ(back.load(path(name) + ".lsn"), kLinkOk);
+  EXPECT_EQ(back.displayName().str(), name);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), std::filesystem::directory_iterator()), 1)
+      << "a file was written under the name as typed";
 }
 
 TEST_F(MainPanelFileTest, AFailedSaveKeepsTheOldFileAndTellsWhy) {

@@ -113,6 +113,7 @@ const char* ZamSystemFileDialog::run(const char* directory, const char* pattern)
   if (initialFile_.size() < kBufferSize) request.initialName = initialFile_;
   request.overwritePrompt = (flags_ & kOverwritePrompt) != 0;
   request.fileMustExist = (flags_ & kFileMustExist) != 0;
+  request.defaultExtension = defaultExtension_;
   request.owner = ownerWindow_;
   // Whatever the dialog does, the process stays where it was.
   std::string current = plat::currentDirectory();

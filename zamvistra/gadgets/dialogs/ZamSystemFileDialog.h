@@ -32,6 +32,8 @@ class ZamSystemFileDialog {
   void setMode(int mode);
   void setFilterIndex(int index) { filterIndex_ = index; }
   void setInitialFile(const char* text) { initialFile_ = text ? text : ""; }
+  // The extension ("lsn") a name saved without one gets; none: the name as typed.
+  void setDefaultExtension(const char* text) { defaultExtension_ = text ? text : ""; }
   // Lists of zero-terminated strings ended by one more zero.
   void setPatterns(const std::string& list);
   void setDescriptions(const std::string& list);
@@ -66,6 +68,7 @@ class ZamSystemFileDialog {
   std::uint32_t flags_ = kPathMustExist | kFileMustExist;
   std::string title_;
   std::string initialFile_;
+  std::string defaultExtension_;
   int filterIndex_ = 0;
   std::string patterns_;
   std::string descriptions_;

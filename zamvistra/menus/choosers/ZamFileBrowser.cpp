@@ -160,6 +160,7 @@ bool ZamFileBrowser::runSystemDialog() {
     titleChanged_ = false;
   }
   system_->setMode(mode_);
+  system_->setDefaultExtension(defaultExtension_.c_str());
   system_->setFilterIndex(filterIndex_);
   system_->setInitialFile(directory_.getFileName());
   finish(system_->run(directory_.getDirectory(), nullptr));
@@ -181,6 +182,7 @@ bool ZamFileBrowser::runToolkitDialog() {
     titleChanged_ = false;
   }
   chooser_->setMode(mode_);
+  chooser_->setDefaultExtension(defaultExtension_.c_str());
   chooser_->setDirectory(directory_.getDirectory(), false);
   chooser_->setFileText(directory_.getFileName());
   chooser_->readDirectory();

@@ -43,6 +43,8 @@ class ZamFileBrowser {
   void setDirectory(const char* path);
   void setCustomPattern(const char* text);
   void setTextFieldFlag(int value) { textFieldFlag_ = value; }
+  // The extension ("lsn") a name saved without one gets; none: the name as typed.
+  void setDefaultExtension(const char* text) { defaultExtension_ = text ? text : ""; }
 
   // Runs the dialog; true when a file was chosen.
   virtual bool get();
@@ -86,6 +88,7 @@ class ZamFileBrowser {
   bool hasTitle_ = false;
   bool titleChanged_ = true;
   std::string customPattern_;
+  std::string defaultExtension_;
   bool customPatternChanged_ = false;
   bool canceled_ = true;
   int mode_ = kOpen;

@@ -39,6 +39,7 @@ std::optional<std::string> ZamFileDialogHook::run(const plat::FileDialogRequest&
   chooser.setFilters(int(patterns.size()), patternTexts.data(), descriptions.data());
   chooser.setFilterIndex(request.filterIndex);
   chooser.setMode(request.save ? ZamFileSelector::kSave : ZamFileSelector::kOpen);
+  chooser.setDefaultExtension(request.defaultExtension.c_str());
   if (!request.title.empty()) chooser.setTitle(request.title.c_str());
   chooser.readDirectory();
   chooser.setFileText(request.initialName.c_str());

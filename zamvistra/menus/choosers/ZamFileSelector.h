@@ -5,7 +5,7 @@
 // pattern and answers the chosen path. A name typed into the file text is
 // taken inside the current directory; ".." and absolute names lead where
 // they say, a directory's name enters it, and a save over an existing file
-// is asked about first. The process's current directory never changes.
+// is asked about first (the name with the default extension it gets). The process's current directory never changes.
 // The chooser is never made smaller than its panel was drawn (less the
 // file-type row while that is hidden).
 #pragma once
@@ -53,6 +53,9 @@ class ZamFileSelector : public ZamDialog {
   // The directory part of the path becomes current.
   void setDirectory(const char* path, bool reread);
   void setMode(int mode) { mode_ = mode; }
+  // The extension ("lsn") that a name saved without one gets, before the chooser asks
+  // about replacing it; none: the name as typed.
+  void setDefaultExtension(const char* text) { defaultExtension_ = text ? text : ""; }
   int getMode() const { return mode_; }
 
   // Runs the dialog: the chosen path (valid until the next call), or null
@@ -98,6 +101,7 @@ class ZamFileSelector : public ZamDialog {
   std::string directory_;
   std::string pattern_ = "*.*";
   std::string answer_;
+  std::string defaultExtension_;
   int mode_ = kOpen;
   std::int32_t textFieldFlag_ = 1;
   bool fileTypeShown_ = true;

@@ -5,6 +5,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamPathName.h"
+#include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -195,6 +196,9 @@ bool ZamFileSelector::acceptFileText() {
     badDirectory(directory);
     return false;
   }
+  // The question and the answer are for the file that will be written.
+  if (mode_ == kSave && !defaultExtension_.empty() && name.find('.') == std::string::npos)
+    path += "." + defaultExtension_;
   ZamPathName full;
   full.setString(path.c_str());
   full.normalize();
@@ -214,5 +218,7 @@ bool ZamFileSelector::confirmOverwrite(const std::string& path) {
   std::size_t mark = message.find("%s");
   if (mark != std::string::npos) message.replace(mark, 2, lastPart(path));
   ZamIMessageDialog question(getDisplay(), message.c_str(), nullptr, true, getSystemView());
+  // Asked over the chooser, where the user looks.
+  question.moveToView(this, ZamCenter, 0, 0, true);
   return question.get(0, 0);
 }

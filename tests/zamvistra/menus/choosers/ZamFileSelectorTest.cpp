@@ -4,7 +4,9 @@
 #include "platform/ScratchDirectory.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/gadgets/DialogPanel.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
@@ -204,6 +206,42 @@ TEST(ZamFileSelectorTest, OpeningWantsAnExistingFileSavingAsksBeforeReplacingOne
   // Nothing was written or removed.
   EXPECT_FALSE(std::filesystem::exists(tree.path("new.lsn")));
   EXPECT_TRUE(std::filesystem::exists(tree.path("brest.lsn")));
+}
+
+// A name saved without its extension is the name with the default one: the question is
+// asked once, for that file, in the program's language, over the chooser; the answer is
+// that file.
+TEST(ZamFileSelectorTest, SavingANameWithoutItsExtensionAsksAboutTheFileWithIt) {
+  DialogDisplay d;
+  SelectedLinkTree tree;
+  d.display->setCurrentLanguage(ZamGetSymbol("french", 1));
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  chooser.setMode(ZamFileSelector::kSave);
+  chooser.setDefaultExtension("lsn");
+  chooser.move(40, 30);
+  std::string asked;
+  plat::Box question{}, over{};
+  ZamModalScript::pushFileName("paris");
+  ZamModalScript::pushCancel([&](ZamView* view) {
+    auto* text = dynamic_cast<ZamMessageLabel*>(dynamic_cast<ZamGadgetContainer*>(view)->getObject("title"));
+    asked = text ? text->getLabel() : "";
+    question = plat::windowSystem().screenRect(view->getSystemView());
+    over = plat::windowSystem().screenRect(chooser.getSystemView());
+  });
+  ZamModalScript::pushFileName("brest.txt");
+  EXPECT_EQ(std::string(chooser.get()), tree.path("brest.txt"));
+  EXPECT_EQ(asked, "paris.lsn existe d\xE9j\xE0. Le remplacer ?");
+  EXPECT_NEAR((question.left + question.right) / 2, (over.left + over.right) / 2, 1);
+  EXPECT_NEAR((question.top + question.bottom) / 2, (over.top + over.bottom) / 2, 1);
+  ZamModalScript::pushFileName("paris");
+  ZamModalScript::pushApply();
+  EXPECT_EQ(std::string(chooser.get()), tree.path("paris.lsn"));
+  ZamModalScript::pushFileName("nouveau");
+  EXPECT_EQ(std::string(chooser.get()), tree.path("nouveau.lsn"));
+  std::size_t questions = 0;
+  for (const ZamModalScript::Opened& opened : ZamModalScript::opened()) questions += opened.name == "Message";
+  EXPECT_EQ(questions, 2u);
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
 }
 
 TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
