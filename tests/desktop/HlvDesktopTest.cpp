@@ -11,7 +11,9 @@
 // the mouse and with Alt and a letter: the catalogue editors, each moved, resized, given a
 // value out of range and a real change that is kept on disk and seen again; the help, the
 // about box and the settings; a link opened, a file that is no link refused, a link saved
-// under a new name, opened again and deleted.
+// under a new name, opened again and deleted. A French user's link saved under a name typed
+// with dead keys and without its extension, asked about in French when saved so again,
+// listed in the Open box and opened again.
 #include "XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
+
+#include "DeadKeys.h"
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +139,10 @@ const plat::Box kAboutLogo{106, 14, 280, 60};
 const plat::Box kAboutText{20, 98, 360, 118};
 // In the main window: the link's name.
 const plat::Box kLinkName{20, 79, 230, 95};
+// In the file chooser: the first row of its file list, and a point of that row right of
+// its name.
+const plat::Point kFirstFile{222, 88};
+const plat::Point kFirstFileEnd{310, 88};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -1097,6 +1105,115 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
       kStepMs))
       << "the window still names a file; shown:" << shownTitles();
   EXPECT_TRUE(fs::exists(liaisons / "exemple.lsn")) << "the first file went too";
+  quitCleanly();
+}
+
+// A French user on a French desktop (LANG=fr_FR.UTF-8, dead keys) saves a link under the
+// name "N\xEEmes-Hano\xEF", typed without ".lsn": the file takes the system's name of it.
+// Saved so once more, the chooser asks once, in French, over itself, whether to replace
+// the file with the extension. A name that no file has is refused in French. The Open box
+// lists the file, and the link is opened again from its row.
+TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  // Before the program connects: it reads the keyboard map as changed.
+  static DeadKeys keys(desktop().display());
+  ASSERT_TRUE(keys.ready()) << "the test server's keyboard map has no free key codes";
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
+                             {"LANG=fr_FR.UTF-8", "LC_ALL="});
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const std::string name = "N\xEEmes-Hano\xEF";  // Latin-1, as the titles show it
+  const fs::path onDisk = liaisons / "N\xC3\xAEmes-Hano\xC3\xAF.lsn";
+  const auto typeName = [&] {
+    desktop().type(liaisons.string() + "/N");
+    keys.type(XK_dead_circumflex);
+    keys.type(XK_i);
+    desktop().type("mes-Hano");
+    keys.type(XK_dead_diaeresis);
+    keys.type(XK_i);
+  };
+
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "exemple.lsn").string());
+  desktop().key(XK_Return);
+  main = waitForWindow("Halvane - exemple.lsn");
+  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
+
+  // Saved as the accented name, typed without its extension; the link takes the name.
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kSaveAsEntry));
+  std::optional<XDesktop::Shown> chooser = waitForWindow("Enregistrer la liaison");
+  ASSERT_TRUE(chooser) << "no file browser; shown:" << shownTitles();
+  typeName();
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitForWindow("Nom de la liaison")) << "no question on the link's name; shown:" << shownTitles();
+  desktop().key(XK_Return);
+  main = waitForWindow("Halvane - " + name + ".lsn");
+  ASSERT_TRUE(main) << "the title names no file " << name << ".lsn; shown:" << shownTitles();
+  ASSERT_TRUE(fs::exists(onDisk)) << "no file under the system's name of " << name << ".lsn";
+  EXPECT_EQ(std::distance(fs::directory_iterator(liaisons), fs::directory_iterator()), 2)
+      << "another file than " << name << ".lsn was written";
+  const std::string saved = fileText(onDisk);
+
+  // Saved so again: one question, in French, centred over the chooser; Return replaces.
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kSaveAsEntry));
+  chooser = waitForWindow("Enregistrer la liaison");
+  ASSERT_TRUE(chooser) << "no file browser; shown:" << shownTitles();
+  typeName();
+  desktop().key(XK_Return);
+  std::optional<XDesktop::Shown> question = waitForWindow("Message");
+  ASSERT_TRUE(question) << "saving over " << name << ".lsn asked nothing; shown:" << shownTitles();
+  shot("replace-question");
+  const plat::Point questionCentre{(question->client.left + question->client.right) / 2,
+                                   (question->client.top + question->client.bottom) / 2};
+  const plat::Point chooserCentre{(chooser->client.left + chooser->client.right) / 2,
+                                  (chooser->client.top + chooser->client.bottom) / 2};
+  EXPECT_NEAR(questionCentre.x, chooserCentre.x, 2) << "the question is not over the chooser";
+  EXPECT_NEAR(questionCentre.y, chooserCentre.y, 2) << "the question is not over the chooser";
+  EXPECT_EQ(shownTitles().find("&"), std::string::npos) << "a raw message key in a title:" << shownTitles();
+  desktop().key(XK_Return);
+  main = waitForWindow("Halvane - " + name + ".lsn");
+  ASSERT_TRUE(main) << "no way back to the main window; shown:" << shownTitles();
+  EXPECT_FALSE(desktop().findWindow("Message")) << "asked twice";
+  EXPECT_EQ(fileText(onDisk), saved);
+
+  // Closed, then looked for in the Open box: a name no file has is refused in French...
+  desktop().key(XK_f, {XK_Alt_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs)) << "Alt+F dropped nothing";
+  desktop().key(XK_f);
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        main = waitForWindow("Halvane", 0);
+        return main && main->title == "Halvane";
+      },
+      kStepMs))
+      << "the link was not closed; shown:" << shownTitles();
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
+  chooser = waitForWindow("Ouvrir un fichier de liaison");
+  ASSERT_TRUE(chooser) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "absente").string());
+  desktop().key(XK_Return);
+  std::optional<XDesktop::Shown> refusal = waitForWindow("Erreur");
+  ASSERT_TRUE(refusal) << "the missing file was not refused in French; shown:" << shownTitles();
+  EXPECT_EQ(refusal->title, "Erreur");
+  shot("open-missing-file");
+  desktop().key(XK_Return);
+  ASSERT_TRUE(waitUntilGone("Erreur"));
+  // ... and the file's row, the first of the list, opens the link again.
+  chooser = waitForWindow("Ouvrir un fichier de liaison");
+  ASSERT_TRUE(chooser) << "the chooser did not get the keyboard back; shown:" << shownTitles();
+  clickIn(*chooser, kFirstFile);
+  const plat::Point row = at(*chooser, kFirstFileEnd);
+  EXPECT_TRUE(XDesktop::waitFor([&] { return desktop().pixel(row.x, row.y) != kWhite; }, kStepMs))
+      << "the first row of the file list was not chosen";
+  shot("open-accented-listed");
+  desktop().key(XK_Return);
+  main = waitForWindow("Halvane - " + name + ".lsn");
+  ASSERT_TRUE(main) << "the listed file was not opened; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*main, kLinkName)); }, kStepMs)) << "the link's name is blank";
+  shot("reopened-accented");
   quitCleanly();
 }
 

@@ -22,6 +22,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "DeadKeys.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <functional>
@@ -30,48 +32,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The keys of a French keyboard that the test server's US map lacks, put on
-// key codes the map leaves free.
-class DeadKeys {
- public:
-  explicit DeadKeys(Display* display) : display_(display) {
-    int first = 0, last = 0;
-    XDisplayKeycodes(display, &first, &last);
-    int perCode = 0;
-    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
-    std::vector<int> free;
-    for (int code = last; code >= first && free.size() < 3; --code) {
-      bool used = false;
-      for (int i = 0; i < perCode; ++i) used = used || map[(code - first) * perCode + i] != NoSymbol;
-      if (!used) free.push_back(code);
-    }
-    XFree(map);
-    const KeySym wanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key};
-    for (std::size_t i = 0; i < free.size(); ++i) {
-      KeySym both[2] = {wanted[i], wanted[i]};
-      XChangeKeyboardMapping(display, free[i], 2, both, 1);
-      codes_[wanted[i]] = KeyCode(free[i]);
-    }
-    XSync(display, False);
-  }
-  bool ready() const { return codes_.size() == 3; }
-  // Presses and releases the key of a symbol, with Shift held when asked.
-  void type(KeySym symbol, bool shifted = false) {
-    auto found = codes_.find(symbol);
-    KeyCode code = found != codes_.end() ? found->second : XKeysymToKeycode(display_, symbol);
-    KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
-    if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
-    XSync(display_, False);
-  }
-
- private:
-  Display* display_;
-  std::map<KeySym, KeyCode> codes_;
-};
 
 class TypingDesktop : public ::testing::Test {
  protected:
