@@ -1,10 +1,10 @@
 #pragma once
 
-#include "kernel/BruitLiaison.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/SautsMode.h"
+#include "kernel/noise/BruitLiaison.h"
 #include "kernel/parametresLiaison.h"
 #include "kernel/resultatsHoraires.h"
 

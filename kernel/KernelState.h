@@ -5,12 +5,12 @@
 // results; physics routines should stay pure functions of the values taken from here.
 // The state is large (about 1 MB): make it once per run on the heap (std::make_unique).
 
-#include "kernel/BruitAtmospherique.h"
 #include "kernel/data/cartesUsk.h"
 #include "kernel/data/grilleGeomCor.h"
 #include "kernel/data/grilleTerre.h"
 #include "kernel/data/tableRS.h"
 #include "kernel/descriptionAntenne.h"
+#include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/parametresLiaison.h"
 #include "kernel/resultatsHoraires.h"
 #include "kernel/resultatsMinutes.h"

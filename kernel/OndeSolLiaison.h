@@ -3,10 +3,10 @@
 // its values at any frequency, probability and hour, the search of its limit per probability
 // and hour, and its entry into the link's results.
 
-#include "kernel/BruitLiaison.h"
 #include "kernel/ChampOndeSol.h"
 #include "kernel/EtudeOndeSol.h"
 #include "kernel/LimiteOndeSol.h"
+#include "kernel/noise/BruitLiaison.h"
 #include "kernel/parametresLiaison.h"
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "kernel/calculLiaison.h"
 
-#include "kernel/BruitLiaison.h"
 #include "kernel/FortranFormat.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoChemins.h"
@@ -14,6 +13,7 @@
 #include "kernel/ionosphere/MemoMedianes.h"
 #include "kernel/lectureFichierEntree.h"
 #include "kernel/lissageMufLuf.h"
+#include "kernel/noise/BruitLiaison.h"
 #include "kernel/sortieRes.h"
 
 #include <algorithm>

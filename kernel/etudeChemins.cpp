@@ -1,7 +1,5 @@
 #include "kernel/etudeChemins.h"
 
-#include "kernel/BruitAtmospherique.h"
-#include "kernel/BruitLiaison.h"
 #include "kernel/CheminCiel.h"
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
@@ -12,6 +10,8 @@
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/TableModes.h"
+#include "kernel/noise/BruitAtmospherique.h"
+#include "kernel/noise/BruitLiaison.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "kernel/etudeFiabilite.h"
 
-#include "kernel/BruitLiaison.h"
 #include "kernel/CheminsFiabilite.h"
 #include "kernel/FiabiliteHoraire.h"
 #include "kernel/KernelState.h"
 #include "kernel/OndeSolLiaison.h"
+#include "kernel/noise/BruitLiaison.h"
 
 #include <memory>
 

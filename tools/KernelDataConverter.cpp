@@ -1,7 +1,7 @@
 #include "tools/KernelDataConverter.h"
 
-#include "kernel/NoiseFileLayout.h"
 #include "kernel/data/DataFileLayout.h"
+#include "kernel/noise/NoiseFileLayout.h"
 #include "tools/CoefficientFile.h"
 #include "tools/CorrectedGeomagneticTracer.h"
 #include "tools/DecileFactorTable.h"

@@ -9,7 +9,7 @@
 //    coefficients per set, highest power of log10 f first), give "nodp3223.bin".
 // The series of "no1m3223.bin" takes x = east longitude / 2 with the longitude in 0..2 pi.
 
-#include "kernel/NoiseFileLayout.h"
+#include "kernel/noise/NoiseFileLayout.h"
 #include "tools/CoefficientFile.h"
 
 namespace kerneldata {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/NoiseFileLayout.h"
+#include "kernel/noise/NoiseFileLayout.h"
 
 #include <string>
 

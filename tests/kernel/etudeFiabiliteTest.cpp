@@ -2,7 +2,7 @@
 
 #include "KernelDataFixture.h"
 
-#include "kernel/NoiseFileLayout.h"
+#include "kernel/noise/NoiseFileLayout.h"
 
 #include <gtest/gtest.h>
 

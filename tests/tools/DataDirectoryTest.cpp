@@ -4,14 +4,14 @@
 
 #include "DataDirectoryFixture.h"
 
-#include "kernel/BruitAtmospherique.h"
-#include "kernel/BruitRecepteur.h"
 #include "kernel/data/DataLoaders.h"
 #include "kernel/erreur.h"
 #include "kernel/geometry/ChampGeomagnetique.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
+#include "kernel/noise/BruitAtmospherique.h"
+#include "kernel/noise/BruitRecepteur.h"
 #include "tools/KernelDataConverter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "kernel/BruitRecepteur.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/noise/BruitRecepteur.h"
 
-#include "NoiseSourceFixture.h"
+#include "kernel/NoiseSourceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/BruitLiaison.h"
+#include "kernel/noise/BruitLiaison.h"
 
 #include "kernel/KernelConstants.h"
 #include "kernel/KernelState.h"

@@ -1,7 +1,7 @@
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/noise/BruitAtmospherique.h"
 
-#include "NoiseSourceFixture.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/NoiseSourceFixture.h"
 #include "kernel/erreur.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 // reliability studies ask again and again for the same few frequencies, every mode of an hour
 // starting from the same grid.
 
-#include "kernel/BruitAtmospherique.h"
-#include "kernel/BruitRecepteur.h"
+#include "kernel/noise/BruitAtmospherique.h"
+#include "kernel/noise/BruitRecepteur.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/noise/BruitAtmospherique.h"
 
 namespace kernel {
 

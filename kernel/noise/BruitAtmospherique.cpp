@@ -1,4 +1,4 @@
-#include "kernel/BruitAtmospherique.h"
+#include "kernel/noise/BruitAtmospherique.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "kernel/BruitLiaison.h"
+#include "kernel/noise/BruitLiaison.h"
 
-#include "NoiseSourceFixture.h"
 #include "kernel/KernelConstants.h"
+#include "kernel/NoiseSourceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/BruitRecepteur.h"
+#include "kernel/noise/BruitRecepteur.h"
 
 #include "kernel/KernelConstants.h"
 

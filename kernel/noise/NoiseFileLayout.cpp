@@ -1,4 +1,4 @@
-#include "kernel/NoiseFileLayout.h"
+#include "kernel/noise/NoiseFileLayout.h"
 
 #include "kernel/data/DataFileLayout.h"
 
