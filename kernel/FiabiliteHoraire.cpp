@@ -1,8 +1,8 @@
 #include "kernel/FiabiliteHoraire.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
+#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/resultatsHoraires.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "kernel/EtatEtude.h"
 #include "kernel/KernelState.h"
 #include "kernel/MemoChemins.h"
-#include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/TableModes.h"
+#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/noise/BruitLiaison.h"
 

@@ -3,7 +3,7 @@
 #include "kernel/CheminsFiabilite.h"
 #include "kernel/FiabiliteHoraire.h"
 #include "kernel/KernelState.h"
-#include "kernel/OndeSolLiaison.h"
+#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/noise/BruitLiaison.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "kernel/FiabiliteHoraire.h"
 
-#include "kernel/OndeSolLiaison.h"
 #include "kernel/TraceOutput.h"
+#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/resultatsHoraires.h"
 
 #include <gtest/gtest.h>

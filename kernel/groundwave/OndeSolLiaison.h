@@ -3,9 +3,9 @@
 // its values at any frequency, probability and hour, the search of its limit per probability
 // and hour, and its entry into the link's results.
 
-#include "kernel/ChampOndeSol.h"
-#include "kernel/EtudeOndeSol.h"
-#include "kernel/LimiteOndeSol.h"
+#include "kernel/groundwave/ChampOndeSol.h"
+#include "kernel/groundwave/EtudeOndeSol.h"
+#include "kernel/groundwave/LimiteOndeSol.h"
 #include "kernel/noise/BruitLiaison.h"
 #include "kernel/parametresLiaison.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/EtudeOndeSol.h"
+#include "kernel/groundwave/EtudeOndeSol.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kernel/AiryComplexe.h"
+#include "kernel/groundwave/AiryComplexe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/OndeSolLiaison.h"
+#include "kernel/groundwave/OndeSolLiaison.h"
 
 #include "kernel/KernelState.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/LimiteOndeSol.h"
+#include "kernel/groundwave/LimiteOndeSol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/ChampOndeSol.h"
+#include "kernel/groundwave/ChampOndeSol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kernel/RacinesOndeSol.h"
+#include "kernel/groundwave/RacinesOndeSol.h"
 
-#include "kernel/ChampOndeSol.h"
+#include "kernel/groundwave/ChampOndeSol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/ModuleComplexe.h"
+#include "kernel/groundwave/ModuleComplexe.h"
 
 #include <gtest/gtest.h>
 

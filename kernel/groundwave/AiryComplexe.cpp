@@ -1,6 +1,6 @@
-#include "kernel/AiryComplexe.h"
+#include "kernel/groundwave/AiryComplexe.h"
 
-#include "kernel/ModuleComplexe.h"
+#include "kernel/groundwave/ModuleComplexe.h"
 
 #include <cmath>
 

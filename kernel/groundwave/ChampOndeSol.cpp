@@ -1,7 +1,7 @@
-#include "kernel/ChampOndeSol.h"
+#include "kernel/groundwave/ChampOndeSol.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/RacinesOndeSol.h"
+#include "kernel/groundwave/RacinesOndeSol.h"
 
 #include <algorithm>
 #include <cmath>

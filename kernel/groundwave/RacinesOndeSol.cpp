@@ -1,8 +1,8 @@
-#include "kernel/RacinesOndeSol.h"
+#include "kernel/groundwave/RacinesOndeSol.h"
 
-#include "kernel/AiryComplexe.h"
 #include "kernel/KernelConstants.h"
-#include "kernel/ModuleComplexe.h"
+#include "kernel/groundwave/AiryComplexe.h"
+#include "kernel/groundwave/ModuleComplexe.h"
 
 #include <cmath>
 
