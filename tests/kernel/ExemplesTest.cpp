@@ -7,7 +7,7 @@
 // rewrite the expected files, whose diff is then reviewed with the change, and still compare a
 // second run with what they wrote.
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "KernelStateFixture.h"
 
-#include "CoefficientTextFixture.h"
+#include "kernel/data/CoefficientTextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Starts the real program (no shell) and checks what a caller reading its pipe sees.
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include <gtest/gtest.h>
 

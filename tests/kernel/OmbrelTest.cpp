@@ -1,6 +1,6 @@
 #include "kernel/Ombrel.h"
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 #include "RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>

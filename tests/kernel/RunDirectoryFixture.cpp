@@ -1,6 +1,6 @@
 #include "RunDirectoryFixture.h"
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Links computed whole with each of the memos their two studies share turned off in turn: the
 // results must be the same text, every digit, as with all of them.
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include "kernel/InputText.h"
 #include "kernel/KernelState.h"

@@ -1,6 +1,6 @@
 // The reliability study inside a whole run of the kernel, on the fixture data directory.
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include "kernel/noise/NoiseFileLayout.h"
 

@@ -1,7 +1,7 @@
 #include "kernel/Ombrel.h"
 
 #include "AntennaBlockFixture.h"
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 #include "RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>

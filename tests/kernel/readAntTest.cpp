@@ -1,7 +1,7 @@
 #include "kernel/readAnt.h"
 
 #include "AntennaBlockFixture.h"
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 #include "kernel/KernelConstants.h"
 #include "kernel/erreur.h"
 

@@ -1,6 +1,6 @@
 #include "kernel/sortieRes.h"
 
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 #include "kernel/KernelState.h"
 #include "kernel/erreur.h"
 

@@ -1,6 +1,6 @@
 #include "kernel/data/DataLoaders.h"
 
-#include "kernel/KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 #include "kernel/erreur.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "kernel/CoefficientTextFixture.h"
+#include "kernel/data/CoefficientTextFixture.h"
 
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/ionosphere/CarteIonospherique.h"

@@ -1,7 +1,7 @@
 #include "kernel/KernelConstants.h"
 #include "kernel/noise/BruitAtmospherique.h"
 
-#include "kernel/NoiseSourceFixture.h"
+#include "kernel/noise/NoiseSourceFixture.h"
 
 #include <gtest/gtest.h>
 

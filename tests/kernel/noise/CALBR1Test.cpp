@@ -1,7 +1,7 @@
 #include "kernel/noise/BruitAtmospherique.h"
 
 #include "kernel/KernelConstants.h"
-#include "kernel/NoiseSourceFixture.h"
+#include "kernel/noise/NoiseSourceFixture.h"
 #include "kernel/erreur.h"
 
 #include <gtest/gtest.h>

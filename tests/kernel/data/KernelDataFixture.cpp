@@ -1,4 +1,4 @@
-#include "KernelDataFixture.h"
+#include "kernel/data/KernelDataFixture.h"
 
 #include <gtest/gtest.h>
 

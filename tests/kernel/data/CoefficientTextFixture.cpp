@@ -1,4 +1,4 @@
-#include "CoefficientTextFixture.h"
+#include "kernel/data/CoefficientTextFixture.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "NoiseSourceFixture.h"
+#include "kernel/noise/NoiseSourceFixture.h"
 
 #include <gtest/gtest.h>
 
