@@ -2,7 +2,7 @@
 
 #include "kernel/PerteMode.h"
 #include "kernel/RechercheFrequence.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/geometry/GeometrieSaut.h"
 #include "kernel/geometry/PorteeSaut.h"
 #include "kernel/geometry/TableModes.h"

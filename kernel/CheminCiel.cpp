@@ -2,7 +2,7 @@
 
 #include "kernel/AntennaGain.h"
 #include "kernel/FrequencyGrid.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/MemoFrequence.h"
 #include "kernel/PerteMode.h"
 #include "kernel/ionosphere/EcranCoucheE.h"

@@ -2,7 +2,7 @@
 
 #include "kernel/CHEMIN.h"
 #include "kernel/CheminCiel.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/ionosphere/Absorption.h"
 #include "kernel/ionosphere/EcranCoucheE.h"

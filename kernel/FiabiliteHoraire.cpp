@@ -1,9 +1,9 @@
 #include "kernel/FiabiliteHoraire.h"
 
-#include "kernel/KernelConstants.h"
-#include "kernel/TraceOutput.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/TraceOutput.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
-#include "kernel/resultatsHoraires.h"
+#include "kernel/run/resultatsHoraires.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "kernel/FiabiliteHeure.h"
 #include "kernel/geometry/TableModes.h"
-#include "kernel/parametresLiaison.h"
+#include "kernel/run/parametresLiaison.h"
 
 #include <functional>
 

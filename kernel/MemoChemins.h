@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/ionosphere/Absorption.h"
 

@@ -2,9 +2,9 @@
 
 #include "kernel/CheminCiel.h"
 #include "kernel/EtatEtude.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/MemoChemins.h"
-#include "kernel/TraceOutput.h"
+#include "kernel/run/TraceOutput.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/GeometrieMode.h"

@@ -2,7 +2,7 @@
 
 #include "kernel/CheminsFiabilite.h"
 #include "kernel/FiabiliteHoraire.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/noise/BruitLiaison.h"
 

@@ -1,8 +1,8 @@
 #include "kernel/lectureAntennes.h"
 
-#include "kernel/KernelState.h"
-#include "kernel/TraceOutput.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
+#include "kernel/run/erreur.h"
 #include "kernel/readAnt.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "kernel/lectureFichierEntree.h"
 
 #include "kernel/FortranFormat.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 namespace kernel {
 

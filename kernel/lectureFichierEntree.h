@@ -4,7 +4,7 @@
 // raises the input's code through erreur and nothing of the link is kept.
 
 #include "kernel/InputText.h"
-#include "kernel/parametresLiaison.h"
+#include "kernel/run/parametresLiaison.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Smoothing and consistency of the MUF/LUF curves of a link.
 
-#include "kernel/resultatsHoraires.h"
-#include "kernel/resultatsMinutes.h"
+#include "kernel/run/resultatsHoraires.h"
+#include "kernel/run/resultatsMinutes.h"
 
 namespace kernel {
 

@@ -1,8 +1,8 @@
 #include "kernel/readAnt.h"
 
 #include "kernel/FortranFormat.h"
-#include "kernel/KernelConstants.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kernel/sortieRes.h"
 
 #include "kernel/FortranFormat.h"
-#include "kernel/KernelState.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/erreur.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "kernel/data/DataLoaders.h"
 
-#include "kernel/erreur.h"
-#include "kernel/setup.h"
+#include "kernel/run/erreur.h"
+#include "kernel/run/setup.h"
 
 #include <cmath>
 #include <fstream>

@@ -2,7 +2,7 @@
 // Bringing angles back into one turn, as every map and grid of the kernel is
 // indexed with east longitudes from 0.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 namespace kernel {
 

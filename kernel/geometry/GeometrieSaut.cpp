@@ -1,6 +1,6 @@
 #include "kernel/geometry/GeometrieSaut.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "kernel/groundwave/ChampOndeSol.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/groundwave/RacinesOndeSol.h"
 
 #include <algorithm>

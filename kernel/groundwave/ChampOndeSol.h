@@ -3,7 +3,7 @@
 // ground, vertical polarisation, both antennas on the ground. Near the transmitter the flat-
 // Earth field with a first curvature correction holds; further out the residue series.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <complex>
 

@@ -3,8 +3,8 @@
 // the link's results, as the best mode of a frequency or as a MUF/LUF candidate.
 
 #include "kernel/EtatEtude.h"
-#include "kernel/KernelConstants.h"
-#include "kernel/resultatsHoraires.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/resultatsHoraires.h"
 
 #include <functional>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "kernel/groundwave/OndeSolLiaison.h"
 
 #include "kernel/AntennaGain.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/MemoFrequence.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "kernel/groundwave/EtudeOndeSol.h"
 #include "kernel/groundwave/LimiteOndeSol.h"
 #include "kernel/noise/BruitLiaison.h"
-#include "kernel/parametresLiaison.h"
+#include "kernel/run/parametresLiaison.h"
 
 #include <functional>
 #include <memory>

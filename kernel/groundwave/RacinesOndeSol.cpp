@@ -1,6 +1,6 @@
 #include "kernel/groundwave/RacinesOndeSol.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/groundwave/AiryComplexe.h"
 #include "kernel/groundwave/ModuleComplexe.h"
 

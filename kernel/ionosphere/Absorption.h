@@ -3,7 +3,7 @@
 // (with the winter anomaly of high latitudes) and the high-latitude
 // (auroral) absorption, summed over the mode's absorption points.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/data/grilleGeomCor.h"
 #include "kernel/geometry/GeometrieMode.h"
 

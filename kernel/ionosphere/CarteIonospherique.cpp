@@ -1,6 +1,6 @@
 #include "kernel/ionosphere/CarteIonospherique.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <algorithm>
 #include <array>

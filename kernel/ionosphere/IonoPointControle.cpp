@@ -1,7 +1,7 @@
 #include "kernel/ionosphere/IonoPointControle.h"
 
 #include "kernel/AntennaGain.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
 #include "kernel/ionosphere/CoucheE.h"

@@ -3,7 +3,7 @@
 // probability the layer's critical frequency and the point's limiting
 // (operational) frequency, and the mode's MUF, the smallest of its points.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 
 #include <vector>

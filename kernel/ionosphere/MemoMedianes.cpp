@@ -1,6 +1,6 @@
 #include "kernel/ionosphere/MemoMedianes.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/MemoFrequence.h"
 
 namespace kernel {

@@ -1,10 +1,10 @@
 #include "kernel/noise/BruitLiaison.h"
 
-#include "kernel/KernelConstants.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/MemoCroissant.h"
 #include "kernel/MemoFrequence.h"
-#include "kernel/parametresLiaison.h"
+#include "kernel/run/parametresLiaison.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "kernel/noise/BruitAtmospherique.h"
 
 #include "kernel/data/DataFileLayout.h"
-#include "kernel/erreur.h"
-#include "kernel/setup.h"
+#include "kernel/run/erreur.h"
+#include "kernel/run/setup.h"
 
 #include <cstdint>
 #include <fstream>

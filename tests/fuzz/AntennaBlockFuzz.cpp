@@ -2,7 +2,7 @@
 // kind, the link's length and direction; the rest is the block.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/readAnt.h"
 
 #include <sstream>

@@ -11,7 +11,7 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "kernel/InputText.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"

@@ -2,7 +2,7 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "kernel/InputText.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/lectureFichierEntree.h"
 
 #include <sstream>

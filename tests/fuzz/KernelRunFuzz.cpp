@@ -5,7 +5,7 @@
 // not, ends with its end record.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,8 +1,8 @@
 // The kernel's settings file ("noyauPath=", with "$NAME" taken from the environment).
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/erreur.h"
-#include "kernel/setup.h"
+#include "kernel/run/erreur.h"
+#include "kernel/run/setup.h"
 
 HLV_FUZZ_TARGET(KernelSettings) {
   static fuzz::ScratchFile file(".ini");

@@ -1,7 +1,7 @@
 #include "kernel/CHEMIN.h"
 
-#include "kernel/KernelConstants.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/erreur.h"
 #include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>

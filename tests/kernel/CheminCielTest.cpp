@@ -1,7 +1,7 @@
-#include "KernelStateFixture.h"
+#include "kernel/run/KernelStateFixture.h"
 
 #include "kernel/CheminCiel.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>

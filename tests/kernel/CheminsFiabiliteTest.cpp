@@ -1,8 +1,8 @@
-#include "KernelStateFixture.h"
+#include "kernel/run/KernelStateFixture.h"
 
 #include "kernel/CheminCiel.h"
 #include "kernel/CheminsFiabilite.h"
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
 
 #include <gtest/gtest.h>

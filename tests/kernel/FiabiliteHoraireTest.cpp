@@ -1,8 +1,8 @@
 #include "kernel/FiabiliteHoraire.h"
 
-#include "kernel/TraceOutput.h"
+#include "kernel/run/TraceOutput.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
-#include "kernel/resultatsHoraires.h"
+#include "kernel/run/resultatsHoraires.h"
 
 #include <gtest/gtest.h>
 

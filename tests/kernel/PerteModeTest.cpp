@@ -1,6 +1,6 @@
 #include "kernel/PerteMode.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/ReflexionSol.h"
 
 #include <gtest/gtest.h>

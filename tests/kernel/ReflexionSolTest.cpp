@@ -1,5 +1,5 @@
 #include "kernel/ReflexionSol.h"
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

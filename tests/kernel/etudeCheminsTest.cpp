@@ -1,7 +1,7 @@
-#include "KernelStateFixture.h"
+#include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/KernelState.h"
-#include "kernel/TraceOutput.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
 #include "kernel/etudeChemins.h"
 #include "kernel/geometry/GrandCercle.h"
 

@@ -1,8 +1,8 @@
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
 #include "AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
-#include "RunDirectoryFixture.h"
+#include "kernel/run/RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>
 

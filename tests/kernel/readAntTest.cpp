@@ -2,8 +2,8 @@
 
 #include "AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
-#include "kernel/KernelConstants.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ AntennaBlock blockFor(bool emission, bool measured, double angle_rad = 0.0, doub
   return block;
 }
 
-std::unique_ptr<descriptionAntenne> read(const std::vector<std::string>& lines, const AntennaBlock& block) {
+std::unique_ptr<descriptionAntenne> readBlock(const std::vector<std::string>& lines, const AntennaBlock& block) {
   std::istringstream in(testfiles::joinLines(lines));
   InputText text(in, "stdin");
   auto antenne = std::make_unique<descriptionAntenne>();
@@ -42,7 +42,7 @@ std::unique_ptr<descriptionAntenne> read(const std::vector<std::string>& lines, 
 }
 
 TEST(ReadAntTest, MeasuredDiagramIsReducedToTheLinkDirection) {
-  auto a = read(measuredBlock(), blockFor(true, true, 45.0 * kPi / 180.0));
+  auto a = readBlock(measuredBlock(), blockFor(true, true, 45.0 * kPi / 180.0));
   EXPECT_EQ(a->nombreFrequences, 3);
   EXPECT_EQ(a->nombreElevations, 3);
   EXPECT_EQ(a->nombreDirections, 1);
@@ -54,12 +54,12 @@ TEST(ReadAntTest, MeasuredDiagramIsReducedToTheLinkDirection) {
 }
 
 TEST(ReadAntTest, LongLinksCarryTheOppositeDirectionToo) {
-  auto a = read(measuredBlock(), blockFor(true, true, 45.0 * kPi / 180.0, 12000.0));
+  auto a = readBlock(measuredBlock(), blockFor(true, true, 45.0 * kPi / 180.0, 12000.0));
   ASSERT_EQ(a->nombreDirections, 2);
   // The opposite direction, -135 degrees, lies halfway between -180 (j = 0) and -90 (j = 1).
   EXPECT_NEAR(a->gain_db[1][1][2], (gainOf(1, 0, 2) + gainOf(1, 1, 2)) / 2.0, 1e-4);
   // At the diagram's last azimuth exactly, its gains.
-  a = read(measuredBlock(), blockFor(true, true, kPi, 1000.0));
+  a = readBlock(measuredBlock(), blockFor(true, true, kPi, 1000.0));
   EXPECT_NEAR(a->gain_db[2][0][1], gainOf(2, 4, 1), 1e-4);
 }
 
@@ -74,7 +74,7 @@ TEST(ReadAntTest, SingleAzimuthAppliesEverywhereAndOutsideDirectionsGetNoGain) {
                                     "#32",
                                     gainLine(5.0, 0.0, {-99.9, 7.5}),
                                     "#92"};
-  auto a = read(lines, blockFor(false, true, -2.0));
+  auto a = readBlock(lines, blockFor(false, true, -2.0));
   EXPECT_EQ(a->nombreFrequences, 1);
   EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kReadBackToleranceDb);
   EXPECT_NEAR(a->gain_db[0][0][1], 7.5, kReadBackToleranceDb);
@@ -90,7 +90,7 @@ TEST(ReadAntTest, SingleAzimuthAppliesEverywhereAndOutsideDirectionsGetNoGain) {
            gainLine(5.0, 0.0, {3.0}),
            gainLine(5.0, 90.0, {4.0}),
            "#99"};
-  a = read(lines, blockFor(true, true, -30.0 * kPi / 180.0));
+  a = readBlock(lines, blockFor(true, true, -30.0 * kPi / 180.0));
   EXPECT_NEAR(a->gain_db[0][0][0], -99.9, kReadBackToleranceDb);
 }
 
@@ -100,9 +100,9 @@ TEST(ReadAntTest, ADiagramFromZeroToAFullTurnCoversTheDirectionsWestOfItsReferen
       "#20", "S001", "M", "#21", " 5.0  5.0  1.0", "   0.0  360.0   90.0", "10.0 10.0 10.0", "#22"};
   for (int j = 0; j < 5; ++j) lines.push_back(gainLine(5.0, 90.0 * j, {1.0 + j}));
   lines.push_back("#99");
-  auto a = read(lines, blockFor(true, true, -90.0 * kPi / 180.0));
+  auto a = readBlock(lines, blockFor(true, true, -90.0 * kPi / 180.0));
   EXPECT_NEAR(a->gain_db[0][0][0], 4.0, 1e-4);
-  a = read(lines, blockFor(true, true, -135.0 * kPi / 180.0));
+  a = readBlock(lines, blockFor(true, true, -135.0 * kPi / 180.0));
   EXPECT_NEAR(a->gain_db[0][0][0], 3.5, 1e-4);
 }
 
@@ -112,7 +112,7 @@ TEST(ReadAntTest, GridValuesAreComparedWithinAFractionOfTheStep) {
       "#20", "S001", "M", "#21", " 2.1  2.3  0.1", "   0.0    0.0    0.0", "10.0 10.0  1.0", "#22"};
   for (double f : {2.1, 2.2, 2.3}) lines.push_back(gainLine(f, 0.0, {1.0}));
   lines.push_back("#99");
-  auto a = read(lines, blockFor(true, true));
+  auto a = readBlock(lines, blockFor(true, true));
   EXPECT_EQ(a->nombreFrequences, 3);
   EXPECT_NEAR(a->gain_db[2][0][0], 1.0, kReadBackToleranceDb);
 }
@@ -129,7 +129,7 @@ TEST(ReadAntTest, DiagramFillingEveryGridToItsRoomIsRead) {
     }
   }
   lines.push_back("#99");
-  auto a = read(lines, blockFor(true, true));  // towards the receiver: azimuth 0, j = 9
+  auto a = readBlock(lines, blockFor(true, true));  // towards the receiver: azimuth 0, j = 9
   EXPECT_EQ(a->nombreFrequences, kMaxDiagramFrequencies);
   EXPECT_EQ(a->nombreElevations, kMaxDiagramElevations);
   EXPECT_NEAR(a->gain_db[29][0][18], 30.8, 1e-9);
@@ -137,7 +137,7 @@ TEST(ReadAntTest, DiagramFillingEveryGridToItsRoomIsRead) {
 }
 
 TEST(ReadAntTest, ItuAntennaKeepsItsGroundAndHeight) {
-  auto a = read(ituBlock(3), blockFor(false, false));
+  auto a = readBlock(ituBlock(3), blockFor(false, false));
   EXPECT_DOUBLE_EQ(a->conductivite_sm, 0.01);
   EXPECT_EQ(a->permittivite, 10);
   EXPECT_DOUBLE_EQ(a->hauteur, 5.5);
@@ -282,7 +282,7 @@ TEST(ReadAntTest, EveryBadBlockGivesItsCode) {
     lines.insert(lines.begin() + c.first, c.inserted.begin(), c.inserted.end());
     std::string outcome = "ok";
     try {
-      read(lines, blockFor(c.emission, c.measured));
+      readBlock(lines, blockFor(c.emission, c.measured));
     } catch (const KernelError& e) {
       outcome = e.routine() + " " + std::to_string(e.code()) + " " + e.message();
     }

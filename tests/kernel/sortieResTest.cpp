@@ -1,8 +1,8 @@
 #include "kernel/sortieRes.h"
 
 #include "kernel/data/KernelDataFixture.h"
-#include "kernel/KernelState.h"
-#include "kernel/erreur.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>
 

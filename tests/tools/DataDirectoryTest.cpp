@@ -5,7 +5,7 @@
 #include "DataDirectoryFixture.h"
 
 #include "kernel/data/DataLoaders.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/geometry/ChampGeomagnetique.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"

@@ -1,7 +1,7 @@
 #include "kernel/data/DataLoaders.h"
 
 #include "kernel/data/KernelDataFixture.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>
 

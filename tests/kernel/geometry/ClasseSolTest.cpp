@@ -1,6 +1,6 @@
 #include "kernel/geometry/ClasseSol.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

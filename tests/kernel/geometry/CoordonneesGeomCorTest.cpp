@@ -1,4 +1,4 @@
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/ionosphere/Absorption.h"
 

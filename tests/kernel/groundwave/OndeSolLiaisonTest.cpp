@@ -1,6 +1,6 @@
 #include "kernel/groundwave/OndeSolLiaison.h"
 
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 
 #include <gtest/gtest.h>
 

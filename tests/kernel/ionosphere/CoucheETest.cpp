@@ -1,6 +1,6 @@
 #include "kernel/ionosphere/CoucheE.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kernel/KernelStateFixture.h"
+#include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/ionosphere/CarteIonospherique.h"

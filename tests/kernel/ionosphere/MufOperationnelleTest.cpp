@@ -1,4 +1,4 @@
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/MufOperationnelle.h"
 

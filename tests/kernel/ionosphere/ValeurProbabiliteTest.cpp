@@ -1,4 +1,4 @@
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "kernel/noise/BruitLiaison.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/NoiseSourceFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/BruitRecepteur.h"
 
 #include "kernel/noise/NoiseSourceFixture.h"

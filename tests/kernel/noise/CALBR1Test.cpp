@@ -1,8 +1,8 @@
 #include "kernel/noise/BruitAtmospherique.h"
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/NoiseSourceFixture.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "kernel/data/KernelDataFixture.h"
 
 #include "kernel/InputText.h"
-#include "kernel/KernelState.h"
-#include "kernel/TraceOutput.h"
-#include "kernel/calculLiaison.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
+#include "kernel/run/calculLiaison.h"
 #include "kernel/data/DataLoaders.h"
 #include "kernel/lectureFichierEntree.h"
-#include "kernel/setup.h"
+#include "kernel/run/setup.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "kernel/data/tableRS.h"
 #include "kernel/descriptionAntenne.h"
 #include "kernel/noise/BruitAtmospherique.h"
-#include "kernel/parametresLiaison.h"
-#include "kernel/resultatsHoraires.h"
-#include "kernel/resultatsMinutes.h"
+#include "kernel/run/parametresLiaison.h"
+#include "kernel/run/resultatsHoraires.h"
+#include "kernel/run/resultatsMinutes.h"
 
 #include <ostream>
 #include <string>

@@ -3,7 +3,7 @@
 // of the MUF, a usable band on a medium path, the field strength against distance, and the
 // signal-to-noise ratio against the transmitter power.
 
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
 #include <gtest/gtest.h>
 

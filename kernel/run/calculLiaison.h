@@ -2,7 +2,7 @@
 // One link of the run: read it, prepare it, study it and write its results.
 
 #include "kernel/InputText.h"
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 #include "kernel/lectureAntennes.h"
 
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "kernel/setup.h"
+#include "kernel/run/setup.h"
 
 #include "kernel/FortranFormat.h"
 #include "kernel/InputText.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 #include <fstream>
 

@@ -1,5 +1,5 @@
 #include "platform/HugePages.h"
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
 #include <iostream>
 #include <string>

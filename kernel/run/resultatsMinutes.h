@@ -2,7 +2,7 @@
 // Smoothed MUF and LUF curves by probability slot (0-based) and minute of the day (0..1441);
 // only the minutes 0, step, 2 x step, ... are filled.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 namespace kernel {
 

@@ -1,4 +1,4 @@
-#include "KernelStateFixture.h"
+#include "kernel/run/KernelStateFixture.h"
 
 #include "kernel/data/CoefficientTextFixture.h"
 

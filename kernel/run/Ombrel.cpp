@@ -1,14 +1,14 @@
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
-#include "kernel/ErrorRecord.h"
+#include "kernel/run/ErrorRecord.h"
 #include "kernel/FortranFormat.h"
-#include "kernel/KernelState.h"
-#include "kernel/TraceOutput.h"
-#include "kernel/calculLiaison.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
+#include "kernel/run/calculLiaison.h"
 #include "kernel/data/DataLoaders.h"
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 #include "kernel/lectureFichierEntree.h"
-#include "kernel/setup.h"
+#include "kernel/run/setup.h"
 
 #include <cstddef>
 #include <cstdlib>

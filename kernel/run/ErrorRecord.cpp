@@ -1,7 +1,7 @@
-#include "kernel/ErrorRecord.h"
+#include "kernel/run/ErrorRecord.h"
 
 #include "kernel/FortranFormat.h"
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 namespace kernel {
 

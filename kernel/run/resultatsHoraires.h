@@ -3,7 +3,7 @@
 // Indices are 0-based: frequency slot f (link frequency f+1; slot nombreFrequences is the
 // extra one past the link's frequencies), probability slot p (input order), hour h (0..23).
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/ModeName.h"
 
 namespace kernel {

@@ -1,4 +1,4 @@
-#include "RunDirectoryFixture.h"
+#include "kernel/run/RunDirectoryFixture.h"
 
 #include "kernel/data/KernelDataFixture.h"
 

@@ -1,6 +1,6 @@
-#include "kernel/setup.h"
+#include "kernel/run/setup.h"
 
-#include "kernel/erreur.h"
+#include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Kernel states for path tests: a January link over the month's maps from the
 // public coefficient texts, and the data directory the build makes.
 
-#include "kernel/KernelState.h"
+#include "kernel/run/KernelState.h"
 
 #include <initializer_list>
 #include <memory>

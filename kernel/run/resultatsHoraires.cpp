@@ -1,4 +1,4 @@
-#include "kernel/resultatsHoraires.h"
+#include "kernel/run/resultatsHoraires.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "kernel/Ombrel.h"
+#include "kernel/run/Ombrel.h"
 
 #include "kernel/data/KernelDataFixture.h"
-#include "RunDirectoryFixture.h"
+#include "kernel/run/RunDirectoryFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Run parameters of one link, read from the input text and completed by the run sequence.
 
-#include "kernel/KernelConstants.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <string>
 
