@@ -3,7 +3,7 @@
 // without artificial ground plane, the constant-gain antenna and the
 // measured gain diagram.
 
-#include "kernel/descriptionAntenne.h"
+#include "kernel/text/descriptionAntenne.h"
 
 namespace kernel {
 

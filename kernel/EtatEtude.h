@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kernel/run/KernelConstants.h"
-#include "kernel/ModeName.h"
+#include "kernel/text/ModeName.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/GeometrieSaut.h"
 

@@ -1,6 +1,6 @@
 #include "kernel/run/ErrorRecord.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelConstants.h"
 
 namespace kernel {

@@ -9,7 +9,7 @@
 #include "kernel/data/grilleGeomCor.h"
 #include "kernel/data/grilleTerre.h"
 #include "kernel/data/tableRS.h"
-#include "kernel/descriptionAntenne.h"
+#include "kernel/text/descriptionAntenne.h"
 #include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/run/parametresLiaison.h"
 #include "kernel/run/resultatsHoraires.h"

@@ -1,6 +1,6 @@
 #include "kernel/run/TraceOutput.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/erreur.h"
 
 namespace kernel {

@@ -1,6 +1,6 @@
 #include "kernel/run/calculLiaison.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/MemoChemins.h"
 #include "kernel/run/TraceOutput.h"
@@ -11,10 +11,10 @@
 #include "kernel/geometry/GrandCercle.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/ionosphere/MemoMedianes.h"
-#include "kernel/lectureFichierEntree.h"
+#include "kernel/text/lectureFichierEntree.h"
 #include "kernel/lissageMufLuf.h"
 #include "kernel/noise/BruitLiaison.h"
-#include "kernel/sortieRes.h"
+#include "kernel/text/sortieRes.h"
 
 #include <algorithm>
 #include <fstream>

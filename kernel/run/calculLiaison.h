@@ -1,9 +1,9 @@
 #pragma once
 // One link of the run: read it, prepare it, study it and write its results.
 
-#include "kernel/InputText.h"
+#include "kernel/text/InputText.h"
 #include "kernel/run/Ombrel.h"
-#include "kernel/lectureAntennes.h"
+#include "kernel/text/lectureAntenne.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 // extra one past the link's frequencies), probability slot p (input order), hour h (0..23).
 
 #include "kernel/run/KernelConstants.h"
-#include "kernel/ModeName.h"
+#include "kernel/text/ModeName.h"
 
 namespace kernel {
 

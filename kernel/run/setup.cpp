@@ -1,7 +1,7 @@
 #include "kernel/run/setup.h"
 
-#include "kernel/FortranFormat.h"
-#include "kernel/InputText.h"
+#include "kernel/text/FortranFormat.h"
+#include "kernel/text/InputText.h"
 #include "kernel/run/erreur.h"
 
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "kernel/run/erreur.h"
-#include "kernel/readAnt.h"
+#include "kernel/text/readAnt.h"
 
 #include <sstream>
 

@@ -10,9 +10,9 @@
 // writes nothing at all.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/InputText.h"
+#include "kernel/text/InputText.h"
 #include "kernel/run/erreur.h"
-#include "kernel/lectureFichierEntree.h"
+#include "kernel/text/lectureFichierEntree.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
 #include "model/FrequencyPlan.h"

@@ -1,6 +1,6 @@
-#include "kernel/lectureFichierEntree.h"
+#include "kernel/text/lectureFichierEntree.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/erreur.h"
 
 namespace kernel {

@@ -1,9 +1,9 @@
-#include "kernel/readAnt.h"
+#include "kernel/text/readAnt.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
-#include "kernel/lectureFichierEntree.h"
+#include "kernel/text/lectureFichierEntree.h"
 
 #include <cmath>
 #include <vector>

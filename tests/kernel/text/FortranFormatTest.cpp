@@ -1,4 +1,4 @@
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/InputText.h"
+#include "kernel/text/InputText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "kernel/run/Ombrel.h"
 
-#include "AntennaBlockFixture.h"
+#include "kernel/text/AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/RunDirectoryFixture.h"
 

@@ -1,4 +1,4 @@
-#include "AntennaBlockFixture.h"
+#include "kernel/text/AntennaBlockFixture.h"
 
 #include <cstdio>
 

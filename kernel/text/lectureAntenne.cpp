@@ -1,9 +1,9 @@
-#include "kernel/lectureAntennes.h"
+#include "kernel/text/lectureAntenne.h"
 
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/run/erreur.h"
-#include "kernel/readAnt.h"
+#include "kernel/text/readAnt.h"
 
 #include <fstream>
 

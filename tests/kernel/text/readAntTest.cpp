@@ -1,6 +1,6 @@
-#include "kernel/readAnt.h"
+#include "kernel/text/readAnt.h"
 
-#include "AntennaBlockFixture.h"
+#include "kernel/text/AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"

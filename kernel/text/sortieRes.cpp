@@ -1,6 +1,6 @@
-#include "kernel/sortieRes.h"
+#include "kernel/text/sortieRes.h"
 
-#include "kernel/FortranFormat.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/run/erreur.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/sortieRes.h"
+#include "kernel/text/sortieRes.h"
 
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/KernelState.h"

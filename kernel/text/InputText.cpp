@@ -1,4 +1,4 @@
-#include "kernel/InputText.h"
+#include "kernel/text/InputText.h"
 
 #include <cctype>
 #include <charconv>

@@ -3,8 +3,8 @@
 // receiver): the head, then the measured diagram or the ITU-R antenna, checked with the
 // block's codes (base 1100 transmitter, 1200 receiver) and reduced to the link.
 
-#include "kernel/InputText.h"
-#include "kernel/descriptionAntenne.h"
+#include "kernel/text/InputText.h"
+#include "kernel/text/descriptionAntenne.h"
 
 #include <string>
 

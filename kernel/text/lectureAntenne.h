@@ -2,7 +2,7 @@
 // The antennas of a signal-to-noise link: the kind from its section, the block from the
 // antenna file or from the input text, and the reuse of the previous link's description.
 
-#include "kernel/InputText.h"
+#include "kernel/text/InputText.h"
 
 #include <string>
 
