@@ -1,7 +1,7 @@
 #include "kernel/CheminsFiabilite.h"
 
-#include "kernel/CHEMIN.h"
-#include "kernel/CheminCiel.h"
+#include "kernel/skywave/CHEMIN.h"
+#include "kernel/skywave/CheminCiel.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/ionosphere/Absorption.h"

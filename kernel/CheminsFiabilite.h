@@ -6,7 +6,7 @@
 // its paths and hours; then the MUF and LUF of a path at any probability of that hour.
 
 #include "kernel/FiabiliteHeure.h"
-#include "kernel/MemoChemins.h"
+#include "kernel/skywave/MemoChemins.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/TableModes.h"
 #include "kernel/noise/BruitLiaison.h"

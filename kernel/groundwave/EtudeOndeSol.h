@@ -2,7 +2,7 @@
 // The ground wave as path 0 of the path study: its values at a frequency and its entry into
 // the link's results, as the best mode of a frequency or as a MUF/LUF candidate.
 
-#include "kernel/EtatEtude.h"
+#include "kernel/skywave/EtatEtude.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/resultatsHoraires.h"
 

@@ -1,6 +1,6 @@
 #include "kernel/groundwave/LimiteOndeSol.h"
 
-#include "kernel/FrequencyGrid.h"
+#include "kernel/skywave/FrequencyGrid.h"
 
 namespace kernel {
 

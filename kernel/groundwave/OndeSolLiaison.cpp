@@ -1,8 +1,8 @@
 #include "kernel/groundwave/OndeSolLiaison.h"
 
-#include "kernel/AntennaGain.h"
+#include "kernel/skywave/GainAntenne.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/MemoFrequence.h"
+#include "kernel/skywave/MemoFrequence.h"
 
 #include <cmath>
 #include <memory>

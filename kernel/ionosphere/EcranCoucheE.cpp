@@ -1,6 +1,6 @@
 #include "kernel/ionosphere/EcranCoucheE.h"
 
-#include "kernel/RechercheFrequence.h"
+#include "kernel/skywave/RechercheFrequence.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
 

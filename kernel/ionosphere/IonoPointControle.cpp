@@ -1,6 +1,6 @@
 #include "kernel/ionosphere/IonoPointControle.h"
 
-#include "kernel/AntennaGain.h"
+#include "kernel/skywave/GainAntenne.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/ionosphere/CarteIonospherique.h"

@@ -1,7 +1,7 @@
 #include "kernel/ionosphere/MemoMedianes.h"
 
 #include "kernel/run/KernelConstants.h"
-#include "kernel/MemoFrequence.h"
+#include "kernel/skywave/MemoFrequence.h"
 
 namespace kernel {
 

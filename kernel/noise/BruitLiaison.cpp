@@ -2,8 +2,8 @@
 
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/MemoCroissant.h"
-#include "kernel/MemoFrequence.h"
+#include "kernel/skywave/MemoCroissant.h"
+#include "kernel/skywave/MemoFrequence.h"
 #include "kernel/run/parametresLiaison.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/CheminCiel.h"
+#include "kernel/skywave/CheminCiel.h"
 #include "kernel/CheminsFiabilite.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"

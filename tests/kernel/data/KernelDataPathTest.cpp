@@ -3,7 +3,7 @@
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/data/DataLoaders.h"
-#include "kernel/etudeChemins.h"
+#include "kernel/skywave/etudeChemins.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/geometry/GrandCercle.h"

@@ -1,4 +1,4 @@
-#include "kernel/lissageMufLuf.h"
+#include "kernel/skywave/lissageMufLuf.h"
 
 #include <gtest/gtest.h>
 

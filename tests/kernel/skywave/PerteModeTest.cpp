@@ -1,7 +1,7 @@
-#include "kernel/PerteMode.h"
+#include "kernel/skywave/PerteMode.h"
 
 #include "kernel/run/KernelConstants.h"
-#include "kernel/ReflexionSol.h"
+#include "kernel/skywave/ReflexionSol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/MemoCroissant.h"
+#include "kernel/skywave/MemoCroissant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kernel/AntennaGain.h"
+#include "kernel/skywave/GainAntenne.h"
 
 #include <algorithm>
 #include <cmath>

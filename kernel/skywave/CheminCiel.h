@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/CHEMIN.h"
-#include "kernel/MemoChemins.h"
+#include "kernel/skywave/CHEMIN.h"
+#include "kernel/skywave/MemoChemins.h"
 #include "kernel/ionosphere/Absorption.h"
 #include "kernel/ionosphere/IonoPointControle.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/CHEMIN.h"
+#include "kernel/skywave/CHEMIN.h"
 
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"

@@ -1,6 +1,6 @@
-#include "kernel/PerteMode.h"
+#include "kernel/skywave/PerteMode.h"
 
-#include "kernel/ReflexionSol.h"
+#include "kernel/skywave/ReflexionSol.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
 
 #include <algorithm>

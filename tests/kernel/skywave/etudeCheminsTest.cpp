@@ -2,7 +2,7 @@
 
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
-#include "kernel/etudeChemins.h"
+#include "kernel/skywave/etudeChemins.h"
 #include "kernel/geometry/GrandCercle.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // antenna gain at its elevation), kept for the frequencies asked for: the searches of the
 // path and reliability studies ask for the same grid frequencies at every hour and probability.
 
-#include "kernel/MemoCroissant.h"
+#include "kernel/skywave/MemoCroissant.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "kernel/ReflexionSol.h"
+#include "kernel/skywave/ReflexionSol.h"
 
 #include "kernel/run/KernelConstants.h"
 

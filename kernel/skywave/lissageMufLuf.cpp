@@ -1,6 +1,6 @@
-#include "kernel/lissageMufLuf.h"
+#include "kernel/skywave/lissageMufLuf.h"
 
-#include "kernel/splineCubique.h"
+#include "kernel/skywave/splineCubique.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "kernel/MemoFrequence.h"
+#include "kernel/skywave/MemoFrequence.h"
 
 #include <gtest/gtest.h>
 

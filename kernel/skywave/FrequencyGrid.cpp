@@ -1,4 +1,4 @@
-#include "kernel/FrequencyGrid.h"
+#include "kernel/skywave/FrequencyGrid.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "kernel/CHEMIN.h"
+#include "kernel/skywave/CHEMIN.h"
 
-#include "kernel/PerteMode.h"
-#include "kernel/RechercheFrequence.h"
+#include "kernel/skywave/PerteMode.h"
+#include "kernel/skywave/RechercheFrequence.h"
 #include "kernel/run/erreur.h"
 #include "kernel/geometry/GeometrieSaut.h"
 #include "kernel/geometry/PorteeSaut.h"

@@ -1,6 +1,6 @@
-#include "kernel/RechercheFrequence.h"
+#include "kernel/skywave/RechercheFrequence.h"
 
-#include "kernel/FrequencyGrid.h"
+#include "kernel/skywave/FrequencyGrid.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/CheminCiel.h"
+#include "kernel/skywave/CheminCiel.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/geometry/TableModes.h"
 

@@ -1,10 +1,10 @@
-#include "kernel/CheminCiel.h"
+#include "kernel/skywave/CheminCiel.h"
 
-#include "kernel/AntennaGain.h"
-#include "kernel/FrequencyGrid.h"
+#include "kernel/skywave/GainAntenne.h"
+#include "kernel/skywave/FrequencyGrid.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/MemoFrequence.h"
-#include "kernel/PerteMode.h"
+#include "kernel/skywave/MemoFrequence.h"
+#include "kernel/skywave/PerteMode.h"
 #include "kernel/ionosphere/EcranCoucheE.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "kernel/MemoChemins.h"
+#include "kernel/skywave/MemoChemins.h"
 
 #include "kernel/geometry/TableModes.h"
 

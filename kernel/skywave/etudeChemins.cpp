@@ -1,9 +1,9 @@
-#include "kernel/etudeChemins.h"
+#include "kernel/skywave/etudeChemins.h"
 
-#include "kernel/CheminCiel.h"
-#include "kernel/EtatEtude.h"
+#include "kernel/skywave/CheminCiel.h"
+#include "kernel/skywave/EtatEtude.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/MemoChemins.h"
+#include "kernel/skywave/MemoChemins.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/ClasseSol.h"

@@ -1,4 +1,4 @@
-#include "kernel/RechercheFrequence.h"
+#include "kernel/skywave/RechercheFrequence.h"
 
 #include <gtest/gtest.h>
 

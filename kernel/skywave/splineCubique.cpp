@@ -1,4 +1,4 @@
-#include "kernel/splineCubique.h"
+#include "kernel/skywave/splineCubique.h"
 
 namespace kernel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kernel/EtatEtude.h"
+#include "kernel/skywave/EtatEtude.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/SautsMode.h"

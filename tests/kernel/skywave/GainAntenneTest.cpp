@@ -1,4 +1,4 @@
-#include "kernel/AntennaGain.h"
+#include "kernel/skywave/GainAntenne.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ constexpr double kToleranceDb = 0.01;
 
 // Expected gains computed independently: complex Fresnel coefficient of the
 // ground, sine and cosine integrals by numerical quadrature, exact pi.
-TEST(AntennaGainTest, MonopoleMatchesAnIndependentComputation) {
+TEST(GainAntenneTest, MonopoleMatchesAnIndependentComputation) {
   struct Case {
     const char* name;
     double elevation_deg, f_mhz, sigma, epsilon, height, extra_db;
@@ -35,7 +35,7 @@ TEST(AntennaGainTest, MonopoleMatchesAnIndependentComputation) {
   }
 }
 
-TEST(AntennaGainTest, LowHeightCorrectionAndFloor) {
+TEST(GainAntenneTest, LowHeightCorrectionAndFloor) {
   double correction = 0.0;
   gainAntenneUIT(30.0, 10.0, 0.01, 10.0, -0.25, 0.0, correction);
   EXPECT_NEAR(correction, -0.5732, 1e-4);
@@ -46,7 +46,7 @@ TEST(AntennaGainTest, LowHeightCorrectionAndFloor) {
   EXPECT_NEAR(g, 10.0 * std::log10(1.0e-5) + correction, 0.01);
 }
 
-TEST(AntennaGainTest, SineAndCosineIntegralsAroundOne) {
+TEST(GainAntenneTest, SineAndCosineIntegralsAroundOne) {
   // Si(1) = 0.946083, Ci(1) = 0.337404.
   double ci = 0.0, si = 0.0;
   integralesSinCos(1.0, ci, si);
@@ -88,7 +88,7 @@ descriptionAntenne diagrammeLineaire() {
   return a;
 }
 
-TEST(AntennaGainTest, MeasuredDiagramInterpolatesBetweenGridPoints) {
+TEST(GainAntenneTest, MeasuredDiagramInterpolatesBetweenGridPoints) {
   const descriptionAntenne a = diagrammeLineaire();
   struct Case {
     const char* name;
@@ -112,7 +112,7 @@ TEST(AntennaGainTest, MeasuredDiagramInterpolatesBetweenGridPoints) {
   EXPECT_DOUBLE_EQ(gainAntenne(a, 10.0, 1, 61.0), -30.0);
 }
 
-TEST(AntennaGainTest, ConstantGainIsRaisedToTheFloor) {
+TEST(GainAntenneTest, ConstantGainIsRaisedToTheFloor) {
   descriptionAntenne a{};
   a.type = kAntenneGainConstant;
   a.gainConstant_db = -10;
