@@ -7,7 +7,7 @@
 #include "kernel/data/DataLoaders.h"
 #include "kernel/run/erreur.h"
 #include "kernel/skywave/etudeChemins.h"
-#include "kernel/etudeFiabilite.h"
+#include "kernel/reliability/etudeFiabilite.h"
 #include "kernel/geometry/GrandCercle.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/ionosphere/MemoMedianes.h"

@@ -1,4 +1,4 @@
-#include "kernel/FiabiliteHeure.h"
+#include "kernel/reliability/FiabiliteHeure.h"
 
 #include "kernel/run/KernelConstants.h"
 

@@ -1,7 +1,7 @@
 #include "kernel/run/KernelStateFixture.h"
 
 #include "kernel/skywave/CheminCiel.h"
-#include "kernel/CheminsFiabilite.h"
+#include "kernel/reliability/CheminsFiabilite.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
 

@@ -1,7 +1,7 @@
-#include "kernel/etudeFiabilite.h"
+#include "kernel/reliability/etudeFiabilite.h"
 
-#include "kernel/CheminsFiabilite.h"
-#include "kernel/FiabiliteHoraire.h"
+#include "kernel/reliability/CheminsFiabilite.h"
+#include "kernel/reliability/FiabiliteHoraire.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/noise/BruitLiaison.h"

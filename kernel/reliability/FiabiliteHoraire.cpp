@@ -1,4 +1,4 @@
-#include "kernel/FiabiliteHoraire.h"
+#include "kernel/reliability/FiabiliteHoraire.h"
 
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/TraceOutput.h"

@@ -1,4 +1,4 @@
-#include "kernel/CheminsFiabilite.h"
+#include "kernel/reliability/CheminsFiabilite.h"
 
 #include "kernel/skywave/CHEMIN.h"
 #include "kernel/skywave/CheminCiel.h"
