@@ -1,7 +1,7 @@
 #include "kernel/groundwave/ChampOndeSol.h"
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/groundwave/RacinesOndeSol.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // The ground wave as path 0 of the path study: its values at a frequency and its entry into
 // the link's results, as the best mode of a frequency or as a MUF/LUF candidate.
 
-#include "kernel/skywave/EtatEtude.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/resultatsHoraires.h"
+#include "kernel/skywave/EtatEtude.h"
 
 #include <functional>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "kernel/groundwave/OndeSolLiaison.h"
 
-#include "kernel/skywave/GainAntenne.h"
 #include "kernel/run/KernelState.h"
+#include "kernel/skywave/GainAntenne.h"
 #include "kernel/skywave/MemoFrequence.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kernel/groundwave/RacinesOndeSol.h"
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/groundwave/AiryComplexe.h"
 #include "kernel/groundwave/ModuleComplexe.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // (with the winter anomaly of high latitudes) and the high-latitude
 // (auroral) absorption, summed over the mode's absorption points.
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/data/grilleGeomCor.h"
 #include "kernel/geometry/GeometrieMode.h"
+#include "kernel/run/KernelConstants.h"
 
 namespace kernel {
 

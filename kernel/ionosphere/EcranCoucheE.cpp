@@ -1,8 +1,8 @@
 #include "kernel/ionosphere/EcranCoucheE.h"
 
-#include "kernel/skywave/RechercheFrequence.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
+#include "kernel/skywave/RechercheFrequence.h"
 
 #include <algorithm>
 

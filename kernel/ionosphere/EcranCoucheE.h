@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
+#include "kernel/run/KernelConstants.h"
 
 namespace kernel {
 

@@ -1,13 +1,13 @@
 #include "kernel/ionosphere/IonoPointControle.h"
 
-#include "kernel/skywave/GainAntenne.h"
-#include "kernel/run/KernelState.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/MemoMedianes.h"
 #include "kernel/ionosphere/MufOperationnelle.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/skywave/GainAntenne.h"
 
 #include <algorithm>
 #include <cmath>

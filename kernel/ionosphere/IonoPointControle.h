@@ -3,8 +3,8 @@
 // probability the layer's critical frequency and the point's limiting
 // (operational) frequency, and the mode's MUF, the smallest of its points.
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <vector>
 

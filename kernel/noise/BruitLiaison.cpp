@@ -2,9 +2,9 @@
 
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/KernelState.h"
+#include "kernel/run/parametresLiaison.h"
 #include "kernel/skywave/MemoCroissant.h"
 #include "kernel/skywave/MemoFrequence.h"
-#include "kernel/run/parametresLiaison.h"
 
 #include <cmath>
 

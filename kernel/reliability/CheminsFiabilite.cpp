@@ -1,12 +1,12 @@
 #include "kernel/reliability/CheminsFiabilite.h"
 
-#include "kernel/skywave/CHEMIN.h"
-#include "kernel/skywave/CheminCiel.h"
-#include "kernel/run/KernelState.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/ionosphere/Absorption.h"
 #include "kernel/ionosphere/EcranCoucheE.h"
 #include "kernel/ionosphere/IonoPointControle.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/skywave/CHEMIN.h"
+#include "kernel/skywave/CheminCiel.h"
 
 namespace kernel {
 

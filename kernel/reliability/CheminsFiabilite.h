@@ -5,11 +5,11 @@
 // points, the absorption indices, the E-layer screening), which the path study computed for
 // its paths and hours; then the MUF and LUF of a path at any probability of that hour.
 
-#include "kernel/reliability/FiabiliteHeure.h"
-#include "kernel/skywave/MemoChemins.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/TableModes.h"
 #include "kernel/noise/BruitLiaison.h"
+#include "kernel/reliability/FiabiliteHeure.h"
+#include "kernel/skywave/MemoChemins.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "kernel/reliability/FiabiliteHoraire.h"
 
+#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/TraceOutput.h"
-#include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/run/resultatsHoraires.h"
 
 #include <algorithm>

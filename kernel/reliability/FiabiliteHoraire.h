@@ -2,8 +2,8 @@
 // The link's LUF and MUF at any probability for one hour, over the ground wave and the
 // sky-wave paths, and the reliability study that asks for them.
 
-#include "kernel/reliability/FiabiliteHeure.h"
 #include "kernel/geometry/TableModes.h"
+#include "kernel/reliability/FiabiliteHeure.h"
 #include "kernel/run/parametresLiaison.h"
 
 #include <functional>

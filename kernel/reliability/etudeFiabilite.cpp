@@ -1,10 +1,10 @@
 #include "kernel/reliability/etudeFiabilite.h"
 
+#include "kernel/groundwave/OndeSolLiaison.h"
+#include "kernel/noise/BruitLiaison.h"
 #include "kernel/reliability/CheminsFiabilite.h"
 #include "kernel/reliability/FiabiliteHoraire.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/groundwave/OndeSolLiaison.h"
-#include "kernel/noise/BruitLiaison.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "kernel/run/ErrorRecord.h"
 
-#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelConstants.h"
+#include "kernel/text/FortranFormat.h"
 
 namespace kernel {
 

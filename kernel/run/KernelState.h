@@ -9,11 +9,11 @@
 #include "kernel/data/grilleGeomCor.h"
 #include "kernel/data/grilleTerre.h"
 #include "kernel/data/tableRS.h"
-#include "kernel/text/descriptionAntenne.h"
 #include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/run/parametresLiaison.h"
 #include "kernel/run/resultatsHoraires.h"
 #include "kernel/run/resultatsMinutes.h"
+#include "kernel/text/descriptionAntenne.h"
 
 #include <ostream>
 #include <string>

@@ -1,14 +1,14 @@
 #include "kernel/run/Ombrel.h"
 
+#include "kernel/data/DataLoaders.h"
 #include "kernel/run/ErrorRecord.h"
-#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/run/calculLiaison.h"
-#include "kernel/data/DataLoaders.h"
 #include "kernel/run/erreur.h"
-#include "kernel/text/lectureFichierEntree.h"
 #include "kernel/run/setup.h"
+#include "kernel/text/FortranFormat.h"
+#include "kernel/text/lectureFichierEntree.h"
 
 #include <cstddef>
 #include <cstdlib>

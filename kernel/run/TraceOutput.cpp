@@ -1,7 +1,7 @@
 #include "kernel/run/TraceOutput.h"
 
-#include "kernel/text/FortranFormat.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/FortranFormat.h"
 
 namespace kernel {
 

@@ -1,8 +1,8 @@
 #pragma once
 // One link of the run: read it, prepare it, study it and write its results.
 
-#include "kernel/text/InputText.h"
 #include "kernel/run/Ombrel.h"
+#include "kernel/text/InputText.h"
 #include "kernel/text/lectureAntenne.h"
 
 #include <ostream>

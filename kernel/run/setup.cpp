@@ -1,8 +1,8 @@
 #include "kernel/run/setup.h"
 
+#include "kernel/run/erreur.h"
 #include "kernel/text/FortranFormat.h"
 #include "kernel/text/InputText.h"
-#include "kernel/run/erreur.h"
 
 #include <fstream>
 

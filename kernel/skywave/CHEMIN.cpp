@@ -1,12 +1,12 @@
 #include "kernel/skywave/CHEMIN.h"
 
-#include "kernel/skywave/PerteMode.h"
-#include "kernel/skywave/RechercheFrequence.h"
-#include "kernel/run/erreur.h"
 #include "kernel/geometry/GeometrieSaut.h"
 #include "kernel/geometry/PorteeSaut.h"
 #include "kernel/geometry/TableModes.h"
 #include "kernel/geometry/TablesElevation.h"
+#include "kernel/run/erreur.h"
+#include "kernel/skywave/PerteMode.h"
+#include "kernel/skywave/RechercheFrequence.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kernel/skywave/EtatEtude.h"
-#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/SautsMode.h"
 #include "kernel/noise/BruitLiaison.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/run/parametresLiaison.h"
 #include "kernel/run/resultatsHoraires.h"
+#include "kernel/skywave/EtatEtude.h"
 
 #include <functional>
 #include <limits>

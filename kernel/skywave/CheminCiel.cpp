@@ -1,11 +1,11 @@
 #include "kernel/skywave/CheminCiel.h"
 
-#include "kernel/skywave/GainAntenne.h"
-#include "kernel/skywave/FrequencyGrid.h"
+#include "kernel/ionosphere/EcranCoucheE.h"
 #include "kernel/run/KernelState.h"
+#include "kernel/skywave/FrequencyGrid.h"
+#include "kernel/skywave/GainAntenne.h"
 #include "kernel/skywave/MemoFrequence.h"
 #include "kernel/skywave/PerteMode.h"
-#include "kernel/ionosphere/EcranCoucheE.h"
 
 #include <algorithm>
 #include <cmath>

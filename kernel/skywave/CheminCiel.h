@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/skywave/CHEMIN.h"
-#include "kernel/skywave/MemoChemins.h"
 #include "kernel/ionosphere/Absorption.h"
 #include "kernel/ionosphere/IonoPointControle.h"
+#include "kernel/skywave/CHEMIN.h"
+#include "kernel/skywave/MemoChemins.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kernel/run/KernelConstants.h"
-#include "kernel/text/ModeName.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/geometry/GeometrieSaut.h"
+#include "kernel/run/KernelConstants.h"
+#include "kernel/text/ModeName.h"
 
 namespace kernel {
 

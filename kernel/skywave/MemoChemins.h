@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/ionosphere/Absorption.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <memory>
 

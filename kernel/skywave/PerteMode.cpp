@@ -1,7 +1,7 @@
 #include "kernel/skywave/PerteMode.h"
 
-#include "kernel/skywave/ReflexionSol.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
+#include "kernel/skywave/ReflexionSol.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,5 @@
 #include "kernel/skywave/etudeChemins.h"
 
-#include "kernel/skywave/CheminCiel.h"
-#include "kernel/skywave/EtatEtude.h"
-#include "kernel/run/KernelState.h"
-#include "kernel/skywave/MemoChemins.h"
-#include "kernel/run/TraceOutput.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/GeometrieMode.h"
@@ -12,6 +7,11 @@
 #include "kernel/groundwave/OndeSolLiaison.h"
 #include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/noise/BruitLiaison.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
+#include "kernel/skywave/CheminCiel.h"
+#include "kernel/skywave/EtatEtude.h"
+#include "kernel/skywave/MemoChemins.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // for each link, sections "#12" to "#16" and the end tag, with every value check. A failure
 // raises the input's code through erreur and nothing of the link is kept.
 
-#include "kernel/text/InputText.h"
 #include "kernel/run/parametresLiaison.h"
+#include "kernel/text/InputText.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "kernel/text/readAnt.h"
 
-#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/FortranFormat.h"
 #include "kernel/text/lectureFichierEntree.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "kernel/text/sortieRes.h"
 
-#include "kernel/text/FortranFormat.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/FortranFormat.h"
 
 #include <algorithm>
 #include <fstream>

@@ -10,8 +10,8 @@
 // writes nothing at all.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/text/InputText.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/InputText.h"
 #include "kernel/text/lectureFichierEntree.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"

@@ -1,8 +1,8 @@
 // The kernel's input text: the head, then links until the last one or the first fault.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
-#include "kernel/text/InputText.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/InputText.h"
 #include "kernel/text/lectureFichierEntree.h"
 
 #include <sstream>

@@ -5,13 +5,13 @@
 #include "DataDirectoryFixture.h"
 
 #include "kernel/data/DataLoaders.h"
-#include "kernel/run/erreur.h"
 #include "kernel/geometry/ChampGeomagnetique.h"
 #include "kernel/geometry/ClasseSol.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
 #include "kernel/noise/BruitAtmospherique.h"
 #include "kernel/noise/BruitRecepteur.h"
+#include "kernel/run/erreur.h"
 #include "tools/KernelDataConverter.h"
 
 #include <gtest/gtest.h>

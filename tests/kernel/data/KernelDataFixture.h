@@ -2,8 +2,8 @@
 // Fixture data directories for kernel tests: every data file written through the kernel's
 // own layout module, with a chosen tag and chosen values, so no real data is needed.
 
-#include "kernel/run/Ombrel.h"
 #include "kernel/data/DataFileLayout.h"
+#include "kernel/run/Ombrel.h"
 
 #include <string>
 #include <vector>

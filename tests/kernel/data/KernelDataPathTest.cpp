@@ -1,13 +1,13 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/run/KernelState.h"
-#include "kernel/run/TraceOutput.h"
 #include "kernel/data/DataLoaders.h"
-#include "kernel/skywave/etudeChemins.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/geometry/GrandCercle.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/run/TraceOutput.h"
+#include "kernel/skywave/etudeChemins.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kernel/run/KernelConstants.h"
 #include "kernel/geometry/CoordonneesGeomCor.h"
 #include "kernel/ionosphere/Absorption.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kernel/ionosphere/Absorption.h"
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/ionosphere/CoucheE.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

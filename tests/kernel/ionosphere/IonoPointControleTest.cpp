@@ -1,12 +1,12 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/run/KernelState.h"
 #include "kernel/geometry/AngleWrap.h"
 #include "kernel/geometry/GeometrieMode.h"
 #include "kernel/ionosphere/CarteIonospherique.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/IonoPointControle.h"
 #include "kernel/ionosphere/MemoMedianes.h"
+#include "kernel/run/KernelState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "kernel/run/KernelConstants.h"
 #include "kernel/ionosphere/CoucheE.h"
 #include "kernel/ionosphere/MufOperationnelle.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

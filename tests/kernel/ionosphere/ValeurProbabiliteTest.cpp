@@ -1,5 +1,5 @@
-#include "kernel/run/KernelConstants.h"
 #include "kernel/ionosphere/ValeurProbabilite.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

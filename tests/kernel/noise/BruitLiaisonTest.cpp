@@ -1,7 +1,7 @@
 #include "kernel/noise/BruitLiaison.h"
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/NoiseSourceFixture.h"
+#include "kernel/run/KernelConstants.h"
 
 #include <gtest/gtest.h>
 

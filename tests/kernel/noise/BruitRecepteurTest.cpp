@@ -1,5 +1,5 @@
-#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/BruitRecepteur.h"
+#include "kernel/run/KernelConstants.h"
 
 #include "kernel/noise/NoiseSourceFixture.h"
 

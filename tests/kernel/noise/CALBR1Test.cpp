@@ -1,7 +1,7 @@
 #include "kernel/noise/BruitAtmospherique.h"
 
-#include "kernel/run/KernelConstants.h"
 #include "kernel/noise/NoiseSourceFixture.h"
+#include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/skywave/CheminCiel.h"
+#include "kernel/geometry/ClasseSol.h"
 #include "kernel/reliability/CheminsFiabilite.h"
 #include "kernel/run/KernelState.h"
-#include "kernel/geometry/ClasseSol.h"
+#include "kernel/skywave/CheminCiel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kernel/reliability/FiabiliteHoraire.h"
 
-#include "kernel/run/TraceOutput.h"
 #include "kernel/groundwave/OndeSolLiaison.h"
+#include "kernel/run/TraceOutput.h"
 #include "kernel/run/resultatsHoraires.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 
 #include "kernel/data/KernelDataFixture.h"
 
-#include "kernel/text/InputText.h"
+#include "kernel/data/DataLoaders.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/run/calculLiaison.h"
-#include "kernel/data/DataLoaders.h"
-#include "kernel/text/lectureFichierEntree.h"
 #include "kernel/run/setup.h"
+#include "kernel/text/InputText.h"
+#include "kernel/text/lectureFichierEntree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "kernel/skywave/CHEMIN.h"
 
+#include "kernel/geometry/TableModes.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
-#include "kernel/geometry/TableModes.h"
 
 #include <gtest/gtest.h>
 

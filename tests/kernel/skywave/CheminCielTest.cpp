@@ -1,8 +1,8 @@
 #include "kernel/run/KernelStateFixture.h"
 
-#include "kernel/skywave/CheminCiel.h"
-#include "kernel/run/KernelState.h"
 #include "kernel/geometry/TableModes.h"
+#include "kernel/run/KernelState.h"
+#include "kernel/skywave/CheminCiel.h"
 
 #include <gtest/gtest.h>
 

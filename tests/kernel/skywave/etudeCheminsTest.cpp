@@ -1,9 +1,9 @@
 #include "kernel/run/KernelStateFixture.h"
 
+#include "kernel/geometry/GrandCercle.h"
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/skywave/etudeChemins.h"
-#include "kernel/geometry/GrandCercle.h"
 
 #include <gtest/gtest.h>
 

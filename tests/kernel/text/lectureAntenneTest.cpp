@@ -1,8 +1,8 @@
 #include "kernel/run/Ombrel.h"
 
-#include "kernel/text/AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/RunDirectoryFixture.h"
+#include "kernel/text/AntennaBlockFixture.h"
 
 #include <gtest/gtest.h>
 

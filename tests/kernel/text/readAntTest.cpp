@@ -1,9 +1,9 @@
 #include "kernel/text/readAnt.h"
 
-#include "kernel/text/AntennaBlockFixture.h"
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/AntennaBlockFixture.h"
 
 #include <gtest/gtest.h>
 
