@@ -12,12 +12,17 @@ headers are included only by that library and its tests. The model, the toolkit 
 include neither <fstream> nor <filesystem>: their paths are Latin-1, and they reach files
 only through the platform, which gives the system its own names for them.
 
+The kernel keeps its sources in folders by stage of the method (KERNEL_FOLDERS, one level
+deep, none at its top), and a kernel test lies in the folder of the source it tests
+(tests/kernel/skywave/PerteModeTest.cpp tests kernel/skywave/PerteMode.cpp).
+
   check_layers.py --root <source tree> [--system <header> ...]
   check_layers.py --self-test
 
 --system names the headers of the system library (paths such as
 "platform/FileSystem.h"); their sources are the files of the same name.
-Exit status 0 when every include is allowed; otherwise each bad include is listed.
+Exit status 0 when every include is allowed and every kernel file lies in its folder;
+otherwise each bad include and misplaced file is listed.
 """
 
 import argparse
@@ -80,6 +85,10 @@ LATIN1_LAYERS = {"model", "gui", "display", "graphics", "gadgets", "menus"}
 
 # A toolkit library's headers that no other layer may include.
 INTERNAL = re.compile(r"^(zamvistra/[a-z]+/)internal/")
+
+# The kernel's folders by stage of the method, in the order of a run (kernel/README.md).
+KERNEL_FOLDERS = ("run", "text", "data", "geometry", "ionosphere", "skywave", "noise",
+                  "groundwave", "reliability")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
@@ -149,6 +158,26 @@ def problem(source, kind, included, system, exists):
     return "%s may not use %s" % (NAMES[source_layer], NAMES[target_layer])
 
 
+def misplaced(path, exists):
+    """Why a kernel source or test does not lie in its folder of the kernel, or None."""
+    test = path.startswith("tests/kernel/")
+    if not (test or path.startswith("kernel/")):
+        return None
+    parts = path[len("tests/kernel/" if test else "kernel/"):].split("/")
+    if len(parts) != 2 or parts[0] not in KERNEL_FOLDERS:
+        return "the kernel's files lie in one of its folders: %s" % ", ".join(KERNEL_FOLDERS)
+    folder, name = parts
+    stem = os.path.splitext(name)[0]
+    if not (test and stem.endswith("Test")):
+        return None
+    unit = stem[:-len("Test")]
+    for other in KERNEL_FOLDERS:
+        if other != folder and any(exists("kernel/%s/%s%s" % (other, unit, suffix))
+                                   for suffix in (".h", ".cpp")):
+            return "a test lies in the folder of the source it tests: tests/kernel/%s/" % other
+    return None
+
+
 def source_files(root):
     for directory, subdirectories, files in os.walk(root):
         relative = os.path.relpath(directory, root)
@@ -165,6 +194,9 @@ def check(root, system):
     exists = lambda path: os.path.isfile(os.path.join(root, path))
     failures = []
     for source in source_files(root):
+        why = misplaced(source, exists)
+        if why:
+            failures.append("%s: %s" % (source, why))
         with open(os.path.join(root, source), encoding="latin-1") as text:
             for number, line in enumerate(text, 1):
                 match = INCLUDE.match(line)
@@ -244,6 +276,25 @@ SELF_TEST_CASES = [
     ("tests/fuzz/PanelFileFuzz.cpp", '"', "zamvistra/graphics/internal/ZamSmartSet.h", False),
 ]
 
+# (path, lies in its folder?), with the kernel files that self_test() says exist
+PLACEMENT_CASES = [
+    ("kernel/skywave/PerteMode.cpp", True),
+    ("kernel/run/main.cpp", True),
+    ("kernel/PerteMode.cpp", False),
+    ("kernel/misc/PerteMode.cpp", False),
+    ("kernel/skywave/memos/MemoCroissant.h", False),
+    ("tests/kernel/skywave/PerteModeTest.cpp", True),
+    ("tests/kernel/run/PerteModeTest.cpp", False),
+    ("tests/kernel/PerteModeTest.cpp", False),
+    ("tests/kernel/skywave/MemoCroissantTest.cpp", True),
+    ("tests/kernel/text/MemoCroissantTest.cpp", False),
+    ("tests/kernel/run/ExemplesTest.cpp", True),
+    ("tests/kernel/data/KernelDataFixture.cpp", True),
+    ("tests/kernel/KernelDataFixture.cpp", False),
+    ("model/PerteMode.cpp", True),
+    ("tests/model/LinkTest.cpp", True),
+]
+
 
 def self_test():
     system = {"platform/FileSystem", "platform/Text"}
@@ -256,6 +307,14 @@ def self_test():
             print("self-test: %s including %s: expected %s, got %s" % (
                 source, included, "allowed" if allowed else "refused", why or "allowed"))
             failures += 1
+    kernel_files = {"kernel/skywave/PerteMode.cpp", "kernel/skywave/PerteMode.h",
+                    "kernel/skywave/MemoCroissant.h"}
+    for path, placed in PLACEMENT_CASES:
+        why = misplaced(path, lambda candidate: candidate in kernel_files)
+        if (why is None) != placed:
+            print("self-test: %s: expected %s, got %s" % (
+                path, "in its folder" if placed else "misplaced", why or "in its folder"))
+            failures += 1
     return failures
 
 
@@ -267,7 +326,7 @@ def main():
     arguments = parser.parse_args()
     if arguments.self_test:
         failed = self_test()
-        print("%d of %d cases failed" % (failed, len(SELF_TEST_CASES)))
+        print("%d of %d cases failed" % (failed, len(SELF_TEST_CASES) + len(PLACEMENT_CASES)))
         return 1 if failed else 0
     if not arguments.root:
         parser.error("--root is required")
@@ -275,7 +334,8 @@ def main():
     failures = check(arguments.root, system)
     for failure in failures:
         print(failure)
-    print("%d include%s across the layers" % (len(failures), "" if len(failures) == 1 else "s"))
+    print("%d include%s across the layers or kernel file%s out of place" % (
+        len(failures), "" if len(failures) == 1 else "s", "" if len(failures) == 1 else "s"))
     return 1 if failures else 0
 
 
