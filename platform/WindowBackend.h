@@ -3,6 +3,8 @@
 // rule of windows, messages, painting and timers; a backend only feeds it.
 #pragma once
 
+#include "platform/DrawingTypes.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 namespace plat {
 
 class WindowSystem;
+struct FontMetrics;
+using WindowHandle = std::uintptr_t;  // 0: no window
 
 class WindowBackend {
  public:
@@ -29,6 +33,19 @@ class WindowBackend {
   virtual void beep() = 0;
   virtual void putClipboardText(const std::string& text) = 0;
   virtual std::optional<std::string> clipboardText() const = 0;
+
+  // The text an input method is still composing (its pre-edit), shown in a
+  // top-level window at the text cursor: whether the backend's method shows
+  // it there. One that composes out of sight, or has no method, does not.
+  virtual bool placesComposition() const { return false; }
+  // Where the window's pre-edit goes: the start of its baseline in the
+  // window's client area; none: the method's default place.
+  virtual void placeComposition(WindowHandle, std::optional<Point>) {}
+  // The pre-edit is drawn in the size of the text it goes into.
+  virtual void setCompositionFont(WindowHandle, const FontMetrics&) {}
+  // The ascent of the font the window's pre-edit is drawn in: that of the
+  // font given, else of the method's own.
+  virtual int compositionFontAscent(WindowHandle) const { return 0; }
 };
 
 // The backend of a display name: the headless backend unless a display is

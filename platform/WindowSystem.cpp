@@ -257,9 +257,13 @@ void closeWindowSystem() {
 bool openWindowSystem(const std::string& displayName) {
   std::unique_ptr<WindowBackend> backend = openNamedWindowBackend(displayName);
   if (!backend) return false;
+  openWindowSystem(std::move(backend));
+  return true;
+}
+
+void openWindowSystem(std::unique_ptr<WindowBackend> backend) {
   closeWindowSystem();
   theSystem() = std::make_unique<WindowSystem>(std::move(backend));
-  return true;
 }
 
 }  // namespace plat

@@ -352,5 +352,8 @@ void closeWindowSystem();
 // openNamedWindowBackend) in place of any open one; false, with nothing
 // changed, when that display cannot be opened.
 bool openWindowSystem(const std::string& displayName);
+// Opens the program's window system on the backend given, in place of any
+// open one (a test's own backend).
+void openWindowSystem(std::unique_ptr<WindowBackend> backend);
 
 }  // namespace plat

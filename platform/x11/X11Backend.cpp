@@ -1,6 +1,7 @@
 #include "platform/x11/X11Backend.h"
 
 #include "platform/Environment.h"
+#include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/x11/X11InputMethod.h"
@@ -60,6 +61,13 @@ struct X11Backend::State {
   WindowHandle focused = 0;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
+  // Where the program wants a window's pre-edit, and in which font.
+  struct Composition {
+    std::optional<Point> spot;  // none: the default place
+    int pixelSize = 0;          // 0: the method's default font
+    int ascent = -1;            // of the font given (-1: none given)
+  };
+  std::map<WindowHandle, Composition> compositions;
 
   WindowHandle handleOf(Window xWindow) const {
     for (const auto& entry : windows)
@@ -240,6 +248,9 @@ void X11Backend::present(WindowSystem& system) {
     forgetStacking(it->first);
     it = state_->windows.erase(it);
   }
+  auto& compositions = state_->compositions;
+  for (auto it = compositions.begin(); it != compositions.end();)
+    it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
   // From the bottom up: a window mapped raised goes above those mapped before it, so a
   // dialog shown with its owner ends above it.
   const std::vector<WindowHandle> tops = system.topLevelWindows();
@@ -292,6 +303,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.least = least;
     found = state_->windows.emplace(window, fresh).first;
     askPosition(found->second.xWindow, rect, fixedSize, least);
+    showComposition(window);
   }
   const std::uint32_t frameStyle =
       style & (kStyleCaption | kStyleSysMenu | kStyleThickFrame | kStyleMinimizeBox | kStyleMaximizeBox);
@@ -332,6 +344,38 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.mapped = true;
     state_->stacked.insert(state_->stacked.begin(), window);
   }
+}
+
+bool X11Backend::placesComposition() const { return state_->inputMethod->showsPreedit(); }
+
+void X11Backend::placeComposition(WindowHandle window, std::optional<Point> spot) {
+  state_->compositions[window].spot = spot;
+  showComposition(window);
+}
+
+// The pre-edit takes the character height of the text's font.
+void X11Backend::setCompositionFont(WindowHandle window, const FontMetrics& font) {
+  State::Composition& composition = state_->compositions[window];
+  composition.pixelSize = std::max(1, font.height - font.internalLeading);
+  composition.ascent = font.ascent;
+  showComposition(window);
+}
+
+int X11Backend::compositionFontAscent(WindowHandle window) const {
+  auto found = state_->compositions.find(window);
+  if (found != state_->compositions.end() && found->second.ascent >= 0) return found->second.ascent;
+  return state_->inputMethod->preeditAscent(0);
+}
+
+// The default place is the top left corner of the client area: the pre-edit's
+// baseline one ascent of its font below it.
+void X11Backend::showComposition(WindowHandle window) {
+  auto shown = state_->windows.find(window);
+  auto found = state_->compositions.find(window);
+  if (shown == state_->windows.end() || found == state_->compositions.end()) return;
+  const State::Composition& composition = found->second;
+  const Point spot = composition.spot.value_or(Point{0, state_->inputMethod->preeditAscent(composition.pixelSize)});
+  state_->inputMethod->placePreedit(shown->second.xWindow, spot, composition.pixelSize);
 }
 
 void X11Backend::putImage(WindowSystem& system, WindowHandle window) {

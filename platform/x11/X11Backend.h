@@ -30,6 +30,10 @@ class X11Backend : public WindowBackend {
   void beep() override;
   void putClipboardText(const std::string& text) override { clipboard_ = text; }
   std::optional<std::string> clipboardText() const override { return clipboard_; }
+  bool placesComposition() const override;
+  void placeComposition(WindowHandle window, std::optional<Point> spot) override;
+  void setCompositionFont(WindowHandle window, const FontMetrics& font) override;
+  int compositionFontAscent(WindowHandle window) const override;
 
   // The X window showing a window (0 while it is not shown).
   unsigned long xWindowOf(WindowHandle window) const;
@@ -45,6 +49,9 @@ class X11Backend : public WindowBackend {
   void putImage(WindowSystem& system, WindowHandle window);
   void restack(WindowSystem& system);
   void forgetStacking(WindowHandle window);
+  // Hands the window's pre-edit place and font to its input context, once
+  // its X window exists.
+  void showComposition(WindowHandle window);
   void takeEvent(WindowSystem& system, ::_XEvent& event);
   void takePointer(WindowSystem& system, const ::_XEvent& event);
   void takeKey(WindowSystem& system, ::_XEvent& event);

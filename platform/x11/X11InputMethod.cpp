@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -33,24 +34,60 @@ XIM openMethod(Display* display) {
   return method;
 }
 
-// Composing out of sight: no pre-edit or status area of the method's own,
-// the committed text shown by the field that takes it.
-XIMStyle quietStyle(XIM method) {
+// The styles a method offers.
+std::vector<unsigned long> offeredStyles(XIM method) {
   XIMStyles* styles = nullptr;
-  if (XGetIMValues(method, XNQueryInputStyle, &styles, nullptr) != nullptr || styles == nullptr) return 0;
-  XIMStyle chosen = 0;
-  for (const XIMStyle wanted : {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNone | XIMStatusNone}) {
-    for (unsigned short i = 0; i < styles->count_styles && chosen == 0; ++i)
-      if (styles->supported_styles[i] == wanted) chosen = wanted;
-    if (chosen != 0) break;
-  }
+  std::vector<unsigned long> offered;
+  if (XGetIMValues(method, XNQueryInputStyle, &styles, nullptr) != nullptr || styles == nullptr) return offered;
+  offered.assign(styles->supported_styles, styles->supported_styles + styles->count_styles);
   XFree(styles);
-  return chosen;
+  return offered;
 }
+
+// The base font names of a pre-edit font of a pixel size: a plain upright
+// face of that size, any face of that size, and the server's own "fixed",
+// which every server has.
+std::string fontSetNames(int pixelSize) {
+  const std::string size = std::to_string(pixelSize);
+  return "-*-*-medium-r-normal--" + size + "-*-*-*-*-*-*-*,-*-*-*-*-*--" + size + "-*-*-*-*-*-*-*,fixed";
+}
+
+// The pre-edit font when the program gave none: the platform's default text size.
+constexpr int kDefaultPreeditSize = 13;
+
+// A font set is made for the locale the method was opened in, which may not
+// be the program's.
+class InLocaleOf {
+ public:
+  explicit InLocaleOf(XIM method) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    saved_ = current ? current : "C";
+    const char* wanted = XLocaleOfIM(method);
+    if (wanted != nullptr) std::setlocale(LC_CTYPE, wanted);
+  }
+  ~InLocaleOf() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+  InLocaleOf(const InLocaleOf&) = delete;
+  InLocaleOf& operator=(const InLocaleOf&) = delete;
+
+ private:
+  std::string saved_;
+};
 
 }  // namespace
 
-X11InputMethod::X11InputMethod(Display* display) : method_(openMethod(display)) {
+unsigned long X11InputMethod::chooseStyle(const std::vector<unsigned long>& offered, bool overTheSpot) {
+  const XIMStyle overSpot[] = {XIMPreeditPosition | XIMStatusNothing, XIMPreeditPosition | XIMStatusNone};
+  const XIMStyle quiet[] = {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNone | XIMStatusNone};
+  auto isOffered = [&](XIMStyle style) { return std::find(offered.begin(), offered.end(), style) != offered.end(); };
+  if (overTheSpot)
+    for (const XIMStyle style : overSpot)
+      if (isOffered(style)) return style;
+  for (const XIMStyle style : quiet)
+    if (isOffered(style)) return style;
+  return 0;
+}
+
+X11InputMethod::X11InputMethod(Display* display) : display_(display), method_(openMethod(display)) {
   int lowest = 0, highest = 0;
   XDisplayKeycodes(display, &lowest, &highest);
   lowestKey_ = unsigned(lowest);
@@ -58,10 +95,18 @@ X11InputMethod::X11InputMethod(Display* display) : method_(openMethod(display)) 
   if (method_ == nullptr) return;
   XIMCallback gone{reinterpret_cast<XPointer>(this), &X11InputMethod::destroyed};
   XSetIMValues(method_, XNDestroyCallback, &gone, nullptr);
+  const std::vector<unsigned long> offered = offeredStyles(method_);
+  quietStyle_ = chooseStyle(offered, false);
+  // A pre-edit over the spot needs a font the server has.
+  const XIMStyle chosen = chooseStyle(offered, true);
+  if ((chosen & XIMPreeditPosition) && fontSet(0) != nullptr) preeditStyle_ = chosen;
 }
 
 X11InputMethod::~X11InputMethod() {
-  for (const auto& entry : contexts_) XDestroyIC(entry.second);
+  for (const auto& entry : contexts_) XDestroyIC(entry.second.context);
+  contexts_.clear();
+  for (const auto& entry : fontSets_)
+    if (entry.second != nullptr) XFreeFontSet(display_, entry.second);
   if (method_ != nullptr) XCloseIM(method_);
 }
 
@@ -71,33 +116,89 @@ void X11InputMethod::destroyed(XIM, XPointer self, XPointer) {
   method->method_ = nullptr;
 }
 
+XFontSet X11InputMethod::fontSet(int pixelSize) {
+  const int size = pixelSize > 0 ? pixelSize : kDefaultPreeditSize;
+  auto found = fontSets_.find(size);
+  if (found != fontSets_.end()) return found->second;
+  InLocaleOf locale(method_);
+  char** missing = nullptr;
+  int missingCount = 0;
+  char* drawnInstead = nullptr;
+  // Charsets of the locale that no font covers are left out: the pre-edit
+  // shows the characters the fonts have.
+  XFontSet made = XCreateFontSet(display_, fontSetNames(size).c_str(), &missing, &missingCount, &drawnInstead);
+  if (missing != nullptr) XFreeStringList(missing);
+  fontSets_[size] = made;
+  return made;
+}
+
+int X11InputMethod::preeditAscent(int pixelSize) {
+  if (method_ == nullptr) return 0;
+  XFontSet set = fontSet(pixelSize);
+  if (set == nullptr) set = fontSet(0);
+  return set == nullptr ? 0 : -XExtentsOfFontSet(set)->max_logical_extent.y;
+}
+
+XIC X11InputMethod::createContext(unsigned long xWindow, unsigned long style, bool preedit) {
+  if (!preedit)
+    return XCreateIC(method_, XNInputStyle, style, XNClientWindow, Window(xWindow), XNFocusWindow, Window(xWindow),
+                     nullptr);
+  // Until the program places it, the pre-edit starts at the top left corner.
+  XPoint spot{0, short(preeditAscent(0))};
+  XVaNestedList attributes = XVaCreateNestedList(0, XNSpotLocation, &spot, XNFontSet, fontSet(0), nullptr);
+  XIC context = XCreateIC(method_, XNInputStyle, style, XNClientWindow, Window(xWindow), XNFocusWindow, Window(xWindow),
+                          XNPreeditAttributes, attributes, nullptr);
+  XFree(attributes);
+  return context;
+}
+
 long X11InputMethod::addWindow(unsigned long xWindow) {
   if (method_ == nullptr || contexts_.count(xWindow) != 0) return 0;
-  XIMStyle style = quietStyle(method_);
-  if (style == 0) return 0;
-  XIC context =
-      XCreateIC(method_, XNInputStyle, style, XNClientWindow, Window(xWindow), XNFocusWindow, Window(xWindow), nullptr);
-  if (context == nullptr) return 0;
-  contexts_[xWindow] = context;
+  Context made;
+  if (preeditStyle_ != 0) {
+    made.context = createContext(xWindow, preeditStyle_, true);
+    made.preedit = made.context != nullptr;
+  }
+  if (made.context == nullptr && quietStyle_ != 0) made.context = createContext(xWindow, quietStyle_, false);
+  if (made.context == nullptr) return 0;
+  contexts_[xWindow] = made;
   long events = 0;
-  if (XGetICValues(context, XNFilterEvents, &events, nullptr) != nullptr) events = 0;
+  if (XGetICValues(made.context, XNFilterEvents, &events, nullptr) != nullptr) events = 0;
   return events;
 }
 
 void X11InputMethod::removeWindow(unsigned long xWindow) {
   auto found = contexts_.find(xWindow);
   if (found == contexts_.end()) return;
-  XDestroyIC(found->second);
+  XDestroyIC(found->second.context);
   contexts_.erase(found);
+}
+
+void X11InputMethod::placePreedit(unsigned long xWindow, Point spot, int pixelSize) {
+  auto found = contexts_.find(xWindow);
+  if (found == contexts_.end() || !found->second.preedit) return;
+  Context& context = found->second;
+  auto coordinate = [](int value) { return short(std::clamp(value, -32768, 32767)); };
+  XPoint at{coordinate(spot.x), coordinate(spot.y)};
+  XVaNestedList attributes = nullptr;
+  XFontSet set = pixelSize != context.pixelSize ? fontSet(pixelSize) : nullptr;
+  if (set != nullptr) {
+    attributes = XVaCreateNestedList(0, XNSpotLocation, &at, XNFontSet, set, nullptr);
+    context.pixelSize = pixelSize;
+  } else {
+    attributes = XVaCreateNestedList(0, XNSpotLocation, &at, nullptr);
+  }
+  XSetICValues(context.context, XNPreeditAttributes, attributes, nullptr);
+  XFree(attributes);
 }
 
 void X11InputMethod::setFocus(unsigned long xWindow, bool focused) {
   auto found = contexts_.find(xWindow);
   if (found == contexts_.end()) return;
   if (focused)
-    XSetICFocus(found->second);
+    XSetICFocus(found->second.context);
   else
-    XUnsetICFocus(found->second);
+    XUnsetICFocus(found->second.context);
 }
 
 bool X11InputMethod::takes(const XEvent& event) const {
@@ -116,10 +217,10 @@ bool X11InputMethod::lookup(XEvent& event, std::u32string& text, unsigned long& 
   std::string bytes(64, '\0');
   KeySym symbol = NoSymbol;
   Status status = XLookupNone;
-  int length = Xutf8LookupString(found->second, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
+  int length = Xutf8LookupString(found->second.context, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
   if (status == XBufferOverflow && length > 0) {
     bytes.assign(std::size_t(length), '\0');
-    length = Xutf8LookupString(found->second, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
+    length = Xutf8LookupString(found->second.context, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
   }
   text.clear();
   if ((status == XLookupChars || status == XLookupBoth) && length > 0)

@@ -1,17 +1,24 @@
 // The X input method of the user's locale: the locale's dead keys and
 // compose sequences (Xlib's own method reads its tables when no input-method
 // server runs), or the server's method when one does. Each top-level window
-// has an input context of its own with no pre-edit or status area: the
-// method composes out of sight and commits text, which the back end hands
-// on as the characters of key presses.
+// has an input context of its own. Where the server offers it, the context
+// shows the text being composed (its pre-edit) over the spot the program
+// gives, in a font of the size it gives (over-the-spot); otherwise it has no
+// pre-edit or status area: the method composes out of sight. Either way it
+// commits text, which the back end hands on as the characters of key
+// presses.
 #pragma once
+
+#include "platform/DrawingTypes.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 struct _XIM;
 struct _XIC;
+struct _XOC;
 union _XEvent;
 
 namespace plat {
@@ -25,7 +32,14 @@ class X11InputMethod {
   X11InputMethod(const X11InputMethod&) = delete;
   X11InputMethod& operator=(const X11InputMethod&) = delete;
 
+  // The style of the contexts among those a method offers: the pre-edit
+  // over the spot when it is offered and wanted, with no status area of its
+  // own; else composing out of sight; 0 when the method offers neither.
+  static unsigned long chooseStyle(const std::vector<unsigned long>& offered, bool overTheSpot);
+
   bool available() const { return method_ != nullptr; }
+  // Whether the windows' contexts show the pre-edit over the spot.
+  bool showsPreedit() const { return method_ != nullptr && preeditStyle_ != 0; }
   // Whether a key event may reach the method: one the server itself sent
   // of a key the display has, or the one Xlib puts back itself (key code 0)
   // to hand on what the method composed. A key event another client sent
@@ -39,6 +53,12 @@ class X11InputMethod {
   long addWindow(unsigned long xWindow);
   void removeWindow(unsigned long xWindow);
   void setFocus(unsigned long xWindow, bool focused);
+  // The pre-edit of the window's context: its baseline starts at the spot
+  // (in the window), its font has the pixel size given (0: the method's
+  // default size). Nothing for a context that composes out of sight.
+  void placePreedit(unsigned long xWindow, Point spot, int pixelSize);
+  // The ascent of the pre-edit font of a pixel size (0: the default size).
+  int preeditAscent(int pixelSize);
   // True when the method took the event for itself (a key of a sequence
   // not yet finished, or its own traffic with a server); a key it may not
   // take is left to the caller.
@@ -49,12 +69,25 @@ class X11InputMethod {
   bool lookup(_XEvent& event, std::u32string& text, unsigned long& keysym);
 
  private:
+  struct Context {
+    _XIC* context = nullptr;
+    bool preedit = false;  // over the spot
+    int pixelSize = 0;     // of its pre-edit font (0: the default size)
+  };
   // A server's method that went away took its contexts with it.
   static void destroyed(_XIM* method, char* self, char* unused);
+  // The font set of a pixel size (0: the default size), made at first use;
+  // none when the server has no font for it.
+  _XOC* fontSet(int pixelSize);
+  _XIC* createContext(unsigned long xWindow, unsigned long style, bool preedit);
 
+  _XDisplay* display_;
   _XIM* method_ = nullptr;
+  unsigned long quietStyle_ = 0;
+  unsigned long preeditStyle_ = 0;  // 0: the method shows no pre-edit
   unsigned lowestKey_ = 8, highestKey_ = 255;
-  std::map<unsigned long, _XIC*> contexts_;  // by X window
+  std::map<unsigned long, Context> contexts_;  // by X window
+  std::map<int, _XOC*> fontSets_;              // by pixel size
 };
 
 }  // namespace plat

@@ -101,6 +101,7 @@ void ZamIC::setValues(int count, const ZamICValue* pairs) {
     values_[pairs[i].attribute] = pairs[i].value;
     if (pairs[i].attribute == font) {
       font_ = reinterpret_cast<ZamFont*>(pairs[i].value);
+      if (font_ != nullptr && font_->handle()) plat::setCompositionFont(handle(), *font_->handle());
     } else if (pairs[i].attribute == point) {
       const auto* at = reinterpret_cast<const ZamPoint*>(pairs[i].value);
       if (at == nullptr) continue;
