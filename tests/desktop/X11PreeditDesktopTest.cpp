@@ -18,10 +18,7 @@ constexpr const char* kServer = "/usr/bin/uim-xim";
 class PreeditServer {
  public:
   PreeditServer(XDesktop& desktop, const std::string& locale) {
-    if (access(kServer, X_OK) != 0) {
-      failure_ = std::string(kServer) + " is not installed (Debian packages uim-xim and uim-pinyin)";
-      return;
-    }
+    if (!installed()) return;
     pid_ = desktop.start({kServer, "--engine=py"}, "/", "/dev/null", {"LC_ALL=" + locale});
     if (pid_ <= 0) {
       failure_ = std::string("cannot start ") + kServer;
@@ -31,6 +28,7 @@ class PreeditServer {
       failure_ = std::string(kServer) + " never offered a pre-edit over the spot";
   }
   ~PreeditServer() { XDesktop::stop(pid_, "the input-method server"); }
+  static bool installed() { return access(kServer, X_OK) == 0; }
   const std::string& failure() const { return failure_; }
 
  private:
@@ -92,6 +90,9 @@ Ink inkBetween(const plat::Image& before, const plat::Image& after, plat::Point 
 class X11PreeditTest : public TypingDesktop {
  protected:
   void SetUp() override {
+    // A system without such a server has nothing to show: the pre-edit is not tested there.
+    if (!PreeditServer::installed())
+      GTEST_SKIP() << kServer << " is not installed (Debian packages uim-xim and uim-pinyin)";
     ASSERT_TRUE(desktop().ready()) << desktop().failure();
     const std::string saved = std::setlocale(LC_CTYPE, nullptr);
     const char* locale = std::setlocale(LC_CTYPE, "fr_FR.UTF-8");
