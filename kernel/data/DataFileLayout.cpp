@@ -41,6 +41,14 @@ void appendReal(std::string& bytes, double value) {
   appendInt32(bytes, static_cast<std::int32_t>(u));
 }
 
+bool realsWithin(const std::string& bytes, std::size_t offset, std::size_t count, double lowest, double highest) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const double v = realAt(bytes, offset + 4 * i);
+    if (!(v >= lowest && v <= highest)) return false;  // a NaN fails both comparisons
+  }
+  return true;
+}
+
 bool writeSequentialRecord(std::ostream& out, const std::string& bytes) {
   std::string framed;
   appendInt32(framed, static_cast<std::int32_t>(bytes.size()));

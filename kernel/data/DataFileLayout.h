@@ -80,6 +80,10 @@ inline double realAt(const std::string& bytes, std::size_t offset) {
   return f;
 }
 
+// True when the count reals from byte offset are numbers within [lowest, highest]: a NaN or
+// an infinity is never within.
+bool realsWithin(const std::string& bytes, std::size_t offset, std::size_t count, double lowest, double highest);
+
 // Sequential records. readSequentialRecord fills bytes with exactly expectedBytes bytes and
 // returns true, or returns false when the file ends early or a length word differs.
 bool writeSequentialRecord(std::ostream& out, const std::string& bytes);

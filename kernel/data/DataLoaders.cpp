@@ -89,12 +89,31 @@ std::string mapMessage(int status, const std::string& path) {
 // Codes and messages of one sequential-file loader.
 struct SequentialCodes {
   const char* routine;
-  int open, read, close, tag;
+  int open, read, close, badValue, tag;
   const char* tagText;
 };
 
-const SequentialCodes kGeomCorCodes{"loadcGeomCor", 3100, 3101, 3103, 3109, "fichier incorrect pour le syst\xE8me : "};
-const SequentialCodes kTerreCodes{"loadTerre", 3900, 3901, 3903, 3009, "fichier incorrect pour le systeme : "};
+const SequentialCodes kGeomCorCodes{
+    "loadcGeomCor", 3100, 3101, 3103, 3105, 3109, "fichier incorrect pour le syst\xE8me : "};
+const SequentialCodes kTerreCodes{"loadTerre", 3900, 3901, 3903, 3905, 3009, "fichier incorrect pour le systeme : "};
+
+// The largest coefficient of the ground-class series: forty times what the fitted series
+// holds (about 245), far below what could carry its sum out of the integers a ground
+// class is taken from.
+constexpr double kTerreCoefficientLimit = 1.0e4;
+// The largest decile ratio of "rs.bin", in percent of the median: ten times the median
+// (the table holds 62 to 119).
+constexpr double kRsRatioLimit = 1000.0;
+
+// True when every pair of a grid row is a corrected geomagnetic position: a latitude of
+// -90 to 90 degrees and a longitude of 0 to 360.
+bool geomCorRowInRange(const std::string& row) {
+  for (int c = 0; c < kGeomCorColumns; ++c) {
+    const std::size_t at = static_cast<std::size_t>(c) * 8;
+    if (!layout::realsWithin(row, at, 1, -90.0, 90.0) || !layout::realsWithin(row, at + 4, 1, 0.0, 360.0)) return false;
+  }
+  return true;
+}
 
 // Opens a sequential data file and checks its tag record.
 void openSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
@@ -114,6 +133,13 @@ const std::string& readRecord(std::ifstream& in, std::size_t bytes, const std::s
 
 void closeSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
   if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + path);
+}
+
+// Refuses a record holding a value its table cannot mean, before any of it is used.
+void checkValues(std::ifstream& in, bool inRange, const std::string& path, const SequentialCodes& c) {
+  if (inRange) return;
+  closeFile(in);
+  erreur(c.routine, c.badValue, "valeur hors limites : " + path);
 }
 
 }  // namespace
@@ -137,8 +163,11 @@ void loadcGeomCor(const std::string& repertoireDonnees, grilleGeomCor& grid) {
   std::ifstream in;
   openSequential(in, path, kGeomCorCodes);
   std::string record;
-  for (int row = 0; row < kGeomCorRows; ++row)
-    layout::decodeGeomCorRow(readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes, record), grid, row);
+  for (int row = 0; row < kGeomCorRows; ++row) {
+    readRecord(in, 8 * kGeomCorColumns, path, kGeomCorCodes, record);
+    checkValues(in, geomCorRowInRange(record), path, kGeomCorCodes);
+    layout::decodeGeomCorRow(record, grid, row);
+  }
   closeSequential(in, path, kGeomCorCodes);
 }
 
@@ -147,7 +176,11 @@ void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
   std::ifstream in;
   openSequential(in, path, kTerreCodes);
   std::string record;
-  layout::decodeTerre(readRecord(in, 8 * kTerreLatitudeTerms * kTerreLongitudeTerms, path, kTerreCodes, record), terre);
+  constexpr std::size_t kCoefficients = 2 * kTerreLatitudeTerms * kTerreLongitudeTerms;
+  readRecord(in, 4 * kCoefficients, path, kTerreCodes, record);
+  checkValues(in, layout::realsWithin(record, 0, kCoefficients, -kTerreCoefficientLimit, kTerreCoefficientLimit), path,
+              kTerreCodes);
+  layout::decodeTerre(record, terre);
   closeSequential(in, path, kTerreCodes);
 }
 
@@ -161,6 +194,10 @@ void loadRS(const std::string& repertoireDonnees, int mois, tableRS& table) {
     erreur("loadRS", 3501, "erreur lecture : " + path);
   if (record.compare(0, kTagBytes, kSystemTag) != 0)
     erreur("loadRS", 3509, "fichier incorrect pour le systeme : " + path);
+  if (!layout::realsWithin(record, kTagBytes, kRsValuesPerRecord, 0.0, kRsRatioLimit)) {
+    closeFile(in);
+    erreur("loadRS", 3505, "valeur hors limites : " + path);
+  }
   layout::decodeRs(record.substr(kTagBytes), table);
   table.mois = mois;
   if (!closeFile(in)) erreur("loadRS", 3503, "erreur fermeture : " + path);

@@ -42,9 +42,10 @@ int classeSol(double lon_rad, double lat_rad, const grilleTerre& terre) {
     for (int m = 0; m < kTerreLongitudeTerms; ++m)
       sum += (terre.cosinus[k][m] * cosM[m] + terre.sinus[k][m] * sinM[m]) * q[m] * p[k];
 
-  const int classe = static_cast<int>((sum + 1.75) * 2.0);
-  if (classe < 1) return 1;
-  return classe > 5 ? 5 : classe;
+  // Limited before it becomes an integer: only a value inside the classes is converted.
+  const double classe = (sum + 1.75) * 2.0;
+  if (!(classe >= 1.0)) return 1;
+  return classe >= 5.0 ? 5 : static_cast<int>(classe);
 }
 
 }  // namespace kernel

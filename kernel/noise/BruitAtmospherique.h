@@ -27,8 +27,9 @@ BruitAtmospherique bruitAtmospheriqueRecepteur(const carteBruit1MHz& carte, cons
 
 // CALBR1: loads the month's records of "no1m3223.bin", "nofr3223.bin" and "nodp3223.bin"
 // from the data directory and evaluates them at the receiver. A missing, short or foreign
-// file ends the run with code 3200 + n, 3300 + n or 3400 + n (n = 0 open, 1 read,
-// 3 close, 14 wrong system tag).
+// file, or one whose month holds a value that is no number or out of range, ends the run
+// with code 3200 + n, 3300 + n or 3400 + n (n = 0 open, 1 read, 3 close, 5 bad value,
+// 14 wrong system tag).
 BruitAtmospherique CALBR1(const std::string& repertoireDonnees, double longitude_rad, double latitude_rad, int mois);
 
 }  // namespace kernel

@@ -14,7 +14,13 @@ namespace {
 constexpr int kOpenFailed = 0;
 constexpr int kReadFailed = 1;
 constexpr int kCloseFailed = 3;
+constexpr int kBadValue = 5;
 constexpr int kWrongTag = 14;
+
+// The largest magnitude of a coefficient of the noise files, in dB or dB per power of the
+// frequency term: twenty times what the published sets hold (at most about 47), far
+// below what would carry the noise out of the numbers the run computes with.
+constexpr double kCoefficientLimit = 1.0e3;
 
 // One noise file: its name, record length and the base of its error codes.
 struct NoiseFile {
@@ -47,6 +53,11 @@ std::string readMonth(const std::string& repertoireDonnees, const NoiseFile& fil
   if (record.compare(0, kTagBytes, kSystemTag) != 0) {
     in.close();
     fail(file, kWrongTag, "fichier incorrect pour le systeme : ", path);
+  }
+  const std::size_t values = static_cast<std::size_t>(file.recordBytes - kTagBytes) / 4;
+  if (!layout::realsWithin(record, kTagBytes, values, -kCoefficientLimit, kCoefficientLimit)) {
+    in.close();
+    fail(file, kBadValue, "valeur hors limites : ", path);
   }
   in.clear();
   in.close();

@@ -233,5 +233,65 @@ TEST_F(DataLoadersTest, AMapValueThatIsNoNumberOrOutOfRangeRefusesItsFile) {
   }
 }
 
+// One value of a sequential or direct file patched at its byte offset, at each bound of its
+// meaning and on both sides: a value outside refuses the file with its loader's code ending
+// in 5, before the run can turn it into a ground class, an hour or a MUF.
+TEST_F(DataLoadersTest, AValueOutsideItsMeaningRefusesItsFile) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  constexpr std::size_t kFirstRecord = 12 + 4;  // after the tag record and a length
+  constexpr std::size_t kGeomCorRow = 8 + 8 * static_cast<std::size_t>(kGeomCorColumns);  // framed row
+  constexpr std::size_t kMay = 4 * static_cast<std::size_t>(kRsRecordBytes);              // rs.bin month 5
+  struct Case {
+    const char* file;
+    std::size_t offset;
+    double value;
+    const char* expected;  // "ok", or routine and code
+  };
+  const Case cases[] = {
+      {"Terre.bin", kFirstRecord, 1.0e4, "ok"},
+      {"Terre.bin", kFirstRecord, 1.001e4, "loadTerre 3905"},
+      {"Terre.bin", kFirstRecord + 4 * 419, -1.0e4, "ok"},
+      {"Terre.bin", kFirstRecord + 4 * 419, -1.001e4, "loadTerre 3905"},
+      {"Terre.bin", kFirstRecord + 4 * 200, nan, "loadTerre 3905"},
+      {"Terre.bin", kFirstRecord + 4 * 200, inf, "loadTerre 3905"},
+      {"cGeomCor.bin", kFirstRecord, 90.0, "ok"},
+      {"cGeomCor.bin", kFirstRecord, 90.01, "loadcGeomCor 3105"},
+      {"cGeomCor.bin", kFirstRecord + 88 * kGeomCorRow, -90.0, "ok"},
+      {"cGeomCor.bin", kFirstRecord + 88 * kGeomCorRow, -90.01, "loadcGeomCor 3105"},
+      {"cGeomCor.bin", kFirstRecord + 4, 0.0, "ok"},
+      {"cGeomCor.bin", kFirstRecord + 4, -0.01, "loadcGeomCor 3105"},
+      {"cGeomCor.bin", kFirstRecord + 40 * kGeomCorRow + 8 * 71 + 4, 360.0, "ok"},
+      {"cGeomCor.bin", kFirstRecord + 40 * kGeomCorRow + 8 * 71 + 4, 360.01, "loadcGeomCor 3105"},
+      {"cGeomCor.bin", kFirstRecord + 40 * kGeomCorRow + 8 * 3, nan, "loadcGeomCor 3105"},
+      {"rs.bin", kMay + 4, 0.0, "ok"},
+      {"rs.bin", kMay + 4, -0.01, "loadRS 3505"},
+      {"rs.bin", kMay + kRsRecordBytes - 4, 1000.0, "ok"},
+      {"rs.bin", kMay + kRsRecordBytes - 4, 1000.1, "loadRS 3505"},
+      {"rs.bin", kMay + 400, -inf, "loadRS 3505"},
+      {"rs.bin", kMay - 4, nan, "ok"},  // April's record: May is whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.offset) + " " + std::to_string(c.value));
+    testfiles::writeDataDirectory(dir_, kSystemTag, 2.5);
+    std::string bytes = testfiles::readFile(path(c.file));
+    std::string value;
+    layout::appendReal(value, c.value);
+    bytes.replace(c.offset, 4, value);
+    testfiles::writeFile(path(c.file), bytes);
+    auto grid = std::make_unique<grilleGeomCor>();
+    auto terre = std::make_unique<grilleTerre>();
+    auto rs = std::make_unique<tableRS>();
+    const std::string expected =
+        c.expected == std::string("ok") ? "ok" : std::string(c.expected) + " valeur hors limites : " + path(c.file);
+    EXPECT_EQ(outcome([&] {
+                loadcGeomCor(dir_, *grid);
+                loadTerre(dir_, *terre);
+                loadRS(dir_, 5, *rs);
+              }),
+              expected);
+  }
+}
+
 }  // namespace
 }  // namespace kernel

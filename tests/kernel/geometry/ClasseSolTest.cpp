@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace kernel;
@@ -13,7 +15,23 @@ TEST(ClasseSolTest, ClassFromTheSeriesValue) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{-5.0, 1}, {-1.0, 1}, {-0.5, 2}, {0.0, 3}, {0.24, 3}, {0.25, 4}, {0.5, 4}, {1.0, 5}, {3.0, 5}};
+  } cases[] = {{-5.0, 1},
+               {-1.0, 1},
+               {-0.76, 1},
+               {-0.75, 2},
+               {-0.5, 2},
+               {0.0, 3},
+               {0.24, 3},
+               {0.25, 4},
+               {0.5, 4},
+               {0.74, 4},
+               {0.75, 5},
+               {1.0, 5},
+               {3.0, 5},
+               // Far outside any class, or no number: never an integer out of range.
+               {1.0e30, 5},
+               {-1.0e30, 1},
+               {std::numeric_limits<double>::quiet_NaN(), 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     grilleTerre terre;

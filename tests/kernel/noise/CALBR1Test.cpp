@@ -1,5 +1,6 @@
 #include "kernel/noise/BruitAtmospherique.h"
 
+#include "kernel/data/DataFileLayout.h"
 #include "kernel/noise/NoiseSourceFixture.h"
 #include "kernel/run/KernelConstants.h"
 #include "kernel/run/erreur.h"
@@ -9,6 +10,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -48,6 +51,10 @@ class CALBR1Test : public ::testing::Test {
   }
 
   std::string path(const char* name) const { return (dir / name).string(); }
+  static std::string readAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
 
   int failureCode(int month) {
     try {
@@ -101,6 +108,42 @@ TEST_F(CALBR1Test, ShortFileOrBadMonthIsAReadError) {
   EXPECT_EQ(failureCode(12), 3301);
   EXPECT_EQ(failureCode(13), 3201);
   EXPECT_EQ(failureCode(0), 3201);
+}
+
+// One coefficient of the month patched at each bound and on both sides: a value outside
+// refuses its file with the file's code ending in 5; another month's damage is not read.
+TEST_F(CALBR1Test, ACoefficientOutsideItsRangeStopsTheRun) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* file;
+    int recordBytes;
+    int month;  // the month whose record is patched
+    int value;  // index of the real in the record, after the tag
+    double patch;
+    int expected;
+  } const cases[] = {
+      {"no1m3223.bin", kNo1mRecordBytes, kMonth, 0, 1000.0, 0},
+      {"no1m3223.bin", kNo1mRecordBytes, kMonth, 0, 1000.1, 3205},
+      {"no1m3223.bin", kNo1mRecordBytes, kMonth, 2795, -1000.0, 0},
+      {"no1m3223.bin", kNo1mRecordBytes, kMonth, 2795, -1000.1, 3205},
+      {"nofr3223.bin", kNofrRecordBytes, kMonth, 167, nan, 3305},
+      {"nofr3223.bin", kNofrRecordBytes, kMonth + 1, 0, nan, 0},
+      {"nodp3223.bin", kNodpRecordBytes, kMonth, 119, 1.0e30, 3405},
+      {"nodp3223.bin", kNodpRecordBytes, kMonth, 60, -1000.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.value) + " " + std::to_string(c.patch));
+    writeAll("w32 ");
+    std::string bytes = readAll(path(c.file));
+    std::string real;
+    layout::appendReal(real, c.patch);
+    bytes.replace(static_cast<std::size_t>((c.month - 1) * c.recordBytes + 4 + 4 * c.value), 4, real);
+    std::ofstream(path(c.file), std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(failureCode(kMonth), c.expected);
+    if (c.expected != 0) {
+      EXPECT_EQ(message, "valeur hors limites : " + path(c.file));
+    }
+  }
 }
 
 }  // namespace
