@@ -9,19 +9,20 @@ bool readTextLine(std::istream& in, std::string& line, std::size_t maxLength) {
     if (c == '\n') {
       break;
     }
+    if (c == '\r') {
+      // CR LF is one line end; a lone CR is one too (files saved with CR line ends).
+      if (in.peek() == '\n') {
+        in.get(c);
+      }
+      break;
+    }
     if (line.size() == maxLength) {
       in.setstate(std::ios::failbit);
       return false;
     }
     line.push_back(c);
   }
-  if (!any) {
-    return false;
-  }
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
-  return true;
+  return any;
 }
 
 bool isBlankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }

@@ -17,7 +17,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-TEST(TextLineTest, DropsOneLineEndOfEitherForm) {
+TEST(TextLineTest, DropsOneLineEndOfAnyForm) {
   struct Case {
     const char* text;
     std::vector<std::string> lines;
@@ -26,8 +26,11 @@ TEST(TextLineTest, DropsOneLineEndOfEitherForm) {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\n\r\nlast", {"a", "", "last"}},
-      {"cr inside\rkept\r\r\n", {"cr inside\rkept\r"}},
+      {"cr alone\rends\r\r\n", {"cr alone", "ends", ""}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
       {"\r", {""}},
+      {"\n\r", {"", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
