@@ -1,6 +1,6 @@
 // The windowed program's write-backs to its settings file: a value that setValue accepts
 // reads back, from the object and from the file, and every other line of the file stays
-// as it was, in its order. Input: the file, the section, the key and the value, parted by
+// as it was, in its order and in its section. Input: the file, the section, the key and the value, parted by
 // "\n----\n".
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
@@ -25,21 +25,46 @@ std::vector<std::string> linesOf(const std::string& bytes) {
   return lines;
 }
 
-// True when every line of before but the one the key replaced is in after, in order.
-bool keptInOrder(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                 const std::string& replaced) {
+// The lines cut into blocks at each section line (a line that begins with "["): the lines
+// before the first section, then each section with its own lines.
+std::vector<std::vector<std::string>> blocksOf(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> blocks(1);
+  for (const std::string& line : lines) {
+    if (!line.empty() && line[0] == '[') blocks.emplace_back();
+    blocks.back().push_back(line);
+  }
+  return blocks;
+}
+
+// True when the lines of before, but the one at skip (none when past the end), stand in
+// after in the same order.
+bool keptInOrder(const std::vector<std::string>& before, const std::vector<std::string>& after, std::size_t skip) {
   std::size_t j = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (i == skip) continue;
+    while (j < after.size() && after[j] != before[i]) ++j;
+    if (j == after.size()) return false;
+    ++j;
+  }
+  return true;
+}
+
+// True when every line of before is kept in order in after, section by section (the same
+// line may stand in several sections), but for at most one line of the written section
+// that held the key (replaced); after may end with a section that before had not.
+bool keptBySection(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                   const std::string& section, const std::string& replaced) {
+  const std::vector<std::vector<std::string>> old = blocksOf(before), now = blocksOf(after);
+  if (now.size() < old.size() || now.size() > old.size() + 1) return false;
   bool skipped = false;
-  for (const std::string& line : before) {
-    std::size_t k = j;
-    while (k < after.size() && after[k] != line) ++k;
-    if (k < after.size()) {
-      j = k + 1;
-    } else if (!skipped && line.compare(0, replaced.size(), replaced) == 0) {
-      skipped = true;
-    } else {
-      return false;
-    }
+  for (std::size_t b = 0; b < old.size(); ++b) {
+    if (keptInOrder(old[b], now[b], old[b].size())) continue;
+    bool kept = false;
+    for (std::size_t i = 0; b > 0 && !skipped && !kept && i < old[b].size(); ++i)
+      kept = old[b][0] == section && old[b][i].compare(0, replaced.size(), replaced) == 0 &&
+             keptInOrder(old[b], now[b], i);
+    if (!kept) return false;
+    skipped = true;
   }
   return true;
 }
@@ -74,6 +99,6 @@ HLV_FUZZ_TARGET(IniWriteBack) {
   }
   if (ini.getValue(section.c_str(), key.c_str()) != value) std::abort();
   if (IniFile(path.c_str()).getValue(section.c_str(), key.c_str()) != value) std::abort();
-  if (!keptInOrder(linesOf(parts[0]), linesOf(readBack(path)), key + "=")) std::abort();
+  if (!keptBySection(linesOf(parts[0]), linesOf(readBack(path)), "[" + section + "]", key + "=")) std::abort();
   return 0;
 }
