@@ -1,9 +1,10 @@
 // One widget's form inside a panel entry, read alone: the first byte chooses what (a menu
 // item, a matrix item, a notebook page, or the fields of a spin box, combo box, option
 // menu, popup menu, notebook, matrix or sheet, the program's own combo box and matrix
-// among them), the rest is its form. What read without a fault is written, read again and
-// written again, and both writings must be the same; a graphic is also shown in a panel,
-// given keys and a click, and taken out again.
+// among them), the rest is its form. What read without a fault is written, then read and
+// written again a few rounds, each writing the same as the first (a reading that loses or
+// adds a little each time shows by its second round); each graphic read is also shown in a
+// panel, given keys and a click, and taken out again.
 #include "FuzzDisplay.h"
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
@@ -146,14 +147,18 @@ bool readAndWrite(Form& form, const std::string& text, std::string& written) {
 }  // namespace
 
 HLV_FUZZ_TARGET(WidgetStream) {
+  constexpr int kRounds = 3;
   if (size == 0) return 0;
   std::unique_ptr<Form> form = formOf(data[0]);
   std::string first;
   if (!readAndWrite(*form, fuzz::text(data + 1, size - 1), first)) return 0;
   form->show();
-  std::unique_ptr<Form> again = formOf(data[0]);
-  std::string second;
-  if (!readAndWrite(*again, first, second)) fuzz::fail("a written form does not read back", first);
-  if (second != first) fuzz::fail("a form read back is written otherwise", first, second);
+  for (int round = 0; round < kRounds; ++round) {
+    std::unique_ptr<Form> again = formOf(data[0]);
+    std::string next;
+    if (!readAndWrite(*again, first, next)) fuzz::fail("a written form does not read back", first);
+    if (next != first) fuzz::fail("a form read back is written otherwise", first, next);
+    again->show();
+  }
   return 0;
 }

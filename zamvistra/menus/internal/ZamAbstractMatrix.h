@@ -138,6 +138,9 @@ class ZamAbstractMatrix : public ZamGadget {
   void barRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const;
   void lookBarRect(std::uint32_t direction, ZamRect& rect, const ZamTransformer* transformer) const;
   void moveBars();
+  // Makes the bar of that direction if it is missing, without the as-needed
+  // pass that addScrollBar runs after it; true when it was made.
+  bool attachScrollBar(std::uint32_t direction);
 
  private:
   static void addOwnAccessors(ZamAccessorList& accessors);

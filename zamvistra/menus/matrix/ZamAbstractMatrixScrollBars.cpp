@@ -80,12 +80,16 @@ void ZamAbstractMatrix::adoptBar(ZamScrollBar* bar) {
   bar->setCallback(s.genericCallback, barMoved, ZamWord(this));
 }
 
-void ZamAbstractMatrix::addScrollBar(std::uint32_t direction) {
+bool ZamAbstractMatrix::attachScrollBar(std::uint32_t direction) {
   ZamScrollBar*& field = direction == Bar::kVertical ? verticalBar_ : horizontalBar_;
-  if (field != nullptr) return;
+  if (field != nullptr) return false;
   field = createScrollBar(direction);
   field->setHolder(getHolder());
-  adjustScrollBars();
+  return true;
+}
+
+void ZamAbstractMatrix::addScrollBar(std::uint32_t direction) {
+  if (attachScrollBar(direction)) adjustScrollBars();
 }
 
 void ZamAbstractMatrix::removeScrollBar(std::uint32_t direction) {

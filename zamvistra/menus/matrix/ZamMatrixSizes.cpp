@@ -36,16 +36,17 @@ void ZamMatrix::updateLayout() {
   adjustScrollBars();
 }
 
+// Both bars stand outside the rectangle before the as-needed pass runs: a
+// pass between the two would make the second bar itself, inside the
+// rectangle, and a matrix read back would lose that bar's size each time.
 void ZamMatrix::addBars(bool vertical, bool horizontal) {
-  if (vertical && getScrollBar(ZamScrollBar::kVertical) == nullptr) {
-    addScrollBar(ZamScrollBar::kVertical);
-    if (ZamGetRightToLeft()) {
-      ZamRect rect = getRect();
-      rect.x += std::int32_t(getScrollBar(ZamScrollBar::kVertical)->getRect().width);
-      setRect(rect);
-    }
+  if (vertical && attachScrollBar(ZamScrollBar::kVertical) && ZamGetRightToLeft()) {
+    ZamRect rect = getRect();
+    rect.x += std::int32_t(getScrollBar(ZamScrollBar::kVertical)->getRect().width);
+    setRect(rect);
   }
-  if (horizontal) addScrollBar(ZamScrollBar::kHorizontal);
+  if (horizontal) attachScrollBar(ZamScrollBar::kHorizontal);
+  adjustScrollBars();
 }
 
 void ZamMatrix::setXgrid(std::uint32_t width) {

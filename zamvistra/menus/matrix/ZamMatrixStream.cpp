@@ -53,6 +53,9 @@ ZamMatrix::ZamMatrix(ZamInputFile& input, ZamPalette* palette, bool alwaysScroll
     return;
   }
   if (readItems(input)) readTail(input, alwaysScrollBars);
+  // However far the entry went, its first shown cell and bars are laid out
+  // as they will be when its written form is read again.
+  updateLayout();
 }
 
 bool ZamMatrix::readFields(ZamInputFile& input) {
@@ -127,7 +130,6 @@ void ZamMatrix::readTail(ZamInputFile& input, bool alwaysScrollBars) {
     bool vertical = false, horizontal = false;
     if (!readFlag(input, vertical) || !readFlag(input, horizontal)) return;
     addBars(vertical, horizontal);
-    updateLayout();
   }
   std::int32_t direction = 0;
   if ((flags & kDirectionStored) && input.readInt(direction)) editionDirection_ = direction;

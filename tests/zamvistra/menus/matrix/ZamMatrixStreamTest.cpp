@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -66,6 +67,39 @@ void expectSameCells(const ZamMatrix& a, const ZamMatrix& b) {
       std::string label = x->getLabel() ? x->getLabel() : "";
       EXPECT_EQ(label, y->getLabel() ? y->getLabel() : "");
     }
+}
+
+// The same cells, box, first shown cell and bars, each bar where it was.
+void expectSameLayout(const ZamMatrix& a, const ZamMatrix& b) {
+  expectSameCells(a, b);
+  EXPECT_EQ(a.getRect(), b.getRect());
+  EXPECT_EQ(a.getFirstColumn(), b.getFirstColumn());
+  EXPECT_EQ(a.getFirstRow(), b.getFirstRow());
+  for (std::uint32_t direction : {ZamScrollBar::kVertical, ZamScrollBar::kHorizontal}) {
+    ZamScrollBar* x = a.getScrollBar(direction);
+    ZamScrollBar* y = b.getScrollBar(direction);
+    ASSERT_EQ(x == nullptr, y == nullptr) << "bar " << direction;
+    if (x != nullptr) {
+      EXPECT_EQ(x->getRect(), y->getRect()) << "bar " << direction;
+    }
+  }
+}
+
+// Reads the text, then writes and reads the matrix a few rounds: each round reads back the
+// matrix it wrote and writes the same text. The matrix of the first read.
+std::unique_ptr<ZamMatrix> readRounds(MatrixBoard& board, const std::string& text) {
+  auto read = readMatrix(board, text);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string form = written(*read);
+    bool ok = false;
+    auto back = readMatrix(board, form, &ok);
+    EXPECT_TRUE(ok) << form;
+    expectSameLayout(*read, *back);
+    EXPECT_EQ(form, written(*back));
+    if (round == 1) std::swap(read, back);
+  }
+  return read;
 }
 
 }  // namespace
@@ -250,4 +284,58 @@ TEST(ZamMatrixStreamTest, ItemsWhoseGraphicOrBitmapIsMissingAreStillMadeWithThei
   EXPECT_EQ(9, m->getItem(2, 0)->getType());
   EXPECT_FALSE(static_cast<ZamGadgetMatrixItem*>(m->getItem(2, 0))->isInteractive()) << "the callbacks were passed";
   EXPECT_TRUE(m->getAllowEdition());
+}
+
+// The bars stand outside the stored box; a bar the as-needed rule makes while reading goes
+// inside it (16 pixels). Cells of 20 x 10: 8 x 12 of them overflow the 100 x 60 box.
+TEST(ZamMatrixStreamTest, AScrolledMatrixReadsBackAsWrittenForEveryAsNeededFlagAndStoredBar) {
+  static const struct {
+    bool verticalAsNeeded, horizontalAsNeeded, storedVertical, storedHorizontal;
+    std::uint32_t width, height;
+    bool vertical, horizontal;
+  } cases[] = {
+      {false, false, false, false, 100, 60, false, false}, {false, false, true, false, 100, 60, true, false},
+      {false, false, false, true, 100, 60, false, true},   {false, false, true, true, 100, 60, true, true},
+      {true, false, false, false, 84, 60, true, false},    {true, false, true, false, 100, 60, true, false},
+      {true, false, false, true, 84, 60, true, true},      {true, false, true, true, 100, 60, true, true},
+      {false, true, false, false, 100, 44, false, true},   {false, true, true, false, 100, 44, true, true},
+      {false, true, false, true, 100, 60, false, true},    {false, true, true, true, 100, 60, true, true},
+      {true, true, false, false, 84, 44, true, true},      {true, true, true, false, 100, 44, true, true},
+      {true, true, false, true, 84, 60, true, true},       {true, true, true, true, 100, 60, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("as needed ") + (c.verticalAsNeeded ? "V" : "-") + (c.horizontalAsNeeded ? "H" : "-") +
+                 ", stored " + (c.storedVertical ? "V" : "-") + (c.storedHorizontal ? "H" : "-"));
+    // The flags: 88 (the tail's fields stored), 2 vertical and 4 horizontal as needed.
+    char text[128];
+    std::snprintf(text, sizeof text, "4 4 100 60 F%d 1 0 0 1 20 10 1 1 0 0 0 0 1 8 12 0 1 N 0 0 0 0 %d %d 0",
+                  88 + 2 * c.verticalAsNeeded + 4 * c.horizontalAsNeeded, int(c.storedVertical),
+                  int(c.storedHorizontal));
+    MatrixBoard board;
+    auto read = readRounds(board, text);
+    EXPECT_EQ((ZamRect{4, 4, c.width, c.height}), read->getRect());
+    EXPECT_EQ(c.vertical, read->getScrollBar(ZamScrollBar::kVertical) != nullptr);
+    EXPECT_EQ(c.horizontal, read->getScrollBar(ZamScrollBar::kHorizontal) != nullptr);
+  }
+}
+
+// Shown first: column 7 of 8 (20 wide, in 100) and row 10 of 12 (10 high, in 60); laid out,
+// the columns from 4 and the rows from 7 fill the box.
+TEST(ZamMatrixStreamTest, AnEntryThatBreaksOffBeforeItsTailIsLaidOutAsItsWrittenFormWillBe) {
+  static const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"the whole tail", "0 0 100 60 F88 1 0 0 1 20 10 1 1 7 10 0 0 1 8 12 0 1 N 0 0 0 0 0 0 0"},
+      {"no stored bars", "0 0 100 60 1 0 0 1 20 10 1 1 7 10 0 0 1 8 12 0 1 N 0 0"},
+      {"ends after its items", "0 0 100 60 1 0 0 1 20 10 1 1 7 10 0 0 1 8 12 1 0 0 0 1 \"a\""},
+      {"an unknown item", "0 0 100 60 1 0 0 1 20 10 1 1 7 10 0 0 1 8 12 1 0 0 0 12 \"a\" 0 1 N 0 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatrixBoard board;
+    auto read = readRounds(board, c.text);
+    EXPECT_EQ(4, read->getFirstColumn());
+    EXPECT_EQ(7, read->getFirstRow());
+  }
 }
