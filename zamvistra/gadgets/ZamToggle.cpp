@@ -252,9 +252,8 @@ const ZamPropertyTable<ZamToggle>& ZamToggle::propertyTable() {
   static const ZamPropertyTable<ZamToggle> table{
       {"label", ZamTypeOf<ZamTypeCode::String>, [](T& t, V& v) { v = t.getLabel(); },
        [](T& t, V& v) { t.setLabel(v.toString()); }},
-      // Listed for scripts, but neither read nor set by name: a panel file
-      // gives the bitmap.
-      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>, nullptr, nullptr},
+      {"bitmap", ZamTypeOf<ZamTypeCode::Bitmap>, [](T& t, V& v) { v.setBitmap(t.bitmap_); },
+       [](T& t, V& v) { t.setBitmap(dynamic_cast<ZamBitmap*>(v.toBitmap(t.getDisplay()))); }},
       {"position", ZamTypeOf<ZamTypeCode::Direction>, [](T& t, V& v) { v = ZamDirection(t.position_); },
        [](T& t, V& v) { t.position_ = std::uint32_t(v.toDirection()); }},
       {"radioType", ZamTypeOf<ZamTypeCode::Boolean>, [](T& t, V& v) { v = t.radio_; },

@@ -278,6 +278,7 @@ TEST(ZamToggleTest, PropertiesReadSetAndReadAgain) {
                                    "indeterminate", "indeterminateMode"});
   expectPropertiesRoundTrip(*toggle, p.display.get(),
                             {{"label", "Sud"},
+                             {"bitmap", "default"},
                              {"position", "left"},
                              {"checkSize", "17"},
                              {"alignment", "right"},
@@ -285,14 +286,7 @@ TEST(ZamToggleTest, PropertiesReadSetAndReadAgain) {
                              {"indeterminateMode", "true"},
                              {"indeterminate", "true"},
                              {"radioType", "true"}});
-  // The bitmap is listed but comes only from a panel file.
-  ZamValue bitmap("bitmap");
-  ZamSetValueError(kZamValueNoError, 0);
-  toggle->queryValue(bitmap);
-  EXPECT_EQ(ZamGetValueError(), kZamValueNotReadable);
-  bitmap.setBitmap(p.display->getBitmap("default"));
-  EXPECT_FALSE(toggle->changeValue(bitmap));
-  EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+  EXPECT_EQ(toggle->getBitmap(), p.display->getBitmap("default"));
   expectUnknownNameRefused(*toggle);
   ZamValue point;
   point = ZamPoint{1, 2};
