@@ -11,8 +11,10 @@
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -126,19 +128,68 @@ TEST(ZamMessageLabelTest, TextIsDrawnInBothLooksAndGreyedWhenInsensitive) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_GE(ink.x, 10);
     EXPECT_LE(ink.right(), 70u);
-    // Insensitive: no black any more.
-    b.bitmap->fillRectangle(b.white, ZamRect{0, 0, GadgetBoard::kWidth, GadgetBoard::kHeight});
+    // Insensitive in the win95 look: embossed, no black any more (the
+    // windows look's greyed text: the next test).
+    if (std::string(name) == "win95") {
+      b.bitmap->fillRectangle(b.white, ZamRect{0, 0, GadgetBoard::kWidth, GadgetBoard::kHeight});
+      label.setSensitive(false);
+      label.draw(b.bitmap, nullptr, nullptr);
+      plat::ColorRef shadow = GadgetBoard::inkOf(b.look()->buttonShadow());
+      for (int y = 0; y < GadgetBoard::kHeight; ++y)
+        for (int x = 0; x < GadgetBoard::kWidth; ++x) {
+          EXPECT_NE(b.at(x, y), plat::rgb(0, 0, 0));
+          grey = grey || b.at(x, y) == shadow;
+        }
+      EXPECT_TRUE(grey);
+    }
+    black->unLock();
+  }
+}
+
+TEST(ZamMessageLabelTest, TheWindowsLookStipplesAnInsensitiveLabelOnALightBackground) {
+  struct Case {
+    const char* background;
+    const char* foreground;
+    bool stippled;
+  };
+  const Case cases[] = {
+      {"white", "black", true},   // light: the ink falls on every second pixel
+      {"gray", "black", true},    // the look's face colour is light too
+      {"navy", "yellow", false},  // dark: the look's disabled-text colour
+      {"black", "yellow", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.background);
+    GadgetBoard b("windows");
+    ZamPalette* own = b.palette(c.background, c.foreground);
+    ZamMessageLabel label(&b.display, "MMMM", ZamRect{10, 10, 60, 20}, 1, 0, own);
     label.setSensitive(false);
     label.draw(b.bitmap, nullptr, nullptr);
-    plat::ColorRef shadow = GadgetBoard::inkOf(b.look()->buttonShadow());
-    plat::ColorRef grayed = GadgetBoard::inkOf(b.look()->grayed());
+    // The label is not opaque: what is not the board's white is the text's
+    // ink (its edges blended into the white).
+    const plat::ColorRef white = plat::rgb(255, 255, 255);
+    const plat::ColorRef grayed = GadgetBoard::inkOf(b.look()->grayed());
+    int ink = 0, evenInk = 0, oddInk = 0, inGrayed = 0, beyondGrayed = 0;
     for (int y = 0; y < GadgetBoard::kHeight; ++y)
       for (int x = 0; x < GadgetBoard::kWidth; ++x) {
-        EXPECT_NE(b.at(x, y), plat::rgb(0, 0, 0));
-        grey = grey || b.at(x, y) == (std::string(name) == "windows" ? grayed : shadow);
+        plat::ColorRef pixel = b.at(x, y);
+        if (pixel == white) continue;
+        ++ink;
+        ++((x + y) % 2 == 0 ? evenInk : oddInk);
+        if (pixel == grayed) ++inGrayed;
+        bool between = plat::redOf(pixel) == plat::greenOf(pixel) && plat::greenOf(pixel) == plat::blueOf(pixel) &&
+                       plat::redOf(pixel) >= plat::redOf(grayed);
+        if (!between) ++beyondGrayed;
       }
-    EXPECT_TRUE(grey);
-    black->unLock();
+    EXPECT_GT(ink, 20);
+    if (c.stippled) {
+      EXPECT_EQ(std::min(evenInk, oddInk), 0) << "the ink is not on every second pixel";
+    } else {
+      EXPECT_GT(std::min(evenInk, oddInk), 0) << "solid text";
+      EXPECT_GT(inGrayed, 0);
+      EXPECT_EQ(beyondGrayed, 0) << "ink in another colour than the disabled-text one";
+    }
+    own->unLock();
   }
 }
 

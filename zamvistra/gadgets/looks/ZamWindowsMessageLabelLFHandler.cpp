@@ -3,6 +3,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamAbstractPort.h"
 #include "zamvistra/display/looks/ZamWindowsLook.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
@@ -29,8 +30,21 @@ void ZamWindowsMessageLabelLFHandler::drawLabel(ZamMessageLabel* label, ZamAbstr
     drawInsensitive(label, port, rect, clip);
 }
 
+bool ZamWindowsMessageLabelLFHandler::hasLightBackground(ZamMessageLabel* label) {
+  const ZamColor* background = label->getPalette()->background();
+  return background != nullptr && background->red() >= 0x8000 && background->green() >= 0x8000 &&
+         background->blue() >= 0x8000;
+}
+
+// On a light background the text is stippled through the insensitive
+// palette's pattern; on a dark one the stipple would be lost, so the text takes
+// the look's disabled-text colour.
 void ZamWindowsMessageLabelLFHandler::drawInsensitive(ZamMessageLabel* label, ZamAbstractPort* port,
                                                       const ZamRect& rect, const ZamRegion* clip) {
+  if (hasLightBackground(label)) {
+    drawText(label, port, label->getInsensitivePalette(), rect, clip);
+    return;
+  }
   auto* look = dynamic_cast<ZamWindowsLook*>(getLookFeel());
   ZamPalette* palette = withForeground(label, look ? look->grayed() : label->getInsensitivePalette());
   palette->lock();
