@@ -275,10 +275,13 @@ ZamPort* ZamGadget::getPort() const { return getContainer(); }
 
 void ZamGadget::valueChanged() { callCallbacks(ZamGraphicSymbols::get().genericCallback); }
 
-void ZamGadget::activate(ZamGadget* gadget) {
+ZamGadgetInteractor* ZamGadget::heldInteractor(ZamGadget* gadget) {
   ZamGraphicHolder* holder = gadget->getHolder();
-  auto* interactor = holder ? dynamic_cast<ZamGadgetInteractor*>(holder->getHGadgetInteractor(gadget)) : nullptr;
-  if (interactor != nullptr)
+  return holder ? dynamic_cast<ZamGadgetInteractor*>(holder->getHGadgetInteractor(gadget)) : nullptr;
+}
+
+void ZamGadget::activate(ZamGadget* gadget) {
+  if (ZamGadgetInteractor* interactor = heldInteractor(gadget))
     interactor->action(gadget);
   else
     gadget->valueChanged();

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class ZamContainer;
+class ZamGadgetInteractor;
 class ZamPort;
 class ZamView;
 template <class Object>
@@ -85,6 +86,8 @@ class ZamGadget : public ZamSimpleGraphic {
   // Reports a change the user made to the gadget: to the gadget interactor
   // its holder keeps for it when there is one, else to its valueChanged.
   static void activate(ZamGadget* gadget);
+  // The gadget interactor the gadget's holder keeps for it, or none.
+  static ZamGadgetInteractor* heldInteractor(ZamGadget* gadget);
   // Whether the palette keeps the display's default background and
   // foreground.
   bool sameDisplayOrigin() const;

@@ -15,4 +15,10 @@ class ZamGadgetInteractor : public ZamViewInteractor {
                    const ZamTransformer* transformer) override;
   // Runs the gadget's own reaction to the change.
   virtual void action(ZamGadget* gadget);
+  // A value the user changed (a scroll bar's arrow, page or key): the
+  // gadget's own valueChanged.
+  virtual void valueChanged(ZamGadget* gadget);
+  // A value the user drags (a scroll bar's thumb): the gadget's own drag,
+  // its valueChanged for a gadget that does not drag.
+  virtual void drag(ZamGadget* gadget);
 };

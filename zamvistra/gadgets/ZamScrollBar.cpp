@@ -6,6 +6,7 @@
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 #include "zamvistra/gadgets/looks/ZamWindowsScrollBarLFHandler.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
@@ -239,6 +240,20 @@ std::int32_t ZamScrollBar::pixelToValue(const ZamPoint& point, const ZamTransfor
 void ZamScrollBar::valueChanged() {
   callCallbacks(ZamGraphicSymbols::get().genericCallback);
   propagateAttribute("ZamScrollBarValueAttribute", value_, nullptr);
+}
+
+void ZamScrollBar::dispatchValueChanged() {
+  if (ZamGadgetInteractor* interactor = heldInteractor(this))
+    interactor->valueChanged(this);
+  else
+    valueChanged();
+}
+
+void ZamScrollBar::dispatchDrag() {
+  if (ZamGadgetInteractor* interactor = heldInteractor(this))
+    interactor->drag(this);
+  else
+    drag();
 }
 
 std::uint32_t ZamScrollBar::crossSize() const { return isVertical() ? getRect().width : getRect().height; }

@@ -61,8 +61,10 @@ class ZamScrollBar : public ZamGadget {
   // attributes.
   void valueChanged() override;
   virtual void drag() { valueChanged(); }
-  void dispatchValueChanged() { valueChanged(); }
-  void dispatchDrag() { drag(); }
+  // A change the user made, to the gadget interactor the holder keeps for
+  // the bar when there is one, else to the bar's own valueChanged or drag.
+  void dispatchValueChanged();
+  void dispatchDrag();
 
   // Orders and clamps the four numbers; no redraw, no notification.
   void setValues(std::int32_t min, std::int32_t max, std::int32_t value, std::int32_t sliderSize);

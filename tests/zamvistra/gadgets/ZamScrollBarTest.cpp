@@ -7,9 +7,12 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamTimer.h"
+#include "zamvistra/gadgets/ZamGadgetInteractor.h"
 
 #include <climits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -304,6 +307,63 @@ TEST(ZamScrollBarTest, ADraggedThumbSnapsBackOutsideTheZoneAndResumesInside) {
   EXPECT_EQ(p.bar->getState(), ZamScrollBar::kIdle);
   // The middle button does not drag the thumb.
   EXPECT_FALSE(p.send(ZamButtonDown, 2, grip.x, grip.y));
+}
+
+namespace {
+
+// A panel's own interactor that takes the bar's value changes and drags for
+// itself, noting each with the value the bar had reached.
+struct BarInterceptor : ZamGadgetInteractor {
+  void valueChanged(ZamGadget* gadget) override { note("valueChanged", gadget); }
+  void drag(ZamGadget* gadget) override { note("drag", gadget); }
+  void action(ZamGadget* gadget) override { note("action", gadget); }
+  void note(const char* what, ZamGadget* gadget) {
+    seen.push_back(std::string(what) + " " + std::to_string(static_cast<ZamScrollBar*>(gadget)->getValue()));
+  }
+  std::vector<std::string> seen;
+};
+
+}  // namespace
+
+TEST(ZamScrollBarTest, ValueChangesAndDragsGoFirstThroughTheInteractorThePanelKeeps) {
+  BarInterceptor interceptor;
+  ZamGadgetInteractor keepsTheDefaults;
+  struct Case {
+    const char* name;
+    ZamGadgetInteractor* interactor;
+    bool drag;
+    int callbacks;
+    std::vector<std::string> intercepted;
+  };
+  const Case cases[] = {
+      {"no interactor, an arrow click", nullptr, false, 1, {}},
+      {"no interactor, a thumb drag", nullptr, true, 1, {}},
+      {"the panel's own, an arrow click", &interceptor, false, 0, {"valueChanged 51"}},
+      {"the panel's own, a thumb drag", &interceptor, true, 0, {"drag 90"}},
+      {"one that keeps the defaults, an arrow click", &keepsTheDefaults, false, 1, {}},
+      {"one that keeps the defaults, a thumb drag", &keepsTheDefaults, true, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BarPanel p;
+    ZamViewInteractor::set(p.bar, c.interactor);
+    interceptor.seen.clear();
+    if (c.drag) {
+      ZamPoint grip = BarPanel::middle(p.parts.thumb);
+      p.press(grip);
+      // Past the trough's end, still within the drag zone: the thumb goes
+      // to the top value.
+      p.drag(std::int32_t(p.parts.trough.right()) + 10, grip.y);
+      EXPECT_EQ(p.bar->getValue(), 90);
+    } else {
+      p.press(BarPanel::middle(p.parts.secondArrow));
+      EXPECT_EQ(p.bar->getValue(), 51);
+    }
+    p.release();
+    EXPECT_EQ(valueChanges, c.callbacks);
+    EXPECT_EQ(interceptor.seen, c.intercepted);
+    ZamViewInteractor::set(p.bar, nullptr);
+  }
 }
 
 TEST(ZamScrollBarTest, AVerticalBarStepsWithUpAndDown) {
