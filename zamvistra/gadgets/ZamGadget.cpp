@@ -5,6 +5,7 @@
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamIC.h"
 #include "zamvistra/graphics/ZamContainer.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -229,6 +230,12 @@ void ZamGadget::setRect(const ZamRect& rect) {
 void ZamGadget::applyTransform(const ZamTransformer& transformer) {
   transformer.apply(rect_);
   raiseEmpty(rect_);
+  if (!usesInputMethod()) return;
+  // Where the gadget now lies in its view.
+  ZamRect area;
+  boundingBox(area, getTransformer());
+  ZamICValue value("imArea", reinterpret_cast<std::uintptr_t>(&area));
+  imSetValues(1, &value);
 }
 
 void ZamGadget::write(ZamOutputFile& output) const {

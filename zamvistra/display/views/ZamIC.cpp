@@ -207,7 +207,15 @@ int ZamICLookupString(ZamDisplay*, void*, std::uintptr_t, ZamAbstractView* view,
                       int size, int* status) {
   if (status) *status = 0;
   const plat::Message* message = event.systemMessage;
-  if (message == nullptr) return 0;
+  if (message == nullptr) {
+    // A key event the program made itself has no window message behind it:
+    // it carries its character as a character message does, and no
+    // composition to read.
+    bool key = event.type == ZamKeyDown || event.type == ZamKeyUp;
+    if (!key || event.detail == ZamKeyImeResult || buffer == nullptr || size < 1) return 0;
+    buffer[0] = char(event.detail);
+    return 1;
+  }
   if (message->number == plat::kMsgChar) {
     if (buffer == nullptr || size < 1) return 0;
     buffer[0] = char(event.detail);
@@ -215,7 +223,8 @@ int ZamICLookupString(ZamDisplay*, void*, std::uintptr_t, ZamAbstractView* view,
   }
   if (message->number != plat::kMsgImeComposition) return 0;
   ZamAbstractView* top = topViewOf(view);
-  plat::InputContext context = plat::getInputContext(top ? top->getDrawingWindow() : 0);
+  if (top == nullptr) return 0;  // no window, no composition
+  plat::InputContext context = plat::getInputContext(top->getDrawingWindow());
   if (context == 0) return 0;  // no input method: nothing to read
   std::string text;
   long length = plat::compositionResult(context, text);

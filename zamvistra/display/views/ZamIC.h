@@ -83,9 +83,10 @@ void ZamICUnsetFocus(ZamDisplay* display, void* graphic, std::uintptr_t windowKe
 void ZamICSetValues(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view, int count,
                     const ZamICValue* pairs);
 void ZamICSetView(ZamDisplay* display, std::uintptr_t windowKey, ZamAbstractView* view);
-// The text of a key event: one character for a character event, the
-// composed result for a composition event (status 1: it does not fit,
-// nothing copied; status 2: the input method failed); else 0.
+// The text of a key event: one character for a character event (or for a
+// key event made without a window message), the composed result for a
+// composition event (status 1: it does not fit, nothing copied; status 2:
+// the input method failed); else 0.
 int ZamICLookupString(ZamDisplay* display, void* graphic, std::uintptr_t windowKey, ZamAbstractView* view,
                       const ZamEvent& event, char* buffer, int size, int* status);
 // Takes a graphic that goes away out of every context: a context left

@@ -153,6 +153,11 @@ void ZamTextField::setEditable(bool flag) {
   setFlag(kReadOnly, !flag);
   std::string text = label_;
   setLabelQuietly(text);
+  if (!usesInputMethod_) return;
+  if (flag)
+    openInputMethod();
+  else
+    imClose();
 }
 
 void ZamTextField::setCursorShown(bool shown, bool redraw) {
@@ -188,11 +193,13 @@ void ZamTextField::dropDerivedPalettes() {
 void ZamTextField::setFont(ZamFont* font) {
   ZamGadget::setFont(font);
   dropDerivedPalettes();
+  tellInputMethod({"imFont", "imArea", "imPoint"});
 }
 
 void ZamTextField::setPalette(ZamPalette* palette) {
   ZamGadget::setPalette(palette);
   dropDerivedPalettes();
+  tellInputMethod({"imFont", "imArea"});
 }
 
 void ZamTextField::setAttribute(std::int32_t word) {

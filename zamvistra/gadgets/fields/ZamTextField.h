@@ -8,6 +8,7 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 class ZamTimer;
@@ -49,7 +50,8 @@ class ZamTextField : public ZamGadget {
   ZamGraphic* copy() const override { return new ZamTextField(*this); }
   void write(ZamOutputFile& output) const override;
   bool usesInputMethod() const override { return usesInputMethod_; }
-  void setUsesInputMethod(bool flag) override { usesInputMethod_ = flag; }
+  // On: joins the input method and tells it where the field is; off: leaves it.
+  void setUsesInputMethod(bool flag) override;
   const char* getDefaultInteractor() const override { return "TextField"; }
   bool wantsToolTip() const override { return (getFlags() & kPressing) == 0; }
   bool defaultFocusable() const override { return true; }
@@ -154,6 +156,17 @@ class ZamTextField : public ZamGadget {
   void focusOut() override;
   void hideToolTip();
   bool pointerMoved(const ZamEvent& event);
+  // Joins the input method and gives it the cursor point, the font, the
+  // colours and the field's area.
+  void openInputMethod();
+  // Gives the input method the field's current values of the named
+  // attributes ("imPoint", "imArea", "imFont", "imBackground",
+  // "imForeground"); with focus, the field also becomes its focus.
+  void tellInputMethod(std::initializer_list<const char*> attributes, bool focus = false);
+  // The text a typed key makes, asked of the input method; empty when it
+  // gives none.
+  std::string typedText(const ZamEvent& event);
+  int lookUpTypedText(const ZamEvent& event, char* buffer, int size, int* status);
   static void blink(ZamTimer* timer, void* argument);
 
   std::string label_;

@@ -140,12 +140,14 @@ void ZamTextField::takeFocus(const ZamEvent& event) {
   } else if (!cursorShown_) {
     setCursorShown(true, true);
   }
+  if (isEditable()) tellInputMethod({"imPoint", "imArea", "imFont", "imBackground", "imForeground"}, true);
 }
 
 void ZamTextField::focusOut() {
   ZamTextFieldState::get().forget(this);
   if (windowsLook(this)) setSelection(cursor_, cursor_);
   setCursorShown(false, true);
+  if (usesInputMethod_) imUnsetFocus();
 }
 
 void ZamTextField::blink(ZamTimer* timer, void*) {
@@ -162,6 +164,7 @@ bool ZamTextField::handleButtonDown(ZamEvent& event) {
   setCursorPosition(index);
   setSelection(index, index);
   reDraw();
+  tellInputMethod({"imPoint"});
   return true;
 }
 

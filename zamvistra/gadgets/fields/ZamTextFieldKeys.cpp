@@ -63,8 +63,10 @@ bool ZamTextField::handleKeyDown(ZamEvent& event) {
     reDraw();
     return true;
   }
-  char text[2] = {char(key & 0xFF), 0};
-  callInsertString(text);
+  // The input method composes the text; a key that makes none is used up.
+  std::string text = typedText(event);
+  if (text.empty()) return true;
+  callInsertString(text.c_str());
   setSelection(cursor_, cursor_);
   ensureVisible(cursor_);
   reDraw();

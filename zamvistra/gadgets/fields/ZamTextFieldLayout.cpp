@@ -81,9 +81,8 @@ void ZamTextField::ensureVisible(int index) {
   int length = getLength();
   index = std::clamp(index, 0, length);
   ZamRect area = textArea(getTransformer());
-  if (area.width == 0) return;
   int step = isRightAnchored() ? -1 : 1;
-  for (int tries = 0; tries <= length; ++tries) {
+  for (int tries = 0; area.width > 0 && tries <= length; ++tries) {
     int x = cursorX(index, area);
     int next = firstVisible_;
     if (x < area.x)
@@ -95,6 +94,7 @@ void ZamTextField::ensureVisible(int index) {
     if (next < 0 || next > length) break;
     firstVisible_ = std::int16_t(next);
   }
+  tellInputMethod({"imPoint"});
 }
 
 int ZamTextField::positionToIndex(const ZamPoint& point) const {
@@ -138,12 +138,16 @@ ZamPoint ZamTextField::cursorPoint() const {
 void ZamTextField::applyTransform(const ZamTransformer& transformer) {
   std::uint32_t before = getRect().width;
   ZamGadget::applyTransform(transformer);
-  if (getRect().width <= before || firstVisible_ == 0) return;
-  ZamRect area = textArea(nullptr);
-  const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
-  while (firstVisible_ > 0 &&
-         widthOf(font, shown_, firstVisible_ - 1, getLength() - firstVisible_ + 1) <= std::int32_t(area.width))
-    --firstVisible_;
+  if (getRect().width > before) {
+    // Grown wider: as much of the text before firstVisible as now fits
+    // comes back into view.
+    ZamRect area = textArea(nullptr);
+    const ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
+    while (firstVisible_ > 0 &&
+           widthOf(font, shown_, firstVisible_ - 1, getLength() - firstVisible_ + 1) <= std::int32_t(area.width))
+      --firstVisible_;
+  }
+  tellInputMethod({"imPoint"});
 }
 
 void ZamTextField::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {

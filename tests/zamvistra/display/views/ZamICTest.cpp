@@ -134,4 +134,31 @@ TEST_F(ZamICTest, LookupStringGivesCharactersAndNothingWithoutAnInputMethod) {
   EXPECT_TRUE(ZamIsImeEvent(event));
 }
 
+TEST_F(ZamICTest, AKeyEventMadeWithoutAWindowMessageGivesItsCharacter) {
+  struct Case {
+    std::uint32_t type;
+    std::uint16_t detail;
+    int length;
+  };
+  const Case cases[] = {
+      {ZamKeyDown, 0xEA, 1},             // a character
+      {ZamKeyUp, 'q', 1},                //
+      {ZamKeyDown, ZamKeyImeResult, 0},  // no composition behind it to read
+      {ZamButtonDown, 1, 0},             // not a key
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    ZamEvent event;
+    event.type = c.type;
+    event.detail = c.detail;
+    char buffer[4] = {};
+    int status = -1;
+    EXPECT_EQ(ZamICLookupString(display.get(), nullptr, 0, field, event, buffer, 4, &status), c.length);
+    EXPECT_EQ(status, 0);
+    if (c.length == 1) {
+      EXPECT_EQ(buffer[0], char(c.detail));
+    }
+  }
+}
+
 }  // namespace
