@@ -60,7 +60,8 @@ class ZamScrollBar : public ZamGadget {
   // Calls the generic callbacks and gives the value to the bar's value
   // attributes.
   void valueChanged() override;
-  virtual void drag() { valueChanged(); }
+  // A drag is a value change: it goes on through the value-changed dispatch.
+  virtual void drag() { dispatchValueChanged(); }
   // A change the user made, to the gadget interactor the holder keeps for
   // the bar when there is one, else to the bar's own valueChanged or drag.
   void dispatchValueChanged();

@@ -311,22 +311,31 @@ TEST(ZamScrollBarTest, ADraggedThumbSnapsBackOutsideTheZoneAndResumesInside) {
 
 namespace {
 
-// A panel's own interactor that takes the bar's value changes and drags for
-// itself, noting each with the value the bar had reached.
+// A panel's own interactor that takes the bar's value changes (and, unless
+// told otherwise, its drags) for itself, noting each with the value the bar
+// had reached.
 struct BarInterceptor : ZamGadgetInteractor {
+  explicit BarInterceptor(bool takesDrags) : takesDrags(takesDrags) {}
   void valueChanged(ZamGadget* gadget) override { note("valueChanged", gadget); }
-  void drag(ZamGadget* gadget) override { note("drag", gadget); }
+  void drag(ZamGadget* gadget) override {
+    if (takesDrags)
+      note("drag", gadget);
+    else
+      ZamGadgetInteractor::drag(gadget);
+  }
   void action(ZamGadget* gadget) override { note("action", gadget); }
   void note(const char* what, ZamGadget* gadget) {
     seen.push_back(std::string(what) + " " + std::to_string(static_cast<ZamScrollBar*>(gadget)->getValue()));
   }
+  bool takesDrags;
   std::vector<std::string> seen;
 };
 
 }  // namespace
 
 TEST(ZamScrollBarTest, ValueChangesAndDragsGoFirstThroughTheInteractorThePanelKeeps) {
-  BarInterceptor interceptor;
+  BarInterceptor interceptor(true);
+  BarInterceptor valuesOnly(false);
   ZamGadgetInteractor keepsTheDefaults;
   struct Case {
     const char* name;
@@ -342,12 +351,16 @@ TEST(ZamScrollBarTest, ValueChangesAndDragsGoFirstThroughTheInteractorThePanelKe
       {"the panel's own, a thumb drag", &interceptor, true, 0, {"drag 90"}},
       {"one that keeps the defaults, an arrow click", &keepsTheDefaults, false, 1, {}},
       {"one that keeps the defaults, a thumb drag", &keepsTheDefaults, true, 1, {}},
+      // The bar's own drag is a value change, which goes through the
+      // interactor again.
+      {"one that takes value changes only, a thumb drag", &valuesOnly, true, 0, {"valueChanged 90"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BarPanel p;
     ZamViewInteractor::set(p.bar, c.interactor);
     interceptor.seen.clear();
+    valuesOnly.seen.clear();
     if (c.drag) {
       ZamPoint grip = BarPanel::middle(p.parts.thumb);
       p.press(grip);
@@ -361,7 +374,7 @@ TEST(ZamScrollBarTest, ValueChangesAndDragsGoFirstThroughTheInteractorThePanelKe
     }
     p.release();
     EXPECT_EQ(valueChanges, c.callbacks);
-    EXPECT_EQ(interceptor.seen, c.intercepted);
+    EXPECT_EQ(c.interactor == &valuesOnly ? valuesOnly.seen : interceptor.seen, c.intercepted);
     ZamViewInteractor::set(p.bar, nullptr);
   }
 }
