@@ -87,18 +87,102 @@ TEST(PerteModeTest, ShareOfOpenDaysFromTheMufDeciles) {
   EXPECT_EQ(perteApprocheMuf_db(10.0, noMuf, 5.0), 0.0);
 }
 
-// 8 dB for modes of the F layer alone (F-E-F elements included) on paths over 3000 km.
+// 8 dB for modes of the F layer alone (F-E-F elements, "M", count as F) on paths over
+// 3000 km; 5 dB as soon as one hop is reflected by the E layer or by sporadic E, wherever that
+// hop lies in the mode, and for modes of no F hop. Layer letters are read up to the eighth,
+// or to the end of a shorter text.
 TEST(PerteModeTest, CapOfTheLossJustAboveTheMuf) {
   const struct {
     const char* couches;
     double length_km, expected_db;
   } cases[] = {
-      {"FFXXXXXX", 4000.0, 8.0}, {"FFXXXXXX", 3000.0, 5.0}, {"MFXXXXXX", 6000.0, 8.0},
-      {"EFXXXXXX", 4000.0, 5.0}, {"SSXXXXXX", 4000.0, 5.0}, {"EEXXXXXX", 1000.0, 5.0},
+      // the length, at its bound and on both sides
+      {"FFXXXXXX", 4000.0, 8.0},
+      {"FFXXXXXX", 3000.0, 5.0},
+      {"FFXXXXXX", 3000.5, 8.0},
+      {"FFXXXXXX", 2999.5, 5.0},
+      {"FXXXXXXX", 3001.0, 8.0},
+      // an F-E-F element counts as F
+      {"MXXXXXXX", 4000.0, 8.0},
+      {"MFXXXXXX", 6000.0, 8.0},
+      {"FMFXXXXX", 8000.0, 8.0},
+      {"MXXXXXXX", 3000.0, 5.0},
+      // an E hop, first, after F hops or last of eight
+      {"EFXXXXXX", 4000.0, 5.0},
+      {"FEXXXXXX", 4000.0, 5.0},
+      {"FFFEXXXX", 9000.0, 5.0},
+      {"EEXXXXXX", 1000.0, 5.0},
+      {"EEXXXXXX", 4000.0, 5.0},
+      {"FFFFFFFE", 20000.0, 5.0},
+      // a sporadic-E hop, alone, first, after F hops or between them
+      {"SSXXXXXX", 4000.0, 5.0},
+      {"SFXXXXXX", 4000.0, 5.0},
+      {"FSXXXXXX", 4000.0, 5.0},
+      {"FSFXXXXX", 7000.0, 5.0},
+      {"FFFSXXXX", 9000.0, 5.0},
+      {"FFFFFFFS", 20000.0, 5.0},
+      // no F hop at all; the end of a shorter text
+      {"XXXXXXXX", 4000.0, 5.0},
+      {"F", 4000.0, 8.0},
+      {"FF", 3000.0, 5.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.couches << " " << c.length_km);
     EXPECT_EQ(plafondApprocheMuf_db(c.couches, c.length_km), c.expected_db);
+  }
+}
+
+// The bounds of the law: the whole month open (S = 1 and above, or unknown) loses nothing;
+// just below S = 1 the loss starts from 0; at and below S = 0.5 it is the cap, whatever the
+// cap. S = 0.99: PhiInv(0.49495) = -0.012660, 0.0790 dB; S = 0.9999: 0.00078 dB; S = 0.52
+// under a cap of 20 dB: PhiInv(0.038462) = -1.76882, 11.0414 dB.
+TEST(PerteModeTest, BoundsOfTheMedianLossNearTheMuf) {
+  const struct {
+    double share, cap_db, expected_db;
+  } cases[] = {
+      {1.0, 5.0, 0.0}, {1.5, 5.0, 0.0},     {0.99, 5.0, 0.0790},   {0.9999, 8.0, 0.00078},
+      {0.5, 5.0, 5.0}, {0.5001, 8.0, 8.0},  {0.4999, 8.0, 8.0},    {0.0, 5.0, 5.0},
+      {0.5, 3.0, 3.0}, {0.6, 20.0, 6.0388}, {0.52, 20.0, 11.0414},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "S " << c.share << ", cap " << c.cap_db);
+    EXPECT_NEAR(perteMedianeApprocheMuf_db(c.share, c.cap_db), c.expected_db, 0.001);
+  }
+  EXPECT_EQ(perteMedianeApprocheMuf_db(std::nan(""), 5.0), 0.0);
+}
+
+// The share of open days from the MUF deciles: by the lower spread (median to the MUF of 90 %
+// of the days) up to the median; with no spread, every day below the median and half of them
+// from it on; no loss where the median MUF is not known (0 or less, or the 1e20 of no MUF).
+TEST(PerteModeTest, ShareOfOpenDaysAtTheBoundsOfTheMufDeciles) {
+  const double etroit[kNombreDecilesMuf] = {10.0, 10.0, 10.0};
+  const double asymetrique[kNombreDecilesMuf] = {20.0, 10.0, 8.0};
+  const double presqueAucune[kNombreDecilesMuf] = {9.99e18, 9.99e18, 9.99e18};
+  const double aucune[kNombreDecilesMuf] = {1.0e19, 1.0e19, 1.0e19};
+  const double infime[kNombreDecilesMuf] = {1.0e-6, 1.0e-6, 1.0e-6};
+  const double nulle[kNombreDecilesMuf] = {0.0, 0.0, 0.0};
+  const double negative[kNombreDecilesMuf] = {-1.0, -1.0, -1.0};
+  const struct {
+    const char* nom;
+    const double (&muf)[kNombreDecilesMuf];
+    double f, expected_db;
+  } cases[] = {
+      {"no spread, below", etroit, 9.99, 0.0},
+      {"no spread, at the median", etroit, 10.0, 5.0},
+      {"no spread, above", etroit, 10.01, 5.0},
+      // the lower spread 2 / 1.2816 below the median, not the upper one 10 / 1.2816
+      {"lower spread", asymetrique, 9.0, 2.8573},
+      {"lower spread at the lower decile", asymetrique, 8.0, 0.8721},
+      {"above the median", asymetrique, 10.5, 5.0},
+      {"median just below 1e19", presqueAucune, 2.0e19, 5.0},
+      {"median 1e19", aucune, 2.0e19, 0.0},
+      {"median just above 0", infime, 10.0, 5.0},
+      {"median 0", nulle, 10.0, 0.0},
+      {"median below 0", negative, 10.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_NEAR(perteApprocheMuf_db(c.f, c.muf, 5.0), c.expected_db, 0.002);
   }
 }
 
