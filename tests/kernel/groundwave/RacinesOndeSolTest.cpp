@@ -85,6 +85,58 @@ TEST(RacinesOndeSolTest, MatchTheRootsWorkedOutIndependently) {
   }
 }
 
+// Where the iteration cannot be trusted a root keeps its expansion's value (worked out by hand
+// from the expansions' coefficients, with the kernel's pi of 3.1415927): for K of 0 or less
+// or infinite (no iteration), for a root whose iteration strays from its start by more than
+// 0.5 (0.5016 and 0.5035 here), lands on a root already found or does not settle. The expansion is the
+// large-K one from K = 0.4 on. Phases b below 0 or above pi / 2, which no ground gives, are
+// where the iteration goes astray.
+TEST(RacinesOndeSolTest, KeepTheExpansionsValueWhereTheIterationCannotBeTrusted) {
+  const struct {
+    const char* pourquoi;
+    double k, b;
+    int s;
+    Complexe expansion;
+  } cases[] = {
+      {"K = 0, small-K expansion", 0.0, 0.3, 1, {0.928, 1.607}},
+      {"K = 0, asymptotic law", 0.0, 0.3, 4, {2.69371550173084, 4.66331393310393}},
+      {"K below 0", -0.1, 0.3, 1, {0.88208981960213, 1.69648381758194}},
+      {"K below 0, last root", -0.1, 0.3, 15, {6.6654516035414, 11.7083342283576}},
+      {"K infinite, large-K expansion", HUGE_VAL, 0.3, 1, {0.4043, 0.7003}},
+      {"K infinite, asymptotic law", HUGE_VAL, 0.3, 3, {1.91625169383249, 3.31738196459173}},
+      {"strays by 0.5035", 0.39, -0.275, 3, {2.80374340223692, 3.45231455668722}},
+      {"strays by 0.5016", 0.37, 2.925, 3, {1.67827328924123, 4.15034937307167}},
+      {"strays from the large-K start at K = 0.4", 0.4, -0.45, 2, {1.83780146257799, 1.79560908391799}},
+      {"lands on a root already found", 0.26, -0.375, 10, {5.33172632209956, 8.71372800444364}},
+      {"does not settle", 0.25, -0.275, 12, {5.9861050591301, 9.86327500089573}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pourquoi);
+    EXPECT_LT(std::abs(racinesExactes(c.k, c.b)[c.s - 1] - c.expansion), 1e-12);
+  }
+}
+
+// A root whose iteration moves it by up to 0.5 from its start is taken (0.4998 and 0.4967
+// here, at phases no ground gives), and so are roots of K just either side of the switch
+// between the expansions: each satisfies the mode equation, and one more Newton step moves it
+// by less than 1e-12 of its size.
+TEST(RacinesOndeSolTest, TakeTheRootsTheIterationFindsWithinHalfASpacing) {
+  const double h = 1e-5;
+  const struct {
+    double k, b;
+    int s;
+  } cases[] = {
+      {0.41, 3.0, 2}, {0.43, -0.4, 1}, {0.4, 0.0, 3}, {0.39999, 0.0, 3}, {0.40001, 0.0, 3}, {0.39, 0.0, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "K " << c.k << " b " << c.b << " root " << c.s);
+    const Complexe tau = racinesExactes(c.k, c.b)[c.s - 1];
+    EXPECT_LT(std::abs(equationRacines(tau, c.k, c.b)), 1e-9);
+    const Complexe derivee = (equationRacines(tau + h, c.k, c.b) - equationRacines(tau - h, c.k, c.b)) / (2.0 * h);
+    EXPECT_LT(std::abs(equationRacines(tau, c.k, c.b) / derivee), 1e-12 * (1.0 + std::abs(tau)));
+  }
+}
+
 // The smooth-Earth field over sea water of average salinity (permittivity 70, 5 S/m) of
 // Recommendation ITU-R P.368 (vertical polarisation, both antennas on the ground, 1 kW from
 // a short monopole), as the published validation table of the ITU-R reference program for
