@@ -117,7 +117,8 @@ TEST(RacinesOndeSolTest, KeepTheExpansionsValueWhereTheIterationCannotBeTrusted)
 }
 
 // A root whose iteration moves it by up to 0.5 from its start is taken (0.4998 and 0.4967
-// here, at phases no ground gives), and so are roots of K just either side of the switch
+// here, at phases no ground gives), so is one that lands 0.18 from the root before it (another
+// root, not the same one found twice), and so are roots of K just either side of the switch
 // between the expansions: each satisfies the mode equation, and one more Newton step moves it
 // by less than 1e-12 of its size.
 TEST(RacinesOndeSolTest, TakeTheRootsTheIterationFindsWithinHalfASpacing) {
@@ -126,7 +127,8 @@ TEST(RacinesOndeSolTest, TakeTheRootsTheIterationFindsWithinHalfASpacing) {
     double k, b;
     int s;
   } cases[] = {
-      {0.41, 3.0, 2}, {0.43, -0.4, 1}, {0.4, 0.0, 3}, {0.39999, 0.0, 3}, {0.40001, 0.0, 3}, {0.39, 0.0, 15},
+      {0.41, 3.0, 2},    {0.43, -0.4, 1},   {0.46, -0.45, 2}, {0.4, 0.0, 3},
+      {0.39999, 0.0, 3}, {0.40001, 0.0, 3}, {0.39, 0.0, 15},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "K " << c.k << " b " << c.b << " root " << c.s);
