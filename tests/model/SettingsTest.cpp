@@ -164,4 +164,102 @@ TEST_F(SettingsTest, SetValueDoesNothingWithoutAFile) {
   EXPECT_FALSE(FilePath(dir_.file("absent.ini").c_str()).exists());
 }
 
+// The kernel's time limit: a whole positive number of seconds up to a week, each bound
+// and one past it; anything else, or the key in another section, gives the hour.
+TEST_F(SettingsTest, TheKernelTimeLimitIsAWholeNumberOfSecondsFromOneToAWeek) {
+  const struct {
+    const char* text;
+    int seconds;
+  } cases[] = {
+      {"[HLV]\ndelaiNoyau=1\n", 1},           {"[HLV]\ndelaiNoyau=0\n", 3600},
+      {"[HLV]\ndelaiNoyau=-1\n", 3600},       {"[HLV]\ndelaiNoyau=604800\n", 604800},
+      {"[HLV]\ndelaiNoyau=604799\n", 604799}, {"[HLV]\ndelaiNoyau=604801\n", 3600},
+      {"[HLV]\ndelaiNoyau=12x\n", 3600},      {"[HLV]\ndelaiNoyau=x12\n", 3600},
+      {"[HLV]\ndelaiNoyau=\n", 3600},         {"[HLV]\ndelaiNoyau=99999999999999999999\n", 3600},
+      {"[BRAK]\ndelaiNoyau=20\n", 3600},      {"[HLV]\ndelaiNoyau=20\n", 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(readSettings(writeIni(c.text).c_str()));
+    EXPECT_EQ(c.seconds, theSettings().kernelTimeLimit);
+  }
+}
+
+// A colour is three components of three digits, each 0 to 255; one that is not keeps the
+// whole colour's default (colour 0 white, colour 7 195 0 101), and so does a colour the text
+// stops inside of.
+TEST_F(SettingsTest, EachColourIsThreeComponentsOfThreeDigitsUpTo255) {
+  const std::string middle = "000255255000167255152242000255255000255165000255000000";
+  const struct {
+    const char* first;
+    const char* last;
+    RgbColour colour0, colour7;
+  } cases[] = {
+      {"000000000", "001002003", {0, 0, 0}, {1, 2, 3}},
+      {"255255255", "255000254", {255, 255, 255}, {255, 0, 254}},
+      {"256000000", "00100200", {255, 255, 255}, {195, 0, 101}},
+      {"000256000", "001002003", {255, 255, 255}, {1, 2, 3}},
+      {"000000256", "001002003", {255, 255, 255}, {1, 2, 3}},
+      {"/00000000", "001002003", {255, 255, 255}, {1, 2, 3}},
+      {"000:00000", "001002003", {255, 255, 255}, {1, 2, 3}},
+      {"00000000:", "", {255, 255, 255}, {195, 0, 101}},
+      {"009099199", "001002003x", {9, 99, 199}, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(c.first) + middle + c.last;
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(readSettings(writeIni("[HLV]\ncouleurs=" + text + "\n").c_str()));
+    for (const auto& [index, colour] : {std::pair{0, c.colour0}, std::pair{7, c.colour7}}) {
+      SCOPED_TRACE(index);
+      EXPECT_EQ(colour.red, paletteColour(index).red);
+      EXPECT_EQ(colour.green, paletteColour(index).green);
+      EXPECT_EQ(colour.blue, paletteColour(index).blue);
+    }
+    EXPECT_EQ(0, paletteColour(1).red);
+    EXPECT_EQ(167, paletteColour(2).green);
+  }
+}
+
+// Colours 0 to 7 are read and set; an index outside gives colour 0 and sets nothing; each
+// component set is held within 0 to 255, as the saved text is.
+TEST_F(SettingsTest, PaletteIndexesRunFromZeroToSevenAndComponentsAreHeldTo255) {
+  ASSERT_TRUE(readSettings(
+      writeIni("[HLV]\ncouleurs=001001001000255255000167255152242000255255000255165000255000000007007007\n").c_str()));
+  const struct {
+    int index;
+    int red;
+  } reads[] = {{-1, 1}, {0, 1}, {1, 0}, {6, 255}, {7, 7}, {8, 1}};
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.index);
+    EXPECT_EQ(r.red, paletteColour(r.index).red);
+  }
+  for (int index : {-1, 8}) {
+    setPaletteColour(index, 50, 50, 50);
+    EXPECT_FALSE(theSettings().paletteModified) << index;
+  }
+  EXPECT_EQ("001001001000255255000167255152242000255255000255165000255000000007007007",
+            paletteText(theSettings().colours));
+  setPaletteColour(7, -1, 256, 0);
+  EXPECT_TRUE(theSettings().paletteModified);
+  setPaletteColour(0, 255, 1, 254);
+  EXPECT_EQ("255001254000255255000167255152242000255255000255165000255000000000255000",
+            paletteText(theSettings().colours));
+  std::array<RgbColour, 8> outside{};
+  outside[0] = RgbColour{-1, 256, 1000};
+  outside[7] = RgbColour{0, 255, -1000};
+  EXPECT_EQ("000255255000000000000000000000000000000000000000000000000000000000255000", paletteText(outside));
+}
+
+TEST_F(SettingsTest, OnlyUnitOneShowsDegreesAndMinutes) {
+  const struct {
+    const char* unit;
+    const char* text;
+  } cases[] = {{"0", "deg, cent"}, {"1", "deg, min"}, {"2", "deg, cent"}, {"-1", "deg, cent"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    ASSERT_TRUE(readSettings(writeIni(std::string("[BRAK]\nunite=") + c.unit + "\n").c_str()));
+    EXPECT_STREQ(c.text, angleUnitText());
+  }
+}
+
 }  // namespace

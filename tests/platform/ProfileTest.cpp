@@ -129,4 +129,108 @@ TEST(ProfileTest, MissingFileGivesTheDefault) {
   EXPECT_STREQ(buffer, "fallback");
 }
 
+// How a line is read, one rule at a time: blanks and tabs around keys, values and section
+// names are dropped; a value in a pair of the same quotes loses them, and an empty value is
+// none; comments, lines before any section and lines without "=" hold no key.
+TEST(ProfileTest, EachLineRuleAtItsEdges) {
+  const struct {
+    const char* text;
+    const char* key;
+    const char* expected;  // nullptr: absent
+  } cases[] = {
+      {"[s]\n\tk\t=\tv\t\n", "k", "v"},
+      {"[s]\nk=\"v\"\n", "k", "v"},
+      {"[s]\nk='v'\n", "k", "v"},
+      {"[s]\nk=\"v'\n", "k", "\"v'"},
+      {"[s]\nk=\"\n", "k", "\""},
+      {"[s]\nk=v\"\n", "k", "v\""},
+      {"[s]\nk=\"\"\n", "k", nullptr},
+      {"[s]\nk=\" \"\n", "k", " "},
+      {"[s]\nk==v\n", "k", "=v"},
+      {"[s]\n=v\n", "", "v"},
+      {"[s]\n;k=v\n", ";k", nullptr},
+      {"[s]\n  ;k=v\n", ";k", nullptr},
+      {"[s]\n#k=v\n", "#k", "v"},
+      {"[s]\nk v\n", "k v", nullptr},
+      {"k=v\n[s]\n", "k", nullptr},
+      {"[ s ]\nk=v\n", "k", "v"},
+      {"[s\nk=v\n", "k", "v"},
+      {"[s]x\nk=v\n", "k", "v"},
+      {"[sx]\nk=v\n", "k", nullptr},
+      {"[x]\nk=v\n", "k", nullptr},
+      {"[s]\nk=v\n[t]\nk=w\n", "k", "v"},
+      {"[s]\nk=v\n[t]\n[S]\nk=w\n", "k", "v"},
+      {"[s]\nk=\n[S]\nk=w\n", "k", nullptr},
+  };
+  ScratchDirectory dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string file = dir.write("a.ini", c.text);
+    auto value = plat::readProfileString(file, "s", c.key);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(value.has_value());
+    } else {
+      ASSERT_TRUE(value.has_value());
+      EXPECT_EQ(c.expected, *value);
+    }
+  }
+}
+
+// A line of the longest length is read; one character more and it is not, nor are its keys.
+TEST(ProfileTest, ALineOfTheLongestLengthIsReadAndOneLongerIsNot) {
+  ScratchDirectory dir;
+  for (std::size_t length :
+       {plat::kMaxProfileLineLength - 1, plat::kMaxProfileLineLength, plat::kMaxProfileLineLength + 1}) {
+    SCOPED_TRACE(length);
+    const std::string line = "k=" + std::string(length - 2, 'v');
+    const std::string file = dir.write("a.ini", "[s]\n" + line + "\n");
+    EXPECT_EQ(length <= plat::kMaxProfileLineLength, plat::readProfileString(file, "s", "k").has_value());
+  }
+}
+
+// The value form fills the buffer up to its last byte, kept for the NUL; the key list ends
+// with two NULs and keeps a key only when it and both NULs fit.
+TEST(ProfileTest, TheBufferFormsCutAtTheirLastByte) {
+  ScratchDirectory dir;
+  const std::string file = dir.write("a.ini", "[s]\nabc=1234\ndefghijk=2\n");
+  const struct {
+    const char* key;
+    std::size_t size;
+    std::size_t length;
+    std::string bytes;
+  } cases[] = {
+      {"abc", 6, 4, std::string("1234\0", 5)},
+      {"abc", 5, 4, std::string("1234\0", 5)},
+      {"abc", 4, 3, std::string("123\0", 4)},
+      {"abc", 1, 0, std::string("\0", 1)},
+      {nullptr, 15, 13, std::string("abc\0defghijk\0\0", 14)},
+      {nullptr, 14, 13, std::string("abc\0defghijk\0\0", 14)},
+      {nullptr, 13, 11, std::string("abc\0defghij\0\0", 13)},
+      {nullptr, 5, 3, std::string("abc\0\0", 5)},
+      {nullptr, 4, 2, std::string("ab\0\0", 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key ? c.key : "(keys)") + " in " + std::to_string(c.size));
+    std::vector<char> buffer(c.size, 'x');
+    EXPECT_EQ(c.length, plat::getProfileString("s", c.key, "", buffer.data(), c.size, file));
+    EXPECT_EQ(c.bytes, std::string(buffer.data(), c.bytes.size()));
+  }
+  char untouched = 'x';
+  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", &untouched, 0, file));
+  EXPECT_EQ('x', untouched);
+  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", nullptr, 8, file));
+  char fallback[8];
+  EXPECT_EQ(3u, plat::getProfileString(nullptr, "abc", " def ", fallback, sizeof fallback, file));
+  EXPECT_STREQ("def", fallback);
+}
+
+// A name with a slash is a path as it stands; a bare name lives in the system directory.
+TEST(ProfileTest, OnlyANameWithASlashIsAPath) {
+  EXPECT_EQ("dir/a.ini", plat::profilePath("dir/a.ini"));
+  EXPECT_EQ("/a.ini", plat::profilePath("/a.ini"));
+  const std::string bare = plat::profilePath("a.ini");
+  EXPECT_NE("a.ini", bare);
+  EXPECT_EQ("/a.ini", bare.substr(bare.size() - 6));
+}
+
 }  // namespace
