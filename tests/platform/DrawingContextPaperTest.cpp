@@ -18,6 +18,7 @@ namespace {
 constexpr plat::ColorRef kWhite = plat::rgb(255, 255, 255);
 constexpr plat::ColorRef kRed = plat::rgb(255, 0, 0);
 constexpr plat::ColorRef kBlue = plat::rgb(0, 0, 255);
+constexpr plat::ColorRef kGreen = plat::rgb(0, 160, 0);
 
 // The extents of a traced path, in device units.
 struct Extents {
@@ -107,6 +108,24 @@ std::shared_ptr<plat::Font> serif(int height) {
   request.face = "Times New Roman";
   request.pixelHeight = height;
   return plat::Font::create(request);
+}
+
+// How many pixels of the box [left, right) x [top, bottom) have that colour.
+int countOf(const std::function<std::uint32_t(int, int)>& at, int left, int top, int right, int bottom,
+            std::uint32_t rgb) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += at(x, y) == rgb ? 1 : 0;
+  return count;
+}
+
+// The pixels around a case's place where the paper, moved by (dx, dy), differs from the pixels.
+int mismatches(const std::function<std::uint32_t(int, int)>& pixels,
+               const std::function<std::uint32_t(int, int)>& paper, int left, int top, int dx, int dy) {
+  int count = 0;
+  for (int y = top - 10; y < top + 110; ++y)
+    for (int x = left - 10; x < left + 110; ++x) count += pixels(x, y) != paper(x + dx, y + dy) ? 1 : 0;
+  return count;
 }
 
 }  // namespace
@@ -297,11 +316,17 @@ TEST(DrawingContextPaperTest, PaperAndPixelsAgree) {
          c.setBrush(plat::Brush::solid(kBlue));
          c.pie(10, 10, 90, 90, 90, 50, 50, 10);
        }},
+      // Between the hatch lines: the blue beneath when the background is transparent, the
+      // background colour when it is opaque.
       {"hatched box",
        [&](plat::DrawingContext& c) {
+         c.fillBox(plat::Box{10, 10, 90, 45}, plat::Brush::solid(kBlue));
+         c.setBackgroundColor(kGreen);
          c.setBackgroundMode(plat::kTransparent);
-         c.fillBox(plat::Box{10, 10, 90, 90}, plat::Brush{plat::Brush::kHatched, kRed, plat::kHatchCross, nullptr});
+         c.fillBox(plat::Box{10, 10, 90, 45}, plat::Brush{plat::Brush::kHatched, kRed, plat::kHatchCross, nullptr});
          c.setBackgroundMode(plat::kOpaque);
+         c.fillBox(plat::Box{10, 55, 90, 90}, plat::Brush{plat::Brush::kHatched, kRed, plat::kHatchCross, nullptr});
+         c.setBackgroundColor(kWhite);
        }},
       {"round rectangle",
        [&](plat::DrawingContext& c) {
@@ -346,5 +371,24 @@ TEST(DrawingContextPaperTest, PaperAndPixelsAgree) {
     EXPECT_GT(ink, 50);
     EXPECT_LE(lost, 4);
     EXPECT_LE(added, 4);
+    // The near pixels above forgive any one-pixel shift: the paper laid on the pixels as
+    // they stand must match them better than moved by one pixel any way.
+    const int unmoved = mismatches(rgbOf, printed, left, top, 0, 0);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx != 0 || dy != 0) {
+          EXPECT_LT(unmoved, mismatches(rgbOf, printed, left, top, dx, dy)) << dx << "," << dy;
+        }
   }
+  // Between the hatch lines of the transparent half the blue beneath, of the opaque half
+  // the background colour.
+  const int hatchLeft = 1 * 120 + 20, hatchTop = 1 * 120 + 20;  // the eighth case, second of its row
+  EXPECT_GT(countOf(rgbOf, hatchLeft + 10, hatchTop + 10, hatchLeft + 90, hatchTop + 45, 0x0000FF), 1000);
+  EXPECT_EQ(0, countOf(rgbOf, hatchLeft + 10, hatchTop + 10, hatchLeft + 90, hatchTop + 45, 0x00A000));
+  EXPECT_GT(countOf(rgbOf, hatchLeft + 10, hatchTop + 55, hatchLeft + 90, hatchTop + 90, 0x00A000), 1000);
+  EXPECT_EQ(0, countOf(rgbOf, hatchLeft + 10, hatchTop + 55, hatchLeft + 90, hatchTop + 90, 0xFFFFFF));
+  EXPECT_GT(countOf(printed, hatchLeft + 10, hatchTop + 10, hatchLeft + 90, hatchTop + 45, 0x0000FF), 1000);
+  EXPECT_EQ(0, countOf(printed, hatchLeft + 10, hatchTop + 10, hatchLeft + 90, hatchTop + 45, 0x00A000));
+  EXPECT_GT(countOf(printed, hatchLeft + 10, hatchTop + 55, hatchLeft + 90, hatchTop + 90, 0x00A000), 1000);
+  EXPECT_EQ(0, countOf(printed, hatchLeft + 10, hatchTop + 55, hatchLeft + 90, hatchTop + 90, 0xFFFFFF));
 }
