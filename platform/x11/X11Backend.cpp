@@ -5,6 +5,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/x11/X11InputMethod.h"
+#include "platform/x11/X11KeyInput.h"
+#include "platform/x11/X11WindowRules.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -167,10 +169,6 @@ int virtualKeyOf(KeySym sym) {
   }
 }
 
-// A key whose layout gives a character but no key code of its own (the
-// accented letters of a French keyboard, say).
-constexpr int kKeyOtherCharacter = 0xDF;
-
 // The key code of a key event: from the key's plain symbol, else its shifted
 // one (the digits of a French keyboard).
 int keyCodeOf(XKeyEvent& event) {
@@ -178,19 +176,13 @@ int keyCodeOf(XKeyEvent& event) {
   return key != 0 ? key : virtualKeyOf(XLookupKeysym(&event, 1));
 }
 
-// The key code of a key event, and for a press the Latin-1 character the
-// server's keyboard layout makes of it; a key with a character but no code
-// of its own takes the code of other characters. AltGr only selects
-// characters: it is not Alt.
-void readKey(XKeyEvent& event, InputEvent& input) {
+// The bytes the server's keyboard layout makes of a key (Latin-1). AltGr only
+// selects characters: it is not Alt.
+std::string layoutTextOf(XKeyEvent& event) {
   char text[8];
   KeySym sym = 0;
-  int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
-  int character = length == 1 ? int(static_cast<unsigned char>(text[0])) : 0;
-  input.key = keyCodeOf(event);
-  if (!isPrintableLatin1(character)) return;
-  if (input.key == 0) input.key = kKeyOtherCharacter;
-  if (event.type == KeyPress) input.character = character;
+  const int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
+  return std::string(text, std::size_t(std::clamp(length, 0, int(sizeof text))));
 }
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
@@ -411,13 +403,9 @@ void X11Backend::restack(WindowSystem& system) {
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
   if (wanted == stacked) return;
-  std::size_t agreeing = 0;  // windows at the bottom already in place
-  while (agreeing < wanted.size() && agreeing < stacked.size() &&
-         wanted[wanted.size() - 1 - agreeing] == stacked[stacked.size() - 1 - agreeing])
-    ++agreeing;
   state_->restackedAt = NextRequest(state_->display);
-  for (std::size_t i = wanted.size() - agreeing; i-- > 0;)
-    XRaiseWindow(state_->display, state_->windows[wanted[i]].xWindow);
+  for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
+    XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;
 }
 
@@ -435,52 +423,22 @@ void X11Backend::tellOwners(WindowSystem& system) {
 
 namespace {
 
-// The Motif window manager hints, as window managers read them: what the user may do
-// to the window and what its frame shows.
+// The Motif window manager hints' fields: which of them are given.
 constexpr long kMotifFunctions = 1, kMotifDecorations = 2;
-constexpr long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
-constexpr long kMotifBorder = 2, kMotifResizeHandle = 4, kMotifTitle = 8, kMotifMenu = 16, kMotifMinimizeButton = 32,
-               kMotifMaximizeButton = 64;
 
 }  // namespace
 
-// The window manager frames the window as its style says: a title bar and a window menu
-// when it has them, a resizing border only with a thick frame, and the minimize and
-// maximize buttons only when the style has those boxes (a dialog or a message box has
-// neither). A window with neither a title bar nor an owner is a splash, which a window
-// manager neither frames nor lists; a window with an owner, or one that can be neither
-// minimized nor maximized, is a dialog; any other is a normal window.
+// The window manager frames the window as its style says (X11WindowRules).
 void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owned) {
   Display* display = state_->display;
-  const bool thick = style & kStyleThickFrame;
-  const bool minimize = style & kStyleMinimizeBox;
-  const bool maximize = style & kStyleMaximizeBox;
-  long functions = kMotifMove | kMotifClose;
-  long decorations = kMotifBorder;
-  if (thick) {
-    functions |= kMotifResize;
-    decorations |= kMotifResizeHandle;
-  }
-  if (minimize) {
-    functions |= kMotifMinimize;
-    decorations |= kMotifMinimizeButton;
-  }
-  if (maximize) {
-    functions |= kMotifMaximize;
-    decorations |= kMotifMaximizeButton;
-  }
-  if ((style & kStyleCaption) == kStyleCaption) decorations |= kMotifTitle;
-  if (style & kStyleSysMenu) decorations |= kMotifMenu;
-  const bool splash = !owned && (style & kStyleCaption) != kStyleCaption;
-  if (splash) decorations = 0;
-  long motif[5] = {kMotifFunctions | kMotifDecorations, functions, decorations, 0, 0};
+  const X11WindowRules::FrameHints hints = X11WindowRules::frameHintsOf(style, owned);
+  long motif[5] = {kMotifFunctions | kMotifDecorations, hints.functions, hints.decorations, 0, 0};
   Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
   XChangeProperty(display, Window(xWindow), motifHints, motifHints, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(motif), 5);
-  const bool dialog = owned || !(minimize || maximize);
-  const char* kindName = splash   ? "_NET_WM_WINDOW_TYPE_SPLASH"
-                         : dialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
-                                  : "_NET_WM_WINDOW_TYPE_NORMAL";
+  const char* kindName = hints.kind == X11WindowRules::kSplash   ? "_NET_WM_WINDOW_TYPE_SPLASH"
+                         : hints.kind == X11WindowRules::kDialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
+                                                                 : "_NET_WM_WINDOW_TYPE_NORMAL";
   Atom kind = XInternAtom(display, kindName, False);
   XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<unsigned char*>(&kind), 1);
@@ -638,10 +596,11 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case ConfigureNotify:
       if (event.xconfigure.event == state_->root) {
         // A window of the screen moved or changed place in the stacking.
-        if (event.xconfigure.serial >= state_->restackedAt) state_->stackingChanged = true;
+        if (X11WindowRules::stackingIsNews(event.xconfigure.serial, state_->restackedAt))
+          state_->stackingChanged = true;
       } else if (window != 0) {
         State::Shown& x = state_->windows[window];
-        if (event.xconfigure.serial < x.placedAt) break;  // the program has placed it since
+        if (X11WindowRules::placeIsStale(event.xconfigure.serial, x.placedAt)) break;
         x.moved = true;
         x.width = event.xconfigure.width;
         x.height = event.xconfigure.height;
@@ -664,14 +623,15 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case FocusIn:
       // The window manager gave a window the focus (a click on its frame, say).
-      if (window != 0 && event.xfocus.serial >= state_->restackedAt &&
-          (event.xfocus.mode == NotifyNormal || event.xfocus.mode == NotifyWhileGrabbed) &&
-          event.xfocus.detail != NotifyPointer && event.xfocus.detail != NotifyInferior)
+      if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
+                                                        event.xfocus.detail))
         state_->focused = window;
-      if (event.xfocus.detail != NotifyPointer) state_->inputMethod->setFocus(event.xany.window, true);
+      if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
+        state_->inputMethod->setFocus(event.xany.window, true);
       break;
     case FocusOut:
-      if (event.xfocus.detail != NotifyPointer) state_->inputMethod->setFocus(event.xany.window, false);
+      if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
+        state_->inputMethod->setFocus(event.xany.window, false);
       break;
     case MappingNotify:
       // The user switched layouts: keys are read with the new one.
@@ -688,47 +648,17 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 
 // A key press goes through the window's input context: its committed text
 // is what the key types. A key another client sent does not: it is read as
-// the key alone. A press the method composed (no key of its own) or
-// that commits several characters types each Latin-1 one as a key of its
-// own; a character beyond Latin-1 cannot be typed and is left out.
+// the key alone (X11KeyInput says what each reading types).
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
-  // Another client may send a key code the keyboard does not have: it names no key.
-  if (event.xkey.send_event && !state_->inputMethod->hasKey(event.xkey.keycode)) return;
-  std::u32string committed;
+  if (!X11KeyInput::namesAKey(event.xkey.send_event, state_->inputMethod->hasKey(event.xkey.keycode))) return;
+  X11KeyRead read;
+  read.press = event.type == KeyPress;
+  read.keycode = event.xkey.keycode;
+  read.key = keyCodeOf(event.xkey);
   unsigned long keysym = 0;
-  InputEvent input;
-  if (event.type != KeyPress || !state_->inputMethod->lookup(event, committed, keysym)) {
-    readKey(event.xkey, input);
-    if (input.key == 0) return;
-    input.kind = event.type == KeyPress ? InputEvent::kKeyDown : InputEvent::kKeyUp;
-    system.postInput(input);
-    return;
-  }
-  if (event.xkey.keycode != 0 && committed.size() <= 1) {
-    // The key typed its own character, or none (a function key, a control code).
-    const char32_t character = committed.empty() ? 0 : committed[0];
-    if (character > 0xFF) return;
-    input.key = keyCodeOf(event.xkey);
-    if (isPrintableLatin1(int(character))) {
-      input.character = int(character);
-      if (input.key == 0) input.key = kKeyOtherCharacter;
-    }
-    if (input.key == 0) return;
-    input.kind = InputEvent::kKeyDown;
-    system.postInput(input);
-    return;
-  }
-  for (const char32_t character : committed) {
-    if (!isPrintableLatin1(int(character))) continue;
-    InputEvent typed;
-    typed.key = kKeyOtherCharacter;
-    typed.kind = InputEvent::kKeyDown;
-    typed.character = int(character);
-    system.postInput(typed);
-    typed.kind = InputEvent::kKeyUp;
-    typed.character = 0;
-    system.postInput(typed);
-  }
+  read.throughMethod = read.press && state_->inputMethod->lookup(event, read.committed, keysym);
+  if (!read.throughMethod) read.layoutText = layoutTextOf(event.xkey);
+  for (const InputEvent& input : X11KeyInput::inputsOf(read)) system.postInput(input);
 }
 
 unsigned long X11Backend::frameOf(unsigned long xWindow) const {
@@ -767,12 +697,10 @@ void X11Backend::followServer(WindowSystem& system) {
     Window* children = nullptr;
     unsigned count = 0;
     if (XQueryTree(display, state_->root, &root, &parent, &children, &count)) {
-      std::vector<WindowHandle> order;  // top first
-      for (unsigned i = count; i-- > 0;) {
-        WindowHandle window = state_->handleOfFrame(children[i]);
-        if (window != 0 && std::find(order.begin(), order.end(), window) == order.end()) order.push_back(window);
-      }
+      std::vector<WindowHandle> held;  // bottom first
+      for (unsigned i = 0; i < count; ++i) held.push_back(state_->handleOfFrame(children[i]));
       if (children) XFree(children);
+      const std::vector<WindowHandle> order = X11WindowRules::stackingOf(held);
       if (order != state_->stacked) {
         state_->stacked = order;
         system.followScreenStacking(order);
@@ -781,8 +709,8 @@ void X11Backend::followServer(WindowSystem& system) {
   }
   WindowHandle focused = state_->focused;
   state_->focused = 0;
-  if (focused != 0 && system.isWindow(focused) && system.activeWindow() != focused && system.isEnabled(focused) &&
-      system.isVisible(focused))
+  if (focused != 0 && X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
+                                                       system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);
 }
 

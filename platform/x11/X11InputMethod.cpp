@@ -201,31 +201,49 @@ void X11InputMethod::setFocus(unsigned long xWindow, bool focused) {
     XUnsetICFocus(found->second.context);
 }
 
+bool X11InputMethod::takesKey(bool press, bool sentByClient, bool keyOfDisplay, unsigned keycode) {
+  if (sentByClient) return false;
+  return keyOfDisplay || (press && keycode == 0);
+}
+
 bool X11InputMethod::takes(const XEvent& event) const {
   if (event.type != KeyPress && event.type != KeyRelease) return true;
-  if (event.xkey.send_event) return false;
-  return hasKey(event.xkey.keycode) || (event.type == KeyPress && event.xkey.keycode == 0);
+  return takesKey(event.type == KeyPress, event.xkey.send_event, hasKey(event.xkey.keycode), event.xkey.keycode);
 }
 
 bool X11InputMethod::filter(XEvent& event) {
   return method_ != nullptr && takes(event) && XFilterEvent(&event, None) == True;
 }
 
-bool X11InputMethod::lookup(XEvent& event, std::u32string& text, unsigned long& keysym) {
-  auto found = contexts_.find(event.xkey.window);
-  if (event.type != KeyPress || found == contexts_.end() || !takes(event)) return false;
+void X11InputMethod::readLookup(const LookupReader& read, std::u32string& text, unsigned long& keysym) {
   std::string bytes(64, '\0');
-  KeySym symbol = NoSymbol;
-  Status status = XLookupNone;
-  int length = Xutf8LookupString(found->second.context, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
+  unsigned long symbol = NoSymbol;
+  int status = XLookupNone;
+  int length = read(bytes.data(), int(bytes.size()), &symbol, &status);
   if (status == XBufferOverflow && length > 0) {
     bytes.assign(std::size_t(length), '\0');
-    length = Xutf8LookupString(found->second.context, &event.xkey, bytes.data(), int(bytes.size()), &symbol, &status);
+    length = read(bytes.data(), int(bytes.size()), &symbol, &status);
   }
   text.clear();
   if ((status == XLookupChars || status == XLookupBoth) && length > 0)
     text = decodeUtf8(bytes.substr(0, std::size_t(length)));
   keysym = status == XLookupKeySym || status == XLookupBoth ? symbol : NoSymbol;
+}
+
+bool X11InputMethod::lookup(XEvent& event, std::u32string& text, unsigned long& keysym) {
+  auto found = contexts_.find(event.xkey.window);
+  if (event.type != KeyPress || found == contexts_.end() || !takes(event)) return false;
+  XIC context = found->second.context;
+  readLookup(
+      [&](char* buffer, int size, unsigned long* symbol, int* status) {
+        KeySym read = NoSymbol;
+        Status got = XLookupNone;
+        const int length = Xutf8LookupString(context, &event.xkey, buffer, size, &read, &got);
+        *symbol = read;
+        *status = got;
+        return length;
+      },
+      text, keysym);
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/DrawingTypes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,8 +47,14 @@ class X11InputMethod {
   // (XSendEvent marks it) never does: the method would take a forged key
   // code 0 for its own and read a composition that does not exist.
   bool takes(const _XEvent& event) const;
+  // The same for a key event read: a press or a release, sent by another
+  // client or not, of a key code of the display's keyboard or not.
+  static bool takesKey(bool press, bool sentByClient, bool keyOfDisplay, unsigned keycode);
   // A key code of the display's keyboard.
-  bool hasKey(unsigned keycode) const { return keycode >= lowestKey_ && keycode <= highestKey_; }
+  bool hasKey(unsigned keycode) const { return isKeyOf(keycode, lowestKey_, highestKey_); }
+  static bool isKeyOf(unsigned keycode, unsigned lowest, unsigned highest) {
+    return keycode >= lowest && keycode <= highest;
+  }
   // Gives the window its context; answers the events the method needs of
   // the window besides those the window already selects.
   long addWindow(unsigned long xWindow);
@@ -67,6 +74,13 @@ class X11InputMethod {
   // event's window has no context or the method may not take the event
   // (the caller reads the key itself).
   bool lookup(_XEvent& event, std::u32string& text, unsigned long& keysym);
+  // One reading of the context's lookup into a buffer of the size given:
+  // the length it gives (or needs), the key's symbol and Xlib's status.
+  using LookupReader = std::function<int(char* buffer, int size, unsigned long* keysym, int* status)>;
+  // What a lookup gives: the text committed (read again in a buffer of the
+  // size needed when the first was too small) and the key's symbol, each when
+  // the status says it is there.
+  static void readLookup(const LookupReader& read, std::u32string& text, unsigned long& keysym);
 
  private:
   struct Context {

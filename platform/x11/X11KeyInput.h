@@ -1,0 +1,42 @@
+// What an X key event types: the key messages the back end posts for it, once
+// the event has been read (by the keyboard layout alone, or through the
+// window's input context). Kept apart from Xlib so that each rule can be
+// checked on its own.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A key with a character but no key code of its own (the accented letters
+// of a French keyboard, a letter an input method composed).
+constexpr int kKeyOtherCharacter = 0xDF;
+
+struct X11KeyRead {
+  bool press = false;
+  unsigned keycode = 0;  // the X key code (0: Xlib's own, handing on what a method composed)
+  int key = 0;           // the virtual key of the key's symbols (0: none)
+  // Read through the input context: the text the method committed.
+  bool throughMethod = false;
+  std::u32string committed;
+  // Read by the layout alone: the bytes the layout makes of the key (Latin-1).
+  std::string layoutText;
+};
+
+class X11KeyInput {
+ public:
+  // Whether a key event names a key at all: another client may send a key
+  // code the keyboard does not have.
+  static bool namesAKey(bool sentByClient, bool keyOfDisplay) { return !sentByClient || keyOfDisplay; }
+  // The key messages a key event posts, in order.
+  static std::vector<InputEvent> inputsOf(const X11KeyRead& read);
+
+ private:
+  static std::vector<InputEvent> readAlone(const X11KeyRead& read);
+  static std::vector<InputEvent> typedThroughMethod(const X11KeyRead& read);
+};
+
+}  // namespace plat

@@ -1,0 +1,79 @@
+#include "platform/x11/X11WindowRules.h"
+
+#include <X11/X.h>
+
+#include <algorithm>
+
+namespace plat {
+
+bool X11WindowRules::focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail) {
+  return serial >= restackedAt && (mode == NotifyNormal || mode == NotifyWhileGrabbed) && detail != NotifyPointer &&
+         detail != NotifyInferior;
+}
+
+bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }
+
+std::vector<WindowHandle> X11WindowRules::windowsToRaise(const std::vector<WindowHandle>& wanted,
+                                                         const std::vector<WindowHandle>& stacked) {
+  if (wanted == stacked) return {};
+  std::size_t agreeing = 0;  // windows at the bottom already in place
+  while (agreeing < wanted.size() && agreeing < stacked.size() &&
+         wanted[wanted.size() - 1 - agreeing] == stacked[stacked.size() - 1 - agreeing])
+    ++agreeing;
+  std::vector<WindowHandle> raised;
+  for (std::size_t i = wanted.size() - agreeing; i-- > 0;) raised.push_back(wanted[i]);
+  return raised;
+}
+
+std::vector<WindowHandle> X11WindowRules::stackingOf(const std::vector<WindowHandle>& children) {
+  std::vector<WindowHandle> order;  // top first
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (*child != 0 && std::find(order.begin(), order.end(), *child) == order.end()) order.push_back(*child);
+  return order;
+}
+
+namespace {
+
+// The Motif window manager hints, as window managers read them.
+constexpr long kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8, kMotifMaximize = 16, kMotifClose = 32;
+constexpr long kMotifBorder = 2, kMotifResizeHandle = 4, kMotifTitle = 8, kMotifMenu = 16, kMotifMinimizeButton = 32,
+               kMotifMaximizeButton = 64;
+
+}  // namespace
+
+// The window manager frames the window as its style says: a title bar and a window menu
+// when it has them, a resizing border only with a thick frame, and the minimize and
+// maximize buttons only when the style has those boxes (a dialog or a message box has
+// neither). A window with neither a title bar nor an owner is a splash, which a window
+// manager neither frames nor lists; a window with an owner, or one that can be neither
+// minimized nor maximized, is a dialog; any other is a normal window.
+X11WindowRules::FrameHints X11WindowRules::frameHintsOf(std::uint32_t style, bool owned) {
+  const bool minimize = style & kStyleMinimizeBox;
+  const bool maximize = style & kStyleMaximizeBox;
+  FrameHints hints;
+  hints.functions = kMotifMove | kMotifClose;
+  hints.decorations = kMotifBorder;
+  if (style & kStyleThickFrame) {
+    hints.functions |= kMotifResize;
+    hints.decorations |= kMotifResizeHandle;
+  }
+  if (minimize) {
+    hints.functions |= kMotifMinimize;
+    hints.decorations |= kMotifMinimizeButton;
+  }
+  if (maximize) {
+    hints.functions |= kMotifMaximize;
+    hints.decorations |= kMotifMaximizeButton;
+  }
+  if ((style & kStyleCaption) == kStyleCaption) hints.decorations |= kMotifTitle;
+  if (style & kStyleSysMenu) hints.decorations |= kMotifMenu;
+  if (!owned && (style & kStyleCaption) != kStyleCaption) {
+    hints.decorations = 0;
+    hints.kind = kSplash;
+  } else if (owned || !(minimize || maximize)) {
+    hints.kind = kDialog;
+  }
+  return hints;
+}
+
+}  // namespace plat

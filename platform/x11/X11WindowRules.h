@@ -1,0 +1,54 @@
+// The X back end's decisions about its windows, kept apart from Xlib so that
+// each can be checked on its own: which of the server's reports it follows
+// and which are out of date, how it restacks its windows, and what it tells
+// the window manager each window is.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+class X11WindowRules {
+ public:
+  // A place or size the server reported for a request older than the one
+  // that last placed the window is out of date.
+  static bool placeIsStale(unsigned long serial, unsigned long placedAt) { return serial < placedAt; }
+  // A restacking the server reported after the program's own last one.
+  static bool stackingIsNews(unsigned long serial, unsigned long restackedAt) { return serial >= restackedAt; }
+  // The focus the window manager gave a window (a click on its frame, say),
+  // reported after the program's last restacking: not the focus following
+  // the pointer, nor a grab's, nor one that only passed to a child.
+  static bool focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail);
+  // The window's input context follows every focus change but those of the
+  // pointer.
+  static bool focusReachesMethod(int detail);
+  // A window the server focused becomes the active one when it still exists,
+  // is not active already, and takes input (a window a modal view disabled
+  // does not) and is shown.
+  static bool activatesFocused(bool exists, bool active, bool enabled, bool visible) {
+    return exists && !active && enabled && visible;
+  }
+  // The windows to raise, in that order, for the server's stacking (top
+  // first) to become the one wanted: from the lowest one out of place up.
+  static std::vector<WindowHandle> windowsToRaise(const std::vector<WindowHandle>& wanted,
+                                                  const std::vector<WindowHandle>& stacked);
+  // The program's windows top first, from the root's children bottom first
+  // (0 for a child that holds none of them); a window held twice counts at
+  // its top place.
+  static std::vector<WindowHandle> stackingOf(const std::vector<WindowHandle>& children);
+
+  // The window manager's hints of a window of a style: what the user may do
+  // to it and what its frame shows (Motif's bits), and the kind of window.
+  enum Kind { kNormal, kDialog, kSplash };
+  struct FrameHints {
+    long functions = 0;
+    long decorations = 0;
+    Kind kind = kNormal;
+  };
+  static FrameHints frameHintsOf(std::uint32_t style, bool owned);
+};
+
+}  // namespace plat

@@ -1,0 +1,159 @@
+// The X back end's decisions about its windows, each at its bound and on both sides:
+// which reports of the server are out of date, which focus activates a window, how the
+// windows are restacked, and what the window manager is told each window is.
+#include "platform/x11/X11WindowRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace plat;
+
+// The modes and details of a focus event, as X numbers them.
+constexpr int kNotifyNormal = 0, kNotifyGrab = 1, kNotifyUngrab = 2, kNotifyWhileGrabbed = 3;
+constexpr int kNotifyAncestor = 0, kNotifyVirtual = 1, kNotifyInferior = 2, kNotifyNonlinear = 3,
+              kNotifyNonlinearVirtual = 4, kNotifyPointer = 5, kNotifyPointerRoot = 6, kNotifyDetailNone = 7;
+
+constexpr unsigned long kRequest = 1000;  // the request that last placed or restacked
+
+TEST(X11WindowRulesTest, AReportOlderThanTheLastPlacingIsStaleAndOfItOrLaterIsNot) {
+  struct Case {
+    unsigned long serial;
+    bool stale;
+  } cases[] = {{0, true}, {kRequest - 1, true}, {kRequest, false}, {kRequest + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.serial);
+    EXPECT_EQ(X11WindowRules::placeIsStale(c.serial, kRequest), c.stale);
+    // A restacking the server reports is news from the program's own last one on.
+    EXPECT_EQ(X11WindowRules::stackingIsNews(c.serial, kRequest), !c.stale);
+  }
+}
+
+TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActivates) {
+  struct Case {
+    const char* name;
+    unsigned long serial;
+    int mode;
+    int detail;
+    bool activates;
+    bool reachesMethod;
+  } cases[] = {
+      {"a click on the frame", kRequest, kNotifyNormal, kNotifyNonlinear, true, true},
+      {"one request later", kRequest + 1, kNotifyNormal, kNotifyNonlinear, true, true},
+      {"before the last restacking", kRequest - 1, kNotifyNormal, kNotifyNonlinear, false, true},
+      {"while a grab is on", kRequest, kNotifyWhileGrabbed, kNotifyNonlinear, true, true},
+      {"a grab starting", kRequest, kNotifyGrab, kNotifyNonlinear, false, true},
+      {"a grab ending", kRequest, kNotifyUngrab, kNotifyNonlinear, false, true},
+      {"from an ancestor", kRequest, kNotifyNormal, kNotifyAncestor, true, true},
+      {"through a virtual crossing", kRequest, kNotifyNormal, kNotifyVirtual, true, true},
+      {"nonlinear virtual", kRequest, kNotifyNormal, kNotifyNonlinearVirtual, true, true},
+      {"back from a child", kRequest, kNotifyNormal, kNotifyInferior, false, true},
+      {"following the pointer", kRequest, kNotifyNormal, kNotifyPointer, false, false},
+      {"to the pointer's root", kRequest, kNotifyNormal, kNotifyPointerRoot, true, true},
+      {"to no window", kRequest, kNotifyNormal, kNotifyDetailNone, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::focusActivates(c.serial, kRequest, c.mode, c.detail), c.activates);
+    EXPECT_EQ(X11WindowRules::focusReachesMethod(c.detail), c.reachesMethod);
+  }
+}
+
+// A window a modal view disabled is not activated by the window manager's focus.
+TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShowsAndIsNotActive) {
+  struct Case {
+    const char* name;
+    bool exists, active, enabled, visible;
+    bool activates;
+  } cases[] = {
+      {"a shown window taking input", true, false, true, true, true},
+      {"gone", false, false, true, true, false},
+      {"active already", true, true, true, true, false},
+      {"disabled", true, false, false, true, false},
+      {"hidden", true, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::activatesFocused(c.exists, c.active, c.enabled, c.visible), c.activates);
+  }
+}
+
+// Stackings top first; the windows raised in order, from the lowest out of place up, so
+// that the last raised ends on top.
+TEST(X11WindowRulesTest, TheWindowsRaisedAreThoseAboveTheLowestOutOfPlace) {
+  struct Case {
+    const char* name;
+    std::vector<WindowHandle> wanted, stacked, raised;
+  } cases[] = {
+      {"in place", {1, 2, 3}, {1, 2, 3}, {}},
+      {"nothing shown yet", {1, 2, 3}, {}, {3, 2, 1}},
+      {"the top two swapped", {2, 1, 3}, {1, 2, 3}, {1, 2}},
+      {"the bottom two swapped", {1, 3, 2}, {1, 2, 3}, {2, 3, 1}},
+      {"a window shown on top", {3, 1, 2}, {1, 2}, {3}},
+      {"a window shown at the bottom", {1, 2, 3}, {1, 2}, {3, 2, 1}},
+      {"a window gone from the middle", {1, 3}, {1, 2, 3}, {1}},
+      {"the bottom one gone", {1, 2}, {1, 2, 3}, {2, 1}},
+      {"all gone", {}, {1, 2}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::windowsToRaise(c.wanted, c.stacked), c.raised);
+  }
+}
+
+// The root's children come bottom first; frames of other programs hold no window (0).
+TEST(X11WindowRulesTest, TheServersStackingListsEachWindowOnceTopFirst) {
+  struct Case {
+    const char* name;
+    std::vector<WindowHandle> children, stacking;
+  } cases[] = {
+      {"none", {}, {}},
+      {"only other programs' windows", {0, 0}, {}},
+      {"between other windows", {0, 5, 0, 7, 0}, {7, 5}},
+      {"held twice: at its top place", {5, 7, 5}, {5, 7}},
+      {"held twice, both on top", {7, 5, 5}, {5, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::stackingOf(c.children), c.stacking);
+  }
+}
+
+// Motif's bits: functions resize 2, move 4, minimize 8, maximize 16, close 32;
+// decorations border 2, resize handle 4, title 8, menu 16, minimize 32, maximize 64.
+TEST(X11WindowRulesTest, TheWindowManagerIsToldTheFrameAndKindTheStyleGives) {
+  struct Case {
+    const char* name;
+    std::uint32_t style;
+    bool owned;
+    long functions, decorations;
+    X11WindowRules::Kind kind;
+  } cases[] = {
+      {"a main window", kStyleOverlappedWindow, false, 62, 126, X11WindowRules::kNormal},
+      {"the same owned", kStyleOverlappedWindow, true, 62, 126, X11WindowRules::kDialog},
+      {"a dialog", kStyleCaption | kStyleSysMenu, false, 36, 26, X11WindowRules::kDialog},
+      {"with a minimize box", kStyleCaption | kStyleSysMenu | kStyleMinimizeBox, false, 44, 58,
+       X11WindowRules::kNormal},
+      {"with a maximize box", kStyleCaption | kStyleSysMenu | kStyleMaximizeBox, false, 52, 90,
+       X11WindowRules::kNormal},
+      {"a resizable dialog", kStyleCaption | kStyleThickFrame, false, 38, 14, X11WindowRules::kDialog},
+      {"a caption without a menu", kStyleCaption, true, 36, 10, X11WindowRules::kDialog},
+      {"a border only: no caption, a splash", kStyleBorder | kStyleMinimizeBox, false, 44, 0, X11WindowRules::kSplash},
+      {"a border only, owned", kStyleBorder, true, 36, 2, X11WindowRules::kDialog},
+      {"a dialog frame only", kStyleDialogFrame | kStyleSysMenu, false, 36, 0, X11WindowRules::kSplash},
+      {"a frame of no kind", 0, false, 36, 0, X11WindowRules::kSplash},
+      {"a thick frame owned", kStyleThickFrame, true, 38, 6, X11WindowRules::kDialog},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const X11WindowRules::FrameHints hints = X11WindowRules::frameHintsOf(c.style, c.owned);
+    EXPECT_EQ(hints.functions, c.functions);
+    EXPECT_EQ(hints.decorations, c.decorations);
+    EXPECT_EQ(hints.kind, c.kind);
+  }
+}
+
+}  // namespace
