@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,155 @@ TEST_F(ZamViewModalTest, OnlyTheModalViewAndTheWindowsItOwnsTakeInput) {
   delete dialog;
   delete other;
   delete main;
+}
+
+// While the dialog is modal, the program's shown windows that take input are disabled,
+// but for those it owns (directly or through another) and those opened while it is up;
+// each one disabled is enabled again afterwards, and only those.
+TEST_F(ZamViewModalTest, TheOtherShownWindowsAreDisabledWhileItIsUpAndOnlyThoseEnabledAgain) {
+  ZamView* main = makeTop("main", 0, 0, ZamViewPopup, 0);
+  ZamView* other = makeTop("other", 600, 0, ZamViewPopup, 0);
+  ZamView* hidden = makeTop("hidden", 0, 300, ZamViewPopup, 0);
+  hidden->setVisibleFlag(false);
+  ZamView* disabled = makeTop("disabled", 150, 300, ZamViewPopup, 0);
+  ZamView* gone = makeTop("gone", 300, 300, ZamViewPopup, 0);
+  ZamView::showPendingViews();
+  ws().enableWindow(disabled->getSystemView(), false);
+  ZamView* dialog = makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView());
+  dialog->setVisibleFlag(false);
+  ZamView* sibling = makeTop("sibling", 450, 0, ZamViewPopup | ZamViewNoActivate, main->getSystemView());
+  ZamView::showPendingViews();
+  ZamView* owned = makeTop("owned", 300, 150, ZamViewPopup | ZamViewNoActivate, dialog->getSystemView());
+  ZamView* ownedByOwned = makeTop("ownedByOwned", 450, 150, ZamViewPopup | ZamViewNoActivate, owned->getSystemView());
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+
+  struct Case {
+    const char* window;
+    ZamView* view;
+    bool enabledWhileUp, enabledAfter;
+  };
+  ZamView* opened = nullptr;
+  std::vector<Case> cases = {
+      {"the dialog", dialog, true, true},
+      {"its owner", main, false, true},
+      {"another window", other, false, true},
+      {"a window owned by the owner", sibling, false, true},
+      {"a window the dialog owns", owned, true, true},
+      {"a window owned by one the dialog owns", ownedByOwned, true, true},
+      {"a hidden window", hidden, true, true},
+      {"a window disabled before", disabled, false, false},
+  };
+  std::map<std::string, bool> whileUp;
+  backend().setWaitHandler([&](plat::WindowSystem&) {
+    if (opened == nullptr) {
+      opened = makeTop("opened", 600, 300, ZamViewPopup | ZamViewNoActivate, 0);
+      ZamView::showPendingViews();
+      for (const Case& c : cases) whileUp[c.window] = ws().isEnabled(c.view->getSystemView());
+      whileUp["a window opened while it is up"] = ws().isEnabled(opened->getSystemView());
+      whileUp["gone"] = ws().isEnabled(gone->getSystemView());
+      delete gone;
+      gone = nullptr;
+    }
+    dialog->hide();
+    ws().postMessage(dialog->getSystemView(), plat::kMsgUser, 0, 0);
+    return true;
+  });
+  EXPECT_TRUE(dialog->showModal(false));
+  backend().setWaitHandler(nullptr);
+  cases.push_back({"a window opened while it is up", opened, true, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    EXPECT_EQ(whileUp[c.window], c.enabledWhileUp);
+    EXPECT_EQ(ws().isEnabled(c.view->getSystemView()), c.enabledAfter);
+  }
+  EXPECT_FALSE(whileUp["gone"]);  // and, gone meanwhile, not enabled again
+  for (ZamView* view : {opened, ownedByOwned, owned, sibling, dialog, disabled, hidden, other, main}) delete view;
+}
+
+// What the modal loop hands to a window outside the view: input, focus, activation and
+// commands are kept away, but buttons (a disabled window has none of its own), a
+// non-client double click, commands to a minimized window and any other message go
+// through; while the view is modal for the whole system, the cursor's shape and
+// non-client buttons are kept away too.
+TEST_F(ZamViewModalTest, WhatReachesAWindowOutsideTheViewWhileItIsModal) {
+  // The messages posted here, told from those the window system sends by their mark.
+  constexpr std::uintptr_t kMark = 0x5EED;
+  static std::vector<unsigned> reached;
+  // Records what reaches it, and stays when asked to close.
+  ws().registerClass(
+      {"Outside", 0, [](plat::WindowHandle window, unsigned number, std::uintptr_t wParam, std::intptr_t lParam) {
+         if (wParam == kMark) reached.push_back(number);
+         if (number == plat::kMsgClose) return std::intptr_t(0);
+         return plat::windowSystem().defaultProcedure(window, number, wParam, lParam);
+       }});
+  plat::CreateWindowParams params;
+  params.className = "Outside";
+  params.style = plat::kStylePopup | plat::kStyleVisible;
+  params.x = 600;
+  params.y = 0;
+  params.width = 50;
+  params.height = 50;
+  const plat::WindowHandle outside = ws().createWindow(params);
+  params.x = 700;
+  const plat::WindowHandle minimized = ws().createWindow(params);
+  ws().showWindow(minimized, plat::kShowMinimized);
+
+  struct Case {
+    const char* name;
+    unsigned number;
+    bool toMinimized;
+    bool reachesAppModal, reachesSystemModal;
+  } cases[] = {
+      {"a key", plat::kMsgKeyDown, false, false, false},
+      {"a character", plat::kMsgChar, false, false, false},
+      {"a system key", plat::kMsgSysKeyDown, false, false, false},
+      {"a pointer move", plat::kMsgMouseMove, false, false, false},
+      {"the focus", plat::kMsgSetFocus, false, false, false},
+      {"an activation", plat::kMsgActivate, false, false, false},
+      {"a command", plat::kMsgCommand, false, false, false},
+      {"a close", plat::kMsgClose, false, false, false},
+      {"a command to a minimized window", plat::kMsgCommand, true, true, true},
+      {"a close to a minimized window", plat::kMsgClose, true, true, true},
+      {"a key to a minimized window", plat::kMsgKeyDown, true, false, false},
+      {"a button", plat::kMsgLeftButtonDown, false, true, true},
+      {"the last button message", plat::kMsgMiddleButtonDoubleClick, false, true, true},
+      {"the cursor's shape", plat::kMsgSetCursor, false, true, false},
+      {"a non-client button", plat::kMsgNcLeftButtonDown, false, true, false},
+      {"a non-client double click", plat::kMsgNcLeftButtonDoubleClick, false, true, true},
+      {"a non-client move", plat::kMsgNcMouseMove, false, true, true},
+      {"a timer", plat::kMsgTimer, false, true, true},
+      {"a message of the program", plat::kMsgUser, false, true, true},
+  };
+  for (const bool systemModal : {false, true}) {
+    ZamView* dialog = makeTop("dialog", 300, 0, ZamViewPopup, 0);
+    dialog->setVisibleFlag(false);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (systemModal ? ", modal for the system" : ""));
+      reached.clear();
+      bool posted = false;
+      backend().setWaitHandler([&](plat::WindowSystem&) {
+        if (!posted) {
+          ws().postMessage(c.toMinimized ? minimized : outside, c.number, kMark, 0);
+          posted = true;
+        } else {
+          dialog->hide();
+        }
+        ws().postMessage(dialog->getSystemView(), plat::kMsgUser, 0, 0);
+        return true;
+      });
+      dialog->showModal(systemModal);
+      backend().setWaitHandler(nullptr);
+      const bool expected = systemModal ? c.reachesSystemModal : c.reachesAppModal;
+      EXPECT_EQ(std::count(reached.begin(), reached.end(), c.number), expected ? 1 : 0);
+      dialog->setVisibleFlag(false);
+    }
+    delete dialog;
+  }
+  ws().destroyWindow(minimized);
+  ws().destroyWindow(outside);
 }
 
 }  // namespace
