@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -111,6 +113,18 @@ class X11DesktopTest : public ::testing::Test {
       if (ws().nowMs() >= until) return false;
       ws().waitForInput(ws().nowMs() + 20);
     }
+  }
+  // Runs the program's loop for the time given, checking the state at every turn: what
+  // broke it the first time it did not hold ("" when it held throughout).
+  std::string holds(const std::function<std::string()>& broken, int timeMs) {
+    std::string first;
+    pump(
+        [&] {
+          if (first.empty()) first = broken();
+          return false;
+        },
+        timeMs);
+    return first;
   }
   std::optional<XDesktop::Shown> shown(const std::string& title) { return desktop().findWindow(title); }
   // The window is framed on the screen where the program thinks its client area is.
@@ -298,12 +312,22 @@ TEST_F(X11DesktopTest, AWindowWithoutAThickFrameKeepsItsSizeWhateverTheScreenAsk
     width += 20;
     askResize(f->window, width, 300, byMessage);
     askResize(s->window, width, 300, byMessage);
+    // The fixed window keeps its size at every turn, not only once the requests are answered.
+    auto fixedBroken = [&]() -> std::string {
+      const Box client = ws().clientRect(fixed);
+      if (client.right == 360 && client.bottom == 240) return "";
+      return "the program had the fixed window at " + std::to_string(client.right) + "x" +
+             std::to_string(client.bottom);
+    };
+    std::string broken;
     ASSERT_TRUE(pump([&] {
+      if (broken.empty()) broken = fixedBroken();
       std::optional<XDesktop::Shown> now = shown("Sizable");
       return now && now->client.right - now->client.left == width && inStep("Sizable", sizable);
     })) << "the sizable window was not resized: "
         << describe("Sizable", sizable);
-    pump([] { return false; }, 200);
+    if (broken.empty()) broken = holds(fixedBroken, 200);
+    EXPECT_EQ(broken, "");
     std::optional<XDesktop::Shown> now = shown("Fixed size");
     ASSERT_TRUE(now);
     EXPECT_EQ(now->client.right - now->client.left, 360);
@@ -333,6 +357,15 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
       << (ws().activeWindow() == a   ? "A"
           : ws().activeWindow() == b ? "B"
                                      : "another");
+  // ... and stays so once the window manager's late report of A's focus is read.
+  EXPECT_EQ(holds(
+                [&]() -> std::string {
+                  if (ws().activeWindow() != b) return "the program activated another window";
+                  if (desktop().pixel(overlap.x, overlap.y) != kBlue) return "the screen showed A over B";
+                  return "";
+                },
+                300),
+            "");
 
   // A click on the window below activates it and raises it on the screen too.
   desktop().click(120, 170);
@@ -363,8 +396,10 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
 
 // The user's side of a message box, in a thread of its own while the program waits in the
 // box: every wait has a limit, and what went wrong is kept in `failure`. A box that does
-// not close on its key is closed through the window manager's protocol, so that the
-// program's wait ends and the test fails, saying so, instead of waiting for ever.
+// not show in time, or does not close on its key, is closed through the window manager's
+// protocol, so that the program's wait ends and the test fails, saying so; a box that
+// cannot be closed so ends the test program, saying what it waited for, instead of
+// leaving it waiting for ever.
 class BoxUser {
  public:
   BoxUser(XDesktop& desktop, std::string title) : desktop_(desktop), title_(std::move(title)) {}
@@ -373,6 +408,7 @@ class BoxUser {
   bool waitForBox() {
     if (XDesktop::waitFor([&] { return drawn(); }, kLimitMs)) return true;
     failure += "the box \"" + title_ + "\" did not show within 5 s; ";
+    release();
     return false;
   }
   // The box is above its owner, on the screen's stacking and by its pixels.
@@ -392,7 +428,7 @@ class BoxUser {
     desktop_.key(key);
     if (XDesktop::waitFor([&] { return answered.load(); }, kLimitMs)) return;
     failure += "the box \"" + title_ + "\" was not answered within 5 s of its key; ";
-    closeBox();
+    release();
   }
   std::string failure;
   // Set by the program once its box gave the answer.
@@ -400,6 +436,20 @@ class BoxUser {
 
  private:
   static constexpr int kLimitMs = 5000;
+  // Ends the program's wait in the box: asks the box to close until the program has
+  // its answer; past the limit the program cannot be ended otherwise.
+  void release() {
+    if (XDesktop::waitFor(
+            [&] {
+              closeBox();
+              return answered.load();
+            },
+            kLimitMs))
+      return;
+    std::fprintf(stderr, "The box \"%s\" could not be closed within 5 s (%s): the program still waits in it\n",
+                 title_.c_str(), failure.c_str());
+    std::_Exit(1);
+  }
   bool drawn() const {
     std::optional<XDesktop::Shown> shownBox = box();
     if (!shownBox || !shownBox->framed) return false;
@@ -510,12 +560,22 @@ TEST_F(X11DesktopTest, AResizableWindowIsNeverMadeSmallerThanItsLeastSize) {
   for (bool byMessage : {false, true}) {
     SCOPED_TRACE(byMessage ? "by the window manager's message" : "by a request on the window");
     askResize(w->window, 200, 150, byMessage);
+    // Every size on the way, on the screen and in the program: a window made smaller for a
+    // moment and grown again afterwards is not held at its least size.
+    std::string smaller;
     ASSERT_TRUE(pump([&] {
       std::optional<XDesktop::Shown> now = shown("Least size");
+      const Box client = ws().clientRect(window);
+      if (client.right < 350 || client.bottom < 250)
+        smaller += "the program " + std::to_string(client.right) + "x" + std::to_string(client.bottom) + "; ";
+      if (now && (now->client.right - now->client.left < 350 || now->client.bottom - now->client.top < 250))
+        smaller += "the screen " + std::to_string(now->client.right - now->client.left) + "x" +
+                   std::to_string(now->client.bottom - now->client.top) + "; ";
       return now && now->client.right - now->client.left == 350 && now->client.bottom - now->client.top == 250 &&
              inStep("Least size", window);
     })) << "the window was not held at its least size: "
         << describe("Least size", window);
+    EXPECT_EQ(smaller, "") << "made smaller than its least size on the way";
     askResize(w->window, 500, 400, byMessage);
     ASSERT_TRUE(pump([&] {
       std::optional<XDesktop::Shown> now = shown("Least size");
