@@ -24,8 +24,8 @@ const Symbols& symbols() {
 }
 
 // Panels are named by text and given as objects.
-const ZamMethodTable& applicationMethods() {
-  static const ZamMethodTable table{
+const ZamMethodTable<ZamApplication>& applicationMethods() {
+  static const ZamMethodTable<ZamApplication> table{
       {"getPanel", ZamInitiallyNoObject, {{"name", ZamInitiallyNoText}}},
       {"addPanel", nullptr, {{"panel", ZamInitiallyNoObject}}},
       {"removePanel", nullptr, {{"panel", ZamInitiallyNoObject}}},

@@ -28,9 +28,9 @@ ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(
 
 // The constructor makes a panel of a name, a title, a size (a rectangle), with or without
 // accelerators, standing for a window; the others take or give a graphic.
-const ZamMethodTable& gadgetContainerMethods() {
+const ZamMethodTable<ZamGadgetContainer>& gadgetContainerMethods() {
   constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
-  static const ZamMethodTable table{
+  static const ZamMethodTable<ZamGadgetContainer> table{
       {"constructor",
        ZamInitiallyNoObject,
        {{"name", ZamInitiallyText},

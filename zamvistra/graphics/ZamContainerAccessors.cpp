@@ -49,10 +49,10 @@ ZamClassInfo* pointClass() {
 
 // Objects are given by index, by name or themselves; the view moves by steps and zooms
 // around a point.
-const ZamMethodTable& containerMethods() {
+const ZamMethodTable<ZamContainer>& containerMethods() {
   constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
   constexpr auto point = ZamInitiallyObject<pointClass>;
-  static const ZamMethodTable table{
+  static const ZamMethodTable<ZamContainer> table{
       {"getObject", nullptr, {{"name", ZamInitiallyText}}},
       {"getObjectAt", nullptr, {{"index", ZamInitially<std::int32_t(0)>}}},
       {"getIndex", nullptr, {{"object", graphic}}},

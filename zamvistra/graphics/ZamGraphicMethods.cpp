@@ -39,11 +39,11 @@ ZamClassInfo* rectValueClass() {
 }
 
 // Places and boxes are given as point and rectangle objects; the tests answer a flag.
-const ZamMethodTable& graphicMethods() {
+const ZamMethodTable<ZamGraphic>& graphicMethods() {
   constexpr auto point = ZamInitiallyObject<pointValueClass>;
   constexpr auto rect = ZamInitiallyObject<rectValueClass>;
   constexpr auto no = ZamInitially<false>;
-  static const ZamMethodTable table{
+  static const ZamMethodTable<ZamGraphic> table{
       {"move", nullptr, {{"position", point}}},
       {"reshape", nullptr, {{"position", rect}}},
       {"translate", nullptr, {{"dx", ZamInitially<std::int32_t(0)>}, {"dy", ZamInitially<std::int32_t(0)>}}},

@@ -24,9 +24,9 @@ const MethodSymbols& methods() {
 }
 
 // Every method but addItem takes the item's index first.
-const ZamMethodTable& menuMethods() {
+const ZamMethodTable<ZamAbstractMenu>& menuMethods() {
   constexpr auto index = ZamInitially<std::uint32_t(0)>;
-  static const ZamMethodTable table{
+  static const ZamMethodTable<ZamAbstractMenu> table{
       {"getItem", nullptr, {{"index", index}}},
       {"getSubMenu", nullptr, {{"index", index}}},
       {"setSubMenu", nullptr, {{"index", index}, {"menu", ZamInitiallyObject<ZamPopupMenu::classInfo>}}},

@@ -1,7 +1,7 @@
 // What the point and rectangle objects share: a reference count (the object deletes
 // itself when the last holder lets go), properties read and set through the class's
 // table, and the method "constructor", which makes a new object from its arguments.
-// The class gives propertyTable, methodTable (the constructor's row) and construct
+// The class gives propertyTable (with constructorRow among its rows) and construct
 // (from the arguments after the return slot).
 #pragma once
 
@@ -10,6 +10,8 @@
 #include "zamvistra/display/values/ZamValueInterface.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 template <class Derived>
 class ZamConstructibleValue : public ZamValueInterface {
@@ -19,20 +21,14 @@ class ZamConstructibleValue : public ZamValueInterface {
   }
   bool applyValue(ZamValue& value) override {
     bool answer = false;
-    if (Derived::propertyTable().apply(self(), value, answer)) return answer;
-    if (value.getName() != ZamValueSymbols::get().constructor || value.getTypeCode() != ZamTypeCode::Method)
-      return ZamValueInterface::applyValue(value);
-    ZamValue* arguments = value.getArguments();
-    if (!checkValue(value)) {
-      if (arguments != nullptr) arguments[0].empty();
-      return false;
-    }
-    Derived* made = Derived::construct(arguments + 1);
-    arguments[0].setObject(made, made->getClassInfo());
-    return true;
+    if (!Derived::propertyTable().apply(self(), value, answer)) return ZamValueInterface::applyValue(value);
+    // A refused call of the constructor leaves no object in its return slot.
+    if (!answer && Derived::propertyTable().calls(value) && value.getArgumentCount() > 0)
+      value.getArguments()[0].empty();
+    return answer;
   }
   bool getValueDescriptor(ZamValue& value) override {
-    return Derived::methodTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
+    return Derived::propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
   }
   void lock() override { ++count_; }
   // Deletes the object when the last holder lets go.
@@ -40,6 +36,17 @@ class ZamConstructibleValue : public ZamValueInterface {
     if (--count_ <= 0) delete this;
   }
   std::int32_t getLockCount() const { return count_; }
+
+ protected:
+  // The row of the method "constructor": its arguments, then a new object made from
+  // them in the return slot.
+  static typename ZamPropertyTable<Derived>::Method constructorRow(
+      std::vector<typename ZamMethodTable<Derived>::Argument> arguments) {
+    return {"constructor", ZamInitiallyObject<Derived::classInfo>, std::move(arguments), [](Derived&, ZamValue* slots) {
+              Derived* made = Derived::construct(slots + 1);
+              slots[0].setObject(made, made->getClassInfo());
+            }};
+  }
 
  private:
   Derived& self() { return static_cast<Derived&>(*this); }

@@ -1,8 +1,9 @@
 // The script methods of a class declared once: each row names a method, the first
-// value of its "return" slot and the name and first value of each argument (the first
-// value gives the slot its type). The table tells whether a name is one of its
-// methods, lists them among the accessors and fills their descriptors; running a
-// method stays with the class.
+// value of its "return" slot, the name and first value of each argument (the first
+// value gives the slot its type) and what a call runs. The table tells whether a
+// name is one of its methods, lists them among the accessors, fills their
+// descriptors and runs their calls. A class's property table holds its method rows
+// among its properties, in the order its accessors are listed.
 #pragma once
 
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class ZamClassInfo;
@@ -31,6 +33,7 @@ void ZamInitiallyObject(ZamValue& slot) {
   slot.setObject(nullptr, classInfo());
 }
 
+template <class Object>
 class ZamMethodTable {
  public:
   using Initial = void (*)(ZamValue& slot);
@@ -43,16 +46,26 @@ class ZamMethodTable {
     // None: the return slot is only named.
     Initial returned;
     std::vector<Argument> arguments;
+    // Runs a call that passed the check: its arguments from slot 1 on, its answer
+    // into slot 0.
+    void (*run)(Object& object, ZamValue* slots) = nullptr;
+    // In place of run, for a method that may refuse a call: false when it does.
+    bool (*runOrRefuse)(Object& object, ZamValue* slots) = nullptr;
+    // In place of the class's checkValue, for a call checked otherwise: false, with
+    // the value error set, refuses it.
+    bool (*check)(Object& object, ZamValue& call) = nullptr;
   };
 
   // The names are interned once, when the table is made.
-  ZamMethodTable(std::initializer_list<Row> rows) : rows_(rows), returned_(ZamGetSymbol("return", 1)) {
+  ZamMethodTable(std::initializer_list<Row> rows) : ZamMethodTable(std::vector<Row>(rows)) {}
+  explicit ZamMethodTable(std::vector<Row> rows) : rows_(std::move(rows)), returned_(ZamGetSymbol("return", 1)) {
     for (const Row& row : rows_) {
       names_.push_back(ZamGetSymbol(row.name, 1));
       for (const Argument& argument : row.arguments) argumentNames_.push_back(ZamGetSymbol(argument.name, 1));
     }
   }
 
+  const std::vector<Row>& rows() const { return rows_; }
   bool has(const ZamSymbol* name) const { return find(name) != nullptr; }
   // Whether the value is a call of one of the table's methods (a plain value of a
   // method's name is not: it goes where plain values go).
@@ -78,8 +91,24 @@ class ZamMethodTable {
     }
     return true;
   }
+  // Runs a call of one of the table's methods once its check passes, answer telling
+  // whether the call was taken. False, the value untouched, for anything else: a
+  // plain value of a method's name, another name, a row that runs nothing.
+  bool apply(Object& object, ZamValue& value, bool& answer) const {
+    const Row* row = find(value.getName());
+    if (row == nullptr || value.getTypeCode() != ZamTypeCode::Method) return false;
+    if (row->run == nullptr && row->runOrRefuse == nullptr) return false;
+    bool fits = row->check != nullptr ? row->check(object, value) : object.checkValue(value);
+    answer = fits && run(*row, object, value.getArguments());
+    return true;
+  }
 
  private:
+  static bool run(const Row& row, Object& object, ZamValue* slots) {
+    if (row.runOrRefuse != nullptr) return row.runOrRefuse(object, slots);
+    row.run(object, slots);
+    return true;
+  }
   // The row of the name, and where its arguments' names start.
   const Row* find(const ZamSymbol* name, std::size_t* firstArgument = nullptr) const {
     std::size_t first = 0;

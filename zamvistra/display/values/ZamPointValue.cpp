@@ -10,19 +10,11 @@ ZamClassInfo* ZamPointValue::classInfo() {
 const ZamPropertyTable<ZamPointValue>& ZamPointValue::propertyTable() {
   using P = ZamPointValue;
   using V = ZamValue;
+  constexpr auto zero = ZamInitially<std::int32_t(0)>;
   static const ZamPropertyTable<ZamPointValue> table{
       {"x", ZamTypeOf<ZamTypeCode::Int>, [](P& p, V& v) { v = p.x_; }, [](P& p, V& v) { p.x_ = v.toInt(); }},
       {"y", ZamTypeOf<ZamTypeCode::Int>, [](P& p, V& v) { v = p.y_; }, [](P& p, V& v) { p.y_ = v.toInt(); }},
-      // A method: described by getValueDescriptor and run by applyValue.
-      {"constructor", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-  };
-  return table;
-}
-
-const ZamMethodTable& ZamPointValue::methodTable() {
-  constexpr auto zero = ZamInitially<std::int32_t(0)>;
-  static const ZamMethodTable table{
-      {"constructor", ZamInitiallyObject<classInfo>, {{"x", zero}, {"y", zero}}},
+      constructorRow({{"x", zero}, {"y", zero}}),
   };
   return table;
 }

@@ -18,10 +18,8 @@ class ZamPointValue : public ZamConstructibleValue<ZamPointValue> {
  private:
   friend class ZamConstructibleValue<ZamPointValue>;
   static void addOwnAccessors(ZamAccessorList& accessors);
-  // The point's properties, one row each.
+  // The point's properties, one row each, and the constructor (x and y).
   static const ZamPropertyTable<ZamPointValue>& propertyTable();
-  // The constructor: x and y.
-  static const ZamMethodTable& methodTable();
   static ZamPointValue* construct(const ZamValue* arguments);
 
   std::int32_t x_;

@@ -10,6 +10,8 @@ ZamClassInfo* ZamRectValue::classInfo() {
 const ZamPropertyTable<ZamRectValue>& ZamRectValue::propertyTable() {
   using R = ZamRectValue;
   using V = ZamValue;
+  constexpr auto zero = ZamInitially<std::int32_t(0)>;
+  constexpr auto one = ZamInitially<std::int32_t(1)>;
   static const ZamPropertyTable<ZamRectValue> table{
       {"x", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = r.rect_.x; }, [](R& r, V& v) { r.rect_.x = v.toInt(); }},
       {"y", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = r.rect_.y; }, [](R& r, V& v) { r.rect_.y = v.toInt(); }},
@@ -22,18 +24,8 @@ const ZamPropertyTable<ZamRectValue>& ZamRectValue::propertyTable() {
        nullptr},
       {"bottom", ZamTypeOf<ZamTypeCode::Int>, [](R& r, V& v) { v = static_cast<std::int32_t>(r.rect_.bottom()); },
        nullptr},
-      // A method: described by getValueDescriptor and run by applyValue.
-      {"constructor", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-  };
-  return table;
-}
-
-// A new rectangle is one unit wide and high unless told otherwise.
-const ZamMethodTable& ZamRectValue::methodTable() {
-  constexpr auto zero = ZamInitially<std::int32_t(0)>;
-  constexpr auto one = ZamInitially<std::int32_t(1)>;
-  static const ZamMethodTable table{
-      {"constructor", ZamInitiallyObject<classInfo>, {{"x", zero}, {"y", zero}, {"width", one}, {"height", one}}},
+      // A new rectangle is one unit wide and high unless told otherwise.
+      constructorRow({{"x", zero}, {"y", zero}, {"width", one}, {"height", one}}),
   };
   return table;
 }

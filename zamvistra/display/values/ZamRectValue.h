@@ -20,10 +20,8 @@ class ZamRectValue : public ZamConstructibleValue<ZamRectValue> {
  private:
   friend class ZamConstructibleValue<ZamRectValue>;
   static void addOwnAccessors(ZamAccessorList& accessors);
-  // The rectangle's properties, one row each.
+  // The rectangle's properties, one row each, and the constructor (x, y, width and height).
   static const ZamPropertyTable<ZamRectValue>& propertyTable();
-  // The constructor: x, y, width and height.
-  static const ZamMethodTable& methodTable();
   static ZamRectValue* construct(const ZamValue* arguments);
 
   ZamRect rect_;

@@ -8,42 +8,13 @@
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 
 namespace {
 
-// The names of the views' methods and of their arguments.
-struct MethodSymbols {
-  ZamSymbol *width, *height, *move, *resize, *ensurePointVisible, *ensureRectVisible, *raise, *lower, *showModal,
-      *position, *area, *systemModal, *returned;
-};
-
-const MethodSymbols& methodSymbols() {
-  static const MethodSymbols s = [] {
-    auto sym = [](const char* name) { return ZamGetSymbol(name, 1); };
-    return MethodSymbols{sym("width"),
-                         sym("height"),
-                         sym("move"),
-                         sym("resize"),
-                         sym("ensurePointVisible"),
-                         sym("ensureRectVisible"),
-                         sym("raise"),
-                         sym("lower"),
-                         sym("showModal"),
-                         sym("position"),
-                         sym("area"),
-                         sym("systemModal"),
-                         sym("return")};
-  }();
-  return s;
-}
-
-// A method's row: listed with its type, read and run by the class's branches.
-template <class Object>
-typename ZamPropertyTable<Object>::Row method(const char* name) {
-  return {name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
-}
+// The point or rectangle a view's method is given; none for another object.
+ZamPointValue* viewPointArgument(const ZamValue& value) { return dynamic_cast<ZamPointValue*>(value.getObject()); }
+ZamRectValue* viewRectArgument(const ZamValue& value) { return dynamic_cast<ZamRectValue*>(value.getObject()); }
 
 void abstractViewAccessors(ZamAccessorList& list) { ZamAbstractView::propertyTable().addAccessors(list); }
 
@@ -59,8 +30,6 @@ ZamPropClassInfo& viewInfo() {
   return *info;
 }
 
-void nameArgument(ZamValue& argument, ZamSymbol* name) { argument.setName(name); }
-
 }  // namespace
 
 ZamClassInfo* ZamAbstractView::getClassInfo() { return &abstractViewInfo(); }
@@ -69,6 +38,8 @@ ZamClassInfo* ZamView::getClassInfo() { return &viewInfo(); }
 const ZamPropertyTable<ZamAbstractView>& ZamAbstractView::propertyTable() {
   using A = ZamAbstractView;
   using V = ZamValue;
+  using Method = ZamPropertyTable<A>::Method;
+  constexpr auto size = ZamInitially<std::uint32_t(0)>;
   static const ZamPropertyTable<ZamAbstractView> table{
       {"x", ZamTypeOf<ZamTypeCode::Int>, [](A& a, V& v) { v = std::int32_t(a.x_); },
        [](A& a, V& v) { a.move(v.toInt(), a.y_); }},
@@ -93,12 +64,37 @@ const ZamPropertyTable<ZamAbstractView>& ZamAbstractView::propertyTable() {
       {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](A& a, V& v) { v = a.isSensitive(); },
        [](A& a, V& v) { a.setSensitive(v.toBoolean()); }},
       {"sizeVisible", ZamTypeOf<ZamTypeCode::Object>, [](A& a, V& v) { v = a.visibleBBox(); }, nullptr},
-      method<A>("move"),
-      method<A>("resize"),
-      method<A>("ensurePointVisible"),
-      method<A>("ensureRectVisible"),
-      method<A>("raise"),
-      method<A>("lower"),
+      // Places are given as point and rectangle objects; a move to none is refused.
+      Method{"move",
+             nullptr,
+             {{"position", ZamInitiallyNoObject}},
+             nullptr,
+             [](A& a, V* slots) {
+               ZamPointValue* point = viewPointArgument(slots[1]);
+               if (point != nullptr) a.move(point->point().x, point->point().y);
+               return point != nullptr;
+             }},
+      Method{"resize",
+             nullptr,
+             {{"width", size}, {"height", size}},
+             [](A& a, V* slots) { a.resize(slots[1].toUInt(), slots[2].toUInt()); }},
+      Method{"ensurePointVisible",
+             nullptr,
+             {{"position", ZamInitiallyNoObject}},
+             nullptr,
+             [](A& a, V* slots) {
+               ZamPointValue* point = viewPointArgument(slots[1]);
+               if (point != nullptr) a.ensurePointVisible(point->point());
+               return point != nullptr;
+             }},
+      Method{"ensureRectVisible",
+             nullptr,
+             {{"area", ZamInitiallyNoObject}},
+             [](A& a, V* slots) {
+               if (ZamRectValue* rect = viewRectArgument(slots[1])) a.ensureRectVisible(rect->rect());
+             }},
+      Method{"raise", nullptr, {}, [](A& a, V*) { a.raise(); }},
+      Method{"lower", nullptr, {}, [](A& a, V*) { a.lower(); }},
   };
   return table;
 }
@@ -108,61 +104,18 @@ void ZamAbstractView::queryValue(ZamValue& value) {
 }
 
 bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
-  const MethodSymbols& s = methodSymbols();
-  ZamSymbol* name = value.getName();
-  int count = name == s.move || name == s.ensurePointVisible || name == s.ensureRectVisible ? 2
-              : name == s.resize                                                            ? 3
-              : name == s.raise || name == s.lower                                          ? 1
-                                                                                            : 0;
-  if (count == 0) return ZamValueInterface::getValueDescriptor(value);
-  value.setMethod(std::uint16_t(count));
-  ZamValue* arguments = value.getArguments();
-  nameArgument(arguments[0], s.returned);
-  if (name == s.resize) {
-    nameArgument(arguments[1], s.width);
-    arguments[1] = std::uint32_t(0);
-    nameArgument(arguments[2], s.height);
-    arguments[2] = std::uint32_t(0);
-  } else if (count == 2) {
-    nameArgument(arguments[1], name == s.ensureRectVisible ? s.area : s.position);
-    arguments[1].setObject(nullptr);
-  }
-  return true;
+  return propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
 
 bool ZamAbstractView::applyValue(ZamValue& value) {
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  const MethodSymbols& s = methodSymbols();
-  ZamSymbol* name = value.getName();
-  bool method = name == s.move || name == s.resize || name == s.ensurePointVisible || name == s.ensureRectVisible ||
-                name == s.raise || name == s.lower;
-  if (!method || value.getTypeCode() != ZamTypeCode::Method) return ZamValueInterface::applyValue(value);
-  if (!checkValue(value)) return false;
-  ZamValue* arguments = value.getArguments();
-  if (name == s.raise)
-    raise();
-  else if (name == s.lower)
-    lower();
-  else if (name == s.resize)
-    resize(arguments[1].toUInt(), arguments[2].toUInt());
-  else if (name == s.ensureRectVisible) {
-    auto* rect = dynamic_cast<ZamRectValue*>(arguments[1].getObject());
-    if (rect) ensureRectVisible(rect->rect());
-  } else {
-    auto* point = dynamic_cast<ZamPointValue*>(arguments[1].getObject());
-    if (point == nullptr) return false;
-    if (name == s.move)
-      move(point->point().x, point->point().y);
-    else
-      ensurePointVisible(point->point());
-  }
-  return true;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }
 
 const ZamPropertyTable<ZamView>& ZamView::propertyTable() {
   using W = ZamView;
   using V = ZamValue;
+  using Method = ZamPropertyTable<W>::Method;
   static const ZamPropertyTable<ZamView> table{
       {"visible", ZamTypeOf<ZamTypeCode::Boolean>, [](W& w, V& v) { v = w.visible_; },
        [](W& w, V& v) {
@@ -182,7 +135,11 @@ const ZamPropertyTable<ZamView>& ZamView::propertyTable() {
        }},
       // Modal while shown by showModal: read only.
       {"isModal", ZamTypeOf<ZamTypeCode::Boolean>, [](W& w, V& v) { v = w.topView_ && w.modal_ != 0; }, nullptr},
-      method<W>("showModal"),
+      // Answers the answer the view was closed with.
+      Method{"showModal",
+             ZamInitially<false>,
+             {{"systemModal", ZamInitially<false>}},
+             [](W& w, V* slots) { slots[0] = w.showModal(slots[1].toBoolean()); }},
   };
   return table;
 }
@@ -192,28 +149,12 @@ void ZamView::queryValue(ZamValue& value) {
 }
 
 bool ZamView::getValueDescriptor(ZamValue& value) {
-  const MethodSymbols& s = methodSymbols();
-  if (value.getName() != s.showModal) return ZamAbstractView::getValueDescriptor(value);
-  value.setMethod(2);
-  ZamValue* arguments = value.getArguments();
-  nameArgument(arguments[0], s.returned);
-  arguments[0] = false;
-  nameArgument(arguments[1], s.systemModal);
-  arguments[1] = false;
-  return true;
+  return propertyTable().describe(value) || ZamAbstractView::getValueDescriptor(value);
 }
 
 bool ZamView::applyValue(ZamValue& value) {
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  if (value.getName() == methodSymbols().showModal && value.getTypeCode() == ZamTypeCode::Method) {
-    if (!checkValue(value)) return false;
-    ZamValue* arguments = value.getArguments();
-    bool answer = showModal(arguments[1].toBoolean());
-    arguments[0] = answer;
-    return true;
-  }
-  return ZamAbstractView::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractView::applyValue(value);
 }
 
 int ZamAbstractView::setCurrent() {

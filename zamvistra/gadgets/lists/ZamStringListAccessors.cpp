@@ -24,9 +24,9 @@ const ListSymbols& listSymbols() {
 }
 
 // Every method but addLabel takes a label's index first.
-const ZamMethodTable& listMethods() {
+const ZamMethodTable<ZamStringList>& listMethods() {
   constexpr auto index = ZamInitially<std::uint32_t(0)>;
-  static const ZamMethodTable table{
+  static const ZamMethodTable<ZamStringList> table{
       {"getLabel", ZamInitiallyText, {{"index", index}}},
       {"setLabel", nullptr, {{"index", index}, {"label", ZamInitiallyText}}},
       {"addLabel", nullptr, {{"label", ZamInitiallyText}}},

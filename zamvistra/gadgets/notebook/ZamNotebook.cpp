@@ -36,8 +36,8 @@ const NotebookSymbols& notebookSymbols() {
   return s;
 }
 
-const ZamMethodTable& pageMethods() {
-  static const ZamMethodTable table{
+const ZamMethodTable<ZamNotebook>& pageMethods() {
+  static const ZamMethodTable<ZamNotebook> table{
       {"getPage", ZamInitiallyNoObject, {{"index", ZamInitially<std::uint32_t(0)>}}},
       {"ensureVisible", nullptr, {{"index", ZamInitially<std::uint32_t(0)>}}},
   };
