@@ -85,67 +85,58 @@ const char* ZamGraphic::getName() { return reinterpret_cast<const char*>(getProp
 const ZamPropertyTable<ZamGraphic>& ZamGraphic::propertyTable() {
   using G = ZamGraphic;
   using V = ZamValue;
-  // Methods are described by getValueDescriptor and run by applyMethod.
-  auto method = [](const char* name) {
-    return ZamPropertyTable<ZamGraphic>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
-  };
+  // The methods (ZamGraphicMethods.cpp) are listed after the properties.
   static const ZamPropertyTable<ZamGraphic> table{
-      {"x", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).x; },
-       [](G& g, V& v) {
-         changeCoordinate(g, {Side::kX, std::uint32_t(v.toInt())});
-       }},
-      {"y", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).y; },
-       [](G& g, V& v) {
-         changeCoordinate(g, {Side::kY, std::uint32_t(v.toInt())});
-       }},
-      {"width", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).width; },
-       [](G& g, V& v) {
-         changeCoordinate(g, {Side::kWidth, v.toUInt()});
-       }},
-      {"height", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).height; },
-       [](G& g, V& v) {
-         changeCoordinate(g, {Side::kHeight, v.toUInt()});
-       }},
-      {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isSensitive(); },
-       [](G& g, V& v) { g.setSensitive(v.toBoolean()); }},
-      // Shown and hidden by the holder: refused, without an error, when there is none.
-      {"visible", ZamTypeOf<ZamTypeCode::Boolean>,
-       [](G& g, V& v) {
-         ZamGraphicHolder* holder = g.getHolder();
-         v = holder != nullptr && holder->isVisible(&g);
-       },
-       nullptr,
-       [](G& g, V& v) {
-         ZamGraphicHolder* holder = g.getHolder();
-         if (holder == nullptr) return false;
-         holder->setVisible(&g, v.toBoolean(), true);
-         return true;
-       }},
-      {"container", ZamTypeOf<ZamTypeCode::Object>,
-       [](G& g, V& v) {
-         ZamGraphicHolder* holder = g.getHolder();
-         v.setObject(holder ? holder->getContainer() : nullptr);
-       },
-       nullptr},
-      // Written, not listed; the value interface answers it. The holder finds
-      // its objects by name, so it is told.
-      {"name", nullptr, nullptr,
-       [](G& g, V& v) {
-         const char* name = v.toString();
-         if (ZamGraphicHolder* holder = g.getHolder())
-           holder->setObjectName(&g, name);
-         else
-           g.setName(name);
-       }},
-      method("move"),
-      method("reshape"),
-      method("translate"),
-      method("boundingBox"),
-      method("contains"),
-      method("intersects"),
-      method("inside"),
-      method("setCallback"),
-  };
+      {
+          {"x", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).x; },
+           [](G& g, V& v) {
+             changeCoordinate(g, {Side::kX, std::uint32_t(v.toInt())});
+           }},
+          {"y", ZamTypeOf<ZamTypeCode::Int>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).y; },
+           [](G& g, V& v) {
+             changeCoordinate(g, {Side::kY, std::uint32_t(v.toInt())});
+           }},
+          {"width", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).width; },
+           [](G& g, V& v) {
+             changeCoordinate(g, {Side::kWidth, v.toUInt()});
+           }},
+          {"height", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = ZamBoundingBoxOf(g).height; },
+           [](G& g, V& v) {
+             changeCoordinate(g, {Side::kHeight, v.toUInt()});
+           }},
+          {"sensitive", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isSensitive(); },
+           [](G& g, V& v) { g.setSensitive(v.toBoolean()); }},
+          // Shown and hidden by the holder: refused, without an error, when there is none.
+          {"visible", ZamTypeOf<ZamTypeCode::Boolean>,
+           [](G& g, V& v) {
+             ZamGraphicHolder* holder = g.getHolder();
+             v = holder != nullptr && holder->isVisible(&g);
+           },
+           nullptr,
+           [](G& g, V& v) {
+             ZamGraphicHolder* holder = g.getHolder();
+             if (holder == nullptr) return false;
+             holder->setVisible(&g, v.toBoolean(), true);
+             return true;
+           }},
+          {"container", ZamTypeOf<ZamTypeCode::Object>,
+           [](G& g, V& v) {
+             ZamGraphicHolder* holder = g.getHolder();
+             v.setObject(holder ? holder->getContainer() : nullptr);
+           },
+           nullptr},
+          // Written, not listed; the value interface answers it. The holder finds
+          // its objects by name, so it is told.
+          {"name", nullptr, nullptr,
+           [](G& g, V& v) {
+             const char* name = v.toString();
+             if (ZamGraphicHolder* holder = g.getHolder())
+               holder->setObjectName(&g, name);
+             else
+               g.setName(name);
+           }},
+      },
+      methodTable()};
   return table;
 }
 
@@ -171,9 +162,7 @@ void ZamGraphic::afterChangeValues() {
 }
 
 bool ZamGraphic::applyValue(ZamValue& value) {
-  bool handled = false;
-  bool answer = applyMethod(value, handled);
-  if (handled) return answer;
+  bool answer = false;
   return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }
 

@@ -33,6 +33,8 @@ class ZamValueAttribute;
 struct ZamCallbackTable;
 struct ZamEvent;
 template <class Object>
+class ZamMethodTable;
+template <class Object>
 class ZamPropertyTable;
 
 // Direction values: 16 centre, 32 horizontal, 64 vertical.
@@ -265,11 +267,10 @@ class ZamGraphic : public ZamValueInterface {
   ZamCallbackTable* callbackTable(bool create);
   std::vector<ZamCallback*>* recordsOf(ZamSymbol* type, bool create);
   void renameInFocusChain(ZamSymbol* oldName, ZamSymbol* newName);
-  // The script methods; handled tells whether the value named one.
-  bool applyMethod(ZamValue& value, bool& handled);
   static void addOwnAccessors(ZamAccessorList& accessors);
   // The graphic's own properties and methods, one row each.
   static const ZamPropertyTable<ZamGraphic>& propertyTable();
+  static const ZamMethodTable<ZamGraphic>& methodTable();
 
   ZamHolderLink* holderLink_ = nullptr;
   ZamAList* properties_ = nullptr;

@@ -12,22 +12,6 @@
 
 namespace {
 
-struct MethodSymbols {
-  ZamSymbol* move = ZamGetSymbol("move", 1);
-  ZamSymbol* reshape = ZamGetSymbol("reshape", 1);
-  ZamSymbol* translate = ZamGetSymbol("translate", 1);
-  ZamSymbol* boundingBox = ZamGetSymbol("boundingBox", 1);
-  ZamSymbol* contains = ZamGetSymbol("contains", 1);
-  ZamSymbol* intersects = ZamGetSymbol("intersects", 1);
-  ZamSymbol* inside = ZamGetSymbol("inside", 1);
-  ZamSymbol* setCallback = ZamGetSymbol("setCallback", 1);
-};
-
-const MethodSymbols& methods() {
-  static const MethodSymbols symbols;
-  return symbols;
-}
-
 ZamClassInfo* pointValueClass() {
   static ZamPointValue sample(0, 0);
   return sample.getClassInfo();
@@ -38,100 +22,119 @@ ZamClassInfo* rectValueClass() {
   return sample.getClassInfo();
 }
 
-// Places and boxes are given as point and rectangle objects; the tests answer a flag.
-const ZamMethodTable<ZamGraphic>& graphicMethods() {
-  constexpr auto point = ZamInitiallyObject<pointValueClass>;
-  constexpr auto rect = ZamInitiallyObject<rectValueClass>;
-  constexpr auto no = ZamInitially<false>;
-  static const ZamMethodTable<ZamGraphic> table{
-      {"move", nullptr, {{"position", point}}},
-      {"reshape", nullptr, {{"position", rect}}},
-      {"translate", nullptr, {{"dx", ZamInitially<std::int32_t(0)>}, {"dy", ZamInitially<std::int32_t(0)>}}},
-      {"boundingBox", rect, {}},
-      {"contains", no, {{"point", point}}},
-      {"intersects", no, {{"rect", rect}}},
-      {"inside", no, {{"rect", rect}}},
-      {"setCallback",
-       nullptr,
-       {{"type", ZamInitiallyText}, {"callback", ZamInitiallyText}, {"language", [](ZamValue& v) { v = "Xoscript"; }}}},
-  };
-  return table;
-}
-
 bool rectOf(const ZamValue& value, ZamRect& rect) {
   auto* object = dynamic_cast<ZamRectValue*>(value.getObject());
   if (object != nullptr) rect = object->rect();
   return object != nullptr;
 }
 
-}  // namespace
-
-bool ZamGraphic::getValueDescriptor(ZamValue& value) {
-  return graphicMethods().describe(value) || ZamValueInterface::getValueDescriptor(value);
+ZamRect boxOf(ZamGraphic& graphic) {
+  ZamRect box;
+  graphic.boundingBox(box, nullptr);
+  return box;
 }
 
-bool ZamGraphic::applyMethod(ZamValue& value, bool& handled) {
-  const MethodSymbols& m = methods();
-  ZamSymbol* name = value.getName();
-  handled = graphicMethods().calls(value);
-  if (!handled || !checkValue(value)) return false;
-  ZamValue* arguments = value.getArguments();
-  ZamGraphicHolder* holder = getHolder();
-  ZamRect box;
-  boundingBox(box, nullptr);
-  if (name == m.move || name == m.translate) {
-    ZamPoint point;
-    if (name == m.translate)
-      point = ZamPoint{arguments[1].toInt(), arguments[2].toInt()};
-    else if (!ZamPointOfValue(arguments[1], point))
-      return false;
-    // With a holder, so that it can redraw (and a manager record the change).
-    if (holder == nullptr && name == m.move)
-      move(point.x, point.y);
-    else if (holder == nullptr)
-      translate(point.x, point.y);
-    else if (name == m.move)
-      holder->moveObject(this, point, true);
-    else
-      holder->translateObject(this, point.x, point.y, true);
-    return true;
-  }
-  if (name == m.boundingBox) {
-    arguments[0] = box;
-    return true;
-  }
-  if (name == m.contains) {
-    ZamPoint point;
-    if (!ZamPointOfValue(arguments[1], point)) return false;
-    arguments[0] = contains(point, point, nullptr);
-    return true;
-  }
-  ZamRect r;
-  if (name == m.setCallback) {
-    std::vector<const char*> names;
-    std::vector<ZamSymbol*> types;
-    getCallbackTypes(names, types);
-    const char* type = arguments[1].toString();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (type != nullptr && std::strcmp(type, names[i]) == 0) {
-        const char* language = arguments[3].toString();
-        setCallback(types[i], ZamGetSymbol(arguments[2].toString(), 1),
-                    language && *language ? ZamGetSymbol(language, 1) : nullptr);
-        return true;
-      }
-    ZamSetValueError(kZamValueNull, 0);
-    return false;
-  }
-  if (!rectOf(arguments[1], r)) return false;
-  if (name == m.reshape) {
-    if (holder != nullptr)
-      holder->reshapeObject(this, r, true);
-    else
-      reshape(r);
-  } else if (name == m.intersects) {
-    arguments[0] = !(box.x >= r.right() || box.right() <= r.x || box.y >= r.bottom() || box.bottom() <= r.y);
-  } else {
-    arguments[0] = box.x >= r.x && box.right() <= r.right() && box.y >= r.y && box.bottom() <= r.bottom();
-  }
+// The box against the rectangle argument; false when the argument holds none.
+template <bool (*test)(const ZamRect& box, const ZamRect& rect)>
+bool answerBoxTest(ZamGraphic& graphic, ZamValue* slots) {
+  ZamRect rect;
+  if (!rectOf(slots[1], rect)) return false;
+  slots[0] = test(boxOf(graphic), rect);
   return true;
+}
+
+bool boxesMeet(const ZamRect& box, const ZamRect& r) {
+  return !(box.x >= r.right() || box.right() <= r.x || box.y >= r.bottom() || box.bottom() <= r.y);
+}
+
+bool boxWithin(const ZamRect& box, const ZamRect& r) {
+  return box.x >= r.x && box.right() <= r.right() && box.y >= r.y && box.bottom() <= r.bottom();
+}
+
+}  // namespace
+
+// Places and boxes are given as point and rectangle objects, refused when the argument
+// holds none; the tests answer a flag. With a holder, a graphic is moved and reshaped
+// through it, so that it can redraw (and a manager record the change).
+const ZamMethodTable<ZamGraphic>& ZamGraphic::methodTable() {
+  using G = ZamGraphic;
+  using V = ZamValue;
+  constexpr auto point = ZamInitiallyObject<pointValueClass>;
+  constexpr auto rect = ZamInitiallyObject<rectValueClass>;
+  constexpr auto no = ZamInitially<false>;
+  static const ZamMethodTable<ZamGraphic> table{
+      {"move",
+       nullptr,
+       {{"position", point}},
+       nullptr,
+       [](G& g, V* a) {
+         ZamPoint to;
+         if (!ZamPointOfValue(a[1], to)) return false;
+         if (ZamGraphicHolder* holder = g.getHolder())
+           holder->moveObject(&g, to, true);
+         else
+           g.move(to.x, to.y);
+         return true;
+       }},
+      {"reshape",
+       nullptr,
+       {{"position", rect}},
+       nullptr,
+       [](G& g, V* a) {
+         ZamRect to;
+         if (!rectOf(a[1], to)) return false;
+         if (ZamGraphicHolder* holder = g.getHolder())
+           holder->reshapeObject(&g, to, true);
+         else
+           g.reshape(to);
+         return true;
+       }},
+      {"translate",
+       nullptr,
+       {{"dx", ZamInitially<std::int32_t(0)>}, {"dy", ZamInitially<std::int32_t(0)>}},
+       [](G& g, V* a) {
+         if (ZamGraphicHolder* holder = g.getHolder())
+           holder->translateObject(&g, a[1].toInt(), a[2].toInt(), true);
+         else
+           g.translate(a[1].toInt(), a[2].toInt());
+       }},
+      {"boundingBox", rect, {}, [](G& g, V* a) { a[0] = boxOf(g); }},
+      {"contains",
+       no,
+       {{"point", point}},
+       nullptr,
+       [](G& g, V* a) {
+         ZamPoint at;
+         if (!ZamPointOfValue(a[1], at)) return false;
+         a[0] = g.contains(at, at, nullptr);
+         return true;
+       }},
+      {"intersects", no, {{"rect", rect}}, nullptr, answerBoxTest<boxesMeet>},
+      {"inside", no, {{"rect", rect}}, nullptr, answerBoxTest<boxWithin>},
+      // The type is one of the graphic's callback types, by name; an empty language is none.
+      {"setCallback",
+       nullptr,
+       {{"type", ZamInitiallyText}, {"callback", ZamInitiallyText}, {"language", [](V& v) { v = "Xoscript"; }}},
+       nullptr,
+       [](G& g, V* a) {
+         std::vector<const char*> names;
+         std::vector<ZamSymbol*> types;
+         g.getCallbackTypes(names, types);
+         const char* type = a[1].toString();
+         for (std::size_t i = 0; i < names.size(); ++i)
+           if (type != nullptr && std::strcmp(type, names[i]) == 0) {
+             const char* language = a[3].toString();
+             g.setCallback(types[i], ZamGetSymbol(a[2].toString(), 1),
+                           language && *language ? ZamGetSymbol(language, 1) : nullptr);
+             return true;
+           }
+         ZamSetValueError(kZamValueNull, 0);
+         return false;
+       }},
+  };
+  return table;
+}
+
+bool ZamGraphic::getValueDescriptor(ZamValue& value) {
+  return propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
