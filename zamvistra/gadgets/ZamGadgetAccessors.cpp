@@ -3,7 +3,6 @@
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include "zamvistra/display/values/ZamPropertyTable.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 
@@ -24,6 +23,7 @@ ZamClassInfo* ZamGadget::getClassInfo() { return classInfo(); }
 const ZamPropertyTable<ZamGadget>& ZamGadget::propertyTable() {
   using G = ZamGadget;
   using V = ZamValue;
+  using Method = ZamPropertyTable<G>::Method;
   static const ZamPropertyTable<ZamGadget> table{
       {"thickness", ZamTypeOf<ZamTypeCode::UInt>, [](G& g, V& v) { v = std::uint32_t(g.thickness_); },
        [](G& g, V& v) {
@@ -42,8 +42,8 @@ const ZamPropertyTable<ZamGadget>& ZamGadget::propertyTable() {
        }},
       {"focusable", ZamTypeOf<ZamTypeCode::Boolean>, [](G& g, V& v) { v = g.isFocusable(); },
        [](G& g, V& v) { g.setFocusable(v.toBoolean()); }},
-      // A method: described by getValueDescriptor and run by applyValue.
-      {"redraw", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      // Any call redraws, whatever its slots hold.
+      Method{"redraw", nullptr, {}, [](G& g, V*) { g.reDraw(); }, nullptr, [](G&, V&) { return true; }},
   };
   return table;
 }
@@ -55,18 +55,10 @@ void ZamGadget::queryValue(ZamValue& value) {
 }
 
 bool ZamGadget::applyValue(ZamValue& value) {
-  // Only a call redraws; a plain value of the name is refused as the root refuses it.
-  if (value.getName() == ZamGadgetSymbols::get().redraw && value.getTypeCode() == ZamTypeCode::Method) {
-    reDraw();
-    return true;
-  }
   bool answer = false;
   return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
 }
 
 bool ZamGadget::getValueDescriptor(ZamValue& value) {
-  if (value.getName() != ZamGadgetSymbols::get().redraw) return ZamSimpleGraphic::getValueDescriptor(value);
-  value.setMethod(1);
-  value.getArguments()[0].setName(ZamGetSymbol("return", 1));
-  return true;
+  return propertyTable().describe(value) || ZamSimpleGraphic::getValueDescriptor(value);
 }

@@ -2,55 +2,20 @@
 // focus and grab methods, "allowFocus" and "autoResize".
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 
-#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropClassInfo.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/graphics/ZamGraphic.h"
 
 namespace {
 
-struct ContainerSymbols {
-  ZamSymbol* setFocus = ZamGetSymbol("setFocus", 1);
-  ZamSymbol* getFocus = ZamGetSymbol("getFocus", 1);
-  ZamSymbol* setGrab = ZamGetSymbol("setGrab", 1);
-  ZamSymbol* removeGrab = ZamGetSymbol("removeGrab", 1);
-};
-
-const ContainerSymbols& containerSymbols() {
-  static const ContainerSymbols s;
-  return s;
-}
-
 ZamGraphic* graphicOf(const ZamValue& value) { return dynamic_cast<ZamGraphic*>(value.getObject()); }
 
-// The constructor makes a panel of a name, a title, a size (a rectangle), with or without
-// accelerators, standing for a window; the others take or give a graphic.
-const ZamMethodTable<ZamGadgetContainer>& gadgetContainerMethods() {
-  constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
-  static const ZamMethodTable<ZamGadgetContainer> table{
-      {"constructor",
-       ZamInitiallyNoObject,
-       {{"name", ZamInitiallyText},
-        {"title", ZamInitiallyText},
-        {"size", ZamInitiallyNoObject},
-        {"useacc", ZamInitially<true>},
-        {"transientFor", ZamInitiallyNoObject}}},
-      {"setFocus", nullptr, {{"object", graphic}}},
-      {"getFocus", graphic, {}},
-      {"getGrab", graphic, {}},
-      {"setGrab", nullptr, {{"object", graphic}}},
-      {"removeGrab", nullptr, {}},
-  };
-  return table;
-}
-
-// The arguments' types; the window stood for may be none, the others not.
-bool constructorArgumentsFit(const ZamValue& value) {
-  ZamValue descriptor(value.getName());
-  gadgetContainerMethods().describe(descriptor);
+// The arguments' types against the constructor's descriptor; none of them is
+// refused for holding none (the window stood for may be none; the size is
+// refused when the panel is made).
+bool constructorArgumentsFit(const ZamValue& value, const ZamValue& descriptor) {
   if (value.getTypeCode() != ZamTypeCode::Method || value.getArgumentCount() != descriptor.getArgumentCount()) {
     ZamSetValueError(kZamValueWrongArgumentCount, 0);
     return false;
@@ -93,19 +58,37 @@ ZamClassInfo* ZamGadgetContainer::getClassInfo() {
 const ZamPropertyTable<ZamGadgetContainer>& ZamGadgetContainer::propertyTable() {
   using C = ZamGadgetContainer;
   using V = ZamValue;
-  // Methods are described by getValueDescriptor and run by applyValue.
-  auto method = [](const char* name) {
-    return ZamPropertyTable<ZamGadgetContainer>::Row{name, ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr};
-  };
+  using Method = ZamPropertyTable<C>::Method;
+  constexpr auto graphic = ZamInitiallyObject<ZamGraphic::classInfo>;
   static const ZamPropertyTable<ZamGadgetContainer> table{
-      method("constructor"),
-      method("setFocus"),
-      method("getFocus"),
+      // Makes a panel of a name, a title, a size (a rectangle), with or without
+      // accelerators, standing for a window.
+      Method{"constructor",
+             ZamInitiallyNoObject,
+             {{"name", ZamInitiallyText},
+              {"title", ZamInitiallyText},
+              {"size", ZamInitiallyNoObject},
+              {"useacc", ZamInitially<true>},
+              {"transientFor", ZamInitiallyNoObject}},
+             nullptr,
+             [](C& c, V* a) {
+               ZamGadgetContainer* made = construct(c.getDisplay(), a);
+               if (made != nullptr) a[0].setObject(made, made->getClassInfo());
+               return made != nullptr;
+             },
+             [](C&, V& call) {
+               ZamValue descriptor(call.getName());
+               propertyTable().describe(descriptor);
+               return constructorArgumentsFit(call, descriptor);
+             }},
+      // The others take or give a graphic.
+      Method{"setFocus", nullptr, {{"object", graphic}}, [](C& c, V* a) { c.setFocus(graphicOf(a[1]), true); }},
+      Method{"getFocus", graphic, {}, [](C& c, V* a) { a[0].setObject(c.getFocus(), ZamGraphic::classInfo()); }},
       {"allowFocus", ZamTypeOf<ZamTypeCode::Boolean>, [](C& c, V& v) { v = c.focusAllowed_; },
        [](C& c, V& v) { c.allowFocus(v.toBoolean()); }},
-      method("getGrab"),
-      method("setGrab"),
-      method("removeGrab"),
+      Method{"getGrab", graphic, {}, [](C& c, V* a) { a[0].setObject(c.getGrab(), ZamGraphic::classInfo()); }},
+      Method{"setGrab", nullptr, {{"object", graphic}}, [](C& c, V* a) { c.setGrab(graphicOf(a[1])); }},
+      Method{"removeGrab", nullptr, {}, [](C& c, V*) { c.removeGrab(); }},
       {"autoResize", ZamTypeOf<ZamTypeCode::Boolean>, [](C& c, V& v) { v = c.autoResize_; },
        [](C& c, V& v) { c.autoResize_ = v.toBoolean(); }},
   };
@@ -119,32 +102,10 @@ void ZamGadgetContainer::queryValue(ZamValue& value) {
 }
 
 bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
-  return gadgetContainerMethods().describe(value) || ZamContainer::getValueDescriptor(value);
+  return propertyTable().describe(value) || ZamContainer::getValueDescriptor(value);
 }
 
 bool ZamGadgetContainer::applyValue(ZamValue& value) {
-  const ContainerSymbols& s = containerSymbols();
-  ZamSymbol* name = value.getName();
-  if (name == ZamValueSymbols::get().constructor && value.getTypeCode() == ZamTypeCode::Method) {
-    if (!constructorArgumentsFit(value)) return false;
-    ZamValue* a = value.getArguments();
-    ZamGadgetContainer* made = construct(getDisplay(), a);
-    if (made == nullptr) return false;
-    a[0].setObject(made, made->getClassInfo());
-    return true;
-  }
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  if (!gadgetContainerMethods().calls(value)) return ZamContainer::applyValue(value);
-  if (!checkValue(value)) return false;
-  ZamValue* a = value.getArguments();
-  if (name == s.setFocus)
-    setFocus(graphicOf(a[1]), true);
-  else if (name == s.setGrab)
-    setGrab(graphicOf(a[1]));
-  else if (name == s.removeGrab)
-    removeGrab();
-  else
-    a[0].setObject(name == s.getFocus ? getFocus() : getGrab(), ZamGraphic::classInfo());
-  return true;
+  return propertyTable().apply(*this, value, answer) ? answer : ZamContainer::applyValue(value);
 }

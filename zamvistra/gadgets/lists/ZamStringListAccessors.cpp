@@ -1,7 +1,5 @@
 // The string list's attributes and script methods.
-#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
-#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 
@@ -9,31 +7,16 @@
 
 namespace {
 
-// The names of the list's methods.
-struct ListSymbols {
-  ZamSymbol* getLabel = ZamGetSymbol("getLabel", 1);
-  ZamSymbol* setLabel = ZamGetSymbol("setLabel", 1);
-  ZamSymbol* addLabel = ZamGetSymbol("addLabel", 1);
-  ZamSymbol* isSelected = ZamGetSymbol("isSelected", 1);
-  ZamSymbol* removeLabel = ZamGetSymbol("removeLabel", 1);
-};
+// The label a list's method is given, by its index.
+std::uint16_t labelAt(const ZamValue* slots) { return std::uint16_t(slots[1].toUInt()); }
 
-const ListSymbols& listSymbols() {
-  static const ListSymbols s;
-  return s;
-}
-
-// Every method but addLabel takes a label's index first.
-const ZamMethodTable<ZamStringList>& listMethods() {
-  constexpr auto index = ZamInitially<std::uint32_t(0)>;
-  static const ZamMethodTable<ZamStringList> table{
-      {"getLabel", ZamInitiallyText, {{"index", index}}},
-      {"setLabel", nullptr, {{"index", index}, {"label", ZamInitiallyText}}},
-      {"addLabel", nullptr, {{"label", ZamInitiallyText}}},
-      {"isSelected", ZamInitially<false>, {{"index", index}}},
-      {"removeLabel", nullptr, {{"index", index}}},
-  };
-  return table;
+// A call whose first argument is a label's index: an index at or past the count
+// is refused as none.
+bool labelIndexFits(ZamStringList& list, ZamValue& call) {
+  if (!list.checkValue(call)) return false;
+  if (call.getArguments()[1].toUInt() < list.count()) return true;
+  ZamSetValueError(kZamValueNull, 1);
+  return false;
 }
 
 }  // namespace
@@ -41,6 +24,8 @@ const ZamMethodTable<ZamStringList>& listMethods() {
 const ZamPropertyTable<ZamStringList>& ZamStringList::propertyTable() {
   using L = ZamStringList;
   using V = ZamValue;
+  using Method = ZamPropertyTable<L>::Method;
+  constexpr auto index = ZamInitially<std::uint32_t(0)>;
   static const ZamPropertyTable<ZamStringList> table{
       {"exclusive", ZamTypeOf<ZamTypeCode::Boolean>, [](L& l, V& v) { v = l.exclusive_; },
        [](L& l, V& v) { l.setExclusive(v.toBoolean()); }},
@@ -79,12 +64,32 @@ const ZamPropertyTable<ZamStringList>& ZamStringList::propertyTable() {
          for (std::uint16_t i = 0; i < n; ++i)
            if (indexes[i] < l.count()) l.setSelected(std::uint16_t(indexes[i]), true, false);
        }},
-      // Methods: described by getValueDescriptor and run by applyValue.
-      {"getLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-      {"setLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-      {"addLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-      {"isSelected", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
-      {"removeLabel", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      // Every method but addLabel takes a label's index first.
+      Method{"getLabel",
+             ZamInitiallyText,
+             {{"index", index}},
+             [](L& l, V* a) { a[0] = l.getLabel(labelAt(a)); },
+             nullptr,
+             labelIndexFits},
+      Method{"setLabel",
+             nullptr,
+             {{"index", index}, {"label", ZamInitiallyText}},
+             [](L& l, V* a) { l.setLabel(labelAt(a), a[2].toString()); },
+             nullptr,
+             labelIndexFits},
+      Method{"addLabel", nullptr, {{"label", ZamInitiallyText}}, [](L& l, V* a) { l.addLabel(a[1].toString(), 0); }},
+      Method{"isSelected",
+             ZamInitially<false>,
+             {{"index", index}},
+             [](L& l, V* a) { a[0] = l.isSelected(labelAt(a)); },
+             nullptr,
+             labelIndexFits},
+      Method{"removeLabel",
+             nullptr,
+             {{"index", index}},
+             [](L& l, V* a) { l.removeLabel(labelAt(a)); },
+             nullptr,
+             labelIndexFits},
   };
   return table;
 }
@@ -96,31 +101,10 @@ void ZamStringList::queryValue(ZamValue& value) {
 }
 
 bool ZamStringList::getValueDescriptor(ZamValue& value) {
-  return listMethods().describe(value) || ZamGadget::getValueDescriptor(value);
+  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
 bool ZamStringList::applyValue(ZamValue& value) {
-  const ListSymbols& s = listSymbols();
-  ZamSymbol* name = value.getName();
-  if (listMethods().calls(value)) {
-    if (!checkValue(value)) return false;
-    ZamValue* arguments = value.getArguments();
-    if (name == s.addLabel) {
-      addLabel(arguments[1].toString(), 0);
-      return true;
-    }
-    std::uint32_t index = arguments[1].toUInt();
-    if (index >= count()) {
-      ZamSetValueError(kZamValueNull, 1);
-      return false;
-    }
-    auto at = std::uint16_t(index);
-    if (name == s.getLabel) arguments[0] = getLabel(at);
-    if (name == s.setLabel) setLabel(at, arguments[2].toString());
-    if (name == s.isSelected) arguments[0] = isSelected(at);
-    if (name == s.removeLabel) removeLabel(at);
-    return true;
-  }
   bool answer = false;
   return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }

@@ -5,7 +5,6 @@
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
-#include "zamvistra/display/values/ZamMethodTable.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -26,7 +25,6 @@
 namespace {
 
 struct NotebookSymbols {
-  ZamSymbol* getPage = ZamGetSymbol("getPage", 1);
   ZamSymbol* deselected = ZamGetSymbol("__zamPageDeselected", 1);
   ZamSymbol* resized = ZamGetSymbol("__zamPageResized", 1);
 };
@@ -34,14 +32,6 @@ struct NotebookSymbols {
 const NotebookSymbols& notebookSymbols() {
   static const NotebookSymbols s;
   return s;
-}
-
-const ZamMethodTable<ZamNotebook>& pageMethods() {
-  static const ZamMethodTable<ZamNotebook> table{
-      {"getPage", ZamInitiallyNoObject, {{"index", ZamInitially<std::uint32_t(0)>}}},
-      {"ensureVisible", nullptr, {{"index", ZamInitially<std::uint32_t(0)>}}},
-  };
-  return table;
 }
 
 // A page margin by its side: top, bottom, left, right.
@@ -429,6 +419,8 @@ void ZamNotebook::setPageMargins(std::uint32_t top, std::uint32_t bottom, std::u
 const ZamPropertyTable<ZamNotebook>& ZamNotebook::propertyTable() {
   using N = ZamNotebook;
   using V = ZamValue;
+  using Method = ZamPropertyTable<N>::Method;
+  constexpr auto index = ZamInitially<std::uint32_t(0)>;
   static const ZamPropertyTable<ZamNotebook> table{
       // The count follows the pages: a value for it is refused without an error.
       {"count", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.pages_.size()); }, nullptr,
@@ -457,15 +449,28 @@ const ZamPropertyTable<ZamNotebook>& ZamNotebook::propertyTable() {
       {"bottomPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<1>, applyMargin<1>},
       {"leftPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<2>, applyMargin<2>},
       {"rightPageMargin", ZamTypeOf<ZamTypeCode::UInt>, queryMargin<3>, applyMargin<3>},
-      // A method: described and run by getValueDescriptor and applyPageMethod.
-      {"getPage", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      // The methods take a page's index: one at or past the count fails and changes nothing.
+      Method{"getPage",
+             ZamInitiallyNoObject,
+             {{"index", index}},
+             [](N& n, V* a) {
+               ZamNotebookPage* page = n.pages_[a[1].toUInt()].get();
+               a[0].setObject(page, page->getClassInfo());
+             },
+             nullptr,
+             pageIndexFits},
       {"firstVisible", ZamTypeOf<ZamTypeCode::UInt>, [](N& n, V& v) { v = std::uint32_t(n.firstVisible_); }, nullptr,
        [](N& n, V& v) {
          if (!n.isPageIndex(v)) return false;
          n.firstVisible_ = std::uint16_t(v.toUInt());
          return true;
        }},
-      {"ensureVisible", ZamTypeOf<ZamTypeCode::Method>, nullptr, nullptr},
+      Method{"ensureVisible",
+             nullptr,
+             {{"index", index}},
+             [](N& n, V* a) { n.ensureVisible(std::uint16_t(a[1].toUInt()), true); },
+             nullptr,
+             pageIndexFits},
       {"pageArea", ZamTypeOf<ZamTypeCode::Object>,
        [](N& n, V& v) {
          auto* area = new ZamRectValue(n.pageArea(nullptr));
@@ -493,9 +498,7 @@ void ZamNotebook::queryValue(ZamValue& value) {
 
 bool ZamNotebook::applyValue(ZamValue& value) {
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  if (pageMethods().has(value.getName())) return applyPageMethod(value);
-  return ZamGadget::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 // A page's index for selectedPage and firstVisible; one at or past the count
@@ -507,27 +510,16 @@ bool ZamNotebook::isPageIndex(const ZamValue& value) const {
 }
 
 bool ZamNotebook::getValueDescriptor(ZamValue& value) {
-  return pageMethods().describe(value) || ZamGadget::getValueDescriptor(value);
+  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
-// "getPage" and "ensureVisible": an index at or past the count fails and
-// changes nothing.
-bool ZamNotebook::applyPageMethod(ZamValue& value) {
-  if (value.getTypeCode() != ZamTypeCode::Method) return ZamGadget::applyValue(value);
-  if (!checkValue(value)) return false;
-  ZamValue* a = value.getArguments();
-  std::uint32_t index = a[1].toUInt();
-  if (index >= pages_.size()) {
-    ZamSetValueError(kZamValueNull, 1);
-    return false;
-  }
-  if (value.getName() == notebookSymbols().getPage) {
-    ZamNotebookPage* page = pages_[index].get();
-    a[0].setObject(page, page->getClassInfo());
-  } else {
-    ensureVisible(std::uint16_t(index), true);
-  }
-  return true;
+// A call of "getPage" or "ensureVisible", its index checked as the page
+// properties' are.
+bool ZamNotebook::pageIndexFits(ZamNotebook& notebook, ZamValue& call) {
+  if (!notebook.checkValue(call)) return false;
+  if (call.getArguments()[1].toUInt() < notebook.pages_.size()) return true;
+  ZamSetValueError(kZamValueNull, 1);
+  return false;
 }
 
 // The pages go one by one from the front (each removal of the selected page

@@ -127,7 +127,7 @@ class ZamNotebook : public ZamGadget {
   // The notebook's properties, one row each; its methods are listed there too.
   static const ZamPropertyTable<ZamNotebook>& propertyTable();
   bool isPageIndex(const ZamValue& value) const;
-  bool applyPageMethod(ZamValue& value);
+  static bool pageIndexFits(ZamNotebook& notebook, ZamValue& call);
   void replacePages(const ZamValue& value);
   std::vector<const ZamNotebookPage*> pagesView() const;
   void init(std::uint32_t tabsPosition);
