@@ -13,6 +13,8 @@
 struct ZamPoint;
 
 template <class Object>
+class ZamMethodTable;
+template <class Object>
 class ZamPropertyTable;
 
 class ZamAbstractMenu : public ZamGadget {
@@ -105,13 +107,8 @@ class ZamAbstractMenu : public ZamGadget {
   static bool rectHolds(const ZamRect& rect, const ZamPoint& point) {
     return point.x >= rect.x && point.x < rect.right() && point.y >= rect.y && point.y < rect.bottom();
   }
-  // Lists the script methods of menus.
-  static void addMethodAccessors(ZamAccessorList& accessors);
 
  protected:
-  // The script methods; handled tells whether the value named one.
-  bool applyMethod(ZamValue& value, bool& handled);
-  bool describeMethod(ZamValue& value);
   // Items moved into a new array keep their submenus.
   void replaceItems(std::vector<std::unique_ptr<ZamMenuItem>> items);
   std::vector<std::unique_ptr<ZamMenuItem>>& items() { return items_; }
@@ -122,8 +119,10 @@ class ZamAbstractMenu : public ZamGadget {
 
  private:
   static void addOwnAccessors(ZamAccessorList& accessors);
-  // The menu's own properties, one row each.
+  // The menu's own properties, one row each, and its script methods after them
+  // (ZamAbstractMenuMethods.cpp).
   static const ZamPropertyTable<ZamAbstractMenu>& propertyTable();
+  static const ZamMethodTable<ZamAbstractMenu>& methodTable();
   void takeSelectionPalette(ZamPalette* palette);
   template <typename Function>
   void forEachSubMenu(Function function) const;

@@ -38,27 +38,25 @@ const ZamPropertyTable<ZamAbstractMenu>& ZamAbstractMenu::propertyTable() {
   using M = ZamAbstractMenu;
   using V = ZamValue;
   static const ZamPropertyTable<ZamAbstractMenu> table{
-      // Read only; -1 when no item is selected.
-      {"selectedItemIndex", ZamTypeOf<ZamTypeCode::Int>,
-       [](M& m, V& v) { v = m.selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(m.selectedIndex_); },
-       nullptr},
-      {"itemsCount", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.items_.size()); }, nullptr},
-      {"items", []() -> ZamValueTypeClass* { return ZamMenuItemArrayType::get(); },
-       [](M& m, V& v) {
-         std::vector<const ZamMenuItem*> view;
-         for (const auto& item : m.items_) view.push_back(item.get());
-         ZamMenuItemArrayType::setItems(v, view);
-       },
-       setItemsFrom},
-  };
+      {
+          // Read only; -1 when no item is selected.
+          {"selectedItemIndex", ZamTypeOf<ZamTypeCode::Int>,
+           [](M& m, V& v) { v = m.selectedIndex_ == kNoItem ? std::int32_t(-1) : std::int32_t(m.selectedIndex_); },
+           nullptr},
+          {"itemsCount", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.items_.size()); }, nullptr},
+          {"items", []() -> ZamValueTypeClass* { return ZamMenuItemArrayType::get(); },
+           [](M& m, V& v) {
+             std::vector<const ZamMenuItem*> view;
+             for (const auto& item : m.items_) view.push_back(item.get());
+             ZamMenuItemArrayType::setItems(v, view);
+           },
+           setItemsFrom},
+      },
+      methodTable()};
   return table;
 }
 
-// The script methods follow the properties.
-void ZamAbstractMenu::addOwnAccessors(ZamAccessorList& accessors) {
-  propertyTable().addAccessors(accessors);
-  addMethodAccessors(accessors);
-}
+void ZamAbstractMenu::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
 void ZamAbstractMenu::queryValue(ZamValue& value) {
   if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
@@ -66,14 +64,11 @@ void ZamAbstractMenu::queryValue(ZamValue& value) {
 
 bool ZamAbstractMenu::applyValue(ZamValue& value) {
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  bool handled = false;
-  bool applied = applyMethod(value, handled);
-  return handled ? applied : ZamGadget::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
 }
 
 bool ZamAbstractMenu::getValueDescriptor(ZamValue& value) {
-  return describeMethod(value) || ZamGadget::getValueDescriptor(value);
+  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
 void ZamAbstractMenu::apply(ZamObjectFunction function, void* argument) {

@@ -48,7 +48,7 @@ class ZamMethodTable {
     std::vector<Argument> arguments;
     // Runs a call that passed the check: its arguments from slot 1 on, its answer
     // into slot 0.
-    void (*run)(Object& object, ZamValue* slots) = nullptr;
+    void (*run)(Object& object, ZamValue* slots);
     // In place of run, for a method that may refuse a call: false when it does.
     bool (*runOrRefuse)(Object& object, ZamValue* slots) = nullptr;
     // In place of the class's checkValue, for a call checked otherwise: false, with

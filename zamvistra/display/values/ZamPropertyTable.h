@@ -93,7 +93,7 @@ class ZamPropertyTable {
     if (isMethod(*row)) return methods_.apply(object, value, answer);
     // A call of a property's name is refused as a value of the wrong type,
     // rather than setting the property from whatever the call holds.
-    if (value.getTypeCode() == ZamTypeCode::Method && !isMethodType(*row)) {
+    if (value.getTypeCode() == ZamTypeCode::Method) {
       ZamSetValueError(kZamValueMethodOrBadArgument, 0);
       answer = false;
       return true;
@@ -116,8 +116,6 @@ class ZamPropertyTable {
     for (const Row& row : rows_) symbols_.push_back(ZamGetSymbol(row.name, 1));
   }
   static bool isMethod(const Row& row) { return row.method.has_value(); }
-  // A row of the method type whose class runs its calls itself.
-  static bool isMethodType(const Row& row) { return row.type != nullptr && row.type()->code() == ZamTypeCode::Method; }
   static std::vector<Method> methodRows(const std::vector<Row>& rows, const std::vector<Method>& after) {
     std::vector<Method> methods;
     for (const Row& row : rows)

@@ -8,13 +8,14 @@
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class ZamAbstractMatrixItem;
 class ZamMatrix;
 class ZamTextField;
+template <class Object>
+class ZamMethodTable;
 template <class Object>
 class ZamPropertyTable;
 
@@ -297,18 +298,15 @@ class ZamMatrix : public ZamAbstractMatrix {
  private:
   void initFields();
   static void addAccessors(ZamAccessorList& accessors);
-  static void addMethodAccessors(ZamAccessorList& accessors);
-  // The matrix's own properties, one row each (ZamMatrixAccessors.cpp).
+  // The matrix's own properties, one row each (ZamMatrixAccessors.cpp), and its
+  // script methods after them (ZamMatrixMethods.cpp).
   static const ZamPropertyTable<ZamMatrix>& propertyTable();
+  static const ZamMethodTable<ZamMatrix>& methodTable();
   void queryItems(ZamValue& value) const;
   void setAutoSelection(bool lines, bool on);
   void applyItems(const ZamValue& value);
   void applySizes(bool rows, const ZamValue& value);
   void applyGridColor(const ZamValue& value);
-  bool applyMethod(ZamValue& value, bool& handled);
-  void runMethod(const char* name, ZamValue* arguments);
-  bool runCellFlagMethod(std::string_view name, std::uint16_t column, std::uint16_t row, ZamValue* arguments);
-  void runStoreMethod(std::string_view name, ZamValue* arguments);
   void insertLines(bool rows, std::uint16_t at, std::uint16_t count);
   void removeLine(bool rows, std::uint16_t index, bool destroy);
   void keepCellsInside();

@@ -29,64 +29,66 @@ const ZamPropertyTable<ZamMatrix>& ZamMatrix::propertyTable() {
   using M = ZamMatrix;
   using V = ZamValue;
   static const ZamPropertyTable<ZamMatrix> table{
-      {"items", []() -> ZamValueTypeClass* { return ZamMatrixItemArrayType::get(); },
-       [](M& m, V& v) { m.queryItems(v); }, [](M& m, V& v) { m.applyItems(v); }},
-      {"adjustLast", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.adjustLast_; },
-       [](M& m, V& v) {
-         m.adjustLast_ = v.toBoolean();
-         if (m.adjustLast_) m.autoFitToSize_ = true;
-       }},
-      {"columnSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
-       [](M& m, V& v) { setSizes(v, m.columnCount_, &ZamMatrix::columnSize, m); },
-       [](M& m, V& v) { m.applySizes(false, v); }},
-      {"rowSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
-       [](M& m, V& v) { setSizes(v, m.rowCount_, &ZamMatrix::rowSize, m); }, [](M& m, V& v) { m.applySizes(true, v); }},
-      {"spacing", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.spacing_); },
-       [](M& m, V& v) { m.spacing_ = std::uint16_t(v.toUInt()); }},
-      {"exclusive", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.exclusive_; },
-       [](M& m, V& v) { m.exclusive_ = v.toBoolean(); }},
-      {"autoFitToSize", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoFitToSize_; },
-       [](M& m, V& v) { m.autoFitToSize_ = v.toBoolean(); }},
-      {"allowEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.allowEdition_; },
-       [](M& m, V& v) { m.allowEdition_ = v.toBoolean(); }},
-      // The edited cell is read only: an edit starts from an event or a method.
-      {"editedColumn", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedColumn_); }, nullptr},
-      {"editedRow", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedRow_); }, nullptr},
-      {"browseSelect", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isBrowseSelect(); },
-       [](M& m, V& v) { m.setBrowseSelect(v.toBoolean()); }},
-      {"editionDirection", ZamTypeOf<ZamTypeCode::Direction>, [](M& m, V& v) { v = ZamDirection(m.editionDirection_); },
-       [](M& m, V& v) { m.editionDirection_ = v.toDirection(); }},
-      {"extendedSelectionOrientation", ZamTypeOf<ZamTypeCode::Direction>,
-       [](M& m, V& v) { v = ZamDirection(m.extendedSelectionOrientation_); },
-       [](M& m, V& v) { m.extendedSelectionOrientation_ = v.toDirection(); }},
-      {"autoLineSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoLineSelection_; },
-       [](M& m, V& v) { m.setAutoSelection(true, v.toBoolean()); }},
-      {"autoColumnSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoColumnSelection_; },
-       [](M& m, V& v) { m.setAutoSelection(false, v.toBoolean()); }},
-      {"directEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isDirectEdition(); },
-       [](M& m, V& v) { m.setDirectEdition(v.toBoolean()); }},
-      {"gridColor", ZamTypeOf<ZamTypeCode::Color>, [](M& m, V& v) { v.setColor(m.gridPalette()->foreground()); },
-       [](M& m, V& v) { m.applyGridColor(v); }},
-      {"Xgrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.xGrid_; },
-       [](M& m, V& v) { m.setXgrid(v.toUInt()); }},
-      {"Ygrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.yGrid_; },
-       [](M& m, V& v) { m.setYgrid(v.toUInt()); }},
-      {"textField", ZamTypeOf<ZamTypeCode::Object>,
-       [](M& m, V& v) {
-         if (m.textField_ != nullptr)
-           v.setObject(m.textField_, ZamTextField::classInfo());
-         else
-           v.empty();
-       },
-       nullptr},
-  };
+      {
+          {"items", []() -> ZamValueTypeClass* { return ZamMatrixItemArrayType::get(); },
+           [](M& m, V& v) { m.queryItems(v); }, [](M& m, V& v) { m.applyItems(v); }},
+          {"adjustLast", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.adjustLast_; },
+           [](M& m, V& v) {
+             m.adjustLast_ = v.toBoolean();
+             if (m.adjustLast_) m.autoFitToSize_ = true;
+           }},
+          {"columnSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
+           [](M& m, V& v) { setSizes(v, m.columnCount_, &ZamMatrix::columnSize, m); },
+           [](M& m, V& v) { m.applySizes(false, v); }},
+          {"rowSizes", ZamTypeOf<ZamTypeCode::UIntArray>,
+           [](M& m, V& v) { setSizes(v, m.rowCount_, &ZamMatrix::rowSize, m); },
+           [](M& m, V& v) { m.applySizes(true, v); }},
+          {"spacing", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.spacing_); },
+           [](M& m, V& v) { m.spacing_ = std::uint16_t(v.toUInt()); }},
+          {"exclusive", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.exclusive_; },
+           [](M& m, V& v) { m.exclusive_ = v.toBoolean(); }},
+          {"autoFitToSize", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoFitToSize_; },
+           [](M& m, V& v) { m.autoFitToSize_ = v.toBoolean(); }},
+          {"allowEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.allowEdition_; },
+           [](M& m, V& v) { m.allowEdition_ = v.toBoolean(); }},
+          // The edited cell is read only: an edit starts from an event or a method.
+          {"editedColumn", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedColumn_); },
+           nullptr},
+          {"editedRow", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = std::uint32_t(m.editedRow_); }, nullptr},
+          {"browseSelect", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isBrowseSelect(); },
+           [](M& m, V& v) { m.setBrowseSelect(v.toBoolean()); }},
+          {"editionDirection", ZamTypeOf<ZamTypeCode::Direction>,
+           [](M& m, V& v) { v = ZamDirection(m.editionDirection_); },
+           [](M& m, V& v) { m.editionDirection_ = v.toDirection(); }},
+          {"extendedSelectionOrientation", ZamTypeOf<ZamTypeCode::Direction>,
+           [](M& m, V& v) { v = ZamDirection(m.extendedSelectionOrientation_); },
+           [](M& m, V& v) { m.extendedSelectionOrientation_ = v.toDirection(); }},
+          {"autoLineSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoLineSelection_; },
+           [](M& m, V& v) { m.setAutoSelection(true, v.toBoolean()); }},
+          {"autoColumnSelection", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.autoColumnSelection_; },
+           [](M& m, V& v) { m.setAutoSelection(false, v.toBoolean()); }},
+          {"directEdition", ZamTypeOf<ZamTypeCode::Boolean>, [](M& m, V& v) { v = m.isDirectEdition(); },
+           [](M& m, V& v) { m.setDirectEdition(v.toBoolean()); }},
+          {"gridColor", ZamTypeOf<ZamTypeCode::Color>, [](M& m, V& v) { v.setColor(m.gridPalette()->foreground()); },
+           [](M& m, V& v) { m.applyGridColor(v); }},
+          {"Xgrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.xGrid_; },
+           [](M& m, V& v) { m.setXgrid(v.toUInt()); }},
+          {"Ygrid", ZamTypeOf<ZamTypeCode::UInt>, [](M& m, V& v) { v = m.yGrid_; },
+           [](M& m, V& v) { m.setYgrid(v.toUInt()); }},
+          {"textField", ZamTypeOf<ZamTypeCode::Object>,
+           [](M& m, V& v) {
+             if (m.textField_ != nullptr)
+               v.setObject(m.textField_, ZamTextField::classInfo());
+             else
+               v.empty();
+           },
+           nullptr},
+      },
+      methodTable()};
   return table;
 }
 
-void ZamMatrix::addAccessors(ZamAccessorList& accessors) {
-  propertyTable().addAccessors(accessors);
-  addMethodAccessors(accessors);
-}
+void ZamMatrix::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
 void ZamMatrix::queryValue(ZamValue& value) {
   if (!propertyTable().query(*this, value)) ZamAbstractMatrix::queryValue(value);
@@ -94,10 +96,7 @@ void ZamMatrix::queryValue(ZamValue& value) {
 
 bool ZamMatrix::applyValue(ZamValue& value) {
   bool answer = false;
-  if (propertyTable().apply(*this, value, answer)) return answer;
-  bool handled = false;
-  answer = applyMethod(value, handled);
-  return handled ? answer : ZamAbstractMatrix::applyValue(value);
+  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrix::applyValue(value);
 }
 
 void ZamMatrix::queryItems(ZamValue& value) const {

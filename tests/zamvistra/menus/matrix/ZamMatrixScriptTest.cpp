@@ -1,6 +1,7 @@
 // The matrix's script properties and methods.
 #include "zamvistra/menus/matrix/ZamMatrix.h"
 
+#include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -122,4 +124,107 @@ TEST(ZamMatrixScriptTest, PropertiesReadAndWriteTheSwitches) {
   EXPECT_TRUE(other->applyValue(back));
   ASSERT_NE(nullptr, other->getItem(2, 1));
   EXPECT_STREQ("last", other->getItem(2, 1)->getLabel());
+}
+
+TEST(ZamMatrixScriptTest, TheMethodsFollowThePropertiesEachDescribedSlotBySlot) {
+  MatrixBoard board;
+  auto m = board.matrix(3, 2);
+  expectAccessorsInOrder(*m, {"Xgrid",
+                              "Ygrid",
+                              "textField",
+                              "set",
+                              "add",
+                              "remove",
+                              "itemBBox",
+                              "deSelect",
+                              "columnPosition",
+                              "rowPosition",
+                              "columnSize",
+                              "rowSize",
+                              "resizeColumn",
+                              "resizeRow",
+                              "selectColumn",
+                              "selectRow",
+                              "selectItem",
+                              "isItemSelected",
+                              "getItem",
+                              "getItemAlignment",
+                              "setItemAlignment",
+                              "isItemSensitive",
+                              "setItemSensitive",
+                              "isItemGrayed",
+                              "setItemGrayed",
+                              "isItemFillingBackground",
+                              "setItemFillingBackground",
+                              "isItemReadOnly",
+                              "setItemReadOnly",
+                              "isItemRelief",
+                              "setItemRelief",
+                              "fitToSize",
+                              "insertColumn",
+                              "insertRow",
+                              "removeColumn",
+                              "removeRow",
+                              "reinitialize",
+                              "setEditedItem",
+                              "showTextField",
+                              "hideTextField",
+                              "setFocus"});
+  const std::string cell = "col:UInt=0 row:UInt=0";
+  const std::string item = "Object[ZamAbstractMatrixItem]";
+  const std::string alignment = "Direction=left";
+  const std::string onCell = "return:None " + cell;
+  expectMethodsDescribed(*m, {{"set", ("return:None column:UInt=0 row:UInt=0 item:" + item).c_str()},
+                              {"add", ("return:None item:" + item).c_str()},
+                              {"remove", ("return:Boolean=false " + cell + " destroy:Boolean=true").c_str()},
+                              {"itemBBox", ("return:Object[ZamRectValue] " + cell).c_str()},
+                              {"deSelect", "return:None"},
+                              {"columnPosition", "return:UInt=0 col:UInt=0"},
+                              {"rowPosition", "return:UInt=0 row:UInt=0"},
+                              {"columnSize", "return:UInt=0 col:UInt=0"},
+                              {"rowSize", "return:UInt=0 row:UInt=0"},
+                              {"resizeColumn", "return:None col:UInt=0 size:UInt=0"},
+                              {"resizeRow", "return:None row:UInt=0 size:UInt=0"},
+                              {"selectColumn", "return:None col:UInt=0 select:Boolean=true"},
+                              {"selectRow", "return:None row:UInt=0 select:Boolean=true"},
+                              {"selectItem", (onCell + " select:Boolean=true").c_str()},
+                              {"isItemSelected", ("return:Boolean=false " + cell).c_str()},
+                              {"getItem", ("return:" + item + " " + cell).c_str()},
+                              {"getItemAlignment", ("return:" + alignment + " " + cell).c_str()},
+                              {"setItemAlignment", (onCell + " align:" + alignment).c_str()},
+                              {"isItemSensitive", ("return:Boolean=false " + cell).c_str()},
+                              {"setItemSensitive", (onCell + " sensitive:Boolean=true").c_str()},
+                              {"isItemGrayed", ("return:Boolean=false " + cell).c_str()},
+                              {"setItemGrayed", (onCell + " grayed:Boolean=true").c_str()},
+                              {"isItemFillingBackground", ("return:Boolean=false " + cell).c_str()},
+                              {"setItemFillingBackground", (onCell + " filling:Boolean=true").c_str()},
+                              {"isItemReadOnly", ("return:Boolean=false " + cell).c_str()},
+                              {"setItemReadOnly", (onCell + " readOnly:Boolean=true").c_str()},
+                              {"isItemRelief", ("return:Boolean=false " + cell).c_str()},
+                              {"setItemRelief", (onCell + " relief:Boolean=true").c_str()},
+                              {"fitToSize", "return:None"},
+                              {"insertColumn", "return:None col:UInt=0 count:UInt=0"},
+                              {"insertRow", "return:None row:UInt=0 count:UInt=0"},
+                              {"removeColumn", "return:None col:UInt=0 destroy:Boolean=true"},
+                              {"removeRow", "return:None row:UInt=0 destroy:Boolean=true"},
+                              {"reinitialize", "return:None columns:UInt=0 rows:UInt=0"},
+                              {"setEditedItem", onCell.c_str()},
+                              {"showTextField", "return:None"},
+                              {"hideTextField", "return:None"},
+                              {"setFocus", ("return:None column:UInt=0 row:UInt=0 gadItem:" + item).c_str()},
+                              {"textField", "(none)"}});
+}
+
+// A call without arguments holds its return slot alone: nothing reads past it.
+TEST(ZamMatrixScriptTest, MethodsWithoutArgumentsRun) {
+  MatrixBoard board;
+  auto m = board.matrix(3, 2);
+  m->selectItem(1, 1, true);
+  for (const char* method : {"fitToSize", "showTextField", "hideTextField", "deSelect"}) {
+    SCOPED_TRACE(method);
+    ZamValue value = call(*m, method, {});
+    ASSERT_EQ(value.getArgumentCount(), 1);
+    EXPECT_TRUE(m->applyValue(value));
+  }
+  EXPECT_FALSE(m->isItemSelected(1, 1));
 }
