@@ -43,7 +43,7 @@ bool answerBoxTest(ZamGraphic& graphic, ZamValue* slots) {
   return true;
 }
 
-bool boxesMeet(const ZamRect& box, const ZamRect& r) {
+bool boxIntersects(const ZamRect& box, const ZamRect& r) {
   return !(box.x >= r.right() || box.right() <= r.x || box.y >= r.bottom() || box.bottom() <= r.y);
 }
 
@@ -109,7 +109,7 @@ const ZamMethodTable<ZamGraphic>& ZamGraphic::methodTable() {
          a[0] = g.contains(at, at, nullptr);
          return true;
        }},
-      {"intersects", no, {{"rect", rect}}, nullptr, answerBoxTest<boxesMeet>},
+      {"intersects", no, {{"rect", rect}}, nullptr, answerBoxTest<boxIntersects>},
       {"inside", no, {{"rect", rect}}, nullptr, answerBoxTest<boxWithin>},
       // The type is one of the graphic's callback types, by name; an empty language is none.
       {"setCallback",
@@ -133,8 +133,4 @@ const ZamMethodTable<ZamGraphic>& ZamGraphic::methodTable() {
        }},
   };
   return table;
-}
-
-bool ZamGraphic::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
 }
