@@ -72,15 +72,4 @@ const ZamPropertyTable<ZamApplication>& ZamApplication::propertyTable() {
 
 void ZamApplication::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamApplication::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
-
-bool ZamApplication::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
-}
-
-bool ZamApplication::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamApplication, ZamValueInterface)

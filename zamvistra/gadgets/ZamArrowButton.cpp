@@ -52,14 +52,7 @@ const ZamPropertyTable<ZamArrowButton>& ZamArrowButton::propertyTable() {
 
 void ZamArrowButton::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamArrowButton::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamButton::queryValue(value);
-}
-
-bool ZamArrowButton::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamButton::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamArrowButton, ZamButton)
 
 void ZamArrowButton::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   checkLook();

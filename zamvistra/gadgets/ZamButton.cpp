@@ -128,14 +128,7 @@ const ZamPropertyTable<ZamButton>& ZamButton::propertyTable() {
 
 void ZamButton::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamButton::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamMessageLabel::queryValue(value);
-}
-
-bool ZamButton::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamMessageLabel::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamButton, ZamMessageLabel)
 
 namespace {
 

@@ -27,6 +27,7 @@ class ZamButton : public ZamMessageLabel {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setAttribute(std::int32_t word) override;

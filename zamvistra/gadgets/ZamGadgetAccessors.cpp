@@ -50,15 +50,4 @@ const ZamPropertyTable<ZamGadget>& ZamGadget::propertyTable() {
 
 void ZamGadget::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamGadget::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
-}
-
-bool ZamGadget::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
-}
-
-bool ZamGadget::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamSimpleGraphic::getValueDescriptor(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamGadget, ZamSimpleGraphic)

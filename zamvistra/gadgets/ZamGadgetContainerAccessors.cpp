@@ -97,15 +97,4 @@ const ZamPropertyTable<ZamGadgetContainer>& ZamGadgetContainer::propertyTable() 
 
 void ZamGadgetContainer::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamGadgetContainer::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamContainer::queryValue(value);
-}
-
-bool ZamGadgetContainer::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamContainer::getValueDescriptor(value);
-}
-
-bool ZamGadgetContainer::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamContainer::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamGadgetContainer, ZamContainer)

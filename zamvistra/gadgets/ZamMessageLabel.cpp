@@ -123,14 +123,7 @@ const ZamPropertyTable<ZamMessageLabel>& ZamMessageLabel::propertyTable() {
 
 void ZamMessageLabel::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamMessageLabel::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamMessageLabel::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamMessageLabel, ZamGadget)
 
 void ZamMessageLabel::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   checkLook();

@@ -168,14 +168,7 @@ const ZamPropertyTable<ZamScrollBar>& ZamScrollBar::propertyTable() {
 
 void ZamScrollBar::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamScrollBar::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamScrollBar::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamScrollBar, ZamGadget)
 
 ZamWindowsScrollBarLFHandler* ZamScrollBar::handler() const {
   return dynamic_cast<ZamWindowsScrollBarLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));

@@ -37,6 +37,7 @@ class ZamScrollBar : public ZamGadget {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setAttribute(std::int32_t word) override;

@@ -145,14 +145,7 @@ const ZamPropertyTable<ZamSlider>& ZamSlider::propertyTable() {
 
 void ZamSlider::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamSlider::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamSlider::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamSlider, ZamGadget)
 
 ZamSliderLFHandler* ZamSlider::handler() const {
   return dynamic_cast<ZamSliderLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));

@@ -29,6 +29,7 @@ class ZamSlider : public ZamGadget {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;

@@ -274,14 +274,7 @@ const ZamPropertyTable<ZamToggle>& ZamToggle::propertyTable() {
 
 void ZamToggle::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamToggle::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamToggle::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamToggle, ZamGadget)
 
 void ZamToggle::write(ZamOutputFile& output) const {
   ZamGadget::write(output);

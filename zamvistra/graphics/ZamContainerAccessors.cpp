@@ -118,15 +118,4 @@ const ZamPropertyTable<ZamContainer>& ZamContainer::propertyTable() {
 
 void ZamContainer::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamContainer::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamSizeKeepingView::queryValue(value);
-}
-
-bool ZamContainer::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamSizeKeepingView::getValueDescriptor(value);
-}
-
-bool ZamContainer::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamSizeKeepingView::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamContainer, ZamSizeKeepingView)

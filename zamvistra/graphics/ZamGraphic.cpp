@@ -142,9 +142,7 @@ const ZamPropertyTable<ZamGraphic>& ZamGraphic::propertyTable() {
 
 void ZamGraphic::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamGraphic::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamGraphic, ZamValueInterface)
 
 int ZamGraphic::beforeChangeValues() {
   if (ZamGraphicHolder* holder = getHolder()) {
@@ -159,11 +157,6 @@ void ZamGraphic::afterChangeValues() {
     holder->invalidate(this);
     holder->reDraw();
   }
-}
-
-bool ZamGraphic::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
 }
 
 bool ZamGraphic::boxContains(const ZamRect& box, const ZamPoint& p) {

@@ -58,18 +58,7 @@ const ZamPropertyTable<ZamAbstractMenu>& ZamAbstractMenu::propertyTable() {
 
 void ZamAbstractMenu::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamAbstractMenu::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamAbstractMenu::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
-
-bool ZamAbstractMenu::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamAbstractMenu, ZamGadget)
 
 void ZamAbstractMenu::apply(ZamObjectFunction function, void* argument) {
   for (const auto& item : items_) {

@@ -90,16 +90,7 @@ const ZamPropertyTable<ZamMenuBar>& ZamMenuBar::propertyTable() {
 
 void ZamMenuBar::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamMenuBar::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMenu::queryValue(value);
-}
-
-bool ZamMenuBar::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMenu::applyValue(value);
-}
-
-bool ZamMenuBar::getValueDescriptor(ZamValue& value) { return ZamAbstractMenu::getValueDescriptor(value); }
+ZAM_PROPERTY_TABLE_FIRST(ZamMenuBar, ZamAbstractMenu)
 
 ZamWindowsMenuBarLFHandler* ZamMenuBar::handler() const {
   return dynamic_cast<ZamWindowsMenuBarLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));

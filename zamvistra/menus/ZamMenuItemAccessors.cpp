@@ -72,11 +72,4 @@ const ZamPropertyTable<ZamMenuItem>& ZamMenuItem::propertyTable() {
 
 void ZamMenuItem::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamMenuItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
-
-bool ZamMenuItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamMenuItem, ZamValueInterface)

@@ -133,3 +133,18 @@ class ZamPropertyTable {
   ZamMethodTable<Object> methods_;
   std::vector<ZamSymbol*> symbols_;
 };
+
+// A class's queryValue, getValueDescriptor and applyValue when its table says it all:
+// the table's rows first, then the superclass. One line in the class's source in place
+// of the three functions (the class declares them as overrides).
+#define ZAM_PROPERTY_TABLE_FIRST(Class, Superclass)                                              \
+  void Class::queryValue(ZamValue& value) {                                                      \
+    if (!propertyTable().query(*this, value)) Superclass::queryValue(value);                     \
+  }                                                                                              \
+  bool Class::getValueDescriptor(ZamValue& value) {                                              \
+    return propertyTable().describe(value) || Superclass::getValueDescriptor(value);             \
+  }                                                                                              \
+  bool Class::applyValue(ZamValue& value) {                                                      \
+    bool answer = false;                                                                         \
+    return propertyTable().apply(*this, value, answer) ? answer : Superclass::applyValue(value); \
+  }

@@ -99,18 +99,7 @@ const ZamPropertyTable<ZamAbstractView>& ZamAbstractView::propertyTable() {
   return table;
 }
 
-void ZamAbstractView::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
-
-bool ZamAbstractView::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamValueInterface::getValueDescriptor(value);
-}
-
-bool ZamAbstractView::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamAbstractView, ZamValueInterface)
 
 const ZamPropertyTable<ZamView>& ZamView::propertyTable() {
   using W = ZamView;
@@ -144,18 +133,7 @@ const ZamPropertyTable<ZamView>& ZamView::propertyTable() {
   return table;
 }
 
-void ZamView::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractView::queryValue(value);
-}
-
-bool ZamView::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamAbstractView::getValueDescriptor(value);
-}
-
-bool ZamView::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractView::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamView, ZamAbstractView)
 
 int ZamAbstractView::setCurrent() {
   int answer = 0;

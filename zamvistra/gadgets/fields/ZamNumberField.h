@@ -29,6 +29,7 @@ class ZamNumberField : public ZamTextField {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   ZamGraphic* copy() const override { return new ZamNumberField(*this); }

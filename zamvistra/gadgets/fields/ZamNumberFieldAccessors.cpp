@@ -123,11 +123,4 @@ bool ZamNumberField::reformatFloat(std::uint32_t bit, bool on) {
   return true;
 }
 
-void ZamNumberField::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamTextField::queryValue(value);
-}
-
-bool ZamNumberField::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamTextField::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamNumberField, ZamTextField)

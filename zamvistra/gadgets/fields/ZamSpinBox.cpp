@@ -246,14 +246,7 @@ const ZamPropertyTable<ZamSpinBox>& ZamSpinBox::propertyTable() {
 
 void ZamSpinBox::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamSpinBox::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamSpinBox::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamSpinBox, ZamGadget)
 
 ZamWindowsSpinBoxLFHandler* ZamSpinBox::handler() const {
   return dynamic_cast<ZamWindowsSpinBoxLFHandler*>(getDisplay()->getLookFeelHandler(classInfo()));

@@ -248,14 +248,7 @@ const ZamPropertyTable<ZamTextField>& ZamTextField::propertyTable() {
 
 void ZamTextField::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamTextField::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamTextField::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamTextField, ZamGadget)
 
 void ZamTextField::write(ZamOutputFile& output) const {
   ZamGadget::write(output);

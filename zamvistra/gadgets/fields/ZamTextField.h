@@ -39,6 +39,7 @@ class ZamTextField : public ZamGadget {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setFont(ZamFont* font) override;

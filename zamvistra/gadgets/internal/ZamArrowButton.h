@@ -18,6 +18,7 @@ class ZamArrowButton : public ZamButton {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   // Flips the pressed state only.

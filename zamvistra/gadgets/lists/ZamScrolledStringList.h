@@ -41,6 +41,7 @@ class ZamScrolledStringList : public ZamStringList {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setBackground(ZamColor* color) override;

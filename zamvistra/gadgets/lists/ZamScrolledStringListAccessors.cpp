@@ -38,11 +38,4 @@ void ZamScrolledStringList::showScrollBar(std::uint32_t direction, bool on) {
 
 void ZamScrolledStringList::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamScrolledStringList::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamStringList::queryValue(value);
-}
-
-bool ZamScrolledStringList::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamStringList::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamScrolledStringList, ZamStringList)

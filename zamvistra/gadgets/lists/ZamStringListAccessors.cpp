@@ -96,15 +96,4 @@ const ZamPropertyTable<ZamStringList>& ZamStringList::propertyTable() {
 
 void ZamStringList::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamStringList::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamStringList::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
-}
-
-bool ZamStringList::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamStringList, ZamGadget)

@@ -492,14 +492,7 @@ const ZamPropertyTable<ZamNotebook>& ZamNotebook::propertyTable() {
 
 void ZamNotebook::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamNotebook::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamNotebook::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamNotebook, ZamGadget)
 
 // A page's index for selectedPage and firstVisible; one at or past the count
 // is refused as no page.
@@ -507,10 +500,6 @@ bool ZamNotebook::isPageIndex(const ZamValue& value) const {
   if (value.toUInt() < pages_.size()) return true;
   ZamSetValueError(kZamValueNull, 0);
   return false;
-}
-
-bool ZamNotebook::getValueDescriptor(ZamValue& value) {
-  return propertyTable().describe(value) || ZamGadget::getValueDescriptor(value);
 }
 
 // A call of "getPage" or "ensureVisible", its index checked as the page

@@ -38,6 +38,7 @@ class ZamNotebookPage : public ZamValueInterface {
   // display) and the read-only "notebook".
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
 
   // Same fields and bitmap, no view, no notebook.

@@ -65,11 +65,4 @@ const ZamPropertyTable<ZamNotebookPage>& ZamNotebookPage::propertyTable() {
 
 void ZamNotebookPage::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamNotebookPage::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamValueInterface::queryValue(value);
-}
-
-bool ZamNotebookPage::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamValueInterface::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamNotebookPage, ZamValueInterface)

@@ -16,6 +16,7 @@ class ZamArrowLine : public ZamLine {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   void boundingBox(ZamRect& rect, const ZamTransformer* transformer) const override;

@@ -71,14 +71,7 @@ const ZamPropertyTable<ZamArrowLine>& ZamArrowLine::propertyTable() {
 
 void ZamArrowLine::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamArrowLine::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamLine::queryValue(value);
-}
-
-bool ZamArrowLine::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamLine::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamArrowLine, ZamLine)
 
 void ZamArrowLine::draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) {
   ZamPalette* palette = getPalette();

@@ -95,14 +95,7 @@ const ZamPropertyTable<ZamIcon>& ZamIcon::propertyTable() {
 
 void ZamIcon::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamIcon::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
-}
-
-bool ZamIcon::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamIcon, ZamSimpleGraphic)
 
 void ZamIcon::setBitmap(ZamBitmap* bitmap) {
   if (bitmap == bitmap_) return;

@@ -21,6 +21,7 @@ class ZamIcon : public ZamSimpleGraphic {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   bool zoomable() const override { return false; }
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;

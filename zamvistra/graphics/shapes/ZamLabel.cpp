@@ -73,14 +73,7 @@ const ZamPropertyTable<ZamLabel>& ZamLabel::propertyTable() {
 
 void ZamLabel::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamLabel::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
-}
-
-bool ZamLabel::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamLabel, ZamSimpleGraphic)
 
 void ZamLabel::setLabel(const char* text) {
   if (text == nullptr) text = "";

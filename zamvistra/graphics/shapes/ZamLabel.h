@@ -23,6 +23,7 @@ class ZamLabel : public ZamSimpleGraphic {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   bool zoomable() const override { return false; }
   void setFont(ZamFont* font) override;

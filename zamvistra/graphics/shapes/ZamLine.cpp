@@ -59,14 +59,7 @@ const ZamPropertyTable<ZamLine>& ZamLine::propertyTable() {
 
 void ZamLine::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamLine::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamSimpleGraphic::queryValue(value);
-}
-
-bool ZamLine::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamSimpleGraphic::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamLine, ZamSimpleGraphic)
 
 void ZamLine::endPoints(const ZamTransformer* transformer, ZamPoint& from, ZamPoint& to) const {
   from = from_;

@@ -15,6 +15,7 @@ class ZamLine : public ZamSimpleGraphic {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   bool contains(const ZamPoint& point, const ZamPoint& transformed, const ZamTransformer* transformer) override;

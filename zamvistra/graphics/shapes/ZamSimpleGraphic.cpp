@@ -106,14 +106,7 @@ const ZamPropertyTable<ZamSimpleGraphic>& ZamSimpleGraphic::propertyTable() {
 
 void ZamSimpleGraphic::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamSimpleGraphic::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGraphic::queryValue(value);
-}
-
-bool ZamSimpleGraphic::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGraphic::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamSimpleGraphic, ZamGraphic)
 
 void ZamSimpleGraphic::takeShared(const Attributes& a) {
   ZamPalette* shared = getDisplay()->getPalette(a.background, a.foreground, a.pattern, a.colorPattern, a.font,

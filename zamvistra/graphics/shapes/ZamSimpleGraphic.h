@@ -23,6 +23,7 @@ class ZamSimpleGraphic : public ZamGraphic {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
 
   void setBackground(ZamColor* color) override;

@@ -144,14 +144,7 @@ const ZamPropertyTable<ZamComboBox>& ZamComboBox::propertyTable() {
   return table;
 }
 
-void ZamComboBox::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamTextField::queryValue(value);
-}
-
-bool ZamComboBox::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamTextField::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamComboBox, ZamTextField)
 
 void ZamComboBox::writeLabels(ZamOutputFile& output) const {
   std::vector<const char*> labels = getLabels();

@@ -127,14 +127,7 @@ const ZamPropertyTable<ZamOptionMenu>& ZamOptionMenu::propertyTable() {
   return table;
 }
 
-void ZamOptionMenu::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamOptionMenu::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamOptionMenu, ZamGadget)
 
 void ZamOptionMenu::write(ZamOutputFile& output) const {
   ZamGadget::write(output);

@@ -211,14 +211,7 @@ const ZamPropertyTable<ZamScrolledComboBox>& ZamScrolledComboBox::propertyTable(
 
 void ZamScrolledComboBox::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamScrolledComboBox::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamComboBox::queryValue(value);
-}
-
-bool ZamScrolledComboBox::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamComboBox::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamScrolledComboBox, ZamComboBox)
 
 void ZamScrolledComboBox::write(ZamOutputFile& output) const {
   ZamGadget::write(output);

@@ -24,6 +24,7 @@ class ZamScrolledComboBox : public ZamComboBox {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setFont(ZamFont* font) override;

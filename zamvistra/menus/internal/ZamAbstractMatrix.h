@@ -38,6 +38,7 @@ class ZamAbstractMatrix : public ZamGadget {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void setBackground(ZamColor* color) override;

@@ -22,6 +22,7 @@ class ZamBitmapMatrixItem : public ZamAbstractMatrixItem {
   static ZamClassInfo* classInfo();
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kBitmap; }
   void draw(ZamMatrix* matrix, std::uint16_t column, std::uint16_t row, ZamAbstractPort* port, const ZamRect& rect,
             const ZamRegion* clip) override;

@@ -27,6 +27,7 @@ class ZamOptionMenu : public ZamDropDownGadget<ZamGadget> {
 
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   ZamClassInfo* getClassInfo() override;
   static ZamClassInfo* classInfo();
   void draw(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;

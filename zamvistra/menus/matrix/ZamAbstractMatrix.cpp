@@ -117,14 +117,7 @@ std::pair<bool, bool> ZamAbstractMatrix::barsAsNeeded() const {
 
 void ZamAbstractMatrix::addOwnAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamAbstractMatrix::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamGadget::queryValue(value);
-}
-
-bool ZamAbstractMatrix::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamGadget::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamAbstractMatrix, ZamGadget)
 
 void ZamAbstractMatrix::setBackground(ZamColor* color) {
   ZamGadget::setBackground(color);

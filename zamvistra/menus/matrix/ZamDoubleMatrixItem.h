@@ -15,6 +15,7 @@ class ZamDoubleMatrixItem : public ZamDecimalMatrixItem<double> {
   static ZamClassInfo* classInfo();
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kDouble; }
   void write(ZamOutputFile& output) const override;
   ZamAbstractMatrixItem* copy() const override { return new ZamDoubleMatrixItem(*this); }

@@ -15,6 +15,7 @@ class ZamFloatMatrixItem : public ZamDecimalMatrixItem<float> {
   static ZamClassInfo* classInfo();
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kFloat; }
   void write(ZamOutputFile& output) const override;
   ZamAbstractMatrixItem* copy() const override { return new ZamFloatMatrixItem(*this); }

@@ -168,11 +168,4 @@ const ZamPropertyTable<ZamBitmapMatrixItem>& ZamBitmapMatrixItem::propertyTable(
 
 void ZamBitmapMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamBitmapMatrixItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
-}
-
-bool ZamBitmapMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamBitmapMatrixItem, ZamAbstractMatrixItem)

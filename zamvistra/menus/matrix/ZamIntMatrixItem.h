@@ -14,6 +14,7 @@ class ZamIntMatrixItem : public ZamAbstractMatrixItem {
   static ZamClassInfo* classInfo();
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kInt; }
   // A decimal integer; text without one gives 0, one beyond 32 bits the
   // nearest limit.

@@ -19,6 +19,7 @@ class ZamLabelMatrixItem : public ZamAbstractMatrixItem {
   static ZamClassInfo* classInfo();
   void queryValue(ZamValue& value) override;
   bool applyValue(ZamValue& value) override;
+  bool getValueDescriptor(ZamValue& value) override;
   std::uint16_t getType() const override { return kLabel; }
   void setLabel(const char* text, bool copy = true) override;
   const char* getLabel() const override { return label_; }

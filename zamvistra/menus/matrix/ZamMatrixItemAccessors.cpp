@@ -110,38 +110,10 @@ void ZamIntMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable(
 void ZamFloatMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 void ZamDoubleMatrixItem::addAccessors(ZamAccessorList& accessors) { propertyTable().addAccessors(accessors); }
 
-void ZamLabelMatrixItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamLabelMatrixItem, ZamAbstractMatrixItem)
 
-bool ZamLabelMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamIntMatrixItem, ZamAbstractMatrixItem)
 
-void ZamIntMatrixItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamFloatMatrixItem, ZamAbstractMatrixItem)
 
-bool ZamIntMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
-}
-
-void ZamFloatMatrixItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
-}
-
-bool ZamFloatMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
-}
-
-void ZamDoubleMatrixItem::queryValue(ZamValue& value) {
-  if (!propertyTable().query(*this, value)) ZamAbstractMatrixItem::queryValue(value);
-}
-
-bool ZamDoubleMatrixItem::applyValue(ZamValue& value) {
-  bool answer = false;
-  return propertyTable().apply(*this, value, answer) ? answer : ZamAbstractMatrixItem::applyValue(value);
-}
+ZAM_PROPERTY_TABLE_FIRST(ZamDoubleMatrixItem, ZamAbstractMatrixItem)
