@@ -271,13 +271,19 @@ TEST(ZamPropertyTableTest, AValueIsSetRefusedRunOrLeftToTheClassByItsRow) {
     ZamSetValueError(kZamValueNoError, 0);
     bool answer = !c.answer;
     EXPECT_EQ(Gauge::table().apply(gauge, value, answer), c.taken);
-    if (c.taken) EXPECT_EQ(answer, c.answer);
+    if (c.taken) {
+      EXPECT_EQ(answer, c.answer);
+    }
     EXPECT_EQ(ZamGetValueError(), c.error);
     EXPECT_EQ(gauge.level, c.level);
     EXPECT_EQ(gauge.mode, c.mode);
     EXPECT_EQ(gauge.plainSets, 0) << "a refuser is used in place of the plain setter";
-    if (std::string(c.name) == "step" && c.taken) EXPECT_EQ(gauge.step, 5);
-    if (std::string(c.name) == "hidden" && c.taken) EXPECT_TRUE(gauge.hidden);
+    if (std::string(c.name) == "step" && c.taken) {
+      EXPECT_EQ(gauge.step, 5);
+    }
+    if (std::string(c.name) == "hidden" && c.taken) {
+      EXPECT_TRUE(gauge.hidden);
+    }
   }
 }
 
