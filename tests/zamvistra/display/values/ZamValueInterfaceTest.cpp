@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 ZamValue named(const char* name) { return ZamValue(ZamGetSymbol(name, 1)); }
@@ -234,6 +236,71 @@ TEST(ZamValueInterfaceTest, CheckRefusesNullStrings) {
   EXPECT_TRUE(object.checkValue(label));
   EXPECT_FALSE(object.applyValue(label));
   EXPECT_EQ(ZamGetValueError(), kZamValueNotWritable);
+}
+
+// Which value converts to which listed type: the same type, a text or anything as
+// text, numbers among themselves and from text, resources, codes and arrays from
+// text only, an object to an object of its class or a subclass (any class when none
+// is asked for); nothing else.
+TEST(ZamValueInterfaceTest, AValueConvertsToItsOwnTypeTextNumbersAndObjectsOfASubclass) {
+  static ZamClassInfo shape("TestShape", nullptr);
+  static ZamClassInfo circle("TestCircle", &shape);
+  static ZamClassInfo other("TestOther", nullptr);
+  using T = ZamTypeCode;
+  struct Case {
+    T from;
+    ZamClassInfo* fromClass;
+    T to;
+    ZamClassInfo* toClass;
+    bool converts;
+  };
+  const Case cases[] = {
+      {T::Time, nullptr, T::Time, nullptr, true},
+      {T::String, nullptr, T::Time, nullptr, false},
+      {T::Object, &circle, T::String, nullptr, true},
+      {T::Time, nullptr, T::Any, nullptr, true},
+      {T::UInt, nullptr, T::Int, nullptr, true},
+      {T::Boolean, nullptr, T::Double, nullptr, true},
+      {T::Double, nullptr, T::Boolean, nullptr, true},
+      {T::String, nullptr, T::Float, nullptr, true},
+      {T::Color, nullptr, T::Int, nullptr, false},
+      {T::Object, &shape, T::UInt, nullptr, false},
+      {T::UIntArray, nullptr, T::Int, nullptr, false},
+      {T::String, nullptr, T::Color, nullptr, true},
+      {T::Int, nullptr, T::Color, nullptr, false},
+      {T::Font, nullptr, T::Color, nullptr, false},
+      {T::Int, nullptr, T::Direction, nullptr, false},
+      {T::String, nullptr, T::Bitmap, nullptr, true},
+      {T::Object, &shape, T::Bitmap, nullptr, false},
+      {T::String, nullptr, T::StringArray, nullptr, true},
+      {T::UIntArray, nullptr, T::StringArray, nullptr, false},
+      {T::String, nullptr, T::UIntArray, nullptr, true},
+      {T::Int, nullptr, T::UIntArray, nullptr, false},
+      {T::Object, &shape, T::Object, &shape, true},
+      {T::Object, &circle, T::Object, &shape, true},
+      {T::Object, &shape, T::Object, &circle, false},
+      {T::Object, &other, T::Object, &shape, false},
+      {T::Object, nullptr, T::Object, &shape, false},
+      {T::Object, &other, T::Object, nullptr, true},
+      {T::String, nullptr, T::Object, nullptr, false},
+      {T::Int, nullptr, T::Object, &shape, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ZamValueType(c.from)->getName()) + " to " + ZamValueType(c.to)->getName() +
+                 (c.fromClass ? std::string(" of ") + c.fromClass->getName() : "") +
+                 (c.toClass ? std::string(" wanted ") + c.toClass->getName() : ""));
+    ZamValue value;
+    ZamValue descriptor;
+    if (c.from == T::Object)
+      value.setObject(nullptr, c.fromClass);
+    else
+      value.resetType(ZamValueType(c.from));
+    if (c.to == T::Object)
+      descriptor.setObject(nullptr, c.toClass);
+    else
+      descriptor.resetType(ZamValueType(c.to));
+    EXPECT_EQ(ZamValueConverts(value, descriptor), c.converts);
+  }
 }
 
 }  // namespace
