@@ -19,6 +19,7 @@
 #include "zamvistra/gadgets/ZamToolTip.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,12 @@ struct StationStep {
   }
   // Types a text in a field, as the keyboard does, without validating it.
   void type(const char* name, const char* text) { field(name)->setLabel(text, false); }
+  // Keys pressed in a field emptied first, one character each.
+  void typeKeys(const char* name, const char* text) {
+    field(name)->setLabel("", false);
+    panel->setFocus(box(name));
+    for (const char* c = text; *c != '\0'; ++c) GuiDisplay::key(panel, std::uint16_t(static_cast<unsigned char>(*c)));
+  }
   void select(const char* selector, int index) {
     auto* set = dynamic_cast<ZamSelector*>(panel->getObject(selector));
     set->setSelected(set->getObjects()[std::size_t(index)]);
@@ -214,6 +221,64 @@ TEST(EditStationERTest, TypedPositionsAreCheckedInTheirUnitAndSigned) {
     EXPECT_NEAR(link.transmitter().station().latitude(), row.storedLatitude, kTolerance);
     EXPECT_NEAR(link.transmitter().station().longitude(), row.storedLongitude, kTolerance);
     EXPECT_TRUE(link.transmitter().station().name().empty());
+  }
+}
+
+// What a user types, decimal commas included, is taken as the value meant or refused
+// with the field's message: never another number ("2,5" read as 25).
+TEST(EditStationERTest, TypedDecimalCommasAreTheValueMeantOrRefusedWithTheFieldsMessage) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    double stored;
+    const char* message;  // none: accepted
+  };
+  const Case cases[] = {
+      {"Latitude", "36,75", 36.75, nullptr},
+      {"Latitude", "47,30", 47.3, nullptr},
+      {"Latitude", "91,5", 0, "La latitude doit \xEAtre comprise entre 0.00 et 90.00"},
+      {"Longitude", "2,5", 2.5, nullptr},
+      {"Elev", "5,5", 5.5, nullptr},
+      {"OrientAntAngle", "12,5", 12.5, nullptr},
+      {"Puiss", "2,5", 2.5, nullptr},
+      {"Cond", "0,01", 0.01, nullptr},
+      {"Perm", "4,5", 0, "La permittivit\xE9 doit \xEAtre un entier compris entre 3 et 80 dB"},
+      {"Perm", "15", 15, nullptr},
+      {"Gain", "2,5", 0, "Le gain doit \xEAtre un entier compris entre -10 et 10 dB"},
+      {"Gain", "-3", -3, nullptr},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    const bool gain = std::string(row.field) == "Gain";
+    if (gain)
+      link.transmitter().setConstantGain(1);
+    else
+      catalogueAntenna(link.transmitter(), 1);
+    StationStep s(d, &link, kTransmitter);
+    s.typeKeys(row.field, row.typed);
+    std::string shown;
+    if (row.message != nullptr) GuiDisplay::answerMessage(shown);
+    const int result = s.panel->apply();
+    if (row.message != nullptr) {
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(shown, row.message);
+      continue;
+    }
+    ASSERT_EQ(result, 0);
+    const LinkStation& end = link.transmitter();
+    const std::map<std::string, double> stored = {
+        {"Latitude", end.station().latitude()},
+        {"Longitude", end.station().longitude()},
+        {"Elev", end.minElevation()},
+        {"OrientAntAngle", end.alpha()},
+        {"Puiss", end.power()},
+        {"Cond", end.conductivity()},
+        {"Perm", end.permittivity()},
+        {"Gain", end.gain()},
+    };
+    EXPECT_NEAR(stored.at(row.field), row.stored, kTolerance);
   }
 }
 

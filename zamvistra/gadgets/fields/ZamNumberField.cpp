@@ -221,13 +221,36 @@ bool ZamNumberField::isAcceptableText(const char* text) const {
   return true;
 }
 
+// A point or a comma that the field does not take as its own decimal point (an integer
+// field has none) or as its thousands separator: the decimal mark of the user's habit or
+// keypad.
+bool ZamNumberField::isStrayDecimalMark(char c) const {
+  if (c != '.' && c != ',') return false;
+  if (c == thousandSeparator_ && hasMode(kShowThousand)) return false;
+  return !isFloatMode() || c != decimalPoint_;
+}
+
+// Dropping a decimal mark would make another number of what the user typed ("2,5" read
+// as 25): in floating mode the other mark stands for the field's decimal point; in
+// integer mode it stays in the text, which then reads as no integer, so that the
+// field's check refuses it with its message instead of taking 25. The rest of an integer
+// field's text must still be a number being typed.
+bool ZamNumberField::acceptsTyped(char& c, std::string& candidate, std::size_t at) const {
+  if (isFloatMode() && isStrayDecimalMark(c)) c = decimalPoint_;
+  candidate.insert(at, 1, c);
+  if (isAcceptableText(candidate.c_str())) return true;
+  if (isFloatMode()) return false;
+  std::string rest = candidate;
+  rest.erase(std::remove_if(rest.begin(), rest.end(), [this](char d) { return isStrayDecimalMark(d); }), rest.end());
+  return rest.size() != candidate.size() && isAcceptableText(rest.c_str());
+}
+
 const char* ZamNumberField::insertChar(char c) {
   deleteSelection();
   if (getMaxChar() >= 0 && getLength() >= getMaxChar()) return getLabel();
   int at = getCursorPosition() < 0 ? getLength() : getCursorPosition();
   std::string candidate = getLabel();
-  candidate.insert(std::size_t(at), 1, c);
-  if (!isAcceptableText(candidate.c_str())) {
+  if (!acceptsTyped(c, candidate, std::size_t(at))) {
     ZamBell();
     return getLabel();
   }

@@ -3,7 +3,9 @@
 // thousands separator and a precision, typed characters that cannot belong
 // to a number are refused, and Return parses the text, checks the bounds and
 // either reformats it and validates or rings the bell. The value lives only
-// in the text.
+// in the text. A point or a comma typed where the field's decimal point is the
+// other one is never dropped: it is the decimal point in floating mode, and it
+// stays in an integer field's text, which its check then refuses.
 #pragma once
 
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -76,6 +78,10 @@ class ZamNumberField : public ZamTextField {
   // Parses the current value and sets it again after a change of format.
   void reformat(std::uint32_t bit, bool on);
   void switchMode(bool floatMode);
+  bool isStrayDecimalMark(char c) const;
+  // Whether the typed character goes into the text at `at` of candidate (the label), as
+  // it is or as the field's decimal point (c then changed); candidate receives it.
+  bool acceptsTyped(char& c, std::string& candidate, std::size_t at) const;
   template <typename Change>
   void keepingValue(Change change);
 

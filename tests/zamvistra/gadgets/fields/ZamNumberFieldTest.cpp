@@ -164,6 +164,45 @@ TEST(ZamNumberFieldTest, TypingRefusesWithTheBellAndCommasAreThePointWhenBothAre
   EXPECT_DOUBLE_EQ(field->getFloatValue(error), 3.5);
 }
 
+// A decimal mark typed in the other form than the field's is never dropped: a floating
+// field takes it as its decimal point, an integer field keeps it, and its text then reads
+// as no integer instead of another number ("2,5" as 25).
+TEST(ZamNumberFieldTest, ADecimalMarkOfTheOtherFormIsNeverDropped) {
+  struct Case {
+    const char* typed;
+    bool floatMode;
+    char point;
+    bool thousand;  // separator ','
+    const char* text;
+    bool error;
+    double value;
+  };
+  const Case cases[] = {
+      {"2,5", true, '.', false, "2.5", false, 2.5},      {"47,30", true, '.', false, "47.30", false, 47.3},
+      {",5", true, '.', false, ".5", false, 0.5},        {"2.5", true, '.', false, "2.5", false, 2.5},
+      {"2.5", true, ',', false, "2,5", false, 2.5},      {"2,5", false, '.', false, "2,5", true, 0},
+      {"2.5", false, '.', false, "2.5", true, 0},        {"-1,5", false, '.', false, "-1,5", true, 0},
+      {"25", false, '.', false, "25", false, 25},        {"1,234.5", true, '.', true, "1,234.5", false, 1234.5},
+      {"1,234", false, '.', true, "1,234", false, 1234},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    FieldPanel p;
+    ZamNumberField* field = p.place(new ZamNumberField(p.display.get(), 0, ZamRect{10, 10, 150, 24}, 2));
+    set(*field, "floatMode", c.floatMode);
+    set(*field, "showThousand", c.thousand);
+    setText(*field, "decimalPoint", std::string(1, c.point).c_str());
+    setPrecision(*field, 2);
+    field->setLabel("");
+    p.typeText(c.typed);
+    EXPECT_STREQ(field->getLabel(), c.text);
+    bool error = !c.error;
+    const double value = c.floatMode ? field->getFloatValue(error) : field->getIntValue(error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
 TEST(ZamNumberFieldTest, IntegerTextsParseOnlyWhenWholeAndInBounds) {
   struct Case {
     const char* text;
