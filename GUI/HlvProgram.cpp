@@ -1,12 +1,12 @@
 #include "GUI/HlvProgram.h"
 
 #include "GUI/HlvDisplayName.h"
+#include "GUI/HlvLocale.h"
 #include "GUI/Testapp.h"
 #include "model/ToolkitHooks.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
-#include "zamvistra/display/messages/ZamSetLanguage.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 
 #include <cstdio>
@@ -37,7 +37,7 @@ int hlvMain(int argc, char** argv) {
     std::fprintf(stderr, "hlv: cannot open the display \"%s\"\n", display.c_str());
     return -1;
   }
-  ZamSetLanguage();
+  setHlvLocale();
   ZamGadgetModuleInit();
   installToolkitHooks();
   Testapp application(argc, argv);

@@ -65,26 +65,33 @@ function(hlv_directories out dir)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# hlv_add_test_shards(program tests_per_shard [property value]...): the program's tests join
-# CTest dealt into shards of at most tests_per_shard tests, each shard one process, with the
-# CTest properties given (see cmake/ListTestShards.cmake). The shards are listed each time the
-# program is linked, so a test added to it joins them.
+# hlv_add_test_shards(program tests_per_shard [PREFIX name] [LOCALE locale] [property value]...):
+# the program's tests join CTest dealt into shards of at most tests_per_shard tests, each shard
+# one process, with the CTest properties given (see cmake/ListTestShards.cmake). The entries
+# are named after PREFIX (the program's name by default); with a LOCALE they run with LANG and
+# LC_ALL naming it. The shards are listed each time the program is linked, so a test added to
+# it joins them.
 function(hlv_add_test_shards name per_shard)
-  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake")
-  string(REPLACE ";" "|" properties "${ARGN}")
+  cmake_parse_arguments(PARSE_ARGV 2 shard "" "PREFIX;LOCALE" "")
+  set(prefix "${name}")
+  if(shard_PREFIX)
+    set(prefix "${shard_PREFIX}")
+  endif()
+  set(shards "${CMAKE_CURRENT_BINARY_DIR}/${prefix}_shards.cmake")
+  string(REPLACE ";" "|" properties "${shard_UNPARSED_ARGUMENTS}")
   add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${name}"
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${name}>" "-DPREFIX=${prefix}"
             "-DTESTS_PER_SHARD=${per_shard}" "-DOUTPUT=${shards}" "-DPROPERTIES=${properties}"
-            -P "${CMAKE_SOURCE_DIR}/cmake/ListTestShards.cmake"
+            "-DLOCALE=${shard_LOCALE}" -P "${CMAKE_SOURCE_DIR}/cmake/ListTestShards.cmake"
     BYPRODUCTS "${shards}"
     VERBATIM)
   # A program not built yet shows as one failing test instead of silently missing.
-  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${prefix}_include.cmake")
   file(WRITE "${include}"
        "if(EXISTS [==[${shards}]==])\n"
        "  include([==[${shards}]==])\n"
        "else()\n"
-       "  add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])\n"
+       "  add_test([==[${prefix}_NOT_BUILT]==] [==[${prefix}_NOT_BUILT]==])\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()

@@ -10,8 +10,9 @@
 # With one test per shard each test is an entry of its own, named after it
 # (<name>.Suite.Test) and run through a filter: CTest runs them side by side and names the one
 # that failed. PROPERTIES adds CTest properties to every entry, its items separated by "|".
+# With LOCALE set (fr_FR.UTF-8), every entry runs with LANG and LC_ALL naming it.
 #   cmake -DPROGRAM=<test program> -DPREFIX=<name> -DTESTS_PER_SHARD=<n> -DOUTPUT=<file>
-#         [-DPROPERTIES=<property>|<value>|...] -P ListTestShards.cmake
+#         [-DPROPERTIES=<property>|<value>|...] [-DLOCALE=<locale>] -P ListTestShards.cmake
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -38,12 +39,19 @@ if(NOT TESTS_PER_SHARD GREATER 0)
   message(FATAL_ERROR "TESTS_PER_SHARD must be a positive number, not \"${TESTS_PER_SHARD}\"")
 endif()
 string(REPLACE "|" " " extra "${PROPERTIES}")
+set(locale_environment "")
+if(LOCALE)
+  set(locale_environment "LANG=${LOCALE};LC_ALL=${LOCALE}")
+endif()
 set(text "")
 if(TESTS_PER_SHARD EQUAL 1)
   foreach(test IN LISTS names)
     set(name "${PREFIX}.${test}")
     string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${test}]==])\n"
                        "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ${extra})\n")
+    if(LOCALE)
+      string(APPEND text "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT [==[${locale_environment}]==])\n")
+    endif()
   endforeach()
   file(WRITE "${OUTPUT}" "${text}")
   return()
@@ -53,8 +61,12 @@ math(EXPR last "${shards} - 1")
 foreach(index RANGE ${last})
   math(EXPR number "${index} + 1")
   set(name "${PREFIX}.${number}of${shards}")
+  set(environment "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  if(LOCALE)
+    string(APPEND environment ";${locale_environment}")
+  endif()
   string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==])\n"
                      "set_tests_properties([==[${name}]==] PROPERTIES SKIP_RETURN_CODE 77 ${extra} ENVIRONMENT "
-                     "[==[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}]==])\n")
+                     "[==[${environment}]==])\n")
 endforeach()
 file(WRITE "${OUTPUT}" "${text}")

@@ -1,15 +1,17 @@
 #include "GUI/common/AngleField.h"
 
 #include "GUI/common/FieldCheck.h"
-#include "GUI/common/MessageText.h"
 #include "GUI/common/StepFields.h"
 #include "model/Geodesy.h"
+#include "model/NumberText.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 const AngleField kLatitudeField = {"Latitude", "LatRef", "La latitude doit \xEAtre comprise entre %.2f et %.2f",
                                    "La latitude doit \xEAtre exprim\xE9"
@@ -46,8 +48,11 @@ double readAngle(ZamGadgetContainer* panel, const AngleField& field, int unit, b
 
 void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value) {
   if (ZamNumberField* number = spinField(panel, field.spinBox)) {
-    // Two decimals always: in degrees and minutes they are the minutes.
-    number->setLabel(formatMessage("%.2f", std::fabs(value)).c_str(), false);
+    // Two decimals always (in degrees and minutes they are the minutes), with the field's
+    // own decimal point, so that the field reads back what it shows in any locale.
+    std::string text = formatDouble(std::fabs(value), 2, 0);
+    std::replace(text.begin(), text.end(), '.', number->getDecimalPoint());
+    number->setLabel(text.c_str(), false);
     panel->reDrawObject(spinBox(panel, field.spinBox));
   }
   if (ZamSelector* sides = sidesOf(panel, field)) {

@@ -1,5 +1,6 @@
 #include "GUI/HlvDisplayName.h"
 #include "GUI/HlvProgram.h"
+#include "GUI/ScopedVariable.h"
 #include "model/HelpLauncher.h"
 #include "model/ToolkitHooks.h"
 #include "zamvistra/display/MessageBoxRecorder.h"
@@ -9,32 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-namespace {
-
-// Sets or clears an environment variable for the length of a test.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (previous_)
-      setenv(name_, previous_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
-
-}  // namespace
 
 TEST(HlvProgramTest, TheProgramsOwnDisplayNameComesBeforeTheDesktops) {
   struct Case {

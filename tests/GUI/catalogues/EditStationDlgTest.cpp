@@ -5,6 +5,7 @@
 #include "GUI/CatalogueEditorFixture.h"
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/ProgramLocale.h"
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/common/Matrix.h"
 #include "model/StationList.h"
@@ -323,6 +324,43 @@ TEST_F(EditStationDlgTest, ASaveWhoseDirectoryIsGoneShowsTheCodeAndTheReason) {
   e->onApply(nullptr);
   EXPECT_NE(error.message.find("(code 45 - " + std::to_string(ENOTDIR) + ")"), std::string::npos) << error.message;
   EXPECT_EQ(e->rowCount(), 3);
+}
+
+// A French user's editor shows its values as its fields read them back, in either unit,
+// so that "Modifier" and OK take what it shows; a refusal quotes its bounds the same way.
+TEST_F(EditStationDlgTest, InTheFrenchLocaleTheEditorTakesBackWhatItShows) {
+  ScopedProgramLocale french(kFrenchLocale);
+  ASSERT_TRUE(french.taken()) << kFrenchLocale << " is missing (the build generates it)";
+  const struct {
+    int unit;
+    const char *latitude, *longitude;
+  } cases[] = {{0, "36.75", "10.25"}, {1, "36.45", "10.15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unit);
+    load({{"Tunis", "Tunisie", 36.75, 10.25}});
+    auto e = open(c.unit);
+    EXPECT_EQ(text(e.get(), "Latitude"), c.latitude);
+    EXPECT_EQ(text(e.get(), "Longitude"), c.longitude);
+    EXPECT_EQ(shown(*e)[1], std::string("Tunis|Tunisie|") + c.latitude + " Nord |" + c.longitude + "   Est |");
+    // No dialog: one would fail the test, none being answered.
+    e->onModify(nullptr);
+    EXPECT_EQ(shown(*e).size(), 2u);
+    type(e.get(), "Latitude", "95");
+    Shown error;
+    answer(error);
+    e->onAdd(nullptr);
+    EXPECT_EQ(error.message, "La latitude doit \xEAtre comprise entre 0.00 et 90.00");
+    type(e.get(), "Latitude", c.latitude);
+    e->onApply(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    StationList back;
+    int count = 0;
+    ASSERT_EQ(back.load(file, count), 0);
+    const StationListNode* saved = back.find(makeSortKey(StationListNode("Tunis", "Tunisie", 0, 0, 0), " "));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->latitude(), 36.75f);
+    EXPECT_EQ(saved->longitude(), 10.25f);
+  }
 }
 
 // What the sheet showed is what the model reads back from the saved file, in either unit.
