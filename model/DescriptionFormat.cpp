@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,35 @@ Conversion parseConversion(const std::string& text, size_t start) {
   return c;
 }
 
+bool hasFlag(const Conversion& c, char flag) { return c.flags.find(flag) != std::string::npos; }
+
+// A real printed under the process's locale, without its width, as the "C" locale prints
+// it: the locale's decimal separator (of one byte or more) becomes the point; then the
+// width as printf gives it. A description is a name kept in the catalogues and sent to
+// the kernel: it must not change with the user's locale.
+std::string withPoint(std::string text, const Conversion& c) {
+  const char* separator = std::localeconv()->decimal_point;
+  if (separator != nullptr && separator[0] != '\0' && std::strcmp(separator, ".") != 0) {
+    const size_t at = text.find(separator);
+    if (at != std::string::npos) {
+      text.replace(at, std::strlen(separator), ".");
+    }
+  }
+  if (c.width < 0 || text.size() >= static_cast<size_t>(c.width)) {
+    return text;
+  }
+  const size_t room = static_cast<size_t>(c.width) - text.size();
+  const size_t sign = !text.empty() && std::strchr("+- ", text[0]) != nullptr ? 1 : 0;
+  if (hasFlag(c, '-')) {
+    text.append(room, ' ');
+  } else if (hasFlag(c, '0') && sign < text.size() && std::isdigit(static_cast<unsigned char>(text[sign])) != 0) {
+    text.insert(sign, room, '0');
+  } else {
+    text.insert(0, room, ' ');
+  }
+  return text;
+}
+
 // The value printed under a format built here from checked parts only.
 std::string printValue(const Conversion& c, char letter, double value, bool asInteger) {
   std::string format = "%";
@@ -59,7 +89,7 @@ std::string printValue(const Conversion& c, char letter, double value, bool asIn
       format += flag;
     }
   }
-  if (c.width >= 0) {
+  if (c.width >= 0 && asInteger) {
     format += std::to_string(c.width);
   }
   if (c.precision >= 0 && !asInteger) {
@@ -71,11 +101,11 @@ std::string printValue(const Conversion& c, char letter, double value, bool asIn
     const double truncated = std::trunc(value);
     const long long whole = std::fabs(truncated) < 1e18 ? static_cast<long long>(truncated) : 0;
     std::snprintf(text, sizeof text, format.c_str(), whole);
-  } else {
-    format += letter;
-    std::snprintf(text, sizeof text, format.c_str(), value);
+    return text;
   }
-  return text;
+  format += letter;
+  std::snprintf(text, sizeof text, format.c_str(), value);
+  return withPoint(text, c);
 }
 
 std::string convert(const Conversion& c, std::optional<double> value) {

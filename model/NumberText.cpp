@@ -1,9 +1,8 @@
 #include "model/NumberText.h"
 
 #include <algorithm>
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -35,17 +34,12 @@ std::string formatDouble(double value, int decimals, int width) {
   if (decimals < 0 || decimals > 12) {
     decimals = 13;
   }
+  // to_chars writes as printf does in the "C" locale, and never reads the process's
+  // locale: the kernel's texts hold a point whatever the user's locale says.
   char text[400];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  // snprintf follows the C locale, which the program may have changed.
-  const char* point = std::localeconv()->decimal_point;
-  if (point != nullptr && point[0] != '\0' && point[0] != '.') {
-    char* found = std::strchr(text, point[0]);
-    if (found != nullptr) {
-      *found = '.';
-    }
-  }
-  std::string result(text);
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  std::string result(text, written.ec == std::errc() ? written.ptr : text);
   // At most 14 blanks: a width read from a catalogue must not decide how much we allocate.
   constexpr int kMaxBlanks = 14;
   if (width > static_cast<int>(result.size())) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 std::optional<double> slots(int slot) {
@@ -47,6 +50,28 @@ TEST(DescriptionFormatTest, KnowsOnlyItsOwnConversions) {
     SCOPED_TRACE(c.templateText);
     EXPECT_EQ(formatDescription(c.templateText, slots), c.expected);
   }
+}
+
+// A description names an antenna in the catalogues and in the kernel's input: its reals
+// are written with a point, and their widths as printf gives them, in any locale.
+TEST(DescriptionFormatTest, RealsTakeAPointWhateverTheLocale) {
+  const Case cases[] = {
+      {"h=%.1f m", "h=12.8 m"}, {"%7.2f|", "  12.75|"}, {"%-7.1f|", "12.8   |"}, {"%07.1f|", "00012.8|"},
+      {"%+08.2f", "+0012.75"},  {"% 7.1f", "   12.8"},  {"%e", "1.275000e+01"},  {"%10.3G|", "      12.8|"},
+  };
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    if (std::setlocale(LC_NUMERIC, locale) == nullptr) {
+      ADD_FAILURE() << "the locale " << locale << " is missing (the build generates it)";
+      continue;
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.templateText);
+      EXPECT_EQ(formatDescription(c.templateText, slots), c.expected);
+    }
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(DescriptionFormatTest, CutsLongDescriptions) {

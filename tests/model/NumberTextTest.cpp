@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 struct FormatCase {
@@ -29,6 +32,17 @@ TEST(NumberTextTest, FormatsFixedColumns) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(formatDouble(c.value, c.decimals, c.width), c.expected);
   }
+}
+
+// The kernel's input holds a point whatever the user's locale writes.
+TEST(NumberTextTest, FormatsWithAPointInAFrenchLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr) << "the build generates fr_FR.UTF-8";
+  for (const FormatCase& c : kFormatCases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(formatDouble(c.value, c.decimals, c.width), c.expected);
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 // The width can come from a catalogue file: at most 14 blanks are put before the text.
