@@ -135,8 +135,16 @@ void EditStationER::buildLists() {
   const ZamCallbackFunction edited = [](ZamGraphic* g, ZamWord data) {
     callPanel(g, data, &EditStationER::onPositionEdited);
   };
-  // The field's own callback runs when the typed value is validated.
-  for (const char* name : {"Latitude", "Longitude"}) onSpinChange(this, name, edited, ZamToWord(this));
+  // The field's own callback runs when the typed value is validated; its change callback
+  // at each key.
+  const ZamCallbackFunction typed = [](ZamGraphic* g, ZamWord data) {
+    callPanel(g, data, &EditStationER::onPositionTyped);
+  };
+  for (const char* name : {"Latitude", "Longitude"}) {
+    onSpinChange(this, name, edited, ZamToWord(this));
+    if (ZamNumberField* field = spinField(this, name))
+      field->addCallback(ZamGraphicSymbols::get().secondaryCallback, typed, ZamToWord(this));
+  }
 }
 
 void EditStationER::removeAntennaGadgets() {
@@ -275,6 +283,12 @@ void EditStationER::onPositionEdited() {
   if (auto* list = object<ComboBox>(this, "StationName")) list->setLabel("", true);
 }
 
+void EditStationER::onPositionTyped() {
+  if (filling_) return;
+  double latitude = 0.0, longitude = 0.0;
+  if (!typedPosition(latitude, longitude) || shownStation(latitude, longitude) == nullptr) onPositionEdited();
+}
+
 void EditStationER::onStationChosen() {
   const int index = selectedStation();
   if (index >= 0) showStation(stations_[std::size_t(index)]);
@@ -324,7 +338,16 @@ void EditStationER::onChooseAnt(ZamGraphic*) {
   antenna.setName(chosen.name());
   antenna.setOmni(chosen.omni());
   station.setAntenna(antenna);
-  setGroundShown((chosen.category() & 1) != 0);
+  const bool itu = (chosen.category() & 1) != 0;
+  // The ground comes back as the step shows it for an ITU-R antenna (never an empty type
+  // box); held already, it keeps what the user set.
+  if (itu && !groundShown_) {
+    setGroundShown(true);
+    filling_ = true;
+    showGround();
+    filling_ = false;
+  }
+  if (!itu) setGroundShown(false);
   const bool omni = chosen.omni() != 0;
   setMessage(this, "OrientAntLabel", omni ? "Omnidirectionnelle" : kOrientationLabel);
   setOrientationSensitive(!omni);

@@ -39,6 +39,9 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // A typed position is no catalogue station any more.
   virtual void onPositionEdited();
   virtual void onGroundTypeChosen();
+  // Each change of a position's text: once the position typed no longer lies within a
+  // hundredth of the station the list shows, it is no catalogue station any more.
+  void onPositionTyped();
 
   // The readers of the checked fields. With report set a refused value shows its
   // dialog; positions come signed in the entry unit (-360 when refused), the others
@@ -71,6 +74,11 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   double readAngle(const char* name, const char* sides, const char* rangeMessage, const char* minutesMessage,
                    bool report, bool& error);
   int readStation();
+  // The station the list shows that the position, signed in the entry unit, still is: the
+  // chosen catalogue entry or, while the list shows its name, the link's own; none else.
+  const StationListNode* shownStation(double latitude, double longitude) const;
+  // The position as typed, signed, without a dialog; false when a field holds no value.
+  bool typedPosition(double& latitude, double& longitude);
   int applyAntenna();
   int selectedStation() const;
   int selectedIndex(const char* listName) const;

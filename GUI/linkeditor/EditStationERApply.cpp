@@ -107,6 +107,36 @@ int EditStationER::readGain(bool report, bool& error) {
   return error ? -1 : value;
 }
 
+const StationListNode* EditStationER::shownStation(double latitude, double longitude) const {
+  const int unit = coordinateUnit();
+  const int chosen = selectedStation();
+  if (chosen >= 0) {
+    const StationListNode& entry = stations_[std::size_t(chosen)];
+    const bool same = std::fabs(entry.getLatitude(unit) - latitude) < kSameStation &&
+                      std::fabs(entry.getLongitude(unit) - longitude) < kSameStation;
+    return same ? &entry : nullptr;
+  }
+  const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
+  if (list == nullptr || list->ZamTextField::getLabel()[0] == '\0') return nullptr;
+  const StationListNode& own = end().station();
+  const bool same = std::fabs(own.getLatitude(unit) - latitude) <= kSameStation &&
+                    std::fabs(own.getLongitude(unit) - longitude) <= kSameStation;
+  return same ? &own : nullptr;
+}
+
+bool EditStationER::typedPosition(double& latitude, double& longitude) {
+  bool error = true;
+  ZamNumberField* field = spinField(this, "Latitude");
+  latitude = field != nullptr ? field->getFloatValue(error) : 0.0;
+  if (error) return false;
+  field = spinField(this, "Longitude");
+  longitude = field != nullptr ? field->getFloatValue(error) : 0.0;
+  if (error) return false;
+  if (choiceOf("LatRef") == 1) latitude = -latitude;
+  if (choiceOf("LongRef") == 1) longitude = -longitude;
+  return true;
+}
+
 // The typed position names the station chosen in the list, the link's own station
 // when the list still shows it, or else a bare position.
 int EditStationER::readStation() {
@@ -115,25 +145,12 @@ int EditStationER::readStation() {
   if (error) return -1;
   const double longitude = readLongitude(true, error);
   if (error) return -1;
-  const int unit = coordinateUnit();
   LinkStation& station = end();
-  const int chosen = selectedStation();
-  const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
-  const bool listShowsText = list != nullptr && list->ZamTextField::getLabel()[0] != '\0';
-  if (chosen < 0) {
-    const StationListNode& own = station.station();
-    if (listShowsText && std::fabs(own.getLatitude(unit) - latitude) <= kSameStation &&
-        std::fabs(own.getLongitude(unit) - longitude) <= kSameStation)
-      return 0;
-  } else {
-    const StationListNode& entry = stations_[std::size_t(chosen)];
-    if (std::fabs(entry.getLatitude(unit) - latitude) < kSameStation &&
-        std::fabs(entry.getLongitude(unit) - longitude) < kSameStation) {
-      station.setStation(entry);
-      return 0;
-    }
-  }
-  station.setStation(StationListNode(AppString(), AppString(), latitude, longitude, unit));
+  const StationListNode* named = shownStation(latitude, longitude);
+  if (named == nullptr)
+    station.setStation(StationListNode(AppString(), AppString(), latitude, longitude, coordinateUnit()));
+  else if (named != &station.station())
+    station.setStation(*named);
   return 0;
 }
 

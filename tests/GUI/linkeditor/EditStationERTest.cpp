@@ -282,6 +282,34 @@ TEST(EditStationERTest, TypedDecimalCommasAreTheValueMeantOrRefusedWithTheFields
   }
 }
 
+// Typing a position away from the station chosen empties the list at once: the step no
+// longer shows a station whose position it does not hold. Within a hundredth (the
+// shown value retyped) the station stays.
+TEST(EditStationERTest, TypingAPositionAwayFromTheChosenStationEmptiesTheList) {
+  GuiDisplay d;
+  Link link;
+  StationStep s(d, &link, kReceiver);
+  const std::string key = keyAt(1);
+  s.list("StationName")->choose(key.c_str());
+  const double latitude = std::fabs(catalogueStation(key.c_str()).getLatitude(0));
+  s.type("Latitude", std::to_string(latitude + 0.005).c_str());
+  EXPECT_EQ(s.listText("StationName"), key);
+  s.typeKeys("Latitude", "1");
+  EXPECT_EQ(s.listText("StationName"), "");
+  // The same for the longitude, and for the link's own station the list shows.
+  s.list("StationName")->choose(key.c_str());
+  s.typeKeys("Longitude", "179,5");
+  EXPECT_EQ(s.listText("StationName"), "");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_TRUE(link.receiver().station().name().empty());
+  EXPECT_NEAR(link.receiver().station().longitude(), 179.5, kTolerance);
+  link.receiver().setStation(catalogueStation(key.c_str()));
+  StationStep again(d, &link, kReceiver);
+  EXPECT_EQ(again.listText("StationName"), key);
+  again.typeKeys("Latitude", "0");
+  EXPECT_EQ(again.listText("StationName"), "");
+}
+
 // A station chosen in the catalogue stays itself while the position typed lies within
 // a hundredth of its own; further away it is a bare position.
 TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
@@ -547,6 +575,57 @@ TEST(EditStationERTest, AnAntennaChosenInTheCataloguesIsTakenAtOnce) {
   EXPECT_EQ(chooser.titles, std::vector<std::string>(3,
                                                      "S\xE9lectionnez une antenne de r\xE9"
                                                      "ception"));
+}
+
+// An ITU-R antenna chosen in the catalogues brings the ground with it as the step shows
+// it for such an antenna: the link's ground type, or "Autres" with the end's own
+// conductivity and permittivity; never an empty type box. Another ITU-R antenna keeps
+// what the user set.
+TEST(EditStationERTest, AnItuAntennaChosenShowsItsGroundTypeAtOnce) {
+  StationStep::prepare(0);
+  const GroundType known = *groundTypeTable().types().begin()->second;
+  struct Case {
+    const char* what;
+    std::string groundType;  // the link's
+    std::string shown;
+    double conductivity;
+    int permittivity;
+  };
+  const Case cases[] = {
+      {"no ground type", "", "Autres", 0.02, 12},
+      {"a known ground type", known.name().c_str(), known.name().c_str(), known.conductivity(), known.permittivity()},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.what);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    link.transmitter().setConstantGain(0);
+    link.transmitter().setGroundTypeName(AppString(row.groundType.c_str()));
+    link.transmitter().setConductivity(0.02f);
+    link.transmitter().setPermittivity(12);
+    StationStep s(d, &link, kTransmitter);
+    s.window.show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    ScriptedChooser chooser;
+    chooser.answer = std::make_unique<Antenna>(1, "Dip\xF4le", "Horizontal", 0);
+    setAntennaChooser(&chooser);
+    s.panel->onChooseAnt(nullptr);
+    ASSERT_NE(s.list("GroundType"), nullptr);
+    EXPECT_EQ(s.listText("GroundType"), row.shown);
+    EXPECT_NEAR(s.value("Cond"), row.conductivity, 1e-6);
+    EXPECT_EQ(s.intValue("Perm"), row.permittivity);
+    ZamRect box;
+    s.list("GroundType")->boundingBox(box, s.panel->getTransformer());
+    EXPECT_TRUE(drawn::upToDate(s.panel, box));
+    EXPECT_EQ(drawn::blankTexts(s.panel), std::vector<std::string>{});
+    // Another ITU-R antenna: the ground as the user left it.
+    s.type("Perm", "30");
+    chooser.answer = std::make_unique<Antenna>(1, "Fouet", "Vertical 10 m", 1);
+    s.panel->onChooseAnt(nullptr);
+    setAntennaChooser(nullptr);
+    EXPECT_EQ(s.intValue("Perm"), 30);
+  }
 }
 
 // The same through the pointer, as a user picks it: the list opened by a click on the
