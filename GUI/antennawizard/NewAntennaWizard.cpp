@@ -182,11 +182,15 @@ void NewAntennaWizard::showDatabaseError(int code) {
 void NewAntennaWizard::onTerminate(ZamGraphic*) {
   if (checkStep() != 0 || antenna_ == nullptr) return;
   if (antenna_->type().empty()) {
-    showError("Le type doit \xEAtre specifi\xE9");
+    showError(
+        "Le type doit \xEAtre sp\xE9"
+        "cifi\xE9");
     return;
   }
   if (antenna_->name().empty()) {
-    showError("Le nom doit \xEAtre specifi\xE9");
+    showError(
+        "Le nom doit \xEAtre sp\xE9"
+        "cifi\xE9");
     return;
   }
   if (save() == 0) Wizard::apply();

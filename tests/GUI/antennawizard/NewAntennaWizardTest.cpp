@@ -216,9 +216,15 @@ TEST(NewAntennaWizardTest, AnEmptyTypeIsReportedBeforeAnEmptyName) {
   ASSERT_NE(nullptr, w.names());
   const struct {
     const char *type, *name, *message;
-  } steps[] = {{"", "", "Le type doit \xEAtre specifi\xE9"},
-               {"", "m1", "Le type doit \xEAtre specifi\xE9"},
-               {"Maker", "", "Le nom doit \xEAtre specifi\xE9"}};
+  } steps[] = {{"", "",
+                "Le type doit \xEAtre sp\xE9"
+                "cifi\xE9"},
+               {"", "m1",
+                "Le type doit \xEAtre sp\xE9"
+                "cifi\xE9"},
+               {"Maker", "",
+                "Le nom doit \xEAtre sp\xE9"
+                "cifi\xE9"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.message);
     r.name(step.type, step.name);
