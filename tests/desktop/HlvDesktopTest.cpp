@@ -60,6 +60,9 @@ const plat::Point kStationList{493, 52};
 // The start of the text in the station box, left of its arrow.
 const plat::Point kStationText{82, 45};
 const plat::Point kGainField{228, 252};
+const plat::Point kPowerField{276, 277};
+// The link editor's "Annuler".
+const plat::Point kEditorCancel{307, 317};
 const plat::Point kGroundWave{140, 133};
 const plat::Point kPermittivityField{320, 221};
 const plat::Point kMinimumFrequency{412, 118};
@@ -121,6 +124,7 @@ const plat::Point kStationCountry{389, 217};
 const plat::Point kStationLatitude{100, 243};
 const plat::Point kStationLongitude{100, 269};
 const plat::Point kStationAdd{431, 243};
+const plat::Point kStationModify{431, 269};
 const plat::Point kStationOk{367, 329};
 // ... and a point of its "Edition" frame above the fields, where the sheet of a larger
 // editor shows white rows.
@@ -932,6 +936,71 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   ASSERT_TRUE(moved("Editeur d'antennes", 40, 30));
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Editeur d'antennes")) << "Escape left the antenna editor";
+  quitCleanly();
+}
+
+// A French user, in a French locale: the station editor takes back the values it shows
+// ("Modifier" on the first station), and decimal commas typed in it and in the link
+// editor's station steps are the values meant, never refused nor read as another number.
+TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
+  useOwnCatalogues();
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
+                             {"LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"});
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const auto noError = [&](const char* what) {
+    if (XDesktop::waitFor([&] { return desktop().findWindow("Erreur de saisie").has_value(); }, 2000)) {
+      shot("french-" + std::string(what) + "-refused");
+      return ::testing::AssertionFailure() << what << " was refused";
+    }
+    return ::testing::AssertionSuccess();
+  };
+
+  const std::string stationsTitle = "Editeur de stations";
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry));
+  std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "the stations entry opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs));
+  shot("french-1-stations");
+  clickIn(*editor, kStationModify);
+  ASSERT_TRUE(noError("the first station as shown"));
+  typeInto(*editor, kStationName, "Abidjan");
+  typeInto(*editor, kStationCountry, "Ivoire");
+  typeInto(*editor, kStationLatitude, "36,75");
+  typeInto(*editor, kStationLongitude, "2,5");
+  shot("french-2-commas");
+  clickIn(*editor, kStationAdd);
+  ASSERT_TRUE(noError("36,75 and 2,5"));
+  clickIn(*editor, kStationOk);
+  ASSERT_TRUE(noError("OK")) << "OK refused the fields";
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "OK left the editor; shown:" << shownTitles();
+  // The station's record: its country, then its latitude and longitude as big-endian
+  // floats, 36.75 and 2.5.
+  const std::string record("Ivoire\0B\x13\0\0@ \0\0", 14);
+  EXPECT_NE(fileText(directory_ / "data" / "station").find(record), std::string::npos)
+      << "the station file does not hold Abidjan at 36.75, 2.5";
+
+  // The link editor: the transmitter's latitude and power, the receiver's latitude.
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  desktop().key(XK_n, {XK_Control_L});
+  editor = waitForWindow(editorStep(1));
+  ASSERT_TRUE(editor) << "Ctrl+N opened no link editor; shown:" << shownTitles();
+  clickIn(*editor, kSnrMethod);
+  ASSERT_TRUE(accepted(1, "the signal-to-noise method"));
+  ASSERT_TRUE(accepted(2, "the period"));
+  editor = desktop().findWindow(editorStep(3));
+  typeInto(*editor, kLatitudeField, "36,75");
+  typeInto(*editor, kPowerField, "2,5");
+  shot("french-3-transmitter");
+  ASSERT_TRUE(accepted(3, "the transmitter at 36,75 with 2,5 kW"));
+  editor = desktop().findWindow(editorStep(4));
+  typeInto(*editor, kLatitudeField, "47,30");
+  ASSERT_TRUE(accepted(4, "the receiver at 47,30"));
+  shot("french-4-name");
+  editor = desktop().findWindow(editorStep(5));
+  clickIn(*editor, kEditorCancel);
+  ASSERT_TRUE(waitUntilGone("Nouvelle liaison")) << "Annuler left the editor; shown:" << shownTitles();
   quitCleanly();
 }
 
