@@ -6,6 +6,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -86,7 +87,7 @@ void showInputError(const ACParams& panel, const char* message) {
 std::string rangeMessage(const RangeField& row, const std::string& typed) {
   char text[kMessageSize];
   if (row.shown == Shown::kValue) {
-    std::snprintf(text, sizeof text, row.message, std::strtod(typed.c_str(), nullptr), row.minimum, row.maximum);
+    std::snprintf(text, sizeof text, row.message, ZamReadTypedNumber(typed.c_str()), row.minimum, row.maximum);
     return text;
   }
   const int bare = std::snprintf(nullptr, 0, row.message, "", row.minimum, row.maximum);

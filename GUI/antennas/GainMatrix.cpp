@@ -9,6 +9,7 @@
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cstdlib>
 
@@ -171,7 +172,7 @@ int GainMatrix::store(MeasuredAntenna* antenna) {
   int a = 0, e = 0;
   if (field != nullptr && gainOf(getEditedColumn(), getEditedRow(), a, e)) {
     const char* typed = field->getLabel();
-    antenna->setGain(freqIndex_, a, e, std::strtof(typed != nullptr ? typed : "", nullptr));
+    antenna->setGain(freqIndex_, a, e, float(ZamReadTypedNumber(typed)));
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -194,13 +195,13 @@ void ParamTable::applyTypedText(UitrAntenna& antenna) {
       p.text = text.c_str();
       break;
     case kValue:
-      p.value = std::strtof(text.c_str(), nullptr);
+      p.value = float(ZamReadTypedNumber(text.c_str()));
       break;
     case kMinimum:
-      p.min = std::strtof(text.c_str(), nullptr);
+      p.min = float(ZamReadTypedNumber(text.c_str()));
       break;
     case kMaximum:
-      p.max = std::strtof(text.c_str(), nullptr);
+      p.max = float(ZamReadTypedNumber(text.c_str()));
       break;
     case kDecimals:
       p.decimals = std::int32_t(std::strtol(text.c_str(), nullptr, 10));

@@ -176,3 +176,19 @@ TEST(GainMatrixTest, StoreWritesEveryGainBackAndAGainStillBeingTyped) {
     t.matrix->cancelEdition();
   }
 }
+
+// A gain typed with a decimal comma is the gain meant, not its whole decibels.
+TEST(GainMatrixTest, AGainStillBeingTypedWithADecimalCommaIsTheOneMeant) {
+  GainTable t;
+  MeasuredAntenna antenna = diagram();
+  t.matrix->setEditable(true);
+  t.matrix->setAntenna(&antenna, 1);
+  std::uint16_t column = 0, row = 0;
+  t.matrix->gainCell(0, 2, column, row);
+  ASSERT_TRUE(t.matrix->editCell(column, row));
+  t.matrix->getTextField()->setLabel("-7,25");
+  MeasuredAntenna target = diagram();
+  EXPECT_EQ(0, t.matrix->store(&target));
+  EXPECT_FLOAT_EQ(-7.25f, target.gain(1, 0, 2));
+  t.matrix->cancelEdition();
+}

@@ -183,6 +183,19 @@ TEST(ParamTableTest, AValueStillBeingTypedIsAppliedWithoutTheCheck) {
   p.table->cancelEdition();
 }
 
+// A value typed with a decimal comma is the value meant.
+TEST(ParamTableTest, AValueStillBeingTypedWithADecimalCommaIsTheOneMeant) {
+  TablePanel p;
+  p.table->setEditable(true);
+  auto a = antenna();
+  p.table->fill(a.get());
+  ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
+  p.table->getTextField()->setLabel("2,5");
+  EXPECT_EQ(p.table->apply(a.get()), 0);
+  EXPECT_EQ(a->param(0).value, 2.5f);
+  p.table->cancelEdition();
+}
+
 // A name begins clear of the relief that frames the header column: the "H" of "Hauteur"
 // shows its left stem, not only its bar ("-lauteur").
 TEST(ParamTableTest, ANameInTheHeaderColumnIsDrawnWhole) {

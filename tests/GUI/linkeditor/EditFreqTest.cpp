@@ -156,6 +156,27 @@ TEST(EditFreqTest, AValueStillBeingTypedCounts) {
   EXPECT_EQ(linkFrequencies(link), (std::vector<float>{6.5f, 9.0f}));
 }
 
+// A frequency typed in its cell with a decimal comma is the frequency meant, not its
+// whole megahertz.
+TEST(EditFreqTest, AFrequencyTypedWithADecimalCommaIsTheOneMeant) {
+  for (const char* typed : {"7,5", "7.5"}) {
+    SCOPED_TRACE(typed);
+    GuiDisplay d;
+    Link link;
+    FreqStep s(d, &link);
+    s.setRows({9.0f, 12.0f});
+    s.panel->table()->callStartEdition(1, 0);
+    ASSERT_NE(s.panel->table()->getTextField(), nullptr);
+    s.panel->table()->getTextField()->setLabel(typed);
+    s.panel->table()->callValidateEdition();
+    s.panel->table()->callStartEdition(1, 1);
+    ASSERT_NE(s.panel->table()->getTextField(), nullptr);
+    s.panel->table()->getTextField()->setLabel(" 10,5");
+    EXPECT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(linkFrequencies(link), (std::vector<float>{7.5f, 10.5f}));
+  }
+}
+
 TEST(EditFreqTest, TheFillRunsFromTheMinimumByTheStepUpToTheMaximumOrTheLastRow) {
   const char kMinimum[] = " La fr\xE9quence minimale doit \xEAtre comprise entre 2.00 et 40.00 MHz";
   const char kMaximum[] = " La fr\xE9quence maximale doit \xEAtre comprise entre 2.00 et 40.00 MHz";

@@ -1,12 +1,13 @@
 // What the cells showing a decimal number share, over the number's type: a label
-// that reads a decimal number (text without one gives 0) and shows the number
-// through the item's format, drawn as the cell's text.
+// that reads a decimal number as a user types it, with a point or a comma (text
+// without one gives 0), and shows the number through the item's format, drawn as
+// the cell's text.
 #pragma once
 
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 template <class Number>
 class ZamDecimalMatrixItem : public ZamAbstractMatrixItem {
@@ -14,7 +15,7 @@ class ZamDecimalMatrixItem : public ZamAbstractMatrixItem {
   explicit ZamDecimalMatrixItem(Number value) : value_(value) {}
 
   void setLabel(const char* text, bool copy = true) override {
-    value_ = text ? Number(std::strtod(text, nullptr)) : 0;
+    value_ = Number(ZamReadTypedNumber(text));
     if (!copy) delete[] text;
   }
   // One buffer for all items of the number's type, overwritten by the next call.

@@ -1,0 +1,8 @@
+// A number as a user types it into a cell or a field of free text: read in the "C"
+// conventions whatever the process's locale says, a comma standing for the decimal point
+// when the text holds no point, so that "2,5" is never read as 2.
+#pragma once
+
+// The number the text starts with (blanks before it skipped, what follows it left); 0
+// for none or no text.
+double ZamReadTypedNumber(const char* text);
