@@ -949,6 +949,11 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  // The keys typed reach the screen before a screenshot shows them.
+  const auto settledShot = [&](const std::string& name) {
+    XDesktop::waitFor([] { return false; }, 1500);
+    shot(name);
+  };
   const auto noError = [&](const char* what) {
     if (XDesktop::waitFor([&] { return desktop().findWindow("Erreur de saisie").has_value(); }, 2000)) {
       shot("french-" + std::string(what) + "-refused");
@@ -969,7 +974,7 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   typeInto(*editor, kStationCountry, "Ivoire");
   typeInto(*editor, kStationLatitude, "36,75");
   typeInto(*editor, kStationLongitude, "2,5");
-  shot("french-2-commas");
+  settledShot("french-2-commas");
   clickIn(*editor, kStationAdd);
   ASSERT_TRUE(noError("36,75 and 2,5"));
   clickIn(*editor, kStationOk);
@@ -992,7 +997,7 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   editor = desktop().findWindow(editorStep(3));
   typeInto(*editor, kLatitudeField, "36,75");
   typeInto(*editor, kPowerField, "2,5");
-  shot("french-3-transmitter");
+  settledShot("french-3-transmitter");
   ASSERT_TRUE(accepted(3, "the transmitter at 36,75 with 2,5 kW"));
   editor = desktop().findWindow(editorStep(4));
   typeInto(*editor, kLatitudeField, "47,30");
