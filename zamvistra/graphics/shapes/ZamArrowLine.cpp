@@ -10,9 +10,8 @@
 #include "zamvistra/graphics/panelfiles/ZamOutputFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -22,15 +21,19 @@ namespace {
 
 ZamGraphic* readArrowLine(ZamInputFile& input, ZamPalette* palette) { return new ZamArrowLine(input, palette); }
 
-// One finite decimal number; the stream fails on anything else.
+// One finite decimal number, written with a point whatever the process's locale says;
+// the stream fails on anything else.
 float readFloat(std::istream& in) {
   std::string word;
   in >> std::ws;
   while (word.size() < 64 && in.peek() != EOF && std::strchr("+-.0123456789eE", in.peek()) != nullptr)
     word += char(in.get());
-  char* end = nullptr;
-  float number = std::strtof(word.c_str(), &end);
-  if (word.empty() || *end != '\0' || !std::isfinite(number)) {
+  // from_chars reads a minus sign but no plus sign.
+  const std::size_t sign = !word.empty() && word[0] == '+' ? 1 : 0;
+  float number = 0.0f;
+  const std::from_chars_result read = std::from_chars(word.data() + sign, word.data() + word.size(), number);
+  if (word.size() == sign || read.ec != std::errc() || read.ptr != word.data() + word.size() ||
+      !std::isfinite(number)) {
     in.setstate(std::ios::failbit);
     return 0.0f;
   }
@@ -98,7 +101,9 @@ void ZamArrowLine::boundingBox(ZamRect& rect, const ZamTransformer* transformer)
 
 void ZamArrowLine::write(ZamOutputFile& output) const {
   ZamLine::write(output);
+  // As "%g" writes it in the "C" locale.
   char text[32];
-  std::snprintf(text, sizeof text, "%g", double(arrowPosition_));
-  output.stream() << ' ' << text;
+  const std::to_chars_result written =
+      std::to_chars(text, text + sizeof text, double(arrowPosition_), std::chars_format::general, 6);
+  output.stream() << ' ' << std::string(text, written.ec == std::errc() ? written.ptr : text);
 }
