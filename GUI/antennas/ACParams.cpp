@@ -3,10 +3,10 @@
 #include "GUI/common/AntErrorDialog.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamToggle.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
-#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "GUI/common/MessageText.h"
 #include "model/MeasuredAntenna.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
@@ -9,7 +10,6 @@
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
-#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cstdlib>
 

@@ -5,11 +5,11 @@
 #include "model/UitrAntenna.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
-#include "zamvistra/display/support/ZamTypedNumber.h"
 
 #include <cstdio>
 #include <cstdlib>

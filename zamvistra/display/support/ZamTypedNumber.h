@@ -1,4 +1,4 @@
-// A number as a user types it into a cell or a field of free text: read in the "C"
+// A number as a person writes it, typed into a cell or shown in a label: read in the "C"
 // conventions whatever the process's locale says, a comma standing for the decimal point
 // when the text holds no point, so that "2,5" is never read as 2.
 #pragma once

@@ -3,6 +3,7 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/support/ZamStreamUtils.h"
+#include "zamvistra/display/support/ZamTypedNumber.h"
 #include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/internal/ZamHeldSetting.h"
@@ -97,9 +98,11 @@ ZamScale::ZamScale(ZamInputFile& input, ZamPalette* palette) : ZamSimpleGraphic(
   if (!letter) {
     max_ = 100;
     min_ = 0;
+    // The labels are shown texts, written with a point or a comma: read either way,
+    // whatever the process's locale.
     if (!labels_.empty()) {
-      std::sscanf(labels_.front()->c_str(), "%g", &min_);
-      std::sscanf(labels_.back()->c_str(), "%g", &max_);
+      min_ = float(ZamReadTypedNumber(labels_.front()->c_str()));
+      max_ = float(ZamReadTypedNumber(labels_.back()->c_str()));
     }
   }
   measureLabels();

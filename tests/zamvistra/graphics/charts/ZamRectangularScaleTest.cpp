@@ -8,6 +8,7 @@
 #include "zamvistra/graphics/PanelBoard.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 
+#include <clocale>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -286,6 +287,26 @@ TEST(ZamRectangularScaleTest, PanelFilesKeepTheScales) {
   ZamInputFile badReader(b.display.get(), bad, nullptr);
   EXPECT_EQ(badReader.readObject(), nullptr);
   EXPECT_FALSE(b.errors.lines.empty());
+}
+
+// A scale whose panel entry gives no range takes it from its first and last labels, as
+// they are written, with a point or a comma, whatever the process's locale.
+TEST(ZamRectangularScaleTest, ARangeTakenFromTheLabelsIgnoresTheProcessLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr) << "the build generates fr_FR.UTF-8";
+  PanelBoard b;
+  for (const char* last : {"12.5", "12,5"}) {
+    SCOPED_TRACE(last);
+    std::istringstream old(std::string("{ 0 0 ZamRectangularScale 0 0 100 5 3 1 5 0 \"-0.5\" \"0\" \"") + last +
+                           "\" 0 0 100 1 8 }");
+    ZamInputFile reader(b.display.get(), old, nullptr);
+    std::unique_ptr<ZamGraphic> read(reader.readObject());
+    auto* scale = dynamic_cast<ZamRectangularScale*>(read.get());
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->getMin(), -0.5f);
+    EXPECT_EQ(scale->getMax(), 12.5f);
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ZamRectangularScaleTest, PropertiesReadSetAndReadAgain) {
