@@ -2,10 +2,12 @@
 
 #include "GUI/common/ComboBox.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/FileText.h"
 #include "GUI/GuiDisplay.h"
 #include "GUI/common/Matrix.h"
 #include "GUI/LeastSize.h"
 #include "GUI/ResultsLink.h"
+#include "model/KernelAnswer.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamPort.h"
 #include "zamvistra/display/resources/ZamColor.h"
@@ -77,6 +79,11 @@ struct Panel {
     ZamAbstractMatrixItem* item = panel->table()->getItem(std::uint16_t(column), std::uint16_t(row));
     return item != nullptr && item->getLabel() != nullptr ? item->getLabel() : "(none)";
   }
+  std::vector<std::string> row(int r) const {
+    std::vector<std::string> texts;
+    for (int c = 0; c < panel->table()->columnCount(); ++c) texts.push_back(cell(c, r));
+    return texts;
+  }
   std::vector<float> chartHeights() const {
     ZamChartData* data = object<ZamStairChart>("Histo")->getData();
     std::vector<float> ys;
@@ -115,6 +122,15 @@ std::unique_ptr<Link> lossesAtEveryProbabilityLink() {
       r.elevation[p][h][1] = 45.0f;
       r.reliability[h][1] = 60;
     }
+  return link;
+}
+
+// A signal-to-noise link at noon answered by a stored output of the kernel, read as the
+// program reads it.
+std::unique_ptr<Link> answeredLink(const char* output, bool reliability, std::initializer_list<float> mhz) {
+  auto link = resultsLink(kMethodSnr, reliability, 12, mhz, false);
+  const KernelAnswer answer = readKernelOutput(fileText(output), 0, *link);
+  EXPECT_EQ(answer.result, Computation::done) << answer.message;
   return link;
 }
 
@@ -337,4 +353,40 @@ TEST(ChartPanelTest, ClicksChooseTheModeAndTheArrowsShowTheirChoice) {
 TEST(ChartPanelTest, TheWindowIsNeverSmallerThanItsPanel) {
   Panel p;
   expectKeepsPanelSize(*p.panel, 757, 405);
+}
+
+// Where no mode reaches the ratio asked for, the kernel writes no values (its no-value
+// markers and a blank path), and the table shows none; where it writes a mode that stays
+// under the ratio, the table shows that mode's values, so that the user sees how far off
+// the link is.
+TEST(ChartPanelTest, TheTableShowsWhatTheKernelWroteForModesUnderTheRequiredRatio) {
+  const std::string noPath(7, ' ');
+  {
+    Panel none(answeredLink(HLV_TEST_DATA_DIR "/model/output-sb-closed.txt", true,
+                            {3.0f, 5.0f, 7.0f, 9.0f, 11.0f, 13.0f, 15.0f, 17.0f, 19.0f, 21.0f, 25.0f, 28.0f}));
+    ASSERT_EQ(none.link->resultsValid(), 1);
+    none.chooseMode(kByFrequency);
+    ASSERT_EQ(none.panel->table()->rowCount(), 13);
+    ZamSpinBox* proba = none.panel->spinBox("Proba");
+    for (int p = 0; p < kOfferedProbabilityCount; ++p) {
+      SCOPED_TRACE(testing::Message() << kOfferedProbabilities[p] << " %");
+      ASSERT_EQ(none.panel->probabilityIndex(), p);
+      EXPECT_EQ(none.row(0),
+                (std::vector<std::string>{"Fr\xE9q.", "S/B", "Aff", "El\xE9v.", "Trajet", "Tps Grp", "Fiab."}));
+      EXPECT_EQ(none.row(1), (std::vector<std::string>{"3.0 MHz", "", "", "", noPath, "", ""}));
+      EXPECT_EQ(none.row(12), (std::vector<std::string>{"28.0 MHz", "", "", "", noPath, "", ""}));
+      proba->increment();
+    }
+  }
+  Panel under(answeredLink(HLV_TEST_DATA_DIR "/model/output-sb-under.txt", false, {5.0f, 10.0f, 15.0f}));
+  ASSERT_EQ(under.link->resultsValid(), 1);
+  under.chooseMode(kByFrequency);
+  ZamSpinBox* proba = under.panel->spinBox("Proba");
+  for (int p = 0; p < kOfferedProbabilityCount - 2; ++p) proba->increment();
+  ASSERT_EQ(under.panel->probabilityIndex(), 5);
+  EXPECT_EQ(under.row(3), (std::vector<std::string>{"15.0 MHz", "12", "111", "12.5", "2F     ", "15.5"}));
+  proba->increment();
+  ASSERT_EQ(under.panel->probabilityIndex(), 6);
+  EXPECT_EQ(under.row(1), (std::vector<std::string>{"5.0 MHz", "", "", "", noPath, ""}));
+  EXPECT_EQ(under.row(3), (std::vector<std::string>{"15.0 MHz", "9", "113", "12.5", "2F     ", "15.6"}));
 }
