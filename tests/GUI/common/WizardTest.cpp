@@ -35,9 +35,13 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
   ZamButton* last;
 };
 
-// A wizard of three steps whose panels accept unless the test refuses.
-struct ThreeSteps : Wizard {
-  ThreeSteps(ZamDisplay* display, int step, int editing) : Wizard(display, "test", 2, editing) { init(step); }
+// A wizard of the steps first..last (three steps from 0 unless the test says otherwise) whose
+// panels accept unless the test refuses.
+struct Steps : Wizard {
+  Steps(ZamDisplay* display, int step, int editing, int first = 0, int last = 2)
+      : Wizard(display, "test", last, editing) {
+    init(step, first);
+  }
   std::string stepTitle(int number, int count) const override {
     return std::to_string(number) + "/" + std::to_string(count);
   }
@@ -68,7 +72,7 @@ TEST(WizardTest, OpensOnTheStepAskedForOrOnTheFirstOneOutsideTheSteps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
     GuiDisplay d;
-    ThreeSteps w(d.display.get(), c.asked, 0);
+    Steps w(d.display.get(), c.asked, 0);
     EXPECT_EQ(w.getStep(), c.shown);
     EXPECT_EQ(std::string(w.getTitle()), std::to_string(c.shown + 1) + "/3");
     EXPECT_NE(w.panel(), nullptr);
@@ -85,7 +89,7 @@ TEST(WizardTest, ButtonsFollowTheStepAndTheEditingFlag) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.step << " " << c.editing);
     GuiDisplay d;
-    ThreeSteps w(d.display.get(), c.step, c.editing);
+    Steps w(d.display.get(), c.step, c.editing);
     EXPECT_EQ(w.sensitive("PrevBtn"), c.previous);
     EXPECT_EQ(w.sensitive("NextBtn"), c.next);
     EXPECT_EQ(w.sensitive("TerminateBtn"), c.closing);
@@ -95,7 +99,7 @@ TEST(WizardTest, ButtonsFollowTheStepAndTheEditingFlag) {
 
 TEST(WizardTest, AStepIsLeftEitherWayOnlyWhenItsPanelAccepts) {
   GuiDisplay d;
-  ThreeSteps w(d.display.get(), 1, 0);
+  Steps w(d.display.get(), 1, 0);
   w.panel()->answer = -1;
   w.onNext(nullptr);
   w.onPrev(nullptr);
@@ -122,7 +126,7 @@ TEST(WizardTest, TheClosingButtonsCheckTheStepThenEndWithTheirResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.calculate << " " << c.answer);
     GuiDisplay d;
-    ThreeSteps w(d.display.get(), 2, 0);
+    Steps w(d.display.get(), 2, 0);
     w.show();
     w.panel()->answer = c.answer;
     if (c.calculate)
@@ -139,7 +143,7 @@ TEST(WizardTest, EscapeInTheDialogOrInTheStepAndTheCloseBoxCancel) {
   for (int way = 0; way < 3; ++way) {
     SCOPED_TRACE(way);
     GuiDisplay d;
-    ThreeSteps w(d.display.get(), 2, 1);
+    Steps w(d.display.get(), 2, 1);
     w.show();
     if (way == 0) GuiDisplay::key(&w, ZamKeyEscape);
     if (way == 1) GuiDisplay::key(w.panel(), ZamKeyEscape);
@@ -152,7 +156,7 @@ TEST(WizardTest, EscapeInTheDialogOrInTheStepAndTheCloseBoxCancel) {
 
 TEST(WizardTest, HelpOpensTheWizardsPageAndF1InAStepTheStepsPage) {
   GuiDisplay d;
-  ThreeSteps w(d.display.get(), 1, 0);
+  Steps w(d.display.get(), 1, 0);
   GuiDisplay::key(&w, ZamKeyF1);
   GuiDisplay::key(w.panel(), ZamKeyF1);
   w.onHelp(nullptr);
@@ -161,7 +165,7 @@ TEST(WizardTest, HelpOpensTheWizardsPageAndF1InAStepTheStepsPage) {
 
 TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
   GuiDisplay d;
-  ThreeSteps w(d.display.get(), 1, 0);
+  Steps w(d.display.get(), 1, 0);
   w.show();
   StepPanel* panel = w.panel();
   panel->setFocus(panel->last, true);
@@ -182,7 +186,7 @@ TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
 // the marked button still reaches the button before it.
 TEST(WizardTest, TheButtonToGoOnWithCarriesTheFocusMarker) {
   GuiDisplay d;
-  ThreeSteps w(d.display.get(), 1, 0);
+  Steps w(d.display.get(), 1, 0);
   w.show();
   const auto marked = [&w](const char* name) { return w.getObject(name)->hasNoPrevFocus(); };
   EXPECT_TRUE(marked("NextBtn"));
@@ -201,4 +205,77 @@ TEST(WizardTest, TheButtonToGoOnWithCarriesTheFocusMarker) {
   w.onPrev(nullptr);
   EXPECT_TRUE(marked("NextBtn"));
   EXPECT_FALSE(marked("PrevBtn"));
+}
+
+// The step bounds with steps that do not start at 0: the step shown, the title's count, the
+// sensitive buttons, and what "Suivant" and "Pr\xE9c\xE9dent" do (at a bound they neither move
+// nor check the step).
+TEST(WizardTest, StepBoundsDecideTheStepShownTheButtonsAndTheMoves) {
+  const struct {
+    int first, last, asked;
+    int shown;
+    const char* title;
+    bool previous, next, closing;
+    int afterNext, afterPrev;
+  } cases[] = {
+      {1, 3, 0, 1, "1/3", false, true, false, 2, 1},  // below the first step
+      {1, 3, 1, 1, "1/3", false, true, false, 2, 1},  // the first step
+      {1, 3, 2, 2, "2/3", true, true, false, 3, 1},   // between
+      {1, 3, 3, 3, "3/3", true, false, true, 3, 2},   // the last step
+      {1, 3, 4, 1, "1/3", false, true, false, 2, 1},  // beyond the last step
+      {2, 2, 2, 2, "1/1", false, false, true, 2, 2},  // a single step
+      {0, 1, 0, 0, "1/2", false, true, false, 1, 0},  // two steps from 0: the first
+      {0, 1, 1, 1, "2/2", true, false, true, 1, 0},   // and the last
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << ".." << c.last << " asked " << c.asked);
+    for (bool forward : {true, false}) {
+      GuiDisplay d;
+      Steps w(d.display.get(), c.asked, 0, c.first, c.last);
+      EXPECT_EQ(w.getStep(), c.shown);
+      EXPECT_EQ(std::string(w.getTitle()), c.title);
+      EXPECT_EQ(w.sensitive("PrevBtn"), c.previous);
+      EXPECT_EQ(w.sensitive("NextBtn"), c.next);
+      EXPECT_EQ(w.sensitive("TerminateBtn"), c.closing);
+      EXPECT_EQ(w.sensitive("CalculateBtn"), c.closing);
+      StepPanel* before = w.panel();
+      if (forward)
+        w.onNext(nullptr);
+      else
+        w.onPrev(nullptr);
+      const int after = forward ? c.afterNext : c.afterPrev;
+      EXPECT_EQ(w.getStep(), after);
+      // At a bound the button leaves the step as it is, panel and fields unchecked.
+      if (after == c.shown) {
+        EXPECT_EQ(w.panel(), before);
+        EXPECT_EQ(w.panel()->checks, 0);
+      }
+    }
+  }
+}
+
+// Only Tab and Shift+Tab go between the panel and the buttons; Tab with any other modifier
+// is left to the dialog's own chain of buttons.
+TEST(WizardTest, OnlyTabAndShiftTabCrossBetweenThePanelAndTheButtons) {
+  const struct {
+    const char* from;
+    std::uint16_t modifiers;
+    bool intoPanel;
+  } cases[] = {{"NextBtn", 0, true},
+               {"NextBtn", ZamControlMask, false},
+               {"NextBtn", ZamControlMask | ZamShiftMask, false},
+               {"CancelBtn", ZamShiftMask, true},
+               {"CancelBtn", ZamControlMask | ZamShiftMask, false},
+               {"CancelBtn", ZamControlMask, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " " << c.modifiers);
+    GuiDisplay d;
+    Steps w(d.display.get(), 1, 0);
+    w.show();
+    ZamGraphic* from = w.getObject(c.from);
+    w.setFocus(from, true);
+    w.panel()->setFocus(nullptr, true);
+    GuiDisplay::key(&w, ZamKeyTab, c.modifiers);
+    EXPECT_EQ(w.panel()->getFocus() != nullptr, c.intoPanel);
+  }
 }
