@@ -701,3 +701,137 @@ TEST(ZamNotebookTest, TheFocusRectangleLeavesTheSameRoomOnBothSidesOfTheSelected
         << "focus at " << left << " and " << right << ", label from " << ink.x << " to " << ink.right() - 1;
   }
 }
+
+namespace {
+
+std::string rectText(const ZamRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+// Tabs of 22, 42 and 8 pixels across ("Un", "Quatre" and an empty label in the headless
+// font, with margins of 4) and 17 down (a 13-pixel text and margins of 2).
+void addThreePages(ZamNotebook& notebook) {
+  for (const char* label : {"Un", "Quatre", ""}) notebook.addPage(new ZamNotebookPage(label));
+}
+
+}  // namespace
+
+// The strip takes the tallest tab and 6 (the widest and 6 at a side), the frame the rest,
+// the page the frame less 2 and the page margins; the arrows (16 square, at most the strip
+// and 6) sit at the frame's end of the strip. Tabs start 4 in from the strip's corner (3
+// across at a side) and follow 7 apart; a tab out of the pages has no size.
+TEST(ZamNotebookTest, TheLayoutPlacesTheStripTheFrameThePageTheArrowsAndEachTab) {
+  const struct {
+    std::uint32_t side;
+    const char *tabs, *frame, *page, *arrows;
+    const char* tab[4];
+  } cases[] = {
+      {ZamNotebook::kTop,
+       "10,20 200x23",
+       "10,43 200x77",
+       "15,46 189x70",
+       "178,27 32x16",
+       {"14,24 22x17", "43,24 42x17", "92,24 8x17", "10,20 0x0"}},
+      {ZamNotebook::kBottom,
+       "10,97 200x23",
+       "10,20 200x77",
+       "15,23 189x70",
+       "178,97 32x16",
+       {"14,101 22x17", "43,101 42x17", "92,101 8x17", "10,97 0x0"}},
+      {ZamNotebook::kLeft,
+       "10,20 48x100",
+       "58,20 152x100",
+       "63,23 141x93",
+       "42,88 16x32",
+       {"13,24 42x17", "13,48 42x17", "13,72 42x17", "10,20 0x0"}},
+      {ZamNotebook::kRight,
+       "162,20 48x100",
+       "10,20 152x100",
+       "15,23 141x93",
+       "162,88 16x32",
+       {"165,24 42x17", "165,48 42x17", "165,72 42x17", "162,20 0x0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    GadgetBoard b("win95");
+    ZamNotebook notebook(&b.display, ZamRect{10, 20, 200, 100}, c.side, false, false, 4, 2);
+    addThreePages(notebook);
+    notebook.setPageMargins(1, 2, 3, 4);
+    ZamNotebook::Layout areas = notebook.layout(nullptr);
+    EXPECT_EQ(rectText(areas.tabs), c.tabs);
+    EXPECT_EQ(rectText(areas.frame), c.frame);
+    EXPECT_EQ(rectText(areas.page), c.page);
+    EXPECT_EQ(rectText(areas.arrows), c.arrows);
+    for (std::uint16_t i = 0; i < 4; ++i) EXPECT_EQ(rectText(notebook.tabRectangle(i, areas.tabs)), c.tab[i]) << i;
+  }
+}
+
+// The tabs fit when the last one ends 6 before the strip's end; otherwise the strip shows
+// up to the first tab that reaches within the arrows' room (2 x 16 + 10) and 4 of its end.
+TEST(ZamNotebookTest, TheTabsThatFitDecideTheArrowsAndTheLastTabShown) {
+  const struct {
+    std::uint32_t side;
+    std::uint32_t length;
+    bool arrows;
+    int last;
+    bool cut;
+  } cases[] = {
+      // Across the top the last tab ends at 100 (from 10).
+      {ZamNotebook::kTop, 96, false, 2, false},
+      {ZamNotebook::kTop, 95, true, 1, true},
+      {ZamNotebook::kTop, 73, true, 1, true},
+      {ZamNotebook::kTop, 72, true, 0, true},
+      // Down the left side the last tab ends at 89 (from 20).
+      {ZamNotebook::kLeft, 75, false, 2, false},
+      {ZamNotebook::kLeft, 74, true, 1, true},
+      {ZamNotebook::kLeft, 68, true, 1, true},
+      {ZamNotebook::kLeft, 67, true, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " " << c.length);
+    GadgetBoard b("win95");
+    const bool side = c.side == ZamNotebook::kLeft;
+    ZamNotebook notebook(&b.display, ZamRect{10, 20, side ? 200 : c.length, side ? c.length : 100}, c.side, false,
+                         false, 4, 2);
+    addThreePages(notebook);
+    ZamNotebook::Visible visible = notebook.lastVisibleIndex(notebook.layout(nullptr));
+    EXPECT_EQ(visible.arrowsNeeded, c.arrows);
+    EXPECT_EQ(visible.last, c.last);
+    EXPECT_EQ(visible.lastCut, c.cut);
+    EXPECT_FALSE(visible.backUsable);
+    EXPECT_EQ(visible.forwardUsable, c.arrows);
+  }
+}
+
+// The selected tab stands 2 higher than the others (its face from 3 above its rectangle,
+// theirs from 1 above, under a light edge); tabs end where the strip leaves the arrows their
+// room (at 53 here), the pixels after it keeping the board's white.
+TEST(ZamNotebookTest, TheSelectedTabIsRaisedAndTabsAreCutBeforeTheArrowsRoom) {
+  GadgetBoard b("win95");
+  ZamNotebook notebook(&b.display, ZamRect{5, 5, 90, 60}, ZamNotebook::kTop, false, false, 4, 2);
+  addThreePages(notebook);
+  notebook.draw(b.bitmap, nullptr, nullptr);
+  const plat::ColorRef face = plat::rgb(0xC0, 0xC0, 0xC0), white = plat::rgb(0xFF, 0xFF, 0xFF);
+  const struct {
+    int x, y;
+    plat::ColorRef colour;
+  } cases[] = {// The selected first tab, at 9,9.
+               {14, 5, white},
+               {14, 6, face},
+               {14, 8, face},
+               // The second, at 38,9.
+               {43, 6, white},
+               {43, 7, white},
+               {43, 8, face},
+               // Its cut: inside the strip, then past it.
+               {50, 15, face},
+               {53, 15, white},
+               {58, 15, white},
+               {62, 15, white}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(b.at(c.x, c.y), c.colour);
+  }
+  EXPECT_NE(b.at(52, 15), white);
+}
