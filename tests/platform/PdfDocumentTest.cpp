@@ -150,3 +150,132 @@ TEST(PdfDocumentTest, ShapesClipsAndPicturesLandInDeviceUnits) {
     EXPECT_EQ(paper.at(p.x, p.y), p.rgb);
   }
 }
+
+namespace {
+
+// The samples of a binary PPM (P6) or PGM (P5) file of 8-bit values; empty when unreadable.
+std::vector<std::uint8_t> samplesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  in >> magic >> width >> height >> maximum;
+  in.get();
+  if (!in || (magic != "P5" && magic != "P6") || maximum != 255 || width <= 0 || height <= 0) return {};
+  std::vector<std::uint8_t> samples(std::size_t(width) * std::size_t(height) * (magic == "P6" ? 3 : 1));
+  in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size()));
+  return in ? samples : std::vector<std::uint8_t>{};
+}
+
+}  // namespace
+
+// A picture's colours go to the paper premultiplied by their coverage, rounded to the
+// nearest ((value x coverage + 127) / 255), and the file keeps them divided back with the
+// coverage as the picture's mask: the red written out is what that rounding leaves.
+TEST(PdfDocumentTest, APicturesColoursArePremultipliedByTheirCoverageRoundedToTheNearest) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdfimages) are not installed";
+  const struct {
+    std::uint8_t red, coverage, written;
+  } cases[] = {
+      {200, 255, 200},  // opaque: as it is
+      {200, 2, 255},    // 200 x 2 / 255 = 1.57: premultiplied 2, divided back 255
+      {130, 100, 130},  // 50.98: 51, divided back 130
+      {130, 101, 129},  // 51.49: 51, divided back 129
+      {255, 1, 255},    // 1.00: 1
+      {127, 1, 0},      // 0.498: 0
+      {128, 1, 255},    // 0.502: 1
+      {90, 0, 0},       // not covered
+  };
+  ScratchDirectory dir;
+  const std::string path = dir.path() + "/alpha.pdf";
+  plat::PdfDocument document;
+  ASSERT_TRUE(document.open(path, false));
+  const int count = int(std::size(cases));
+  plat::Image picture(count, 1);
+  std::vector<std::uint8_t> coverage;
+  for (int i = 0; i < count; ++i) {
+    picture.setPixel(i, 0, plat::rgb(cases[i].red, 0, 0));
+    coverage.push_back(cases[i].coverage);
+  }
+  document.image(picture, plat::Box{0, 0, count, 1}, 10, 10, &coverage);
+  ASSERT_TRUE(document.close());
+  const std::string base = dir.path() + "/alpha";
+  ASSERT_EQ(std::system(("pdfimages '" + path + "' '" + base + "'").c_str()), 0);
+  const std::vector<std::uint8_t> colours = samplesOf(base + "-000.ppm"), mask = samplesOf(base + "-001.ppm");
+  ASSERT_EQ(colours.size(), std::size_t(3 * count));
+  ASSERT_EQ(mask.size(), std::size_t(3 * count));  // grey, written as a colour picture
+  for (int i = 0; i < count; ++i) {
+    SCOPED_TRACE(testing::Message() << int(cases[i].red) << " at " << int(cases[i].coverage));
+    EXPECT_EQ(int(colours[std::size_t(3 * i)]), int(cases[i].written));
+    EXPECT_EQ(int(mask[std::size_t(3 * i)]), int(cases[i].coverage));
+  }
+}
+
+// A page is A4 upright, or turned a quarter in landscape, in points.
+TEST(PdfDocumentTest, ALandscapePageIsA4TurnedAQuarter) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm) are not installed";
+  for (bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape);
+    ScratchDirectory dir;
+    const std::string path = dir.path() + "/page.pdf";
+    plat::PdfDocument document;
+    ASSERT_TRUE(document.open(path, landscape));
+    EXPECT_DOUBLE_EQ(document.widthPoints(), landscape ? 841.8898 : 595.2756);
+    EXPECT_DOUBLE_EQ(document.heightPoints(), landscape ? 595.2756 : 841.8898);
+    ASSERT_TRUE(document.close());
+    // At 96 dots per inch, 210 x 297 mm is 794 x 1123 pixels.
+    PdfPixels paper;
+    ASSERT_TRUE(paper.render(path, dir.path() + "/page", false));
+    EXPECT_EQ(paper.width, landscape ? 1123 : 794);
+    EXPECT_EQ(paper.height, landscape ? 794 : 1123);
+  }
+}
+
+// Hatch lines go through the middles of the pixels of the period of 8 from the hatch's
+// origin: row 7, column 7, x = y falling and x + y = 7 rising; any style past the cross
+// crosses both diagonals. With the origin at (3, 5), in a box whose corner lies on a
+// multiple of 8, rows fall on 4, columns on 2, x - y on 6 and x + y on 7 (modulo 8). Without
+// smoothing the renderer takes every pixel a diagonal line touches: the one it goes through
+// and one on either side.
+TEST(PdfDocumentTest, HatchLinesFallOnThePixelsOfThePeriodFromTheOrigin) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm) are not installed";
+  const struct {
+    int hatch;
+    const char* rows[8];
+  } cases[] = {
+      {plat::kHatchHorizontal,
+       {"........", "........", "........", "........", "########", "........", "........", "........"}},
+      {plat::kHatchVertical,
+       {"..#.....", "..#.....", "..#.....", "..#.....", "..#.....", "..#.....", "..#.....", "..#....."}},
+      {plat::kHatchFDiagonal,
+       {".....###", "#.....##", "##.....#", "###.....", ".###....", "..###...", "...###..", "....###."}},
+      {plat::kHatchBDiagonal,
+       {"#.....##", ".....###", "....###.", "...###..", "..###...", ".###....", "###.....", "##.....#"}},
+      {plat::kHatchCross,
+       {"..#.....", "..#.....", "..#.....", "..#.....", "########", "..#.....", "..#.....", "..#....."}},
+      {plat::kHatchCross + 1,
+       {"#....###", "#....###", "##..####", "######..", ".####...", ".####...", "######..", "##..####"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hatch);
+    ScratchDirectory dir;
+    const std::string path = dir.path() + "/hatch.pdf";
+    plat::PdfDocument document;
+    ASSERT_TRUE(document.open(path, false));
+    document.setDeviceMatrix(kScreenUnits);
+    plat::Paint hatch;
+    hatch.color = plat::rgb(255, 0, 0);
+    hatch.hatch = c.hatch;
+    hatch.origin = plat::Point{3, 5};
+    document.fill([](cairo_t* cr) { cairo_rectangle(cr, 96, 200, 16, 16); }, true, hatch);
+    ASSERT_TRUE(document.close());
+    PdfPixels paper;
+    ASSERT_TRUE(paper.render(path, dir.path() + "/hatch", false));
+    std::string drawn, expected;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) drawn += paper.at(96 + x, 200 + y) == 0xFF0000 ? '#' : '.';
+      drawn += '\n';
+      expected += std::string(c.rows[y % 8]) + c.rows[y % 8] + '\n';
+    }
+    EXPECT_EQ(drawn, expected);
+  }
+}
