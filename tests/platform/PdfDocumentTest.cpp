@@ -177,6 +177,7 @@ TEST(PdfDocumentTest, APicturesColoursArePremultipliedByTheirCoverageRoundedToTh
     std::uint8_t red, coverage, written;
   } cases[] = {
       {200, 255, 200},  // opaque: as it is
+      {200, 254, 200},  // 199.2: 199, divided back 200 (left as it is, 201)
       {200, 2, 255},    // 200 x 2 / 255 = 1.57: premultiplied 2, divided back 255
       {130, 100, 130},  // 50.98: 51, divided back 130
       {130, 101, 129},  // 51.49: 51, divided back 129
