@@ -18,6 +18,7 @@
 #include "zamvistra/graphics/panelfiles/ZamContainerOutputFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -298,7 +299,32 @@ void ZamContainer::zoomView(const ZamPoint& c, float sx, float sy, bool redraw) 
 void ZamContainer::translateView(std::int32_t dx, std::int32_t dy, bool redraw) {
   if (dx == 0 && dy == 0) return;
   addTransformer(ZamTransformer(1, 0, 0, 1, dx, dy));
-  if (redraw) reDraw();
+  if (redraw) scrollContents(dx, dy);
+}
+
+void ZamContainer::scrollContents(std::int32_t dx, std::int32_t dy) {
+  if (!isViewable()) return;
+  const ZamRect v = visibleArea();
+  const std::int64_t across = std::llabs(std::int64_t(dx)), down = std::llabs(std::int64_t(dy));
+  if (across >= std::int64_t(v.width) || down >= std::int64_t(v.height)) {
+    reDraw();
+    return;
+  }
+  const auto w = std::uint32_t(across), h = std::uint32_t(down);
+  const ZamRect source{dx < 0 ? std::int32_t(w) : 0, dy < 0 ? std::int32_t(h) : 0, v.width - w, v.height - h};
+  const ZamPoint to{dx > 0 ? dx : 0, dy > 0 ? dy : 0};
+  ZamPort* pixels = buffer_ != nullptr ? static_cast<ZamPort*>(buffer_) : this;
+  if (!pixels->copyArea(source, to)) {
+    reDraw();
+    return;
+  }
+  // The window takes the moved pixels from the buffer, which holds them whole.
+  if (buffer_ != nullptr) drawBitmap(backgroundPalette_, buffer_, ZamRect{to.x, to.y, source.width, source.height}, to);
+  // Only the bands the move uncovered are drawn.
+  initReDraws();
+  if (w != 0) invalidateRegion(ZamRect{dx > 0 ? 0 : std::int32_t(v.width - w), 0, w, v.height});
+  if (h != 0) invalidateRegion(ZamRect{0, dy > 0 ? 0 : std::int32_t(v.height - h), v.width, h});
+  reDrawView();
 }
 
 void ZamContainer::fitTransformerToContents(bool redraw) {
@@ -339,11 +365,10 @@ void ZamContainer::reDrawView(bool erase, bool immediate) {
   ZamRegion region(pending_);
   pending_ = ZamRegion();
   if (region.count() == 0) return;
-  if (immediate || erase) {
+  if (immediate || erase)
     reDraw(&region);
-  } else if (isViewable()) {
-    drawContents(this, region);
-  }
+  else
+    reDrawNoErase(&region);
 }
 
 void ZamContainer::reDrawObject(ZamGraphic* object) {

@@ -226,6 +226,10 @@ class ZamContainer : public ZamSizeKeepingView {
   void adopt(ZamGraphic* object);
   // The view's and the buffer's origin follow the transformer's translation.
   void transformerChanged();
+  // Redraw after a translation of the contents: the pixels still shown move
+  // by (dx, dy) and only the bands uncovered are drawn (all of it when the
+  // pixels cannot be moved).
+  void scrollContents(std::int32_t dx, std::int32_t dy);
   // Each registered language's script file beside the panel file (its
   // name with the language's extension) goes to the holder's context.
   void loadCompanionScripts(const std::string& panelPath);
@@ -245,8 +249,11 @@ class ZamContainer : public ZamSizeKeepingView {
   // The area reDraw works on: the region grown by 2 on each side, within
   // the visible area.
   ZamRegion reDrawArea(const ZamRegion* region) const;
-  // Draws the area, through the buffer when there is one.
+  // Draws the area, through the buffer when there is one, then lets the
+  // current object's interactor draw its feedback again.
   void paint(const ZamRegion& area);
+  // The current object's interactor gets an expose event for the area.
+  void exposeFeedback(const ZamRect& area);
   void makeBackgroundPalette();
   // Calls the script's default method with the panel.
   void runPanelScript(PanelScript which);

@@ -23,13 +23,26 @@ ZamRegion ZamContainer::reDrawArea(const ZamRegion* region) const {
 void ZamContainer::paint(const ZamRegion& area) {
   if (buffer_ == nullptr) {
     drawContents(this, area);
-    return;
+  } else {
+    drawContents(buffer_, area);
+    for (int i = 0; i < area.count(); ++i) {
+      const ZamRect& r = area.member(i);
+      if (!r.isEmpty()) drawBitmap(backgroundPalette_, buffer_, r, ZamPoint{r.x, r.y});
+    }
   }
-  drawContents(buffer_, area);
-  for (int i = 0; i < area.count(); ++i) {
-    const ZamRect& r = area.member(i);
-    if (!r.isEmpty()) drawBitmap(backgroundPalette_, buffer_, r, ZamPoint{r.x, r.y});
-  }
+  exposeFeedback(area.boundingBox());
+}
+
+void ZamContainer::exposeFeedback(const ZamRect& area) {
+  ZamViewInteractor* interactor = current_ ? interactorOf(current_) : nullptr;
+  if (interactor == nullptr) return;
+  ZamEvent feedback;
+  feedback.type = ZamExpose;
+  feedback.x = area.x;
+  feedback.y = area.y;
+  feedback.width = std::int32_t(area.width);
+  feedback.height = std::int32_t(area.height);
+  interactor->handleEvent(current_, feedback, this, getTransformer());
 }
 
 void ZamContainer::reDrawNoErase(const ZamRegion* region) {
@@ -50,23 +63,16 @@ void ZamContainer::eraseRegion(const ZamRegion& region) {
 
 void ZamContainer::handleExpose(ZamEvent& event) {
   if (buffer_ == nullptr) {
+    // Drawn again, which lets the interactor draw its feedback too.
     ZamSizeKeepingView::handleExpose(event);
-  } else {
-    ZamRect exposed = event.width == 0
-                          ? visibleArea()
-                          : ZamRect{event.x, event.y, std::uint32_t(event.width), std::uint32_t(event.height)};
-    exposed.intersection(visibleArea());
-    if (!exposed.isEmpty()) drawBitmap(backgroundPalette_, buffer_, exposed, ZamPoint{exposed.x, exposed.y});
+    return;
   }
-  ZamViewInteractor* interactor = current_ ? interactorOf(current_) : nullptr;
-  if (interactor == nullptr) return;
-  ZamEvent feedback;
-  feedback.type = ZamExpose;
-  feedback.x = event.x;
-  feedback.y = event.y;
-  feedback.width = event.width;
-  feedback.height = event.height;
-  interactor->handleEvent(current_, feedback, this, getTransformer());
+  ZamRect exposed = event.width == 0
+                        ? visibleArea()
+                        : ZamRect{event.x, event.y, std::uint32_t(event.width), std::uint32_t(event.height)};
+  exposed.intersection(visibleArea());
+  if (!exposed.isEmpty()) drawBitmap(backgroundPalette_, buffer_, exposed, ZamPoint{exposed.x, exposed.y});
+  exposeFeedback(exposed);
 }
 
 void ZamContainer::makeBackgroundPalette() {

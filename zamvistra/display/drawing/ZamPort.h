@@ -80,6 +80,11 @@ class ZamPort : public ZamAbstractPort {
   void drawWIString(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* text, int length,
                     int alignment) override;
   std::uint16_t depth() const override;
+  // Moves pixels within the port's own image (scrolling): the source
+  // rectangle goes to the destination point, the two may overlap. False
+  // when the port has no image or cannot copy exactly; the caller then
+  // draws instead.
+  virtual bool copyArea(const ZamRect& source, const ZamPoint& destination);
 
  protected:
   // Opens drawing with the palette's drawing mode and clip; none when

@@ -42,6 +42,21 @@ plat::Image stretched(const plat::Image& source, const ZamRect& from, int width,
 
 }  // namespace
 
+bool ZamPort::copyArea(const ZamRect& source, const ZamPoint& destination) {
+  plat::Image* image = surface();
+  ZamDisplayResources* state = display_->resources();
+  if (image == nullptr || source.isEmpty() || state->dumping) return false;
+  plat::DrawingContext* dc = display_->openDrawing(this);
+  if (dc == nullptr) return false;
+  // The clip the last drawing selected must not hide part of the copy.
+  if (state->clipSelected) dc->removeClip();
+  state->clipSelected = false;
+  state->selectedClip = ZamRegion();
+  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *image, source.x, source.y,
+             plat::kSrcCopy);
+  return true;
+}
+
 void ZamPort::copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamRect& destination,
                          bool transparent) {
   if (bitmap == nullptr || bitmap->image() == nullptr) return;

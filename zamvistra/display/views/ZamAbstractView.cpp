@@ -375,6 +375,15 @@ void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
   context->setSystemClip(ws.visibleRegion(window_).boxes());
 }
 
+bool ZamAbstractView::copyArea(const ZamRect& source, const ZamPoint& destination) {
+  if (window_ == 0 || source.isEmpty()) return false;
+  const plat::Box box{source.x, source.y, int(source.right()), int(source.bottom())};
+  plat::BoxRegion shown = plat::windowSystem().visibleRegion(window_);
+  shown.intersect(box);
+  if (shown.area() != long(source.width) * long(source.height)) return false;
+  return ZamPort::copyArea(source, destination);
+}
+
 void ZamAbstractView::clearArea(const ZamRect& rect, int flag) {
   plat::Box box{rect.x, rect.y, rect.x + int(rect.width), rect.y + int(rect.height)};
   if (background_ && display_) {
