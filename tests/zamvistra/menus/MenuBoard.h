@@ -14,7 +14,10 @@
 #include <string>
 
 struct MenuBoard : GadgetBoard {
-  explicit MenuBoard(const std::string& look = "") : GadgetBoard(look) { ZamMenuModuleInit(); }
+  // more: further lines of the display's settings.
+  explicit MenuBoard(const std::string& look = "", const std::string& more = "") : GadgetBoard(look, more) {
+    ZamMenuModuleInit();
+  }
 
   // The item's form in a panel file.
   static std::string writtenItem(const ZamMenuItem& item) {

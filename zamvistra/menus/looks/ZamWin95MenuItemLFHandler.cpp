@@ -20,10 +20,12 @@ std::int32_t ZamWin95MenuItemLFHandler::contentLeft() const { return ZamMenuItem
 
 std::int32_t ZamWin95MenuItemLFHandler::overlap() const { return ZamMenuItem::isRightToLeft() ? 4 : 5; }
 
-void ZamWin95MenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed) {
+void ZamWin95MenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed,
+                                          const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   ZamPalette* fill = menuBackground(menu);
   if (look == nullptr || box.width < 4 || box.height < 4) return;
+  ZamClipGuard guard({fill, look->inverseButton(), look->frame(), look->buttonHighlight(), look->buttonShadow()}, clip);
   std::uint32_t ring = framed ? 2 : 1;
   if (framed) {
     ZamPalette* outer[2] = {look->inverseButton(), look->frame()};
@@ -66,6 +68,18 @@ void ZamWin95MenuItemLFHandler::drawCheck(ZamAbstractPort* port, ZamPalette* ink
   port->drawPolyLine(ink, 7, outline);
 }
 
+ZamPalette* ZamWin95MenuItemLFHandler::textPalette(ZamPopupMenu* menu) const {
+  ZamWindowsLook* look = windowsLook();
+  ZamPalette* own = menu->getPalette();
+  if (look == nullptr) return own;
+  ZamDisplay* display = getDisplay();
+  ZamColor* text =
+      own->foreground() == display->getDefaultForeground() ? look->menu()->foreground() : own->foreground();
+  ZamFont* font = own->font() == display->getDefaultFont() ? look->menu()->font() : own->font();
+  if (text == own->foreground() && font == own->font()) return own;
+  return display->getPalette(own->background(), text, display->getPattern("solid"), nullptr, font, nullptr, 0, 0, 0, 0);
+}
+
 void ZamWin95MenuItemLFHandler::drawOnce(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamMenuItem& item,
                                          const ZamRect& band, ZamPalette* ink, ZamColor* background,
                                          std::uint32_t acceleratorWidth, const ZamRegion* clip) {
@@ -103,9 +117,7 @@ void ZamWin95MenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* po
   }
   ZamRect own{band.x, band.y, band.width, height};
   bool sensitive = item.isSensitive() || !menu->isSensitive();
-  ZamPalette* ink = highlighted                          ? menu->getSelectionPalette()
-                    : look && hasDefaultBackground(menu) ? look->menu()
-                                                         : menu->getPalette();
+  ZamPalette* ink = highlighted ? menu->getSelectionPalette() : textPalette(menu);
   if (sensitive || look == nullptr) {
     drawOnce(menu, port, item, own, ink, fill->foreground(), acceleratorWidth, clip);
     return;

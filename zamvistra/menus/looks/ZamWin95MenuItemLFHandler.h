@@ -20,7 +20,8 @@ class ZamWin95MenuItemLFHandler : public ZamWindowsMenuItemLFHandler {
   std::uint32_t extraWidth() const override { return 8; }
   std::uint32_t extraHeight() const override { return 10; }
   std::int32_t overlap() const override;
-  void drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed) override;
+  void drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed,
+                 const ZamRegion* clip) override;
   void drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index, const ZamRect& band,
                 std::uint32_t acceleratorWidth, const ZamRegion* clip) override;
   void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette) override;
@@ -29,6 +30,9 @@ class ZamWin95MenuItemLFHandler : public ZamWindowsMenuItemLFHandler {
   std::int32_t arrowSize() const override { return 4; }
 
  private:
+  // The menu's own palette, with the look's menu text colour and font where
+  // the menu keeps the display's default foreground and font.
+  ZamPalette* textPalette(ZamPopupMenu* menu) const;
   void drawOnce(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamMenuItem& item, const ZamRect& band,
                 ZamPalette* ink, ZamColor* background, std::uint32_t acceleratorWidth, const ZamRegion* clip);
 };

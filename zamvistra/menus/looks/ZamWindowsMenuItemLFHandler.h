@@ -64,7 +64,9 @@ class ZamWindowsMenuItemLFHandler : public ZamLFHandler {
   virtual std::uint32_t extraHeight() const { return 2; }
   virtual std::int32_t overlap() const { return 7; }
   // Drawing of the look.
-  virtual void drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed);
+  // Within the clip: redrawing one item leaves the others as they are.
+  virtual void drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed,
+                         const ZamRegion* clip);
   virtual void drawItem(ZamPopupMenu* menu, ZamAbstractPort* port, std::uint16_t index, const ZamRect& band,
                         std::uint32_t acceleratorWidth, const ZamRegion* clip);
   virtual void drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette);

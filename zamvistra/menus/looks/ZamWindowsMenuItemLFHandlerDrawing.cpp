@@ -17,7 +17,7 @@
 void ZamWindowsMenuItemLFHandler::drawMenu(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamTransformer* transformer,
                                            const ZamRegion* clip, bool framed) {
   ZamRect box = boxOf(menu, transformer);
-  drawFrame(menu, port, box, framed);
+  drawFrame(menu, port, box, framed, clip);
   ZamRect inset = column(box);
   // The items are clipped to the inside of the menu.
   ZamRegion region = clip != nullptr ? *clip : ZamRegion(inset);
@@ -32,17 +32,19 @@ void ZamWindowsMenuItemLFHandler::drawMenu(ZamPopupMenu* menu, ZamAbstractPort* 
   }
 }
 
-void ZamWindowsMenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box,
-                                            bool framed) {
+void ZamWindowsMenuItemLFHandler::drawFrame(ZamPopupMenu* menu, ZamAbstractPort* port, const ZamRect& box, bool framed,
+                                            const ZamRegion* clip) {
   ZamWindowsLook* look = windowsLook();
   if (!menu->isTransparent()) {
     ZamPalette* fill = menuBackground(menu);
     ZamPalette* outline = look ? look->frame() : menu->getPalette();
     port->drawReliefRectangle(outline, fill, menu->getReliefPalette1(), menu->getReliefPalette2(), box,
-                              menu->getThickness(), nullptr);
+                              menu->getThickness(), clip);
   }
-  if (framed && look != nullptr && box.width > 1 && box.height > 1)
+  if (framed && look != nullptr && box.width > 1 && box.height > 1) {
+    ZamClipGuard guard(look->frame(), clip);
     port->drawRectangle(look->frame(), ZamRect{box.x, box.y, box.width - 1, box.height - 1});
+  }
 }
 
 void ZamWindowsMenuItemLFHandler::drawSeparatorLine(ZamAbstractPort* port, const ZamRect& band, ZamPalette* palette) {
@@ -95,9 +97,7 @@ void ZamWindowsMenuItemLFHandler::drawItem(ZamPopupMenu* menu, ZamAbstractPort* 
     port->fillRectangle(look->inverseSelection(), band);
     fill = look->inverseSelection();
   }
-  ZamPalette* text = look && menu->getPalette()->background() == getDisplay()->getDefaultBackground()
-                         ? look->menu()
-                         : menu->getPalette();
+  ZamPalette* text = menu->getPalette();
   if (!menu->isSensitive() || !item.isSensitive()) text = menu->getInsensitivePalette();
   if (highlighted) text = menu->getSelectionPalette();
   ZamRect content = contentOf(band);

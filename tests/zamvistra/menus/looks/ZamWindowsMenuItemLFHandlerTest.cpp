@@ -180,6 +180,60 @@ TEST(ZamWindowsMenuItemLFHandlerTest, TheWin95LookDrawsAMenuOfItsOwnFontInThatFo
   EXPECT_GT(large, plain + 4) << "measured in its font, the menu is drawn in it";
 }
 
+// An item's text is drawn in the menu's own colour, whatever the menu's background; the
+// win95 look puts its menu text colour (blue here) in only for a menu of the display's
+// default foreground (black), the windows look never.
+TEST(ZamWindowsMenuItemLFHandlerTest, AnItemIsDrawnInTheMenusOwnTextColour) {
+  struct Case {
+    const char* look;
+    bool ownForeground;  // red
+    bool ownBackground;  // yellow
+    const char* text;
+  };
+  const Case cases[] = {
+      {"windows", true, true, "red"},     {"windows", true, false, "red"}, {"windows", false, true, "black"},
+      {"windows", false, false, "black"}, {"win95", true, true, "red"},    {"win95", true, false, "red"},
+      {"win95", false, true, "blue"},     {"win95", false, false, "blue"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.look) + (c.ownForeground ? ", own foreground" : ", default foreground") +
+                 (c.ownBackground ? ", own background" : ", default background"));
+    MenuBoard b(c.look, "WindowsMenuText=blue\n");
+    ASSERT_EQ(GadgetBoard::rgbOf(b.display.getDefaultForeground()), GadgetBoard::rgbOf(b.display.getColor("black")));
+    const char* labels[] = {"MM"};
+    ZamPopupMenu menu(&b.display, 1, labels);
+    // Large letters, whose strokes hold whole pixels of the text colour.
+    menu.setFont(b.display.getFont("helvetica", 24, 0));
+    if (c.ownForeground) menu.setForeground(b.display.getColor("red"));
+    if (c.ownBackground) menu.setBackground(b.display.getColor("yellow"));
+    menu.recomputeSize();
+    menu.draw(b.bitmap, nullptr, nullptr);
+    ZamRect band;
+    menu.itemBBox(0, band, nullptr);
+    ASSERT_LE(band.bottom(), std::uint32_t(MenuBoard::kHeight));
+    ASSERT_LE(band.right(), std::uint32_t(MenuBoard::kWidth));
+    // The pixels of (about) a colour in the item's content column, above the frame.
+    auto ink = [&](const char* colour) {
+      const plat::ColorRef wanted = GadgetBoard::rgbOf(b.display.getColor(colour));
+      int count = 0;
+      for (int y = band.y; y < std::int32_t(band.bottom()) - 3; ++y)
+        for (int x = band.x + 16; x < std::int32_t(band.right()) - 12; ++x) {
+          plat::ColorRef p = b.at(x, y);
+          count += std::abs(plat::redOf(p) - plat::redOf(wanted)) + std::abs(plat::greenOf(p) - plat::greenOf(wanted)) +
+                       std::abs(plat::blueOf(p) - plat::blueOf(wanted)) <
+                   90;
+        }
+      return count;
+    };
+    EXPECT_GT(ink(c.text), 30);
+    for (const char* other : {"red", "blue", "black"}) {
+      if (std::string(other) != c.text) {
+        EXPECT_EQ(ink(other), 0) << other;
+      }
+    }
+  }
+}
+
 // A submenu opens on the right when it fits there exactly, to the pixel, and on the left
 // from one pixel short.
 TEST(ZamWindowsMenuItemLFHandlerTest, ASubmenuThatExactlyFitsBeforeTheScreenEdgeOpensOnTheRight) {
