@@ -114,6 +114,9 @@ const plat::Point kIr5Entry{40, 48};
 const plat::Point kHelpEntry{40, 13};
 const plat::Point kAboutEntry{40, 54};
 const plat::Point kDefaultColoursEntry{40, 54};
+// The menu bar, and a box inside its first title's cell (clear of its label).
+const plat::Box kMenuBar{0, 0, 300, 20};
+const plat::Box kFileTitleInside{1, 1, 3, 17};
 // In the station editor: the sheet's header, its rows below the fields' place, the fields,
 // the buttons.
 const plat::Box kStationHeader{10, 10, 470, 26};
@@ -771,6 +774,45 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   ASSERT_TRUE(waitForWindow("Editeur d'antennes"));
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Editeur d'antennes")) << "Escape left the antenna editor";
+  quitCleanly();
+}
+
+// The menu bar's first title in each state of the bar: filled with the selection colour
+// while its drop-down is posted and while the bar is keyboard-active after Escape, and the
+// bar exactly as it was before once idle again, by a second Escape and by a click elsewhere.
+TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const plat::Box bar = on(*main, kMenuBar), title = on(*main, kFileTitleInside);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(bar); }, kStepMs)) << "the menu bar shows no titles";
+  const plat::Image idle = desktop().capture(bar);
+  ASSERT_FALSE(coloured(title));
+  auto highlighted = [&] { return XDesktop::waitFor([&] { return coloured(title); }, kStepMs); };
+  auto asAtFirst = [&] { return XDesktop::waitFor([&] { return sameImage(desktop().capture(bar), idle); }, kStepMs); };
+
+  clickIn(*main, kFileMenu);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs))
+      << "no drop-down under \"Fichier\"";
+  EXPECT_TRUE(highlighted()) << "posted, the title shows no highlight";
+  shot("menu-bar-posted");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return !droppedMenu().has_value(); }, kStepMs)) << "Escape left the drop-down";
+  EXPECT_TRUE(highlighted()) << "keyboard-active, the title shows no highlight";
+  shot("menu-bar-keyboard-active");
+  desktop().key(XK_Escape);
+  EXPECT_TRUE(asAtFirst()) << "after Escape twice the bar does not show as it did at first";
+  shot("menu-bar-idle-by-escape");
+
+  clickIn(*main, kFileMenu);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs))
+      << "no drop-down under \"Fichier\"";
+  EXPECT_TRUE(highlighted()) << "posted again, the title shows no highlight";
+  clickIn(*main, kChartCentre);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return !droppedMenu().has_value(); }, kStepMs)) << "a click elsewhere left it";
+  EXPECT_TRUE(asAtFirst()) << "after a click elsewhere the bar does not show as it did at first";
+  shot("menu-bar-idle-by-click");
   quitCleanly();
 }
 

@@ -166,7 +166,12 @@ ZamAbstractMenu* ZamAbstractMenu::getTopMenu() {
 void ZamAbstractMenu::reDrawItem(std::uint16_t index) {
   ZamGraphicHolder* holder = getHolder();
   if (holder == nullptr || index >= items_.size()) return;
-  holder->invalidate(this);
+  ZamRect rect;
+  itemBBox(index, rect, holder->getTransformer());
+  // Within a batch the item joins it; alone it is drawn at once.
+  holder->initReDraws();
+  holder->invalidateRegion(rect);
+  holder->reDraw();
 }
 
 void ZamAbstractMenu::write(ZamOutputFile& output) const {

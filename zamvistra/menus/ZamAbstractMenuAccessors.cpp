@@ -98,6 +98,11 @@ void ZamAbstractMenu::setPalette(ZamPalette* palette) {
 void ZamAbstractMenu::setThickness(std::uint16_t thickness) {
   ZamGadget::setThickness(thickness);
   forEachSubMenu([thickness](ZamPopupMenu* sub) { sub->setThickness(thickness); });
+  // The torn-off copy on the screen shows it at once.
+  if (ZamAbstractMenu* copy = getTearOffMenu()) {
+    copy->setThickness(thickness);
+    copy->reDraw();
+  }
 }
 
 void ZamAbstractMenu::setMode(std::int32_t mode) {

@@ -30,6 +30,10 @@ class ZamPopupMenu : public ZamAbstractMenu {
   // The dialogue of a shown menu with the pointer and the keys.
   bool handleEvent(ZamEvent& event) override;
   void setHolder(ZamGraphicHolder* holder) override;
+  // The window the menu is shown in takes the colour too.
+  void setBackground(ZamColor* color) override;
+  // A torn-off copy's window takes the size the new look gives the copy.
+  void lookChanged() override;
   bool liesInContainer() const override;
 
   void itemBBox(std::uint16_t index, ZamRect& rect, const ZamTransformer* transformer) override;
@@ -79,6 +83,9 @@ class ZamPopupMenu : public ZamAbstractMenu {
   void takeGrab();
   void releaseGrab();
   ZamContainer* getWindow() const { return window_; }
+  // The window showing the menu: its pop-up window, or for a torn-off copy
+  // the tear-off window; none before the menu was first shown.
+  ZamContainer* shownIn() const;
   void forgetWindow() { window_ = nullptr; }
 
   // Tear-off menus: a copy of the menu in a window of its own that stays
@@ -91,6 +98,8 @@ class ZamPopupMenu : public ZamAbstractMenu {
   void setTornFrom(ZamPopupMenu* menu) { tornFrom_ = menu; }
   // Deletes the torn-off copies of the menu and of its submenus.
   void removeTearOff();
+  // A torn-off copy measures itself again and its window takes the size.
+  void fitTearOffWindow();
   // Brings the item's change into the torn-off copy that shows it.
   static void syncTearOffMenus(ZamMenuItem* item);
   ZamAbstractMenu* getSourceMenu() override;

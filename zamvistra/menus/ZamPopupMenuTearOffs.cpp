@@ -13,16 +13,6 @@
 
 namespace {
 
-// The torn-off copy's window takes the size of its menu.
-void resizeTearOff(ZamPopupMenu* copy) {
-  copy->recomputeSize();
-  ZamContainer* window = copy->getHolder() ? dynamic_cast<ZamContainer*>(copy->getHolder()->getContainer()) : nullptr;
-  if (window == nullptr) return;
-  ZamRect box;
-  copy->boundingBox(box, nullptr);
-  window->resize(box.width, box.height);
-}
-
 // Copies the item into the copy's item at the same place when the item
 // lies in the source menu's tree; false when it does not.
 bool syncInto(ZamPopupMenu* source, ZamPopupMenu* copy, ZamPopupMenu* root, const ZamMenuItem* item) {
@@ -40,7 +30,7 @@ bool syncInto(ZamPopupMenu* source, ZamPopupMenu* copy, ZamPopupMenu* root, cons
       target->copy(*item);
       if (target->getKind() == ZamMenuItem::kTearOff) target->setSensitive(false);
     }
-    resizeTearOff(root);
+    root->fitTearOffWindow();
     return true;
   }
   for (std::uint16_t i = 0; i < source->getItemsCount() && i < copy->getItemsCount(); ++i) {
@@ -52,6 +42,20 @@ bool syncInto(ZamPopupMenu* source, ZamPopupMenu* copy, ZamPopupMenu* root, cons
 }
 
 }  // namespace
+
+void ZamPopupMenu::fitTearOffWindow() {
+  recomputeSize();
+  ZamContainer* window = tornFrom_ != nullptr ? shownIn() : nullptr;
+  if (window == nullptr) return;
+  ZamRect box;
+  boundingBox(box, nullptr);
+  window->resize(box.width, box.height);
+}
+
+void ZamPopupMenu::lookChanged() {
+  ZamAbstractMenu::lookChanged();
+  if (tornFrom_ != nullptr) fitTearOffWindow();
+}
 
 ZamAbstractMenu* ZamPopupMenu::getTearOffMenu() const {
   auto* window = dynamic_cast<ZamPopupMenuWindow*>(tearOffWindow_);
@@ -116,7 +120,7 @@ void ZamPopupMenu::itemsChanged() {
   copy->setItems(items.data(), std::uint16_t(items.size()));
   ZamMenuItemSuspension suspended;
   copy->getItem(0)->setSensitive(false);
-  resizeTearOff(copy);
+  copy->fitTearOffWindow();
 }
 
 ZamAbstractMenu* ZamPopupMenu::getSourceMenu() {

@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/internal/ZamMenuCascade.h"
 #include "zamvistra/menus/internal/ZamPopupMenuWindow.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuItemLFHandler.h"
@@ -27,6 +28,17 @@ void ZamPopupMenu::makeWindow(ZamAbstractView* owner) {
   window_ = new ZamPopupMenuWindow(this, owner != nullptr ? owner->getSystemView() : 0);
   // Over a menu the pointer is the plain arrow, whatever the view below shows.
   if (ZamWindowsMenuItemLFHandler* handler = renderer()) handler->setDefaultCursor(window_);
+}
+
+ZamContainer* ZamPopupMenu::shownIn() const {
+  if (window_ != nullptr) return window_;
+  ZamGraphicHolder* holder = tornFrom_ != nullptr ? getHolder() : nullptr;
+  return holder ? dynamic_cast<ZamPopupMenuWindow*>(holder->getContainer()) : nullptr;
+}
+
+void ZamPopupMenu::setBackground(ZamColor* color) {
+  ZamAbstractMenu::setBackground(color);
+  if (ZamContainer* window = shownIn()) window->setBackground(getPalette()->background());
 }
 
 void ZamPopupMenu::show(const ZamPoint& position, bool grab, ZamAbstractView* owner) {

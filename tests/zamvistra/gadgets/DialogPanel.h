@@ -5,11 +5,10 @@
 
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "zamvistra/display/CurrentLook.h"
 #include "zamvistra/display/ErrorRecorder.h"
 #include "zamvistra/display/ScriptedAnswers.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/ZamDisplayResources.h"
-#include "zamvistra/display/looks/ZamLookFeel.h"
 #include "zamvistra/display/messages/ZamLocale.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
@@ -49,16 +48,7 @@ struct DialogDisplay {
     view->handleInput(up);
   }
   // Makes the look the display's current one (0 motif, 1 windows, 2 win95).
-  void useLook(int number) {
-    ZamDisplayResources* resources = display->resources();
-    ZamLookFeel* look = resources->look(number);
-    if (look == nullptr) {
-      int made = number;
-      look = ZamLookFeel::create(display.get(), number, &made);
-      resources->setLook(made, look);
-    }
-    resources->setCurrentLook(number, look);
-  }
+  void useLook(int number) { makeLookCurrent(*display, number); }
   void wait(std::uint64_t ms) {
     clock.advance(ms);
     ZamDispatchPending();

@@ -10,6 +10,8 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
+#include <functional>
+
 namespace {
 
 const std::vector<MenuPanel::Title> kFiveTitles = {
@@ -402,6 +404,71 @@ TEST(ZamMenuBarTest, ADropDownThatExactlyFitsTheScreenOpensWhereItsTitleIs) {
     EXPECT_EQ(shown.x, c.belowOrInPlace ? left + free.x : width - w);
     EXPECT_LE(shown.x + w, width);
     bar->changeSelection(ZamAbstractMenu::kNoItem);
+  }
+}
+
+// Each state of the bar shows its first title as the look draws it: filled with the
+// selection colour while keyboard-active or posted, and exactly as before once idle again,
+// whichever way the bar got there.
+TEST(ZamMenuBarTest, TheTitleShowsEachStateOfTheBarAndIdleLeavesNoTrace) {
+  for (const char* look : {"windows", "win95"}) {
+    SCOPED_TRACE(look);
+    MenuPanel p(look);
+    ZamMenuBar* bar = p.addBar(kFiveTitles);
+    p.panel->reDraw();
+    auto* shown = dynamic_cast<ZamWindowsLook*>(p.display->getLookFeel());
+    ASSERT_NE(shown, nullptr);
+    const plat::ColorRef selection = GadgetBoard::inkOf(shown->inverseSelection());
+    const plat::ColorRef selectedText = GadgetBoard::inkOf(bar->getSelectionPalette());
+    const auto cell = bar->handler()->cells(bar, nullptr, false).at(0);
+    // The bar and a margin under it, where a frame round the title would show.
+    auto pixels = [&p] {
+      std::vector<plat::ColorRef> all;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < MenuPanel::kBarWidth; ++x) all.push_back(p.at(x, y));
+      return all;
+    };
+    // Filled, with a label nearer the selection's text colour than the fill (text is smoothed).
+    auto distance = [](plat::ColorRef a, plat::ColorRef b) {
+      return std::abs(plat::redOf(a) - plat::redOf(b)) + std::abs(plat::greenOf(a) - plat::greenOf(b)) +
+             std::abs(plat::blueOf(a) - plat::blueOf(b));
+    };
+    auto highlighted = [&] {
+      int text = 0;
+      for (int y = 0; y < 20; ++y)
+        for (int x = cell.start; x < cell.start + std::int32_t(cell.width); ++x)
+          text += distance(p.at(x, y), selectedText) < distance(p.at(x, y), selection);
+      return p.at(cell.start + 1, 1) == selection && p.at(cell.start + std::int32_t(cell.width) - 2, 18) == selection &&
+             text > 10;
+    };
+    const std::vector<plat::ColorRef> idle = pixels();
+    ASSERT_FALSE(highlighted());
+    const ZamPoint fichier = titleAt(bar, 0);
+    struct Step {
+      const char* state;
+      std::function<void()> act;
+      bool posted, active;
+    };
+    const Step steps[] = {
+        {"posted by a click", [&] { p.click(fichier.x, fichier.y); }, true, true},
+        {"keyboard-active after Escape", [&] { p.type(kVkEscape); }, false, true},
+        {"idle after a second Escape", [&] { p.type(kVkEscape); }, false, false},
+        {"posted by a click again", [&] { p.click(fichier.x, fichier.y); }, true, true},
+        {"idle after a click elsewhere", [&] { p.click(150, 100); }, false, false},
+        {"keyboard-active by F10", [&] { p.type(kVkF10); }, false, true},
+        {"posted by Down", [&] { p.type(kVkDown); }, true, true},
+        {"idle after Escape twice", [&] { p.type(kVkEscape), p.type(kVkEscape); }, false, false},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.state);
+      step.act();
+      ASSERT_EQ(menuOf(bar, 0)->isMapped(), step.posted);
+      ASSERT_EQ(bar->getSelectedItemIndex(), step.active ? 0 : ZamAbstractMenu::kNoItem);
+      if (step.active)
+        EXPECT_TRUE(highlighted());
+      else
+        EXPECT_TRUE(pixels() == idle) << "the bar shows more than it did at first";
+    }
   }
 }
 

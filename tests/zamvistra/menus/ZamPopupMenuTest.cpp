@@ -1,6 +1,8 @@
 #include "zamvistra/menus/ZamPopupMenu.h"
 
 #include "MenuPanel.h"
+#include "zamvistra/display/CurrentLook.h"
+#include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
 namespace {
@@ -231,6 +233,84 @@ TEST(ZamPopupMenuTest, EscapeInATornOffWindowDeletesTheCopyAndLeavesTheMenu) {
   // It can be torn off again.
   menu->tearOff(ZamPoint{100, 100}, nullptr);
   EXPECT_NE(copyOf(menu.get()), nullptr);
+}
+
+TEST(ZamPopupMenuTest, ATornOffCopyTakesTheThicknessAndItsWindowTheSizeOfANewLook) {
+  MenuPanel p("windows");
+  auto menu = tearable(p);
+  menu->tearOff(ZamPoint{100, 100}, "Copie");
+  ZamPopupMenu* copy = copyOf(menu.get());
+  ZamContainer* window = menu->getTearOffWindow();
+  ASSERT_NE(copy, nullptr);
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  const std::uint32_t width = window->width(), height = window->height();
+  menu->setThickness(3);
+  EXPECT_EQ(copy->getThickness(), 3);
+  makeLookCurrent(*p.display, 2);
+  window->reDraw();
+  // The win95 look's menu is 9 pixels wider (8 + 28 against 4 + 23) and 8 higher (10 against 2).
+  EXPECT_EQ(window->width(), width + 9);
+  EXPECT_EQ(window->height(), height + 8);
+}
+
+TEST(ZamPopupMenuTest, TheWindowOfAMenuTakesTheMenusNewBackground) {
+  MenuPanel p("windows");
+  auto menu = tearable(p);
+  menu->show(ZamPoint{30, 30}, false);
+  ASSERT_NE(menu->getWindow(), nullptr);
+  ZamColor* yellow = p.display->getColor("yellow");
+  menu->setBackground(yellow);
+  EXPECT_EQ(menu->getWindow()->getBackground(), yellow);
+  menu->unmap();
+  menu->tearOff(ZamPoint{100, 100}, nullptr);
+  ZamColor* green = p.display->getColor("green");
+  copyOf(menu.get())->setBackground(green);
+  EXPECT_EQ(menu->getTearOffWindow()->getBackground(), green);
+}
+
+namespace {
+
+// A menu in a panel, its item 1 redrawn: within a batch only its box is pending; alone it
+// is drawn at once with its highlight, and the other items keep their pixels.
+void expectAnItemRedrawnAlone(MenuPanel& p) {
+  auto* menu = new ZamPopupMenu(p.display.get(), 3, kThreeItems);
+  p.panel->addObject(menu, false);
+  p.panel->reDraw();
+  ZamRect first, item;
+  menu->itemBBox(0, first, nullptr);
+  menu->itemBBox(1, item, nullptr);
+  auto band = [&p](const ZamRect& r) {
+    std::vector<plat::ColorRef> all;
+    for (std::int32_t y = r.y; y < std::int32_t(r.bottom()); ++y)
+      for (std::int32_t x = r.x; x < std::int32_t(r.right()); ++x) all.push_back(p.at(x, y));
+    return all;
+  };
+  const std::vector<plat::ColorRef> before = band(first);
+  // Within a batch: the item's box joins the pending region.
+  p.panel->initReDraws();
+  menu->reDrawItem(1);
+  EXPECT_EQ(p.panel->getPendingRegion().count(), 1);
+  EXPECT_EQ(p.panel->getPendingRegion().boundingBox(), item);
+  p.panel->reDrawView();
+  // Alone: drawn at once, its highlight with it.
+  menu->setSelectedItemIndex(1);
+  menu->reDrawItem(1);
+  auto* look = dynamic_cast<ZamWindowsLook*>(p.display->getLookFeel());
+  ASSERT_NE(look, nullptr);
+  const plat::ColorRef selection = GadgetBoard::inkOf(look->inverseSelection());
+  EXPECT_EQ(p.at(item.x + 2, item.y + 1), selection);
+  EXPECT_TRUE(band(first) == before) << "item 0 was drawn over";
+}
+
+}  // namespace
+
+TEST(ZamPopupMenuTest, RedrawingAnItemDrawsItsBoxAloneAtOnce) {
+  for (const char* look : {"windows", "win95"}) {
+    SCOPED_TRACE(look);
+    MenuPanel p(look);
+    expectAnItemRedrawnAlone(p);
+  }
 }
 
 TEST(ZamPopupMenuTest, AShownMenusWindowShowsTheDefaultPointer) {
