@@ -428,6 +428,31 @@ TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
   }
 }
 
+// Clicked again and again, with nothing painted in between, the lower arrow moves every
+// row shown up, not only the one it brings into sight: the rows kept are copied whatever
+// the last drawing clipped itself to.
+TEST_F(EditStationDlgTest, TheSheetScrolledByArrowClicksInARowMovesEveryRow) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; ++i) names.push_back("Station " + std::to_string(100 + i));
+  std::vector<Station> list;
+  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
+  load(list);
+  std::unique_ptr<StationEditor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  Matrix* sheet = e->sheet();
+  ZamRect box;
+  sheet->boundingBox(box, e->getTransformer());
+  const int right = box.x + int(box.width) - 8, bottom = box.y + int(box.height) - 8;
+  for (int click = 0; click < 3; ++click) {
+    d.wait(1000);
+    drawn::clickAt(e.get(), right, bottom);
+  }
+  EXPECT_EQ(sheet->getFirstRow(), 4);
+  EXPECT_TRUE(drawn::upToDate(e.get(), box));
+}
+
 // Made smaller than its panel, the editor keeps its panel's size: its sheet never runs
 // over its fields and buttons.
 TEST_F(EditStationDlgTest, TheEditorIsNeverSmallerThanItsPanel) {

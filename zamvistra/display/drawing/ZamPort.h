@@ -85,6 +85,10 @@ class ZamPort : public ZamAbstractPort {
   // when the port has no image or cannot copy exactly; the caller then
   // draws instead.
   virtual bool copyArea(const ZamRect& source, const ZamPoint& destination);
+  // Copies a rectangle of the port's pixels to another place of the same port as they
+  // are (pixel scrolling), inside the palette's clip only: a clip that the last drawing
+  // left selected does not cut the copy short.
+  void copyWithin(ZamPalette* palette, const ZamRect& source, const ZamPoint& destination);
 
  protected:
   // Opens drawing with the palette's drawing mode and clip; none when

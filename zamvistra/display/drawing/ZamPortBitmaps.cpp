@@ -94,6 +94,16 @@ void ZamPort::copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& 
   dc->bitBlt(destination.x, destination.y, w, h, *from, area.x, area.y, copyRop(palette->mode()));
 }
 
+void ZamPort::copyWithin(ZamPalette* palette, const ZamRect& source, const ZamPoint& destination) {
+  plat::Image* image = surface();
+  if (image == nullptr || palette == nullptr || source.isEmpty()) return;
+  plat::DrawingContext* dc = begin(palette);
+  // While the display prints, drawing goes to the page, which holds none of these pixels.
+  if (dc == nullptr || dc->target() != image) return;
+  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *image, source.x, source.y,
+             plat::kSrcCopy);
+}
+
 void ZamPort::drawBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamPoint& at) {
   copyBitmap(palette, bitmap, source, ZamRect{at.x, at.y, source.width, source.height}, false);
 }

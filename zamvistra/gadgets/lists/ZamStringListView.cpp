@@ -1,6 +1,5 @@
 // Where the string list's rows go, how it scrolls and how it draws them.
 // Row i's top is y + t + 3 + (i - firstVisible) * H.
-#include "platform/DrawingContext.h"
 #include "zamvistra/display/drawing/ZamAbstractPort.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/drawing/ZamClipGuard.h"
@@ -19,15 +18,6 @@
 namespace {
 
 std::int64_t divideUp(std::int64_t a, std::int64_t b) { return a <= 0 ? a / b : (a + b - 1) / b; }
-
-// Copies pixels of a port onto itself (the platform reads from a copy).
-void copyPixels(ZamDisplay* display, ZamPort* port, const ZamRect& source, const ZamPoint& destination) {
-  plat::Image* surface = port->surface();
-  plat::DrawingContext* dc = surface != nullptr ? display->openDrawing(port) : nullptr;
-  if (dc == nullptr) return;
-  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *surface, source.x, source.y,
-             plat::kSrcCopy);
-}
 
 }  // namespace
 
@@ -76,8 +66,8 @@ void ZamStringList::scrollRows(std::uint16_t from) {
   const bool up = firstVisible_ > from;
   ZamRect source{inner.x, up ? inner.y + std::int32_t(moved) : inner.y, inner.width, inner.height - moved};
   ZamPoint to{inner.x, up ? inner.y : inner.y + std::int32_t(moved)};
-  if (ZamBitmap* buffer = holder->getBitmap()) copyPixels(getDisplay(), buffer, source, to);
-  copyPixels(getDisplay(), port, source, to);
+  if (ZamBitmap* buffer = holder->getBitmap()) buffer->copyWithin(getPalette(), source, to);
+  port->copyWithin(getPalette(), source, to);
   // The uncovered strip, with a margin into the moved rows for a row cut in
   // half by the edge.
   const std::uint32_t strip = std::min(inner.height, moved + 6);

@@ -2,7 +2,6 @@
 // the routing of events between its scroll bars and its cells.
 #include "zamvistra/menus/internal/ZamAbstractMatrix.h"
 
-#include "platform/DrawingContext.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/drawing/ZamClipGuard.h"
@@ -27,16 +26,6 @@ bool meets(const ZamRect& a, const ZamRect& b) {
 
 bool within(const ZamRect& rect, std::int32_t x, std::int32_t y) {
   return x >= rect.x && x <= rect.right() && y >= rect.y && y <= rect.bottom();
-}
-
-// Copies pixels of a port onto itself (the platform reads from a copy).
-void copyPixels(ZamDisplay* display, ZamPort* port, const ZamRect& source, const ZamPoint& destination) {
-  plat::Image* surface = port->surface();
-  if (surface == nullptr) return;
-  plat::DrawingContext* dc = display->openDrawing(port);
-  if (dc == nullptr) return;
-  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *surface, source.x, source.y,
-             plat::kSrcCopy);
 }
 
 }  // namespace
@@ -123,9 +112,10 @@ void ZamAbstractMatrix::reDrawColumn(std::uint16_t column) {
 
 void ZamAbstractMatrix::copyArea(const ZamRect& source, const ZamPoint& destination) {
   ZamGraphicHolder* holder = getHolder();
-  if (holder == nullptr) return;
-  if (ZamBitmap* bitmap = holder->getBitmap()) copyPixels(getDisplay(), bitmap, source, destination);
-  if (ZamPort* port = getPort()) copyPixels(getDisplay(), port, source, destination);
+  ZamPalette* palette = getPalette();
+  if (holder == nullptr || palette == nullptr) return;
+  if (ZamBitmap* bitmap = holder->getBitmap()) bitmap->copyWithin(palette, source, destination);
+  if (ZamPort* port = getPort()) port->copyWithin(palette, source, destination);
 }
 
 bool ZamAbstractMatrix::routeToBars(ZamEvent& event, bool& handled) {

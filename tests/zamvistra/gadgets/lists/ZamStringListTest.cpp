@@ -376,6 +376,31 @@ TEST(ZamStringListTest, ScrollingByARowMovesTheShownPixelsAndDrawsOnlyTheNewRow)
   }
 }
 
+// The pixels are moved whatever the last drawing clipped itself to: here a drawing kept
+// to one pixel of the panel's corner, as a scroll bar's arrow keeps to its own box.
+TEST(ZamStringListTest, ScrollingAfterAClippedDrawingStillMovesTheShownPixels) {
+  GadgetPanel p;
+  auto* list = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 60}, kDigitNames, 10, 2);
+  p.panel->addObject("list", list, false);
+  p.panel->reDrawView();
+  ZamDispatchPending();
+  ZamRect row = list->itemBBox(1, nullptr);
+  const ZamPoint mark{row.x + std::int32_t(row.width) - 8, row.y + std::int32_t(row.height / 2)};
+  ZamColor* red = p.display->getColor("red");
+  ZamPalette* paint = p.display->getPalette(red, red, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  p.panel->fillRectangle(paint, ZamRect{mark.x, mark.y, 2, 2});
+  ZamColor* blue = p.display->getColor("blue");
+  ZamPalette* corner = p.display->getPalette(blue, blue, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  const ZamRect dot{0, 0, 1, 1};
+  corner->setClip(&dot);
+  p.panel->fillRectangle(corner, dot);
+  corner->resetClip();
+  ASSERT_EQ(p.at(mark.x, mark.y), plat::rgb(255, 0, 0));
+  list->setFirstVisibleItem(1, true);
+  ZamDispatchPending();
+  EXPECT_EQ(p.at(mark.x, mark.y - std::int32_t(row.height)), plat::rgb(255, 0, 0));
+}
+
 TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
   GadgetBoard b;
   std::unique_ptr<ZamStringList> list = makeStringList(&b.display, 4);

@@ -1,0 +1,86 @@
+// The station editor's sheet on a desktop with a window manager, scrolled as a user
+// scrolls it: its scroll bar's lower arrow clicked again and again. What the screen
+// shows of the sheet is what a fresh paint of the whole editor shows.
+#include "GUI/catalogues/EditStationDlg.h"
+
+#include "GUI/common/Matrix.h"
+#include "TypingDesktop.h"
+#include "model/Settings.h"
+#include "model/StationList.h"
+#include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class StationSheetDesktopTest : public TypingDesktop {
+ protected:
+  void SetUp() override {
+    TypingDesktop::SetUp();
+    if (HasFatalFailure()) return;
+    ZamMenuModuleInit();
+    ZamMatrixModuleInit();
+    for (int i = 0; i < 30; ++i) {
+      const std::string name = "Station " + std::to_string(100 + i);
+      stations_.add(std::make_unique<StationListNode>(name.c_str(), "Pays", 10.0 + i, 20.0, 0));
+    }
+  }
+  void TearDown() override {
+    editor_.reset();
+    theSettings() = saved_;
+    TypingDesktop::TearDown();
+  }
+  // The editor shown and framed by the window manager.
+  bool shown() {
+    editor_ = std::make_unique<EditStationDlg>(stations_, display_.get(), "stEditor", "Editeur de stations");
+    editor_->show();
+    ZamView::showPendingViews();
+    plat::WindowHandle top = plat::windowSystem().root(editor_->getSystemView());
+    return pump([&] { return settled(top, "Editeur de stations"); }, 15000);
+  }
+  // The sheet's box on the screen.
+  plat::Box sheetOnScreen() const {
+    ZamRect box;
+    editor_->sheet()->boundingBox(box, editor_->getTransformer());
+    plat::Point corner = plat::windowSystem().clientToScreen(editor_->getSystemView(), {box.x, box.y});
+    return plat::Box{corner.x, corner.y, corner.x + int(box.width), corner.y + int(box.height)};
+  }
+  // The screen's pixels of the box once the program has drawn all it had to draw.
+  plat::Image settledCapture(const plat::Box& box) {
+    pump([] { return false; }, 300);
+    return desktop().capture(box);
+  }
+  static bool same(const plat::Image& a, const plat::Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.getPixel(x, y) != b.getPixel(x, y)) return false;
+    return true;
+  }
+
+  StationList stations_;
+  Settings saved_ = theSettings();
+  std::unique_ptr<EditStationDlg> editor_;
+};
+
+TEST_F(StationSheetDesktopTest, ArrowClicksInARowShowEveryRowMoved) {
+  ASSERT_TRUE(shown()) << "the station editor never showed in its frame";
+  const plat::Box sheet = sheetOnScreen();
+  // The lower arrow of the bar, inside the sheet's right edge.
+  const plat::Point arrow{sheet.right - 8, sheet.bottom - 8};
+  for (int click = 0; click < 3; ++click) {
+    desktop().click(arrow.x, arrow.y);
+    // Apart enough not to make a double click.
+    pump([] { return false; }, 700);
+  }
+  ASSERT_EQ(editor_->sheet()->getFirstRow(), 4) << "the arrow did not scroll the sheet row by row";
+  const plat::Image scrolled = settledCapture(sheet);
+  desktop().screenshotInto(HLV_SCREENSHOT_DIR, "station-sheet-scrolled");
+  plat::windowSystem().invalidateTree(editor_->getSystemView());
+  const plat::Image repainted = settledCapture(sheet);
+  EXPECT_TRUE(same(scrolled, repainted)) << "the sheet showed rows it had scrolled away";
+}
+
+}  // namespace
