@@ -291,6 +291,50 @@ TEST(NewAntennaWizardTest, AValueStillBeingTypedWhenTheParametersAreLeftIsTaken)
   }
 }
 
+// A gain of the third azimuth, whose column the table shows only in part, opened by two
+// clicks as a user opens it: the table scrolls it into sight and the field to type in lies
+// over the cell, inside the table; the value typed is the antenna's when the step is left.
+TEST(NewAntennaWizardTest, AGainOpenedInAColumnShownInPartIsTypedOverItsCellAndKept) {
+  for (bool returnTyped : {true, false}) {
+    SCOPED_TRACE(returnTyped ? "Return typed" : "left open");
+    WizardRun r;
+    NewAntennaWizard& w = r.open(measured("Maker", "m"));
+    w.show();
+    ZamView::showPendingViews();
+    w.onNext(nullptr);
+    ZamDispatchPending();
+    ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+    ZamMatrix* table = w.gains()->matrix();
+    auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
+    ASSERT_NE(nullptr, page);
+    ZamRect inner, cell;
+    table->innerRect(inner, nullptr);
+    ASSERT_TRUE(table->cellBBox(3, 2, cell, nullptr));
+    ASSERT_GT(cell.right(), inner.right()) << "the third azimuth is shown whole";
+    for (int click = 0; click < 2; ++click) {
+      r.d.wait(1000);
+      drawn::clickAt(page, cell.x + 10, cell.y + std::int32_t(cell.height / 2));
+    }
+    ZamTextField* field = table->getTextField();
+    ASSERT_NE(nullptr, field) << "no cell opened";
+    EXPECT_EQ(3, table->getEditedColumn());
+    ZamRect shown, typedIn;
+    ASSERT_TRUE(table->cellBBox(3, 2, shown, nullptr));
+    field->boundingBox(typedIn, nullptr);
+    EXPECT_EQ(shown, typedIn) << "the field is not over its cell";
+    EXPECT_LE(typedIn.right(), inner.right()) << "the field runs past the table";
+    // 0xBE: the key of the full stop.
+    for (int key : {int('7'), 0xBE, int('5')}) typed::type(key);
+    if (returnTyped) typed::type(ZamKeyReturn);
+    EXPECT_TRUE(drawn::upToDate(page, inner)) << "the table shows pixels it scrolled away";
+    w.onNext(nullptr);
+    ASSERT_EQ(NewAntennaWizard::kNameStep, w.getStep());
+    // Row 2 is the second highest elevation; column 3 the third azimuth.
+    const auto* antenna = static_cast<MeasuredAntenna*>(w.antenna());
+    EXPECT_FLOAT_EQ(7.5f, antenna->gain(0, 2, antenna->nElev() - 2));
+  }
+}
+
 TEST(NewAntennaWizardTest, CancellingWithACellOpenKeepsNothingTyped) {
   for (bool isMeasured : {false, true}) {
     SCOPED_TRACE(isMeasured ? "a gain" : "a parameter");

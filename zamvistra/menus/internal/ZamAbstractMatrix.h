@@ -129,6 +129,9 @@ class ZamAbstractMatrix : public ZamGadget {
 
  protected:
   ZamWindowsMatrixLFHandler* lookHandler() const;
+  // The first cell a scroll to (column, row) shows, as scrollTo limits it; true when it
+  // is not the one shown now.
+  bool scrollTarget(std::uint16_t& column, std::uint16_t& row) const;
   // Stores the first shown cell without scrolling.
   void setFirstCell(std::uint16_t column, std::uint16_t row) {
     firstColumn_ = column;

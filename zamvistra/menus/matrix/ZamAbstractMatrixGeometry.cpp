@@ -185,7 +185,7 @@ void ZamAbstractMatrix::fitFirstCell(bool redraw) {
   setFirstOrScroll(fitFirst(false, inner.width), fitFirst(true, inner.height), redraw);
 }
 
-void ZamAbstractMatrix::scrollTo(std::uint16_t column, std::uint16_t row) {
+bool ZamAbstractMatrix::scrollTarget(std::uint16_t& column, std::uint16_t& row) const {
   std::uint16_t columns = columnCount(), rows = rowCount();
   if (column >= columns) column = std::uint16_t(std::max<std::int32_t>(fixedColumnCount_, std::int16_t(columns - 1)));
   if (column >= columns) column = std::uint16_t(columns - 1);
@@ -193,7 +193,11 @@ void ZamAbstractMatrix::scrollTo(std::uint16_t column, std::uint16_t row) {
   if (row >= rows) row = std::uint16_t(rows - 1);
   if (column < fixedColumnCount_) column = firstColumn_;
   if (row < fixedRowCount_) row = firstRow_;
-  if (column == firstColumn_ && row == firstRow_) return;
+  return column != firstColumn_ || row != firstRow_;
+}
+
+void ZamAbstractMatrix::scrollTo(std::uint16_t column, std::uint16_t row) {
+  if (!scrollTarget(column, row)) return;
   ZamMatrixAreas areas;
   computeAreas(areas, getTransformer());
   std::uint16_t oldColumn = firstColumn_, oldRow = firstRow_;

@@ -83,6 +83,8 @@ class ZamMatrix : public ZamAbstractMatrix {
                 const ZamRegion* clip) override;
   void computeAreas(ZamMatrixAreas& areas, const ZamTransformer* transformer) const override;
   bool handleCellEvent(ZamEvent& event) override;
+  // A cell open for typing is committed before the table scrolls away under its field.
+  void scrollTo(std::uint16_t column, std::uint16_t row) override;
 
   virtual void setXgrid(std::uint32_t width);
   virtual void setYgrid(std::uint32_t height);
@@ -113,7 +115,7 @@ class ZamMatrix : public ZamAbstractMatrix {
   virtual ZamTextField* makeTextField();
   // Commits the edit into the cell's item.
   virtual void validateEdition();
-  // Opens the in-place editor on a cell.
+  // Opens the in-place editor on a cell, brought into sight first.
   virtual void startEdition(std::uint16_t column, std::uint16_t row);
   // Calls the Generic callbacks.
   virtual void activate();

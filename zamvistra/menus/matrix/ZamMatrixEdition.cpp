@@ -70,8 +70,11 @@ void ZamMatrix::hideTextField() {
   delete field;
 }
 
+// The cell is scrolled into sight before the field is laid over it: a field placed first
+// would stay where the cell was.
 void ZamMatrix::startEdition(std::uint16_t column, std::uint16_t row) {
   if (!isFocusable()) return;
+  if (isEditable(column, row)) ensureVisible(column, row, true);
   setEditedCell(column, row);
   setFocusItem(nullptr, 0, 0);
   showTextField();
@@ -85,8 +88,14 @@ void ZamMatrix::startEdition(std::uint16_t column, std::uint16_t row) {
   textField_->ensureVisible(end);
   textField_->setAlignment(std::uint32_t(getItemAlignment(column, row)));
   sendFocus(textField_, ZamFocusIn);
-  ensureVisible(column, row, true);
   reDrawCell(column, row);
+}
+
+// A field open for typing lies over its cell: the table does not scroll away under it,
+// what was typed is committed first.
+void ZamMatrix::scrollTo(std::uint16_t column, std::uint16_t row) {
+  if (textField_ != nullptr && scrollTarget(column, row)) callValidateEdition();
+  ZamAbstractMatrix::scrollTo(column, row);
 }
 
 bool ZamMatrix::editCell(std::uint16_t column, std::uint16_t row) {

@@ -46,5 +46,7 @@ void ZamSheet::scrollTo(std::uint16_t column, std::uint16_t row) {
   row = std::max(std::min<std::uint16_t>(row, rowCount() - 1), getFixedRowCount());
   if (column == getFirstColumn() && row == getFirstRow()) return;
   callHooks();
+  const std::uint16_t fromColumn = getFirstColumn(), fromRow = getFirstRow();
   ZamMatrix::scrollTo(column, row);
+  reDrawMovedFrames(fromColumn, fromRow);
 }

@@ -53,6 +53,9 @@ class ZamSheet : public ZamMatrix {
   bool dragSeparator(bool rows, ZamEvent& event);
   void drawGhost();
   void releaseSeparator();
+  // After a scroll from the first cell (column, row): the relief that frames each area
+  // stays where it is while the pixel copy moved the cells' pixels, its lines with them.
+  void reDrawMovedFrames(std::uint16_t column, std::uint16_t row);
 
   int rowZone_ = 0;
   int columnZone_ = 0;

@@ -10,6 +10,9 @@
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 #include "zamvistra/menus/matrix/ZamShrunkSize.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 std::uint32_t atLeastOne(std::int64_t size) { return size < 1 ? 1u : std::uint32_t(size); }
@@ -30,6 +33,49 @@ void ZamSheet::draw(ZamAbstractPort* port, const ZamTransformer* transformer, co
   for (const ZamRect& area : {areas.corner, areas.fixedRows, areas.fixedColumns, areas.scrolled}) {
     if (area.isEmpty() || (clip != nullptr && !clip->intersects(area))) continue;
     port->drawReliefRectangle(nullptr, nullptr, getReliefPalette1(), getReliefPalette2(), area, t, clip);
+  }
+}
+
+namespace {
+
+// How far a scroll from one first index to another moved the pixels of an area.
+std::int32_t shiftOf(std::uint16_t from, std::uint16_t to, std::uint32_t distance) {
+  return to > from ? -std::int32_t(distance) : std::int32_t(distance);
+}
+
+// The four edges of a frame of thickness t around the box.
+std::array<ZamRect, 4> frameEdges(const ZamRect& box, std::uint32_t t) {
+  const std::uint32_t w = std::min(t, box.width), h = std::min(t, box.height);
+  return {ZamRect{box.x, box.y, box.width, h}, ZamRect{box.x, std::int32_t(box.bottom() - h), box.width, h},
+          ZamRect{box.x, box.y, w, box.height}, ZamRect{std::int32_t(box.right() - w), box.y, w, box.height}};
+}
+
+}  // namespace
+
+void ZamSheet::reDrawMovedFrames(std::uint16_t column, std::uint16_t row) {
+  if (!getUseRelief() || getPort() == nullptr) return;
+  std::int32_t dx = shiftOf(column, getFirstColumn(),
+                            columnsWidth(std::min(column, getFirstColumn()), std::max(column, getFirstColumn())));
+  const std::int32_t dy =
+      shiftOf(row, getFirstRow(), rowsHeight(std::min(row, getFirstRow()), std::max(row, getFirstRow())));
+  // Right to left, columns going forward move the pixels right.
+  if (ZamGetRightToLeft()) dx = -dx;
+  ZamMatrixAreas areas;
+  computeAreas(areas, getTransformer());
+  const struct {
+    const ZamRect& area;
+    std::int32_t dx, dy;
+  } moved[] = {{areas.fixedRows, dx, 0}, {areas.fixedColumns, 0, dy}, {areas.scrolled, dx, dy}};
+  const std::uint32_t t = reliefThickness();
+  for (const auto& m : moved) {
+    if (m.area.isEmpty() || (m.dx == 0 && m.dy == 0)) continue;
+    // The frame where it belongs, covered by moved pixels, and where the copy took its lines.
+    const ZamRect dragged{m.area.x + m.dx, m.area.y + m.dy, m.area.width, m.area.height};
+    for (const ZamRect& frame : {m.area, dragged})
+      for (ZamRect edge : frameEdges(frame, t)) {
+        edge.intersection(m.area);
+        if (!edge.isEmpty()) reDrawRect(edge);
+      }
   }
 }
 

@@ -16,9 +16,9 @@
 namespace {
 
 struct SheetPanel : GadgetPanel {
-  SheetPanel() {
+  explicit SheetPanel(std::uint16_t columns = 4, std::uint16_t rows = 6) {
     ZamMatrixModuleInit();
-    sheet = new ZamSheet(display.get(), ZamRect{10, 10, 120, 80}, 4, 6, 25, 12, 1, false, false, nullptr);
+    sheet = new ZamSheet(display.get(), ZamRect{10, 10, 120, 80}, columns, rows, 25, 12, 1, false, false, nullptr);
     sheet->setUseRelief(false);
     panel->addObject("Sheet", sheet, true);
     ZamDispatchPending();
@@ -167,4 +167,69 @@ TEST(MatrixPanelTest, RedrawingAnAreaOfAMatrixWithoutItsOwnFillPutsThePanelBackB
     p.sheet->reDrawRect(box);
     EXPECT_EQ(ink() > 0, c.oldTextLeft);
   }
+}
+
+namespace {
+
+// What the panel shows of a box, then whether a fresh paint of the whole panel shows the
+// same there.
+bool showsAFreshPaint(GadgetPanel& p, const ZamRect& box) {
+  auto pixels = [&] {
+    ZamDispatchPending();
+    std::vector<plat::ColorRef> all;
+    for (int y = box.y; y < std::int32_t(box.bottom()); ++y)
+      for (int x = box.x; x < std::int32_t(box.right()); ++x) all.push_back(p.at(x, y));
+    return all;
+  };
+  const std::vector<plat::ColorRef> shown = pixels();
+  plat::windowSystem().invalidateRect(p.panel->getSystemView(), nullptr, true);
+  return pixels() == shown;
+}
+
+}  // namespace
+
+// A sheet framed in relief, scrolled each way by cells: its frames stay where they are
+// while the cells' pixels move, and no line of them is left among the cells.
+TEST(MatrixPanelTest, AScrolledSheetInReliefShowsWhatAFreshPaintShows) {
+  const struct {
+    const char* name;
+    std::uint16_t column, row;
+  } moves[] = {{"columns forward", 3, 1}, {"rows forward", 3, 4}, {"both back", 1, 1}, {"both forward", 2, 3}};
+  SheetPanel p(8, 12);
+  p.sheet->setUseRelief(true);
+  for (std::uint16_t c = 1; c < 8; ++c)
+    for (std::uint16_t r = 1; r < 12; ++r) p.sheet->set(c, r, new ZamLabelMatrixItem("88"));
+  ZamRect box;
+  p.sheet->boundingBox(box, nullptr);
+  plat::windowSystem().invalidateRect(p.panel->getSystemView(), nullptr, true);
+  ASSERT_TRUE(showsAFreshPaint(p, box));
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    p.sheet->scrollTo(move.column, move.row);
+    ASSERT_EQ(p.sheet->getFirstColumn(), move.column);
+    EXPECT_TRUE(showsAFreshPaint(p, box));
+  }
+}
+
+// A cell opened out of sight is scrolled into it first: its field lies over it. Scrolled
+// away while open, the cell keeps what was typed in it.
+TEST(MatrixPanelTest, AFieldOpenedOnACellLiesOverItAndIsCommittedBeforeTheCellScrollsAway) {
+  SheetPanel p(8, 12);
+  p.sheet->setAllowEdition(true);
+  ASSERT_TRUE(p.sheet->editCell(6, 9));
+  ZamTextField* field = p.sheet->getTextField();
+  ASSERT_NE(field, nullptr);
+  ZamRect over;
+  field->boundingBox(over, nullptr);
+  EXPECT_EQ(over, p.cell(6, 9));
+  ZamRect inner;
+  p.sheet->innerRect(inner, nullptr);
+  EXPECT_LE(over.right(), inner.right());
+  EXPECT_LE(over.bottom(), inner.bottom());
+  field->setLabel("typed");
+  p.sheet->scrollTo(1, 1);
+  EXPECT_EQ(p.sheet->getTextField(), nullptr);
+  ZamAbstractMatrixItem* item = p.sheet->getItem(6, 9);
+  ASSERT_NE(item, nullptr);
+  EXPECT_STREQ(item->getLabel(), "typed");
 }
