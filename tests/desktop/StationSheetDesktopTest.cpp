@@ -83,4 +83,26 @@ TEST_F(StationSheetDesktopTest, ArrowClicksInARowShowEveryRowMoved) {
   EXPECT_TRUE(same(scrolled, repainted)) << "the sheet showed rows it had scrolled away";
 }
 
+// The wheel as the server reports it (buttons 4 and 5) turned over the sheet scrolls its
+// rows three a notch each way.
+TEST_F(StationSheetDesktopTest, TheWheelScrollsTheSheetBothWays) {
+  ASSERT_TRUE(shown()) << "the station editor never showed in its frame";
+  const plat::Box sheet = sheetOnScreen();
+  const plat::Point middle{(sheet.left + sheet.right) / 2, (sheet.top + sheet.bottom) / 2};
+  const struct {
+    int button;  // 5 towards the user, 4 away
+    std::uint16_t first;
+  } turns[] = {{5, 4}, {5, 7}, {4, 4}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.button);
+    desktop().click(middle.x, middle.y, turn.button);
+    EXPECT_TRUE(pump([&] { return editor_->sheet()->getFirstRow() == turn.first; }))
+        << "first row " << editor_->sheet()->getFirstRow();
+  }
+  const plat::Image turned = settledCapture(sheet);
+  desktop().screenshotInto(HLV_SCREENSHOT_DIR, "station-sheet-wheel");
+  plat::windowSystem().invalidateTree(editor_->getSystemView());
+  EXPECT_TRUE(same(turned, settledCapture(sheet))) << "the sheet showed rows it had scrolled away";
+}
+
 }  // namespace

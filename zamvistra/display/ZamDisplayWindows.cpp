@@ -7,6 +7,7 @@
 #include "zamvistra/display/views/ZamEventLoop.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +42,14 @@ std::uint16_t ZamGetDoubleClickTime() {
 }
 
 bool ZamIsImeEvent(const ZamEvent& event) { return event.detail == ZamKeyImeStart; }
+
+std::int32_t ZamWheelRows(const ZamEvent& event) {
+  constexpr std::int32_t kNotch = 120, kRowsPerNotch = 3;
+  const std::int32_t turn = std::int16_t(event.detail);
+  if (turn == 0) return 0;
+  const std::int32_t notches = std::max<std::int32_t>(std::abs(turn) / kNotch, 1);
+  return turn > 0 ? -notches * kRowsPerNotch : notches * kRowsPerNotch;
+}
 
 std::intptr_t ZamSendSystemMessage(const ZamEvent& event) {
   if (event.systemMessage == nullptr) return 0;

@@ -34,6 +34,11 @@ bool ZamGadgetContainer::dispatchToObjects(ZamEvent& event) {
       std::shared_ptr<bool> alive = alive_;
       return object != nullptr && object == pressedGadget_ && (handTo(object, event) || !*alive);
     }
+    case ZamWheelTurned: {
+      // The wheel turns what lies under the pointer, with or without the focus.
+      ZamGraphic* object = getObjectAt(ZamPoint{event.x, event.y});
+      return object != nullptr && handTo(object, event);
+    }
     case ZamLeaveWindow:
       return pointerLeft(event);
     case ZamPointerMoved:

@@ -60,6 +60,7 @@ bool dispatched(std::uint32_t type) {
     case ZamReservedPointerEvent1:
     case ZamReservedPointerEvent2:
     case ZamReservedPointerEvent3:
+    case ZamWheelTurned:
       return true;
     default:
       return false;
@@ -142,6 +143,9 @@ bool ZamContainer::dispatchToObjects(ZamEvent& event) {
   ZamGraphic* target = nullptr;
   if (event.type == ZamButtonUp || event.type == ZamButtonDragged) {
     target = current_;
+  } else if (event.type == ZamWheelTurned) {
+    // The wheel turns what lies under the pointer, whatever was pressed last.
+    target = getObjectAt(ZamPoint{event.x, event.y});
   } else {
     target = getObjectAt(ZamPoint{event.x, event.y});
     if (event.type == ZamButtonDown && (event.modifiers & ZamButtonsMask) == 0)

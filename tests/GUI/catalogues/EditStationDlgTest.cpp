@@ -6,6 +6,7 @@
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/ProgramLocale.h"
+#include "zamvistra/display/WheelInput.h"
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/common/Matrix.h"
 #include "model/StationList.h"
@@ -451,6 +452,38 @@ TEST_F(EditStationDlgTest, TheSheetScrolledByArrowClicksInARowMovesEveryRow) {
   }
   EXPECT_EQ(sheet->getFirstRow(), 4);
   EXPECT_TRUE(drawn::upToDate(e.get(), box));
+}
+
+// The wheel turned over the sheet scrolls its rows three a notch, and no further than
+// where the last station fills the bottom row; what it shows is what a fresh paint shows.
+TEST_F(EditStationDlgTest, TheWheelScrollsTheSheetThreeRowsANotch) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; ++i) names.push_back("Station " + std::to_string(100 + i));
+  std::vector<Station> list;
+  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
+  load(list);
+  std::unique_ptr<StationEditor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  Matrix* sheet = e->sheet();
+  ZamRect box, inner;
+  sheet->boundingBox(box, e->getTransformer());
+  sheet->innerRect(inner, e->getTransformer());
+  const ZamRect screen = e->globalBBox();
+  const plat::Point over{screen.x + box.x + 60, screen.y + box.y + 60};
+  turnWheelAt(over, -1);
+  EXPECT_EQ(sheet->getFirstRow(), 4);
+  EXPECT_TRUE(drawn::upToDate(e.get(), box));
+  turnWheelAt(over, -20);
+  ZamRect last;
+  ASSERT_TRUE(sheet->rowBBox(30, last, e->getTransformer())) << "the last station is out of sight";
+  EXPECT_LE(last.bottom(), inner.bottom());
+  EXPECT_LT(inner.bottom() - last.bottom(), 22) << "a row's room left empty under the last station";
+  EXPECT_TRUE(drawn::upToDate(e.get(), box));
+  turnWheelAt(over, 30);
+  EXPECT_EQ(sheet->getFirstRow(), 1);
+  EXPECT_EQ(currentRow(*e), 1) << "the wheel selects nothing";
 }
 
 // Made smaller than its panel, the editor keeps its panel's size: its sheet never runs

@@ -36,6 +36,9 @@ enum ZamEventType : std::uint32_t {
   ZamReservedPointerEvent2 = 25,
   ZamReservedPointerEvent3 = 26,
   ZamCurrentViewChanged = 27,
+  // The mouse wheel turned over a window: its detail holds the turn as a signed 16-bit
+  // number, 120 a notch, positive away from the user (ZamWheelRows reads it).
+  ZamWheelTurned = 28,
   ZamEventBeingBuilt = 100,
 };
 
@@ -115,3 +118,7 @@ struct ZamEvent {
 
 // True for the event that starts an input-method composition.
 bool ZamIsImeEvent(const ZamEvent& event);
+
+// The rows a list or a table scrolls by for a turn of the wheel: three a notch, positive
+// towards the end (the wheel turned towards the user); a part of a notch counts as one.
+std::int32_t ZamWheelRows(const ZamEvent& event);

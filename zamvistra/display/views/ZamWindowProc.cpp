@@ -399,6 +399,17 @@ Result onButtonPress(const Call& c) {
 
 Result onButton(const Call& c) { return handleMouse(c.view, c.window, c.message, c.event); }
 
+// The wheel goes to the view under the pointer, where it turned (the window system
+// sends it to that window), the turn in the detail.
+Result onMouseWheel(const Call& c) {
+  if (ZamFindViewOfWindow(c.window) != c.view) return 0;
+  c.event.type = ZamWheelTurned;
+  c.event.detail = std::uint16_t(c.wParam >> 16);
+  c.event.modifiers = state().modifiers;
+  c.view->input(c.event);
+  return 0;
+}
+
 Result onDestroy(const Call& c) {
   if (c.view->getSystemView() != c.window) return 0;
   plat::WindowProcedure previous = c.view->getPreviousProcedure();
@@ -613,6 +624,7 @@ constexpr Route kRoutes[] = {
     {plat::kMsgRightButtonDoubleClick, onButton},
     {plat::kMsgMiddleButtonUp, onButton},
     {plat::kMsgMiddleButtonDoubleClick, onButton},
+    {plat::kMsgMouseWheel, onMouseWheel},
     {ZamMsgMdiActivate, onMdiActivate},
     {plat::kMsgImeChar, onImeChar},
 };

@@ -51,6 +51,7 @@ bool ZamScrolledStringList::handleEvent(ZamEvent& event) {
     case ZamKeyDown:
     case ZamFocusIn:
     case ZamFocusOut:
+    case ZamWheelTurned:
       return ZamStringList::handleEvent(event);
     case ZamButtonDown:
       grab_ = 0;

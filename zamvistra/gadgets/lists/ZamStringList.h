@@ -169,6 +169,8 @@ class ZamStringList : public ZamGadget {
   void notifyDeselect(std::uint16_t index);
   void notifyActivate();
   bool keyDown(ZamEvent& event);
+  // The wheel scrolls the rows, no further than the last row at the bottom.
+  bool turnWheel(const ZamEvent& event);
   bool extendedKey(ZamEvent& event, std::int32_t target, bool shift);
   bool press(ZamEvent& event);
   bool drag(ZamEvent& event);

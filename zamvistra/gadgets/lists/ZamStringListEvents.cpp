@@ -151,6 +151,7 @@ std::int32_t ZamStringList::searchLabel(std::uint16_t key, std::int32_t from) co
 }
 
 bool ZamStringList::handleEvent(ZamEvent& event) {
+  if (event.type == ZamWheelTurned) return turnWheel(event);
   if (exclusive_) return handleExclusiveEvent(event);
   switch (event.type) {
     case ZamKeyDown:
@@ -170,6 +171,13 @@ bool ZamStringList::handleEvent(ZamEvent& event) {
     default:
       return false;
   }
+}
+
+bool ZamStringList::turnWheel(const ZamEvent& event) {
+  const std::int64_t last = std::max<std::int64_t>(0, std::int64_t(count()) - visibleRows(getTransformer()));
+  const std::int64_t first = std::clamp<std::int64_t>(std::int64_t(firstVisible_) + ZamWheelRows(event), 0, last);
+  if (first != firstVisible_) setFirstVisibleItem(std::uint16_t(first), true);
+  return true;
 }
 
 bool ZamStringList::focusChange(bool in) {

@@ -129,6 +129,8 @@ class ZamAbstractMatrix : public ZamGadget {
 
  protected:
   ZamWindowsMatrixLFHandler* lookHandler() const;
+  // Scrolls the rows by the wheel's turn, no further than the vertical bar goes.
+  bool turnWheel(const ZamEvent& event);
   // The first cell a scroll to (column, row) shows, as scrollTo limits it; true when it
   // is not the one shown now.
   bool scrollTarget(std::uint16_t& column, std::uint16_t& row) const;

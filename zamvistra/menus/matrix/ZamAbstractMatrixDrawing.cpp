@@ -16,6 +16,8 @@
 #include "zamvistra/menus/internal/ZamMatrixTable.h"
 #include "zamvistra/menus/looks/ZamWindowsMatrixLFHandler.h"
 
+#include <algorithm>
+
 namespace {
 
 bool meets(const ZamRect& a, const ZamRect& b) {
@@ -135,7 +137,26 @@ bool ZamAbstractMatrix::routeToBars(ZamEvent& event, bool& handled) {
   return true;
 }
 
+// The last rows fill the scrolled area at the furthest.
+bool ZamAbstractMatrix::turnWheel(const ZamEvent& event) {
+  const std::uint16_t rows = rowCount();
+  if (rows <= fixedRowCount_) return true;
+  ZamRect inner;
+  innerRect(inner, getTransformer());
+  const std::int64_t room = std::int64_t(inner.height) - std::int64_t(rowsHeight(0, fixedRowCount_));
+  std::uint16_t last = rows;
+  std::int64_t used = 0;
+  while (last > fixedRowCount_ && used + std::int64_t(rowHeight(std::uint16_t(last - 1))) <= room)
+    used += rowHeight(--last);
+  last = std::max<std::uint16_t>(std::min<std::uint16_t>(last, std::uint16_t(rows - 1)), fixedRowCount_);
+  const std::int64_t row = std::clamp<std::int64_t>(std::int64_t(firstRow_) + ZamWheelRows(event), fixedRowCount_,
+                                                    std::max(last, firstRow_));
+  if (row != firstRow_) scrollToRow(std::uint16_t(row));
+  return true;
+}
+
 bool ZamAbstractMatrix::handleEvent(ZamEvent& event) {
+  if (event.type == ZamWheelTurned) return turnWheel(event);
   bool handled = false;
   if (routeToBars(event, handled)) return handled;
   return handleCellEvent(event);

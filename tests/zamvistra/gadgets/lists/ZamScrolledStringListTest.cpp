@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
 
 #include "zamvistra/display/PropertyRoundTrip.h"
+#include "zamvistra/display/WheelInput.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -257,4 +258,34 @@ TEST(ZamScrolledStringListTest, PropertiesReadSetAndReadAgain) {
   ZamValue point;
   point = ZamPoint{1, 2};
   expectWrongTypeRefused(*list, "verticalScrollbar", point);
+}
+
+// The wheel turned over the list or its bar scrolls three rows a notch, towards the end
+// when turned towards the user, never past the last row at the bottom nor before the
+// first; the bar follows.
+TEST(ZamScrolledStringListTest, TheWheelScrollsThreeRowsANotchWithinTheItems) {
+  GadgetPanel p;
+  const std::int32_t h = rowHeight(p.display.get());
+  auto* list =
+      new ZamScrolledStringList(p.display.get(), ZamRect{20, 10, 100, std::uint32_t(5 * h + 7)}, kTwenty, 20, 2);
+  list->removeScrollBar(ZamScrollBar::kHorizontal);
+  p.panel->addObject("list", list, false);
+  ZamDispatchPending();
+  ZamRect bar;
+  list->getVerticalBar()->boundingBox(bar, nullptr);
+  const ZamRect screen = p.panel->globalBBox();
+  const plat::Point overItems{screen.x + 40, screen.y + 10 + 2 * h},
+      overBar{screen.x + bar.x + 3, screen.y + bar.y + 20};
+  const struct {
+    plat::Point at;
+    int notches;
+    std::uint16_t first;
+  } turns[] = {{overItems, -1, 3}, {overBar, -2, 9}, {overItems, -10, 15}, {overItems, 1, 12}, {overBar, 10, 0}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.notches);
+    turnWheelAt(turn.at, turn.notches);
+    EXPECT_EQ(list->getFirstVisibleItem(), turn.first);
+    EXPECT_EQ(list->getVerticalBar()->getValue(), turn.first);
+  }
+  EXPECT_EQ(list->getFirstSelectedItem(), ZamStringList::kNoItem) << "the wheel selects nothing";
 }
