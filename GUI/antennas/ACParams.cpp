@@ -207,8 +207,8 @@ void ACParams::showAzimuths(bool shown) {
 namespace {
 
 // Reads the three fields of a range, a failed reading counting as 0; false when one failed
-// (its message shown).
-bool readRange(const ACParams& panel, const RangeField* range, float values[3]) {
+// (its message shown, and the first field refused kept in faulty when none is yet).
+bool readRange(const ACParams& panel, const RangeField* range, float values[3], ZamGraphic*& faulty) {
   bool good = true;
   for (int i = 0; i < 3; ++i) {
     ZamNumberField* number = panel.field(range[i].name);
@@ -217,14 +217,18 @@ bool readRange(const ACParams& panel, const RangeField* range, float values[3]) 
     values[i] = error ? 0.0f : panel.valueOf(range[i].name, float(value));
     if (!error) continue;
     good = false;
+    if (faulty == nullptr) faulty = number;
     const char* typed = number != nullptr ? number->getLabel() : nullptr;
     showInputError(panel, rangeMessage(range[i], typed != nullptr ? typed : "").c_str());
   }
   return good;
 }
 
-bool countFits(const ACParams& panel, const float values[3], int most, const char* format) {
+// A count refused is mended from the range's minimum, where faulty then points.
+bool countFits(const ACParams& panel, const RangeField* range, const float values[3], int most, const char* format,
+               ZamGraphic*& faulty) {
   if (sampleCount(values[0], values[1], values[2]) <= most) return true;
+  if (faulty == nullptr) faulty = panel.field(range[0].name);
   showInputError(panel, countMessage(format, most).c_str());
   return false;
 }
@@ -234,17 +238,22 @@ bool countFits(const ACParams& panel, const float values[3], int most, const cha
 int ACParams::apply(MeasuredAntenna* antenna) {
   if (antenna == nullptr) return 0;
   float f[3], e[3], a[3] = {0.0f, 0.0f, 0.0f};
-  // Every check runs and shows its own message.
-  bool good = readRange(*this, kFrequency, f);
-  good = countFits(*this, f, kMostFrequencies, kTooManyFrequencies) && good;
-  good = readRange(*this, kElevation, e) && good;
-  good = countFits(*this, e, kMostElevations, kTooManyElevations) && good;
+  // Every check runs and shows its own message; the keyboard goes back to the first field
+  // refused.
+  ZamGraphic* faulty = nullptr;
+  bool good = readRange(*this, kFrequency, f, faulty);
+  good = countFits(*this, kFrequency, f, kMostFrequencies, kTooManyFrequencies, faulty) && good;
+  good = readRange(*this, kElevation, e, faulty) && good;
+  good = countFits(*this, kElevation, e, kMostElevations, kTooManyElevations, faulty) && good;
   const bool omni = isOmni();
   if (!omni) {
-    good = readRange(*this, kAzimuth, a) && good;
-    good = countFits(*this, a, kMostAzimuths, kTooManyAzimuths) && good;
+    good = readRange(*this, kAzimuth, a, faulty) && good;
+    good = countFits(*this, kAzimuth, a, kMostAzimuths, kTooManyAzimuths, faulty) && good;
   }
-  if (!good) return 1;
+  if (!good) {
+    if (faulty != nullptr) setFocus(faulty, true);
+    return 1;
+  }
   antenna->setRanges(f[0], f[1], f[2], e[0], e[1], e[2], a[0], a[1], a[2]);
   antenna->setOmni(omni ? 1 : 0);
   return 0;

@@ -185,12 +185,14 @@ void NewAntennaWizard::onTerminate(ZamGraphic*) {
     showError(
         "Le type doit \xEAtre sp\xE9"
         "cifi\xE9");
+    if (names_ != nullptr) names_->setFocus(names_->typeBox(), true);
     return;
   }
   if (antenna_->name().empty()) {
     showError(
         "Le nom doit \xEAtre sp\xE9"
         "cifi\xE9");
+    if (names_ != nullptr) names_->setFocus(names_->getObject("AntName"), true);
     return;
   }
   if (save() == 0) Wizard::apply();

@@ -4,6 +4,7 @@
 #include "GUI/common/AngleField.h"
 #include "GUI/common/AntQuestionDialog.h"
 #include "GUI/catalogues/CatalogueSheet.h"
+#include "GUI/common/KeyboardOrder.h"
 #include "GUI/HelpPages.h"
 #include "GUI/common/Matrix.h"
 #include "GUI/common/MessageText.h"
@@ -63,6 +64,9 @@ void EditStationDlg::setUpFields() {
     if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject(unit))) label->setLabel(angleUnitText());
   for (const char* angle : {"Latitude", "Longitude"})
     if (ZamNumberField* field = spinField(this, angle)) field->setDecimalPoint('.');
+  // The fields first, each position with its side, then the buttons beside them.
+  keyboardOrder(this, {"StationName", "StationCountry", "Latitude", "LatRef", "Longitude", "LongRef", "AddBtn",
+                       "ModifyBtn", "DeleteBtn"});
 }
 
 double EditStationDlg::readLatitude(bool& error, bool report) {

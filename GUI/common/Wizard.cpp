@@ -6,9 +6,11 @@
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "platform/WindowSystem.h"
+#include "zamvistra/menus/matrix/ZamMatrix.h"
 
 #include <utility>
 
@@ -131,6 +133,21 @@ void Wizard::setButtonStates() {
     gadget->setSensitive(button.sensitive);
     reDrawObject(gadget);
   }
+  setDefaultButton(goingOnButton(), true);
+}
+
+ZamButton* Wizard::goingOnButton() const {
+  return dynamic_cast<ZamButton*>(getObject(step_ == lastStep_ ? "TerminateBtn" : "NextBtn"));
+}
+
+bool Wizard::takeReturnFromInside(ZamGadgetContainer* panel, ZamEvent& event) {
+  ZamGraphic* focus = panel->getFocus();
+  if (dynamic_cast<ZamMatrix*>(focus) != nullptr || dynamic_cast<ZamButton*>(focus) != nullptr) return false;
+  ZamButton* goingOn = goingOnButton();
+  if (goingOn == nullptr || !goingOn->isSensitive()) return false;
+  // A button the keyboard went over made itself the default: the step's is this one.
+  setDefaultButton(goingOn, true);
+  return event.type == ZamKeyDown ? handleKeyDown(event) : handleKeyUp(event);
 }
 
 // "Suivant", or "Pr\xE9c\xE9dent" on the last step, where "Suivant" is off; the other

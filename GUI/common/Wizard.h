@@ -9,6 +9,7 @@
 #include <string>
 
 class WizardPage;
+class ZamButton;
 
 class Wizard : public GEditDlg {
  public:
@@ -28,6 +29,9 @@ class Wizard : public GEditDlg {
   void onCancel(ZamGraphic* graphic) override;
   void onHelp(ZamGraphic* graphic) override;
   void apply() override;
+  // Return in a step goes on as the default button does, "Suivant" or on the last step
+  // "Valider"; a table or a button of the step keeps Return for itself.
+  bool takeReturnFromInside(ZamGadgetContainer* panel, ZamEvent& event) override;
 
  protected:
   // Binds the close box, Escape and F1, then shows the step asked for (the first one
@@ -55,6 +59,8 @@ class Wizard : public GEditDlg {
   void bindPanelKeys(ZamGadgetContainer* panel);
   void closeFocusRing(ZamGadgetContainer* panel);
   void setButtonStates();
+  // "Suivant", or "Valider" on the last step: the default button.
+  ZamButton* goingOnButton() const;
   // The button the user goes on with carries the toolkit's first-focus marker.
   void markGoingOnButton();
   // Shift+Tab from the marked button: to the button before it, as the panel chains them.

@@ -45,6 +45,10 @@ class ZamGadgetContainer : public ZamContainer {
   void replace(ZamGraphic* old, ZamGraphic* replacement, bool redraw) override;
   virtual void handleFocusIn(ZamEvent& event);
   virtual void handleFocusOut(ZamEvent& event);
+  // Return (key down or up, without Ctrl) typed in a panel inside this container, offered
+  // here before the panel's focus takes it: true when taken. Here it is offered further
+  // out; a container that goes on with Return (a wizard's dialog) takes it.
+  virtual bool takeReturnFromInside(ZamGadgetContainer* panel, ZamEvent& event);
 
   ZamGraphic* getFocus() const override { return focus_; }
   void setFocus(ZamGraphic* object, bool redraw = true) override;

@@ -71,6 +71,10 @@ bool ZamGadgetContainer::keyEvent(ZamEvent& event) {
       return true;
     }
   }
+  if (event.detail == ZamKeyReturn && (event.modifiers & ZamControlMask) == 0) {
+    ZamGadgetContainer* outer = parentContainer();
+    if (outer != nullptr && outer->takeReturnFromInside(this, event)) return true;
+  }
   if (focus_ != nullptr && focus_ == keyDownFocus_) {
     if (handTo(focus_, event)) return true;
     if (!*alive) return true;
@@ -84,6 +88,11 @@ bool ZamGadgetContainer::keyEvent(ZamEvent& event) {
     return true;
   }
   return false;
+}
+
+bool ZamGadgetContainer::takeReturnFromInside(ZamGadgetContainer* panel, ZamEvent& event) {
+  ZamGadgetContainer* outer = parentContainer();
+  return outer != nullptr && outer->takeReturnFromInside(panel, event);
 }
 
 bool ZamGadgetContainer::buttonPressed(ZamEvent& event) {

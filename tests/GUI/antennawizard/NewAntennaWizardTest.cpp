@@ -13,6 +13,7 @@
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/TypedKeys.h"
 #include "model/Settings.h"
+#include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -21,6 +22,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -325,7 +328,11 @@ TEST(NewAntennaWizardTest, AGainOpenedInAColumnShownInPartIsTypedOverItsCellAndK
     EXPECT_LE(typedIn.right(), inner.right()) << "the field runs past the table";
     // 0xBE: the key of the full stop.
     for (int key : {int('7'), 0xBE, int('5')}) typed::type(key);
-    if (returnTyped) typed::type(ZamKeyReturn);
+    if (returnTyped) {
+      typed::type(plat::kKeyReturn);
+      EXPECT_EQ(nullptr, table->getTextField()) << "Return left the cell open";
+      EXPECT_EQ(NewAntennaWizard::kParamStep, w.getStep()) << "Return in the table left the step";
+    }
     EXPECT_TRUE(drawn::upToDate(page, inner)) << "the table shows pixels it scrolled away";
     w.onNext(nullptr);
     ASSERT_EQ(NewAntennaWizard::kNameStep, w.getStep());
@@ -513,4 +520,63 @@ TEST(NewAntennaWizardTest, AStepShownAfterAResizeFollowsTheNextResize) {
   wizard.table()->boundingBox(table, nullptr);
   EXPECT_EQ(table.width, page.width);
   EXPECT_EQ(table.height, page.height);
+}
+
+// A range refused when the step is left gives the keyboard back to its field, the first
+// one refused when several are: typed keys go into it. A count of samples refused gives it
+// to the minimum of its range.
+TEST(NewAntennaWizardTest, ARefusedRangeGivesTheKeyboardBackToItsField) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> typed;
+    int messages;
+    const char* focus;
+  } cases[] = {{{{"FMin", ""}}, 1, "FMin"},
+               {{{"EMax", "95"}}, 1, "EMax"},
+               {{{"FStep", "0.1"}}, 1, "FMin"},
+               {{{"AStep", ""}, {"EMin", "-1"}}, 2, "EMin"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focus);
+    WizardRun r;
+    NewAntennaWizard& w = r.open(measured("Maker", "m"));
+    w.show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    for (const auto& [name, text] : c.typed) w.ranges()->field(name)->setLabel(text);
+    for (int i = 0; i < c.messages; ++i) ZamModalScript::pushApply();
+    w.onNext(nullptr);
+    ASSERT_EQ(NewAntennaWizard::kModelStep, w.getStep());
+    ZamNumberField* faulty = w.ranges()->field(c.focus);
+    EXPECT_EQ(w.ranges()->getFocus(), faulty);
+    faulty->setLabel("");
+    typed::type('7');
+    EXPECT_STREQ(faulty->getLabel(), "7") << "the keys went elsewhere";
+  }
+}
+
+// An empty type or name refused by "Valider" gives the keyboard back to its box.
+TEST(NewAntennaWizardTest, AnEmptyTypeOrNameGivesTheKeyboardBackToItsBox) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(measured());
+  w.show();
+  ZamView::showPendingViews();
+  w.onNext(nullptr);
+  w.onNext(nullptr);
+  ZamDispatchPending();
+  ASSERT_NE(nullptr, w.names());
+  const struct {
+    const char *type, *name;
+    bool onType;
+  } steps[] = {{"", "m1", true}, {"Maker", "", false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.onType ? "type" : "name");
+    r.name(step.type, step.name);
+    w.names()->setFocus(nullptr, true);
+    ZamModalScript::pushApply();
+    w.onTerminate(nullptr);
+    ZamGraphic* box = step.onType ? static_cast<ZamGraphic*>(w.names()->typeBox()) : w.names()->getObject("AntName");
+    EXPECT_EQ(w.names()->getFocus(), box);
+  }
+  auto* name = static_cast<ZamTextField*>(w.names()->getObject("AntName"));
+  typed::type('Z', {plat::kKeyShift});
+  EXPECT_STREQ(name->getLabel(), "Z") << "the keys went elsewhere";
 }

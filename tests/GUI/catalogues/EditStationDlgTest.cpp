@@ -6,6 +6,7 @@
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/ProgramLocale.h"
+#include "GUI/TypedKeys.h"
 #include "zamvistra/display/WheelInput.h"
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/common/Matrix.h"
@@ -492,4 +493,37 @@ TEST_F(EditStationDlgTest, TheEditorIsNeverSmallerThanItsPanel) {
   load(kThree);
   auto e = open();
   expectKeepsPanelSize(*e, 487, 348);
+}
+
+// Tab goes through the fields in their order, each position with its side, then the
+// buttons; Shift+Tab the other way round.
+TEST_F(EditStationDlgTest, TabGoesThroughTheFieldsInTheirOrderThenTheButtons) {
+  load(kThree);
+  std::unique_ptr<StationEditor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  const std::vector<std::string> order = {"StationName", "StationCountry", "Latitude",    "LatRef",    "Longitude",
+                                          "LongRef",     "AddBtn",         "ModifyBtn",   "DeleteBtn", "(Aide)",
+                                          "OkBtn",       "CancelBtn",      "StationSheet"};
+  auto focusName = [&e]() -> std::string {
+    ZamGraphic* focus = e->getFocus();
+    const char* name = focus != nullptr ? e->getHolder()->getObjectName(focus) : nullptr;
+    return focus == nullptr ? "(none)" : name != nullptr ? name : "(Aide)";
+  };
+  e->setFocus(e->getObject("StationName"), true);
+  std::vector<std::string> forward{focusName()}, backward{focusName()};
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    typed::type(plat::kKeyTab);
+    forward.push_back(focusName());
+  }
+  EXPECT_EQ(forward, order);
+  e->setFocus(e->getObject("StationName"), true);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    typed::type(plat::kKeyTab, {plat::kKeyShift});
+    backward.push_back(focusName());
+  }
+  std::vector<std::string> reversed{order.front()};
+  reversed.insert(reversed.end(), order.rbegin(), order.rend() - 1);
+  EXPECT_EQ(backward, reversed);
 }

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-// The message box closes on Return (its one button) and on Escape, as typed on the
-// keyboard.
-TEST(AntErrorDialogTest, ReturnAndEscapeCloseTheMessage) {
-  for (int key : {plat::kKeyReturn, plat::kKeyEscape}) {
+// The message box closes on Return (its one button), on Space (the button has the
+// keyboard) and on Escape, as typed on the keyboard.
+TEST(AntErrorDialogTest, ReturnSpaceAndEscapeCloseTheMessage) {
+  for (int key : {plat::kKeyReturn, plat::kKeySpace, plat::kKeyEscape}) {
     SCOPED_TRACE(key);
     GuiDisplay d;
     ZamView owner(d.display.get(), "Owner", "Owner", ZamRect{100, 100, 500, 400}, true);

@@ -2,11 +2,14 @@
 
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
+#include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/TypedKeys.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +22,8 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
       : ZamGadgetContainer(parent, rect, true), answer(answer) {
     first = new ZamButton(getDisplay(), "Un", ZamRect{10, 10, 60, 22}, 2);
     addObject("First", first, false);
+    field = new ZamTextField(getDisplay(), "texte", ZamRect{80, 30, 100, 22}, 2);
+    addObject("Field", field, false);
     last = new ZamButton(getDisplay(), "Deux", ZamRect{10, 50, 60, 22}, 2);
     addObject("Last", last, false);
   }
@@ -32,6 +37,7 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
   int answer;
   int checks = 0;
   ZamButton* first;
+  ZamTextField* field;
   ZamButton* last;
 };
 
@@ -278,4 +284,85 @@ TEST(WizardTest, OnlyTabAndShiftTabCrossBetweenThePanelAndTheButtons) {
     GuiDisplay::key(&w, ZamKeyTab, c.modifiers);
     EXPECT_EQ(w.panel()->getFocus() != nullptr, c.intoPanel);
   }
+}
+
+namespace {
+
+// The wizard on the screen, the keyboard in its step's text field as a click gives it.
+void clickIntoField(Steps& w) {
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  StepPanel* panel = w.panel();
+  ZamRect box;
+  panel->field->boundingBox(box, nullptr);
+  drawn::clickAt(panel, box.x + 5, box.y + 5);
+  ASSERT_EQ(panel->getFocus(), panel->field);
+}
+
+}  // namespace
+
+// Alt and the underlined letter of a button of the wizard press it while the keyboard is
+// in a step's field: "Suivant", "Pr\xE9""c\xE9""dent", then "Valider".
+TEST(WizardTest, AltAndAButtonsLetterPressItFromInsideAStep) {
+  GuiDisplay d;
+  Steps w(d.display.get(), 0, 1);
+  w.show();
+  const struct {
+    int letter;
+    int step;
+  } presses[] = {{'S', 1}, {'S', 2}, {'P', 1}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(char(press.letter));
+    clickIntoField(w);
+    typed::type(press.letter, {plat::kKeyMenu});
+    EXPECT_EQ(w.getStep(), press.step);
+  }
+  clickIntoField(w);
+  typed::type('V', {plat::kKeyMenu});
+  EXPECT_EQ(w.getResult(), 2);
+  EXPECT_FALSE(w.isVisible());
+}
+
+// Return in a step's field goes on as the button to go on with does: "Suivant", and
+// "Valider" on the last step; that button is the default one, framed as such.
+TEST(WizardTest, ReturnInAStepsFieldGoesOnWithTheWizard) {
+  GuiDisplay d;
+  Steps w(d.display.get(), 0, 0);
+  w.show();
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(w.getDefaultButton(), w.getObject("NextBtn"));
+    clickIntoField(w);
+    typed::type(plat::kKeyReturn);
+    EXPECT_EQ(w.getStep(), step + 1);
+  }
+  EXPECT_EQ(w.getDefaultButton(), w.getObject("TerminateBtn"));
+  clickIntoField(w);
+  w.panel()->answer = 1;
+  typed::type(plat::kKeyReturn);
+  EXPECT_TRUE(w.isVisible()) << "a refused step closed the wizard";
+  w.panel()->answer = 0;
+  typed::type(plat::kKeyReturn);
+  EXPECT_EQ(w.getResult(), 2);
+  EXPECT_FALSE(w.isVisible());
+}
+
+// A button of a step that has the keyboard answers Return itself.
+TEST(WizardTest, ReturnOnAStepsButtonPressesThatButton) {
+  GuiDisplay d;
+  Steps w(d.display.get(), 0, 0);
+  w.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  int pressed = 0;
+  w.panel()->first->setCallback(
+      ZamGraphicSymbols::get().genericCallback, [](ZamGraphic*, ZamWord count) { ++*reinterpret_cast<int*>(count); },
+      ZamWord(&pressed));
+  ZamRect box;
+  w.panel()->first->boundingBox(box, nullptr);
+  drawn::clickAt(w.panel(), box.x + 5, box.y + 5);
+  pressed = 0;
+  typed::type(plat::kKeyReturn);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(w.getStep(), 0);
 }

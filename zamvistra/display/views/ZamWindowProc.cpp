@@ -341,7 +341,12 @@ Result onSysChar(const Call& c) {
       c.event.acceleratorTaken = 1;
     }
   }
-  if (!blocked && target) target->input(c.event);
+  if (!blocked && target) {
+    target->input(c.event);
+    // Alt and a letter that a panel inside the window leaves is the window's: its
+    // buttons' underlined letters, as when it has the keyboard itself.
+    if (!c.event.acceleratorTaken && (s.modifiers & ZamAltMask)) offerToTopView(target, c.window, c.event);
+  }
   bool consumed = c.event.acceleratorTaken || s.altConsumed;
   s.altConsumed = released ? false : consumed;
   return consumed ? Result(0) : kDefault;

@@ -165,6 +165,10 @@ void ZamIMessageDialog::show() {
     changeLook();
   }
   ZamDialog::show();
+  // The default button has the keyboard, as a message box's has: Space answers with it,
+  // Tab goes to the other.
+  ZamButton* answer = getDefaultButton();
+  if (getFocus() == nullptr && answer != nullptr && isVisible(answer) && answer->isSensitive()) setFocus(answer, true);
 }
 
 void ZamIMessageDialog::changeLook() {
