@@ -65,6 +65,7 @@ void MainPanel::initialize() {
   setUpAccelerators();
   setUpCurveArea();
   setUpCursor();
+  followWindowSize();
   setUpResultsPanel();
   bandWidth_ = dynamic_cast<ZamGadget*>(getObject("BandWidth"));
   power_ = dynamic_cast<ZamGadget*>(getObject("PuissEmiss"));

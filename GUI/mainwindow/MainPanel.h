@@ -107,6 +107,9 @@ class MainPanel : public GMainPanel {
   void setUpAccelerators();
   void setUpCurveArea();
   void setUpCursor();
+  // The curve area and the legend follow the window made larger than its least size
+  // (MainPanelLayout.cpp).
+  void followWindowSize();
   void setUpSummaryFields();
   void setUpUnitMenu();
   void setUpLegendColours();

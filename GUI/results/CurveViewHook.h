@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the whole drawing space of the curve area in its view: whenever the view changes
-// size, the view is fitted to the manager's contents again.
+// size, the drawing space is stretched over the view again.
 
 #include "zamvistra/graphics/manager/ZamManagerViewHook.h"
 

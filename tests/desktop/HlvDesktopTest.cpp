@@ -82,6 +82,11 @@ constexpr int kBruxellesRow = 3;
 const plat::Point kNewButton{18, 40};
 const plat::Point kResultsButton{157, 40};
 const plat::Point kChartCentre{440, 250};
+// In the main window: a point of the panel between the summary and the curves, the far
+// corner of the curve area, and the legend's square of 90 to 100 %.
+const plat::Point kPanelBackground{260, 300};
+const plat::Point kCurveCorner{597, 431};
+const plat::Box kLegendSquare{672, 81, 702, 88};
 // In the results window: the choice of the frequency axis.
 const plat::Point kFrequencyAxis{170, 38};
 // ... and its "Fermer" button.
@@ -604,6 +609,15 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
       kStepMs))
       << "the resized window was not repainted";
   shot("03-moved-resized");
+  // The room gained went to the curve area, whose far corner now shows the curves, not the
+  // panel; the legend kept to the right edge.
+  const plat::Point panelBack = at(*main, kPanelBackground);
+  const plat::Point curveCorner{main->client.left + kCurveCorner.x + 120, main->client.top + kCurveCorner.y + 90};
+  EXPECT_NE(desktop().pixel(curveCorner.x, curveCorner.y), desktop().pixel(panelBack.x, panelBack.y))
+      << "the curve area kept its size in the larger window";
+  EXPECT_TRUE(coloured(on(
+      *main, plat::Box{kLegendSquare.left + 120, kLegendSquare.top, kLegendSquare.right + 120, kLegendSquare.bottom})))
+      << "the legend did not keep to the right edge";
   ASSERT_TRUE(heldAtLeast("Halvane", 784, 529));
 
   // The results window, from the tool bar where it now is.

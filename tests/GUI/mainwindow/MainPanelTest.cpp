@@ -195,3 +195,69 @@ TEST(MainPanelTest, EveryMenuEntryNamesABoundHandler) {
   // Every entry of the five menus but the submenu's title.
   EXPECT_EQ(named, 25);
 }
+
+namespace {
+
+ZamRect boxOf(const MainWindow& w, const char* name) {
+  ZamRect box;
+  if (ZamGraphic* object = w.panel->getObject(name)) object->boundingBox(box, nullptr);
+  return box;
+}
+
+ZamRect moved(ZamRect box, std::int32_t dx, std::int32_t dy, std::int32_t dw, std::int32_t dh) {
+  return ZamRect{box.x + dx, box.y + dy, std::uint32_t(std::int32_t(box.width) + dw),
+                 std::uint32_t(std::int32_t(box.height) + dh)};
+}
+
+}  // namespace
+
+// Made larger than its least size, the window gives the room to the curve area and its
+// scales; the legend and the frequency list keep to the right edge, the cursor read-out to
+// the bottom, the summary on the left stays; the curves fill the larger area. Made small
+// again, everything is back where it was.
+TEST(MainPanelTest, TheCurveAreaAndTheLegendFollowTheWindowsSize) {
+  MainWindow w;
+  ASSERT_EQ(w.panel->width(), 784u);
+  ASSERT_EQ(w.panel->height(), 529u);
+  const char* const names[] = {"CurveMgr",  "HeureCurs", "MatrixSelector", "P0",      "P7",
+                               "FreqFrame", "NameFrame", "RFrame",         "Distance"};
+  std::map<std::string, ZamRect> before;
+  for (const char* name : names) before[name] = boxOf(w, name);
+  constexpr std::int32_t dw = 200, dh = 120;
+  w.panel->resize(784 + dw, 529 + dh);
+  ZamDispatchPending();
+  const std::map<std::string, ZamRect> expected = {{"CurveMgr", moved(before["CurveMgr"], 0, 0, dw, dh)},
+                                                   {"HeureCurs", moved(before["HeureCurs"], 0, dh, 0, 0)},
+                                                   {"MatrixSelector", moved(before["MatrixSelector"], dw, 0, 0, 0)},
+                                                   {"P0", moved(before["P0"], dw, 0, 0, 0)},
+                                                   {"P7", moved(before["P7"], dw, 0, 0, 0)},
+                                                   {"FreqFrame", moved(before["FreqFrame"], dw, 0, 0, dh)},
+                                                   {"NameFrame", before["NameFrame"]},
+                                                   {"RFrame", before["RFrame"]},
+                                                   {"Distance", before["Distance"]}};
+  for (const auto& [name, box] : expected) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(boxOf(w, name.c_str()), box);
+  }
+  // The scales run along the larger area's sides; the list of frequencies fills its frame
+  // to whole rows.
+  const ZamRect hours = boxOf(w, "HourScale"), frequencies = boxOf(w, "FreqScale"), curves = boxOf(w, "CurveMgr");
+  EXPECT_GE(hours.right(), curves.right());
+  EXPECT_GT(hours.y, curves.bottom() - 5);
+  EXPECT_GE(frequencies.bottom(), curves.bottom());
+  const ZamRect list = boxOf(w, "Frequencies"), frame = boxOf(w, "FreqFrame");
+  EXPECT_GT(list.x, frame.x);
+  EXPECT_GT(list.bottom(), frame.bottom() - 40);
+  EXPECT_LT(list.bottom(), frame.bottom());
+  // The background of the curves reaches the far corner of the larger area.
+  const ZamRect area = boxOf(w, "CurveMgr");
+  ZamRect square = boxOf(w, "P0");
+  EXPECT_EQ(w.at(area.x + std::int32_t(area.width) - 3, area.y + std::int32_t(area.height) - 3),
+            w.at(square.x + std::int32_t(square.width) / 2, square.y + std::int32_t(square.height) / 2));
+  w.panel->resize(784, 529);
+  ZamDispatchPending();
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(boxOf(w, name), before[name]);
+  }
+}
