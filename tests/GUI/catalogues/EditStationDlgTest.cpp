@@ -44,6 +44,19 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
     theSettings().angleUnit = unit;
     return std::make_unique<StationEditor>(stations, d.display.get());
   }
+  // The editor shown over a catalogue of `count` stations named "Station 100" onwards.
+  std::unique_ptr<StationEditor> openShownOverNumberedStations(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Station " + std::to_string(100 + i));
+    std::vector<Station> list;
+    for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
+    load(list);
+    std::unique_ptr<StationEditor> e = open();
+    e->show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    return e;
+  }
   // The fields of a station: angles as typed, their sides as toggle indexes.
   static void fill(StationEditor& e, const char* name, const char* country, const char* latitude, int south,
                    const char* longitude, int west) {
@@ -399,15 +412,7 @@ TEST_F(EditStationDlgTest, TheSavedCatalogueReadsBackAsTheSheetShowedIt) {
 // The sheet scrolled by the arrows and the page keys shows every row it brings into sight
 // and none of those it scrolled away: what it shows is what a fresh paint shows.
 TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
-  std::vector<std::string> names;
-  for (int i = 0; i < 60; ++i) names.push_back("Station " + std::to_string(100 + i));
-  std::vector<Station> list;
-  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
-  load(list);
-  std::unique_ptr<StationEditor> e = open();
-  e->show();
-  ZamView::showPendingViews();
-  ZamDispatchPending();
+  std::unique_ptr<StationEditor> e = openShownOverNumberedStations(60);
   Matrix* sheet = e->sheet();
   ZamRect box;
   sheet->boundingBox(box, e->getTransformer());
@@ -434,15 +439,7 @@ TEST_F(EditStationDlgTest, TheScrolledSheetShowsItsRowsAfresh) {
 // row shown up, not only the one it brings into sight: the rows kept are copied whatever
 // the last drawing clipped itself to.
 TEST_F(EditStationDlgTest, TheSheetScrolledByArrowClicksInARowMovesEveryRow) {
-  std::vector<std::string> names;
-  for (int i = 0; i < 30; ++i) names.push_back("Station " + std::to_string(100 + i));
-  std::vector<Station> list;
-  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
-  load(list);
-  std::unique_ptr<StationEditor> e = open();
-  e->show();
-  ZamView::showPendingViews();
-  ZamDispatchPending();
+  std::unique_ptr<StationEditor> e = openShownOverNumberedStations(30);
   Matrix* sheet = e->sheet();
   ZamRect box;
   sheet->boundingBox(box, e->getTransformer());
@@ -458,15 +455,7 @@ TEST_F(EditStationDlgTest, TheSheetScrolledByArrowClicksInARowMovesEveryRow) {
 // The wheel turned over the sheet scrolls its rows three a notch, and no further than
 // where the last station fills the bottom row; what it shows is what a fresh paint shows.
 TEST_F(EditStationDlgTest, TheWheelScrollsTheSheetThreeRowsANotch) {
-  std::vector<std::string> names;
-  for (int i = 0; i < 30; ++i) names.push_back("Station " + std::to_string(100 + i));
-  std::vector<Station> list;
-  for (const std::string& name : names) list.push_back(Station{name.c_str(), "Pays", 10.0, 20.0});
-  load(list);
-  std::unique_ptr<StationEditor> e = open();
-  e->show();
-  ZamView::showPendingViews();
-  ZamDispatchPending();
+  std::unique_ptr<StationEditor> e = openShownOverNumberedStations(30);
   Matrix* sheet = e->sheet();
   ZamRect box, inner;
   sheet->boundingBox(box, e->getTransformer());
