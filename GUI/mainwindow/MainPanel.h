@@ -149,6 +149,8 @@ class MainPanel : public GMainPanel {
   void showResults();
   // Beside the main window when the screen has room for both.
   void placeResultsBesideCurves();
+  // Shown, but in part or whole under the main window.
+  bool resultsUnderMain() const;
 
   std::unique_ptr<Link> link_;
   FilePath linkFile_;

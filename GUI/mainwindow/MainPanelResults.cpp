@@ -2,6 +2,7 @@
 // given the current link whenever it changes or has been calculated.
 #include "GUI/results/ChartPanel.h"
 #include "GUI/mainwindow/MainPanel.h"
+#include "platform/BoxRegion.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 
@@ -34,14 +35,31 @@ void MainPanel::showResults() {
   if (resultsPanel_) resultsPanel_->setLink(link_.get());
 }
 
+// The results window that the main window covers is brought to the front; one in sight
+// is put away.
 void MainPanel::onShowChart(ZamGraphic*) {
   if (!resultsPanel_) return;
   if (resultsPanel_->isViewable()) {
-    resultsPanel_->hide();
+    if (resultsUnderMain())
+      resultsPanel_->raise();
+    else
+      resultsPanel_->hide();
     return;
   }
   placeResultsBesideCurves();
   resultsPanel_->show();
+}
+
+bool MainPanel::resultsUnderMain() const {
+  plat::WindowSystem& windows = plat::windowSystem();
+  const plat::WindowHandle main = getSystemView(), results = resultsPanel_->getSystemView();
+  if (plat::intersection(windows.screenRect(main), windows.screenRect(results)).isEmpty()) return false;
+  // Top first: the main window comes before the results window it covers.
+  for (plat::WindowHandle window : windows.topLevelWindows()) {
+    if (window == main) return true;
+    if (window == results) return false;
+  }
+  return false;
 }
 
 // The results are read beside the curves they explain, not over them; on a screen too

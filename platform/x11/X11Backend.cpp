@@ -26,6 +26,7 @@ struct X11Backend::State {
   int screen = 0;
   Window root = 0;
   Atom deleteWindow = 0;
+  Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   struct Shown {
     Window xWindow = 0;
     // The child of the root that holds the window: a window manager's frame,
@@ -61,6 +62,10 @@ struct X11Backend::State {
   bool stackingChanged = false;
   // The window the window manager gave the input focus to, to be activated.
   WindowHandle focused = 0;
+  // The window the window manager was last asked to focus or last focused, and
+  // the server time of the user's last key or button.
+  WindowHandle activeOnScreen = 0;
+  Time userTime = CurrentTime;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
   // Where the program wants a window's pre-edit, and in which font.
@@ -197,6 +202,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->screen = DefaultScreen(display);
   state->root = RootWindow(display, state->screen);
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   XSetErrorHandler(ignoreError);
@@ -250,6 +256,7 @@ void X11Backend::present(WindowSystem& system) {
   restack(system);
   for (const WindowHandle window : tops) putImage(system, window);
   tellOwners(system);
+  askActivation(system);
   holdPointer(system);
   XFlush(display);
 }
@@ -407,6 +414,30 @@ void X11Backend::restack(WindowSystem& system) {
   for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
     XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;
+}
+
+// A window the program made active by itself (one it raised, say) is asked of
+// the window manager, as an application's request in the time of the user's last
+// input: the manager then gives it the keyboard and shows it active, as the
+// program does. Each change is asked once, so a manager that refuses is not
+// asked again and again.
+void X11Backend::askActivation(WindowSystem& system) {
+  const WindowHandle active = system.activeWindow();
+  auto found = state_->windows.find(active);
+  const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
+                      found->second.frame != found->second.xWindow;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  auto current = state_->windows.find(state_->activeOnScreen);
+  state_->activeOnScreen = active;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = found->second.xWindow;
+  message.xclient.message_type = state_->activeWindow;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = 1;  // from an application
+  message.xclient.data.l[1] = long(state_->userTime);
+  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
 // A window with an owner is its dialog: the window manager keeps it above the owner.
@@ -568,6 +599,7 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
     return;
   }
   int button = int(event.xbutton.button);
+  if (event.type == ButtonPress) state_->userTime = event.xbutton.time;
   if (button == 4 || button == 5) {
     if (event.type == ButtonRelease) return;
     input.kind = InputEvent::kWheel;
@@ -651,6 +683,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 // the key alone (X11KeyInput says what each reading types).
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   if (!X11KeyInput::namesAKey(event.xkey.send_event, state_->inputMethod->hasKey(event.xkey.keycode))) return;
+  if (event.type == KeyPress) state_->userTime = event.xkey.time;
   X11KeyRead read;
   read.press = event.type == KeyPress;
   read.keycode = event.xkey.keycode;
@@ -709,6 +742,7 @@ void X11Backend::followServer(WindowSystem& system) {
   }
   WindowHandle focused = state_->focused;
   state_->focused = 0;
+  if (focused != 0) state_->activeOnScreen = focused;
   if (focused != 0 && X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
                                                        system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);

@@ -61,6 +61,7 @@ class X11Backend : public WindowBackend {
   // The server's pointer grab follows the capture of a shown popup.
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
+  void askActivation(WindowSystem& system);
   // Tells the window manager that the program chose the window's place, and
   // for a window of a fixed size that its size is the one it has, for another
   // its least client size (none when 0).

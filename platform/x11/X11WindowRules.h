@@ -31,6 +31,12 @@ class X11WindowRules {
   static bool activatesFocused(bool exists, bool active, bool enabled, bool visible) {
     return exists && !active && enabled && visible;
   }
+  // The window manager is asked to focus the window the program made active
+  // when it is not the one last asked or focused, and the manager framed it
+  // (a window it does not manage is not its to focus).
+  static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, bool framed) {
+    return active != 0 && active != activeOnScreen && framed;
+  }
   // The windows to raise, in that order, for the server's stacking (top
   // first) to become the one wanted: from the lowest one out of place up.
   static std::vector<WindowHandle> windowsToRaise(const std::vector<WindowHandle>& wanted,

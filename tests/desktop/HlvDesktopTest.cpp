@@ -659,6 +659,19 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
         << "the results window did not come forward; round " << round;
   }
   shot("05-results-on-top");
+  // The main window clicked again covers the results window; the chart key brings the
+  // results forward instead of putting them away.
+  main = desktop().findWindow("Halvane");
+  results = desktop().findWindow("sultats");
+  ASSERT_TRUE(main && results);
+  std::optional<plat::Point> onMainAgain = uncovered(*main, *results);
+  ASSERT_TRUE(onMainAgain);
+  desktop().click(onMainAgain->x, onMainAgain->y);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs)) << "the main window did not come forward";
+  desktop().key(XK_h, {XK_Control_L});
+  ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
+      << "Ctrl+H did not bring the results window forward; shown:" << shownTitles();
+  shot("05b-results-brought-forward");
 
   // The results window closed by a click on its "Fermer": the main window has the keyboard
   // back, and its keys work without a click on it.

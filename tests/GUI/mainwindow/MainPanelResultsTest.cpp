@@ -158,3 +158,38 @@ TEST(MainPanelResultsTest, TheResultsWindowOpensBesideTheMainWindowWhenThereIsRo
     w.panel->onShowChart(nullptr);
   }
 }
+
+// The chart key in the main window brings forward the results window that the main window
+// covers once clicked; beside the main window, in sight, the results window is put away.
+TEST(MainPanelResultsTest, TheChartKeyBringsTheResultsWindowUnderTheMainWindowForward) {
+  const struct {
+    const char* where;
+    int screenWidth;
+    bool shownAfter;
+  } cases[] = {{"over the main window", 1280, true}, {"beside it", 1800, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    MainWindow w;
+    plat::headlessBackend()->setScreenSize(c.screenWidth, 1024);
+    plat::WindowSystem& windows = plat::windowSystem();
+    // The main window at the screen's left edge: a wide screen has room for the results
+    // beside it, a narrow one leaves them over it.
+    windows.setWindowPos(w.panel->getSystemView(), 0, 0, 40, 0, 0, plat::kPosNoSize | plat::kPosNoZOrder);
+    ChartPanel* results = w.panel->resultsPanel();
+    typed::type('H', {plat::kKeyControl});
+    ASSERT_TRUE(results->isViewable());
+    ASSERT_EQ(windows.topLevelWindows().front(), results->getSystemView());
+    // A click on the main window's left margin, which the results window leaves free.
+    const plat::Box main = windows.screenRect(w.panel->getSystemView());
+    const plat::Box beside = windows.screenRect(results->getSystemView());
+    ASSERT_LT(main.left + 3, beside.left);
+    drawn::clickAt(w.panel, 3, 300);
+    ASSERT_EQ(windows.topLevelWindows().front(), w.panel->getSystemView());
+    typed::type('H', {plat::kKeyControl});
+    EXPECT_EQ(results->isViewable(), c.shownAfter);
+    if (c.shownAfter) {
+      EXPECT_EQ(windows.topLevelWindows().front(), results->getSystemView());
+      EXPECT_EQ(windows.activeWindow(), results->getSystemView());
+    }
+  }
+}

@@ -81,6 +81,27 @@ TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShow
   }
 }
 
+// The window manager is asked to focus the window the program made active once per
+// change, and only a window it framed.
+TEST(X11WindowRulesTest, TheWindowManagerIsAskedToFocusAWindowTheProgramActivated) {
+  struct Case {
+    const char* name;
+    WindowHandle active, activeOnScreen;
+    bool framed, asks;
+  } cases[] = {
+      {"raised by the program", 2, 1, true, true},
+      {"none focused on the screen yet", 2, 0, true, true},
+      {"the one the manager focused", 1, 1, true, false},
+      {"asked already", 2, 2, true, false},
+      {"not framed (no manager, or not yet)", 2, 1, false, false},
+      {"none active", 0, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::asksActivation(c.active, c.activeOnScreen, c.framed), c.asks);
+  }
+}
+
 // Stackings top first; the windows raised in order, from the lowest out of place up, so
 // that the last raised ends on top.
 TEST(X11WindowRulesTest, TheWindowsRaisedAreThoseAboveTheLowestOutOfPlace) {
