@@ -83,7 +83,9 @@ ZamNotebook::Layout ZamNotebook::layout(const ZamTransformer* transformer) const
 
 ZamRect ZamNotebook::tabRectangle(std::uint16_t index, const ZamRect& area) const {
   if (index >= pages_.size() || index < firstVisible_) return ZamRect{area.x, area.y, 0, 0};
-  bool side = tabsAtSide(), rtl = ZamGetRightToLeft();
+  // Tabs at a side are mirrored by the strip changing sides; inside it they stand as
+  // they do left to right, off the frame's edge.
+  bool side = tabsAtSide(), rtl = ZamGetRightToLeft() && !side;
   std::uint32_t common = 0;
   for (const auto& page : pages_) {
     std::uint32_t w = 0, h = 0;
