@@ -1,7 +1,9 @@
 #include "GUI/antennas/AntMatrix.h"
 
 #include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphic.h"
+#include "zamvistra/graphics/ZamGraphicHolder.h"
 
 AntMatrix::AntMatrix(ZamDisplay* display, const ZamRect& rect, bool column0Open, std::uint16_t columns,
                      std::uint16_t rows, std::uint32_t columnWidth, std::uint32_t rowHeight, std::uint16_t thickness,
@@ -17,6 +19,7 @@ AntMatrix::AntMatrix(ZamDisplay* display, const ZamRect& rect, bool column0Open,
 bool AntMatrix::handleEvent(ZamEvent& event) {
   if (event.type == ZamKeyDown && getTextField() == nullptr && stopsKey(event)) return true;
   if ((event.type == ZamButtonDown || event.type == ZamButtonDragged) && onHeader(event)) return true;
+  if (event.type == ZamButtonDown && refusedOnPress(event)) return true;
   return ZamSheet::handleEvent(event);
 }
 
@@ -61,6 +64,23 @@ bool AntMatrix::onHeader(const ZamEvent& event) const {
   std::uint16_t column = 0, row = 0;
   if (!pointToCell(ZamPoint{event.x, event.y}, column, row, getTransformer())) return false;
   return row == 0 || column < firstColumn();
+}
+
+bool AntMatrix::refusedOnPress(const ZamEvent& event) {
+  if (getTextField() == nullptr) return false;
+  std::uint16_t column = 0, row = 0;
+  if (!pointToCell(ZamPoint{event.x, event.y}, column, row, getTransformer())) return false;
+  if (column == getEditedColumn() && row == getEditedRow()) return false;
+  callValidateEdition();
+  return getTextField() != nullptr;
+}
+
+void AntMatrix::typeAgainIn(std::uint16_t column, std::uint16_t row) {
+  ZamGraphicHolder* holder = getHolder();
+  auto* panel = holder != nullptr ? dynamic_cast<ZamGadgetContainer*>(holder->getContainer()) : nullptr;
+  if (panel != nullptr && panel->getFocus() != this) panel->setFocus(this, true);
+  goToCell(column, row);
+  editCell(column, row);
 }
 
 // The sheet's own focus handling would select nothing: the cursor cell, moved off the

@@ -24,11 +24,17 @@ class AntMatrix : public ZamSheet {
   void focusOut() override;
 
   bool isColumn0Open() const { return column0Open_; }
+  // A value refused by its cell's check: the table takes the keyboard back in its panel,
+  // the cell becomes the cursor and opens again for typing, its text all selected.
+  void typeAgainIn(std::uint16_t column, std::uint16_t row);
 
  private:
   // True when the key is taken here and goes no further.
   bool stopsKey(const ZamEvent& event);
   bool onHeader(const ZamEvent& event) const;
+  // A press away from the open cell commits it first; true when the commit was refused
+  // and the cell opened again, which keeps the press from moving the cursor away.
+  bool refusedOnPress(const ZamEvent& event);
   std::uint16_t firstColumn() const { return column0Open_ ? 0 : 1; }
 
   bool column0Open_ = false;

@@ -150,6 +150,8 @@ void ParamTable::checkRange(ZamMatrix* matrix, std::uint16_t, std::uint16_t row,
   if (auto* cell = dynamic_cast<ZamFloatMatrixItem*>(table->getItem(kValue, row)))
     cell->setValue(antenna->param(row - 1).value);
   table->reDraw();
+  // The keyboard goes back to the value refused, as to a field refused elsewhere.
+  table->typeAgainIn(kValue, row);
 }
 
 void ParamTable::decimalsChanged(ZamMatrix* matrix, std::uint16_t, std::uint16_t row, void*) {

@@ -1,8 +1,8 @@
 #pragma once
 // The table of an ITU-R antenna's parameters, one per row: name, value, unit, minimum and
 // maximum, and in the extended table (the expert's) the decimals and the place in the
-// ITU-R name as well. A typed value outside its bounds is refused with a dialog and the
-// antenna's value comes back. The table is filled from an antenna and written back to one;
+// ITU-R name as well. A typed value outside its bounds is refused with a dialog, the
+// antenna's value comes back and its cell opens again for typing. The table is filled from an antenna and written back to one;
 // it keeps no antenna between calls.
 
 #include "GUI/antennas/AntMatrix.h"

@@ -15,6 +15,7 @@
 #include "model/Settings.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
@@ -579,4 +580,61 @@ TEST(NewAntennaWizardTest, AnEmptyTypeOrNameGivesTheKeyboardBackToItsBox) {
   auto* name = static_cast<ZamTextField*>(w.names()->getObject("AntName"));
   typed::type('Z', {plat::kKeyShift});
   EXPECT_STREQ(name->getLabel(), "Z") << "the keys went elsewhere";
+}
+
+// A parameter refused, however its cell was left (Return, an arrow, a click in another
+// cell), gives the keyboard back to its cell: the table keeps the keyboard, the cell is the
+// cursor and opens again on the value put back, and the keys typed next replace it.
+TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
+  enum Leave { kReturn, kArrow, kClick };
+  const struct {
+    const char* what;
+    std::uint16_t row;
+    Leave leave;
+    const char* putBack;
+  } cases[] = {{"Return", 1, kReturn, "10.0"},
+               {"Down", 1, kArrow, "10.0"},
+               {"Up", 2, kArrow, "0"},
+               {"a click in the other value", 1, kClick, "10.0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardRun r;
+    NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+    w.show();
+    ZamView::showPendingViews();
+    w.onNext(nullptr);
+    ZamDispatchPending();
+    ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+    ParamTable* table = w.table();
+    auto* page = dynamic_cast<ZamGadgetContainer*>(table->getHolder()->getContainer());
+    ASSERT_NE(nullptr, page);
+    page->setFocus(table, true);
+    table->goToCell(ParamTable::kValue, c.row);
+    for (int key : {int('9'), int('9')}) typed::type(key);
+    ASSERT_NE(nullptr, table->getTextField());
+    ZamModalScript::pushApply();
+    if (c.leave == kReturn) typed::type(plat::kKeyReturn);
+    if (c.leave == kArrow) typed::type(c.row == 1 ? plat::kKeyDown : plat::kKeyUp);
+    if (c.leave == kClick) {
+      ZamRect other;
+      ASSERT_TRUE(table->cellBBox(ParamTable::kValue, 2, other, nullptr));
+      r.d.wait(1000);
+      drawn::clickAt(page, other.x + 10, other.y + std::int32_t(other.height / 2));
+    }
+    EXPECT_EQ(0u, ZamModalScript::pending()) << "no refusal shown";
+    EXPECT_EQ(table, page->getFocus());
+    std::uint16_t column = 0, row = 0;
+    table->getCursor(column, row);
+    EXPECT_EQ(ParamTable::kValue, column);
+    EXPECT_EQ(c.row, row);
+    ZamTextField* field = table->getTextField();
+    ASSERT_NE(nullptr, field) << "the refused cell is not open";
+    EXPECT_EQ(ParamTable::kValue, table->getEditedColumn());
+    EXPECT_EQ(c.row, table->getEditedRow());
+    EXPECT_STREQ(c.putBack, field->getLabel());
+    for (int key : {int('7'), int(plat::kKeyReturn)}) typed::type(key);
+    EXPECT_EQ(nullptr, table->getTextField());
+    ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
+    EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
+  }
 }
