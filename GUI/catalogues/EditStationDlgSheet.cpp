@@ -3,13 +3,15 @@
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/catalogues/EditStationDlg.h"
 #include "GUI/common/Matrix.h"
+#include "model/ReadingOrder.h"
 #include "model/StationList.h"
 #include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/menus/matrix/ZamLabelMatrixItem.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,11 +28,8 @@ double cellAngle(const Matrix* sheet, std::uint16_t column, std::uint16_t row) {
   return item != nullptr ? item->getValue() : 0.0;
 }
 
-// Rows go by name, then by country, in the byte order of the "C" locale.
-bool goesBefore(const EditStationDlg::Row& row, const EditStationDlg::Row& other) {
-  const int names = std::strcmp(row.name.c_str(), other.name.c_str());
-  return names < 0 || (names == 0 && std::strcmp(row.country.c_str(), other.country.c_str()) < 0);
-}
+// Rows go by name, then by country, in the order a reader looks them up.
+std::string readingKeyOf(const EditStationDlg::Row& row) { return readingKey(row.name.str(), row.country.str()); }
 
 }  // namespace
 
@@ -38,13 +37,14 @@ void EditStationDlg::fillSheet() {
   // The opener makes sure that the catalogue fits (fitsInSheet).
   const auto count = static_cast<std::uint16_t>(std::min(stations_.count(), kMostSheetRows));
   if (count == 0) return;
-  sheet_->insertRow(1, count);
-  std::uint16_t index = 1;
+  std::vector<Row> rows;
   for (const auto& entry : stations_.stations()) {
-    if (index > count) break;
     const StationListNode& station = *entry.second;
-    setRow(index++, Row{station.name(), station.country(), station.getLatitude(unit_), station.getLongitude(unit_)});
+    rows.push_back(Row{station.name(), station.country(), station.getLatitude(unit_), station.getLongitude(unit_)});
   }
+  sortForReading(rows, readingKeyOf);
+  sheet_->insertRow(1, count);
+  for (std::uint16_t index = 1; index <= count; ++index) setRow(index, rows[index - 1u]);
   selectSheetRow(sheet_, 1);
   rowSelected();
 }
@@ -77,8 +77,9 @@ std::uint16_t EditStationDlg::insertRow(const Row& added) {
     ZamTrace("erreur : deja dans le tableau");
     return existing;
   }
+  const std::string addedKey = readingKeyOf(added);
   std::uint16_t index = 1;
-  while (index < sheet_->rowCount() && goesBefore(row(index), added)) ++index;
+  while (index < sheet_->rowCount() && readingKeyOf(row(index)) < addedKey) ++index;
   sheet_->insertRow(index, 1);
   setRow(index, added);
   return index;

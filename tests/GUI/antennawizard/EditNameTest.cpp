@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
   struct Case {
@@ -58,6 +59,21 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
     EXPECT_STREQ("", antenna->name().c_str()) << "an empty name is left to the wizard";
     readSettings(catalogue.scratch.write("brak.ini", "[HLV]\r\n").c_str());
   }
+}
+
+// The types offered come as a French reader looks them up, and a new antenna takes the
+// first of them.
+TEST(EditNameTest, TheTypesAreOfferedInReadingOrder) {
+  GuiDisplay d;
+  AntennaCatalogue catalogue;
+  for (const char* type : {"Yagi", "\xC9ventail", "dipole", "Dip\xF4le"}) catalogue.add(measuredAntenna(type, "m"));
+  MeasuredAntenna antenna = measuredAntenna("", "");
+  ZamGadgetContainer window(d.display.get(), "host", "", ZamRect{0, 0, 500, 100}, 0, true, 0);
+  auto* step = new EditName(catalogue.db.get(), &antenna, &window);
+  std::vector<std::string> types;
+  for (const char* label : step->typeBox()->getLabels()) types.push_back(label);
+  EXPECT_EQ(types, (std::vector<std::string>{"dipole", "Dip\xF4le", "\xC9ventail", "Yagi"}));
+  EXPECT_STREQ("dipole", step->typeBox()->getLabel());
 }
 
 TEST(EditNameTest, BuiltOnAWiderPageTheTypeBoxAndTheNameReachAcrossIt) {

@@ -142,6 +142,62 @@ TEST_F(EditStationDlgTest, AddedStationsGoByNameThenCountryAndADuplicateIsRefuse
   EXPECT_TRUE(ZamModalScript::prints().empty());
 }
 
+// The sheet lists the stations as a French reader looks them up, accents and case aside,
+// and a station added goes to its place in that order; the file keeps the catalogue's own
+// order, byte for byte as a save of the same stations writes it.
+TEST_F(EditStationDlgTest, TheSheetListsTheStationsInReadingOrderAndTheFileKeepsItsOwn) {
+  load({{"Noum\xE9"
+         "a",
+         "France", 10.0, 20.0},
+        {"N\xEEmes", "France", 10.0, 20.0},
+        {"Zurich", "Suisse", 10.0, 20.0},
+        {"\xC9"
+         "cully",
+         "France", 10.0, 20.0},
+        {"Lima", "P\xE9rou", 10.0, 20.0},
+        {"Lima", "", 10.0, 20.0}});
+  auto e = open();
+  fill(*e, "\xC9vry", "France", "10", 0, "20", 0);
+  e->onAdd(nullptr);
+  EXPECT_EQ(currentRow(*e), 2);
+  fill(*e, "ecully", "France", "10", 0, "20", 0);
+  e->onAdd(nullptr);
+  EXPECT_EQ(currentRow(*e), 1);
+  const std::string at = "10.00 Nord |20.00   Est |";
+  const std::vector<std::string> sheet = {"Nom|Pays|Latitude|Longitude|",
+                                          "ecully|France|" + at,
+                                          "\xC9"
+                                          "cully|France|" +
+                                              at,
+                                          "\xC9vry|France|" + at,
+                                          "Lima||" + at,
+                                          "Lima|P\xE9rou|" + at,
+                                          "N\xEEmes|France|" + at,
+                                          "Noum\xE9"
+                                          "a|France|" +
+                                              at,
+                                          "Zurich|Suisse|" + at};
+  EXPECT_EQ(shown(*e), sheet);
+  e->onApply(nullptr);
+  EXPECT_TRUE(ZamModalScript::opened().empty()) << "a question or an error";
+  StationList same;
+  for (const char* name : {"Noum\xE9"
+                           "a",
+                           "N\xEEmes",
+                           "\xC9"
+                           "cully",
+                           "\xC9vry", "ecully"})
+    same.add(std::make_unique<StationListNode>(name, "France", 10.0, 20.0, 0));
+  same.add(std::make_unique<StationListNode>("Zurich", "Suisse", 10.0, 20.0, 0));
+  same.add(std::make_unique<StationListNode>("Lima", "P\xE9rou", 10.0, 20.0, 0));
+  same.add(std::make_unique<StationListNode>("Lima", "", 10.0, 20.0, 0));
+  const std::string sameFile = files.file("same.dat");
+  ASSERT_EQ(same.save(sameFile), 0);
+  EXPECT_EQ(contents(file), contents(sameFile));
+  EditStationDlg reopened(stations, d.display.get());
+  EXPECT_EQ(shown(reopened), sheet);
+}
+
 TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
   const struct {
     int unit;

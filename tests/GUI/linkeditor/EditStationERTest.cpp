@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,47 @@ TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
     EXPECT_EQ(s.panel->getObject("Cond"), nullptr);
     EXPECT_EQ(s.panel->getObject("GroundType"), nullptr);
   }
+}
+
+// The stations are offered as a French reader looks them up, by name, accents and case
+// aside, then by country; each item is the station's catalogue key and chooses that station.
+TEST(EditStationERTest, TheStationsAreOfferedInReadingOrder) {
+  GuiDisplay d;
+  StationStep::prepare(0);
+  StationList& stations = currentStationList();
+  stations.clear();
+  const struct {
+    const char *name, *country;
+  } offered[] = {{"\xC9"
+                  "cully",
+                  "France"},
+                 {"Lima", ""},
+                 {"Lima", "P\xE9rou"},
+                 {"N\xEEmes", "France"},
+                 {"Noum\xE9"
+                  "a",
+                  "France"},
+                 {"Zurich", "Suisse"}};
+  for (int i = 5; i >= 0; --i)
+    stations.add(std::make_unique<StationListNode>(offered[i].name, offered[i].country, 10.0 + i, 20.0, 0));
+  Link link;
+  ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0);
+  auto* panel = new EditStationER(&window, nullptr, &link, kTransmitter);
+  auto* list = dynamic_cast<ComboBox*>(panel->getObject("StationName"));
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> labels;
+  for (const char* label : list->getLabels()) labels.push_back(label);
+  ASSERT_EQ(labels.size(), 6u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(offered[i].name);
+    const StationListNode expected(offered[i].name, offered[i].country, 0.0, 0.0, 0);
+    EXPECT_EQ(labels[i], makeSortKey(expected, " ").str());
+    list->choose(labels[i].c_str());
+    ASSERT_EQ(panel->apply(), 0);
+    EXPECT_EQ(link.transmitter().station().name().str(), offered[i].name);
+    EXPECT_EQ(link.transmitter().station().country().str(), offered[i].country);
+  }
+  loadCatalogues(HLV_BUILD_DIR "/data");
 }
 
 TEST(EditStationERTest, TheUnitLabelsAndThePositionFollowTheUnitSetting) {
