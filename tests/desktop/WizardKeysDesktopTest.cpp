@@ -1,13 +1,15 @@
 // A wizard and a question box on a desktop with a window manager, answered from the
 // keyboard as a user answers them: Alt and a button's letter and Return typed in a step's
-// field go on with the wizard, Space answers the question with the button that has the
-// keyboard.
+// field go on with the wizard, a letter typed in a step's open station list stays in the
+// list, Space answers the question with the button that has the keyboard.
 #include "GUI/common/AntQuestionDialog.h"
+#include "GUI/common/ComboBox.h"
 #include "GUI/common/Wizard.h"
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "TypingDesktop.h"
 #include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/dropdowns/ZamComboList.h"
 #include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <atomic>
@@ -27,21 +29,41 @@ struct FieldStep : ZamGadgetContainer, WizardStepPanel {
   ZamTextField* field;
 };
 
-// A wizard of three such steps.
+// A step whose one field is a pick-only box of stations, as the link editor's ends have.
+struct StationListStep : FieldStep {
+  StationListStep(ZamAbstractView* parent, const ZamRect& rect) : FieldStep(parent, rect) {
+    static const char* const kStations[] = {"Alger", "Berlin", "Dakar", "Hano\xEF", "N\xEEmes"};
+    auto* stations = new ComboBox(getDisplay(), ZamRect{20, 60, 200, 22}, "", kStations, 5);
+    stations->setEditable(false);
+    addObject("Station", stations, false);
+    field = stations;
+  }
+};
+
+// A wizard of three steps of one field each, plain fields unless told.
 struct ThreeFieldSteps : Wizard {
-  explicit ThreeFieldSteps(ZamDisplay* display) : Wizard(display, "steps", 2, 0) { init(0); }
+  explicit ThreeFieldSteps(ZamDisplay* display, bool stationLists = false)
+      : Wizard(display, "steps", 2, 0), stationLists_(stationLists) {
+    init(0);
+  }
   std::string stepTitle(int number, int count) const override {
     return "Assistant (" + std::to_string(number) + "/" + std::to_string(count) + ")";
   }
   const char* stepPrompt(int) const override { return "Saisie :"; }
   WizardPage* makePage(int, const ZamRect& box) override {
-    return new WizardPage(getDisplay(), box,
-                          [](ZamAbstractView* parent, const ZamRect& rect) { return new FieldStep(parent, rect); });
+    const bool lists = stationLists_;
+    return new WizardPage(getDisplay(), box, [lists](ZamAbstractView* parent, const ZamRect& rect) -> FieldStep* {
+      if (lists) return new StationListStep(parent, rect);
+      return new FieldStep(parent, rect);
+    });
   }
   const char* wizardHelpPage() const override { return "aide.htm"; }
   const char* stepHelpPage(int) override { return "aide.htm"; }
   void showHelp(const char*) override {}
   FieldStep* step() { return dynamic_cast<FieldStep*>(stepPanel()); }
+
+ private:
+  bool stationLists_;
 };
 
 class WizardKeysDesktopTest : public TypingDesktop {
@@ -72,6 +94,33 @@ TEST_F(WizardKeysDesktopTest, AltAndAButtonsLetterThenReturnInAStepsFieldGoOn) {
   desktop().key(XK_Return);
   EXPECT_TRUE(pump([&] { return !wizard.isVisible(); })) << "Return on the last step did not validate";
   EXPECT_EQ(wizard.getResult(), 2);
+}
+
+// A letter that no station begins with, typed while the step's list is open, is the
+// list's: it leaves the list open on its row and never presses "Suivant", whose letter it is.
+TEST_F(WizardKeysDesktopTest, ALetterTypedInAnOpenStationListStaysInTheList) {
+  ThreeFieldSteps wizard(display_.get(), true);
+  wizard.show();
+  auto* stations = dynamic_cast<ComboBox*>(wizard.step()->field);
+  ASSERT_NE(stations, nullptr);
+  clickInto(wizard.step(), stations, "Assistant (1/3)");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(pump([&] { return stations->isListShown(); })) << "a click left the station list closed";
+  desktop().type("d");
+  ASSERT_TRUE(pump([&] { return stations->getList()->getFirstSelectedItem() == 2; })) << "D did not pick Dakar";
+  desktop().type("s");
+  // The letter has come through once the list shows what the next key does to it (or once
+  // the wizard went on, its step's list gone with the step).
+  desktop().type("b");
+  pump([&] { return wizard.getStep() != 0 || stations->getList()->getFirstSelectedItem() == 1; });
+  desktop().screenshotInto(HLV_SCREENSHOT_DIR, "wizard-keys-open-station-list");
+  ASSERT_EQ(wizard.getStep(), 0) << "a letter typed in the open list went on with the wizard";
+  EXPECT_EQ(stations->getList()->getFirstSelectedItem(), 1) << "B did not pick Berlin";
+  EXPECT_TRUE(stations->isListShown());
+  desktop().key(XK_Return);
+  EXPECT_TRUE(pump([&] { return !stations->isListShown(); })) << "Return left the list open";
+  EXPECT_STREQ(stations->getLabel(), "Berlin");
+  EXPECT_EQ(wizard.getStep(), 0);
 }
 
 // The question waits for the user: Space is typed from beside the program once the

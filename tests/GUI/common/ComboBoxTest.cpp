@@ -1,8 +1,10 @@
 #include "GUI/common/ComboBox.h"
 
 #include "GUI/GuiDisplay.h"
+#include "GUI/TypedKeys.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/graphics/ZamGraphicClassInfo.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
@@ -142,4 +144,33 @@ TEST(ComboBoxTest, TheClassIsRegisteredByNameAndReadBackFromItsPanelForm) {
   EXPECT_STREQ(again->getLabel(3), "Sol humide");
   std::unique_ptr<ZamGraphic> twin(p.combo->copy());
   EXPECT_NE(dynamic_cast<ComboBox*>(twin.get()), nullptr);
+}
+
+// A letter typed in a pick-only box stays with its list when no label begins with it:
+// it never presses the window's button whose underlined letter it is, whether the list
+// was closed (the letter opens it) or already open.
+TEST(ComboBoxTest, ALetterNoLabelBeginsWithNeverPressesAButtonOfTheWindow) {
+  for (bool openFirst : {false, true}) {
+    SCOPED_TRACE(openFirst ? "list already open" : "list closed");
+    ComboPanel p;
+    auto* validate = new ZamButton(p.d.display.get(), "^Valider", ZamRect{20, 120, 80, 24}, 2);
+    p.host->addObject("Validate", validate, false);
+    int pressed = 0;
+    validate->setCallback(
+        ZamGraphicSymbols::get().genericCallback, [](ZamGraphic*, ZamWord count) { ++*reinterpret_cast<int*>(count); },
+        ZamWord(&pressed));
+    p.host->show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    p.host->setFocus(p.combo);
+    if (openFirst) {
+      typed::type('E');
+      ASSERT_TRUE(p.combo->isListShown());
+      EXPECT_EQ(p.combo->getList()->getFirstSelectedItem(), 1);
+    }
+    typed::type('V');
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(p.combo->isListShown());
+    p.combo->hideList();
+  }
 }

@@ -172,6 +172,14 @@ void offerToTopView(const ZamAbstractView* had, plat::WindowHandle window, ZamEv
   top->input(event);
 }
 
+// Whether a key typed in a window goes to another top-level window that holds the capture,
+// an open drop-down list or menu: what that window leaves is no key of the window below
+// (a letter that no row of the list begins with must not press the button it underlines).
+bool keysCapturedAway(const ZamAbstractView* target, plat::WindowHandle window) {
+  const plat::WindowSystem& ws = plat::windowSystem();
+  return target != nullptr && ws.root(target->getSystemView()) != ws.root(window);
+}
+
 void handleSetFocus(ZamAbstractView* view, plat::WindowHandle window, ZamEvent& event) {
   ZamDisplay* display = view->getDisplay();
   plat::WindowSystem& ws = plat::windowSystem();
@@ -290,9 +298,10 @@ Result onKey(const Call& c) {
   bool blocked = false;
   ZamAbstractView* target = captureTarget(c.view, &blocked);
   if (!blocked && target) {
+    const bool capturedAway = keysCapturedAway(target, c.window);
     target->input(c.event);
     if (target == c.view && released && code == ZamKeyAlt) s.altConsumed = false;
-    if (!c.event.acceleratorTaken) offerToTopView(target, c.window, c.event);
+    if (!c.event.acceleratorTaken && !capturedAway) offerToTopView(target, c.window, c.event);
   }
   return system ? kDefault : Result(0);
 }
@@ -315,8 +324,9 @@ Result onChar(const Call& c) {
   bool blocked = false;
   ZamAbstractView* target = characterTarget(c.view, &blocked);
   if (!blocked && target) {
+    const bool capturedAway = keysCapturedAway(target, c.window);
     target->input(c.event);
-    if (!c.event.acceleratorTaken) offerToTopView(target, c.window, c.event);
+    if (!c.event.acceleratorTaken && !capturedAway) offerToTopView(target, c.window, c.event);
   }
   return 0;
 }
