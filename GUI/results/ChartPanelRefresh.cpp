@@ -79,12 +79,15 @@ ZamPalette* ChartPanel::cellPalette() {
   return palette != nullptr ? palette : table_->getPalette();
 }
 
-// The table comes back to the cells it was scrolled to, when they are still there.
+// The table comes back to the cells it was scrolled to, when they are still there, but
+// no further down than its last row lets it: a shorter list (the frequencies after the
+// hours) would else begin past rows that no scroll bar could bring back.
 void ChartPanel::refreshTable() {
   if (link_ != nullptr && table_ != nullptr) {
     const std::uint16_t column = table_->getFirstColumn(), row = table_->getFirstRow();
     fillResultsTable(*table_, *link_, choice(), cellPalette());
     table_->scrollTo(column, row);
+    table_->fitFirstCell(false);
     table_->reDraw();
   }
   redrawChart();

@@ -390,3 +390,21 @@ TEST(ChartPanelTest, TheTableShowsWhatTheKernelWroteForModesUnderTheRequiredRati
   EXPECT_EQ(under.row(1), (std::vector<std::string>{"5.0 MHz", "", "", "", noPath, ""}));
   EXPECT_EQ(under.row(3), (std::vector<std::string>{"15.0 MHz", "9", "113", "12.5", "2F     ", "15.6"}));
 }
+
+// A table scrolled down the hours comes back to the same rows while they still fill it,
+// and to its first row when the list it now shows is shorter (eight frequencies, all in
+// sight): no row is left above it out of the reach of a scroll bar it no longer has.
+TEST(ChartPanelTest, AScrolledTableKeepsItsRowsOnlyWhileTheyFillIt) {
+  Panel p(resultsLink(kMethodSnr, false, kAllHours, {3.5f, 5.0f, 6.5f, 7.3f, 8.0f, 9.5f, 11.0f, 12.5f}));
+  p.show();
+  Matrix* table = p.panel->table();
+  table->scrollTo(0, 10);
+  ASSERT_EQ(table->getFirstRow(), 10);
+  p.panel->spinBox("Proba")->increment();
+  EXPECT_EQ(table->getFirstRow(), 10);
+  p.chooseMode(kByFrequency);
+  ASSERT_EQ(table->rowCount(), 9);
+  EXPECT_EQ(table->getFirstRow(), 1);
+  p.chooseMode(kByHour);
+  EXPECT_EQ(table->getFirstRow(), 1);
+}
