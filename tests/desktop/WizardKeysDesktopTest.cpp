@@ -1,7 +1,11 @@
 // A wizard and a question box on a desktop with a window manager, answered from the
 // keyboard as a user answers them: Alt and a button's letter and Return typed in a step's
 // field go on with the wizard, a letter typed in a step's open station list stays in the
-// list, Space answers the question with the button that has the keyboard.
+// list, Space answers the question with the button that has the keyboard, and a parameter
+// the antenna wizard refuses has the keyboard back once its message is answered.
+#include "GUI/AntennaCatalogueFixture.h"
+#include "GUI/antennas/ParamTable.h"
+#include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/common/AntQuestionDialog.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/common/Wizard.h"
@@ -10,6 +14,7 @@
 #include "TypingDesktop.h"
 #include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
+#include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <atomic>
@@ -146,6 +151,56 @@ TEST_F(WizardKeysDesktopTest, SpaceAnswersAQuestionWithTheButtonThatHasTheKeyboa
     EXPECT_TRUE(typed) << "the question never showed";
     EXPECT_EQ(yes, !tab);
   }
+}
+
+// A height typed above its maximum and left by the Down arrow: once Space has answered the
+// message, the keys typed go into the height's cell again, not into the gain's below it.
+TEST_F(WizardKeysDesktopTest, ARefusedParameterHasTheKeyboardBackOnceItsMessageIsAnswered) {
+  NewAntennaWizard wizard(nullptr, nullptr, std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)), 0,
+                          display_.get(), "EditAnt", "Nouvelle Antenne UIT-R");
+  wizard.show();
+  wizard.onNext(nullptr);
+  ASSERT_EQ(wizard.getStep(), NewAntennaWizard::kParamStep);
+  ParamTable* table = wizard.table();
+  ZamGadgetContainer* step = wizard.stepPanel();
+  ZamView::showPendingViews();
+  const plat::WindowHandle top = plat::windowSystem().root(wizard.getSystemView());
+  ASSERT_TRUE(pump([&] { return settled(top, "Antenne UIT-R (2/3)"); }, 15000)) << "the wizard never showed";
+  ZamRect cell;
+  ASSERT_TRUE(table->cellBBox(ParamTable::kValue, 1, cell, nullptr));
+  const plat::Point at = plat::windowSystem().clientToScreen(
+      step->getSystemView(), {cell.x + std::int32_t(cell.width) / 2, cell.y + std::int32_t(cell.height) / 2});
+  desktop().click(at.x, at.y);
+  ASSERT_TRUE(pump([&] { return step->getFocus() == table && hasKeyboard(top); })) << "the table never took the keys";
+  std::atomic<bool> answered{false};
+  std::thread user([&] {
+    if (!XDesktop::waitFor([] { return desktop().findWindow("Erreur de saisie").has_value(); }, 30000)) return;
+    desktop().key(XK_space);
+    answered = true;
+    // A message Space left open is closed as a user would, by Escape.
+    if (!XDesktop::waitFor([] { return !desktop().findWindow("Erreur de saisie").has_value(); }, 5000))
+      desktop().key(XK_Escape);
+  });
+  desktop().type("99");
+  desktop().key(XK_Down);
+  const bool closed =
+      pump([&] { return answered.load() && !desktop().findWindow("Erreur de saisie").has_value(); }, 30000);
+  user.join();
+  ASSERT_TRUE(closed) << "the refusal never showed or was never answered";
+  EXPECT_TRUE(pump([&] { return table->getTextField() != nullptr && hasKeyboard(top); }))
+      << "the height's cell is not open again with the keyboard";
+  desktop().screenshotInto(HLV_SCREENSHOT_DIR, "refused-parameter-open-again");
+  desktop().type("7");
+  desktop().key(XK_Return);
+  // Keys gone astray may have left the step, and its table with it.
+  const auto shownValue = [&](std::uint16_t row) {
+    ParamTable* shown = wizard.getStep() == NewAntennaWizard::kParamStep ? wizard.table() : nullptr;
+    ZamAbstractMatrixItem* item = shown != nullptr ? shown->getItem(ParamTable::kValue, row) : nullptr;
+    return item != nullptr && item->getLabel() != nullptr ? std::string(item->getLabel()) : std::string("(none)");
+  };
+  EXPECT_TRUE(pump([&] { return shownValue(1) == "7.0"; })) << "the height shows " << shownValue(1);
+  EXPECT_EQ(shownValue(2), "0") << "the keys went to the gain";
+  wizard.onCancel(nullptr);
 }
 
 }  // namespace
