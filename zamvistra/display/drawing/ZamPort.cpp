@@ -76,9 +76,7 @@ plat::DrawingContext* ZamPort::begin(ZamPalette* palette) {
   if (state->dumping) return dc;
   const ZamRegion& clip = palette->clip();
   if (clip.count() == 0) {
-    if (state->clipSelected) dc->removeClip();
-    state->clipSelected = false;
-    state->selectedClip = ZamRegion();
+    removeClip(dc);
   } else if (!state->clipSelected || !sameRegion(clip, state->selectedClip)) {
     std::vector<plat::Box> boxes;
     for (int i = 0; i < clip.count(); ++i) {
@@ -91,6 +89,13 @@ plat::DrawingContext* ZamPort::begin(ZamPalette* palette) {
     state->clipSelected = true;
   }
   return dc;
+}
+
+void ZamPort::removeClip(plat::DrawingContext* dc) {
+  ZamDisplayResources* state = display_->resources();
+  if (state->clipSelected) dc->removeClip();
+  state->clipSelected = false;
+  state->selectedClip = ZamRegion();
 }
 
 void ZamPort::drawPoint(ZamPalette* palette, const ZamPoint& point) {

@@ -12,6 +12,24 @@ class DrawingContext;
 class ZamDisplay;
 class ZamTransformer;
 
+// How much of a copy within a port must be the port's own pixels.
+enum class ZamCopyExtent {
+  // Nothing is copied unless the whole source is (a view's parts hidden under
+  // a child window or outside a parent are not): the caller draws the whole
+  // area instead.
+  WholeOrNothing,
+  // The pixels shown are copied; the caller draws only what the move
+  // uncovered.
+  AsShown
+};
+
+struct ZamCopyLimits {
+  // The palette whose clip bounds the copy; none: the whole port, a clip that
+  // the last drawing left selected does not cut the copy short.
+  ZamPalette* clip = nullptr;
+  ZamCopyExtent extent = ZamCopyExtent::WholeOrNothing;
+};
+
 class ZamPort : public ZamAbstractPort {
  public:
   ZamPort(ZamDisplay* display, std::uint32_t width, std::uint32_t height);
@@ -82,18 +100,17 @@ class ZamPort : public ZamAbstractPort {
   std::uint16_t depth() const override;
   // Moves pixels within the port's own image (scrolling): the source
   // rectangle goes to the destination point, the two may overlap. False
-  // when the port has no image or cannot copy exactly; the caller then
-  // draws instead.
-  virtual bool copyArea(const ZamRect& source, const ZamPoint& destination);
-  // Copies a rectangle of the port's pixels to another place of the same port as they
-  // are (pixel scrolling), inside the palette's clip only: a clip that the last drawing
-  // left selected does not cut the copy short.
-  void copyWithin(ZamPalette* palette, const ZamRect& source, const ZamPoint& destination);
+  // when nothing was copied: the port has no image, the display prints
+  // (drawing then goes to the page, which holds none of these pixels), or
+  // the limits refuse the copy.
+  virtual bool copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits = {});
 
  protected:
   // Opens drawing with the palette's drawing mode and clip; none when
   // nothing is to be drawn.
   plat::DrawingContext* begin(ZamPalette* palette);
+  // Takes off the clip that the last drawing selected, if any.
+  void removeClip(plat::DrawingContext* dc);
   void drawText(ZamPalette* palette, const ZamPoint& at, const std::uint16_t* wide, const char* text, int length,
                 int alignment, bool image);
   void copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamRect& destination,

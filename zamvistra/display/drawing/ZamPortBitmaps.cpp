@@ -42,16 +42,13 @@ plat::Image stretched(const plat::Image& source, const ZamRect& from, int width,
 
 }  // namespace
 
-bool ZamPort::copyArea(const ZamRect& source, const ZamPoint& destination) {
+bool ZamPort::copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits) {
   plat::Image* image = surface();
-  ZamDisplayResources* state = display_->resources();
-  if (image == nullptr || source.isEmpty() || state->dumping) return false;
-  plat::DrawingContext* dc = display_->openDrawing(this);
+  if (image == nullptr || source.isEmpty() || display_->resources()->dumping) return false;
+  plat::DrawingContext* dc = limits.clip != nullptr ? begin(limits.clip) : display_->openDrawing(this);
   if (dc == nullptr) return false;
-  // The clip the last drawing selected must not hide part of the copy.
-  if (state->clipSelected) dc->removeClip();
-  state->clipSelected = false;
-  state->selectedClip = ZamRegion();
+  // Without a palette, the clip the last drawing selected must not hide part of the copy.
+  if (limits.clip == nullptr) removeClip(dc);
   dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *image, source.x, source.y,
              plat::kSrcCopy);
   return true;
@@ -92,16 +89,6 @@ void ZamPort::copyBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& 
     dc->setBackgroundColor(ZamWindowsColor(palette->background()));
   }
   dc->bitBlt(destination.x, destination.y, w, h, *from, area.x, area.y, copyRop(palette->mode()));
-}
-
-void ZamPort::copyWithin(ZamPalette* palette, const ZamRect& source, const ZamPoint& destination) {
-  plat::Image* image = surface();
-  if (image == nullptr || palette == nullptr || source.isEmpty()) return;
-  plat::DrawingContext* dc = begin(palette);
-  // While the display prints, drawing goes to the page, which holds none of these pixels.
-  if (dc == nullptr || dc->target() != image) return;
-  dc->bitBlt(destination.x, destination.y, int(source.width), int(source.height), *image, source.x, source.y,
-             plat::kSrcCopy);
 }
 
 void ZamPort::drawBitmap(ZamPalette* palette, ZamBitmap* bitmap, const ZamRect& source, const ZamPoint& at) {

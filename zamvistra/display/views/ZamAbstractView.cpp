@@ -375,13 +375,15 @@ void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
   context->setSystemClip(ws.visibleRegion(window_).boxes());
 }
 
-bool ZamAbstractView::copyArea(const ZamRect& source, const ZamPoint& destination) {
+bool ZamAbstractView::copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits) {
   if (window_ == 0 || source.isEmpty()) return false;
-  const plat::Box box{source.x, source.y, int(source.right()), int(source.bottom())};
-  plat::BoxRegion shown = plat::windowSystem().visibleRegion(window_);
-  shown.intersect(box);
-  if (shown.area() != long(source.width) * long(source.height)) return false;
-  return ZamPort::copyArea(source, destination);
+  if (limits.extent == ZamCopyExtent::WholeOrNothing) {
+    const plat::Box box{source.x, source.y, int(source.right()), int(source.bottom())};
+    plat::BoxRegion shown = plat::windowSystem().visibleRegion(window_);
+    shown.intersect(box);
+    if (shown.area() != long(source.width) * long(source.height)) return false;
+  }
+  return ZamPort::copyArea(source, destination, limits);
 }
 
 void ZamAbstractView::clearArea(const ZamRect& rect, int flag) {

@@ -116,8 +116,9 @@ void ZamAbstractMatrix::copyArea(const ZamRect& source, const ZamPoint& destinat
   ZamGraphicHolder* holder = getHolder();
   ZamPalette* palette = getPalette();
   if (holder == nullptr || palette == nullptr) return;
-  if (ZamBitmap* bitmap = holder->getBitmap()) bitmap->copyWithin(palette, source, destination);
-  if (ZamPort* port = getPort()) port->copyWithin(palette, source, destination);
+  const ZamCopyLimits limits{palette, ZamCopyExtent::AsShown};
+  if (ZamBitmap* bitmap = holder->getBitmap()) bitmap->copyArea(source, destination, limits);
+  if (ZamPort* port = getPort()) port->copyArea(source, destination, limits);
 }
 
 bool ZamAbstractMatrix::routeToBars(ZamEvent& event, bool& handled) {
