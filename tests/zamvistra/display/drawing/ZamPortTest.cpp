@@ -5,6 +5,7 @@
 #include "zamvistra/display/PixelColours.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/internal/ZamDumpPort.h"
 #include "zamvistra/display/internal/ZamWindowsPort.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamLineStyle.h"
@@ -131,6 +132,65 @@ TEST(ZamPortTest, PaletteClipLimitsDrawing) {
   b.red->resetClip();  // no rectangles: the clip goes
   b.bitmap->fillRectangle(b.red, ZamRect{0, 0, 40, 30});
   EXPECT_EQ(b.count(kRed), 1200);
+}
+
+TEST(ZamPortTest, CopiesWithinThePortKeepToThePaletteClipOrToNone) {
+  Board b;
+  b.bitmap->fillRectangle(b.red, ZamRect{0, 0, 10, 10});
+  ZamPalette* blue = b.palette("white", "blue");
+  ZamRect corner{35, 25, 5, 5};
+  blue->setClip(&corner);
+  b.bitmap->fillRectangle(blue, ZamRect{0, 0, 40, 30});  // its clip stays selected
+  // Without a palette the clip the last drawing left does not cut the copy short.
+  EXPECT_TRUE(b.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{20, 10}));
+  EXPECT_EQ(b.at(25, 15), kRed);
+  EXPECT_EQ(b.count(kRed), 200);
+  Board clipped;
+  clipped.bitmap->fillRectangle(clipped.red, ZamRect{0, 0, 10, 10});
+  ZamPalette* green = clipped.palette("white", "green");
+  ZamRect right{30, 0, 10, 30};
+  green->setClip(&right);
+  EXPECT_TRUE(
+      clipped.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{25, 10}, ZamCopyLimits{green, ZamCopyExtent::AsShown}));
+  EXPECT_EQ(clipped.at(27, 15), kWhite);
+  EXPECT_EQ(clipped.at(32, 15), kRed);
+  EXPECT_EQ(clipped.count(kRed), 150);
+  for (ZamPalette* p : {blue, green}) {
+    p->resetClip();
+    p->unLock();
+  }
+}
+
+// A page to print on, its paper as large as the board.
+struct Page : ZamDumpPort {
+  explicit Page(ZamDisplay* display) : ZamDumpPort(display) { setPaper(40, 30); }
+};
+
+TEST(ZamPortTest, CopiesWithinThePortMoveNothingWhileTheDisplayPrints) {
+  Board b;
+  b.bitmap->fillRectangle(b.red, ZamRect{0, 0, 10, 10});
+  Page page(&b.display);
+  ASSERT_EQ(page.initDevice(nullptr), 1);
+  ASSERT_EQ(b.display.initDump(&page), 1);
+  struct Case {
+    const char* name;
+    ZamCopyLimits limits;
+  };
+  const Case cases[] = {
+      {"whole or nothing", ZamCopyLimits{}},
+      {"as shown, inside the palette's clip", ZamCopyLimits{b.red, ZamCopyExtent::AsShown}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Drawing goes to the page, which holds none of the board's pixels.
+    EXPECT_FALSE(b.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{20, 10}, c.limits));
+    EXPECT_EQ(b.at(25, 15), kWhite);
+    EXPECT_EQ(page.surface()->getPixel(25, 15), kWhite);
+  }
+  b.display.endDump();
+  EXPECT_TRUE(b.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{20, 10}));
+  EXPECT_EQ(b.at(25, 15), kRed);
+  EXPECT_EQ(b.count(kRed), 200);
 }
 
 TEST(ZamPortTest, XorOnBlackDrawsTwiceToNothing) {
