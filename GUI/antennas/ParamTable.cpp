@@ -78,7 +78,9 @@ void ParamTable::fill(UitrAntenna* antenna) {
   // Down to the header row first, so that no old cell nor its flags survive.
   reinitialize(columnCount(), 1);
   reinitialize(columnCount(), rows);
-  for (std::uint16_t c = 0; c < columnCount(); ++c) changeColumnSize(c, kLayout[c].width);
+  // Through the store's resize, which moves the scroll bars too: the horizontal one starts
+  // past the header column, whose width changes here.
+  for (std::uint16_t c = 0; c < columnCount(); ++c) resizeColumn(std::uint16_t(c + 1), kLayout[c].width);
   putHeaders();
   for (std::uint16_t r = 1; r < rows; ++r) putRow(r, *antenna);
   if (getAllowEdition() && !extended_) lockBoundsAndTexts();

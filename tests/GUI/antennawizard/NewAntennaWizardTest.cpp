@@ -10,6 +10,7 @@
 #include "GUI/antennas/GainMatrixContainer.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
+#include "zamvistra/gadgets/ZamScrollBar.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/TypedKeys.h"
 #include "model/Settings.h"
@@ -636,5 +637,46 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
     EXPECT_EQ(nullptr, table->getTextField());
     ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
     EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
+  }
+}
+
+// The expert's parameter table, scrolled to its last columns by the right arrow of its
+// horizontal bar, comes back by the left arrow: the bar starts past the names' column
+// (250 wide), where its arrows are drawn and pressed, not where the default width left it.
+TEST(NewAntennaWizardTest, TheExpertsParameterTableScrolledRightComesBackByItsLeftArrow) {
+  ScratchDirectory scratch;
+  struct ExpertLevel {
+    explicit ExpertLevel(ScratchDirectory& s) : scratch(s) {
+      readSettings(scratch.write("brak.ini", "[HLV]\r\nlevel=AjoutAnt\r\n").c_str());
+    }
+    ~ExpertLevel() { readSettings(scratch.write("brak.ini", "[HLV]\r\n").c_str()); }
+    ScratchDirectory& scratch;
+  } expert(scratch);
+  WizardRun r;
+  NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>());
+  w.show();
+  ZamView::showPendingViews();
+  w.paramCount()->setLabel("2");
+  w.nameFormat()->setLabel("Dip\xF4le %.1f m");
+  w.onNext(nullptr);
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  ZamDispatchPending();
+  ParamTable* table = w.table();
+  ASSERT_TRUE(table->isExtended());
+  auto* step = dynamic_cast<ZamGadgetContainer*>(table->getView());
+  ZamScrollBar* bar = table->getScrollBar(ZamScrollBar::kHorizontal);
+  ASSERT_NE(step, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ZamRect box;
+  bar->boundingBox(box, nullptr);
+  EXPECT_EQ(box.x, 250);
+  const std::uint16_t firstShown[] = {2, 3, 4, 5, 5};
+  for (std::uint16_t first : firstShown) {
+    drawn::clickAt(step, box.x + int(box.width) - 6, box.y + int(box.height) / 2);
+    EXPECT_EQ(table->getFirstColumn(), first) << "after the right arrow";
+  }
+  for (std::uint16_t first : {4, 3, 2, 1, 1}) {
+    drawn::clickAt(step, box.x + 6, box.y + int(box.height) / 2);
+    EXPECT_EQ(table->getFirstColumn(), first) << "after the left arrow";
   }
 }
