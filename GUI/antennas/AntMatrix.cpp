@@ -75,6 +75,15 @@ bool AntMatrix::refusedOnPress(const ZamEvent& event) {
   return getTextField() != nullptr;
 }
 
+void AntMatrix::scrollTo(std::uint16_t column, std::uint16_t row) {
+  std::uint16_t toColumn = column, toRow = row;
+  if (getTextField() != nullptr && scrollTarget(toColumn, toRow)) {
+    callValidateEdition();
+    if (getTextField() != nullptr) return;
+  }
+  ZamSheet::scrollTo(column, row);
+}
+
 void AntMatrix::typeAgainIn(std::uint16_t column, std::uint16_t row) {
   ZamGraphicHolder* holder = getHolder();
   auto* panel = holder != nullptr ? dynamic_cast<ZamGadgetContainer*>(holder->getContainer()) : nullptr;

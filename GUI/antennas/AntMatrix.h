@@ -22,6 +22,9 @@ class AntMatrix : public ZamSheet {
                 const ZamRegion* clip) override;
   void focusIn() override;
   void focusOut() override;
+  // A cell open for typing is committed before the table scrolls; a value refused then
+  // opens its cell again, and the table stays under it.
+  void scrollTo(std::uint16_t column, std::uint16_t row) override;
 
   bool isColumn0Open() const { return column0Open_; }
   // A value refused by its cell's check: the table takes the keyboard back in its panel,

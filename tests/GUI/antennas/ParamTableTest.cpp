@@ -1,6 +1,7 @@
 #include "GUI/antennas/ParamTable.h"
 
 #include "GUI/GuiDisplay.h"
+#include "zamvistra/display/WheelInput.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -118,6 +119,38 @@ TEST(ParamTableTest, ATypedValueIsCheckedAgainstItsBoundsAndARefusedOneGoesBack)
                            ") du param\xE8tre \"Gain\"\n n'est pas comprise entre le minimum (-10.00) et le "
                            "maximum (10.00)");
   }
+}
+
+// A value refused as the wheel scrolls the table away from it opens its cell again, and
+// the table stays where the cell and its field are.
+TEST(ParamTableTest, AValueRefusedByTheWheelKeepsTheTableUnderItsCell) {
+  TablePanel p;
+  UitrAntenna many("Long", "L1", 30);
+  for (int i = 0; i < 30; ++i)
+    many.setParam(i, UitrParameter{("P" + std::to_string(i)).c_str(), "m", 0.0f, 10.0f, 5.0f, 0, i});
+  p.table->setEditable(true);
+  p.table->fill(&many);
+  p.host->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
+  p.table->getTextField()->setLabel("99");
+  ZamModalScript::pushApply();
+  ZamRect other;
+  ASSERT_TRUE(p.table->cellBBox(ParamTable::kValue, 6, other, nullptr));
+  const ZamRect screen = p.host->globalBBox();
+  turnWheelAt(plat::Point{screen.x + other.x + 10, screen.y + other.y + 10}, -1);
+  EXPECT_EQ(ZamModalScript::pending(), 0u) << "no refusal shown";
+  EXPECT_EQ(p.table->getFirstRow(), 1);
+  ZamTextField* field = p.table->getTextField();
+  ASSERT_NE(field, nullptr) << "the refused cell is not open";
+  EXPECT_EQ(p.table->getEditedRow(), 1);
+  EXPECT_STREQ(field->getLabel(), "5");
+  ZamRect cell, typedIn;
+  ASSERT_TRUE(p.table->cellBBox(ParamTable::kValue, 1, cell, nullptr));
+  field->boundingBox(typedIn, nullptr);
+  EXPECT_EQ(typedIn, cell) << "the field is not over its cell";
+  p.table->cancelEdition();
 }
 
 TEST(ParamTableTest, EditingLeavesOnlyTheValuesOpenInTheOrdinaryTable) {
