@@ -44,16 +44,19 @@ constexpr long kMotifBorder = 2, kMotifResizeHandle = 4, kMotifTitle = 8, kMotif
 // The window manager frames the window as its style says: a title bar and a window menu
 // when it has them, a resizing border only with a thick frame, and the minimize and
 // maximize buttons only when the style has those boxes (a dialog or a message box has
-// neither). A window with neither a title bar nor an owner is a splash, which a window
-// manager neither frames nor lists; a window with an owner, or one that can be neither
-// minimized nor maximized, is a dialog; any other is a normal window.
+// neither), the maximize one only on a window the user may resize: a window of a fixed
+// size cannot be made larger, and a button to do so would do nothing. A window with
+// neither a title bar nor an owner is a splash, which a window manager neither frames nor
+// lists; a window with an owner, or one whose style has neither box, is a dialog; any
+// other is a normal window.
 X11WindowRules::FrameHints X11WindowRules::frameHintsOf(std::uint32_t style, bool owned) {
+  const bool sizable = style & kStyleThickFrame;
   const bool minimize = style & kStyleMinimizeBox;
   const bool maximize = style & kStyleMaximizeBox;
   FrameHints hints;
   hints.functions = kMotifMove | kMotifClose;
   hints.decorations = kMotifBorder;
-  if (style & kStyleThickFrame) {
+  if (sizable) {
     hints.functions |= kMotifResize;
     hints.decorations |= kMotifResizeHandle;
   }
@@ -61,7 +64,7 @@ X11WindowRules::FrameHints X11WindowRules::frameHintsOf(std::uint32_t style, boo
     hints.functions |= kMotifMinimize;
     hints.decorations |= kMotifMinimizeButton;
   }
-  if (maximize) {
+  if (maximize && sizable) {
     hints.functions |= kMotifMaximize;
     hints.decorations |= kMotifMaximizeButton;
   }

@@ -588,8 +588,9 @@ TEST_F(X11DesktopTest, AResizableWindowIsNeverMadeSmallerThanItsLeastSize) {
 
 // The window manager frames each window as its style says: a dialog, owned or of a fixed
 // size, can be neither resized, nor minimized, nor maximized and shows no such buttons; a
-// main window can. The window manager (openbox) allows no resizing nor maximizing of the
-// dialogs; it keeps minimizing for every window it frames, by its own choice.
+// main window can; a window of a fixed size is never maximized, whatever boxes its style
+// has. The window manager (openbox) allows no resizing nor maximizing of the dialogs; it
+// keeps minimizing for every window it frames, by its own choice.
 TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
   // Motif's bits: functions resize 2, minimize 8, maximize 16; decorations resize handle 4,
   // title 8, minimize 32, maximize 64.
@@ -599,8 +600,12 @@ TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
   WindowHandle main = open("Main window", Box{100, 100, 500, 400}, kRed, kMain);
   WindowHandle owned = create("Owned dialog", Box{150, 150, 450, 350}, kBlue, kFixed, main);
   WindowHandle box = create("Lone box", Box{600, 150, 800, 250}, kBlue, kFixed);
-  ASSERT_TRUE(pump([&] { return inStep("Owned dialog", owned) && inStep("Lone box", box); }))
-      << describe("Owned dialog", owned) << "; " << describe("Lone box", box);
+  WindowHandle boxed =
+      create("Fixed with boxes", Box{600, 400, 800, 500}, kBlue, kFixed | kStyleMinimizeBox | kStyleMaximizeBox);
+  ASSERT_TRUE(pump([&] {
+    return inStep("Owned dialog", owned) && inStep("Lone box", box) && inStep("Fixed with boxes", boxed);
+  })) << describe("Owned dialog", owned)
+      << "; " << describe("Lone box", box) << "; " << describe("Fixed with boxes", boxed);
   const struct {
     const char* title;
     bool resizable, minimizable, maximizable;
@@ -608,7 +613,8 @@ TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
     WindowHandle owner;
   } cases[] = {{"Main window", true, true, true, "_NET_WM_WINDOW_TYPE_NORMAL", 0},
                {"Owned dialog", false, false, false, "_NET_WM_WINDOW_TYPE_DIALOG", main},
-               {"Lone box", false, false, false, "_NET_WM_WINDOW_TYPE_DIALOG", 0}};
+               {"Lone box", false, false, false, "_NET_WM_WINDOW_TYPE_DIALOG", 0},
+               {"Fixed with boxes", false, true, false, "_NET_WM_WINDOW_TYPE_NORMAL", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     std::optional<XDesktop::Shown> w = shown(c.title);
@@ -642,6 +648,7 @@ TEST_F(X11DesktopTest, EachWindowTellsTheWindowManagerItsFrameButtonsAndKind) {
     EXPECT_EQ(allows("_NET_WM_ACTION_MAXIMIZE_HORZ"), c.maximizable);
     EXPECT_EQ(allows("_NET_WM_ACTION_MAXIMIZE_VERT"), c.maximizable);
   }
+  ws().destroyWindow(boxed);
   ws().destroyWindow(box);
   ws().destroyWindow(owned);
   ws().destroyWindow(main);
