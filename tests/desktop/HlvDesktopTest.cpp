@@ -460,14 +460,31 @@ class HlvDesktopTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
   // The window manager was told the window is a dialog that can be neither resized,
-  // minimized nor maximized, and allows neither resizing nor maximizing.
-  ::testing::AssertionResult framedAsDialog(const XDesktop::Shown& w) {
+  // minimized nor maximized and shows no such buttons, of a size both its least and its
+  // largest, and the window it belongs to (none: not told); it allows neither resizing nor
+  // maximizing (openbox keeps minimizing for every window, by its own choice).
+  ::testing::AssertionResult framedAsDialog(const XDesktop::Shown& w, unsigned long owner = 0) {
     const std::vector<long> motif = desktop().numbers(w.window, "_MOTIF_WM_HINTS");
-    // Motif's functions: resize 2, minimize 8, maximize 16.
-    if (motif.size() != 5 || !(motif[0] & 1) || (motif[1] & (2 | 8 | 16)) != 0)
-      return ::testing::AssertionFailure() << "\"" << w.title << "\" offers resizing, minimizing or maximizing";
+    // Motif's functions: resize 2, minimize 8, maximize 16; decorations: resize handle 4,
+    // minimize 32, maximize 64; the close function 32.
+    if (motif.size() != 5 || (motif[0] & 3) != 3 || (motif[1] & (2 | 8 | 16)) != 0 || !(motif[1] & 32))
+      return ::testing::AssertionFailure()
+             << "\"" << w.title << "\" offers resizing, minimizing or maximizing, or no closing";
+    if ((motif[2] & (4 | 32 | 64)) != 0)
+      return ::testing::AssertionFailure()
+             << "\"" << w.title << "\" shows a resize handle, a minimize or a maximize button";
     if (desktop().atomNames(w.window, "_NET_WM_WINDOW_TYPE") != std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"})
       return ::testing::AssertionFailure() << "\"" << w.title << "\" is no dialog for the window manager";
+    if (owner != 0 && desktop().numbers(w.window, "WM_TRANSIENT_FOR") != std::vector<long>{long(owner)})
+      return ::testing::AssertionFailure() << "\"" << w.title << "\" does not say which window it belongs to";
+    XSizeHints size{};
+    long supplied = 0;
+    const int width = w.client.right - w.client.left, height = w.client.bottom - w.client.top;
+    if (!XGetWMNormalHints(desktop().display(), w.window, &size, &supplied) ||
+        (size.flags & (PMinSize | PMaxSize)) != (PMinSize | PMaxSize) || size.min_width != width ||
+        size.max_width != width || size.min_height != height || size.max_height != height)
+      return ::testing::AssertionFailure()
+             << "\"" << w.title << "\" does not keep its size of " << width << " x " << height;
     for (const std::string& action : desktop().atomNames(w.window, "_NET_WM_ALLOWED_ACTIONS"))
       if (action == "_NET_WM_ACTION_RESIZE" || action.rfind("_NET_WM_ACTION_MAXIMIZE", 0) == 0)
         return ::testing::AssertionFailure() << "the window manager allows " << action << " on \"" << w.title << "\"";
@@ -1168,7 +1185,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   ASSERT_TRUE(question) << "the default colours asked nothing; shown:" << shownTitles();
   shot("default-colours-question");
   // A message box keeps its size and offers no buttons but closing.
-  EXPECT_TRUE(framedAsDialog(*question));
+  EXPECT_TRUE(framedAsDialog(*question, main->window));
   const plat::Box asked = question->client;
   XResizeWindow(desktop().display(), question->window, 700, 500);
   XSync(desktop().display(), False);
@@ -1190,8 +1207,10 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   shot("open-browser");
   desktop().type((liaisons / "pasune.lsn").string());
   desktop().key(XK_Return);
-  ASSERT_TRUE(waitForWindow("Erreur de lecture")) << "the file that is no link was taken; shown:" << shownTitles();
+  std::optional<XDesktop::Shown> refusal = waitForWindow("Erreur de lecture");
+  ASSERT_TRUE(refusal) << "the file that is no link was taken; shown:" << shownTitles();
   shot("open-not-a-link");
+  EXPECT_TRUE(framedAsDialog(*refusal, main->window));
   desktop().key(XK_Return);
   ASSERT_TRUE(waitUntilGone("Erreur de lecture"));
   main = waitForWindow("Halvane");
