@@ -18,6 +18,7 @@
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/graphics/shapes/ZamLabel.h"
 #include "zamvistra/graphics/charts/ZamChartData.h"
 #include "zamvistra/graphics/charts/ZamRectangularScale.h"
 #include "zamvistra/graphics/charts/ZamStairChart.h"
@@ -407,4 +408,25 @@ TEST(ChartPanelTest, AScrolledTableKeepsItsRowsOnlyWhileTheyFillIt) {
   EXPECT_EQ(table->getFirstRow(), 1);
   p.chooseMode(kByHour);
   EXPECT_EQ(table->getFirstRow(), 1);
+}
+
+// The maker's notice stays at the bottom right beside "Imprimer" when the window is made
+// larger, instead of floating where the smaller window had its bottom.
+TEST(ChartPanelTest, TheNoticeKeepsToTheBottomRightCornerWhenTheWindowGrows) {
+  Panel p(lossesAtEveryProbabilityLink());
+  p.show();
+  ZamGraphic* notice = nullptr;
+  for (ZamGraphic* object : p.panel->getObjects())
+    if (dynamic_cast<ZamLabel*>(object) != nullptr) notice = object;
+  ASSERT_NE(notice, nullptr);
+  ZamRect box;
+  notice->boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{380, 382, 193, 13}));
+  p.panel->resize(757 + 200, 405 + 100);
+  ZamDispatchPending();
+  notice->boundingBox(box, nullptr);
+  EXPECT_EQ(box, (ZamRect{580, 482, 193, 13}));
+  ZamRect print;
+  p.panel->getObject("PrintBtn")->boundingBox(print, nullptr);
+  EXPECT_EQ(print, (ZamRect{800, 478, 74, 23}));
 }
