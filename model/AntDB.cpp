@@ -3,7 +3,6 @@
 #include "model/BinaryIO.h"
 #include "model/ByteForm.h"
 #include "model/MeasuredAntenna.h"
-#include "model/ReadingOrder.h"
 #include "model/UitrAntenna.h"
 #include "model/WholeFile.h"
 
@@ -184,29 +183,6 @@ AppString AntDB::nameAt(const AppString& type, int32_t i) const {
   const auto* names = index_.findList(type);
   const AppString* name = names != nullptr && i >= 0 ? names->keyAt(static_cast<size_t>(i)) : nullptr;
   return name != nullptr ? *name : AppString();
-}
-
-namespace {
-
-void sortNamesForReading(std::vector<AppString>& names) {
-  sortForReading(names, [](const AppString& name) { return readingKey(name.str()); });
-}
-
-}  // namespace
-
-std::vector<AppString> AntDB::typesForReading() const {
-  std::vector<AppString> types;
-  for (int32_t i = 0; i < typeCount(); ++i) types.push_back(typeAt(i));
-  sortNamesForReading(types);
-  return types;
-}
-
-std::vector<AppString> AntDB::namesForReading(const AppString& type) const {
-  std::vector<AppString> names;
-  const int32_t count = nameCount(type);
-  for (int32_t i = 0; i < count; ++i) names.push_back(nameAt(type, i));
-  sortNamesForReading(names);
-  return names;
 }
 
 const AntennaEntry* AntDB::first() {

@@ -9,7 +9,6 @@
 #include "model/KeyTable.h"
 
 #include <memory>
-#include <vector>
 
 // Result codes (0 = success).
 constexpr int kAntDBCannotOpenData = 1;
@@ -54,10 +53,6 @@ class AntDB {
   AppString typeAt(int32_t i) const;
   int32_t nameCount(const AppString& type) const;
   AppString nameAt(const AppString& type, int32_t i) const;
-  // The types, and the names of one type, in the order the lists show them to the user
-  // (ReadingOrder.h); the index itself keeps byte order.
-  std::vector<AppString> typesForReading() const;
-  std::vector<AppString> namesForReading(const AppString& type) const;
   const AntennaEntry* findEntry(const AppString& type, const AppString& name) const { return index_.find(type, name); }
 
   // Every entry in index order: first() puts the cursor on the first one, current() gives

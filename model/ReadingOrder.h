@@ -1,14 +1,15 @@
 #pragma once
-// The order in which the program lists names (stations, countries, antenna types and names,
-// ground types): the order a French reader looks for them in. Letters are compared first
-// without their accents and case, so that "N\xEEmes" comes before "Noum\xE9" "a" and
-// "\xC9" "cully" among the E; names still alike then put the unaccented letter before the
-// accented one, then lower case before upper case, and last their bytes, so that two
-// different names never tie. Texts are Latin-1 (the letters of Windows-1252 that Latin-1
-// lacks, such as the oe ligature, included). The process locale plays no part: the lists
-// come out the same whatever the user's settings.
+// The collating order of names for a French reader, which the station catalogue editor
+// sorts its rows by (name, then country): letters are compared first without their
+// accents and case, so that "N\xEEmes" comes before "Noum\xE9" "a" and "\xC9" "cully"
+// among the E; names still alike then put the unaccented letter before the accented one,
+// then lower case before upper case, and last their bytes, so that two different names
+// never tie. Texts are Latin-1 (the letters of Windows-1252 that Latin-1 lacks, such as the
+// oe ligature, included), which the C library's collation of a UTF-8 locale cannot read;
+// the process locale plays no part, so the rows come out the same whatever the settings.
 //
-// The catalogues themselves keep their keys in byte order, the order of their files.
+// The catalogues themselves, and the lists that show them in their own order (the link's
+// stations, antenna types and names, ground types), keep their keys' byte order.
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,6 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -86,7 +85,7 @@ void AntPanel::setCurrentAntenna(std::unique_ptr<Antenna> antenna) {
 
 void AntPanel::fillTypes(const Antenna* antenna) {
   types_->setLabels(nullptr, 0, false);
-  for (const AppString& type : catalogue_->typesForReading()) types_->addLabel(type.c_str());
+  for (std::int32_t i = 0; i < catalogue_->typeCount(); ++i) types_->addLabel(catalogue_->typeAt(i).c_str());
   if (antenna != nullptr)
     setComboText(types_, antenna->type().c_str());
   else
@@ -100,9 +99,9 @@ void AntPanel::fillNames(const Antenna* antenna) {
   if (type.empty()) {
     setComboText(names_, "");
   } else {
-    const std::vector<AppString> names = catalogue_->namesForReading(type.c_str());
-    for (const AppString& name : names) names_->addLabel(name.c_str());
-    if (names.empty()) {
+    const std::int32_t count = catalogue_->nameCount(type.c_str());
+    for (std::int32_t i = 0; i < count; ++i) names_->addLabel(catalogue_->nameAt(type.c_str(), i).c_str());
+    if (count == 0) {
       // A type left without names: nothing to read, the antenna shown stays.
       setComboText(names_, "");
       return;

@@ -42,8 +42,8 @@ void EditName::load(Antenna* antenna) {
   antenna_ = antenna;
   if (types_ == nullptr) makeTypeBox();
   types_->setLabels(nullptr, 0, false);
-  if (catalogue_ != nullptr)
-    for (const AppString& type : catalogue_->typesForReading()) types_->addLabel(type.c_str());
+  const std::int32_t count = catalogue_ != nullptr ? catalogue_->typeCount() : 0;
+  for (std::int32_t i = 0; i < count; ++i) types_->addLabel(catalogue_->typeAt(i).c_str());
   const std::string own = antenna != nullptr ? antenna->type().c_str() : "";
   const bool first = own.empty() && types_->getCount() > 0;
   types_->setLabel(first ? types_->getLabel(std::uint16_t(0)) : own.c_str());

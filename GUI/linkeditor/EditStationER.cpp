@@ -8,7 +8,6 @@
 #include "GUI/common/StepFields.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
-#include "model/ReadingOrder.h"
 #include "model/Settings.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamPalette.h"
@@ -118,14 +117,12 @@ ComboBox* EditStationER::replaceByList(const char* place, const char* name, cons
 }
 
 void EditStationER::buildLists() {
-  for (const auto& entry : currentStationList().stations()) stations_.push_back(*entry.second);
-  sortForReading(stations_, [](const StationListNode& station) {
-    return readingKey(station.name().str(), station.country().str());
-  });
-  // Each item reads as the station's catalogue key, under which it is looked up again.
-  std::vector<AppString> texts;
-  for (const StationListNode& station : stations_) texts.push_back(makeSortKey(station, " "));
   std::vector<const char*> keys;
+  std::vector<AppString> texts;
+  for (const auto& entry : currentStationList().stations()) {
+    stations_.push_back(*entry.second);
+    texts.push_back(entry.first);
+  }
   for (const AppString& text : texts) keys.push_back(text.c_str());
   if (ComboBox* list = replaceByList("StationNameRect", "StationName", keys)) {
     if (ZamFont* font = getDisplay()->getFont("%Courier-13-")) list->setFont(font);

@@ -1,6 +1,6 @@
 #pragma once
 // The ground a link end may take: "Autres" (typed conductivity and permittivity, no
-// ground record) first, then every ground type of the loaded list in reading order.
+// ground record) first, then every ground type of the loaded list in its order.
 
 #include <vector>
 

@@ -61,25 +61,26 @@ TEST(AntUITRTest, ThePanelOpensOnTheFirstAntennaOfTheCatalogueWithItsLabelsAndPa
   EXPECT_EQ(panel.getObject("AntType"), panel.typeList());
   EXPECT_EQ(panel.getObject("AntName"), panel.nameList());
   EXPECT_EQ(panel.typeList()->getCount(), 2);
-  EXPECT_STREQ(panel.typeList()->getLabel(), "Dipole") << "the types come in reading order";
+  EXPECT_STREQ(panel.typeList()->getLabel(), "Dipole") << "the types come in the index's order";
   EXPECT_EQ(p.names(), (std::vector<std::string>{"d5"}));
   EXPECT_EQ(p.shown(), "Dipole/d5");
   EXPECT_EQ(panel.table()->rowCount(), 3);
   EXPECT_EQ(p.height(), "5.0");
 }
 
-// The types and the names of a type are listed as a French reader looks them up, accents
-// and case aside, and the panel opens on the first of each.
-TEST(AntUITRTest, TypesAndNamesAreListedInReadingOrder) {
+// The types and the names of a type are listed in the catalogue's own order, its bytes'
+// (accented letters after the unaccented ones, capitals first), and the panel opens on the
+// first of each.
+TEST(AntUITRTest, TypesAndNamesAreListedInTheCataloguesOrder) {
   UitrPanel p(false);
   for (const char* type : {"Yagi", "\xC9ventail", "Dip\xF4le", "Dipole"}) p.catalogue.add(uitrAntenna(type, "n", 5.0f));
   for (const char* name : {"z1", "\xE9t\xE9", "Ete", "ete", "a2"}) p.catalogue.add(uitrAntenna("Dipole", name, 5.0f));
   AntUITR& panel = p.open();
   std::vector<std::string> types;
   for (const char* label : panel.typeList()->getLabels()) types.push_back(label);
-  EXPECT_EQ(types, (std::vector<std::string>{"Dipole", "Dip\xF4le", "\xC9ventail", "Yagi"}));
-  EXPECT_EQ(p.names(), (std::vector<std::string>{"a2", "ete", "Ete", "\xE9t\xE9", "n", "z1"}));
-  EXPECT_EQ(p.shown(), "Dipole/a2");
+  EXPECT_EQ(types, (std::vector<std::string>{"Dipole", "Dip\xF4le", "Yagi", "\xC9ventail"}));
+  EXPECT_EQ(p.names(), (std::vector<std::string>{"Ete", "a2", "ete", "n", "z1", "\xE9t\xE9"}));
+  EXPECT_EQ(p.shown(), "Dipole/Ete");
 }
 
 TEST(AntUITRTest, ChoosingATypeOrANameShowsThatAntennaReadAfresh) {

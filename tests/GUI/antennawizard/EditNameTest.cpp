@@ -61,9 +61,9 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
   }
 }
 
-// The types offered come as a French reader looks them up, and a new antenna takes the
-// first of them.
-TEST(EditNameTest, TheTypesAreOfferedInReadingOrder) {
+// The types offered come in the catalogue's own order, its bytes', and a new antenna takes
+// the first of them.
+TEST(EditNameTest, TheTypesAreOfferedInTheCataloguesOrder) {
   GuiDisplay d;
   AntennaCatalogue catalogue;
   for (const char* type : {"Yagi", "\xC9ventail", "dipole", "Dip\xF4le"}) catalogue.add(measuredAntenna(type, "m"));
@@ -72,8 +72,8 @@ TEST(EditNameTest, TheTypesAreOfferedInReadingOrder) {
   auto* step = new EditName(catalogue.db.get(), &antenna, &window);
   std::vector<std::string> types;
   for (const char* label : step->typeBox()->getLabels()) types.push_back(label);
-  EXPECT_EQ(types, (std::vector<std::string>{"dipole", "Dip\xF4le", "\xC9ventail", "Yagi"}));
-  EXPECT_STREQ("dipole", step->typeBox()->getLabel());
+  EXPECT_EQ(types, (std::vector<std::string>{"Dip\xF4le", "Yagi", "dipole", "\xC9ventail"}));
+  EXPECT_STREQ("Dip\xF4le", step->typeBox()->getLabel());
 }
 
 TEST(EditNameTest, BuiltOnAWiderPageTheTypeBoxAndTheNameReachAcrossIt) {

@@ -150,25 +150,26 @@ TEST(EditStationERTest, EachEndAndMethodShowsItsOwnGadgets) {
   }
 }
 
-// The stations are offered as a French reader looks them up, by name, accents and case
-// aside, then by country; each item is the station's catalogue key and chooses that station.
-TEST(EditStationERTest, TheStationsAreOfferedInReadingOrder) {
+// The stations are offered in the catalogue's order, that of their keys' bytes (name, then
+// country; an accented letter after every plain one); each item is the station's catalogue
+// key and chooses that station.
+TEST(EditStationERTest, TheStationsAreOfferedInTheCataloguesOrder) {
   GuiDisplay d;
   StationStep::prepare(0);
   StationList& stations = currentStationList();
   stations.clear();
   const struct {
     const char *name, *country;
-  } offered[] = {{"\xC9"
-                  "cully",
-                  "France"},
-                 {"Lima", ""},
+  } offered[] = {{"Lima", ""},
                  {"Lima", "P\xE9rou"},
-                 {"N\xEEmes", "France"},
                  {"Noum\xE9"
                   "a",
                   "France"},
-                 {"Zurich", "Suisse"}};
+                 {"N\xEEmes", "France"},
+                 {"Zurich", "Suisse"},
+                 {"\xC9"
+                  "cully",
+                  "France"}};
   for (int i = 5; i >= 0; --i)
     stations.add(std::make_unique<StationListNode>(offered[i].name, offered[i].country, 10.0 + i, 20.0, 0));
   Link link;

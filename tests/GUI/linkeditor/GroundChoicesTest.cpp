@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-// "Autres" first, then the ground types as a French reader looks them up, each label
+// "Autres" first, then the ground types in the list's own order, its bytes', each label
 // naming its own record.
-TEST(GroundChoicesTest, TheGroundTypesFollowAutresInReadingOrder) {
+TEST(GroundChoicesTest, TheGroundTypesFollowAutresInTheListsOrder) {
   ScratchDirectory scratch;
   const std::string sol = scratch.write("sol",
                                         "0.00010  3 Sol tr\xE8s sec\r\n"
@@ -22,7 +22,7 @@ TEST(GroundChoicesTest, TheGroundTypesFollowAutresInReadingOrder) {
   ASSERT_EQ(groundTypeTable().load(sol), 0);
   const GroundChoices choices = GroundChoices::loaded();
   std::vector<std::string> labels(choices.labels.begin(), choices.labels.end());
-  EXPECT_EQ(labels, (std::vector<std::string>{"Autres", "Eau de mer", "\xC9tang", "Sol sec", "Sol tr\xE8s sec"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Autres", "Eau de mer", "Sol sec", "Sol tr\xE8s sec", "\xC9tang"}));
   ASSERT_EQ(choices.records.size(), labels.size());
   EXPECT_EQ(choices.records[0], nullptr);
   for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(choices.records[i]->name().str(), labels[i]);
