@@ -12,22 +12,11 @@ class DrawingContext;
 class ZamDisplay;
 class ZamTransformer;
 
-// How much of a copy within a port must be the port's own pixels.
-enum class ZamCopyExtent {
-  // Nothing is copied unless the whole source is (a view's parts hidden under
-  // a child window or outside a parent are not): the caller draws the whole
-  // area instead.
-  WholeOrNothing,
-  // The pixels shown are copied; the caller draws only what the move
-  // uncovered.
-  AsShown
-};
-
+// What bounds a copy within a port.
 struct ZamCopyLimits {
   // The palette whose clip bounds the copy; none: the whole port, a clip that
   // the last drawing left selected does not cut the copy short.
   ZamPalette* clip = nullptr;
-  ZamCopyExtent extent = ZamCopyExtent::WholeOrNothing;
 };
 
 class ZamPort : public ZamAbstractPort {
@@ -102,7 +91,8 @@ class ZamPort : public ZamAbstractPort {
   // rectangle goes to the destination point, the two may overlap. False
   // when nothing was copied: the port has no image, the display prints
   // (drawing then goes to the page, which holds none of these pixels), or
-  // the limits refuse the copy.
+  // part of the source is not the port's own (a view's parts hidden); the
+  // caller then draws the whole area instead.
   virtual bool copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits = {});
 
  protected:

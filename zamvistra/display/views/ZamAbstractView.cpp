@@ -377,12 +377,10 @@ void ZamAbstractView::prepareContext(plat::DrawingContext* context) {
 
 bool ZamAbstractView::copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits) {
   if (window_ == 0 || source.isEmpty()) return false;
-  if (limits.extent == ZamCopyExtent::WholeOrNothing) {
-    const plat::Box box{source.x, source.y, int(source.right()), int(source.bottom())};
-    plat::BoxRegion shown = plat::windowSystem().visibleRegion(window_);
-    shown.intersect(box);
-    if (shown.area() != long(source.width) * long(source.height)) return false;
-  }
+  const plat::Box box{source.x, source.y, int(source.right()), int(source.bottom())};
+  plat::BoxRegion shown = plat::windowSystem().visibleRegion(window_);
+  shown.intersect(box);
+  if (shown.area() != long(source.width) * long(source.height)) return false;
   return ZamPort::copyArea(source, destination, limits);
 }
 

@@ -135,9 +135,9 @@ class ZamAbstractView : public ZamPort {
   // Fills the area with the background colour; a non-zero flag also asks
   // for a repaint of it.
   void clearArea(const ZamRect& rect, int flag) override;
-  // A whole-or-nothing copy refuses when part of the source is hidden
-  // (under a child window or outside a parent): those pixels are not the
-  // view's.
+  // Nothing is copied when part of the source is hidden (under a child
+  // window or outside a parent): those pixels are not the view's, the caller
+  // draws the whole area instead.
   bool copyArea(const ZamRect& source, const ZamPoint& destination, const ZamCopyLimits& limits = {}) override;
   void prepareContext(plat::DrawingContext* context) override;
 

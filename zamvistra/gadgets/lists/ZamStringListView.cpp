@@ -66,9 +66,14 @@ void ZamStringList::scrollRows(std::uint16_t from) {
   const bool up = firstVisible_ > from;
   ZamRect source{inner.x, up ? inner.y + std::int32_t(moved) : inner.y, inner.width, inner.height - moved};
   ZamPoint to{inner.x, up ? inner.y : inner.y + std::int32_t(moved)};
-  const ZamCopyLimits limits{getPalette(), ZamCopyExtent::AsShown};
+  const ZamCopyLimits limits{getPalette()};
+  // Rows partly hidden (under another window, outside a parent) are not the
+  // list's pixels to move: the whole list is drawn again.
+  if (!port->copyArea(source, to, limits)) {
+    reDraw();
+    return;
+  }
   if (ZamBitmap* buffer = holder->getBitmap()) buffer->copyArea(source, to, limits);
-  port->copyArea(source, to, limits);
   // The uncovered strip, with a margin into the moved rows for a row cut in
   // half by the edge.
   const std::uint32_t strip = std::min(inner.height, moved + 6);

@@ -94,7 +94,9 @@ class ZamAbstractMatrix : public ZamGadget {
   virtual void reDrawColumn(std::uint16_t column);
   virtual void reDrawRow(std::uint16_t row);
   virtual void reDrawRect(const ZamRect& rect);
-  virtual void copyArea(const ZamRect& source, const ZamPoint& destination);
+  // Moves the pixels of the window and of the holder's buffer; false, with
+  // nothing moved, when the window does not show the whole source.
+  virtual bool copyArea(const ZamRect& source, const ZamPoint& destination);
   virtual bool handleCellEvent(ZamEvent&) { return false; }
   // The four areas of the inner rectangle.
   virtual void computeAreas(ZamMatrixAreas& areas, const ZamTransformer* transformer) const;

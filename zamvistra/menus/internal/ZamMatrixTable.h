@@ -24,7 +24,7 @@ class ZamMatrixTable : public ZamTable {
                 const ZamRegion* clip) override;
   // The matrix finds its own port.
   void reDrawRect(ZamAbstractPort* port, const ZamRect& rect) override;
-  void copyArea(ZamAbstractPort* port, const ZamRect& source, const ZamPoint& destination) override;
+  bool copyArea(ZamAbstractPort* port, const ZamRect& source, const ZamPoint& destination) override;
   bool isRightToLeft() const override;
 
  private:

@@ -36,7 +36,8 @@ class ZamTable {
   virtual void drawCell(ZamAbstractPort* port, std::uint16_t column, std::uint16_t row, const ZamRect& rect,
                         const ZamRegion* clip) = 0;
   virtual void reDrawRect(ZamAbstractPort*, const ZamRect&) {}
-  virtual void copyArea(ZamAbstractPort*, const ZamRect&, const ZamPoint&) {}
+  // Whether the pixels were moved: when not, scrolling draws the whole area.
+  virtual bool copyArea(ZamAbstractPort*, const ZamRect&, const ZamPoint&) { return false; }
   virtual bool isRightToLeft() const { return false; }
 
   // The size of the run [from, to) of sizes size(i); 0 when from >= to.
@@ -67,7 +68,8 @@ class ZamTable {
   bool pointToCell(const ZamRect& area, const ZamPoint& point, std::uint16_t firstColumn, std::uint16_t firstRow,
                    std::uint16_t columnCount, std::uint16_t rowCount, std::uint16_t& column, std::uint16_t& row) const;
   // Scrolls the area's contents by whole rows and columns: copies what stays
-  // visible and asks for the redraw of the exposed strips.
+  // visible and asks for the redraw of the exposed strips, or of the whole
+  // area when the copy is refused.
   void scrollTo(ZamAbstractPort* port, std::uint16_t oldRow, std::uint16_t oldColumn, std::uint16_t newRow,
                 std::uint16_t newColumn, const ZamRect& area);
   // The grid and the cells of the area that meet the clip; the end values

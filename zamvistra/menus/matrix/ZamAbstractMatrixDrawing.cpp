@@ -112,13 +112,15 @@ void ZamAbstractMatrix::reDrawColumn(std::uint16_t column) {
   if (getHolder() != nullptr && columnBBox(column, rect, getTransformer())) reDrawRect(rect);
 }
 
-void ZamAbstractMatrix::copyArea(const ZamRect& source, const ZamPoint& destination) {
+bool ZamAbstractMatrix::copyArea(const ZamRect& source, const ZamPoint& destination) {
   ZamGraphicHolder* holder = getHolder();
   ZamPalette* palette = getPalette();
-  if (holder == nullptr || palette == nullptr) return;
-  const ZamCopyLimits limits{palette, ZamCopyExtent::AsShown};
+  ZamPort* port = getPort();
+  if (holder == nullptr || palette == nullptr || port == nullptr) return false;
+  const ZamCopyLimits limits{palette};
+  if (!port->copyArea(source, destination, limits)) return false;
   if (ZamBitmap* bitmap = holder->getBitmap()) bitmap->copyArea(source, destination, limits);
-  if (ZamPort* port = getPort()) port->copyArea(source, destination, limits);
+  return true;
 }
 
 bool ZamAbstractMatrix::routeToBars(ZamEvent& event, bool& handled) {

@@ -31,8 +31,8 @@ void ZamMatrixTable::drawCell(ZamAbstractPort* port, std::uint16_t column, std::
 
 void ZamMatrixTable::reDrawRect(ZamAbstractPort*, const ZamRect& rect) { matrix_->reDrawRect(rect); }
 
-void ZamMatrixTable::copyArea(ZamAbstractPort*, const ZamRect& source, const ZamPoint& destination) {
-  matrix_->copyArea(source, destination);
+bool ZamMatrixTable::copyArea(ZamAbstractPort*, const ZamRect& source, const ZamPoint& destination) {
+  return matrix_->copyArea(source, destination);
 }
 
 bool ZamMatrixTable::isRightToLeft() const { return ZamGetRightToLeft(); }

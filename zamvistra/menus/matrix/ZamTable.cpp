@@ -132,7 +132,10 @@ void ZamTable::scrollTo(ZamAbstractPort* port, std::uint16_t oldRow, std::uint16
                    nonNegative(std::int64_t(area.width) - dx), nonNegative(std::int64_t(area.height) - dy)};
     ZamPoint destination{area.x + (sourceShifted ? 0 : dx), area.y + (rowsForward ? 0 : dy)};
     source = clipped(source, area);
-    if (!source.isEmpty()) copyArea(port, source, destination);
+    if (!source.isEmpty() && !copyArea(port, source, destination)) {
+      reDrawRect(port, area);
+      return;
+    }
   }
   exposeStrips(port, area, dx, dy, rowsForward, columnsForward);
 }

@@ -150,8 +150,7 @@ TEST(ZamPortTest, CopiesWithinThePortKeepToThePaletteClipOrToNone) {
   ZamPalette* green = clipped.palette("white", "green");
   ZamRect right{30, 0, 10, 30};
   green->setClip(&right);
-  EXPECT_TRUE(
-      clipped.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{25, 10}, ZamCopyLimits{green, ZamCopyExtent::AsShown}));
+  EXPECT_TRUE(clipped.bitmap->copyArea(ZamRect{0, 0, 10, 10}, ZamPoint{25, 10}, ZamCopyLimits{green}));
   EXPECT_EQ(clipped.at(27, 15), kWhite);
   EXPECT_EQ(clipped.at(32, 15), kRed);
   EXPECT_EQ(clipped.count(kRed), 150);
@@ -177,8 +176,8 @@ TEST(ZamPortTest, CopiesWithinThePortMoveNothingWhileTheDisplayPrints) {
     ZamCopyLimits limits;
   };
   const Case cases[] = {
-      {"whole or nothing", ZamCopyLimits{}},
-      {"as shown, inside the palette's clip", ZamCopyLimits{b.red, ZamCopyExtent::AsShown}},
+      {"the whole port", ZamCopyLimits{}},
+      {"inside the palette's clip", ZamCopyLimits{b.red}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

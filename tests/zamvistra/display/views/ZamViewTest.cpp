@@ -435,7 +435,7 @@ TEST_F(ZamViewTest, ErasingIsNotClippedByTheLastDrawing) {
   delete top;
 }
 
-TEST_F(ZamViewTest, PixelCopiesFromUnderAChildAreWholeOrNothingOrAsShown) {
+TEST_F(ZamViewTest, PixelCopiesFromUnderAChildAreRefusedWhateverClipsThem) {
   ZamView* top = makeTop(0, 0, 100, 100);
   new ZamView(top, ZamRect{0, 0, 20, 20}, true);
   settle();
@@ -444,14 +444,14 @@ TEST_F(ZamViewTest, PixelCopiesFromUnderAChildAreWholeOrNothingOrAsShown) {
   red->lock();
   top->fillRectangle(red, ZamRect{0, 0, 40, 10});  // red from x 20 on: the child hides the rest
   const ZamRect underTheChild{10, 0, 20, 10};
-  // A copy that must be whole refuses a source partly hidden: those pixels are not the view's.
-  EXPECT_FALSE(top->copyArea(underTheChild, ZamPoint{60, 50}));
-  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 75, 55), plat::rgb(192, 192, 192));
+  // A source partly hidden is refused whole: those pixels are not the view's.
+  for (const ZamCopyLimits& limits : {ZamCopyLimits{}, ZamCopyLimits{red}}) {
+    SCOPED_TRACE(limits.clip != nullptr ? "inside the palette's clip" : "the whole port");
+    EXPECT_FALSE(top->copyArea(underTheChild, ZamPoint{60, 50}, limits));
+    EXPECT_EQ(ws().windowPixel(top->getSystemView(), 75, 55), plat::rgb(192, 192, 192));
+  }
   EXPECT_TRUE(top->copyArea(ZamRect{20, 0, 20, 10}, ZamPoint{60, 30}));
   EXPECT_EQ(ws().windowPixel(top->getSystemView(), 75, 35), plat::rgb(255, 0, 0));
-  // A copy as shown moves what is shown.
-  EXPECT_TRUE(top->copyArea(underTheChild, ZamPoint{60, 50}, ZamCopyLimits{red, ZamCopyExtent::AsShown}));
-  EXPECT_EQ(ws().windowPixel(top->getSystemView(), 75, 55), plat::rgb(255, 0, 0));
   display->closeDrawing();
   red->unLock();
   delete top;

@@ -401,6 +401,27 @@ TEST(ZamStringListTest, ScrollingAfterAClippedDrawingStillMovesTheShownPixels) {
   EXPECT_EQ(p.at(mark.x, mark.y - std::int32_t(row.height)), plat::rgb(255, 0, 0));
 }
 
+// A list partly hidden scrolled on by a row: the rows shown are the rows it
+// draws afresh, neither another window's pixels moved into the list nor a
+// stale row left where the redrawn strip is hidden.
+TEST(ZamStringListTest, ScrollingAPartlyHiddenListShowsTheRowsItDrawsAfresh) {
+  for (const PartlyHidden& c : kPartlyHidden) {
+    SCOPED_TRACE(c.name);
+    GadgetPanel p;
+    ZamGadgetContainer* holder = c.holder(p);
+    auto* list = new ZamStringList(p.display.get(), ZamRect{10, 10, 80, 90}, kDigitNames, 10, 2);
+    list->setFirstVisibleItem(3, false);
+    holder->addObject("list", list, true);
+    ASSERT_TRUE(p.showsAFreshPaint(c.shown, holder));
+    list->setFirstVisibleItem(4, true);
+    ZamDispatchPending();
+    if (c.underAChild) {
+      EXPECT_EQ(p.at(70, 58), plat::rgb(255, 255, 255)) << "beside the rows' text, above the child";
+    }
+    EXPECT_TRUE(p.showsAFreshPaint(c.shown, holder));
+  }
+}
+
 TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
   GadgetBoard b;
   std::unique_ptr<ZamStringList> list = makeStringList(&b.display, 4);

@@ -1,5 +1,6 @@
 // Matrices and sheets in a panel on a headless window system: the ghost
-// line of a separator drag on the screen, and tool tips of cell graphics.
+// line of a separator drag on the screen, tool tips of cell graphics, and
+// scrolling, shown or partly hidden.
 #include "zamvistra/display/views/ZamTimer.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
@@ -12,6 +13,8 @@
 #include "zamvistra/menus/matrix/ZamSheet.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -169,25 +172,6 @@ TEST(MatrixPanelTest, RedrawingAnAreaOfAMatrixWithoutItsOwnFillPutsThePanelBackB
   }
 }
 
-namespace {
-
-// What the panel shows of a box, then whether a fresh paint of the whole panel shows the
-// same there.
-bool showsAFreshPaint(GadgetPanel& p, const ZamRect& box) {
-  auto pixels = [&] {
-    ZamDispatchPending();
-    std::vector<plat::ColorRef> all;
-    for (int y = box.y; y < std::int32_t(box.bottom()); ++y)
-      for (int x = box.x; x < std::int32_t(box.right()); ++x) all.push_back(p.at(x, y));
-    return all;
-  };
-  const std::vector<plat::ColorRef> shown = pixels();
-  plat::windowSystem().invalidateRect(p.panel->getSystemView(), nullptr, true);
-  return pixels() == shown;
-}
-
-}  // namespace
-
 // A sheet framed in relief, scrolled each way by cells: its frames stay where they are
 // while the cells' pixels move, and no line of them is left among the cells.
 TEST(MatrixPanelTest, AScrolledSheetInReliefShowsWhatAFreshPaintShows) {
@@ -202,12 +186,33 @@ TEST(MatrixPanelTest, AScrolledSheetInReliefShowsWhatAFreshPaintShows) {
   ZamRect box;
   p.sheet->boundingBox(box, nullptr);
   plat::windowSystem().invalidateRect(p.panel->getSystemView(), nullptr, true);
-  ASSERT_TRUE(showsAFreshPaint(p, box));
+  ASSERT_TRUE(p.showsAFreshPaint(box));
   for (const auto& move : moves) {
     SCOPED_TRACE(move.name);
     p.sheet->scrollTo(move.column, move.row);
     ASSERT_EQ(p.sheet->getFirstColumn(), move.column);
-    EXPECT_TRUE(showsAFreshPaint(p, box));
+    EXPECT_TRUE(p.showsAFreshPaint(box));
+  }
+}
+
+// A matrix partly hidden scrolled on by a row: the cells shown are the cells it
+// draws afresh, neither another window's pixels moved into the matrix nor a
+// stale row left where the redrawn strip is hidden.
+TEST(MatrixPanelTest, ScrollingAPartlyHiddenMatrixShowsTheCellsItDrawsAfresh) {
+  for (const PartlyHidden& c : kPartlyHidden) {
+    SCOPED_TRACE(c.name);
+    GadgetPanel p;
+    ZamMatrixModuleInit();
+    ZamGadgetContainer* holder = c.holder(p);
+    auto* matrix = new ZamMatrix(p.display.get(), ZamRect{10, 10, 80, 90}, 2, 20, 38, 12, 1, nullptr);
+    for (std::uint16_t column = 0; column < 2; ++column)
+      for (std::uint16_t row = 0; row < 20; ++row)
+        matrix->set(column, row, new ZamLabelMatrixItem(std::to_string(row * 2 + column).c_str()));
+    holder->addObject("matrix", matrix, true);
+    ASSERT_TRUE(p.showsAFreshPaint(c.shown, holder));
+    matrix->scrollTo(0, 1);
+    ASSERT_EQ(matrix->getFirstRow(), 1);
+    EXPECT_TRUE(p.showsAFreshPaint(c.shown, holder));
   }
 }
 

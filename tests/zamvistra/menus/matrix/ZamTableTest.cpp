@@ -18,6 +18,7 @@ class SizedTable : public ZamTable {
   bool grid = false;
   bool sameWidths = false;
   bool rightToLeft = false;
+  bool refuseCopies = false;
   struct Copy {
     ZamRect source;
     ZamPoint destination;
@@ -43,8 +44,9 @@ class SizedTable : public ZamTable {
     cells.push_back({column, row, rect});
   }
   void reDrawRect(ZamAbstractPort*, const ZamRect& rect) override { redraws.push_back(rect); }
-  void copyArea(ZamAbstractPort*, const ZamRect& source, const ZamPoint& destination) override {
+  bool copyArea(ZamAbstractPort*, const ZamRect& source, const ZamPoint& destination) override {
     copies.push_back({source, destination});
+    return !refuseCopies;
   }
   bool isRightToLeft() const override { return rightToLeft; }
 
@@ -56,6 +58,16 @@ class SizedTable : public ZamTable {
 std::string text(const ZamRect& r) {
   return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
          std::to_string(r.height);
+}
+
+// The copies "source>x,y", then the redrawn rectangles.
+std::vector<std::string> scrolling(const SizedTable& table) {
+  std::vector<std::string> got;
+  for (const auto& copy : table.copies)
+    got.push_back(text(copy.source) + ">" + std::to_string(copy.destination.x) + "," +
+                  std::to_string(copy.destination.y));
+  for (const ZamRect& strip : table.redraws) got.push_back(text(strip));
+  return got;
 }
 
 }  // namespace
@@ -162,12 +174,30 @@ TEST(ZamTableTest, ScrollToCopiesWhatStaysAndRedrawsTheExposedStrips) {
     SizedTable table({20, 20, 20, 20}, {10, 10, 10, 10, 10, 10});
     table.rightToLeft = c.rightToLeft;
     table.scrollTo(board.bitmap, c.oldRow, c.oldColumn, c.newRow, c.newColumn, ZamRect{0, 0, 60, 40});
-    std::vector<std::string> got;
-    for (const auto& copy : table.copies)
-      got.push_back(text(copy.source) + ">" + std::to_string(copy.destination.x) + "," +
-                    std::to_string(copy.destination.y));
-    for (const ZamRect& strip : table.redraws) got.push_back(text(strip));
-    EXPECT_EQ(c.expected, got);
+    EXPECT_EQ(c.expected, scrolling(table));
+  }
+  EXPECT_TRUE(board.errors.lines.empty());
+}
+
+// A copy the port refuses (its source partly hidden) moves nothing: every
+// cell of the area is drawn again, not only the exposed strips.
+TEST(ZamTableTest, ScrollToRedrawsTheWholeAreaWhenTheCopyIsRefused) {
+  GadgetBoard board;
+  static const struct {
+    const char* name;
+    std::uint16_t oldRow, oldColumn, newRow, newColumn;
+    std::vector<std::string> expected;  // copy "source>x,y", then the redraws
+  } cases[] = {
+      {"rows forward", 0, 0, 1, 0, {"0,10 60x30>0,0", "0,0 60x40"}},
+      {"both back", 1, 1, 0, 0, {"0,0 40x30>20,10", "0,0 60x40"}},
+      {"past the area", 0, 0, 5, 0, {"0,0 60x40"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SizedTable table({20, 20, 20, 20}, {10, 10, 10, 10, 10, 10});
+    table.refuseCopies = true;
+    table.scrollTo(board.bitmap, c.oldRow, c.oldColumn, c.newRow, c.newColumn, ZamRect{0, 0, 60, 40});
+    EXPECT_EQ(c.expected, scrolling(table));
   }
   EXPECT_TRUE(board.errors.lines.empty());
 }
