@@ -1,12 +1,12 @@
 // The mirrored layouts, in a program of its own that CTest runs with
 // ZAMRIGHTTOLEFT=on: the setting is read once per process.
-#include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 #include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
+#include "zamvistra/gadgets/notebook/NotebookLayoutCase.h"
 #include "zamvistra/graphics/ZamGuide.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
@@ -22,11 +22,6 @@
 #include <string>
 
 namespace {
-
-std::string rectText(const ZamRect& r) {
-  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-         std::to_string(r.height);
-}
 
 ZamRect boxOf(ZamGraphic* graphic) {
   ZamRect box;
@@ -128,13 +123,8 @@ TEST(RightToLeftTest, ANotebooksTabsRunFromTheRightAndLeftGoesToTheNextPage) {
 // Mirrored, tabs asked at a side stand at the other side, placed in their strip as they
 // are left to right (3 in from its left); across the top or bottom they run leftwards from
 // 6 before the strip's right end, 7 apart, and the arrows sit at the frame's left end.
-// Tabs of 22, 42 and 8 pixels across and 17 down in the headless font.
 TEST(RightToLeftTest, TheNotebooksLayoutPlacesTheStripTheArrowsAndEachTabMirrored) {
-  const struct {
-    std::uint32_t side;
-    const char *tabs, *frame, *page, *arrows;
-    const char* tab[4];
-  } cases[] = {
+  const NotebookLayoutCase cases[] = {
       {ZamNotebook::kTop,
        "10,20 200x23",
        "10,43 200x77",
@@ -160,19 +150,7 @@ TEST(RightToLeftTest, TheNotebooksLayoutPlacesTheStripTheArrowsAndEachTabMirrore
        "42,88 16x32",
        {"13,24 42x17", "13,48 42x17", "13,72 42x17", "10,20 0x0"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.side);
-    GadgetBoard b("win95");
-    ZamNotebook notebook(&b.display, ZamRect{10, 20, 200, 100}, c.side, false, false, 4, 2);
-    for (const char* label : {"Un", "Quatre", ""}) notebook.addPage(new ZamNotebookPage(label));
-    notebook.setPageMargins(1, 2, 3, 4);
-    ZamNotebook::Layout areas = notebook.layout(nullptr);
-    EXPECT_EQ(rectText(areas.tabs), c.tabs);
-    EXPECT_EQ(rectText(areas.frame), c.frame);
-    EXPECT_EQ(rectText(areas.page), c.page);
-    EXPECT_EQ(rectText(areas.arrows), c.arrows);
-    for (std::uint16_t i = 0; i < 4; ++i) EXPECT_EQ(rectText(notebook.tabRectangle(i, areas.tabs)), c.tab[i]) << i;
-  }
+  for (const auto& c : cases) expectNotebookLayout(c);
 }
 
 TEST(RightToLeftTest, AStringListsBarStandsOnItsLeft) {

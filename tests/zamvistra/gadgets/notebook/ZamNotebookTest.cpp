@@ -9,6 +9,7 @@
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/FieldPanel.h"
+#include "zamvistra/gadgets/notebook/NotebookLayoutCase.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/gadgets/internal/ZamArrowButton.h"
@@ -702,31 +703,12 @@ TEST(ZamNotebookTest, TheFocusRectangleLeavesTheSameRoomOnBothSidesOfTheSelected
   }
 }
 
-namespace {
-
-std::string rectText(const ZamRect& r) {
-  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-         std::to_string(r.height);
-}
-
-// Tabs of 22, 42 and 8 pixels across ("Un", "Quatre" and an empty label in the headless
-// font, with margins of 4) and 17 down (a 13-pixel text and margins of 2).
-void addThreePages(ZamNotebook& notebook) {
-  for (const char* label : {"Un", "Quatre", ""}) notebook.addPage(new ZamNotebookPage(label));
-}
-
-}  // namespace
-
 // The strip takes the tallest tab and 6 (the widest and 6 at a side), the frame the rest,
 // the page the frame less 2 and the page margins; the arrows (16 square, at most the strip
 // and 6) sit at the frame's end of the strip. Tabs start 4 in from the strip's corner (3
 // across at a side) and follow 7 apart; a tab out of the pages has no size.
 TEST(ZamNotebookTest, TheLayoutPlacesTheStripTheFrameThePageTheArrowsAndEachTab) {
-  const struct {
-    std::uint32_t side;
-    const char *tabs, *frame, *page, *arrows;
-    const char* tab[4];
-  } cases[] = {
+  const NotebookLayoutCase cases[] = {
       {ZamNotebook::kTop,
        "10,20 200x23",
        "10,43 200x77",
@@ -752,19 +734,7 @@ TEST(ZamNotebookTest, TheLayoutPlacesTheStripTheFrameThePageTheArrowsAndEachTab)
        "162,88 16x32",
        {"165,24 42x17", "165,48 42x17", "165,72 42x17", "162,20 0x0"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.side);
-    GadgetBoard b("win95");
-    ZamNotebook notebook(&b.display, ZamRect{10, 20, 200, 100}, c.side, false, false, 4, 2);
-    addThreePages(notebook);
-    notebook.setPageMargins(1, 2, 3, 4);
-    ZamNotebook::Layout areas = notebook.layout(nullptr);
-    EXPECT_EQ(rectText(areas.tabs), c.tabs);
-    EXPECT_EQ(rectText(areas.frame), c.frame);
-    EXPECT_EQ(rectText(areas.page), c.page);
-    EXPECT_EQ(rectText(areas.arrows), c.arrows);
-    for (std::uint16_t i = 0; i < 4; ++i) EXPECT_EQ(rectText(notebook.tabRectangle(i, areas.tabs)), c.tab[i]) << i;
-  }
+  for (const auto& c : cases) expectNotebookLayout(c);
 }
 
 // The tabs fit when the last one ends 6 before the strip's end; otherwise the strip shows
