@@ -5,11 +5,14 @@
 #include "GUI/linkeditor/LinkEditor.h"
 #include "GUI/mainwindow/MainPanel.h"
 
+#include "GUI/DrawnPanel.h"
 #include "GUI/ExampleLinks.h"
 #include "GUI/KernelRun.h"
 #include "GUI/MainWindow.h"
+#include "GUI/TypedKeys.h"
 #include "model/Link.h"
 #include "GUI/NamedLink.h"
+#include "platform/Image.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -233,5 +236,46 @@ TEST(MainPanelEditTest, AnEditAcceptedToCalculateReplacesTheLinkThenCalculatesIt
     EXPECT_TRUE(w.panel->isModified());
     EXPECT_EQ(w.panel->getLink()->resultsValid(), c.calculate ? 1 : 0);
     EXPECT_EQ(GuiDisplay::openedTitles().back() == "Calcul en cours...", c.calculate);
+  }
+}
+
+// Input to the main window is refused while the editor is up, but its drawing goes on:
+// the frequency list, wiped from the window's pixels as a window moved away leaves them,
+// shows its rows again once the window is painted, whichever step the editor is at.
+TEST(MainPanelEditTest, TheFrequencyListIsDrawnAgainUnderTheEditor) {
+  const struct {
+    const char* name;
+    Entry entry;
+  } cases[] = {{"method", &MainPanel::onEditMethod}, {"frequencies", &MainPanel::onEditFreq}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow w;
+    ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+    ZamRect box;
+    w.panel->getObject("Frequencies")->boundingBox(box, w.panel->getTransformer());
+    const std::vector<plat::ColorRef> rows = drawn::pixelsIn(w.panel, box);
+    ASSERT_GT(drawn::inkIn(w.panel, box), 0);
+    plat::WindowSystem& ws = plat::windowSystem();
+    const plat::WindowHandle window = w.panel->getSystemView();
+    bool refused = false;
+    int wiped = -1;
+    std::vector<plat::ColorRef> drawnAgain;
+    typed::ModalKeys keys([&] {
+      refused = !ws.isEnabled(window);
+      plat::Image* store = ws.backingStore(window);
+      const plat::Point origin = ws.surfaceOrigin(window);
+      for (int y = box.y; y < int(box.bottom()); ++y)
+        for (int x = box.x; x < int(box.right()); ++x)
+          store->setPixel(origin.x + x, origin.y + y, plat::rgb(255, 255, 255));
+      wiped = drawn::inkIn(w.panel, box);
+      ws.invalidateRect(window, nullptr, true);
+      drawnAgain = drawn::pixelsIn(w.panel, box);
+      typed::press(plat::kKeyEscape);
+    });
+    (w.panel->*c.entry)(nullptr);
+    EXPECT_EQ(keys.dryRuns(), 1) << "Escape left the editor open";
+    EXPECT_TRUE(refused) << "the main window took input under the editor";
+    EXPECT_EQ(wiped, 0);
+    EXPECT_TRUE(drawnAgain == rows) << "the list was not drawn again as it was";
   }
 }
