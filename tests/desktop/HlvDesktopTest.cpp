@@ -151,6 +151,10 @@ const plat::Box kAboutLogo{106, 14, 280, 60};
 const plat::Box kAboutText{20, 98, 360, 118};
 // In the main window: the link's name.
 const plat::Box kLinkName{20, 79, 230, 95};
+// In the main window: the frequency list's first row, and its rows below the first (those
+// the first row's highlight does not reach).
+const plat::Point kFirstFrequency{640, 250};
+const plat::Box kLaterFrequencies{624, 262, 700, 400};
 // In the file chooser: the first row of its file list, and a point of that row right of
 // its name.
 const plat::Point kFirstFile{222, 88};
@@ -1380,3 +1384,54 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
 }
 
 }  // namespace
+
+// Input to the main window is refused under a modal window, but its drawing goes on: the
+// link editor (opened by a double click on the frequency list) and then a question box
+// are dragged over the frequency list and away, and the list shows its rows each time the
+// main window is uncovered.
+TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
+  desktop().type((liaisons / "exemple.lsn").string());
+  desktop().key(XK_Return);
+  main = waitForWindow("Halvane - exemple.lsn");
+  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
+  const plat::Box rows = on(*main, kLaterFrequencies);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(rows); }, kStepMs)) << "the frequency list shows no rows";
+
+  // Each modal window is dragged over the list, then to the left of the main window's
+  // middle, clear of the list.
+  const auto overAndAway = [&](const std::string& title, const std::string& shotName) {
+    std::optional<XDesktop::Shown> modal = waitForWindow(title);
+    ASSERT_TRUE(modal) << "no window \"" << title << "\"; shown:" << shownTitles();
+    ASSERT_TRUE(moved(modal->title, rows.left - modal->client.left, rows.top - modal->client.top));
+    ASSERT_TRUE(moved(modal->title, main->client.left - rows.left, 0));
+    modal = desktop().findWindow(title);
+    ASSERT_TRUE(modal);
+    ASSERT_LE(modal->client.right + 10, rows.left) << "\"" << title << "\" still covers the list";
+    const bool shown = XDesktop::waitFor([&] { return textIn(rows); }, kStepMs);
+    shot(shotName);
+    EXPECT_TRUE(shown) << "the frequency list shows no rows under \"" << title << "\"";
+  };
+  clickIn(*main, kFirstFrequency);
+  clickIn(*main, kFirstFrequency);
+  ASSERT_NO_FATAL_FAILURE(overAndAway("Editeur de liaison (6/6)", "list-under-editor"));
+  desktop().key(XK_Escape);
+  main = waitForWindow("Halvane - exemple.lsn");
+  ASSERT_TRUE(main) << "Escape left the editor open; shown:" << shownTitles();
+
+  ASSERT_TRUE(chooseFromMenu(*main, kSettingsMenu, kDefaultColoursEntry));
+  ASSERT_NO_FATAL_FAILURE(overAndAway("Revenir", "list-under-question"));
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Revenir"));
+  main = waitForWindow("Halvane - exemple.lsn");
+  ASSERT_TRUE(main);
+  desktop().key(XK_q, {XK_Control_L});
+  endsCleanly();
+}
