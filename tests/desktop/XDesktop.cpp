@@ -434,7 +434,7 @@ std::vector<XDesktop::Shown> XDesktop::popups() const {
   for (unsigned i = count; i-- > 0;) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable ||
-        !attributes.override_redirect || !titleOf(display_, children[i]).empty())
+        !attributes.override_redirect)
       continue;
     found.push_back(
         Shown{children[i], "",

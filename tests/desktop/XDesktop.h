@@ -91,8 +91,8 @@ class XDesktop {
   std::vector<Shown> windows() const;
   // The topmost shown window whose title contains the text.
   std::optional<Shown> findWindow(const std::string& titlePart) const;
-  // The viewable windows without a window manager's frame that have no
-  // title (popups: menus, lists), top first.
+  // The viewable windows that ask the window manager to leave them alone
+  // (popups: menus, lists, whatever name the program gave them), top first.
   std::vector<Shown> popups() const;
 
   // A window's property of 32-bit items (cardinals, atoms, windows) as numbers, and one
