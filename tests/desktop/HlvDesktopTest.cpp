@@ -379,6 +379,15 @@ class HlvDesktopTest : public ::testing::Test {
     if (wizard) clickIn(*wizard, button);
   }
 
+  // A link typed into the open box of the main window's "Fichier" menu: the main window
+  // that names it once open, or none.
+  std::optional<XDesktop::Shown> openFromMenu(const XDesktop::Shown& main, const fs::path& link) {
+    if (!chooseFromMenu(main, kFileMenu, kOpenEntry) || !waitForWindow("Ouvrir un fichier de liaison"))
+      return std::nullopt;
+    desktop().type(link.string());
+    desktop().key(XK_Return);
+    return waitForWindow("Halvane - " + link.filename().string());
+  }
   // A menu of the main window dropped by a click on its title, and one of its entries
   // clicked; false when no drop-down showed.
   bool chooseFromMenu(const XDesktop::Shown& main, plat::Point title, plat::Point entry) {
@@ -1222,12 +1231,8 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   EXPECT_EQ(main->title, "Halvane") << "a link is open after the refused file";
 
   // A link, with the mouse.
-  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
-  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
-  desktop().type((liaisons / "exemple.lsn").string());
-  desktop().key(XK_Return);
-  ASSERT_TRUE(waitForWindow("Halvane - exemple.lsn")) << "the link was not opened; shown:" << shownTitles();
-  main = desktop().findWindow("Halvane - exemple.lsn");
+  main = openFromMenu(*main, liaisons / "exemple.lsn");
+  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*main, kLinkName)); }, kStepMs)) << "the link's name is blank";
   shot("opened");
 
@@ -1301,11 +1306,7 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
     keys.type(XK_i);
   };
 
-  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
-  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
-  desktop().type((liaisons / "exemple.lsn").string());
-  desktop().key(XK_Return);
-  main = waitForWindow("Halvane - exemple.lsn");
+  main = openFromMenu(*main, liaisons / "exemple.lsn");
   ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
 
   // Saved as the accented name, typed without its extension; the link takes the name.
@@ -1396,11 +1397,7 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kOpenEntry));
-  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison")) << "no file browser; shown:" << shownTitles();
-  desktop().type((liaisons / "exemple.lsn").string());
-  desktop().key(XK_Return);
-  main = waitForWindow("Halvane - exemple.lsn");
+  main = openFromMenu(*main, liaisons / "exemple.lsn");
   ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
   const plat::Box rows = on(*main, kLaterFrequencies);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(rows); }, kStepMs)) << "the frequency list shows no rows";
