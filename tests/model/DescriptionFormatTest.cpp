@@ -1,8 +1,9 @@
 #include "model/DescriptionFormat.h"
 
+#include "NumericLocales.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 namespace {
@@ -59,19 +60,12 @@ TEST(DescriptionFormatTest, RealsTakeAPointWhateverTheLocale) {
       {"h=%.1f m", "h=12.8 m"}, {"%7.2f|", "  12.75|"}, {"%-7.1f|", "12.8   |"}, {"%07.1f|", "00012.8|"},
       {"%+08.2f", "+0012.75"},  {"% 7.1f", "   12.8"},  {"%e", "1.275000e+01"},  {"%10.3G|", "      12.8|"},
   };
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  for (const char* locale : {"C", "fr_FR.UTF-8"}) {
-    SCOPED_TRACE(locale);
-    if (std::setlocale(LC_NUMERIC, locale) == nullptr) {
-      ADD_FAILURE() << "the locale " << locale << " is missing (the build generates it)";
-      continue;
-    }
+  inEachNumericLocale([&] {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.templateText);
       EXPECT_EQ(formatDescription(c.templateText, slots), c.expected);
     }
-  }
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  });
 }
 
 TEST(DescriptionFormatTest, CutsLongDescriptions) {

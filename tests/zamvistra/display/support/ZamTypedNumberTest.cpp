@@ -1,8 +1,9 @@
 #include "zamvistra/display/support/ZamTypedNumber.h"
 
+#include "NumericLocales.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 // What a user types in a cell is the number meant, with a point or a comma, in any
@@ -16,18 +17,11 @@ TEST(ZamTypedNumberTest, APointOrACommaIsTheDecimalMarkInAnyLocale) {
       {"2,5", 2.5}, {"2.5", 2.5}, {"  7,25 MHz", 7.25}, {"-3,5", -3.5}, {"+4", 4.0},    {"12", 12.0}, {"1.5,2", 1.5},
       {"abc", 0.0}, {"", 0.0},    {",5", 0.5},          {"1e3", 1e3},   {"1e999", 0.0}, {"nan", 0.0},
   };
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  for (const char* locale : {"C", "fr_FR.UTF-8"}) {
-    SCOPED_TRACE(locale);
-    if (std::setlocale(LC_NUMERIC, locale) == nullptr) {
-      ADD_FAILURE() << "the locale " << locale << " is missing (the build generates it)";
-      continue;
-    }
+  inEachNumericLocale([&] {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
       EXPECT_DOUBLE_EQ(ZamReadTypedNumber(c.text), c.value);
     }
-  }
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  });
   EXPECT_DOUBLE_EQ(ZamReadTypedNumber(nullptr), 0.0);
 }
