@@ -75,6 +75,18 @@ struct StationStep {
   int selected(const char* selector) const {
     return dynamic_cast<ZamSelector*>(panel->getObject(selector))->getSelectedIndex();
   }
+  // The step applied; when a message is expected (not null) it must refuse with that
+  // message. What apply returned.
+  int applyExpecting(const char* message) {
+    std::string shown;
+    if (message != nullptr) GuiDisplay::answerMessage(shown);
+    const int result = panel->apply();
+    if (message != nullptr) {
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(shown, message);
+    }
+    return result;
+  }
   ZamGadgetContainer window;
   EditStationER* panel;
 };
@@ -252,14 +264,8 @@ TEST(EditStationERTest, TypedPositionsAreCheckedInTheirUnitAndSigned) {
     s.type("Longitude", row.longitude);
     s.select("LatRef", row.latSide);
     s.select("LongRef", row.longSide);
-    std::string shown;
-    if (row.message != nullptr) GuiDisplay::answerMessage(shown);
-    const int result = s.panel->apply();
-    if (row.message != nullptr) {
-      EXPECT_EQ(result, -1);
-      EXPECT_EQ(shown, row.message);
-      continue;
-    }
+    const int result = s.applyExpecting(row.message);
+    if (row.message != nullptr) continue;
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(link.transmitter().station().latitude(), row.storedLatitude, kTolerance);
     EXPECT_NEAR(link.transmitter().station().longitude(), row.storedLongitude, kTolerance);
@@ -301,14 +307,8 @@ TEST(EditStationERTest, TypedDecimalCommasAreTheValueMeantOrRefusedWithTheFields
       catalogueAntenna(link.transmitter(), 1);
     StationStep s(d, &link, kTransmitter);
     s.typeKeys(row.field, row.typed);
-    std::string shown;
-    if (row.message != nullptr) GuiDisplay::answerMessage(shown);
-    const int result = s.panel->apply();
-    if (row.message != nullptr) {
-      EXPECT_EQ(result, -1);
-      EXPECT_EQ(shown, row.message);
-      continue;
-    }
+    const int result = s.applyExpecting(row.message);
+    if (row.message != nullptr) continue;
     ASSERT_EQ(result, 0);
     const LinkStation& end = link.transmitter();
     const std::map<std::string, double> stored = {
@@ -464,10 +464,7 @@ TEST(EditStationERTest, EachFieldRefusesWhatLiesOutsideItsBoundsWithItsMessage) 
     if (row.constantGain == 0) catalogueAntenna(link.transmitter(), row.category);
     StationStep s(d, &link, kTransmitter);
     s.type(row.field, row.text);
-    std::string shown;
-    GuiDisplay::answerMessage(shown);
-    EXPECT_EQ(s.panel->apply(), -1);
-    EXPECT_EQ(shown, row.message);
+    s.applyExpecting(row.message);
     EXPECT_EQ(s.panel->getFocus(), s.box(row.field));
   }
 }
@@ -521,10 +518,7 @@ TEST(EditStationERTest, ACatalogueAntennaMustBeChosen) {
   EXPECT_EQ(s.selected("AntType"), 0);
   EXPECT_TRUE(s.panel->getObject("ChooseAnt")->isSensitive());
   EXPECT_FALSE(s.box("Gain")->isSensitive());
-  std::string shown;
-  GuiDisplay::answerMessage(shown);
-  EXPECT_EQ(s.panel->apply(), -1);
-  EXPECT_EQ(shown, "Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant");
+  s.applyExpecting("Vous devez choisir une antenne dans la liste ou utiliser une antenne \xE0 gain constant");
   // A constant gain needs none.
   s.select("AntType", 1);
   s.panel->onChooseAntType(nullptr);
