@@ -3,7 +3,6 @@
 // keeps to however it is asked; a chooser of a fixed size is held to that size.
 #include "TypingDesktop.h"
 #include "platform/ScratchDirectory.h"
-#include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 // After GoogleTest: Xlib's macros clash with its names.
@@ -16,7 +15,6 @@ class FileChooserDesktopTest : public TypingDesktop {
   void SetUp() override {
     TypingDesktop::SetUp();
     if (HasFatalFailure()) return;
-    ZamMenuModuleInit();
     directory_.write("exemple.lsn", "x");
   }
   // Shows the chooser and waits until the window manager framed it.

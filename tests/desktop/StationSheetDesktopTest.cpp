@@ -7,8 +7,6 @@
 #include "TypingDesktop.h"
 #include "model/Settings.h"
 #include "model/StationList.h"
-#include "zamvistra/menus/ZamMenuModule.h"
-#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +18,6 @@ class StationSheetDesktopTest : public TypingDesktop {
   void SetUp() override {
     TypingDesktop::SetUp();
     if (HasFatalFailure()) return;
-    ZamMenuModuleInit();
-    ZamMatrixModuleInit();
     for (int i = 0; i < 30; ++i) {
       const std::string name = "Station " + std::to_string(100 + i);
       stations_.add(std::make_unique<StationListNode>(name.c_str(), "Pays", 10.0 + i, 20.0, 0));

@@ -14,6 +14,8 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/menus/ZamMenuModule.h"
+#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,10 @@ class TypingDesktop : public ::testing::Test {
     ASSERT_FALSE(locale_.empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
     ASSERT_TRUE(plat::openWindowSystem(desktop().displayName())) << "cannot open " << desktop().displayName();
     setenv("ZAMHOME", "/nowhere/home", 1);
+    // Panels read from files may hold menus and matrices as well as gadgets.
     ZamGadgetModuleInit();
+    ZamMenuModuleInit();
+    ZamMatrixModuleInit();
     display_ = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
     display_->setQuitOnClose(false);
   }

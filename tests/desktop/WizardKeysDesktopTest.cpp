@@ -12,10 +12,8 @@
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "TypingDesktop.h"
-#include "zamvistra/menus/ZamMenuModule.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
-#include "zamvistra/menus/matrix/ZamMatrixModule.h"
 
 #include <atomic>
 #include <memory>
@@ -71,15 +69,7 @@ struct ThreeFieldSteps : Wizard {
   bool stationLists_;
 };
 
-class WizardKeysDesktopTest : public TypingDesktop {
- protected:
-  void SetUp() override {
-    TypingDesktop::SetUp();
-    if (HasFatalFailure()) return;
-    ZamMenuModuleInit();
-    ZamMatrixModuleInit();
-  }
-};
+class WizardKeysDesktopTest : public TypingDesktop {};
 
 TEST_F(WizardKeysDesktopTest, AltAndAButtonsLetterThenReturnInAStepsFieldGoOn) {
   ThreeFieldSteps wizard(display_.get());
