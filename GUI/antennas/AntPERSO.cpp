@@ -21,15 +21,21 @@ AntPERSO::AntPERSO(AntDB* catalogue, ZamAbstractView* parent, const ZamRect* rec
     auto* measured = placeGainParams(this, box, "Mesur_Cont");
     measuredArea_ = measured;
     params_ = measured->gainPanel();
-    setVisible(uitrArea_, false, false);
-    setVisible(measuredArea_, false, false);
+    showArea(nullptr);
   }
   fillTypes(nullptr);
 }
 
+// Each area is a window of its own over the same place: the one not shown is hidden with
+// its window, which its holder's visibility alone leaves on the screen above the other.
 void AntPERSO::showArea(ZamGraphic* area) {
-  for (ZamGraphic* each : {uitrArea_, measuredArea_})
-    if (each != nullptr) setVisible(each, each == area, true);
+  for (ZamGraphic* each : {uitrArea_, measuredArea_}) {
+    auto* place = dynamic_cast<ZamGadgetContainerRectangle*>(each);
+    if (place == nullptr) continue;
+    if (place != area) place->hideView();
+    setVisible(place, place == area, true);
+    if (place == area) place->showView();
+  }
   shown_ = area;
 }
 
