@@ -124,7 +124,9 @@ class ZamMatrix : public ZamAbstractMatrix {
   virtual void resizeRow(std::uint16_t row, std::uint32_t size);
 
   // Cells (column first). Out of range: getItem answers none, set does
-  // nothing; the attribute operations trust their caller.
+  // nothing, an attribute reads as clear and is never set (so no cell
+  // outside the store is selected or becomes the cursor). itemSlot and
+  // itemFlags trust their caller.
   ZamAbstractMatrixItem* getItem(std::uint16_t column, std::uint16_t row) const;
   ZamAbstractMatrixItem** itemSlot(std::uint16_t column, std::uint16_t row) { return &columns_[column].items[row]; }
   std::uint32_t* itemFlags(std::uint16_t column, std::uint16_t row) { return &columns_[column].flags[row]; }
@@ -344,7 +346,10 @@ class ZamMatrix : public ZamAbstractMatrix {
   void selectLineCells(bool rows, std::uint16_t index, bool select, ZamRect& area);
   void extendLines(bool rows, std::uint16_t target, ZamRect& area);
   void extendCells(std::uint16_t column, std::uint16_t row, ZamRect& area);
-  bool hasFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit) const { return (columns_[c].flags[r] & bit) != 0; }
+  bool inStore(std::uint16_t c, std::uint16_t r) const { return c < columnCount_ && r < rowCount_; }
+  bool hasFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit) const {
+    return inStore(c, r) && (columns_[c].flags[r] & bit) != 0;
+  }
   void putFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit, bool on);
   void freeItems();
   void changeSize(bool rows, std::uint16_t index, std::uint32_t size);

@@ -88,6 +88,7 @@ void ZamMatrix::setItemCallback(std::uint16_t column, std::uint16_t row, ZamMatr
 }
 
 void ZamMatrix::putFlag(std::uint16_t c, std::uint16_t r, std::uint32_t bit, bool on) {
+  if (!inStore(c, r)) return;
   std::uint32_t& word = columns_[c].flags[r];
   word = on ? (word | bit) : (word & ~bit);
 }
@@ -117,6 +118,7 @@ void ZamMatrix::setItemGrayed(std::uint16_t column, std::uint16_t row, bool gray
 }
 
 void ZamMatrix::selectItem(std::uint16_t column, std::uint16_t row, bool selected) {
+  if (!inStore(column, row)) return;
   putFlag(column, row, kSelected, selected);
   if (!selected) return;
   lastColumn_ = column;

@@ -26,7 +26,8 @@ bool wrapStep(std::uint16_t& index, std::uint16_t count, bool forward) {
 }  // namespace
 
 bool ZamMatrix::isSelectable(std::uint16_t column, std::uint16_t row) const {
-  return isItemSensitive(column, row) && ZamGraphicMatrixItem::gadgetOf(columns_[column].items[row]) == nullptr;
+  return inStore(column, row) && isItemSensitive(column, row) &&
+         ZamGraphicMatrixItem::gadgetOf(getItem(column, row)) == nullptr;
 }
 
 // Past the end of a row (column) the walk goes on in the next one.
@@ -122,7 +123,7 @@ void ZamMatrix::goToCell(std::uint16_t column, std::uint16_t row) {
 }
 
 void ZamMatrix::focusOrSelect(std::uint16_t column, std::uint16_t row) {
-  ZamAbstractMatrixItem* item = columns_[column].items[row];
+  ZamAbstractMatrixItem* item = getItem(column, row);
   if (ZamGraphicMatrixItem::gadgetOf(item) != nullptr) {
     setFocusItem(item, column, row);
     return;

@@ -106,8 +106,8 @@ void ZamMatrix::autoSelectCell(std::uint16_t column, std::uint16_t row, bool red
 }
 
 void ZamMatrix::takeCell(std::uint16_t column, std::uint16_t row, ZamRect& area) {
-  if (!isItemSensitive(column, row)) return;
-  ZamAbstractMatrixItem* item = columns_[column].items[row];
+  if (!inStore(column, row) || !isItemSensitive(column, row)) return;
+  ZamAbstractMatrixItem* item = getItem(column, row);
   if (ZamGraphicMatrixItem::gadgetOf(item) != nullptr) {
     setFocusItem(item, column, row);
     return;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,11 +23,13 @@ std::vector<std::uint32_t> columnPositions(const ZamMatrix& m) {
 
 }  // namespace
 
-TEST(ZamMatrixTest, EachAttributeOperationOwnsItsBitBothWays) {
+// Outside the store an attribute is neither set nor read: no word past a column's end is
+// written, and a cell that does not exist never becomes the cursor.
+TEST(ZamMatrixTest, EachAttributeOperationOwnsItsBitBothWaysAndRefusesCellsOutsideTheStore) {
   MatrixBoard board;
   auto m = board.matrix(2, 2);
-  using Setter = std::function<void(ZamMatrix&, bool)>;
-  using Query = std::function<bool(const ZamMatrix&)>;
+  using Setter = std::function<void(ZamMatrix&, std::uint16_t, std::uint16_t, bool)>;
+  using Query = std::function<bool(const ZamMatrix&, std::uint16_t, std::uint16_t)>;
   static const struct {
     const char* name;
     Setter set;
@@ -34,29 +37,59 @@ TEST(ZamMatrixTest, EachAttributeOperationOwnsItsBitBothWays) {
     std::uint32_t wordOn, wordOff;  // after set(true), then set(false)
     bool queryOn, queryOff;
   } cases[] = {
-      {"selected", [](ZamMatrix& x, bool on) { x.selectItem(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemSelected(1, 0); }, 0x01, 0, true, false},
-      {"read only", [](ZamMatrix& x, bool on) { x.setItemReadOnly(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemReadOnly(1, 0); }, 0x02, 0, true, false},
-      {"relief", [](ZamMatrix& x, bool on) { x.setItemRelief(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemRelief(1, 0); }, 0x40, 0, true, false},
-      {"sensitive", [](ZamMatrix& x, bool on) { x.setItemSensitive(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemSensitive(1, 0); }, 0x80, 0x20, true, false},
-      {"filling", [](ZamMatrix& x, bool on) { x.setItemFillingBackground(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemFillingBackground(1, 0); }, 0, 0x100, true, false},
-      {"grayed", [](ZamMatrix& x, bool on) { x.setItemGrayed(1, 0, on); },
-       [](const ZamMatrix& x) { return x.isItemGrayed(1, 0); }, 0, 0x80, false, false},
+      {"selected", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.selectItem(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemSelected(c, r); }, 0x01, 0, true,
+       false},
+      {"read only", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.setItemReadOnly(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemReadOnly(c, r); }, 0x02, 0, true,
+       false},
+      {"relief", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.setItemRelief(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemRelief(c, r); }, 0x40, 0, true, false},
+      {"sensitive", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.setItemSensitive(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemSensitive(c, r); }, 0x80, 0x20, true,
+       false},
+      {"filling", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.setItemFillingBackground(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemFillingBackground(c, r); }, 0, 0x100,
+       true, false},
+      {"grayed", [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) { x.setItemGrayed(c, r, on); },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) { return x.isItemGrayed(c, r); }, 0, 0x80, false,
+       false},
+      {"aligned right",
+       [](ZamMatrix& x, std::uint16_t c, std::uint16_t r, bool on) {
+         x.setItemAlignment(c, r, on ? ZamMatrix::kRight : ZamMatrix::kCentre);
+       },
+       [](const ZamMatrix& x, std::uint16_t c, std::uint16_t r) {
+         return x.getItemAlignment(c, r) == ZamMatrix::kRight;
+       },
+       0x10, 0, true, false},
   };
+  const std::pair<std::uint16_t, std::uint16_t> outside[] = {{2, 0}, {0, 2}, {2, 2}, {0xFFFF, 0xFFFF}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    c.set(*m, true);
+    c.set(*m, 1, 0, true);
     EXPECT_EQ(c.wordOn, m->getItemFlags(1, 0));
-    EXPECT_EQ(c.queryOn, c.query(*m));
-    c.set(*m, false);
+    EXPECT_EQ(c.queryOn, c.query(*m, 1, 0));
+    c.set(*m, 1, 0, false);
     EXPECT_EQ(c.wordOff, m->getItemFlags(1, 0));
-    EXPECT_EQ(c.queryOff, c.query(*m));
+    EXPECT_EQ(c.queryOff, c.query(*m, 1, 0));
     EXPECT_EQ(0u, m->getItemFlags(0, 0) | m->getItemFlags(0, 1) | m->getItemFlags(1, 1)) << "other cells";
     *m->itemFlags(1, 0) = 0;
+    m->selectItem(1, 1, true);
+    for (const auto& [column, row] : outside) {
+      SCOPED_TRACE(std::to_string(column) + ", " + std::to_string(row));
+      for (bool on : {true, false}) {
+        c.set(*m, column, row, on);
+        EXPECT_EQ(c.query(*m, column, row), c.query(*m, 0, 0)) << "read as a cell without attributes";
+      }
+      EXPECT_EQ(0u, m->getItemFlags(0, 0) | m->getItemFlags(0, 1) | m->getItemFlags(1, 0));
+      EXPECT_EQ(ZamMatrix::kSelected, m->getItemFlags(1, 1));
+      std::uint16_t lastColumn = 0, lastRow = 0;
+      m->getLastSelected(lastColumn, lastRow);
+      EXPECT_EQ(std::make_pair(lastColumn, lastRow), std::make_pair(std::uint16_t(1), std::uint16_t(1)))
+          << "the cursor stays on a cell of the store";
+      EXPECT_FALSE(m->isSelectable(column, row));
+    }
+    m->selectItem(1, 1, false);
   }
 }
 
