@@ -73,12 +73,14 @@ bool Matrix::handleKey(ZamEvent& event) {
   const bool selected = getFirstSelected(column, row);
   // Left and Right move within a cell open for typing.
   const bool typing = getTextField() != nullptr;
-  switch (event.detail) {
+  const std::uint16_t key = event.detail;
+  if (!typing && isNavigationKey(key) && !hasDataCell()) return true;
+  switch (key) {
     case ZamKeyUpArrow:
     case ZamKeyDownArrow:
       // The typed text goes into the cell it was typed in before the selection leaves it.
       if (typing) callValidateEdition();
-      if (selected) return stepRow(event.detail == ZamKeyDownArrow);
+      if (selected && hasDataCell()) return stepRow(key == ZamKeyDownArrow);
       break;
     case ZamKeyLeftArrow:
       if (!typing && selected && column == getFixedColumnCount()) return true;
@@ -100,6 +102,28 @@ bool Matrix::handleKey(ZamEvent& event) {
   return ZamScrolledMatrix::handleEvent(event);
 }
 
+bool Matrix::isNavigationKey(std::uint16_t key) {
+  switch (key) {
+    case ZamKeyUpArrow:
+    case ZamKeyDownArrow:
+    case ZamKeyLeftArrow:
+    case ZamKeyRightArrow:
+    case ZamKeyHome:
+    case ZamKeyEnd:
+    case ZamKeyPageUp:
+    case ZamKeyPageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Matrix::hasDataCell() const { return getFixedColumnCount() < columnCount() && getFixedRowCount() < rowCount(); }
+
+std::uint16_t Matrix::dataColumn(std::uint16_t column) const {
+  return std::clamp<std::uint16_t>(column, getFixedColumnCount(), std::uint16_t(columnCount() - 1));
+}
+
 void Matrix::moveSelection(bool selected, std::uint16_t column, std::uint16_t row, std::uint16_t toColumn,
                            std::uint16_t toRow) {
   if (getAutoLineSelection()) {
@@ -117,14 +141,17 @@ bool Matrix::finish(std::uint16_t column, std::uint16_t row) {
   return true;
 }
 
+// A cell selected in the fixed rows (by a click on one that is not the last) steps down
+// into the first data row, never up past the first row.
 bool Matrix::stepRow(bool down) {
   std::uint16_t column = 0, row = 0;
   getFirstSelected(column, row);
-  const std::uint16_t stop = down ? std::uint16_t(rowCount() - 1) : getFixedRowCount();
-  if (row == stop) return true;
-  const std::uint16_t target = down ? std::uint16_t(row + 1) : std::uint16_t(row - 1);
-  moveSelection(true, column, row, column, target);
-  return finish(column, target);
+  const std::uint16_t fixed = getFixedRowCount(), last = std::uint16_t(rowCount() - 1);
+  if (down ? row >= last : row <= fixed) return true;
+  const std::uint16_t target = down ? std::max<std::uint16_t>(std::uint16_t(row + 1), fixed) : std::uint16_t(row - 1);
+  const std::uint16_t toColumn = dataColumn(column);
+  moveSelection(true, column, row, toColumn, target);
+  return finish(toColumn, target);
 }
 
 bool Matrix::goHome() {
@@ -139,12 +166,12 @@ bool Matrix::goHome() {
 }
 
 bool Matrix::goEnd() {
-  std::uint16_t column = getFixedColumnCount(), row = 0;
+  std::uint16_t column = 0, row = 0;
   const bool selected = getFirstSelected(column, row);
-  if (!selected) column = getFixedColumnCount();
+  const std::uint16_t toColumn = selected ? dataColumn(column) : getFixedColumnCount();
   const std::uint16_t last = std::uint16_t(rowCount() - 1);
-  moveSelection(selected, column, row, column, last);
-  return finish(column, last);
+  moveSelection(selected, column, row, toColumn, last);
+  return finish(toColumn, last);
 }
 
 bool Matrix::pageUp() {
@@ -157,13 +184,14 @@ bool Matrix::pageUp() {
     amount = first > fixed ? std::uint16_t(first - fixed) : 0;
   scrollTo(getFirstColumn(), std::uint16_t(std::max<int>(int(first) - amount, fixed)));
   std::uint16_t column = 0, row = 0;
-  if (!getFirstSelected(column, row)) {
+  if (!getFirstSelected(column, row) || !hasDataCell()) {
     reDraw();
     return true;
   }
   const std::uint16_t target = row - fixed > step ? std::uint16_t(row - step) : fixed;
-  moveSelection(true, column, row, column, target);
-  return finish(column, target);
+  const std::uint16_t toColumn = dataColumn(column);
+  moveSelection(true, column, row, toColumn, target);
+  return finish(toColumn, target);
 }
 
 bool Matrix::pageDown() {
@@ -176,11 +204,12 @@ bool Matrix::pageDown() {
   amount = std::max(amount, 0);
   scrollTo(getFirstColumn(), std::uint16_t(first + amount));
   std::uint16_t column = 0, row = 0;
-  if (!getFirstSelected(column, row)) {
+  if (!getFirstSelected(column, row) || !hasDataCell()) {
     reDraw();
     return true;
   }
-  const std::uint16_t target = std::uint16_t(std::min(int(row) + step, last));
-  moveSelection(true, column, row, column, target);
-  return finish(column, target);
+  const std::uint16_t target = std::uint16_t(std::clamp(int(row) + step, int(getFixedRowCount()), last));
+  const std::uint16_t toColumn = dataColumn(column);
+  moveSelection(true, column, row, toColumn, target);
+  return finish(toColumn, target);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's table: a scrolled matrix whose arrow, Home, End and page keys move the
 // selected cell over the cells that are not fixed, bring it into sight and tell the
-// table's main callbacks; presses on the last fixed row or column do nothing. A page step
+// table's main callbacks; without such a cell (no row or no column after the fixed
+// ones) they change nothing. Presses on the last fixed row or column do nothing. A page step
 // (0: the rows in sight) sets how far the page keys go. Registered with the toolkit as
 // "Matrix", so panel files may name it.
 
@@ -32,6 +33,11 @@ class Matrix : public ZamScrolledMatrix {
 
  private:
   bool handleKey(ZamEvent& event);
+  // The arrows, Home, End and the page keys.
+  static bool isNavigationKey(std::uint16_t key);
+  bool hasDataCell() const;
+  // The column brought among those that are not fixed.
+  std::uint16_t dataColumn(std::uint16_t column) const;
   bool stepRow(bool down);
   bool goHome();
   bool goEnd();
