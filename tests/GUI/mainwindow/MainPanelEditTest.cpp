@@ -279,3 +279,17 @@ TEST(MainPanelEditTest, TheFrequencyListIsDrawnAgainUnderTheEditor) {
     EXPECT_TRUE(drawnAgain == rows) << "the list was not drawn again as it was";
   }
 }
+
+// A click on the frequency list draws each row once on its background: the text of the
+// rows the click did not select is not drawn a second time over itself (heavier, as if
+// bold) until the window is next painted whole.
+TEST(MainPanelEditTest, AClickOnTheFrequencyListDrawsEachRowOnceOnItsBackground) {
+  MainWindow w;
+  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  ZamRect box;
+  w.panel->getObject("Frequencies")->boundingBox(box, w.panel->getTransformer());
+  ASSERT_GT(drawn::inkIn(w.panel, box), 0);
+  ASSERT_TRUE(drawn::upToDate(w.panel, box));
+  drawn::clickAt(w.panel, box.x + 20, box.y + 10);
+  EXPECT_TRUE(drawn::upToDate(w.panel, box)) << "the rows differ from a fresh paint of the window";
+}

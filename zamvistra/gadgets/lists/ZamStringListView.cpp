@@ -126,8 +126,11 @@ void ZamStringList::draw(ZamAbstractPort* port, const ZamTransformer* transforme
   ZamRect inner{std::int32_t(box.x + t), std::int32_t(box.y + t),
                 std::uint32_t(std::max<std::int64_t>(std::int64_t(box.width) - 2 * t, 0)),
                 std::uint32_t(std::max<std::int64_t>(std::int64_t(box.height) - 2 * t, 0))};
-  ZamRegion area(inner);
-  if (clip != nullptr) area.intersection(clip->boundingBox());
+  // The clip's own rectangles, not their bounding box: the strips of a frame redrawn
+  // around the list hold no row, and text drawn between them would fall on the text
+  // already there, over a background no one filled again.
+  ZamRegion area = clip != nullptr ? *clip : ZamRegion(inner);
+  area.intersection(inner);
   if (area.boundingBox().isEmpty()) return;
   std::int64_t row = itemHeight(), top = box.y + t + 3;
   std::int64_t clipTop = area.boundingBox().y, clipBottom = area.boundingBox().bottom();

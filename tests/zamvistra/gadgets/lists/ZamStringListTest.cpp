@@ -1,6 +1,7 @@
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 
 #include "zamvistra/display/PropertyRoundTrip.h"
+#include "zamvistra/display/drawing/ZamRegion.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
@@ -420,6 +421,26 @@ TEST(ZamStringListTest, ScrollingAPartlyHiddenListShowsTheRowsItDrawsAfresh) {
     }
     EXPECT_TRUE(p.showsAFreshPaint(c.shown, holder));
   }
+}
+
+// A frame drawn again around the list (a focus frame, a group's border) clips the list to
+// four strips: the rows between them keep the pixels they had, their text not drawn a
+// second time over itself on a background no one filled again.
+TEST(ZamStringListTest, DrawnInTheStripsOfAFrameTheListDrawsNoRowBetweenThem) {
+  GadgetPanel p;
+  auto* list = new ZamStringList(p.display.get(), ZamRect{20, 20, 80, 90}, kDigitNames, 10, 2);
+  p.panel->addObject("list", list, true);
+  ZamRect box;
+  list->boundingBox(box, nullptr);
+  ASSERT_TRUE(p.showsAFreshPaint(box));
+  constexpr std::int32_t strip = 6;
+  const ZamRect around{box.x - strip / 2, box.y - strip / 2, box.width + strip, box.height + strip};
+  ZamRegion frame(ZamRect{around.x, around.y, around.width, strip});
+  frame.add(ZamRect{around.x, std::int32_t(around.bottom()) - strip, around.width, strip});
+  frame.add(ZamRect{around.x, around.y, strip, around.height});
+  frame.add(ZamRect{std::int32_t(around.right()) - strip, around.y, strip, around.height});
+  p.panel->getHolder()->reDrawRegionNow(frame);
+  EXPECT_TRUE(p.showsAFreshPaint(box));
 }
 
 TEST(ZamStringListTest, PropertiesReadSetAndReadAgain) {
