@@ -74,6 +74,8 @@ bool Matrix::handleKey(ZamEvent& event) {
   // Left and Right move within a cell open for typing.
   const bool typing = getTextField() != nullptr;
   const std::uint16_t key = event.detail;
+  // In a cell open for typing Home and End move the text cursor, as in any text field.
+  if (typing && (key == ZamKeyHome || key == ZamKeyEnd)) return getTextField()->handleEvent(event);
   if (!typing && isNavigationKey(key) && !hasDataCell()) return true;
   switch (key) {
     case ZamKeyUpArrow:

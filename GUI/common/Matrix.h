@@ -2,9 +2,10 @@
 // The program's table: a scrolled matrix whose arrow, Home, End and page keys move the
 // selected cell over the cells that are not fixed, bring it into sight and tell the
 // table's main callbacks; without such a cell (no row or no column after the fixed
-// ones) they change nothing. Presses on the last fixed row or column do nothing. A page step
-// (0: the rows in sight) sets how far the page keys go. Registered with the toolkit as
-// "Matrix", so panel files may name it.
+// ones) they change nothing. In a cell open for typing Home and End move the text cursor.
+// Presses on the last fixed row or column do nothing. A page step (0: the rows in sight)
+// sets how far the page keys go. Registered with the toolkit as "Matrix", so panel files
+// may name it.
 
 #include "zamvistra/menus/matrix/ZamScrolledMatrix.h"
 

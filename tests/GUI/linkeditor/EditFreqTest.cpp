@@ -337,3 +337,49 @@ TEST(EditFreqTest, UpAndDownCommitTheOpenCellAndMoveTheSelection) {
     EXPECT_EQ(row, c.to);
   }
 }
+
+// In a cell opened by a double click, Home and End move the text cursor as in any text
+// field: what is typed next goes into that cell, and the list stays where it was.
+TEST(EditFreqTest, HomeAndEndInAnOpenCellMoveWithinItsText) {
+  const struct {
+    const char* what;
+    std::vector<std::uint16_t> keys;
+    float value;
+  } cases[] = {
+      {"End, the text rubbed out, 45",
+       {ZamKeyEnd, ZamKeyBackSpace, ZamKeyBackSpace, ZamKeyBackSpace, ZamKeyBackSpace, ZamKeyBackSpace, ZamKeyBackSpace,
+        ZamKeyBackSpace, ZamKeyBackSpace, '4', '5', ZamKeyReturn},
+       45.0f},
+      {"Home, 1 before the text", {ZamKeyHome, '1', ZamKeyReturn}, 12.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiDisplay d;
+    Link link;
+    FreqStep s(d, &link);
+    s.setRows({9.0f, 2.0f, 14.0f});
+    Matrix* table = s.panel->table();
+    ZamRect cell;
+    ASSERT_TRUE(table->cellBBox(1, 1, cell, table->getTransformer()));
+    for (std::uint32_t type : {ZamButtonDown, ZamButtonUp, ZamDoubleClick, ZamButtonUp}) {
+      ZamEvent click;
+      click.type = type;
+      click.detail = ZamLeftButton;
+      click.x = cell.x + std::int32_t(cell.width / 2);
+      click.y = cell.y + std::int32_t(cell.height / 2);
+      table->handleEvent(click);
+    }
+    ASSERT_NE(table->getTextField(), nullptr) << "the double click opens the cell";
+    const std::uint16_t firstRow = table->getFirstRow();
+    for (std::uint16_t key : c.keys) {
+      ZamEvent press = GuiDisplay::keyEvent(ZamKeyDown, key);
+      table->handleEvent(press);
+    }
+    EXPECT_EQ(table->getTextField(), nullptr);
+    EXPECT_EQ(s.rows(), padded({9.0f, c.value, 14.0f}));
+    EXPECT_EQ(table->getFirstRow(), firstRow) << "the list jumped";
+    std::uint16_t column = 0, row = 0;
+    ASSERT_TRUE(table->getFirstSelected(column, row));
+    EXPECT_LE(row, 2);
+  }
+}
