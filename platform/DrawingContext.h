@@ -112,10 +112,10 @@ class DrawingContext {
   bool fillBox(const Box& box, const Brush& brush);
 
   // Text in the current font at the point, placed by the text alignment.
-  bool textOut(int x, int y, const char* latin1, int length);
+  bool textOut(int x, int y, const char* text, int length);
   bool wideTextOut(int x, int y, const std::uint16_t* text, int length);
   // Greyed text: every second pixel of the ink, in the text colour.
-  bool greyTextOut(int x, int y, const char* latin1, int length);
+  bool greyTextOut(int x, int y, const char* text, int length);
 
   // Block transfers with a three-operand raster operation (pattern = brush).
   bool bitBlt(int x, int y, int width, int height, const Image& source, int sx, int sy, std::uint32_t rop3);

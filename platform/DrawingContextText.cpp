@@ -3,6 +3,7 @@
 
 #include "platform/DrawingContextPainter.h"
 #include "platform/FontImpl.h"
+#include "platform/Text.h"
 #include "platform/VectorPage.h"
 
 #include <algorithm>
@@ -11,12 +12,22 @@
 
 namespace plat {
 
-bool DrawingContext::textOut(int x, int y, const char* latin1, int length) {
-  if (latin1 == nullptr) return false;
-  if (length < 0) length = int(std::strlen(latin1));
-  std::vector<std::uint32_t> text(latin1, latin1 + length);
-  for (auto& c : text) c &= 255u;
-  return drawText(x, y, text, false);
+namespace {
+
+// The characters of a text of the program (its length -1: up to its NUL).
+std::vector<std::uint32_t> charactersOf(const char* text, int length) {
+  if (length < 0) length = int(std::strlen(text));
+  std::vector<std::uint32_t> characters;
+  characters.reserve(std::size_t(length));
+  for (int i = 0; i < length; ++i) characters.push_back(characterOf(static_cast<unsigned char>(text[i])));
+  return characters;
+}
+
+}  // namespace
+
+bool DrawingContext::textOut(int x, int y, const char* text, int length) {
+  if (text == nullptr) return false;
+  return drawText(x, y, charactersOf(text, length), false);
 }
 
 bool DrawingContext::wideTextOut(int x, int y, const std::uint16_t* chars, int length) {
@@ -28,12 +39,9 @@ bool DrawingContext::wideTextOut(int x, int y, const std::uint16_t* chars, int l
   return drawText(x, y, std::vector<std::uint32_t>(chars, chars + length), false);
 }
 
-bool DrawingContext::greyTextOut(int x, int y, const char* latin1, int length) {
-  if (latin1 == nullptr) return false;
-  if (length < 0) length = int(std::strlen(latin1));
-  std::vector<std::uint32_t> text(latin1, latin1 + length);
-  for (auto& c : text) c &= 255u;
-  return drawText(x, y, text, true);
+bool DrawingContext::greyTextOut(int x, int y, const char* text, int length) {
+  if (text == nullptr) return false;
+  return drawText(x, y, charactersOf(text, length), true);
 }
 
 bool DrawingContext::drawText(int x, int y, const std::vector<std::uint32_t>& text, bool grey) {

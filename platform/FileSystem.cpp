@@ -13,12 +13,7 @@
 
 namespace plat {
 
-std::string toSystemPath(const std::string& latin1) {
-  std::string out;
-  out.reserve(latin1.size());
-  for (unsigned char c : latin1) appendUtf8(out, c);
-  return out;
-}
+std::string toSystemPath(const std::string& path) { return toUtf8(path); }
 
 // Length of the UTF-8 sequence starting at index i, 0 when it is not valid.
 static size_t utf8SequenceLength(const std::string& text, size_t i) {
@@ -40,24 +35,7 @@ std::string fromSystemPath(const std::string& utf8) {
     if (length == 0) return utf8;  // not UTF-8: keep the bytes
     i += length;
   }
-  std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    size_t length = utf8SequenceLength(utf8, i);
-    if (length == 2) {
-      unsigned code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      out += static_cast<char>(code);
-    } else {
-      out += '?';
-    }
-    i += length;
-  }
-  return out;
+  return fromUtf8Or(utf8, '?');
 }
 
 std::optional<FileStatus> fileStatus(const std::string& path) {
@@ -122,8 +100,8 @@ std::optional<std::string> DirectoryReader::next() {
   if (state_->handle == nullptr) return std::nullopt;
   while (struct dirent* entry = ::readdir(state_->handle)) {
     // A name is only given when it leads back to its entry once converted again: the bytes
-    // of a name that is not UTF-8, or holds a character beyond Latin-1, would name another
-    // file, or none, when opened.
+    // of a name that is not UTF-8, or holds a character the program's texts lack, would
+    // name another file, or none, when opened.
     std::string name = fromSystemPath(entry->d_name);
     if (toSystemPath(name) == entry->d_name) return name;
   }

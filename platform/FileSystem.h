@@ -1,5 +1,6 @@
-// Files and directories. Every path given or returned here is a Latin-1 text
-// with "/" separators; the conversion to the system's UTF-8 names happens inside.
+// Files and directories. Every path given or returned here is a text of the program
+// (Windows-1252, Text.h) with "/" separators; the conversion to the system's UTF-8 names
+// happens inside.
 #pragma once
 
 #include <iosfwd>
@@ -9,10 +10,10 @@
 
 namespace plat {
 
-// Latin-1 path to the UTF-8 bytes the system expects, and back. A name whose
-// bytes are not valid UTF-8 is taken as it stands; characters beyond Latin-1
-// become "?".
-std::string toSystemPath(const std::string& latin1);
+// The program's path to the UTF-8 bytes the system expects, and back. A name whose
+// bytes are not valid UTF-8 is taken as it stands; characters the program's texts
+// lack become "?".
+std::string toSystemPath(const std::string& path);
 std::string fromSystemPath(const std::string& utf8);
 
 struct FileStatus {
@@ -42,8 +43,8 @@ bool changeDirectory(const std::string& path);
 std::optional<std::string> findFileIgnoringCase(const std::string& path);
 
 // Reads the entries of one directory in the system's order, "." and ".."
-// included. An entry whose name has no Latin-1 form (not UTF-8, or a character
-// beyond Latin-1) is left out: no path of the program can name it.
+// included. An entry whose name has no form in the program's texts (not UTF-8, or
+// a character they lack) is left out: no path of the program can name it.
 class DirectoryReader {
  public:
   explicit DirectoryReader(const std::string& directory);

@@ -68,7 +68,8 @@ Font::Impl::~Impl() {
 }
 
 unsigned long Font::Impl::glyphOf(std::uint32_t codepoint) const {
-  if (codepoint < 256 && glyphKnown[codepoint]) return latinGlyphs[codepoint];
+  const std::optional<unsigned char> byte = byteOf(codepoint);
+  if (byte && glyphKnown[*byte]) return byteGlyphs[*byte];
   std::string utf8;
   appendUtf8(utf8, codepoint);
   cairo_glyph_t* glyphs = nullptr;
@@ -135,10 +136,10 @@ std::shared_ptr<Font> Font::create(const FontRequest& request) {
     cairo_font_options_destroy(options);
     return nullptr;
   }
-  for (std::uint32_t c = 0; c < 256; ++c) {
-    impl.latinGlyphs[c] = impl.glyphOf(c);
-    impl.glyphKnown[c] = true;
-    impl.latinAdvances[c] = impl.advanceOf(impl.latinGlyphs[c]);
+  for (int byte = 0; byte < 256; ++byte) {
+    impl.byteGlyphs[byte] = impl.glyphOf(characterOf(static_cast<unsigned char>(byte)));
+    impl.glyphKnown[byte] = true;
+    impl.byteAdvances[byte] = impl.advanceOf(impl.byteGlyphs[byte]);
   }
   cairo_font_extents_t extents;
   cairo_matrix_t upright;
@@ -153,8 +154,8 @@ std::shared_ptr<Font> Font::create(const FontRequest& request) {
   m.height = m.ascent + m.descent;
   m.internalLeading = std::max(0, m.height - wanted.pixelHeight);
   m.externalLeading = 0;
-  m.averageCharWidth = impl.latinAdvances[static_cast<unsigned char>('x')];
-  m.maxCharWidth = *std::max_element(impl.latinAdvances + 32, impl.latinAdvances + 256);
+  m.averageCharWidth = impl.byteAdvances[static_cast<unsigned char>('x')];
+  m.maxCharWidth = *std::max_element(impl.byteAdvances + 32, impl.byteAdvances + 256);
   m.weight = wanted.weight;
   m.italic = wanted.italic;
   m.underline = wanted.underline;
@@ -195,15 +196,16 @@ std::shared_ptr<Font> Font::stock(int which) {
 }
 
 int Font::advance(std::uint32_t codepoint) const {
-  if (codepoint < 256) return impl_->latinAdvances[codepoint];
+  const std::optional<unsigned char> byte = byteOf(codepoint);
+  if (byte) return impl_->byteAdvances[*byte];
   return impl_->advanceOf(impl_->glyphOf(codepoint));
 }
 
-int Font::textWidth(const char* latin1, int length) const {
-  if (latin1 == nullptr) return 0;
-  if (length < 0) length = int(std::strlen(latin1));
+int Font::textWidth(const char* text, int length) const {
+  if (text == nullptr) return 0;
+  if (length < 0) length = int(std::strlen(text));
   int width = 0;
-  for (int i = 0; i < length; ++i) width += impl_->latinAdvances[static_cast<unsigned char>(latin1[i])];
+  for (int i = 0; i < length; ++i) width += impl_->byteAdvances[static_cast<unsigned char>(text[i])];
   return width;
 }
 

@@ -1,6 +1,6 @@
 // Screen fonts: a face found through fontconfig (common Windows faces map to
 // Liberation, DejaVu serves as fallback) at a pixel height, with integer
-// metrics. Texts are Latin-1 bytes or 16-bit characters; widths are sums of
+// metrics. Texts are the program's 8-bit texts (Text.h) or 16-bit characters; widths are sums of
 // integer advances so that measuring and drawing agree.
 #pragma once
 
@@ -65,7 +65,7 @@ class Font {
 
   int advance(std::uint32_t codepoint) const;
   // Length -1: up to the terminating zero.
-  int textWidth(const char* latin1, int length) const;
+  int textWidth(const char* text, int length) const;
   int wideTextWidth(const std::uint16_t* text, int length) const;
 
   struct Impl;

@@ -10,9 +10,10 @@ namespace plat {
 struct Font::Impl {
   cairo_font_face_t* face = nullptr;
   cairo_scaled_font_t* scaled = nullptr;
-  unsigned long latinGlyphs[256] = {};
+  // The glyph and advance of the character of each byte of the program's texts.
+  unsigned long byteGlyphs[256] = {};
   bool glyphKnown[256] = {};
-  int latinAdvances[256] = {};
+  int byteAdvances[256] = {};
 
   ~Impl();
   unsigned long glyphOf(std::uint32_t codepoint) const;

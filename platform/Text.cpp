@@ -4,14 +4,49 @@
 
 namespace plat {
 
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F: Windows-1252's, and for the five bytes it
+// leaves undefined the control characters of their own value.
+constexpr char32_t kCharactersOf80To9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+char32_t characterOf(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kCharactersOf80To9F[byte - 0x80] : byte;
+}
+
+std::optional<unsigned char> byteOf(char32_t character) {
+  for (unsigned byte = 0x80; byte < 0xA0; ++byte)
+    if (kCharactersOf80To9F[byte - 0x80] == character) return static_cast<unsigned char>(byte);
+  if (character < 0x100 && (character < 0x80 || character >= 0xA0)) return static_cast<unsigned char>(character);
+  return std::nullopt;
+}
+
+std::string toUtf8(const std::string& text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char byte : text) appendUtf8(utf8, characterOf(static_cast<unsigned char>(byte)));
+  return utf8;
+}
+
 void appendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
     out += char(c);
   } else if (c < 0x800) {
     out += char(0xC0 | (c >> 6));
     out += char(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
     out += char(0x80 | ((c >> 6) & 0x3F));
     out += char(0x80 | (c & 0x3F));
   }
@@ -54,11 +89,33 @@ std::u32string decodeUtf8(const std::string& text) {
   return characters;
 }
 
+std::optional<std::string> fromUtf8(const std::string& utf8) {
+  std::string text;
+  for (const char32_t character : decodeUtf8(utf8)) {
+    const std::optional<unsigned char> byte = byteOf(character);
+    if (!byte) return std::nullopt;
+    text += char(*byte);
+  }
+  return text;
+}
+
+std::string fromUtf8Or(const std::string& utf8, char standIn) {
+  std::string text;
+  for (const char32_t character : decodeUtf8(utf8)) text += char(byteOf(character).value_or(standIn));
+  return text;
+}
+
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
+}
+
+bool isPrintableByte(int code) {
+  if (code < 0x20 || code == 0x7F || code >= 0x100) return false;
+  const char32_t character = characterOf(static_cast<unsigned char>(code));
+  return character < 0x80 || character >= 0xA0;
 }
 
 }  // namespace plat

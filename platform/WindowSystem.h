@@ -96,9 +96,9 @@ struct InputEvent {
   int button = 0;  // 0 left, 1 right, 2 middle
   int key = 0;     // virtual key of key events
   int wheelDelta = 0;
-  // The Latin-1 character the keyboard layout makes of a key press (0: none,
-  // the key's own character is used): how layouts other than the US one,
-  // and their accented letters, reach the programs.
+  // The character the keyboard layout makes of a key press, a byte of the
+  // program's text (0: none, the key's own character is used): how layouts
+  // other than the US one, and their accented letters, reach the programs.
   int character = 0;
   // Pointer events: the top-level window a real screen delivered the event
   // to, which its own stacking put under the pointer (0: the window under

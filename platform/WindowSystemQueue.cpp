@@ -309,7 +309,7 @@ bool WindowSystem::translateMessage(const Message& message) {
                              {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
                              {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
   int layout = int((message.lParam >> 16) & 0xFF);
-  if (isPrintableLatin1(layout) && !control) {
+  if (isPrintableByte(layout) && !control) {
     character = layout;
   } else if (key >= 'A' && key <= 'Z') {
     if (control)

@@ -1,31 +1,9 @@
 #include "tools/CatalogueSource.h"
 
 #include "model/TextLine.h"
+#include "platform/Text.h"
 
 #include <istream>
-
-bool utf8ToLatin1(const std::string& utf8, std::string& latin1) {
-  std::string out;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(utf8[i]);
-    if (byte < 0x80) {
-      out += static_cast<char>(byte);
-      continue;
-    }
-    // Only the two-byte forms C2 and C3 encode U+0080 to U+00FF.
-    if ((byte != 0xC2 && byte != 0xC3) || i + 1 >= utf8.size()) {
-      return false;
-    }
-    const unsigned char next = static_cast<unsigned char>(utf8[i + 1]);
-    if ((next & 0xC0) != 0x80) {
-      return false;
-    }
-    out += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
-    ++i;
-  }
-  latin1 = out;
-  return true;
-}
 
 namespace {
 
@@ -59,14 +37,14 @@ bool CatalogueSource::read(std::istream& in, size_t fieldCount, std::string& err
       continue;
     }
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    std::string latin1;
-    if (!utf8ToLatin1(text, latin1)) {
-      error = where + "not UTF-8, or a character that Latin-1 cannot hold";
+    const std::optional<std::string> converted = plat::fromUtf8(text);
+    if (!converted) {
+      error = where + "not UTF-8, or a character that Windows-1252 cannot hold";
       return false;
     }
     SourceLine line;
     line.lineNumber = lineNumber;
-    line.fields = splitFields(latin1);
+    line.fields = splitFields(*converted);
     if (line.fields.size() != fieldCount) {
       error = where + std::to_string(fieldCount) + " fields separated by ';' expected";
       return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The readable sources of the sample catalogues: UTF-8 text, one entry a line with its
 // fields separated by ";", blank lines and lines starting with "#" ignored. The fields
-// come out in Latin-1, the encoding of every text the programs read.
+// come out in Windows-1252, the encoding of every text the programs read.
 
 #include <iosfwd>
 #include <string>
@@ -9,14 +9,14 @@
 
 struct SourceLine {
   int lineNumber = 0;
-  std::vector<std::string> fields;  // Latin-1
+  std::vector<std::string> fields;  // Windows-1252
 };
 
 class CatalogueSource {
  public:
   // Reads every entry line, each with exactly fieldCount fields. False with a message
   // naming the line on another field count or on text that is not UTF-8 or has a
-  // character beyond Latin-1.
+  // character beyond Windows-1252.
   bool read(std::istream& in, size_t fieldCount, std::string& error);
 
   const std::vector<SourceLine>& lines() const { return lines_; }
@@ -24,6 +24,3 @@ class CatalogueSource {
  private:
   std::vector<SourceLine> lines_;
 };
-
-// UTF-8 to Latin-1; false when the text is not UTF-8 or holds a character above U+00FF.
-bool utf8ToLatin1(const std::string& utf8, std::string& latin1);

@@ -8,28 +8,11 @@
 
 #include "model/Link.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "tools/LinkComputation.h"
 
 #include <iostream>
 #include <string>
-
-namespace {
-
-// The system's texts are Latin-1; the terminal expects UTF-8.
-std::string forTerminal(const std::string& latin1) {
-  std::string text;
-  for (unsigned char c : latin1) {
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else {
-      text += static_cast<char>(0xC0 | (c >> 6));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return text;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -37,10 +20,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string message;
-  // The program's paths are Latin-1, as in the link's own files.
+  // The program's paths are Windows-1252, as in the link's own files.
   if (computeLinkFile(plat::fromSystemPath(argv[1]), plat::fromSystemPath(argv[2]), plat::fromSystemPath(argv[3]),
                       message) != Computation::done) {
-    std::cerr << "hlv_compute_link: " << argv[3] << ":\n" << forTerminal(message) << "\n";
+    // The program's texts are Windows-1252; the terminal expects UTF-8.
+    std::cerr << "hlv_compute_link: " << argv[3] << ":\n" << plat::toUtf8(message) << "\n";
     return 1;
   }
   std::cout << argv[3] << ": computed and saved\n";

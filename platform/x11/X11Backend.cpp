@@ -181,13 +181,17 @@ int keyCodeOf(XKeyEvent& event) {
   return key != 0 ? key : virtualKeyOf(XLookupKeysym(&event, 1));
 }
 
-// The bytes the server's keyboard layout makes of a key (Latin-1). AltGr only
-// selects characters: it is not Alt.
-std::string layoutTextOf(XKeyEvent& event) {
+// The character of the symbol the server's keyboard layout gives a key, with its
+// modifiers (0: none); a symbol of no character of its own (a key of the keypad) types
+// the ASCII character Xlib makes of it. AltGr only selects characters: it is not Alt.
+char32_t layoutCharacterOf(XKeyEvent& event) {
   char text[8];
   KeySym sym = 0;
   const int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
-  return std::string(text, std::size_t(std::clamp(length, 0, int(sizeof text))));
+  const char32_t character = X11KeyInput::characterOf(sym);
+  if (character != 0 || length != 1) return character;
+  const unsigned char ascii = static_cast<unsigned char>(text[0]);
+  return ascii < 0x80 ? ascii : 0;
 }
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
@@ -477,6 +481,16 @@ void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owne
 
 namespace {
 
+// A text of the program in Latin-1, each character Latin-1 lacks given as "?".
+std::string latin1Of(const std::string& text) {
+  std::string latin1;
+  for (const char byte : text) {
+    const char32_t character = characterOf(static_cast<unsigned char>(byte));
+    latin1 += character < 0x100 ? char(character) : '?';
+  }
+  return latin1;
+}
+
 // The program's name: that of its executable file.
 std::string programName() {
   const std::string path = moduleFileName();
@@ -488,14 +502,14 @@ std::string programName() {
 }  // namespace
 
 // A window manager, a pager or a task bar names a window by its title: in Latin-1
-// (WM_NAME, what older ones read) and in UTF-8 (_NET_WM_NAME, what newer ones prefer
-// when it is there). A window without a title (the splash) is named after the program.
+// (WM_NAME, what older ones read, where a character Latin-1 lacks is "?") and in UTF-8
+// (_NET_WM_NAME, what newer ones prefer when it is there). A window without a title (the
+// splash) is named after the program.
 void X11Backend::tellName(unsigned long xWindow, const std::string& title) {
   Display* display = state_->display;
   const std::string name = title.empty() ? programName() : title;
-  XStoreName(display, Window(xWindow), name.c_str());
-  std::string utf8;
-  for (const char c : name) appendUtf8(utf8, static_cast<unsigned char>(c));
+  XStoreName(display, Window(xWindow), latin1Of(name).c_str());
+  const std::string utf8 = toUtf8(name);
   XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
@@ -690,7 +704,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   read.key = keyCodeOf(event.xkey);
   unsigned long keysym = 0;
   read.throughMethod = read.press && state_->inputMethod->lookup(event, read.committed, keysym);
-  if (!read.throughMethod) read.layoutText = layoutTextOf(event.xkey);
+  if (!read.throughMethod) read.layoutCharacter = layoutCharacterOf(event.xkey);
   for (const InputEvent& input : X11KeyInput::inputsOf(read)) system.postInput(input);
 }
 

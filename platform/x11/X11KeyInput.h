@@ -22,8 +22,9 @@ struct X11KeyRead {
   // Read through the input context: the text the method committed.
   bool throughMethod = false;
   std::u32string committed;
-  // Read by the layout alone: the bytes the layout makes of the key (Latin-1).
-  std::string layoutText;
+  // Read by the layout alone: the character of the symbol the layout gives the key
+  // (0: none).
+  char32_t layoutCharacter = 0;
 };
 
 class X11KeyInput {
@@ -33,6 +34,8 @@ class X11KeyInput {
   static bool namesAKey(bool sentByClient, bool keyOfDisplay) { return !sentByClient || keyOfDisplay; }
   // The key messages a key event posts, in order.
   static std::vector<InputEvent> inputsOf(const X11KeyRead& read);
+  // The character a key symbol types (0: none, a function or modifier key).
+  static char32_t characterOf(unsigned long keysym);
 
  private:
   static std::vector<InputEvent> readAlone(const X11KeyRead& read);

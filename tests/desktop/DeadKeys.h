@@ -1,12 +1,14 @@
 // The keys of a French keyboard that the test server's US map lacks (the dead
-// circumflex and diaeresis, the Compose key), put on key codes the map leaves free. A
-// program reads the keyboard map when it connects: the keys are given before it starts.
+// circumflex and diaeresis, the Compose key, the oe ligatures and the euro sign), put on
+// key codes the map leaves free. A program reads the keyboard map when it connects: the
+// keys are given before it starts.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -18,21 +20,20 @@ class DeadKeys {
     int perCode = 0;
     KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
     std::vector<int> free;
-    for (int code = last; code >= first && free.size() < 3; --code) {
+    for (int code = last; code >= first && free.size() < std::size(kWanted); --code) {
       bool used = false;
       for (int i = 0; i < perCode; ++i) used = used || map[(code - first) * perCode + i] != NoSymbol;
       if (!used) free.push_back(code);
     }
     XFree(map);
-    const KeySym wanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key};
     for (std::size_t i = 0; i < free.size(); ++i) {
-      KeySym both[2] = {wanted[i], wanted[i]};
+      KeySym both[2] = {kWanted[i], kWanted[i]};
       XChangeKeyboardMapping(display, free[i], 2, both, 1);
-      codes_[wanted[i]] = KeyCode(free[i]);
+      codes_[kWanted[i]] = KeyCode(free[i]);
     }
     XSync(display, False);
   }
-  bool ready() const { return codes_.size() == 3; }
+  bool ready() const { return codes_.size() == std::size(kWanted); }
   // Presses and releases the key of a symbol, with Shift held when asked.
   void type(KeySym symbol, bool shifted = false) {
     auto found = codes_.find(symbol);
@@ -46,6 +47,7 @@ class DeadKeys {
   }
 
  private:
+  static constexpr KeySym kWanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key, XK_oe, XK_OE, XK_EuroSign};
   Display* display_;
   std::map<KeySym, KeyCode> codes_;
 };

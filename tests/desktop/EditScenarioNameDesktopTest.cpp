@@ -1,7 +1,7 @@
 // The name of a link typed on a French desktop, its i with a circumflex and
-// its i with a diaeresis made with dead keys in the link editor's name step:
-// it becomes the link's name, is saved in the link file in Latin-1 and is
-// read back the same.
+// its i with a diaeresis made with dead keys and its oe ligature on a key of its
+// own in the link editor's name step: it becomes the link's name, is saved in
+// the link file in Windows-1252 and is read back the same.
 #include "GUI/linkeditor/EditScenarioName.h"
 
 #include "TypingDesktop.h"
@@ -22,7 +22,7 @@ class EditScenarioNameDesktopTest : public TypingDesktop {
   ZamGadgetContainer* window_ = nullptr;
 };
 
-TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInLatin1AndReadBack) {
+TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInWindows1252AndReadBack) {
   Link link;
   link.transmitter().setStation(StationListNode("Ouest", "", 0.0, 0.0, 0));
   link.receiver().setStation(StationListNode("Est", "", 0.0, 1.0, 0));
@@ -35,7 +35,7 @@ TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInLatin1AndRead
   ASSERT_FALSE(HasFatalFailure());
   name->setLabel("", false);
 
-  const std::string expected = "N\xEEmes-Hano\xEF";
+  const std::string expected = "N\xEEmes-Hano\xEF-v\x9Cux";
   EXPECT_EQ(typed(
                 name,
                 [&] {
@@ -47,6 +47,7 @@ TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInLatin1AndRead
                   for (KeySym key : {XK_a, XK_n, XK_o}) keys_->type(key);
                   keys_->type(XK_dead_diaeresis);
                   keys_->type(XK_i);
+                  for (KeySym key : {XK_minus, XK_v, XK_oe, XK_u, XK_x}) keys_->type(key);
                 },
                 expected),
             expected)
@@ -59,7 +60,7 @@ TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInLatin1AndRead
   ASSERT_EQ(link.save(path), kLinkOk);
   std::ifstream saved(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
-  EXPECT_NE(bytes.find(expected), std::string::npos) << "the name is not in the file in Latin-1";
+  EXPECT_NE(bytes.find(expected), std::string::npos) << "the name is not in the file in Windows-1252";
   Link back;
   ASSERT_EQ(back.load(path), kLinkOk);
   EXPECT_EQ(back.name().str(), expected);

@@ -5,6 +5,7 @@
 // message for the user shows in a box.
 #include "platform/x11/X11Backend.h"
 
+#include "Windows1252Cases.h"
 #include "XDesktop.h"
 #include "platform/DrawingContext.h"
 #include "platform/MessageBox.h"
@@ -681,8 +682,17 @@ TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
   WindowHandle main = create("Fen\xEAtre principale", Box{100, 100, 400, 300}, kRed, kSizable);
   WindowHandle splash = create("", Box{500, 150, 800, 350}, kBlue, kSplash);
   WindowHandle popup = create("", Box{500, 500, 600, 560}, kBlue, kStyleVisible | kStylePopup);
+  // Every character of the program's texts, and in Latin-1 a "?" for each one it lacks.
+  std::string letters, lettersInLatin1, lettersInUtf8;
+  for (const Windows1252Case& c : kWindows1252Cases) {
+    letters += char(c.byte);
+    lettersInLatin1 += c.character < 0x100 ? char(c.character) : '?';
+    lettersInUtf8 += c.utf8;
+  }
+  WindowHandle lettered = create(letters.c_str(), Box{100, 450, 400, 550}, kRed, kSizable);
   ASSERT_TRUE(pump([&] {
     return inStep("Fen\xEAtre principale", main) && x11.xWindowOf(splash) != 0 && x11.xWindowOf(popup) != 0 &&
+           x11.xWindowOf(lettered) != 0 &&
            !desktop().atomNames(x11.xWindowOf(splash), "_NET_WM_ALLOWED_ACTIONS").empty();
   })) << "the windows never showed: "
       << describe("Fen\xEAtre principale", main);
@@ -694,7 +704,8 @@ TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
     const char* utf8;
   } cases[] = {{"a titled window", main, "Fen\xEAtre principale", "Fen\xC3\xAAtre principale"},
                {"the splash", splash, "desktop_tests", "desktop_tests"},
-               {"a popup", popup, "desktop_tests", "desktop_tests"}};
+               {"a popup", popup, "desktop_tests", "desktop_tests"},
+               {"a title of every kind of letter", lettered, lettersInLatin1.c_str(), lettersInUtf8.c_str()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const unsigned long xWindow = x11.xWindowOf(c.window);
@@ -707,6 +718,7 @@ TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
   // The window manager draws no frame around the splash: no title bar, no buttons.
   EXPECT_EQ(desktop().numbers(x11.xWindowOf(splash), "_NET_FRAME_EXTENTS"), (std::vector<long>{0, 0, 0, 0}));
   EXPECT_NE(desktop().numbers(x11.xWindowOf(main), "_NET_FRAME_EXTENTS"), (std::vector<long>{0, 0, 0, 0}));
+  ws().destroyWindow(lettered);
   ws().destroyWindow(popup);
   ws().destroyWindow(splash);
   ws().destroyWindow(main);

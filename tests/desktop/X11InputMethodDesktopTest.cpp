@@ -1,6 +1,7 @@
-// Typing through the X input method: dead keys and a compose sequence typed
-// on the server's keyboard reach a text field of a panel as the Latin-1
-// letters they make, in a locale whose compose table Xlib reads.
+// Typing through the X input method: dead keys, a compose sequence and the keys
+// of letters beyond Latin-1 typed on the server's keyboard reach a text field of a
+// panel as the letters they make, bytes of the program's Windows-1252 texts, in a
+// locale whose compose table Xlib reads.
 #include "TypingDesktop.h"
 
 namespace {
@@ -71,8 +72,28 @@ TEST_F(X11InputMethodTest, AComposeSequenceTypesItsLetter) {
       << "in " << locale_;
 }
 
-TEST_F(X11InputMethodTest, ALetterBeyondLatin1IsRefusedAndTypingGoesOn) {
-  // ^ w composes w with a circumflex (U+0175), which no Latin-1 text holds.
+TEST_F(X11InputMethodTest, TheLettersOfWindows1252BeyondLatin1AreTypedAsItsBytes) {
+  // The keys of the oe ligatures and the euro sign, and <Multi_key> <o> <e>: oe.
+  EXPECT_EQ(typed(
+                [&] {
+                  keys_->type(XK_C, true);
+                  keys_->type(XK_oe);
+                  keys_->type(XK_u);
+                  keys_->type(XK_r);
+                  keys_->type(XK_space);
+                  keys_->type(XK_OE);
+                  keys_->type(XK_EuroSign);
+                  keys_->type(XK_Multi_key);
+                  keys_->type(XK_o);
+                  keys_->type(XK_e);
+                },
+                "C\x9Cur \x8C\x80\x9C"),
+            "C\x9Cur \x8C\x80\x9C")
+      << "in " << locale_;
+}
+
+TEST_F(X11InputMethodTest, ALetterBeyondTheProgramsTextsIsRefusedAndTypingGoesOn) {
+  // ^ w composes w with a circumflex (U+0175), which no text of the program holds.
   EXPECT_EQ(typed(
                 [&] {
                   keys_->type(XK_N, true);

@@ -1,12 +1,12 @@
 // The file chooser's directory listing on a directory the input makes: its first line is
 // the pattern (an empty line: none), each further line an entry named by the rest of the
 // line. Its first character says what the entry is: "d" a sub-directory and any other a
-// file, named by the program's Latin-1 text (made on disk in the system's form, as the
+// file, named by the program's text (made on disk in the system's form, as the
 // program makes its files); "D" a sub-directory and "F" a file named on disk by the bytes
 // as they stand, as another program may have made them. The listing must show the parent,
 // every sub-directory, the files the pattern keeps (all of them without a pattern), each
-// list once in byte order, and each under the Latin-1 name that leads back to it; an entry
-// whose bytes are no UTF-8 form of a Latin-1 name cannot be named and must not be shown.
+// list once in byte order, and each under the program's name that leads back to it; an
+// entry whose bytes are no UTF-8 form of such a name cannot be named and must not be shown.
 // The chooser's lists must show the same.
 #include "FuzzDisplay.h"
 #include "FuzzInput.h"
@@ -64,10 +64,10 @@ std::string usableName(std::string name) {
   return name == "." || name == ".." ? std::string() : name;
 }
 
-// The Latin-1 text whose UTF-8 form the bytes are, by the C library's own converter, or
-// nothing when they are not UTF-8 or hold a character beyond Latin-1.
-std::optional<std::string> latin1Of(const std::string& bytes) {
-  static const iconv_t converter = iconv_open("LATIN1", "UTF-8");
+// The Windows-1252 text whose UTF-8 form the bytes are, by the C library's own converter,
+// or nothing when they are not UTF-8 or hold a character Windows-1252 lacks.
+std::optional<std::string> windows1252Of(const std::string& bytes) {
+  static const iconv_t converter = iconv_open("CP1252", "UTF-8");
   if (converter == reinterpret_cast<iconv_t>(-1)) std::abort();
   iconv(converter, nullptr, nullptr, nullptr, nullptr);
   std::string in = bytes, out(bytes.size(), '\0');
@@ -79,8 +79,28 @@ std::optional<std::string> latin1Of(const std::string& bytes) {
   return out;
 }
 
+// The program's text whose UTF-8 form the bytes are: Windows-1252's, where the five
+// bytes the converter leaves undefined stand for the control characters of their value.
+std::optional<std::string> textOf(const std::string& bytes) {
+  std::string text;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+    const unsigned char next = static_cast<unsigned char>(bytes[at + 1]);
+    const bool undefined = next == 0x81 || next == 0x8D || next == 0x8F || next == 0x90 || next == 0x9D;
+    if (static_cast<unsigned char>(bytes[at]) != 0xC2 || !undefined) continue;
+    const std::optional<std::string> before = windows1252Of(bytes.substr(start, at - start));
+    if (!before) return std::nullopt;
+    text += *before + char(next);
+    start = at + 2;
+    ++at;
+  }
+  const std::optional<std::string> rest = windows1252Of(bytes.substr(start));
+  if (!rest) return std::nullopt;
+  return text + *rest;
+}
+
 // One entry of the input: its bytes on disk, and the name the listing must show (none
-// when no Latin-1 name leads to it).
+// when no name of the program leads to it).
 struct Entry {
   bool isDirectory = false;
   std::string onDisk;
@@ -94,7 +114,7 @@ Entry entryOf(const std::string& line) {
   std::string name = line.empty() ? line : line.substr(1);
   if (kind == 'D' || kind == 'F') {
     entry.onDisk = usableName(name);
-    entry.shown = latin1Of(entry.onDisk);
+    entry.shown = textOf(entry.onDisk);
     return entry;
   }
   // The program's name, cut until its system form fits.

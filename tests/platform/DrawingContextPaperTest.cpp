@@ -1,9 +1,11 @@
 #include "platform/DrawingContext.h"
 
+#include "Windows1252Cases.h"
 #include "platform/Font.h"
 #include "platform/PdfDocument.h"
 #include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/Text.h"
 #include "platform/VectorPage.h"
 
 #include <cairo.h>
@@ -172,20 +174,22 @@ TEST(DrawingContextPaperTest, ShapesAndTextGoToThePaperInDeviceUnits) {
   EXPECT_DOUBLE_EQ(canvas.page.calls[0].extents.top, 9.5);
   EXPECT_EQ(canvas.page.calls[0].dashes, (std::vector<double>{3, 3}));
 
-  // Text at its top left corner: the glyphs on the baseline, one advance apart, the
-  // Latin-1 characters kept.
+  // Text at its top left corner: the glyphs on the baseline, one advance apart, each
+  // byte as its character.
   canvas.page.calls.clear();
   const std::shared_ptr<plat::Font> font = serif(16);
   ASSERT_TRUE(font);
   canvas.dc.setFont(font);
   canvas.dc.setTextColor(kBlue);
-  canvas.dc.textOut(2, 3, "R\xE9gl\xE9", 5);
+  canvas.dc.textOut(2, 3, "R\xE9gl\xE9 \x9C\x80", 8);
   ASSERT_EQ(canvas.page.calls.size(), 1u);
   const RecordingPage::Call& text = canvas.page.calls[0];
   EXPECT_EQ(text.kind, "text");
   EXPECT_EQ(text.color, kBlue);
-  ASSERT_EQ(text.glyphs.size(), 5u);
+  ASSERT_EQ(text.glyphs.size(), 8u);
   EXPECT_EQ(text.glyphs[1].codepoint, 0xE9u);
+  EXPECT_EQ(text.glyphs[6].codepoint, 0x153u);  // Windows-1252's oe ligature and euro sign
+  EXPECT_EQ(text.glyphs[7].codepoint, 0x20ACu);
   EXPECT_DOUBLE_EQ(text.glyphs[0].x, 7);
   EXPECT_DOUBLE_EQ(text.glyphs[0].y, 3 + font->metrics().ascent + 7);
   EXPECT_DOUBLE_EQ(text.glyphs[1].x, 7 + font->advance('R'));
@@ -239,6 +243,36 @@ TEST(DrawingContextPaperTest, WhatNoShapeSaysGoesAsItsPixels) {
   EXPECT_EQ(canvas.image.getPixel(121, 50), plat::rgb(0, 128, 0));
   EXPECT_EQ(canvas.image.getPixel(120, 50), kWhite);
   EXPECT_EQ(canvas.image.getPixel(122, 51), plat::rgb(0, 128, 0));
+}
+
+// A text of the program reaches the PDF as its characters, those of Windows-1252
+// beyond Latin-1 (the euro sign, the oe ligature) as well as the accented letters.
+TEST(DrawingContextPaperTest, TextReachesThePdfAsItsCharacters) {
+  if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftotext) are not installed";
+  ScratchDirectory dir;
+  const std::string path = dir.path() + "/letters.pdf";
+  plat::PdfDocument document;
+  ASSERT_TRUE(document.open(path, false));
+  const double screenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
+  document.setDeviceMatrix(screenUnits);
+  plat::Image image(794, 1123);
+  image.fill(kWhite);
+  plat::DrawingContext dc(&image);
+  dc.setVectorPage(&document);
+  const std::shared_ptr<plat::Font> font = serif(16);
+  ASSERT_TRUE(font);
+  dc.setFont(font);
+  std::string letters, expected;
+  for (const Windows1252Case& c : kWindows1252Cases) {
+    if (!plat::isPrintableByte(c.byte) || c.byte == 0xA0) continue;
+    letters += char(c.byte);
+    expected += c.utf8;
+  }
+  dc.textOut(40, 60, letters.c_str(), int(letters.size()));
+  dc.setVectorPage(nullptr);
+  ASSERT_TRUE(document.close());
+  const std::string text = PdfPixels::textOf(path, "UTF-8");
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
 // The paper shows what the pixels show: each shape drawn on an image and on a PDF page

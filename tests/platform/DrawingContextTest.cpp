@@ -1,8 +1,12 @@
 #include "platform/DrawingContext.h"
 
+#include "Windows1252Cases.h"
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -298,6 +302,38 @@ TEST(DrawingContextTest, TextInkLandsBetweenAscentAndDescent) {
       EXPECT_LT(y, 25 + m.descent);
     }
   EXPECT_GT(inked, 20);
+}
+
+// A byte of the program's text is drawn and measured as its character: the oe ligature
+// 0x9C as the ligature, not as a glyph the font lacks.
+TEST(DrawingContextTest, EachByteDrawsAndMeasuresAsItsCharacter) {
+  auto font = plat::Font::create(plat::FontRequest{"Arial", 16});
+  ASSERT_TRUE(font);
+  auto drawn = [&](const std::function<void(plat::DrawingContext&)>& draw) {
+    plat::Image image(40, 30);
+    image.fill(kWhitePixel);
+    plat::DrawingContext dc(&image);
+    dc.setFont(font);
+    dc.setBackgroundMode(plat::kTransparent);
+    draw(dc);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) pixels.push_back(image.getPixel(x, y));
+    return pixels;
+  };
+  // A character of the private use area: the glyph of a character the font lacks.
+  const std::uint16_t lacking = 0xE000;
+  const auto missing = drawn([&](plat::DrawingContext& dc) { dc.wideTextOut(5, 5, &lacking, 1); });
+  for (const Windows1252Case& c : kWindows1252Cases) {
+    SCOPED_TRACE(int(c.byte));
+    const char byte = char(c.byte);
+    const std::uint16_t wide = std::uint16_t(c.character);
+    EXPECT_EQ(font->textWidth(&byte, 1), font->advance(c.character));
+    EXPECT_EQ(font->textWidth(&byte, 1), font->wideTextWidth(&wide, 1));
+    const auto asByte = drawn([&](plat::DrawingContext& dc) { dc.textOut(5, 5, &byte, 1); });
+    EXPECT_EQ(asByte, drawn([&](plat::DrawingContext& dc) { dc.wideTextOut(5, 5, &wide, 1); }));
+    if (plat::isPrintableByte(c.byte) && c.byte != 0xA0) EXPECT_NE(asByte, missing);
+  }
 }
 
 TEST(DrawingContextTest, CommonFacesMapToLiberation) {

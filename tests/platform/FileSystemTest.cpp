@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "Windows1252Cases.h"
+
 #include "platform/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +23,19 @@ TEST(FileSystemTest, ConvertsLatin1PathsToUtf8AndBack) {
             "D\xC3\xA9"
             "cembre/\xC3\xA9t\xC3\xA9.txt");
   EXPECT_EQ(plat::fromSystemPath(utf8), latin1);
-  // Not UTF-8: the bytes stay; beyond Latin-1: "?".
+  // Not UTF-8: the bytes stay; beyond the program's texts: "?".
   EXPECT_EQ(plat::fromSystemPath("a\xE9z"), "a\xE9z");
-  EXPECT_EQ(plat::fromSystemPath("\xE2\x82\xAC"), "?");
+  EXPECT_EQ(plat::fromSystemPath("\xE6\x9D\xB1"), "?");
+  // Windows-1252's letters are the program's: the euro sign and the oe ligature.
+  EXPECT_EQ(plat::toSystemPath("c\x9Cur \x80.lsn"), "c\xC5\x93ur \xE2\x82\xAC.lsn");
+  EXPECT_EQ(plat::fromSystemPath("c\xC5\x93ur \xE2\x82\xAC.lsn"), "c\x9Cur \x80.lsn");
+  for (const Windows1252Case& c : kWindows1252Cases) {
+    SCOPED_TRACE(int(c.byte));
+    EXPECT_EQ(plat::toSystemPath(std::string(1, char(c.byte))), c.utf8);
+    EXPECT_EQ(plat::fromSystemPath(c.utf8), std::string(1, char(c.byte)));
+  }
+  const std::string names = everyByte(1);
+  EXPECT_EQ(plat::fromSystemPath(plat::toSystemPath(names)), names);
 }
 
 TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
@@ -48,16 +60,17 @@ TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
   EXPECT_FALSE(missing.isOpen());
 }
 
-TEST(FileSystemTest, ADirectoryReaderLeavesOutNamesThatNoLatin1PathLeadsTo) {
+TEST(FileSystemTest, ADirectoryReaderLeavesOutNamesThatNoPathOfTheProgramLeadsTo) {
   ScratchDirectory dir;
-  // Not UTF-8, a character beyond Latin-1, UTF-8 of Latin-1, and the "?" the character
-  // beyond Latin-1 would have become.
-  for (const char* raw : {"\xE9t\xE9.txt", "\xE2\x82\xAC.txt", "\xC3\xA9.txt", "?.txt"}) dir.write(raw, "x");
+  // Not UTF-8, a character beyond Windows-1252, UTF-8 of Latin-1 and of Windows-1252, and
+  // the "?" the character beyond would have become.
+  for (const char* raw : {"\xE9t\xE9.txt", "\xE6\x9D\xB1.txt", "\xC3\xA9.txt", "\xE2\x82\xAC.txt", "?.txt"})
+    dir.write(raw, "x");
   plat::DirectoryReader reader(dir.path());
   std::vector<std::string> names;
   while (auto name = reader.next()) names.push_back(*name);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "?.txt", "\xE9.txt"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "?.txt", "\x80.txt", "\xE9.txt"}));
   EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("\xC9T\xC9.TXT")).has_value());
 }
 

@@ -48,9 +48,9 @@ struct PdfPixels {
   }
 
   // The text of every page as Latin-1, in reading order ("" when pdftotext fails).
-  static std::string textOf(const std::string& pdf) {
+  static std::string textOf(const std::string& pdf, const std::string& encoding = "Latin1") {
     const std::string out = pdf + ".txt";
-    const std::string command = "pdftotext -enc Latin1 -layout '" + pdf + "' '" + out + "'";
+    const std::string command = "pdftotext -enc " + encoding + " -layout '" + pdf + "' '" + out + "'";
     if (std::system(command.c_str()) != 0) return "";
     std::ifstream in(out, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -249,7 +249,8 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   ws().dispatchPending();
   // layout: the character a keyboard layout other than the US one made of
   // the key; it wins over the key's own, except with Control and for
-  // characters that are not printable.
+  // characters that are not printable (0x81 is no character of Windows-1252,
+  // 0x9C is its oe ligature).
   struct Case {
     std::vector<int> held;
     int key;
@@ -260,7 +261,8 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
                {{kKeyShift}, '1', '!', 0},  {{}, kKeyLeft, 0, 0},
                {{}, '2', 0xE9, 0xE9},       {{kKeyShift}, '2', '2', '2'},
                {{}, 0xDF, 0xF9, 0xF9},      {{kKeyControl}, 'A', 1, 'q'},
-               {{}, kKeyDelete, 0, 0x7F},   {{}, 'A', 'a', 0x85}};
+               {{}, kKeyDelete, 0, 0x7F},   {{}, 'A', 'a', 0x81},
+               {{}, 'O', 0x9C, 0x9C}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     clearReceived();

@@ -59,20 +59,21 @@ TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByt
   EXPECT_EQ(plat::currentDirectory(), cwd);
 }
 
-TEST(ZamDirectoryListingTest, AnEntryNoLatin1NameLeadsToIsLeftOutEveryOtherIsShownInLatin1) {
+TEST(ZamDirectoryListingTest, AnEntryNoNameOfTheProgramLeadsToIsLeftOutEveryOtherIsShownAsItsName) {
   FixtureTree tree;
   namespace fs = std::filesystem;
   const fs::path root(tree.dir.path());
   // Sub-directories and files named on disk by bytes that are not UTF-8 (as written by a
-  // system whose names were Latin-1) or by a character beyond Latin-1: the program's own
-  // paths, converted to UTF-8, would name other entries or none.
-  for (const char* raw : {"\xF8\xF8omega", "\xE2\x82\xAC-dir"}) fs::create_directory(root / raw);
-  for (const char* raw : {"b.\xECsn", "\xE2\x82\xAC.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
+  // system whose names were Latin-1) or by a character beyond Windows-1252: the program's
+  // own paths, converted to UTF-8, would name other entries or none.
+  for (const char* raw : {"\xF8\xF8omega", "\xC5\x81-dir"}) fs::create_directory(root / raw);
+  for (const char* raw : {"b.\xECsn", "\xE6\x9D\xB1.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
   fs::create_directory(root / plat::toSystemPath("\xE9t\xE9"));
+  tree.dir.write(plat::toSystemPath("c\x9Cur.lsn"), "x");
   ZamDirectoryListing listing;
   ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
   EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub", "\xE9t\xE9"}));
-  EXPECT_EQ(listing.files(), (Names{"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "\xE9t\xE9.lsn"}));
+  EXPECT_EQ(listing.files(), (Names{"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "c\x9Cur.lsn", "\xE9t\xE9.lsn"}));
   // Every name shown leads back to its entry, of the kind it is shown as.
   for (const std::string& name : listing.directories()) {
     SCOPED_TRACE(name);
