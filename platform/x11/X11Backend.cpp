@@ -4,8 +4,10 @@
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11InputMethod.h"
 #include "platform/x11/X11KeyInput.h"
+#include "platform/x11/X11SelectionText.h"
 #include "platform/x11/X11WindowRules.h"
 
 #include <X11/Xatom.h>
@@ -68,6 +70,7 @@ struct X11Backend::State {
   Time userTime = CurrentTime;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
+  std::unique_ptr<X11Clipboard> clipboard;
   // Where the program wants a window's pre-edit, and in which font.
   struct Composition {
     std::optional<Point> spot;  // none: the default place
@@ -213,6 +216,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   // The root tells when a window manager restacks the windows it framed.
   XSelectInput(display, state->root, SubstructureNotifyMask);
   state->inputMethod = std::make_unique<X11InputMethod>(display);
+  state->clipboard = std::make_unique<X11Clipboard>(display);
   return std::unique_ptr<X11Backend>(new X11Backend(std::move(state)));
 }
 
@@ -224,6 +228,7 @@ X11Backend::~X11Backend() {
     XDestroyWindow(state_->display, entry.second.xWindow);
   }
   state_->inputMethod.reset();
+  state_->clipboard.reset();
   XCloseDisplay(state_->display);
 }
 
@@ -231,6 +236,10 @@ int X11Backend::screenWidth() const { return DisplayWidth(state_->display, state
 int X11Backend::screenHeight() const { return DisplayHeight(state_->display, state_->screen); }
 
 void X11Backend::beep() { XBell(state_->display, 0); }
+
+void X11Backend::putClipboardText(const std::string& text) { state_->clipboard->put(text); }
+
+std::optional<std::string> X11Backend::clipboardText() const { return state_->clipboard->text(); }
 
 unsigned long X11Backend::xWindowOf(WindowHandle window) const {
   auto found = state_->windows.find(window);
@@ -481,16 +490,6 @@ void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owne
 
 namespace {
 
-// A text of the program in Latin-1, each character Latin-1 lacks given as "?".
-std::string latin1Of(const std::string& text) {
-  std::string latin1;
-  for (const char byte : text) {
-    const char32_t character = characterOf(static_cast<unsigned char>(byte));
-    latin1 += character < 0x100 ? char(character) : '?';
-  }
-  return latin1;
-}
-
 // The program's name: that of its executable file.
 std::string programName() {
   const std::string path = moduleFileName();
@@ -508,7 +507,7 @@ std::string programName() {
 void X11Backend::tellName(unsigned long xWindow, const std::string& title) {
   Display* display = state_->display;
   const std::string name = title.empty() ? programName() : title;
-  XStoreName(display, Window(xWindow), latin1Of(name).c_str());
+  XStoreName(display, Window(xWindow), X11SelectionText::toLatin1(name).c_str());
   const std::string utf8 = toUtf8(name);
   XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
@@ -628,6 +627,7 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
 }
 
 void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
+  if (state_->clipboard->take(event)) return;
   WindowHandle window = state_->handleOf(event.xany.window);
   switch (event.type) {
     case ButtonPress:

@@ -28,8 +28,9 @@ class X11Backend : public WindowBackend {
   bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void present(WindowSystem& system) override;
   void beep() override;
-  void putClipboardText(const std::string& text) override { clipboard_ = text; }
-  std::optional<std::string> clipboardText() const override { return clipboard_; }
+  // The clipboard is the desktop's (X11Clipboard).
+  void putClipboardText(const std::string& text) override;
+  std::optional<std::string> clipboardText() const override;
   bool placesComposition() const override;
   void placeComposition(WindowHandle window, std::optional<Point> spot) override;
   void setCompositionFont(WindowHandle window, const FontMetrics& font) override;
@@ -75,7 +76,6 @@ class X11Backend : public WindowBackend {
   void tellFrame(unsigned long xWindow, std::uint32_t style, bool owned);
   explicit X11Backend(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
-  std::optional<std::string> clipboard_;
 };
 
 }  // namespace plat

@@ -5,8 +5,9 @@
 // and a popup, each with its input context in a UTF-8 locale; a second client sends what
 // the input describes: keys, buttons and motion, client messages, property changes,
 // selection requests and claims, and forged events of every other kind. The program reads
-// all of it and answers as it does on a desktop; then no key message without a key may
-// have come out of it, and every window still shown has its X window.
+// all of it and answers as it does on a desktop, the requests for the clipboard it owns
+// included; then no key message without a key may have come out of it, and every window
+// still shown has its X window.
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "XDesktop.h"
@@ -284,6 +285,8 @@ HLV_FUZZ_TARGET(XEvents) {
   const WindowHandle popup = create(kStylePopup, 0, 400, 300, 120, 80);
   ws.setFocus(child);
   ws.backend().present(ws);
+  // The program owns the clipboard: the requests for it are answered, whatever they name.
+  ws.backend().putClipboardText("N\xEEmes\r\n\x8Cting");
   Targets targets;
   for (WindowHandle window : {main, dialog, popup})
     if (unsigned long shown = p.x11->xWindowOf(window)) targets.windows.push_back(shown);

@@ -1,0 +1,207 @@
+#include "platform/x11/X11Clipboard.h"
+
+#include "platform/x11/X11SelectionText.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <vector>
+
+namespace plat {
+
+X11Clipboard::X11Clipboard(Display* display) : display_(display) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.event_mask = PropertyChangeMask;
+  window_ = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                          CWOverrideRedirect | CWEventMask, &attributes);
+  clipboard_ = XInternAtom(display, "CLIPBOARD", False);
+  targets_ = XInternAtom(display, "TARGETS", False);
+  timestamp_ = XInternAtom(display, "TIMESTAMP", False);
+  multiple_ = XInternAtom(display, "MULTIPLE", False);
+  atomPair_ = XInternAtom(display, "ATOM_PAIR", False);
+  utf8String_ = XInternAtom(display, "UTF8_STRING", False);
+  incr_ = XInternAtom(display, "INCR", False);
+  transfer_ = XInternAtom(display, "HLV_CLIPBOARD", False);
+}
+
+X11Clipboard::~X11Clipboard() { XDestroyWindow(display_, window_); }
+
+// The selection is taken at the server's present time, as the X conventions
+// ask (never "the current time", which would let a stale request through).
+void X11Clipboard::put(const std::string& text) {
+  const Time now = serverTime();
+  XSetSelectionOwner(display_, clipboard_, window_, now);
+  text_ = text;
+  owned_ = XGetSelectionOwner(display_, clipboard_) == window_;
+  ownedSince_ = now;
+}
+
+std::optional<std::string> X11Clipboard::text() {
+  const Window owner = XGetSelectionOwner(display_, clipboard_);
+  owned_ = owner == window_;
+  if (owner == None) return std::nullopt;
+  if (owned_) return text_;
+  std::string text;
+  Answer answer = ask(utf8String_, text);
+  // An owner that cannot give UTF-8 may still give Latin-1; one that did
+  // not answer at all is not waited for twice.
+  if (answer == Answer::kRefused) answer = ask(XA_STRING, text);
+  if (answer != Answer::kText) return std::nullopt;
+  return text;
+}
+
+// Only the server's requests are answered: one that another client sent itself
+// names no request of a program, and the answer would write where it says.
+bool X11Clipboard::take(const XEvent& event) {
+  if (event.type == SelectionRequest && event.xselectionrequest.owner == window_) {
+    if (!event.xselectionrequest.send_event) answer(event);
+    return true;
+  }
+  // Another program took the selection. Only the server says so: a client
+  // that sends the event itself changes nothing.
+  if (event.type == SelectionClear && event.xselectionclear.window == window_) {
+    if (!event.xselectionclear.send_event && event.xselectionclear.selection == clipboard_) owned_ = false;
+    return true;
+  }
+  return false;
+}
+
+template <typename Accept>
+bool X11Clipboard::awaitEvent(int type, XEvent& event, Accept accept) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+  for (;;) {
+    // Other events stay queued, in their order, for the program's loop.
+    while (XCheckTypedWindowEvent(display_, window_, type, &event))
+      if (accept(event)) return true;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
+    poll(&descriptor, 1, int(std::min<long long>(left, 50)));
+  }
+}
+
+// The time of a property change the program makes on its own window: the
+// server's present time.
+unsigned long X11Clipboard::serverTime() {
+  XChangeProperty(display_, window_, timestamp_, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+  XEvent event;
+  const bool changed = awaitEvent(PropertyNotify, event, [&](const XEvent& e) {
+    return e.xproperty.atom == timestamp_ && e.xproperty.state == PropertyNewValue;
+  });
+  return changed ? event.xproperty.time : CurrentTime;
+}
+
+X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::string& text) {
+  XDeleteProperty(display_, window_, transfer_);
+  XConvertSelection(display_, clipboard_, target, transfer_, window_, CurrentTime);
+  XFlush(display_);
+  XEvent notify;
+  if (!awaitEvent(SelectionNotify, notify, [&](const XEvent& e) {
+        return e.xselection.selection == clipboard_ && e.xselection.target == target;
+      }))
+    return Answer::kSilent;
+  if (notify.xselection.property == None) return Answer::kRefused;
+  std::optional<std::string> read = readAnswer();
+  if (!read) return Answer::kRefused;
+  text = std::move(*read);
+  return Answer::kText;
+}
+
+// The owner's answer, read and deleted from the program's window. A text
+// handed on in parts (INCR) is not read: it is longer than a clipboard text
+// of the program's may be.
+std::optional<std::string> X11Clipboard::readAnswer() {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int read = XGetWindowProperty(display_, window_, transfer_, 0, kLongestText / 4, True, AnyPropertyType, &type,
+                                      &format, &count, &after, &data);
+  if (read != Success) return std::nullopt;
+  std::optional<std::string> text;
+  // Read as the form it says it is, whichever was asked for.
+  if (format == 8 && after == 0 && (type == utf8String_ || type == XA_STRING) && data != nullptr) {
+    const std::string bytes(reinterpret_cast<const char*>(data), count);
+    text = type == utf8String_ ? X11SelectionText::fromUtf8(bytes) : X11SelectionText::fromLatin1(bytes);
+  }
+  if (data != nullptr) XFree(data);
+  if (after != 0 || type == incr_) XDeleteProperty(display_, window_, transfer_);
+  return text;
+}
+
+// A request made before the program took the selection is for an earlier
+// owner's text; one that names no property is from an old client, whose
+// property is the target's name.
+void X11Clipboard::answer(const XEvent& event) {
+  const XSelectionRequestEvent& request = event.xselectionrequest;
+  const Atom property = request.property != None ? request.property : request.target;
+  const bool current = request.time == CurrentTime || request.time >= ownedSince_;
+  const bool given =
+      owned_ && current && request.selection == clipboard_ && convert(request.requestor, request.target, property);
+  XEvent notify{};
+  notify.xselection.type = SelectionNotify;
+  notify.xselection.requestor = request.requestor;
+  notify.xselection.selection = request.selection;
+  notify.xselection.target = request.target;
+  notify.xselection.property = given ? property : None;
+  notify.xselection.time = request.time;
+  // A requestor whose window went away meanwhile makes an error that the back
+  // end's error handler lets pass.
+  XSendEvent(display_, request.requestor, False, NoEventMask, &notify);
+}
+
+bool X11Clipboard::convert(unsigned long requestor, unsigned long target, unsigned long property) {
+  if (target == targets_) {
+    Atom served[] = {targets_, timestamp_, multiple_, utf8String_, XA_STRING};
+    XChangeProperty(display_, requestor, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(served), int(std::size(served)));
+    return true;
+  }
+  if (target == timestamp_) {
+    long since = long(ownedSince_);
+    XChangeProperty(display_, requestor, property, XA_INTEGER, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&since), 1);
+    return true;
+  }
+  if (target == multiple_) return convertEach(requestor, property);
+  if (target != utf8String_ && target != XA_STRING) return false;
+  const std::string text = target == utf8String_ ? X11SelectionText::toUtf8(text_) : X11SelectionText::toLatin1(text_);
+  // One request carries the whole text, or none is given (no INCR).
+  const long request = std::max(XExtendedMaxRequestSize(display_), XMaxRequestSize(display_));
+  if (long(text.size()) > std::min(kLongestText, request * 4 - 32)) return false;
+  XChangeProperty(display_, requestor, property, target, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+  return true;
+}
+
+// The list is read whole or not at all; a MULTIPLE within it is not given.
+bool X11Clipboard::convertEach(unsigned long requestor, unsigned long property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, requestor, property, 0, 2 * kMostForms, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success)
+    return false;
+  std::vector<long> pairs;
+  // Xlib hands 32-bit items as longs.
+  if (format == 32 && after == 0 && data != nullptr)
+    pairs.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + (count & ~1ul));
+  if (data != nullptr) XFree(data);
+  if (pairs.empty()) return false;
+  for (std::size_t i = 0; i < pairs.size(); i += 2)
+    if (Atom(pairs[i + 1]) == None || Atom(pairs[i]) == multiple_ ||
+        !convert(requestor, Atom(pairs[i]), Atom(pairs[i + 1])))
+      pairs[i + 1] = None;
+  XChangeProperty(display_, requestor, property, atomPair_, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(pairs.data()), int(pairs.size()));
+  return true;
+}
+
+}  // namespace plat

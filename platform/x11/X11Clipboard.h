@@ -1,0 +1,68 @@
+// The desktop's clipboard: the X CLIPBOARD selection, which every program of
+// the display shares. A copy makes the program the selection's owner, through a
+// window of its own that is never shown, and the program answers the other
+// programs' requests for the text (X11SelectionText says in which forms) until
+// another program takes the selection. A paste reads the program's own text
+// while it owns the selection, else asks the owner and waits a while for it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct _XDisplay;
+union _XEvent;
+
+namespace plat {
+
+class X11Clipboard {
+ public:
+  explicit X11Clipboard(_XDisplay* display);
+  ~X11Clipboard();
+  X11Clipboard(const X11Clipboard&) = delete;
+  X11Clipboard& operator=(const X11Clipboard&) = delete;
+
+  // Makes the program the owner of the selection, holding the text (CR LF
+  // line ends, the program's characters).
+  void put(const std::string& text);
+  // The selection's text in the program's form; none when no program owns
+  // the selection, its owner has no text to give, gives none within a second
+  // or gives more than a clipboard text may hold.
+  std::optional<std::string> text();
+  // Takes an event of the selection's traffic (a request for the text, the
+  // selection taken by another program); false for any other event.
+  bool take(const _XEvent& event);
+
+  // The longest text read from or given to another program, in bytes.
+  static constexpr long kLongestText = 1 << 20;
+  // How long a paste waits for the owner's answer, in milliseconds.
+  static constexpr int kAnswerWaitMs = 1000;
+  // The most forms one request for several (MULTIPLE) may ask for.
+  static constexpr long kMostForms = 64;
+
+ private:
+  enum class Answer { kText, kRefused, kSilent };
+  Answer ask(unsigned long target, std::string& text);
+  // Waits at most kAnswerWaitMs for an event of the type on the clipboard's
+  // window that the test accepts; false when none came.
+  template <typename Accept>
+  bool awaitEvent(int type, _XEvent& event, Accept accept);
+  std::optional<std::string> readAnswer();
+  unsigned long serverTime();
+  void answer(const _XEvent& request);
+  // Puts the text in the form asked for (or the list of forms) in the
+  // requestor's property; false when the form is not served.
+  bool convert(unsigned long requestor, unsigned long target, unsigned long property);
+  // Several forms at once (MULTIPLE): the requestor's property lists pairs of
+  // a form and a property; each form not given has its property set to none.
+  bool convertEach(unsigned long requestor, unsigned long property);
+
+  _XDisplay* display_;
+  unsigned long window_ = 0;
+  unsigned long clipboard_ = 0, targets_ = 0, timestamp_ = 0, multiple_ = 0, atomPair_ = 0, utf8String_ = 0, incr_ = 0,
+                transfer_ = 0;
+  bool owned_ = false;
+  unsigned long ownedSince_ = 0;  // the server time the selection was taken
+  std::string text_;
+};
+
+}  // namespace plat
