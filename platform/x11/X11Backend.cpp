@@ -185,16 +185,17 @@ int keyCodeOf(XKeyEvent& event) {
 }
 
 // The character of the symbol the server's keyboard layout gives a key, with its
-// modifiers (0: none); a symbol of no character of its own (a key of the keypad) types
-// the ASCII character Xlib makes of it. AltGr only selects characters: it is not Alt.
+// modifiers (0: none); a symbol of no character the program's texts hold (a key of the
+// keypad, of an APL keyboard) types the ASCII character Xlib makes of it, if any. AltGr
+// only selects characters: it is not Alt.
 char32_t layoutCharacterOf(XKeyEvent& event) {
   char text[8];
   KeySym sym = 0;
   const int length = XLookupString(&event, text, int(sizeof text), &sym, nullptr);
   const char32_t character = X11KeyInput::characterOf(sym);
-  if (character != 0 || length != 1) return character;
-  const unsigned char ascii = static_cast<unsigned char>(text[0]);
-  return ascii < 0x80 ? ascii : 0;
+  const bool ascii = length == 1 && static_cast<unsigned char>(text[0]) < 0x80;
+  if (ascii && (character == 0 || !byteOf(character))) return char32_t(text[0]);
+  return character;
 }
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
@@ -705,6 +706,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   unsigned long keysym = 0;
   read.throughMethod = read.press && state_->inputMethod->lookup(event, read.committed, keysym);
   if (!read.throughMethod) read.layoutCharacter = layoutCharacterOf(event.xkey);
+  if (X11KeyInput::refuses(read)) beep();
   for (const InputEvent& input : X11KeyInput::inputsOf(read)) system.postInput(input);
 }
 

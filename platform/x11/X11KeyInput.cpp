@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -47,6 +49,10 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {0xFE5B, 0x00B8},
 };
 
+// The replacement character, which no text of the program holds: what a symbol of
+// an older character set stands for when its own character is not among those above.
+constexpr char32_t kNoByteCharacter = 0xFFFD;
+
 // The byte of the program's text that a character types, or 0 when it types none (a
 // control code, a character the program's texts cannot hold).
 int typedByte(char32_t character) {
@@ -65,7 +71,20 @@ char32_t X11KeyInput::characterOf(unsigned long keysym) {
   if (keysym >= 0x01000000 && keysym <= 0x0110FFFF) return char32_t(keysym - 0x01000000);
   for (const NamedSymbol& named : kNamedSymbols)
     if (named.keysym == keysym) return named.character;
+  // Any other symbol of the older character sets (Latin-2 to 9, Greek, Cyrillic, Kana...)
+  // names a character the program's texts cannot hold: each one they hold is named above.
+  if (keysym >= 0x0100 && keysym <= 0x20FF) return kNoByteCharacter;
   return 0;
+}
+
+// A press of a character that no text of the program holds: one the method
+// committed, or the character of the key's symbol when it is read alone. A control
+// code is a character the texts hold, typed or not.
+bool X11KeyInput::refuses(const X11KeyRead& read) {
+  if (!read.press) return false;
+  if (!read.throughMethod) return read.layoutCharacter != 0 && !byteOf(read.layoutCharacter);
+  return std::any_of(read.committed.begin(), read.committed.end(),
+                     [](char32_t character) { return !byteOf(character); });
 }
 
 // A key read alone types the one character the layout makes of it, on a press;

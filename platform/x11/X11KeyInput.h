@@ -34,8 +34,13 @@ class X11KeyInput {
   static bool namesAKey(bool sentByClient, bool keyOfDisplay) { return !sentByClient || keyOfDisplay; }
   // The key messages a key event posts, in order.
   static std::vector<InputEvent> inputsOf(const X11KeyRead& read);
-  // The character a key symbol types (0: none, a function or modifier key).
+  // The character a key symbol types (0: none, a function or modifier key;
+  // U+FFFD: a character that no text of the program holds, of a symbol of an
+  // older character set).
   static char32_t characterOf(unsigned long keysym);
+  // Whether a key press types a character that no text of the program holds:
+  // the back end rings the bell for it, as a field does for a key it refuses.
+  static bool refuses(const X11KeyRead& read);
 
  private:
   static std::vector<InputEvent> readAlone(const X11KeyRead& read);

@@ -1,7 +1,8 @@
 // The keys of a French keyboard that the test server's US map lacks (the dead
-// circumflex and diaeresis, the Compose key, the oe ligatures and the euro sign), put on
-// key codes the map leaves free. A program reads the keyboard map when it connects: the
-// keys are given before it starts.
+// circumflex and diaeresis, the Compose key, the oe ligatures and the euro sign), and two
+// keys of letters no text of the program holds (a Polish L with a stroke, a Japanese
+// ideograph), put on key codes the map leaves free. A program reads the keyboard map when
+// it connects: the keys are given before it starts.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,6 +12,9 @@
 #include <iterator>
 #include <map>
 #include <vector>
+
+// The symbol of the ideograph "east" (U+6771): a character's code point with 0x01000000 added.
+constexpr KeySym kEastKey = 0x01006771;
 
 class DeadKeys {
  public:
@@ -47,7 +51,8 @@ class DeadKeys {
   }
 
  private:
-  static constexpr KeySym kWanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key, XK_oe, XK_OE, XK_EuroSign};
+  static constexpr KeySym kWanted[] = {XK_dead_circumflex, XK_dead_diaeresis, XK_Multi_key, XK_oe, XK_OE,
+                                       XK_EuroSign,        XK_Lstroke,        kEastKey};
   Display* display_;
   std::map<KeySym, KeyCode> codes_;
 };

@@ -1,7 +1,9 @@
 // Typing through the X input method: dead keys, a compose sequence and the keys
 // of letters beyond Latin-1 typed on the server's keyboard reach a text field of a
 // panel as the letters they make, bytes of the program's Windows-1252 texts, in a
-// locale whose compose table Xlib reads.
+// locale whose compose table Xlib reads; a key of a letter no text of the program
+// holds rings the bell.
+#include "BellCounter.h"
 #include "TypingDesktop.h"
 
 namespace {
@@ -105,6 +107,43 @@ TEST_F(X11InputMethodTest, ALetterBeyondTheProgramsTextsIsRefusedAndTypingGoesOn
                 },
                 "N\xEEm"),
             "N\xEEm");
+}
+
+// Typing "\u0141\u00F3d\u017A" (a Polish town) keeps the letters the program holds; each
+// of the others rings the bell once, whether it has a key of its own or was composed.
+TEST_F(X11InputMethodTest, AKeyOfALetterTheTextsCannotHoldRingsTheBellAndTypingGoesOn) {
+  BellCounter bells(desktop().displayName());
+  ASSERT_TRUE(bells.ready()) << "the test server tells of no bell";
+  struct Case {
+    const char* name;
+    std::function<void()> keys;
+    const char* field;  // "\xF3\x64": o acute, d
+    int bells;
+  } cases[] = {
+      {"L with a stroke", [&] { keys_->type(XK_Lstroke, true); }, "", 1},
+      {"then o acute and d",
+       [&] {
+         keys_->type(XK_Multi_key);
+         keys_->type(XK_apostrophe);
+         keys_->type(XK_o);
+         keys_->type(XK_d);
+       },
+       "\xF3\x64", 1},
+      {"an ideograph", [&] { keys_->type(kEastKey); }, "\xF3\x64", 2},
+      {"w with a circumflex, composed",
+       [&] {
+         keys_->type(XK_dead_circumflex);
+         keys_->type(XK_w);
+       },
+       "\xF3\x64", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(typed(c.keys, c.field), c.field) << "in " << locale_;
+    // The bell is heard once the program's request reached the server.
+    pump([&] { return bells.rung() >= c.bells; }, 2000);
+    EXPECT_EQ(bells.rung(), c.bells);
+  }
 }
 
 TEST_F(X11InputMethodTest, PlainKeysTypeAsBefore) {

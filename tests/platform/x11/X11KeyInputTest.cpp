@@ -152,6 +152,9 @@ TEST(X11KeyInputTest, AKeySymbolTypesItsCharacter) {
       {XK_Shift_L, 0},
       {XK_dead_circumflex, U'^'},
       {XK_dead_diaeresis, U'\u00A8'},
+      // A symbol of an older character set that names a character the texts lack.
+      {XK_Lstroke, U'\uFFFD'},
+      {XK_Cyrillic_a, U'\uFFFD'},
   };
   for (const Case& c : cases) EXPECT_EQ(X11KeyInput::characterOf(c.keysym), c.character) << std::hex << c.keysym;
   // Typed alone, the key of each character of the shared table types its byte.
@@ -160,6 +163,35 @@ TEST(X11KeyInputTest, AKeySymbolTypesItsCharacter) {
     const std::vector<InputEvent> typed = X11KeyInput::inputsOf(alone(true, 0, c.character));
     ASSERT_EQ(typed.size(), 1u) << int(c.byte);
     EXPECT_EQ(typed[0].character, c.byte);
+  }
+}
+
+// A press of a character that no text of the program holds rings the bell; what the
+// press types is as the tables above say.
+TEST(X11KeyInputTest, APressOfACharacterTheTextsCannotHoldIsRefused) {
+  struct Case {
+    const char* name;
+    X11KeyRead read;
+    bool refused;
+  } cases[] = {
+      {"a letter", throughMethod(kKeycodeOfA, kKeyA, U"a"), false},
+      {"the oe ligature", throughMethod(kKeycodeOfA, 0, U"\u0153"), false},
+      {"L with a stroke", throughMethod(kKeycodeOfA, 0, U"\u0141"), true},
+      {"an ideograph", throughMethod(kKeycodeOfA, 0, U"\u6771"), true},
+      {"a character beyond 16 bits", throughMethod(kKeycodeOfA, 0, U"\U0001F600"), true},
+      {"one such character among others composed", throughMethod(0, 0, U"a\u0175b"), true},
+      {"a control code", throughMethod(kKeycodeOfA, kKeyA, U"\u0001"), false},
+      {"a C1 control the texts keep", throughMethod(kKeycodeOfA, kKeyA, U"\u0081"), false},
+      {"a function key, nothing committed", throughMethod(kKeycodeOfA, kKeyF1, U""), false},
+      {"read alone: a Latin-1 letter", alone(true, 0, U'\u00E9'), false},
+      {"read alone: a key of no character", alone(true, kKeyF1, 0), false},
+      {"read alone: L with a stroke", alone(true, 0, X11KeyInput::characterOf(XK_Lstroke)), true},
+      {"read alone: an ideograph", alone(true, 0, U'\u6771'), true},
+      {"an ideograph let go", alone(false, 0, U'\u6771'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11KeyInput::refuses(c.read), c.refused);
   }
 }
 
