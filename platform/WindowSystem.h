@@ -240,6 +240,10 @@ class WindowSystem {
   WindowHandle activeWindow() const { return active_; }
   WindowHandle setFocus(WindowHandle window);
   WindowHandle focus() const { return focus_; }
+  // Where the focus goes back to in a window's top-level window once a window outside it
+  // (a popup, a dialog) that took the focus lets it go: the window inside that had it when
+  // it left, while still shown and taking input; else the window itself.
+  WindowHandle focusToReturn(WindowHandle window) const;
   WindowHandle setCapture(WindowHandle window);
   bool releaseCapture();
   WindowHandle capture() const { return capture_; }

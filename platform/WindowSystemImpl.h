@@ -17,6 +17,7 @@ struct WindowSystem::Window {
   std::uint32_t exStyle = 0;
   WindowHandle parent = 0;             // children only
   WindowHandle owner = 0;              // top-level windows only
+  WindowHandle lastFocus = 0;          // top-level windows only: what had the focus when it left
   std::vector<WindowHandle> children;  // top first
   Box rect;                            // parent client coordinates, or screen
   std::string title;

@@ -288,9 +288,17 @@ WindowHandle WindowSystem::setFocus(WindowHandle window) {
     old = focus_;
   }
   focus_ = window;
+  if (Window* left = find(root(old)); left != nullptr && root(window) != left->handle) left->lastFocus = old;
   if (find(old)) sendMessage(old, kMsgKillFocus, window, 0);
   if (window != 0 && focus_ == window && find(window)) sendMessage(window, kMsgSetFocus, old, 0);
   return old;
+}
+
+WindowHandle WindowSystem::focusToReturn(WindowHandle window) const {
+  const Window* top = find(root(window));
+  const WindowHandle last = top != nullptr ? top->lastFocus : 0;
+  if (last != 0 && isDescendant(top->handle, last) && isVisible(last) && isEnabled(last)) return last;
+  return window;
 }
 
 WindowHandle WindowSystem::setCapture(WindowHandle window) {

@@ -1,8 +1,9 @@
 // A wizard and a question box on a desktop with a window manager, answered from the
 // keyboard as a user answers them: Alt and a button's letter and Return typed in a step's
-// field go on with the wizard, a letter typed in a step's open station list stays in the
-// list, Space answers the question with the button that has the keyboard, and a parameter
-// the antenna wizard refuses has the keyboard back once its message is answered.
+// field go on with the wizard, as Return does after a station picked with the mouse, a
+// letter typed in a step's open station list stays in the list, Space answers the question
+// with the button that has the keyboard, and a parameter the antenna wizard refuses has the
+// keyboard back once its message is answered.
 #include "GUI/AntennaCatalogueFixture.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
@@ -116,6 +117,30 @@ TEST_F(WizardKeysDesktopTest, ALetterTypedInAnOpenStationListStaysInTheList) {
   EXPECT_TRUE(pump([&] { return !stations->isListShown(); })) << "Return left the list open";
   EXPECT_STREQ(stations->getLabel(), "Berlin");
   EXPECT_EQ(wizard.getStep(), 0);
+}
+
+// A station picked with the mouse in the step's open list leaves the keyboard in its box:
+// Return goes on with the wizard, as after a station picked from the keyboard, instead of
+// pressing "Annuler", which took the keyboard as the list closed.
+TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
+  ThreeFieldSteps wizard(display_.get(), true);
+  wizard.show();
+  auto* stations = dynamic_cast<ComboBox*>(wizard.step()->field);
+  ASSERT_NE(stations, nullptr);
+  clickInto(wizard.step(), stations, "Assistant (1/3)");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(pump([&] { return stations->isListShown(); })) << "a click left the station list closed";
+  ZamComboList* list = stations->getList();
+  const ZamRect row = list->itemBBox(1, nullptr);
+  const plat::Point at = plat::windowSystem().clientToScreen(list->getView()->getSystemView(),
+                                                             {row.x + 10, row.y + std::int32_t(row.height) / 2});
+  desktop().click(at.x, at.y);
+  ASSERT_TRUE(pump([&] { return !stations->isListShown(); })) << "the click left the list open";
+  EXPECT_STREQ(stations->getLabel(), "Berlin");
+  desktop().screenshotInto(HLV_SCREENSHOT_DIR, "wizard-keys-station-picked-with-the-mouse");
+  desktop().key(XK_Return);
+  EXPECT_TRUE(pump([&] { return wizard.getStep() == 1; })) << "Return left the wizard on step " << wizard.getStep();
+  EXPECT_TRUE(wizard.isVisible()) << "Return closed the wizard";
 }
 
 // The question waits for the user: Space is typed from beside the program once the

@@ -419,6 +419,29 @@ TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
   EXPECT_EQ(ws().focus(), 0u);
 }
 
+// A popup or a dialog took the focus from a window inside its owner: the focus goes back
+// there while that window can take it, else to the owner itself.
+TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {
+  WindowHandle top = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  WindowHandle a = makeChild(top, 0, 0, 10, 10);
+  WindowHandle b = makeChild(top, 20, 0, 10, 10);
+  WindowHandle popup = makeTop(200, 0, 50, 50, kPlainTop | kStyleVisible, top);
+  EXPECT_EQ(ws().focusToReturn(top), top) << "nothing inside had the focus yet";
+  ws().setFocus(b);
+  ws().setFocus(a);
+  ws().setFocus(popup);
+  EXPECT_EQ(ws().focusToReturn(top), a);
+  EXPECT_EQ(ws().focusToReturn(popup), popup);
+  ws().enableWindow(a, false);
+  EXPECT_EQ(ws().focusToReturn(top), top) << "a window that takes no input";
+  ws().enableWindow(a, true);
+  ws().showWindow(a, kShowHide);
+  EXPECT_EQ(ws().focusToReturn(top), top) << "a hidden window";
+  ws().showWindow(a, kShowNoActivate);
+  ws().destroyWindow(a);
+  EXPECT_EQ(ws().focusToReturn(top), top) << "a window gone";
+}
+
 TEST_F(WindowSystemTest, SubclassingReturnsThePreviousProcedure) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   static int seen = 0;

@@ -1,5 +1,6 @@
 #include "GUI/common/Wizard.h"
 
+#include "GUI/common/ComboBox.h"
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "GUI/DrawnPanel.h"
@@ -10,6 +11,7 @@
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/menus/dropdowns/ZamComboList.h"
 
 #include <string>
 #include <vector>
@@ -41,11 +43,22 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
   ZamButton* last;
 };
 
+// A step panel with a pick-only box of stations below its gadgets, as the link's ends have.
+struct StationStepPanel : StepPanel {
+  StationStepPanel(ZamAbstractView* parent, const ZamRect& rect) : StepPanel(parent, rect, 0) {
+    static const char* const kStations[] = {"Alger", "Berlin", "Dakar"};
+    stations = new ComboBox(getDisplay(), ZamRect{80, 80, 150, 22}, "", kStations, 3);
+    stations->setEditable(false);
+    addObject("Station", stations, false);
+  }
+  ComboBox* stations;
+};
+
 // A wizard of the steps first..last (three steps from 0 unless the test says otherwise) whose
 // panels accept unless the test refuses.
 struct Steps : Wizard {
-  Steps(ZamDisplay* display, int step, int editing, int first = 0, int last = 2)
-      : Wizard(display, "test", last, editing) {
+  Steps(ZamDisplay* display, int step, int editing, int first = 0, int last = 2, bool stations = false)
+      : Wizard(display, "test", last, editing), stations(stations) {
     init(step, first);
   }
   std::string stepTitle(int number, int count) const override {
@@ -53,7 +66,8 @@ struct Steps : Wizard {
   }
   const char* stepPrompt(int step) const override { return step == 0 ? "Premier :" : "Autre :"; }
   WizardPage* makePage(int, const ZamRect& box) override {
-    return new WizardPage(getDisplay(), box, [this](ZamAbstractView* parent, const ZamRect& rect) {
+    return new WizardPage(getDisplay(), box, [this](ZamAbstractView* parent, const ZamRect& rect) -> StepPanel* {
+      if (stations) return new StationStepPanel(parent, rect);
       return new StepPanel(parent, rect, answer);
     });
   }
@@ -66,6 +80,7 @@ struct Steps : Wizard {
   StepPanel* panel() { return dynamic_cast<StepPanel*>(stepPanel()); }
   bool sensitive(const char* name) const { return getObject(name)->isSensitive(); }
 
+  bool stations;
   int answer = 0;
   std::string page;
   std::vector<std::string> helps;
@@ -365,4 +380,40 @@ TEST(WizardTest, ReturnOnAStepsButtonPressesThatButton) {
   typed::type(plat::kKeyReturn);
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(w.getStep(), 0);
+}
+
+// A station picked with the mouse in a step's open list leaves the keyboard in its box,
+// as one picked from the keyboard does: Return goes on with the wizard, not with the
+// button that takes the keyboard first ("Annuler", which dropped the new link).
+TEST(WizardTest, AStationPickedWithTheMouseLeavesTheKeyboardInItsBox) {
+  GuiDisplay d;
+  Steps w(d.display.get(), 0, 0, 0, 2, true);
+  w.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  auto* step = dynamic_cast<StationStepPanel*>(w.panel());
+  ASSERT_NE(step, nullptr);
+  ZamRect box;
+  step->stations->boundingBox(box, nullptr);
+  drawn::clickAt(step, box.x + std::int32_t(box.width) - 5, box.y + 5);
+  ASSERT_TRUE(step->stations->isListShown());
+  ZamComboList* list = step->stations->getList();
+  // The list's window is no panel: the click is made on the screen where the row is.
+  const ZamRect row = list->itemBBox(1, nullptr);
+  const ZamRect window = list->getView()->globalBBox();
+  for (auto kind : {plat::InputEvent::kMouseMove, plat::InputEvent::kButtonDown, plat::InputEvent::kButtonUp}) {
+    plat::InputEvent event;
+    event.kind = kind;
+    event.screen = plat::Point{window.x + row.x + 5, window.y + row.y + 2};
+    plat::windowSystem().postInput(event);
+    ZamDispatchPending();
+  }
+  ASSERT_FALSE(step->stations->isListShown());
+  EXPECT_STREQ(step->stations->getLabel(), "Berlin");
+  EXPECT_EQ(step->getFocus(), step->stations);
+  EXPECT_EQ(w.getFocus(), nullptr) << "a button of the wizard took the keyboard";
+  EXPECT_EQ(w.getDefaultButton(), w.getObject("NextBtn"));
+  typed::type(plat::kKeyReturn);
+  EXPECT_EQ(w.getStep(), 1);
+  EXPECT_TRUE(w.isVisible());
 }

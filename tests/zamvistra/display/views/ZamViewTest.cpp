@@ -320,6 +320,29 @@ TEST_F(ZamViewTest, ChildViewsTakeFocusOnClickAndLeaveTheirParentOnDeletion) {
   EXPECT_EQ(topDestroyed, 1);
 }
 
+// A list clicked in a popup takes the keyboard; hidden, it hands it back to the child view
+// of its owner that had it, not to the owner's frame.
+TEST_F(ZamViewTest, AHiddenPopupHandsTheKeyboardBackToTheViewThatHadIt) {
+  ZamView* top = makeTop(0, 0, 200, 200);
+  ZamView* child = new ZamView(top, ZamRect{10, 10, 50, 50}, true);
+  auto* popup = new ZamView(display.get(), nullptr, "", ZamRect{300, 0, 50, 50}, ZamViewPopup | ZamViewNoActivate, true,
+                            top->getSystemView());
+  settle();
+  click(20, 20);
+  ZamDispatchPending();
+  ASSERT_EQ(display->getFocusView(), child);
+  click(310, 10);
+  ZamDispatchPending();
+  ASSERT_EQ(display->getFocusView(), popup);
+  popup->hide();
+  ZamDispatchPending();
+  EXPECT_EQ(display->getFocusView(), child);
+  EXPECT_EQ(ws().focus(), child->getSystemView());
+  EXPECT_EQ(ws().activeWindow(), top->getSystemView());
+  delete popup;
+  delete top;
+}
+
 TEST_F(ZamViewTest, ModalLoopEndsWhenTheViewIsHiddenOrDestroyed) {
   ZamView* dialog = makeTop(0, 0, 100, 100);
   ZamView* other = makeTop(300, 0, 100, 100);
