@@ -1,9 +1,9 @@
 #include "model/KernelProcess.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/LocaleText.h"
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -24,7 +24,7 @@ std::string reasonText(int errorNumber) {
     case EISDIR:
       return "c'est un dossier, pas un programme";
     default:
-      return std::strerror(errorNumber);
+      return plat::systemErrorText(errorNumber);
   }
 }
 

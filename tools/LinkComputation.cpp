@@ -10,9 +10,9 @@
 #include "model/KernelProcess.h"
 #include "model/Settings.h"
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <sstream>
 #include <vector>
@@ -43,7 +43,7 @@ std::string linkFileText(int code, const std::string& path) {
   switch (code) {
     case kLinkCannotOpen:
       if (errno == EFBIG) return "Le fichier \"" + path + "\" est trop grand pour un fichier de liaison.";
-      return "Ouverture du fichier \"" + path + "\" impossible (" + std::strerror(errno) + ").";
+      return "Ouverture du fichier \"" + path + "\" impossible (" + plat::systemErrorText(errno) + ").";
     case kLinkBadContent:
       return "Le fichier \"" + path + "\" n'est pas un fichier de liaison valide.";
     default:
@@ -102,7 +102,7 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     message =
         "Erreur d'\xE9"
         "criture du fichier \"" +
-        linkPath + "\"" + (reason != 0 ? std::string(" (") + std::strerror(reason) + ")" : std::string()) + ".";
+        linkPath + "\"" + (reason != 0 ? std::string(" (") + plat::systemErrorText(reason) + ")" : std::string()) + ".";
     return Computation::notSaved;
   }
   return Computation::done;

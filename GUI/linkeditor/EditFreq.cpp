@@ -9,6 +9,7 @@
 #include "model/FrequencyPlan.h"
 #include "model/Link.h"
 #include "model/NumberText.h"
+#include "platform/LocaleText.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -206,7 +206,7 @@ void EditFreq::onExport(ZamGraphic*) {
   if (FrequencyPlan(listedFrequencies()).save(path) == FrequencyPlan::kOk) return;
   const int savedErrno = errno;
   showFileError(formatMessage("Le plan de fr\xE9quences n'a pas pu \xEAtre enregistr\xE9 dans le fichier\n%s : %s.",
-                              path.c_str(), std::strerror(savedErrno)),
+                              path.c_str(), plat::systemErrorText(savedErrno).c_str()),
                 "Erreur d'enregistrement");
 }
 
@@ -229,6 +229,7 @@ void EditFreq::onImport(ZamGraphic*) {
                                 plan.badLine(), path.c_str()),
                   "Erreur de lecture");
   else
-    showFileError(formatMessage("Le fichier\n%s\nn'a pas pu \xEAtre lu : %s.", path.c_str(), std::strerror(savedErrno)),
+    showFileError(formatMessage("Le fichier\n%s\nn'a pas pu \xEAtre lu : %s.", path.c_str(),
+                                plat::systemErrorText(savedErrno).c_str()),
                   "Erreur de lecture");
 }

@@ -7,11 +7,11 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -32,7 +32,7 @@ void showError(ZamView* owner, const std::string& message, const char* title) {
 std::string readErrorReason(int error, int savedErrno) {
   switch (error) {
     case kLinkCannotOpen:
-      return std::strerror(savedErrno);
+      return plat::systemErrorText(savedErrno);
     case kLinkBadContent:
       return "une valeur sort de ce qu'une liaison peut contenir";
     default:
@@ -119,7 +119,7 @@ bool MainPanel::writeLink() {
     showError(this,
               formatMessage("La liaison n'a pas pu \xEAtre enregistr\xE9"
                             "e dans le fichier\n%s : %s.",
-                            path.c_str(), std::strerror(savedErrno)),
+                            path.c_str(), plat::systemErrorText(savedErrno).c_str()),
               "Erreur d'enregistrement");
     return false;
   }

@@ -1,5 +1,7 @@
 #include "GUI/linkeditor/EditFreq.h"
 
+#include "MessagesLocale.h"
+
 #include "GUI/FileText.h"
 #include "GUI/common/Matrix.h"
 #include "GUI/GuiDisplay.h"
@@ -295,6 +297,25 @@ TEST(EditFreqTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   s.panel->onExport(nullptr);
   EXPECT_EQ(ZamModalScript::pending(), 0u);
   EXPECT_EQ(fileText(path), "12.0\n");
+}
+
+// The system's reason, in the user's language, is the program's text. The system makes no
+// file in its /sys, even for the super-user.
+TEST(EditFreqTest, AnExportTheSystemRefusesGivesItsReasonInTheUsersLanguage) {
+  MessagesLocale french("fr_FR.UTF-8");
+  ASSERT_TRUE(french.ready()) << "the locale fr_FR.UTF-8 is missing (the build generates it)";
+  GuiDisplay d;
+  Link link;
+  FreqStep s(d, &link);
+  s.setRows(std::vector<float>(39, 30.0f));
+  std::string message;
+  ZamModalScript::pushFileName("/sys/plan.frq");
+  GuiDisplay::answerMessage(message);
+  s.panel->onExport(nullptr);
+  EXPECT_EQ(message,
+            "Le plan de fr\xE9quences n'a pas pu \xEAtre enregistr\xE9 dans le fichier\n/sys/plan.frq : Permission non "
+            "accord\xE9"
+            "e.");
 }
 
 TEST(EditFreqTest, WithoutALinkTheStepAccepts) {

@@ -2,6 +2,7 @@
 // question, answered from the script.
 #include "GUI/mainwindow/MainPanel.h"
 
+#include "MessagesLocale.h"
 #include "GUI/ExampleLinks.h"
 #include "GUI/MainWindow.h"
 #include "model/Link.h"
@@ -143,6 +144,24 @@ TEST_F(MainPanelFileTest, AFailedSaveKeepsTheOldFileAndTellsWhy) {
   EXPECT_EQ(message, "Erreur d'enregistrement");
   EXPECT_EQ(contents(file), "the previous file\n");
   EXPECT_TRUE(w.panel->isModified());
+}
+
+// The system's reason for a refused save is shown in the user's language, its accented
+// letters as the program's own. The system makes no file in its /sys, even for the
+// super-user.
+TEST_F(MainPanelFileTest, ARefusedSaveGivesTheSystemsReasonInTheUsersLanguage) {
+  MessagesLocale french("fr_FR.UTF-8");
+  ASSERT_TRUE(french.ready()) << "the locale fr_FR.UTF-8 is missing (the build generates it)";
+  w.panel->setLink(emptyLinkNamed("Essai"));
+  ZamModalScript::pushFileName("/sys/Essai.lsn");
+  std::string message;
+  GuiDisplay::answerMessage(message);
+  w.panel->onSaveScenarioAs(nullptr);
+  EXPECT_EQ(message,
+            "La liaison n'a pas pu \xEAtre enregistr\xE9"
+            "e dans le fichier\n/sys/Essai.lsn : Permission non accord\xE9"
+            "e.");
+  EXPECT_FALSE(std::filesystem::exists("/sys/Essai.lsn"));
 }
 
 TEST_F(MainPanelFileTest, TheOfferedFileNameHasNoDirectorySeparator) {
