@@ -1,5 +1,5 @@
 #pragma once
-// The application's string: an owned run of Latin-1 bytes with its length. The buffer
+// The application's string: an owned run of 8-bit characters (Windows-1252) with its length. The buffer
 // always ends with a NUL after the characters, so c_str() can be handed to C routines.
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Starting a browser on a page without waiting for it. No shell is involved: the browser
 // is a program and the page its one argument, so neither can inject a command. Both are
-// Latin-1 texts, given to the system in its own names (FileSystem.h).
+// texts of the program (Text.h), given to the system in its own names (FileSystem.h).
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A program run as a child process with pipes to its standard input and output. No
 // shell: the program is started from its path with an argument vector. The path, the
-// working directory and the arguments are Latin-1 texts like every path of the program,
+// working directory and the arguments are texts of the program like all its paths,
 // given to the system in its own names (FileSystem.h). The input is written while the
 // output is read, both pipes non-blocking on this side, so that neither side can wait
 // for the other with a full pipe. The child is reaped by its own pid only,

@@ -9,7 +9,7 @@ namespace plat {
 // The value of an environment variable, or nothing when it is not set.
 std::optional<std::string> getEnvironment(const std::string& name);
 
-// The full path of the running program (from /proc/self/exe), Latin-1;
+// The full path of the running program (from /proc/self/exe), a text of the program;
 // empty when the system does not tell.
 std::string moduleFileName();
 

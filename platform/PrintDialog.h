@@ -11,7 +11,7 @@ constexpr int kOrientationPortrait = 1;
 constexpr int kOrientationLandscape = 2;
 
 struct PrintSettings {
-  std::string outputFile;  // Latin-1 path of the PDF file
+  std::string outputFile;  // path of the PDF file, a text of the program
   int orientation = kOrientationPortrait;
 };
 

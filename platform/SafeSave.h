@@ -2,8 +2,8 @@
 // Replacing a file without ever destroying the previous good one: the new bytes go to a
 // temporary file in the same directory, which is flushed to disk and then renamed over
 // the old file. On any failure the temporary file is removed, the old file is left as it
-// was, and errno keeps the failing call's error number. The path is Latin-1, as every path
-// of the program (FileSystem.h).
+// was, and errno keeps the failing call's error number. The path is a text of the
+// program, as every path of the program (FileSystem.h).
 
 #include <string>
 

@@ -46,7 +46,7 @@ struct Stroke {
 
 // One character of a text at its place on the baseline.
 struct PlacedGlyph {
-  std::uint32_t codepoint = 0;  // a Latin-1 byte or a 16-bit character
+  std::uint32_t codepoint = 0;  // a character (its Unicode code point)
   double x = 0;
   double y = 0;
 };
