@@ -2,6 +2,7 @@
 
 #include "GUI/antennas/ACParams.h"
 #include "GUI/common/AntErrorDialog.h"
+#include "GUI/common/ComboBox.h"
 #include "GUI/antennas/AntUITR.h"
 #include "GUI/antennawizard/ChooseModel.h"
 #include "GUI/catalogues/DatabaseErrorDialog.h"

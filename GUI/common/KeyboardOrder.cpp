@@ -2,6 +2,7 @@
 
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/graphics/ZamGraphic.h"
 
 void keyboardOrder(ZamGadgetContainer* panel, std::initializer_list<const char*> names) {
   const char* previous = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/WindowConstants.h"
 #include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 

@@ -6,6 +6,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/drawing/ZamPoint.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/menus/internal/ZamMenuCascade.h"
 #include "zamvistra/menus/internal/ZamPopupMenuWindow.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
 
 // A turn of the given notches at a point of the screen: positive away from the user.

@@ -4,6 +4,7 @@
 
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/values/ZamMethodTable.h"
+#include "zamvistra/display/values/ZamPropertyTable.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/values/ZamValueInterface.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
