@@ -332,7 +332,9 @@ TEST(DrawingContextTest, EachByteDrawsAndMeasuresAsItsCharacter) {
     EXPECT_EQ(font->textWidth(&byte, 1), font->wideTextWidth(&wide, 1));
     const auto asByte = drawn([&](plat::DrawingContext& dc) { dc.textOut(5, 5, &byte, 1); });
     EXPECT_EQ(asByte, drawn([&](plat::DrawingContext& dc) { dc.wideTextOut(5, 5, &wide, 1); }));
-    if (plat::isPrintableByte(c.byte) && c.byte != 0xA0) EXPECT_NE(asByte, missing);
+    if (plat::isPrintableByte(c.byte) && c.byte != 0xA0) {
+      EXPECT_NE(asByte, missing);
+    }
   }
 }
 

@@ -107,7 +107,9 @@ TEST(TextTest, UtfEightWithACharacterOutsideTheCodePageIsNoText) {
     SCOPED_TRACE(c.utf8);
     const std::optional<std::string> exact = plat::fromUtf8(c.utf8);
     EXPECT_EQ(exact.has_value(), c.exact != nullptr);
-    if (exact && c.exact) EXPECT_EQ(*exact, c.exact);
+    if (exact && c.exact) {
+      EXPECT_EQ(*exact, c.exact);
+    }
     EXPECT_EQ(plat::fromUtf8Or(c.utf8, '?'), c.withStandIn);
   }
 }
