@@ -759,9 +759,16 @@ void X11Backend::followServer(WindowSystem& system) {
   WindowHandle focused = state_->focused;
   state_->focused = 0;
   if (focused != 0) state_->activeOnScreen = focused;
-  if (focused != 0 && X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
-                                                       system.isEnabled(focused), system.isVisible(focused)))
+  if (focused == 0) return;
+  if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
+                                       system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);
+  // Activation alone leaves the keys where they were: they follow the server's focus into
+  // the window, where it last had them.
+  const WindowHandle keyboard = system.root(system.focus());
+  if (X11WindowRules::takesKeyboard(system.isWindow(focused), system.isEnabled(focused), system.isVisible(focused),
+                                    focused, keyboard, system.owner(keyboard)))
+    system.setFocus(system.focusToReturn(focused));
 }
 
 bool X11Backend::waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) {

@@ -31,6 +31,15 @@ class X11WindowRules {
   static bool activatesFocused(bool exists, bool active, bool enabled, bool visible) {
     return exists && !active && enabled && visible;
   }
+  // The window the server focused takes the program's keyboard, whether the program
+  // activated it itself (brought forward by a command) or the user clicked it: when it
+  // exists, takes input and is shown, and the keyboard is elsewhere: in no window, or in
+  // one whose top-level window (keyboardTop, owned by keyboardOwner) is neither the
+  // focused one nor one it owns (its open list keeps the keys).
+  static bool takesKeyboard(bool exists, bool enabled, bool visible, WindowHandle focused, WindowHandle keyboardTop,
+                            WindowHandle keyboardOwner) {
+    return exists && enabled && visible && keyboardTop != focused && keyboardOwner != focused;
+  }
   // The window manager is asked to focus the window the program made active
   // when it is not the one last asked or focused, and the manager framed it
   // (a window it does not manage is not its to focus).

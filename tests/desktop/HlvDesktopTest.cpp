@@ -167,9 +167,14 @@ class HlvDesktopTest : public ::testing::Test {
     directory_ = fs::temp_directory_path() / ("hlv-desktop-" + std::to_string(getpid()));
     fs::remove_all(directory_);
     fs::create_directories(directory_ / "liaisons");
+    // The help pages asked for are written down by the browser of the settings.
+    const fs::path browser = directory_ / "navigateur.sh";
+    std::ofstream(browser) << "#!/bin/sh\necho \"$1\" >> " << (directory_ / "pages.txt").string() << "\n";
+    fs::permissions(browser, fs::perms::owner_all);
     std::ofstream settings(directory_ / "brak.ini", std::ios::binary);
-    settings << "[BRAK]\r\ndata=" HLV_BUILD_DIR "/data\r\nhelp=" HLV_BUILD_DIR "/GUI/help\r\nunite=0\r\n"
-             << "[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << (directory_ / "liaisons").string()
+    settings << "[BRAK]\r\ndata=" HLV_BUILD_DIR "/data\r\nhelp=" HLV_BUILD_DIR "/GUI/help\r\nunite=0\r\nbrowser="
+             << browser.string()
+             << "\r\n[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << (directory_ / "liaisons").string()
              << "\r\n";
   }
   void TearDown() override {
@@ -702,6 +707,15 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
       << "Ctrl+H did not bring the results window forward; shown:" << shownTitles();
   shot("05b-results-brought-forward");
+  // The keys go with it, with no click in it: F1 asks for the results' help page, not for
+  // the main window's.
+  desktop().key(XK_F1);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(directory_ / "pages.txt").empty(); }, kStepMs))
+      << "F1 over the results window asked for no help page";
+  EXPECT_EQ(fileText(directory_ / "pages.txt").find("hlv_fenetre_principale.htm"), std::string::npos)
+      << "F1 went to the main window; the browser had: " << fileText(directory_ / "pages.txt");
+  EXPECT_NE(fileText(directory_ / "pages.txt").find("hlv_resultats.htm"), std::string::npos)
+      << "the browser had: " << fileText(directory_ / "pages.txt");
 
   // The results window closed by a click on its "Fermer": the main window has the keyboard
   // back, and its keys work without a click on it.

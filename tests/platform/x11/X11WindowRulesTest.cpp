@@ -81,6 +81,31 @@ TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShow
   }
 }
 
+// The keys follow the window the server focused (2), brought forward by the program or
+// clicked by the user, unless they are in it or in a window it owns already.
+TEST(X11WindowRulesTest, TheWindowTheServerFocusedTakesTheKeyboardFromAnyOtherWindow) {
+  struct Case {
+    const char* name;
+    bool exists, enabled, visible;
+    WindowHandle keyboardTop, keyboardOwner;
+    bool takes;
+  } cases[] = {
+      {"brought forward over the window that has the keys", true, true, true, 1, 0, true},
+      {"the keys in no window", true, true, true, 0, 0, true},
+      {"the keys in a list of another window", true, true, true, 3, 1, true},
+      {"the keys in it already", true, true, true, 2, 0, false},
+      {"the keys in its own open list", true, true, true, 3, 2, false},
+      {"gone", false, false, false, 1, 0, false},
+      {"disabled by a modal view", true, false, true, 1, 0, false},
+      {"hidden", true, true, false, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::takesKeyboard(c.exists, c.enabled, c.visible, 2, c.keyboardTop, c.keyboardOwner),
+              c.takes);
+  }
+}
+
 // The window manager is asked to focus the window the program made active once per
 // change, and only a window it framed.
 TEST(X11WindowRulesTest, TheWindowManagerIsAskedToFocusAWindowTheProgramActivated) {
