@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,19 @@
 namespace plat {
 
 std::string toSystemPath(const std::string& path) { return toUtf8(path); }
+
+std::string fittedBaseName(const std::string& baseName, const std::string& extension) {
+  constexpr std::size_t kMaxNameBytes = 255;
+  const std::size_t room = kMaxNameBytes - std::min(kMaxNameBytes, toSystemPath(extension).size());
+  std::size_t used = 0, kept = 0;
+  for (char c : baseName) {
+    const std::size_t bytes = toSystemPath(std::string(1, c)).size();
+    if (used + bytes > room) break;
+    used += bytes;
+    ++kept;
+  }
+  return baseName.substr(0, kept);
+}
 
 // Length of the UTF-8 sequence starting at index i, 0 when it is not valid.
 static size_t utf8SequenceLength(const std::string& text, size_t i) {

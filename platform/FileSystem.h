@@ -16,6 +16,10 @@ namespace plat {
 std::string toSystemPath(const std::string& path);
 std::string fromSystemPath(const std::string& utf8);
 
+// The longest start of an 8-bit file name that a directory entry holds (255 bytes of
+// the system's form) with the extension after it, cut between characters.
+std::string fittedBaseName(const std::string& baseName, const std::string& extension);
+
 struct FileStatus {
   bool isDirectory = false;
   bool isReadable = false;  // the owner, group or other read bit is set

@@ -18,6 +18,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 8;
 constexpr int kMaxTextWidth = 440;
+constexpr std::uint32_t kBoxStyle = kStyleCaption | kStyleSysMenu;
 const ColorRef kFace = rgb(192, 192, 192);
 const ColorRef kShadow = rgb(128, 128, 128);
 
@@ -45,8 +46,52 @@ struct BoxState {
 
 bool isQuestion(unsigned style) { return (style & 0x0F) == kMessageBoxYesNo; }
 
-// The text's lines, long ones broken between words to fit the box.
-std::vector<std::string> wrap(const std::string& text, const Font& font) {
+// The box's frame and the margins and icon beside the text take this much of its width.
+int widthBesideText() {
+  const Box frame = WindowSystem::adjustRect(Box{0, 0, 0, 0}, kBoxStyle, 0);
+  return (frame.right - frame.left) + kMargin + kIconSize + kMargin + kMargin;
+}
+
+int widthOf(const Font& font, const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ') + 1;
+  return font.textWidth(text.c_str(), int(end));
+}
+
+// A line that no break fits is cut where it reaches the edge (a character at least).
+void cutToWidth(std::vector<std::string>& lines, std::string& line, const Font& font, int width) {
+  while (widthOf(font, line) > width) {
+    std::size_t fits = 1;
+    while (fits < line.size() && widthOf(font, line.substr(0, fits + 1)) <= width) ++fits;
+    lines.push_back(line.substr(0, fits));
+    line.erase(0, fits);
+  }
+}
+
+void wrapParagraph(std::vector<std::string>& lines, const std::string& paragraph, const Font& font, int width) {
+  std::string line;
+  std::size_t at = 0;
+  while (at < paragraph.size()) {
+    // A piece ends after a blank or after the "/" of a path, which stays on its line.
+    std::size_t end = paragraph.find_first_of(" /", at);
+    end = end == std::string::npos ? paragraph.size() : end + 1;
+    std::string piece = paragraph.substr(at, end - at);
+    at = end;
+    if (!line.empty() && widthOf(font, line + piece) > width) {
+      lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+      line.clear();
+    }
+    // A line never starts with the blanks it was broken at.
+    if (line.empty()) piece.erase(0, std::min(piece.size(), piece.find_first_not_of(' ')));
+    line += piece;
+    cutToWidth(lines, line, font, width);
+  }
+  lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> messageBoxLines(const std::string& text, const Font& font, int screenWidth) {
+  const int width = std::clamp(screenWidth - widthBesideText(), 1, kMaxTextWidth);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -54,26 +99,13 @@ std::vector<std::string> wrap(const std::string& text, const Font& font) {
     if (end == std::string::npos) end = text.size();
     std::string paragraph = text.substr(start, end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-    std::string line;
-    std::size_t word = 0;
-    while (word < paragraph.size()) {
-      std::size_t next = paragraph.find(' ', word);
-      if (next == std::string::npos) next = paragraph.size();
-      std::string candidate =
-          line.empty() ? paragraph.substr(word, next - word) : line + ' ' + paragraph.substr(word, next - word);
-      if (!line.empty() && font.textWidth(candidate.c_str(), int(candidate.size())) > kMaxTextWidth) {
-        lines.push_back(line);
-        line = paragraph.substr(word, next - word);
-      } else {
-        line = candidate;
-      }
-      word = next + 1;
-    }
-    lines.push_back(line);
+    wrapParagraph(lines, paragraph, font, width);
     start = end + 1;
   }
   return lines;
 }
+
+namespace {
 
 // Places the icon, the text and the buttons; answers the client size.
 Point layOut(BoxState& state) {
@@ -242,8 +274,7 @@ WindowHandle openBox(WindowSystem& system, BoxState& state, const std::string& t
   WindowHandle owner = system.activeWindow();
   if (owner != 0 && !system.isVisible(owner)) owner = 0;
   Point size = layOut(state);
-  const std::uint32_t style = kStyleCaption | kStyleSysMenu;
-  Box outer = WindowSystem::adjustRect(Box{0, 0, size.x, size.y}, style, 0);
+  Box outer = WindowSystem::adjustRect(Box{0, 0, size.x, size.y}, kBoxStyle, 0);
   int width = outer.right - outer.left;
   int height = outer.bottom - outer.top;
   Box over = owner ? system.windowRect(owner) : system.workArea();
@@ -253,7 +284,7 @@ WindowHandle openBox(WindowSystem& system, BoxState& state, const std::string& t
   CreateWindowParams params;
   params.className = kClassName;
   params.title = title;
-  params.style = style;
+  params.style = kBoxStyle;
   params.x = x;
   params.y = y;
   params.width = width;
@@ -275,7 +306,8 @@ int runMessageBoxWindow(WindowSystem& system, const std::string& text, const std
   request.pixelHeight = 13;
   state.font = Font::create(request);
   if (!state.font) return kMessageBoxAnswerOk;
-  state.lines = wrap(text, *state.font);
+  const Box screen = system.workArea();
+  state.lines = messageBoxLines(text, *state.font, screen.right - screen.left);
   state.lineHeight = state.font->metrics().height + state.font->metrics().externalLeading;
   if (isQuestion(style)) {
     state.buttons = {{"Oui", kMessageBoxAnswerYes, {}}, {"Non", kMessageBoxAnswerNo, {}}};

@@ -148,15 +148,16 @@ std::string MainPanel::chooseLinkFile(const char* title, int mode, const std::st
 
 // The file name offered for the link: its shown name, without the directory separator
 // that a name such as "Paris/Dakar" holds, the blanks around it or the dots before it (a
-// file whose name starts with a dot is hidden). A link without a name is offered
-// "liaison", never a bare extension.
+// file whose name starts with a dot is hidden), cut to what a file name holds with its
+// extension (a longer one cannot be made). A link without a name is offered "liaison",
+// never a bare extension.
 std::string MainPanel::offeredBaseName() const {
   std::string name = link_ != nullptr ? link_->displayName().str() : "";
   for (char& c : name)
     if (c == '/') c = '-';
   const std::size_t first = name.find_first_not_of(" \t.");
-  const std::size_t last = name.find_last_not_of(" \t");
-  name = first == std::string::npos ? "" : name.substr(first, last - first + 1);
+  name = first == std::string::npos ? "" : plat::fittedBaseName(name.substr(first), kLinkExtension);
+  name.erase(name.find_last_not_of(" \t") + 1);
   return name.empty() ? kDefaultBaseName : name;
 }
 

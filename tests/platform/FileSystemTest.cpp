@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <istream>
 #include <iterator>
 #include <vector>
@@ -36,6 +37,33 @@ TEST(FileSystemTest, ConvertsLatin1PathsToUtf8AndBack) {
   }
   const std::string names = everyByte(1);
   EXPECT_EQ(plat::fromSystemPath(plat::toSystemPath(names)), names);
+}
+
+// A name a directory cannot hold (255 bytes of its system form, the extension with it) is
+// cut between characters, and the cut one is made on the disk.
+TEST(FileSystemTest, ALongFileNameIsCutToWhatADirectoryHolds) {
+  struct Case {
+    const char* name;
+    std::string base, extension;
+    std::size_t kept;
+  } cases[] = {
+      {"short", "Paris-Dakar", ".lsn", 11},
+      {"315 letters", std::string(315, 'n'), ".lsn", 251},
+      {"just fitting", std::string(251, 'n'), ".lsn", 251},
+      {"an accented letter across the edge", std::string(250, 'a') + "\xE9t\xE9", ".lsn", 250},
+      {"accented letters only", std::string(200, '\xE9'), ".lsn", 125},
+      {"no extension", std::string(300, 'n'), "", 255},
+  };
+  ScratchDirectory scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string cut = plat::fittedBaseName(c.base, c.extension);
+    EXPECT_EQ(cut, c.base.substr(0, c.kept));
+    const std::string path = scratch.path() + "/" + cut + c.extension;
+    std::ofstream(plat::toSystemPath(path)) << "x";
+    EXPECT_TRUE(plat::fileStatus(path).has_value()) << "no file of that name could be made";
+    plat::removeFile(path);
+  }
 }
 
 TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {

@@ -1,11 +1,15 @@
 #include "platform/MessageBoxWindow.h"
 
 #include "WindowFixture.h"
+#include "platform/Font.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +105,75 @@ TEST_F(MessageBoxWindowTest, TheBoxIsAnsweredByKeysOrClicksAndNothingElseTakesIn
   click(50, 100);
   ws().dispatchPending();
   EXPECT_EQ(received(plat::kMsgLeftButtonDown, main).size(), 1u);
+}
+
+// A long path, a long sentence and a short text, on a full and on a narrow screen: the box
+// is never wider than the screen, every line fits in it, and a line is broken at a blank or
+// after a "/" (inside a word only when no such break fits); the text is kept whole.
+TEST_F(MessageBoxWindowTest, LongLinesAreBrokenToKeepTheBoxOnTheScreen) {
+  const std::string deepPath = "/home/utilisateur/Documents/liaisons/" + std::string(60, 'x') + "/" +
+                               std::string(40, 'y') + "/sous-dossier-encore-plus-profond/Paris-Dakar.lsn";
+  std::string sentence;
+  for (int i = 0; i < 30; ++i) sentence += "une phrase longue ";
+  sentence += "fin";
+  struct Case {
+    const char* name;
+    std::string text;
+    int screenWidth;
+    bool severalLines;
+    bool insideWords;  // no break between words fits: a word is cut where it reaches the edge
+  } cases[] = {
+      {"a save into a deep folder",
+       "La liaison n'a pas pu \xEAtre enregistr\xE9"
+       "e dans le fichier\n" +
+           deepPath + " : No such file or directory.",
+       1280, true, false},
+      {"a long sentence", sentence, 1280, true, false},
+      {"a short text", "Le noyau est introuvable.", 1280, false, false},
+      {"a path on a narrow screen", deepPath, 320, true, true},
+      {"a word without a break", std::string(300, 'w'), 1280, true, true},
+  };
+  const auto withoutBlanks = [](std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+    return text;
+  };
+  plat::FontRequest request;
+  request.face = "MS Sans Serif";
+  request.pixelHeight = 13;
+  std::shared_ptr<plat::Font> font = plat::Font::create(request);
+  ASSERT_TRUE(font);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = plat::messageBoxLines(c.text, *font, c.screenWidth);
+    EXPECT_EQ(lines.size() > 2, c.severalLines) << lines.size() << " lines";
+    std::size_t at = 0;
+    std::string joined;
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(line);
+      EXPECT_LE(font->textWidth(line.c_str(), int(line.size())), 440);
+      at = c.text.find(line, at);
+      ASSERT_NE(at, std::string::npos) << "a line that is not the text's";
+      at += line.size();
+      const bool atBreak = at == c.text.size() || c.text[at] == ' ' || c.text[at] == '\n' || line.back() == '/';
+      if (!c.insideWords) EXPECT_TRUE(atBreak) << "broken inside a word, before " << c.text.substr(at, 10);
+      joined += line;
+    }
+    EXPECT_EQ(withoutBlanks(joined), withoutBlanks(c.text));
+    // The box itself, as it shows on a screen of that width.
+    plat::headlessBackend()->setScreenSize(c.screenWidth, 1024);
+    int width = 0;
+    plat::headlessBackend()->setWaitHandler([&](plat::WindowSystem& system) {
+      const plat::Box shown = system.windowRect(system.activeWindow());
+      width = shown.right - shown.left;
+      key(plat::kKeyReturn);
+      return true;
+    });
+    plat::runMessageBoxWindow(ws(), c.text, "Erreur d'enregistrement", plat::kMessageBoxIconStop);
+    plat::headlessBackend()->setWaitHandler(nullptr);
+    EXPECT_GT(width, 0);
+    EXPECT_LE(width, c.screenWidth);
+  }
+  plat::headlessBackend()->setScreenSize(1280, 1024);
 }
 
 TEST_F(MessageBoxWindowTest, ABoxNobodyCanAnswerEndsWithTheEscapeAnswer) {

@@ -241,25 +241,32 @@ TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
   ZamModalScript::pushFileName(path("Essai.lsn"));
   w.panel->onSaveScenarioAs(nullptr);
   std::filesystem::remove(path("Essai.lsn"));
+  // A name too long for a file is offered cut to what a file name holds with ".lsn" (255
+  // bytes of the system's form), between characters: an accented letter takes two.
+  const std::string longName(315, 'n'), cutName(251, 'n');
+  const std::string accentAtTheCut = std::string(250, 'a') + "\xE9t\xE9";
   const struct {
-    const char* name;
+    std::string name;
     const char* typed;  // none: the offered name taken
-    const char* file;
+    std::string file;
   } cases[] = {{"", nullptr, "liaison.lsn"},
                {"  ", nullptr, "liaison.lsn"},
                {"..", nullptr, "liaison.lsn"},
                {".Essai", nullptr, "Essai.lsn"},
-               {"Essai", ".lsn", "Essai.lsn"}};
+               {"Essai", ".lsn", "Essai.lsn"},
+               {longName, nullptr, cutName + ".lsn"},
+               {accentAtTheCut, nullptr, std::string(250, 'a') + ".lsn"},
+               {std::string(250, 'b') + " c", nullptr, std::string(250, 'b') + ".lsn"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.name + "\"");
-    w.panel->getLink()->setName(c.name);
+    SCOPED_TRACE("\"" + c.name.substr(0, 20) + "\" of " + std::to_string(c.name.size()));
+    w.panel->getLink()->setName(c.name.c_str());
     if (c.typed != nullptr)
       ZamModalScript::pushFileName(path(c.typed));
     else
       ZamModalScript::pushApply();
     w.panel->onSaveScenarioAs(nullptr);
-    EXPECT_TRUE(std::filesystem::exists(path(c.file)));
+    EXPECT_TRUE(std::filesystem::exists(path(c.file.c_str())));
     EXPECT_FALSE(std::filesystem::exists(path(".lsn")));
-    std::filesystem::remove(path(c.file));
+    std::filesystem::remove(path(c.file.c_str()));
   }
 }
