@@ -65,6 +65,16 @@ std::string endRecord(const char* code) {
          " (Fin normal)\r\n#95\r\n";
 }
 
+// Results and their end record, without the last line end, whose result text after its
+// "#40" line is size bytes long: the version line of the end record is lengthened.
+std::string resultsOfSize(const std::string& results, std::size_t size) {
+  std::string whole = results + endRecord("   0");
+  whole.erase(whole.size() - 2);
+  const std::size_t text = whole.size() - (whole.find("#40\r\n") + 5);
+  const std::size_t version = whole.rfind("ombrel version");
+  return whole.insert(version, std::string(size - text, ' '));
+}
+
 TEST(KernelOutputReaderTest, ThePhasesComeAsTheBytesComeWhateverTheirPieces) {
   const std::string output =
       " \r\n#60\r\nEtude du mod\xE8le g\xE9om\xE9trique\r\n#96\r\nEtude des diff\xE9rents chemins\r\n"
@@ -105,6 +115,8 @@ TEST(KernelOutputReaderTest, EachEndingGetsItsAnswer) {
   const std::string recorded = results + endRecord("   0");
   const std::string withoutEnd = results;
   const std::string failedAtEnd = results + endRecord("1301");
+  const std::string fillingTheLimit = resultsOfSize(results, kKernelOutputLimit);
+  const std::string pastTheLimit = resultsOfSize(results, kKernelOutputLimit + 1);
   struct Case {
     const char* what;
     std::string output;
@@ -137,6 +149,27 @@ TEST(KernelOutputReaderTest, EachEndingGetsItsAnswer) {
        0},
       {"results without the end record",
        withoutEnd,
+       {0, 0, false},
+       Computation::kernelFailed,
+       "R\xE9sultats du noyau incomplets : l'enregistrement de fin (#50 ... #95) manque, "
+       "le noyau s'est arr\xEAt\xE9 avant la fin",
+       0},
+      {"results and their end record, then a failing exit status",
+       recorded,
+       {1, 0, false},
+       Computation::kernelFailed,
+       "Erreur retourn\xE9"
+       "e par le noyau:\n'main : Erreur=   0 (Fin normal)'",
+       0},
+      {"results and their end record, then a signal",
+       recorded,
+       {-1, 9, false},
+       Computation::kernelFailed,
+       "Le noyau a \xE9t\xE9 arr\xEAt\xE9 par le signal 9 SIGKILL",
+       0},
+      {"results and their end record filling what is kept", fillingTheLimit, {0, 0, false}, Computation::done, "", 1},
+      {"results and their end record one byte past what is kept: the end record's last line is cut",
+       pastTheLimit,
        {0, 0, false},
        Computation::kernelFailed,
        "R\xE9sultats du noyau incomplets : l'enregistrement de fin (#50 ... #95) manque, "
