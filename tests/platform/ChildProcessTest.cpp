@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -79,13 +80,28 @@ TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
   }
 }
 
+// The child's whole output, then its end, each awaited for a bounded time: a child that
+// has not ended by then is ended, and the test fails instead of waiting for ever.
+std::string outputToTheEnd(plat::ChildProcess& child, std::size_t limit) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::string output;
+  while (!(child.outputEnded() && child.reapIfEnded()) && std::chrono::steady_clock::now() < deadline) {
+    if (!child.exchange(output, limit)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    child.waitForPipes(100);
+  }
+  if (!child.reapIfEnded()) {
+    ADD_FAILURE() << "the child did not end within 20 s";
+    child.terminate();
+  }
+  return output;
+}
+
 }  // namespace
 
 TEST(ChildProcessTest, TheArgumentVectorReachesTheProgramAsItStands) {
   plat::ChildProcess child;
   ASSERT_TRUE(child.start("/bin/echo", {"echo", "a;b", "$HOME", "c d"}, ""));
-  std::string output;
-  while (child.exchange(output, 100)) child.waitForPipes(-1);
+  const std::string output = outputToTheEnd(child, 100);
   ASSERT_TRUE(child.wait());
   EXPECT_EQ(output, "a;b $HOME c d\n");
   EXPECT_EQ(child.state().exitStatus, 0);
@@ -101,8 +117,7 @@ TEST(ChildProcessTest, AProgramAndADirectoryNamedWithAccentsAreFoundUnderTheSyst
   std::filesystem::permissions(onDisk, std::filesystem::perms::owner_all);
   plat::ChildProcess child;
   ASSERT_TRUE(child.start(program, {program, "N\xEEmes"}, directory)) << child.state().errorNumber;
-  std::string output;
-  while (child.exchange(output, 1000)) child.waitForPipes(-1);
+  const std::string output = outputToTheEnd(child, 1000);
   ASSERT_TRUE(child.wait());
   EXPECT_EQ(output, dir.path() + "/R\xC3\xA9seau N\xC3\xAEmes\n");
   EXPECT_EQ(child.state().exitStatus, 0);
