@@ -16,6 +16,7 @@ const std::vector<std::string> kExpected = {
     "\xE6sir",
     "Ain",
     "A\xEFn Sefra",
+    "\xC5rhus",
     "B\xE2le",
     "B\xE2le-Campagne",
     "Berne",
@@ -25,6 +26,8 @@ const std::vector<std::string> kExpected = {
     "c\xF4te",
     "C\xF4te",
     "Ecully",
+    "\xE9"
+    "cully",
     "\xC9"
     "cully",
     "\xC9vry",
@@ -33,6 +36,8 @@ const std::vector<std::string> kExpected = {
     "Noum\xE9"
     "a",
     "Oeuilly",
+    "\x9C"
+    "uilly",
     "\x8C"
     "uilly",
     "Orl\xE9"
