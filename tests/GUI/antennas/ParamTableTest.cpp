@@ -216,17 +216,36 @@ TEST(ParamTableTest, AValueStillBeingTypedIsAppliedWithoutTheCheck) {
   p.table->cancelEdition();
 }
 
-// A value typed with a decimal comma is the value meant.
-TEST(ParamTableTest, AValueStillBeingTypedWithADecimalCommaIsTheOneMeant) {
-  TablePanel p;
-  p.table->setEditable(true);
-  auto a = antenna();
-  p.table->fill(a.get());
-  ASSERT_TRUE(p.table->editCell(ParamTable::kValue, 1));
-  p.table->getTextField()->setLabel("2,5");
-  EXPECT_EQ(p.table->apply(a.get()), 0);
-  EXPECT_EQ(a->param(0).value, 2.5f);
-  p.table->cancelEdition();
+// A number typed with a decimal comma in any column of reals is the number meant, whether
+// its cell was left with Return or is still being typed when the table is applied.
+TEST(ParamTableTest, ANumberTypedWithADecimalCommaIsTheOneMeantInEveryColumn) {
+  struct Case {
+    std::uint16_t column;
+    const char* typed;
+    float UitrParameter::*field;
+    float meant;
+  };
+  const Case cases[] = {{ParamTable::kValue, "2,5", &UitrParameter::value, 2.5f},
+                        {ParamTable::kMinimum, "-7,25", &UitrParameter::min, -7.25f},
+                        {ParamTable::kMaximum, "12,75", &UitrParameter::max, 12.75f}};
+  for (const Case& c : cases) {
+    for (bool committed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "column " << c.column << (committed ? ", Return" : ", still typed"));
+      TablePanel p(true);
+      p.table->setEditable(true);
+      auto a = antenna();
+      p.table->fill(a.get());
+      if (committed) {
+        ASSERT_TRUE(p.type(c.column, 1, c.typed));
+      } else {
+        ASSERT_TRUE(p.table->editCell(c.column, 1));
+        p.table->getTextField()->setLabel(c.typed);
+      }
+      EXPECT_EQ(p.table->apply(a.get()), 0);
+      EXPECT_EQ(a->param(0).*c.field, c.meant);
+      if (!committed) p.table->cancelEdition();
+    }
+  }
 }
 
 // A name begins clear of the relief that frames the header column: the "H" of "Hauteur"
