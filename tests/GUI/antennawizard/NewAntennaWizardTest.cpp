@@ -466,27 +466,36 @@ TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
 // Enlarged on one step, then taken back a step and enlarged again: the step keeps to the
 // room above the buttons, and the buttons keep to the bottom of the wizard.
 // The ITU-R model step holds the model panel as a view of its own: it fills the step
-// whatever the wizard's size, when shown after a resize and at the next one.
+// whatever the wizard's size: at its first showing, when shown after a resize and at the next one.
 TEST(NewAntennaWizardTest, TheModelPanelFillsTheModelStepWhenTheWizardIsResized) {
-  WizardRun run;
-  NewAntennaWizard& wizard = run.open(nullptr, 0, true);
-  wizard.chooser()->select(ChooseModel::kUitr);
-  wizard.show();
-  ZamView::showPendingViews();
-  const std::uint32_t width = wizard.width(), height = wizard.height();
-  wizard.resize(width + 200, height + 100);
-  ZamDispatchPending();
-  wizard.onNext(nullptr);
-  ZamDispatchPending();
-  ASSERT_EQ(NewAntennaWizard::kModelStep, wizard.getStep());
-  ASSERT_NE(wizard.models(), nullptr);
-  for (std::uint32_t more : {0u, 150u}) {
-    wizard.resize(width + 200 + more, height + 100 + more);
+  struct Case {
+    const char* what;
+    std::uint32_t before;  // grown before the step is shown, across and down
+    std::uint32_t after;   // grown again once it is shown; 0: not resized then
+  };
+  const Case cases[] = {{"at its first showing, before any resize", 0, 0},
+                        {"shown after a resize", 150, 0},
+                        {"resized once shown", 150, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardRun run;
+    NewAntennaWizard& wizard = run.open(nullptr, 0, true);
+    wizard.chooser()->select(ChooseModel::kUitr);
+    wizard.show();
+    ZamView::showPendingViews();
+    const std::uint32_t width = wizard.width(), height = wizard.height();
+    if (c.before != 0) wizard.resize(width + c.before, height + c.before);
+    ZamDispatchPending();
+    wizard.onNext(nullptr);
+    ZamDispatchPending();
+    ASSERT_EQ(NewAntennaWizard::kModelStep, wizard.getStep());
+    ASSERT_NE(wizard.models(), nullptr);
+    if (c.after != 0) wizard.resize(width + c.before + c.after, height + c.before + c.after);
     ZamDispatchPending();
     ZamRect page;
     wizard.getObject("ParamContainer")->boundingBox(page, nullptr);
-    EXPECT_EQ(wizard.models()->width(), page.width) << "grown by " << more;
-    EXPECT_EQ(wizard.models()->height(), page.height) << "grown by " << more;
+    EXPECT_EQ(wizard.models()->width(), page.width);
+    EXPECT_EQ(wizard.models()->height(), page.height);
   }
 }
 
