@@ -163,6 +163,24 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
   }
 }
 
+// A name saved without an extension is the name with the default one, in either dialog:
+// the toolkit's chooser is told the extension by the browser, or by the platform's dialog
+// that it serves.
+TEST(ZamFileBrowserTest, SavingANameWithoutItsExtensionGivesTheDefaultOneInEitherDialog) {
+  for (int option : {ZamFileBrowser::kUseSystemDialog, ZamFileBrowser::kUseToolkitDialog}) {
+    SCOPED_TRACE(option);
+    DialogDisplay d;
+    BrowsedLinkTree tree;
+    ZamFileBrowser browser(d.display.get(), 0, tree.path().c_str(), 2, kBrowserPatterns, kBrowserDescriptions, option);
+    browser.setMode(ZamFileBrowser::kSave);
+    browser.setDefaultExtension("lsn");
+    ZamModalScript::pushFileName("nouveau");
+    ASSERT_TRUE(browser.get());
+    EXPECT_EQ(std::string(browser.getPathName()), tree.path("nouveau.lsn"));
+    EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  }
+}
+
 TEST(ZamFileBrowserTest, TheHookServesThePlatformDialogAndGivesItBackAfterwards) {
   DialogDisplay d;
   BrowsedLinkTree tree;
