@@ -4,12 +4,14 @@
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include "zamvistra/display/drawing/ZamTransformer.h"
+#include "zamvistra/display/resources/ZamColor.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamIC.h"
 #include "zamvistra/gadgets/FieldPanel.h"
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -61,15 +63,27 @@ struct RecordingField : ZamTextField {
     return int(std::strlen(answer.text));
   }
 
+  // Each attribute's name, with the point's place and the colours' values.
   static std::string described(int count, const ZamICValue* values) {
     static ZamSymbol* const point = ZamICAttribute("imPoint");
+    static ZamSymbol* const background = ZamICAttribute("imBackground");
+    static ZamSymbol* const foreground = ZamICAttribute("imForeground");
     std::string text;
     for (int i = 0; i < count; ++i) {
       text += std::string(" ") + values[i].attribute->getName();
-      if (values[i].attribute != point) continue;
-      const auto* at = reinterpret_cast<const ZamPoint*>(values[i].value);
-      text += "(" + std::to_string(at->x) + "," + std::to_string(at->y) + ")";
+      if (values[i].attribute == background || values[i].attribute == foreground) {
+        text += "(" + colourOf(reinterpret_cast<const ZamColor*>(values[i].value)) + ")";
+      } else if (values[i].attribute == point) {
+        const auto* at = reinterpret_cast<const ZamPoint*>(values[i].value);
+        text += "(" + std::to_string(at->x) + "," + std::to_string(at->y) + ")";
+      }
     }
+    return text;
+  }
+  static std::string colourOf(const ZamColor* colour) {
+    if (colour == nullptr) return "none";
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->red() >> 8, colour->green() >> 8, colour->blue() >> 8);
     return text;
   }
   std::vector<std::string> take() {
@@ -106,12 +120,14 @@ TEST(ZamTextFieldInputMethodTest, TheFieldTellsTheInputMethodWhereItsCursorIs) {
   ASSERT_NE(big, nullptr);
   ASSERT_NE(big, font);
   auto width = [](ZamFont* f, const char* text) { return f->stringWidth(text, int(std::strlen(text))); };
+  // The field's own colours, told by value: black on the grey of its palette.
+  const std::string colours = "imBackground(#c0c0c0) imForeground(#000000)";
   // Joined on being placed, told its font and area as the panel gives it
   // its palette, and given the method's focus with the keyboard's; the
   // cursor is after "abc".
-  EXPECT_EQ(field->take(), (std::vector<std::string>{"imOpen", "imSetValues imFont imArea",
-                                                     "imSetFocus " + pointAt(kTextLeft + width(font, "abc")) +
-                                                         " imArea imFont imBackground imForeground"}));
+  EXPECT_EQ(field->take(), (std::vector<std::string>{
+                               "imOpen", "imSetValues imFont imArea",
+                               "imSetFocus " + pointAt(kTextLeft + width(font, "abc")) + " imArea imFont " + colours}));
   const std::string atEnd = pointAt(kTextLeft + width(font, "abc"));
   const std::string afterA = pointAt(kTextLeft + width(font, "a"));
   const std::string afterABig = pointAt(kTextLeft + width(big, "a"));
@@ -127,11 +143,9 @@ TEST(ZamTextFieldInputMethodTest, TheFieldTellsTheInputMethodWhereItsCursorIs) {
       {"read-only", [&] { field->setEditable(false); }, {"imClose"}},
       {"editable again",
        [&] { field->setEditable(true); },
-       {"imOpen", "imSetValues " + atEnd + " imFont imBackground imForeground imArea"}},
+       {"imOpen", "imSetValues " + atEnd + " imFont " + colours + " imArea"}},
       {"focus out", [&] { sendTo(field, ZamFocusOut); }, {"imUnsetFocus"}},
-      {"focus in",
-       [&] { sendTo(field, ZamFocusIn); },
-       {"imSetFocus " + atEnd + " imArea imFont imBackground imForeground"}},
+      {"focus in", [&] { sendTo(field, ZamFocusIn); }, {"imSetFocus " + atEnd + " imArea imFont " + colours}},
       {"a click after the a",
        [&] {
          std::int32_t x = kTextLeft + width(font, "a") + 1;
@@ -143,8 +157,7 @@ TEST(ZamTextFieldInputMethodTest, TheFieldTellsTheInputMethodWhereItsCursorIs) {
        [&] { field->setFont(big); },
        // The new palette passes its colours, the field its font and area,
        // then its cursor in the new font.
-       {"imSetValues imBackground imForeground", "imSetValues imFont imArea",
-        "imSetValues imFont imArea " + afterABig}},
+       {"imSetValues " + colours, "imSetValues imFont imArea", "imSetValues imFont imArea " + afterABig}},
       {"a typed key", [&] { p.key('x'); }, {"imLookupString 127", "imSetValues " + afterAXBig}},
       {"a move",
        [&] { field->applyTransform(ZamTransformer(1, 0, 0, 1, 5, 0)); },
@@ -160,7 +173,7 @@ TEST(ZamTextFieldInputMethodTest, TheFieldTellsTheInputMethodWhereItsCursorIs) {
          field->setEditable(true);
          field->setUsesInputMethod(false);
        },
-       {"imOpen", "imSetValues " + afterAXMoved + " imFont imBackground imForeground imArea", "imClose"}},
+       {"imOpen", "imSetValues " + afterAXMoved + " imFont " + colours + " imArea", "imClose"}},
       {"a click, a font change and focus out, without the method",
        [&] {
          p.send(ZamButtonDown, 1, kTextLeft, kTextMiddle);
@@ -171,7 +184,17 @@ TEST(ZamTextFieldInputMethodTest, TheFieldTellsTheInputMethodWhereItsCursorIs) {
        {}},
       {"using the method again",
        [&] { field->setUsesInputMethod(true); },
-       {"imOpen", "imSetValues " + pointAt(kTextLeft + 5) + " imFont imBackground imForeground imArea"}},
+       {"imOpen", "imSetValues " + pointAt(kTextLeft + 5) + " imFont " + colours + " imArea"}},
+      {"colours of its own",
+       [&] {
+         field->setBackground(p.display->getColorByRGB(0xffff, 0xffff, 0));
+         field->setForeground(p.display->getColorByRGB(0, 0, 0x8000));
+       },
+       // Each new palette passes both colours, the field its font and area, then the
+       // colour it was given.
+       {"imSetValues imBackground(#ffff00) imForeground(#000000)", "imSetValues imFont imArea",
+        "imSetValues imBackground(#ffff00)", "imSetValues imBackground(#ffff00) imForeground(#000080)",
+        "imSetValues imFont imArea", "imSetValues imForeground(#000080)"}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
