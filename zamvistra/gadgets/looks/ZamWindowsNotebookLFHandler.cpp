@@ -43,9 +43,9 @@ ZamRegion narrowed(const ZamRegion* clip, const ZamRect& rect) {
   return region;
 }
 
-// Where a tab's contents go: its rectangle moved off the strip's edge, and
-// the selected tab's along the strip as well (at top or bottom).
-ZamRect contentsOf(const ZamRect& tab, std::uint32_t side, bool selected) {
+}  // namespace
+
+ZamRect ZamWindowsNotebookLFHandler::tabContents(const ZamRect& tab, std::uint32_t side, bool selected) {
   ZamRect contents = tab;
   switch (side) {
     case ZamNotebook::kBottom:
@@ -62,8 +62,6 @@ ZamRect contentsOf(const ZamRect& tab, std::uint32_t side, bool selected) {
   }
   return contents;
 }
-
-}  // namespace
 
 ZamLFHandler* ZamWindowsNotebookLFHandler::make(ZamDisplay* display, ZamLookFeel* look) {
   return new ZamWindowsNotebookLFHandler(display, look);
@@ -229,7 +227,7 @@ void ZamWindowsNotebookLFHandler::drawTab(ZamNotebook* notebook, ZamAbstractPort
     }
   }
   p.fill->unLock();
-  drawTabContents(notebook, port, page, contentsOf(t, notebook->effectiveSide(), selected), clip);
+  drawTabContents(notebook, port, page, tabContents(t, notebook->effectiveSide(), selected), clip);
 }
 
 void ZamWindowsNotebookLFHandler::drawTabContents(ZamNotebook* notebook, ZamAbstractPort* port, ZamNotebookPage* page,
@@ -335,7 +333,7 @@ void ZamWindowsNotebookLFHandler::draw(ZamNotebook* notebook, ZamAbstractPort* p
     if (notebook->hasFocusFlag() && look != nullptr && t.width > 2 && t.height > 2) {
       // Round the contents where they are drawn, so that the label keeps the same room on both sides.
       ZamClipGuard guard(look->focus(), clip);
-      port->drawRectangle(look->focus(), contentsOf(t, notebook->effectiveSide(), true));
+      port->drawRectangle(look->focus(), tabContents(t, notebook->effectiveSide(), true));
     }
   }
   if (!visible.arrowsNeeded) return;

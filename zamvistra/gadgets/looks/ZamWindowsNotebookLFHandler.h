@@ -33,6 +33,11 @@ class ZamWindowsNotebookLFHandler : public ZamLFHandler {
     ZamPalette* dark;
   };
 
+  // Where a tab's contents (its bitmap and label) go, for tabs on a side (with right to
+  // left applied): its rectangle moved off the strip's edge, and the selected tab's along
+  // the strip as well (at top or bottom).
+  static ZamRect tabContents(const ZamRect& tab, std::uint32_t side, bool selected);
+
   void draw(ZamNotebook* notebook, ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip);
   void drawTab(ZamNotebook* notebook, ZamAbstractPort* port, std::uint16_t index, const ZamRect& tabs,
                const ZamRegion* clip);

@@ -2,8 +2,10 @@
 // One notebook's layout, written out as the rectangles each area and each tab should have:
 // a notebook of 10,20 200x100 with tabs of 22, 42 and 8 pixels across ("Un", "Quatre" and
 // an empty label in the headless font, with margins of 4) and 17 down, page margins 1, 2,
-// 3, 4; the fourth tab is past the pages and has no size.
+// 3, 4; the fourth tab is past the pages and has no size. The first tab's contents are
+// where the look draws its label, the tab not selected and selected.
 #include "zamvistra/gadgets/GadgetBoard.h"
+#include "zamvistra/gadgets/looks/ZamWindowsNotebookLFHandler.h"
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 #include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 
@@ -16,6 +18,7 @@ struct NotebookLayoutCase {
   std::uint32_t side;
   const char *tabs, *frame, *page, *arrows;
   const char* tab[4];
+  const char* contents[2];
 };
 
 inline std::string rectText(const ZamRect& r) {
@@ -39,4 +42,10 @@ inline void expectNotebookLayout(const NotebookLayoutCase& c) {
   EXPECT_EQ(rectText(areas.page), c.page);
   EXPECT_EQ(rectText(areas.arrows), c.arrows);
   for (std::uint16_t i = 0; i < 4; ++i) EXPECT_EQ(rectText(notebook.tabRectangle(i, areas.tabs)), c.tab[i]) << i;
+  const ZamRect first = notebook.tabRectangle(0, areas.tabs);
+  for (bool selected : {false, true}) {
+    EXPECT_EQ(rectText(ZamWindowsNotebookLFHandler::tabContents(first, notebook.effectiveSide(), selected)),
+              c.contents[selected])
+        << (selected ? "selected" : "not selected");
+  }
 }
