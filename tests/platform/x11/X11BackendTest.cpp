@@ -18,10 +18,12 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -374,6 +376,51 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
 
 // A window manager places a window itself unless told the program chose the place; a
 // dialog is kept above the window that owns it.
+// The server's report of a place the window had before the program placed it again is
+// out of date and left alone: the window keeps the place and size it was given last. Another
+// client holds the server and sends such a report before the program places the window
+// again, so that the new placing is not carried out before the report is read; it lets the
+// server go a moment later whatever happens.
+TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItLast) {
+  ScreenWindow screen;
+  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+  ASSERT_TRUE(screen.open(20, 30, 60, 40));
+  WindowSystem& ws = *screen.ws;
+  for (int tries = 0; tries < 5; ++tries) {
+    screen.x11->waitForEvents(ws, ws.nowMs() + 20);
+    ws.dispatchPending();
+  }
+  Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  XGrabServer(viewer);
+  XSync(viewer, False);
+  XEvent report{};
+  report.xconfigure.type = ConfigureNotify;
+  report.xconfigure.event = report.xconfigure.window = screen.xWindow;
+  report.xconfigure.x = 20;
+  report.xconfigure.y = 30;
+  report.xconfigure.width = 60;
+  report.xconfigure.height = 40;
+  XSendEvent(viewer, screen.xWindow, False, StructureNotifyMask, &report);
+  XSync(viewer, False);
+  std::thread release([viewer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XUngrabServer(viewer);
+    XSync(viewer, False);
+  });
+  ws.moveWindow(screen.window, 100, 80, 90, 70);
+  ws.backend().present(ws);
+  screen.x11->waitForEvents(ws, ws.nowMs() + 20);
+  const Box kept = ws.windowRect(screen.window);
+  release.join();
+  XCloseDisplay(viewer);
+  EXPECT_EQ(kept.left, 100);
+  EXPECT_EQ(kept.top, 80);
+  EXPECT_EQ(kept.right - kept.left, 90);
+  EXPECT_EQ(kept.bottom - kept.top, 70);
+  ws.destroyWindow(screen.window);
+}
+
 TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   XDesktop server{bareScreen()};
   ASSERT_TRUE(server.ready()) << server.failure();
