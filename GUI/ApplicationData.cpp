@@ -8,6 +8,7 @@
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
 #include "platform/Environment.h"
+#include "platform/FileSystem.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
@@ -92,18 +93,19 @@ void setSplashListener(std::function<void(const std::string& message)> listener)
   splashListener() = std::move(listener);
 }
 
-std::string settingsFileName() {
-  const char* name = "brak.ini";
-  if (FilePath(name).exists() != 0) return name;
-  const FilePath program(plat::moduleFileName().c_str());
-  const FilePath beside(name, "", program.directory().c_str());
-  return beside.exists() != 0 ? beside.fullPath().str() : name;
+plat::SystemPath settingsFileName() { return settingsFileName(plat::moduleFileName()); }
+
+plat::SystemPath settingsFileName(const plat::SystemPath& program) {
+  const plat::SystemPath name = "brak.ini";
+  if (plat::openFileForReading(name) != nullptr) return name;
+  const plat::SystemPath beside = program.directory().joined(name);
+  return plat::openFileForReading(beside) != nullptr ? beside : name;
 }
 
 bool loadApplicationData(ZamDisplay* display) { return loadApplicationData(display, settingsFileName()); }
 
-bool loadApplicationData(ZamDisplay* display, const std::string& settingsFile) {
-  if (!readSettings(settingsFile.c_str())) return false;
+bool loadApplicationData(ZamDisplay* display, const plat::SystemPath& settingsFile) {
+  if (!readSettings(settingsFile)) return false;
   AboutDlg splash(display, "AboutDlg", "", 0);
   // A window made without a title shows its name there; the splash has none, nor a
   // title bar.

@@ -14,7 +14,7 @@
 namespace {
 
 // The file's bytes as stored; a missing file reads as empty when missingIsEmpty.
-bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpty) {
+bool readRawFile(const plat::SystemPath& path, std::string& bytes, bool missingIsEmpty) {
   if (readWholeFile(path, bytes)) return true;
   if (!missingIsEmpty || errno != ENOENT) return false;
   bytes.clear();
@@ -23,7 +23,8 @@ bool readRawFile(const std::string& path, std::string& bytes, bool missingIsEmpt
 
 }  // namespace
 
-AntDB::AntDB(const char* indexPath, const char* dataPath) : indexPath_(indexPath), dataPath_(dataPath) {
+AntDB::AntDB(const plat::SystemPath& indexPath, const plat::SystemPath& dataPath)
+    : indexPath_(indexPath), dataPath_(dataPath) {
   loadCode_ = readIndex();
 }
 
@@ -32,7 +33,7 @@ int AntDB::readIndex() {
   count_ = 0;
   nextId_ = 0;
   std::string data;
-  if (!readByteFormFile(indexPath_.str(), data)) {
+  if (!readByteFormFile(indexPath_, data)) {
     return kAntDBCannotOpenIndex;
   }
   std::istringstream in(data);
@@ -77,8 +78,8 @@ int AntDB::writeIndex() {
   if (!out) {
     return kAntDBCannotWriteIndex;
   }
-  return plat::saveResultCode(saveByteFormFile(indexPath_.str(), out.str()), kAntDBCannotOpenIndex,
-                              kAntDBCannotWriteIndex, kAntDBCannotWriteIndex);
+  return plat::saveResultCode(saveByteFormFile(indexPath_, out.str()), kAntDBCannotOpenIndex, kAntDBCannotWriteIndex,
+                              kAntDBCannotWriteIndex);
 }
 
 int AntDB::addAntenna(Antenna& antenna) {
@@ -95,7 +96,7 @@ int AntDB::append(int32_t id, Antenna& antenna) {
     return kAntDBDuplicate;
   }
   std::string stored;
-  if (!readRawFile(dataPath_.str(), stored, true)) {
+  if (!readRawFile(dataPath_, stored, true)) {
     return kAntDBCannotOpenData;
   }
   if (stored.size() > size_t(std::numeric_limits<int32_t>::max())) {
@@ -113,7 +114,7 @@ int AntDB::append(int32_t id, Antenna& antenna) {
   if (antenna.clone()->read(check) != kAntennaOk) {
     return kAntDBCannotWriteData;
   }
-  const plat::SaveResult result = plat::saveFileSafely(dataPath_.str(), stored + encodeByteForm(record.str()));
+  const plat::SaveResult result = plat::saveFileSafely(dataPath_, stored + encodeByteForm(record.str()));
   const int saved = plat::saveResultCode(result, kAntDBCannotOpenData, kAntDBCannotWriteData, kAntDBCannotWriteData);
   if (saved != 0) {
     return saved;
@@ -131,7 +132,7 @@ int AntDB::append(int32_t id, Antenna& antenna) {
 
 std::unique_ptr<Antenna> AntDB::getAntenna(const AppString& type, const AppString& name, int& code) const {
   std::string stored;
-  if (!readRawFile(dataPath_.str(), stored, false)) {
+  if (!readRawFile(dataPath_, stored, false)) {
     code = kAntDBCannotOpenData;
     return nullptr;
   }

@@ -7,6 +7,7 @@
 
 #include "model/AntennaEntry.h"
 #include "model/KeyTable.h"
+#include "platform/SystemPath.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ constexpr int kAntDBDuplicate = 32;
 class AntDB {
  public:
   // Stores the paths and reads the index; loadCode() keeps the result.
-  AntDB(const char* indexPath, const char* dataPath);
+  AntDB(const plat::SystemPath& indexPath, const plat::SystemPath& dataPath);
   AntDB(const AntDB&) = delete;
   AntDB& operator=(const AntDB&) = delete;
 
@@ -62,17 +63,17 @@ class AntDB {
   bool next() { return index_.advance(); }
 
   // The file named in the catalogue's error messages.
-  const AppString& fileName() const { return dataPath_; }
-  const AppString& indexPath() const { return indexPath_; }
-  const AppString& dataPath() const { return dataPath_; }
+  const plat::SystemPath& fileName() const { return dataPath_; }
+  const plat::SystemPath& indexPath() const { return indexPath_; }
+  const plat::SystemPath& dataPath() const { return dataPath_; }
   int32_t count() const { return count_; }
   int32_t nextId() const { return nextId_; }
   int32_t modified() const { return modified_; }
   int loadCode() const { return loadCode_; }
 
  private:
-  AppString indexPath_;
-  AppString dataPath_;
+  plat::SystemPath indexPath_;
+  plat::SystemPath dataPath_;
   int32_t count_ = 0;
   int32_t nextId_ = 0;
   int32_t modified_ = 0;

@@ -1,7 +1,5 @@
 #include "model/AntennaCatalogues.h"
 
-#include "model/FilePath.h"
-
 #include <array>
 #include <cstring>
 #include <memory>
@@ -17,12 +15,11 @@ std::array<std::unique_ptr<AntDB>, 3>& catalogues() {
 
 }  // namespace
 
-int openAntennaCatalogues(const std::string& dataDirectory) {
+int openAntennaCatalogues(const plat::SystemPath& dataDirectory) {
   int first = 0;
   for (size_t i = 0; i < kNames.size(); ++i) {
-    const AppString index = FilePath(kNames[i], ".idx", dataDirectory.c_str()).fullPath();
-    const AppString data = FilePath(kNames[i], ".dat", dataDirectory.c_str()).fullPath();
-    catalogues()[i] = std::make_unique<AntDB>(index.c_str(), data.c_str());
+    const std::string name = kNames[i];
+    catalogues()[i] = std::make_unique<AntDB>(dataDirectory.joined(name + ".idx"), dataDirectory.joined(name + ".dat"));
     if (first == 0) {
       first = catalogues()[i]->loadCode();
     }

@@ -10,7 +10,7 @@
 
 // Opens the three catalogues on "<name>.idx" and "<name>.dat" of the directory, in the
 // order above, in place of any opened before. 0, or the first non-zero load code.
-int openAntennaCatalogues(const std::string& dataDirectory);
+int openAntennaCatalogues(const plat::SystemPath& dataDirectory);
 
 // The opened catalogue of that name, or none.
 AntDB* antennaCatalogue(const char* name);

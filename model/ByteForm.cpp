@@ -27,7 +27,7 @@ std::string decodeByteForm(const std::string& bytes) {
   return data;
 }
 
-bool readByteFormFile(const std::string& path, std::string& data) {
+bool readByteFormFile(const plat::SystemPath& path, std::string& data) {
   std::string bytes;
   if (!readWholeFile(path, bytes)) {
     return false;
@@ -36,6 +36,6 @@ bool readByteFormFile(const std::string& path, std::string& data) {
   return true;
 }
 
-plat::SaveResult saveByteFormFile(const std::string& path, const std::string& data) {
+plat::SaveResult saveByteFormFile(const plat::SystemPath& path, const std::string& data) {
   return plat::saveFileSafely(path, encodeByteForm(data));
 }

@@ -17,7 +17,7 @@ std::string decodeByteForm(const std::string& bytes);
 
 // Reads the whole file at path and decodes it into data. False when the file cannot be
 // opened or read (errno tells why); data is then unchanged.
-bool readByteFormFile(const std::string& path, std::string& data);
+bool readByteFormFile(const plat::SystemPath& path, std::string& data);
 
 // Encodes data and saves it over path through plat::saveFileSafely; same results.
-plat::SaveResult saveByteFormFile(const std::string& path, const std::string& data);
+plat::SaveResult saveByteFormFile(const plat::SystemPath& path, const std::string& data);

@@ -1,6 +1,6 @@
 #include "model/Catalogues.h"
 
-#include "model/FilePath.h"
+#include "platform/FileSystem.h"
 
 const char* const kStationFileName = "station";
 const char* const kIR5FileName = "ir5";
@@ -21,31 +21,30 @@ GroundTypeList& groundTypeTable() {
   return types;
 }
 
-int loadIR5Table(const std::string& path, int& count) { return currentIR5Database().load(path, count); }
+int loadIR5Table(const plat::SystemPath& path, int& count) { return currentIR5Database().load(path, count); }
 
-int saveIR5Table(const std::string& path) { return currentIR5Database().save(path); }
+int saveIR5Table(const plat::SystemPath& path) { return currentIR5Database().save(path); }
 
 namespace {
 
-std::string testedPath(const std::string& directory, const char* name, CatalogueLoading& loading) {
-  const FilePath path(name, "", directory.c_str());
-  const std::string fullPath = path.fullPath().str();
-  if (path.exists() == 0) {
-    loading.missingFiles.push_back(fullPath);
+plat::SystemPath testedPath(const plat::SystemPath& directory, const char* name, CatalogueLoading& loading) {
+  const plat::SystemPath path = directory.joined(name);
+  if (plat::openFileForReading(path) == nullptr) {
+    loading.missingFiles.push_back(path.shown());
   }
-  return fullPath;
+  return path;
 }
 
 }  // namespace
 
-CatalogueLoading loadCatalogues(const std::string& dataDirectory) {
+CatalogueLoading loadCatalogues(const plat::SystemPath& dataDirectory) {
   CatalogueLoading loading;
   int count = 0;
-  const std::string stations = testedPath(dataDirectory, kStationFileName, loading);
+  const plat::SystemPath stations = testedPath(dataDirectory, kStationFileName, loading);
   loading.stationCode = currentStationList().load(stations, count);
-  const std::string ir5 = testedPath(dataDirectory, kIR5FileName, loading);
+  const plat::SystemPath ir5 = testedPath(dataDirectory, kIR5FileName, loading);
   loading.ir5Code = currentIR5Database().load(ir5, count);
-  const std::string groundTypes = testedPath(dataDirectory, kGroundTypeFileName, loading);
+  const plat::SystemPath groundTypes = testedPath(dataDirectory, kGroundTypeFileName, loading);
   loading.groundTypesDropped = groundTypeTable().load(groundTypes);
   return loading;
 }

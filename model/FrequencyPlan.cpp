@@ -82,13 +82,13 @@ int FrequencyPlan::read(std::istream& in) {
   return kOk;
 }
 
-int FrequencyPlan::load(const std::string& path) {
+int FrequencyPlan::load(const plat::SystemPath& path) {
   std::string bytes;
   if (!readWholeFile(path, bytes)) return kCannotOpen;
   std::istringstream in(bytes);
   return read(in);
 }
 
-int FrequencyPlan::save(const std::string& path) const {
+int FrequencyPlan::save(const plat::SystemPath& path) const {
   return plat::saveFileSafely(path, text()) == plat::SaveResult::ok ? kOk : kSaveFailed;
 }

@@ -9,6 +9,8 @@
 // is written ("4.03" reads as 4.0, "2.25" as 2.3). Blank lines at the end are
 // ignored; at most 39 lines are read.
 
+#include "platform/SystemPath.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -39,9 +41,9 @@ class FrequencyPlan {
   std::string text() const;
   // Reads a whole plan: kOk, or kBadLine and the plan unchanged.
   int read(std::istream& in);
-  int load(const std::string& path);
+  int load(const plat::SystemPath& path);
   // Replaces the file only once the new one is complete.
-  int save(const std::string& path) const;
+  int save(const plat::SystemPath& path) const;
 
  private:
   std::vector<float> frequencies_mhz_;

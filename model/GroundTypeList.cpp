@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-int GroundTypeList::load(const std::string& path) {
+int GroundTypeList::load(const plat::SystemPath& path) {
   // The file was written through a text stream: its CR LF pairs read as line ends.
   std::string text;
   if (!readByteFormFile(path, text)) {

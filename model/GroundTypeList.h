@@ -4,19 +4,20 @@
 
 #include "model/GroundType.h"
 #include "model/KeyList.h"
+#include "platform/SystemPath.h"
 
 #include <string>
 
 class GroundTypeList {
  public:
   GroundTypeList() = default;
-  explicit GroundTypeList(const std::string& path) { load(path); }
+  explicit GroundTypeList(const plat::SystemPath& path) { load(path); }
 
   // Replaces the list by the ground types of the file. A line that does not hold a
   // ground type is dropped and reading goes on; of two lines with one name the first
   // stays. Gives the number of lines dropped (blank lines not counted), or -1 when the
   // file cannot be opened (the list is then unchanged).
-  int load(const std::string& path);
+  int load(const plat::SystemPath& path);
 
   const GroundType* find(const AppString& name) const { return types_.find(name); }
   size_t count() const { return types_.count(); }

@@ -43,8 +43,8 @@ std::string helpPageUrl(const std::string& helpDirectory, const char* page) {
   const std::string name = page != nullptr ? page : "";
   const std::size_t mark = name.find('#');
   // A file URL carries the bytes of the system's name of the file.
-  const std::string path = plat::absolutePath(helpPagePath(helpDirectory, name.substr(0, mark).c_str()));
-  std::string url = "file://" + percentEncoded(plat::toSystemPath(path), "/");
+  const plat::SystemPath path = plat::absolutePath(helpPagePath(helpDirectory, name.substr(0, mark).c_str()));
+  std::string url = "file://" + percentEncoded(path.bytes(), "/");
   if (mark != std::string::npos) url += "#" + percentEncoded(name.substr(mark + 1), "");
   return url;
 }

@@ -74,7 +74,7 @@ std::string formatRecord(const IR5Record& record) {
 
 }  // namespace
 
-int IR5Table::load(const std::string& path, int& count) {
+int IR5Table::load(const plat::SystemPath& path, int& count) {
   // The file was written through a text stream: its CR LF pairs read as line ends.
   std::string text;
   if (!readByteFormFile(path, text)) {
@@ -109,7 +109,7 @@ int IR5Table::load(const std::string& path, int& count) {
   return code;
 }
 
-int IR5Table::save(const std::string& path) {
+int IR5Table::save(const plat::SystemPath& path) {
   std::string text;
   for (const std::string& line : header_) {
     text += line + "\r\n";

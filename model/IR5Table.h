@@ -9,6 +9,7 @@
 // are the file's header, kept and written back by a save; blank lines are skipped.
 
 #include "model/IR5Record.h"
+#include "platform/SystemPath.h"
 
 #include <map>
 #include <memory>
@@ -33,13 +34,13 @@ class IR5Table {
   // kCannotOpen (the table is then unchanged) or kCannotRead: a line that is not a month
   // (a field missing or malformed, a month outside 1..12, a year outside 0..9999 or an
   // IR5 outside 0..999) is dropped, and the lines after it are still read.
-  int load(const std::string& path, int& count);
+  int load(const plat::SystemPath& path, int& count);
 
   // Writes the header and every month in (year, month) order over the file at path, or
   // over the file it was loaded from when path is empty, through a temporary file that
   // replaces it only once complete. 0, kCannotCreateTemporary, kCannotWriteTemporary or
   // kCannotReplace; on failure the old file is untouched and errorNumber() tells why.
-  int save(const std::string& path = std::string());
+  int save(const plat::SystemPath& path = plat::SystemPath());
 
   // 0, or kAlreadyPresent when the month is present: nothing is inserted and the record
   // stays with the caller.
@@ -53,7 +54,7 @@ class IR5Table {
   void clear() { records_.clear(); }
 
   size_t count() const { return records_.size(); }
-  const std::string& fileName() const { return fileName_; }
+  const plat::SystemPath& fileName() const { return fileName_; }
   // The records in (year, month) order.
   std::vector<const IR5Record*> records() const;
   // The comment lines at the head of the file, each with its "#" and without line end.
@@ -67,7 +68,7 @@ class IR5Table {
 
   std::map<Key, std::unique_ptr<IR5Record>> records_;
   std::vector<std::string> header_;
-  std::string fileName_;
+  plat::SystemPath fileName_;
   int errorNumber_ = 0;
 };
 

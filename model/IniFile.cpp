@@ -64,9 +64,9 @@ bool readsBack(const char* value, const char* section, const char* key) {
 
 }  // namespace
 
-IniFile::IniFile(const char* fileName) : FilePath(fileName) {
+IniFile::IniFile(const plat::SystemPath& fileName) : path_(fileName) {
   std::string content;
-  loaded_ = readWholeFile(fullPath().str(), content);
+  loaded_ = readWholeFile(path_, content);
   for (const Line& line : splitLines(content)) {
     lines_.push_back(line.text);
   }
@@ -93,9 +93,8 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
   if (!loaded_ || !readsBack(value, section, key)) {
     return false;
   }
-  const std::string path = fullPath().str();
   std::string content;
-  if (!readWholeFile(path, content)) {
+  if (!readWholeFile(path_, content)) {
     return false;
   }
   std::vector<Line> lines = splitLines(content);
@@ -136,7 +135,7 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
   for (const Line& line : lines) {
     rewritten += line.text + line.end;
   }
-  if (plat::saveFileSafely(path, rewritten) != plat::SaveResult::ok) {
+  if (plat::saveFileSafely(path_, rewritten) != plat::SaveResult::ok) {
     return false;
   }
   lines_.clear();

@@ -4,15 +4,15 @@
 // whole and exactly ("noyauPath=" is not the key "noyau"); lines may end with CR LF, LF
 // or a lone CR.
 
-#include "model/FilePath.h"
+#include "platform/SystemPath.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-class IniFile : public FilePath {
+class IniFile {
  public:
-  explicit IniFile(const char* fileName);
+  explicit IniFile(const plat::SystemPath& fileName);
 
   // 1 when the file could be read when the object was made.
   int loaded() const { return loaded_ ? 1 : 0; }
@@ -34,6 +34,7 @@ class IniFile : public FilePath {
   static constexpr size_t kMaxLineLength = 1024;
 
  private:
+  plat::SystemPath path_;
   std::vector<std::string> lines_;  // without their line ends
   bool loaded_ = false;
 };

@@ -48,15 +48,15 @@ std::string failureText(const plat::ChildRun& child) {
 
 }  // namespace
 
-std::string kernelStartText(const plat::ChildRun& child, const std::string& program, const std::string& namedBy) {
+std::string kernelStartText(const plat::ChildRun& child, const plat::SystemPath& program, const std::string& namedBy) {
   std::string text = failureText(child) + "\n";
-  if (child.failure == plat::ChildRun::Failure::spawn) text += program + " : ";
+  if (child.failure == plat::ChildRun::Failure::spawn) text += program.shown() + " : ";
   text += reasonText(child.errorNumber);
   if (!namedBy.empty()) text += "\n(" + namedBy + ")";
   return text;
 }
 
-KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
+KernelRun runKernel(const plat::SystemPath& program, const plat::SystemPath& workingDirectory, const std::string& input,
                     size_t outputLimit, int timeLimitSeconds) {
   plat::ChildRun child =
       plat::runChildProcess(program, workingDirectory, input, outputLimit, long(timeLimitSeconds) * 1000);

@@ -4,6 +4,7 @@
 // its path with an argument vector of its own name.
 
 #include "model/KernelOutputReader.h"
+#include "platform/SystemPath.h"
 
 #include <cstddef>
 #include <string>
@@ -25,10 +26,10 @@ struct KernelRun {
 // Starts program in workingDirectory, writes input to it while reading its output, and
 // waits for that child to end (it is always reaped). A child that stops reading early
 // only ends the writing; one still running after timeLimitSeconds (0: no limit) is ended.
-KernelRun runKernel(const std::string& program, const std::string& workingDirectory, const std::string& input,
+KernelRun runKernel(const plat::SystemPath& program, const plat::SystemPath& workingDirectory, const std::string& input,
                     size_t outputLimit = kKernelOutputLimit, int timeLimitSeconds = 0);
 
 // Why the kernel could not be started, for the user: what failed with the system's error
 // number, then the program and the system's reason in words, then, when namedBy is not
 // empty, where the program's path comes from (the settings).
-std::string kernelStartText(const plat::ChildRun& child, const std::string& program, const std::string& namedBy);
+std::string kernelStartText(const plat::ChildRun& child, const plat::SystemPath& program, const std::string& namedBy);

@@ -198,7 +198,7 @@ bool Link::valuesFitKernelFields() const {
                      [](float f) { return fitsKernelField(kInputFrequencyField, f); });
 }
 
-int Link::load(const std::string& path) {
+int Link::load(const plat::SystemPath& path) {
   std::string data;
   if (!readByteFormFile(path, data)) {
     return kLinkCannotOpen;
@@ -207,7 +207,7 @@ int Link::load(const std::string& path) {
   return read(in);
 }
 
-int Link::save(const std::string& path) const {
+int Link::save(const plat::SystemPath& path) const {
   std::ostringstream out;
   if (write(out) != kLinkOk) {
     return kLinkWriteError;

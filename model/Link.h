@@ -15,6 +15,7 @@
 #include "model/AppString.h"
 #include "model/LinkResults.h"
 #include "model/LinkStation.h"
+#include "platform/SystemPath.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -64,8 +65,8 @@ class Link {
 
   // The link file at path: read whole, or written through a temporary file that
   // replaces the old one only once complete (errno tells why a save failed).
-  int load(const std::string& path);
-  int save(const std::string& path) const;
+  int load(const plat::SystemPath& path);
+  int save(const plat::SystemPath& path) const;
 
   // Every field back to the default of a new link, the month and year of today.
   void setDefaults();

@@ -1,5 +1,6 @@
 #include "model/Settings.h"
 
+#include "model/FilePath.h"
 #include "model/ToolkitHooks.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::array<RgbColour, 8> parseColours(const std::string& text) {
 int parseUnit(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 void writeSetting(const char* value, const char* section, const char* key) {
-  IniFile file(theSettings().fileName.c_str());
+  IniFile file(theSettings().fileName);
   file.setValue(value, section, key);
 }
 
@@ -94,7 +95,7 @@ Settings& theSettings() {
   return settings;
 }
 
-bool readSettings(const char* fileName) {
+bool readSettings(const plat::SystemPath& fileName) {
   IniFile file(fileName);
   if (!file.loaded()) {
     toolkitPrint("Le fichier d'initialisation 'brak.ini' est introuvable");

@@ -27,8 +27,8 @@ class Settings {
   // Fills every setting from file; a missing key takes its default.
   void load(const IniFile& file);
 
-  std::string fileName = "brak.ini";  // the file the write-backs go to
-  int angleUnit = 0;                  // 1 = degrees and minutes, other = hundredths
+  plat::SystemPath fileName = "brak.ini";  // the file the write-backs go to
+  int angleUnit = 0;                       // 1 = degrees and minutes, other = hundredths
   std::string dataDirectory;
   std::string helpDirectory;
   std::string browser;
@@ -47,7 +47,7 @@ Settings& theSettings();
 // Reads fileName into theSettings(). When the file cannot be read, prints the missing
 // file message and ends the program through the toolkit hooks; returns false if the
 // exit hook returns.
-bool readSettings(const char* fileName = "brak.ini");
+bool readSettings(const plat::SystemPath& fileName = "brak.ini");
 
 const std::string& dataDirectory();
 const std::string& kernelPath();

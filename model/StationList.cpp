@@ -17,7 +17,7 @@ bool isOnEarth(const StationListNode& station) {
 
 }  // namespace
 
-int StationList::load(const std::string& path, int& count) {
+int StationList::load(const plat::SystemPath& path, int& count) {
   std::string data;
   if (!readByteFormFile(path, data)) {
     errorNumber_ = errno;
@@ -45,7 +45,7 @@ int StationList::load(const std::string& path, int& count) {
   }
 }
 
-int StationList::save(const std::string& path) {
+int StationList::save(const plat::SystemPath& path) {
   std::ostringstream out;
   for (const auto& entry : stations_) {
     entry.second->write(out);

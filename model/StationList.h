@@ -10,6 +10,7 @@
 
 #include "model/KeyList.h"
 #include "model/StationListNode.h"
+#include "platform/SystemPath.h"
 
 #include <memory>
 #include <string>
@@ -28,13 +29,13 @@ class StationList {
   // records read, duplicates included (the first of two stations with one key stays).
   // 0, kCannotOpen (the catalogue is then unchanged) or kCannotRead (the stations before
   // the damaged record are kept).
-  int load(const std::string& path, int& count);
+  int load(const plat::SystemPath& path, int& count);
 
   // Writes every station in key order over the file at path, or over the file it was
   // loaded from when path is empty, through a temporary file that replaces it only once
   // complete. 0, kCannotCreateTemporary, kCannotWriteTemporary or kCannotReplace; on
   // failure the old file is untouched and errorNumber() tells why.
-  int save(const std::string& path = std::string());
+  int save(const plat::SystemPath& path = plat::SystemPath());
 
   // 0, or kAlreadyPresent when a station with the same key exists: nothing is inserted
   // and the station stays with the caller.
@@ -46,7 +47,7 @@ class StationList {
   void clear() { stations_.clear(); }
 
   size_t count() const { return stations_.count(); }
-  const std::string& fileName() const { return fileName_; }
+  const plat::SystemPath& fileName() const { return fileName_; }
   // The stations in key order (range-for gives key and station).
   const KeyList<StationListNode>& stations() const { return stations_; }
   // The C library's error number of the last failed load or save.
@@ -54,7 +55,7 @@ class StationList {
 
  private:
   KeyList<StationListNode> stations_;
-  std::string fileName_;
+  plat::SystemPath fileName_;
   std::string unreadBytes_;  // decoded, from the first damaged record to the end
   int errorNumber_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <istream>
 
-bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+bool readWholeFile(const plat::SystemPath& path, std::string& bytes, std::size_t maxBytes) {
   std::unique_ptr<std::istream> opened = plat::openFileForReading(path);
   if (!opened) {
     return false;

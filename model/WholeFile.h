@@ -1,6 +1,8 @@
 #pragma once
 // Reading a whole file as the bytes it stores.
 
+#include "platform/SystemPath.h"
+
 #include <cstddef>
 #include <string>
 
@@ -11,4 +13,4 @@ constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
 // The bytes of the file at path. False when the file cannot be opened or read (a
 // directory in its place, a failing disk) or holds more than maxBytes bytes (errno EFBIG);
 // errno tells why.
-bool readWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes = kMaxWholeFileBytes);
+bool readWholeFile(const plat::SystemPath& path, std::string& bytes, std::size_t maxBytes = kMaxWholeFileBytes);

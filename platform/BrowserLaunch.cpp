@@ -32,13 +32,13 @@ void reapFinishedBrowsers() {
 
 }  // namespace
 
-bool launchBrowser(const std::string& browser, const std::string& page) {
+bool launchBrowser(const SystemPath& browser, const SystemPath& page) {
   reapFinishedBrowsers();
   if (browser.empty()) {
     return false;
   }
-  std::string program = toSystemPath(browser);
-  std::string argument = toSystemPath(page);
+  std::string program = browser.bytes();
+  std::string argument = page.bytes();
   char* argv[] = {program.data(), argument.data(), nullptr};
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);

@@ -1,9 +1,9 @@
 #pragma once
 // Starting a browser on a page without waiting for it. No shell is involved: the browser
 // is a program and the page its one argument, so neither can inject a command. Both are
-// texts of the program (Text.h), given to the system in its own names (FileSystem.h).
+// system paths (SystemPath.h).
 
-#include <string>
+#include "platform/SystemPath.h"
 
 namespace plat {
 
@@ -11,6 +11,6 @@ namespace plat {
 // in a session of its own so that it outlives a closed terminal of ours. Answers whether
 // it could be started. Browsers started earlier are reaped once they have ended, so none
 // stays a zombie.
-bool launchBrowser(const std::string& browser, const std::string& page);
+bool launchBrowser(const SystemPath& browser, const SystemPath& page);
 
 }  // namespace plat

@@ -50,24 +50,23 @@ class IgnoredSigpipe {
   struct sigaction previous_ {};
 };
 
-int spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+int spawn(const SystemPath& program, const std::vector<std::string>& arguments, const SystemPath& workingDirectory,
           int input, int output, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   int rc = ::posix_spawn_file_actions_init(&actions);
   if (rc != 0) return rc;
   rc = ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-  const std::string directory = toSystemPath(workingDirectory);
-  if (rc == 0 && !directory.empty()) {
-    rc = ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  if (rc == 0 && !workingDirectory.empty()) {
+    rc = ::posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.bytes().c_str());
   }
   std::vector<std::string> copies;
-  for (const std::string& argument : arguments.empty() ? std::vector<std::string>{program} : arguments)
-    copies.push_back(toSystemPath(argument));
+  if (arguments.empty()) copies.push_back(program.bytes());
+  for (const std::string& argument : arguments) copies.push_back(SystemPath(argument).bytes());
   std::vector<char*> argv;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  if (rc == 0) rc = ::posix_spawn(&pid, toSystemPath(program).c_str(), &actions, nullptr, argv.data(), environ);
+  if (rc == 0) rc = ::posix_spawn(&pid, program.bytes().c_str(), &actions, nullptr, argv.data(), environ);
   ::posix_spawn_file_actions_destroy(&actions);
   return rc;
 }
@@ -83,8 +82,8 @@ ChildProcess::~ChildProcess() {
   }
 }
 
-bool ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& workingDirectory) {
+bool ChildProcess::start(const SystemPath& program, const std::vector<std::string>& arguments,
+                         const SystemPath& workingDirectory) {
   int childInput = -1;
   int childOutput = -1;
   if (!openPipe(fromChild_, childOutput)) {
@@ -198,7 +197,7 @@ bool ChildProcess::reapIfEnded() {
   return true;
 }
 
-ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
+ChildRun runChildProcess(const SystemPath& program, const SystemPath& workingDirectory, const std::string& input,
                          size_t outputLimit, long timeLimitMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline =
@@ -212,7 +211,7 @@ ChildRun runChildProcess(const std::string& program, const std::string& workingD
   ChildProcess child;
   child.setInput(input);
   ChildRun run;
-  if (!child.start(program, {program}, workingDirectory)) return child.state();
+  if (!child.start(program, {}, workingDirectory)) return child.state();
   bool late = false;
   while (child.exchange(run.output, outputLimit)) {
     if (Clock::now() >= deadline) {

@@ -1,12 +1,14 @@
 #pragma once
 // A program run as a child process with pipes to its standard input and output. No
-// shell: the program is started from its path with an argument vector. The path, the
-// working directory and the arguments are texts of the program like all its paths,
-// given to the system in its own names (FileSystem.h). The input is written while the
+// shell: the program is started from its path with an argument vector. The path and
+// the working directory are system paths (SystemPath.h); the arguments are program
+// texts, given to the system in their UTF-8 form. The input is written while the
 // output is read, both pipes non-blocking on this side, so that neither side can wait
 // for the other with a full pipe. The child is reaped by its own pid only,
 // and a child still running when its object goes is ended and reaped: no zombie and no
 // descriptor is left behind.
+
+#include "platform/SystemPath.h"
 
 #include <cstddef>
 #include <string>
@@ -36,11 +38,11 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts program with its argument vector (the first being its own name) in
+  // Starts program with its argument vector (the first being its own name; none: the
+  // program's path alone) in
   // workingDirectory (empty: this process's own); standard error is this process's.
   // False, with the failure and the system's error number kept, when it cannot start.
-  bool start(const std::string& program, const std::vector<std::string>& arguments,
-             const std::string& workingDirectory);
+  bool start(const SystemPath& program, const std::vector<std::string>& arguments, const SystemPath& workingDirectory);
   // The text the child reads; its standard input is closed once all of it is written
   // (at once for an empty text).
   void setInput(std::string input);
@@ -82,7 +84,7 @@ class ChildProcess {
 // ignored while writing, so a child that stops reading early only ends the writing. A
 // child still running after timeLimitMs milliseconds (0: no limit) is ended (SIGKILL)
 // and the run marked timedOut.
-ChildRun runChildProcess(const std::string& program, const std::string& workingDirectory, const std::string& input,
+ChildRun runChildProcess(const SystemPath& program, const SystemPath& workingDirectory, const std::string& input,
                          size_t outputLimit, long timeLimitMs = 0);
 
 }  // namespace plat

@@ -1,7 +1,5 @@
 #include "platform/Environment.h"
 
-#include "platform/FileSystem.h"
-
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
@@ -14,16 +12,17 @@ std::optional<std::string> getEnvironment(const std::string& name) {
   return std::string(value);
 }
 
-std::string moduleFileName() {
+SystemPath moduleFileName() {
   std::vector<char> buffer(4096);
   ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (length <= 0) return std::string();
-  return fromSystemPath(std::string(buffer.data(), static_cast<size_t>(length)));
+  if (length <= 0) return SystemPath();
+  return SystemPath::fromBytes(std::string(buffer.data(), static_cast<size_t>(length)));
 }
 
-std::string systemDirectory() {
-  if (auto config = getEnvironment("XDG_CONFIG_HOME"); config && !config->empty()) return fromSystemPath(*config);
-  if (auto home = getEnvironment("HOME"); home && !home->empty()) return fromSystemPath(*home) + "/.config";
+SystemPath systemDirectory() {
+  if (auto config = getEnvironment("XDG_CONFIG_HOME"); config && !config->empty())
+    return SystemPath::fromBytes(*config);
+  if (auto home = getEnvironment("HOME"); home && !home->empty()) return SystemPath::fromBytes(*home).joined(".config");
   return ".";
 }
 

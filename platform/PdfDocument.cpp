@@ -124,14 +124,14 @@ PdfDocument::PdfDocument() : impl_(std::make_unique<Impl>()) { cairo_matrix_init
 
 PdfDocument::~PdfDocument() { close(); }
 
-bool PdfDocument::open(const std::string& path, bool landscape) {
+bool PdfDocument::open(const SystemPath& path, bool landscape) {
   close();
   width_ = landscape ? kA4HeightPoints : kA4WidthPoints;
   height_ = landscape ? kA4WidthPoints : kA4HeightPoints;
   impl_->ok = true;
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
-  impl_->surface = cairo_pdf_surface_create(path.c_str(), width_, height_);
+  impl_->surface = cairo_pdf_surface_create(path.bytes().c_str(), width_, height_);
   impl_->cr = cairo_create(impl_->surface);
   impl_->check();
   if (!impl_->ok) impl_->release();

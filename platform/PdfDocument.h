@@ -3,6 +3,7 @@
 // the screen's fonts (embedded), and only bitmaps stay pixels.
 #pragma once
 
+#include "platform/SystemPath.h"
 #include "platform/VectorPage.h"
 
 #include <memory>
@@ -22,8 +23,8 @@ class PdfDocument : public VectorPage {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  // Creates the file (a system path); false when it cannot be written.
-  bool open(const std::string& path, bool landscape);
+  // Creates the file; false when it cannot be written.
+  bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }
   double heightPoints() const { return height_; }

@@ -47,11 +47,11 @@ bool readBoundedLine(std::streambuf& in, std::string& line, std::size_t& total) 
 
 }  // namespace
 
-std::vector<ProfileEntry> readProfileSection(const std::string& fileName, const std::string& section) {
+std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section) {
   std::vector<ProfileEntry> entries;
   auto path = findFileIgnoringCase(profilePath(fileName));
   if (!path) return entries;
-  std::ifstream in(toSystemPath(*path), std::ios::binary);
+  std::ifstream in(path->bytes(), std::ios::binary);
   std::string line;
   std::size_t total = 0;
   bool inSection = false;
@@ -73,12 +73,12 @@ std::vector<ProfileEntry> readProfileSection(const std::string& fileName, const 
   return entries;
 }
 
-std::string profilePath(const std::string& fileName) {
-  if (fileName.find('/') != std::string::npos) return fileName;
-  return systemDirectory() + "/" + fileName;
+SystemPath profilePath(const SystemPath& fileName) {
+  if (fileName.bytes().find('/') != std::string::npos) return fileName;
+  return systemDirectory().joined(fileName);
 }
 
-std::optional<std::string> readProfileString(const std::string& fileName, const std::string& section,
+std::optional<std::string> readProfileString(const SystemPath& fileName, const std::string& section,
                                              const std::string& key) {
   for (const ProfileEntry& entry : readProfileSection(fileName, section))
     if (equalIgnoringCase(entry.key, trim(key)))
@@ -86,14 +86,14 @@ std::optional<std::string> readProfileString(const std::string& fileName, const 
   return std::nullopt;
 }
 
-std::vector<std::string> readProfileKeys(const std::string& fileName, const std::string& section) {
+std::vector<std::string> readProfileKeys(const SystemPath& fileName, const std::string& section) {
   std::vector<std::string> keys;
   for (const ProfileEntry& entry : readProfileSection(fileName, section)) keys.push_back(entry.key);
   return keys;
 }
 
 std::size_t getProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                             std::size_t size, const std::string& fileName) {
+                             std::size_t size, const SystemPath& fileName) {
   if (buffer == nullptr || size == 0) return 0;
   if (key == nullptr) {
     std::vector<std::string> keys = section ? readProfileKeys(fileName, section) : std::vector<std::string>();

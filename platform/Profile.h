@@ -6,6 +6,8 @@
 // name matches without regard to case.
 #pragma once
 
+#include "platform/SystemPath.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,18 +26,18 @@ struct ProfileEntry {
 };
 
 // Every entry of one section in file order (duplicates kept), read in one pass.
-std::vector<ProfileEntry> readProfileSection(const std::string& fileName, const std::string& section);
+std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section);
 
 // Where a profile file name leads, before the case-insensitive look-up.
-std::string profilePath(const std::string& fileName);
+SystemPath profilePath(const SystemPath& fileName);
 
 // The value of a key, or nothing when the file, the section or a non-empty
 // value is missing.
-std::optional<std::string> readProfileString(const std::string& fileName, const std::string& section,
+std::optional<std::string> readProfileString(const SystemPath& fileName, const std::string& section,
                                              const std::string& key);
 
 // The keys of one section in file order (duplicates kept), empty when absent.
-std::vector<std::string> readProfileKeys(const std::string& fileName, const std::string& section);
+std::vector<std::string> readProfileKeys(const SystemPath& fileName, const std::string& section);
 
 // The buffer form. With a key: the value (or the default, trailing blanks
 // removed) copied and NUL-terminated; the result is its length, size - 1 when
@@ -43,6 +45,6 @@ std::vector<std::string> readProfileKeys(const std::string& fileName, const std:
 // a NUL, the list ended by a second NUL; the result is the length without the
 // last NUL, size - 2 when the list was cut. A size of 0 gives 0.
 std::size_t getProfileString(const char* section, const char* key, const char* defaultValue, char* buffer,
-                             std::size_t size, const std::string& fileName);
+                             std::size_t size, const SystemPath& fileName);
 
 }  // namespace plat

@@ -90,9 +90,9 @@ void removeLeftovers(const std::string& directory, const std::string& kept) {
 
 }  // namespace
 
-SaveResult saveFileSafely(const std::string& latin1Path, const std::string& bytes) {
+SaveResult saveFileSafely(const SystemPath& systemPath, const std::string& bytes) {
   // Every call below names the file as the system does; the temporary's name is ASCII.
-  const std::string path = toSystemPath(latin1Path);
+  const std::string& path = systemPath.bytes();
   const std::string directory = directoryOf(path);
   std::string pattern = directory + "/" + kTemporaryPrefix + "XXXXXX";
   std::vector<char> temporary(pattern.begin(), pattern.end());

@@ -2,8 +2,10 @@
 // Replacing a file without ever destroying the previous good one: the new bytes go to a
 // temporary file in the same directory, which is flushed to disk and then renamed over
 // the old file. On any failure the temporary file is removed, the old file is left as it
-// was, and errno keeps the failing call's error number. The path is a text of the
-// program, as every path of the program (FileSystem.h).
+// was, and errno keeps the failing call's error number. The path is a system path
+// (SystemPath.h).
+
+#include "platform/SystemPath.h"
 
 #include <string>
 
@@ -20,7 +22,7 @@ enum class SaveResult {
 // in the same directory, once it is kLeftoverAgeSeconds old.
 constexpr long kLeftoverAgeSeconds = 300;
 
-SaveResult saveFileSafely(const std::string& path, const std::string& bytes);
+SaveResult saveFileSafely(const SystemPath& path, const std::string& bytes);
 
 // 0 for ok, else the caller's own code for the way the save failed. Each file keeps its
 // own codes; errno is left as the save set it.

@@ -7,7 +7,7 @@
 // standard error.
 
 #include "model/Link.h"
-#include "platform/FileSystem.h"
+#include "platform/SystemPath.h"
 #include "platform/Text.h"
 #include "tools/LinkComputation.h"
 
@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string message;
-  // The program's paths are Windows-1252, as in the link's own files.
-  if (computeLinkFile(plat::fromSystemPath(argv[1]), plat::fromSystemPath(argv[2]), plat::fromSystemPath(argv[3]),
-                      message) != Computation::done) {
+  // The paths go back to the system as they were given, byte for byte.
+  if (computeLinkFile(plat::SystemPath::fromBytes(argv[1]), plat::SystemPath::fromBytes(argv[2]),
+                      plat::SystemPath::fromBytes(argv[3]), message) != Computation::done) {
     // The program's texts are Windows-1252; the terminal expects UTF-8.
     std::cerr << "hlv_compute_link: " << argv[3] << ":\n" << plat::toUtf8(message) << "\n";
     return 1;

@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: hlv_example_links <data directory> <link directory>\n";
     return 1;
   }
-  // The program's paths are Latin-1, as in the catalogues and the links.
-  const std::string dataDirectory = plat::fromSystemPath(argv[1]);
-  const std::string linkDirectory = plat::fromSystemPath(argv[2]);
+  // The directories are kept as the system names them.
+  const plat::SystemPath dataDirectory = plat::SystemPath::fromBytes(argv[1]);
+  const plat::SystemPath linkDirectory = plat::SystemPath::fromBytes(argv[2]);
   const CatalogueLoading loading = loadCatalogues(dataDirectory);
   openAntennaCatalogues(dataDirectory);
   for (const std::string& path : loading.missingFiles) {
@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
   }
   for (const auto& [link, name] :
        {std::make_pair(&loss, kLossExampleName), std::make_pair(&signalToNoise, kSignalToNoiseExampleName)}) {
-    const std::string path = linkDirectory + "/" + name;
+    const plat::SystemPath path = linkDirectory.joined(name);
     if (link->save(path) != kLinkOk) {
-      std::cerr << "hlv_example_links: " << path << ": cannot be written\n";
+      std::cerr << "hlv_example_links: " << path.bytes() << ": cannot be written\n";
       return 1;
     }
   }

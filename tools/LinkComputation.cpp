@@ -2,7 +2,6 @@
 
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
-#include "model/FilePath.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
 #include "model/LinkMissingData.h"
@@ -21,12 +20,12 @@ namespace {
 
 // Every catalogue file the windowed program needs at start-up (the user's own antenna
 // catalogue may be absent), named when missing.
-bool loadAllCatalogues(const std::string& dataDirectory, std::string& message) {
+bool loadAllCatalogues(const plat::SystemPath& dataDirectory, std::string& message) {
   std::vector<std::string> missing;
   for (const char* name : {"antUITR", "antMesur"}) {
     for (const char* extension : {".idx", ".dat"}) {
-      const FilePath path(name, extension, dataDirectory.c_str());
-      if (path.exists() == 0) missing.push_back(path.fullPath().str());
+      const plat::SystemPath path = dataDirectory.joined(std::string(name) + extension);
+      if (plat::openFileForReading(path) == nullptr) missing.push_back(path.shown());
     }
   }
   openAntennaCatalogues(dataDirectory);
@@ -39,7 +38,8 @@ bool loadAllCatalogues(const std::string& dataDirectory, std::string& message) {
 }
 
 // The message of a link file that cannot be used; errno is the reading's.
-std::string linkFileText(int code, const std::string& path) {
+std::string linkFileText(int code, const plat::SystemPath& file) {
+  const std::string path = file.shown();
   switch (code) {
     case kLinkCannotOpen:
       if (errno == EFBIG) return "Le fichier \"" + path + "\" est trop grand pour un fichier de liaison.";
@@ -55,8 +55,8 @@ std::string linkFileText(int code, const std::string& path) {
 
 namespace {
 
-Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::string& dataDirectory,
-                                   const std::string& linkPath, std::string& message) {
+Computation computeLinkFileOrThrow(const plat::SystemPath& kernelProgram, const plat::SystemPath& dataDirectory,
+                                   const plat::SystemPath& linkPath, std::string& message) {
   Link link;
   errno = 0;
   const int code = link.load(linkPath);
@@ -77,9 +77,9 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     return Computation::inputRefused;
   }
   // The kernel is started from its own directory, so its path must not be relative.
-  const std::string program = plat::absolutePath(kernelProgram);
-  const std::string kernelDirectory = FilePath(program.c_str()).directory().str();
-  const int timeLimit = kernelTimeLimitOf(IniFile((kernelDirectory + "/brak.ini").c_str()));
+  const plat::SystemPath program = plat::absolutePath(kernelProgram);
+  const plat::SystemPath kernelDirectory = program.directory();
+  const int timeLimit = kernelTimeLimitOf(IniFile(kernelDirectory.joined("brak.ini")));
   const KernelRun run = runKernel(program, kernelDirectory, input.str(), kKernelOutputLimit, timeLimit);
   if (!run.started) {
     message = run.error;
@@ -102,7 +102,8 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
     message =
         "Erreur d'\xE9"
         "criture du fichier \"" +
-        linkPath + "\"" + (reason != 0 ? std::string(" (") + plat::systemErrorText(reason) + ")" : std::string()) + ".";
+        linkPath.shown() + "\"" +
+        (reason != 0 ? std::string(" (") + plat::systemErrorText(reason) + ")" : std::string()) + ".";
     return Computation::notSaved;
   }
   return Computation::done;
@@ -110,8 +111,8 @@ Computation computeLinkFileOrThrow(const std::string& kernelProgram, const std::
 
 }  // namespace
 
-Computation computeLinkFile(const std::string& kernelProgram, const std::string& dataDirectory,
-                            const std::string& linkPath, std::string& message) {
+Computation computeLinkFile(const plat::SystemPath& kernelProgram, const plat::SystemPath& dataDirectory,
+                            const plat::SystemPath& linkPath, std::string& message) {
   message.clear();
   try {
     return computeLinkFileOrThrow(kernelProgram, dataDirectory, linkPath, message);

@@ -31,7 +31,7 @@ bool readSource(const std::string& path, size_t fields, CatalogueSource& source)
   return source.read(in, fields, error) || fail(path, error);
 }
 
-bool makeStations(const std::string& sourcePath, const std::string& output) {
+bool makeStations(const std::string& sourcePath, const plat::SystemPath& output) {
   CatalogueSource source;
   StationList stations;
   std::string error;
@@ -41,10 +41,10 @@ bool makeStations(const std::string& sourcePath, const std::string& output) {
   if (!makeStationList(source, stations, error)) {
     return fail(sourcePath, error);
   }
-  return stations.save(output) == 0 || fail(output, "cannot be written");
+  return stations.save(output) == 0 || fail(output.bytes(), "cannot be written");
 }
 
-bool makeGroundTypes(const std::string& sourcePath, const std::string& output) {
+bool makeGroundTypes(const std::string& sourcePath, const plat::SystemPath& output) {
   CatalogueSource source;
   std::string text;
   std::string error;
@@ -54,10 +54,10 @@ bool makeGroundTypes(const std::string& sourcePath, const std::string& output) {
   if (!makeGroundTypeText(source, text, error)) {
     return fail(sourcePath, error);
   }
-  return plat::saveFileSafely(output, text) == plat::SaveResult::ok || fail(output, "cannot be written");
+  return plat::saveFileSafely(output, text) == plat::SaveResult::ok || fail(output.bytes(), "cannot be written");
 }
 
-bool makeIr5(const std::string& recordPath, const std::string& output) {
+bool makeIr5(const std::string& recordPath, const plat::SystemPath& output) {
   std::ifstream in(recordPath, std::ios::binary);
   SunspotSeries record;
   Ir5Series series;
@@ -70,7 +70,7 @@ bool makeIr5(const std::string& recordPath, const std::string& output) {
   }
   IR5Table table;
   fillIr5Table(series, table);
-  return table.save(output) == 0 || fail(output, "cannot be written");
+  return table.save(output) == 0 || fail(output.bytes(), "cannot be written");
 }
 
 }  // namespace
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
                  "<sunspot record> <directory>\n";
     return 1;
   }
-  // The catalogues are saved through the program's own code, whose paths are Latin-1.
-  const std::string directory = plat::fromSystemPath(argv[4]);
-  const bool made = makeStations(argv[1], directory + "/station") && makeGroundTypes(argv[2], directory + "/sol") &&
-                    makeIr5(argv[3], directory + "/ir5");
+  // Every path is kept as the system names it (the sources are read here directly).
+  const plat::SystemPath directory = plat::SystemPath::fromBytes(argv[4]);
+  const bool made = makeStations(argv[1], directory.joined("station")) &&
+                    makeGroundTypes(argv[2], directory.joined("sol")) && makeIr5(argv[3], directory.joined("ir5"));
   return made ? 0 : 1;
 }

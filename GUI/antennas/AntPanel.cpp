@@ -120,7 +120,7 @@ Antenna* AntPanel::loadSelected() {
   current_ = catalogue_->getAntenna(type.c_str(), name.c_str(), code);
   if (code != 0) {
     current_.reset();
-    DatabaseErrorDialog dialog(getDisplay(), this, code, 0, catalogue_->fileName().c_str());
+    DatabaseErrorDialog dialog(getDisplay(), this, code, 0, catalogue_->fileName().shown().c_str());
     dialog.moveToView(this, ZamCenter, 0, 0, true);
     dialog.get();
   }

@@ -174,7 +174,7 @@ void NewAntennaWizard::showError(const char* message) {
 }
 
 void NewAntennaWizard::showDatabaseError(int code) {
-  DatabaseErrorDialog dialog(getDisplay(), this, code, 0, catalogue_->fileName().c_str());
+  DatabaseErrorDialog dialog(getDisplay(), this, code, 0, catalogue_->fileName().shown().c_str());
   dialog.moveToView(this, ZamCenter, 0, 0, true);
   dialog.get();
 }

@@ -220,7 +220,7 @@ void EditIR5Dlg::onApply(ZamGraphic*) {
   }
   rebuildTable();
   const int code = table_.save();
-  closeOrShowSaveError(this, code, table_.errorNumber(), table_.fileName().c_str());
+  closeOrShowSaveError(this, code, table_.errorNumber(), table_.fileName().shown().c_str());
 }
 
 void EditIR5Dlg::sheetSelected(ZamGraphic* sheet, std::uintptr_t editor) {

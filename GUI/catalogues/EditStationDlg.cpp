@@ -173,7 +173,7 @@ void EditStationDlg::onApply(ZamGraphic*) {
   }
   rebuildCatalogue();
   const int code = stations_.save();
-  closeOrShowSaveError(this, code, stations_.errorNumber(), stations_.fileName().c_str());
+  closeOrShowSaveError(this, code, stations_.errorNumber(), stations_.fileName().shown().c_str());
 }
 
 void EditStationDlg::sheetSelected(ZamGraphic*, std::uintptr_t editor) {

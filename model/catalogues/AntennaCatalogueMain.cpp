@@ -29,10 +29,10 @@ struct SourceLine {
 };
 
 // Entry lines of a source file: not blank, not starting with "#", ASCII only.
-bool readSource(const std::string& path, size_t fieldCount, std::vector<SourceLine>& lines) {
+bool readSource(const plat::SystemPath& path, size_t fieldCount, std::vector<SourceLine>& lines) {
   std::unique_ptr<std::istream> file = plat::openFileForReading(path);
   if (!file) {
-    std::fprintf(stderr, "%s: cannot open\n", path.c_str());
+    std::fprintf(stderr, "%s: cannot open\n", path.bytes().c_str());
     return false;
   }
   std::string line;
@@ -50,7 +50,7 @@ bool readSource(const std::string& path, size_t fieldCount, std::vector<SourceLi
       ascii = ascii && c < 0x80;
     }
     if (entry.fields.size() != fieldCount || !ascii) {
-      std::fprintf(stderr, "%s:%d: expected %zu ASCII fields\n", path.c_str(), number, fieldCount);
+      std::fprintf(stderr, "%s:%d: expected %zu ASCII fields\n", path.bytes().c_str(), number, fieldCount);
       return false;
     }
     lines.push_back(entry);
@@ -58,32 +58,40 @@ bool readSource(const std::string& path, size_t fieldCount, std::vector<SourceLi
   return true;
 }
 
+// The index and data files of a catalogue of the directory.
+plat::SystemPath indexFile(const plat::SystemPath& directory, const std::string& name) {
+  return directory.joined(name + ".idx");
+}
+plat::SystemPath dataFile(const plat::SystemPath& directory, const std::string& name) {
+  return directory.joined(name + ".dat");
+}
+
 // A fresh, empty catalogue: both files replaced.
-bool makeEmptyCatalogue(const std::string& base) {
+bool makeEmptyCatalogue(const plat::SystemPath& directory, const std::string& name) {
   std::ostringstream index;
   writeInt32(index, 0);
   writeInt32(index, 0);
-  return saveByteFormFile(base + ".idx", index.str()) == plat::SaveResult::ok &&
-         saveByteFormFile(base + ".dat", "") == plat::SaveResult::ok;
+  return saveByteFormFile(indexFile(directory, name), index.str()) == plat::SaveResult::ok &&
+         saveByteFormFile(dataFile(directory, name), "") == plat::SaveResult::ok;
 }
 
 float number(const std::string& text) { return static_cast<float>(parseDecimal(text.c_str())); }
 
-bool add(AntDB& db, Antenna& antenna, const std::string& path, int line) {
+bool add(AntDB& db, Antenna& antenna, const plat::SystemPath& path, int line) {
   const int code = db.addAntenna(antenna);
   if (code != 0) {
-    std::fprintf(stderr, "%s:%d: cannot add the antenna (code %d)\n", path.c_str(), line, code);
+    std::fprintf(stderr, "%s:%d: cannot add the antenna (code %d)\n", path.bytes().c_str(), line, code);
   }
   return code == 0;
 }
 
-bool buildUitr(const std::string& sources, const std::string& out) {
-  const std::string path = sources + "/antUITR.txt";
+bool buildUitr(const plat::SystemPath& sources, const plat::SystemPath& out) {
+  const plat::SystemPath path = sources.joined("antUITR.txt");
   std::vector<SourceLine> lines;
-  if (!readSource(path, 5, lines) || !makeEmptyCatalogue(out + "/antUITR")) {
+  if (!readSource(path, 5, lines) || !makeEmptyCatalogue(out, "antUITR")) {
     return false;
   }
-  AntDB db((out + "/antUITR.idx").c_str(), (out + "/antUITR.dat").c_str());
+  AntDB db(indexFile(out, "antUITR"), dataFile(out, "antUITR"));
   for (const SourceLine& line : lines) {
     const auto& f = line.fields;
     UitrAntenna antenna(f[0], f[1], 2);
@@ -113,13 +121,13 @@ bool fillGains(MeasuredAntenna& antenna, const std::string& formula) {
   return true;
 }
 
-bool buildMeasured(const std::string& sources, const std::string& out) {
-  const std::string path = sources + "/antMesur.txt";
+bool buildMeasured(const plat::SystemPath& sources, const plat::SystemPath& out) {
+  const plat::SystemPath path = sources.joined("antMesur.txt");
   std::vector<SourceLine> lines;
-  if (!readSource(path, 12, lines) || !makeEmptyCatalogue(out + "/antMesur")) {
+  if (!readSource(path, 12, lines) || !makeEmptyCatalogue(out, "antMesur")) {
     return false;
   }
-  AntDB db((out + "/antMesur.idx").c_str(), (out + "/antMesur.dat").c_str());
+  AntDB db(indexFile(out, "antMesur"), dataFile(out, "antMesur"));
   for (const SourceLine& line : lines) {
     const auto& f = line.fields;
     MeasuredAntenna antenna(f[0], f[1], false);
@@ -128,7 +136,7 @@ bool buildMeasured(const std::string& sources, const std::string& out) {
     const bool omni = antenna.azimMin() == 0.0f && antenna.azimMax() == 0.0f && antenna.azimStep() == 0.0f;
     antenna.setOmni(omni ? 1 : 0);
     if (!antenna.hasGrid() || !fillGains(antenna, f[2])) {
-      std::fprintf(stderr, "%s:%d: bad ranges or formula\n", path.c_str(), line.number);
+      std::fprintf(stderr, "%s:%d: bad ranges or formula\n", path.bytes().c_str(), line.number);
       return false;
     }
     if (!add(db, antenna, path, line.number)) {
@@ -145,9 +153,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: antenna_catalogues <source directory> <output directory>\n");
     return 2;
   }
-  // The model's paths are Latin-1, as the program's own.
-  const std::string sources = plat::fromSystemPath(argv[1]);
-  const std::string out = plat::fromSystemPath(argv[2]);
-  const bool ok = buildUitr(sources, out) && buildMeasured(sources, out) && makeEmptyCatalogue(out + "/antPERSO");
+  // The directories are kept as the system names them.
+  const plat::SystemPath sources = plat::SystemPath::fromBytes(argv[1]);
+  const plat::SystemPath out = plat::SystemPath::fromBytes(argv[2]);
+  const bool ok = buildUitr(sources, out) && buildMeasured(sources, out) && makeEmptyCatalogue(out, "antPERSO");
   return ok ? 0 : 1;
 }

@@ -491,11 +491,9 @@ void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owne
 
 namespace {
 
-// The program's name: that of its executable file.
+// The program's name: that of its executable file, as the user would read it.
 std::string programName() {
-  const std::string path = moduleFileName();
-  const std::size_t slash = path.rfind('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = moduleFileName().fileName().shown();
   return name.empty() ? "hlv" : name;
 }
 

@@ -2,6 +2,9 @@
 
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
+#include "model/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -120,6 +123,24 @@ TEST(ApplicationDataTest, EachMissingAntennaFileIsNamedButTheUsersOwnCatalogueIs
       "Le fichier suivant est introuvable : " + data.scratch.file("data/antUITR.idx"),
       "Le fichier suivant est introuvable : " + data.scratch.file("data/antMesur.dat")};
   EXPECT_EQ(messages, expected);
+}
+
+// A program installed in a folder whose name the program's texts cannot spell reads the
+// settings beside it, never those of the folder an inexact conversion would give.
+TEST(ApplicationDataTest, TheSettingsBesideTheProgramAreFoundWhateverItsFoldersName) {
+  ScratchDirectory scratch;
+  const plat::SystemPath here = plat::currentDirectory();
+  ASSERT_TRUE(plat::changeDirectory(scratch.path()));  // no "brak.ini" there
+  for (const LookAlikeName& folder : lookAlikeDirectories()) {
+    SCOPED_TRACE(folder.what);
+    scratch.write(folder.name + "/brak.ini", "[HLV]\r\nnoyau=/right/ombrel\r\n");
+    scratch.write(folder.lookAlike + "/brak.ini", "[HLV]\r\nnoyau=/wrong/ombrel\r\n");
+    const plat::SystemPath found = settingsFileName(plat::SystemPath::fromBytes(scratch.file(folder.name + "/hlv")));
+    EXPECT_EQ(found.bytes(), scratch.file(folder.name + "/brak.ini"));
+    ASSERT_TRUE(readSettings(found));
+    EXPECT_EQ(kernelPath(), "/right/ombrel");
+  }
+  ASSERT_TRUE(plat::changeDirectory(here));
 }
 
 TEST(ApplicationDataTest, AMissingSettingsFileEndsTheProgramBeforeAnySplash) {

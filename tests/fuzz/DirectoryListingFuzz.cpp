@@ -119,8 +119,8 @@ Entry entryOf(const std::string& line) {
   }
   // The program's name, cut until its system form fits.
   name = usableName(name);
-  while (plat::toSystemPath(name).size() > kLongestName) name.pop_back();
-  entry.onDisk = plat::toSystemPath(name);
+  while (plat::SystemPath(name).bytes().size() > kLongestName) name.pop_back();
+  entry.onDisk = plat::SystemPath(name).bytes();
   entry.shown = name;
   return entry;
 }

@@ -110,7 +110,7 @@ const Saver kSavers[] = {
 std::vector<std::string> listed(const std::string& directory) {
   std::vector<std::string> names;
   plat::DirectoryReader reader(directory);
-  while (std::optional<std::string> name = reader.next()) names.push_back(*name);
+  while (std::optional<plat::SystemPath> name = reader.next()) names.push_back(name->text().value_or(""));
   return names;
 }
 
@@ -131,8 +131,8 @@ TEST(AccentedFileNamesTest, EachSavedFileIsListedReadAgainAndSavedAgainByteForBy
     ASSERT_TRUE(saver.copy(dir.file(kFirst), dir.file(kSecond)));
     for (const std::string& extension : saver.extensions) {
       SCOPED_TRACE(extension);
-      const std::string first = TempDir::read(dir.file(plat::toSystemPath(kFirst + extension)));
-      EXPECT_EQ(TempDir::read(dir.file(plat::toSystemPath(kSecond + extension))), first);
+      const std::string first = TempDir::read(dir.file(plat::SystemPath(kFirst + extension).bytes()));
+      EXPECT_EQ(TempDir::read(dir.file(plat::SystemPath(kSecond + extension).bytes())), first);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "model/Settings.h"
 
+#include "model/FilePath.h"
 #include "model/TempDirFixture.h"
 #include "model/ToolkitHooks.h"
 

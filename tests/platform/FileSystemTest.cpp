@@ -15,28 +15,30 @@
 
 namespace {
 
-TEST(FileSystemTest, ConvertsLatin1PathsToUtf8AndBack) {
+TEST(FileSystemTest, ConvertsProgramPathsToUtf8AndBack) {
   std::string latin1 =
       "D\xE9"
       "cembre/\xE9t\xE9.txt";
-  std::string utf8 = plat::toSystemPath(latin1);
+  std::string utf8 = plat::SystemPath(latin1).bytes();
   EXPECT_EQ(utf8,
             "D\xC3\xA9"
             "cembre/\xC3\xA9t\xC3\xA9.txt");
-  EXPECT_EQ(plat::fromSystemPath(utf8), latin1);
-  // Not UTF-8: the bytes stay; beyond the program's texts: "?".
-  EXPECT_EQ(plat::fromSystemPath("a\xE9z"), "a\xE9z");
-  EXPECT_EQ(plat::fromSystemPath("\xE6\x9D\xB1"), "?");
+  EXPECT_EQ(plat::SystemPath::fromBytes(utf8).text(), latin1);
+  // Not UTF-8, or beyond the program's texts: no text, and "?" where it is shown.
+  EXPECT_FALSE(plat::SystemPath::fromBytes("a\xE9z").text().has_value());
+  EXPECT_EQ(plat::SystemPath::fromBytes("a\xE9z").shown(), "a?z");
+  EXPECT_FALSE(plat::SystemPath::fromBytes("\xE6\x9D\xB1").text().has_value());
+  EXPECT_EQ(plat::SystemPath::fromBytes("\xE6\x9D\xB1").shown(), "?");
   // Windows-1252's letters are the program's: the euro sign and the oe ligature.
-  EXPECT_EQ(plat::toSystemPath("c\x9Cur \x80.lsn"), "c\xC5\x93ur \xE2\x82\xAC.lsn");
-  EXPECT_EQ(plat::fromSystemPath("c\xC5\x93ur \xE2\x82\xAC.lsn"), "c\x9Cur \x80.lsn");
+  EXPECT_EQ(plat::SystemPath("c\x9Cur \x80.lsn").bytes(), "c\xC5\x93ur \xE2\x82\xAC.lsn");
+  EXPECT_EQ(plat::SystemPath::fromBytes("c\xC5\x93ur \xE2\x82\xAC.lsn").text(), "c\x9Cur \x80.lsn");
   for (const Windows1252Case& c : kWindows1252Cases) {
     SCOPED_TRACE(int(c.byte));
-    EXPECT_EQ(plat::toSystemPath(std::string(1, char(c.byte))), c.utf8);
-    EXPECT_EQ(plat::fromSystemPath(c.utf8), std::string(1, char(c.byte)));
+    EXPECT_EQ(plat::SystemPath(std::string(1, char(c.byte))).bytes(), c.utf8);
+    EXPECT_EQ(plat::SystemPath::fromBytes(c.utf8).text(), std::string(1, char(c.byte)));
   }
   const std::string names = everyByte(1);
-  EXPECT_EQ(plat::fromSystemPath(plat::toSystemPath(names)), names);
+  EXPECT_EQ(plat::SystemPath::fromBytes(plat::SystemPath(names).bytes()).text(), names);
 }
 
 // A name a directory cannot hold (255 bytes of its system form, the extension with it) is
@@ -60,7 +62,7 @@ TEST(FileSystemTest, ALongFileNameIsCutToWhatADirectoryHolds) {
     const std::string cut = plat::fittedBaseName(c.base, c.extension);
     EXPECT_EQ(cut, c.base.substr(0, c.kept));
     const std::string path = scratch.path() + "/" + cut + c.extension;
-    std::ofstream(plat::toSystemPath(path)) << "x";
+    std::ofstream(plat::SystemPath(path).bytes()) << "x";
     EXPECT_TRUE(plat::fileStatus(path).has_value()) << "no file of that name could be made";
     plat::removeFile(path);
   }
@@ -68,12 +70,12 @@ TEST(FileSystemTest, ALongFileNameIsCutToWhatADirectoryHolds) {
 
 TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
   ScratchDirectory dir;
-  dir.write(plat::toSystemPath("f\xE9.txt"), "x");
+  dir.write(plat::SystemPath("f\xE9.txt").bytes(), "x");
   dir.write("sub/g.txt", "y");
   plat::DirectoryReader reader(dir.path());
   ASSERT_TRUE(reader.isOpen());
   std::vector<std::string> names;
-  while (auto name = reader.next()) names.push_back(*name);
+  while (auto name = reader.next()) names.push_back(*name->text());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".", "..", "f\xE9.txt", "sub"}));
   auto sub = plat::fileStatus(dir.file("sub"));
@@ -88,18 +90,26 @@ TEST(FileSystemTest, ReadsADirectoryAndStatsItsEntries) {
   EXPECT_FALSE(missing.isOpen());
 }
 
-TEST(FileSystemTest, ADirectoryReaderLeavesOutNamesThatNoPathOfTheProgramLeadsTo) {
+TEST(FileSystemTest, ADirectoryReaderGivesEveryEntryByItsOwnBytes) {
   ScratchDirectory dir;
   // Not UTF-8, a character beyond Windows-1252, UTF-8 of Latin-1 and of Windows-1252, and
-  // the "?" the character beyond would have become.
-  for (const char* raw : {"\xE9t\xE9.txt", "\xE6\x9D\xB1.txt", "\xC3\xA9.txt", "\xE2\x82\xAC.txt", "?.txt"})
-    dir.write(raw, "x");
+  // the "?" the character beyond would once have become.
+  const std::vector<std::string> raw = {"\xE9t\xE9.txt", "\xE6\x9D\xB1.txt", "\xC3\xA9.txt", "\xE2\x82\xAC.txt",
+                                        "?.txt"};
+  for (const std::string& name : raw) dir.write(name, "x");
   plat::DirectoryReader reader(dir.path());
   std::vector<std::string> names;
-  while (auto name = reader.next()) names.push_back(*name);
+  while (auto name = reader.next()) names.push_back(name->bytes());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "?.txt", "\x80.txt", "\xE9.txt"}));
-  EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("\xC9T\xC9.TXT")).has_value());
+  std::vector<std::string> expected = raw;
+  expected.insert(expected.end(), {".", ".."});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  // The text "ETE.TXT" in capitals with acute accents is another name than the Latin-1 bytes.
+  EXPECT_FALSE(plat::findFileIgnoringCase(dir.path() + "/\xC9T\xC9.TXT").has_value());
+  const auto found = plat::findFileIgnoringCase(plat::SystemPath::fromBytes(dir.path() + "/\xE9T\xE9.TXT"));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->bytes(), dir.file("\xE9t\xE9.txt"));
 }
 
 TEST(FileSystemTest, FindsAFileWhoseNameDiffersInCase) {
@@ -107,7 +117,7 @@ TEST(FileSystemTest, FindsAFileWhoseNameDiffersInCase) {
   dir.write("Vistra.Ini", "");
   auto found = plat::findFileIgnoringCase(dir.file("VISTRA.INI"));
   ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(*found, dir.file("Vistra.Ini"));
+  EXPECT_EQ(found->bytes(), dir.file("Vistra.Ini"));
   EXPECT_FALSE(plat::findFileIgnoringCase(dir.file("other.ini")).has_value());
 }
 
@@ -134,12 +144,12 @@ TEST(FileSystemTest, OpensRemovesAndCompletesPathsUnderTheSystemsNames) {
   EXPECT_EQ(plat::openFileForReading(dir.path() + "/none"), nullptr);
   EXPECT_EQ(errno, ENOENT);
 
-  const std::string here = plat::currentDirectory();
+  const plat::SystemPath here = plat::currentDirectory();
   ASSERT_TRUE(plat::changeDirectory(dir.path()));
   EXPECT_EQ(plat::absolutePath("D\xE9"
                                "cembre/./x/../\xE9t\xE9.txt"),
-            latin1);
-  EXPECT_EQ(plat::absolutePath(latin1), latin1);
+            plat::SystemPath(latin1));
+  EXPECT_EQ(plat::absolutePath(latin1), plat::SystemPath(latin1));
   ASSERT_TRUE(plat::changeDirectory(here));
 
   EXPECT_TRUE(plat::removeFile(latin1));

@@ -226,9 +226,9 @@ TEST(ProfileTest, TheBufferFormsCutAtTheirLastByte) {
 
 // A name with a slash is a path as it stands; a bare name lives in the system directory.
 TEST(ProfileTest, OnlyANameWithASlashIsAPath) {
-  EXPECT_EQ("dir/a.ini", plat::profilePath("dir/a.ini"));
-  EXPECT_EQ("/a.ini", plat::profilePath("/a.ini"));
-  const std::string bare = plat::profilePath("a.ini");
+  EXPECT_EQ("dir/a.ini", plat::profilePath("dir/a.ini").bytes());
+  EXPECT_EQ("/a.ini", plat::profilePath("/a.ini").bytes());
+  const std::string bare = plat::profilePath("a.ini").bytes();
   EXPECT_NE("a.ini", bare);
   EXPECT_EQ("/a.ini", bare.substr(bare.size() - 6));
 }

@@ -28,7 +28,7 @@ TEST(ResourcesTest, LooksBlobsUpByNameAndTypeIgnoringCase) {
 }
 
 TEST(EnvironmentTest, KnowsTheProgramAndTheEnvironment) {
-  std::string program = plat::moduleFileName();
+  std::string program = plat::moduleFileName().bytes();
   EXPECT_EQ(program.substr(program.rfind('/') + 1), "platform_tests");
   setenv("HLV_TEST_VARIABLE", "", 1);
   auto empty = plat::getEnvironment("HLV_TEST_VARIABLE");
@@ -38,7 +38,19 @@ TEST(EnvironmentTest, KnowsTheProgramAndTheEnvironment) {
   EXPECT_FALSE(plat::getEnvironment("HLV_TEST_VARIABLE").has_value());
   std::string saved = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_CONFIG_HOME", "/settings", 1);
-  EXPECT_EQ(plat::systemDirectory(), "/settings");
+  EXPECT_EQ(plat::systemDirectory().bytes(), "/settings");
+  // Directories the program's texts cannot spell (UTF-8 "OEuvres" with the ligature, a
+  // Cyrillic name, a Latin-1 byte) are kept as the environment holds them.
+  for (const char* directory : {"/\xC5\x92uvres", "/\xD0\x94\xD0\xBE\xD0\xBC", "/N\xEEmes"}) {
+    SCOPED_TRACE(directory);
+    setenv("XDG_CONFIG_HOME", directory, 1);
+    EXPECT_EQ(plat::systemDirectory().bytes(), directory);
+    unsetenv("XDG_CONFIG_HOME");
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", directory, 1);
+    EXPECT_EQ(plat::systemDirectory().bytes(), std::string(directory) + "/.config");
+    setenv("HOME", savedHome.c_str(), 1);
+  }
   if (saved.empty())
     unsetenv("XDG_CONFIG_HOME");
   else

@@ -100,7 +100,10 @@ class ZamDisplay {
   // the display's section, then "OrzoVistra", or only the section given), cut
   // to 127 characters, in a buffer shared by all calls; else the default.
   const char* getResource(const char* key, const char* defaultValue, const char* section = nullptr);
-  // The environment variable when it is set, else getResource of the key (a
+  // The environment variable as a text, in a buffer shared by these calls: null when
+  // it is not set, or (with a warning) when it holds a name with no exact text form.
+  const char* getEnvText(const char* variable);
+  // The environment variable when getEnvText gives it, else getResource of the key (a
   // none key means the variable's name).
   const char* getEnvOrResource(const char* variable, const char* key, const char* defaultValue);
 

@@ -1,8 +1,6 @@
 // Opening, initialising and closing the window side of the display.
 #include "zamvistra/display/ZamDisplay.h"
 
-#include "platform/Environment.h"
-#include "platform/FileSystem.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 #include "zamvistra/display/internal/ZamText.h"
@@ -90,7 +88,7 @@ bool ZamDisplay::init(ZamDisplayHook hook) {
   if (!home_.empty() && home_.back() != '/') home_ += '/';
   std::string path = home_ + "data/;" + home_ + "data/icon/;" + home_ + "data/images/";
   setPath(path.c_str());
-  if (auto variable = plat::getEnvironment("ZAMPATH")) setPath(plat::fromSystemPath(*variable).c_str());
+  if (const char* variable = getEnvText("ZAMPATH")) setPath(variable);
   if (const char* prefix = getResource("ZamPath", nullptr)) {
     std::string copy = prefix;
     prependToPath(copy.c_str());

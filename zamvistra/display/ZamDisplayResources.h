@@ -4,6 +4,7 @@
 // now under way.
 #pragma once
 
+#include "platform/SystemPath.h"
 #include "zamvistra/display/drawing/ZamRegion.h"
 
 #include <cstdint>
@@ -187,7 +188,7 @@ class ZamDisplayResources {
 
   bool resourceTableRead_ = false;
   std::vector<std::pair<std::string, std::string>> resourceTable_;
-  std::vector<std::string> settingFiles_;
+  std::vector<plat::SystemPath> settingFiles_;
   std::vector<std::string> sectionsRead_;
   std::vector<Setting> settings_;
   std::vector<void*> modalViews_;

@@ -71,16 +71,21 @@ const std::vector<std::pair<std::string, std::string>>& ZamDisplayResources::res
 void ZamDisplayResources::readSettings() {
   if (resourceTableRead_) return;
   resourceTableRead_ = true;
-  ZamPathName program(plat::moduleFileName().c_str());
-  bool haveProgram = !program.baseName().empty();
-  std::string directory = program.getDirectory();
-  std::string programName = program.baseName();
+  // The files beside the program are named in its directory as the system spells it; the
+  // program's own name also names a section, and so is used only when it is a text.
+  const plat::SystemPath program = plat::moduleFileName();
+  const std::optional<std::string> programText = program.fileName().text();
+  const std::string programName = programText ? ZamPathName(programText->c_str()).baseName() : std::string();
+  const bool haveProgram = !programName.empty();
+  auto beside = [&program](const std::string& file) {
+    return program.empty() ? plat::SystemPath(file) : program.directory().joined(file);
+  };
   std::string name = display_->getName();
-  settingFiles_ = {directory + name + ".ini"};
-  if (haveProgram) settingFiles_.push_back(directory + programName + ".ini");
+  settingFiles_ = {beside(name + ".ini")};
+  if (haveProgram) settingFiles_.push_back(beside(programName + ".ini"));
   settingFiles_.push_back(name + ".ini");
   if (haveProgram) settingFiles_.push_back(programName + ".ini");
-  settingFiles_.push_back(directory + "vistra.ini");
+  settingFiles_.push_back(beside("vistra.ini"));
   settingFiles_.push_back("vistra.ini");
   std::vector<std::string> sections{name};
   if (haveProgram) sections.push_back(programName);

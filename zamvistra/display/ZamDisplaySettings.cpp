@@ -2,7 +2,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "platform/Environment.h"
-#include "platform/FileSystem.h"
+#include "platform/SystemPath.h"
+#include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/ZamDisplayResources.h"
 
 #include <algorithm>
@@ -34,13 +35,21 @@ const char* ZamDisplay::getResource(const char* key, const char* defaultValue, c
   return resourceBuffer;
 }
 
-const char* ZamDisplay::getEnvOrResource(const char* variable, const char* key, const char* defaultValue) {
-  if (variable != nullptr) {
-    if (auto value = plat::getEnvironment(variable)) {
-      // The environment holds the system's names ("ZAMHOME", "ZAMDB"); the toolkit's are Latin-1.
-      environmentBuffer = plat::fromSystemPath(*value);
-      return environmentBuffer.c_str();
-    }
+const char* ZamDisplay::getEnvText(const char* variable) {
+  std::optional<std::string> value = plat::getEnvironment(variable);
+  if (!value) return nullptr;
+  // The environment holds the system's names ("ZAMHOME", "ZAMDB"); the toolkit keeps
+  // them as texts, and one without an exact text form would name another file.
+  const plat::SystemPath path = plat::SystemPath::fromBytes(*value);
+  if (std::optional<std::string> text = path.text()) {
+    environmentBuffer = *text;
+    return environmentBuffer.c_str();
   }
+  ZamWarning("%s is left aside: the program cannot name %s", variable, path.shown().c_str());
+  return nullptr;
+}
+
+const char* ZamDisplay::getEnvOrResource(const char* variable, const char* key, const char* defaultValue) {
+  if (const char* value = variable != nullptr ? getEnvText(variable) : nullptr) return value;
   return getResource(key ? key : variable, defaultValue);
 }

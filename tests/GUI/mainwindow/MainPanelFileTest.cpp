@@ -105,7 +105,7 @@ TEST_F(MainPanelFileTest, SaveAndSaveAsEndWhenTheUserKeepsTheOldName) {
 // that file, and a refusal leaves it as it was.
 TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingTheFileWithIt) {
   const char name[] = "N\xEEmes-Hano\xEF";
-  const std::string file = files.write(plat::toSystemPath(std::string(name) + ".lsn"), "the previous file\n");
+  const std::string file = files.write(plat::SystemPath(std::string(name) + ".lsn").bytes(), "the previous file\n");
   w.panel->setLink(emptyLinkNamed(name));
   std::string asked;
   ZamModalScript::pushFileName(path(name));

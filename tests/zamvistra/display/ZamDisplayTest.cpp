@@ -2,6 +2,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "SystemDirectory.h"
+#include "platform/LookAlikeNames.h"
 #include "platform/Resources.h"
 #include "zamvistra/display/resources/ZamPathName.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -40,6 +41,26 @@ TEST(ZamDisplayTest, SettingsComeFromTheFirstFileAndSectionHoldingThem) {
   EXPECT_STREQ(display.getEnvOrResource("ZamTestLook", "look", "x"), "win95");
   EXPECT_STREQ(display.getEnvOrResource("onlyHere", nullptr, "x"), "yes");
   EXPECT_STREQ(ZamDisplay().getName(), "OrzoVistra");
+}
+
+// A home directory whose name the program's texts cannot spell still holds the toolkit's
+// settings; the directory an inexact conversion would give holds other ones, never read.
+TEST(ZamDisplayTest, SettingsAreFoundInAHomeWhoseNameTheProgramCannotSpell) {
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedConfig = oldConfig != nullptr ? oldConfig : "";
+  const std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  unsetenv("XDG_CONFIG_HOME");
+  for (const LookAlikeName& home : lookAlikeDirectories()) {
+    SCOPED_TRACE(home.what);
+    ScratchDirectory scratch;
+    scratch.write(home.name + "/.config/TestHome.ini", "[TestHome]\nlook=win95\n");
+    scratch.write(home.lookAlike + "/.config/TestHome.ini", "[TestHome]\nlook=motif\n");
+    setenv("HOME", scratch.file(home.name).c_str(), 1);
+    ZamDisplay display("TestHome");
+    EXPECT_STREQ(display.getResource("look", "dflt"), "win95");
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+  if (oldConfig != nullptr) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }
 
 TEST(ZamDisplayTest, SettingsAreReadOnceWhenTheDisplayOpens) {

@@ -251,9 +251,10 @@ bool ZamPathName::isReadable() const {
 }
 
 bool ZamPathName::setCurrentDirectory() {
-  std::string current = plat::currentDirectory();
-  if (current.empty()) return false;
-  setDirectory(current.c_str());
+  // A path name is a text: a directory without an exact text form would be another one.
+  std::optional<std::string> current = plat::currentDirectory().text();
+  if (!current || current->empty()) return false;
+  setDirectory(current->c_str());
   return true;
 }
 
@@ -271,8 +272,13 @@ bool ZamPathName::openDirectory() {
 
 bool ZamPathName::readDirectory(ZamPathName& entry) {
   if (!reading_) return false;
-  std::optional<std::string> name = reading_->next();
-  if (!name) return false;
+  // An entry without an exact text form is passed over: as a text it would name another.
+  std::optional<std::string> name;
+  while (!name) {
+    std::optional<plat::SystemPath> next = reading_->next();
+    if (!next) return false;
+    name = next->text();
+  }
   entry.device_ = device_;
   entry.directory_ = directory_;
   entry.baseName_ = baseName_;

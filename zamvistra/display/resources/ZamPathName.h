@@ -65,14 +65,16 @@ class ZamPathName {
 
   bool isDirectory() const;
   bool isReadable() const;
-  // The process's current directory becomes this path's directory.
+  // The process's current directory becomes this path's directory; false when it has
+  // no exact text form.
   bool setCurrentDirectory();
   // This path's directory becomes the process's current directory.
   bool changeCurrentDirectory() const;
 
   bool openDirectory();
   // The next entry: this path's parts with the entry's name as file name, or,
-  // for a subdirectory, added to the directory with the file name cleared.
+  // for a subdirectory, added to the directory with the file name cleared. Entries
+  // whose names have no exact text form are passed over.
   bool readDirectory(ZamPathName& entry);
   void closeDirectory();
 

@@ -31,8 +31,12 @@ ZamSystemFileDialog::ZamSystemFileDialog(plat::WindowHandle ownerWindow, const c
   if (initialDirectory != nullptr) {
     directory_ = initialDirectory;
   } else {
-    std::string program = plat::moduleFileName();
-    directory_ = program.empty() ? plat::currentDirectory() : directoryOf(program);
+    // The dialog's directory is a text: one without an exact text form is not offered.
+    std::optional<std::string> program = plat::moduleFileName().text();
+    if (program && !program->empty())
+      directory_ = directoryOf(*program);
+    else
+      directory_ = plat::currentDirectory().text().value_or("");
   }
   filter_ = defaultFilter(defaultPattern ? defaultPattern : "");
 }
@@ -116,7 +120,7 @@ const char* ZamSystemFileDialog::run(const char* directory, const char* pattern)
   request.defaultExtension = defaultExtension_;
   request.owner = ownerWindow_;
   // Whatever the dialog does, the process stays where it was.
-  std::string current = plat::currentDirectory();
+  const plat::SystemPath current = plat::currentDirectory();
   std::optional<std::string> answer = plat::runFileDialog(request);
   if (!current.empty() && plat::currentDirectory() != current) plat::changeDirectory(current);
   if (!answer || answer->empty()) return nullptr;

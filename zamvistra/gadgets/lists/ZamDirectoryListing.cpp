@@ -27,7 +27,10 @@ bool ZamDirectoryListing::read(const std::string& directory, const char* pattern
   ZamPathName wanted;
   wanted.setFileName(pattern != nullptr && pattern[0] != '\0' ? pattern : "*.*");
   bool root = isRoot(base);
-  while (std::optional<std::string> name = reader.next()) {
+  while (std::optional<plat::SystemPath> systemName = reader.next()) {
+    // A name without an exact text form would name another file once given back.
+    std::optional<std::string> name = systemName->text();
+    if (!name) continue;
     // "." would only show the directory again.
     if (*name == "." || (*name == ".." && root)) continue;
     std::optional<plat::FileStatus> status = plat::fileStatus(base + *name);

@@ -106,7 +106,7 @@ void ZamFileSelector::setDirectory(const char* path, bool reread) {
   std::string directory = name.directory();
   // A relative directory is taken from where the process stands.
   if (directory.empty() || directory[0] != '/') {
-    std::string current = plat::currentDirectory();
+    std::string current = plat::currentDirectory().text().value_or("/");
     if (current.empty() || current.back() != '/') current += '/';
     name.setDirectory((current + directory).c_str());
   }

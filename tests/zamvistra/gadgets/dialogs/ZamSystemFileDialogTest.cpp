@@ -111,7 +111,7 @@ TEST(ZamSystemFileDialogTest, ACustomFilterOpensFirstAndAPatternReplacesTheFilte
 TEST(ZamSystemFileDialogTest, AChosenFileSetsTheNextDirectoryACancelKeepsItAndTheProcessNeverMoves) {
   ScratchDirectory scratch;
   RecordingHook hook;
-  std::string cwd = plat::currentDirectory();
+  const plat::SystemPath cwd = plat::currentDirectory();
   hook.wander = scratch.path();
   ZamSystemFileDialog dialog(0, nullptr, "/start/", nullptr);
   hook.reply = "/data/links/paris.lsn";
@@ -129,7 +129,7 @@ TEST(ZamSystemFileDialogTest, AChosenFileSetsTheNextDirectoryACancelKeepsItAndTh
 }
 
 TEST(ZamSystemFileDialogTest, WithoutAnInitialDirectoryTheProgramsDirectoryIsTaken) {
-  std::string program = plat::moduleFileName();
+  std::string program = plat::moduleFileName().bytes();
   ZamSystemFileDialog dialog(0, nullptr, nullptr, nullptr);
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(dialog.getDirectory(), program.substr(0, program.rfind('/') + 1));

@@ -22,7 +22,7 @@ using Names = std::vector<std::string>;
 struct FixtureTree {
   FixtureTree() {
     for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"})
-      dir.write(plat::toSystemPath(name), "x");
+      dir.write(plat::SystemPath(name).bytes(), "x");
     for (const char* name : {"sub", "Alpha", "-dash", ".cache"})
       std::filesystem::create_directory(std::filesystem::path(dir.path()) / name);
   }
@@ -33,7 +33,7 @@ struct FixtureTree {
 
 TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByteOrder) {
   FixtureTree tree;
-  std::string cwd = plat::currentDirectory();
+  const plat::SystemPath cwd = plat::currentDirectory();
   struct Case {
     const char* pattern;
     Names files;
@@ -68,8 +68,8 @@ TEST(ZamDirectoryListingTest, AnEntryNoNameOfTheProgramLeadsToIsLeftOutEveryOthe
   // own paths, converted to UTF-8, would name other entries or none.
   for (const char* raw : {"\xF8\xF8omega", "\xC5\x81-dir"}) fs::create_directory(root / raw);
   for (const char* raw : {"b.\xECsn", "\xE6\x9D\xB1.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
-  fs::create_directory(root / plat::toSystemPath("\xE9t\xE9"));
-  tree.dir.write(plat::toSystemPath("c\x9Cur.lsn"), "x");
+  fs::create_directory(root / plat::SystemPath("\xE9t\xE9").bytes());
+  tree.dir.write(plat::SystemPath("c\x9Cur.lsn").bytes(), "x");
   ZamDirectoryListing listing;
   ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
   EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub", "\xE9t\xE9"}));

@@ -131,7 +131,7 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
     SCOPED_TRACE(option);
     DialogDisplay d;
     BrowsedLinkTree tree;
-    std::string cwd = plat::currentDirectory();
+    const plat::SystemPath cwd = plat::currentDirectory();
     ZamFileBrowser browser(d.display.get(), 0, tree.path().c_str(), 2, kBrowserPatterns, kBrowserDescriptions, option);
     browser.setTitle("Ouvrir une liaison");
     ZamModalScript::Answer first;

@@ -50,7 +50,7 @@ const char* const kSelectorDescriptions[] = {"Liaison (*.lsn)", "Tous les fichie
 TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles) {
   DialogDisplay d;
   SelectedLinkTree tree;
-  std::string cwd = plat::currentDirectory();
+  const plat::SystemPath cwd = plat::currentDirectory();
   ZamFileSelector chooser(d.display.get(), tree.path().c_str());
   EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
   for (const char* name : {"dirlist", "filelist", "dirtext", "filetext", "fileTypeOption", "fileTypeLabel", "title",
@@ -153,7 +153,7 @@ TEST(ZamFileSelectorTest, TypedNamesAreTakenInsideTheDirectoryAndLeadWhereTheySa
       {{"..", leaf + "/paris.lsn"}, tree.path("paris.lsn")},
       {{"*.txt", "notes.txt"}, tree.path("notes.txt")},
   };
-  std::string cwd = plat::currentDirectory();
+  const plat::SystemPath cwd = plat::currentDirectory();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.front());
     ZamFileSelector chooser(d.display.get(), tree.path().c_str());

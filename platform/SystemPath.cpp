@@ -1,0 +1,37 @@
+#include "platform/SystemPath.h"
+
+#include "platform/Text.h"
+
+namespace plat {
+
+SystemPath::SystemPath(const std::string& text) : bytes_(toUtf8(text)) {}
+
+SystemPath::SystemPath(const char* text) : SystemPath(std::string(text != nullptr ? text : "")) {}
+
+SystemPath SystemPath::fromBytes(std::string bytes) {
+  SystemPath path;
+  path.bytes_ = std::move(bytes);
+  return path;
+}
+
+std::optional<std::string> SystemPath::text() const { return fromUtf8(bytes_); }
+
+std::string SystemPath::shown() const { return fromUtf8Or(bytes_, kStandIn); }
+
+SystemPath SystemPath::joined(const SystemPath& name) const {
+  if (bytes_.empty() || bytes_.back() == '/') return fromBytes(bytes_ + name.bytes_);
+  return fromBytes(bytes_ + "/" + name.bytes_);
+}
+
+SystemPath SystemPath::directory() const {
+  const std::size_t slash = bytes_.rfind('/');
+  if (slash == std::string::npos) return SystemPath();
+  return fromBytes(bytes_.substr(0, slash == 0 ? 1 : slash));
+}
+
+SystemPath SystemPath::fileName() const {
+  const std::size_t slash = bytes_.rfind('/');
+  return fromBytes(slash == std::string::npos ? bytes_ : bytes_.substr(slash + 1));
+}
+
+}  // namespace plat

@@ -1,0 +1,101 @@
+#include "platform/SystemPath.h"
+
+#include "platform/FileSystem.h"
+#include "platform/LookAlikeNames.h"
+#include "platform/SafeSave.h"
+#include "platform/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <istream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::string bytesAt(const plat::SystemPath& path) {
+  std::unique_ptr<std::istream> file = plat::openFileForReading(path);
+  return file ? std::string(std::istreambuf_iterator<char>(*file), {}) : std::string("(none)");
+}
+
+// A text names its UTF-8 form; bytes go back to a text only when that text names them
+// exactly, and are shown with "?" for what the program cannot show.
+TEST(SystemPathTest, ATextNamesItsUtf8FormAndOnlyExactBytesGiveATextBack) {
+  const struct {
+    const char* bytes;
+    const char* text;  // null: none
+    const char* shown;
+  } cases[] = {
+      {"/links/paris.lsn", "/links/paris.lsn", "/links/paris.lsn"},
+      {"D\xC3\xA9"
+       "cembre/\xC3\xA9t\xC3\xA9.txt",
+       "D\xE9"
+       "cembre/\xE9t\xE9.txt",
+       "D\xE9"
+       "cembre/\xE9t\xE9.txt"},
+      {"N\xEEmes.lsn", nullptr, "N?mes.lsn"},
+      {"\xC5\x81odz", nullptr, "?odz"},
+      {"\xE6\x9D\xB1\xE4\xBA\xAC/a", nullptr, "?\?/a"},
+      {"smile\xF0\x9F\x98\x80", nullptr, "smile?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const plat::SystemPath path = plat::SystemPath::fromBytes(c.bytes);
+    EXPECT_EQ(path.shown(), c.shown);
+    if (c.text == nullptr) {
+      EXPECT_FALSE(path.text().has_value());
+      continue;
+    }
+    EXPECT_EQ(path.text(), std::optional<std::string>(c.text));
+    EXPECT_EQ(plat::SystemPath(c.text).bytes(), c.bytes);
+  }
+}
+
+TEST(SystemPathTest, JoinsAndSplitsAtTheLastSlash) {
+  const plat::SystemPath directory = plat::SystemPath::fromBytes("/N\xEEmes");
+  EXPECT_EQ(directory.joined("brak.ini").bytes(), "/N\xEEmes/brak.ini");
+  EXPECT_EQ(plat::SystemPath::fromBytes("/a/").joined("b").bytes(), "/a/b");
+  EXPECT_EQ(plat::SystemPath().joined("b").bytes(), "b");
+  EXPECT_EQ(directory.joined("hlv").directory(), directory);
+  EXPECT_EQ(directory.joined("hlv").fileName().bytes(), "hlv");
+  EXPECT_EQ(plat::SystemPath("/hlv").directory().bytes(), "/");
+  EXPECT_TRUE(plat::SystemPath("hlv").directory().empty());
+}
+
+// Each file named by bytes the program's texts cannot spell is read, saved, listed and
+// removed under its own name; its look-alike is never touched.
+TEST(SystemPathTest, AFileNamedByItsOwnBytesIsReachedAndItsLookAlikeNever) {
+  for (const LookAlikeName& row : lookAlikeNames()) {
+    SCOPED_TRACE(row.what);
+    ScratchDirectory dir;
+    dir.write(row.name, "named");
+    dir.write(row.lookAlike, "look-alike");
+    const plat::SystemPath directory = plat::SystemPath::fromBytes(dir.path());
+    const plat::SystemPath path = directory.joined(plat::SystemPath::fromBytes(row.name));
+    const plat::SystemPath lookAlike = directory.joined(plat::SystemPath::fromBytes(row.lookAlike));
+    EXPECT_EQ(bytesAt(path), "named");
+    ASSERT_TRUE(plat::fileStatus(path).has_value());
+    ASSERT_EQ(plat::saveFileSafely(path, "saved"), plat::SaveResult::ok);
+    EXPECT_EQ(bytesAt(path), "saved");
+    EXPECT_EQ(bytesAt(lookAlike), "look-alike");
+
+    std::vector<std::string> listed;
+    plat::DirectoryReader reader(directory);
+    while (auto entry = reader.next()) listed.push_back(entry->bytes());
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> expected = {".", "..", row.name, row.lookAlike};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+
+    const std::optional<std::string> text = plat::SystemPath::fromBytes(row.name).text();
+    EXPECT_EQ(text, row.text != nullptr ? std::optional<std::string>(row.text) : std::nullopt);
+    if (text) EXPECT_EQ(plat::SystemPath(*text).bytes(), row.name);
+
+    EXPECT_TRUE(plat::removeFile(path));
+    EXPECT_FALSE(plat::fileStatus(path).has_value());
+    EXPECT_EQ(bytesAt(lookAlike), "look-alike");
+  }
+}
+
+}  // namespace
