@@ -5,6 +5,7 @@
 #include "GUI/results/Progress.h"
 #include "GUI/PanelFileClasses.h"
 #include "platform/Environment.h"
+#include "platform/SystemPath.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
@@ -35,8 +36,13 @@ void Testapp::makePanels() {
 void Testapp::beforeMainLoop() {
   ZamApplication::beforeMainLoop();
   const std::optional<std::string> link = plat::getEnvironment("HLV_OPEN_LINK");
+  // The link's file is kept by its name as a text: one the program's texts cannot spell
+  // is refused, named as the system spells it, rather than taken for another file.
+  const std::optional<std::string> text = link ? plat::SystemPath::fromBytes(*link).text() : std::nullopt;
   if (link && !link->empty() && mainPanel_ != nullptr) {
-    if (!mainPanel_->openLinkFile(*link))
+    if (!text)
+      ZamError("hlv: the link file \"%s\" has a name the program cannot hold", link->c_str());
+    else if (!mainPanel_->openLinkFile(*text))
       ZamError("hlv: cannot read the link file \"%s\"", link->c_str());
     else if (plat::getEnvironment("HLV_CALCULATE").value_or("") == "1" && !calculateOpenedLink())
       ZamError("hlv: the link \"%s\" could not be calculated", link->c_str());

@@ -1,8 +1,10 @@
 #include "GUI/Testapp.h"
 
 #include "GUI/mainwindow/MainPanel.h"
+#include "ExampleLinks.h"
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
+#include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
 
 #include <cstdlib>
@@ -53,6 +55,28 @@ TEST(TestappTest, TheMainWindowOpensCentredAtLeastItsMinimumSizeWithoutAnExitPan
   EXPECT_GE(box.width, Testapp::kMinimumWidth);
   EXPECT_GE(box.height, Testapp::kMinimumHeight);
   EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
+}
+
+// A link named at start is opened under its own name when the program's texts can spell
+// it, else refused; its look-alike is never opened in its place.
+TEST(TestappTest, ALinkNamedAtStartIsOpenedByItsOwnNameOrRefusedNeverItsLookAlike) {
+  for (const LookAlikeName& row : lookAlikeNames()) {
+    SCOPED_TRACE(row.what);
+    GuiDisplay d;
+    WorkingData data;
+    for (const std::string& name : {row.name, row.lookAlike})
+      std::filesystem::copy_file(kAttenuationExampleLink, data.scratch.file(name));
+    setenv("HLV_OPEN_LINK", data.scratch.file(row.name).c_str(), 1);
+    LoopLessApp application(d.display.get());
+    application.run();
+    unsetenv("HLV_OPEN_LINK");
+    MainPanel* panel = application.mainPanel();
+    ASSERT_NE(panel, nullptr);
+    if (row.text != nullptr)
+      EXPECT_EQ(panel->getTitle(), "Halvane - " + std::string(row.text));
+    else
+      EXPECT_STREQ(panel->getTitle(), "Halvane");
+  }
 }
 
 TEST(TestappTest, AScreenshotAskedForIsWrittenAndTheProgramEndsInsteadOfWaiting) {
