@@ -154,9 +154,11 @@ void ZamAbstractView::show() {
 void ZamAbstractView::hide() {
   plat::WindowSystem& ws = plat::windowSystem();
   if (keepCapture_) ws.releaseCapture();
-  // The keyboard goes back where it was in the owner before this window took it: into the
-  // panel whose list or dialog this was, not to the owner's frame.
-  if (topView_ && ws.owner(window_) && ws.focus() == window_) ws.setFocus(ws.focusToReturn(ws.owner(window_)));
+  // The keyboard, in this window or in a panel inside it, goes back where it was in the
+  // owner before this window took it: into the panel whose list or dialog this was, not
+  // to the owner's frame, nor nowhere.
+  if (topView_ && ws.owner(window_) && ws.isDescendant(window_, ws.focus()))
+    ws.setFocus(ws.focusToReturn(ws.owner(window_)));
   ws.showWindow(window_, plat::kShowHide);
 }
 

@@ -321,7 +321,7 @@ TEST_F(ZamViewTest, ChildViewsTakeFocusOnClickAndLeaveTheirParentOnDeletion) {
 }
 
 // A list clicked in a popup takes the keyboard; hidden, it hands it back to the child view
-// of its owner that had it, not to the owner's frame.
+// of its owner that had it, not to the owner's frame; so does a dialog.
 TEST_F(ZamViewTest, AHiddenPopupHandsTheKeyboardBackToTheViewThatHadIt) {
   ZamView* top = makeTop(0, 0, 200, 200);
   ZamView* child = new ZamView(top, ZamRect{10, 10, 50, 50}, true);
@@ -339,6 +339,19 @@ TEST_F(ZamViewTest, AHiddenPopupHandsTheKeyboardBackToTheViewThatHadIt) {
   EXPECT_EQ(display->getFocusView(), child);
   EXPECT_EQ(ws().focus(), child->getSystemView());
   EXPECT_EQ(ws().activeWindow(), top->getSystemView());
+  // A dialog whose keyboard is in a panel of its own hands it back the same way.
+  auto* dialog = new ZamView(display.get(), nullptr, "Dialogue", ZamRect{300, 100, 100, 100}, ZamViewPopup, true,
+                             top->getSystemView());
+  ZamView* panel = new ZamView(dialog, ZamRect{10, 10, 50, 50}, true);
+  settle();
+  click(320, 120);
+  ZamDispatchPending();
+  ASSERT_EQ(display->getFocusView(), panel);
+  dialog->hide();
+  ZamDispatchPending();
+  EXPECT_EQ(display->getFocusView(), child);
+  EXPECT_EQ(ws().focus(), child->getSystemView());
+  delete dialog;
   delete popup;
   delete top;
 }
