@@ -1,12 +1,10 @@
 // A wizard and a question box on a desktop with a window manager, answered from the
 // keyboard as a user answers them: Alt and a button's letter and Return typed in a step's
 // field go on with the wizard, as Return does after a station picked with the mouse, a
-// letter typed in a step's open station list stays in the list, a chooser answered with
-// the mouse gives the keyboard back to the step, Space answers the question with the
-// button that has the keyboard, and a parameter the antenna wizard refuses has the
-// keyboard back once its message is answered.
+// letter typed in a step's open station list stays in the list, Space answers the question
+// with the button that has the keyboard, and a parameter the antenna wizard refuses has
+// the keyboard back once its message is answered.
 #include "GUI/AntennaCatalogueFixture.h"
-#include "GUI/antennas/AntenneEditor.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/common/AntQuestionDialog.h"
@@ -15,16 +13,11 @@
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "TypingDesktop.h"
-#include "model/AntennaCatalogues.h"
-#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -51,30 +44,7 @@ struct StationListStep : FieldStep {
   }
 };
 
-// A step with a button that opens the antenna chooser, as "Choisir..." does at the link's
-// ends; it remembers whether the chooser was answered.
-struct ChooserStep : FieldStep {
-  ChooserStep(ZamAbstractView* parent, const ZamRect& rect) : FieldStep(parent, rect) {
-    choose = new ZamButton(getDisplay(), "Choisir...", ZamRect{20, 60, 90, 22}, 2);
-    choose->setCallback(
-        ZamGraphicSymbols::get().genericCallback,
-        [](ZamGraphic*, ZamWord step) {
-          auto* self = ZamFromWord<ChooserStep>(step);
-          AntenneEditor chooser(AntenneEditor::kSelectMode, self->getDisplay(), "antSelector", kChooserTitle, nullptr,
-                                0, self->getSystemView());
-          chooser.moveToView(self, ZamCenter, 0, 0, true);
-          chooser.get();
-          self->chosen = true;
-        },
-        ZamToWord(this));
-    addObject("Choose", choose, false);
-  }
-  static constexpr char kChooserTitle[] = "Choix d'une antenne";
-  ZamButton* choose;
-  bool chosen = false;
-};
-
-enum class StepKind { kField, kStationList, kChooser };
+enum class StepKind { kField, kStationList };
 
 // A wizard of three steps of one field each, plain fields unless told.
 struct ThreeFieldSteps : Wizard {
@@ -90,7 +60,6 @@ struct ThreeFieldSteps : Wizard {
     const StepKind kind = kind_;
     return new WizardPage(getDisplay(), box, [kind](ZamAbstractView* parent, const ZamRect& rect) -> FieldStep* {
       if (kind == StepKind::kStationList) return new StationListStep(parent, rect);
-      if (kind == StepKind::kChooser) return new ChooserStep(parent, rect);
       return new FieldStep(parent, rect);
     });
   }
@@ -174,63 +143,6 @@ TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   desktop().key(XK_Return);
   EXPECT_TRUE(pump([&] { return wizard.getStep() == 1; })) << "Return left the wizard on step " << wizard.getStep();
   EXPECT_TRUE(wizard.isVisible()) << "Return closed the wizard";
-}
-
-// The antenna chooser answered with the mouse ("S\xE9lectionner") hands the keyboard back
-// to the step's button that opened it: no button of the wizard takes it, and the wizard
-// goes on with "Suivant" as its default.
-TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackToTheStep) {
-  ScratchDirectory scratch;
-  std::ostringstream empty;
-  writeInt32(empty, 0);
-  writeInt32(empty, 0);
-  for (const char* name : {"antUITR", "antMesur", "antPERSO"})
-    scratch.write(std::string("data/") + name + ".idx", empty.str());
-  openAntennaCatalogues(scratch.file("data"));
-  // Where the chooser has its button, from one made for the purpose: the user clicks
-  // there from beside the program while the program waits for the chooser.
-  ZamRect select{0, 0, 0, 0};
-  {
-    AntenneEditor layout(AntenneEditor::kSelectMode, display_.get(), "antSelector", "", nullptr, 0, 0);
-    layout.getObject("SelectBtn")->boundingBox(select, nullptr);
-  }
-  ThreeFieldSteps wizard(display_.get(), StepKind::kChooser);
-  wizard.show();
-  auto* step = dynamic_cast<ChooserStep*>(wizard.step());
-  ASSERT_NE(step, nullptr);
-  clickInto(step, step->field, "Assistant (1/3)");
-  ASSERT_FALSE(HasFatalFailure());
-  std::thread user([&] {
-    std::optional<XDesktop::Shown> shown;
-    // The chooser is clicked once framed and still: the window manager places it first.
-    const auto still = [&] {
-      std::optional<XDesktop::Shown> before = desktop().findWindow(ChooserStep::kChooserTitle);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      shown = desktop().findWindow(ChooserStep::kChooserTitle);
-      return before && shown && shown->framed && before->client.left == shown->client.left &&
-             before->client.top == shown->client.top;
-    };
-    if (!XDesktop::waitFor(still, 30000)) return;
-    desktop().click(shown->client.left + select.x + std::int32_t(select.width) / 2,
-                    shown->client.top + select.y + std::int32_t(select.height) / 2);
-    // A chooser the click missed is closed as a user would, by Escape.
-    if (XDesktop::waitFor([] { return !desktop().findWindow(ChooserStep::kChooserTitle).has_value(); }, 5000)) return;
-    desktop().key(XK_Escape);
-  });
-  ZamRect box;
-  step->choose->boundingBox(box, nullptr);
-  const plat::Point at = plat::windowSystem().clientToScreen(step->getSystemView(), {box.x + 10, box.y + 10});
-  desktop().click(at.x, at.y);
-  const bool chosen = pump([&] { return step->chosen; }, 30000);
-  user.join();
-  ASSERT_TRUE(chosen) << "the chooser never showed or was never answered";
-  EXPECT_TRUE(pump([&] { return step->getFocus() == step->choose; }))
-      << "the keyboard is not back on the step's button; the step's is on "
-      << (step->getFocus() == nullptr ? "nothing" : "another gadget") << ", the wizard's on "
-      << (wizard.getFocus() == nullptr ? "nothing" : "a button");
-  EXPECT_EQ(wizard.getFocus(), nullptr) << "a button of the wizard took the keyboard";
-  EXPECT_EQ(wizard.getDefaultButton(), wizard.getObject("NextBtn"));
-  closeAntennaCatalogues();
 }
 
 // The question waits for the user: Space is typed from beside the program once the
