@@ -155,7 +155,9 @@ TEST_F(MessageBoxWindowTest, LongLinesAreBrokenToKeepTheBoxOnTheScreen) {
       ASSERT_NE(at, std::string::npos) << "a line that is not the text's";
       at += line.size();
       const bool atBreak = at == c.text.size() || c.text[at] == ' ' || c.text[at] == '\n' || line.back() == '/';
-      if (!c.insideWords) EXPECT_TRUE(atBreak) << "broken inside a word, before " << c.text.substr(at, 10);
+      if (!c.insideWords) {
+        EXPECT_TRUE(atBreak) << "broken inside a word, before " << c.text.substr(at, 10);
+      }
       joined += line;
     }
     EXPECT_EQ(withoutBlanks(joined), withoutBlanks(c.text));

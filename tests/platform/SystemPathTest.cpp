@@ -90,7 +90,9 @@ TEST(SystemPathTest, AFileNamedByItsOwnBytesIsReachedAndItsLookAlikeNever) {
 
     const std::optional<std::string> text = plat::SystemPath::fromBytes(row.name).text();
     EXPECT_EQ(text, row.text != nullptr ? std::optional<std::string>(row.text) : std::nullopt);
-    if (text) EXPECT_EQ(plat::SystemPath(*text).bytes(), row.name);
+    if (text) {
+      EXPECT_EQ(plat::SystemPath(*text).bytes(), row.name);
+    }
 
     EXPECT_TRUE(plat::removeFile(path));
     EXPECT_FALSE(plat::fileStatus(path).has_value());
