@@ -3,11 +3,12 @@
 // line. Its first character says what the entry is: "d" a sub-directory and any other a
 // file, named by the program's text (made on disk in the system's form, as the
 // program makes its files); "D" a sub-directory and "F" a file named on disk by the bytes
-// as they stand, as another program may have made them. The listing must show the parent,
+// as they stand, as another program may have made them. The listing must hold the parent,
 // every sub-directory, the files the pattern keeps (all of them without a pattern), each
-// list once in byte order, and each under the program's name that leads back to it; an
-// entry whose bytes are no UTF-8 form of such a name cannot be named and must not be shown.
-// The chooser's lists must show the same.
+// entry once by its own bytes, shown under the program's name that leads back to it, or,
+// when its bytes are no UTF-8 form of such a name, under its stand-in form (several entries
+// may then show alike); each list in byte order of the shown names. The chooser's lists
+// must show the same.
 #include "FuzzDisplay.h"
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
@@ -99,13 +100,18 @@ std::optional<std::string> textOf(const std::string& bytes) {
   return text + *rest;
 }
 
-// One entry of the input: its bytes on disk, and the name the listing must show (none
-// when no name of the program leads to it).
+// One entry of the input: its bytes on disk, and the program's name that leads to it
+// (none when there is none: the entry shows with stand-ins).
 struct Entry {
   bool isDirectory = false;
   std::string onDisk;
   std::optional<std::string> shown;
 };
+
+// The name the listing must show for an entry on disk.
+std::string labelOf(const std::string& onDisk) {
+  return textOf(onDisk).value_or(plat::SystemPath::fromBytes(onDisk).shown());
+}
 
 Entry entryOf(const std::string& line) {
   Entry entry;
@@ -131,9 +137,13 @@ Names labels(ZamStringList* list) {
   return names;
 }
 
-bool inByteOrderOnce(const Names& names) {
-  for (std::size_t i = 1; i < names.size(); ++i)
-    if (!(names[i - 1] < names[i])) return false;
+bool inByteOrder(const Names& names) { return std::is_sorted(names.begin(), names.end()); }
+
+// Each listed entry once by its bytes, each shown by its label at its row.
+bool listedOnce(const Names& labels, const std::vector<plat::SystemPath>& names, std::set<std::string>& bytes) {
+  if (labels.size() != names.size() || !inByteOrder(labels)) return false;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!bytes.insert(names[i].bytes()).second || labels[i] != labelOf(names[i].bytes())) return false;
   return true;
 }
 
@@ -153,16 +163,20 @@ HLV_FUZZ_TARGET(DirectoryListing) {
                           : !std::ofstream(directory / entry.onDisk).good())
       continue;
     onDisk.insert(entry.onDisk);
-    if (entry.shown) (entry.isDirectory ? directories : files).insert(*entry.shown);
+    (entry.isDirectory ? directories : files).insert(entry.onDisk);
+    if (entry.shown && labelOf(entry.onDisk) != *entry.shown) std::abort();
   }
   ZamDirectoryListing listing;
   const char* wanted = pattern.empty() ? nullptr : pattern.c_str();
   if (!listing.read(directory.string(), wanted)) std::abort();
-  if (!inByteOrderOnce(listing.directories()) || !inByteOrderOnce(listing.files())) std::abort();
-  if (listing.directories() != Names(directories.begin(), directories.end())) std::abort();
-  for (const std::string& file : listing.files())
+  std::set<std::string> listedDirectories, listedFiles;
+  if (!listedOnce(listing.directories(), listing.directoryNames(), listedDirectories) ||
+      !listedOnce(listing.files(), listing.fileNames(), listedFiles))
+    std::abort();
+  if (listedDirectories != directories) std::abort();
+  for (const std::string& file : listedFiles)
     if (files.count(file) == 0) std::abort();
-  if (wanted == nullptr && listing.files() != Names(files.begin(), files.end())) std::abort();
+  if (wanted == nullptr && listedFiles != files) std::abort();
 
   ZamFileSelector chooser(fuzz::display(), (directory.string() + "/").c_str(), wanted);
   if (labels(chooser.directoryList()) != listing.directories() || labels(chooser.fileList()) != listing.files())

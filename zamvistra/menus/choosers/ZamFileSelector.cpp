@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 ZamFileSelector::ZamFileSelector(ZamDisplay* display, const char* directory, const char* pattern, const char* panelFile,
                                  plat::WindowHandle parentWindow, std::uint32_t windowFlags)
@@ -104,18 +105,41 @@ void ZamFileSelector::setDirectory(const char* path, bool reread) {
   ZamPathName name;
   name.setString(path ? path : "");
   std::string directory = name.directory();
-  // A relative directory is taken from where the process stands.
+  // A relative directory is taken from where the process stands, by its own name.
   if (directory.empty() || directory[0] != '/') {
-    std::string current = plat::currentDirectory().text().value_or("/");
-    if (current.empty() || current.back() != '/') current += '/';
-    name.setDirectory((current + directory).c_str());
+    setDirectoryPath(plat::currentDirectory().joined(plat::SystemPath(directory)));
+  } else {
+    name.normalize();
+    directory_ = plat::SystemPath(name.directory().empty() ? "/" : name.directory());
   }
-  name.normalize();
-  directory_ = name.directory().empty() ? "/" : name.directory();
   if (reread) readDirectory();
 }
 
-void ZamFileSelector::setFileText(const char* name) { setText(fileText(), directory_ + (name ? name : "")); }
+// "." and ".." are resolved on the bytes: neither byte is part of any other
+// character, in UTF-8 or out of it.
+void ZamFileSelector::setDirectoryPath(const plat::SystemPath& directory) {
+  std::vector<std::string> parts;
+  std::istringstream in(directory.bytes());
+  for (std::string part; std::getline(in, part, '/');) {
+    if (part.empty() || part == ".") continue;
+    if (part != "..")
+      parts.push_back(part);
+    else if (!parts.empty())
+      parts.pop_back();
+  }
+  std::string bytes = "/";
+  for (const std::string& part : parts) bytes += part + "/";
+  directory_ = plat::SystemPath::fromBytes(bytes);
+}
+
+void ZamFileSelector::setFileText(const char* name) {
+  showPath(fileText(), fileShown_, directory_.joined(plat::SystemPath(name ? name : "")));
+}
+
+void ZamFileSelector::showPath(ZamTextField* field, ShownPath& shown, const plat::SystemPath& path) {
+  shown = {path.shown(), path};
+  setText(field, shown.text);
+}
 
 void ZamFileSelector::deselectFile() {
   ZamStringList* list = fileList();

@@ -6,10 +6,16 @@
 // taken inside the current directory; ".." and absolute names lead where
 // they say, a directory's name enters it, and a save over an existing file
 // is asked about first (the name with the default extension it gets). The process's current directory never changes.
+// The current directory and each listed entry are kept as the system's
+// names: an entry whose name the program cannot show is listed with "?"
+// stand-ins, a directory so named is entered by its own name, and a file
+// whose path has no exact text of the program is refused with a message
+// (the program's files are named by its texts), never taken for a look-alike.
 // The chooser is never made smaller than its panel was drawn (less the
 // file-type row while that is hidden).
 #pragma once
 
+#include "platform/SystemPath.h"
 #include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 #include <string>
@@ -68,7 +74,7 @@ class ZamFileSelector : public ZamDialog {
   // Fills the lists from the current directory. A directory that can't be
   // read empties them and is reported; false then.
   bool readDirectory();
-  const std::string& getDirectory() const { return directory_; }
+  const plat::SystemPath& getDirectory() const { return directory_; }
   const std::string& getPattern() const { return pattern_; }
   bool isFileTypeShown() const { return fileTypeShown_; }
 
@@ -87,18 +93,33 @@ class ZamFileSelector : public ZamDialog {
 
  private:
   void bindCallbacks();
+  // A path the chooser showed in a field, kept with the system's name it shows.
+  struct ShownPath {
+    std::string text;
+    plat::SystemPath path;
+  };
   void showDirectoryText();
+  void showPath(ZamTextField* field, ShownPath& shown, const plat::SystemPath& path);
+  // The path a field's text names: the one the chooser showed there, or the
+  // current directory's own when the text begins with its shown form, else the text's.
+  plat::SystemPath typedPath(const std::string& text, const ShownPath& shown) const;
+  void setDirectoryPath(const plat::SystemPath& directory);
   void placeFileTypeRow(bool shown);
   void reattachVertically(ZamGraphic* object, std::int32_t topShift, std::int32_t bottomShift);
   // Resolves the file text against the current directory: false when it
   // named a directory (entered) or a pattern (applied), or may not be answered.
   bool acceptFileText();
   bool confirmOverwrite(const std::string& path);
-  void badDirectory(const std::string& directory);
+  void badDirectory(const plat::SystemPath& directory);
   static void setText(ZamTextField* field, const std::string& text);
 
   std::vector<std::string> patterns_;
-  std::string directory_;
+  plat::SystemPath directory_;
+  // The system's names of the listed entries, at their rows.
+  std::vector<plat::SystemPath> directoryNames_;
+  std::vector<plat::SystemPath> fileNames_;
+  ShownPath directoryShown_;
+  ShownPath fileShown_;
   std::string pattern_ = "*.*";
   std::string answer_;
   std::string defaultExtension_;

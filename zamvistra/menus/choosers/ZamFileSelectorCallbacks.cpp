@@ -62,10 +62,11 @@ void onFileFocus(ZamGraphic* gadget, ZamWord) { makeDefault(gadget, "ok"); }
 
 void onDirectoryFocus(ZamGraphic* gadget, ZamWord) { makeDefault(gadget, "reset"); }
 
-const char* selectedLabel(ZamStringList* list) {
+// The row picked in a list: never its label, which may show several names alike.
+const plat::SystemPath* selectedName(ZamStringList* list, const std::vector<plat::SystemPath>& names) {
   if (list == nullptr) return nullptr;
   std::uint16_t index = list->getFirstSelectedItem();
-  return index == kNoItem ? nullptr : list->getLabel(index);
+  return index == kNoItem || index >= names.size() ? nullptr : &names[index];
 }
 
 void fill(ZamStringList* list, const std::vector<std::string>& names) {
@@ -78,7 +79,7 @@ void fill(ZamStringList* list, const std::vector<std::string>& names) {
   list->reDraw();
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const plat::SystemPath& path) {
   std::optional<plat::FileStatus> status = plat::fileStatus(path);
   return status && status->isDirectory;
 }
@@ -86,11 +87,6 @@ bool isDirectory(const std::string& path) {
 std::string lastPart(const std::string& path) {
   std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string withoutLastPart(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 bool isPattern(const std::string& name) { return name.find_first_of("*?(|") != std::string::npos; }
@@ -118,10 +114,19 @@ void ZamFileSelector::bindCallbacks() {
   }
 }
 
-void ZamFileSelector::showDirectoryText() { setText(directoryText(), directory_); }
+void ZamFileSelector::showDirectoryText() { showPath(directoryText(), directoryShown_, directory_); }
 
-void ZamFileSelector::badDirectory(const std::string& directory) {
-  ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRBadDirectory"), directory.c_str());
+void ZamFileSelector::badDirectory(const plat::SystemPath& directory) {
+  ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRBadDirectory"), directory.shown().c_str());
+}
+
+plat::SystemPath ZamFileSelector::typedPath(const std::string& text, const ShownPath& shown) const {
+  if (text.empty()) return directory_;
+  if (!shown.text.empty() && text == shown.text) return shown.path;
+  std::string directory = directory_.shown();
+  if (!directory_.text() && text.compare(0, directory.size(), directory) == 0)
+    return directory_.joined(plat::SystemPath(text.substr(directory.size())));
+  return text[0] == '/' ? plat::SystemPath(text) : directory_.joined(plat::SystemPath(text));
 }
 
 bool ZamFileSelector::readDirectory() {
@@ -131,6 +136,8 @@ bool ZamFileSelector::readDirectory() {
   if (!read) badDirectory(directory_);
   fill(directoryList(), listing.directories());
   fill(fileList(), listing.files());
+  directoryNames_ = listing.directoryNames();
+  fileNames_ = listing.fileNames();
   return read;
 }
 
@@ -138,37 +145,41 @@ void ZamFileSelector::selectDirectory() {
   ZamTextField* field = directoryText();
   std::string text = field ? field->getLabel() : "";
   if (text.empty()) return;
-  std::string path = text[0] == '/' ? text : directory_ + text;
-  std::string name = lastPart(path);
-  if (!name.empty() && !isDirectory(path)) {
-    pattern_ = name;
-    path = withoutLastPart(path);
+  plat::SystemPath path = typedPath(text, directoryShown_);
+  std::optional<std::string> name = path.fileName().text();
+  if (!path.fileName().empty() && !isDirectory(path) && name) {
+    pattern_ = *name;
+    path = path.directory();
   }
-  setDirectory((path + "/").c_str(), false);
+  setDirectoryPath(path);
   readDirectory();
   setFileText(nullptr);
 }
 
 void ZamFileSelector::enterDirectory() {
-  const char* item = selectedLabel(directoryList());
+  const plat::SystemPath* item = selectedName(directoryList(), directoryNames_);
   if (item == nullptr) return;
-  std::string path = directory_ + item;
+  plat::SystemPath path = directory_.joined(*item);
   if (!isDirectory(path)) {
     badDirectory(path);
     return;
   }
   ZamTextField* field = fileText();
-  std::string name = field ? lastPart(field->getLabel()) : "";
-  setDirectory((path + "/").c_str(), false);
+  plat::SystemPath name = field ? typedPath(field->getLabel(), fileShown_).fileName() : plat::SystemPath();
+  setDirectoryPath(path);
   readDirectory();
-  setFileText(name.c_str());
+  showPath(fileText(), fileShown_, directory_.joined(name));
 }
 
 void ZamFileSelector::showSelectedDirectory() {
-  if (const char* item = selectedLabel(directoryList())) setText(directoryText(), directory_ + item);
+  if (const plat::SystemPath* item = selectedName(directoryList(), directoryNames_))
+    showPath(directoryText(), directoryShown_, directory_.joined(*item));
 }
 
-void ZamFileSelector::selectFile() { setFileText(selectedLabel(fileList())); }
+void ZamFileSelector::selectFile() {
+  const plat::SystemPath* item = selectedName(fileList(), fileNames_);
+  showPath(fileText(), fileShown_, item ? directory_.joined(*item) : directory_);
+}
 
 void ZamFileSelector::changeFileType() {
   auto* menu = dynamic_cast<ZamOptionMenu*>(getObject("fileTypeOption"));
@@ -182,22 +193,31 @@ bool ZamFileSelector::acceptFileText() {
   ZamTextField* field = fileText();
   std::string text = field ? field->getLabel() : "";
   if (text.empty()) return false;
-  std::string path = text[0] == '/' ? text : directory_ + text;
-  std::string name = lastPart(path);
-  if (isDirectory(path) || isPattern(name)) {
-    if (isPattern(name)) pattern_ = name;
-    setDirectory((isPattern(name) ? withoutLastPart(path) : path + "/").c_str(), false);
+  plat::SystemPath named = typedPath(text, fileShown_);
+  std::optional<std::string> name = named.fileName().text();
+  // A file that is there is itself, even when its name could be a pattern ("?.lsn").
+  bool pattern = name && isPattern(*name) && !plat::fileStatus(named);
+  if (isDirectory(named) || pattern) {
+    if (pattern) pattern_ = *name;
+    setDirectoryPath(pattern ? named.directory() : named);
     readDirectory();
     setFileText(nullptr);
     return false;
   }
-  std::string directory = withoutLastPart(path);
-  if (name.empty() || !isDirectory(directory)) {
+  plat::SystemPath directory = named.directory();
+  if (named.fileName().empty() || !isDirectory(directory)) {
     badDirectory(directory);
     return false;
   }
+  // The program's files are named by its texts: a name without one would be another file's.
+  std::optional<std::string> exact = named.text();
+  if (!exact) {
+    ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoTextName"), named.shown().c_str());
+    return false;
+  }
+  std::string path = *exact;
   // The question and the answer are for the file that will be written.
-  if (mode_ == kSave && !defaultExtension_.empty() && name.find('.') == std::string::npos)
+  if (mode_ == kSave && !defaultExtension_.empty() && name->find('.') == std::string::npos)
     path += "." + defaultExtension_;
   ZamPathName full;
   full.setString(path.c_str());

@@ -59,33 +59,41 @@ TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByt
   EXPECT_EQ(plat::currentDirectory(), cwd);
 }
 
-TEST(ZamDirectoryListingTest, AnEntryNoNameOfTheProgramLeadsToIsLeftOutEveryOtherIsShownAsItsName) {
+TEST(ZamDirectoryListingTest, EveryEntryIsListedByItsOwnNameAndShownWithAStandInForWhatTheProgramCannotShow) {
   FixtureTree tree;
   namespace fs = std::filesystem;
   const fs::path root(tree.dir.path());
   // Sub-directories and files named on disk by bytes that are not UTF-8 (as written by a
-  // system whose names were Latin-1) or by a character beyond Windows-1252: the program's
-  // own paths, converted to UTF-8, would name other entries or none.
+  // system whose names were Latin-1) or by a character beyond Windows-1252, and "?.lsn",
+  // which shows as the ideograph's file does.
   for (const char* raw : {"\xF8\xF8omega", "\xC5\x81-dir"}) fs::create_directory(root / raw);
-  for (const char* raw : {"b.\xECsn", "\xE6\x9D\xB1.lsn", "x\xFF.lsn"}) tree.dir.write(raw, "x");
+  for (const char* raw : {"b.\xECsn", "\xE6\x9D\xB1.lsn", "x\xFF.lsn", "?.lsn"}) tree.dir.write(raw, "x");
   fs::create_directory(root / plat::SystemPath("\xE9t\xE9").bytes());
   tree.dir.write(plat::SystemPath("c\x9Cur.lsn").bytes(), "x");
   ZamDirectoryListing listing;
   ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
-  EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub", "\xE9t\xE9"}));
-  EXPECT_EQ(listing.files(), (Names{"Z.lsn", "_note", "a.txt", "b.lsn", "c.LSN", "c\x9Cur.lsn", "\xE9t\xE9.lsn"}));
-  // Every name shown leads back to its entry, of the kind it is shown as.
-  for (const std::string& name : listing.directories()) {
-    SCOPED_TRACE(name);
-    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_TRUE(status->isDirectory);
-  }
-  for (const std::string& name : listing.files()) {
-    SCOPED_TRACE(name);
-    std::optional<plat::FileStatus> status = plat::fileStatus(tree.dir.path() + "/" + name);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_FALSE(status->isDirectory);
+  EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "?-dir", "??omega", "Alpha", "sub", "\xE9t\xE9"}));
+  EXPECT_EQ(listing.files(), (Names{"?.lsn", "?.lsn", "Z.lsn", "_note", "a.txt", "b.?sn", "b.lsn", "c.LSN",
+                                    "c\x9Cur.lsn", "x?.lsn", "\xE9t\xE9.lsn"}));
+  // Each row's own name leads back to its entry, of the kind it is shown as, and shows as its label.
+  const struct {
+    const Names& shown;
+    const std::vector<plat::SystemPath>& names;
+    bool directories;
+  } lists[] = {{listing.directories(), listing.directoryNames(), true}, {listing.files(), listing.fileNames(), false}};
+  for (const auto& list : lists) {
+    ASSERT_EQ(list.names.size(), list.shown.size());
+    std::vector<plat::SystemPath> names = list.names;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+    for (std::size_t row = 0; row < list.names.size(); ++row) {
+      SCOPED_TRACE(list.names[row].bytes());
+      EXPECT_EQ(list.names[row].shown(), list.shown[row]);
+      std::optional<plat::FileStatus> status =
+          plat::fileStatus(plat::SystemPath(tree.dir.path()).joined(list.names[row]));
+      ASSERT_TRUE(status.has_value());
+      EXPECT_EQ(status->isDirectory, list.directories);
+    }
   }
 }
 

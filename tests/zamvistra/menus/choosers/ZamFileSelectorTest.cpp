@@ -1,6 +1,7 @@
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include "platform/FileSystem.h"
+#include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/gadgets/DialogPanel.h"
@@ -11,7 +12,11 @@
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -279,6 +284,84 @@ TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNot
   EXPECT_EQ(listLabels(chooser.fileList()), (Names{"notes.txt"}));
   chooser.setDirectory("/", true);
   EXPECT_EQ(indexOf(chooser.directoryList(), ".."), 65535);
+}
+
+// A folder holding each kind of name, each beside its look-alike: every entry is listed
+// (with "?" for what the program cannot show), a folder is entered by its own name, a
+// file the program's texts can name is answered as itself, and one they cannot is refused
+// with a message naming it; no look-alike is ever answered in its place or touched.
+TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnnamableFilesRefused) {
+  DialogDisplay d;
+  ScratchDirectory dir;
+  const std::string root = dir.path() + "/";
+  Names shownFiles, answerable;
+  std::map<std::string, std::string> contents;
+  for (const LookAlikeName& n : lookAlikeNames()) {
+    for (const std::string& bytes : {n.name, n.lookAlike}) {
+      contents[bytes] = dir.write(bytes, "link " + bytes);
+      shownFiles.push_back(plat::SystemPath::fromBytes(bytes).shown());
+      if (std::optional<std::string> text = plat::SystemPath::fromBytes(bytes).text())
+        answerable.push_back(root + *text);
+    }
+  }
+  Names shownDirectories{".."};
+  for (const LookAlikeName& n : lookAlikeDirectories()) {
+    dir.write(n.name + "/inner.lsn", "x");
+    shownDirectories.push_back(plat::SystemPath::fromBytes(n.name).shown());
+  }
+  std::sort(shownFiles.begin(), shownFiles.end());
+  std::sort(shownDirectories.begin(), shownDirectories.end());
+  std::sort(answerable.begin(), answerable.end());
+  ZamFileSelector chooser(d.display.get(), root.c_str());
+  EXPECT_EQ(listLabels(chooser.fileList()), shownFiles);
+  EXPECT_EQ(listLabels(chooser.directoryList()), shownDirectories);
+
+  ZamStringList* dirs = chooser.directoryList();
+  for (const LookAlikeName& n : lookAlikeDirectories()) {
+    SCOPED_TRACE(n.what);
+    dirs->setSelected(indexOf(dirs, plat::SystemPath::fromBytes(n.name).shown().c_str()), true, false);
+    chooser.enterDirectory();
+    EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromBytes(root + n.name + "/"));
+    EXPECT_EQ(listLabels(chooser.fileList()), (Names{"inner.lsn"}));
+    dirs->setSelected(indexOf(dirs, ".."), true, false);
+    chooser.enterDirectory();
+    EXPECT_EQ(chooser.getDirectory(), plat::SystemPath(root));
+  }
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+
+  // Each row of the file list taken and answered: refused, the chooser stays open and is
+  // then cancelled.
+  Names answered, refused;
+  ZamStringList* files = chooser.fileList();
+  for (std::uint16_t row = 0; row < files->count(); ++row) {
+    files->setSelected(row, true, false);
+    chooser.selectFile();
+    ZamModalScript::pushApply();
+    ZamModalScript::pushCancel();
+    if (const char* answer = chooser.get()) {
+      answered.emplace_back(answer);
+      chooser.get();  // takes the cancel left for a refusal
+    }
+  }
+  std::sort(answered.begin(), answered.end());
+  EXPECT_EQ(answered, answerable);
+  for (const LookAlikeName& n : lookAlikeNames()) {
+    if (n.text != nullptr) continue;
+    SCOPED_TRACE(n.what);
+    const std::string shown = root + plat::SystemPath::fromBytes(n.name).shown();
+    EXPECT_EQ(std::count_if(d.errors.lines.begin(), d.errors.lines.end(),
+                            [&](const std::string& line) {
+                              return line.find("cannot spell this name: " + shown) != std::string::npos;
+                            }),
+              1);
+  }
+  EXPECT_EQ(d.errors.lines.size(), shownFiles.size() - answerable.size());
+  for (const auto& [bytes, path] : contents) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "link " + bytes);
+  }
 }
 
 TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories) {
