@@ -178,7 +178,8 @@ def misplaced(path, exists):
     return None
 
 
-def source_files(root):
+def source_files(root, suffixes=SOURCE_SUFFIXES):
+    """Each C++ file below root, as a path relative to it, folders and build trees left out."""
     for directory, subdirectories, files in os.walk(root):
         relative = os.path.relpath(directory, root)
         relative = "" if relative == "." else relative.replace(os.sep, "/") + "/"
@@ -186,7 +187,7 @@ def source_files(root):
                                    if not d.startswith((".", "build"))
                                    and not (relative + d + "/").startswith(SKIPPED))
         for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
+            if name.endswith(suffixes):
                 yield relative + name
 
 

@@ -33,8 +33,9 @@ import subprocess
 import sys
 import tempfile
 
+import check_layers
+
 HEADER_SUFFIXES = (".h", ".hpp")
-SKIPPED = ("tests/data/",)
 TARGET_DIRECTORY = re.compile(r"CMakeFiles/([^/]+)\.dir/")
 # Arguments of a compile command that name its output, input or dependency files.
 DROPPED_WITH_VALUE = {"-o", "-c", "-MF", "-MT", "-MQ"}
@@ -79,15 +80,7 @@ def read_sources(path):
 
 
 def header_files(root):
-    for directory, subdirectories, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        relative = "" if relative == "." else relative.replace(os.sep, "/") + "/"
-        subdirectories[:] = sorted(d for d in subdirectories
-                                   if not d.startswith((".", "build"))
-                                   and not (relative + d + "/").startswith(SKIPPED))
-        for name in sorted(files):
-            if name.endswith(HEADER_SUFFIXES):
-                yield relative + name
+    return check_layers.source_files(root, HEADER_SUFFIXES)
 
 
 def owners(sources, flags):

@@ -72,7 +72,18 @@ struct ThreeFieldSteps : Wizard {
   StepKind kind_;
 };
 
-class WizardKeysDesktopTest : public TypingDesktop {};
+class WizardKeysDesktopTest : public TypingDesktop {
+ protected:
+  // Shows the wizard and opens its first step's station list with a click in the box.
+  void openStationList(ThreeFieldSteps& wizard, ComboBox*& stations) {
+    wizard.show();
+    stations = dynamic_cast<ComboBox*>(wizard.step()->field);
+    ASSERT_NE(stations, nullptr);
+    clickInto(wizard.step(), stations, "Assistant (1/3)");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pump([&] { return stations->isListShown(); })) << "a click left the station list closed";
+  }
+};
 
 TEST_F(WizardKeysDesktopTest, AltAndAButtonsLetterThenReturnInAStepsFieldGoOn) {
   ThreeFieldSteps wizard(display_.get());
@@ -98,12 +109,9 @@ TEST_F(WizardKeysDesktopTest, AltAndAButtonsLetterThenReturnInAStepsFieldGoOn) {
 // list's: it leaves the list open on its row and never presses "Suivant", whose letter it is.
 TEST_F(WizardKeysDesktopTest, ALetterTypedInAnOpenStationListStaysInTheList) {
   ThreeFieldSteps wizard(display_.get(), StepKind::kStationList);
-  wizard.show();
-  auto* stations = dynamic_cast<ComboBox*>(wizard.step()->field);
-  ASSERT_NE(stations, nullptr);
-  clickInto(wizard.step(), stations, "Assistant (1/3)");
+  ComboBox* stations = nullptr;
+  openStationList(wizard, stations);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(pump([&] { return stations->isListShown(); })) << "a click left the station list closed";
   desktop().type("d");
   ASSERT_TRUE(pump([&] { return stations->getList()->getFirstSelectedItem() == 2; })) << "D did not pick Dakar";
   desktop().type("s");
@@ -126,12 +134,9 @@ TEST_F(WizardKeysDesktopTest, ALetterTypedInAnOpenStationListStaysInTheList) {
 // pressing "Annuler", which took the keyboard as the list closed.
 TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   ThreeFieldSteps wizard(display_.get(), StepKind::kStationList);
-  wizard.show();
-  auto* stations = dynamic_cast<ComboBox*>(wizard.step()->field);
-  ASSERT_NE(stations, nullptr);
-  clickInto(wizard.step(), stations, "Assistant (1/3)");
+  ComboBox* stations = nullptr;
+  openStationList(wizard, stations);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(pump([&] { return stations->isListShown(); })) << "a click left the station list closed";
   ZamComboList* list = stations->getList();
   const ZamRect row = list->itemBBox(1, nullptr);
   const plat::Point at = plat::windowSystem().clientToScreen(list->getView()->getSystemView(),

@@ -245,20 +245,36 @@ TEST(DrawingContextPaperTest, WhatNoShapeSaysGoesAsItsPixels) {
   EXPECT_EQ(canvas.image.getPixel(122, 51), plat::rgb(0, 128, 0));
 }
 
+// An A4 PDF page at one device unit per screen pixel, drawn on through a context that
+// paints a white image of the page's size at the same time.
+struct ScreenUnitPage {
+  plat::PdfDocument document;
+  plat::Image image{794, 1123};
+  plat::DrawingContext dc{whitened(image)};
+
+  bool open(const std::string& path) {
+    if (!document.open(path, false)) return false;
+    const double screenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
+    document.setDeviceMatrix(screenUnits);
+    dc.setVectorPage(&document);
+    return true;
+  }
+  static plat::Image* whitened(plat::Image& blank) {
+    blank.fill(kWhite);
+    return &blank;
+  }
+};
+
 // A text of the program reaches the PDF as its characters, those of Windows-1252
 // beyond Latin-1 (the euro sign, the oe ligature) as well as the accented letters.
 TEST(DrawingContextPaperTest, TextReachesThePdfAsItsCharacters) {
   if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftotext) are not installed";
   ScratchDirectory dir;
   const std::string path = dir.path() + "/letters.pdf";
-  plat::PdfDocument document;
-  ASSERT_TRUE(document.open(path, false));
-  const double screenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
-  document.setDeviceMatrix(screenUnits);
-  plat::Image image(794, 1123);
-  image.fill(kWhite);
-  plat::DrawingContext dc(&image);
-  dc.setVectorPage(&document);
+  ScreenUnitPage page;
+  ASSERT_TRUE(page.open(path));
+  plat::PdfDocument& document = page.document;
+  plat::DrawingContext& dc = page.dc;
   const std::shared_ptr<plat::Font> font = serif(16);
   ASSERT_TRUE(font);
   dc.setFont(font);
@@ -282,14 +298,11 @@ TEST(DrawingContextPaperTest, PaperAndPixelsAgree) {
   if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm) are not installed";
   ScratchDirectory dir;
   const std::string path = dir.path() + "/agree.pdf";
-  plat::PdfDocument document;
-  ASSERT_TRUE(document.open(path, false));
-  const double screenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
-  document.setDeviceMatrix(screenUnits);
-  plat::Image image(794, 1123);
-  image.fill(kWhite);
-  plat::DrawingContext dc(&image);
-  dc.setVectorPage(&document);
+  ScreenUnitPage page;
+  ASSERT_TRUE(page.open(path));
+  plat::PdfDocument& document = page.document;
+  plat::Image& image = page.image;
+  plat::DrawingContext& dc = page.dc;
   const std::shared_ptr<plat::Font> font = serif(16);
   ASSERT_TRUE(font);
   struct Case {
