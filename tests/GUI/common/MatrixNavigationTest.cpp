@@ -38,25 +38,21 @@ Built resultsTable(ZamDisplay* display) {
   return {panel, panel->table()};
 }
 
-Built stationSheet(ZamDisplay* display) {
+// A catalogue editor's sheet, the editor kept alive with the catalogue it edits.
+template <class Catalogue, class Editor>
+Built catalogueSheet(ZamDisplay* display) {
   struct Owner {
-    explicit Owner(ZamDisplay* display) : editor(stations, display) {}
-    StationList stations;
-    EditStationDlg editor;
+    explicit Owner(ZamDisplay* display) : editor(catalogue, display) {}
+    Catalogue catalogue;
+    Editor editor;
   };
   auto owner = std::make_shared<Owner>(display);
   return {owner, owner->editor.sheet()};
 }
 
-Built ir5Sheet(ZamDisplay* display) {
-  struct Owner {
-    explicit Owner(ZamDisplay* display) : editor(table, display) {}
-    IR5Table table;
-    EditIR5Dlg editor;
-  };
-  auto owner = std::make_shared<Owner>(display);
-  return {owner, owner->editor.sheet()};
-}
+Built stationSheet(ZamDisplay* display) { return catalogueSheet<StationList, EditStationDlg>(display); }
+
+Built ir5Sheet(ZamDisplay* display) { return catalogueSheet<IR5Table, EditIR5Dlg>(display); }
 
 Built frequencyList(ZamDisplay* display) {
   struct Owner {
