@@ -14,6 +14,11 @@ SystemPath SystemPath::fromBytes(std::string bytes) {
   return path;
 }
 
+SystemPath SystemPath::fromStored(std::string value) {
+  if (isUtf8(value)) return fromBytes(std::move(value));
+  return SystemPath(value);
+}
+
 std::optional<std::string> SystemPath::text() const { return fromUtf8(bytes_); }
 
 std::string SystemPath::shown() const { return fromUtf8Or(bytes_, kStandIn); }

@@ -24,6 +24,11 @@ class SystemPath {
   SystemPath(const char* text);         // NOLINT(google-explicit-constructor)
   // A path given by the system, kept byte for byte.
   static SystemPath fromBytes(std::string bytes);
+  // A path as a file of the program stores it (a path value of a settings file): bytes
+  // that are UTF-8 are the system's own name, as a Linux editor or the build writes it,
+  // and are kept as they stand, whatever characters they spell; any other bytes are the
+  // Windows-1252 text of an older file, which names its UTF-8 form. Pure ASCII is both.
+  static SystemPath fromStored(std::string value);
 
   const std::string& bytes() const { return bytes_; }
   bool empty() const { return bytes_.empty(); }

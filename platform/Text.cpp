@@ -89,6 +89,16 @@ std::u32string decodeUtf8(const std::string& text) {
   return characters;
 }
 
+bool isUtf8(const std::string& bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    char32_t character = 0;
+    const std::size_t length = sequenceAt(bytes, at, character);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
 std::optional<std::string> fromUtf8(const std::string& utf8) {
   std::string text;
   for (const char32_t character : decodeUtf8(utf8)) {

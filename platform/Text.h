@@ -32,6 +32,9 @@ std::optional<std::string> fromUtf8(const std::string& utf8);
 // that starts no UTF-8 character) given as the stand-in.
 std::string fromUtf8Or(const std::string& utf8, char standIn);
 
+// Whether the bytes are well-formed UTF-8 throughout (ASCII alone is).
+bool isUtf8(const std::string& bytes);
+
 // Appends the UTF-8 bytes of one character.
 void appendUtf8(std::string& out, std::uint32_t codepoint);
 

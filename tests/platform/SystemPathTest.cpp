@@ -52,6 +52,39 @@ TEST(SystemPathTest, ATextNamesItsUtf8FormAndOnlyExactBytesGiveATextBack) {
   }
 }
 
+// A stored path (a settings value) that is UTF-8 is the system's name as it stands, any
+// character included; other bytes are an older file's Windows-1252 text, naming its
+// UTF-8 form.
+TEST(SystemPathTest, AStoredPathIsItsBytesWhenUtf8ElseItsWindows1252TextsName) {
+  const struct {
+    const char* what;
+    const char* stored;
+    const char* bytes;
+  } cases[] = {
+      {"ASCII", "/home/u/Downloads", "/home/u/Downloads"},
+      {"UTF-8 Latin letters",
+       "/home/u/T\xC3\xA9l\xC3\xA9"
+       "chargements",
+       "/home/u/T\xC3\xA9l\xC3\xA9"
+       "chargements"},
+      {"Windows-1252 Latin letters",
+       "/home/u/T\xE9l\xE9"
+       "chargements",
+       "/home/u/T\xC3\xA9l\xC3\xA9"
+       "chargements"},
+      {"Windows-1252 oe ligature and euro sign", "/c\x9Cur/\x80", "/c\xC5\x93ur/\xE2\x82\xAC"},
+      {"UTF-8 Cyrillic", "/home/u/\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8",
+       "/home/u/\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8"},
+      {"UTF-8 ideographs", "/\xE6\x9D\xB1\xE4\xBA\xAC", "/\xE6\x9D\xB1\xE4\xBA\xAC"},
+      {"a cut UTF-8 sequence is Windows-1252", "/a\xC3", "/a\xC3\x83"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(plat::SystemPath::fromStored(c.stored).bytes(), c.bytes);
+  }
+}
+
 TEST(SystemPathTest, JoinsAndSplitsAtTheLastSlash) {
   const plat::SystemPath directory = plat::SystemPath::fromBytes("/N\xEEmes");
   EXPECT_EQ(directory.joined("brak.ini").bytes(), "/N\xEEmes/brak.ini");
