@@ -37,19 +37,24 @@ void Testapp::beforeMainLoop() {
   ZamApplication::beforeMainLoop();
   const std::optional<std::string> link = plat::getEnvironment("HLV_OPEN_LINK");
   // The link's file is kept by its name as a text: one the program's texts cannot spell
-  // is refused, named as the system spells it, rather than taken for another file.
-  const std::optional<std::string> text = link ? plat::SystemPath::fromBytes(*link).text() : std::nullopt;
-  if (link && !link->empty() && mainPanel_ != nullptr) {
+  // is refused rather than taken for another file. The messages are texts of the
+  // program: each names the file in the form the user can read ("?" for what the program
+  // cannot show), never by bytes that the screen would read as other characters.
+  const plat::SystemPath linkPath = plat::SystemPath::fromBytes(link.value_or(""));
+  const std::optional<std::string> text = linkPath.text();
+  if (!linkPath.empty() && mainPanel_ != nullptr) {
+    const std::string shown = linkPath.shown();
     if (!text)
-      ZamError("hlv: the link file \"%s\" has a name the program cannot hold", link->c_str());
+      ZamError("hlv: the link file \"%s\" has a name the program cannot hold", shown.c_str());
     else if (!mainPanel_->openLinkFile(*text))
-      ZamError("hlv: cannot read the link file \"%s\"", link->c_str());
+      ZamError("hlv: cannot read the link file \"%s\"", shown.c_str());
     else if (plat::getEnvironment("HLV_CALCULATE").value_or("") == "1" && !calculateOpenedLink())
-      ZamError("hlv: the link \"%s\" could not be calculated", link->c_str());
+      ZamError("hlv: the link \"%s\" could not be calculated", shown.c_str());
   }
   const std::optional<std::string> screenshot = plat::getEnvironment("HLV_SCREENSHOT");
   if (screenshot && !screenshot->empty() && mainPanel_ != nullptr) {
-    if (!saveScreenshot(*screenshot)) ZamError("hlv: cannot write the screenshot \"%s\"", screenshot->c_str());
+    if (!saveScreenshot(*screenshot))
+      ZamError("hlv: cannot write the screenshot \"%s\"", plat::SystemPath::fromBytes(*screenshot).shown().c_str());
     setQuitAfterScreenshot(true);
   }
 }

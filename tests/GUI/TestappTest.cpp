@@ -6,11 +6,14 @@
 #include "model/AntennaCatalogues.h"
 #include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/SystemPath.h"
+#include "zamvistra/display/ErrorRecorder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,26 +60,50 @@ TEST(TestappTest, TheMainWindowOpensCentredAtLeastItsMinimumSizeWithoutAnExitPan
   EXPECT_TRUE(GuiDisplay::hooks().exits.empty());
 }
 
+// The toolkit's errors of one start of the application with HLV_OPEN_LINK naming path.
+std::vector<std::string> errorsOfStartWithLink(const std::string& path, std::string* title = nullptr) {
+  GuiDisplay d;
+  ErrorRecorder errors;
+  setenv("HLV_OPEN_LINK", path.c_str(), 1);
+  LoopLessApp application(d.display.get());
+  application.run();
+  unsetenv("HLV_OPEN_LINK");
+  if (title != nullptr && application.mainPanel() != nullptr) *title = application.mainPanel()->getTitle();
+  return errors.lines;
+}
+
 // A link named at start is opened under its own name when the program's texts can spell
-// it, else refused; its look-alike is never opened in its place.
+// it, else refused, the refusal naming it as the user can read it ("?" for what the
+// program cannot show); its look-alike is never opened in its place.
 TEST(TestappTest, ALinkNamedAtStartIsOpenedByItsOwnNameOrRefusedNeverItsLookAlike) {
   for (const LookAlikeName& row : lookAlikeNames()) {
     SCOPED_TRACE(row.what);
-    GuiDisplay d;
     WorkingData data;
     for (const std::string& name : {row.name, row.lookAlike})
       std::filesystem::copy_file(kAttenuationExampleLink, data.scratch.file(name));
-    setenv("HLV_OPEN_LINK", data.scratch.file(row.name).c_str(), 1);
-    LoopLessApp application(d.display.get());
-    application.run();
-    unsetenv("HLV_OPEN_LINK");
-    MainPanel* panel = application.mainPanel();
-    ASSERT_NE(panel, nullptr);
-    if (row.text != nullptr)
-      EXPECT_EQ(panel->getTitle(), "Halvane - " + std::string(row.text));
-    else
-      EXPECT_STREQ(panel->getTitle(), "Halvane");
+    const std::string path = data.scratch.file(row.name);
+    std::string title;
+    const std::vector<std::string> errors = errorsOfStartWithLink(path, &title);
+    if (row.text != nullptr) {
+      EXPECT_EQ(title, "Halvane - " + std::string(row.text));
+      EXPECT_TRUE(errors.empty());
+      continue;
+    }
+    EXPECT_EQ(title, "Halvane");
+    const std::vector<std::string> expected = {"E:hlv: the link file \"" + plat::SystemPath::fromBytes(path).shown() +
+                                               "\" has a name the program cannot hold"};
+    EXPECT_EQ(errors, expected);
   }
+}
+
+// A link file that cannot be read is named in the program's text, a name the system
+// spells in UTF-8 by the characters it spells, never by its bytes read one by one.
+TEST(TestappTest, ALinkNamedAtStartThatCannotBeReadIsNamedByItsCharacters) {
+  WorkingData data;
+  const std::string folder = data.scratch.file("T\xC3\xA9l\xC3\xA9");
+  const std::vector<std::string> expected = {"E:hlv: cannot read the link file \"" + data.scratch.file("T\xE9l\xE9") +
+                                             "/none.lsn\""};
+  EXPECT_EQ(errorsOfStartWithLink(folder + "/none.lsn"), expected);
 }
 
 TEST(TestappTest, AScreenshotAskedForIsWrittenAndTheProgramEndsInsteadOfWaiting) {
