@@ -4,7 +4,6 @@
 #include "GUI/common/InputErrorDialog.h"
 #include "model/AntennaCatalogues.h"
 #include "model/Catalogues.h"
-#include "model/FilePath.h"
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
 #include "platform/Environment.h"
@@ -30,18 +29,18 @@ void reportMissing(ZamDisplay* display, const std::string& path, const ZamAbstra
   dialog.get();
 }
 
-// The path of a catalogue file of the data directory; a missing one is reported.
+// The path of a catalogue file of the data directory; a missing one is reported, named
+// as the user can read it.
 class DataFiles {
  public:
   DataFiles(ZamDisplay* display, const ZamAbstractView* splash) : display_(display), splash_(splash) {}
-  std::string tested(const char* baseName, const char* extension) {
-    const FilePath path(baseName, extension, dataDirectory().c_str());
-    const std::string full = path.fullPath().str();
-    if (path.exists() == 0) {
-      reportMissing(display_, full, splash_);
+  plat::SystemPath tested(const char* baseName, const char* extension) {
+    const plat::SystemPath path = dataDirectory().joined(std::string(baseName) + extension);
+    if (plat::openFileForReading(path) == nullptr) {
+      reportMissing(display_, path.shown(), splash_);
       missing_ = true;
     }
-    return full;
+    return path;
   }
   bool missing() const { return missing_; }
 

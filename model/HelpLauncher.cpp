@@ -30,16 +30,16 @@ std::string percentEncoded(const std::string& text, const char* keep) {
 
 }  // namespace
 
-std::string helpPagePath(const std::string& helpDirectory, const char* page) {
-  std::string path = helpDirectory;
-  const std::string name = page != nullptr ? page : "";
+plat::SystemPath helpPagePath(const plat::SystemPath& helpDirectory, const char* page) {
+  std::string path = helpDirectory.bytes();
+  const std::string name = plat::SystemPath(page != nullptr ? page : "").bytes();
   if (!path.empty() && path.back() != '/' && (name.empty() || name[0] != '/')) {
     path += '/';
   }
-  return path + name;
+  return plat::SystemPath::fromBytes(path + name);
 }
 
-std::string helpPageUrl(const std::string& helpDirectory, const char* page) {
+std::string helpPageUrl(const plat::SystemPath& helpDirectory, const char* page) {
   const std::string name = page != nullptr ? page : "";
   const std::size_t mark = name.find('#');
   // A file URL carries the bytes of the system's name of the file.
@@ -51,7 +51,7 @@ std::string helpPageUrl(const std::string& helpDirectory, const char* page) {
 
 bool openHelpPage(const char* page) { return openHelpPage(theSettings().browser, theSettings().helpDirectory, page); }
 
-bool openHelpPage(const std::string& browser, const std::string& helpDirectory, const char* page) {
+bool openHelpPage(const plat::SystemPath& browser, const plat::SystemPath& helpDirectory, const char* page) {
   if (plat::launchBrowser(browser, helpPageUrl(helpDirectory, page))) {
     return true;
   }
@@ -62,7 +62,7 @@ bool openHelpPage(const std::string& browser, const std::string& helpDirectory, 
                             "Aucun navigateur n'est d\xE9"
                             "fini pour l'aide (r\xE9glage \"browser\" du fichier "
                             "brak.ini).")
-                      : "Le navigateur \"" + browser +
+                      : "Le navigateur \"" + browser.shown() +
                             "\" n'a pas pu \xEAtre lanc\xE9 pour l'aide (r\xE9glage \"browser\" du fichier brak.ini).";
   toolkitNotice(kHelpNoticeTitle, message.c_str());
   return false;

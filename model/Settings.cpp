@@ -1,6 +1,5 @@
 #include "model/Settings.h"
 
-#include "model/FilePath.h"
 #include "model/ToolkitHooks.h"
 
 #include <algorithm>
@@ -20,6 +19,11 @@ constexpr int kDigitsPerColour = 9;
 std::string valueOr(const IniFile& file, const char* section, const char* key, const char* fallback) {
   std::optional<std::string> value = file.getValue(section, key);
   return value ? *value : fallback;
+}
+
+// A path key's value as the system path it names.
+plat::SystemPath pathOr(const IniFile& file, const char* section, const char* key, const char* fallback) {
+  return plat::SystemPath::fromStored(valueOr(file, section, key, fallback));
 }
 
 // A 3-digit component 0..255 at text[start], or -1 when it is not one.
@@ -77,12 +81,12 @@ Settings::Settings() { load(IniFile("")); }
 
 void Settings::load(const IniFile& file) {
   angleUnit = parseUnit(valueOr(file, "BRAK", "unite", "0"));
-  dataDirectory = valueOr(file, "BRAK", "data", "/brak/data");
-  helpDirectory = valueOr(file, "BRAK", "help", "/brak/Help");
-  browser = valueOr(file, "BRAK", "browser", "");
-  kernelPath = valueOr(file, "HLV", "noyau", "/brak/bin/ombrel");
-  kernelDirectory = FilePath(kernelPath.c_str()).directory().str();
-  linkDirectory = valueOr(file, "HLV", "liaisons", "/brak/liaisons");
+  dataDirectory = pathOr(file, "BRAK", "data", "/brak/data");
+  helpDirectory = pathOr(file, "BRAK", "help", "/brak/Help");
+  browser = pathOr(file, "BRAK", "browser", "");
+  kernelPath = pathOr(file, "HLV", "noyau", "/brak/bin/ombrel");
+  kernelDirectory = kernelPath.directory();
+  linkDirectory = pathOr(file, "HLV", "liaisons", "/brak/liaisons");
   const std::string level = valueOr(file, "HLV", "level", "");
   expert = std::find(std::begin(kExpertValues), std::end(kExpertValues), level) != std::end(kExpertValues);
   kernelTimeLimit = kernelTimeLimitOf(file);
@@ -107,11 +111,11 @@ bool readSettings(const plat::SystemPath& fileName) {
   return true;
 }
 
-const std::string& dataDirectory() { return theSettings().dataDirectory; }
-const std::string& kernelPath() { return theSettings().kernelPath; }
-const std::string& kernelDirectory() { return theSettings().kernelDirectory; }
-const std::string& helpDirectory() { return theSettings().helpDirectory; }
-const std::string& linkDirectory() { return theSettings().linkDirectory; }
+const plat::SystemPath& dataDirectory() { return theSettings().dataDirectory; }
+const plat::SystemPath& kernelPath() { return theSettings().kernelPath; }
+const plat::SystemPath& kernelDirectory() { return theSettings().kernelDirectory; }
+const plat::SystemPath& helpDirectory() { return theSettings().helpDirectory; }
+const plat::SystemPath& linkDirectory() { return theSettings().linkDirectory; }
 int coordinateUnit() { return theSettings().angleUnit; }
 int expertLevel() { return theSettings().expert ? 1 : 0; }
 

@@ -2,6 +2,13 @@
 // The settings of the windowed program, read once at start-up from "brak.ini" in the
 // working directory, and the two settings it writes back: the angle unit and the eight
 // chart colours.
+//
+// The file is a text of the program (Windows-1252) but for the values of its path keys
+// ("data", "help", "browser", "noyau", "liaisons"), which are system paths: a value that
+// is UTF-8 (written by the build or by a Linux editor) names the path it spells, byte for
+// byte, and any other value is an older file's Windows-1252 text, which names its UTF-8
+// form (SystemPath::fromStored). A write-back replaces only the line of its own key and
+// keeps every other line, path values included, byte for byte.
 
 #include "model/IniFile.h"
 
@@ -29,12 +36,12 @@ class Settings {
 
   plat::SystemPath fileName = "brak.ini";  // the file the write-backs go to
   int angleUnit = 0;                       // 1 = degrees and minutes, other = hundredths
-  std::string dataDirectory;
-  std::string helpDirectory;
-  std::string browser;
-  std::string kernelPath;
-  std::string kernelDirectory;
-  std::string linkDirectory;
+  plat::SystemPath dataDirectory;
+  plat::SystemPath helpDirectory;
+  plat::SystemPath browser;  // a path, or a name looked up in PATH
+  plat::SystemPath kernelPath;
+  plat::SystemPath kernelDirectory;
+  plat::SystemPath linkDirectory;
   bool expert = false;
   int kernelTimeLimit = kDefaultKernelTimeLimit;  // seconds
   std::array<RgbColour, 8> colours{};
@@ -49,11 +56,11 @@ Settings& theSettings();
 // exit hook returns.
 bool readSettings(const plat::SystemPath& fileName = "brak.ini");
 
-const std::string& dataDirectory();
-const std::string& kernelPath();
-const std::string& kernelDirectory();
-const std::string& helpDirectory();
-const std::string& linkDirectory();
+const plat::SystemPath& dataDirectory();
+const plat::SystemPath& kernelPath();
+const plat::SystemPath& kernelDirectory();
+const plat::SystemPath& helpDirectory();
+const plat::SystemPath& linkDirectory();
 int coordinateUnit();
 int expertLevel();
 

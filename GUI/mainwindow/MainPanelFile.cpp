@@ -128,12 +128,14 @@ bool MainPanel::writeLink() {
 }
 
 // Asks for a link file; empty when the user cancelled. The chooser starts in the
-// directory of the current file, else in the settings' link directory.
+// directory of the current file, else in the settings' link directory. Link files are
+// named by the program's texts: a link directory that no text spells could hold no link
+// the program opens, and is not offered, as the chooser offers no such directory.
 std::string MainPanel::chooseLinkFile(const char* title, int mode, const std::string& preset) {
   static const char* const patterns[] = {"*.lsn", "*.*"};
   static const char* const descriptions[] = {"Liaison (*.lsn)", "*.*"};
   std::string directory = linkFile_.directory().str();
-  if (directory.empty()) directory = linkDirectory();
+  if (directory.empty()) directory = linkDirectory().text().value_or("");
   std::string start = directory;
   if (!preset.empty()) start = (directory.empty() ? "" : directory + "/") + preset;
   ZamFileBrowser browser(getDisplay(), getSystemView(), start.c_str(), 2, patterns, descriptions);

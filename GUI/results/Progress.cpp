@@ -85,7 +85,8 @@ bool Progress::writeInput() {
 }
 
 bool Progress::startKernel() {
-  if (child_->start(kernelPath(), {kernelPath()}, kernelDirectory())) return true;
+  // The kernel's own name among its arguments is a text: the path as it can be shown.
+  if (child_->start(kernelPath(), {kernelPath().shown()}, kernelDirectory())) return true;
   fail(kernelStartText(child_->state(), kernelPath(),
                        "chemin donn\xE9 par la cl\xE9 \"noyau\" de la section HLV de brak.ini"),
        "Lancement du noyau impossible");

@@ -69,7 +69,8 @@ int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path
   return closeFile(in) ? 0 : base + kMapCloseFailed;
 }
 
-std::string mapMessage(int status, const std::string& path) {
+std::string mapMessage(int status, const std::string& systemPath) {
+  const std::string path = cheminMessage(systemPath);
   switch (status % 10) {
     case kMapOpenFailed:
       return "erreur ouverture : " + path;
@@ -118,28 +119,30 @@ bool geomCorRowInRange(const std::string& row) {
 // Opens a sequential data file and checks its tag record.
 void openSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
   in.open(path, std::ios::binary);
-  if (!in) erreur(c.routine, c.open, "erreur ouverture : " + path);
+  if (!in) erreur(c.routine, c.open, "erreur ouverture : " + cheminMessage(path));
   std::string tag;
-  if (!layout::readSequentialRecord(in, kTagBytes, tag)) erreur(c.routine, c.read, "erreur lecture : " + path);
-  if (tag != kSystemTag) erreur(c.routine, c.tag, c.tagText + path);
+  if (!layout::readSequentialRecord(in, kTagBytes, tag))
+    erreur(c.routine, c.read, "erreur lecture : " + cheminMessage(path));
+  if (tag != kSystemTag) erreur(c.routine, c.tag, c.tagText + cheminMessage(path));
 }
 
 // Reads the next record into record, whose room serves again for the next one.
 const std::string& readRecord(std::ifstream& in, std::size_t bytes, const std::string& path, const SequentialCodes& c,
                               std::string& record) {
-  if (!layout::readSequentialRecord(in, bytes, record)) erreur(c.routine, c.read, "erreur lecture : " + path);
+  if (!layout::readSequentialRecord(in, bytes, record))
+    erreur(c.routine, c.read, "erreur lecture : " + cheminMessage(path));
   return record;
 }
 
 void closeSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
-  if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + path);
+  if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + cheminMessage(path));
 }
 
 // Refuses a record holding a value its table cannot mean, before any of it is used.
 void checkValues(std::ifstream& in, bool inRange, const std::string& path, const SequentialCodes& c) {
   if (inRange) return;
   closeFile(in);
-  erreur(c.routine, c.badValue, "valeur hors limites : " + path);
+  erreur(c.routine, c.badValue, "valeur hors limites : " + cheminMessage(path));
 }
 
 }  // namespace
@@ -154,7 +157,7 @@ int getUskHpF(carteUsk& map, const UskDimensions& dims, const std::string& path,
 
 int getUskES(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois) {
   int status = readUskMap(map, dims, path, mois, 0, 2300);
-  if (status == 2300 + kMapWrongTag) erreur("getUskES<bad file for OS>", status, path);
+  if (status == 2300 + kMapWrongTag) erreur("getUskES<bad file for OS>", status, cheminMessage(path));
   return status;
 }
 
@@ -187,20 +190,20 @@ void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
 void loadRS(const std::string& repertoireDonnees, int mois, tableRS& table) {
   const std::string path = concatChemin(repertoireDonnees, "rs.bin");
   std::ifstream in(path, std::ios::binary);
-  if (!in) erreur("loadRS", 3500, "ouverture impossible : " + path);
+  if (!in) erreur("loadRS", 3500, "ouverture impossible : " + cheminMessage(path));
   std::string record;
   if (mois < 1 || mois > kMonths ||
       !layout::readDirect(in, static_cast<std::uint64_t>(mois - 1) * kRsRecordBytes, kRsRecordBytes, record))
-    erreur("loadRS", 3501, "erreur lecture : " + path);
+    erreur("loadRS", 3501, "erreur lecture : " + cheminMessage(path));
   if (record.compare(0, kTagBytes, kSystemTag) != 0)
-    erreur("loadRS", 3509, "fichier incorrect pour le systeme : " + path);
+    erreur("loadRS", 3509, "fichier incorrect pour le systeme : " + cheminMessage(path));
   if (!layout::realsWithin(record, kTagBytes, kRsValuesPerRecord, 0.0, kRsRatioLimit)) {
     closeFile(in);
-    erreur("loadRS", 3505, "valeur hors limites : " + path);
+    erreur("loadRS", 3505, "valeur hors limites : " + cheminMessage(path));
   }
   layout::decodeRs(record.substr(kTagBytes), table);
   table.mois = mois;
-  if (!closeFile(in)) erreur("loadRS", 3503, "erreur fermeture : " + path);
+  if (!closeFile(in)) erreur("loadRS", 3503, "erreur fermeture : " + cheminMessage(path));
 }
 
 void loadUsk(const std::string& repertoireDonnees, int mois, int ir5, cartesUsk& maps) {

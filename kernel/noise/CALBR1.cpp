@@ -34,7 +34,7 @@ constexpr NoiseFile kNofr{"nofr3223.bin", kNofrRecordBytes, 3300};
 constexpr NoiseFile kNodp{"nodp3223.bin", kNodpRecordBytes, 3400};
 
 [[noreturn]] void fail(const NoiseFile& file, int n, const char* message, const std::string& path) {
-  erreur("CALBR1", file.errorBase + n, message + path);
+  erreur("CALBR1", file.errorBase + n, message + cheminMessage(path));
 }
 
 // The body of the month's record (after its tag); only that record is read.

@@ -74,10 +74,10 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
   std::istream* input = &standardInput;
   if (!args.empty()) {
     inputName = args[0];
-    if (!openInputFile(inputFile, inputName)) erreur("Zolmar", 1000, "erreur ouverture :" + inputName);
+    if (!openInputFile(inputFile, inputName)) erreur("Zolmar", 1000, "erreur ouverture :" + cheminMessage(inputName));
     input = &inputFile;
   }
-  InputText text(*input, inputName);
+  InputText text(*input, cheminMessage(inputName));
   lectureEnTete(text, etat.liaison);
 
   OutputUnit traceUnit(standardOutput, etat.liaison.fichierTrace, 4000);
@@ -93,7 +93,7 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
 
   if (inputFile.is_open()) {
     inputFile.close();
-    if (inputFile.fail()) erreur("Zolmar", 1003, "erreur fermeture :" + inputName);
+    if (inputFile.fail()) erreur("Zolmar", 1003, "erreur fermeture :" + cheminMessage(inputName));
   }
   traceUnit.close(4003);
   resultUnit.close(4103);

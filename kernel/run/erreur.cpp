@@ -1,5 +1,7 @@
 #include "kernel/run/erreur.h"
 
+#include "platform/SystemPath.h"
+
 #include <utility>
 
 namespace kernel {
@@ -13,5 +15,7 @@ KernelError::KernelError(std::string routine, int code, std::string message)
 void erreur(const std::string& routine, int code, const std::string& message) {
   throw KernelError(routine, code, message);
 }
+
+std::string cheminMessage(const std::string& chemin) { return plat::SystemPath::fromBytes(chemin).shown(); }
 
 }  // namespace kernel

@@ -24,4 +24,10 @@ class KernelError : public std::runtime_error {
 // Raises the failure (routine name, code, Latin-1 message). Never returns.
 [[noreturn]] void erreur(const std::string& routine, int code, const std::string& message);
 
+// A path of the system (the kernel's directory and its data files, the input file named
+// on the command line) as a message names it: the path is the system's bytes, UTF-8,
+// and the message a Latin-1 text, so the path is written in the texts' characters, "?"
+// for each they cannot hold, never as bytes a reader would take for other characters.
+std::string cheminMessage(const std::string& chemin);
+
 }  // namespace kernel

@@ -3,6 +3,7 @@
 #include "kernel/run/erreur.h"
 #include "kernel/text/FortranFormat.h"
 #include "kernel/text/InputText.h"
+#include "platform/SystemPath.h"
 
 #include <fstream>
 
@@ -21,8 +22,9 @@ std::string concatChemin(const std::string& directory, const std::string& file) 
 
 std::string setup(const std::string& settingsFile, const std::function<const char*(const char*)>& getenv) {
   std::ifstream in(settingsFile, std::ios::binary);
-  if (!in) erreur("setup", 1300, "erreur de lecture de " + settingsFile);
-  InputText text(in, settingsFile, kMaxSettingsBytes);
+  const std::string settingsName = cheminMessage(settingsFile);
+  if (!in) erreur("setup", 1300, "erreur de lecture de " + settingsName);
+  InputText text(in, settingsName, kMaxSettingsBytes);
   std::string line;
   bool found = false;
   while (text.next()) {
@@ -32,12 +34,14 @@ std::string setup(const std::string& settingsFile, const std::function<const cha
       break;
     }
   }
-  if (!found) erreur("setup", 1301, "erreur de lecture de " + settingsFile);
+  if (!found) erreur("setup", 1301, "erreur de lecture de " + settingsName);
   in.close();
-  if (in.fail()) erreur("setup", 1303, "erreur de fermeture de " + settingsFile);
+  if (in.fail()) erreur("setup", 1303, "erreur de fermeture de " + settingsName);
 
+  // The value is a system path as brak.ini holds one: UTF-8 as it stands, else the
+  // Windows-1252 text of an older file; an environment variable's value is the system's.
   std::string value = withoutTrailingBlanks(line.substr(kKey.size()));
-  std::string kernelPath = value;
+  std::string kernelPath = plat::SystemPath::fromStored(value).bytes();
   if (!value.empty() && value[0] == '$') {
     std::string name = value.substr(1);
     const char* fromEnvironment = name.empty() || !getenv ? nullptr : getenv(name.c_str());

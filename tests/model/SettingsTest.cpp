@@ -148,6 +148,65 @@ TEST_F(SettingsTest, SavesThePaletteKeepingForeignLines) {
   EXPECT_EQ(paletteColour(0).green, 255);
 }
 
+// Each path key's value names the folder it spells, however it was written: UTF-8 (the
+// build, a Linux editor), an older file's Windows-1252 text, characters beyond Windows-1252,
+// ASCII. The write-backs of the unit and the palette keep every path line byte for byte,
+// so the file read again leads to the same folders.
+TEST_F(SettingsTest, EachPathValueNamesTheFolderItSpellsAndAWriteBackKeepsIt) {
+  const struct {
+    const char* what;
+    const char* stored;
+    const char* folder;  // the system's bytes of the folder the value names
+  } values[] = {
+      {"UTF-8",
+       "T\xC3\xA9l\xC3\xA9"
+       "chargements",
+       "T\xC3\xA9l\xC3\xA9"
+       "chargements"},
+      {"Windows-1252",
+       "T\xE9l\xE9"
+       "chargements",
+       "T\xC3\xA9l\xC3\xA9"
+       "chargements"},
+      {"beyond Windows-1252", "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8",
+       "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8"},
+      {"ASCII", "Downloads", "Downloads"},
+  };
+  const struct {
+    const char* section;
+    const char* key;
+    const plat::SystemPath& (*path)();  // the setting read
+  } keys[] = {
+      {"BRAK", "data", dataDirectory},
+      {"BRAK", "help", helpDirectory},
+      {"BRAK", "browser", []() -> const plat::SystemPath& { return theSettings().browser; }},
+      {"HLV", "noyau", kernelPath},
+      {"HLV", "liaisons", linkDirectory},
+  };
+  for (const auto& value : values) {
+    for (const auto& key : keys) {
+      SCOPED_TRACE(std::string(value.what) + ", " + key.key);
+      const std::string line = std::string(key.key) + "=/home/u/" + value.stored + "/sub";
+      const bool brak = std::string(key.section) == "BRAK";
+      const std::string text =
+          "[BRAK]\r\nunite=0\r\n" + (brak ? line + "\r\n" : "") + "[HLV]\r\n" + (brak ? "" : line + "\r\n");
+      const std::string path = writeIni(text);
+      const plat::SystemPath expected = plat::SystemPath::fromBytes(std::string("/home/u/") + value.folder + "/sub");
+      ASSERT_TRUE(readSettings(path.c_str()));
+      EXPECT_EQ(key.path().bytes(), expected.bytes());
+      saveAngleUnit(1);
+      setPaletteColour(0, 1, 2, 3);
+      savePalette();
+      EXPECT_NE(TempDir::read(path).find("\r\n" + line + "\r\n"), std::string::npos) << TempDir::read(path);
+      ASSERT_TRUE(readSettings(path.c_str()));
+      EXPECT_EQ(key.path().bytes(), expected.bytes());
+      EXPECT_EQ(coordinateUnit(), 1);
+    }
+  }
+  ASSERT_TRUE(readSettings(writeIni("[HLV]\nnoyau=/home/u/T\xC3\xA9l\xC3\xA9/ombrel\n").c_str()));
+  EXPECT_EQ(kernelDirectory().bytes(), "/home/u/T\xC3\xA9l\xC3\xA9");
+}
+
 TEST_F(SettingsTest, AppendsAMissingSectionAndHasNoSizeLimit) {
   const std::string big = "[X]\n" + std::string(20000, 'x') + "=1\n";
   const std::string path = writeIni(big);

@@ -28,14 +28,16 @@ struct ProgramRun {
   std::string output;
 };
 
-// Runs the program with the arguments as they stand (no shell), its standard output read.
-ProgramRun runProgram(std::vector<std::string> arguments) {
+// Runs the program with the arguments as they stand (no shell), its standard output read,
+// and its standard error with it when asked.
+ProgramRun runProgram(std::vector<std::string> arguments, bool withErrors = false) {
   ProgramRun run;
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return run;
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
   ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  if (withErrors) ::posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
   ::posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -101,6 +103,26 @@ TEST(ComputeLinkMainTest, EachNamedFileIsComputedAndSavedUnderItsOwnNameNeverIts
     EXPECT_NE(bytesOf(setUp.link), setUp.original) << "the link holds its results";
     EXPECT_EQ(bytesOf(setUp.lookAlike), setUp.original);
   }
+}
+
+// The kernel's message naming its data directory reaches the terminal as the characters
+// of that directory's name, each once in UTF-8, not as its UTF-8 bytes encoded again.
+TEST(ComputeLinkMainTest, AKernelMessageNamesItsDataDirectoryByItsCharacters) {
+  ScratchDirectory dir;
+  const fs::path kernelDirectory = fs::path(dir.path()) / "noyau";
+  fs::create_directory(kernelDirectory);
+  fs::create_symlink(kBuildTree + "/kernel/ombrel", kernelDirectory / "ombrel");
+  const std::string missing = dir.path() +
+                              "/T\xC3\xA9l\xC3\xA9"
+                              "chargements";
+  std::ofstream(kernelDirectory / "brak.ini") << "noyauPath=" << missing << "\n";
+  const fs::path link = fs::path(dir.path()) / "liaison.lsn";
+  fs::copy_file(kBuildTree + "/liaisons/" + kLossExampleName, link);
+  const ProgramRun run =
+      runProgram({HLV_COMPUTE_LINK, (kernelDirectory / "ombrel").string(), kBuildTree + "/data", link.string()}, true);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(missing + "/data/"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("\xC3\x83"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -105,5 +105,5 @@ TEST(GeneratedPanelTest, TheWizardsHelpOpensItsWindowsPageWhenItNamesOne) {
   HelpedWizard with(d.display.get(), "hlv_editeur_antennes.htm");
   with.onHelp(&gadget);
   EXPECT_EQ(ZamModalScript::prints().size(), 1u);
-  theSettings().browser.clear();
+  theSettings().browser = plat::SystemPath();
 }

@@ -245,8 +245,8 @@ TEST(MainPanelCommandsTest, HelpOpensTheWindowsPageAndTheSummaryTheIndex) {
     script << "#!/bin/sh\npage=\"${1#file://}\"\ntouch \"${page%%#*}\"\n";
   }
   std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
-  theSettings().browser = browser;
-  theSettings().helpDirectory = help;
+  theSettings().browser = plat::SystemPath::fromBytes(browser);
+  theSettings().helpDirectory = plat::SystemPath::fromBytes(help);
   choose(w, "Aide");
   EXPECT_TRUE(pageOpened(help + "/hlv_fenetre_principale.htm"));
   EXPECT_FALSE(std::filesystem::exists(help + "/hlv_index.htm"));

@@ -34,12 +34,13 @@ std::size_t openDescriptors() {
 
 bool processExists(int pid) { return pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
-// The kernel setting names a program for the length of a test.
+// The kernel setting names a program for the length of a test, by the system's bytes of
+// its path (a build tree's path is the system's, whatever characters it holds).
 struct KernelSetting {
   KernelSetting(const std::string& program, const std::string& directory) {
     saved = theSettings();
-    theSettings().kernelPath = program;
-    theSettings().kernelDirectory = directory;
+    theSettings().kernelPath = plat::SystemPath::fromBytes(program);
+    theSettings().kernelDirectory = plat::SystemPath::fromBytes(directory);
   }
   ~KernelSetting() { theSettings() = saved; }
   Settings saved;
@@ -279,7 +280,7 @@ TEST(ProgressTest, AFloodOfProgressLinesIsRedrawnAtMostEveryFiftyMilliseconds) {
 
 TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {
   FakeRun run("");
-  theSettings().kernelPath = run.scratch.file("none-such-kernel");
+  theSettings().kernelPath = plat::SystemPath::fromBytes(run.scratch.file("none-such-kernel"));
   run.run();
   EXPECT_TRUE(run.progress->isCanceled());
   ASSERT_EQ(ZamModalScript::prints().size(), 1u);
@@ -288,7 +289,7 @@ TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {
             "ation du processus n\xE9"
             "cessaire \xE0 l'ex\xE9"
             "cution du noyau : 2\n" +
-                theSettings().kernelPath +
+                theSettings().kernelPath.shown() +
                 " : programme ou dossier introuvable\n"
                 "(chemin donn\xE9 par la cl\xE9 \"noyau\" de la section HLV de brak.ini)");
   EXPECT_EQ(ZamModalScript::printTitles(), std::vector<std::string>({"Lancement du noyau impossible"}));

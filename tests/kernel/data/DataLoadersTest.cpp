@@ -187,6 +187,35 @@ TEST_F(DataLoadersTest, MessagesNameTheFailureAndThePath) {
             "loadcGeomCor 3109 fichier incorrect pour le syst\xE8me : " + path("cGeomCor.bin"));
 }
 
+// A message is a Latin-1 text: the data directory, a system path, is named there by the
+// characters its UTF-8 bytes spell, "?" for each a text cannot hold, whichever loader
+// fails.
+TEST_F(DataLoadersTest, MessagesNameADataDirectoryByItsCharacters) {
+  const struct {
+    const char* folder;
+    const char* named;
+  } cases[] = {
+      {"T\xC3\xA9l\xC3\xA9"
+       "chargements",
+       "T\xE9l\xE9"
+       "chargements"},
+      {"\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8", "????????"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    const std::string folder = path(c.folder);
+    const std::string named = path(c.named);
+    fs::create_directory(folder);
+    auto rs = std::make_unique<tableRS>();
+    EXPECT_EQ(outcome([&] { loadRS(folder, 1, *rs); }), "loadRS 3500 ouverture impossible : " + named + "/rs.bin");
+    EXPECT_EQ(outcome([&] { loadUsk(folder, 1, 10, *maps_); }),
+              "loadUsk 2000 erreur ouverture : " + named + "/uskfoF2.tsi");
+    auto grid = std::make_unique<grilleGeomCor>();
+    EXPECT_EQ(outcome([&] { loadcGeomCor(folder, *grid); }),
+              "loadcGeomCor 3100 erreur ouverture : " + named + "/cGeomCor.bin");
+  }
+}
+
 TEST_F(DataLoadersTest, LastMonthIsReadFromTheEndOfAFullFile) {
   // A file holding only eleven months fails for December and not for November.
   cut("rs.bin", 11 * kRsRecordBytes);
