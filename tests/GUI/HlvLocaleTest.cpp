@@ -37,7 +37,7 @@ TEST(HlvLocaleTest, EveryWindowOfAFrenchUserWritesItsNumbersWithAPoint) {
   ScopedProgramLocale french(kFrenchLocale);
   ASSERT_TRUE(french.taken()) << kFrenchLocale << " is missing (the build generates it)";
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kSignalNoiseExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(signalNoiseExampleText()));
   pushKernelRun(w.d);
   ASSERT_TRUE(w.panel->calculate());
   EXPECT_EQ(decimal::commas(w.panel), std::vector<std::string>{});

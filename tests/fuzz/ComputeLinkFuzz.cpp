@@ -18,6 +18,7 @@
 #include "model/FrequencyPlan.h"
 #include "model/KernelInputWriter.h"
 #include "model/Link.h"
+#include "platform/SystemPath.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,10 @@ namespace {
 // The catalogues the build made, loaded once as the program loads them at start-up.
 void loadSampleCatalogues() {
   static const bool loaded = [] {
-    openAntennaCatalogues(HLV_DATA_DIR);
-    return loadCatalogues(HLV_DATA_DIR).missingFiles.empty();
+    // The build's folder is named by the system's bytes, whatever characters it holds.
+    const plat::SystemPath data = plat::SystemPath::fromBytes(HLV_DATA_DIR);
+    openAntennaCatalogues(data);
+    return loadCatalogues(data).missingFiles.empty();
   }();
   if (!loaded) {
     std::fprintf(stderr, "the sample catalogues of %s are missing: build the target hlv_catalogues\n", HLV_DATA_DIR);

@@ -5,6 +5,7 @@
 #include "model/MeasuredAntenna.h"
 #include "model/NumberText.h"
 #include "model/UitrAntenna.h"
+#include "platform/SystemPath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 namespace {
 
 std::unique_ptr<AntDB> openSample(const std::string& base) {
+  // The build's folder is named by the system's bytes, whatever characters it holds.
   const std::string path = std::string(HLV_BUILD_DIR) + "/data/" + base;
-  return std::make_unique<AntDB>((path + ".idx").c_str(), (path + ".dat").c_str());
+  return std::make_unique<AntDB>(plat::SystemPath::fromBytes(path + ".idx"),
+                                 plat::SystemPath::fromBytes(path + ".dat"));
 }
 
 // Every antenna the catalogue files, read back in index order; a read that fails fails

@@ -8,6 +8,7 @@
 #include "model/KernelProcess.h"
 #include "model/FileSizeLimit.h"
 #include "model/WholeFile.h"
+#include "platform/SystemPath.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,12 @@
 
 namespace {
 
+// The build's files by the system's bytes of their paths: the build's folder may hold any
+// characters.
 const std::string kBuild = HLV_BUILD_DIR;
-const std::string kKernel = kBuild + "/kernel/ombrel";
-const std::string kData = kBuild + "/data";
+plat::SystemPath built(const std::string& part) { return plat::SystemPath::fromBytes(kBuild + part); }
+const plat::SystemPath kKernel = built("/kernel/ombrel");
+const plat::SystemPath kData = built("/data");
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,7 +63,7 @@ std::string kernelOutputFor(const std::string& linkPath, Link& link) {
   EXPECT_EQ(link.load(linkPath), kLinkOk);
   std::ostringstream input;
   EXPECT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
-  const KernelRun run = runKernel(kKernel, kBuild + "/kernel", input.str());
+  const KernelRun run = runKernel(kKernel, built("/kernel"), input.str());
   EXPECT_TRUE(run.started) << run.error;
   EXPECT_EQ(run.exitStatus, 0) << run.output;
   return run.output;
@@ -180,7 +184,7 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   struct Case {
     const char* what;
     std::function<void(Link&)> change;
-    std::string kernel;
+    plat::SystemPath kernel;
     Computation result;
     const char* messagePart;
   };
@@ -195,7 +199,7 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
          l.setIr5(100);
        },
        kKernel, Computation::kernelFailed, "Erreur=1029"},
-      {"kernel missing", [](Link&) {}, kBuild + "/kernel/no-such-ombrel", Computation::kernelNotStarted,
+      {"kernel missing", [](Link&) {}, built("/kernel/no-such-ombrel"), Computation::kernelNotStarted,
        "Echec lors de la cr\xE9"
        "ation du processus"},
       {"catalogue antenna gone",
@@ -217,8 +221,8 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
     EXPECT_EQ(readFile(path), before);
   }
   std::string missing;
-  EXPECT_EQ(computeLinkFile(kKernel, kBuild + "/no-data", path, missing), Computation::linkIncomplete);
-  const std::string first = "Le fichier suivant est introuvable : " + kBuild + "/no-data/antUITR.idx";
+  EXPECT_EQ(computeLinkFile(kKernel, built("/no-data"), path, missing), Computation::linkIncomplete);
+  const std::string first = "Le fichier suivant est introuvable : " + built("/no-data/antUITR.idx").shown();
   EXPECT_EQ(missing.find(first + "\n"), 0u) << missing;
   EXPECT_NE(missing.find("/no-data/sol\n"), std::string::npos);
   EXPECT_EQ(missing.find("antPERSO"), std::string::npos);

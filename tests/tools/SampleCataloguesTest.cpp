@@ -15,6 +15,7 @@
 namespace {
 
 const std::string kSources = HLV_TEST_DATA_DIR "/../../tools/catalogues/";
+// The build's files, by the system's bytes of their paths.
 const std::string kBuiltData = HLV_BUILD_DIR "/data/";
 
 std::string readBytes(const std::string& path) {
@@ -66,7 +67,7 @@ TEST(SampleCataloguesTest, StationsCoverShortMediumAndLongPaths) {
 TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   StationList stations;
   int count = 0;
-  ASSERT_EQ(stations.load(kBuiltData + "station", count), 0);
+  ASSERT_EQ(stations.load(plat::SystemPath::fromBytes(kBuiltData + "station"), count), 0);
   EXPECT_EQ(static_cast<size_t>(count), readSource("station.txt", 4).lines().size());
   const std::string copy = testing::TempDir() + "station-copy-" + std::to_string(::getpid());
   ASSERT_EQ(stations.save(copy), 0);
@@ -74,7 +75,7 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   std::remove(copy.c_str());
 
   IR5Table ir5;
-  ASSERT_EQ(ir5.load(kBuiltData + "ir5", count), 0);
+  ASSERT_EQ(ir5.load(plat::SystemPath::fromBytes(kBuiltData + "ir5"), count), 0);
   EXPECT_EQ(count, (2040 - 1964 + 1) * 12);
   ASSERT_NE(ir5.find(1964, 1), nullptr);
   EXPECT_FALSE(ir5.find(1964, 1)->isPredicted());
@@ -87,7 +88,7 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   std::remove(ir5Copy.c_str());
 
   GroundTypeList ground;
-  EXPECT_EQ(ground.load(kBuiltData + "sol"), 0);
+  EXPECT_EQ(ground.load(plat::SystemPath::fromBytes(kBuiltData + "sol")), 0);
   EXPECT_EQ(ground.count(), readSource("sol.txt", 3).lines().size());
   const GroundType* sea = ground.find("Eau de mer");
   ASSERT_NE(sea, nullptr);

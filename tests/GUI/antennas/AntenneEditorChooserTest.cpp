@@ -2,6 +2,7 @@
 // antenna of the page in front, cancelling leaves the choice as it was.
 #include "GUI/antennas/AntenneEditorChooser.h"
 
+#include "GUI/BuildTree.h"
 #include "GUI/antennas/AntenneEditor.h"
 #include "GUI/GuiDisplay.h"
 #include "model/Antenna.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct ChooserWindow {
   ChooserWindow() : window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0) {
-    openAntennaCatalogues(HLV_BUILD_DIR "/data");
+    openAntennaCatalogues(builtFile("/data"));
   }
   ~ChooserWindow() { closeAntennaCatalogues(); }
   GuiDisplay d;

@@ -3,6 +3,7 @@
 // orientation and its ground, and what is written to the link.
 #include "GUI/linkeditor/EditStationER.h"
 
+#include "GUI/BuildTree.h"
 #include "GUI/linkeditor/AntennaChooser.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/DrawnPanel.h"
@@ -36,7 +37,7 @@ struct StationStep {
       : window((prepare(unit), d.display.get()), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0),
         panel(new EditStationER(&window, nullptr, link, end)) {}
   static void prepare(int unit) {
-    loadCatalogues(HLV_BUILD_DIR "/data");
+    loadCatalogues(builtFile("/data"));
     theSettings().angleUnit = unit;
   }
   ZamSpinBox* box(const char* name) const { return dynamic_cast<ZamSpinBox*>(panel->getObject(name)); }
@@ -201,7 +202,7 @@ TEST(EditStationERTest, TheStationsAreOfferedInTheCataloguesOrder) {
     EXPECT_EQ(link.transmitter().station().name().str(), offered[i].name);
     EXPECT_EQ(link.transmitter().station().country().str(), offered[i].country);
   }
-  loadCatalogues(HLV_BUILD_DIR "/data");
+  loadCatalogues(builtFile("/data"));
 }
 
 TEST(EditStationERTest, TheUnitLabelsAndThePositionFollowTheUnitSetting) {

@@ -1,5 +1,6 @@
 #include "GUI/linkeditor/GroundChoices.h"
 
+#include "GUI/BuildTree.h"
 #include "model/Catalogues.h"
 #include "model/GroundType.h"
 #include "model/GroundTypeList.h"
@@ -26,5 +27,5 @@ TEST(GroundChoicesTest, TheGroundTypesFollowAutresInTheListsOrder) {
   ASSERT_EQ(choices.records.size(), labels.size());
   EXPECT_EQ(choices.records[0], nullptr);
   for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(choices.records[i]->name().str(), labels[i]);
-  groundTypeTable().load(HLV_BUILD_DIR "/data/sol");
+  groundTypeTable().load(builtFile("/data/sol"));
 }

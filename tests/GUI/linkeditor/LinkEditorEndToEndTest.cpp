@@ -3,6 +3,7 @@
 // then calculated from the editor by the real kernel: the window's results are the
 // kernel's own for the same input.
 #include "GUI/antennas/AntenneEditor.h"
+#include "GUI/BuildTree.h"
 #include "GUI/linkeditor/ChooseMethod.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/linkeditor/EditFreq.h"
@@ -167,7 +168,7 @@ TEST(LinkEditorEndToEndTest, ANewSignalToNoiseLinkMadeStepByStepGetsTheKernelsOw
   // The kernel run again, outside the windows, on the input of the link made.
   std::ostringstream input;
   ASSERT_EQ(writeKernelInput(input, *link, currentIR5Database()), 0);
-  const KernelRun run = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
+  const KernelRun run = runKernel(builtFile("/kernel/ombrel"), builtFile("/kernel"), input.str());
   ASSERT_TRUE(run.started) << run.error;
   ASSERT_EQ(run.exitStatus, 0) << run.output;
   Link kernels(*link, false);

@@ -49,7 +49,7 @@ void unknownIr5(Link& link) {
 struct MainPanelCalculateTest : ::testing::Test {
   MainWindow w;
   Link& openExample() {
-    EXPECT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+    EXPECT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
     return *w.panel->getLink();
   }
 };
@@ -171,7 +171,7 @@ TEST_F(MainPanelCalculateTest, AChartWithoutAnyBandSaysWhyInItsMiddle) {
   } cases[] = {{"Buenos Aires", true}, {"Libreville", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.receiver);
-    ASSERT_TRUE(w.panel->openLinkFile(HLV_BUILD_DIR "/liaisons/exemple-signal-bruit.lsn"));
+    ASSERT_TRUE(w.panel->openLinkFile(signalNoiseExampleText()));
     Link& link = *w.panel->getLink();
     const StationListNode* far = nullptr;
     for (const auto& [key, station] : currentStationList().stations())

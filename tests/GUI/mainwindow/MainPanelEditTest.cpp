@@ -219,7 +219,7 @@ TEST(MainPanelEditTest, AnEditAcceptedToCalculateReplacesTheLinkThenCalculatesIt
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MainWindow w;
-    ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+    ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
     ASSERT_EQ(w.panel->getLink()->resultsValid(), 0);
     inEditor([&c](LinkEditor& editor) {
       rename(editor, "Nouveau");
@@ -250,7 +250,7 @@ TEST(MainPanelEditTest, TheFrequencyListIsDrawnAgainUnderTheEditor) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MainWindow w;
-    ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+    ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
     ZamRect box;
     w.panel->getObject("Frequencies")->boundingBox(box, w.panel->getTransformer());
     const std::vector<plat::ColorRef> rows = drawn::pixelsIn(w.panel, box);
@@ -285,7 +285,7 @@ TEST(MainPanelEditTest, TheFrequencyListIsDrawnAgainUnderTheEditor) {
 // bold) until the window is next painted whole.
 TEST(MainPanelEditTest, AClickOnTheFrequencyListDrawsEachRowOnceOnItsBackground) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
   ZamRect box;
   w.panel->getObject("Frequencies")->boundingBox(box, w.panel->getTransformer());
   ASSERT_GT(drawn::inkIn(w.panel, box), 0);

@@ -176,7 +176,7 @@ TEST_F(MainPanelFileTest, TheOfferedFileNameHasNoDirectorySeparator) {
 }
 
 TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
-  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
   Link* before = w.panel->getLink();
   const std::string title = w.panel->getTitle();
   const std::string bad = files.write("mauvais.lsn", "pas une liaison\n");
@@ -187,7 +187,7 @@ TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
   EXPECT_EQ(w.panel->getLink(), before);
   EXPECT_FALSE(w.panel->isModified());
   EXPECT_EQ(w.panel->getTitle(), title);
-  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), attenuationExampleText());
 }
 
 TEST_F(MainPanelFileTest, OpenAsksTheSaveQuestionFirstThenReadsTheFile) {
@@ -195,11 +195,11 @@ TEST_F(MainPanelFileTest, OpenAsksTheSaveQuestionFirstThenReadsTheFile) {
   w.panel->setModified(true);
   std::string question;
   ZamModalScript::pushCancel([&](ZamView* view) { question = view->getTitle(); });  // "Non"
-  ZamModalScript::pushFileName(kAttenuationExampleLink);
+  ZamModalScript::pushFileName(attenuationExampleText());
   w.panel->onLoadScenario(nullptr);
   EXPECT_EQ(question, "Demande de confirmation");
   EXPECT_FALSE(w.panel->isModified());
-  EXPECT_EQ(w.panel->linkFile().fullPath().str(), kAttenuationExampleLink);
+  EXPECT_EQ(w.panel->linkFile().fullPath().str(), attenuationExampleText());
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - exemple-affaiblissement.lsn");
 }
 

@@ -97,7 +97,7 @@ TEST(MainPanelLinkTest, BandwidthAndPowerPutBackAreDrawnWhole) {
 
 TEST(MainPanelLinkTest, AnOpenedLinkFileFillsTheSummaryAndNamesTheWindow) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
   Link* link = w.panel->getLink();
   ASSERT_NE(link, nullptr);
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - exemple-affaiblissement.lsn");
@@ -146,7 +146,7 @@ TEST(MainPanelLinkTest, TheCrossHairFollowsThePointerAndReadsTimeAndFrequency) {
 
 TEST(MainPanelLinkTest, TheRealKernelCalculatesAnOpenedLinkWhoseCurvesThenShow) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kAttenuationExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(attenuationExampleText()));
   ZamManager* manager = w.panel->curveManager();
   for (int layer = kFirstRowLayer; layer <= kLastRowLayer; ++layer) EXPECT_TRUE(manager->getObjects(layer).empty());
   pushKernelRun(w.d);

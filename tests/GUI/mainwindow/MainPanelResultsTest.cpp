@@ -54,7 +54,7 @@ TEST(MainPanelResultsTest, TheChartCommandShowsAndHidesTheResultsWindow) {
 
 TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) {
   MainWindow w;
-  ASSERT_TRUE(w.panel->openLinkFile(kSignalNoiseExampleLink));
+  ASSERT_TRUE(w.panel->openLinkFile(signalNoiseExampleText()));
   ChartPanel* results = w.panel->resultsPanel();
   w.panel->getLink()->setResultsValid(0);
   w.panel->refresh();

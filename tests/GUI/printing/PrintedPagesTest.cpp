@@ -66,7 +66,7 @@ int markedOutside(const PdfPixels& paper, const Box& box) {
 struct PrintedPagesTest : ::testing::Test {
   void SetUp() override {
     if (!PdfPixels::available()) GTEST_FAIL() << "poppler-utils (pdftoppm, pdftotext, pdfimages) are not installed";
-    ASSERT_TRUE(w.panel->openLinkFile(kSignalNoiseExampleLink));
+    ASSERT_TRUE(w.panel->openLinkFile(signalNoiseExampleText()));
     pushKernelRun(w.d);
     w.panel->onCalculate(nullptr);
     ASSERT_EQ(w.panel->getLink()->resultsValid(), 1);

@@ -1,5 +1,6 @@
 #include "GUI/results/Progress.h"
 
+#include "GUI/BuildTree.h"
 #include "GUI/FileText.h"
 #include "GUI/GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
@@ -203,13 +204,13 @@ TEST(ProgressTest, AKernelThatWritesMuchBeforeReadingIsNeverWaitedFor) {
 // changed to say that the kernel failed after its results: the results are refused and
 // the user is told why.
 TEST(ProgressTest, ResultsWithoutAGoodEndRecordAreRefused) {
-  openAntennaCatalogues(HLV_BUILD_DIR "/data");
-  loadCatalogues(HLV_BUILD_DIR "/data");
+  openAntennaCatalogues(builtFile("/data"));
+  loadCatalogues(builtFile("/data"));
   Link link;
-  ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
+  ASSERT_EQ(link.load(builtFile("/liaisons/exemple-affaiblissement.lsn")), kLinkOk);
   std::ostringstream input;
   ASSERT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
-  const KernelRun kernel = runKernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel", input.str());
+  const KernelRun kernel = runKernel(builtFile("/kernel/ombrel"), builtFile("/kernel"), input.str());
   closeAntennaCatalogues();
   ASSERT_EQ(kernel.exitStatus, 0);
   const std::size_t record = kernel.output.rfind("#50");
@@ -298,10 +299,10 @@ TEST(ProgressTest, AKernelThatCannotStartIsReportedAndTheDialogCancelled) {
 TEST(ProgressTest, TheRealKernelComputesAnExampleLink) {
   GuiDisplay d;
   KernelSetting kernel(HLV_BUILD_DIR "/kernel/ombrel", HLV_BUILD_DIR "/kernel");
-  openAntennaCatalogues(HLV_BUILD_DIR "/data");
-  loadCatalogues(HLV_BUILD_DIR "/data");
+  openAntennaCatalogues(builtFile("/data"));
+  loadCatalogues(builtFile("/data"));
   Link link;
-  ASSERT_EQ(link.load(HLV_BUILD_DIR "/liaisons/exemple-affaiblissement.lsn"), kLinkOk);
+  ASSERT_EQ(link.load(builtFile("/liaisons/exemple-affaiblissement.lsn")), kLinkOk);
   ASSERT_EQ(link.validate(), 0);
   {
     Progress progress(d.display.get(), "progress", "Calcul en cours...", nullptr, false, 900);

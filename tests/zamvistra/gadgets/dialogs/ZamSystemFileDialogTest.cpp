@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/SystemPath.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +129,11 @@ TEST(ZamSystemFileDialogTest, AChosenFileSetsTheNextDirectoryACancelKeepsItAndTh
   EXPECT_EQ(plat::currentDirectory(), cwd);
 }
 
+// The dialog's directory is a text: the program's text that names the program's folder,
+// whatever characters the system spells it with.
 TEST(ZamSystemFileDialogTest, WithoutAnInitialDirectoryTheProgramsDirectoryIsTaken) {
-  std::string program = plat::moduleFileName().bytes();
+  const std::optional<std::string> program = plat::moduleFileName().text();
+  ASSERT_TRUE(program.has_value() && !program->empty());
   ZamSystemFileDialog dialog(0, nullptr, nullptr, nullptr);
-  ASSERT_FALSE(program.empty());
-  EXPECT_EQ(dialog.getDirectory(), program.substr(0, program.rfind('/') + 1));
+  EXPECT_EQ(dialog.getDirectory(), program->substr(0, program->rfind('/') + 1));
 }

@@ -10,6 +10,7 @@
 #include "zamvistra/graphics/panelfiles/ZamContainerInputFile.h"
 #include "zamvistra/graphics/panelfiles/ZamInputFile.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
+#include "platform/SystemPath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -231,12 +232,16 @@ TEST(ZamPanelFileTest, AClassTableNamesClassesByNumber) {
 
 namespace {
 
+// The panel's path is a text of the program: the one that names the test data's folder,
+// whatever characters the system spells it with.
 TEST(ZamPanelFileTest, AFileFoundOnThePathNamesTheHolder) {
   PanelBoard b;
-  const std::string path = HLV_TEST_DATA_DIR "/zamvistra/graphics/panel.zam";
+  const std::string folder =
+      plat::SystemPath::fromBytes(HLV_TEST_DATA_DIR "/zamvistra/graphics").text().value_or("(no text)");
+  const std::string path = folder + "/panel.zam";
   ASSERT_TRUE(b.container->readFile(path.c_str()));
   EXPECT_EQ(b.container->getHolder()->getFileName(), "panel.zam");
-  EXPECT_EQ(b.container->getHolder()->getPathName(), HLV_TEST_DATA_DIR "/zamvistra/graphics");
+  EXPECT_EQ(b.container->getHolder()->getPathName(), folder);
   EXPECT_EQ(b.container->getObjects().size(), 5u);
 }
 
