@@ -7,6 +7,7 @@
 #include "model/Settings.h"
 #include "platform/LockedDirectory.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/UnprivilegedChild.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"

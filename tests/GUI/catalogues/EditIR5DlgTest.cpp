@@ -263,19 +263,23 @@ TEST_F(EditIR5DlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTheShe
   load(kFour);
   const std::string before = contents(file);
   LockedDirectory locked(files.path());
-  if (locked.error() == 0) GTEST_SKIP() << LockedDirectory::whyNot();
-  auto e = open();
-  e->onDelete(nullptr);
-  const std::vector<std::string> sheet = shown(*e);
-  Shown error;
-  const bool stillOpen = applyWhileShown(*e, error);
-  locked.unlock();
-  EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(error.title, "Erreur");
-  EXPECT_NE(error.message.find("(code 55 - " + std::to_string(locked.error()) + ")"), std::string::npos)
-      << error.message;
-  EXPECT_EQ(contents(file), before);
-  EXPECT_EQ(shown(*e), sheet);
+  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+    const int refused = locked.error();
+    ASSERT_NE(refused, 0) << "the directory is still writable";
+    auto e = open();
+    e->onDelete(nullptr);
+    const std::vector<std::string> sheet = shown(*e);
+    Shown error;
+    const bool stillOpen = applyWhileShown(*e, error);
+    locked.unlock();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(error.title, "Erreur");
+    EXPECT_NE(error.message.find("(code 55 - " + std::to_string(refused) + ")"), std::string::npos) << error.message;
+    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(shown(*e), sheet);
+  });
+  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
+  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
 }
 
 TEST_F(EditIR5DlgTest, AReplacedTargetShowsTheCodeAndTheReason) {

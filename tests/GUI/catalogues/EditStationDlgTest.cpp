@@ -355,32 +355,37 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
   load(kThree);
   const std::string before = contents(file);
   LockedDirectory locked(files.file("ro"));
-  if (locked.error() == 0) GTEST_SKIP() << LockedDirectory::whyNot();
-  auto e = open();
-  e->onDelete(nullptr);
-  const std::vector<std::string> sheet = shown(*e);
-  Shown error;
-  const bool stillOpen = applyWhileShown(*e, error);
-  locked.unlock();
-  EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(error.title, "Erreur");
-  EXPECT_EQ(error.message,
-            "Cr\xE9"
-            "ation du fichier temporaire \"" +
-                file +
-                "\" pour la sauvegarde des stations impossible.\n"
-                "(disque plein ou prot\xE9g\xE9 en \xE9"
-                "criture ?)\n    (code 45 - " +
-                std::to_string(locked.error()) + ")");
-  EXPECT_EQ(contents(file), before);
-  EXPECT_EQ(shown(*e), sheet);
-  // Writable again, the same OK saves the sheet.
-  e->onApply(nullptr);
-  EXPECT_EQ(ZamModalScript::pending(), 0u);
-  StationList back;
-  int count = 0;
-  EXPECT_EQ(back.load(file, count), 0);
-  EXPECT_EQ(count, 2);
+  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+    const int refused = locked.error();
+    ASSERT_NE(refused, 0) << "the directory is still writable";
+    auto e = open();
+    e->onDelete(nullptr);
+    const std::vector<std::string> sheet = shown(*e);
+    Shown error;
+    const bool stillOpen = applyWhileShown(*e, error);
+    locked.unlock();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(error.title, "Erreur");
+    EXPECT_EQ(error.message,
+              "Cr\xE9"
+              "ation du fichier temporaire \"" +
+                  file +
+                  "\" pour la sauvegarde des stations impossible.\n"
+                  "(disque plein ou prot\xE9g\xE9 en \xE9"
+                  "criture ?)\n    (code 45 - " +
+                  std::to_string(refused) + ")");
+    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(shown(*e), sheet);
+    // Writable again, the same OK saves the sheet.
+    e->onApply(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    StationList back;
+    int count = 0;
+    EXPECT_EQ(back.load(file, count), 0);
+    EXPECT_EQ(count, 2);
+  });
+  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
+  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
 }
 
 TEST_F(EditStationDlgTest, ASaveWhoseDirectoryIsGoneShowsTheCodeAndTheReason) {

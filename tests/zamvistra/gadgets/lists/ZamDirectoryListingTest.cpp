@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/UnprivilegedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -132,14 +132,20 @@ TEST(ZamDirectoryListingTest, AVanishedOrUnreadableDirectoryGivesEmptyListsAndFa
   EXPECT_TRUE(listing.files().empty());
 }
 
+// Checked in a child process without the super-user's power over rights, which reads
+// every directory whatever its rights.
 TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndFalse) {
-  if (geteuid() == 0) GTEST_SKIP() << "the super-user reads every directory, whatever its rights";
   FixtureTree tree;
-  ZamDirectoryListing listing;
-  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
   std::filesystem::path locked = std::filesystem::path(tree.dir.path()) / "sub";
   std::filesystem::permissions(locked, std::filesystem::perms::none);
-  EXPECT_FALSE(listing.read(locked.string(), "*.*"));
-  EXPECT_TRUE(listing.directories().empty());
+  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+    ZamDirectoryListing listing;
+    ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+    EXPECT_FALSE(listing.read(locked.string(), "*.*"));
+    EXPECT_TRUE(listing.directories().empty());
+    EXPECT_TRUE(listing.files().empty());
+  });
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
+  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
 }
