@@ -14,6 +14,7 @@ namespace {
 const std::vector<std::string> kExpected = {
     "Aesir",
     "\xE6sir",
+    "\xC0ger",
     "Ain",
     "A\xEFn Sefra",
     "\xC5rhus",
