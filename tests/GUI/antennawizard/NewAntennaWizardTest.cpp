@@ -463,10 +463,9 @@ TEST(NewAntennaWizardTest, EveryGadgetOfAStepLiesInsideIt) {
   }
 }
 
-// Enlarged on one step, then taken back a step and enlarged again: the step keeps to the
-// room above the buttons, and the buttons keep to the bottom of the wizard.
 // The ITU-R model step holds the model panel as a view of its own: it fills the step
 // whatever the wizard's size: at its first showing, when shown after a resize and at the next one.
+// The step itself fills the room the wizard has for it at the wizard's size.
 TEST(NewAntennaWizardTest, TheModelPanelFillsTheModelStepWhenTheWizardIsResized) {
   struct Case {
     const char* what;
@@ -484,6 +483,8 @@ TEST(NewAntennaWizardTest, TheModelPanelFillsTheModelStepWhenTheWizardIsResized)
     wizard.show();
     ZamView::showPendingViews();
     const std::uint32_t width = wizard.width(), height = wizard.height();
+    ZamRect designed;
+    wizard.getObject("ParamContainer")->boundingBox(designed, nullptr);
     if (c.before != 0) wizard.resize(width + c.before, height + c.before);
     ZamDispatchPending();
     wizard.onNext(nullptr);
@@ -494,11 +495,15 @@ TEST(NewAntennaWizardTest, TheModelPanelFillsTheModelStepWhenTheWizardIsResized)
     ZamDispatchPending();
     ZamRect page;
     wizard.getObject("ParamContainer")->boundingBox(page, nullptr);
+    EXPECT_EQ(page.width, designed.width + c.before + c.after);
+    EXPECT_EQ(page.height, designed.height + c.before + c.after);
     EXPECT_EQ(wizard.models()->width(), page.width);
     EXPECT_EQ(wizard.models()->height(), page.height);
   }
 }
 
+// Enlarged on one step, then taken back a step and enlarged again: the step keeps to the
+// room above the buttons, and the buttons keep to the bottom of the wizard.
 TEST(NewAntennaWizardTest, AStepShownAfterAResizeFollowsTheNextResize) {
   WizardRun run;
   NewAntennaWizard& wizard = run.open(nullptr, 0, true);
