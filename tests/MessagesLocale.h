@@ -1,7 +1,8 @@
 #pragma once
 // The C library's messages as a user of a locale reads them (their language from
 // LC_MESSAGES, their encoding from LC_CTYPE), for the life of the object; the program's
-// own locale is put back afterwards. The build generates fr_FR.UTF-8.
+// own locale is put back afterwards. The set-up (tools/install-deps.sh) generates
+// fr_FR.UTF-8 and fr_FR.ISO-8859-1.
 #include <clocale>
 #include <string>
 

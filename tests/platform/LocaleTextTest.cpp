@@ -8,22 +8,36 @@
 
 namespace {
 
+// The C library's reasons in French, as the program's 8-bit texts show them.
+struct Reason {
+  int errorNumber;
+  const char* text;
+};
+const Reason kFrenchReasons[] = {
+    {EROFS, "Syst\xE8me de fichiers accessible en lecture seulement"},
+    {EACCES,
+     "Permission non accord\xE9"
+     "e"},
+    {ENOTDIR, "N'est pas un dossier"},
+};
+
 // The C library's reasons in French come in UTF-8; the program shows them in its own
 // 8-bit texts, accented letters included.
 TEST(LocaleTextTest, TheSystemsReasonsAreTheProgramsTextsInTheUsersLanguage) {
   MessagesLocale french("fr_FR.UTF-8");
   ASSERT_TRUE(french.ready()) << "the locale fr_FR.UTF-8 is missing (the build generates it)";
-  struct Case {
-    int errorNumber;
-    const char* reason;
-  } cases[] = {
-      {EROFS, "Syst\xE8me de fichiers accessible en lecture seulement"},
-      {EACCES,
-       "Permission non accord\xE9"
-       "e"},
-      {ENOTDIR, "N'est pas un dossier"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(plat::systemErrorText(c.errorNumber), c.reason) << c.errorNumber;
+  for (const Reason& reason : kFrenchReasons)
+    EXPECT_EQ(plat::systemErrorText(reason.errorNumber), reason.text) << reason.errorNumber;
+}
+
+// In a locale whose encoding is not UTF-8 the reasons come in that encoding, one byte an
+// accented letter in ISO-8859-1: they reach the program's texts alike.
+TEST(LocaleTextTest, TheReasonsOfALocaleInAnotherEncodingAreTheProgramsTextsAlike) {
+  MessagesLocale latin1("fr_FR.ISO-8859-1");
+  if (!latin1.ready()) GTEST_SKIP() << "the locale fr_FR.ISO-8859-1 is missing: tools/install-deps.sh generates it";
+  for (const Reason& reason : kFrenchReasons)
+    EXPECT_EQ(plat::systemErrorText(reason.errorNumber), reason.text) << reason.errorNumber;
+  EXPECT_EQ(plat::fromLocaleText("N\xEEmes"), "N\xEEmes");
 }
 
 TEST(LocaleTextTest, ACharacterTheProgramsTextsLackBecomesAQuestionMark) {
