@@ -175,7 +175,9 @@ def check(checker, root, jobs, flags, workers):
 
 
 # A small tree with a header and a source that use a type they never include: each compiles
-# in a batch after a source that includes it, and must be reported here.
+# in a batch after a source that includes it, and must be reported here. The files of a
+# target go to the checker together; the second target's first file is such a source, and
+# must be named as well as those after the first.
 SELF_TEST_FILES = {
     "lib/Widget.h": "#pragma once\nstruct Widget { int width = 0; };\n",
     "lib/Uses.h": "#pragma once\ninline int widthOf(const Widget& widget) { return widget.width; }\n",
@@ -186,8 +188,12 @@ SELF_TEST_FILES = {
     "lib/Second.cpp": "int twiceOf(const Widget& widget) { return 2 * widget.width; }\n",
     "lib/Third.cpp": '#include "lib/Uses.h"\n#include "lib/Widget.h"\n'
                      "int thriceOf(const Widget& widget) { return 3 * widthOf(widget); }\n",
+    "tool/Gauge.cpp": "int gaugeOf(const Widget& widget) { return widget.width; }\n",
+    "tool/Dial.cpp": '#include "lib/Widget.h"\nint dialOf(const Widget& widget) { return widget.width; }\n',
 }
-SELF_TEST_REPORTED = ["lib/Second.cpp", "lib/Third.cpp", "lib/Uses.h"]
+SELF_TEST_SOURCES = [("lib", "lib/First.cpp"), ("lib", "lib/Second.cpp"), ("lib", "lib/Third.cpp"),
+                     ("tool", "tool/Gauge.cpp"), ("tool", "tool/Dial.cpp")]
+SELF_TEST_REPORTED = ["lib/Second.cpp", "lib/Third.cpp", "lib/Uses.h", "tool/Gauge.cpp"]
 
 
 def self_test(checker):
@@ -200,13 +206,12 @@ def self_test(checker):
         with open(batch, "w", encoding="latin-1") as out:
             for source in ("First", "Second"):
                 out.write('#include "%s/lib/%s.cpp"\n' % (root, source))
-        flags = {"lib": (root, ["-std=c++17", "-I" + root])}
+        flags = {target: (root, ["-std=c++17", "-I" + root]) for target in ("lib", "tool")}
         failed = 0
         if compile_alone(checker, root, ["batch.cpp"], *flags["lib"]) is not None:
             print("self-test: the batch of the first two sources does not compile")
             failed += 1
-        sources = [("lib", "lib/%s.cpp" % name) for name in ("First", "Second", "Third")]
-        jobs, unowned = jobs_of(root, sources, flags)
+        jobs, unowned = jobs_of(root, SELF_TEST_SOURCES, flags)
         reported = [failure.split(" ")[0] for failure in check(checker, root, jobs, flags, 2)]
         if reported != SELF_TEST_REPORTED or unowned:
             print("self-test: expected %s reported, got %s (no target for %s)" % (
