@@ -3,6 +3,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageLines.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,7 +18,6 @@ constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 8;
-constexpr int kMaxTextWidth = 440;
 constexpr std::uint32_t kBoxStyle = kStyleCaption | kStyleSysMenu;
 const ColorRef kFace = rgb(192, 192, 192);
 const ColorRef kShadow = rgb(128, 128, 128);
@@ -52,57 +52,19 @@ int widthBesideText() {
   return (frame.right - frame.left) + kMargin + kIconSize + kMargin + kMargin;
 }
 
-int widthOf(const Font& font, const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ') + 1;
-  return font.textWidth(text.c_str(), int(end));
+// The box's frame and the margins and buttons above and below the text take this much of its
+// height.
+int heightBesideText() {
+  const Box frame = WindowSystem::adjustRect(Box{0, 0, 0, 0}, kBoxStyle, 0);
+  return (frame.bottom - frame.top) + kMargin + kMargin + kButtonHeight + kMargin;
 }
 
-// A line that no break fits is cut where it reaches the edge (a character at least).
-void cutToWidth(std::vector<std::string>& lines, std::string& line, const Font& font, int width) {
-  while (widthOf(font, line) > width) {
-    std::size_t fits = 1;
-    while (fits < line.size() && widthOf(font, line.substr(0, fits + 1)) <= width) ++fits;
-    lines.push_back(line.substr(0, fits));
-    line.erase(0, fits);
-  }
-}
-
-void wrapParagraph(std::vector<std::string>& lines, const std::string& paragraph, const Font& font, int width) {
-  std::string line;
-  std::size_t at = 0;
-  while (at < paragraph.size()) {
-    // A piece ends after a blank or after the "/" of a path, which stays on its line.
-    std::size_t end = paragraph.find_first_of(" /", at);
-    end = end == std::string::npos ? paragraph.size() : end + 1;
-    std::string piece = paragraph.substr(at, end - at);
-    at = end;
-    if (!line.empty() && widthOf(font, line + piece) > width) {
-      lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-      line.clear();
-    }
-    // A line never starts with the blanks it was broken at.
-    if (line.empty()) piece.erase(0, std::min(piece.size(), piece.find_first_not_of(' ')));
-    line += piece;
-    cutToWidth(lines, line, font, width);
-  }
-  lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-}
+int lineHeightOf(const Font& font) { return font.metrics().height + font.metrics().externalLeading; }
 
 }  // namespace
 
-std::vector<std::string> messageBoxLines(const std::string& text, const Font& font, int screenWidth) {
-  const int width = std::clamp(screenWidth - widthBesideText(), 1, kMaxTextWidth);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string paragraph = text.substr(start, end - start);
-    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-    wrapParagraph(lines, paragraph, font, width);
-    start = end + 1;
-  }
-  return lines;
+std::vector<std::string> messageBoxLines(const std::string& text, const Font& font, const Box& screen) {
+  return messageLines(text, font, messageTextRoom(screen, widthBesideText(), heightBesideText(), lineHeightOf(font)));
 }
 
 namespace {
@@ -306,9 +268,8 @@ int runMessageBoxWindow(WindowSystem& system, const std::string& text, const std
   request.pixelHeight = 13;
   state.font = Font::create(request);
   if (!state.font) return kMessageBoxAnswerOk;
-  const Box screen = system.workArea();
-  state.lines = messageBoxLines(text, *state.font, screen.right - screen.left);
-  state.lineHeight = state.font->metrics().height + state.font->metrics().externalLeading;
+  state.lines = messageBoxLines(text, *state.font, system.workArea());
+  state.lineHeight = lineHeightOf(*state.font);
   if (isQuestion(style)) {
     state.buttons = {{"Oui", kMessageBoxAnswerYes, {}}, {"Non", kMessageBoxAnswerNo, {}}};
     state.escapeAnswer = kMessageBoxAnswerNo;

@@ -15,11 +15,10 @@ namespace plat {
 
 class Font;
 
-// The lines a box on a screen of that width shows the text in: each line of the text,
-// broken where it would pass the box's widest text (or, on a narrow screen, the screen's
-// edge): between words, after a "/" of a path, and inside a word only when nothing else
-// fits.
-std::vector<std::string> messageBoxLines(const std::string& text, const Font& font, int screenWidth);
+// The lines a box on a screen (its work area) shows the text in: each line of the text
+// broken where it would pass the box's widest text, or, on a narrow screen, the screen's
+// margin (MessageLines.h); the box never needs more lines than the screen holds.
+std::vector<std::string> messageBoxLines(const std::string& text, const Font& font, const Box& screen);
 
 // Shows the box (style: the button and icon bits of MessageBox.h) over the
 // active window, or in the middle of the screen, and runs its loop until it

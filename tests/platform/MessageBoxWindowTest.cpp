@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
+#include "platform/MessageLines.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(MessageBoxWindowTest, LongLinesAreBrokenToKeepTheBoxOnTheScreen) {
   ASSERT_TRUE(font);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> lines = plat::messageBoxLines(c.text, *font, c.screenWidth);
+    const std::vector<std::string> lines = plat::messageBoxLines(c.text, *font, plat::Box{0, 0, c.screenWidth, 1024});
     EXPECT_EQ(lines.size() > 2, c.severalLines) << lines.size() << " lines";
     std::size_t at = 0;
     std::string joined;
@@ -173,9 +174,35 @@ TEST_F(MessageBoxWindowTest, LongLinesAreBrokenToKeepTheBoxOnTheScreen) {
     plat::runMessageBoxWindow(ws(), c.text, "Erreur d'enregistrement", plat::kMessageBoxIconStop);
     plat::headlessBackend()->setWaitHandler(nullptr);
     EXPECT_GT(width, 0);
-    EXPECT_LE(width, c.screenWidth);
+    EXPECT_LE(width, c.screenWidth - 2 * plat::kScreenMargin);
   }
   plat::headlessBackend()->setScreenSize(1280, 1024);
+}
+
+// A text whose lines a small screen cannot hold: the box keeps to the screen and its margins
+// (its text gives up lines in its middle, MessageLinesTest).
+TEST_F(MessageBoxWindowTest, ABoxNeverGrowsPastTheScreen) {
+  std::string path;
+  for (int i = 0; i < 400; ++i) path += "/dossier" + std::to_string(i);
+  const std::string text =
+      "La liaison n'a pas pu \xEAtre enregistr\xE9"
+      "e dans le fichier\n" +
+      path + " : Syst\xE8me de fichiers accessible en lecture seulement.";
+  plat::headlessBackend()->setScreenSize(640, 480);
+  plat::Box shown{};
+  plat::headlessBackend()->setWaitHandler([&](plat::WindowSystem& system) {
+    shown = system.windowRect(system.activeWindow());
+    key(plat::kKeyReturn);
+    return true;
+  });
+  plat::runMessageBoxWindow(ws(), text, "Erreur d'enregistrement", plat::kMessageBoxIconStop);
+  plat::headlessBackend()->setWaitHandler(nullptr);
+  plat::headlessBackend()->setScreenSize(1280, 1024);
+  EXPECT_GT(shown.right - shown.left, 0);
+  EXPECT_LE(shown.right - shown.left, 640 - 2 * plat::kScreenMargin);
+  EXPECT_LE(shown.bottom - shown.top, 480 - 2 * plat::kScreenMargin);
+  EXPECT_GE(shown.top, 0);
+  EXPECT_LE(shown.bottom, 480);
 }
 
 TEST_F(MessageBoxWindowTest, ABoxNobodyCanAnswerEndsWithTheEscapeAnswer) {
