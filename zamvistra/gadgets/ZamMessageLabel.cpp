@@ -46,7 +46,10 @@ ZamMessageLabel::ZamMessageLabel(ZamInputFile& input, ZamPalette* palette, bool 
 }
 
 ZamMessageLabel::ZamMessageLabel(const ZamMessageLabel& other)
-    : ZamGadget(other), label_(std::make_unique<ZamLabelString>(*other.label_)), opaque_(other.opaque_) {}
+    : ZamGadget(other),
+      label_(std::make_unique<ZamLabelString>(*other.label_)),
+      opaque_(other.opaque_),
+      room_(other.room_) {}
 
 void ZamMessageLabel::readLabel(ZamInputFile& input) {
   std::string text;
@@ -76,7 +79,22 @@ char ZamMessageLabel::getMnemonic() const { return label_->getMnemonic(getDispla
 
 const char* ZamMessageLabel::getShownText() const {
   const char* text = label_->getText();
-  return text ? getDisplay()->getMessage(text) : "";
+  const char* shown = text ? getDisplay()->getMessage(text) : "";
+  ZamFont* font = getPalette() ? getPalette()->font() : nullptr;
+  if (!room_ || shown == nullptr || font == nullptr || !font->hasHandle()) return shown;
+  if (brokenWith_ != font->handle() || brokenFrom_ != shown) {
+    brokenFrom_ = shown;
+    brokenWith_ = font->handle();
+    const std::vector<std::string> lines = plat::messageLines(shown, *brokenWith_, *room_);
+    broken_.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) broken_ += (i == 0 ? "" : "\n") + lines[i];
+  }
+  return broken_.c_str();
+}
+
+void ZamMessageLabel::setTextRoom(const plat::TextRoom& room) {
+  room_ = room;
+  brokenWith_.reset();
 }
 
 std::uint32_t ZamMessageLabel::drawnAlignment() const {
@@ -92,7 +110,10 @@ std::uint32_t ZamMessageLabel::getHorizontalMargin() const {
 
 void ZamMessageLabel::fitToLabel() {
   std::uint32_t width = 0, height = 0;
-  label_->getSize(getPalette(), &width, &height);
+  if (room_)
+    ZamLabelString::sizeOf(getShownText(), getPalette(), &width, &height);
+  else
+    label_->getSize(getPalette(), &width, &height);
   ZamRect rect = getRect();
   rect.width = width ? width : 1;
   rect.height = height ? height : 1;

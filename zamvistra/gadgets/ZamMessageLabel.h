@@ -3,10 +3,17 @@
 // its mnemonic: a label with one takes the focus and passes it on.
 #pragma once
 
+#include "platform/MessageLines.h"
 #include "zamvistra/display/resources/ZamLabelString.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+
+namespace plat {
+class Font;
+}
 
 template <class Object>
 class ZamPropertyTable;
@@ -56,8 +63,12 @@ class ZamMessageLabel : public ZamGadget {
   void setOpaque(bool flag) { opaque_ = flag; }
   // The mnemonic of the translated text, 0 when none.
   char getMnemonic() const;
-  // The text as shown: translated by the display's message database.
+  // The text as shown: translated by the display's message database and, in a label given a
+  // room, broken into the lines a message box shows (MessageLines.h) in the label's font.
   const char* getShownText() const;
+  // The room of a message box's text: the label shows its text broken to fit it and fits
+  // its size to the lines so shown.
+  void setTextRoom(const plat::TextRoom& room);
   // The alignment drawn: left and right exchanged under right-to-left.
   std::uint32_t drawnAlignment() const;
 
@@ -72,4 +83,10 @@ class ZamMessageLabel : public ZamGadget {
 
   std::unique_ptr<ZamLabelString> label_;
   bool opaque_ = false;
+  std::optional<plat::TextRoom> room_;
+  // The last text broken to the room, with the font it was measured in (held, so that no
+  // other font can take its place unseen), and its lines.
+  mutable std::string brokenFrom_;
+  mutable std::shared_ptr<plat::Font> brokenWith_;
+  mutable std::string broken_;
 };

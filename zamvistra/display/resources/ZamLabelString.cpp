@@ -69,12 +69,16 @@ const char* ZamLabelString::translated(ZamDisplay* display) const {
 }
 
 void ZamLabelString::getSize(ZamPalette* palette, std::uint32_t* width, std::uint32_t* height) const {
+  sizeOf(translated(palette ? palette->getDisplay() : nullptr), palette, width, height);
+}
+
+void ZamLabelString::sizeOf(const char* shown, ZamPalette* palette, std::uint32_t* width, std::uint32_t* height) {
   ZamFont* font = fontOf(palette);
-  std::vector<std::string> lines = splitLines(translated(palette ? palette->getDisplay() : nullptr));
+  std::vector<std::string> lines = splitLines(shown);
   int widest = 0;
   for (const std::string& line : lines) {
-    std::string shown = withoutMarkers(line);
-    int w = font ? font->stringWidth(shown.c_str(), int(shown.size())) : 0;
+    std::string plain = withoutMarkers(line);
+    int w = font ? font->stringWidth(plain.c_str(), int(plain.size())) : 0;
     widest = std::max(widest, w);
   }
   if (width) *width = std::uint32_t(widest);

@@ -27,6 +27,8 @@ class ZamLabelString {
   // The size of the translated text in the palette's font: the widest line
   // without its mnemonic markers, and lines x font height + 3.
   void getSize(ZamPalette* palette, std::uint32_t* width, std::uint32_t* height) const;
+  // The same size of a text already translated.
+  static void sizeOf(const char* shown, ZamPalette* palette, std::uint32_t* width, std::uint32_t* height);
   // One line through the port's label operation; several lines one below
   // the other, centred as a block, each in a band of one font height.
   void draw(ZamPort* port, ZamPalette* palette, const ZamRect& rect, const ZamRegion* clip) const;

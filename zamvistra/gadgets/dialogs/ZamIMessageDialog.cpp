@@ -1,11 +1,13 @@
 #include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/looks/ZamLookFeel.h"
 #include "zamvistra/display/looks/ZamWindowsLook.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
 #include "zamvistra/display/resources/ZamColor.h"
+#include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamClassInfo.h"
 #include "zamvistra/display/values/ZamSymbol.h"
@@ -14,6 +16,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/shapes/ZamIcon.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -103,8 +106,26 @@ void ZamIMessageDialog::setMessage(const char* text) {
   auto* title = dynamic_cast<ZamMessageLabel*>(getObject("title"));
   if (title == nullptr) return;
   title->setLabel(text);
+  title->setTextRoom(textRoom(*title));
   title->fitToLabel();
   layOut();
+}
+
+// The message's lines are broken as the platform's box breaks its own, so that the dialog,
+// with its frame, icon, margins and buttons around them, fits the screen.
+plat::TextRoom ZamIMessageDialog::textRoom(const ZamMessageLabel& title) const {
+  plat::WindowSystem& windows = plat::windowSystem();
+  const plat::Box outer = windows.windowRect(getSystemView());
+  const plat::Box inner = windows.clientRect(getSystemView());
+  const int frameWidth = (outer.right - outer.left) - (inner.right - inner.left);
+  const int frameHeight = (outer.bottom - outer.top) - (inner.bottom - inner.top);
+  const ZamFont* font = title.getPalette() ? title.getPalette()->font() : nullptr;
+  const int lineHeight = font != nullptr ? font->ascent() + font->descent() : 1;
+  const plat::Box screen{0, 0, getDisplay()->getScreenWidth(), getDisplay()->getScreenHeight()};
+  // The panel's own room beside its label (a label's height is its lines and three pixels).
+  const int besideWidth = std::int32_t(extraWidth_) + frameWidth;
+  const int besideHeight = std::int32_t(extraHeight_) + 3 + frameHeight;
+  return plat::messageTextRoom(screen, besideWidth, besideHeight, lineHeight);
 }
 
 void ZamIMessageDialog::layOut() {

@@ -1,17 +1,20 @@
 // The toolkit's ready-made message box: a dialog read from the panel file
 // "zamvistra/message.zam" with a message label "title", an icon "bitmap",
 // the buttons "apply" and "cancel" and a separator "line" (each may be
-// missing). It grows with its message, keeps a lone button centred, follows
+// missing). It grows with its message, whose long lines it breaks as the
+// platform's box does to stay on the screen, keeps a lone button centred, follows
 // the current look and closes as cancelled on Escape. Its icon is
 // "question"; derived dialogs set "warning" or "error" in changeLook.
 #pragma once
 
+#include "platform/MessageLines.h"
 #include "zamvistra/gadgets/dialogs/ZamDialog.h"
 
 #include <string>
 
 class ZamBitmap;
 class ZamColor;
+class ZamMessageLabel;
 
 class ZamIMessageDialog : public ZamDialog {
  public:
@@ -53,6 +56,7 @@ class ZamIMessageDialog : public ZamDialog {
 
  private:
   void layOut();
+  plat::TextRoom textRoom(const ZamMessageLabel& title) const;
   static void resized(ZamView* view, const ZamRect* frame, void* argument);
   void placeObjects(std::uint32_t width);
   void reportMissingObjects(const std::string& file);

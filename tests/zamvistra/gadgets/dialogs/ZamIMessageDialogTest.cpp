@@ -7,8 +7,13 @@
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "platform/MessageLines.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/graphics/shapes/ZamIcon.h"
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -151,4 +156,50 @@ TEST(ZamIMessageDialogTest, TheProgramsFormRelabelsTheButtonsAndLeavesOutCancelW
   ZamIMessageDialog lone(d.display.get(), "Fait", nullptr, nullptr, nullptr);
   EXPECT_STREQ(static_cast<ZamButton*>(lone.getObject("apply"))->getLabel(), "OK");
   EXPECT_FALSE(lone.isVisible(lone.getObject("cancel")));
+}
+
+// A long message is broken as the platform's box breaks its own, in the font its label
+// draws with: the dialog keeps to the screen and its margins, its label is as wide as the
+// longest line shown, and the message itself stays whole, every character of it shown.
+TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScreen) {
+  DialogDisplay d;
+  std::string path;
+  for (int i = 0; i < 40; ++i) path += "/dossier" + std::to_string(i);
+  struct Case {
+    const char* name;
+    std::string message;
+    bool broken;
+  } cases[] = {
+      {"a path and its reason",
+       "Le fichier\n" + path + " : Syst\xE8me de fichiers accessible en lecture seulement.\n    (code 47 - 30)", true},
+      {"a word without a break", std::string(400, 'w'), true},
+      {"a short message", "Le fichier existe d\xE9j\xE0.\nLe remplacer ?", false},
+  };
+  const auto withoutBlanks = [](std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+    return text;
+  };
+  const int screenWidth = d.display->getScreenWidth();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZamIMessageDialog dialog(d.display.get(), c.message.c_str());
+    auto* title = static_cast<ZamMessageLabel*>(dialog.getObject("title"));
+    EXPECT_EQ(title->getLabel(), c.message);
+    const std::string shown = title->getShownText();
+    EXPECT_EQ(shown != c.message, c.broken) << shown;
+    EXPECT_EQ(withoutBlanks(shown), withoutBlanks(c.message));
+    const ZamFont* font = title->getPalette()->font();
+    int widest = 0;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(font->stringWidth(line.c_str(), int(line.size())), plat::kMessageTextWidth) << line;
+      widest = std::max(widest, font->stringWidth(line.c_str(), int(line.size())));
+    }
+    EXPECT_EQ(widthOf(title), std::uint32_t(widest));
+    ZamModalScript::pushApply([&](ZamView* view) {
+      const plat::Box frame = plat::windowSystem().windowRect(view->getSystemView());
+      EXPECT_LE(frame.right - frame.left, screenWidth - 2 * plat::kScreenMargin);
+    });
+    dialog.get();
+  }
 }
