@@ -125,13 +125,12 @@ class MainPanel : public GMainPanel {
   static void frameClicked(ZamContainer* container, ZamEvent& event, void* argument);
   static int windowClosed(ZamView* view, void* argument);
 
-  // The file commands' parts (MainPanelFile.cpp). Save and save as may ask each other
-  // for a file again, depth counting the asks so that the chain always ends; both
-  // answer true when the link was written.
+  // The file commands' parts (MainPanelFile.cpp). Save and save as answer true when the
+  // link was written.
   bool askToSave(const char* question);
-  bool saveLink(int depth);
-  bool saveLinkAs(int depth);
-  bool writeLink();
+  bool saveLink();
+  bool saveLinkAs();
+  bool writeLink(const FilePath& file, const AppString* newName);
   std::string chooseLinkFile(const char* title, int mode, const std::string& preset);
   std::string offeredBaseName() const;
   void closeLink();

@@ -15,10 +15,6 @@
 
 namespace {
 
-// Save as reaches save, which may ask for a file once more when the user kept a link
-// name other than the file's; past this many asks the link goes to the file chosen.
-constexpr int kMaxFileAsks = 2;
-
 const char kSaveQuestion[] =
     "La liaison courante n'a pas \xE9t\xE9 enregistr\xE9"
     "e\n\n Voulez vous enregistrer ces modifications ?";
@@ -49,7 +45,7 @@ std::string readErrorReason(int error, int savedErrno) {
 bool MainPanel::askToSave(const char* question) {
   if (link_ == nullptr || !modified_) return true;
   if (!AntQuestionDialog::ask(this, question, "Demande de confirmation")) return true;
-  return saveLink(0);
+  return saveLink();
 }
 
 void MainPanel::onLoadScenario(ZamGraphic*) {
@@ -69,53 +65,52 @@ void MainPanel::onLoadScenario(ZamGraphic*) {
   showFileTitle();
 }
 
-void MainPanel::onSaveScenario(ZamGraphic*) { saveLink(0); }
+void MainPanel::onSaveScenario(ZamGraphic*) { saveLink(); }
 
-void MainPanel::onSaveScenarioAs(ZamGraphic*) { saveLinkAs(0); }
+void MainPanel::onSaveScenarioAs(ZamGraphic*) { saveLinkAs(); }
 
-// A link that has no file yet (no base name) is saved as. A link whose name is not its
-// file's asks for a file first; declining that writes to the current file.
-bool MainPanel::saveLink(int depth) {
+// A link that has no file yet (no base name), or whose name is not its file's, is saved
+// as: the user picks the file, and cancelling that writes nothing.
+bool MainPanel::saveLink() {
   if (link_ == nullptr) return false;
-  if (linkFile_.baseName().empty()) return depth < kMaxFileAsks && saveLinkAs(depth + 1);
-  if (offeredBaseName() != linkFile_.baseName().str() && depth < kMaxFileAsks && saveLinkAs(depth + 1)) return true;
-  return writeLink();
+  if (linkFile_.baseName().empty() || offeredBaseName() != linkFile_.baseName().str()) return saveLinkAs();
+  return writeLink(linkFile_, nullptr);
 }
 
-bool MainPanel::saveLinkAs(int depth) {
+// One file asked for and one question about the link's name: "Non" keeps the name and
+// still writes the chosen file. The window takes the file, and the link the name, only
+// once the file is written.
+bool MainPanel::saveLinkAs() {
   if (link_ == nullptr) return false;
   const std::string chosen =
       chooseLinkFile("Enregistrer la liaison", ZamFileBrowser::kSave, offeredBaseName() + kLinkExtension);
-  if (chosen.empty()) {
-    showFileTitle();
-    return false;
-  }
-  linkFile_ = FilePath(chosen.c_str());
+  if (chosen.empty()) return false;
+  FilePath file(chosen.c_str());
   // A file name of an extension alone (".lsn") would make a hidden file: the offered name
   // goes before it.
-  if (linkFile_.baseName().empty()) linkFile_.setBaseName(offeredBaseName().c_str());
-  if (linkFile_.extension().empty()) linkFile_.setExtension(kLinkExtension);
-  const std::string base = linkFile_.baseName().str();
-  if (offeredBaseName() != base &&
-      AntQuestionDialog::ask(this,
-                             formatMessage("Le nom de fichier est diff\xE9rent du nom de la liaison.\n"
-                                           "Voulez-vous remplacer le nom de la liaison par :\n%s",
-                                           base.c_str())
-                                 .c_str(),
-                             "Nom de la liaison")) {
-    link_->setName(base);
-    refresh();
-  }
-  showFileTitle();
-  return saveLink(depth);
+  if (file.baseName().empty()) file.setBaseName(offeredBaseName().c_str());
+  if (file.extension().empty()) file.setExtension(kLinkExtension);
+  const AppString base = file.baseName();
+  const bool rename = offeredBaseName() != base.str() &&
+                      AntQuestionDialog::ask(this,
+                                             formatMessage("Le nom de fichier est diff\xE9rent du nom de la liaison.\n"
+                                                           "Voulez-vous remplacer le nom de la liaison par :\n%s",
+                                                           base.c_str())
+                                                 .c_str(),
+                                             "Nom de la liaison");
+  return writeLink(file, rename ? &base : nullptr);
 }
 
-// The link's own safe save: a failure leaves the previous file whole, keeps the
-// modified flag and tells why.
-bool MainPanel::writeLink() {
-  const std::string path = linkFile_.fullPath().str();
+// The link's own safe save, under the new name when one is given: a failure leaves the
+// previous file whole, the link its name, the window its file and modified flag, and
+// tells why.
+bool MainPanel::writeLink(const FilePath& file, const AppString* newName) {
+  const std::string path = file.fullPath().str();
+  const AppString keptName = link_->name();
+  if (newName != nullptr) link_->setName(*newName);
   if (link_->save(path) != kLinkOk) {
     const int savedErrno = errno;
+    link_->setName(keptName);
     showError(this,
               formatMessage("La liaison n'a pas pu \xEAtre enregistr\xE9"
                             "e dans le fichier\n%s : %s.",
@@ -123,7 +118,10 @@ bool MainPanel::writeLink() {
               "Erreur d'enregistrement");
     return false;
   }
+  linkFile_ = file;
   modified_ = false;
+  if (newName != nullptr) refresh();
+  showFileTitle();
   return true;
 }
 

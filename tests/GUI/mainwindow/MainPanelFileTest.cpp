@@ -10,9 +10,12 @@
 #include "platform/FileSystem.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,18 +68,6 @@ TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
   EXPECT_EQ(back.displayName().str(), "Essai");
 }
 
-TEST_F(MainPanelFileTest, KeepingTheOldNameAsksOnceMoreAndCancellingWritesTheFirstFile) {
-  w.panel->setLink(emptyLinkNamed("Ancien"));
-  ZamModalScript::pushFileName(path("Nouveau.lsn"));
-  ZamModalScript::pushCancel();  // keeps the name "Ancien"
-  ZamModalScript::pushCancel();  // the file chooser asked again
-  w.panel->onSaveScenarioAs(nullptr);
-  EXPECT_EQ(opened("Enregistrer la liaison"), 2u);
-  EXPECT_EQ(opened("Nom de la liaison"), 1u);
-  EXPECT_TRUE(std::filesystem::exists(path("Nouveau.lsn")));
-  EXPECT_EQ(w.panel->getLink()->displayName().str(), "Ancien");
-}
-
 TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
   w.panel->setLink(emptyLinkNamed("Ancien"));
   ZamModalScript::pushFileName(path("Nouveau.lsn"));
@@ -85,20 +76,6 @@ TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
   EXPECT_EQ(opened("Enregistrer la liaison"), 1u);
   EXPECT_EQ(w.panel->getLink()->displayName().str(), "Nouveau");
   EXPECT_TRUE(std::filesystem::exists(path("Nouveau.lsn")));
-}
-
-// A user who always picks a file and keeps the link's name is not asked for ever.
-TEST_F(MainPanelFileTest, SaveAndSaveAsEndWhenTheUserKeepsTheOldName) {
-  w.panel->setLink(emptyLinkNamed("Ancien"));
-  for (const char* name : {"a.lsn", "b.lsn", "c.lsn"}) {
-    ZamModalScript::pushFileName(path(name));
-    ZamModalScript::pushCancel();
-  }
-  w.panel->onSaveScenarioAs(nullptr);
-  EXPECT_EQ(ZamModalScript::pending(), 0u);
-  EXPECT_EQ(opened("Enregistrer la liaison"), 3u);
-  EXPECT_TRUE(std::filesystem::exists(path("c.lsn")));
-  EXPECT_FALSE(std::filesystem::exists(path("a.lsn")));
 }
 
 // A name typed without ".lsn" is the file with it: the replace question is asked once, for
@@ -268,5 +245,123 @@ TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
     EXPECT_TRUE(std::filesystem::exists(path(c.file.c_str())));
     EXPECT_FALSE(std::filesystem::exists(path(".lsn")));
     std::filesystem::remove(path(c.file.c_str()));
+  }
+}
+
+namespace {
+
+// One answer of the save table, in the order the program asks.
+enum class Answer {
+  kFile,    // the file box: "c\x9Cur.lsn" in the row's folder
+  kCancel,  // the file box: "Annuler"
+  kYes,     // the name question: "Oui"
+  kNo,      // the name question: "Non"
+  kError,   // the error message: "OK"
+};
+
+void script(Answer answer, const std::string& file) {
+  switch (answer) {
+    case Answer::kFile:
+      ZamModalScript::pushFileName(file);
+      break;
+    case Answer::kCancel:
+    case Answer::kNo:
+      ZamModalScript::pushCancel();
+      break;
+    case Answer::kYes:
+    case Answer::kError:
+      ZamModalScript::pushApply();
+      break;
+  }
+}
+
+std::size_t openedTitled(const char* title) {
+  const std::vector<std::string> titles = GuiDisplay::openedTitles();
+  return std::size_t(std::count(titles.begin(), titles.end(), title));
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// Save as, and save (Ctrl+S) of a link whose name is not its file's, each ask for one file
+// and, when the names differ, once about the link's name. "Non" keeps the name and writes
+// the chosen file; "Annuler" writes nothing and changes nothing; a save the system refuses
+// changes nothing either and says so. The window names the file, and the link takes the
+// file's name, only once the file is written. The system makes no file in its /sys, even
+// for the super-user: it stands for a folder where nothing may be written.
+TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFilesAsTheyAre) {
+  const char linkName[] = "C\x9Cur \x80 lien";
+  const char fileName[] = "c\x9Cur.lsn";
+  const struct {
+    const char* name;
+    bool saveAs;  // else save (Ctrl+S)
+    bool refused;
+    std::vector<Answer> answers;
+    bool written;
+    bool renamed;
+  } rows[] = {
+      {"save as, Oui", true, false, {Answer::kFile, Answer::kYes}, true, true},
+      {"save as, Non", true, false, {Answer::kFile, Answer::kNo}, true, false},
+      {"save as, Annuler", true, false, {Answer::kCancel}, false, false},
+      {"save, Oui", false, false, {Answer::kFile, Answer::kYes}, true, true},
+      {"save, Non", false, false, {Answer::kFile, Answer::kNo}, true, false},
+      {"save, Annuler", false, false, {Answer::kCancel}, false, false},
+      {"save as refused, Oui", true, true, {Answer::kFile, Answer::kYes, Answer::kError}, false, false},
+      {"save as refused, Non", true, true, {Answer::kFile, Answer::kNo, Answer::kError}, false, false},
+      {"save refused, Oui", false, true, {Answer::kFile, Answer::kYes, Answer::kError}, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MainWindow w;
+    ScratchDirectory files;
+    // The link comes from a file of another name, so that save asks for a file too.
+    Link start;
+    start.setName(linkName);
+    ASSERT_EQ(start.save(files.file("depart.lsn")), kLinkOk);
+    const std::string startBytes = contents(files.file("depart.lsn"));
+    ZamModalScript::pushFileName(files.file("depart.lsn"));
+    w.panel->onLoadScenario(nullptr);
+    ASSERT_STREQ(w.panel->getTitle(), "Halvane - depart.lsn");
+    w.panel->setModified(true);
+
+    const std::string folder = row.refused ? "/sys" : files.path();
+    const std::string chosen = folder + "/" + fileName;
+    for (Answer answer : row.answers) script(answer, chosen);
+    if (row.saveAs)
+      w.panel->onSaveScenarioAs(nullptr);
+    else
+      w.panel->onSaveScenario(nullptr);
+
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    EXPECT_EQ(openedTitled("Enregistrer la liaison"), 1u) << "one file box";
+    const bool asked = std::count(row.answers.begin(), row.answers.end(), Answer::kYes) +
+                           std::count(row.answers.begin(), row.answers.end(), Answer::kNo) >
+                       0;
+    EXPECT_EQ(openedTitled("Nom de la liaison"), asked ? 1u : 0u);
+    EXPECT_EQ(openedTitled("Erreur d'enregistrement"), row.refused ? 1u : 0u);
+    const std::string expectedName = row.renamed ? "c\x9Cur" : linkName;
+    EXPECT_EQ(w.panel->getLink()->name().str(), expectedName);
+    EXPECT_STREQ(w.panel->getTitle(), row.written ? "Halvane - c\x9Cur.lsn" : "Halvane - depart.lsn");
+    EXPECT_EQ(w.panel->linkFile().fullPath().str(), row.written ? chosen : files.file("depart.lsn"));
+    EXPECT_EQ(w.panel->isModified(), !row.written);
+    // The file the link came from is never touched; the chosen one exists once written.
+    EXPECT_EQ(contents(files.file("depart.lsn")), startBytes);
+    const std::string onDisk = plat::SystemPath(fileName).bytes();
+    std::vector<std::string> expectedFiles = {"depart.lsn"};
+    if (row.written) expectedFiles.push_back(onDisk);
+    std::sort(expectedFiles.begin(), expectedFiles.end());
+    EXPECT_EQ(filesIn(files.path()), expectedFiles);
+    EXPECT_FALSE(std::filesystem::exists(plat::SystemPath(std::string("/sys/") + fileName).bytes()));
+    if (row.written) {
+      Link back;
+      ASSERT_EQ(back.load(chosen), kLinkOk);
+      EXPECT_EQ(back.name().str(), expectedName);
+    }
   }
 }
