@@ -69,11 +69,13 @@ void ZamMatrix::removeLine(bool rows, std::uint16_t index, bool destroy) {
 }
 
 // After a removal: the fixed counts, the first shown cell, the cursor, the
-// anchor and the last edited cell stay within the store.
+// anchor and the last edited cell stay within the store. A fixed line stays
+// fixed while it is there: a table whose last scrolled row goes keeps its
+// header as a header, not as a row that may be selected.
 void ZamMatrix::keepCellsInside() {
   std::uint16_t lastColumn = std::uint16_t(columnCount_ - 1), lastRow = std::uint16_t(rowCount_ - 1);
-  setFixedColumnCount(std::min(getFixedColumnCount(), lastColumn));
-  setFixedRowCount(std::min(getFixedRowCount(), lastRow));
+  setFixedColumnCount(std::min(getFixedColumnCount(), columnCount_));
+  setFixedRowCount(std::min(getFixedRowCount(), rowCount_));
   setFirstCell(std::max(std::min(getFirstColumn(), lastColumn), getFixedColumnCount()),
                std::max(std::min(getFirstRow(), lastRow), getFixedRowCount()));
   lastColumn_ = std::min(lastColumn_, lastColumn);
