@@ -83,8 +83,8 @@ bool Matrix::handleKey(ZamEvent& event) {
     case ZamKeyDownArrow:
       // The typed text goes into the cell it was typed in before the selection leaves it.
       if (typing) callValidateEdition();
-      if (selected && hasDataCell()) return stepRow(key == ZamKeyDownArrow);
-      break;
+      if (!hasDataCell()) break;
+      return selected ? stepRow(key == ZamKeyDownArrow) : stepFromCursor(key == ZamKeyDownArrow);
     case ZamKeyLeftArrow:
       if (!typing && selected && column == getFixedColumnCount()) return true;
       break;
@@ -155,6 +155,18 @@ bool Matrix::stepRow(bool down) {
   const std::uint16_t toColumn = dataColumn(column);
   moveSelection(true, column, row, toColumn, target);
   return finish(toColumn, target);
+}
+
+// With no cell selected (a click on a cell that cannot be selected, the selected rows
+// removed), the step starts from the cursor as the toolkit's table's does, but within
+// the data rows: the toolkit's step would stop on a fixed row, or wrap round onto one.
+bool Matrix::stepFromCursor(bool down) {
+  std::uint16_t column = 0, row = 0;
+  getCursor(column, row);
+  const int target = std::clamp(int(row) + (down ? 1 : -1), int(getFixedRowCount()), int(rowCount()) - 1);
+  const std::uint16_t toColumn = dataColumn(column);
+  moveSelection(false, column, row, toColumn, std::uint16_t(target));
+  return finish(toColumn, std::uint16_t(target));
 }
 
 bool Matrix::goHome() {

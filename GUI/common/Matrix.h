@@ -1,8 +1,9 @@
 #pragma once
 // The program's table: a scrolled matrix whose arrow, Home, End and page keys move the
 // selected cell over the cells that are not fixed, bring it into sight and tell the
-// table's main callbacks; without such a cell (no row or no column after the fixed
-// ones) they change nothing. In a cell open for typing Home and End move the text cursor.
+// table's main callbacks; with no cell selected, Up and Down start from the cursor.
+// Without a cell that is not fixed (no row or no column after the fixed ones) they
+// change nothing. In a cell open for typing Home and End move the text cursor.
 // Presses on the last fixed row or column do nothing. A page step (0: the rows in sight)
 // sets how far the page keys go. Registered with the toolkit as "Matrix", so panel files
 // may name it.
@@ -40,6 +41,7 @@ class Matrix : public ZamScrolledMatrix {
   // The column brought among those that are not fixed.
   std::uint16_t dataColumn(std::uint16_t column) const;
   bool stepRow(bool down);
+  bool stepFromCursor(bool down);
   bool goHome();
   bool goEnd();
   bool pageUp();

@@ -1,7 +1,8 @@
 // Every table of the program under every key that moves through it and a click, in the
 // states a user brings it to: no data row, no data column, one row, rows removed under
-// the selection, the table made again by a new result. No key or click may reach a cell
-// that does not exist; without a cell to move to, the program's table changes nothing.
+// the selection, the table made again by a new result, two fixed rows. No key or click may
+// reach a cell that does not exist; without a cell to move to, the program's table changes
+// nothing, and its keys that move through the rows never stop on a fixed one.
 #include "GUI/GuiDisplay.h"
 #include "GUI/antennas/GainMatrix.h"
 #include "GUI/antennas/GainMatrixContainer.h"
@@ -119,6 +120,28 @@ void selectLast(ZamMatrix& table) {
   table.goToCell(std::uint16_t(table.columnCount() - 1), std::uint16_t(table.rowCount() - 1));
 }
 
+// A press and a release in the middle of a cell, or of the table when the cell is not
+// in sight.
+void clickCell(ZamMatrix& table, std::uint16_t column, std::uint16_t row) {
+  ZamRect box;
+  if (!table.cellBBox(column, row, box, table.getTransformer())) table.boundingBox(box, table.getTransformer());
+  for (std::int32_t type : {ZamButtonDown, ZamButtonUp}) {
+    ZamEvent event;
+    event.type = type;
+    event.detail = ZamLeftButton;
+    event.modifiers = type == ZamButtonDown ? ZamLeftButtonMask : 0;
+    event.x = box.x + std::int32_t(box.width / 2);
+    event.y = box.y + std::int32_t(box.height / 2);
+    table.handleEvent(event);
+  }
+}
+
+// Two fixed rows over eight data rows, as a table with a two-line header has them.
+void twoFixedRows(ZamMatrix& table) {
+  setRows(table, 10);
+  table.setFixedRowCount(2);
+}
+
 struct State {
   const char* name;
   void (*bring)(ZamMatrix& table);
@@ -147,6 +170,31 @@ const State kStates[] = {
        selectLast(t);
        t.reinitialize(t.columnCount(), fixedRows(t) + 2);
      }},
+    {"two fixed rows, nothing selected",
+     [](ZamMatrix& t) {
+       twoFixedRows(t);
+       t.deSelectAll();
+     }},
+    {"two fixed rows, the first data row selected",
+     [](ZamMatrix& t) {
+       twoFixedRows(t);
+       t.goToCell(std::uint16_t(t.columnCount() - 1), 2);
+     }},
+    {"two fixed rows, the last cell selected",
+     [](ZamMatrix& t) {
+       twoFixedRows(t);
+       selectLast(t);
+     }},
+    {"two fixed rows, the first one clicked",
+     [](ZamMatrix& t) {
+       twoFixedRows(t);
+       clickCell(t, t.getFixedColumnCount(), 0);
+     }},
+    {"two fixed rows and no data row",
+     [](ZamMatrix& t) {
+       setRows(t, 2);
+       t.setFixedRowCount(2);
+     }},
 };
 
 struct Action {
@@ -164,20 +212,7 @@ const Action kActions[] = {
 
 // A press and a release on the first cell after the fixed ones, or in the table's middle
 // when there is none.
-void click(ZamMatrix& table) {
-  ZamRect box;
-  if (!table.cellBBox(table.getFixedColumnCount(), table.getFixedRowCount(), box, table.getTransformer()))
-    table.boundingBox(box, table.getTransformer());
-  for (std::int32_t type : {ZamButtonDown, ZamButtonUp}) {
-    ZamEvent event;
-    event.type = type;
-    event.detail = ZamLeftButton;
-    event.modifiers = type == ZamButtonDown ? ZamLeftButtonMask : 0;
-    event.x = box.x + std::int32_t(box.width / 2);
-    event.y = box.y + std::int32_t(box.height / 2);
-    table.handleEvent(event);
-  }
-}
+void click(ZamMatrix& table) { clickCell(table, table.getFixedColumnCount(), table.getFixedRowCount()); }
 
 void act(ZamMatrix& table, const Action& action) {
   if (action.key == 0) {
@@ -194,6 +229,27 @@ std::vector<std::pair<int, int>> selectedCells(const ZamMatrix& table) {
     for (std::uint16_t r = 0; r < table.rowCount(); ++r)
       if (table.isItemSelected(c, r)) cells.emplace_back(c, r);
   return cells;
+}
+
+// The keys that move up and down through the rows.
+bool movesThroughRows(std::uint16_t key) {
+  switch (key) {
+    case ZamKeyUpArrow:
+    case ZamKeyDownArrow:
+    case ZamKeyHome:
+    case ZamKeyEnd:
+    case ZamKeyPageUp:
+    case ZamKeyPageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool inFixedRows(const ZamMatrix& table, const std::vector<std::pair<int, int>>& cells) {
+  for (const auto& cell : cells)
+    if (cell.second < int(table.getFixedRowCount())) return true;
+  return false;
 }
 
 bool hasDataCell(const ZamMatrix& table) {
@@ -221,9 +277,19 @@ TEST(MatrixNavigationTest, NoKeyNorClickOfAnyTableReachesACellThatDoesNotExist) 
         const bool movable = hasDataCell(table);
         int calls = 0;
         table.addCallback(ZamGraphicSymbols::get().genericCallback, counted, ZamToWord(&calls));
+        const bool programs = dynamic_cast<Matrix*>(&table) != nullptr;
         // Three times: each move starts from where the last one left the selection.
-        for (int i = 0; i < 3; ++i) act(table, action);
-        if (dynamic_cast<Matrix*>(&table) != nullptr && !movable && action.key != 0 && action.key != ZamKeyTab) {
+        for (int i = 0; i < 3; ++i) {
+          const auto was = selectedCells(table);
+          act(table, action);
+          // The program's table moves the selection up and down over the data rows only;
+          // a selection left on a fixed row by a click may stay there.
+          const auto now = selectedCells(table);
+          if (programs && movable && movesThroughRows(action.key) && now != was) {
+            EXPECT_FALSE(inFixedRows(table, now)) << "press " << i + 1 << " stopped on a fixed row";
+          }
+        }
+        if (programs && !movable && action.key != 0 && action.key != ZamKeyTab) {
           EXPECT_EQ(selectedCells(table), before);
           EXPECT_EQ(calls, 0);
         }
