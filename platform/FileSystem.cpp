@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/InputFile.h"
 #include "platform/Text.h"
 
 #include <dirent.h>
@@ -7,9 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace plat {
@@ -37,9 +38,12 @@ std::optional<FileStatus> fileStatus(const SystemPath& path) {
 }
 
 std::unique_ptr<std::istream> openFileForReading(const SystemPath& path) {
-  auto file = std::make_unique<std::ifstream>(path.bytes(), std::ios::in | std::ios::binary);
-  if (!file->is_open()) return nullptr;
-  return file;
+  auto file = std::make_unique<InputFile>(path);
+  if (file->isOpen()) return file;
+  const int reason = errno;
+  file.reset();
+  errno = reason;
+  return nullptr;
 }
 
 bool removeFile(const SystemPath& path) { return !path.empty() && std::remove(path.bytes().c_str()) == 0; }

@@ -25,7 +25,8 @@ struct FileStatus {
 std::optional<FileStatus> fileStatus(const SystemPath& path);
 
 // The file's bytes as they stand (no line-end translation), or none when it cannot be
-// opened; errno then tells why.
+// opened or is no regular file (a named pipe, a socket, a device or a directory, refused at
+// once: InputFile.h); errno then tells why.
 std::unique_ptr<std::istream> openFileForReading(const SystemPath& path);
 
 // Removes the file; false, with errno set, when it cannot.

@@ -2,10 +2,10 @@
 
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/InputFile.h"
 #include "platform/Text.h"
 
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace plat {
@@ -45,18 +45,12 @@ bool readBoundedLine(std::streambuf& in, std::string& line, std::size_t& total) 
   return any;
 }
 
-}  // namespace
-
-std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section) {
-  std::vector<ProfileEntry> entries;
-  auto path = findFileIgnoringCase(profilePath(fileName));
-  if (!path) return entries;
-  std::ifstream in(path->bytes(), std::ios::binary);
+// The entries of the wanted section, in file order.
+void readSectionEntries(std::streambuf& in, const std::string& wanted, std::vector<ProfileEntry>& entries) {
   std::string line;
   std::size_t total = 0;
   bool inSection = false;
-  const std::string wanted = trim(section);
-  while (in && readBoundedLine(*in.rdbuf(), line, total)) {
+  while (readBoundedLine(in, line, total)) {
     std::string text = trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {
@@ -69,6 +63,23 @@ std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const s
     size_t equals = text.find('=');
     if (equals == std::string::npos) continue;
     entries.push_back({trim(text.substr(0, equals)), unquote(trim(text.substr(equals + 1)))});
+  }
+}
+
+}  // namespace
+
+std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section) {
+  std::vector<ProfileEntry> entries;
+  auto path = findFileIgnoringCase(profilePath(fileName));
+  if (!path) return entries;
+  // A pipe or a device in the file's place is refused rather than waited on or read on.
+  InputFile in(*path);
+  if (!in.isOpen()) return entries;
+  try {
+    readSectionEntries(*in.rdbuf(), trim(section), entries);
+  } catch (const std::ios_base::failure&) {
+    // A file that fails part way is no settings file.
+    entries.clear();
   }
   return entries;
 }

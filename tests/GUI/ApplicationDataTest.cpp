@@ -10,6 +10,9 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
+#include "SpecialFiles.h"
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -151,6 +154,35 @@ TEST(ApplicationDataTest, AMissingSettingsFileEndsTheProgramBeforeAnySplash) {
   EXPECT_TRUE(splash.texts.empty());
   ASSERT_EQ(GuiDisplay::hooks().exits.size(), 1u);
   EXPECT_NE(GuiDisplay::hooks().exits[0], 0);
+}
+
+// What stands in the place of the settings or of a catalogue file and is no regular file
+// (a named pipe, a socket, a directory, a device) is a file that cannot be found, told at
+// once: the program never waits for a writer of the pipe nor reads a device without end.
+TEST(ApplicationDataTest, WhatIsNoRegularFileInAFilesPlaceIsToldAsMissingAtOnce) {
+  for (const char* name : {"brak.ini", "station", "ir5", "sol", "antUITR.idx", "antMesur.dat"}) {
+    for (const SpecialKindCase& kind : kSpecialKinds) {
+      SCOPED_TRACE(std::string(name) + ", " + kind.name);
+      GuiDisplay d;
+      const bool settings = std::string(name) == "brak.ini";
+      DataDirectory data({name});
+      const std::string path = settings ? data.settings : data.scratch.file(std::string("data/") + name);
+      std::filesystem::remove(path);
+      PlantedSpecialFile planted(kind.kind, path);
+      ASSERT_TRUE(planted.made());
+      std::vector<std::string> messages;
+      if (!settings) answerMissingFile(messages);
+      EXPECT_FALSE(loadApplicationData(d.display.get(), data.settings));
+      if (settings) {
+        EXPECT_EQ(GuiDisplay::hooks().prints,
+                  std::vector<std::string>{"Le fichier d'initialisation 'brak.ini' est introuvable"});
+      } else {
+        EXPECT_EQ(messages, std::vector<std::string>{"Le fichier suivant est introuvable : " + path});
+      }
+      EXPECT_EQ(GuiDisplay::hooks().exits.size(), 1u);
+      EXPECT_FALSE(planted.readerWaited());
+    }
+  }
 }
 
 TEST(ApplicationDataTest, AClockThatNeverMovesDoesNotHoldTheSplashForever) {

@@ -9,6 +9,9 @@
 #include "platform/SystemPath.h"
 #include "zamvistra/display/ErrorRecorder.h"
 
+#include "SpecialFiles.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +107,28 @@ TEST(TestappTest, ALinkNamedAtStartThatCannotBeReadIsNamedByItsCharacters) {
   const std::vector<std::string> expected = {"E:hlv: cannot read the link file \"" + data.scratch.file("T\xE9l\xE9") +
                                              "/none.lsn\""};
   EXPECT_EQ(errorsOfStartWithLink(folder + "/none.lsn"), expected);
+}
+
+// A link named at start that is no regular file (a named pipe, a socket, a directory, a
+// device) is refused at once and named, and the program starts without a link: it never
+// waits for a writer of the pipe.
+TEST(TestappTest, ALinkNamedAtStartThatIsNoRegularFileIsRefusedAtOnce) {
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    SCOPED_TRACE(kind.name);
+    GuiDisplay d;
+    WorkingData data;
+    PlantedSpecialFile planted(kind.kind, data.scratch.file("Paris-Dakar.lsn"));
+    ASSERT_TRUE(planted.made());
+    setenv("HLV_OPEN_LINK", planted.path().c_str(), 1);
+    LoopLessApp application(d.display.get());
+    application.run();
+    unsetenv("HLV_OPEN_LINK");
+    ASSERT_NE(application.mainPanel(), nullptr);
+    EXPECT_STREQ(application.mainPanel()->getTitle(), "Halvane");
+    const std::string refusal = "E:hlv: cannot read the link file \"" + planted.path() + "\"";
+    EXPECT_EQ(std::count(d.errors.lines.begin(), d.errors.lines.end(), refusal), 1);
+    EXPECT_FALSE(planted.readerWaited());
+  }
 }
 
 TEST(TestappTest, AScreenshotAskedForIsWrittenAndTheProgramEndsInsteadOfWaiting) {

@@ -1,6 +1,7 @@
 #include "model/WholeFile.h"
 
 #include "model/TempDirFixture.h"
+#include "platform/InputFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ TEST(WholeFileTest, MissingFileOrDirectoryIsAFailure) {
   EXPECT_EQ(errno, ENOENT);
   std::filesystem::create_directory(dir.file("d"));
   EXPECT_FALSE(readWholeFile(dir.file("d"), bytes));
+  EXPECT_EQ(errno, EISDIR);
   EXPECT_TRUE(bytes.empty());
 }
 
@@ -39,9 +41,9 @@ TEST(WholeFileTest, AFileOfMoreBytesThanTheLimitIsRefused) {
   EXPECT_FALSE(readWholeFile(dir.file("f"), bytes, 4));
   EXPECT_EQ(errno, EFBIG);
   EXPECT_TRUE(bytes.empty());
-  // A device that never ends stops at the default limit.
+  // A device that never ends is no file: refused before anything is read.
   EXPECT_FALSE(readWholeFile("/dev/zero", bytes));
-  EXPECT_EQ(errno, EFBIG);
+  EXPECT_EQ(errno, plat::kNotRegularFileError);
 }
 
 }  // namespace

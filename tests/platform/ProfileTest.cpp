@@ -2,6 +2,8 @@
 
 #include "platform/ScratchDirectory.h"
 
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,8 +106,22 @@ TEST(ProfileTest, OverlongLinesAreIgnoredAndEndlessFilesAreBounded) {
   const std::string longLine = "k=" + std::string(plat::kMaxProfileLineLength, 'v');
   std::string file = dir.write("a.ini", "[s]\n" + longLine + "\nafter=2\n");
   EXPECT_EQ(plat::readProfileKeys(file, "s"), std::vector<std::string>{"after"});
-  // A device that never ends (nor ever ends a line) is read only up to the bound.
+  // A device that never ends (nor ever ends a line) is no settings file at all.
   EXPECT_TRUE(plat::readProfileSection("/dev/zero", "s").empty());
+}
+
+// A settings file whose place holds a pipe, a socket, a directory or a device reads as
+// absent, at once: the program never waits for a writer of the pipe.
+TEST(ProfileTest, WhatIsNoRegularFileReadsAsAbsent) {
+  ScratchDirectory dir;
+  for (const SpecialKindCase& c : kSpecialKinds) {
+    SCOPED_TRACE(c.name);
+    PlantedSpecialFile planted(c.kind, dir.file("vistra.ini"));
+    ASSERT_TRUE(planted.made());
+    EXPECT_TRUE(plat::readProfileSection(planted.path(), "OrzoVistra").empty());
+    EXPECT_FALSE(plat::readProfileString(planted.path(), "OrzoVistra", "Warnings").has_value());
+    EXPECT_FALSE(planted.readerWaited());
+  }
 }
 
 TEST(ProfileTest, BareNamesAreFoundInTheSystemDirectoryIgnoringCase) {

@@ -9,6 +9,9 @@
 #include "model/FileSizeLimit.h"
 #include "model/WholeFile.h"
 #include "platform/SystemPath.h"
+#include "platform/LocaleText.h"
+
+#include "SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,46 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   std::string message;
   EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
   EXPECT_EQ(readFile(path), cut);
+}
+
+// A link file, or a catalogue file of the data directory, whose place holds what is no
+// regular file (a named pipe, a socket, a directory, a device) is refused at once: the link
+// with the reason the system gives, a catalogue as a file that cannot be found. Nothing
+// waits for a writer of the pipe.
+TEST(LinkComputationTest, WhatIsNoRegularFileIsRefusedAtOnce) {
+  ExampleCopies copies;
+  const std::string link = copies.path(kLossExampleName);
+  const std::string data = copies.path("data");
+  std::filesystem::copy(kData.bytes(), data);
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    SCOPED_TRACE(kind.name);
+    PlantedSpecialFile planted(kind.kind, copies.path("special.lsn"));
+    ASSERT_TRUE(planted.made());
+    std::string message;
+    EXPECT_EQ(computeLinkFile(kKernel, kData, planted.path(), message), Computation::linkUnreadable);
+    EXPECT_EQ(message, "Ouverture du fichier \"" + planted.path() + "\" impossible (" +
+                           plat::systemErrorText(kind.error) + ").");
+    EXPECT_FALSE(planted.readerWaited());
+  }
+  for (const char* name : {"station", "ir5", "sol", "antUITR.idx", "antMesur.dat"}) {
+    const std::string catalogue = data + "/" + name;
+    const std::string saved = catalogue + ".saved";
+    std::filesystem::rename(catalogue, saved);
+    for (const SpecialKindCase& kind : kSpecialKinds) {
+      SCOPED_TRACE(std::string(name) + ", " + kind.name);
+      const std::string before = readFile(link);
+      PlantedSpecialFile planted(kind.kind, catalogue);
+      ASSERT_TRUE(planted.made());
+      std::string message;
+      EXPECT_EQ(computeLinkFile(kKernel, plat::SystemPath::fromBytes(data), link, message),
+                Computation::linkIncomplete);
+      EXPECT_EQ(message,
+                "Le fichier suivant est introuvable : " + plat::SystemPath::fromBytes(catalogue).shown() + "\n");
+      EXPECT_EQ(readFile(link), before);
+      EXPECT_FALSE(planted.readerWaited());
+    }
+    std::filesystem::rename(saved, catalogue);
+  }
 }
 
 // Stand-ins for the kernel, each a script in a directory of its own whose "brak.ini"

@@ -8,7 +8,12 @@
 #include "model/Link.h"
 #include "GUI/NamedLink.h"
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 #include "zamvistra/display/views/ZamModalScript.h"
+#include "zamvistra/gadgets/lists/ZamStringList.h"
+#include "zamvistra/menus/choosers/ZamFileSelector.h"
+
+#include "SpecialFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -165,6 +170,43 @@ TEST_F(MainPanelFileTest, AFailedReadKeepsTheOpenLink) {
   EXPECT_FALSE(w.panel->isModified());
   EXPECT_EQ(w.panel->getTitle(), title);
   EXPECT_EQ(w.panel->linkFile().fullPath().str(), attenuationExampleText());
+}
+
+// The Open box lists what stands in the folder under a link's name, a named pipe, a socket
+// or a device among the links; chosen, it is refused at once with the read error naming it
+// and the open link stays. Nothing waits for a writer of the pipe. (A folder of that name
+// is entered, not chosen.)
+TEST_F(MainPanelFileTest, TheOpenBoxRefusesWhatIsNoRegularFileByName) {
+  const std::string current = path("Paris-Dakar.lsn");
+  std::filesystem::copy_file(kAttenuationExampleLink, current);
+  ASSERT_TRUE(w.panel->openLinkFile(current));
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    if (kind.kind == SpecialKind::directory) continue;
+    SCOPED_TRACE(kind.name);
+    PlantedSpecialFile planted(kind.kind, path("special.lsn"));
+    ASSERT_TRUE(planted.made());
+    bool listed = false;
+    ZamModalScript::pushApply([&](ZamView* view) {
+      auto* chooser = dynamic_cast<ZamFileSelector*>(view);
+      ASSERT_NE(chooser, nullptr);
+      ZamStringList* files = chooser->fileList();
+      for (std::uint16_t row = 0; row < files->count(); ++row) {
+        if (std::string(files->getLabel(row)) != "special.lsn") continue;
+        listed = true;
+        files->setSelected(row, true, false);
+        chooser->selectFile();
+      }
+    });
+    std::string message;
+    GuiDisplay::answerMessage(message);
+    w.panel->onLoadScenario(nullptr);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(message,
+              "Le fichier\n" + planted.path() + "\nn'a pas pu \xEAtre lu : " + plat::systemErrorText(kind.error) + ".");
+    EXPECT_EQ(w.panel->linkFile().fullPath().str(), current);
+    EXPECT_STREQ(w.panel->getTitle(), "Halvane - Paris-Dakar.lsn");
+    EXPECT_FALSE(planted.readerWaited());
+  }
 }
 
 TEST_F(MainPanelFileTest, OpenAsksTheSaveQuestionFirstThenReadsTheFile) {

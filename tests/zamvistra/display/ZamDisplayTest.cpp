@@ -1,6 +1,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 
+#include "ErrorRecorder.h"
 #include "MessageBoxRecorder.h"
+#include "SpecialFiles.h"
 #include "SystemDirectory.h"
 #include "platform/LookAlikeNames.h"
 #include "platform/Resources.h"
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,23 @@ TEST(ZamDisplayTest, StreamsComeFromBlocksBeforeFiles) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*block), {}), "from block");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*file), {}), "other file");
   EXPECT_EQ(none, nullptr);
+}
+
+// A panel file's place that holds a named pipe, a socket, a device or a folder gives no
+// stream, at once, and the user is told the file cannot be opened.
+TEST(ZamDisplayTest, WhatIsNoRegularFileGivesNoStream) {
+  ScratchDirectory dir;
+  ZamDisplay display("TestSpecialStream");
+  display.setPath(dir.path().c_str());
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    SCOPED_TRACE(kind.name);
+    PlantedSpecialFile planted(kind.kind, dir.file("GSpecial.zam"));
+    ASSERT_TRUE(planted.made());
+    ErrorRecorder recorder;
+    EXPECT_EQ(std::unique_ptr<std::istream>(display.createStreamInPath("GSpecial.zam")), nullptr);
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Couldn't open file " + planted.path()});
+    EXPECT_FALSE(planted.readerWaited());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamLocale.h"
 
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -114,6 +116,24 @@ TEST(ZamBitmapFilesTest, ReadingAndSavingFailuresAreReported) {
   std::string nowhere = dir.path() + "/no/such/dir/file.pan";
   EXPECT_EQ(bitmap.save(nowhere.c_str()), 0);
   EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Couldn't open " + nowhere + " for writing"});
+}
+
+// A bitmap file's place that holds a named pipe, a socket, a device or a folder is a file
+// that cannot be opened, told at once.
+TEST(ZamBitmapFilesTest, WhatIsNoRegularFileCannotBeOpened) {
+  SystemDirectory system;
+  ScratchDirectory dir;
+  ZamDisplay display("BitmapFilesTest");
+  ZamBitmap bitmap(&display, 1, 1, 1);
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    SCOPED_TRACE(kind.name);
+    PlantedSpecialFile planted(kind.kind, dir.file("logo.gif"));
+    ASSERT_TRUE(planted.made());
+    ErrorRecorder recorder;
+    EXPECT_EQ(bitmap.read(planted.path().c_str()), 0);
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Couldn't open bitmap file " + planted.path()});
+    EXPECT_FALSE(planted.readerWaited());
+  }
 }
 
 // A translation is a file's text: conversions beyond the one "%s" the message
