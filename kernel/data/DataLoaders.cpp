@@ -2,9 +2,10 @@
 
 #include "kernel/run/erreur.h"
 #include "kernel/run/setup.h"
+#include "kernel/text/InputText.h"
+#include "platform/InputFile.h"
 
 #include <cmath>
-#include <fstream>
 
 namespace kernel {
 
@@ -35,7 +36,7 @@ bool blockValuesInRange(const std::string& block, const UskDimensions& dims) {
 }
 
 // Closes a file and tells whether it went well.
-bool closeFile(std::ifstream& in) {
+bool closeFile(plat::InputFile& in) {
   in.clear();
   in.close();
   return !in.fail();
@@ -43,8 +44,8 @@ bool closeFile(std::ifstream& in) {
 
 // Reads one ".tsi" map: tag at record 1, the month's block at record (mois-1) x S + 2.
 int readUskMap(carteUsk& map, const UskDimensions& dims, const std::string& path, int mois, int ir5, int base) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return base + kMapOpenFailed;
+  plat::InputFile in;
+  if (!openInputFile(in, path)) return base + kMapOpenFailed;
   std::string tag;
   if (!layout::readDirect(in, 0, kTagBytes, tag)) {
     closeFile(in);
@@ -117,9 +118,8 @@ bool geomCorRowInRange(const std::string& row) {
 }
 
 // Opens a sequential data file and checks its tag record.
-void openSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
-  in.open(path, std::ios::binary);
-  if (!in) erreur(c.routine, c.open, "erreur ouverture : " + cheminMessage(path));
+void openSequential(plat::InputFile& in, const std::string& path, const SequentialCodes& c) {
+  if (!openInputFile(in, path)) erreur(c.routine, c.open, "erreur ouverture : " + cheminMessage(path));
   std::string tag;
   if (!layout::readSequentialRecord(in, kTagBytes, tag))
     erreur(c.routine, c.read, "erreur lecture : " + cheminMessage(path));
@@ -127,19 +127,19 @@ void openSequential(std::ifstream& in, const std::string& path, const Sequential
 }
 
 // Reads the next record into record, whose room serves again for the next one.
-const std::string& readRecord(std::ifstream& in, std::size_t bytes, const std::string& path, const SequentialCodes& c,
+const std::string& readRecord(plat::InputFile& in, std::size_t bytes, const std::string& path, const SequentialCodes& c,
                               std::string& record) {
   if (!layout::readSequentialRecord(in, bytes, record))
     erreur(c.routine, c.read, "erreur lecture : " + cheminMessage(path));
   return record;
 }
 
-void closeSequential(std::ifstream& in, const std::string& path, const SequentialCodes& c) {
+void closeSequential(plat::InputFile& in, const std::string& path, const SequentialCodes& c) {
   if (!closeFile(in)) erreur(c.routine, c.close, "erreur fermeture : " + cheminMessage(path));
 }
 
 // Refuses a record holding a value its table cannot mean, before any of it is used.
-void checkValues(std::ifstream& in, bool inRange, const std::string& path, const SequentialCodes& c) {
+void checkValues(plat::InputFile& in, bool inRange, const std::string& path, const SequentialCodes& c) {
   if (inRange) return;
   closeFile(in);
   erreur(c.routine, c.badValue, "valeur hors limites : " + cheminMessage(path));
@@ -163,7 +163,7 @@ int getUskES(carteUsk& map, const UskDimensions& dims, const std::string& path, 
 
 void loadcGeomCor(const std::string& repertoireDonnees, grilleGeomCor& grid) {
   const std::string path = concatChemin(repertoireDonnees, "cGeomCor.bin");
-  std::ifstream in;
+  plat::InputFile in;
   openSequential(in, path, kGeomCorCodes);
   std::string record;
   for (int row = 0; row < kGeomCorRows; ++row) {
@@ -176,7 +176,7 @@ void loadcGeomCor(const std::string& repertoireDonnees, grilleGeomCor& grid) {
 
 void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
   const std::string path = concatChemin(repertoireDonnees, "Terre.bin");
-  std::ifstream in;
+  plat::InputFile in;
   openSequential(in, path, kTerreCodes);
   std::string record;
   constexpr std::size_t kCoefficients = 2 * kTerreLatitudeTerms * kTerreLongitudeTerms;
@@ -189,8 +189,8 @@ void loadTerre(const std::string& repertoireDonnees, grilleTerre& terre) {
 
 void loadRS(const std::string& repertoireDonnees, int mois, tableRS& table) {
   const std::string path = concatChemin(repertoireDonnees, "rs.bin");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) erreur("loadRS", 3500, "ouverture impossible : " + cheminMessage(path));
+  plat::InputFile in;
+  if (!openInputFile(in, path)) erreur("loadRS", 3500, "ouverture impossible : " + cheminMessage(path));
   std::string record;
   if (mois < 1 || mois > kMonths ||
       !layout::readDirect(in, static_cast<std::uint64_t>(mois - 1) * kRsRecordBytes, kRsRecordBytes, record))

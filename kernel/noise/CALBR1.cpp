@@ -3,9 +3,10 @@
 #include "kernel/data/DataFileLayout.h"
 #include "kernel/run/erreur.h"
 #include "kernel/run/setup.h"
+#include "kernel/text/InputText.h"
+#include "platform/InputFile.h"
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 
 namespace kernel {
@@ -40,8 +41,8 @@ constexpr NoiseFile kNodp{"nodp3223.bin", kNodpRecordBytes, 3400};
 // The body of the month's record (after its tag); only that record is read.
 std::string readMonth(const std::string& repertoireDonnees, const NoiseFile& file, int mois) {
   const std::string path = concatChemin(repertoireDonnees, file.name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail(file, kOpenFailed, "erreur ouverture : ", path);
+  plat::InputFile in;
+  if (!openInputFile(in, path)) fail(file, kOpenFailed, "erreur ouverture : ", path);
   std::string record;
   const bool read = mois >= 1 && mois <= kMonths &&
                     layout::readDirect(in, static_cast<std::uint64_t>(mois - 1) * file.recordBytes,

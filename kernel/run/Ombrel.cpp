@@ -8,7 +8,9 @@
 #include "kernel/run/erreur.h"
 #include "kernel/run/setup.h"
 #include "kernel/text/FortranFormat.h"
+#include "kernel/text/InputText.h"
 #include "kernel/text/lectureFichierEntree.h"
+#include "platform/InputFile.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -69,7 +71,7 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
   loadcGeomCor(etat.repertoireDonnees, etat.geomCor);
   loadTerre(etat.repertoireDonnees, etat.terre);
 
-  std::ifstream inputFile;
+  plat::InputFile inputFile;
   std::string inputName = "stdin";
   std::istream* input = &standardInput;
   if (!args.empty()) {
@@ -91,7 +93,7 @@ std::string runLinks(const std::vector<std::string>& args, std::istream& standar
     calculLiaison(etat, text, memory, resultUnit.stream(), resultUnit.name(), env);
   } while (!etat.liaison.derniereLiaison);
 
-  if (inputFile.is_open()) {
+  if (inputFile.isOpen()) {
     inputFile.close();
     if (inputFile.fail()) erreur("Zolmar", 1003, "erreur fermeture :" + cheminMessage(inputName));
   }

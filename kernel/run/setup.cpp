@@ -3,9 +3,8 @@
 #include "kernel/run/erreur.h"
 #include "kernel/text/FortranFormat.h"
 #include "kernel/text/InputText.h"
+#include "platform/InputFile.h"
 #include "platform/SystemPath.h"
-
-#include <fstream>
 
 namespace kernel {
 
@@ -21,9 +20,9 @@ std::string concatChemin(const std::string& directory, const std::string& file) 
 }
 
 std::string setup(const std::string& settingsFile, const std::function<const char*(const char*)>& getenv) {
-  std::ifstream in(settingsFile, std::ios::binary);
+  plat::InputFile in;
   const std::string settingsName = cheminMessage(settingsFile);
-  if (!in) erreur("setup", 1300, "erreur de lecture de " + settingsName);
+  if (!openInputFile(in, settingsFile)) erreur("setup", 1300, "erreur de lecture de " + settingsName);
   InputText text(in, settingsName, kMaxSettingsBytes);
   std::string line;
   bool found = false;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace kernel {
 
@@ -126,11 +125,9 @@ bool parseRealField(std::string_view field, int decimals, double& value) {
   return true;
 }
 
-bool openInputFile(std::ifstream& file, const std::string& name) {
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return false;
-  file.open(name, std::ios::binary);
-  return file.is_open();
+bool openInputFile(plat::InputFile& file, const std::string& name) {
+  file.open(plat::SystemPath::fromBytes(name));
+  return file.isOpen();
 }
 
 bool InputText::next() {

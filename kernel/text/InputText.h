@@ -4,8 +4,9 @@
 // that is not a number, or a read past the end, is a read failure of that line: the caller
 // raises its own code with the line number kept here.
 
+#include "platform/InputFile.h"
+
 #include <cstddef>
-#include <fstream>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -13,13 +14,14 @@
 namespace kernel {
 
 // No input text, antenna file or settings file comes near these sizes; a stream that goes
-// on past them (a device such as /dev/zero, a runaway file) is cut there.
+// on past them (a runaway writer of the standard input, a runaway file) is cut there.
 constexpr std::size_t kMaxInputTextBytes = std::size_t{16} << 20;
 constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;
 
-// Opens a file for reading as text; false when it cannot be opened or is a directory, whose
-// stream would open but fail on its first read.
-bool openInputFile(std::ifstream& file, const std::string& name);
+// Opens a file of the kernel (its name as the system spells it) for reading; false when it
+// cannot be opened or is no regular file: a named pipe, which would hold the kernel until
+// some writer came, a socket, a device or a directory.
+bool openInputFile(plat::InputFile& file, const std::string& name);
 
 class InputText {
  public:

@@ -3,9 +3,9 @@
 #include "kernel/run/KernelState.h"
 #include "kernel/run/TraceOutput.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/InputText.h"
 #include "kernel/text/readAnt.h"
-
-#include <fstream>
+#include "platform/InputFile.h"
 
 namespace kernel {
 
@@ -72,7 +72,7 @@ void lectureAntenne(KernelState& etat, bool emission, InputText& input, AntennaM
     return;
   }
   block.nomFichier = station.fichierAntenne;
-  std::ifstream file;
+  plat::InputFile file;
   if (!openInputFile(file, station.fichierAntenne))
     erreur("Zolmar", base, "erreur ouverture :" + station.fichierAntenne);
   InputText text(file, station.fichierAntenne);

@@ -3,6 +3,8 @@
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/RunDirectoryFixture.h"
 
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <memory>
 #include <new>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 namespace kernel {
 namespace {
@@ -184,16 +188,58 @@ TEST_F(OmbrelTest, MissingInputFileEndsBeforeAnyTraceLine) {
   EXPECT_EQ(outputLines(), expected);
 }
 
-TEST_F(OmbrelTest, ADirectoryAsInputFileEndsAsAnUnopenableFile) {
-  EXPECT_EQ(run("", {dir_ + "/data"}), 1);
-  EXPECT_EQ(recordLine(), "Zolmar : Erreur=1000 (erreur ouverture :" + dir_ + "/data)");
+// Whatever stands where the kernel reads a file (its named input, its settings, its data)
+// and is no regular file ends the run at once with the code of a file that cannot be
+// opened: a named pipe never holds the run, a device is never read.
+TEST_F(OmbrelTest, OnlyRegularFilesAreRead) {
+  struct Place {
+    const char* name;
+    std::string path;
+    std::string record;  // without the path and its closing parenthesis
+    bool argument;       // named to the kernel as its input file
+  };
+  const std::string data = dir_ + "/data/";
+  const Place places[] = {
+      {"named input", dir_ + "/input.txt", "Zolmar : Erreur=1000 (erreur ouverture :", true},
+      {"settings", dir_ + "/brak.ini", "setup : Erreur=1300 (erreur de lecture de ", false},
+      {"geomagnetic grid", data + "cGeomCor.bin", "loadcGeomCor : Erreur=3100 (erreur ouverture : ", false},
+      {"ground series", data + "Terre.bin", "loadTerre : Erreur=3900 (erreur ouverture : ", false},
+      {"decile factors", data + "rs.bin", "loadRS : Erreur=3500 (ouverture impossible : ", false},
+      {"foF2 map", data + "uskfoF2.tsi", "loadUsk : Erreur=2000 (erreur ouverture : ", false},
+      {"noise map", data + "no1m3223.bin", "CALBR1 : Erreur=3200 (erreur ouverture : ", false},
+  };
+  const std::string input = readFile(std::string(HLV_TEST_DATA_DIR) + "/kernel/link-sb.in");
+  for (const Place& place : places) {
+    const std::string saved = place.path + ".saved";
+    std::error_code absent;  // the named input has no file of its own
+    std::filesystem::rename(place.path, saved, absent);
+    for (const SpecialKindCase& kind : kSpecialKinds) {
+      SCOPED_TRACE(std::string(place.name) + ", " + kind.name);
+      PlantedSpecialFile planted(kind.kind, place.path);
+      ASSERT_TRUE(planted.made());
+      EXPECT_EQ(run(input, place.argument ? std::vector<std::string>{place.path} : std::vector<std::string>{}), 1);
+      EXPECT_EQ(recordLine(), place.record + place.path + ")");
+      EXPECT_FALSE(planted.readerWaited());
+    }
+    std::filesystem::rename(saved, place.path, absent);
+  }
 }
 
-// An endless input (a device, a runaway writer) is cut at the size limit of input texts and
+// An endless standard input (a runaway writer) is cut at the size limit of input texts and
 // ends as an unreadable line.
 TEST_F(OmbrelTest, AnEndlessInputEndsWithItsRecord) {
-  EXPECT_EQ(run("", {"/dev/zero"}), 1);
-  EXPECT_EQ(recordLine().substr(0, 47), "lectureFichierEntree : Erreur=1001 ((/dev/zero)");
+  struct Zeros : std::streambuf {
+    char zeros[4096] = {};
+    int_type underflow() override {
+      setg(zeros, zeros, zeros + sizeof zeros);
+      return 0;
+    }
+  } endless;
+  std::istream in(&endless);
+  std::ostringstream out;
+  EXPECT_EQ(runOmbrel({}, in, out, testfiles::fixedEnvironment(dir_, variables_)), 1);
+  output_ = out.str();
+  EXPECT_EQ(recordLine().substr(0, 43), "lectureFichierEntree : Erreur=1001 ((stdin)");
 }
 
 TEST_F(OmbrelTest, OutputFilesOfSectionElevenTakeTheirTexts) {

@@ -10,11 +10,11 @@
 #include "kernel/run/setup.h"
 #include "kernel/text/InputText.h"
 #include "kernel/text/lectureFichierEntree.h"
+#include "platform/InputFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,7 +31,7 @@ std::string resultats(const std::string& entree, const MemosLiaison& memos) {
   etat->repertoireDonnees = setup(env.settingsFile, env.getenv);
   loadcGeomCor(etat->repertoireDonnees, etat->geomCor);
   loadTerre(etat->repertoireDonnees, etat->terre);
-  std::ifstream fichier;
+  plat::InputFile fichier;
   EXPECT_TRUE(openInputFile(fichier, entree));
   InputText text(fichier, entree);
   lectureEnTete(text, etat->liaison);

@@ -2,24 +2,53 @@
 
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/erreur.h"
+#include "kernel/text/InputText.h"
+
+#include "SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace kernel {
 namespace {
 
-// A settings file that never ends (a device in its place) is read up to the settings size
-// limit and ends as a file without the key.
-TEST(SetupTest, AnEndlessSettingsFileIsAReadFailure) {
-  int code = 0;
+int setupCode(const std::string& settingsFile) {
   try {
-    setup("/dev/zero", nullptr);
+    setup(settingsFile, nullptr);
   } catch (const KernelError& e) {
-    code = e.code();
+    return e.code();
   }
-  EXPECT_EQ(code, 1301);
+  return 0;
+}
+
+// A settings file that never ends (a runaway file) is read up to the settings size limit and
+// ends as a file without the key.
+TEST(SetupTest, AnEndlessSettingsFileIsAReadFailure) {
+  std::string dir = ::testing::TempDir() + "setup-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/brak.ini";
+  std::ofstream(path, std::ios::binary) << std::string(kMaxSettingsBytes + 1, '\0');
+  EXPECT_EQ(setupCode(path), 1301);
+  std::filesystem::remove_all(dir);
+}
+
+// A device or a pipe in the settings file's place is the settings file that cannot be read:
+// refused at once, never read without end nor waited on.
+TEST(SetupTest, OnlyARegularSettingsFileIsRead) {
+  std::string dir = ::testing::TempDir() + "setup-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  for (const SpecialKindCase& c : kSpecialKinds) {
+    SCOPED_TRACE(c.name);
+    PlantedSpecialFile planted(c.kind, dir + "/brak.ini");
+    ASSERT_TRUE(planted.made());
+    EXPECT_EQ(setupCode(planted.path()), 1300);
+    EXPECT_FALSE(planted.readerWaited());
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // The kernel's path is a system path as brak.ini holds one: UTF-8 bytes as they stand

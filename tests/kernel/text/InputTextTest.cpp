@@ -1,8 +1,12 @@
 #include "kernel/text/InputText.h"
 
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -138,12 +142,32 @@ TEST(InputTextTest, ATextPastItsSizeLimitEndsThere) {
   }
 }
 
-TEST(InputTextTest, ADirectoryIsNoInputFileAndItsReadErrorIsAnEnd) {
-  const std::string dir = ::testing::TempDir();
-  std::ifstream file;
-  EXPECT_FALSE(openInputFile(file, dir));
+// Only a regular file opens: a named pipe is refused at once instead of holding the kernel
+// until a writer comes, and a socket, a device or a directory before anything is read.
+TEST(InputTextTest, OnlyARegularFileOpensAsAnInputFile) {
+  std::string dir = ::testing::TempDir() + "input-kinds-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  for (const SpecialKindCase& c : kSpecialKinds) {
+    SCOPED_TRACE(c.name);
+    PlantedSpecialFile planted(c.kind, dir + "/input.txt");
+    ASSERT_TRUE(planted.made());
+    plat::InputFile file;
+    errno = 0;
+    EXPECT_FALSE(openInputFile(file, planted.path()));
+    EXPECT_EQ(errno, c.error);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(planted.readerWaited());
+  }
+  plat::InputFile file;
   EXPECT_FALSE(openInputFile(file, dir + "/no-such-input.txt"));
-  // Opened anyway, its stream throws from the buffer on the first read.
+  EXPECT_EQ(errno, ENOENT);
+  ::rmdir(dir.c_str());
+}
+
+// A stream that fails on a read (a directory opened by another means, a failing disk)
+// throws from its buffer: the text ends there.
+TEST(InputTextTest, AReadErrorIsAnEnd) {
+  const std::string dir = ::testing::TempDir();
   std::ifstream opened(dir, std::ios::binary);
   InputText text(opened, dir);
   EXPECT_FALSE(text.next());

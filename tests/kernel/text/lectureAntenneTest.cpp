@@ -4,6 +4,8 @@
 #include "kernel/run/RunDirectoryFixture.h"
 #include "kernel/text/AntennaBlockFixture.h"
 
+#include "SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,11 +108,18 @@ TEST_F(LectureAntennesTest, FileFailuresEndTheRun) {
   EXPECT_EQ(run(lines), 1);
   EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + dir_ + "/none.txt)");
 
-  // A directory in the file's place opens as a stream but cannot be read.
-  lines = link_;
-  setAntenna(lines, kReceiverKind, {"M", dir_ + "/data", "0L"});
-  EXPECT_EQ(run(lines), 1);
-  EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + dir_ + "/data)");
+  // Whatever stands in the file's place and is no regular file is a file that cannot be
+  // opened: refused at once, a named pipe never waited on.
+  for (const SpecialKindCase& c : kSpecialKinds) {
+    SCOPED_TRACE(c.name);
+    PlantedSpecialFile planted(c.kind, dir_ + "/special.txt");
+    ASSERT_TRUE(planted.made());
+    lines = link_;
+    setAntenna(lines, kReceiverKind, {"M", planted.path(), "0L"});
+    EXPECT_EQ(run(lines), 1);
+    EXPECT_EQ(recordLine(), "Zolmar : Erreur=1200 (erreur ouverture :" + planted.path() + ")");
+    EXPECT_FALSE(planted.readerWaited());
+  }
 
   testfiles::writeFile(dir_ + "/ant.txt", joinLines(testfiles::ituBlock(2)));
   lines = link_;
