@@ -2,6 +2,7 @@
 
 #include "kernel/data/DataFileLayout.h"
 #include "kernel/noise/NoiseFileLayout.h"
+#include "platform/InputFile.h"
 #include "tools/CoefficientFile.h"
 #include "tools/CorrectedGeomagneticTracer.h"
 #include "tools/DecileFactorTable.h"
@@ -39,11 +40,7 @@ kernel::UskDimensions dimensionsOf(const TsiTarget& target) {
   return {target.functions, target.timeTerms, 10, target.valuesPerElement()};
 }
 
-bool fileExists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file) std::fclose(file);
-  return file != nullptr;
-}
+bool fileExists(const std::string& path) { return plat::InputFile(plat::SystemPath::fromBytes(path)).isOpen(); }
 
 // Everything the data directory holds, computed in memory.
 struct Tables {

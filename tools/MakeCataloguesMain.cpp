@@ -4,10 +4,10 @@
 // the reason on the standard error, when a source is missing or wrong.
 
 #include "platform/FileSystem.h"
+#include "platform/InputFile.h"
 #include "platform/SafeSave.h"
 #include "tools/SampleCatalogues.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -23,9 +23,9 @@ bool fail(const std::string& file, const std::string& reason) {
 }
 
 bool readSource(const std::string& path, size_t fields, CatalogueSource& source) {
-  std::ifstream in(path, std::ios::binary);
+  plat::InputFile in(plat::SystemPath::fromBytes(path));
   std::string error;
-  if (!in.is_open()) {
+  if (!in.isOpen()) {
     return fail(path, "cannot be opened");
   }
   return source.read(in, fields, error) || fail(path, error);
@@ -58,11 +58,11 @@ bool makeGroundTypes(const std::string& sourcePath, const plat::SystemPath& outp
 }
 
 bool makeIr5(const std::string& recordPath, const plat::SystemPath& output) {
-  std::ifstream in(recordPath, std::ios::binary);
+  plat::InputFile in(plat::SystemPath::fromBytes(recordPath));
   SunspotSeries record;
   Ir5Series series;
   std::string error;
-  if (!in.is_open()) {
+  if (!in.isOpen()) {
     return fail(recordPath, "cannot be opened");
   }
   if (!record.read(in, error) || !series.build(record, kFirstIr5Year, kLastIr5Year, error)) {

@@ -1,18 +1,18 @@
 #include "tools/SourceText.h"
 
+#include "platform/InputFile.h"
 #include "tools/SourceError.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace kerneldata {
 
 SourceText SourceText::read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SourceError(path, "cannot be opened (missing source file?)");
+  plat::InputFile in(plat::SystemPath::fromBytes(path));
+  if (!in.isOpen()) throw SourceError(path, "cannot be opened (missing source file?)");
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) throw SourceError(path, "cannot be read");

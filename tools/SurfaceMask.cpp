@@ -1,11 +1,11 @@
 #include "tools/SurfaceMask.h"
 
+#include "platform/InputFile.h"
 #include "tools/JsonValue.h"
 #include "tools/SourceError.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace kerneldata {
@@ -76,8 +76,8 @@ std::vector<GeoPolygon> parseGeoJsonPolygons(const std::string& name, const std:
 }
 
 std::vector<GeoPolygon> readGeoJsonPolygons(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SourceError(path, "cannot be opened (missing source file?)");
+  plat::InputFile in(plat::SystemPath::fromBytes(path));
+  if (!in.isOpen()) throw SourceError(path, "cannot be opened (missing source file?)");
   std::ostringstream content;
   content << in.rdbuf();
   return parseGeoJsonPolygons(path, content.str());

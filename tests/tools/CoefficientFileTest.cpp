@@ -1,8 +1,14 @@
 #include "tools/CoefficientFile.h"
 
 #include "tools/SourceError.h"
+#include "tools/SurfaceMask.h"
+
+#include "SpecialFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace kerneldata {
 namespace {
@@ -80,6 +86,33 @@ TEST(CoefficientFileTest, MissingFileIsNamed) {
   } catch (const SourceError& error) {
     EXPECT_EQ(error.file(), "/nonexistent/COEFF01W.txt");
   }
+}
+
+// A source whose place holds a named pipe, a socket, a device or a directory is a source
+// that cannot be opened, named at once: the build never waits on a pipe. (A source is read
+// whole, without a bound: a device without end is left out here, where a reader that took
+// it would read it for ever; /dev/null stands for the devices.)
+TEST(CoefficientFileTest, WhatIsNoRegularFileIsASourceThatCannotBeOpened) {
+  std::string dir = ::testing::TempDir() + "sources-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  for (const SpecialKindCase& kind : kSpecialKinds) {
+    if (kind.kind == SpecialKind::endlessDevice) continue;
+    SCOPED_TRACE(kind.name);
+    PlantedSpecialFile planted(kind.kind, dir + "/COEFF01W.json");
+    ASSERT_TRUE(planted.made());
+    for (const auto& read : {+[](const std::string& path) { CoefficientFile::read(path); },
+                             +[](const std::string& path) { readGeoJsonPolygons(path); }}) {
+      try {
+        read(planted.path());
+        ADD_FAILURE() << "no error";
+      } catch (const SourceError& error) {
+        EXPECT_EQ(error.file(), planted.path());
+        EXPECT_NE(std::string(error.what()).find("cannot be opened"), std::string::npos) << error.what();
+      }
+    }
+    EXPECT_FALSE(planted.readerWaited());
+  }
+  ::rmdir(dir.c_str());
 }
 
 }  // namespace
