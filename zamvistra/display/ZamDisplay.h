@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ class ZamDisplay {
   // to 127 characters, in a buffer shared by all calls; else the default.
   const char* getResource(const char* key, const char* defaultValue, const char* section = nullptr);
   // The environment variable as a text, in a buffer shared by these calls: null when
-  // it is not set, or (with a warning) when it holds a name with no exact text form.
+  // it is not set, or when it holds a name with no exact text form; such a variable is
+  // refused as not set, and the user told so in an error, once for each value.
   const char* getEnvText(const char* variable);
   // The environment variable when getEnvText gives it, else getResource of the key (a
   // none key means the variable's name).
@@ -321,6 +323,7 @@ class ZamDisplay {
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   std::string home_;
+  std::set<std::string> refusedVariables_;  // "NAME=value" of each variable refused so far
   ZamStartupRecord startup_;
   ZamTraceWindow* traceWindow_ = nullptr;
   std::vector<std::pair<std::uintptr_t, ZamAbstractView*>> windowTable_;

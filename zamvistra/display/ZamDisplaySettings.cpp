@@ -45,7 +45,11 @@ const char* ZamDisplay::getEnvText(const char* variable) {
     environmentBuffer = *text;
     return environmentBuffer.c_str();
   }
-  ZamWarning("%s is left aside: the program cannot name %s", variable, path.shown().c_str());
+  // A setting read again (a look's keys are) is told once: the user is to know it, not to
+  // answer it at every look-up.
+  if (refusedVariables_.insert(std::string(variable) + "=" + *value).second)
+    ZamError("%s is refused: the program cannot name %s, and takes %s as not set", variable, path.shown().c_str(),
+             variable);
   return nullptr;
 }
 

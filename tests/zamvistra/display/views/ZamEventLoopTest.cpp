@@ -238,8 +238,15 @@ TEST_F(ZamEventLoopTest, MainLoopRunsUntilQuit) {
 
 }  // namespace
 
+#include "platform/LookAlikeNames.h"
+#include "platform/SystemPath.h"
+#include "zamvistra/display/MessageBoxRecorder.h"
 #include "zamvistra/display/SystemDirectory.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
+#include "zamvistra/display/messages/ZamMessageDatabase.h"
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -265,6 +272,43 @@ TEST_F(ZamDisplayOpenTest, MissingHomeIsReportedAndDefaulted) {
   ZamSetTrace(false, nullptr, nullptr);
   EXPECT_STREQ(other.getHome(), "c:/orzo/vistra302/");
   EXPECT_NE(traced.find("Setting OrzoVistra home to c:/orzo/vistra302"), std::string::npos);
+}
+
+// A folder or file named to the toolkit by ZAMHOME, ZAMPATH or ZAMDB that the program's
+// texts cannot spell is refused as if the variable were not set, and the user is told so in
+// an error box naming it as the system spells it, once however often it is read; nothing
+// is read from a look-alike.
+TEST_F(ZamDisplayOpenTest, AnUnspellableNameInTheEnvironmentIsRefusedAndTheUserTold) {
+  struct Case {
+    const char* variable;
+    std::function<bool(ZamDisplay&)> takenAsNotSet;
+  } cases[] = {
+      {"ZAMHOME", [](ZamDisplay& d) { return std::string(d.getHome()) == "c:/orzo/vistra302/"; }},
+      {"ZAMPATH", [](ZamDisplay& d) { return std::string(d.getPath()).find("c:/orzo/vistra302/data/") == 0; }},
+      {"ZAMDB", [](ZamDisplay& d) { return d.getMessageDatabase()->entryCount() > 0; }},  // the built-in one
+  };
+  for (const Case& c : cases) {
+    for (const LookAlikeName& name : lookAlikeDirectories()) {
+      if (name.text != nullptr) continue;
+      SCOPED_TRACE(std::string(c.variable) + ", " + name.what);
+      SystemDirectory system;
+      const std::string value = system.dir.file(name.name);
+      unsetenv("ZAMHOME");
+      setenv(c.variable, value.c_str(), 1);
+      MessageBoxRecorder recorder;
+      ZamDisplay display("TestRefused", nullptr, 0, nullptr, nullptr, nullptr);
+      display.setQuitOnClose(false);
+      EXPECT_EQ(display.getEnvText(c.variable), nullptr);
+      unsetenv(c.variable);
+      ASSERT_EQ(recorder.boxes.size(), 1u);
+      const std::string shown = plat::SystemPath::fromBytes(value).shown();
+      EXPECT_EQ(recorder.boxes[0].text, std::string(c.variable) + " is refused: the program cannot name " + shown +
+                                            ", and takes " + c.variable + " as not set");
+      EXPECT_EQ(recorder.boxes[0].title, "OrzoVistra Error");
+      EXPECT_EQ(recorder.boxes[0].style, plat::kMessageBoxIconStop);
+      EXPECT_TRUE(c.takenAsNotSet(display));
+    }
+  }
 }
 
 TEST_F(ZamDisplayOpenTest, SmallServices) {
