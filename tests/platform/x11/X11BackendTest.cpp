@@ -1,7 +1,7 @@
 // Smoke test of real windows: an X server (Xvfb) of the desktop test library is
 // started for each test; a window opens, paints, receives a click, and what the
 // server shows matches the window's own image. A test fails, saying why, when no
-// X server can be started.
+// X server can be started. Every wait is for a condition, within a bound.
 #include "platform/x11/X11Backend.h"
 
 #include "desktop/XDesktop.h"
@@ -20,8 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,14 +50,71 @@ std::intptr_t recordingProcedure(WindowHandle window, unsigned message, std::uin
   return 0;
 }
 
+// The bound of every wait for the server or the program.
+constexpr int kLimitMs = 10000;
+
+// Runs the program's side until the condition holds or the bound has passed: reads what
+// the server sent until then and hands out the messages of the range (each one kept in
+// `handedOut`, with its time), translated and dispatched.
+std::vector<Message> handedOut;
+
+bool pump(WindowSystem& ws, X11Backend* x11, unsigned first, unsigned last, const std::function<bool()>& done) {
+  return XDesktop::waitFor(
+      [&] {
+        x11->takeEventsAfterSync(ws);
+        Message message;
+        while (ws.peekMessage(message, 0, first, last, true)) {
+          handedOut.push_back(message);
+          ws.translateMessage(message);
+          ws.dispatchMessage(message);
+        }
+        return done();
+      },
+      kLimitMs);
+}
+
+// The bound of a wait that only another thread can end: unless told first that it is no
+// longer needed, the thread runs its action (late: true) once the bound has passed; told
+// so in time, it runs the action (late: false) at once. Either way the action runs in
+// that thread, once.
+class Rescue {
+ public:
+  explicit Rescue(std::function<void(bool late)> action) {
+    thread_ = std::thread([this, action] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      late_ = !told_.wait_for(lock, std::chrono::milliseconds(kLimitMs), [this] { return done_; });
+      lock.unlock();
+      action(late_);
+    });
+  }
+  ~Rescue() { finish(); }
+  // Tells the thread and waits for its action: true when the bound had passed.
+  bool finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    told_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return late_;
+  }
+
+ private:
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable told_;
+  bool done_ = false;
+  bool late_ = false;
+};
+
 // A visible popup window of a recording class, put on a fresh X server.
 struct ScreenWindow {
-  bool open(int x, int y, int width, int height) {
+  bool open(int x, int y, int width, int height, std::uint32_t classStyle = 0) {
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
     if (backend == nullptr) return false;
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
-    ws->registerClass({"Smoke", 0, recordingProcedure});
+    ws->registerClass({"Smoke", classStyle, recordingProcedure});
     CreateWindowParams params;
     params.className = "Smoke";
     params.style = kStylePopup | kStyleVisible;
@@ -126,22 +186,37 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   XSync(viewer, False);
   XCloseDisplay(viewer);
   received.clear();
-  for (int tries = 0; tries < 50 && received.size() < 2; ++tries) {
-    x11->waitForEvents(ws, std::nullopt);
-    ws.dispatchPending();
-  }
   std::vector<Message> buttons;
-  for (const Message& m : received)
-    if (m.number == kMsgLeftButtonDown || m.number == kMsgLeftButtonUp) buttons.push_back(m);
+  const auto buttonsReceived = [&] {
+    buttons.clear();
+    for (const Message& m : received)
+      if (m.number == kMsgLeftButtonDown || m.number == kMsgLeftButtonUp) buttons.push_back(m);
+    return buttons.size() >= 2;
+  };
+  pump(ws, x11, kMsgMouseMove, kMsgMiddleButtonDoubleClick, buttonsReceived);
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_EQ(buttons[0].number, unsigned(kMsgLeftButtonDown));
   EXPECT_EQ(buttons[0].lParam, packPoint(5, 6));
   EXPECT_EQ(buttons[1].number, unsigned(kMsgLeftButtonUp));
 
   // With nothing coming from the server and no timer, a wait with a limit
-  // still ends once the limit has passed, instead of waiting for input.
+  // still ends once the limit has passed, instead of waiting for input. Should
+  // it wait for input, another client wakes it when the bound has passed.
+  const std::string displayName = server.displayName();
+  Rescue waking([&displayName, xWindow](bool late) {
+    if (!late) return;
+    Display* other = XOpenDisplay(displayName.c_str());
+    if (other == nullptr) return;
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = xWindow;
+    wake.xclient.format = 32;
+    XSendEvent(other, xWindow, False, NoEventMask, &wake);
+    XCloseDisplay(other);
+  });
   std::uint64_t until = ws.nowMs() + 20;
   while (ws.nowMs() < until) x11->waitForEvents(ws, until);
+  EXPECT_FALSE(waking.finish()) << "the wait ended only on an event";
   EXPECT_GE(ws.nowMs(), until);
   ws.destroyWindow(window);
 }
@@ -182,15 +257,8 @@ TEST(X11BackendTest, AKeyOfAnotherLayoutGivesItsLatin1Character) {
   auto has = [](unsigned number) {
     return std::any_of(received.begin(), received.end(), [number](const Message& m) { return m.number == number; });
   };
-  for (int tries = 0; tries < 50 && !has(kMsgKeyUp); ++tries) {
-    x11->waitForEvents(ws, ws.nowMs() + 100);
-    Message message;
-    // Only the key messages: nothing here validates the window's paint.
-    while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
-      ws.translateMessage(message);
-      ws.dispatchMessage(message);
-    }
-  }
+  // Only the key messages: nothing here validates the window's paint.
+  pump(ws, x11, kMsgKeyDown, kMsgChar, [&] { return has(kMsgKeyUp); });
   std::vector<Message> keys, characters;
   for (const Message& m : received) {
     if (m.number == kMsgKeyDown) keys.push_back(m);
@@ -228,18 +296,10 @@ std::string typedCharacters() {
 }
 
 // Runs the program's side until the window has received the characters asked
-// for, or a second has passed; key messages only, so that nothing validates
+// for, or the bound has passed; key messages only, so that nothing validates
 // the window's paint.
 void takeKeys(WindowSystem& ws, X11Backend* x11, const std::string& expected) {
-  const std::uint64_t until = ws.nowMs() + 1000;
-  while (ws.nowMs() < until && typedCharacters() != expected) {
-    x11->waitForEvents(ws, ws.nowMs() + 50);
-    Message message;
-    while (ws.peekMessage(message, 0, kMsgKeyDown, kMsgChar, true)) {
-      ws.translateMessage(message);
-      ws.dispatchMessage(message);
-    }
-  }
+  pump(ws, x11, kMsgKeyDown, kMsgChar, [&] { return typedCharacters() == expected; });
 }
 
 // Another client of the server may send any key event to the program's
@@ -374,22 +434,19 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
   }
 }
 
-// A window manager places a window itself unless told the program chose the place; a
-// dialog is kept above the window that owns it.
 // The server's report of a place the window had before the program placed it again is
-// out of date and left alone: the window keeps the place and size it was given last. Another
-// client holds the server and sends such a report before the program places the window
-// again, so that the new placing is not carried out before the report is read; it lets the
-// server go a moment later whatever happens.
+// out of date and left alone: the window keeps the place and size it was given last.
+// Another client holds the server and sends such a report, then a close request the
+// program shows it read, before the program places the window again: the new placing
+// is not carried out before the report is read. The server is let go once the program
+// has read both, or when the bound has passed (a program that follows the report asks
+// the server where the window is, and waits until then).
 TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItLast) {
   ScreenWindow screen;
   ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
   ASSERT_TRUE(screen.open(20, 30, 60, 40));
   WindowSystem& ws = *screen.ws;
-  for (int tries = 0; tries < 5; ++tries) {
-    screen.x11->waitForEvents(ws, ws.nowMs() + 20);
-    ws.dispatchPending();
-  }
+  screen.x11->takeEventsAfterSync(ws);
   Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
   XGrabServer(viewer);
@@ -402,18 +459,36 @@ TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItL
   report.xconfigure.width = 60;
   report.xconfigure.height = 40;
   XSendEvent(viewer, screen.xWindow, False, StructureNotifyMask, &report);
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = screen.xWindow;
+  close.xclient.message_type = XInternAtom(viewer, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = long(XInternAtom(viewer, "WM_DELETE_WINDOW", False));
+  XSendEvent(viewer, screen.xWindow, False, NoEventMask, &close);
   XSync(viewer, False);
-  std::thread release([viewer] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  Rescue release([viewer](bool) {
     XUngrabServer(viewer);
     XSync(viewer, False);
   });
   ws.moveWindow(screen.window, 100, 80, 90, 70);
   ws.backend().present(ws);
-  screen.x11->waitForEvents(ws, ws.nowMs() + 20);
+  received.clear();
+  // Read without a round trip to the held server.
+  const bool read = XDesktop::waitFor(
+      [&] {
+        screen.x11->waitForEvents(ws, ws.nowMs() + 20);
+        Message message;
+        while (ws.peekMessage(message, 0, kMsgSysCommand, kMsgSysCommand, true)) ws.dispatchMessage(message);
+        return std::any_of(received.begin(), received.end(),
+                           [](const Message& m) { return m.number == kMsgSysCommand; });
+      },
+      kLimitMs);
   const Box kept = ws.windowRect(screen.window);
-  release.join();
+  const bool late = release.finish();
   XCloseDisplay(viewer);
+  EXPECT_TRUE(read) << "the program never read the close request";
+  EXPECT_FALSE(late) << "the program waited for the held server";
   EXPECT_EQ(kept.left, 100);
   EXPECT_EQ(kept.top, 80);
   EXPECT_EQ(kept.right - kept.left, 90);
@@ -421,6 +496,8 @@ TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItL
   ws.destroyWindow(screen.window);
 }
 
+// A window manager places a window itself unless told the program chose the place; a
+// dialog is kept above the window that owns it.
 TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   XDesktop server{bareScreen()};
   ASSERT_TRUE(server.ready()) << server.failure();
@@ -472,6 +549,103 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   XCloseDisplay(viewer);
   ws.destroyWindow(dialog);
   ws.destroyWindow(owner);
+}
+
+// Two framed top-level windows of the recording class on a bare server, framed by
+// another client as a window manager frames them: the program then asks that client to
+// focus a window it activates (_NET_ACTIVE_WINDOW), telling it the time of the user's
+// last key or click.
+struct FramedWindows {
+  bool open() {
+    if (!server.ready()) return false;
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+    if (backend == nullptr) return false;
+    x11 = backend.get();
+    ws = std::make_unique<WindowSystem>(std::move(backend));
+    ws->registerClass({"Framed", 0, recordingProcedure});
+    manager = XOpenDisplay(server.displayName().c_str());
+    return manager != nullptr;
+  }
+  ~FramedWindows() {
+    if (manager != nullptr) XCloseDisplay(manager);
+  }
+  WindowHandle create(const Box& client, WindowHandle parent = 0) {
+    CreateWindowParams params;
+    params.className = "Framed";
+    params.style = parent != 0 ? kStyleChild | kStyleVisible : kStyleVisible;
+    params.x = client.left;
+    params.y = client.top;
+    params.width = client.right - client.left;
+    params.height = client.bottom - client.top;
+    params.parent = parent;
+    return ws->createWindow(params);
+  }
+  // Shows the windows, and frames each top-level one shown for the first time.
+  void show() {
+    ws->backend().present(*ws);
+    x11->takeEventsAfterSync(*ws);
+    for (const WindowHandle top : ws->topLevelWindows()) {
+      const Window shown = x11->xWindowOf(top);
+      if (shown == 0 || std::find(framed.begin(), framed.end(), shown) != framed.end()) continue;
+      const Box rect = ws->windowRect(top);
+      const Window frame =
+          XCreateSimpleWindow(manager, DefaultRootWindow(manager), rect.left, rect.top,
+                              unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top), 0, 0, 0);
+      XMapWindow(manager, frame);
+      XReparentWindow(manager, shown, frame, 0, 0);
+      framed.push_back(shown);
+    }
+    XSync(manager, False);
+    x11->takeEventsAfterSync(*ws);
+  }
+  // The server gives the window the keyboard, as a window manager does for a click on its
+  // frame; false when the program did not activate it within the bound.
+  bool focusOnServer(WindowHandle window) {
+    XSetInputFocus(manager, x11->xWindowOf(window), RevertToParent, CurrentTime);
+    XSync(manager, False);
+    return pump(*ws, x11, kMsgKeyDown, kMsgChar, [&] { return ws->activeWindow() == window; });
+  }
+
+  XDesktop server{bareScreen()};
+  X11Backend* x11 = nullptr;
+  std::unique_ptr<WindowSystem> ws;
+  Display* manager = nullptr;
+  std::vector<Window> framed;
+};
+
+// When the server focuses a window of the program (a window manager does so for a click
+// on its frame), the keyboard goes back to the field inside that window that last had
+// it, if the field still takes keys; else to the window itself.
+TEST(X11BackendTest, TheKeyboardGoesBackToTheFieldThatHadItWhenTheServerFocusesItsWindow) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  struct Case {
+    const char* name;
+    bool hiddenSince;
+    bool toTheField;
+  };
+  const Case cases[] = {
+      {"the field that had the keys", false, true},
+      {"a field hidden since", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle window = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle field = desk.create(Box{10, 10, 60, 30}, window);
+    const WindowHandle another = desk.create(Box{150, 10, 250, 90});
+    ws.setFocus(field);
+    ws.setFocus(another);
+    if (c.hiddenSince) ws.showWindow(field, kShowHide);
+    desk.show();
+    ASSERT_EQ(ws.focus(), another);
+    ASSERT_TRUE(desk.focusOnServer(window)) << "the program did not follow the server's focus";
+    EXPECT_EQ(ws.focus(), c.toTheField ? field : window);
+    ws.destroyWindow(another);
+    ws.destroyWindow(window);
+    ws.backend().present(ws);
+  }
 }
 
 }  // namespace
