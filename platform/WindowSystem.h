@@ -33,7 +33,7 @@ struct Message {
   unsigned number = 0;
   std::uintptr_t wParam = 0;
   std::intptr_t lParam = 0;
-  std::uint32_t time = 0;  // milliseconds of the clock
+  std::uint32_t time = 0;  // milliseconds of the clock; an input's own time where it has one
   Point point;             // pointer position on the screen
 };
 
@@ -104,6 +104,11 @@ struct InputEvent {
   // to, which its own stacking put under the pointer (0: the window under
   // the position in the program's own stacking).
   WindowHandle window = 0;
+  // When the input happened, in milliseconds that wrap at 32 bits, where
+  // the screen says so (an X server's time of the key or button): the time
+  // its message carries, by which double clicks are judged, however late
+  // the program reads it. None: the time it is posted.
+  std::optional<std::uint32_t> time = std::nullopt;
 };
 
 class WindowSystem {
@@ -338,7 +343,7 @@ class WindowSystem {
   struct LastClick {
     WindowHandle window = 0;
     int button = -1;
-    std::uint64_t time = 0;
+    std::uint32_t time = 0;
     Point screen;
   } lastClick_;
   std::uint32_t lastTime_ = 0;

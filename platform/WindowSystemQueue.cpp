@@ -68,7 +68,7 @@ void WindowSystem::postInput(const InputEvent& event) {
   auto entry = std::make_unique<QueueEntry>();
   entry->input = true;
   entry->event = event;
-  entry->message.time = std::uint32_t(nowMs());
+  entry->message.time = event.time ? *event.time : std::uint32_t(nowMs());
   switch (event.kind) {
     case InputEvent::kMouseMove:
     case InputEvent::kWheel:
@@ -166,9 +166,11 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     if (answer == kMouseActivateAndEat || answer == kMouseNoActivateAndEat) return false;
   }
   if (client && event.kind == InputEvent::kButtonDown && (classStyle(target) & kClassDoubleClicks)) {
-    std::uint64_t time = m.time;
+    // The times wrap at 32 bits: a press pairs with the last one when it came at most
+    // the double-click time after it; one timed before it never does.
+    const std::uint32_t time = m.time;
     bool isDouble = lastClick_.window == target && lastClick_.button == button &&
-                    time - lastClick_.time < doubleClickMs_ &&
+                    std::uint32_t(time - lastClick_.time) < doubleClickMs_ &&
                     std::abs(lastClick_.screen.x - event.screen.x) <= kDoubleClickDistance &&
                     std::abs(lastClick_.screen.y - event.screen.y) <= kDoubleClickDistance;
     if (isDouble) {

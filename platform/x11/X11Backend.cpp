@@ -599,6 +599,7 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   int y = event.type == MotionNotify ? event.xmotion.y : event.xbutton.y;
   InputEvent input;
   input.window = window;
+  input.time = std::uint32_t(event.type == MotionNotify ? event.xmotion.time : event.xbutton.time);
   if (window != 0)
     input.screen = system.clientToScreen(window, Point{x, y});
   else if (event.type == MotionNotify)
@@ -705,7 +706,10 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   read.throughMethod = read.press && state_->inputMethod->lookup(event, read.committed, keysym);
   if (!read.throughMethod) read.layoutCharacter = layoutCharacterOf(event.xkey);
   if (X11KeyInput::refuses(read)) beep();
-  for (const InputEvent& input : X11KeyInput::inputsOf(read)) system.postInput(input);
+  for (InputEvent input : X11KeyInput::inputsOf(read)) {
+    input.time = std::uint32_t(event.xkey.time);
+    system.postInput(input);
+  }
 }
 
 unsigned long X11Backend::frameOf(unsigned long xWindow) const {

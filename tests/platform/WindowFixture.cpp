@@ -54,11 +54,12 @@ std::vector<Received> WindowFixture::received(unsigned number, plat::WindowHandl
 
 void WindowFixture::clearReceived() { log.clear(); }
 
-void WindowFixture::click(int x, int y, int button) {
+void WindowFixture::click(int x, int y, int button, std::optional<std::uint32_t> time) {
   plat::InputEvent down;
   down.kind = plat::InputEvent::kButtonDown;
   down.screen = {x, y};
   down.button = button;
+  down.time = time;
   ws().postInput(down);
   plat::InputEvent up = down;
   up.kind = plat::InputEvent::kButtonUp;

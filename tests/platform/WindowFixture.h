@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ class WindowFixture : public ::testing::Test {
   // The messages of one number (all numbers when 0) received by a window (any when 0).
   std::vector<Received> received(unsigned number, plat::WindowHandle window = 0) const;
   void clearReceived();
-  void click(int x, int y, int button = 0);
+  // A press and release of the button, at the time given (none: when posted).
+  void click(int x, int y, int button = 0, std::optional<std::uint32_t> time = std::nullopt);
 
   plat::ManualClock clock;
   static std::vector<Received> log;

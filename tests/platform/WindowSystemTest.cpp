@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 using namespace plat;
@@ -202,11 +205,14 @@ TEST_F(WindowSystemTest, MouseMessagesReachTheWindowUnderThePointerInClientCoord
   EXPECT_TRUE(received(kMsgLeftButtonDown).empty());
 }
 
+// A click is timed by the input's own time where it has one (a screen's time of the
+// press), else by when it is posted; the times wrap at 32 bits.
 TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance) {
   struct Step {
     int x;
     std::uint64_t advanceMs;
     unsigned expected;
+    std::optional<std::uint32_t> time = std::nullopt;
   };
   struct Case {
     const char* name;
@@ -220,6 +226,16 @@ TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance)
       {"too slow", true, {{10, 0, kMsgLeftButtonDown}, {10, 500, kMsgLeftButtonDown}}},
       {"too far", true, {{10, 0, kMsgLeftButtonDown}, {13, 10, kMsgLeftButtonDown}}},
       {"class without double clicks", false, {{10, 0, kMsgLeftButtonDown}, {10, 10, kMsgLeftButtonDown}}},
+      {"pressed close together, posted a second apart",
+       true,
+       {{10, 0, kMsgLeftButtonDown, 7000}, {10, 1000, kMsgLeftButtonDoubleClick, 7100}}},
+      {"pressed too far apart, posted together",
+       true,
+       {{10, 0, kMsgLeftButtonDown, 7000}, {10, 0, kMsgLeftButtonDown, 7500}}},
+      {"pressed close together across the wrap of the time",
+       true,
+       {{10, 0, kMsgLeftButtonDown, 0xFFFFFF00u}, {10, 0, kMsgLeftButtonDoubleClick, 0x10}}},
+      {"pressed before the last press", true, {{10, 0, kMsgLeftButtonDown, 7000}, {10, 0, kMsgLeftButtonDown, 6900}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,7 +244,7 @@ TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance)
     for (const Step& step : c.steps) {
       clock.advance(step.advanceMs);
       clearReceived();
-      click(step.x, 10);
+      click(step.x, 10, 0, step.time);
       ws().dispatchPending();
       std::vector<Received> got = received(0, w);
       bool found = false;
@@ -236,6 +252,9 @@ TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance)
         if (r.number >= kMsgLeftButtonDown && r.number <= kMsgLeftButtonDoubleClick && r.number != kMsgLeftButtonUp)
           found = r.number == step.expected;
       EXPECT_TRUE(found) << "step at x " << step.x;
+      if (step.time) {
+        EXPECT_EQ(ws().messageTime(), *step.time) << "the click's message carries its own time";
+      }
     }
     ws().destroyWindow(w);
     clock.advance(10000);

@@ -551,6 +551,78 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ws.destroyWindow(owner);
 }
 
+// A clock that moves on by its step each time it is read: each event the program reads
+// is read later than the one before, as on a machine too busy to read them at once.
+class SteppingClock : public Clock {
+ public:
+  explicit SteppingClock(std::uint64_t stepMs) : step_(stepMs) {}
+  std::uint64_t nowMs() override { return now_ += step_; }
+
+ private:
+  std::uint64_t step_;
+  std::uint64_t now_ = 0;
+};
+
+// A double click is judged by the server's times of the two presses, which their
+// messages carry, not by when the program reads them: two presses close together are a
+// double click however late the program reads the second, and two presses further apart
+// than the double-click time are two clicks however close together it reads them. The
+// user's clicks come through the XTest extension; the server makes the second press of a
+// row wait as long as the row says.
+TEST(X11BackendTest, ADoubleClickIsJudgedByTheServersTimesOfItsPresses) {
+  ScreenWindow screen;
+  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+  ASSERT_TRUE(screen.open(20, 30, 60, 40, kClassDoubleClicks));
+  WindowSystem& ws = *screen.ws;
+  screen.x11->takeEventsAfterSync(ws);
+  Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  XTestFakeMotionEvent(viewer, DefaultScreen(viewer), 40, 50, CurrentTime);
+  XSync(viewer, False);
+  struct Case {
+    const char* name;
+    unsigned long secondPressAfterMs;  // at the server
+    std::uint64_t readStepMs;          // of the program's clock, at each reading
+    unsigned doubleClickMs;
+    unsigned secondPress;
+  };
+  const Case cases[] = {
+      {"pressed together, each event read a minute after the one before", 0, 60000, 5000, kMsgLeftButtonDoubleClick},
+      {"pressed 600 ms apart, read at one time", 600, 0, 500, kMsgLeftButtonDown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SteppingClock clock(c.readStepMs);
+    ws.setClock(&clock);
+    ws.setDoubleClickTime(c.doubleClickMs);
+    handedOut.clear();
+    XTestFakeButtonEvent(viewer, 1, True, CurrentTime);
+    XTestFakeButtonEvent(viewer, 1, False, CurrentTime);
+    XTestFakeButtonEvent(viewer, 1, True, c.secondPressAfterMs);
+    XTestFakeButtonEvent(viewer, 1, False, CurrentTime);
+    XSync(viewer, False);
+    std::vector<Message> presses;
+    const bool clicked = pump(ws, screen.x11, kMsgMouseMove, kMsgMiddleButtonDoubleClick, [&] {
+      presses.clear();
+      int releases = 0;
+      for (const Message& m : handedOut) {
+        if (m.number == kMsgLeftButtonDown || m.number == kMsgLeftButtonDoubleClick) presses.push_back(m);
+        if (m.number == kMsgLeftButtonUp) ++releases;
+      }
+      return releases == 2;
+    });
+    ws.setClock(nullptr);
+    ASSERT_TRUE(clicked) << "the program did not receive both clicks";
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0].number, unsigned(kMsgLeftButtonDown));
+    EXPECT_EQ(presses[1].number, c.secondPress);
+    EXPECT_GE(std::uint32_t(presses[1].time - presses[0].time), c.secondPressAfterMs)
+        << "the second press's message does not carry the server's time of it";
+  }
+  XCloseDisplay(viewer);
+  ws.destroyWindow(screen.window);
+}
+
 // Two framed top-level windows of the recording class on a bare server, framed by
 // another client as a window manager frames them: the program then asks that client to
 // focus a window it activates (_NET_ACTIVE_WINDOW), telling it the time of the user's
