@@ -612,7 +612,9 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
     return;
   }
   int button = int(event.xbutton.button);
-  if (event.type == ButtonPress) state_->userTime = event.xbutton.time;
+  // A press another client sent is no action of the user's: its time is whatever that
+  // client wrote.
+  if (event.type == ButtonPress && !event.xbutton.send_event) state_->userTime = event.xbutton.time;
   if (button == 4 || button == 5) {
     if (event.type == ButtonRelease) return;
     input.kind = InputEvent::kWheel;
@@ -694,10 +696,12 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 
 // A key press goes through the window's input context: its committed text
 // is what the key types. A key another client sent does not: it is read as
-// the key alone (X11KeyInput says what each reading types).
+// the key alone (X11KeyInput says what each reading types), and it is no
+// action of the user's, whose time the window manager is told.
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
-  if (!X11KeyInput::namesAKey(event.xkey.send_event, state_->inputMethod->hasKey(event.xkey.keycode))) return;
-  if (event.type == KeyPress) state_->userTime = event.xkey.time;
+  const bool sent = event.xkey.send_event;
+  if (!X11KeyInput::namesAKey(sent, state_->inputMethod->hasKey(event.xkey.keycode))) return;
+  if (event.type == KeyPress && !sent) state_->userTime = event.xkey.time;
   X11KeyRead read;
   read.press = event.type == KeyPress;
   read.keycode = event.xkey.keycode;

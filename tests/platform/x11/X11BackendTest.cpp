@@ -73,6 +73,11 @@ bool pump(WindowSystem& ws, X11Backend* x11, unsigned first, unsigned last, cons
       kLimitMs);
 }
 
+bool handedOutKey(unsigned number, int key) {
+  return std::any_of(handedOut.begin(), handedOut.end(),
+                     [&](const Message& m) { return m.number == number && m.wParam == std::uintptr_t(key); });
+}
+
 // The bound of a wait that only another thread can end: unless told first that it is no
 // longer needed, the thread runs its action (late: true) once the bound has passed; told
 // so in time, it runs the action (late: false) at once. Either way the action runs in
@@ -684,6 +689,115 @@ struct FramedWindows {
   Display* manager = nullptr;
   std::vector<Window> framed;
 };
+
+// Another client may send the program's windows any key or click (XSendEvent), with any
+// time. None is the user's: the time the window manager is told stays that of the user's
+// own key before it, whatever key the one sent names (one the keyboard has, a key code no
+// key has) and whatever its time.
+TEST(X11BackendTest, AKeyOrClickAnotherClientSendsIsNoActionOfTheUsers) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle windows[] = {desk.create(Box{10, 10, 110, 90}), desk.create(Box{150, 10, 250, 90})};
+  desk.show();
+  Display* other = desk.manager;
+  const Window root = DefaultRootWindow(other);
+  const Window typedInto = desk.x11->xWindowOf(windows[0]);
+  XSelectInput(other, root, SubstructureNotifyMask);
+  XSelectInput(other, typedInto, KeyPressMask);
+  ASSERT_TRUE(desk.focusOnServer(windows[0])) << "the program did not follow the server's focus";
+  const Atom activeWindow = XInternAtom(other, "_NET_ACTIVE_WINDOW", False);
+  const KeyCode e = XKeysymToKeycode(other, XK_e);
+  const KeyCode m = XKeysymToKeycode(other, XK_m);
+  // An event sent as another client sends it: the server marks it so.
+  auto send = [&](XEvent& event, long mask) {
+    event.xany.window = typedInto;
+    XSendEvent(other, typedInto, True, mask, &event);
+  };
+  auto sendKey = [&](int type, unsigned keycode, Time time) {
+    XEvent event{};
+    event.xkey.type = type;
+    event.xkey.root = root;
+    event.xkey.time = time;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = keycode;
+    send(event, type == KeyPress ? KeyPressMask : KeyReleaseMask);
+  };
+  auto sendClick = [&](Time time) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+      XEvent event{};
+      event.xbutton.type = type;
+      event.xbutton.root = root;
+      event.xbutton.time = time;
+      event.xbutton.same_screen = True;
+      event.xbutton.x = event.xbutton.y = 5;
+      event.xbutton.button = Button1;
+      send(event, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Time later)> sent;
+  };
+  const Case cases[] = {
+      {"nothing", [](Time) {}},
+      {"a key of the keyboard",
+       [&](Time later) {
+         sendKey(KeyPress, e, later);
+         sendKey(KeyRelease, e, later);
+       }},
+      {"a key code no key has",
+       [&](Time later) {
+         sendKey(KeyPress, 0, later);
+         sendKey(KeyRelease, 0, later);
+       }},
+      {"a click", [&](Time later) { sendClick(later); }},
+  };
+  int next = 1;  // the window the program activates next
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XEvent drop;
+    while (XCheckTypedWindowEvent(other, typedInto, KeyPress, &drop)) {}
+    handedOut.clear();
+    // The user's key, then what the other client sends, then a key let go that shows the
+    // program has read all of it.
+    XTestFakeKeyEvent(other, e, True, CurrentTime);
+    XTestFakeKeyEvent(other, e, False, CurrentTime);
+    XSync(other, False);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
+    Time user = CurrentTime;
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          XEvent press;
+          XSync(other, False);
+          while (user == CurrentTime && XCheckTypedWindowEvent(other, typedInto, KeyPress, &press))
+            if (!press.xkey.send_event) user = press.xkey.time;
+          return user != CurrentTime;
+        },
+        kLimitMs));
+    c.sent(user + 5000);
+    sendKey(KeyRelease, m, user + 5000);
+    XSync(other, False);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'M'); }));
+
+    ws.setActiveWindow(windows[next]);
+    ws.backend().present(ws);
+    const Window asked = desk.x11->xWindowOf(windows[next]);
+    next = 1 - next;
+    XEvent request{};
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          XSync(other, False);
+          while (XCheckTypedEvent(other, ClientMessage, &request))
+            if (request.xclient.message_type == activeWindow && request.xclient.window == asked) return true;
+          return false;
+        },
+        kLimitMs))
+        << "the window manager was not asked to focus the window the program activated";
+    EXPECT_EQ(Time(request.xclient.data.l[1]), user) << "the user's key was at " << user;
+  }
+}
 
 // When the server focuses a window of the program (a window manager does so for a click
 // on its frame), the keyboard goes back to the field inside that window that last had
