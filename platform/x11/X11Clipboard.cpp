@@ -7,13 +7,13 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 #include <vector>
 
 namespace plat {
 
-X11Clipboard::X11Clipboard(Display* display) : display_(display) {
+X11Clipboard::X11Clipboard(Display* display, Clock* clock)
+    : display_(display), clock_(clock != nullptr ? clock : &steadyClock_) {
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;
   attributes.event_mask = PropertyChangeMask;
@@ -47,10 +47,13 @@ std::optional<std::string> X11Clipboard::text() {
   if (owner == None) return std::nullopt;
   if (owned_) return text_;
   std::string text;
-  Answer answer = ask(utf8String_, text);
+  // The user waits for the paste, not for each request: the second form is
+  // asked for within what is left of the one deadline.
+  const std::uint64_t until = clock_->nowMs() + kAnswerWaitMs;
+  Answer answer = ask(utf8String_, until, text);
   // An owner that cannot give UTF-8 may still give Latin-1; one that did
-  // not answer at all is not waited for twice.
-  if (answer == Answer::kRefused) answer = ask(XA_STRING, text);
+  // not answer in time is not asked again.
+  if (answer == Answer::kRefused) answer = ask(XA_STRING, until, text);
   if (answer != Answer::kText) return std::nullopt;
   return text;
 }
@@ -72,17 +75,15 @@ bool X11Clipboard::take(const XEvent& event) {
 }
 
 template <typename Accept>
-bool X11Clipboard::awaitEvent(int type, XEvent& event, Accept accept) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+bool X11Clipboard::awaitEvent(int type, std::uint64_t untilMs, XEvent& event, Accept accept) {
   for (;;) {
     // Other events stay queued, in their order, for the program's loop.
     while (XCheckTypedWindowEvent(display_, window_, type, &event))
-      if (accept(event)) return true;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-    if (left <= 0) return false;
+      if (accept(event)) return clock_->nowMs() < untilMs;
+    const std::uint64_t now = clock_->nowMs();
+    if (now >= untilMs) return false;
     pollfd descriptor{ConnectionNumber(display_), POLLIN, 0};
-    poll(&descriptor, 1, int(std::min<long long>(left, 50)));
+    poll(&descriptor, 1, int(std::min<std::uint64_t>(untilMs - now, 50)));
   }
 }
 
@@ -91,18 +92,18 @@ bool X11Clipboard::awaitEvent(int type, XEvent& event, Accept accept) {
 unsigned long X11Clipboard::serverTime() {
   XChangeProperty(display_, window_, timestamp_, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
   XEvent event;
-  const bool changed = awaitEvent(PropertyNotify, event, [&](const XEvent& e) {
+  const bool changed = awaitEvent(PropertyNotify, clock_->nowMs() + kAnswerWaitMs, event, [&](const XEvent& e) {
     return e.xproperty.atom == timestamp_ && e.xproperty.state == PropertyNewValue;
   });
   return changed ? event.xproperty.time : CurrentTime;
 }
 
-X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::string& text) {
+X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::uint64_t untilMs, std::string& text) {
   XDeleteProperty(display_, window_, transfer_);
   XConvertSelection(display_, clipboard_, target, transfer_, window_, CurrentTime);
   XFlush(display_);
   XEvent notify;
-  if (!awaitEvent(SelectionNotify, notify, [&](const XEvent& e) {
+  if (!awaitEvent(SelectionNotify, untilMs, notify, [&](const XEvent& e) {
         return e.xselection.selection == clipboard_ && e.xselection.target == target;
       }))
     return Answer::kSilent;

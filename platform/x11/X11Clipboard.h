@@ -6,6 +6,9 @@
 // while it owns the selection, else asks the owner and waits a while for it.
 #pragma once
 
+#include "platform/Clock.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,7 +19,9 @@ namespace plat {
 
 class X11Clipboard {
  public:
-  explicit X11Clipboard(_XDisplay* display);
+  // The waits for other programs' answers run on the clock given (none: the
+  // system's steady clock).
+  explicit X11Clipboard(_XDisplay* display, Clock* clock = nullptr);
   ~X11Clipboard();
   X11Clipboard(const X11Clipboard&) = delete;
   X11Clipboard& operator=(const X11Clipboard&) = delete;
@@ -25,8 +30,9 @@ class X11Clipboard {
   // line ends, the program's characters).
   void put(const std::string& text);
   // The selection's text in the program's form; none when no program owns
-  // the selection, its owner has no text to give, gives none within a second
-  // or gives more than a clipboard text may hold.
+  // the selection, its owner has no text to give, has given none a second
+  // after the paste began (however many forms were asked for) or gives more
+  // than a clipboard text may hold.
   std::optional<std::string> text();
   // Takes an event of the selection's traffic (a request for the text, the
   // selection taken by another program); false for any other event.
@@ -34,18 +40,20 @@ class X11Clipboard {
 
   // The longest text read from or given to another program, in bytes.
   static constexpr long kLongestText = 1 << 20;
-  // How long a paste waits for the owner's answer, in milliseconds.
+  // How long a paste waits for the owner's answers, in milliseconds: one
+  // deadline for the whole paste, whichever forms it asks for.
   static constexpr int kAnswerWaitMs = 1000;
   // The most forms one request for several (MULTIPLE) may ask for.
   static constexpr long kMostForms = 64;
 
  private:
   enum class Answer { kText, kRefused, kSilent };
-  Answer ask(unsigned long target, std::string& text);
-  // Waits at most kAnswerWaitMs for an event of the type on the clipboard's
-  // window that the test accepts; false when none came.
+  Answer ask(unsigned long target, std::uint64_t untilMs, std::string& text);
+  // Waits until the clock's time given for an event of the type on the
+  // clipboard's window that the test accepts; false when none came, or one
+  // came too late: read once that time had come.
   template <typename Accept>
-  bool awaitEvent(int type, _XEvent& event, Accept accept);
+  bool awaitEvent(int type, std::uint64_t untilMs, _XEvent& event, Accept accept);
   std::optional<std::string> readAnswer();
   unsigned long serverTime();
   void answer(const _XEvent& request);
@@ -57,6 +65,8 @@ class X11Clipboard {
   bool convertEach(unsigned long requestor, unsigned long property);
 
   _XDisplay* display_;
+  SteadyClock steadyClock_;
+  Clock* clock_;
   unsigned long window_ = 0;
   unsigned long clipboard_ = 0, targets_ = 0, timestamp_ = 0, multiple_ = 0, atomPair_ = 0, utf8String_ = 0, incr_ = 0,
                 transfer_ = 0;

@@ -1,7 +1,9 @@
-// The desktop's clipboard against other programs that answer badly or not at all, on a
-// bare X server of its own: a paste gives the text of an owner that answers well, and
-// nothing, within its time, of one that answers with something else; a request for the
-// program's text from a window that went away meanwhile harms nothing.
+// The desktop's clipboard against other programs that answer badly, late or not at all,
+// on a bare X server of its own: a paste gives the text of an owner that answers well, and
+// nothing of one that answers with something else or after the paste's second; a request
+// for the program's text from a window that went away meanwhile harms nothing. The paste's
+// waits run on a clock of the test's, which only the owners move: a slow machine makes no
+// answer late.
 #include "platform/x11/X11Clipboard.h"
 
 #include "desktop/XDesktop.h"
@@ -15,9 +17,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,32 +34,74 @@ using plat::X11Clipboard;
 
 int letErrorsPass(Display*, XErrorEvent*) { return 0; }
 
+// The clipboard's clock: it stands still but where an owner moves it, to answer late. A
+// paste that waited for something that never comes would wait for ever on it; after
+// kRescue of real time the clock jumps an hour ahead instead, so that such a paste ends
+// and its test fails, saying so.
+class OwnersClock : public plat::Clock {
+ public:
+  static constexpr std::chrono::seconds kRescue{30};
+  std::uint64_t nowMs() override {
+    if (std::chrono::steady_clock::now() - since_ > kRescue) {
+      rescued_ = true;
+      return moved_ + 3600 * 1000;
+    }
+    return moved_;
+  }
+  // Called from an owner's thread.
+  void advance(std::uint64_t ms) { moved_ += ms; }
+  std::uint64_t moved() const { return moved_; }
+  // A new paste: the rescue counts from now.
+  void restart() { since_ = std::chrono::steady_clock::now(); }
+  bool rescued() const { return rescued_; }
+
+ private:
+  std::atomic<std::uint64_t> moved_{0};
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+  bool rescued_ = false;
+};
+
 // Another program owning the CLIPBOARD, answering each request as it is told, from a
-// thread and a connection of its own.
+// thread and a connection of its own; it counts the requests it was sent.
 class Owner {
  public:
   using Answering = std::function<void(Display*, const XSelectionRequestEvent&)>;
   Owner(const std::string& displayName, Answering answering) {
     thread_ = std::thread([this, displayName, answering] { serve(displayName, answering); });
-    while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::unique_lock<std::mutex> lock(mutex_);
+    started_.wait_for(lock, std::chrono::seconds(10), [this] { return state_ != kStarting; });
   }
   ~Owner() {
     stop_ = true;
     thread_.join();
   }
+  // It owns the selection (false: it could not within 10 s).
+  bool ready() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == kOwning;
+  }
+  int requests() const { return requests_; }
 
  private:
+  enum State { kStarting, kOwning, kFailed };
   void serve(const std::string& displayName, const Answering& answering) {
     Display* display = XOpenDisplay(displayName.c_str());
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
-    XSync(display, False);
-    ready_ = true;
+    if (display != nullptr) {
+      const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+      const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+      XSetSelectionOwner(display, clipboard, window, CurrentTime);
+      tell(XGetSelectionOwner(display, clipboard) == window ? kOwning : kFailed);
+    } else {
+      tell(kFailed);
+      return;
+    }
     while (!stop_) {
       while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == SelectionRequest) answering(display, event.xselectionrequest);
+        if (event.type != SelectionRequest) continue;
+        ++requests_;
+        answering(display, event.xselectionrequest);
         XFlush(display);
       }
       pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
@@ -62,9 +109,18 @@ class Owner {
     }
     XCloseDisplay(display);
   }
+  void tell(State state) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    state_ = state;
+    started_.notify_all();
+  }
 
   std::thread thread_;
-  std::atomic<bool> ready_{false}, stop_{false};
+  std::mutex mutex_;
+  std::condition_variable started_;
+  State state_ = kStarting;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> requests_{0};
 };
 
 // Tells the requestor that its property now holds the answer (or None: refused).
@@ -107,47 +163,64 @@ class X11ClipboardTest : public ::testing::Test {
     XSetErrorHandler(letErrorsPass);
     display_ = XOpenDisplay(server_->displayName().c_str());
     ASSERT_NE(display_, nullptr);
-    clipboard_ = std::make_unique<X11Clipboard>(display_);
+    clipboard_ = std::make_unique<X11Clipboard>(display_, &clock_);
   }
   void TearDown() override {
     clipboard_.reset();
     if (display_ != nullptr) XCloseDisplay(display_);
   }
-  // The text pasted, and how long the paste took in milliseconds.
-  std::optional<std::string> paste(long& tookMs) {
-    const auto start = std::chrono::steady_clock::now();
+  // The text pasted; the paste must not have waited for what never came.
+  std::optional<std::string> paste() {
+    clock_.restart();
     std::optional<std::string> text = clipboard_->text();
-    tookMs =
-        long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    EXPECT_FALSE(clock_.rescued()) << "the paste waited " << OwnersClock::kRescue.count()
+                                   << " s without its clock moving";
     return text;
   }
 
   static XDesktop* server_;
+  OwnersClock clock_;
   Display* display_ = nullptr;
   std::unique_ptr<X11Clipboard> clipboard_;
 };
 
 XDesktop* X11ClipboardTest::server_ = nullptr;
 
+// What the paste did shows in the text it gave and the requests the owner was sent: one
+// request answered, or refused and the other form asked for; an answer read after the
+// paste's second is none, and no form is asked for after it.
 TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse) {
   const std::string tooLong(std::size_t(X11Clipboard::kLongestText) + 1, 'a');
+  OwnersClock& clock = clock_;
+  // An answer given once the clock has moved on by the time given.
+  const auto late = [&clock](std::uint64_t ms, Owner::Answering answering) -> Owner::Answering {
+    return [&clock, ms, answering](Display* display, const XSelectionRequestEvent& request) {
+      clock.advance(ms);
+      answering(display, request);
+    };
+  };
+  const Owner::Answering refusing = [](Display* display, const XSelectionRequestEvent& request) {
+    notify(display, request, None);
+  };
+  const auto latin1Only = [&](Owner::Answering refusal, Owner::Answering giving) -> Owner::Answering {
+    return [refusal, giving](Display* display, const XSelectionRequestEvent& request) {
+      if (request.target == XA_STRING)
+        giving(display, request);
+      else
+        refusal(display, request);
+    };
+  };
   struct Case {
     const char* name;
     Owner::Answering answering;
     std::optional<std::string> pasted;
+    int requests;
   } cases[] = {
-      {"UTF-8", answeringWith("UTF8_STRING", "N\xC3\xAEmes\n36,75"), "N\xEEmes\r\n36,75"},
-      {"Latin-1 though UTF-8 was asked for", answeringWith("STRING", "N\xEEmes"), "N\xEEmes"},
-      {"UTF-8 refused, Latin-1 given",
-       [](Display* display, const XSelectionRequestEvent& request) {
-         if (request.target == XA_STRING)
-           answeringWith("STRING", "Lyon")(display, request);
-         else
-           notify(display, request, None);
-       },
-       "Lyon"},
-      {"another form", answeringWith("COMPOUND_TEXT", "Lyon"), std::nullopt},
-      {"a text in parts", answeringWith("INCR", "\x10\x00\x00\x00"), std::nullopt},
+      {"UTF-8", answeringWith("UTF8_STRING", "N\xC3\xAEmes\n36,75"), "N\xEEmes\r\n36,75", 1},
+      {"Latin-1 though UTF-8 was asked for", answeringWith("STRING", "N\xEEmes"), "N\xEEmes", 1},
+      {"UTF-8 refused, Latin-1 given", latin1Only(refusing, answeringWith("STRING", "Lyon")), "Lyon", 2},
+      {"another form", answeringWith("COMPOUND_TEXT", "Lyon"), std::nullopt, 2},
+      {"a text in parts", answeringWith("INCR", "\x10\x00\x00\x00"), std::nullopt, 2},
       {"items of 32 bits",
        [](Display* display, const XSelectionRequestEvent& request) {
          long items[2] = {0x41424344, 0x45464748};
@@ -155,35 +228,43 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
                          PropModeReplace, reinterpret_cast<unsigned char*>(items), 2);
          notify(display, request, request.property);
        },
-       std::nullopt},
+       std::nullopt, 2},
       {"a property never written",
        [](Display* display, const XSelectionRequestEvent& request) { notify(display, request, request.property); },
-       std::nullopt},
-      {"longer than a clipboard text", answeringWith("UTF8_STRING", tooLong), std::nullopt},
-      {"refused in every form",
-       [](Display* display, const XSelectionRequestEvent& request) { notify(display, request, None); }, std::nullopt},
+       std::nullopt, 2},
+      {"longer than a clipboard text", answeringWith("UTF8_STRING", tooLong), std::nullopt, 2},
+      {"refused in every form", refusing, std::nullopt, 2},
+      {"UTF-8 given just within the second", late(999, answeringWith("UTF8_STRING", "Lyon")), "Lyon", 1},
+      {"UTF-8 given after the second", late(1000, answeringWith("UTF8_STRING", "Lyon")), std::nullopt, 1},
+      {"UTF-8 refused late, Latin-1 given later within the second",
+       latin1Only(late(400, refusing), late(400, answeringWith("STRING", "Lyon"))), "Lyon", 2},
+      {"UTF-8 refused late, Latin-1 given later after the second",
+       latin1Only(late(600, refusing), late(600, answeringWith("STRING", "Lyon"))), std::nullopt, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Owner owner(server_->displayName(), c.answering);
-    long tookMs = 0;
-    EXPECT_EQ(paste(tookMs), c.pasted);
-    EXPECT_LT(tookMs, X11Clipboard::kAnswerWaitMs);
+    ASSERT_TRUE(owner.ready()) << "the owner could not take the clipboard";
+    EXPECT_EQ(paste(), c.pasted);
+    EXPECT_EQ(owner.requests(), c.requests);
   }
 }
 
+// The owner keeps silent while a second passes: the paste gives up then, having asked once.
 TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersIsWaitedForASecondOnce) {
-  Owner owner(server_->displayName(), [](Display*, const XSelectionRequestEvent&) {});
-  long tookMs = 0;
-  EXPECT_EQ(paste(tookMs), std::nullopt);
-  EXPECT_GE(tookMs, X11Clipboard::kAnswerWaitMs);
-  EXPECT_LT(tookMs, 2 * X11Clipboard::kAnswerWaitMs);
+  OwnersClock& clock = clock_;
+  Owner owner(server_->displayName(),
+              [&clock](Display*, const XSelectionRequestEvent&) { clock.advance(X11Clipboard::kAnswerWaitMs); });
+  ASSERT_TRUE(owner.ready()) << "the owner could not take the clipboard";
+  const std::uint64_t before = clock.moved();
+  EXPECT_EQ(paste(), std::nullopt);
+  EXPECT_EQ(owner.requests(), 1);
+  EXPECT_EQ(clock.moved() - before, std::uint64_t(X11Clipboard::kAnswerWaitMs));
 }
 
 TEST_F(X11ClipboardTest, NoOwnerNoText) {
   XSetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False), None, CurrentTime);
-  long tookMs = 0;
-  EXPECT_EQ(paste(tookMs), std::nullopt);
+  EXPECT_EQ(paste(), std::nullopt);
 }
 
 // Another program asking for the program's text: its requests are answered as the
@@ -211,7 +292,7 @@ struct Requestor {
           }
           return XCheckTypedWindowEvent(display, window, SelectionNotify, &notified) == True;
         },
-        5000);
+        10000);
     if (!answered) return std::nullopt;
     return notified.xselection.property;
   }
@@ -259,8 +340,7 @@ TEST_F(X11ClipboardTest, ARequestorWhoseWindowWentAwayHarmsNothing) {
   other.ask("UTF8_STRING", "ANSWER");
   EXPECT_EQ(other.answer(display_, *clipboard_), other.atom("ANSWER"));
   EXPECT_EQ(other.text("ANSWER"), "Paris\n");
-  long tookMs = 0;
-  EXPECT_EQ(paste(tookMs), "Paris\r\n");
+  EXPECT_EQ(paste(), "Paris\r\n");
 }
 
 // Several forms asked for at once: each one served is given, each other one (a form not
