@@ -275,8 +275,23 @@ struct Requestor {
   }
   ~Requestor() { XCloseDisplay(display); }
   Atom atom(const char* name) const { return XInternAtom(display, name, False); }
-  void ask(const char* target, const char* property, Window from = 0) {
-    XConvertSelection(display, atom("CLIPBOARD"), atom(target), atom(property), from != 0 ? from : window, CurrentTime);
+  void ask(const char* target, const char* property, Window from = 0, Time time = CurrentTime) {
+    XConvertSelection(display, atom("CLIPBOARD"), atom(target), atom(property), from != 0 ? from : window, time);
+    XSync(display, False);
+  }
+  // The same request as an event the requestor sends the owner itself: no program's
+  // request comes so.
+  void forge(const char* target, const char* property) {
+    XEvent event{};
+    XSelectionRequestEvent& request = event.xselectionrequest;
+    request.type = SelectionRequest;
+    request.owner = XGetSelectionOwner(display, atom("CLIPBOARD"));
+    request.requestor = window;
+    request.selection = atom("CLIPBOARD");
+    request.target = atom(target);
+    request.property = atom(property);
+    request.time = CurrentTime;
+    XSendEvent(display, request.owner, False, NoEventMask, &event);
     XSync(display, False);
   }
   // The answer once the program, reading its events, gave it (the property None: refused).
@@ -295,6 +310,17 @@ struct Requestor {
         10000);
     if (!answered) return std::nullopt;
     return notified.xselection.property;
+  }
+  // The answers in the order given, up to the one into the property named (none when it
+  // never came).
+  std::vector<Atom> answersUpTo(Display* program, X11Clipboard& clipboard, const char* last) {
+    std::vector<Atom> answers;
+    while (answers.empty() || answers.back() != atom(last)) {
+      const std::optional<Atom> next = answer(program, clipboard);
+      if (!next) break;
+      answers.push_back(*next);
+    }
+    return answers;
   }
   // A property of 8-bit items, or of 32-bit ones as numbers.
   std::string text(const char* property) {
@@ -341,6 +367,50 @@ TEST_F(X11ClipboardTest, ARequestorWhoseWindowWentAwayHarmsNothing) {
   EXPECT_EQ(other.answer(display_, *clipboard_), other.atom("ANSWER"));
   EXPECT_EQ(other.text("ANSWER"), "Paris\n");
   EXPECT_EQ(paste(), "Paris\r\n");
+}
+
+// A request the server made for the text since the program copied it (at the very
+// moment of the copy included, or with no time) is answered; one made before is for an
+// earlier owner's text and refused. A request another client sent the program itself
+// names no request of a program and is not answered at all: the answer would write where
+// it says. The request asked next into MARKER shows that the program read it.
+TEST_F(X11ClipboardTest, RequestsMadeSinceTheCopyAreAnsweredAndNoneAnotherClientSentItself) {
+  clipboard_->put("Paris\r\n");
+  Requestor other(server_->displayName());
+  other.ask("TIMESTAMP", "STAMP");
+  ASSERT_EQ(other.answer(display_, *clipboard_), other.atom("STAMP"));
+  const std::vector<long> stamp = other.items("STAMP");
+  ASSERT_EQ(stamp.size(), 1u);
+  const Time copied = Time(stamp[0]);
+  ASSERT_NE(copied, Time(CurrentTime)) << "the copy took no time of the server's";
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    std::vector<Atom> answers;
+    std::string text;
+  } cases[] = {
+      {"with no time",
+       [&] { other.ask("UTF8_STRING", "ASKED"); },
+       {other.atom("ASKED"), other.atom("MARKER")},
+       "Paris\n"},
+      {"at the moment of the copy",
+       [&] { other.ask("UTF8_STRING", "ASKED", 0, copied); },
+       {other.atom("ASKED"), other.atom("MARKER")},
+       "Paris\n"},
+      {"a millisecond before the copy",
+       [&] { other.ask("UTF8_STRING", "ASKED", 0, copied - 1); },
+       {None, other.atom("MARKER")},
+       ""},
+      {"sent by another client itself", [&] { other.forge("UTF8_STRING", "ASKED"); }, {other.atom("MARKER")}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.request();
+    other.ask("UTF8_STRING", "MARKER");
+    EXPECT_EQ(other.answersUpTo(display_, *clipboard_, "MARKER"), c.answers);
+    EXPECT_EQ(other.text("ASKED"), c.text);
+    EXPECT_EQ(other.text("MARKER"), "Paris\n");
+  }
 }
 
 // Several forms asked for at once: each one served is given, each other one (a form not
