@@ -67,9 +67,16 @@ void theZeroedBlockAndTheHeapShareTheAdvisedPages() {
 TEST(HugePagesTest, TheZeroedBlockAndTheHeapAfterItAreAdvisedForHugePages) {
   if (kSanitizedAllocator) GTEST_SKIP() << "the sanitizer's allocator does not take its memory from the break";
   if (!systemHasHugePages()) GTEST_SKIP() << "this system has no transparent huge pages";
+  // The program calls it at its start, on a heap nothing has used yet. A child forked from
+  // this process would inherit a heap the tests before it have used and freed, whose free
+  // room malloc may hand out instead of the fresh break; a child started afresh runs only
+  // this test.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   // 2: no block; 3: not on a boundary; 4: not zero; 5: an allocation failed; 6: a heap block
   // over the zeroed block; 7: outside the advised range.
   EXPECT_EXIT(theZeroedBlockAndTheHeapShareTheAdvisedPages(), testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace
