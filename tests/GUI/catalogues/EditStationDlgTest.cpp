@@ -13,6 +13,7 @@
 #include "model/StationList.h"
 #include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <cerrno>
@@ -576,4 +577,35 @@ TEST_F(EditStationDlgTest, TabGoesThroughTheFieldsInTheirOrderThenTheButtons) {
   std::vector<std::string> reversed{order.front()};
   reversed.insert(reversed.end(), order.rbegin(), order.rend() - 1);
   EXPECT_EQ(backward, reversed);
+}
+
+// A name of 200 000 characters pasted into the name field is taken whole, and the keys that
+// go to its end, select it back to its start and type over it each answer at once.
+TEST_F(EditStationDlgTest, AVeryLongNamePastedIsTakenWholeAndEditedByTheKeys) {
+  load(kThree);
+  std::unique_ptr<StationEditor> e = open();
+  e->show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  auto* field = dynamic_cast<ZamTextField*>(e->getObject("StationName"));
+  ASSERT_NE(field, nullptr);
+  e->setFocus(field, true);
+  std::string pasted;
+  while (pasted.size() < 200000) pasted += "Saint-Rapha\xEBl ";
+  pasted.resize(200000);
+  d.display->putClipboard(pasted.c_str(), pasted.size());
+  typed::type(plat::kKeyHome);
+  typed::type(plat::kKeyEnd, {plat::kKeyShift});
+  typed::type('V', {plat::kKeyControl});
+  ASSERT_EQ(field->getLength(), 200000);
+  EXPECT_EQ(text(e.get(), "StationName"), pasted);
+  typed::type(plat::kKeyHome);
+  typed::type(plat::kKeyEnd);
+  EXPECT_EQ(field->getCursorPosition(), 200000);
+  typed::type(plat::kKeyHome, {plat::kKeyShift});
+  EXPECT_EQ(field->getSelectionStart(), 0);
+  EXPECT_EQ(field->getSelectionEnd(), 200000);
+  EXPECT_EQ(field->getFirstVisible(), 0);
+  typed::type('B');
+  EXPECT_EQ(text(e.get(), "StationName"), "b");
 }

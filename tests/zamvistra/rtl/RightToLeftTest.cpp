@@ -3,6 +3,7 @@
 #include "zamvistra/gadgets/GadgetPanel.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
+#include "zamvistra/gadgets/fields/TextFieldWalk.h"
 #include "zamvistra/gadgets/lists/ZamScrolledStringList.h"
 #include "zamvistra/gadgets/notebook/ZamNotebook.h"
 #include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
@@ -155,6 +156,14 @@ TEST(RightToLeftTest, TheNotebooksLayoutPlacesTheStripTheArrowsAndEachTabMirrore
        {"13,26 42x17", "13,26 42x17"}},
   };
   for (const auto& c : cases) expectNotebookLayout(c);
+}
+
+// Left and right swap, and a centred text hides its end: the field scrolls, places its
+// cursor and finds the boundary under the pointer as the step-by-step layout does.
+TEST(RightToLeftTest, ATextFieldFollowsTheStepByStepLayoutMirrored) {
+  GadgetPanel p;
+  textfieldwalk::expectTheFieldFollowsTheSteps(p.display.get());
+  textfieldwalk::expectAWiderFieldShowsWhatFits(p.display.get());
 }
 
 TEST(RightToLeftTest, AStringListsBarStandsOnItsLeft) {

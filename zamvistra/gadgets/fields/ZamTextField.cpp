@@ -19,7 +19,13 @@ namespace {
 
 ZamGraphic* readTextField(ZamInputFile& input, ZamPalette* palette) { return new ZamTextField(input, palette); }
 
-std::int16_t limited(int value, int high) { return std::int16_t(std::clamp(value, 0, std::max(high, 0))); }
+int limited(int value, int high) { return std::clamp(value, 0, std::max(high, 0)); }
+
+// The number of leading characters two texts share.
+std::size_t sharedStart(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  return std::size_t(std::mismatch(a.begin(), a.begin() + std::ptrdiff_t(n), b.begin()).first - a.begin());
+}
 
 }  // namespace
 
@@ -27,7 +33,7 @@ ZamTextField::ZamTextField(ZamDisplay* display, const char* text, const ZamRect&
                            ZamPalette* palette)
     : ZamGadget(display, rect, thickness, palette) {
   init(text);
-  cursor_ = std::int16_t(getLength());
+  cursor_ = getLength();
 }
 
 ZamTextField::ZamTextField(ZamInputFile& input, ZamPalette* palette, bool ownFields) : ZamGadget(input, palette) {
@@ -90,8 +96,11 @@ ZamClassInfo* ZamTextField::getClassInfo() { return classInfo(); }
 ZamTextField* ZamTextField::focusedField() { return ZamTextFieldState::get().focused; }
 
 void ZamTextField::rebuildShown() {
-  const char* shown = isEditable() ? label_.c_str() : getDisplay()->getMessage(label_.c_str());
-  shown_ = shown ? shown : "";
+  shownIsLabel_ = isEditable();
+  const char* shown = shownIsLabel_ ? label_.c_str() : getDisplay()->getMessage(label_.c_str());
+  std::string text = shown ? shown : "";
+  widths_.changedFrom(int(sharedStart(shown_, text)));
+  shown_ = std::move(text);
 }
 
 void ZamTextField::setLabelQuietly(const std::string& text) {
@@ -105,10 +114,14 @@ void ZamTextField::setLabelQuietly(const std::string& text) {
 void ZamTextField::setLabel(const char* text, bool redraw) {
   if (text != label_.c_str()) {
     setLabelQuietly(text ? text : "");
-    if (ZamTextFieldState::get().notify) valueChanged();
+    afterLabelChange();
   }
   if (redraw) reDraw();
   firstVisible_ = 0;
+}
+
+void ZamTextField::afterLabelChange() {
+  if (ZamTextFieldState::get().notify) valueChanged();
 }
 
 void ZamTextField::valueChanged() { callCallbacks(ZamGraphicSymbols::get().secondaryCallback); }
@@ -124,10 +137,10 @@ int ZamTextField::selectedCount() const {
 
 void ZamTextField::setSelection(int start, int end) {
   int length = getLength();
-  selectionStart_ = std::int16_t(start < 0 ? -1 : std::min(start, length));
-  selectionEnd_ = std::int16_t(end < 0 ? -1 : std::min(end, length));
+  selectionStart_ = start < 0 ? -1 : std::min(start, length);
+  selectionEnd_ = end < 0 ? -1 : std::min(end, length);
   ZamTextFieldState& state = ZamTextFieldState::get();
-  for (std::int16_t* bound : {&selectionAnchor_, &state.wordStart, &state.wordEnd}) {
+  for (int* bound : {&selectionAnchor_, &state.wordStart, &state.wordEnd}) {
     if (*bound < 0) continue;
     if (*bound < selectionStart_) *bound = selectionStart_;
     if (selectionEnd_ >= 0 && *bound > selectionEnd_) *bound = selectionEnd_;
@@ -141,12 +154,30 @@ void ZamTextField::replace(int from, int to, const char* text, int count) {
   int length = getLength();
   from = std::clamp(from, 0, length);
   to = std::clamp(to, from, length);
-  std::string result = shown_.substr(0, std::size_t(from));
-  if (text != nullptr) result.append(text, count < 0 ? std::strlen(text) : std::size_t(count));
-  result += shown_.substr(std::size_t(to));
-  std::int16_t first = firstVisible_;
-  setLabel(result.c_str(), false);
+  std::string inserted;
+  if (text != nullptr) inserted.assign(text, count < 0 ? std::strlen(text) : std::size_t(count));
+  int first = firstVisible_;
+  // The shown text is the label: both change in place, at the cost of the
+  // characters after the change rather than of the whole text, so that a
+  // paste inserting its characters one by one stays linear. A zero byte ends
+  // the label, which setLabel does.
+  if (shownIsLabel_ && isEditable() && inserted.find('\0') == std::string::npos &&
+      shown_.size() - std::size_t(to - from) + inserted.size() <= kLongestText) {
+    label_.replace(std::size_t(from), std::size_t(to - from), inserted);
+    shown_.replace(std::size_t(from), std::size_t(to - from), inserted);
+    widths_.changedFrom(from);
+    selectionStart_ = selectionEnd_ = -1;
+    cursor_ = limited(cursor_, getLength());
+    afterLabelChange();
+  } else {
+    std::string result = shown_.substr(0, std::size_t(from)) + inserted + shown_.substr(std::size_t(to));
+    setLabel(result.c_str(), false);
+  }
   setFirstVisible(first);
+}
+
+std::size_t ZamTextField::longestText() const {
+  return maxChar_ >= 0 ? std::min(std::size_t(maxChar_), kLongestText) : kLongestText;
 }
 
 void ZamTextField::setEditable(bool flag) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/fields/ZamTextWidths.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -27,8 +28,12 @@ class ZamTextField : public ZamGadget {
   static constexpr std::uint32_t kLeft = 1;
   static constexpr std::uint32_t kRight = 2;
   static constexpr std::uint32_t kCentre = 16;
-  // A character count kept in 16 bits.
-  static constexpr std::size_t kLongestText = 32767;
+  // The longest text a field holds: as long as a panel file's text or the
+  // clipboard's may be. A paste or a key that would make it longer is refused
+  // as one past the field's maximum is.
+  static constexpr std::size_t kLongestText = std::size_t{1} << 20;
+  // The largest maximum length a field keeps (a 16-bit count).
+  static constexpr int kLargestMaxChar = 32767;
 
   ZamTextField(ZamDisplay* display, const char* text, const ZamRect& rect, std::uint16_t thickness,
                ZamPalette* palette = nullptr);
@@ -110,7 +115,7 @@ class ZamTextField : public ZamGadget {
   std::uint32_t getAlignment() const { return alignment_; }
   void setAlignment(std::uint32_t alignment) { alignment_ = alignment; }
   int getMaxChar() const { return maxChar_; }
-  void setMaxChar(int count) { maxChar_ = std::int16_t(count < 0 ? -1 : std::min(count, 32767)); }
+  void setMaxChar(int count) { maxChar_ = std::int16_t(count < 0 ? -1 : std::min(count, kLargestMaxChar)); }
   bool isEditable() const { return (getFlags() & kReadOnly) == 0; }
   void setEditable(bool flag);
   bool isCursorShown() const { return cursorShown_; }
@@ -128,7 +133,7 @@ class ZamTextField : public ZamGadget {
   // The x of the cursor at an index, drawn in the area.
   int cursorX(int index, const ZamRect& area) const;
   // The shown text's visible characters: first index and count.
-  void visibleRange(int& first, int& count) const;
+  void visibleRange(int& first, int& count) const { visibleRangeAt(firstVisible_, first, count); }
   // The field with the focus and a blinking cursor, or none.
   static ZamTextField* focusedField();
 
@@ -149,6 +154,22 @@ class ZamTextField : public ZamGadget {
   static const ZamPropertyTable<ZamTextField>& propertyTable();
   void init(const char* text);
   void rebuildShown();
+  // The longest text this field takes: its maximum when it has one.
+  std::size_t longestText() const;
+  // What setLabel does after storing a text other than the label's own.
+  void afterLabelChange();
+  // The widths of the shown text in the field's font, brought up to date.
+  const ZamTextWidths& widths() const;
+  // The alignment once right-to-left layout has swapped left and right.
+  std::uint32_t effectiveAlignment() const;
+  // The visible characters and the cursor's x as they are with firstVisible
+  // at the value given.
+  void visibleRangeAt(int firstVisible, int& first, int& count) const;
+  std::int64_t cursorXAt(int firstVisible, int index, const ZamRect& area) const;
+  // The firstVisible that ensureVisible reaches for an index.
+  int firstVisibleShowing(int index, const ZamRect& area) const;
+  // The characters of the visible range that reach into the area.
+  void drawnRange(const ZamRect& area, int& from, int& to) const;
   void dropDerivedPalettes();
   void selectionKey(std::uint16_t key, std::uint16_t modifiers);
   void controlSelectionKey(std::uint16_t key, bool shift);
@@ -171,16 +192,19 @@ class ZamTextField : public ZamGadget {
   static void blink(ZamTimer* timer, void* argument);
 
   std::string label_;
-  std::int16_t cursor_ = 0;
-  std::int16_t firstVisible_ = 0;
+  int cursor_ = 0;
+  int firstVisible_ = 0;
   bool cursorShown_ = false;
-  std::int16_t selectionStart_ = -1;
-  std::int16_t selectionEnd_ = -1;
+  int selectionStart_ = -1;
+  int selectionEnd_ = -1;
   std::uint32_t alignment_ = kLeft;
   ZamPalette* selectionPalette_ = nullptr;
   ZamPalette* fieldPalette_ = nullptr;
   std::int16_t maxChar_ = -1;
-  std::int16_t selectionAnchor_ = -1;
+  int selectionAnchor_ = -1;
   std::string shown_;
+  // shown_ was made from the label itself, not from its translation.
+  bool shownIsLabel_ = false;
+  mutable ZamTextWidths widths_;
   bool usesInputMethod_ = true;
 };

@@ -135,7 +135,7 @@ void ZamTextField::takeFocus(const ZamEvent& event) {
   }
   if (windowsLook(this) && event.detail != ZamFocusByButton) {
     if (getLength() > 0) setSelection(0, getLength());
-    cursor_ = std::int16_t(getLength());
+    cursor_ = getLength();
     setCursorShown(true, true);
   } else if (!cursorShown_) {
     setCursorShown(true, true);
@@ -217,8 +217,8 @@ bool ZamTextField::handleDoubleClick(ZamEvent&) {
   state.wordMode = true;
   int start = 0, end = 0;
   wordBounds(cursor_, start, end);
-  state.wordStart = std::int16_t(start);
-  state.wordEnd = std::int16_t(end);
+  state.wordStart = start;
+  state.wordEnd = end;
   setSelection(start, end);
   setCursorPosition(end);
   reDraw();
@@ -244,8 +244,10 @@ void ZamTextField::paste(bool redraw) {
   state.pasteTarget = this;
   const char* text = getDisplay()->getClipboard();
   if (text == nullptr || state.pasteTarget != this) return;
-  int count = int(std::strlen(text));
-  if (maxChar_ >= 0 && getLength() + count - selectedCount() > maxChar_) {
+  // A text longer than the field's maximum, or than any field holds, is
+  // refused whole rather than cut.
+  std::size_t count = std::strlen(text);
+  if (std::size_t(getLength() - selectedCount()) + count > longestText()) {
     ZamBell();
     return;
   }
@@ -287,14 +289,14 @@ const char* ZamTextField::insertString(const char* text) {
   if (count > 0) {
     int start = selectionStart_;
     replace(start, selectionEnd_, nullptr);
-    cursor_ = std::int16_t(start);
+    cursor_ = start;
   }
   return label_.c_str();
 }
 
 void ZamTextField::insertCharAtCursor(char c) {
   int count = selectedCount();
-  if (maxChar_ >= 0 && getLength() - count >= maxChar_) return;
+  if (std::size_t(getLength() - count) >= longestText()) return;
   int at = cursor_ < 0 ? getLength() : int(cursor_);
   int to = at;
   if (count > 0) {
@@ -309,7 +311,7 @@ void ZamTextField::deleteSelection() {
   if (selectedCount() == 0) return;
   int start = selectionStart_;
   replace(start, selectionEnd_, nullptr);
-  cursor_ = std::int16_t(start);
+  cursor_ = start;
   setSelection(start, start);
   firstVisible_ = 0;
   ensureVisible(cursor_);

@@ -14,8 +14,10 @@
 namespace {
 
 // The buffer a typed key's text is first read into, one byte kept for the
-// terminating zero.
+// terminating zero, and the longest text one key may give, asked for when the
+// first did not hold it.
 constexpr int kTypedTextBuffer = 128;
+constexpr int kLongestTypedText = 32767;
 
 }  // namespace
 
@@ -73,9 +75,9 @@ std::string ZamTextField::typedText(const ZamEvent& event) {
   int status = 0;
   int length = lookUpTypedText(event, buffer.data(), kTypedTextBuffer - 1, &status);
   if (status == 1) {
-    // It did not fit: again with room for the longest text a field holds.
-    buffer.assign(kLongestText + 1, 0);
-    length = lookUpTypedText(event, buffer.data(), int(kLongestText), &status);
+    // It did not fit: again with room for the longest text a key gives.
+    buffer.assign(kLongestTypedText + 1, 0);
+    length = lookUpTypedText(event, buffer.data(), kLongestTypedText, &status);
   }
   if (status != 0 || length <= 0) return std::string();
   return std::string(buffer.data(), std::size_t(length));

@@ -148,20 +148,20 @@ void ZamTextField::selectionKey(std::uint16_t key, std::uint16_t modifiers) {
     if (start < 0 || end < 0 || (cursor_ != start && cursor_ != end)) start = end = cursor_;
     bool atEnd = start == end || cursor_ == end;
     if (start == end) {
-      if (key == ZamKeyLeftArrow) cursor_ = std::int16_t(start = start - 1);
-      if (key == ZamKeyRightArrow) cursor_ = std::int16_t(end = end + 1);
-      if (key == ZamKeyHome) cursor_ = std::int16_t(start = 0);
-      if (key == ZamKeyEnd) cursor_ = std::int16_t(end = length);
+      if (key == ZamKeyLeftArrow) cursor_ = start = start - 1;
+      if (key == ZamKeyRightArrow) cursor_ = end = end + 1;
+      if (key == ZamKeyHome) cursor_ = start = 0;
+      if (key == ZamKeyEnd) cursor_ = end = length;
     } else if (atEnd) {
       if (key == ZamKeyLeftArrow || key == ZamKeyRightArrow) end += key == ZamKeyLeftArrow ? -1 : 1;
       if (key == ZamKeyHome) end = start, start = 0;
       if (key == ZamKeyEnd) end = length;
-      cursor_ = std::int16_t(key == ZamKeyHome ? start : end);
+      cursor_ = key == ZamKeyHome ? start : end;
     } else {
       if (key == ZamKeyLeftArrow || key == ZamKeyRightArrow) start += key == ZamKeyLeftArrow ? -1 : 1;
       if (key == ZamKeyHome) start = 0;
       if (key == ZamKeyEnd) start = end, end = length;
-      cursor_ = std::int16_t(key == ZamKeyEnd ? end : start);
+      cursor_ = key == ZamKeyEnd ? end : start;
     }
     setCursorPosition(cursor_);
     setSelection(std::clamp(start, 0, length), std::clamp(end, 0, length));

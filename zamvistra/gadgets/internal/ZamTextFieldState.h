@@ -17,8 +17,8 @@ struct ZamTextFieldState {
   const ZamEvent* currentKey = nullptr;
   bool lastKeyResult = false;
   bool wordMode = false;
-  std::int16_t wordStart = -1;
-  std::int16_t wordEnd = -1;
+  int wordStart = -1;
+  int wordEnd = -1;
   bool notify = true;
 
   static ZamTextFieldState& get();

@@ -160,6 +160,61 @@ TEST(ZamTextFieldEditingTest, APasteCallsTheChangeCallbackOnceAndRespectsMaxChar
   EXPECT_STREQ(p.display->getClipboard(), "234");
 }
 
+// A paste that would make the text longer than the field's maximum, or than any field
+// holds, rings the bell and inserts nothing; one that fits is inserted whole, however long.
+TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing) {
+  const int longest = int(ZamTextField::kLongestText);
+  struct Case {
+    int maxChar, length, selected, pasted;
+    bool taken;
+  };
+  const Case cases[] = {
+      {-1, 0, 0, 40000, true},     {-1, longest - 3, 0, 3, true}, {-1, longest - 3, 0, 4, false},
+      {-1, longest, 10, 10, true}, {-1, longest, 10, 11, false},  {-1, longest, 0, 1, false},
+      {20, 15, 0, 6, false},       {20, 15, 2, 7, true},          {32767, 32760, 0, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + " characters, " + std::to_string(c.selected) + " selected, " +
+                 std::to_string(c.pasted) + " pasted");
+    FieldPanel p;
+    ZamTextField* field = makeField(p, "");
+    field->setMaxChar(c.maxChar);
+    const std::string text(std::size_t(c.length), 'a'), pasted(std::size_t(c.pasted), 'b');
+    field->setLabel(text.c_str());
+    p.key(ZamKeyEnd);
+    field->setSelection(c.length - c.selected, c.length);
+    p.display->putClipboard(pasted.c_str(), pasted.size());
+    const int bells = p.beeps();
+    p.changeCalls() = 0;
+    p.key(22);
+    if (c.taken) {
+      EXPECT_EQ(field->getLabel(), text.substr(0, std::size_t(c.length - c.selected)) + pasted);
+      EXPECT_EQ(field->getCursorPosition(), c.length - c.selected + c.pasted);
+    } else {
+      EXPECT_EQ(field->getLabel(), text);
+    }
+    EXPECT_EQ(p.beeps(), bells + (c.taken ? 0 : 1));
+    EXPECT_EQ(p.changeCalls(), c.taken ? 1 : 0);
+  }
+}
+
+// Typing into a full field changes nothing, as typing past its maximum does.
+TEST(ZamTextFieldEditingTest, AKeyIntoAFieldHoldingTheLongestTextIsRefused) {
+  FieldPanel p;
+  ZamTextField* field = makeField(p, "");
+  const std::string text(ZamTextField::kLongestText, 'a');
+  field->setLabel(text.c_str());
+  p.key(ZamKeyEnd);
+  p.changeCalls() = 0;
+  p.typeText("b");
+  EXPECT_EQ(field->getLabel(), text);
+  EXPECT_EQ(p.changeCalls(), 0);
+  // With one character selected, the key takes its place.
+  p.key(ZamKeyLeftArrow, kShift);
+  p.typeText("b");
+  EXPECT_EQ(field->getLabel(), text.substr(0, text.size() - 1) + "b");
+}
+
 TEST(ZamTextFieldEditingTest, SetLabelCountsAChangeOnlyForOtherStorage) {
   FieldPanel p;
   ZamTextField* field = makeField(p, "same");

@@ -1,0 +1,143 @@
+// Times the editing of a long text field on the headless window system:
+// each step is the key (or click, or paste) sent to a shown field with the
+// focus, then the paint it asks for; none should cost more for a longer text
+// but the paste, which inserts its characters one by one.
+//
+//     text_field_bench [characters] [rounds]
+#include "zamvistra/display/ZamDisplay.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/ZamGadgetModule.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A station name as the catalogues hold them, repeated to the length asked.
+std::string longText(int characters) {
+  const std::string word = "Saint-Rapha\xEBl 04 ";
+  std::string text;
+  while (int(text.size()) < characters) text += word;
+  text.resize(std::size_t(characters));
+  return text;
+}
+
+struct Bench {
+  explicit Bench(int characters) : text(longText(characters)) {
+    ZamGadgetModuleInit();
+    display = new ZamDisplay("TextFieldBench", nullptr, 0, nullptr, nullptr, nullptr);
+    display->setQuitOnClose(false);
+    panel = new ZamGadgetContainer(display, "panel", nullptr, ZamRect{0, 0, 320, 60}, ZamViewPopup, true, 0);
+    panel->setBackground(display->getColor("white"));
+    field = new ZamTextField(display, "", ZamRect{10, 10, 300, 24}, 2);
+    panel->addObject("field", field, false);
+    panel->setFocus(field);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+  }
+  ~Bench() {
+    delete panel;
+    delete display;
+  }
+
+  void send(std::uint32_t type, std::uint16_t detail, std::uint16_t modifiers = 0, std::int32_t x = 0) {
+    ZamEvent event;
+    event.type = type;
+    event.detail = detail;
+    event.modifiers = modifiers;
+    event.x = x;
+    event.y = 22;
+    panel->takeInput(event);
+  }
+  // A key pressed and released, and the paint it asked for.
+  void key(std::uint16_t code, std::uint16_t modifiers = 0) {
+    send(ZamKeyDown, code, modifiers);
+    send(ZamKeyUp, code, modifiers);
+    ZamDispatchPending();
+  }
+  void click(std::int32_t x) {
+    send(ZamButtonDown, 1, 0, x);
+    send(ZamButtonUp, 1, ZamLeftButtonMask, x);
+    ZamDispatchPending();
+  }
+  // The field holding the long text, the cursor at its start.
+  void reset() {
+    field->setLabel(text.c_str(), false);
+    key(ZamKeyHome);
+  }
+
+  std::string text;
+  ZamDisplay* display = nullptr;
+  ZamGadgetContainer* panel = nullptr;
+  ZamTextField* field = nullptr;
+};
+
+struct Step {
+  const char* name;
+  std::function<void(Bench&)> prepare;  // not timed
+  std::function<void(Bench&)> run;      // timed
+};
+
+const std::vector<Step>& steps() {
+  static const std::vector<Step> list = {
+      {"End", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key(ZamKeyEnd); }},
+      {"Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome); }},
+      {"Shift+Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome, ZamShiftMask); }},
+      {"letter at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key('x'); }},
+      {"letter at the start", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key('x'); }},
+      {"BackSpace at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyBackSpace); }},
+      {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(200); }},
+      {"paste of the text", [](Bench& b) { b.field->setLabel("", false), b.key(ZamKeyHome); },
+       [](Bench& b) { b.key(22); }},
+  };
+  return list;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int characters = argc > 1 ? std::atoi(argv[1]) : 32000;
+  int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
+  if (characters < 1 || characters > 1000000 || rounds < 1) {
+    std::fprintf(stderr, "usage: text_field_bench [characters 1..1000000] [rounds]\n");
+    return 2;
+  }
+  Bench bench(characters);
+  bench.display->putClipboard(bench.text.c_str(), bench.text.size());
+  std::printf("a field of %d characters, %d rounds: median wall and processor times of a step, and the largest\n",
+              characters, rounds);
+  std::printf("%-22s %12s %12s %12s\n", "", "wall (us)", "cpu (us)", "largest (us)");
+  for (const Step& step : steps()) {
+    std::vector<double> walls, cpus;
+    for (int i = 0; i < rounds; ++i) {
+      step.prepare(bench);
+      Clock::time_point start = Clock::now();
+      std::clock_t cpuStart = std::clock();
+      step.run(bench);
+      cpus.push_back(double(std::clock() - cpuStart) * 1e6 / CLOCKS_PER_SEC);
+      walls.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::printf("%-22s %12.1f %12.1f %12.1f\n", step.name, median(walls), median(cpus),
+                *std::max_element(walls.begin(), walls.end()));
+    std::fflush(stdout);
+  }
+  // The paste must have taken the whole text.
+  return bench.field->getLength() == characters ? 0 : 1;
+}
