@@ -11,6 +11,7 @@
 #include "zamvistra/menus/matrix/ZamFilledLabelMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,8 @@ namespace {
 constexpr std::uint16_t kPlainColumns = 5, kExtendedColumns = 7;
 constexpr std::uint32_t kParamCellWidth = 140, kParamCellHeight = 25;
 constexpr std::uint16_t kParamThickness = 2;
+// Around a name: the relief drawn over the column's leading edge and the cell's insets.
+constexpr std::uint32_t kNameMargin = 12;
 
 struct ParamColumn {
   const char* header;
@@ -83,8 +86,44 @@ void ParamTable::fill(UitrAntenna* antenna) {
   for (std::uint16_t c = 0; c < columnCount(); ++c) resizeColumn(std::uint16_t(c + 1), kLayout[c].width);
   putHeaders();
   for (std::uint16_t r = 1; r < rows; ++r) putRow(r, *antenna);
+  fitNamesColumn();
   if (getAllowEdition() && !extended_) lockBoundsAndTexts();
   reDraw();
+}
+
+void ParamTable::applyTransform(const ZamTransformer& transformer) {
+  AntMatrix::applyTransform(transformer);
+  fitNamesColumn();
+}
+
+// At their own widths the columns are wider than the wizard's step and, by a few pixels,
+// than the editor at its first size, which cut the last of them, the maximum, at the right.
+// The names need far less than their 250 pixels: they give up the difference, and every
+// column shows whole without scrolling. When even the narrowest names' column leaves too
+// little room (the expert's seven columns), the table keeps its widths and scrolls.
+void ParamTable::fitNamesColumn() {
+  // The relief along the vertical bar covers the inner area's last pixels, as the one along
+  // the names covers their first.
+  ZamRect inner;
+  innerRect(inner, nullptr);
+  const std::uint32_t room = inner.width > reliefThickness() ? inner.width - reliefThickness() : 0;
+  std::uint32_t others = 0;
+  for (std::uint16_t c = 1; c < columnCount(); ++c) others += kLayout[c].width;
+  std::uint32_t width = kLayout[kName].width;
+  if (others + width > room && room >= others + widestName()) width = room - others;
+  if (columnWidth(kName) != width) resizeColumn(kName + 1, width);
+}
+
+std::uint32_t ParamTable::widestName() {
+  std::uint32_t widest = 0;
+  for (std::uint16_t r = 0; r < rowCount(); ++r) {
+    ZamAbstractMatrixItem* item = getItem(kName, r);
+    if (item == nullptr) continue;
+    std::uint32_t width = 0, height = 0;
+    item->computeSize(this, width, height);
+    widest = std::max(widest, width);
+  }
+  return widest + kNameMargin;
 }
 
 void ParamTable::putHeaders() {

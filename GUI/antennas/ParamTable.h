@@ -17,6 +17,8 @@ class ParamTable : public AntMatrix {
   ParamTable(ZamDisplay* display, const ZamRect& rect, bool extended, ZamPalette* palette = nullptr);
 
   bool isExtended() const { return extended_; }
+  // A table made narrower or wider fits its names' column again.
+  void applyTransform(const ZamTransformer& transformer) override;
   // Editing is off until the owner switches it on, before filling.
   void setEditable(bool editable);
   // Rebuilds every cell; none leaves the header row alone. The antenna is kept by the
@@ -28,6 +30,10 @@ class ParamTable : public AntMatrix {
   int apply(UitrAntenna* antenna);
 
  private:
+  // The names' column keeps its own width while the other columns show whole beside it; in
+  // a narrower table it gives them what they lack, as long as its widest text still shows.
+  void fitNamesColumn();
+  std::uint32_t widestName();
   void putHeaders();
   void putRow(std::uint16_t row, UitrAntenna& antenna);
   void lockBoundsAndTexts();

@@ -3,6 +3,10 @@
 #include "GUI/AntennaCatalogueFixture.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/LeastSize.h"
+#include "GUI/ParamTableColumns.h"
+#include "GUI/antennas/AntPERSO.h"
+#include "GUI/antennas/AntUITR.h"
+#include "GUI/antennas/ParamTable.h"
 #include "GUI/antennas/AntPanel.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/antennawizard/EditName.h"
@@ -283,6 +287,30 @@ TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
   EXPECT_EQ(tableBox.width, areaBox.width);
   EXPECT_EQ(tableBox.height, areaBox.height);
   EXPECT_GT(drawn::inkIn(inside, ZamRect{0, 0, 200, 60}), 0) << "the parameters are gone";
+}
+
+// The parameter tables of the ITU-R and custom pages show every column whole, the maximum
+// the last of them, at the editor's first size and made larger.
+TEST(AntenneEditorTest, EveryParameterColumnShowsWholeOnTheTablePages) {
+  Catalogues data;
+  AntennaEditorWindow e(AntenneEditor::kEditMode);
+  e.editor.show();
+  ZamDispatchPending();
+  for (bool larger : {false, true}) {
+    if (larger) {
+      e.editor.resize(615 + 120, 482 + 90);
+      ZamDispatchPending();
+    }
+    for (std::uint16_t page : {0, 2}) {
+      SCOPED_TRACE(std::string(larger ? "larger, " : "") + "page " + std::to_string(page));
+      e.turnTo(page);
+      ZamDispatchPending();
+      ParamTable* table = page == 0 ? dynamic_cast<AntUITR*>(e.editor.page(page))->table()
+                                    : dynamic_cast<AntPERSO*>(e.editor.page(page))->table();
+      ASSERT_NE(table, nullptr);
+      expectEveryColumnShowsWhole(*table);
+    }
+  }
 }
 
 // The type and name lists reach across the page, as the parameters below them do: from the

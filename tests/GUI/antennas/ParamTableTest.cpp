@@ -1,6 +1,7 @@
 #include "GUI/antennas/ParamTable.h"
 
 #include "GUI/GuiDisplay.h"
+#include "GUI/ParamTableColumns.h"
 #include "zamvistra/display/WheelInput.h"
 #include "model/UitrAntenna.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
@@ -8,6 +9,7 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
+#include "zamvistra/gadgets/ZamScrollBar.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +30,9 @@ std::unique_ptr<UitrAntenna> antenna() {
 }
 
 struct TablePanel {
-  explicit TablePanel(bool extended = false) {
+  explicit TablePanel(bool extended = false, std::uint32_t width = 780) {
     host = std::make_unique<ZamGadgetContainer>(d.display.get(), "host", "", ZamRect{0, 0, 800, 300}, 0, true, 0);
-    table = new ParamTable(d.display.get(), ZamRect{0, 0, 780, 280}, extended);
+    table = new ParamTable(d.display.get(), ZamRect{0, 0, width, 280}, extended);
     host->addObject("UITR", table, false);
   }
   std::string text(std::uint16_t column, std::uint16_t row) const {
@@ -267,4 +269,82 @@ TEST(ParamTableTest, ANameInTheHeaderColumnIsDrawnWhole) {
       if (plat::redOf(pixel) < 0x50 && plat::greenOf(pixel) < 0x50) ++stem;
     }
   EXPECT_GE(stem, 6) << "the name's first letter is cut at its left";
+}
+
+// The table's columns are wider together than the wizard's step, and by a few pixels than
+// the editor at its first size: the names' column gives up what the others lack, as long as
+// its own texts still show, and takes its width back in a wider table. The expert's seven
+// columns do not fit the wizard's step: they keep their widths and scroll.
+TEST(ParamTableTest, EveryColumnShowsWholeWhereTheNamesCanMakeRoomForIt) {
+  struct Case {
+    bool extended;
+    std::uint32_t width, before, after;  // the table's; the names' column's, filled and then reshaped
+    std::int32_t step;                   // the horizontal bar's, filled: none when every column shows
+  };
+  const Case cases[] = {
+      {false, 515, 188, 250, 0},
+      {false, 573, 246, 250, 0},
+      {false, 780, 250, 188, 0},
+      {true, 515, 250, 233, 65},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.extended ? "extended, " : "") + std::to_string(c.width) + " wide");
+    TablePanel p(c.extended, c.width);
+    // Its scroll bars inside the width, as the editor and the wizard place it.
+    p.table->reshape(ZamRect{0, 0, c.width, 280});
+    auto a = antenna();
+    p.table->fill(a.get());
+    EXPECT_EQ(p.table->columnWidth(ParamTable::kName), c.before);
+    if (!c.extended) expectEveryColumnShowsWhole(*p.table);
+    // The bar stands at the first scrolled column, and its arrow steps by that column.
+    ZamScrollBar* bar = p.table->getScrollBar(ZamScrollBar::kHorizontal);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getValue(), bar->getMinValue());
+    EXPECT_EQ(bar->getIncrement(), c.step);
+    // Made 780 wide, or the wizard's width from 780.
+    const std::uint32_t other = c.width == 780 ? 515 : 780;
+    p.table->reshape(ZamRect{0, 0, other, 280});
+    EXPECT_EQ(p.table->columnWidth(ParamTable::kName), c.after);
+    expectEveryColumnShowsWhole(*p.table);
+    EXPECT_EQ(bar->getValue(), bar->getMinValue());
+    EXPECT_EQ(bar->getIncrement(), 0);
+  }
+}
+
+// A name wider than the room the others leave keeps the names' column's width: the table
+// scrolls to its last columns rather than cut the name.
+TEST(ParamTableTest, ANameTooLongToMakeRoomKeepsItsColumnAndTheTableScrolls) {
+  TablePanel p(false, 515);
+  p.table->reshape(ZamRect{0, 0, 515, 280});
+  auto a = antenna();
+  UitrParameter named = a->param(0);
+  named.name = "Gain additionnel de l'antenne au-dessus du sol";
+  a->setParam(0, named);
+  p.table->fill(a.get());
+  EXPECT_EQ(p.table->columnWidth(ParamTable::kName), 250u);
+}
+
+// The maximum's last digit ends clear of the relief along the vertical bar.
+TEST(ParamTableTest, TheMaximumIsDrawnWholeInTheWizardsWidth) {
+  TablePanel p(false, 515);
+  p.table->reshape(ZamRect{0, 0, 515, 280});
+  auto a = antenna();
+  p.table->fill(a.get());
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ZamRect cell;
+  ASSERT_TRUE(p.table->cellBBox(ParamTable::kMaximum, 1, cell, nullptr));
+  auto inkIn = [&](int x) {
+    int count = 0;
+    for (int y = cell.y; y < cell.bottom(); ++y) {
+      const plat::ColorRef pixel = plat::windowSystem().windowPixel(p.host->getSystemView(), x, y);
+      if (plat::redOf(pixel) < 0x80) ++count;
+    }
+    return count;
+  };
+  const int last = visibleRightOf(*p.table) - 1;
+  int ink = 0;
+  for (int x = cell.x; x < last; ++x) ink += inkIn(x);
+  EXPECT_GT(ink, 0) << "no digit of \"" << p.text(ParamTable::kMaximum, 1) << "\"";
+  EXPECT_EQ(inkIn(last), 0) << "the digits run into the relief";
 }

@@ -10,6 +10,7 @@
 #include "GUI/antennas/GainMatrixContainer.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/ParamTableColumns.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/TypedKeys.h"
@@ -652,6 +653,20 @@ TEST(NewAntennaWizardTest, ARefusedParameterGivesTheKeyboardBackToItsCell) {
     ZamAbstractMatrixItem* cell = table->getItem(ParamTable::kValue, c.row);
     EXPECT_STREQ(c.row == 1 ? "7.0" : "7", cell->getLabel()) << "the keys went elsewhere";
   }
+}
+
+// The parameter step's table shows every column whole, the maximum the last of them.
+TEST(NewAntennaWizardTest, EveryParameterColumnShowsWholeInTheParameterStep) {
+  WizardRun r;
+  NewAntennaWizard& w = r.open(std::make_unique<UitrAntenna>(uitrAntenna("Monopole", "", 10.0f)));
+  w.show();
+  ZamView::showPendingViews();
+  w.onNext(nullptr);
+  ASSERT_EQ(NewAntennaWizard::kParamStep, w.getStep());
+  ZamDispatchPending();
+  ASSERT_NE(w.table(), nullptr);
+  ASSERT_FALSE(w.table()->isExtended());
+  expectEveryColumnShowsWhole(*w.table());
 }
 
 // The expert's parameter table, scrolled to its last columns by the right arrow of its
