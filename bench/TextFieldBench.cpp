@@ -1,7 +1,8 @@
 // Times the editing of a long text field on the headless window system:
 // each step is the key (or click, or paste) sent to a shown field with the
 // focus, then the paint it asks for; none should cost more for a longer text
-// but the paste, which inserts its characters one by one.
+// but the paste, which inserts its characters one by one. The last steps do
+// the same in a number field, whose every character is checked as a number.
 //
 //     text_field_bench [characters] [rounds]
 #include "zamvistra/display/ZamDisplay.h"
@@ -9,7 +10,7 @@
 #include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamGadgetModule.h"
-#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,15 +34,24 @@ std::string longText(int characters) {
   return text;
 }
 
+// A number of the length asked.
+std::string longNumber(int characters) {
+  std::string digits;
+  while (int(digits.size()) < characters) digits += char('0' + (digits.size() * 7 + 3) % 10);
+  return digits;
+}
+
 struct Bench {
-  explicit Bench(int characters) : text(longText(characters)) {
+  explicit Bench(int characters) : text(longText(characters)), number(longNumber(characters)) {
     ZamGadgetModuleInit();
     display = new ZamDisplay("TextFieldBench", nullptr, 0, nullptr, nullptr, nullptr);
     display->setQuitOnClose(false);
-    panel = new ZamGadgetContainer(display, "panel", nullptr, ZamRect{0, 0, 320, 60}, ZamViewPopup, true, 0);
+    panel = new ZamGadgetContainer(display, "panel", nullptr, ZamRect{0, 0, 320, 100}, ZamViewPopup, true, 0);
     panel->setBackground(display->getColor("white"));
     field = new ZamTextField(display, "", ZamRect{10, 10, 300, 24}, 2);
     panel->addObject("field", field, false);
+    numberField = new ZamNumberField(display, 0, ZamRect{10, 50, 300, 24}, 2);
+    panel->addObject("number", numberField, false);
     panel->setFocus(field);
     ZamView::showPendingViews();
     ZamDispatchPending();
@@ -73,14 +83,30 @@ struct Bench {
   }
   // The field holding the long text, the cursor at its start.
   void reset() {
+    focus(field);
     field->setLabel(text.c_str(), false);
     key(ZamKeyHome);
   }
+  // The number field with the focus holding a text, the cursor at its end,
+  // and the clipboard holding the long number.
+  void resetNumber(const std::string& digits) {
+    focus(numberField);
+    display->putClipboard(number.c_str(), number.size());
+    numberField->setLabel(digits.c_str(), false);
+    key(ZamKeyEnd);
+  }
+  void focus(ZamTextField* target) {
+    if (ZamTextField::focusedField() == target) return;
+    panel->setFocus(target);
+    ZamDispatchPending();
+  }
 
   std::string text;
+  std::string number;
   ZamDisplay* display = nullptr;
   ZamGadgetContainer* panel = nullptr;
   ZamTextField* field = nullptr;
+  ZamNumberField* numberField = nullptr;
 };
 
 struct Step {
@@ -98,8 +124,18 @@ const std::vector<Step>& steps() {
       {"letter at the start", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key('x'); }},
       {"BackSpace at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyBackSpace); }},
       {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(200); }},
-      {"paste of the text", [](Bench& b) { b.field->setLabel("", false), b.key(ZamKeyHome); },
+      {"paste of the text",
+       [](Bench& b) {
+         b.focus(b.field), b.field->setLabel("", false), b.key(ZamKeyHome);
+         b.display->putClipboard(b.text.c_str(), b.text.size());
+       },
        [](Bench& b) { b.key(22); }},
+      {"number: paste", [](Bench& b) { b.resetNumber(""); }, [](Bench& b) { b.key(22); }},
+      {"number: paste in middle",
+       [](Bench& b) { b.resetNumber(b.number), b.numberField->setCursorPosition(b.numberField->getLength() / 2); },
+       [](Bench& b) { b.key(22); }},
+      {"number: next digit", [](Bench& b) { b.resetNumber(b.number), b.key('7'); }, [](Bench& b) { b.key('7'); }},
+      {"number: digit at end", [](Bench& b) { b.resetNumber(b.number); }, [](Bench& b) { b.key('7'); }},
   };
   return list;
 }
@@ -120,7 +156,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   Bench bench(characters);
-  bench.display->putClipboard(bench.text.c_str(), bench.text.size());
   std::printf("a field of %d characters, %d rounds: median wall and processor times of a step, and the largest\n",
               characters, rounds);
   std::printf("%-22s %12s %12s %12s\n", "", "wall (us)", "cpu (us)", "largest (us)");
@@ -138,6 +173,6 @@ int main(int argc, char** argv) {
                 *std::max_element(walls.begin(), walls.end()));
     std::fflush(stdout);
   }
-  // The paste must have taken the whole text.
-  return bench.field->getLength() == characters ? 0 : 1;
+  // The pastes must have taken the whole texts, and the number a digit more.
+  return bench.field->getLength() == characters && bench.numberField->getLength() == characters + 1 ? 0 : 1;
 }
