@@ -15,6 +15,7 @@
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <typeinfo>
 
 namespace {
 
@@ -194,69 +195,89 @@ double ZamNumberField::getFloatValue(bool& error) const {
   return value;
 }
 
-bool ZamNumberField::isAcceptableText(const char* text) const {
-  if (text == nullptr) return false;
-  enum { kInteger, kFraction, kExponent } part = kInteger;
-  int fractionDigits = 0;
-  bool point = false;
-  for (const char* p = text; *p; ++p) {
-    char c = *p;
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      if (part == kFraction && precision_ != 0 && ++fractionDigits > precision_) return false;
-    } else if (c == decimalPoint_ && isFloatMode()) {
-      if (part == kExponent || point) return false;
-      point = true;
-      part = kFraction;
-    } else if (c == thousandSeparator_ && hasMode(kShowThousand)) {
-      if (part != kInteger) return false;
-    } else if ((c == 'e' || c == 'E') && hasMode(kScientific)) {
-      if (part == kExponent) return false;
-      part = kExponent;
-    } else if (c == '+' || c == '-') {
-      if (p != text && !(part == kExponent && (p[-1] == 'e' || p[-1] == 'E'))) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
+ZamNumberScanner ZamNumberField::scanner(bool typing) const {
+  ZamNumberScanner::Format format;
+  format.decimalPoint = decimalPoint_;
+  format.thousandSeparator = thousandSeparator_;
+  format.precision = precision_;
+  format.floatMode = isFloatMode();
+  format.showThousand = hasMode(kShowThousand);
+  format.scientific = hasMode(kScientific);
+  format.skipStrayMarks = typing && !isFloatMode();
+  return ZamNumberScanner(format);
 }
 
-// A point or a comma that the field does not take as its own decimal point (an integer
-// field has none) or as its thousands separator: the decimal mark of the user's habit or
-// keypad.
-bool ZamNumberField::isStrayDecimalMark(char c) const {
-  if (c != '.' && c != ',') return false;
-  if (c == thousandSeparator_ && hasMode(kShowThousand)) return false;
-  return !isFloatMode() || c != decimalPoint_;
+bool ZamNumberField::isAcceptableText(const char* text) const {
+  return text != nullptr && scanner(false).accepts(text);
 }
 
 // Dropping a decimal mark would make another number of what the user typed ("2,5" read
 // as 25): in floating mode the other mark stands for the field's decimal point; in
 // integer mode it stays in the text, which then reads as no integer, so that the
-// field's check refuses it with its message instead of taking 25. The rest of an integer
-// field's text must still be a number being typed.
-bool ZamNumberField::acceptsTyped(char& c, std::string& candidate, std::size_t at) const {
-  if (isFloatMode() && isStrayDecimalMark(c)) c = decimalPoint_;
-  candidate.insert(at, 1, c);
-  if (isAcceptableText(candidate.c_str())) return true;
-  if (isFloatMode()) return false;
-  std::string rest = candidate;
-  rest.erase(std::remove_if(rest.begin(), rest.end(), [this](char d) { return isStrayDecimalMark(d); }), rest.end());
-  return rest.size() != candidate.size() && isAcceptableText(rest.c_str());
+// field's check refuses it with its message instead of taking 25 (the typing check
+// passes over such marks).
+char ZamNumberField::typedAs(const ZamNumberScanner& check, char c) const {
+  return isFloatMode() && check.isStrayMark(c) ? decimalPoint_ : c;
+}
+
+// The characters taken go in at `at`, where the memo followed the text; it
+// follows it on when the text changed in place and nothing else changed it.
+void ZamNumberField::insertTaken(int at, const std::string& taken) {
+  std::uint64_t revision = labelRevision();
+  bool inPlace = replace(at, at, taken.data(), int(taken.size()));
+  int cursor = at + int(taken.size());
+  setCursorPosition(cursor);
+  // The change callbacks may have changed the text again.
+  if (inPlace && labelRevision() == revision + 1 && getCursorPosition() == cursor)
+    typing_.inserted(labelRevision(), taken.size());
+  else
+    typing_.forget();
 }
 
 const char* ZamNumberField::insertChar(char c) {
   deleteSelection();
   if (getMaxChar() >= 0 && getLength() >= getMaxChar()) return getLabel();
   int at = getCursorPosition() < 0 ? getLength() : getCursorPosition();
-  std::string candidate = getLabel();
-  if (!acceptsTyped(c, candidate, std::size_t(at))) {
+  const ZamNumberScanner check = scanner(true);
+  c = typedAs(check, c);
+  const std::string& text = labelText();
+  // The cursor counts the characters shown, which a label shown translated may outnumber.
+  std::size_t where = std::min(std::size_t(at), text.size());
+  typing_.follow(check, text, labelRevision(), where);
+  if (!typing_.accepts(check, text, c)) {
     ZamBell();
     return getLabel();
   }
-  replace(at, at, &c, 1);
-  setCursorPosition(at + 1);
+  typing_.take();
+  insertTaken(at, std::string(1, c));
   return getLabel();
+}
+
+// Each character is checked in turn as insertChar checks it, against the text with the
+// characters taken before it, and all that are taken go in at once: a paste costs the
+// length of the text and of the paste, not their product. Where a hook is redirected
+// (by an interactor, or by a subclass taking insertChar or insertString) or the text
+// cannot be edited in place, the characters go in one by one.
+void ZamNumberField::insertPasted(const std::string& text) {
+  if (!hooksAreOwn() || typeid(*this) != typeid(ZamNumberField) || text.find('\0') != std::string::npos)
+    return ZamTextField::insertPasted(text);
+  deleteSelection();
+  int at = getCursorPosition() < 0 ? getLength() : getCursorPosition();
+  bool fits = getMaxChar() < 0 || std::size_t(getLength()) + text.size() <= std::size_t(getMaxChar());
+  if (!fits || !canEditInPlace(0, text.size())) return ZamTextField::insertPasted(text);
+  const ZamNumberScanner check = scanner(true);
+  typing_.follow(check, labelText(), labelRevision(), std::size_t(at));
+  std::string taken;
+  for (char c : text) {
+    c = typedAs(check, c);
+    if (typing_.accepts(check, labelText(), c)) {
+      typing_.take();
+      taken += c;
+    } else {
+      ZamBell();
+    }
+  }
+  if (!taken.empty()) insertTaken(at, taken);
 }
 
 void ZamNumberField::validate() {

@@ -5,9 +5,13 @@
 // either reformats it and validates or rings the bell. The value lives only
 // in the text. A point or a comma typed where the field's decimal point is the
 // other one is never dropped: it is the decimal point in floating mode, and it
-// stays in an integer field's text, which its check then refuses.
+// stays in an integer field's text, which its check then refuses. The check
+// of a typed or pasted character starts from what the field kept of its text
+// (ZamNumberTypingMemo), so that it costs the same whatever the length of the
+// number, and a paste the length of the number and of the paste.
 #pragma once
 
+#include "zamvistra/gadgets/fields/ZamNumberTypingMemo.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
 #include <limits>
@@ -67,6 +71,9 @@ class ZamNumberField : public ZamTextField {
   static std::string formatInt(std::int32_t value, bool showThousand, char separator);
   std::string formatFloat(double value) const;
 
+ protected:
+  void insertPasted(const std::string& text) override;
+
  private:
   static void addOwnAccessors(ZamAccessorList& accessors);
   // The field's properties, one row each.
@@ -78,10 +85,11 @@ class ZamNumberField : public ZamTextField {
   // Parses the current value and sets it again after a change of format.
   void reformat(std::uint32_t bit, bool on);
   void switchMode(bool floatMode);
-  bool isStrayDecimalMark(char c) const;
-  // Whether the typed character goes into the text at `at` of candidate (the label), as
-  // it is or as the field's decimal point (c then changed); candidate receives it.
-  bool acceptsTyped(char& c, std::string& candidate, std::size_t at) const;
+  // The check of whole texts, or (typing) of the texts typed into the field.
+  ZamNumberScanner scanner(bool typing) const;
+  // The character that goes into the text for a typed one.
+  char typedAs(const ZamNumberScanner& check, char c) const;
+  void insertTaken(int at, const std::string& taken);
   template <typename Change>
   void keepingValue(Change change);
 
@@ -93,4 +101,5 @@ class ZamNumberField : public ZamTextField {
   double maxFloat_ = std::numeric_limits<double>::max();
   std::int32_t minInt_ = std::numeric_limits<std::int32_t>::min();
   std::int32_t maxInt_ = std::numeric_limits<std::int32_t>::max();
+  ZamNumberTypingMemo typing_;
 };

@@ -50,6 +50,7 @@ ZamTextField::ZamTextField(ZamInputFile& input, ZamPalette* palette, bool ownFie
 ZamTextField::ZamTextField(const ZamTextField& other)
     : ZamGadget(other),
       label_(other.label_),
+      labelRevision_(other.labelRevision_),
       cursor_(other.cursor_),
       firstVisible_(other.firstVisible_),
       cursorShown_(other.cursorShown_),
@@ -105,6 +106,7 @@ void ZamTextField::rebuildShown() {
 
 void ZamTextField::setLabelQuietly(const std::string& text) {
   label_ = text.substr(0, kLongestText);
+  ++labelRevision_;
   rebuildShown();
   selectionStart_ = selectionEnd_ = -1;
   cursor_ = limited(cursor_, getLength());
@@ -150,7 +152,7 @@ void ZamTextField::setSelection(int start, int end) {
     if (auto* container = dynamic_cast<ZamGadgetContainer*>(getContainer())) container->setCurrentGadget(this);
 }
 
-void ZamTextField::replace(int from, int to, const char* text, int count) {
+bool ZamTextField::replace(int from, int to, const char* text, int count) {
   int length = getLength();
   from = std::clamp(from, 0, length);
   to = std::clamp(to, from, length);
@@ -161,9 +163,10 @@ void ZamTextField::replace(int from, int to, const char* text, int count) {
   // characters after the change rather than of the whole text, so that a
   // paste inserting its characters one by one stays linear. A zero byte ends
   // the label, which setLabel does.
-  if (shownIsLabel_ && isEditable() && inserted.find('\0') == std::string::npos &&
-      shown_.size() - std::size_t(to - from) + inserted.size() <= kLongestText) {
+  bool inPlace = inserted.find('\0') == std::string::npos && canEditInPlace(std::size_t(to - from), inserted.size());
+  if (inPlace) {
     label_.replace(std::size_t(from), std::size_t(to - from), inserted);
+    ++labelRevision_;
     shown_.replace(std::size_t(from), std::size_t(to - from), inserted);
     widths_.changedFrom(from);
     selectionStart_ = selectionEnd_ = -1;
@@ -174,6 +177,11 @@ void ZamTextField::replace(int from, int to, const char* text, int count) {
     setLabel(result.c_str(), false);
   }
   setFirstVisible(first);
+  return inPlace;
+}
+
+bool ZamTextField::canEditInPlace(std::size_t removed, std::size_t added) const {
+  return shownIsLabel_ && isEditable() && shown_.size() - removed + added <= kLongestText;
 }
 
 std::size_t ZamTextField::longestText() const {

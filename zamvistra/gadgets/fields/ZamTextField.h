@@ -106,8 +106,11 @@ class ZamTextField : public ZamGadget {
   // The number of selected characters (0 without a selection).
   int selectedCount() const;
   // Replaces the characters from..to with count bytes of text (all of it
-  // when count is negative); keeps firstVisible.
-  void replace(int from, int to, const char* text, int count = -1);
+  // when count is negative); keeps firstVisible. True when the label was
+  // edited in place, exactly those characters replaced; false when the
+  // result was set as setLabel sets a text (a zero byte ends it, a text too
+  // long is cut, a translated label is replaced by its edited translation).
+  bool replace(int from, int to, const char* text, int count = -1);
   void ensureVisible(int index);
   int positionToIndex(const ZamPoint& point) const;
   void wordBounds(int index, int& start, int& end) const;
@@ -142,6 +145,20 @@ class ZamTextField : public ZamGadget {
   std::uint32_t storedFlags() const override { return getFlags() & ~kPressing; }
   void readFields(ZamInputFile& input);
   void setLabelQuietly(const std::string& text);
+  // The label as it is stored, and a count of its changes: a subclass that
+  // keeps what it learnt of the text knows it still holds while the count
+  // has not moved.
+  const std::string& labelText() const { return label_; }
+  std::uint64_t labelRevision() const { return labelRevision_; }
+  // Whether replace can edit the label in place for a change that takes
+  // `removed` characters out and puts `added` in.
+  bool canEditInPlace(std::size_t removed, std::size_t added) const;
+  // The characters of a paste put in one by one at the cursor through the
+  // insert hook (change notification off).
+  virtual void insertPasted(const std::string& text);
+  // Whether the editing hooks run the field's own operations: it has no
+  // interactor that redirects them (the default one does not).
+  bool hooksAreOwn() const;
   // The editing hooks, through the field's interactor when it has one.
   bool callHandleKey(std::uint16_t key);
   void callInsertString(const char* text);
@@ -192,6 +209,7 @@ class ZamTextField : public ZamGadget {
   static void blink(ZamTimer* timer, void* argument);
 
   std::string label_;
+  std::uint64_t labelRevision_ = 0;
   int cursor_ = 0;
   int firstVisible_ = 0;
   bool cursorShown_ = false;

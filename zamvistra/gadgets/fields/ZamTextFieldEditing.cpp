@@ -15,6 +15,7 @@
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -48,6 +49,11 @@ void ZamTextField::callInsertChar(char c) {
     interactor->insertChar(this, c);
   else
     insertChar(c);
+}
+
+bool ZamTextField::hooksAreOwn() const {
+  ZamTextFieldInteractor* interactor = interactorOf(this);
+  return interactor == nullptr || typeid(*interactor) == typeid(ZamTextFieldInteractor);
 }
 
 void ZamTextField::callValidate() {
@@ -252,16 +258,20 @@ void ZamTextField::paste(bool redraw) {
     return;
   }
   std::string before = label_;
-  std::string pasted(text);
+  const std::string pasted(text);
   state.notify = false;
-  for (char c : pasted) {
-    char one[2] = {c, 0};
-    callInsertString(one);
-  }
+  insertPasted(pasted);
   state.notify = true;
   if (label_ != before) valueChanged();
   ensureVisible(cursor_);
   if (redraw) reDraw();
+}
+
+void ZamTextField::insertPasted(const std::string& text) {
+  for (char c : text) {
+    char one[2] = {c, 0};
+    callInsertString(one);
+  }
 }
 
 void ZamTextField::validate() {
