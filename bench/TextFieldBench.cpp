@@ -130,6 +130,12 @@ const std::vector<Step>& steps() {
          b.display->putClipboard(b.text.c_str(), b.text.size());
        },
        [](Bench& b) { b.key(22); }},
+      {"paste in the middle",
+       [](Bench& b) {
+         b.reset(), b.field->setCursorPosition(b.field->getLength() / 2);
+         b.display->putClipboard(b.text.c_str(), b.text.size());
+       },
+       [](Bench& b) { b.key(22); }},
       {"number: paste", [](Bench& b) { b.resetNumber(""); }, [](Bench& b) { b.key(22); }},
       {"number: paste in middle",
        [](Bench& b) { b.resetNumber(b.number), b.numberField->setCursorPosition(b.numberField->getLength() / 2); },

@@ -267,7 +267,23 @@ void ZamTextField::paste(bool redraw) {
   if (redraw) reDraw();
 }
 
+// A plain field whose hooks are its own takes the whole text at once, which gives what
+// inserting it one character at a time gives (the paste checked its length) without
+// moving the text after the cursor once per character.
 void ZamTextField::insertPasted(const std::string& text) {
+  const int count = selectedCount();
+  if (hooksAreOwn() && typeid(*this) == typeid(ZamTextField) && text.find('\0') == std::string::npos &&
+      canEditInPlace(std::size_t(count), text.size())) {
+    int at = cursor_ < 0 ? getLength() : int(cursor_);
+    int to = at;
+    if (count > 0) {
+      at = selectionStart_;
+      to = selectionEnd_;
+    }
+    replace(at, to, text.data(), int(text.size()));
+    setCursorPosition(at + int(text.size()));
+    return;
+  }
   for (char c : text) {
     char one[2] = {c, 0};
     callInsertString(one);

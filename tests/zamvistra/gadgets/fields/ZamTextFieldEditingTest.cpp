@@ -199,6 +199,39 @@ TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing)
 }
 
 // Typing into a full field changes nothing, as typing past its maximum does.
+// A paste goes in where the cursor is, over the selection when there is one, and leaves
+// the cursor after what it inserted, wherever that is in the text.
+TEST(ZamTextFieldEditingTest, APasteGoesInAtTheCursorOrOverTheSelection) {
+  struct Case {
+    const char* what;
+    int cursor, selectionStart, selectionEnd;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"at the start", 0, -1, -1,
+       "C\x9Cur \x80"
+       "Lyon-Dakar"},
+      {"in the middle", 4, -1, -1, "LyonC\x9Cur \x80-Dakar"},
+      {"at the end", 10, -1, -1, "Lyon-DakarC\x9Cur \x80"},
+      {"over a selection in the middle", 5, 4, 5,
+       "LyonC\x9Cur \x80"
+       "Dakar"},
+      {"over the whole text", 10, 0, 10, "C\x9Cur \x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldPanel p;
+    ZamTextField* field = makeField(p, "Lyon-Dakar");
+    field->setCursorPosition(c.cursor);
+    field->setSelection(c.selectionStart, c.selectionEnd);
+    p.display->putClipboard("C\x9Cur \x80", 6);
+    p.key(22);
+    EXPECT_STREQ(field->getLabel(), c.expected);
+    const int start = c.selectionStart >= 0 ? c.selectionStart : c.cursor;
+    EXPECT_EQ(field->getCursorPosition(), start + 6);
+  }
+}
+
 TEST(ZamTextFieldEditingTest, AKeyIntoAFieldHoldingTheLongestTextIsRefused) {
   FieldPanel p;
   ZamTextField* field = makeField(p, "");
