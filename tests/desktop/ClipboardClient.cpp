@@ -1,10 +1,11 @@
 #include "ClipboardClient.h"
 
+#include "XDesktop.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
-#include <chrono>
 #include <iterator>
 
 ClipboardClient::ClipboardClient(const std::string& displayName) : displayName_(displayName) {
@@ -23,18 +24,27 @@ ClipboardClient::~ClipboardClient() {
 bool ClipboardClient::own(const std::string& utf8) {
   if (owner_.joinable()) return false;
   owner_ = std::thread([this, utf8] { serve(utf8); });
-  while (owned_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The owner's side answers within its own bound (the server's time) or gives up.
+  XDesktop::waitFor([&] { return owned_ != 0; }, 2 * XDesktop::kStepMs);
   return owned_ > 0;
 }
 
-// The time of a property change on the window: the server's present time.
+// The time of a property change on the window: the server's present time; 0 when the
+// server did not report the change within the bound of a step.
 unsigned long ClipboardClient::serverTime(Display* display, unsigned long window) {
   Atom stamp = XInternAtom(display, "CLIENT_TIME", False);
   XChangeProperty(display, window, stamp, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
-  XEvent event;
-  do XWindowEvent(display, window, PropertyChangeMask, &event);
-  while (event.xproperty.atom != stamp);
-  return event.xproperty.time;
+  XSync(display, False);
+  unsigned long time = 0;
+  XDesktop::waitFor(
+      [&] {
+        XEvent event;
+        while (time == 0 && XCheckWindowEvent(display, window, PropertyChangeMask, &event))
+          if (event.xproperty.atom == stamp) time = event.xproperty.time;
+        return time != 0;
+      },
+      XDesktop::kStepMs);
+  return time;
 }
 
 // The owner's side, on a connection of its own, used by this thread only.
@@ -49,8 +59,9 @@ void ClipboardClient::serve(const std::string& utf8) {
   const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
   const Atom targets = XInternAtom(display, "TARGETS", False);
   const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
-  XSetSelectionOwner(display, clipboard, window, serverTime(display, window));
-  owned_ = XGetSelectionOwner(display, clipboard) == window ? 1 : -1;
+  const unsigned long time = serverTime(display, window);
+  if (time != 0) XSetSelectionOwner(display, clipboard, window, time);
+  owned_ = time != 0 && XGetSelectionOwner(display, clipboard) == window ? 1 : -1;
   while (!stop_ && owned_ > 0) {
     while (XPending(display) > 0) {
       XEvent event;

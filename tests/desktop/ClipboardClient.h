@@ -22,7 +22,8 @@ class ClipboardClient {
 
   // Takes the selection, at the server's time, with a UTF-8 text, and answers
   // requests for TARGETS and UTF8_STRING until destroyed; false when the
-  // selection could not be taken.
+  // selection could not be taken (or the server's time was not had) within the
+  // bound of a step.
   bool own(const std::string& utf8);
   // How many requests it answered with its text.
   int given() const { return given_; }

@@ -22,7 +22,7 @@ class FileChooserDesktopTest : public TypingDesktop {
     chooser.show();
     ZamView::showPendingViews();
     plat::WindowHandle top = plat::windowSystem().root(chooser.getSystemView());
-    if (!pump([&] { return settled(top, "File Chooser"); }, 15000)) return std::nullopt;
+    if (!pump([&] { return settled(top, "File Chooser"); })) return std::nullopt;
     return desktop().findWindow("File Chooser");
   }
   XSizeHints hintsOf(unsigned long window) {
@@ -32,17 +32,17 @@ class FileChooserDesktopTest : public TypingDesktop {
     return hints;
   }
   // The client size the window shows once the window manager answered a request
-  // to make it 200 x 150.
-  plat::Point sizeAfterShrinking(unsigned long window, plat::Point expected) {
+  // to make it 200 x 150, and the program what the window manager told it then (and
+  // the window manager what the program asked of it in turn).
+  plat::Point sizeAfterShrinking(unsigned long window) {
     XResizeWindow(desktop().display(), window, 200, 150);
     XSync(desktop().display(), False);
-    plat::Point size{};
-    pump([&] {
-      std::optional<XDesktop::Shown> now = desktop().findWindow("File Chooser");
-      if (now) size = plat::Point{now->client.right - now->client.left, now->client.bottom - now->client.top};
-      return size.x == expected.x && size.y == expected.y;
-    });
-    return size;
+    EXPECT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer the request to resize";
+    catchUp();
+    EXPECT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer the program";
+    std::optional<XDesktop::Shown> now = desktop().findWindow("File Chooser");
+    if (!now) return plat::Point{};
+    return plat::Point{now->client.right - now->client.left, now->client.bottom - now->client.top};
   }
 
   ScratchDirectory directory_;
@@ -60,7 +60,7 @@ TEST_F(FileChooserDesktopTest, AResizableChooserIsNeverMadeSmallerThanItsPanel) 
   EXPECT_FALSE(hints.flags & PMaxSize) << "the resizable chooser is held to one size";
   EXPECT_EQ(hints.min_width, least.x);
   EXPECT_EQ(hints.min_height, least.y);
-  plat::Point size = sizeAfterShrinking(w->window, least);
+  plat::Point size = sizeAfterShrinking(w->window);
   EXPECT_EQ(size.x, least.x);
   EXPECT_EQ(size.y, least.y);
   EXPECT_EQ(chooser.width(), std::uint32_t(least.x));
@@ -78,7 +78,7 @@ TEST_F(FileChooserDesktopTest, AChooserOfAFixedSizeKeepsIt) {
   EXPECT_EQ(hints.max_width, designed.x);
   EXPECT_EQ(hints.min_height, designed.y);
   EXPECT_EQ(hints.max_height, designed.y);
-  plat::Point size = sizeAfterShrinking(w->window, designed);
+  plat::Point size = sizeAfterShrinking(w->window);
   EXPECT_EQ(size.x, designed.x);
   EXPECT_EQ(size.y, designed.y);
 }

@@ -29,6 +29,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -42,7 +44,7 @@ namespace fs = std::filesystem;
 
 // Waits long enough for a loaded machine running the sanitized build; a step
 // that works takes a fraction of it.
-constexpr int kStepMs = 30000;
+constexpr int kStepMs = XDesktop::kStepMs;
 // The calculation runs the kernel on three frequencies for every hour.
 constexpr int kCalculationMs = 120000;
 
@@ -107,24 +109,35 @@ const plat::Box kWizardButtons[] = {
     {14, 312, 70, 322}, {204, 312, 262, 322}, {279, 312, 335, 322}, {380, 312, 436, 322}, {455, 312, 512, 322}};
 
 // The main window's menu titles, and the rows of their drop-downs (from the drop-down's
-// top left corner).
-const plat::Point kFileMenu{19, 10};
-const plat::Point kDataMenu{103, 10};
-const plat::Point kSettingsMenu{160, 10};
-const plat::Point kHelpMenu{205, 10};
-const plat::Point kOpenEntry{40, 30};
-const plat::Point kSaveAsEntry{40, 89};
-const plat::Point kStationsEntry{40, 30};
-const plat::Point kIr5Entry{40, 48};
-const plat::Point kHelpEntry{40, 13};
-const plat::Point kAboutEntry{40, 54};
-const plat::Point kDefaultColoursEntry{40, 54};
+// top left corner), each named for the messages of a failure.
+struct MenuPlace {
+  plat::Point at;
+  const char* name;
+};
+const MenuPlace kFileMenu{{19, 10}, "Fichier"};
+const MenuPlace kDataMenu{{103, 10},
+                          "Donn\xE9"
+                          "es"};
+const MenuPlace kSettingsMenu{{160, 10},
+                              "Param\xE8"
+                              "tres"};
+const MenuPlace kHelpMenu{{205, 10}, "Aide"};
+const MenuPlace kOpenEntry{{40, 30}, "Ouvrir une liaison..."};
+const MenuPlace kSaveAsEntry{{40, 89}, "Enregistrer la liaison sous..."};
+const MenuPlace kStationsEntry{{40, 30}, "Stations"};
+const MenuPlace kIr5Entry{{40, 48}, "Indice Solaire IR5"};
+const MenuPlace kHelpEntry{{40, 13}, "Aide"};
+const MenuPlace kAboutEntry{{40, 54}, "A propos de Halvane..."};
+const MenuPlace kDefaultColoursEntry{{40, 54},
+                                     "Revenir aux couleurs par d\xE9"
+                                     "faut"};
 // The menu bar, and a box inside its first title's cell (clear of its label).
 const plat::Box kMenuBar{0, 0, 300, 20};
 const plat::Box kFileTitleInside{1, 1, 3, 17};
 // In the station editor: the sheet's header, its rows below the fields' place, the fields,
 // the buttons.
 const plat::Box kStationHeader{10, 10, 470, 26};
+const plat::Box kStationFirstRow{10, 32, 470, 46};
 const plat::Box kStationRowsBelow{10, 240, 140, 300};
 const plat::Box kStationNameBox{60, 208, 256, 226};
 const plat::Point kStationName{158, 217};
@@ -237,9 +250,52 @@ class HlvDesktopTest : public ::testing::Test {
   plat::Point at(const XDesktop::Shown& w, plat::Point p) const {
     return plat::Point{w.client.left + p.x, w.client.top + p.y};
   }
+  // A click at a point of the window (client coordinates), taken by the server before
+  // anything that follows; what it causes is for the caller to wait on.
   void clickIn(const XDesktop::Shown& w, plat::Point p) {
-    plat::Point s = at(w, p);
-    desktop().click(s.x, s.y);
+    const plat::Point s = at(w, p);
+    ASSERT_TRUE(desktop().click(s.x, s.y))
+        << "the server held back the click at " << p.x << "," << p.y << " in \"" << w.title << "\"";
+  }
+  // A click on a window under a modal one: the modal one stays, or is brought back, on
+  // top with the keyboard (what the click must not cause is checked later).
+  ::testing::AssertionResult clickBehind(const XDesktop::Shown& w, plat::Point p, const std::string& modal) {
+    const plat::Point s = at(w, p);
+    if (!desktop().click(s.x, s.y))
+      return ::testing::AssertionFailure() << "the server held back the click on \"" << w.title << "\"";
+    if (!XDesktop::waitFor([&] { return onTop(modal); }, kStepMs))
+      return ::testing::AssertionFailure() << "after a click on \"" << w.title << "\" behind it, \"" << modal
+                                           << "\" is not back on top with the keyboard; shown:" << shownTitles();
+    return ::testing::AssertionSuccess();
+  }
+  // What the screen shows of its windows: their titles and places, top first, and the popups.
+  std::string windowState() const {
+    std::string state;
+    for (const XDesktop::Shown& w : desktop().windows())
+      state += w.title + "@" + std::to_string(w.client.left) + "," + std::to_string(w.client.top) + ";";
+    for (const XDesktop::Shown& p : desktop().popups())
+      state += "popup@" + std::to_string(p.client.left) + "," + std::to_string(p.client.top) + ";";
+    return state;
+  }
+  // A gesture of the user and what it must cause. A gesture the window manager or the
+  // program let go by (nothing happened: the screen shows the same windows in the same
+  // places, or the check given holds) is made once more, saying so; one that caused
+  // something else fails at once. The failure names the step.
+  ::testing::AssertionResult caused(const std::string& step, const std::function<bool()>& gesture,
+                                    const std::function<bool()>& effect,
+                                    std::function<bool()> nothingHappened = nullptr) {
+    if (!nothingHappened) {
+      const std::string before = windowState();
+      nothingHappened = [this, before] { return windowState() == before; };
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (!gesture()) return ::testing::AssertionFailure() << step << ": the server held back the gesture";
+      if (XDesktop::waitFor(effect, kStepMs)) return ::testing::AssertionSuccess();
+      if (!nothingHappened())
+        return ::testing::AssertionFailure() << step << ": something else happened; shown:" << shownTitles();
+      std::cerr << step << ": nothing happened within " << kStepMs / 1000 << " s; the gesture is made once more\n";
+    }
+    return ::testing::AssertionFailure() << step << ": nothing happened, twice; shown:" << shownTitles();
   }
   // The field's text is erased from its end, then the new text typed. (A double
   // click to select it would depend on the pace of a loaded machine.)
@@ -261,7 +317,8 @@ class HlvDesktopTest : public ::testing::Test {
     // A click on the editor's Next button behind the box.
     std::optional<XDesktop::Shown> editor = desktop().findWindow(editorStep(step));
     if (!editor) return ::testing::AssertionFailure() << what << ": the editor left its step; shown:" << shownTitles();
-    clickIn(*editor, kNext);
+    if (::testing::AssertionResult behind = clickBehind(*editor, kNext, "Erreur de saisie"); !behind)
+      return ::testing::AssertionFailure() << what << ": " << behind.message();
     desktop().key(XK_Return);
     if (!waitUntilGone("Erreur de saisie"))
       return ::testing::AssertionFailure() << what << ": the box stayed; shown:" << shownTitles();
@@ -285,14 +342,20 @@ class HlvDesktopTest : public ::testing::Test {
   // editor: it is seen as white where the editor shows its grey.
   ::testing::AssertionResult chooseStation(const XDesktop::Shown& editor, int row) {
     const plat::Point blank = at(editor, kListBlank);
-    clickIn(editor, kStationList);
-    if (!XDesktop::waitFor([&] { return desktop().pixel(blank.x, blank.y) == kWhite; }, kStepMs)) {
+    const auto open = [&] { return desktop().pixel(blank.x, blank.y) == kWhite; };
+    const plat::Point box = at(editor, kStationList);
+    if (::testing::AssertionResult opened = caused(
+            "the click on the station box", [&] { return desktop().click(box.x, box.y); }, open);
+        !opened) {
       shot("station-list");
-      return ::testing::AssertionFailure() << "the station list did not open";
+      return opened << " (the station list did not open)";
     }
-    clickIn(editor, plat::Point{kFirstStation.x, kFirstStation.y + row * kListRowHeight});
-    if (!XDesktop::waitFor([&] { return desktop().pixel(blank.x, blank.y) != kWhite; }, kStepMs))
-      return ::testing::AssertionFailure() << "the station list stayed open";
+    const plat::Point chosen = at(editor, plat::Point{kFirstStation.x, kFirstStation.y + row * kListRowHeight});
+    if (::testing::AssertionResult closed = caused(
+            "the click on a row of the station list", [&] { return desktop().click(chosen.x, chosen.y); },
+            [&] { return !open(); }, open);
+        !closed)
+      return closed << " (the station list stayed open)";
     // The box shows the station chosen, as its fields do.
     const plat::Box text{at(editor, kStationText).x, at(editor, kStationText).y, at(editor, kStationList).x - 6,
                          at(editor, kStationText).y + 14};
@@ -381,26 +444,47 @@ class HlvDesktopTest : public ::testing::Test {
   // A click on one of the wizard's buttons.
   void clickWizard(const std::string& title, plat::Point button) {
     std::optional<XDesktop::Shown> wizard = desktop().findWindow(title);
-    if (wizard) clickIn(*wizard, button);
+    ASSERT_TRUE(wizard) << "no wizard \"" << title << "\" to click; shown:" << shownTitles();
+    clickIn(*wizard, button);
   }
 
-  // A link typed into the open box of the main window's "Fichier" menu: the main window
-  // that names it once open, or none.
-  std::optional<XDesktop::Shown> openFromMenu(const XDesktop::Shown& main, const fs::path& link) {
-    if (!chooseFromMenu(main, kFileMenu, kOpenEntry) || !waitForWindow("Ouvrir un fichier de liaison"))
-      return std::nullopt;
+  // A link typed into the open box of the main window's "Fichier" menu; the main window
+  // names it once open. Each step fails with a message of its own.
+  ::testing::AssertionResult openFromMenu(std::optional<XDesktop::Shown>& main, const fs::path& link) {
+    if (::testing::AssertionResult chosen = chooseFromMenu(*main, kFileMenu, kOpenEntry); !chosen) return chosen;
+    if (!waitForWindow("Ouvrir un fichier de liaison"))
+      return ::testing::AssertionFailure()
+             << "no Open box after the entry \"" << kOpenEntry.name << "\"; shown:" << shownTitles();
     desktop().type(link.string());
     desktop().key(XK_Return);
-    return waitForWindow("Halvane - " + link.filename().string());
+    main = waitForWindow("Halvane - " + link.filename().string());
+    if (!main)
+      return ::testing::AssertionFailure()
+             << link.filename().string() << " was not opened after its path was typed; shown:" << shownTitles();
+    return ::testing::AssertionSuccess();
   }
   // A menu of the main window dropped by a click on its title, and one of its entries
-  // clicked; false when no drop-down showed.
-  bool chooseFromMenu(const XDesktop::Shown& main, plat::Point title, plat::Point entry) {
-    clickIn(main, title);
+  // clicked: the drop-down shows, then goes. What the entry opens is for the caller to
+  // wait on.
+  ::testing::AssertionResult chooseFromMenu(const XDesktop::Shown& main, const MenuPlace& title,
+                                            const MenuPlace& entry) {
+    const plat::Point t = at(main, title.at);
     std::optional<XDesktop::Shown> menu;
-    if (!XDesktop::waitFor([&] { return (menu = droppedMenu()).has_value(); }, kStepMs)) return false;
-    desktop().click(menu->client.left + entry.x, menu->client.top + entry.y);
-    return true;
+    if (::testing::AssertionResult dropped = caused(
+            std::string("the click on the menu title \"") + title.name + "\"",
+            [&] { return desktop().click(t.x, t.y); }, [&] { return (menu = droppedMenu()).has_value(); });
+        !dropped)
+      return dropped << " (no drop-down)";
+    const plat::Point e{menu->client.left + entry.at.x, menu->client.top + entry.at.y};
+    const std::string before = windowState();
+    if (::testing::AssertionResult chosen = caused(
+            std::string("the click on the entry \"") + entry.name + "\" of \"" + title.name + "\"",
+            [&] { return desktop().click(e.x, e.y); },
+            // The drop-down goes, or what the entry opens shows above it.
+            [&] { return !droppedMenu() || windowState() != before; });
+        !chosen)
+      return chosen << " (the drop-down stayed)";
+    return ::testing::AssertionSuccess();
   }
   // The menu dropped down (a window of its own, outside the window manager's frames).
   static std::optional<XDesktop::Shown> droppedMenu() {
@@ -419,15 +503,20 @@ class HlvDesktopTest : public ::testing::Test {
     if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to move";
     const plat::Box before = w->client;
     const int width = before.right - before.left;
-    desktop().drag({before.left + width / 2, before.top - 10}, {before.left + width / 2 + dx, before.top - 10 + dy});
-    if (!XDesktop::waitFor(
-            [&] {
-              w = drawn(title);
-              return w && w->client.left == before.left + dx && w->client.top == before.top + dy;
-            },
-            kStepMs))
-      return ::testing::AssertionFailure() << "\"" << title << "\" did not follow the drag";
-    return ::testing::AssertionSuccess();
+    return caused(
+        "the drag of \"" + title + "\" by its title bar",
+        [&] {
+          return desktop().drag({before.left + width / 2, before.top - 10},
+                                {before.left + width / 2 + dx, before.top - 10 + dy});
+        },
+        [&] {
+          w = drawn(title);
+          return w && w->client.left == before.left + dx && w->client.top == before.top + dy;
+        },
+        [&] {
+          std::optional<XDesktop::Shown> now = desktop().findWindow(title);
+          return now && now->client.left == before.left && now->client.top == before.top;
+        });
   }
   // The window made larger by the window manager; the corner it gained is painted.
   ::testing::AssertionResult enlarged(const std::string& title, int dw, int dh) {
@@ -549,7 +638,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   ASSERT_TRUE(editor) << "Ctrl+N opened no link editor; shown:" << shownTitles();
   // The editor is modal: the main window's tool bar takes no click meanwhile (a
   // second editor would open).
-  clickIn(*main, kNewButton);
+  ASSERT_TRUE(clickBehind(*main, kNewButton, editorStep(1)));
 
   // 1. The method: signal to noise, a ratio out of range first.
   clickIn(*editor, kSnrMethod);
@@ -618,8 +707,11 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // The main window moved by its title bar, then made larger through the window manager.
   main = desktop().findWindow("Halvane");
   const plat::Box before = main->client;
-  desktop().drag({before.left + 200, before.top - 10}, {before.left + 120, before.top - 60});
-  ASSERT_TRUE(XDesktop::waitFor(
+  ASSERT_TRUE(caused(
+      "the drag of the main window by its title bar",
+      [&] {
+        return desktop().drag({before.left + 200, before.top - 10}, {before.left + 120, before.top - 60});
+      },
       [&] {
         main = drawn("Halvane");
         return main && main->client.left != before.left &&
@@ -627,7 +719,10 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
                    chart.left + main->client.left - before.left, chart.top + main->client.top - before.top,
                    chart.right + main->client.left - before.left, chart.bottom + main->client.top - before.top});
       },
-      kStepMs))
+      [&] {
+        std::optional<XDesktop::Shown> now = desktop().findWindow("Halvane");
+        return now && now->client.left == before.left && now->client.top == before.top;
+      }))
       << "the main window did not follow the drag";
   const int width = before.right - before.left + 120, height = before.bottom - before.top + 90;
   XResizeWindow(desktop().display(), main->window, unsigned(width), unsigned(height));
@@ -671,13 +766,19 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // The results window dragged partly off the main window, then back and forth: a
   // click on the part of each window the other leaves shows it on top.
   const plat::Box placed = results->client;
-  desktop().drag({placed.left + 300, placed.top - 10}, {placed.left + 460, placed.top + 170});
-  ASSERT_TRUE(XDesktop::waitFor(
+  ASSERT_TRUE(caused(
+      "the drag of the results window by its title bar",
+      [&] {
+        return desktop().drag({placed.left + 300, placed.top - 10}, {placed.left + 460, placed.top + 170});
+      },
       [&] {
         results = drawn("sultats");
         return results && results->client.left == placed.left + 160 && results->client.top == placed.top + 180;
       },
-      kStepMs))
+      [&] {
+        std::optional<XDesktop::Shown> now = desktop().findWindow("sultats");
+        return now && now->client.left == placed.left && now->client.top == placed.top;
+      }))
       << "the results window did not follow the drag";
   for (int round = 0; round < 2; ++round) {
     main = desktop().findWindow("Halvane");
@@ -686,10 +787,10 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
     std::optional<plat::Point> onMain = uncovered(*main, *results);
     std::optional<plat::Point> onResults = uncovered(*results, *main);
     ASSERT_TRUE(onMain && onResults) << "the windows cover each other";
-    desktop().click(onMain->x, onMain->y);
+    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
         << "the main window did not come forward; round " << round;
-    desktop().click(onResults->x, onResults->y);
+    ASSERT_TRUE(desktop().click(onResults->x, onResults->y)) << "the server held back the click on the results";
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
         << "the results window did not come forward; round " << round;
   }
@@ -701,7 +802,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   ASSERT_TRUE(main && results);
   std::optional<plat::Point> onMainAgain = uncovered(*main, *results);
   ASSERT_TRUE(onMainAgain);
-  desktop().click(onMainAgain->x, onMainAgain->y);
+  ASSERT_TRUE(desktop().click(onMainAgain->x, onMainAgain->y)) << "the server held back the click on the main window";
   ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs)) << "the main window did not come forward";
   desktop().key(XK_h, {XK_Control_L});
   ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
@@ -732,7 +833,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   ASSERT_TRUE(browser) << "Ctrl+P showed no file browser; shown:" << shownTitles();
   shot("06-print-file");
   // Behind the browser, the main window's tool bar takes no click.
-  clickIn(*main, kNewButton);
+  ASSERT_TRUE(clickBehind(*main, kNewButton, "Imprimer"));
   const fs::path pdf = directory_ / "resume.pdf";
   desktop().type(pdf.string());
   desktop().key(XK_Return);
@@ -863,7 +964,7 @@ TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
   auto highlighted = [&] { return XDesktop::waitFor([&] { return coloured(title); }, kStepMs); };
   auto asAtFirst = [&] { return XDesktop::waitFor([&] { return sameImage(desktop().capture(bar), idle); }, kStepMs); };
 
-  clickIn(*main, kFileMenu);
+  clickIn(*main, kFileMenu.at);
   ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs))
       << "no drop-down under \"Fichier\"";
   EXPECT_TRUE(highlighted()) << "posted, the title shows no highlight";
@@ -876,7 +977,7 @@ TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
   EXPECT_TRUE(asAtFirst()) << "after Escape twice the bar does not show as it did at first";
   shot("menu-bar-idle-by-escape");
 
-  clickIn(*main, kFileMenu);
+  clickIn(*main, kFileMenu.at);
   ASSERT_TRUE(XDesktop::waitFor([&] { return droppedMenu().has_value(); }, kStepMs))
       << "no drop-down under \"Fichier\"";
   EXPECT_TRUE(highlighted()) << "posted again, the title shows no highlight";
@@ -900,8 +1001,7 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
 
   // The stations, with the mouse.
   const std::string stationsTitle = "Editeur de stations";
-  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry)) << "no drop-down under \"Donn\xE9"
-                                                                   "es\"";
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry));
   std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
   ASSERT_TRUE(editor) << "the stations entry opened nothing; shown:" << shownTitles();
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationHeader)); }, kStepMs))
@@ -1062,37 +1162,55 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  // The keys typed reach the screen before a screenshot shows them.
-  const auto settledShot = [&](const std::string& name) {
-    XDesktop::waitFor([] { return false; }, 1500);
-    shot(name);
-  };
-  const auto noError = [&](const char* what) {
-    if (XDesktop::waitFor([&] { return desktop().findWindow("Erreur de saisie").has_value(); }, 2000)) {
-      shot("french-" + std::string(what) + "-refused");
-      return ::testing::AssertionFailure() << what << " was refused";
-    }
-    return ::testing::AssertionSuccess();
-  };
-
   const std::string stationsTitle = "Editeur de stations";
+  // A click that the editor either takes or answers with the input-error box: waits for
+  // one of the two, the first by what it shows.
+  const auto takenOrRefused = [&](const XDesktop::Shown& editor, plat::Point button, const std::string& what,
+                                  const std::function<bool()>& taken) -> ::testing::AssertionResult {
+    const plat::Point s = at(editor, button);
+    if (!desktop().click(s.x, s.y))
+      return ::testing::AssertionFailure() << "the server held back the click for " << what;
+    bool refused = false;
+    if (!XDesktop::waitFor(
+            [&] {
+              refused = desktop().findWindow("Erreur de saisie").has_value();
+              return refused || taken();
+            },
+            kStepMs))
+      return ::testing::AssertionFailure() << "nothing came of the click for " << what << "; shown:" << shownTitles();
+    if (!refused) return ::testing::AssertionSuccess();
+    shot("french-refused");
+    return ::testing::AssertionFailure() << what << " was refused";
+  };
+  const auto editorClosed = [&] { return !desktop().findWindow(stationsTitle).has_value(); };
+
+  // The first station as the editor shows it, taken back by "Modifier" and kept by OK.
   ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry));
   std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
   ASSERT_TRUE(editor) << "the stations entry opened nothing; shown:" << shownTitles();
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs));
   shot("french-1-stations");
   clickIn(*editor, kStationModify);
-  ASSERT_TRUE(noError("the first station as shown"));
+  ASSERT_TRUE(takenOrRefused(*editor, kStationOk, "the first station as shown", editorClosed));
+
+  // A station typed with decimal commas: added, it sorts first and shows in the sheet's
+  // first row; OK keeps it.
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window did not get the keyboard back; shown:" << shownTitles();
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry));
+  editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "the stations entry opened nothing the second time; shown:" << shownTitles();
+  const plat::Box firstRow = on(*editor, kStationFirstRow);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(firstRow); }, kStepMs)) << "the sheet shows no first row";
+  const plat::Image firstBefore = desktop().capture(firstRow);
   typeInto(*editor, kStationName, "Abidjan");
   typeInto(*editor, kStationCountry, "Ivoire");
   typeInto(*editor, kStationLatitude, "36,75");
   typeInto(*editor, kStationLongitude, "2,5");
-  settledShot("french-2-commas");
-  clickIn(*editor, kStationAdd);
-  ASSERT_TRUE(noError("36,75 and 2,5"));
-  clickIn(*editor, kStationOk);
-  ASSERT_TRUE(noError("OK")) << "OK refused the fields";
-  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "OK left the editor; shown:" << shownTitles();
+  ASSERT_TRUE(takenOrRefused(*editor, kStationAdd, "36,75 and 2,5",
+                             [&] { return !sameImage(desktop().capture(firstRow), firstBefore); }));
+  shot("french-2-commas");
+  ASSERT_TRUE(takenOrRefused(*editor, kStationOk, "the station added", editorClosed));
   // The station's record: its country, then its latitude and longitude as big-endian
   // floats, 36.75 and 2.5.
   const std::string record("Ivoire\0B\x13\0\0@ \0\0", 14);
@@ -1110,7 +1228,6 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   editor = desktop().findWindow(editorStep(3));
   typeInto(*editor, kLatitudeField, "36,75");
   typeInto(*editor, kPowerField, "2,5");
-  settledShot("french-3-transmitter");
   ASSERT_TRUE(accepted(3, "the transmitter at 36,75 with 2,5 kW"));
   editor = desktop().findWindow(editorStep(4));
   typeInto(*editor, kLatitudeField, "47,30");
@@ -1145,7 +1262,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
 
   // Help: the main window's page in the browser of the settings.
-  ASSERT_TRUE(chooseFromMenu(*main, kHelpMenu, kHelpEntry)) << "no drop-down under \"Aide\"";
+  ASSERT_TRUE(chooseFromMenu(*main, kHelpMenu, kHelpEntry));
   ASSERT_TRUE(XDesktop::waitFor(
       [&] { return fileText(directory_ / "pages.txt").find("hlv_fenetre_principale.htm") != std::string::npos; },
       kStepMs))
@@ -1216,7 +1333,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   const plat::Box asked = question->client;
   XResizeWindow(desktop().display(), question->window, 700, 500);
   XSync(desktop().display(), False);
-  XDesktop::waitFor([] { return false; }, 300);
+  ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer the request to resize";
   question = desktop().findWindow("Revenir");
   ASSERT_TRUE(question);
   EXPECT_EQ(question->client.right - question->client.left, asked.right - asked.left) << "the message box was resized";
@@ -1245,8 +1362,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   EXPECT_EQ(main->title, "Halvane") << "a link is open after the refused file";
 
   // A link, with the mouse.
-  main = openFromMenu(*main, liaisons / "exemple.lsn");
-  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*main, kLinkName)); }, kStepMs)) << "the link's name is blank";
   shot("opened");
 
@@ -1320,8 +1436,7 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
     keys.type(XK_i);
   };
 
-  main = openFromMenu(*main, liaisons / "exemple.lsn");
-  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
 
   // Saved as the accented name, typed without its extension; the link takes the name.
   ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kSaveAsEntry));
@@ -1411,8 +1526,7 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  main = openFromMenu(*main, liaisons / "exemple.lsn");
-  ASSERT_TRUE(main) << "the link was not opened; shown:" << shownTitles();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
   const plat::Box rows = on(*main, kLaterFrequencies);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(rows); }, kStepMs)) << "the frequency list shows no rows";
 
@@ -1430,8 +1544,11 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
     shot(shotName);
     EXPECT_TRUE(shown) << "the frequency list shows no rows under \"" << title << "\"";
   };
-  clickIn(*main, kFirstFrequency);
-  clickIn(*main, kFirstFrequency);
+  const plat::Point firstFrequency = at(*main, kFirstFrequency);
+  ASSERT_TRUE(caused(
+      "the double click on the frequency list",
+      [&] { return desktop().doubleClick(firstFrequency.x, firstFrequency.y); },
+      [&] { return waitForWindow("Editeur de liaison (6/6)", 0).has_value(); }));
   ASSERT_NO_FATAL_FAILURE(overAndAway("Editeur de liaison (6/6)", "list-under-editor"));
   desktop().key(XK_Escape);
   main = waitForWindow("Halvane - exemple.lsn");

@@ -34,7 +34,7 @@ class StationSheetDesktopTest : public TypingDesktop {
     editor_->show();
     ZamView::showPendingViews();
     plat::WindowHandle top = plat::windowSystem().root(editor_->getSystemView());
-    return pump([&] { return settled(top, "Editeur de stations"); }, 15000);
+    return pump([&] { return settled(top, "Editeur de stations"); });
   }
   // The sheet's box on the screen.
   plat::Box sheetOnScreen() const {
@@ -45,7 +45,7 @@ class StationSheetDesktopTest : public TypingDesktop {
   }
   // The screen's pixels of the box once the program has drawn all it had to draw.
   plat::Image settledCapture(const plat::Box& box) {
-    pump([] { return false; }, 300);
+    catchUp();
     return desktop().capture(box);
   }
   static bool same(const plat::Image& a, const plat::Image& b) {
@@ -66,12 +66,14 @@ TEST_F(StationSheetDesktopTest, ArrowClicksInARowShowEveryRowMoved) {
   const plat::Box sheet = sheetOnScreen();
   // The lower arrow of the bar, inside the sheet's right edge.
   const plat::Point arrow{sheet.right - 8, sheet.bottom - 8};
-  for (int click = 0; click < 3; ++click) {
-    desktop().click(arrow.x, arrow.y);
-    // Apart enough not to make a double click.
-    pump([] { return false; }, 700);
+  // Each click moves the sheet a row, whether or not it comes soon enough after the one
+  // before to make a double click.
+  for (std::uint16_t click = 0; click < 3; ++click) {
+    ASSERT_TRUE(desktop().click(arrow.x, arrow.y)) << "the server held back click " << click + 1;
+    ASSERT_TRUE(pump([&] { return editor_->sheet()->getFirstRow() == 2 + click; }))
+        << "the arrow did not scroll the sheet row by row: first row " << editor_->sheet()->getFirstRow()
+        << " after click " << click + 1;
   }
-  ASSERT_EQ(editor_->sheet()->getFirstRow(), 4) << "the arrow did not scroll the sheet row by row";
   const plat::Image scrolled = settledCapture(sheet);
   desktop().screenshotInto(HLV_SCREENSHOT_DIR, "station-sheet-scrolled");
   plat::windowSystem().invalidateTree(editor_->getSystemView());
@@ -91,7 +93,7 @@ TEST_F(StationSheetDesktopTest, TheWheelScrollsTheSheetBothWays) {
   } turns[] = {{5, 4}, {5, 7}, {4, 4}};
   for (const auto& turn : turns) {
     SCOPED_TRACE(turn.button);
-    desktop().click(middle.x, middle.y, turn.button);
+    ASSERT_TRUE(desktop().click(middle.x, middle.y, turn.button)) << "the server held back the turn";
     EXPECT_TRUE(pump([&] { return editor_->sheet()->getFirstRow() == turn.first; }))
         << "first row " << editor_->sheet()->getFirstRow();
   }

@@ -40,13 +40,11 @@ class StationStepDesktopTest : public TypingDesktop {
     field->boundingBox(rect, nullptr);
     const plat::Point centre{rect.x + std::int32_t(rect.width) / 2, rect.y + std::int32_t(rect.height) / 2};
     plat::WindowHandle top = plat::windowSystem().root(panel->getSystemView());
-    bool focused = false;
-    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-      const plat::Point at = plat::windowSystem().clientToScreen(panel->getSystemView(), centre);
-      desktop().click(at.x, at.y);
-      focused = pump([&] { return ZamTextField::focusedField() == field && hasKeyboard(top); });
-    }
-    if (!focused) return "(the field " + std::string(spinBox) + " never took the keyboard)";
+    const ::testing::AssertionResult focused = clickUntil(
+        "the click into the field " + std::string(spinBox),
+        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); },
+        [&] { return ZamTextField::focusedField() == field && hasKeyboard(top); });
+    if (!focused) return "(" + std::string(focused.message()) + ")";
     field->setLabel("", false);
     return typed(
         field, [&] { desktop().type(text); }, expected);
@@ -64,7 +62,7 @@ TEST_F(StationStepDesktopTest, DecimalCommasTypedAreTheValuesMeant) {
   auto* step = new EditStationER(window_, nullptr, &link, 1);
   ZamView::showPendingViews();
   plat::WindowHandle top = plat::windowSystem().root(step->getSystemView());
-  ASSERT_TRUE(pump([&] { return settled(top, title); }, 15000)) << "the step never showed in its frame";
+  ASSERT_TRUE(pump([&] { return settled(top, title); })) << "the step never showed in its frame";
   EXPECT_EQ(typeInto(step, "Latitude", "36,75", "36.75"), "36.75") << "in " << locale_;
   EXPECT_EQ(typeInto(step, "Longitude", "2,5", "2.5"), "2.5") << "in " << locale_;
   EXPECT_EQ(typeInto(step, "Puiss", "2,5", "2.5"), "2.5") << "in " << locale_;

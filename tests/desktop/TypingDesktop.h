@@ -29,6 +29,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +66,8 @@ class TypingDesktop : public ::testing::Test {
   }
   static XDesktop& desktop() { return XDesktop::shared(); }
 
-  bool pump(const std::function<bool()>& condition, int timeoutMs = 5000) {
+  // Runs the program's loop until the condition holds; false when it did not within the time.
+  bool pump(const std::function<bool()>& condition, int timeoutMs = XDesktop::kStepMs) {
     plat::WindowSystem& ws = plat::windowSystem();
     std::uint64_t until = ws.nowMs() + std::uint64_t(timeoutMs);
     for (;;) {
@@ -74,6 +76,19 @@ class TypingDesktop : public ::testing::Test {
       if (ws.nowMs() >= until) return false;
       ws.waitForInput(ws.nowMs() + 20);
     }
+  }
+  // The program has handled every event the server sent it so far (the server answers a
+  // request only after it sent every event before), and the server shows what the program
+  // drew of them.
+  static void catchUp() {
+    plat::WindowSystem& ws = plat::windowSystem();
+    auto& backend = static_cast<plat::X11Backend&>(ws.backend());
+    backend.takeEventsAfterSync(ws);
+    ZamDispatchPending();
+    // Puts the windows' images on the screen, and waits for the server to have them.
+    ws.waitForInput(ws.nowMs());
+    backend.takeEventsAfterSync(ws);
+    ZamDispatchPending();
   }
   // The server sends the keyboard to the window.
   bool hasKeyboard(plat::WindowHandle window) const {
@@ -90,17 +105,30 @@ class TypingDesktop : public ::testing::Test {
     plat::WindowHandle top = plat::windowSystem().root(panel->getSystemView());
     // The window manager frames and places the window first: a click before
     // that lands where the window no longer is.
-    ASSERT_TRUE(pump([&] { return settled(top, title); }, 15000)) << title << " never showed in its frame";
+    ASSERT_TRUE(pump([&] { return settled(top, title); })) << title << " never showed in its frame";
     ZamRect box;
     field->boundingBox(box, nullptr);
     const plat::Point centre{box.x + std::int32_t(box.width) / 2, box.y + std::int32_t(box.height) / 2};
-    bool focused = false;
-    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-      plat::Point at = plat::windowSystem().clientToScreen(panel->getSystemView(), centre);
-      desktop().click(at.x, at.y);
-      focused = pump([&] { return panel->getFocus() == field && hasKeyboard(top); });
+    ASSERT_TRUE(clickUntil(
+        std::string("the click into the field of \"") + title + "\"",
+        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); },
+        [&] { return panel->getFocus() == field && hasKeyboard(top); }));
+  }
+  // A click at a place of the program's, and what it must cause. A click that caused
+  // nothing once the program has handled all it was sent (the window manager or the
+  // program let it go by) is made once more, saying so. The failure names the step.
+  ::testing::AssertionResult clickUntil(const std::string& step, const std::function<plat::Point()>& place,
+                                        const std::function<bool()>& caused) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const plat::Point at = place();
+      if (!desktop().click(at.x, at.y))
+        return ::testing::AssertionFailure() << step << ": the server held back the click";
+      if (pump(caused)) return ::testing::AssertionSuccess();
+      catchUp();
+      if (caused()) return ::testing::AssertionSuccess();
+      std::cerr << step << ": nothing came of it; clicked once more\n";
     }
-    ASSERT_TRUE(focused) << "the field never took the focus";
+    return ::testing::AssertionFailure() << step << ": nothing came of it, twice";
   }
   // The window shows framed where the program has its client area.
   bool settled(plat::WindowHandle top, const char* title) {
@@ -109,9 +137,11 @@ class TypingDesktop : public ::testing::Test {
     plat::Point origin = plat::windowSystem().clientToScreen(top, {0, 0});
     return origin.x == shown->client.left && origin.y == shown->client.top;
   }
-  // What the field shows once the keys typed have come through.
+  // What the field shows once the keys typed have come through: the program has handled
+  // them, and the field shows what was expected or will show nothing else.
   std::string typed(ZamTextField* field, const std::function<void()>& keys, const std::string& expected) {
     keys();
+    catchUp();
     pump([&] { return std::string(field->getLabel()) == expected; });
     return field->getLabel();
   }

@@ -1,10 +1,12 @@
 // A wizard and a question box on a desktop with a window manager, answered from the
 // keyboard as a user answers them: Alt and a button's letter and Return typed in a step's
 // field go on with the wizard, as Return does after a station picked with the mouse, a
-// letter typed in a step's open station list stays in the list, Space answers the question
-// with the button that has the keyboard, and a parameter the antenna wizard refuses has
-// the keyboard back once its message is answered.
+// letter typed in a step's open station list stays in the list, a chooser answered with
+// the mouse gives the keyboard back to the step, Space answers the question with the
+// button that has the keyboard, and a parameter the antenna wizard refuses has the
+// keyboard back once its message is answered.
 #include "GUI/AntennaCatalogueFixture.h"
+#include "GUI/antennas/AntenneEditor.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/common/AntQuestionDialog.h"
@@ -13,11 +15,15 @@
 #include "GUI/common/WizardPage.h"
 #include "GUI/common/WizardStepPanel.h"
 #include "TypingDesktop.h"
+#include "model/AntennaCatalogues.h"
+#include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/menus/dropdowns/ZamComboList.h"
 #include "zamvistra/menus/matrix/ZamAbstractMatrixItem.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -44,7 +50,30 @@ struct StationListStep : FieldStep {
   }
 };
 
-enum class StepKind { kField, kStationList };
+// A step with a button that opens the antenna chooser, as "Choisir..." does at the link's
+// ends; it remembers whether the chooser was answered.
+struct ChooserStep : FieldStep {
+  ChooserStep(ZamAbstractView* parent, const ZamRect& rect) : FieldStep(parent, rect) {
+    choose = new ZamButton(getDisplay(), "Choisir...", ZamRect{20, 60, 90, 22}, 2);
+    choose->setCallback(
+        ZamGraphicSymbols::get().genericCallback,
+        [](ZamGraphic*, ZamWord step) {
+          auto* self = ZamFromWord<ChooserStep>(step);
+          AntenneEditor chooser(AntenneEditor::kSelectMode, self->getDisplay(), "antSelector", kChooserTitle, nullptr,
+                                0, self->getSystemView());
+          chooser.moveToView(self, ZamCenter, 0, 0, true);
+          chooser.get();
+          self->chosen = true;
+        },
+        ZamToWord(this));
+    addObject("Choose", choose, false);
+  }
+  static constexpr char kChooserTitle[] = "Choix d'une antenne";
+  ZamButton* choose;
+  bool chosen = false;
+};
+
+enum class StepKind { kField, kStationList, kChooser };
 
 // A wizard of three steps of one field each, plain fields unless told.
 struct ThreeFieldSteps : Wizard {
@@ -60,6 +89,7 @@ struct ThreeFieldSteps : Wizard {
     const StepKind kind = kind_;
     return new WizardPage(getDisplay(), box, [kind](ZamAbstractView* parent, const ZamRect& rect) -> FieldStep* {
       if (kind == StepKind::kStationList) return new StationListStep(parent, rect);
+      if (kind == StepKind::kChooser) return new ChooserStep(parent, rect);
       return new FieldStep(parent, rect);
     });
   }
@@ -141,7 +171,7 @@ TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   const ZamRect row = list->itemBBox(1, nullptr);
   const plat::Point at = plat::windowSystem().clientToScreen(list->getView()->getSystemView(),
                                                              {row.x + 10, row.y + std::int32_t(row.height) / 2});
-  desktop().click(at.x, at.y);
+  ASSERT_TRUE(desktop().click(at.x, at.y)) << "the server held back the click on Berlin";
   ASSERT_TRUE(pump([&] { return !stations->isListShown(); })) << "the click left the list open";
   EXPECT_STREQ(stations->getLabel(), "Berlin");
   desktop().screenshotInto(HLV_SCREENSHOT_DIR, "wizard-keys-station-picked-with-the-mouse");
@@ -150,8 +180,89 @@ TEST_F(WizardKeysDesktopTest, AStationPickedWithTheMouseThenReturnGoesOn) {
   EXPECT_TRUE(wizard.isVisible()) << "Return closed the wizard";
 }
 
+// The antenna chooser answered with the mouse ("S\xE9lectionner") hands the keyboard back
+// to the step's button that opened it: no button of the wizard takes it, and the wizard
+// goes on with "Suivant" as its default.
+TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackToTheStep) {
+  ScratchDirectory scratch;
+  std::ostringstream empty;
+  writeInt32(empty, 0);
+  writeInt32(empty, 0);
+  for (const char* name : {"antUITR", "antMesur", "antPERSO"})
+    scratch.write(std::string("data/") + name + ".idx", empty.str());
+  openAntennaCatalogues(scratch.file("data"));
+  // Where the chooser has its button, from one made for the purpose: the user clicks
+  // there from beside the program while the program waits for the chooser.
+  ZamRect select{0, 0, 0, 0};
+  {
+    AntenneEditor layout(AntenneEditor::kSelectMode, display_.get(), "antSelector", "", nullptr, 0, 0);
+    layout.getObject("SelectBtn")->boundingBox(select, nullptr);
+  }
+  ThreeFieldSteps wizard(display_.get(), StepKind::kChooser);
+  wizard.show();
+  auto* step = dynamic_cast<ChooserStep*>(wizard.step());
+  ASSERT_NE(step, nullptr);
+  clickInto(step, step->field, "Assistant (1/3)");
+  ASSERT_FALSE(HasFatalFailure());
+  ZamRect box;
+  step->choose->boundingBox(box, nullptr);
+  const plat::Point at = plat::windowSystem().clientToScreen(step->getSystemView(), {box.x + 10, box.y + 10});
+  ASSERT_TRUE(desktop().click(at.x, at.y)) << "the server held back the click on \"Choisir...\"";
+  // The user answers the chooser once the program shows it; the user's thread alone speaks
+  // to the desktop until it is joined.
+  std::string failure;
+  std::atomic<bool> finished{false};
+  std::thread user([&] {
+    const std::string title = ChooserStep::kChooserTitle;
+    std::optional<XDesktop::Shown> shown;
+    const auto button = [&] {
+      return plat::Point{shown->client.left + select.x + std::int32_t(select.width) / 2,
+                         shown->client.top + select.y + std::int32_t(select.height) / 2};
+    };
+    // Framed, given the keyboard, and drawn where its button is.
+    const bool ready = XDesktop::waitFor(
+        [&] {
+          shown = desktop().findWindow(title);
+          return shown && shown->framed && desktop().focus() == shown->window &&
+                 desktop().pixel(button().x, button().y) != plat::rgb(255, 255, 255);
+        },
+        XDesktop::kStepMs);
+    for (int attempt = 0; ready && attempt < 2; ++attempt) {
+      const std::string before =
+          shown->title + std::to_string(shown->client.left) + "," + std::to_string(shown->client.top);
+      if (!desktop().click(button().x, button().y)) break;
+      if (XDesktop::waitFor([&] { return !desktop().findWindow(title); }, XDesktop::kStepMs)) {
+        finished = true;
+        return;
+      }
+      // Clicked once more only when nothing happened: the chooser is still where it was.
+      shown = desktop().findWindow(title);
+      if (!shown ||
+          shown->title + std::to_string(shown->client.left) + "," + std::to_string(shown->client.top) != before)
+        break;
+      std::cerr << "the click on the chooser's button did nothing; clicked once more\n";
+    }
+    failure = ready ? "the chooser was not answered by a click on its button"
+                    : "the chooser never showed drawn with the keyboard";
+    // Closed as its close button does, so that the program's wait ends and the test fails.
+    desktop().askToClose(title);
+    finished = true;
+  });
+  const bool chosen = pump([&] { return step->chosen && finished.load(); });
+  user.join();
+  ASSERT_EQ(failure, "");
+  ASSERT_TRUE(chosen) << "the chooser never showed or was never answered";
+  EXPECT_TRUE(pump([&] { return step->getFocus() == step->choose; }))
+      << "the keyboard is not back on the step's button; the step's is on "
+      << (step->getFocus() == nullptr ? "nothing" : "another gadget") << ", the wizard's on "
+      << (wizard.getFocus() == nullptr ? "nothing" : "a button");
+  EXPECT_EQ(wizard.getFocus(), nullptr) << "a button of the wizard took the keyboard";
+  EXPECT_EQ(wizard.getDefaultButton(), wizard.getObject("NextBtn"));
+  closeAntennaCatalogues();
+}
+
 // The question waits for the user: Space is typed from beside the program once the
-// question is on the screen, as a user types it.
+// question is on the screen with the keyboard, as a user types it.
 TEST_F(WizardKeysDesktopTest, SpaceAnswersAQuestionWithTheButtonThatHasTheKeyboard) {
   for (bool tab : {false, true}) {
     SCOPED_TRACE(tab ? "Tab then Space" : "Space");
@@ -159,18 +270,23 @@ TEST_F(WizardKeysDesktopTest, SpaceAnswersAQuestionWithTheButtonThatHasTheKeyboa
     owner.show();
     ZamView::showPendingViews();
     std::atomic<bool> typed{false}, answered{false};
+    // The user's thread alone speaks to the desktop until it is joined.
     std::thread user([&] {
-      if (!XDesktop::waitFor([] { return desktop().findWindow("Demande de confirmation").has_value(); }, 30000)) return;
-      if (tab) desktop().key(XK_Tab);
-      desktop().key(XK_space);
-      typed = true;
-      // A question Space left open is closed as a user would, by Escape: it answers no.
-      if (!XDesktop::waitFor([&] { return answered.load(); }, 5000)) desktop().key(XK_Escape);
+      if (desktop().waitForKeyboard("Demande de confirmation")) {
+        if (tab) desktop().key(XK_Tab);
+        desktop().key(XK_space);
+        typed = true;
+      }
+      // A question left open (never given the keyboard, or not closed by Space) is closed
+      // through the window manager, as its close button does, so that the program's wait
+      // ends and the test fails.
+      if (!XDesktop::waitFor([&] { return answered.load(); }, XDesktop::kStepMs))
+        desktop().askToClose("Demande de confirmation");
     });
     const bool yes = AntQuestionDialog::ask(&owner, "Une question ?", "Demande de confirmation");
     answered = true;
     user.join();
-    EXPECT_TRUE(typed) << "the question never showed";
+    EXPECT_TRUE(typed) << "the question never showed with the keyboard";
     EXPECT_EQ(yes, !tab);
   }
 }
@@ -187,28 +303,36 @@ TEST_F(WizardKeysDesktopTest, ARefusedParameterHasTheKeyboardBackOnceItsMessageI
   ZamGadgetContainer* step = wizard.stepPanel();
   ZamView::showPendingViews();
   const plat::WindowHandle top = plat::windowSystem().root(wizard.getSystemView());
-  ASSERT_TRUE(pump([&] { return settled(top, "Antenne UIT-R (2/3)"); }, 15000)) << "the wizard never showed";
+  ASSERT_TRUE(pump([&] { return settled(top, "Antenne UIT-R (2/3)"); })) << "the wizard never showed";
   ZamRect cell;
   ASSERT_TRUE(table->cellBBox(ParamTable::kValue, 1, cell, nullptr));
   const plat::Point at = plat::windowSystem().clientToScreen(
       step->getSystemView(), {cell.x + std::int32_t(cell.width) / 2, cell.y + std::int32_t(cell.height) / 2});
-  desktop().click(at.x, at.y);
-  ASSERT_TRUE(pump([&] { return step->getFocus() == table && hasKeyboard(top); })) << "the table never took the keys";
-  std::atomic<bool> answered{false};
-  std::thread user([&] {
-    if (!XDesktop::waitFor([] { return desktop().findWindow("Erreur de saisie").has_value(); }, 30000)) return;
-    desktop().key(XK_space);
-    answered = true;
-    // A message Space left open is closed as a user would, by Escape.
-    if (!XDesktop::waitFor([] { return !desktop().findWindow("Erreur de saisie").has_value(); }, 5000))
-      desktop().key(XK_Escape);
-  });
+  ASSERT_TRUE(clickUntil(
+      "the click into the height's cell", [&] { return at; },
+      [&] { return step->getFocus() == table && hasKeyboard(top); }));
   desktop().type("99");
   desktop().key(XK_Down);
-  const bool closed =
-      pump([&] { return answered.load() && !desktop().findWindow("Erreur de saisie").has_value(); }, 30000);
+  // The user answers the refusal once it shows with the keyboard; the user's thread alone
+  // speaks to the desktop until it is joined.
+  std::atomic<bool> answered{false}, finished{false};
+  std::thread user([&] {
+    if (desktop().waitForKeyboard("Erreur de saisie")) {
+      desktop().key(XK_space);
+      answered = true;
+    }
+    // A message left open is closed as its close button does, so that the program's wait
+    // ends and the test fails.
+    if (!XDesktop::waitFor([] { return !desktop().findWindow("Erreur de saisie").has_value(); }, XDesktop::kStepMs))
+      desktop().askToClose("Erreur de saisie");
+    finished = true;
+  });
+  const bool done = pump([&] { return finished.load(); });
   user.join();
-  ASSERT_TRUE(closed) << "the refusal never showed or was never answered";
+  ASSERT_TRUE(done) << "the user's side never finished";
+  ASSERT_TRUE(answered) << "the refusal never showed with the keyboard";
+  ASSERT_TRUE(pump([&] { return !desktop().findWindow("Erreur de saisie").has_value(); }))
+      << "Space left the refusal open";
   EXPECT_TRUE(pump([&] { return table->getTextField() != nullptr && hasKeyboard(top); }))
       << "the height's cell is not open again with the keyboard";
   desktop().screenshotInto(HLV_SCREENSHOT_DIR, "refused-parameter-open-again");

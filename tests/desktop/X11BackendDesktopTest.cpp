@@ -105,8 +105,8 @@ class X11DesktopTest : public ::testing::Test {
     colors[window] = color;
     return window;
   }
-  // Runs the program's loop until the condition holds; false after 5 s.
-  bool pump(const std::function<bool()>& condition, int timeoutMs = 5000) {
+  // Runs the program's loop until the condition holds; false when it did not within the time.
+  bool pump(const std::function<bool()>& condition, int timeoutMs = XDesktop::kStepMs) {
     std::uint64_t until = ws().nowMs() + std::uint64_t(timeoutMs);
     for (;;) {
       ws().dispatchPending();
@@ -115,17 +115,15 @@ class X11DesktopTest : public ::testing::Test {
       ws().waitForInput(ws().nowMs() + 20);
     }
   }
-  // Runs the program's loop for the time given, checking the state at every turn: what
-  // broke it the first time it did not hold ("" when it held throughout).
-  std::string holds(const std::function<std::string()>& broken, int timeMs) {
-    std::string first;
-    pump(
-        [&] {
-          if (first.empty()) first = broken();
-          return false;
-        },
-        timeMs);
-    return first;
+  // The program has handled every event the server sent it so far: the server answers a
+  // request only after every event it sent before.
+  void catchUp() {
+    auto& x11 = static_cast<X11Backend&>(ws().backend());
+    x11.takeEventsAfterSync(ws());
+    ws().dispatchPending();
+    ws().waitForInput(ws().nowMs());
+    x11.takeEventsAfterSync(ws());
+    ws().dispatchPending();
   }
   std::optional<XDesktop::Shown> shown(const std::string& title) { return desktop().findWindow(title); }
   // The window is framed on the screen where the program thinks its client area is.
@@ -185,7 +183,8 @@ TEST_F(X11DesktopTest, ClicksLandWhereThePointerIsAfterTheWindowManagerOrTheUser
       {"as the window manager framed it", [](auto&, auto, const auto&) {}, false},
       {"dragged by its title bar",
        [](auto&, auto, const XDesktop::Shown& s) {
-         desktop().drag({s.client.left + 40, s.client.top - 8}, {s.client.left + 160, s.client.top + 90});
+         ASSERT_TRUE(desktop().drag({s.client.left + 40, s.client.top - 8}, {s.client.left + 160, s.client.top + 90}))
+             << "the server held back the drag";
        },
        false},
       {"moved by the program",
@@ -222,7 +221,7 @@ TEST_F(X11DesktopTest, ClicksLandWhereThePointerIsAfterTheWindowManagerOrTheUser
     }
     std::optional<XDesktop::Shown> now = shown(title);
     received.clear();
-    desktop().click(now->client.left + 15, now->client.top + 12);
+    ASSERT_TRUE(desktop().click(now->client.left + 15, now->client.top + 12)) << "the server held back the click";
     ASSERT_TRUE(pump([&] { return !pressesOf(window).empty(); })) << "the click never reached the window";
     EXPECT_EQ(pressesOf(window)[0].x, 15);
     EXPECT_EQ(pressesOf(window)[0].y, 12);
@@ -327,7 +326,9 @@ TEST_F(X11DesktopTest, AWindowWithoutAThickFrameKeepsItsSizeWhateverTheScreenAsk
       return now && now->client.right - now->client.left == width && inStep("Sizable", sizable);
     })) << "the sizable window was not resized: "
         << describe("Sizable", sizable);
-    if (broken.empty()) broken = holds(fixedBroken, 200);
+    // ... and once the program has read all the window manager told it by then.
+    catchUp();
+    if (broken.empty()) broken = fixedBroken();
     EXPECT_EQ(broken, "");
     std::optional<XDesktop::Shown> now = shown("Fixed size");
     ASSERT_TRUE(now);
@@ -347,9 +348,9 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
   ASSERT_TRUE(XDesktop::waitFor(
       [&] {
         std::optional<XDesktop::Shown> sa = shown("Stacking A");
-        return sa && desktop().focusedWindow() == sa->window;
+        return sa && desktop().focus() == sa->window;
       },
-      5000))
+      XDesktop::kStepMs))
       << "the window manager never focused the new window";
   WindowHandle b = open("Stacking B", Box{300, 250, 600, 450}, kBlue);
   const Point overlap{350, 300};
@@ -359,21 +360,16 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
           : ws().activeWindow() == b ? "B"
                                      : "another");
   // ... and stays so once the window manager's late report of A's focus is read.
-  EXPECT_EQ(holds(
-                [&]() -> std::string {
-                  if (ws().activeWindow() != b) return "the program activated another window";
-                  if (desktop().pixel(overlap.x, overlap.y) != kBlue) return "the screen showed A over B";
-                  return "";
-                },
-                300),
-            "");
+  catchUp();
+  EXPECT_EQ(ws().activeWindow(), b) << "the program activated another window";
+  EXPECT_EQ(desktop().pixel(overlap.x, overlap.y), kBlue) << "the screen showed A over B";
 
   // A click on the window below activates it and raises it on the screen too.
-  desktop().click(120, 170);
+  ASSERT_TRUE(desktop().click(120, 170)) << "the server held back the click on A";
   ASSERT_TRUE(pump([&] { return ws().activeWindow() == a && desktop().pixel(overlap.x, overlap.y) == kRed; }))
       << "the activated window was not raised on the screen";
   received.clear();
-  desktop().click(overlap.x, overlap.y);
+  ASSERT_TRUE(desktop().click(overlap.x, overlap.y)) << "the server held back the click where both are";
   ASSERT_TRUE(pump([&] { return !pressesOf(a).empty() || !pressesOf(b).empty(); }));
   EXPECT_EQ(pressesOf(a).size(), 1u) << "the click went to the window not shown there";
   EXPECT_TRUE(pressesOf(b).empty());
@@ -381,13 +377,14 @@ TEST_F(X11DesktopTest, TheProgramsStackingAndTheScreensStayTheSame) {
   // The window manager raises the other one (a click on its title bar): the program follows.
   std::optional<XDesktop::Shown> sb = shown("Stacking B");
   ASSERT_TRUE(sb);
-  desktop().click(sb->client.right - 80, sb->client.top - 8);
+  ASSERT_TRUE(desktop().click(sb->client.right - 80, sb->client.top - 8))
+      << "the server held back the click on B's title";
   ASSERT_TRUE(pump([&] {
     return !ws().topLevelWindows().empty() && ws().topLevelWindows().front() == b && ws().activeWindow() == b &&
            desktop().pixel(overlap.x, overlap.y) == kBlue;
   })) << "the program did not follow the window manager's raise";
   received.clear();
-  desktop().click(overlap.x, overlap.y);
+  ASSERT_TRUE(desktop().click(overlap.x, overlap.y)) << "the server held back the click where both are";
   ASSERT_TRUE(pump([&] { return !pressesOf(a).empty() || !pressesOf(b).empty(); }));
   EXPECT_EQ(pressesOf(b).size(), 1u);
   EXPECT_TRUE(pressesOf(a).empty());
@@ -405,12 +402,30 @@ class BoxUser {
  public:
   BoxUser(XDesktop& desktop, std::string title) : desktop_(desktop), title_(std::move(title)) {}
 
-  // The box is shown, framed and drawn.
+  // The box is shown, framed and drawn, and has the keyboard.
   bool waitForBox() {
-    if (XDesktop::waitFor([&] { return drawn(); }, kLimitMs)) return true;
-    failure += "the box \"" + title_ + "\" did not show within 5 s; ";
+    if (XDesktop::waitFor([&] { return drawn() && hasKeyboard(); }, kLimitMs)) return true;
+    failure += "the box \"" + title_ + "\" did not show with the keyboard within " + seconds(kLimitMs) + "; ";
     release();
     return false;
+  }
+  // A click on the box's owner beside it: the box, above the owner at every look, has the
+  // keyboard again, for the key that answers it. Whether it stayed above is told.
+  bool clickOwner(plat::Point at, const std::string& owner) {
+    bool above = true;
+    if (!desktop_.click(at.x, at.y)) {
+      failure += "the server held back the click on the owner; ";
+      return above;
+    }
+    if (!XDesktop::waitFor(
+            [&] {
+              above = above && aboveOwner(owner);
+              return hasKeyboard();
+            },
+            kLimitMs))
+      failure += "the box \"" + title_ + "\" did not have the keyboard again within " + seconds(kLimitMs) +
+                 " of a click on its owner; ";
+    return above && aboveOwner(owner);
   }
   // The box is above its owner, on the screen's stacking and by its pixels.
   bool aboveOwner(const std::string& owner) const {
@@ -428,7 +443,7 @@ class BoxUser {
   void answer(unsigned long key) {
     desktop_.key(key);
     if (XDesktop::waitFor([&] { return answered.load(); }, kLimitMs)) return;
-    failure += "the box \"" + title_ + "\" was not answered within 5 s of its key; ";
+    failure += "the box \"" + title_ + "\" was not answered within " + seconds(kLimitMs) + " of its key; ";
     release();
   }
   std::string failure;
@@ -436,7 +451,8 @@ class BoxUser {
   std::atomic<bool> answered{false};
 
  private:
-  static constexpr int kLimitMs = 5000;
+  static constexpr int kLimitMs = XDesktop::kStepMs;
+  static std::string seconds(int ms) { return std::to_string(ms / 1000) + " s"; }
   // Ends the program's wait in the box: asks the box to close until the program has
   // its answer; past the limit the program cannot be ended otherwise.
   void release() {
@@ -447,9 +463,13 @@ class BoxUser {
             },
             kLimitMs))
       return;
-    std::fprintf(stderr, "The box \"%s\" could not be closed within 5 s (%s): the program still waits in it\n",
-                 title_.c_str(), failure.c_str());
+    std::fprintf(stderr, "The box \"%s\" could not be closed within %s (%s): the program still waits in it\n",
+                 title_.c_str(), seconds(kLimitMs).c_str(), failure.c_str());
     std::_Exit(1);
+  }
+  bool hasKeyboard() const {
+    std::optional<XDesktop::Shown> shownBox = box();
+    return shownBox && desktop_.focus() == shownBox->window;
   }
   bool drawn() const {
     std::optional<XDesktop::Shown> shownBox = box();
@@ -511,13 +531,7 @@ TEST_F(X11DesktopTest, AMessageForTheUserShowsInABoxAnsweredFromTheKeyboard) {
           for (int x = 0; x < shot.width(); ++x)
             if (shot.getPixel(x, y) == rgb(0, 0, 0)) ++ink;
       }
-      desktop().click(130, 130);
-      XDesktop::waitFor(
-          [&] {
-            aboveAfterClick = aboveAfterClick && user.aboveOwner("Owner of the box");
-            return false;
-          },
-          500);
+      aboveAfterClick = user.clickOwner({130, 130}, "Owner of the box");
       user.answer(c.key);
     });
     int answer = messageBox("Le noyau de calcul n'a pas pu \xEAtre lanc\xE9.", title, c.style);

@@ -140,8 +140,8 @@ TEST_F(X11InputMethodTest, AKeyOfALetterTheTextsCannotHoldRingsTheBellAndTypingG
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(typed(c.keys, c.field), c.field) << "in " << locale_;
-    // The bell is heard once the program's request reached the server.
-    pump([&] { return bells.rung() >= c.bells; }, 2000);
+    // The program has handled the keys and the server its requests (typed() caught up):
+    // the bells it rang have been heard.
     EXPECT_EQ(bells.rung(), c.bells);
   }
 }

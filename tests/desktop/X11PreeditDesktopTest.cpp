@@ -24,7 +24,7 @@ class PreeditServer {
       failure_ = std::string("cannot start ") + kServer;
       return;
     }
-    if (!XDesktop::waitFor([&] { return offersPreedit(desktop); }, 20000))
+    if (!XDesktop::waitFor([&] { return offersPreedit(desktop); }, XDesktop::kStepMs))
       failure_ = std::string(kServer) + " never offered a pre-edit over the spot";
   }
   ~PreeditServer() { XDesktop::stop(pid_, "the input-method server"); }
@@ -122,14 +122,13 @@ class X11PreeditTest : public TypingDesktop {
   std::uintptr_t key() const { return panel_->getSystemView(); }
   // The panel takes the keyboard when the user clicks into it.
   void clickIntoPanel() {
-    ASSERT_TRUE(pump([&] { return settled(top_, "dition"); }, 15000)) << "the panel never showed in its frame";
-    bool focused = false;
-    for (int attempt = 0; attempt < 3 && !focused; ++attempt) {
-      plat::Point at = plat::windowSystem().clientToScreen(panel_->getSystemView(), {290, 20});
-      desktop().click(at.x, at.y);
-      focused = pump([&] { return hasKeyboard(top_); });
-    }
-    ASSERT_TRUE(focused) << "the panel never took the keyboard";
+    ASSERT_TRUE(pump([&] { return settled(top_, "dition"); })) << "the panel never showed in its frame";
+    ASSERT_TRUE(clickUntil(
+        "the click into the panel",
+        [&] {
+          return plat::windowSystem().clientToScreen(panel_->getSystemView(), {290, 20});
+        },
+        [&] { return hasKeyboard(top_); }));
   }
   // The context of the panel, focused, with a font and the spot of a text.
   void focusContext(ZamFont* font, ZamPoint spot) {
@@ -157,17 +156,15 @@ class X11PreeditTest : public TypingDesktop {
     Ink ink;
     plat::Image last = desktop().capture(area);
     // Drawn by the server, not by the program: it is there once two looks agree.
-    pump(
-        [&] {
-          plat::Image now = desktop().capture(area);
-          bool steady = true;
-          for (int y = 0; y < now.height() && steady; ++y)
-            for (int x = 0; x < now.width() && steady; ++x) steady = now.getPixel(x, y) == last.getPixel(x, y);
-          last = now;
-          ink = inkBetween(blank, now, {area.left, area.top});
-          return steady && ink.footRow >= 0;
-        },
-        5000);
+    pump([&] {
+      plat::Image now = desktop().capture(area);
+      bool steady = true;
+      for (int y = 0; y < now.height() && steady; ++y)
+        for (int x = 0; x < now.width() && steady; ++x) steady = now.getPixel(x, y) == last.getPixel(x, y);
+      last = now;
+      ink = inkBetween(blank, now, {area.left, area.top});
+      return steady && ink.footRow >= 0;
+    });
     return ink;
   }
 
@@ -183,9 +180,12 @@ TEST_F(X11PreeditTest, ThePreeditShowsAtTheSpotGivenFollowsItAndTakesTheFontsSiz
   // The spot is the start of the text's baseline: the toolkit gives it as the
   // top of the text, one ascent higher.
   focusContext(small, ZamPoint{60, 50});
-  desktop().key(XK_space, {XK_Shift_L});  // the method composes from here on
-  pump([] { return false; }, 300);
+  // The panel as the program drew it, before the method shows anything (it shows nothing
+  // for the key that makes it compose).
+  catchUp();
   const plat::Image blank = desktop().capture(panelOnScreen());
+  // The method composes from here on: the keys after this one reach it after it.
+  desktop().key(XK_space, {XK_Shift_L});
 
   // Step by step: each pre-edit is checked where it shows, before the next step moves it.
   struct Step {

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -105,6 +106,10 @@ XDesktop::XDesktop(const Options& options) {
     failure_ = "the X server on " + name_ + " has no XTest extension";
     return;
   }
+  Window root = 0, child = 0;
+  int inX = 0, inY = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &pointer_.x, &pointer_.y, &inX, &inY, &mask);
   if (options.windowManager) startWindowManager();
 }
 
@@ -258,60 +263,84 @@ unsigned long XDesktop::focus() const {
   return focused == PointerRoot ? 0 : focused;
 }
 
-void XDesktop::movePointer(int x, int y) {
+bool XDesktop::movePointer(int x, int y) {
   XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+  // The server keeps the pointer on the screen.
+  Screen* screen = DefaultScreenOfDisplay(display_);
+  pointer_ = plat::Point{std::clamp(x, 0, WidthOfScreen(screen) - 1), std::clamp(y, 0, HeightOfScreen(screen) - 1)};
   sync();
+  return settlePointer();
 }
 
-void XDesktop::press(int button) {
-  popupsAtPress_ = popups().size();
+namespace {
+
+unsigned buttonMask(int button) { return button >= 1 && button <= 5 ? Button1Mask << (button - 1) : 0; }
+
+}  // namespace
+
+bool XDesktop::press(int button) {
   XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+  buttonsHeld_ |= buttonMask(button);
   sync();
+  return settlePointer();
 }
 
-void XDesktop::release(int button) {
+bool XDesktop::release(int button) {
+  XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
+  buttonsHeld_ &= ~buttonMask(button);
+  sync();
+  return settlePointer();
+}
+
+// The server reports the pointer's place and buttons as it has handled them, not as they
+// were sent: while a client's grab holds the pointer frozen (a window manager that focuses
+// and raises the window clicked, from the press until it lets the press go on to the
+// window), what follows waits in the server, and the keys, which that grab does not hold,
+// would reach the program before the click. Once the report matches, every pointer event
+// sent has gone on. Asking does not disturb the grabs of the window manager and the
+// program, as a grab of our own would: a program that grabs the pointer to post a menu
+// while another client holds it posts nothing.
+bool XDesktop::settlePointer() const {
+  constexpr unsigned kButtons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+  return waitFor(
+      [&] {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, inX = 0, inY = 0;
+        unsigned mask = 0;
+        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &inX, &inY, &mask);
+        return x == pointer_.x && y == pointer_.y && (mask & kButtons) == buttonsHeld_;
+      },
+      kStepMs);
+}
+
+bool XDesktop::click(int x, int y, int button) {
+  if (!movePointer(x, y)) return false;
+  XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
   XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
   sync();
-  settlePointer();
+  return settlePointer();
 }
 
-// A window manager that focuses and raises the window clicked holds the pointer
-// from the press until it has let the press go on to the window: the pointer's
-// events wait meanwhile, the keyboard's do not, and keys typed after a click
-// would reach the program before the click. The pointer is free again (a grab of
-// our own succeeds) once every event sent has gone on. A popup of the program
-// that opened or closed since the press holds the pointer itself, or has had
-// its press.
-void XDesktop::settlePointer() const {
-  Window root = DefaultRootWindow(display_);
-  waitFor(
-      [&] {
-        if (XGrabPointer(display_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) ==
-            GrabSuccess) {
-          XUngrabPointer(display_, CurrentTime);
-          sync();
-          return true;
-        }
-        return popups().size() != popupsAtPress_;
-      },
-      kStartMs);
-}
-
-void XDesktop::click(int x, int y, int button) {
-  movePointer(x, y);
-  press(button);
-  release(button);
-}
-
-void XDesktop::drag(plat::Point from, plat::Point to, int button) {
-  movePointer(from.x, from.y);
-  press(button);
-  // In steps, as a hand moves: a window manager follows motion, not jumps.
-  for (int step = 1; step <= 8; ++step) {
-    movePointer(from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+bool XDesktop::doubleClick(int x, int y, int button) {
+  if (!movePointer(x, y)) return false;
+  for (int i = 0; i < 2; ++i) {
+    XTestFakeButtonEvent(display_, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(display_, unsigned(button), False, CurrentTime);
   }
-  release(button);
+  sync();
+  return settlePointer();
+}
+
+bool XDesktop::drag(plat::Point from, plat::Point to, int button) {
+  // In steps, as a hand moves, each handled by the window manager before the next: it
+  // follows motion, not jumps, and takes the motion that piled up while it was busy (with
+  // the program's answer to the press, say) for one jump.
+  const auto handled = [&] { return windowManager_ <= 0 || windowManagerCaughtUp(); };
+  if (!movePointer(from.x, from.y) || !press(button) || !handled()) return false;
+  for (int step = 1; step <= 8; ++step)
+    if (!movePointer(from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8) || !handled())
+      return false;
+  return release(button);
 }
 
 void XDesktop::key(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
@@ -412,17 +441,36 @@ std::vector<XDesktop::Shown> XDesktop::windows() const {
   return found;
 }
 
-unsigned long XDesktop::focusedWindow() const {
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(display_, &focus, &revert);
-  return focus == PointerRoot ? 0 : focus;
-}
-
 std::optional<XDesktop::Shown> XDesktop::findWindow(const std::string& titlePart) const {
   for (const Shown& shown : windows())
     if (shown.title.find(titlePart) != std::string::npos) return shown;
   return std::nullopt;
+}
+
+std::optional<XDesktop::Shown> XDesktop::waitForKeyboard(const std::string& titlePart, int timeoutMs) const {
+  std::optional<Shown> shown;
+  const bool focused = waitFor(
+      [&] {
+        shown = findWindow(titlePart);
+        return shown && shown->framed && focus() == shown->window;
+      },
+      timeoutMs);
+  return focused ? shown : std::nullopt;
+}
+
+bool XDesktop::askToClose(const std::string& titlePart) {
+  std::optional<Shown> shown = findWindow(titlePart);
+  if (!shown) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = shown->window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, shown->window, False, NoEventMask, &event);
+  sync();
+  return true;
 }
 
 std::vector<XDesktop::Shown> XDesktop::popups() const {
@@ -470,6 +518,30 @@ std::vector<std::string> XDesktop::atomNames(unsigned long window, const char* p
     XFree(name);
   }
   return names;
+}
+
+bool XDesktop::windowManagerCaughtUp() {
+  Window asking = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display_, asking, PropertyChangeMask);
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = asking;
+  request.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  sync();
+  const bool answered = waitFor(
+      [&] {
+        XEvent event;
+        while (XCheckTypedWindowEvent(display_, asking, PropertyNotify, &event))
+          if (event.xproperty.atom == extents) return true;
+        return false;
+      },
+      kStepMs);
+  XDestroyWindow(display_, asking);
+  sync();
+  return answered;
 }
 
 bool XDesktop::waitFor(const std::function<bool()>& condition, int timeoutMs) {

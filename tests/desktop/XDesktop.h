@@ -66,13 +66,25 @@ class XDesktop {
   // The window that has the keyboard (0 for none, or the window under the pointer).
   unsigned long focus() const;
 
-  // Input, as the user gives it (the server routes it as it would a real
-  // pointer's and keyboard's). Each call waits until the server has it.
-  void movePointer(int x, int y);
-  void press(int button);
-  void release(int button);
-  void click(int x, int y, int button = 1);
-  void drag(plat::Point from, plat::Point to, int button = 1);
+  // How long one step of a test (a window to show, a click to be taken) may take on a
+  // loaded machine before the test fails, saying which step it was; a step that works
+  // takes a fraction of it.
+  static constexpr int kStepMs = 30000;
+
+  // Input, as the user gives it: the server routes it as it would a real pointer's and
+  // keyboard's. A gesture of the pointer returns once the server has handled it (false
+  // when it still held it back after kStepMs), so that what follows, keys above all,
+  // comes after it; what the gesture causes in a program is for the caller to wait on.
+  [[nodiscard]] bool movePointer(int x, int y);
+  [[nodiscard]] bool press(int button);
+  [[nodiscard]] bool release(int button);
+  // Press and release where the pointer is sent, with nothing between them.
+  [[nodiscard]] bool click(int x, int y, int button = 1);
+  // Two clicks in one gesture: the second press follows the first release at once, as a
+  // hand's does, whatever the load of the machine.
+  [[nodiscard]] bool doubleClick(int x, int y, int button = 1);
+  // Press at one point, move there in steps, release.
+  [[nodiscard]] bool drag(plat::Point from, plat::Point to, int button = 1);
   // A key (an X keysym, XK_Return...) with modifier keysyms held around it.
   void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
   // Types printable ASCII text, shifting where the keyboard needs it.
@@ -85,12 +97,17 @@ class XDesktop {
   // A screenshot named after what it shows, in the directory given (made when missing).
   bool screenshotInto(const std::string& directory, const std::string& name) const;
 
-  // The window holding the keyboard focus (0 when none).
-  unsigned long focusedWindow() const;
   // The viewable windows with a title (client windows, framed or not), top first.
   std::vector<Shown> windows() const;
   // The topmost shown window whose title contains the text.
   std::optional<Shown> findWindow(const std::string& titlePart) const;
+  // Waits until the topmost shown window whose title contains the text is in a window
+  // manager's frame and has the keyboard: keys typed from then on reach it. None when it
+  // did not within the time given.
+  std::optional<Shown> waitForKeyboard(const std::string& titlePart, int timeoutMs = kStepMs) const;
+  // Asks the topmost shown window whose title contains the text to close, as its close
+  // button does (the window manager's protocol); false when none is shown.
+  bool askToClose(const std::string& titlePart);
   // The viewable windows that ask the window manager to leave them alone
   // (popups: menus, lists, whatever name the program gave them), top first.
   std::vector<Shown> popups() const;
@@ -99,6 +116,11 @@ class XDesktop {
   // of atoms as their names; empty when the window has none.
   std::vector<long> numbers(unsigned long window, const char* property) const;
   std::vector<std::string> atomNames(unsigned long window, const char* property) const;
+
+  // Waits until the window manager has handled what reached it before now (a request to
+  // move or resize a window, a window to frame): it answers a question of its own protocol
+  // (the frame of a window of ours) in turn. False when it did not within kStepMs.
+  [[nodiscard]] bool windowManagerCaughtUp();
 
   // Polls the condition every 20 ms until it holds or the time is up.
   static bool waitFor(const std::function<bool()>& condition, int timeoutMs);
@@ -109,12 +131,15 @@ class XDesktop {
   bool startServer(const Options& options);
   bool startWindowManager();
   void sync() const;
-  void settlePointer() const;
+  // Waits until the server reports the pointer where it was sent, with the buttons held
+  // that were pressed.
+  bool settlePointer() const;
 
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
   std::string name_;
   std::string failure_;
   _XDisplay* display_ = nullptr;
-  std::size_t popupsAtPress_ = 0;
+  plat::Point pointer_{0, 0};
+  unsigned buttonsHeld_ = 0;  // as the server's button masks
 };
