@@ -227,11 +227,17 @@ class HlvDesktopTest : public ::testing::Test {
     if (found && desktop().focus() != found->window) found.reset();
     return found;
   }
-  // The window is the top one, has the keyboard and is drawn whole: its two top
-  // corners (the part another window covered) show the panels' grey.
+  // The window is the top one of the window manager's (a popup, such as a tool tip, may
+  // be above it), has the keyboard and is drawn whole: its two top corners (the part
+  // another window covered) show the panels' grey.
   bool onTop(const std::string& title) {
     std::optional<XDesktop::Shown> w = waitForWindow(title, 0);
-    if (!w || desktop().windows().front().window != w->window) return false;
+    if (!w) return false;
+    for (const XDesktop::Shown& top : desktop().windows()) {
+      if (!top.framed) continue;
+      if (top.window != w->window) return false;
+      break;
+    }
     for (plat::Point p :
          {plat::Point{w->client.left + 3, w->client.top + 3}, plat::Point{w->client.right - 3, w->client.top + 3}}) {
       plat::ColorRef c = desktop().pixel(p.x, p.y);
@@ -1207,7 +1213,7 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   typeInto(*editor, kStationCountry, "Ivoire");
   typeInto(*editor, kStationLatitude, "36,75");
   typeInto(*editor, kStationLongitude, "2,5");
-  ASSERT_TRUE(takenOrRefused(*editor, kStationAdd, "36,75 and 2,5",
+  ASSERT_TRUE(takenOrRefused(*editor, kStationAdd, "the station typed at 36,75 and 2,5",
                              [&] { return !sameImage(desktop().capture(firstRow), firstBefore); }));
   shot("french-2-commas");
   ASSERT_TRUE(takenOrRefused(*editor, kStationOk, "the station added", editorClosed));

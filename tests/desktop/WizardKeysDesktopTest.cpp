@@ -252,6 +252,14 @@ TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackTo
   user.join();
   ASSERT_EQ(failure, "");
   ASSERT_TRUE(chosen) << "the chooser never showed or was never answered";
+  // The keys go to the step again: the window system's focus is inside it, where the
+  // toolkit's focus of the step is.
+  plat::WindowSystem& ws = plat::windowSystem();
+  EXPECT_TRUE(pump([&] { return ws.isDescendant(step->getSystemView(), ws.focus()); }))
+      << "the keys do not go to the step; the window system's focus is "
+      << (ws.focus() == 0                     ? "nowhere"
+          : ws.root(ws.focus()) == ws.focus() ? "on a window's frame"
+                                              : "elsewhere");
   EXPECT_TRUE(pump([&] { return step->getFocus() == step->choose; }))
       << "the keyboard is not back on the step's button; the step's is on "
       << (step->getFocus() == nullptr ? "nothing" : "another gadget") << ", the wizard's on "
