@@ -126,7 +126,7 @@ class TypingDesktop : public ::testing::Test {
       if (pump(caused)) return ::testing::AssertionSuccess();
       catchUp();
       if (caused()) return ::testing::AssertionSuccess();
-      std::cerr << step << ": nothing came of it; clicked once more\n";
+      std::cerr << step << ": nothing came of it; the gesture is made once more\n";
     }
     return ::testing::AssertionFailure() << step << ": nothing came of it, twice";
   }

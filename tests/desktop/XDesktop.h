@@ -83,7 +83,8 @@ class XDesktop {
   // Two clicks in one gesture: the second press follows the first release at once, as a
   // hand's does, whatever the load of the machine.
   [[nodiscard]] bool doubleClick(int x, int y, int button = 1);
-  // Press at one point, move there in steps, release.
+  // Press at one point, move to the other in steps (each taken by the window manager, on
+  // a desktop that has one, before the next), release.
   [[nodiscard]] bool drag(plat::Point from, plat::Point to, int button = 1);
   // A key (an X keysym, XK_Return...) with modifier keysyms held around it.
   void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
