@@ -4,6 +4,8 @@
 // to the same places.
 #include "GUI/Testapp.h"
 
+#include "StoredFolderNames.h"
+
 #include "GUI/GuiDisplay.h"
 #include "GUI/KernelRun.h"
 #include "GUI/FileText.h"
@@ -28,32 +30,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A name of the build folder as brak.ini holds it, and the system's name of the folder.
-struct StoredFolderName {
-  const char* what;
-  std::string stored;
-  std::string folder;
-};
-
-const std::vector<StoredFolderName>& storedFolderNames() {
-  static const std::vector<StoredFolderName> names = {
-      {"UTF-8, as the build and a Linux editor write it",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements"},
-      {"Windows-1252, as an older file holds it",
-       "T\xE9l\xE9"
-       "chargements",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements"},
-      {"beyond Windows-1252", "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8",
-       "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8"},
-      {"ASCII", "Downloads", "Downloads"},
-  };
-  return names;
-}
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -3,6 +3,7 @@
 #include "model/FilePath.h"
 #include "model/TempDirFixture.h"
 #include "model/ToolkitHooks.h"
+#include "StoredFolderNames.h"
 
 #include <gtest/gtest.h>
 
@@ -154,25 +155,6 @@ TEST_F(SettingsTest, SavesThePaletteKeepingForeignLines) {
 // so the file read again leads to the same folders.
 TEST_F(SettingsTest, EachPathValueNamesTheFolderItSpellsAndAWriteBackKeepsIt) {
   const struct {
-    const char* what;
-    const char* stored;
-    const char* folder;  // the system's bytes of the folder the value names
-  } values[] = {
-      {"UTF-8",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements"},
-      {"Windows-1252",
-       "T\xE9l\xE9"
-       "chargements",
-       "T\xC3\xA9l\xC3\xA9"
-       "chargements"},
-      {"beyond Windows-1252", "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8",
-       "\xD0\x97\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8"},
-      {"ASCII", "Downloads", "Downloads"},
-  };
-  const struct {
     const char* section;
     const char* key;
     const plat::SystemPath& (*path)();  // the setting read
@@ -183,7 +165,7 @@ TEST_F(SettingsTest, EachPathValueNamesTheFolderItSpellsAndAWriteBackKeepsIt) {
       {"HLV", "noyau", kernelPath},
       {"HLV", "liaisons", linkDirectory},
   };
-  for (const auto& value : values) {
+  for (const StoredFolderName& value : storedFolderNames()) {
     for (const auto& key : keys) {
       SCOPED_TRACE(std::string(value.what) + ", " + key.key);
       const std::string line = std::string(key.key) + "=/home/u/" + value.stored + "/sub";
@@ -191,7 +173,7 @@ TEST_F(SettingsTest, EachPathValueNamesTheFolderItSpellsAndAWriteBackKeepsIt) {
       const std::string text =
           "[BRAK]\r\nunite=0\r\n" + (brak ? line + "\r\n" : "") + "[HLV]\r\n" + (brak ? "" : line + "\r\n");
       const std::string path = writeIni(text);
-      const plat::SystemPath expected = plat::SystemPath::fromBytes(std::string("/home/u/") + value.folder + "/sub");
+      const plat::SystemPath expected = plat::SystemPath::fromBytes("/home/u/" + value.folder + "/sub");
       ASSERT_TRUE(readSettings(path.c_str()));
       EXPECT_EQ(key.path().bytes(), expected.bytes());
       saveAngleUnit(1);
