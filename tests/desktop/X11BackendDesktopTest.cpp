@@ -479,16 +479,7 @@ class BoxUser {
   }
   void closeBox() {
     std::optional<XDesktop::Shown> shownBox = box();
-    if (!shownBox) return;
-    Display* display = desktop_.display();
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = shownBox->window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, shownBox->window, False, NoEventMask, &event);
-    XSync(display, False);
+    if (shownBox) desktop_.askToClose(shownBox->window);
   }
   // The topmost shown window of exactly the box's title.
   std::optional<XDesktop::Shown> box() const {

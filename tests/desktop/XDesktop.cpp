@@ -461,16 +461,20 @@ std::optional<XDesktop::Shown> XDesktop::waitForKeyboard(const std::string& titl
 bool XDesktop::askToClose(const std::string& titlePart) {
   std::optional<Shown> shown = findWindow(titlePart);
   if (!shown) return false;
+  askToClose(shown->window);
+  return true;
+}
+
+void XDesktop::askToClose(unsigned long window) const {
   XEvent event{};
   event.xclient.type = ClientMessage;
-  event.xclient.window = shown->window;
+  event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, shown->window, False, NoEventMask, &event);
+  XSendEvent(display_, window, False, NoEventMask, &event);
   sync();
-  return true;
 }
 
 std::vector<XDesktop::Shown> XDesktop::popups() const {

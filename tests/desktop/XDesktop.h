@@ -109,6 +109,8 @@ class XDesktop {
   // Asks the topmost shown window whose title contains the text to close, as its close
   // button does (the window manager's protocol); false when none is shown.
   bool askToClose(const std::string& titlePart);
+  // Asks the window to close, as its close button does.
+  void askToClose(unsigned long window) const;
   // The viewable windows that ask the window manager to leave them alone
   // (popups: menus, lists, whatever name the program gave them), top first.
   std::vector<Shown> popups() const;
