@@ -153,8 +153,9 @@ class ZamTextField : public ZamGadget {
   // Whether replace can edit the label in place for a change that takes
   // `removed` characters out and puts `added` in.
   bool canEditInPlace(std::size_t removed, std::size_t added) const;
-  // The characters of a paste put in one by one at the cursor through the
-  // insert hook (change notification off).
+  // The characters of a paste put in at the cursor (change notification off):
+  // at once in a plain field whose hooks are its own, else one by one through
+  // the insert hook.
   virtual void insertPasted(const std::string& text);
   // Whether the editing hooks run the field's own operations: it has no
   // interactor that redirects them (the default one does not).
@@ -173,6 +174,9 @@ class ZamTextField : public ZamGadget {
   void rebuildShown();
   // The longest text this field takes: its maximum when it has one.
   std::size_t longestText() const;
+  // Puts the characters over the selection, or at the cursor when none is
+  // selected, and the cursor after them.
+  void replaceAtCursor(const char* text, int count);
   // What setLabel does after storing a text other than the label's own.
   void afterLabelChange();
   // The widths of the shown text in the field's font, brought up to date.

@@ -271,17 +271,9 @@ void ZamTextField::paste(bool redraw) {
 // inserting it one character at a time gives (the paste checked its length) without
 // moving the text after the cursor once per character.
 void ZamTextField::insertPasted(const std::string& text) {
-  const int count = selectedCount();
   if (hooksAreOwn() && typeid(*this) == typeid(ZamTextField) && text.find('\0') == std::string::npos &&
-      canEditInPlace(std::size_t(count), text.size())) {
-    int at = cursor_ < 0 ? getLength() : int(cursor_);
-    int to = at;
-    if (count > 0) {
-      at = selectionStart_;
-      to = selectionEnd_;
-    }
-    replace(at, to, text.data(), int(text.size()));
-    setCursorPosition(at + int(text.size()));
+      canEditInPlace(std::size_t(selectedCount()), text.size())) {
+    replaceAtCursor(text.data(), int(text.size()));
     return;
   }
   for (char c : text) {
@@ -323,14 +315,18 @@ const char* ZamTextField::insertString(const char* text) {
 void ZamTextField::insertCharAtCursor(char c) {
   int count = selectedCount();
   if (std::size_t(getLength() - count) >= longestText()) return;
+  replaceAtCursor(&c, 1);
+}
+
+void ZamTextField::replaceAtCursor(const char* text, int count) {
   int at = cursor_ < 0 ? getLength() : int(cursor_);
   int to = at;
-  if (count > 0) {
+  if (selectedCount() > 0) {
     at = selectionStart_;
     to = selectionEnd_;
   }
-  replace(at, to, &c, 1);
-  setCursorPosition(at + 1);
+  replace(at, to, text, count);
+  setCursorPosition(at + count);
 }
 
 void ZamTextField::deleteSelection() {
