@@ -10,7 +10,7 @@
 #include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/graphics/ZamContainer.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <filesystem>
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/SystemPath.h"
 #include "zamvistra/display/ErrorRecorder.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -17,7 +17,7 @@
 #include "model/TempDirFixture.h"
 #include "model/ToolkitHooks.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/ScratchDirectory.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tools/SourceError.h"
 #include "tools/SurfaceMask.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

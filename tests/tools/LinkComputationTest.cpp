@@ -11,7 +11,7 @@
 #include "platform/SystemPath.h"
 #include "platform/LocaleText.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

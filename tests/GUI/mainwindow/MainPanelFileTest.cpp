@@ -13,7 +13,7 @@
 #include "zamvistra/gadgets/lists/ZamStringList.h"
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "kernel/data/KernelDataFixture.h"
 #include "kernel/run/RunDirectoryFixture.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

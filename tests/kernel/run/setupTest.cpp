@@ -4,7 +4,7 @@
 #include "kernel/run/erreur.h"
 #include "kernel/text/InputText.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

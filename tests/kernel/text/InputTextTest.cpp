@@ -1,6 +1,6 @@
 #include "kernel/text/InputText.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "kernel/run/RunDirectoryFixture.h"
 #include "kernel/text/AntennaBlockFixture.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ErrorRecorder.h"
 #include "MessageBoxRecorder.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "SystemDirectory.h"
 #include "platform/LookAlikeNames.h"
 #include "platform/Resources.h"

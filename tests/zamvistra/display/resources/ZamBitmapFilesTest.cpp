@@ -8,7 +8,7 @@
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamLocale.h"
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 
