@@ -672,7 +672,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case FocusIn:
       // The window manager gave a window the focus (a click on its frame, say).
       if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
-                                                        event.xfocus.detail))
+                                                        event.xfocus.detail, system.activeWindow() != 0))
         state_->focused = window;
       if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
         state_->inputMethod->setFocus(event.xany.window, true);

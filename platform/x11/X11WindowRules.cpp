@@ -6,9 +6,10 @@
 
 namespace plat {
 
-bool X11WindowRules::focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail) {
-  return serial >= restackedAt && (mode == NotifyNormal || mode == NotifyWhileGrabbed) && detail != NotifyPointer &&
-         detail != NotifyInferior;
+bool X11WindowRules::focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail,
+                                    bool programHasActive) {
+  return (serial >= restackedAt || !programHasActive) && (mode == NotifyNormal || mode == NotifyWhileGrabbed) &&
+         detail != NotifyPointer && detail != NotifyInferior;
 }
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }

@@ -20,8 +20,12 @@ class X11WindowRules {
   static bool stackingIsNews(unsigned long serial, unsigned long restackedAt) { return serial >= restackedAt; }
   // The focus the window manager gave a window (a click on its frame, say),
   // reported after the program's last restacking: not the focus following
-  // the pointer, nor a grab's, nor one that only passed to a child.
-  static bool focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail);
+  // the pointer, nor a grab's, nor one that only passed to a child. While the
+  // program has no active window (its box just closed, say), no report is out of
+  // date: the window the server focused has the keys the user types, and must
+  // take them rather than leave the program deaf until a click.
+  static bool focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail,
+                             bool programHasActive = true);
   // The window's input context follows every focus change but those of the
   // pointer.
   static bool focusReachesMethod(int detail);

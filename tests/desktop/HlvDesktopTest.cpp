@@ -172,6 +172,8 @@ const plat::Box kLaterFrequencies{624, 262, 700, 400};
 // its name.
 const plat::Point kFirstFile{222, 88};
 const plat::Point kFirstFileEnd{310, 88};
+constexpr int kFileRowHeight = 16;
+const plat::Point kOpenBoxOk{400, 42};
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -1568,4 +1570,49 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
   ASSERT_TRUE(main);
   desktop().key(XK_q, {XK_Control_L});
   endsCleanly();
+}
+
+// A user opening links one after another types Ctrl+O as soon as the Open box is closed,
+// without waiting for the program: by a double click on a file's row, by Return on the
+// row chosen, by the box's button. Each Ctrl+O opens the box again, whatever the pace
+// of the program: a key typed after the box went goes where the keyboard goes back.
+TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
+  const fs::path liaisons = directory_ / "liaisons";
+  const std::string names[] = {"a.lsn", "b.lsn"};
+  for (const std::string& name : names) fs::copy_file(HLV_SAMPLE_LINK, liaisons / name);
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  desktop().key(XK_o, {XK_Control_L});
+  enum Closing { kDoubleClick, kReturn, kButton };
+  const char* const closingNames[] = {"a double click on the row", "Return on the row", "the box's button"};
+  for (const Closing closing : {kDoubleClick, kReturn, kButton}) {
+    for (int round = 0; round < 8; ++round) {
+      const std::string how = std::string(closingNames[closing]) + ", round " + std::to_string(round + 1);
+      std::optional<XDesktop::Shown> chooser = waitForWindow("Ouvrir un fichier de liaison");
+      ASSERT_TRUE(chooser) << how << ": Ctrl+O showed no Open box; shown:" << shownTitles();
+      if (closing == kDoubleClick && round == 0) shot("open-box-rows");
+      const int row = round % 2;
+      const plat::Point file = at(*chooser, plat::Point{kFirstFile.x, kFirstFile.y + row * kFileRowHeight});
+      if (closing == kDoubleClick) {
+        ASSERT_TRUE(desktop().doubleClick(file.x, file.y)) << how << ": the server held back the double click";
+      } else {
+        ASSERT_TRUE(desktop().click(file.x, file.y)) << how << ": the server held back the click on the row";
+        if (closing == kReturn) {
+          desktop().key(XK_Return);
+        } else {
+          const plat::Point button = at(*chooser, kOpenBoxOk);
+          ASSERT_TRUE(desktop().click(button.x, button.y)) << how << ": the server held back the click on OK";
+        }
+      }
+      desktop().key(XK_o, {XK_Control_L});
+      const std::string opened = "Halvane - " + names[row];
+      ASSERT_TRUE(XDesktop::waitFor(
+          [&] { return desktop().findWindow(opened) && waitForWindow("Ouvrir un fichier de liaison", 0); }, kStepMs))
+          << how << ": " << names[row] << " opened and the Open box again, wanted; shown:" << shownTitles();
+    }
+  }
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Ouvrir un fichier de liaison"));
+  quitCleanly();
 }

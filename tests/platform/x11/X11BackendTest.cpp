@@ -834,4 +834,55 @@ TEST(X11BackendTest, TheKeyboardGoesBackToTheFieldThatHadItWhenTheServerFocusesI
   }
 }
 
+// A box closed by the user is gone before the window manager says where its focus went;
+// its owner was disabled while the box was up, so the program has no active window. The
+// server's focus on the owner, reported before the program's last restacking (a window it
+// showed meanwhile), still gives the owner the keyboard, in the field that had it: the
+// key typed next reaches that field, with no click.
+TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsField) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle field = desk.create(Box{10, 10, 60, 30}, owner);
+  CreateWindowParams boxParams;
+  boxParams.className = "Framed";
+  boxParams.style = kStyleVisible;
+  boxParams.x = 40;
+  boxParams.y = 40;
+  boxParams.width = boxParams.height = 60;
+  boxParams.parent = owner;
+  const WindowHandle box = ws.createWindow(boxParams);
+  ws.setFocus(field);
+  desk.show();
+  ws.setFocus(box);
+  ws.enableWindow(owner, false);
+  ws.destroyWindow(box);
+  ws.enableWindow(owner, true);
+  ASSERT_EQ(ws.activeWindow(), WindowHandle(0));
+  XSetInputFocus(desk.manager, desk.x11->xWindowOf(owner), RevertToParent, CurrentTime);
+  XSync(desk.manager, False);
+  // A window the program shows, inactive, before it reads the report: the report is older
+  // than the restacking that showing it is.
+  CreateWindowParams laterParams = boxParams;
+  laterParams.style = 0;
+  laterParams.x = 150;
+  laterParams.parent = 0;
+  ws.showWindow(ws.createWindow(laterParams), kShowNoActivate);
+  desk.show();
+  handedOut.clear();
+  const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
+  XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
+  XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
+  XSync(desk.manager, False);
+  ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }))
+      << "the key typed was lost";
+  EXPECT_EQ(ws.activeWindow(), owner);
+  const auto down = std::find_if(handedOut.begin(), handedOut.end(),
+                                 [](const Message& m) { return m.number == kMsgKeyDown && m.wParam == 'E'; });
+  ASSERT_NE(down, handedOut.end());
+  EXPECT_EQ(down->window, field);
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActi
     int detail;
     bool activates;
     bool reachesMethod;
+    bool programHasActive = true;
   } cases[] = {
       {"a click on the frame", kRequest, kNotifyNormal, kNotifyNonlinear, true, true},
       {"one request later", kRequest + 1, kNotifyNormal, kNotifyNonlinear, true, true},
@@ -54,10 +55,14 @@ TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActi
       {"following the pointer", kRequest, kNotifyNormal, kNotifyPointer, false, false},
       {"to the pointer's root", kRequest, kNotifyNormal, kNotifyPointerRoot, true, true},
       {"to no window", kRequest, kNotifyNormal, kNotifyDetailNone, true, true},
+      // While the program has no active window, no report of the server's focus is out of date.
+      {"before the last restacking, none active", kRequest - 1, kNotifyNormal, kNotifyNonlinear, true, true, false},
+      {"a grab starting, none active", kRequest - 1, kNotifyGrab, kNotifyNonlinear, false, true, false},
+      {"following the pointer, none active", kRequest - 1, kNotifyNormal, kNotifyPointer, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::focusActivates(c.serial, kRequest, c.mode, c.detail), c.activates);
+    EXPECT_EQ(X11WindowRules::focusActivates(c.serial, kRequest, c.mode, c.detail, c.programHasActive), c.activates);
     EXPECT_EQ(X11WindowRules::focusReachesMethod(c.detail), c.reachesMethod);
   }
 }

@@ -22,7 +22,9 @@ ZamAbstractView::ZamAbstractView(ZamDisplay* display, ZamAbstractView* parent)
 ZamAbstractView::~ZamAbstractView() {
   plat::WindowSystem& ws = plat::windowSystem();
   if (display_) display_->removeModalView(this);
-  if (topView_ && window_ && ws.isDescendant(window_, ws.focus()) && ws.owner(window_)) ws.setFocus(ws.owner(window_));
+  // As when hidden: the keyboard goes back to the panel of the owner that had it.
+  if (topView_ && window_ && ws.isDescendant(window_, ws.focus()) && ws.owner(window_))
+    ws.setFocus(ws.focusToReturn(ws.owner(window_)));
   if (parent_) parent_->childRemoved(this);
   destroyCallbacks();
   while (!children_.empty()) {

@@ -104,6 +104,29 @@ class OthersDisabled {
   std::vector<plat::WindowHandle> disabled_;
 };
 
+// The window that takes the keyboard back when a modal view closes: the one active before
+// it; when the view was itself the active one as its loop began (shown first), and it is
+// gone from the screen with no other window active in its place, its owner, else the
+// topmost window that takes input.
+plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own) {
+  if (remembered != 0 && remembered != own && ws.isWindow(remembered)) return remembered;
+  if (ws.isVisible(own)) return 0;
+  const plat::WindowHandle active = ws.activeWindow();
+  if (active != 0 && active != own && ws.isVisible(active)) return 0;
+  const plat::WindowHandle owner = ws.owner(own);
+  if (owner != 0 && ws.isVisible(owner) && ws.isEnabled(owner)) return owner;
+  for (plat::WindowHandle top : ws.topLevelWindows())
+    if (top != own && ws.isVisible(top) && ws.isEnabled(top)) return top;
+  return 0;
+}
+
+void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own) {
+  const plat::WindowHandle window = windowToReturnTo(ws, remembered, own);
+  if (window == 0) return;
+  ws.setActiveWindow(window);
+  if (ws.activeWindow() == window && (ws.focus() == 0 || ws.focus() == window)) ws.setFocus(ws.focusToReturn(window));
+}
+
 }  // namespace
 
 bool ZamView::showModal(bool systemModal) {
@@ -162,9 +185,13 @@ bool ZamView::showModal(bool systemModal) {
     if (result != kRunning) break;
     if (!ws.isVisible(own) && !whileVisible && systemModal) result = kHidden;
   }
-  if (result == kDestroyed) return false;
+  // Closed or gone, the view gives the keyboard back at once, to the field that had it in
+  // the window active before it: keys typed right after the close are read next, and must
+  // not find the program with no active window while the window manager has yet to say
+  // where its focus went (under load it may say so long after them, or never in time).
   others.enableAgain();
-  if (remembered && ws.isWindow(remembered) && remembered != own) ws.setActiveWindow(remembered);
+  giveKeyboardBack(ws, remembered, own);
+  if (result == kDestroyed) return false;
   display_->removeModalView(this);
   modal_ = 0;
   removeDestroyCallback(markDestroyed);

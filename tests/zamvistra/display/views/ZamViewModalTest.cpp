@@ -103,6 +103,72 @@ TEST_F(ZamViewModalTest, OnlyTheModalViewAndTheWindowsItOwnsTakeInput) {
   delete main;
 }
 
+// A key typed right after the click that closes the view reaches the field that had the
+// keyboard in the window it returns to, at once: the program does not wait for the window
+// manager to say where its focus went. The view may have been shown, and so made the
+// active window, before its loop began; the click may hide it or destroy it.
+TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadTheKeyboard) {
+  struct Case {
+    const char* name;
+    bool shownFirst, destroyed;
+  };
+  const Case cases[] = {{"shown by its loop, hidden", false, false},
+                        {"shown by its loop, destroyed", false, true},
+                        {"shown first, hidden", true, false},
+                        {"shown first, destroyed", true, true}};
+  struct Closing {
+    ZamView* dialog;
+    bool destroy;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZamView* main = makeTop("main", 0, 0, ZamViewPopup, 0);
+    ZamView* field = new ZamView(main, ZamRect{10, 10, 50, 20}, true);
+    int fieldKeys = 0;
+    field->addInputCallback(
+        [](ZamView*, ZamEvent* event, void* keys) { *static_cast<int*>(keys) += event->type == ZamKeyDown; },
+        &fieldKeys);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    ws().setFocus(field->getSystemView());
+    Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), c.destroyed};
+    closing.dialog->setVisibleFlag(c.shownFirst);
+    closing.dialog->addInputCallback(
+        [](ZamView*, ZamEvent* event, void* argument) {
+          auto* closing = static_cast<Closing*>(argument);
+          if (event->type != ZamButtonDown || closing->dialog == nullptr) return;
+          if (closing->destroy) {
+            delete closing->dialog;
+            closing->dialog = nullptr;
+          } else {
+            closing->dialog->hide();
+          }
+        },
+        &closing);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    bool typed = false;
+    backend().setWaitHandler([&](plat::WindowSystem&) {
+      if (typed) return false;
+      typed = true;
+      click(350, 40);
+      plat::InputEvent key;
+      key.kind = plat::InputEvent::kKeyDown;
+      key.key = 'O';
+      ws().postInput(key);
+      return true;
+    });
+    EXPECT_EQ(closing.dialog->showModal(false), !c.destroyed);
+    backend().setWaitHandler(nullptr);
+    EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+    EXPECT_EQ(ws().focus(), field->getSystemView());
+    ZamDispatchPending();
+    EXPECT_EQ(fieldKeys, 1);
+    delete closing.dialog;
+    delete main;
+  }
+}
+
 // While the dialog is modal, the program's shown windows that take input are disabled,
 // but for those it owns (directly or through another) and those opened while it is up;
 // each one disabled is enabled again afterwards, and only those.
