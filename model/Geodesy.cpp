@@ -66,6 +66,29 @@ double degMinToDeg(double degreesMinutes) {
   return whole + (degreesMinutes - whole) * 10.0 / 6.0;
 }
 
+double shownAngle(double value, int unit, int decimals) {
+  if (unit != 1 || !std::isfinite(value) || std::fabs(value) > 1e12) {
+    return value;
+  }
+  // Counted in units of the last decimal shown (one decimal: tens of minutes), so that
+  // the degree and the minutes are split without a rounding error that could bring back
+  // a 60th minute.
+  const int shownDecimals = std::clamp(decimals, 0, 6);
+  const double unitsPerWhole = std::pow(10.0, shownDecimals);
+  const long long stepsPerDegree = std::llround(unitsPerWhole * 0.6);
+  const double magnitude = std::fabs(value);
+  const double whole = std::trunc(magnitude);
+  const double minutes = whole * 60.0 + (magnitude - whole) * 100.0;
+  const long long steps = std::llround(minutes * double(stepsPerDegree) / 60.0);
+  if (steps == 0) {
+    return 0.0;
+  }
+  const long long degrees = steps / stepsPerDegree;
+  const long long rest = steps % stepsPerDegree;
+  const double shown = double(degrees) + double(rest) / unitsPerWhole;
+  return value < 0.0 ? -shown : shown;
+}
+
 int isValidAngle(double value, int unit) {
   if (unit != 1) {
     return 1;

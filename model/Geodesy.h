@@ -19,6 +19,14 @@ double degToDegMin(double degrees);
 // Degrees.minutes -> decimal degrees (the fraction times 10 / 6), sign kept.
 double degMinToDeg(double degreesMinutes);
 
+// An angle of the entry unit as it is shown with `decimals` decimals, sign kept; every
+// place that shows one goes through it. Decimal degrees (any unit but 1) come back as
+// they are. Degrees.minutes (unit 1) are rounded on their total of minutes to the last
+// decimal shown (two decimals: whole minutes), so that minutes that round to 60 make the
+// next degree: 1.5958 (1 degree 59.58 minutes) gives 2.00, never 1.60, which the check
+// of the minutes would refuse. With 0 decimals they round to whole degrees.
+double shownAngle(double value, int unit, int decimals);
+
 // With unit 1 (degrees and minutes), 1 when the minutes, taken as the whole hundredths
 // of the absolute value, are 0 to 59; with any other unit always 1.
 int isValidAngle(double value, int unit);

@@ -9,6 +9,7 @@
 #include "GUI/common/Matrix.h"
 #include "GUI/common/MessageText.h"
 #include "GUI/common/StepFields.h"
+#include "model/Geodesy.h"
 #include "model/HelpLauncher.h"
 #include "model/Settings.h"
 #include "model/StationList.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// Typed angles closer than this to the row's count as the row's (two decimals shown).
+// Typed angles closer than this to the row's, as the fields show it, count as the row's
+// (two decimals shown).
 constexpr double kSameAngle = 0.01;
 
 const char kUnvalidatedStationQuestion[] =
@@ -92,8 +94,8 @@ void EditStationDlg::rowSelected() {
   const Row shown = row(index);
   setFieldText(this, "StationName", shown.name.c_str());
   setFieldText(this, "StationCountry", shown.country.c_str());
-  showAngle(this, kLatitudeField, shown.latitude);
-  showAngle(this, kLongitudeField, shown.longitude);
+  showAngle(this, kLatitudeField, shown.latitude, unit_);
+  showAngle(this, kLongitudeField, shown.longitude, unit_);
 }
 
 // The fields are checked before anything changes, so that a refused station leaves the
@@ -159,9 +161,9 @@ bool EditStationDlg::fieldsDifferFromRow(std::uint16_t index) {
   if (storedText(fieldText(this, "StationCountry")) != shown.country) return true;
   bool error = false;
   const double latitude = readLatitude(error, true);
-  if (error || std::fabs(latitude - shown.latitude) > kSameAngle) return true;
+  if (error || std::fabs(latitude - shownAngle(shown.latitude, unit_, 2)) > kSameAngle) return true;
   const double longitude = readLongitude(error, true);
-  return error || std::fabs(longitude - shown.longitude) > kSameAngle;
+  return error || std::fabs(longitude - shownAngle(shown.longitude, unit_, 2)) > kSameAngle;
 }
 
 void EditStationDlg::onApply(ZamGraphic*) {

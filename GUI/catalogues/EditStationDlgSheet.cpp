@@ -88,8 +88,8 @@ std::uint16_t EditStationDlg::insertRow(const Row& added) {
 void EditStationDlg::setRow(std::uint16_t index, const Row& shown) {
   sheet_->set(kName, index, new ZamLabelMatrixItem(shown.name.c_str()));
   sheet_->set(kCountry, index, new ZamLabelMatrixItem(shown.country.c_str()));
-  sheet_->set(kLatitude, index, new LatitudeItem(shown.latitude));
-  sheet_->set(kLongitude, index, new LongitudeItem(shown.longitude));
+  sheet_->set(kLatitude, index, new LatitudeItem(shown.latitude, unit_));
+  sheet_->set(kLongitude, index, new LongitudeItem(shown.longitude, unit_));
   sheet_->setItemAlignment(kName, index, ZamMatrix::kLeft);
   sheet_->setItemAlignment(kCountry, index, ZamMatrix::kLeft);
   sheet_->setItemAlignment(kLatitude, index, ZamMatrix::kRight);

@@ -46,18 +46,19 @@ double readAngle(ZamGadgetContainer* panel, const AngleField& field, int unit, b
   return sides != nullptr && sides->getSelectedIndex() == 1 ? -value : value;
 }
 
-void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value) {
+void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value, int unit) {
+  const double shown = shownAngle(value, unit, 2);
   if (ZamNumberField* number = spinField(panel, field.spinBox)) {
     // Two decimals always (in degrees and minutes they are the minutes), with the field's
     // own decimal point, so that the field reads back what it shows in any locale.
-    std::string text = formatDouble(std::fabs(value), 2, 0);
+    std::string text = formatDouble(std::fabs(shown), 2, 0);
     std::replace(text.begin(), text.end(), '.', number->getDecimalPoint());
     number->setLabel(text.c_str(), false);
     panel->reDrawObject(spinBox(panel, field.spinBox));
   }
   if (ZamSelector* sides = sidesOf(panel, field)) {
     const auto& members = sides->getObjects();
-    const std::size_t side = value >= 0.0 ? 0 : 1;
+    const std::size_t side = shown >= 0.0 ? 0 : 1;
     if (side < members.size()) sides->selectAndRedraw(members[side], nullptr, panel);
   }
 }

@@ -25,5 +25,7 @@ extern const AngleField kLongitudeField;
 // sets error and answers kRefusedAngle; the focus goes back to the field.
 double readAngle(ZamGadgetContainer* panel, const AngleField& field, int unit, bool& error, bool report);
 
-// Shows the signed angle: its absolute value in the field, its side in the toggles.
-void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value);
+// Shows the signed angle of the entry unit as readAngle takes it back: its absolute value
+// in the field (in degrees and minutes, whole minutes, 60 of them carried into the
+// degree), its side in the toggles.
+void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value, int unit);

@@ -7,6 +7,7 @@
 #include "GUI/linkeditor/GroundChoices.h"
 #include "GUI/common/StepFields.h"
 #include "model/Catalogues.h"
+#include "model/Geodesy.h"
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -256,8 +257,9 @@ void EditStationER::showStation(const StationListNode& station) {
 }
 
 void EditStationER::showAngle(const char* field, const char* sides, double value) {
-  setFieldValue(field, std::fabs(value));
-  choose(sides, value < 0 ? 1 : 0);
+  const double shown = shownAngle(value, coordinateUnit(), 2);
+  setFieldValue(field, std::fabs(shown));
+  choose(sides, shown < 0 ? 1 : 0);
 }
 
 void EditStationER::setGroundShown(bool shown) {

@@ -65,6 +65,8 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   void setUpSignalToNoise();
   void showEnd();
   void showStation(const StationListNode& station);
+  // The signed angle of the entry unit as the field takes it back: in degrees and
+  // minutes, whole minutes with 60 of them carried into the degree.
   void showAngle(const char* field, const char* sides, double value);
   void showAntenna();
   void showGround();

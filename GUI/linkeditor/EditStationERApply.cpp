@@ -4,6 +4,7 @@
 #include "GUI/linkeditor/EditStationER.h"
 #include "GUI/common/FieldCheck.h"
 #include "GUI/common/StepFields.h"
+#include "model/Geodesy.h"
 #include "model/GroundType.h"
 #include "model/Link.h"
 #include "model/Settings.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-// How far a typed position may lie from a station, in the entry unit, and still be it.
+// How far a typed position may lie from a station as the fields show it, in the entry
+// unit, and still be it.
 constexpr double kSameStation = 0.01;
 // Degrees and minutes are typed as 12.59 at most: minutes from 0 to 59.
 constexpr int kMinutesPerDegree = 60;
@@ -112,15 +114,15 @@ const StationListNode* EditStationER::shownStation(double latitude, double longi
   const int chosen = selectedStation();
   if (chosen >= 0) {
     const StationListNode& entry = stations_[std::size_t(chosen)];
-    const bool same = std::fabs(entry.getLatitude(unit) - latitude) < kSameStation &&
-                      std::fabs(entry.getLongitude(unit) - longitude) < kSameStation;
+    const bool same = std::fabs(shownAngle(entry.getLatitude(unit), unit, 2) - latitude) < kSameStation &&
+                      std::fabs(shownAngle(entry.getLongitude(unit), unit, 2) - longitude) < kSameStation;
     return same ? &entry : nullptr;
   }
   const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
   if (list == nullptr || list->ZamTextField::getLabel()[0] == '\0') return nullptr;
   const StationListNode& own = end().station();
-  const bool same = std::fabs(own.getLatitude(unit) - latitude) <= kSameStation &&
-                    std::fabs(own.getLongitude(unit) - longitude) <= kSameStation;
+  const bool same = std::fabs(shownAngle(own.getLatitude(unit), unit, 2) - latitude) <= kSameStation &&
+                    std::fabs(shownAngle(own.getLongitude(unit), unit, 2) - longitude) <= kSameStation;
   return same ? &own : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "GUI/mainwindow/LinkSummary.h"
 
 #include "model/DateText.h"
+#include "model/Geodesy.h"
 #include "model/IR5Table.h"
 #include "model/Link.h"
 
@@ -59,8 +60,8 @@ void summarizeIr5(const Link& link, const IR5Table& table, int year, int month, 
 StationSummary summarizeStation(const LinkStation& station, int unit) {
   StationSummary summary;
   summary.name = station.station().name().c_str();
-  const double latitude = station.getLatitude(unit);
-  const double longitude = station.getLongitude(unit);
+  const double latitude = shownAngle(station.getLatitude(unit), unit, 2);
+  const double longitude = shownAngle(station.getLongitude(unit), unit, 2);
   summary.latitude = std::fabs(latitude);
   summary.longitude = std::fabs(longitude);
   summary.latitudeSide = latitude < 0 ? "Sud" : "Nord";

@@ -11,8 +11,8 @@ class LinkStation;
 
 struct StationSummary {
   std::string name;
-  double latitude = 0;             // absolute, in the coordinate unit
-  double longitude = 0;            // absolute, in the coordinate unit
+  double latitude = 0;             // absolute, in the coordinate unit as shown (shownAngle)
+  double longitude = 0;            // absolute, in the coordinate unit as shown (shownAngle)
   const char* latitudeSide = "";   // "Nord" or "Sud"
   const char* longitudeSide = "";  // "Est" or "Ouest"
 };

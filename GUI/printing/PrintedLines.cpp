@@ -2,6 +2,7 @@
 
 #include "GUI/common/MessageText.h"
 #include "model/DateText.h"
+#include "model/Geodesy.h"
 #include "model/IR5Table.h"
 #include "model/Link.h"
 
@@ -25,7 +26,8 @@ std::string dateIr5Line(const Link& link, const IR5Table& table, const char* ir5
 std::string stationLine(const char* title, const LinkStation& station, int coordinateUnit) {
   const StationListNode& place = station.station();
   return formatMessage("%s : %s  %s (%.2f ; %.2f)", title, place.name().c_str(), place.country().c_str(),
-                       station.getLatitude(coordinateUnit), station.getLongitude(coordinateUnit));
+                       shownAngle(station.getLatitude(coordinateUnit), coordinateUnit, 2),
+                       shownAngle(station.getLongitude(coordinateUnit), coordinateUnit, 2));
 }
 
 std::string printDateLine(const std::string& date, const std::string& time) {

@@ -10,10 +10,12 @@ namespace {
 const char* const kNoiseNames[] = {"Quartiers des Affaires", "Quartiers r\xE9sidentiels", "Zones rurales",
                                    "Zones rurales calme"};
 
-// An azimuth (decimal degrees) in the coordinate unit, with the unit's text.
+// An azimuth (decimal degrees) in the coordinate unit, with the unit's text: a tenth of a
+// degree as the main window shows it, or in degrees and minutes whole minutes, written as
+// the positions of the page are (311.09 for 311 degrees 9 minutes).
 std::string azimuthText(float degrees, int coordinateUnit) {
-  const bool minutes = coordinateUnit == 1;
-  return formatMessage("%.1f %s", minutes ? degToDegMin(degrees) : double(degrees), minutes ? "deg, min" : "deg, cent");
+  if (coordinateUnit != 1) return formatMessage("%.1f deg, cent", double(degrees));
+  return formatMessage("%.2f deg, min", shownAngle(degToDegMin(degrees), coordinateUnit, 2));
 }
 
 std::string methodLine(const Link& link) {

@@ -1,6 +1,13 @@
 #include "model/Geodesy.h"
 
+#include "model/NumberText.h"
+#include "model/StationListNode.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -75,6 +82,61 @@ TEST(GeodesyTest, AcceptsMinutesZeroToFiftyNine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(isValidAngle(c.value, c.unit), c.valid);
+  }
+}
+
+TEST(GeodesyTest, ShowsAnAngleAtItsDecimalsWithTheMinutesCarried) {
+  struct Case {
+    double value;  // in the unit
+    int unit;
+    int decimals;
+    double shown;
+  };
+  const Case cases[] = {
+      {1.5958, 1, 2, 2.00},   {1.5949, 1, 2, 1.59},  {-1.5958, 1, 2, -2.00}, {179.5999, 1, 2, 180.00},
+      {12.3051, 1, 2, 12.31}, {0.0049, 1, 2, 0.0},   {-0.0049, 1, 2, 0.0},   {1.5958, 1, 3, 1.596},
+      {1.5996, 1, 3, 2.000},  {1.5994, 1, 3, 1.599}, {311.09, 1, 1, 311.1},  {311.55, 1, 1, 312.0},
+      {1.29, 1, 0, 1.0},      {1.31, 1, 0, 2.0},     {1.5958, 0, 2, 1.5958}, {-0.0049, 0, 2, -0.0049},
+      {1.75, 1, 2, 2.15},  // minutes past 59 as degMinToDeg reads them: 1 degree 75 minutes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " unit " + std::to_string(c.unit) + " decimals " +
+                 std::to_string(c.decimals));
+    EXPECT_NEAR(shownAngle(c.value, c.unit, c.decimals), c.shown, 1e-9);
+  }
+  const double infinite = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(shownAngle(infinite, 1, 2), infinite);
+  EXPECT_TRUE(std::isnan(shownAngle(std::nan(""), 1, 2)));
+}
+
+// A position shown in degrees and minutes, read back by the editors' check: accepted as
+// it stands, within their bounds, and within half a minute of the stored value, even
+// where the minutes round to 60 and carry into the degree.
+TEST(GeodesyTest, APositionShownInDegreesAndMinutesReadsBackAsItself) {
+  struct Case {
+    double degrees;  // stored as the catalogue stores it: a float
+    bool latitude;
+    const char* text;  // the absolute value shown, its sign giving the side
+  };
+  const Case cases[] = {
+      {48.9916, true, "48.59"}, {2.9916, false, "2.59"},     {48.9999, true, "49.00"},  {151.9999, false, "152.00"},
+      {0.9999, true, "1.00"},   {0.9999, false, "1.00"},     {-1.9925, true, "2.00"},   {-1.9925, false, "2.00"},
+      {89.9999, true, "90.00"}, {89.9999, false, "90.00"},   {-89.9999, true, "90.00"}, {-179.9999, false, "180.00"},
+      {1.993, false, "2.00"},   {-70.99966, false, "71.00"}, {-0.0001, true, "0.00"},
+  };
+  constexpr double kHalfMinute = 0.5 / 60.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.degrees) + (c.latitude ? " latitude" : " longitude"));
+    const StationListNode station("Station", "Pays", c.latitude ? c.degrees : 0.0, c.latitude ? 0.0 : c.degrees, 0);
+    const double value = shownAngle(c.latitude ? station.getLatitude(1) : station.getLongitude(1), 1, 2);
+    const std::string text = formatDouble(std::fabs(value), 2, 0);
+    EXPECT_EQ(text, c.text);
+    const double typed = parseDecimal(text.c_str());
+    EXPECT_EQ(isValidAngle(typed, 1), 1);
+    EXPECT_LE(typed, c.latitude ? 90.0 : 180.0);
+    const double back = degMinToDeg(value < 0.0 ? -typed : typed);
+    EXPECT_NEAR(back, double(c.latitude ? station.latitude() : station.longitude()), kHalfMinute);
+    EXPECT_NEAR(back, c.degrees, kHalfMinute);
   }
 }
 

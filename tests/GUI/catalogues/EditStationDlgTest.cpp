@@ -440,6 +440,60 @@ TEST_F(EditStationDlgTest, InTheFrenchLocaleTheEditorTakesBackWhatItShows) {
   }
 }
 
+// In degrees and minutes the sheet and the fields show whole minutes, those that round to
+// 60 carried into the degree, and "Modifier" and OK take the station untouched as it
+// stands: no refusal, no question, the position within half a minute of its own.
+TEST_F(EditStationDlgTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndModifiedUntouched) {
+  const struct {
+    double latitude, longitude;  // decimal degrees
+    const char* row;             // as the sheet shows it
+    const char *latitudeText, *longitudeText;
+  } cases[] = {
+      {46.948, 1.993, "Issoudun|France|46.57 Nord |2.00   Est |", "46.57", "2.00"},
+      {48.9916, -2.9916, "Issoudun|France|48.59 Nord |2.59 Ouest |", "48.59", "2.59"},
+      {48.9999, -151.9999, "Issoudun|France|49.00 Nord |152.00 Ouest |", "49.00", "152.00"},
+      {-0.9999, 0.9999, "Issoudun|France|1.00  Sud |1.00   Est |", "1.00", "1.00"},
+      {-1.9925, -1.9925, "Issoudun|France|2.00  Sud |2.00 Ouest |", "2.00", "2.00"},
+      {89.9999, 89.9999, "Issoudun|France|90.00 Nord |90.00   Est |", "90.00", "90.00"},
+      {-89.9999, -179.9999, "Issoudun|France|90.00  Sud |180.00 Ouest |", "90.00", "180.00"},
+      {12.5, -70.99966, "Issoudun|France|12.30 Nord |71.00 Ouest |", "12.30", "71.00"},
+  };
+  constexpr double kHalfMinute = 0.5 / 60.0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    load({{"Issoudun", "France", c.latitude, c.longitude}});
+    auto e = open(1);
+    EXPECT_EQ(shown(*e)[1], c.row);
+    EXPECT_EQ(text(e.get(), "Latitude"), c.latitudeText);
+    EXPECT_EQ(text(e.get(), "Longitude"), c.longitudeText);
+    EXPECT_EQ(chosen(e.get(), "LatRef"), c.latitude < 0 ? 1 : 0);
+    EXPECT_EQ(chosen(e.get(), "LongRef"), c.longitude < 0 ? 1 : 0);
+    // OK asks nothing of the fields untouched; a dialog would fail the test, none being
+    // answered.
+    type(e.get(), "StationName", "Issoudun");
+    e->onApply(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    const StationListNode* kept = stations.find(makeSortKey(StationListNode("Issoudun", "France", 0, 0, 0), " "));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->latitude(), float(c.latitude));
+    EXPECT_EQ(kept->longitude(), float(c.longitude));
+    e = open(1);
+    type(e.get(), "StationName", "Allouis");
+    e->onModify(nullptr);
+    ASSERT_EQ(e->rowCount(), 1);
+    EXPECT_EQ(shown(*e)[1], "Allouis" + std::string(c.row).substr(std::string("Issoudun").size()));
+    e->onApply(nullptr);
+    EXPECT_EQ(ZamModalScript::pending(), 0u);
+    StationList back;
+    int count = 0;
+    ASSERT_EQ(back.load(file, count), 0);
+    const StationListNode* saved = back.find(makeSortKey(StationListNode("Allouis", "France", 0, 0, 0), " "));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_NEAR(saved->latitude(), c.latitude, kHalfMinute);
+    EXPECT_NEAR(saved->longitude(), c.longitude, kHalfMinute);
+  }
+}
+
 // What the sheet showed is what the model reads back from the saved file, in either unit.
 TEST_F(EditStationDlgTest, TheSavedCatalogueReadsBackAsTheSheetShowedIt) {
   const struct {

@@ -418,6 +418,51 @@ TEST(EditStationERTest, AStationUnknownToTheCatalogueStaysWhileItsPositionIsKept
   EXPECT_TRUE(link.transmitter().station().name().empty());
 }
 
+// In degrees and minutes a position whose minutes round to 60 shows the next degree (the
+// field leaves out the zeros that end its decimals), and the step takes what it shows as
+// it stands: the station keeps its name and its position, whether it is the link's own or
+// one chosen in the catalogue.
+TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBackAsIs) {
+  struct Case {
+    double latitude, longitude;  // decimal degrees
+    const char *latitudeText, *longitudeText;
+    int latSide, longSide;
+  };
+  const Case cases[] = {
+      {46.948, 1.993, "46.57", "2", 0, 0},      {48.9916, -2.9916, "48.59", "2.59", 0, 1},
+      {48.9999, -151.9999, "49", "152", 0, 1},  {-0.9999, 0.9999, "1", "1", 1, 0},
+      {-1.9925, -1.9925, "2", "2", 1, 1},       {89.9999, 89.9999, "90", "90", 0, 0},
+      {-89.9999, -179.9999, "90", "180", 1, 1}, {12.5, -70.99966, "12.3", "71", 0, 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::to_string(row.latitude) + " " + std::to_string(row.longitude));
+    GuiDisplay d;
+    Link link;
+    const StationListNode own("Station", "Pays", row.latitude, row.longitude, 0);
+    link.transmitter().setStation(own);
+    StationStep s(d, &link, kTransmitter, 1);
+    EXPECT_STREQ(s.field("Latitude")->getLabel(), row.latitudeText);
+    EXPECT_STREQ(s.field("Longitude")->getLabel(), row.longitudeText);
+    EXPECT_EQ(s.selected("LatRef"), row.latSide);
+    EXPECT_EQ(s.selected("LongRef"), row.longSide);
+    // A refusal would open a message box, which fails the test with none answered.
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.transmitter().station().name().str(), "Station");
+    EXPECT_EQ(link.transmitter().station().latitude(), own.latitude());
+    EXPECT_EQ(link.transmitter().station().longitude(), own.longitude());
+  }
+  GuiDisplay d;
+  Link link;
+  StationStep s(d, &link, kReceiver, 1);
+  const std::string key = makeSortKey(StationListNode("Issoudun", "France", 0, 0, 0), " ").str();
+  const StationListNode& issoudun = catalogueStation(key.c_str());
+  s.list("StationName")->choose(key.c_str());
+  EXPECT_STREQ(s.field("Longitude")->getLabel(), "2");
+  ASSERT_EQ(s.panel->apply(), 0);
+  EXPECT_EQ(link.receiver().station().name().str(), "Issoudun");
+  EXPECT_EQ(link.receiver().station().longitude(), issoudun.longitude());
+}
+
 // A name composed from the two stations follows a new station; a name of its own stays.
 TEST(EditStationERTest, AComposedLinkNameFollowsTheStation) {
   for (const bool composed : {true, false}) {

@@ -88,6 +88,10 @@ TEST(LinkSummaryTest, CoordinatesShowTheirSizeAndTheirSide) {
       {12.5, -0.25, 0, 12.5, 0.25, "Nord", "Ouest"},
       {0, 45, 0, 0, 45, "Nord", "Est"},
       {-12.5, -45.5, 1, 12.30, 45.30, "Sud", "Ouest"},
+      // Minutes that round to 60 make the next degree.
+      {48.9999, 1.993, 1, 49.00, 2.00, "Nord", "Est"},
+      {-1.9925, -70.99966, 1, 2.00, 71.00, "Sud", "Ouest"},
+      {48.9916, 1.993, 0, 48.9916, 1.993, "Nord", "Est"},
   };
   IR5Table table;
   for (const Case& row : cases) {

@@ -63,6 +63,19 @@ TEST(PrintedLinesTest, AStationPrintsItsNameCountryAndSignedAnglesInTheUnit) {
                         link.receiver(), 1),
             "R\xE9"
             "cepteur : Dakar  Senegal (-14.30 ; -17.15)");
+  // Minutes that round to 60 make the next degree.
+  link.receiver().setStation(StationListNode("Issoudun", "France", 46.9999, 1.993, 0));
+  EXPECT_EQ(stationLine("R\xE9"
+                        "cepteur",
+                        link.receiver(), 1),
+            "R\xE9"
+            "cepteur : Issoudun  France (47.00 ; 2.00)");
+  link.receiver().setStation(StationListNode("Ouest", "", -1.9925, -70.99966, 0));
+  EXPECT_EQ(stationLine("R\xE9"
+                        "cepteur",
+                        link.receiver(), 1),
+            "R\xE9"
+            "cepteur : Ouest   (-2.00 ; -71.00)");
 }
 
 TEST(PrintedLinesTest, ThePrintDateNamesDayAndTime) {

@@ -78,7 +78,8 @@ TEST(SummaryPageTextTest, TheConditionsOfTheLinkAreItsOwnOrTheCatalogues) {
 }
 
 // From (0, 0) the receiver at (1, 1) lies at 44.9956 degrees (44 deg 59.7 min), and the
-// transmitter seen from there at 225.0044.
+// transmitter seen from there at 225.0044 (225 deg 0.3 min): in degrees and minutes, whole
+// minutes as the positions print them, 60 of them carried into the degree.
 TEST(SummaryPageTextTest, TheAzimuthsFollowTheCoordinateUnit) {
   IR5Table table;
   const Link link = snrLink();
@@ -89,8 +90,8 @@ TEST(SummaryPageTextTest, TheAzimuthsFollowTheCoordinateUnit) {
                 "cepteur : 225.0 deg, cent");
   EXPECT_EQ(summaryPageText(link, table, 1).distance,
             distance +
-                "Azimut vu de l'\xE9metteur : 44.6 deg, min     Azimut vu du r\xE9"
-                "cepteur : 225.0 deg, min");
+                "Azimut vu de l'\xE9metteur : 45.00 deg, min     Azimut vu du r\xE9"
+                "cepteur : 225.00 deg, min");
   EXPECT_EQ(summaryPageText(link, table, 2).distance, summaryPageText(link, table, 0).distance);
 }
 
