@@ -63,10 +63,11 @@ std::string FrequencyPlan::text() const {
 
 int FrequencyPlan::read(std::istream& in) {
   std::vector<std::string> lines;
+  TextLines textLines(in);
   std::string line;
-  while (lines.size() < std::size_t(kMaxFrequencies) && readTextLine(in, line)) lines.push_back(line);
-  // A line too long to be one of a plan.
-  if (in.fail() && !in.eof()) lines.push_back(std::string(1, '\0'));
+  // A line too long to be one of a plan is kept as one that holds no frequency.
+  while (lines.size() < std::size_t(kMaxFrequencies) && textLines.next(line))
+    lines.push_back(textLines.tooLong() ? std::string(1, '\0') : line);
   while (!lines.empty() && isBlankLine(lines.back())) lines.pop_back();
   std::vector<float> read;
   for (const std::string& text : lines) {

@@ -9,20 +9,24 @@
 int GroundTypeList::load(const plat::SystemPath& path) {
   // The file was written through a text stream: its CR LF pairs read as line ends.
   std::string text;
+  badLine_ = 0;
   if (!readByteFormFile(path, text)) {
     return -1;
   }
   types_.clear();
   int dropped = 0;
   std::istringstream in(text);
+  TextLines lines(in);
   std::string line;
-  while (readTextLine(in, line)) {
-    if (isBlankLine(line)) {
+  while (lines.next(line)) {
+    if (!lines.tooLong() && isBlankLine(line)) {
       continue;
     }
     auto type = std::make_unique<GroundType>();
-    if (!type->readLine(line)) {
-      ++dropped;
+    if (lines.tooLong() || !type->readLine(line)) {
+      if (dropped++ == 0) {
+        badLine_ = lines.number();
+      }
       continue;
     }
     const AppString name = type->name();

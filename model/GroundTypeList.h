@@ -14,10 +14,12 @@ class GroundTypeList {
   explicit GroundTypeList(const plat::SystemPath& path) { load(path); }
 
   // Replaces the list by the ground types of the file. A line that does not hold a
-  // ground type is dropped and reading goes on; of two lines with one name the first
-  // stays. Gives the number of lines dropped (blank lines not counted), or -1 when the
-  // file cannot be opened (the list is then unchanged).
+  // ground type (or is longer than kMaxTextLineLength) is dropped and reading goes on;
+  // of two lines with one name the first stays. Gives the number of lines dropped (blank
+  // lines not counted), or -1 when the file cannot be opened (the list is then unchanged).
   int load(const plat::SystemPath& path);
+  // The first line (from 1) that the last load dropped, 0 when none was.
+  int badLine() const { return badLine_; }
 
   const GroundType* find(const AppString& name) const { return types_.find(name); }
   size_t count() const { return types_.count(); }
@@ -26,4 +28,5 @@ class GroundTypeList {
 
  private:
   KeyList<GroundType> types_;
+  int badLine_ = 0;
 };

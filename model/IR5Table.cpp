@@ -77,6 +77,7 @@ std::string formatRecord(const IR5Record& record) {
 int IR5Table::load(const plat::SystemPath& path, int& count) {
   // The file was written through a text stream: its CR LF pairs read as line ends.
   std::string text;
+  badLine_ = 0;
   if (!readByteFormFile(path, text)) {
     errorNumber_ = errno;
     return kCannotOpen;
@@ -85,12 +86,16 @@ int IR5Table::load(const plat::SystemPath& path, int& count) {
   header_.clear();
   fileName_ = path;
   count = 0;
-  int code = 0;
   std::istringstream in(text);
+  TextLines lines(in);
   std::string line;
-  while (readTextLine(in, line)) {
+  while (lines.next(line)) {
+    if (lines.tooLong()) {
+      refuseLine(lines.number());
+      continue;
+    }
     if (isComment(line)) {
-      if (count == 0 && code == 0) {
+      if (count == 0 && badLine_ == 0) {
         header_.push_back(line);
       }
       continue;
@@ -100,13 +105,19 @@ int IR5Table::load(const plat::SystemPath& path, int& count) {
     }
     std::unique_ptr<IR5Record> record = parseRecord(line);
     if (record == nullptr) {
-      code = kCannotRead;
+      refuseLine(lines.number());
       continue;
     }
     ++count;
     add(std::move(record));
   }
-  return code;
+  return badLine_ == 0 ? 0 : kCannotRead;
+}
+
+void IR5Table::refuseLine(int number) {
+  if (badLine_ == 0) {
+    badLine_ = number;
+  }
 }
 
 int IR5Table::save(const plat::SystemPath& path) {

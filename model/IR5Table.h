@@ -33,7 +33,8 @@ class IR5Table {
   // read, duplicates included (the first of two lines for one month stays). 0,
   // kCannotOpen (the table is then unchanged) or kCannotRead: a line that is not a month
   // (a field missing or malformed, a month outside 1..12, a year outside 0..9999 or an
-  // IR5 outside 0..999) is dropped, and the lines after it are still read.
+  // IR5 outside 0..999, or a line longer than kMaxTextLineLength) is dropped, and the
+  // lines after it are still read; badLine() then names the first one.
   int load(const plat::SystemPath& path, int& count);
 
   // Writes the header and every month in (year, month) order over the file at path, or
@@ -60,16 +61,21 @@ class IR5Table {
   // The comment lines at the head of the file, each with its "#" and without line end.
   const std::vector<std::string>& header() const { return header_; }
   void setHeader(std::vector<std::string> lines) { header_ = std::move(lines); }
+  // The first line (from 1) of fileName() that the last load dropped, 0 when none was.
+  int badLine() const { return badLine_; }
   // The C library's error number of the last failed load or save.
   int errorNumber() const { return errorNumber_; }
 
  private:
   using Key = std::pair<int32_t, int>;
 
+  void refuseLine(int number);
+
   std::map<Key, std::unique_ptr<IR5Record>> records_;
   std::vector<std::string> header_;
   plat::SystemPath fileName_;
   int errorNumber_ = 0;
+  int badLine_ = 0;
 };
 
 // The name of the colour in which an entry is shown: "Forest Green" when the year or the

@@ -30,13 +30,17 @@ bool isIgnored(const std::string& line) {
 bool CatalogueSource::read(std::istream& in, size_t fieldCount, std::string& error) {
   std::vector<SourceLine> lines;
   std::string text;
-  int lineNumber = 0;
-  while (readTextLine(in, text)) {
-    ++lineNumber;
+  TextLines textLines(in);
+  while (textLines.next(text)) {
+    const int lineNumber = textLines.number();
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (textLines.tooLong()) {
+      error = where + "longer than " + std::to_string(kMaxTextLineLength) + " bytes";
+      return false;
+    }
     if (isIgnored(text)) {
       continue;
     }
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
     const std::optional<std::string> converted = plat::fromUtf8(text);
     if (!converted) {
       error = where + "not UTF-8, or a character that Windows-1252 cannot hold";

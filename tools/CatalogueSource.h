@@ -15,8 +15,8 @@ struct SourceLine {
 class CatalogueSource {
  public:
   // Reads every entry line, each with exactly fieldCount fields. False with a message
-  // naming the line on another field count or on text that is not UTF-8 or has a
-  // character beyond Windows-1252.
+  // naming the line on another field count, on text that is not UTF-8 or has a
+  // character beyond Windows-1252, or on a line longer than kMaxTextLineLength.
   bool read(std::istream& in, size_t fieldCount, std::string& error);
 
   const std::vector<SourceLine>& lines() const { return lines_; }

@@ -35,8 +35,14 @@ bool readSource(const plat::SystemPath& path, size_t fieldCount, std::vector<Sou
     std::fprintf(stderr, "%s: cannot open\n", path.bytes().c_str());
     return false;
   }
+  TextLines textLines(*file);
   std::string line;
-  for (int number = 1; readTextLine(*file, line); ++number) {
+  while (textLines.next(line)) {
+    const int number = textLines.number();
+    if (textLines.tooLong()) {
+      std::fprintf(stderr, "%s:%d: longer than %zu bytes\n", path.bytes().c_str(), number, kMaxTextLineLength);
+      return false;
+    }
     if (line.empty() || line[0] == '#') {
       continue;
     }

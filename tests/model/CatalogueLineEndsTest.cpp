@@ -5,9 +5,11 @@
 #include "model/IR5Table.h"
 #include "model/MeasuredAntenna.h"
 #include "model/TempDirFixture.h"
+#include "model/TextLine.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -86,6 +88,49 @@ TEST(CatalogueLineEndsTest, EveryLineEndReadsTheSameRecords) {
       SCOPED_TRACE(std::string(c.catalogue) + (end[0] == '\n' ? " LF" : end[1] == '\n' ? " CR LF" : " CR"));
       EXPECT_EQ(c.read(withLineEnds(c.text, end)), c.expected);
     }
+  }
+}
+
+// A line longer than any a catalogue holds is damage: each reader refuses it as it
+// refuses a bad line, by its number, and never takes it for the end of the file.
+TEST(CatalogueLineEndsTest, ALineTooLongIsABadLineNotTheEnd) {
+  const std::string tooLong = "# " + std::string(kMaxTextLineLength, 'x') + "\r\n";
+  TempDir dir;
+  const auto ir5 = [&](const std::string& bytes) {
+    TempDir::write(dir.file("ir5"), bytes);
+    IR5Table table;
+    int count = -1;
+    const int code = table.load(dir.file("ir5"), count);
+    return "code " + std::to_string(code) + " line " + std::to_string(table.badLine()) + " months " +
+           std::to_string(count);
+  };
+  const auto sol = [&](const std::string& bytes) {
+    TempDir::write(dir.file("sol"), bytes);
+    GroundTypeList list;
+    const int dropped = list.load(dir.file("sol"));
+    return "dropped " + std::to_string(dropped) + " line " + std::to_string(list.badLine()) + " types " +
+           std::to_string(list.count());
+  };
+  const auto plan = [&](const std::string& bytes) {
+    FrequencyPlan frequencies;
+    std::istringstream in(bytes);
+    const int code = frequencies.read(in);
+    return "code " + std::to_string(code) + " line " + std::to_string(frequencies.badLine());
+  };
+  struct Case {
+    const char* catalogue;
+    std::function<std::string(const std::string&)> read;
+    std::string text;
+    const char* expected;
+  } const cases[] = {
+      {"ir5", ir5, "# indices\r\n1999  3  87 P\r\n" + tooLong + "2000  1 120 O\r\n", "code 51 line 3 months 2"},
+      {"ir5 comment first", ir5, tooLong + "2000  1 120 O\r\n", "code 51 line 1 months 1"},
+      {"sol", sol, "5.00000 70 Eau de mer\r\n" + tooLong + "0.00100 15 Sol sec\r\n", "dropped 1 line 2 types 2"},
+      {"frequency plan", plan, " 2.0\r\n" + tooLong + "12.5\r\n", "code 2 line 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogue);
+    EXPECT_EQ(c.read(c.text), c.expected);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/FileSizeLimit.h"
 #include "model/TempDirFixture.h"
+#include "model/TextLine.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +74,30 @@ TEST(IR5TableTest, ReadsFreelySpacedLinesAndAnyKind) {
 }
 
 TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
-  const char* const badLines[] = {
-      "1999 13  87 P", "1999  0  87 P",       "1999  3 1000 P", "-1  3  87 P", "10000  3  87 P",
-      "1999  3  87",   "1999  3  87 P extra", "199x  3  87 P",  "1999  3",     "99999999999999999999 3 87 P",
+  const std::string badLines[] = {
+      "1999 13  87 P",
+      "1999  0  87 P",
+      "1999  3 1000 P",
+      "-1  3  87 P",
+      "10000  3  87 P",
+      "1999  3  87",
+      "1999  3  87 P extra",
+      "199x  3  87 P",
+      "1999  3",
+      "99999999999999999999 3 87 P",
+      // Longer than a line may be: refused as damage, neither the end of the file nor a
+      // month read from its first characters.
+      "# " + std::string(kMaxTextLineLength, 'x'),
+      "1999  2  87 P" + std::string(kMaxTextLineLength, ' '),
   };
-  for (const char* bad : badLines) {
-    SCOPED_TRACE(bad);
+  for (const std::string& bad : badLines) {
+    SCOPED_TRACE(bad.substr(0, 20));
     TempDir dir;
     TempDir::write(dir.file("ir5"), std::string("1999  1  80 O\r\n") + bad + "\r\n2001  2  90 P\r\n");
     IR5Table table;
     int count = -1;
     EXPECT_EQ(table.load(dir.file("ir5"), count), IR5Table::kCannotRead);
+    EXPECT_EQ(table.badLine(), 2);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-1=80O", "2001-2=90P"}));
   }

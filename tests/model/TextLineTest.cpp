@@ -50,4 +50,29 @@ TEST(TextLineTest, ALineLongerThanTheLimitFailsTheStreamWithoutMakingItBad) {
   }
 }
 
+TEST(TextLineTest, TextLinesGiveALineTooLongMarkedAndGoOnAfterIt) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;  // "!" for a line too long
+  } const cases[] = {
+      {"abc\nabcd\nd\n", {"abc", "!", "d"}},
+      {"abcd\r\nd", {"!", "d"}},
+      {"abcdef\rd\r", {"!", "d"}},
+      {"a\nabcd", {"a", "!"}},
+      {"abcd\r", {"!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::istringstream in(c.text);
+    TextLines lines(in, 3);
+    std::vector<std::string> seen;
+    for (std::string line; lines.next(line);) {
+      EXPECT_EQ(lines.number(), int(seen.size()) + 1);
+      seen.push_back(lines.tooLong() ? "!" : line);
+    }
+    EXPECT_EQ(seen, c.lines);
+    EXPECT_FALSE(in.bad());
+  }
+}
+
 }  // namespace

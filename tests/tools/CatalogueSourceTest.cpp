@@ -1,5 +1,7 @@
 #include "tools/CatalogueSource.h"
 
+#include "model/TextLine.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,11 +28,13 @@ TEST(CatalogueSourceTest, ReadsEntriesInWindows1252) {
 }
 
 TEST(CatalogueSourceTest, RefusesBadLines) {
+  const std::string longComment = "# " + std::string(kMaxTextLineLength, 'x') + "\n";
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     const char* line;
   } const cases[] = {
+      {"a line too long, not the end of the source", "a;b;c;d\n" + longComment + "e;f;g;h\n", "line 2:"},
       {"too few fields", "a;b;c;d\na;b;c\n", "line 2:"},
       {"too many fields", "a;b;c;d;e\n", "line 1:"},
       {"Latin-1 byte, not UTF-8", "P\xE9rou;b;c;d\n", "line 1:"},
