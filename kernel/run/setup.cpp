@@ -27,7 +27,7 @@ std::string setup(const std::string& settingsFile, const std::function<const cha
   std::string line;
   bool found = false;
   while (text.next()) {
-    line = text.line().substr(0, kSettingsLineLength);
+    line = text.line();
     if (line.compare(0, kKey.size(), kKey) == 0) {
       found = true;
       break;
@@ -39,7 +39,12 @@ std::string setup(const std::string& settingsFile, const std::function<const cha
 
   // The value is a system path as brak.ini holds one: UTF-8 as it stands, else the
   // Windows-1252 text of an older file; an environment variable's value is the system's.
+  // The encoding is decided on the whole value: a value cut to the line's field could end
+  // inside a character and name a look-alike folder, so one the field cannot hold is
+  // refused (blanks after it are no part of it).
   std::string value = withoutTrailingBlanks(line.substr(kKey.size()));
+  if (kKey.size() + value.size() > kSettingsLineLength)
+    erreur("setup", 1301, "erreur de lecture de " + settingsName + " : chemin du noyau trop long");
   std::string kernelPath = plat::SystemPath::fromStored(value).bytes();
   if (!value.empty() && value[0] == '$') {
     std::string name = value.substr(1);

@@ -75,6 +75,36 @@ TEST(SetupTest, TheKernelsPathIsItsBytesWhenUtf8ElseAnOlderFilesWindows1252Text)
   std::filesystem::remove_all(dir);
 }
 
+// The kernel's path is read whole from its line, whose field holds 265 characters: a value
+// the field cannot hold is the settings file's read failure, never cut (a cut inside a
+// character would name a look-alike folder); blanks after the value are no part of it.
+TEST(SetupTest, AKernelPathLongerThanItsFieldIsRefusedNeverCut) {
+  const std::string dir = testfiles::makeTemporaryDirectory();
+  const std::string longest = "/k/" + std::string(250, 'x');  // 253 of the 255 bytes after the key
+  const struct {
+    const char* what;
+    std::string stored;
+    int code;
+    std::string folder;
+  } cases[] = {
+      {"filling the field, UTF-8", longest + "\xC3\xA9", 0, longest + "\xC3\xA9"},
+      {"filling the field, Windows-1252", longest + "\xE9\xE9", 0, longest + "\xC3\xA9\xC3\xA9"},
+      {"blanks beyond the field", longest + "\xC3\xA9" + std::string(300, ' '), 0, longest + "\xC3\xA9"},
+      {"a character across the field's end", longest + "x\xC3\xA9", 1301, ""},
+      {"one byte beyond the field", longest + "xyz", 1301, ""},
+      {"far beyond the field", longest + std::string(70000, 'x'), 1301, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string settings = testfiles::writeSettings(dir, c.stored);
+    EXPECT_EQ(setupCode(settings), c.code);
+    if (c.code == 0) {
+      EXPECT_EQ(setup(settings, nullptr), c.folder + "/data");
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // A settings file that cannot be read is named in the message by the characters of its
 // path, not by its UTF-8 bytes taken one by one.
 TEST(SetupTest, AnUnreadableSettingsFileIsNamedByItsCharacters) {
