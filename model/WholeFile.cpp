@@ -10,7 +10,10 @@ bool readWholeFile(const plat::SystemPath& path, std::string& bytes, std::size_t
   if (!opened) {
     return false;
   }
-  std::istream& file = *opened;
+  return readWholeStream(*opened, bytes, maxBytes);
+}
+
+bool readWholeStream(std::istream& file, std::string& bytes, std::size_t maxBytes) {
   bytes.clear();
   // A read error (a directory in the file's place, a failing disk) is thrown from inside
   // the stream buffer, past the stream's own state.

@@ -4,6 +4,7 @@
 #include "platform/SystemPath.h"
 
 #include <cstddef>
+#include <istream>
 #include <string>
 
 // Far beyond any catalogue, settings or data file of the system: a larger file (or a device
@@ -14,3 +15,6 @@ constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
 // directory in its place, a failing disk) or holds more than maxBytes bytes (errno EFBIG);
 // errno tells why.
 bool readWholeFile(const plat::SystemPath& path, std::string& bytes, std::size_t maxBytes = kMaxWholeFileBytes);
+
+// The bytes of a stream already open, to its end, with the same bound and failures.
+bool readWholeStream(std::istream& in, std::string& bytes, std::size_t maxBytes = kMaxWholeFileBytes);

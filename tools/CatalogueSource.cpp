@@ -2,8 +2,10 @@
 
 #include "model/TextLine.h"
 #include "platform/Text.h"
+#include "tools/SourceFile.h"
 
 #include <istream>
+#include <sstream>
 
 namespace {
 
@@ -26,6 +28,15 @@ bool isIgnored(const std::string& line) {
 }
 
 }  // namespace
+
+bool CatalogueSource::load(const std::string& path, size_t fieldCount, std::string& error) {
+  std::string bytes;
+  if (!readSourceFile(path, bytes, error)) {
+    return false;
+  }
+  std::istringstream in(bytes);
+  return read(in, fieldCount, error);
+}
 
 bool CatalogueSource::read(std::istream& in, size_t fieldCount, std::string& error) {
   std::vector<SourceLine> lines;

@@ -18,6 +18,9 @@ class CatalogueSource {
   // naming the line on another field count, on text that is not UTF-8 or has a
   // character beyond Windows-1252, or on a line longer than kMaxTextLineLength.
   bool read(std::istream& in, size_t fieldCount, std::string& error);
+  // Reads the file at path as read does; false with the reason too when it cannot be
+  // opened or read, or is larger than any source (readSourceFile).
+  bool load(const std::string& path, size_t fieldCount, std::string& error);
 
   const std::vector<SourceLine>& lines() const { return lines_; }
 

@@ -4,7 +4,6 @@
 // the reason on the standard error, when a source is missing or wrong.
 
 #include "platform/FileSystem.h"
-#include "platform/InputFile.h"
 #include "platform/SafeSave.h"
 #include "tools/SampleCatalogues.h"
 
@@ -23,12 +22,8 @@ bool fail(const std::string& file, const std::string& reason) {
 }
 
 bool readSource(const std::string& path, size_t fields, CatalogueSource& source) {
-  plat::InputFile in(plat::SystemPath::fromBytes(path));
   std::string error;
-  if (!in.isOpen()) {
-    return fail(path, "cannot be opened");
-  }
-  return source.read(in, fields, error) || fail(path, error);
+  return source.load(path, fields, error) || fail(path, error);
 }
 
 bool makeStations(const std::string& sourcePath, const plat::SystemPath& output) {
@@ -58,14 +53,10 @@ bool makeGroundTypes(const std::string& sourcePath, const plat::SystemPath& outp
 }
 
 bool makeIr5(const std::string& recordPath, const plat::SystemPath& output) {
-  plat::InputFile in(plat::SystemPath::fromBytes(recordPath));
   SunspotSeries record;
   Ir5Series series;
   std::string error;
-  if (!in.isOpen()) {
-    return fail(recordPath, "cannot be opened");
-  }
-  if (!record.read(in, error) || !series.build(record, kFirstIr5Year, kLastIr5Year, error)) {
+  if (!record.load(recordPath, error) || !series.build(record, kFirstIr5Year, kLastIr5Year, error)) {
     return fail(recordPath, error);
   }
   IR5Table table;

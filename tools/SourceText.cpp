@@ -1,7 +1,7 @@
 #include "tools/SourceText.h"
 
-#include "platform/InputFile.h"
 #include "tools/SourceError.h"
+#include "tools/SourceFile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -10,13 +10,13 @@
 
 namespace kerneldata {
 
-SourceText SourceText::read(const std::string& path) {
-  plat::InputFile in(plat::SystemPath::fromBytes(path));
-  if (!in.isOpen()) throw SourceError(path, "cannot be opened (missing source file?)");
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw SourceError(path, "cannot be read");
-  return SourceText(path, content.str());
+SourceText SourceText::read(const std::string& path) { return SourceText(path, readSource(path)); }
+
+std::string readSource(const std::string& path) {
+  std::string bytes;
+  std::string reason;
+  if (!readSourceFile(path, bytes, reason)) throw SourceError(path, reason);
+  return bytes;
 }
 
 SourceText::SourceText(std::string name, const std::string& text) : name_(std::move(name)) {

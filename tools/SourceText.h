@@ -9,7 +9,7 @@ namespace kerneldata {
 
 class SourceText {
  public:
-  // Reads the file at path; throws SourceError when it cannot be read.
+  // Reads the file at path; throws SourceError as readSource does.
   static SourceText read(const std::string& path);
   // Wraps text already in memory (tests); name is used in messages.
   SourceText(std::string name, const std::string& text);
@@ -25,6 +25,10 @@ class SourceText {
   std::string name_;
   std::vector<std::string> lines_;
 };
+
+// The bytes of a source file; throws SourceError naming it when it cannot be opened or
+// read, or holds more than kMaxWholeFileBytes bytes.
+std::string readSource(const std::string& path);
 
 // Whitespace-separated fields of a line.
 std::vector<std::string> splitFields(const std::string& line);

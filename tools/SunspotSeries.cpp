@@ -1,5 +1,7 @@
 #include "tools/SunspotSeries.h"
 
+#include "tools/SourceFile.h"
+
 #include <cstdlib>
 #include <istream>
 #include <sstream>
@@ -62,6 +64,15 @@ bool parseRow(std::string line, Row& row) {
 }
 
 }  // namespace
+
+bool SunspotSeries::load(const std::string& path, std::string& error) {
+  std::string bytes;
+  if (!readSourceFile(path, bytes, error)) {
+    return false;
+  }
+  std::istringstream in(bytes);
+  return read(in, error);
+}
 
 bool SunspotSeries::read(std::istream& in, std::string& error) {
   std::vector<double> values;

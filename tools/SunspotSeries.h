@@ -18,6 +18,9 @@ class SunspotSeries {
   // a month does not follow the one before, or a month inside the stretch of values has
   // none. The series is then unchanged.
   bool read(std::istream& in, std::string& error);
+  // Reads the file at path as read does; false with the reason too when it cannot be
+  // opened or read, or is larger than any source (readSourceFile).
+  bool load(const std::string& path, std::string& error);
 
   // The stretch of months that hold a value, with its first and last month number;
   // empty (and both numbers -1) when the text holds no value.

@@ -1,8 +1,8 @@
 #include "tools/SurfaceMask.h"
 
-#include "platform/InputFile.h"
 #include "tools/JsonValue.h"
 #include "tools/SourceError.h"
+#include "tools/SourceText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +76,7 @@ std::vector<GeoPolygon> parseGeoJsonPolygons(const std::string& name, const std:
 }
 
 std::vector<GeoPolygon> readGeoJsonPolygons(const std::string& path) {
-  plat::InputFile in(plat::SystemPath::fromBytes(path));
-  if (!in.isOpen()) throw SourceError(path, "cannot be opened (missing source file?)");
-  std::ostringstream content;
-  content << in.rdbuf();
-  return parseGeoJsonPolygons(path, content.str());
+  return parseGeoJsonPolygons(path, readSource(path));
 }
 
 SurfaceMask::SurfaceMask(int rows, int columns)

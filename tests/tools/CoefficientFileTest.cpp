@@ -89,14 +89,12 @@ TEST(CoefficientFileTest, MissingFileIsNamed) {
 }
 
 // A source whose place holds a named pipe, a socket, a device or a directory is a source
-// that cannot be opened, named at once: the build never waits on a pipe. (A source is read
-// whole, without a bound: a device without end is left out here, where a reader that took
-// it would read it for ever; /dev/null stands for the devices.)
+// that cannot be opened, named at once: the build never waits on a pipe nor reads a device
+// without end.
 TEST(CoefficientFileTest, WhatIsNoRegularFileIsASourceThatCannotBeOpened) {
   std::string dir = ::testing::TempDir() + "sources-XXXXXX";
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   for (const SpecialKindCase& kind : kSpecialKinds) {
-    if (kind.kind == SpecialKind::endlessDevice) continue;
     SCOPED_TRACE(kind.name);
     PlantedSpecialFile planted(kind.kind, dir + "/COEFF01W.json");
     ASSERT_TRUE(planted.made());
