@@ -2,6 +2,7 @@
 
 #include "model/WholeFile.h"
 #include "platform/SafeSave.h"
+#include "platform/Text.h"
 
 #include <cstring>
 
@@ -67,6 +68,7 @@ bool readsBack(const char* value, const char* section, const char* key) {
 IniFile::IniFile(const plat::SystemPath& fileName) : path_(fileName) {
   std::string content;
   loaded_ = readWholeFile(path_, content);
+  content.erase(0, plat::utf8ByteOrderMarkLength(content));
   for (const Line& line : splitLines(content)) {
     lines_.push_back(line.text);
   }
@@ -97,6 +99,9 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
   if (!readWholeFile(path_, content)) {
     return false;
   }
+  // A byte-order mark is written back before the first line, as it was.
+  const std::string mark = content.substr(0, plat::utf8ByteOrderMarkLength(content));
+  content.erase(0, mark.size());
   std::vector<Line> lines = splitLines(content);
   const std::string lineEnd = lineEndOf(content);
   const std::string header = sectionLine(section);
@@ -131,7 +136,7 @@ bool IniFile::setValue(const char* value, const char* section, const char* key) 
     }
   }
 
-  std::string rewritten;
+  std::string rewritten = mark;
   for (const Line& line : lines) {
     rewritten += line.text + line.end;
   }

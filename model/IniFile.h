@@ -2,7 +2,7 @@
 // A settings file of "[section]" lines and "key=value" lines. The whole file is read
 // when the object is made; lookups search that copy. Sections and keys are compared
 // whole and exactly ("noyauPath=" is not the key "noyau"); lines may end with CR LF, LF
-// or a lone CR.
+// or a lone CR. A UTF-8 byte-order mark before the first line is skipped.
 
 #include "platform/SystemPath.h"
 
@@ -27,7 +27,8 @@ class IniFile {
   // its section, a missing section is appended. Nothing happens when the file is not
   // loaded or when the value would not read back as written (a line end in any part, an
   // empty key, a key holding "=" or starting with "[", a line longer than
-  // kMaxLineLength). The file is replaced only once fully written.
+  // kMaxLineLength). The file is replaced only once fully written, its byte-order mark
+  // kept.
   // Returns true when the file was rewritten.
   bool setValue(const char* value, const char* section, const char* key);
 

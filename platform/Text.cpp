@@ -115,6 +115,11 @@ std::string fromUtf8Or(const std::string& utf8, char standIn) {
   return text;
 }
 
+std::size_t utf8ByteOrderMarkLength(const std::string& text) {
+  const std::size_t length = sizeof kUtf8ByteOrderMark - 1;
+  return text.compare(0, length, kUtf8ByteOrderMark) == 0 ? length : 0;
+}
+
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

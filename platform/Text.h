@@ -9,6 +9,7 @@
 // keyboard, file names, the system's messages) converts with these functions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,12 @@ void appendUtf8(std::string& out, std::uint32_t codepoint);
 // (a stray continuation, a cut or overlong sequence, a surrogate) counts as
 // one character U+FFFD, which the program's texts cannot hold either.
 std::u32string decodeUtf8(const std::string& text);
+
+// The byte-order mark an editor may put before the first line of a UTF-8 file: no part
+// of the line, so readers of such files skip it (and a write-back keeps it).
+constexpr const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+// Its length when text starts with it, else 0.
+std::size_t utf8ByteOrderMarkLength(const std::string& text);
 
 // Whether two texts are equal once ASCII letters are put in one case.
 bool equalIgnoringCase(const std::string& a, const std::string& b);

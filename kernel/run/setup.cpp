@@ -5,6 +5,7 @@
 #include "kernel/text/InputText.h"
 #include "platform/InputFile.h"
 #include "platform/SystemPath.h"
+#include "platform/Text.h"
 
 namespace kernel {
 
@@ -28,6 +29,8 @@ std::string setup(const std::string& settingsFile, const std::function<const cha
   bool found = false;
   while (text.next()) {
     line = text.line();
+    // A file saved as UTF-8 with a byte-order mark: the mark is no part of its first line.
+    if (text.lineNumber() == 1) line.erase(0, plat::utf8ByteOrderMarkLength(line));
     if (line.compare(0, kKey.size(), kKey) == 0) {
       found = true;
       break;

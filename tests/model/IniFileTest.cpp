@@ -24,6 +24,10 @@ const WriteBackCase kWriteBacks[] = {
     {"[HLV]\nnoyau=/k/ombrel", "HLV", "couleurs", "[HLV]\nnoyau=/k/ombrel\ncouleurs=9\n"},
     {"[HLV]\r\nnoyau=/k\r", "BRAK", "unite", "[HLV]\r\nnoyau=/k\r\n\r\n[BRAK]\r\nunite=9\r\n"},
     {"[HLV]\r\nnoyau=/k\r\r\n", "HLV", "couleurs", "[HLV]\r\nnoyau=/k\rcouleurs=9\r\n\r\n"},
+    // Saved as UTF-8 with a byte-order mark: the first section is read, and the mark kept.
+    {"\xEF\xBB\xBF[BRAK]\r\nunite=1\r\ndata=/d/T\xC3\xA9l\xC3\xA9\r\n[HLV]\r\nnoyau=/k\r\n", "BRAK", "unite",
+     "\xEF\xBB\xBF[BRAK]\r\nunite=9\r\ndata=/d/T\xC3\xA9l\xC3\xA9\r\n[HLV]\r\nnoyau=/k\r\n"},
+    {"\xEF\xBB\xBF", "HLV", "couleurs", "\xEF\xBB\xBF\n[HLV]\ncouleurs=9\n"},
 };
 
 TEST(IniFileTest, AValueWrittenReadsBackWithTheLinesAroundItKept) {

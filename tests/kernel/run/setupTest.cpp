@@ -53,22 +53,27 @@ TEST(SetupTest, OnlyARegularSettingsFileIsRead) {
 
 // The kernel's path is a system path as brak.ini holds one: UTF-8 bytes as they stand
 // (the build, a Linux editor, any characters), else an older file's Windows-1252 text,
-// which names its UTF-8 form; an environment variable's value is the system's own.
+// which names its UTF-8 form; an environment variable's value is the system's own. A file
+// saved as UTF-8 with a byte-order mark has its first line after the mark.
 TEST(SetupTest, TheKernelsPathIsItsBytesWhenUtf8ElseAnOlderFilesWindows1252Text) {
   const std::string dir = testfiles::makeTemporaryDirectory();
   const struct {
     const char* what;
     const char* stored;
     const char* folder;
+    const char* before = "";  // what the file holds before the line
   } cases[] = {
       {"UTF-8", "/k/T\xC3\xA9l\xC3\xA9", "/k/T\xC3\xA9l\xC3\xA9"},
+      {"UTF-8 after a byte-order mark", "/k/T\xC3\xA9l\xC3\xA9", "/k/T\xC3\xA9l\xC3\xA9", "\xEF\xBB\xBF"},
+      {"a mark that is not at the file's start", "/k/m", "/k/m", "\xEF\xBB\xBF\r\n\xEF\xBB\xBFnoyauPath=/k/not\r\n"},
       {"Windows-1252", "/k/T\xE9l\xE9", "/k/T\xC3\xA9l\xC3\xA9"},
       {"beyond Windows-1252", "/k/\xE6\x9D\xB1\xE4\xBA\xAC", "/k/\xE6\x9D\xB1\xE4\xBA\xAC"},
       {"ASCII", "/k/Downloads", "/k/Downloads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(setup(testfiles::writeSettings(dir, c.stored), nullptr), std::string(c.folder) + "/data");
+    std::ofstream(dir + "/brak.ini", std::ios::binary) << c.before << "noyauPath=" << c.stored << "\r\n";
+    EXPECT_EQ(setup(dir + "/brak.ini", nullptr), std::string(c.folder) + "/data");
   }
   const auto environment = [](const char*) -> const char* { return "/e/T\xE9l\xE9"; };
   EXPECT_EQ(setup(testfiles::writeSettings(dir, "$NOYAU"), environment), "/e/T\xE9l\xE9/data");
