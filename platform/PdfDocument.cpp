@@ -8,7 +8,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace plat {
@@ -84,17 +86,27 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
 }  // namespace
 
 struct PdfDocument::Impl {
+  // The file is opened here, not by cairo, so that errno still tells why when it cannot be.
+  std::FILE* file = nullptr;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool ok = true;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
 
-  void release() {
+  static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
+    std::FILE* file = static_cast<Impl*>(closure)->file;
+    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+  // False when the file's last bytes could not be written.
+  bool release() {
     if (cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
+    const bool closed = file == nullptr || std::fclose(file) == 0;
     cr = nullptr;
     surface = nullptr;
+    file = nullptr;
+    return closed;
   }
   void check() {
     if (cr && cairo_status(cr) != CAIRO_STATUS_SUCCESS) ok = false;
@@ -131,10 +143,18 @@ bool PdfDocument::open(const SystemPath& path, bool landscape) {
   impl_->ok = true;
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
-  impl_->surface = cairo_pdf_surface_create(path.bytes().c_str(), width_, height_);
+  impl_->file = std::fopen(path.bytes().c_str(), "wb");
+  if (impl_->file == nullptr) {
+    impl_->ok = false;
+    return false;
+  }
+  impl_->surface = cairo_pdf_surface_create_for_stream(&Impl::write, impl_.get(), width_, height_);
   impl_->cr = cairo_create(impl_->surface);
   impl_->check();
-  if (!impl_->ok) impl_->release();
+  if (!impl_->ok) {
+    impl_->release();
+    errno = ENOMEM;  // cairo fails only for want of memory once the file is open
+  }
   return impl_->ok;
 }
 
@@ -269,9 +289,8 @@ bool PdfDocument::close() {
   impl_->check();
   cairo_surface_finish(impl_->surface);
   impl_->check();
-  bool ok = impl_->ok;
-  impl_->release();
-  return ok;
+  const bool ok = impl_->ok;
+  return impl_->release() && ok;
 }
 
 }  // namespace plat

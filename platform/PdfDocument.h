@@ -23,7 +23,7 @@ class PdfDocument : public VectorPage {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  // Creates the file; false when it cannot be written.
+  // Creates the file; false, with errno set, when it cannot be created.
   bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }

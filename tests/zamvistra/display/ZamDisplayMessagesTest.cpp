@@ -73,6 +73,10 @@ TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText
   }
   EXPECT_STREQ(display->getMessage("&ZamIFSRReplace"), "%s existe d\xE9j\xE0. Le remplacer ?");
   EXPECT_STREQ(display->getMessage("&MessageTitle"), "Message");
+  // The print file that cannot be created is told with the system's reason after it.
+  EXPECT_STREQ(display->getMessage("&ZamMsg015003"),
+               "Impossible de cr\xE9"
+               "er le fichier d'impression %s : %s");
 }
 
 // The error and warning boxes of the toolkit are titled in the display's language.

@@ -2,12 +2,14 @@
 
 #include "platform/DrawingContext.h"
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 #include "platform/PdfDocument.h"
 #include "platform/PrintDialog.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/internal/ZamFillMessage.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -30,9 +32,11 @@ void report(ZamDisplay* display, const char* key, const char* fallback) {
   ZamError("%s", ZamDisplay::translate(display, key, fallback));
 }
 
-// The fallback and a translation both complete the key with one "%s".
-void report(ZamDisplay* display, const char* key, const char* fallback, const std::string& argument) {
-  ZamError("%s", ZamFillMessage(ZamDisplay::translate(display, key, fallback), {argument.c_str()}).c_str());
+// The fallback and a translation both complete the key with one "%s" for each argument.
+void report(ZamDisplay* display, const char* key, const char* fallback, const std::string& argument,
+            const std::string& reason = std::string()) {
+  ZamError("%s",
+           ZamFillMessage(ZamDisplay::translate(display, key, fallback), {argument.c_str(), reason.c_str()}).c_str());
 }
 
 struct Description {
@@ -80,8 +84,9 @@ int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
   bool landscape = orientation == plat::kOrientationLandscape;
   document_ = std::make_unique<plat::PdfDocument>();
   if (!document_->open(file, landscape)) {
+    const int savedErrno = errno;
     document_.reset();
-    report(display, "&ZamMsg015003", "Cannot create the print file %s", file);
+    report(display, "&ZamMsg015003", "Cannot create the print file %s: %s", file, plat::systemErrorText(savedErrno));
     setFailed();
     return 0;
   }

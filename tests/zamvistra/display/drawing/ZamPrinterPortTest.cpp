@@ -1,6 +1,7 @@
 #include "zamvistra/display/drawing/ZamPrinterPort.h"
 
 #include "platform/Image.h"
+#include "platform/LocaleText.h"
 #include "platform/PdfPixels.h"
 #include "platform/PrintDialog.h"
 #include "platform/ScratchDirectory.h"
@@ -10,6 +11,8 @@
 #include "zamvistra/display/ZamDisplay.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 TEST(ZamPrinterPortTest, TheDialogChoosesThePdfFile) {
   {
@@ -24,23 +27,30 @@ TEST(ZamPrinterPortTest, TheDialogChoosesThePdfFile) {
 
 TEST(ZamPrinterPortTest, RefusedOpeningsReportTheirErrors) {
   SystemDirectory system;
+  ScratchDirectory dir;
+  const std::string underFile = dir.write("plain", "x") + "/x.pdf";
   ZamDisplay display("PrinterPortTest");
   struct Case {
     const char* name;
-    const char* printer;
-    const char* line;
+    std::string printer;
+    std::string line;
   };
+  // A file that cannot be created is reported with the system's reason, as the save of a
+  // link is.
   const Case cases[] = {
       {"no commas", "PDF", "E:Bad printer description \"PDF\""},
       {"empty", "", "E:Bad printer description \"\""},
       {"no file", "PDF,pdf,", "E:Bad printer description \"PDF,pdf,\""},
-      {"unwritable file", "PDF,pdf,/no/such/dir/x.pdf", "E:Cannot create the print file /no/such/dir/x.pdf"},
+      {"no such folder", "PDF,pdf,/no/such/dir/x.pdf",
+       "E:Cannot create the print file /no/such/dir/x.pdf: " + plat::systemErrorText(ENOENT)},
+      {"folder is a file", "PDF,pdf," + underFile,
+       "E:Cannot create the print file " + underFile + ": " + plat::systemErrorText(ENOTDIR)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ErrorRecorder recorder;
     ZamPrinterPort port(&display);
-    EXPECT_EQ(port.initDevice(c.printer, nullptr), 0);
+    EXPECT_EQ(port.initDevice(c.printer.c_str(), nullptr), 0);
     EXPECT_EQ(port.isBad(), 1);
     EXPECT_EQ(port.newPage(), 0);
     EXPECT_EQ(recorder.lines, std::vector<std::string>{c.line});
