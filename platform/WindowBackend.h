@@ -3,6 +3,7 @@
 // rule of windows, messages, painting and timers; a backend only feeds it.
 #pragma once
 
+#include "platform/ClipboardText.h"
 #include "platform/DrawingTypes.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ class WindowBackend {
   virtual void present(WindowSystem&) {}
   virtual void beep() = 0;
   virtual void putClipboardText(const std::string& text) = 0;
-  virtual std::optional<std::string> clipboardText() const = 0;
+  virtual ClipboardText clipboardText() const = 0;
 
   // The text an input method is still composing (its pre-edit), shown in a
   // top-level window at the text cursor: whether the backend's method shows

@@ -25,8 +25,10 @@ class HeadlessBackend : public WindowBackend {
   bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void present(WindowSystem&) override { ++presents_; }
   void beep() override { ++beeps_; }
-  void putClipboardText(const std::string& text) override { clipboard_ = text; }
-  std::optional<std::string> clipboardText() const override { return clipboard_; }
+  void putClipboardText(const std::string& text) override { clipboard_ = {text, false}; }
+  ClipboardText clipboardText() const override { return clipboard_; }
+  // What the next pastes find, as another program's clipboard would give it.
+  void offerClipboard(const ClipboardText& found) { clipboard_ = found; }
 
   void setScreenSize(int width, int height);
   void setWaitHandler(WaitHandler handler) { waitHandler_ = std::move(handler); }
@@ -42,7 +44,7 @@ class HeadlessBackend : public WindowBackend {
   int beeps_ = 0;
   int presents_ = 0;
   int starvations_ = 0;
-  std::optional<std::string> clipboard_;
+  ClipboardText clipboard_;
   WaitHandler waitHandler_;
 };
 

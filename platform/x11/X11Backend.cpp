@@ -240,7 +240,7 @@ void X11Backend::beep() { XBell(state_->display, 0); }
 
 void X11Backend::putClipboardText(const std::string& text) { state_->clipboard->put(text); }
 
-std::optional<std::string> X11Backend::clipboardText() const { return state_->clipboard->text(); }
+ClipboardText X11Backend::clipboardText() const { return state_->clipboard->text(); }
 
 unsigned long X11Backend::xWindowOf(WindowHandle window) const {
   auto found = state_->windows.find(window);

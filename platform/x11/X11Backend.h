@@ -30,7 +30,7 @@ class X11Backend : public WindowBackend {
   void beep() override;
   // The clipboard is the desktop's (X11Clipboard).
   void putClipboardText(const std::string& text) override;
-  std::optional<std::string> clipboardText() const override;
+  ClipboardText clipboardText() const override;
   bool placesComposition() const override;
   void placeComposition(WindowHandle window, std::optional<Point> spot) override;
   void setCompositionFont(WindowHandle window, const FontMetrics& font) override;

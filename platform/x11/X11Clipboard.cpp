@@ -41,21 +41,23 @@ void X11Clipboard::put(const std::string& text) {
   ownedSince_ = now;
 }
 
-std::optional<std::string> X11Clipboard::text() {
+ClipboardText X11Clipboard::text() {
   const Window owner = XGetSelectionOwner(display_, clipboard_);
   owned_ = owner == window_;
-  if (owner == None) return std::nullopt;
-  if (owned_) return text_;
+  if (owner == None) return {};
+  if (owned_) return {text_, false};
   std::string text;
   // The user waits for the paste, not for each request: the second form is
   // asked for within what is left of the one deadline.
   const std::uint64_t until = clock_->nowMs() + kAnswerWaitMs;
   Answer answer = ask(utf8String_, until, text);
-  // An owner that cannot give UTF-8 may still give Latin-1; one that did
-  // not answer in time is not asked again.
-  if (answer == Answer::kRefused) answer = ask(XA_STRING, until, text);
-  if (answer != Answer::kText) return std::nullopt;
-  return text;
+  // An owner that cannot give UTF-8 may still give Latin-1, and a text too
+  // long in UTF-8 may fit in Latin-1; one that did not answer in time is not
+  // asked again.
+  const bool tooLongInUtf8 = answer == Answer::kTooLong;
+  if (answer == Answer::kRefused || tooLongInUtf8) answer = ask(XA_STRING, until, text);
+  if (answer == Answer::kText) return {text, false};
+  return {std::nullopt, tooLongInUtf8 || answer == Answer::kTooLong};
 }
 
 // Only the server's requests are answered: one that another client sent itself
@@ -108,32 +110,33 @@ X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::uint64_t until
       }))
     return Answer::kSilent;
   if (notify.xselection.property == None) return Answer::kRefused;
-  std::optional<std::string> read = readAnswer();
-  if (!read) return Answer::kRefused;
-  text = std::move(*read);
-  return Answer::kText;
+  return readAnswer(text);
 }
 
 // The owner's answer, read and deleted from the program's window. A text
 // handed on in parts (INCR) is not read: it is longer than a clipboard text
 // of the program's may be.
-std::optional<std::string> X11Clipboard::readAnswer() {
+X11Clipboard::Answer X11Clipboard::readAnswer(std::string& text) {
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   const int read = XGetWindowProperty(display_, window_, transfer_, 0, kLongestText / 4, True, AnyPropertyType, &type,
                                       &format, &count, &after, &data);
-  if (read != Success) return std::nullopt;
-  std::optional<std::string> text;
+  if (read != Success) return Answer::kRefused;
+  Answer answer = Answer::kRefused;
+  const bool text8 = format == 8 && (type == utf8String_ || type == XA_STRING);
   // Read as the form it says it is, whichever was asked for.
-  if (format == 8 && after == 0 && (type == utf8String_ || type == XA_STRING) && data != nullptr) {
+  if (text8 && after == 0 && data != nullptr) {
     const std::string bytes(reinterpret_cast<const char*>(data), count);
     text = type == utf8String_ ? X11SelectionText::fromUtf8(bytes) : X11SelectionText::fromLatin1(bytes);
+    answer = Answer::kText;
+  } else if ((text8 && after != 0) || type == incr_) {
+    answer = Answer::kTooLong;
   }
   if (data != nullptr) XFree(data);
   if (after != 0 || type == incr_) XDeleteProperty(display_, window_, transfer_);
-  return text;
+  return answer;
 }
 
 // A request made before the program took the selection is for an earlier

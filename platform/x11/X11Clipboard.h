@@ -6,6 +6,7 @@
 // while it owns the selection, else asks the owner and waits a while for it.
 #pragma once
 
+#include "platform/ClipboardText.h"
 #include "platform/Clock.h"
 
 #include <cstdint>
@@ -32,8 +33,8 @@ class X11Clipboard {
   // The selection's text in the program's form; none when no program owns
   // the selection, its owner has no text to give, has given none a second
   // after the paste began (however many forms were asked for) or gives more
-  // than a clipboard text may hold.
-  std::optional<std::string> text();
+  // than a clipboard text may hold, which the answer then tells.
+  ClipboardText text();
   // Takes an event of the selection's traffic (a request for the text, the
   // selection taken by another program); false for any other event.
   bool take(const _XEvent& event);
@@ -47,14 +48,14 @@ class X11Clipboard {
   static constexpr long kMostForms = 64;
 
  private:
-  enum class Answer { kText, kRefused, kSilent };
+  enum class Answer { kText, kRefused, kTooLong, kSilent };
   Answer ask(unsigned long target, std::uint64_t untilMs, std::string& text);
   // Waits until the clock's time given for an event of the type on the
   // clipboard's window that the test accepts; false when none came, or one
   // came too late: read once that time had come.
   template <typename Accept>
   bool awaitEvent(int type, std::uint64_t untilMs, _XEvent& event, Accept accept);
-  std::optional<std::string> readAnswer();
+  Answer readAnswer(std::string& text);
   unsigned long serverTime();
   void answer(const _XEvent& request);
   // Puts the text in the form asked for (or the list of forms) in the

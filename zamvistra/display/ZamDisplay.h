@@ -264,8 +264,9 @@ class ZamDisplay {
   // Small services.
   void putClipboard(const char* text, std::size_t length);
   // The clipboard text without carriage returns, in a scratch buffer; none
-  // when the clipboard holds no text.
-  const char* getClipboard();
+  // when the clipboard holds no text. tooLong, when given, tells whether it
+  // held one longer than a clipboard text may be.
+  const char* getClipboard(bool* tooLong = nullptr);
   void queryPointer(int* x, int* y, std::uint16_t* modifiers);
   void warpPointer(int x, int y);
   bool hasPendingEvents();

@@ -66,11 +66,12 @@ void ZamDisplay::putClipboard(const char* text, std::size_t length) {
   plat::windowSystem().backend().putClipboardText(copy);
 }
 
-const char* ZamDisplay::getClipboard() {
-  auto text = plat::windowSystem().backend().clipboardText();
-  if (!text) return nullptr;
+const char* ZamDisplay::getClipboard(bool* tooLong) {
+  const plat::ClipboardText found = plat::windowSystem().backend().clipboardText();
+  if (tooLong != nullptr) *tooLong = found.tooLong;
+  if (!found.text) return nullptr;
   clipboardBuffer_.clear();
-  for (char c : *text)
+  for (char c : *found.text)
     if (c != '\r') clipboardBuffer_ += c;
   return clipboardBuffer_.c_str();
 }

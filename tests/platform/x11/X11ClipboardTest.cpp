@@ -169,13 +169,15 @@ class X11ClipboardTest : public ::testing::Test {
     clipboard_.reset();
     if (display_ != nullptr) XCloseDisplay(display_);
   }
-  // The text pasted; the paste must not have waited for what never came.
-  std::optional<std::string> paste() {
+  // The text pasted; the paste must not have waited for what never came. Whether the
+  // clipboard said its text was too long goes to tooLong.
+  std::optional<std::string> paste(bool* tooLong = nullptr) {
     clock_.restart();
-    std::optional<std::string> text = clipboard_->text();
+    const plat::ClipboardText found = clipboard_->text();
     EXPECT_FALSE(clock_.rescued()) << "the paste waited " << OwnersClock::kRescue.count()
                                    << " s without its clock moving";
-    return text;
+    if (tooLong != nullptr) *tooLong = found.tooLong;
+    return found.text;
   }
 
   static XDesktop* server_;
@@ -188,7 +190,8 @@ XDesktop* X11ClipboardTest::server_ = nullptr;
 
 // What the paste did shows in the text it gave and the requests the owner was sent: one
 // request answered, or refused and the other form asked for; an answer read after the
-// paste's second is none, and no form is asked for after it.
+// paste's second is none, and no form is asked for after it. A text longer than a clipboard
+// text may be, in every form given, is none that says so.
 TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse) {
   const std::string tooLong(std::size_t(X11Clipboard::kLongestText) + 1, 'a');
   OwnersClock& clock = clock_;
@@ -215,12 +218,13 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
     Owner::Answering answering;
     std::optional<std::string> pasted;
     int requests;
+    bool tooLong = false;
   } cases[] = {
       {"UTF-8", answeringWith("UTF8_STRING", "N\xC3\xAEmes\n36,75"), "N\xEEmes\r\n36,75", 1},
       {"Latin-1 though UTF-8 was asked for", answeringWith("STRING", "N\xEEmes"), "N\xEEmes", 1},
       {"UTF-8 refused, Latin-1 given", latin1Only(refusing, answeringWith("STRING", "Lyon")), "Lyon", 2},
       {"another form", answeringWith("COMPOUND_TEXT", "Lyon"), std::nullopt, 2},
-      {"a text in parts", answeringWith("INCR", "\x10\x00\x00\x00"), std::nullopt, 2},
+      {"a text in parts", answeringWith("INCR", "\x10\x00\x00\x00"), std::nullopt, 2, true},
       {"items of 32 bits",
        [](Display* display, const XSelectionRequestEvent& request) {
          long items[2] = {0x41424344, 0x45464748};
@@ -232,7 +236,11 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
       {"a property never written",
        [](Display* display, const XSelectionRequestEvent& request) { notify(display, request, request.property); },
        std::nullopt, 2},
-      {"longer than a clipboard text", answeringWith("UTF8_STRING", tooLong), std::nullopt, 2},
+      {"longer than a clipboard text", answeringWith("UTF8_STRING", tooLong), std::nullopt, 2, true},
+      {"too long in UTF-8, Latin-1 refused", latin1Only(answeringWith("UTF8_STRING", tooLong), refusing), std::nullopt,
+       2, true},
+      {"too long in UTF-8, Latin-1 given",
+       latin1Only(answeringWith("UTF8_STRING", tooLong), answeringWith("STRING", "Lyon")), "Lyon", 2},
       {"refused in every form", refusing, std::nullopt, 2},
       {"UTF-8 given just within the second", late(999, answeringWith("UTF8_STRING", "Lyon")), "Lyon", 1},
       {"UTF-8 given after the second", late(1000, answeringWith("UTF8_STRING", "Lyon")), std::nullopt, 1},
@@ -245,8 +253,10 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
     SCOPED_TRACE(c.name);
     Owner owner(server_->displayName(), c.answering);
     ASSERT_TRUE(owner.ready()) << "the owner could not take the clipboard";
-    EXPECT_EQ(paste(), c.pasted);
+    bool tooLong = !c.tooLong;
+    EXPECT_EQ(paste(&tooLong), c.pasted);
     EXPECT_EQ(owner.requests(), c.requests);
+    EXPECT_EQ(tooLong, c.tooLong);
   }
 }
 

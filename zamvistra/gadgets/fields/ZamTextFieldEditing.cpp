@@ -248,10 +248,15 @@ void ZamTextField::paste(bool redraw) {
   if (!isEditable()) return;
   ZamTextFieldState& state = ZamTextFieldState::get();
   state.pasteTarget = this;
-  const char* text = getDisplay()->getClipboard();
-  if (text == nullptr || state.pasteTarget != this) return;
-  // A text longer than the field's maximum, or than any field holds, is
-  // refused whole rather than cut.
+  bool tooLong = false;
+  const char* text = getDisplay()->getClipboard(&tooLong);
+  if (state.pasteTarget != this) return;
+  // A text longer than the field's maximum, than any field holds or than the
+  // clipboard gives, is refused whole rather than cut, and the user told.
+  if (text == nullptr) {
+    if (tooLong) ZamBell();
+    return;
+  }
   std::size_t count = std::strlen(text);
   if (std::size_t(getLength() - selectedCount()) + count > longestText()) {
     ZamBell();

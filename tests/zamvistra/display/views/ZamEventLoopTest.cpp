@@ -313,7 +313,7 @@ TEST_F(ZamDisplayOpenTest, AnUnspellableNameInTheEnvironmentIsRefusedAndTheUserT
 
 TEST_F(ZamDisplayOpenTest, SmallServices) {
   display->putClipboard("a\nb", 3);
-  EXPECT_EQ(*backend().clipboardText(), "a\r\nb");
+  EXPECT_EQ(*backend().clipboardText().text, "a\r\nb");
   EXPECT_STREQ(display->getClipboard(), "a\nb");
   int x = 0, y = 0, width = 0, height = 0;
   display->getWorkArea(&x, &y, &width, &height);

@@ -198,6 +198,29 @@ TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing)
   }
 }
 
+// A clipboard text too long for the clipboard to give is refused as one too long for the
+// field: the bell rings and the text stays; an empty clipboard leaves the paste quiet.
+TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
+  const struct {
+    const char* name;
+    plat::ClipboardText found;
+    int bells;
+  } cases[] = {{"too long", {std::nullopt, true}, 1}, {"no text", {std::nullopt, false}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldPanel p;
+    ZamTextField* field = makeField(p, "Lyon");
+    plat::headlessBackend()->offerClipboard(c.found);
+    const int bells = p.beeps();
+    p.changeCalls() = 0;
+    p.key(22);
+    p.key(ZamKeyInsert, kShift);
+    EXPECT_STREQ(field->getLabel(), "Lyon");
+    EXPECT_EQ(p.beeps(), bells + 2 * c.bells);
+    EXPECT_EQ(p.changeCalls(), 0);
+  }
+}
+
 // Typing into a full field changes nothing, as typing past its maximum does.
 // A paste goes in where the cursor is, over the selection when there is one, and leaves
 // the cursor after what it inserted, wherever that is in the text.
