@@ -4,6 +4,7 @@
 #include "GUI/mainwindow/MainPanel.h"
 #include "GUI/results/Progress.h"
 #include "GUI/PanelFileClasses.h"
+#include "model/Link.h"
 #include "platform/Environment.h"
 #include "platform/SystemPath.h"
 #include "platform/Image.h"
@@ -13,6 +14,7 @@
 #include "zamvistra/display/views/ZamEventLoop.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -44,12 +46,21 @@ void Testapp::beforeMainLoop() {
   const std::optional<std::string> text = linkPath.text();
   if (!linkPath.empty() && mainPanel_ != nullptr) {
     const std::string shown = linkPath.shown();
-    if (!text)
-      ZamError("hlv: the link file \"%s\" has a name the program cannot hold", shown.c_str());
-    else if (!mainPanel_->openLinkFile(*text))
-      ZamError("hlv: cannot read the link file \"%s\"", shown.c_str());
-    else if (plat::getEnvironment("HLV_CALCULATE").value_or("") == "1" && !calculateOpenedLink())
+    // Told as the Open box tells a link it could not read, with the reason.
+    const auto notRead = [&shown](const std::string& reason) {
+      ZamError("hlv : le fichier de liaison \"%s\" n'a pas pu \xEAtre lu : %s.", shown.c_str(), reason.c_str());
+    };
+    int error = kLinkOk;
+    if (!text) {
+      notRead(
+          "le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+          "crire ce nom");
+    } else if (!mainPanel_->openLinkFile(*text, &error)) {
+      const int savedErrno = errno;
+      notRead(MainPanel::readErrorReason(error, savedErrno));
+    } else if (plat::getEnvironment("HLV_CALCULATE").value_or("") == "1" && !calculateOpenedLink()) {
       ZamError("hlv: the link \"%s\" could not be calculated", shown.c_str());
+    }
   }
   const std::optional<std::string> screenshot = plat::getEnvironment("HLV_SCREENSHOT");
   if (screenshot && !screenshot->empty() && mainPanel_ != nullptr) {

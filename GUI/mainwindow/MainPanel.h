@@ -41,6 +41,9 @@ class MainPanel : public GMainPanel {
   // Reads a link file as the current link, the file becoming the window's; false when
   // the file cannot be read (the current link then stays).
   bool openLinkFile(const std::string& path, int* error = nullptr);
+  // Why a link file could not be read, from the error openLinkFile gave and errno after
+  // it: the words the Open box says after "n'a pas pu \xEAtre lu : ".
+  static std::string readErrorReason(int error, int savedErrno);
   const FilePath& linkFile() const { return linkFile_; }
   // Runs the kernel on the current link behind the progress dialog, modal unless
   // runDialog is given to run it (a screen that cannot wait for events pumps them

@@ -25,7 +25,9 @@ void showError(ZamView* owner, const std::string& message, const char* title) {
   AntErrorDialog::show(owner, message, title);
 }
 
-std::string readErrorReason(int error, int savedErrno) {
+}  // namespace
+
+std::string MainPanel::readErrorReason(int error, int savedErrno) {
   switch (error) {
     case kLinkCannotOpen:
       return plat::systemErrorText(savedErrno);
@@ -36,8 +38,6 @@ std::string readErrorReason(int error, int savedErrno) {
              "es sont incompl\xE8tes ou illisibles";
   }
 }
-
-}  // namespace
 
 // The save question before the link is left. False when the user wanted the link saved
 // and it was not (save failed or no file chosen): the command then stops, so that no

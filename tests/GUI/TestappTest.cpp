@@ -4,6 +4,7 @@
 #include "ExampleLinks.h"
 #include "GuiDisplay.h"
 #include "model/AntennaCatalogues.h"
+#include "platform/LocaleText.h"
 #include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/SystemPath.h"
@@ -12,6 +13,7 @@
 #include "NonRegularFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,19 +95,23 @@ TEST(TestappTest, ALinkNamedAtStartIsOpenedByItsOwnNameOrRefusedNeverItsLookAlik
       continue;
     }
     EXPECT_EQ(title, "Halvane");
-    const std::vector<std::string> expected = {"E:hlv: the link file \"" + plat::SystemPath::fromBytes(path).shown() +
-                                               "\" has a name the program cannot hold"};
+    const std::vector<std::string> expected = {
+        "E:hlv : le fichier de liaison \"" + plat::SystemPath::fromBytes(path).shown() +
+        "\" n'a pas pu \xEAtre lu : le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+        "crire ce nom."};
     EXPECT_EQ(errors, expected);
   }
 }
 
 // A link file that cannot be read is named in the program's text, a name the system
-// spells in UTF-8 by the characters it spells, never by its bytes read one by one.
+// spells in UTF-8 by the characters it spells, never by its bytes read one by one; the
+// message says why, in French, as the Open box does.
 TEST(TestappTest, ALinkNamedAtStartThatCannotBeReadIsNamedByItsCharacters) {
   WorkingData data;
   const std::string folder = data.scratch.file("T\xC3\xA9l\xC3\xA9");
-  const std::vector<std::string> expected = {"E:hlv: cannot read the link file \"" + data.scratch.file("T\xE9l\xE9") +
-                                             "/none.lsn\""};
+  const std::vector<std::string> expected = {"E:hlv : le fichier de liaison \"" + data.scratch.file("T\xE9l\xE9") +
+                                             "/none.lsn\" n'a pas pu \xEAtre lu : " + plat::systemErrorText(ENOENT) +
+                                             "."};
   EXPECT_EQ(errorsOfStartWithLink(folder + "/none.lsn"), expected);
 }
 
@@ -125,7 +131,8 @@ TEST(TestappTest, ALinkNamedAtStartThatIsNoRegularFileIsRefusedAtOnce) {
     unsetenv("HLV_OPEN_LINK");
     ASSERT_NE(application.mainPanel(), nullptr);
     EXPECT_STREQ(application.mainPanel()->getTitle(), "Halvane");
-    const std::string refusal = "E:hlv: cannot read the link file \"" + planted.path() + "\"";
+    const std::string refusal = "E:hlv : le fichier de liaison \"" + planted.path() +
+                                "\" n'a pas pu \xEAtre lu : " + plat::systemErrorText(kind.error) + ".";
     EXPECT_EQ(std::count(d.errors.lines.begin(), d.errors.lines.end(), refusal), 1);
     EXPECT_FALSE(planted.readerWaited());
   }

@@ -46,10 +46,15 @@ const char* ZamDisplay::getEnvText(const char* variable) {
     return environmentBuffer.c_str();
   }
   // A setting read again (a look's keys are) is told once: the user is to know it, not to
-  // answer it at every look-up.
+  // answer it at every look-up. The message file is not read yet when these are (ZAMDB
+  // names it), so the text is in the program's language itself, with the reason the file
+  // chooser gives for such a name.
   if (refusedVariables_.insert(std::string(variable) + "=" + *value).second)
-    ZamError("%s is refused: the program cannot name %s, and takes %s as not set", variable, path.shown().c_str(),
-             variable);
+    ZamError(
+        "%s est refus\xE9 : le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+        "crire %s. %s est tenu pour non d\xE9"
+        "fini.",
+        variable, path.shown().c_str(), variable);
   return nullptr;
 }
 

@@ -302,8 +302,13 @@ TEST_F(ZamDisplayOpenTest, AnUnspellableNameInTheEnvironmentIsRefusedAndTheUserT
       unsetenv(c.variable);
       ASSERT_EQ(recorder.boxes.size(), 1u);
       const std::string shown = plat::SystemPath::fromBytes(value).shown();
-      EXPECT_EQ(recorder.boxes[0].text, std::string(c.variable) + " is refused: the program cannot name " + shown +
-                                            ", and takes " + c.variable + " as not set");
+      EXPECT_EQ(recorder.boxes[0].text,
+                std::string(c.variable) +
+                    " est refus\xE9 : le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+                    "crire " +
+                    shown + ". " + c.variable +
+                    " est tenu pour non d\xE9"
+                    "fini.");
       EXPECT_EQ(recorder.boxes[0].title, "OrzoVistra Error");
       EXPECT_EQ(recorder.boxes[0].style, plat::kMessageBoxIconStop);
       EXPECT_TRUE(c.takenAsNotSet(display));
