@@ -58,13 +58,17 @@ std::size_t openDescriptors() {
 bool processExists(int pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
 TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
+  // A child that must be killed gets a short limit, so that the test is quick; one that
+  // must end gets a limit no load reaches (starting a shell took seconds on loaded cores),
+  // which costs nothing, as the run returns as soon as the child ends.
   struct Case {
     const char* script;  // sh -c text
+    long limitMs;
     bool timedOut;
   } cases[] = {
-      {"exec sleep 1000", true},      // output open, never ends
-      {"exec sleep 1000 >&-", true},  // output closed, never ends
-      {"echo done", false},           // ends in time
+      {"exec sleep 1000", 300, true},      // output open, never ends
+      {"exec sleep 1000 >&-", 300, true},  // output closed, never ends
+      {"echo done", 60000, false},         // ends in time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -73,8 +77,9 @@ TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
     const std::string program = dir.write("child.sh", script);
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const auto start = std::chrono::steady_clock::now();
-    const plat::ChildRun run = plat::runChildProcess(program, "", "", 100, 300);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    const plat::ChildRun run = plat::runChildProcess(program, "", "", 100, c.limitMs);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(c.limitMs) + std::chrono::seconds(20));
     EXPECT_EQ(run.timedOut, c.timedOut);
     EXPECT_EQ(run.signalNumber, c.timedOut ? SIGKILL : 0);
   }
