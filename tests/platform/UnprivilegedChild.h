@@ -9,12 +9,15 @@
 //   EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
 //
 // The check's objects are the child's copies: what it changes in memory stays there, and
-// the files it touches are the parent's to clean up.
+// the files it touches are the parent's to clean up. A child that has not ended within the
+// time limit is killed, and the test fails with the step named.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -22,21 +25,38 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 class UnprivilegedChild {
  public:
   enum Outcome { kPassed, kFailed, kCannotDrop };
 
-  static Outcome run(const std::function<void()>& check) {
+  // The checks take a second or so; two minutes cover them under the sanitizer on loaded
+  // cores.
+  static constexpr std::chrono::seconds kTimeLimit{120};
+
+  static Outcome run(const std::function<void()>& check, std::chrono::milliseconds timeLimit = kTimeLimit) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = ::fork();
     if (child < 0) return kFailed;
     if (child == 0) runInChild(check);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-      if (errno != EINTR) return kFailed;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    for (;;) {
+      const pid_t ended = ::waitpid(child, &status, WNOHANG);
+      if (ended == child) break;
+      if (ended < 0 && errno != EINTR) return kFailed;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        ADD_FAILURE() << "the check in the child process without the rights over files had not ended "
+                      << timeLimit.count() << " ms after it started: the child was killed";
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        return kFailed;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (!WIFEXITED(status)) return kFailed;
     if (WEXITSTATUS(status) == kCannotDropStatus) return kCannotDrop;
     return WEXITSTATUS(status) == 0 ? kPassed : kFailed;
