@@ -3,6 +3,9 @@
 // focus, then the paint it asks for; none should cost more for a longer text
 // but the paste, which inserts its characters one by one. The last steps do
 // the same in a number field, whose every character is checked as a number.
+// Each round of a step is checked for the length of text it must leave, so that
+// a key or a paste the field refused is not timed unnoticed: the program says
+// which and exits with 1.
 //
 //     text_field_bench [characters] [rounds]
 #include "zamvistra/display/ZamDisplay.h"
@@ -109,39 +112,63 @@ struct Bench {
   ZamNumberField* numberField = nullptr;
 };
 
+// The length of the text a step left in its field, and the length it must leave: a paste
+// that took less than the whole text, or a digit refused, would time something else.
+struct Length {
+  int held;
+  int wanted;
+};
+
 struct Step {
   const char* name;
   std::function<void(Bench&)> prepare;  // not timed
   std::function<void(Bench&)> run;      // timed
+  std::function<Length(Bench&)> left;   // checked after each round
 };
+
+int length(const std::string& text) { return int(text.size()); }
+
+// What a step left in the plain field and in the number field, against what it must leave.
+Length inField(const Bench& b, int wanted) { return {b.field->getLength(), wanted}; }
+Length inNumber(const Bench& b, int wanted) { return {b.numberField->getLength(), wanted}; }
 
 const std::vector<Step>& steps() {
   static const std::vector<Step> list = {
-      {"End", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key(ZamKeyEnd); }},
-      {"Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome); }},
-      {"Shift+Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome, ZamShiftMask); }},
-      {"letter at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key('x'); }},
-      {"letter at the start", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key('x'); }},
-      {"BackSpace at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyBackSpace); }},
-      {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(200); }},
+      {"End", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key(ZamKeyEnd); },
+       [](Bench& b) { return inField(b, length(b.text)); }},
+      {"Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome); },
+       [](Bench& b) { return inField(b, length(b.text)); }},
+      {"Shift+Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome, ZamShiftMask); },
+       [](Bench& b) { return inField(b, length(b.text)); }},
+      {"letter at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key('x'); },
+       [](Bench& b) { return inField(b, length(b.text) + 1); }},
+      {"letter at the start", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key('x'); },
+       [](Bench& b) { return inField(b, length(b.text) + 1); }},
+      {"BackSpace at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyBackSpace); },
+       [](Bench& b) { return inField(b, length(b.text) - 1); }},
+      {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(200); },
+       [](Bench& b) { return inField(b, length(b.text)); }},
       {"paste of the text",
        [](Bench& b) {
          b.focus(b.field), b.field->setLabel("", false), b.key(ZamKeyHome);
          b.display->putClipboard(b.text.c_str(), b.text.size());
        },
-       [](Bench& b) { b.key(22); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return inField(b, length(b.text)); }},
       {"paste in the middle",
        [](Bench& b) {
          b.reset(), b.field->setCursorPosition(b.field->getLength() / 2);
          b.display->putClipboard(b.text.c_str(), b.text.size());
        },
-       [](Bench& b) { b.key(22); }},
-      {"number: paste", [](Bench& b) { b.resetNumber(""); }, [](Bench& b) { b.key(22); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return inField(b, 2 * length(b.text)); }},
+      {"number: paste", [](Bench& b) { b.resetNumber(""); }, [](Bench& b) { b.key(22); },
+       [](Bench& b) { return inNumber(b, length(b.number)); }},
       {"number: paste in middle",
        [](Bench& b) { b.resetNumber(b.number), b.numberField->setCursorPosition(b.numberField->getLength() / 2); },
-       [](Bench& b) { b.key(22); }},
-      {"number: next digit", [](Bench& b) { b.resetNumber(b.number), b.key('7'); }, [](Bench& b) { b.key('7'); }},
-      {"number: digit at end", [](Bench& b) { b.resetNumber(b.number); }, [](Bench& b) { b.key('7'); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return inNumber(b, 2 * length(b.number)); }},
+      {"number: next digit", [](Bench& b) { b.resetNumber(b.number), b.key('7'); }, [](Bench& b) { b.key('7'); },
+       [](Bench& b) { return inNumber(b, length(b.number) + 2); }},
+      {"number: digit at end", [](Bench& b) { b.resetNumber(b.number); }, [](Bench& b) { b.key('7'); },
+       [](Bench& b) { return inNumber(b, length(b.number) + 1); }},
   };
   return list;
 }
@@ -165,6 +192,7 @@ int main(int argc, char** argv) {
   std::printf("a field of %d characters, %d rounds: median wall and processor times of a step, and the largest\n",
               characters, rounds);
   std::printf("%-22s %12s %12s %12s\n", "", "wall (us)", "cpu (us)", "largest (us)");
+  int status = 0;
   for (const Step& step : steps()) {
     std::vector<double> walls, cpus;
     for (int i = 0; i < rounds; ++i) {
@@ -174,11 +202,15 @@ int main(int argc, char** argv) {
       step.run(bench);
       cpus.push_back(double(std::clock() - cpuStart) * 1e6 / CLOCKS_PER_SEC);
       walls.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      const Length left = step.left(bench);
+      if (left.held != left.wanted) {
+        std::fprintf(stderr, "%s: the field holds %d characters, not %d\n", step.name, left.held, left.wanted);
+        status = 1;
+      }
     }
     std::printf("%-22s %12.1f %12.1f %12.1f\n", step.name, median(walls), median(cpus),
                 *std::max_element(walls.begin(), walls.end()));
     std::fflush(stdout);
   }
-  // The pastes must have taken the whole texts, and the number a digit more.
-  return bench.field->getLength() == characters && bench.numberField->getLength() == characters + 1 ? 0 : 1;
+  return status;
 }
