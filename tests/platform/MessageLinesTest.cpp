@@ -85,6 +85,36 @@ TEST_F(MessageLinesTest, TheRoomOfABoxLeavesTheScreensMarginsFree) {
   EXPECT_EQ(narrow.lines, (240 - 2 * plat::kScreenMargin - 84) / 20);
 }
 
+// The box's usual width holds while the screen has room for the lines it gives, up to
+// lines that fill the screen's room exactly; a line more, and the text takes the screen's
+// width.
+TEST_F(MessageLinesTest, TheUsualWidthHoldsWhileTheScreenHasRoomForItsLines) {
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "une phrase longue ";
+  text += "fin";
+  const int usual = 200;
+  const int widest = 600;
+  const int usualLines = int(plat::breakLines(text, *font, usual).size());
+  ASSERT_GT(usualLines, 2);
+  ASSERT_LT(plat::breakLines(text, *font, widest).size(), std::size_t(usualLines));
+  struct Case {
+    const char* name;
+    int screenLines;  // 0: any
+    int width;        // the width the text must be broken to
+  } cases[] = {
+      {"lines to spare", usualLines + 1, usual},
+      {"lines that fill the screen's room exactly", usualLines, usual},
+      {"a line more than the screen holds", usualLines - 1, widest},
+      {"a screen of any height", 0, usual},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines =
+        plat::messageLines(text, *font, plat::TextRoom{usual, widest, c.screenLines});
+    EXPECT_EQ(lines, plat::breakLines(text, *font, c.width));
+  }
+}
+
 // A text too long for the screen's lines at the box's usual width takes the screen's width;
 // one too long even so keeps its start and its end (the reason, after the path) around a
 // line "..." and never needs more lines than the screen holds.
