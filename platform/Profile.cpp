@@ -69,14 +69,18 @@ void readSectionEntries(std::streambuf& in, const std::string& wanted, std::vect
 }  // namespace
 
 std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section) {
-  std::vector<ProfileEntry> entries;
   auto path = findFileIgnoringCase(profilePath(fileName));
-  if (!path) return entries;
+  if (!path) return {};
   // A pipe or a device in the file's place is refused rather than waited on or read on.
   InputFile in(*path);
-  if (!in.isOpen()) return entries;
+  if (!in.isOpen()) return {};
+  return readProfileSection(*in.rdbuf(), section);
+}
+
+std::vector<ProfileEntry> readProfileSection(std::streambuf& in, const std::string& section) {
+  std::vector<ProfileEntry> entries;
   try {
-    readSectionEntries(*in.rdbuf(), trim(section), entries);
+    readSectionEntries(in, trim(section), entries);
   } catch (const std::ios_base::failure&) {
     // A file that fails part way is no settings file.
     entries.clear();

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct ProfileEntry {
 
 // Every entry of one section in file order (duplicates kept), read in one pass.
 std::vector<ProfileEntry> readProfileSection(const SystemPath& fileName, const std::string& section);
+// The same from a file's bytes: a read that fails part way (the buffer throws
+// std::ios_base::failure, as a file's does) gives no entry at all.
+std::vector<ProfileEntry> readProfileSection(std::streambuf& in, const std::string& section);
 
 // Where a profile file name leads, before the case-insensitive look-up.
 SystemPath profilePath(const SystemPath& fileName);

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ios>
+#include <streambuf>
+#include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -108,6 +114,52 @@ TEST(ProfileTest, OverlongLinesAreIgnoredAndEndlessFilesAreBounded) {
   EXPECT_EQ(plat::readProfileKeys(file, "s"), std::vector<std::string>{"after"});
   // A device that never ends (nor ever ends a line) is no settings file at all.
   EXPECT_TRUE(plat::readProfileSection("/dev/zero", "s").empty());
+}
+
+// A settings file's bytes, then a read that fails (as a failing disk's does) once failAt of
+// them were read; with failAt past them, the file ends there.
+class FailingBuffer : public std::streambuf {
+ public:
+  FailingBuffer(std::string text, std::size_t failAt) : text_(std::move(text)), failAt_(failAt) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= failAt_)
+      throw std::ios_base::failure("the file cannot be read", std::error_code(EIO, std::generic_category()));
+    if (at_ >= text_.size()) return traits_type::eof();
+    const std::size_t end = std::min(failAt_, text_.size());
+    setg(&text_[at_], &text_[at_], &text_[0] + end);
+    at_ = end;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string text_;
+  std::size_t failAt_;
+  std::size_t at_ = 0;
+};
+
+// A file whose read fails part way is no settings file: its section is empty, wherever the
+// read stopped, and never the lines read before the failure.
+TEST(ProfileTest, AFileWhoseReadFailsPartWayGivesAnEmptySection) {
+  const std::string text = "[s]\nk=v\nm=w\n[t]\nx=y\n";
+  struct Case {
+    const char* name;
+    std::size_t failAt;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"a read that never fails", std::string::npos, {"k", "m"}},
+      {"a read failing before the section", 2, {}},
+      {"a read failing inside the section, after a key", text.find("m="), {}},
+      {"a read failing after the section", text.find("x="), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingBuffer in(text, c.failAt);
+    std::vector<std::string> keys;
+    for (const plat::ProfileEntry& entry : plat::readProfileSection(in, "s")) keys.push_back(entry.key);
+    EXPECT_EQ(keys, c.keys);
+  }
 }
 
 // A settings file whose place holds a pipe, a socket, a directory or a device reads as
