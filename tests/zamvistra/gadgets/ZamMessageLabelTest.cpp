@@ -4,6 +4,9 @@
 #include "zamvistra/display/PropertyRoundTrip.h"
 #include "GadgetEntry.h"
 #include "GadgetPanel.h"
+#include "platform/MessageLines.h"
+#include "zamvistra/display/resources/ZamFont.h"
+#include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -242,4 +245,43 @@ TEST(ZamMessageLabelTest, ARingOfLabelsEndsWithALabelKeepingTheFocus) {
   EXPECT_TRUE(p.key(ZamKeyTab));
   ZamGraphic* focus = p.panel->getFocus();
   EXPECT_TRUE(focus == first || focus == second);
+}
+
+// A label given a room shows its text in the lines a message box breaks it into, in the
+// label's font: a new text given once the label has its room and showed the old text's
+// lines shows its own, whether it is longer, shorter or a single line.
+TEST(ZamMessageLabelTest, ALabelWithItsRoomGivenANewTextShowsTheNewTextsLines) {
+  GadgetPanel p;
+  auto* label = new ZamMessageLabel(p.display.get(), "", ZamRect{10, 10, 40, 20}, 1, 0, nullptr);
+  p.panel->addObject("label", label, false);
+  ZamFont* font = label->getPalette() ? label->getPalette()->font() : nullptr;
+  ASSERT_TRUE(font != nullptr && font->hasHandle());
+  std::string shortText, longText;
+  for (int i = 0; i < 4; ++i) shortText += "une phrase ";
+  for (int i = 0; i < 12; ++i) longText += "une autre phrase plus longue ";
+  const plat::TextRoom room{120, 120, 0};
+  const auto linesOf = [&](const std::string& text) {
+    std::string joined;
+    for (const std::string& line : plat::messageLines(text, *font->handle(), room))
+      joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+  };
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string text;
+  } cases[] = {
+      {"a longer text", shortText, longText},
+      {"a shorter text", longText, shortText},
+      {"a text of one line", longText, "Fini."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    label->setLabel(c.before.c_str());
+    label->setTextRoom(room);
+    ASSERT_EQ(label->getShownText(), linesOf(c.before));
+    ASSERT_NE(linesOf(c.before), linesOf(c.text));
+    label->setLabel(c.text.c_str());
+    EXPECT_EQ(label->getShownText(), linesOf(c.text));
+  }
 }
