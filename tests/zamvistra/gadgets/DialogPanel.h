@@ -18,10 +18,12 @@
 #include <memory>
 
 struct DialogDisplay {
-  DialogDisplay() {
+  // The screen the display opens on: the headless one's size unless one is given.
+  explicit DialogDisplay(int screenWidth = 0, int screenHeight = 0) {
     ZamGadgetModuleInit();
     plat::closeWindowSystem();
     plat::windowSystem().setClock(&clock);
+    if (screenWidth > 0 && screenHeight > 0) plat::headlessBackend()->setScreenSize(screenWidth, screenHeight);
     setenv("ZAMHOME", "/nowhere/home", 1);
     display = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
     display->setQuitOnClose(false);

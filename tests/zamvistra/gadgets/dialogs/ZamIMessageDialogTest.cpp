@@ -159,35 +159,43 @@ TEST(ZamIMessageDialogTest, TheProgramsFormRelabelsTheButtonsAndLeavesOutCancelW
 }
 
 // A long message is broken as the platform's box breaks its own, in the font its label
-// draws with: the dialog keeps to the screen and its margins, its label is as wide as the
-// longest line shown, and the message itself stays whole, every character of it shown.
+// draws with: the dialog, its frame with it, keeps to the screen and its margins (on a
+// narrow, short screen too), its label is as wide as the longest line shown, and the
+// message itself stays whole, every character of it shown (but where the screen's lines
+// are too few, MessageLinesTest).
 TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScreen) {
-  DialogDisplay d;
   std::string path;
   for (int i = 0; i < 40; ++i) path += "/dossier" + std::to_string(i);
+  const std::string pathAndReason =
+      "Le fichier\n" + path + " : Syst\xE8me de fichiers accessible en lecture seulement.\n    (code 47 - 30)";
   struct Case {
     const char* name;
     std::string message;
     bool broken;
+    int screenWidth;
+    int screenHeight;
+    bool whole;  // every character shown
   } cases[] = {
-      {"a path and its reason",
-       "Le fichier\n" + path + " : Syst\xE8me de fichiers accessible en lecture seulement.\n    (code 47 - 30)", true},
-      {"a word without a break", std::string(400, 'w'), true},
-      {"a short message", "Le fichier existe d\xE9j\xE0.\nLe remplacer ?", false},
+      {"a path and its reason", pathAndReason, true, 1280, 1024, true},
+      {"a word without a break", std::string(400, 'w'), true, 1280, 1024, true},
+      {"a short message", "Le fichier existe d\xE9j\xE0.\nLe remplacer ?", false, 1280, 1024, true},
+      {"a path and its reason on a narrow, short screen", pathAndReason, true, 320, 240, false},
   };
   const auto withoutBlanks = [](std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
     return text;
   };
-  const int screenWidth = d.display->getScreenWidth();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    DialogDisplay d(c.screenWidth, c.screenHeight);
     ZamIMessageDialog dialog(d.display.get(), c.message.c_str());
     auto* title = static_cast<ZamMessageLabel*>(dialog.getObject("title"));
     EXPECT_EQ(title->getLabel(), c.message);
     const std::string shown = title->getShownText();
     EXPECT_EQ(shown != c.message, c.broken) << shown;
-    EXPECT_EQ(withoutBlanks(shown), withoutBlanks(c.message));
+    if (c.whole) {
+      EXPECT_EQ(withoutBlanks(shown), withoutBlanks(c.message));
+    }
     const ZamFont* font = title->getPalette()->font();
     int widest = 0;
     std::istringstream lines(shown);
@@ -196,10 +204,15 @@ TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScre
       widest = std::max(widest, font->stringWidth(line.c_str(), int(line.size())));
     }
     EXPECT_EQ(widthOf(title), std::uint32_t(widest));
-    ZamModalScript::pushApply([&](ZamView* view) {
-      const plat::Box frame = plat::windowSystem().windowRect(view->getSystemView());
-      EXPECT_LE(frame.right - frame.left, screenWidth - 2 * plat::kScreenMargin);
-    });
+    plat::Box frame{};
+    ZamModalScript::pushApply([&](ZamView* view) { frame = plat::windowSystem().windowRect(view->getSystemView()); });
     dialog.get();
+    EXPECT_GT(frame.right - frame.left, 0);
+    EXPECT_LE(frame.right - frame.left, c.screenWidth - 2 * plat::kScreenMargin);
+    EXPECT_LE(frame.bottom - frame.top, c.screenHeight - 2 * plat::kScreenMargin);
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, c.screenWidth);
+    EXPECT_LE(frame.bottom, c.screenHeight);
   }
 }
