@@ -159,12 +159,12 @@ def check_chunk(checker, root, paths, directory, flags):
     return failures
 
 
-def check(checker, root, jobs, flags, workers):
+def check(checker, root, jobs, flags, workers, chunk=CHUNK):
     by_target = {}
     for path, target in jobs:
         by_target.setdefault(target, []).append(path)
-    chunks = [(target, paths[i:i + CHUNK]) for target, paths in sorted(by_target.items())
-              for i in range(0, len(paths), CHUNK)]
+    chunks = [(target, paths[i:i + chunk]) for target, paths in sorted(by_target.items())
+              for i in range(0, len(paths), chunk)]
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         futures = [pool.submit(check_chunk, checker, root, paths, *flags[target]) for target, paths in chunks]
@@ -177,7 +177,9 @@ def check(checker, root, jobs, flags, workers):
 # A small tree with a header and a source that use a type they never include: each compiles
 # in a batch after a source that includes it, and must be reported here. The files of a
 # target go to the checker together; the second target's first file is such a source, and
-# must be named as well as those after the first.
+# must be named as well as those after the first. The files are checked once more in chunks
+# of two, every chunk full but the last: the first target's second source, which fails, is
+# then the last file of a full chunk.
 SELF_TEST_FILES = {
     "lib/Widget.h": "#pragma once\nstruct Widget { int width = 0; };\n",
     "lib/Uses.h": "#pragma once\ninline int widthOf(const Widget& widget) { return widget.width; }\n",
@@ -194,6 +196,7 @@ SELF_TEST_FILES = {
 SELF_TEST_SOURCES = [("lib", "lib/First.cpp"), ("lib", "lib/Second.cpp"), ("lib", "lib/Third.cpp"),
                      ("tool", "tool/Gauge.cpp"), ("tool", "tool/Dial.cpp")]
 SELF_TEST_REPORTED = ["lib/Second.cpp", "lib/Third.cpp", "lib/Uses.h", "tool/Gauge.cpp"]
+SELF_TEST_SMALL_CHUNK = 2
 
 
 def self_test(checker):
@@ -212,10 +215,17 @@ def self_test(checker):
             print("self-test: the batch of the first two sources does not compile")
             failed += 1
         jobs, unowned = jobs_of(root, SELF_TEST_SOURCES, flags)
-        reported = [failure.split(" ")[0] for failure in check(checker, root, jobs, flags, 2)]
-        if reported != SELF_TEST_REPORTED or unowned:
-            print("self-test: expected %s reported, got %s (no target for %s)" % (
-                SELF_TEST_REPORTED, reported, unowned))
+        for chunk in (CHUNK, SELF_TEST_SMALL_CHUNK):
+            reported = [failure.split(" ")[0] for failure in check(checker, root, jobs, flags, 2, chunk)]
+            if reported != SELF_TEST_REPORTED or unowned:
+                print("self-test: in chunks of %d files, expected %s reported, got %s (no target for %s)" % (
+                    chunk, SELF_TEST_REPORTED, reported, unowned))
+                failed += 1
+        # The small chunks reach what they are there for.
+        lib = [path for path, target in jobs if target == "lib"]
+        if lib.index("lib/Second.cpp") % SELF_TEST_SMALL_CHUNK != SELF_TEST_SMALL_CHUNK - 1:
+            print("self-test: lib/Second.cpp is not the last file of a chunk of %d in %s" % (
+                SELF_TEST_SMALL_CHUNK, lib))
             failed += 1
     return failed
 
@@ -239,7 +249,7 @@ def main():
         if shutil.which(arguments.checker) is None:
             return checker_missing(arguments.checker)
         failed = self_test(arguments.checker)
-        print("%d of 2 cases failed" % failed)
+        print("%d of 4 cases failed" % failed)
         return 1 if failed else 0
     if not (arguments.root and arguments.commands and arguments.sources):
         parser.error("--root, --commands and --sources are required")
