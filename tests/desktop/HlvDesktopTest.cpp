@@ -47,6 +47,9 @@ namespace fs = std::filesystem;
 constexpr int kStepMs = XDesktop::kStepMs;
 // The calculation runs the kernel on three frequencies for every hour.
 constexpr int kCalculationMs = 120000;
+// The sanitized program's exit checks every block it allocated for leaks: seconds on a quiet
+// machine, over a minute on a loaded one.
+constexpr int kProgramEndMs = 180000;
 
 const plat::ColorRef kWhite = plat::rgb(255, 255, 255);
 const plat::ColorRef kBlack = plat::rgb(0, 0, 0);
@@ -305,13 +308,105 @@ class HlvDesktopTest : public ::testing::Test {
     }
     return ::testing::AssertionFailure() << step << ": nothing happened, twice; shown:" << shownTitles();
   }
-  // The field's text is erased from its end, then the new text typed. (A double
-  // click to select it would depend on the pace of a loaded machine.)
-  void typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
-    clickIn(w, field);
+  // The field's text is erased from its end, then the new text typed; the next step starts
+  // once the field shows it. (A double click to select it would depend on the pace of a
+  // loaded machine.)
+  ::testing::AssertionResult typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
+    const plat::Point s = at(w, field);
+    if (!desktop().click(s.x, s.y))
+      return ::testing::AssertionFailure() << "the server held back the click into the field at " << field.x << ","
+                                           << field.y << " of \"" << w.title << "\"";
     desktop().key(XK_End);
     for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
-    desktop().type(text);
+    // Found again at each look: the field may still be drawing the click's or an earlier
+    // gesture's effect.
+    std::optional<plat::Box> inside;
+    if (!XDesktop::waitFor(
+            [&] {
+              inside = fieldInside(s);
+              return inside && blank(desktop().capture(*inside));
+            },
+            kStepMs)) {
+      shot("field-not-erased");
+      if (!inside)
+        return ::testing::AssertionFailure()
+               << "no text field at " << field.x << "," << field.y << " of \"" << w.title << "\"";
+      return ::testing::AssertionFailure() << "the field at " << field.x << "," << field.y << " of \"" << w.title
+                                           << "\" still shows text after it was erased";
+    }
+    typedField_ = {s, *inside};
+    return typeSeen(w, field, text);
+  }
+  // Types the text into the field at the point, which has the keyboard, a character at a time:
+  // each must change what the field shows before the next is typed, so that a step after it
+  // never waits on keys the program has still to take.
+  ::testing::AssertionResult typeSeen(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
+    // The field typed into last, found while it showed no text, is known by its place: a
+    // selection over its text may look like a frame. Another is looked for until found: a
+    // box over it may just have gone.
+    const plat::Point s = at(w, field);
+    std::optional<plat::Box> inside;
+    if (typedField_ && typedField_->first.x == s.x && typedField_->first.y == s.y) inside = typedField_->second;
+    if (!inside && !XDesktop::waitFor([&] { return (inside = fieldInside(s)).has_value(); }, kStepMs))
+      return ::testing::AssertionFailure()
+             << "no text field at " << field.x << "," << field.y << " of \"" << w.title << "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const plat::Image before = desktop().capture(*inside);
+      desktop().type(text.substr(i, 1));
+      if (!XDesktop::waitFor([&] { return !sameImage(desktop().capture(*inside), before); }, kStepMs)) {
+        shot("field-not-typed");
+        return ::testing::AssertionFailure()
+               << "the field at " << field.x << "," << field.y << " of \"" << w.title
+               << "\" did not show the character '" << text[i] << "' of \"" << text << "\"";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The inside of the text field at the point of the screen: up and down to the first line
+  // of another colour than white across the point (the sunken frame, or the panel past it;
+  // the text's strokes never make such a line), and along the frame's top line. The rows
+  // below may reach into the frame's white highlight, which no text reaches either.
+  std::optional<plat::Box> fieldInside(plat::Point s) const {
+    constexpr int kReach = 450, kRise = 24;
+    Screen* screen = DefaultScreenOfDisplay(desktop().display());
+    const plat::Box around{std::max(s.x - kReach, 0), std::max(s.y - kRise, 0),
+                           std::min(s.x + kReach, WidthOfScreen(screen)),
+                           std::min(s.y + kRise, HeightOfScreen(screen))};
+    const plat::Image image = desktop().capture(around);
+    const int x = s.x - around.left;
+    const auto white = [&](int px, int py) { return image.getPixel(px, py) == kWhite; };
+    const auto line = [&](int y) {
+      const plat::ColorRef c = image.getPixel(x, y);
+      if (c == kWhite) return false;
+      for (int dx = -6; dx <= 6; ++dx)
+        if (x + dx < 0 || x + dx >= image.width() || image.getPixel(x + dx, y) != c) return false;
+      return true;
+    };
+    int top = s.y - around.top, bottom = top;
+    while (top > 0 && !line(top - 1)) --top;
+    while (bottom + 1 < image.height() && !line(bottom + 1)) ++bottom;
+    if (top == 0 || bottom + 1 == image.height() || !white(x, top) || !white(x, bottom)) return std::nullopt;
+    // Under the frame's top line, short of its sides (of the line's colour): the top row may
+    // show the cursor or a selection already.
+    const plat::ColorRef frame = image.getPixel(x, top - 1);
+    const auto inside = [&](int px) {
+      return px >= 0 && px < image.width() && image.getPixel(px, top - 1) == frame && image.getPixel(px, top) != frame;
+    };
+    int left = x, right = x;
+    while (inside(left - 1)) --left;
+    while (inside(right + 1)) ++right;
+    return plat::Box{around.left + left, around.top + top, around.left + right + 1, around.top + bottom + 1};
+  }
+  // A field that shows no text: white but for its cursor, two columns at most.
+  static bool blank(const plat::Image& inside) {
+    int marked = 0;
+    for (int x = 0; x < inside.width(); ++x)
+      for (int y = 0; y < inside.height(); ++y)
+        if (inside.getPixel(x, y) != kWhite) {
+          ++marked;
+          break;
+        }
+    return marked <= 2;
   }
   std::string editorStep(int step) const { return "Nouvelle liaison (" + std::to_string(step) + "/6)"; }
 
@@ -615,10 +710,14 @@ class HlvDesktopTest : public ::testing::Test {
     desktop().key(XK_q, {XK_Control_L});
     endsCleanly();
   }
-  // The program ends by itself, with status 0 and no report from the sanitizers.
+  // The program ends by itself, with status 0 and no report from the sanitizers. One that
+  // does not end is shown with its output and its stacks, which tell a stall from slowness.
   void endsCleanly() {
-    std::optional<int> status = XDesktop::waitForExit(program_, kStepMs);
-    ASSERT_TRUE(status) << "hlv did not end; shown:" << shownTitles();
+    std::optional<int> status = XDesktop::waitForExit(program_, kProgramEndMs);
+    ASSERT_TRUE(status) << "hlv did not end within " << kProgramEndMs / 1000 << " s; shown:" << shownTitles()
+                        << "\nits output:\n"
+                        << output() << "\n"
+                        << XDesktop::stacksOf(program_);
     program_ = -1;
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
                                                                  << output();
@@ -628,6 +727,8 @@ class HlvDesktopTest : public ::testing::Test {
 
   fs::path directory_;
   pid_t program_ = -1;
+  // The place on the screen of the field typed into last, and its inside.
+  std::optional<std::pair<plat::Point, plat::Box>> typedField_;
 };
 
 TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
@@ -650,57 +751,57 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
 
   // 1. The method: signal to noise, a ratio out of range first.
   clickIn(*editor, kSnrMethod);
-  typeInto(*editor, kSnrField, "99");
+  ASSERT_TRUE(typeInto(*editor, kSnrField, "99"));
   clickIn(*editor, kNext);
   ASSERT_TRUE(refused(1, "a ratio of 99 dB"));
-  desktop().type("26");
+  ASSERT_TRUE(typeSeen(*editor, kSnrField, "26"));
   ASSERT_TRUE(accepted(1, "a ratio of 26 dB"));
 
   // 2. The month: 65, then 12.
   editor = desktop().findWindow(editorStep(2));
-  typeInto(*editor, kMonthField, "65");
+  ASSERT_TRUE(typeInto(*editor, kMonthField, "65"));
   clickIn(*editor, kNext);
   ASSERT_TRUE(refused(2, "month 65"));
-  desktop().type("12");
+  ASSERT_TRUE(typeSeen(*editor, kMonthField, "12"));
   ASSERT_TRUE(accepted(2, "month 12"));
 
   // 3. The transmitter: latitude 95, then a station of the catalogue.
   editor = desktop().findWindow(editorStep(3));
-  typeInto(*editor, kLatitudeField, "95");
+  ASSERT_TRUE(typeInto(*editor, kLatitudeField, "95"));
   clickIn(*editor, kNext);
   ASSERT_TRUE(refused(3, "latitude 95"));
-  desktop().type("45");
+  ASSERT_TRUE(typeSeen(*editor, kLatitudeField, "45"));
   ASSERT_TRUE(chooseStation(*editor, kBerlinRow));
   ASSERT_TRUE(accepted(3, "the transmitter at Berlin"));
 
   // 4. The receiver: a gain of 15 dB, then 3 dB and a station.
   editor = desktop().findWindow(editorStep(4));
-  typeInto(*editor, kGainField, "15");
+  ASSERT_TRUE(typeInto(*editor, kGainField, "15"));
   clickIn(*editor, kNext);
   ASSERT_TRUE(refused(4, "a gain of 15 dB"));
-  desktop().type("3");
+  ASSERT_TRUE(typeSeen(*editor, kGainField, "3"));
   ASSERT_TRUE(chooseStation(*editor, kBruxellesRow));
   ASSERT_TRUE(accepted(4, "the receiver at Bruxelles"));
 
   // 5. The name, and the ground wave of this short link: a permittivity of 500, then 15.
   editor = desktop().findWindow(editorStep(5));
   clickIn(*editor, kGroundWave);
-  typeInto(*editor, kPermittivityField, "500");
+  ASSERT_TRUE(typeInto(*editor, kPermittivityField, "500"));
   clickIn(*editor, kNext);
   ASSERT_TRUE(refused(5, "a permittivity of 500"));
-  desktop().type("15");
+  ASSERT_TRUE(typeSeen(*editor, kPermittivityField, "15"));
   ASSERT_TRUE(accepted(5, "a permittivity of 15"));
   editor = desktop().findWindow(editorStep(6));
   ASSERT_NE(editor->title.find("Berlin-Bruxelles"), std::string::npos)
       << "the stations chosen in the lists are not the link's: " << editor->title;
 
   // 6. The frequencies: filled from 0 MHz (refused), then 5, 10 and 15 MHz; calculated.
-  typeInto(*editor, kMinimumFrequency, "0");
+  ASSERT_TRUE(typeInto(*editor, kMinimumFrequency, "0"));
   clickIn(*editor, kFill);
   ASSERT_TRUE(refused(6, "a minimum frequency of 0 MHz"));
-  desktop().type("5");
-  typeInto(*editor, kMaximumFrequency, "15");
-  typeInto(*editor, kFrequencyStep, "5");
+  ASSERT_TRUE(typeSeen(*editor, kMinimumFrequency, "5"));
+  ASSERT_TRUE(typeInto(*editor, kMaximumFrequency, "15"));
+  ASSERT_TRUE(typeInto(*editor, kFrequencyStep, "5"));
   clickIn(*editor, kFill);
   clickIn(*editor, kCalculate);
   ASSERT_TRUE(waitUntilGone("Nouvelle liaison")) << "the editor stayed; shown:" << shownTitles();
@@ -1019,7 +1120,7 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   editor = waitForWindow(stationsTitle);
   ASSERT_TRUE(editor);
   const plat::Image firstName = desktop().capture(on(*editor, kStationNameBox));
-  typeInto(*editor, kStationLatitude, "95");
+  ASSERT_TRUE(typeInto(*editor, kStationLatitude, "95"));
   clickIn(*editor, kStationAdd);
   ASSERT_TRUE(waitForWindow("Erreur de saisie")) << "a latitude of 95 was taken; shown:" << shownTitles();
   shot("stations-2-refused");
@@ -1027,10 +1128,10 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   ASSERT_TRUE(waitUntilGone("Erreur de saisie"));
   ASSERT_TRUE(waitForWindow(stationsTitle)) << "the editor did not get the keyboard back";
   // A station that sorts first: it is the one shown when the editor opens again.
-  typeInto(*editor, kStationName, "Abidjan");
-  typeInto(*editor, kStationCountry, "Ivoire");
-  typeInto(*editor, kStationLatitude, "5.36");
-  typeInto(*editor, kStationLongitude, "4.01");
+  ASSERT_TRUE(typeInto(*editor, kStationName, "Abidjan"));
+  ASSERT_TRUE(typeInto(*editor, kStationCountry, "Ivoire"));
+  ASSERT_TRUE(typeInto(*editor, kStationLatitude, "5.36"));
+  ASSERT_TRUE(typeInto(*editor, kStationLongitude, "4.01"));
   clickIn(*editor, kStationAdd);
   clickIn(*editor, kStationOk);
   ASSERT_TRUE(waitUntilGone(stationsTitle)) << "OK left the editor; shown:" << shownTitles();
@@ -1075,15 +1176,15 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   shot("ir5-1-open");
   ASSERT_TRUE(moved(ir5Title, -50, 30));
   editor = waitForWindow(ir5Title);
-  typeInto(*editor, kIr5Year, "1800");
+  ASSERT_TRUE(typeInto(*editor, kIr5Year, "1800"));
   clickIn(*editor, kIr5Add);
   ASSERT_TRUE(waitForWindow("Erreur de saisie")) << "the year 1800 was taken; shown:" << shownTitles();
   shot("ir5-2-refused");
   desktop().key(XK_Return);
   ASSERT_TRUE(waitUntilGone("Erreur de saisie"));
   ASSERT_TRUE(waitForWindow(ir5Title)) << "the editor did not get the keyboard back";
-  typeInto(*editor, kIr5Year, "2100");
-  typeInto(*editor, kIr5Value, "123");
+  ASSERT_TRUE(typeInto(*editor, kIr5Year, "2100"));
+  ASSERT_TRUE(typeInto(*editor, kIr5Value, "123"));
   clickIn(*editor, kIr5Add);
   clickIn(*editor, kIr5Ok);
   ASSERT_TRUE(waitUntilGone(ir5Title)) << "OK left the editor; shown:" << shownTitles();
@@ -1211,10 +1312,10 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   const plat::Box firstRow = on(*editor, kStationFirstRow);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(firstRow); }, kStepMs)) << "the sheet shows no first row";
   const plat::Image firstBefore = desktop().capture(firstRow);
-  typeInto(*editor, kStationName, "Abidjan");
-  typeInto(*editor, kStationCountry, "Ivoire");
-  typeInto(*editor, kStationLatitude, "36,75");
-  typeInto(*editor, kStationLongitude, "2,5");
+  ASSERT_TRUE(typeInto(*editor, kStationName, "Abidjan"));
+  ASSERT_TRUE(typeInto(*editor, kStationCountry, "Ivoire"));
+  ASSERT_TRUE(typeInto(*editor, kStationLatitude, "36,75"));
+  ASSERT_TRUE(typeInto(*editor, kStationLongitude, "2,5"));
   ASSERT_TRUE(takenOrRefused(*editor, kStationAdd, "the station typed at 36,75 and 2,5",
                              [&] { return !sameImage(desktop().capture(firstRow), firstBefore); }));
   shot("french-2-commas");
@@ -1234,11 +1335,11 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   ASSERT_TRUE(accepted(1, "the signal-to-noise method"));
   ASSERT_TRUE(accepted(2, "the period"));
   editor = desktop().findWindow(editorStep(3));
-  typeInto(*editor, kLatitudeField, "36,75");
-  typeInto(*editor, kPowerField, "2,5");
+  ASSERT_TRUE(typeInto(*editor, kLatitudeField, "36,75"));
+  ASSERT_TRUE(typeInto(*editor, kPowerField, "2,5"));
   ASSERT_TRUE(accepted(3, "the transmitter at 36,75 with 2,5 kW"));
   editor = desktop().findWindow(editorStep(4));
-  typeInto(*editor, kLatitudeField, "47,30");
+  ASSERT_TRUE(typeInto(*editor, kLatitudeField, "47,30"));
   ASSERT_TRUE(accepted(4, "the receiver at 47,30"));
   shot("french-4-name");
   editor = desktop().findWindow(editorStep(5));

@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -49,6 +52,9 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   if (pid != 0) return pid;
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != parent) _exit(127);
+  // A debugger started by the test (not an ancestor of this process) may read the stacks of
+  // a program that does not end, where the kernel lets only ancestors attach by default.
+  prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
   for (int fd : closeInChild) close(fd);
   if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
   int sink = output.empty() ? open("/dev/null", O_RDWR) : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -242,6 +248,25 @@ std::optional<int> XDesktop::waitForExit(pid_t pid, int timeoutMs) {
   bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs);
   if (!ended) return std::nullopt;
   return status;
+}
+
+std::string XDesktop::stacksOf(pid_t pid) {
+  const std::string id = std::to_string(pid);
+  // Bounded: a debugger may itself stall on a loaded machine.
+  const std::vector<std::pair<const char*, std::string>> debuggers = {
+      {"gdb", "timeout 120 gdb -batch -nx -p " + id + " -ex 'thread apply all bt' 2>&1"},
+      {"eu-stack", "timeout 120 eu-stack -p " + id + " 2>&1"}};
+  for (const auto& [name, command] : debuggers) {
+    if (std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) != 0) continue;
+    std::string stacks;
+    if (FILE* out = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) stacks.append(buffer, n);
+      pclose(out);
+    }
+    return std::string("the stacks of process ") + id + " (" + name + "):\n" + stacks;
+  }
+  return "no stacks of process " + id + ": neither gdb nor eu-stack is installed";
 }
 
 // Asks the program to end and waits a while; one that does not end by then is killed, so a

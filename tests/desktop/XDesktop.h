@@ -59,6 +59,9 @@ class XDesktop {
   // The wait status of a program started here once it ended; none when it runs on
   // after the time given.
   static std::optional<int> waitForExit(pid_t pid, int timeoutMs);
+  // The stack of each thread of a program still running, from gdb or eu-stack, whichever is
+  // installed (or a line saying neither is): what a program that does not end is doing.
+  static std::string stacksOf(pid_t pid);
   // Asks a program started here to end; one still running after a few seconds is killed.
   // Named by what in the message that says so.
   static void stop(pid_t pid, const char* what);
