@@ -23,7 +23,8 @@ run: deps
 # Run every test in two trees: built with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (TEST_BUILD), and the optimized tree of "run" (BUILD, shared with it), where freed memory is
 # reused as in the program users run, so faults the sanitizer's allocator hides show there.
-# Both are configured, then built, then tested; the skipped tests are counted at the end.
+# Both are configured, then built, then tested; the skipped tests are counted at the end,
+# and the gestures the desktop tests made once more when the first caused nothing.
 test: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	      -DCMAKE_BUILD_TYPE=Debug -DHLV_SANITIZE=ON
@@ -36,6 +37,7 @@ test: deps
 	  (cd $$tree && ctest --output-on-failure -j $(JOBS)) || status=1; \
 	done; \
 	for tree in $(TEST_BUILD) $(BUILD); do tools/count-skips.sh $$tree; done; \
+	for tree in $(TEST_BUILD) $(BUILD); do tools/count-retries.sh $$tree; done; \
 	exit $$status
 
 # Build the libFuzzer harnesses with clang and run each for FUZZ_SECONDS (FUZZ_AT_ONCE side

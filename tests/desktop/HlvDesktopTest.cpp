@@ -304,7 +304,7 @@ class HlvDesktopTest : public ::testing::Test {
       if (XDesktop::waitFor(effect, kStepMs)) return ::testing::AssertionSuccess();
       if (!nothingHappened())
         return ::testing::AssertionFailure() << step << ": something else happened; shown:" << shownTitles();
-      std::cerr << step << ": nothing happened within " << kStepMs / 1000 << " s; the gesture is made once more\n";
+      XDesktop::sayMadeAgain(step, "nothing happened within " + std::to_string(kStepMs / 1000) + " s");
     }
     return ::testing::AssertionFailure() << step << ": nothing happened, twice; shown:" << shownTitles();
   }

@@ -126,7 +126,7 @@ class TypingDesktop : public ::testing::Test {
       if (pump(caused)) return ::testing::AssertionSuccess();
       catchUp();
       if (caused()) return ::testing::AssertionSuccess();
-      std::cerr << step << ": nothing came of it; the gesture is made once more\n";
+      XDesktop::sayMadeAgain(step, "nothing came of it");
     }
     return ::testing::AssertionFailure() << step << ": nothing came of it, twice";
   }

@@ -240,7 +240,7 @@ TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackTo
       if (!shown ||
           shown->title + std::to_string(shown->client.left) + "," + std::to_string(shown->client.top) != before)
         break;
-      std::cerr << "the click on the chooser's button: nothing came of it; the gesture is made once more\n";
+      XDesktop::sayMadeAgain("the click on the chooser's button", "nothing came of it");
     }
     failure = ready ? "the chooser was not answered by a click on its button"
                     : "the chooser never showed drawn with the keyboard";

@@ -573,6 +573,11 @@ bool XDesktop::windowManagerCaughtUp() {
   return answered;
 }
 
+void XDesktop::sayMadeAgain(const std::string& step, const std::string& outcome) {
+  // One write: the line stays whole beside the test's other output.
+  std::cerr << (step + ": " + outcome + "; " + kMadeAgain + "\n") << std::flush;
+}
+
 bool XDesktop::waitFor(const std::function<bool()>& condition, int timeoutMs) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
