@@ -479,6 +479,38 @@ class HlvDesktopTest : public ::testing::Test {
     for (const auto& [colour, count] : counts) most = std::max(most, count);
     return image.width() * image.height() - most >= 20;
   }
+  // The antenna editor shows its custom antennas' page: the page's "Ajouter..." button,
+  // greyed on the other pages, has its label drawn dark (smoothed black, where a greyed
+  // label is mid grey).
+  bool customPageShown(const XDesktop::Shown& editor) const {
+    const plat::Image label = desktop().capture(
+        on(editor, plat::Box{kAddAntenna.x - 18, kAddAntenna.y - 4, kAddAntenna.x + 18, kAddAntenna.y + 4}));
+    int dark = 0;
+    for (int y = 0; y < label.height(); ++y)
+      for (int x = 0; x < label.width(); ++x) {
+        const plat::ColorRef c = label.getPixel(x, y);
+        dark += plat::redOf(c) < 90 && plat::greenOf(c) < 90 && plat::blueOf(c) < 90;
+      }
+    return dark >= 8;
+  }
+  // The custom antennas' page chosen by its tab, then a new antenna asked for: each click
+  // is seen to take effect before the next.
+  ::testing::AssertionResult addCustomAntenna(const XDesktop::Shown& editor) {
+    const plat::Point tab = at(editor, kCustomTab);
+    if (::testing::AssertionResult shown = caused(
+            "the click on the custom antennas' tab", [&] { return desktop().click(tab.x, tab.y); },
+            [&] { return customPageShown(editor); }, [&] { return !customPageShown(editor); });
+        !shown)
+      return shown;
+    return addAntenna(editor);
+  }
+  // "Ajouter..." of the antenna editor's page shown: the wizard's first page comes up.
+  ::testing::AssertionResult addAntenna(const XDesktop::Shown& editor) {
+    const plat::Point add = at(editor, kAddAntenna);
+    return caused(
+        "the click on \"Ajouter...\"", [&] { return desktop().click(add.x, add.y); },
+        [&] { return waitForWindow("Nouvelle Antenne (1/4)", 0).has_value(); });
+  }
   // A point of the window's margin (where a click does nothing but bring it forward)
   // outside the other window's frame.
   static std::optional<plat::Point> uncovered(const XDesktop::Shown& w, const XDesktop::Shown& other) {
@@ -993,10 +1025,8 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   desktop().key(XK_a, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow("Editeur d'antennes");
   ASSERT_TRUE(editor) << "Ctrl+A opened no antenna editor; shown:" << shownTitles();
-  clickIn(*editor, kCustomTab);
-
   // A measured antenna, from nothing: four pages.
-  clickIn(*editor, kAddAntenna);
+  ASSERT_TRUE(addCustomAntenna(*editor));
   ASSERT_TRUE(wizardPage("Nouvelle Antenne (1/4)", "1-type",
                          {{"the question", {17, 42, 255, 62}},
                           {"the ITU-R choice", {40, 76, 268, 92}},
@@ -1036,8 +1066,7 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   EXPECT_NE(filed.find("Dipole pv"), std::string::npos) << "the custom catalogue holds: " << filed;
 
   // An ITU-R antenna on a model, left on its last page.
-  clickIn(*editor, kAddAntenna);
-  ASSERT_TRUE(waitForWindow("Nouvelle Antenne (1/4)")) << "no second wizard; shown:" << shownTitles();
+  ASSERT_TRUE(addAntenna(*editor)) << "no second wizard";
   clickWizard("Nouvelle Antenne (1/4)", kWizardNext);
   ASSERT_TRUE(wizardPage("Antenne UIT-R (2/4)", "2-model",
                          {{"the type caption", {19, 44, 110, 60}},
@@ -1209,9 +1238,7 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   desktop().key(XK_Return);
   editor = waitForWindow("Editeur d'antennes");
   ASSERT_TRUE(editor) << "Alt+D, Return opened no antenna editor; shown:" << shownTitles();
-  clickIn(*editor, kCustomTab);
-  clickIn(*editor, kAddAntenna);
-  ASSERT_TRUE(waitForWindow("Nouvelle Antenne (1/4)")) << "no wizard; shown:" << shownTitles();
+  ASSERT_TRUE(addCustomAntenna(*editor));
   clickWizard("Nouvelle Antenne (1/4)", kMeasuredChoice);
   clickWizard("Nouvelle Antenne (1/4)", kWizardNext);
   const std::string measured =
