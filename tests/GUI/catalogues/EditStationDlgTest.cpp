@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +85,16 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
       rows.push_back(line);
     }
     return rows;
+  }
+  // The position of the station of that name in the catalogue file as saved; none when
+  // the file holds no such station or cannot be read.
+  std::optional<std::pair<float, float>> savedPosition(const char* name, const char* country) const {
+    StationList back;
+    int count = 0;
+    if (back.load(file, count) != 0) return std::nullopt;
+    const StationListNode* saved = back.find(makeSortKey(StationListNode(name, country, 0, 0, 0), " "));
+    if (saved == nullptr) return std::nullopt;
+    return std::make_pair(saved->latitude(), saved->longitude());
   }
   std::string file = files.file("station.dat");
   StationList stations;
@@ -430,13 +442,10 @@ TEST_F(EditStationDlgTest, InTheFrenchLocaleTheEditorTakesBackWhatItShows) {
     type(e.get(), "Latitude", c.latitude);
     e->onApply(nullptr);
     EXPECT_EQ(ZamModalScript::pending(), 0u);
-    StationList back;
-    int count = 0;
-    ASSERT_EQ(back.load(file, count), 0);
-    const StationListNode* saved = back.find(makeSortKey(StationListNode("Tunis", "Tunisie", 0, 0, 0), " "));
-    ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved->latitude(), 36.75f);
-    EXPECT_EQ(saved->longitude(), 10.25f);
+    const auto saved = savedPosition("Tunis", "Tunisie");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->first, 36.75f);
+    EXPECT_EQ(saved->second, 10.25f);
   }
 }
 
@@ -484,13 +493,10 @@ TEST_F(EditStationDlgTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndModi
     EXPECT_EQ(shown(*e)[1], "Allouis" + std::string(c.row).substr(std::string("Issoudun").size()));
     e->onApply(nullptr);
     EXPECT_EQ(ZamModalScript::pending(), 0u);
-    StationList back;
-    int count = 0;
-    ASSERT_EQ(back.load(file, count), 0);
-    const StationListNode* saved = back.find(makeSortKey(StationListNode("Allouis", "France", 0, 0, 0), " "));
-    ASSERT_NE(saved, nullptr);
-    EXPECT_NEAR(saved->latitude(), c.latitude, kHalfMinute);
-    EXPECT_NEAR(saved->longitude(), c.longitude, kHalfMinute);
+    const auto saved = savedPosition("Allouis", "France");
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->first, c.latitude, kHalfMinute);
+    EXPECT_NEAR(saved->second, c.longitude, kHalfMinute);
   }
 }
 
