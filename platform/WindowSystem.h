@@ -104,6 +104,10 @@ struct InputEvent {
   // to, which its own stacking put under the pointer (0: the window under
   // the position in the program's own stacking).
   WindowHandle window = 0;
+  // Pointer events of a real screen: where in `window` the screen saw them. Their place
+  // on the screen is taken from it when the event is read, from the window's place known
+  // then: a move the window manager made before the event may be learnt after it came.
+  std::optional<Point> client = std::nullopt;
   // When the input happened, in milliseconds that wrap at 32 bits, where
   // the screen says so (an X server's time of the key or button): the time
   // its message carries, by which double clicks are judged, however late

@@ -129,6 +129,8 @@ bool WindowSystem::cookInput(QueueEntry& entry) {
 }
 
 bool WindowSystem::cookMouse(QueueEntry& entry) {
+  if (entry.event.client && find(entry.event.window))
+    entry.event.screen = clientToScreen(entry.event.window, *entry.event.client);
   const InputEvent& event = entry.event;
   Message& m = entry.message;
   pointer_ = event.screen;

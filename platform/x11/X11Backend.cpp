@@ -600,9 +600,10 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   InputEvent input;
   input.window = window;
   input.time = std::uint32_t(event.type == MotionNotify ? event.xmotion.time : event.xbutton.time);
-  if (window != 0)
+  if (window != 0) {
+    input.client = Point{x, y};
     input.screen = system.clientToScreen(window, Point{x, y});
-  else if (event.type == MotionNotify)
+  } else if (event.type == MotionNotify)
     input.screen = Point{event.xmotion.x_root, event.xmotion.y_root};
   else
     input.screen = Point{event.xbutton.x_root, event.xbutton.y_root};

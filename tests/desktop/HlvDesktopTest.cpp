@@ -313,26 +313,31 @@ class HlvDesktopTest : public ::testing::Test {
   // loaded machine.)
   ::testing::AssertionResult typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
     const plat::Point s = at(w, field);
-    if (!desktop().click(s.x, s.y))
-      return ::testing::AssertionFailure() << "the server held back the click into the field at " << field.x << ","
-                                           << field.y << " of \"" << w.title << "\"";
-    desktop().key(XK_End);
-    for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
     // Found again at each look: the field may still be drawing the click's or an earlier
     // gesture's effect.
     std::optional<plat::Box> inside;
-    if (!XDesktop::waitFor(
+    const auto erased = [&] {
+      inside = fieldInside(s);
+      return inside && blank(desktop().capture(*inside));
+    };
+    // A click the window manager took for itself (its move of the window just ending, say)
+    // leaves the text there: erasing it again is harmless, so the gesture is made once more.
+    if (::testing::AssertionResult done = caused(
+            "the click into the field at " + std::to_string(field.x) + "," + std::to_string(field.y) + " of \"" +
+                w.title + "\" and the erasing of its text",
             [&] {
-              inside = fieldInside(s);
-              return inside && blank(desktop().capture(*inside));
+              if (!desktop().click(s.x, s.y)) return false;
+              desktop().key(XK_End);
+              for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
+              return true;
             },
-            kStepMs)) {
+            erased, [&] { return !erased(); });
+        !done) {
       shot("field-not-erased");
       if (!inside)
         return ::testing::AssertionFailure()
                << "no text field at " << field.x << "," << field.y << " of \"" << w.title << "\"";
-      return ::testing::AssertionFailure() << "the field at " << field.x << "," << field.y << " of \"" << w.title
-                                           << "\" still shows text after it was erased";
+      return done << " (the field still shows text)";
     }
     typedField_ = {s, *inside};
     return typeSeen(w, field, text);

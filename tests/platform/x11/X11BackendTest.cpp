@@ -885,4 +885,53 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   EXPECT_EQ(down->window, field);
 }
 
+// The window manager moves a window (its frame, and the configure event it owes the
+// client), and the user clicks on the window's new place before the program has read the
+// move: the click reaches the child window under the pointer, at its place in it, whatever
+// the program knew of the window's place when the click arrived.
+TEST(X11BackendTest, AClickJustAfterAMoveReachesTheChildUnderThePointer) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle window = desk.create(Box{10, 10, 210, 110});
+  const WindowHandle left = desk.create(Box{0, 0, 100, 100}, window);
+  const WindowHandle right = desk.create(Box{100, 0, 200, 100}, window);
+  desk.show();
+  const Window client = desk.x11->xWindowOf(window);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(desk.manager, client, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  // Moved 100 pixels right: the left child now stands where the right one stood.
+  XMoveWindow(desk.manager, parent, 110, 10);
+  XEvent configure{};
+  configure.xconfigure.type = ConfigureNotify;
+  configure.xconfigure.event = configure.xconfigure.window = client;
+  configure.xconfigure.x = 110;
+  configure.xconfigure.y = 10;
+  configure.xconfigure.width = 200;
+  configure.xconfigure.height = 100;
+  XSendEvent(desk.manager, client, False, StructureNotifyMask, &configure);
+  XTestFakeMotionEvent(desk.manager, DefaultScreen(desk.manager), 160, 50, CurrentTime);
+  XTestFakeButtonEvent(desk.manager, 1, True, CurrentTime);
+  XTestFakeButtonEvent(desk.manager, 1, False, CurrentTime);
+  XSync(desk.manager, False);
+  handedOut.clear();
+  // The pointer's messages, those of the frame too (a click read as one on the frame).
+  ASSERT_TRUE(pump(ws, desk.x11, kMsgNcMouseMove, kMsgMiddleButtonDoubleClick, [] {
+    return std::any_of(handedOut.begin(), handedOut.end(),
+                       [](const Message& m) { return m.number == kMsgLeftButtonUp || m.number == kMsgNcLeftButtonUp; });
+  })) << "the click never came";
+  const auto down = std::find_if(handedOut.begin(), handedOut.end(), [](const Message& m) {
+    return m.number == kMsgLeftButtonDown || m.number == kMsgNcLeftButtonDown;
+  });
+  ASSERT_NE(down, handedOut.end());
+  EXPECT_EQ(down->number, kMsgLeftButtonDown) << "the click was read as one on the frame";
+  EXPECT_EQ(down->window, left) << (down->window == right ? "the click went where the window stood before its move"
+                                                          : "the click went to another window");
+  EXPECT_EQ(down->lParam, packPoint(50, 40));
+}
+
 }  // namespace
