@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -62,6 +64,20 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   dup2(sink, 2);
   execve(argv[0], argv.data(), envp.data());
   _exit(127);
+}
+
+// The path of the program of that name on PATH; empty when there is none.
+std::string onPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  const std::string directories = path != nullptr ? path : "/usr/bin:/bin";
+  for (std::size_t from = 0; from <= directories.size();) {
+    std::size_t to = directories.find(':', from);
+    if (to == std::string::npos) to = directories.size();
+    const std::string candidate = directories.substr(from, to - from) + "/" + name;
+    if (to > from && access(candidate.c_str(), X_OK) == 0) return candidate;
+    from = to + 1;
+  }
+  return std::string();
 }
 
 std::vector<std::string> currentEnvironment() {
@@ -252,18 +268,25 @@ std::optional<int> XDesktop::waitForExit(pid_t pid, int timeoutMs) {
 
 std::string XDesktop::stacksOf(pid_t pid) {
   const std::string id = std::to_string(pid);
-  // Bounded: a debugger may itself stall on a loaded machine.
-  const std::vector<std::pair<const char*, std::string>> debuggers = {
-      {"gdb", "timeout 120 gdb -batch -nx -p " + id + " -ex 'thread apply all bt' 2>&1"},
-      {"eu-stack", "timeout 120 eu-stack -p " + id + " 2>&1"}};
-  for (const auto& [name, command] : debuggers) {
-    if (std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) != 0) continue;
-    std::string stacks;
-    if (FILE* out = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) stacks.append(buffer, n);
-      pclose(out);
+  const std::vector<std::vector<std::string>> debuggers = {
+      {"gdb", "-batch", "-nx", "-p", id, "-ex", "thread apply all bt"}, {"eu-stack", "-p", id}};
+  for (std::vector<std::string> args : debuggers) {
+    const std::string name = args[0];
+    args[0] = onPath(name);
+    if (args[0].empty()) continue;
+    char output[] = "/tmp/hlv-stacks-XXXXXX";
+    const int fd = mkstemp(output);
+    if (fd < 0) return "no stacks of process " + id + ": no file to write them in";
+    close(fd);
+    const pid_t debugger = spawn(args, currentEnvironment(), {}, std::string(), output);
+    // Bounded: a debugger may itself stall on a loaded machine.
+    if (debugger > 0 && !waitForExit(debugger, 120000)) {
+      kill(debugger, SIGKILL);
+      waitForExit(debugger, kStopMs);
     }
+    std::ifstream in(output, std::ios::binary);
+    const std::string stacks((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(output);
     return std::string("the stacks of process ") + id + " (" + name + "):\n" + stacks;
   }
   return "no stacks of process " + id + ": neither gdb nor eu-stack is installed";
