@@ -249,6 +249,7 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
+  handFocusOver(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
     if (system.isWindow(it->first)) {
@@ -452,6 +453,18 @@ void X11Backend::askActivation(WindowSystem& system) {
   message.xclient.data.l[1] = long(state_->userTime);
   message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+void X11Backend::handFocusOver(WindowSystem& system) {
+  const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
+  const auto going = state_->windows.find(focused), coming = state_->windows.find(active);
+  const bool focusedStays = system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
+  if (!X11WindowRules::handsFocusOver(going != state_->windows.end() && going->second.mapped, focusedStays, focused,
+                                      active, coming != state_->windows.end() && coming->second.mapped))
+    return;
+  // In the time of the user's input that closed the window: a focus the window manager
+  // gave since then stays.
+  XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
 }
 
 // A window with an owner is its dialog: the window manager keeps it above the owner.

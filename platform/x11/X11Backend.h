@@ -63,6 +63,9 @@ class X11Backend : public WindowBackend {
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
   void askActivation(WindowSystem& system);
+  // The server's focus goes at once from a window that is going to the one the program
+  // made active in its place.
+  void handFocusOver(WindowSystem& system);
   // Tells the window manager that the program chose the window's place, and
   // for a window of a fixed size that its size is the one it has, for another
   // its least client size (none when 0).

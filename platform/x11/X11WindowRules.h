@@ -44,6 +44,16 @@ class X11WindowRules {
                             WindowHandle keyboardOwner) {
     return exists && enabled && visible && keyboardTop != focused && keyboardOwner != focused;
   }
+  // The window that has the server's focus (the one last asked or focused) is going,
+  // destroyed or hidden, and the program made another of its windows, shown on the
+  // screen, active in its place: the program gives that one the server's focus itself,
+  // before the going one is unmapped. Keys typed meanwhile then reach the program, as on
+  // the platform the toolkit follows, where type-ahead follows the focus; left to the
+  // window manager, they went to no window until it focused one again.
+  static bool handsFocusOver(bool focusedMapped, bool focusedStays, WindowHandle focused, WindowHandle active,
+                             bool activeMapped) {
+    return focusedMapped && !focusedStays && active != 0 && active != focused && activeMapped;
+  }
   // The window manager is asked to focus the window the program made active
   // when it is not the one last asked or focused, and the manager framed it
   // (a window it does not manage is not its to focus).

@@ -934,4 +934,38 @@ TEST(X11BackendTest, AClickJustAfterAMoveReachesTheChildUnderThePointer) {
   EXPECT_EQ(down->lParam, packPoint(50, 40));
 }
 
+// A box that has the server's focus is closed, hidden or destroyed, and the program makes
+// its owner active: the server's focus is on the owner as soon as the box is off the
+// screen, with no window manager to give it (keys typed then reach the program).
+TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    CreateWindowParams boxParams;
+    boxParams.className = "Framed";
+    boxParams.style = kStyleVisible;
+    boxParams.x = boxParams.y = 40;
+    boxParams.width = boxParams.height = 60;
+    boxParams.parent = owner;
+    const WindowHandle box = ws.createWindow(boxParams);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+    if (destroyed)
+      ws.destroyWindow(box);
+    else
+      ws.showWindow(box, kShowHide);
+    ASSERT_EQ(ws.activeWindow(), owner);
+    ws.backend().present(ws);
+    desk.x11->takeEventsAfterSync(ws);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(desk.manager, &focus, &revert);
+    EXPECT_EQ(focus, desk.x11->xWindowOf(owner));
+  }
+}
+
 }  // namespace

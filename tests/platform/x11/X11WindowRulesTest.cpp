@@ -86,6 +86,29 @@ TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShow
   }
 }
 
+// The program hands the server's focus (window 1) over to the window it made active in
+// its place (2) only when the focused one is going from the screen and the other is on it.
+TEST(X11WindowRulesTest, TheFocusGoesAtOnceFromAWindowThatIsGoingToTheOneActiveInItsPlace) {
+  struct Case {
+    const char* name;
+    bool focusedMapped, focusedStays;
+    WindowHandle active;
+    bool activeMapped;
+    bool hands;
+  } cases[] = {
+      {"a box closed, its owner active", true, false, 2, true, true},
+      {"the focused window stays", true, true, 2, true, false},
+      {"the focused window not on the screen", false, false, 2, true, false},
+      {"no window active", true, false, 0, true, false},
+      {"the going window still the active one", true, false, 1, true, false},
+      {"the active window not on the screen yet", true, false, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::handsFocusOver(c.focusedMapped, c.focusedStays, 1, c.active, c.activeMapped), c.hands);
+  }
+}
+
 // The keys follow the window the server focused (2), brought forward by the program or
 // clicked by the user, unless they are in it or in a window it owns already.
 TEST(X11WindowRulesTest, TheWindowTheServerFocusedTakesTheKeyboardFromAnyOtherWindow) {
