@@ -647,9 +647,16 @@ struct FramedWindows {
     if (manager != nullptr) XCloseDisplay(manager);
   }
   WindowHandle create(const Box& client, WindowHandle parent = 0) {
+    return make(client, parent, parent != 0 ? kStyleChild | kStyleVisible : kStyleVisible);
+  }
+  // A top-level window the owner owns, as a box is, shown when the style says so.
+  WindowHandle createOwned(const Box& client, WindowHandle owner, std::uint32_t style = kStyleVisible) {
+    return make(client, owner, style);
+  }
+  WindowHandle make(const Box& client, WindowHandle parent, std::uint32_t style) {
     CreateWindowParams params;
     params.className = "Framed";
-    params.style = parent != 0 ? kStyleChild | kStyleVisible : kStyleVisible;
+    params.style = style;
     params.x = client.left;
     params.y = client.top;
     params.width = client.right - client.left;
@@ -846,14 +853,7 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   WindowSystem& ws = *desk.ws;
   const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
   const WindowHandle field = desk.create(Box{10, 10, 60, 30}, owner);
-  CreateWindowParams boxParams;
-  boxParams.className = "Framed";
-  boxParams.style = kStyleVisible;
-  boxParams.x = 40;
-  boxParams.y = 40;
-  boxParams.width = boxParams.height = 60;
-  boxParams.parent = owner;
-  const WindowHandle box = ws.createWindow(boxParams);
+  const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
   ws.setFocus(field);
   desk.show();
   ws.setFocus(box);
@@ -865,11 +865,7 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   XSync(desk.manager, False);
   // A window the program shows, inactive, before it reads the report: the report is older
   // than the restacking that showing it is.
-  CreateWindowParams laterParams = boxParams;
-  laterParams.style = 0;
-  laterParams.x = 150;
-  laterParams.parent = 0;
-  ws.showWindow(ws.createWindow(laterParams), kShowNoActivate);
+  ws.showWindow(desk.createOwned(Box{150, 40, 210, 100}, 0, 0), kShowNoActivate);
   desk.show();
   handedOut.clear();
   const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
@@ -945,13 +941,7 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
-    CreateWindowParams boxParams;
-    boxParams.className = "Framed";
-    boxParams.style = kStyleVisible;
-    boxParams.x = boxParams.y = 40;
-    boxParams.width = boxParams.height = 60;
-    boxParams.parent = owner;
-    const WindowHandle box = ws.createWindow(boxParams);
+    const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
     desk.show();
     ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
     if (destroyed)
