@@ -12,6 +12,21 @@
 
 namespace plat {
 
+namespace {
+
+// Whether an event tells of a change of the property (atom) of the window.
+struct PropertyOf {
+  Window window;
+  Atom atom;
+};
+
+Bool isChangeOf(Display*, XEvent* event, XPointer wanted) {
+  const PropertyOf& of = *reinterpret_cast<const PropertyOf*>(wanted);
+  return event->type == PropertyNotify && event->xproperty.window == of.window && event->xproperty.atom == of.atom;
+}
+
+}  // namespace
+
 X11Clipboard::X11Clipboard(Display* display, Clock* clock)
     : display_(display), clock_(clock != nullptr ? clock : &steadyClock_) {
   XSetWindowAttributes attributes{};
@@ -49,13 +64,15 @@ ClipboardText X11Clipboard::text() {
   std::string text;
   // The user waits for the paste, not for each request: the second form is
   // asked for within what is left of the one deadline.
-  const std::uint64_t until = clock_->nowMs() + kAnswerWaitMs;
-  Answer answer = ask(utf8String_, until, text);
+  const std::uint64_t now = clock_->nowMs();
+  untilMs_ = now + kAnswerWaitMs;
+  lastMs_ = now + kLongestPasteMs;
+  Answer answer = ask(utf8String_, text);
   // An owner that cannot give UTF-8 may still give Latin-1, and a text too
   // long in UTF-8 may fit in Latin-1; one that did not answer in time is not
   // asked again.
   const bool tooLongInUtf8 = answer == Answer::kTooLong;
-  if (answer == Answer::kRefused || tooLongInUtf8) answer = ask(XA_STRING, until, text);
+  if (answer == Answer::kRefused || tooLongInUtf8) answer = ask(XA_STRING, text);
   if (answer == Answer::kText) return {text, false};
   return {std::nullopt, tooLongInUtf8 || answer == Answer::kTooLong};
 }
@@ -100,43 +117,94 @@ unsigned long X11Clipboard::serverTime() {
   return changed ? event.xproperty.time : CurrentTime;
 }
 
-X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::uint64_t untilMs, std::string& text) {
+X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::string& text) {
   XDeleteProperty(display_, window_, transfer_);
   XConvertSelection(display_, clipboard_, target, transfer_, window_, CurrentTime);
   XFlush(display_);
   XEvent notify;
-  if (!awaitEvent(SelectionNotify, untilMs, notify, [&](const XEvent& e) {
+  if (!awaitEvent(SelectionNotify, untilMs_, notify, [&](const XEvent& e) {
         return e.xselection.selection == clipboard_ && e.xselection.target == target;
       }))
     return Answer::kSilent;
   if (notify.xselection.property == None) return Answer::kRefused;
+  // The changes of the property told so far are of earlier answers, or of the
+  // one come now: only those still to come may tell of parts.
+  PropertyOf transfer{window_, transfer_};
+  XEvent change;
+  while (XCheckIfEvent(display_, &change, isChangeOf, reinterpret_cast<XPointer>(&transfer))) {}
   return readAnswer(text);
 }
 
-// The owner's answer, read and deleted from the program's window. A text
-// handed on in parts (INCR) is not read: it is longer than a clipboard text
-// of the program's may be.
+// The owner's answer, read and deleted from the program's window. Read as the
+// form it says it is, whichever was asked for.
 X11Clipboard::Answer X11Clipboard::readAnswer(std::string& text) {
-  Atom type = None;
+  const Part answer = readPart(kLongestText);
+  if (answer.type == incr_) return readParts(text);
+  if (!isText(answer)) return Answer::kRefused;
+  if (answer.size > std::uint64_t(kLongestText)) return Answer::kTooLong;
+  text = programText(answer.type, answer.bytes);
+  return Answer::kText;
+}
+
+// A text handed on in parts (INCR): deleting the property that said so asked
+// the owner for the first part, and deleting each part it puts there asks for
+// the next, until an empty part ends the text. Once the text is longer than a
+// clipboard text may be, its parts are still taken, and dropped, so that the
+// owner finishes and answers the next paste. The paste gives up on parts that
+// stop coming for a second, or still come once its longest time is up.
+X11Clipboard::Answer X11Clipboard::readParts(std::string& text) {
+  std::string bytes;
+  unsigned long type = None;
+  bool tooLong = false, text8 = true;
+  for (;;) {
+    XEvent event;
+    if (!awaitEvent(PropertyNotify, untilMs_, event, [&](const XEvent& e) {
+          return e.xproperty.atom == transfer_ && e.xproperty.state == PropertyNewValue;
+        }))
+      return tooLong ? Answer::kTooLong : Answer::kSilent;
+    const long room = tooLong ? 0 : kLongestText - long(bytes.size());
+    const Part part = readPart(room);
+    // A change of nothing left to read: the owner deleted what it put there.
+    if (part.type == None) continue;
+    untilMs_ = std::min(clock_->nowMs() + kAnswerWaitMs, lastMs_);
+    if (part.size == 0) break;
+    if (type == None) type = part.type;
+    text8 = text8 && part.type == type && isText(part);
+    tooLong = tooLong || part.size > std::uint64_t(room);
+    if (tooLong)
+      std::string().swap(bytes);
+    else
+      bytes += part.bytes;
+  }
+  if (!text8) return Answer::kRefused;
+  if (tooLong) return Answer::kTooLong;
+  text = programText(type, bytes);
+  return Answer::kText;
+}
+
+X11Clipboard::Part X11Clipboard::readPart(long room) {
+  Part part;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const int read = XGetWindowProperty(display_, window_, transfer_, 0, kLongestText / 4, True, AnyPropertyType, &type,
-                                      &format, &count, &after, &data);
-  if (read != Success) return Answer::kRefused;
-  Answer answer = Answer::kRefused;
-  const bool text8 = format == 8 && (type == utf8String_ || type == XA_STRING);
-  // Read as the form it says it is, whichever was asked for.
-  if (text8 && after == 0 && data != nullptr) {
-    const std::string bytes(reinterpret_cast<const char*>(data), count);
-    text = type == utf8String_ ? X11SelectionText::fromUtf8(bytes) : X11SelectionText::fromLatin1(bytes);
-    answer = Answer::kText;
-  } else if ((text8 && after != 0) || type == incr_) {
-    answer = Answer::kTooLong;
-  }
+  if (XGetWindowProperty(display_, window_, transfer_, 0, (room + 3) / 4, True, AnyPropertyType, &part.type, &format,
+                         &count, &after, &data) != Success)
+    return {};
+  part.format = format;
+  part.size = count * unsigned(format / 8) + after;
+  if (format == 8 && data != nullptr) part.bytes.assign(reinterpret_cast<const char*>(data), count);
   if (data != nullptr) XFree(data);
-  if (after != 0 || type == incr_) XDeleteProperty(display_, window_, transfer_);
-  return answer;
+  // A read with delete leaves a property it did not read to its end.
+  if (after != 0) XDeleteProperty(display_, window_, transfer_);
+  return part;
+}
+
+bool X11Clipboard::isText(const Part& part) const {
+  return part.format == 8 && (part.type == utf8String_ || part.type == XA_STRING);
+}
+
+std::string X11Clipboard::programText(unsigned long type, const std::string& bytes) const {
+  return type == utf8String_ ? X11SelectionText::fromUtf8(bytes) : X11SelectionText::fromLatin1(bytes);
 }
 
 // A request made before the program took the selection is for an earlier

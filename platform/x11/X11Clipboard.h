@@ -32,8 +32,9 @@ class X11Clipboard {
   void put(const std::string& text);
   // The selection's text in the program's form; none when no program owns
   // the selection, its owner has no text to give, has given none a second
-  // after the paste began (however many forms were asked for) or gives more
-  // than a clipboard text may hold, which the answer then tells.
+  // after the paste began or after the last part of a text it hands on in
+  // parts (however many forms were asked for), or gives more than a clipboard
+  // text may hold, which the answer then tells.
   ClipboardText text();
   // Takes an event of the selection's traffic (a request for the text, the
   // selection taken by another program); false for any other event.
@@ -42,20 +43,36 @@ class X11Clipboard {
   // The longest text read from or given to another program, in bytes.
   static constexpr long kLongestText = 1 << 20;
   // How long a paste waits for the owner's answers, in milliseconds: one
-  // deadline for the whole paste, whichever forms it asks for.
+  // deadline for the whole paste, whichever forms it asks for, put off by
+  // each part of a text handed on in parts.
   static constexpr int kAnswerWaitMs = 1000;
+  // How long a paste may last however its parts keep coming, in milliseconds:
+  // an owner whose text in parts never ends is given up.
+  static constexpr int kLongestPasteMs = 10000;
   // The most forms one request for several (MULTIPLE) may ask for.
   static constexpr long kMostForms = 64;
 
  private:
   enum class Answer { kText, kRefused, kTooLong, kSilent };
-  Answer ask(unsigned long target, std::uint64_t untilMs, std::string& text);
+  // What a property of the program's window held, read up to a room in bytes
+  // and deleted.
+  struct Part {
+    unsigned long type = 0;  // none when there was no property
+    int format = 0;
+    std::string bytes;       // its 8-bit items read
+    unsigned long size = 0;  // all its bytes
+  };
+  Answer ask(unsigned long target, std::string& text);
   // Waits until the clock's time given for an event of the type on the
   // clipboard's window that the test accepts; false when none came, or one
   // came too late: read once that time had come.
   template <typename Accept>
   bool awaitEvent(int type, std::uint64_t untilMs, _XEvent& event, Accept accept);
   Answer readAnswer(std::string& text);
+  Answer readParts(std::string& text);
+  Part readPart(long room);
+  bool isText(const Part& part) const;
+  std::string programText(unsigned long type, const std::string& bytes) const;
   unsigned long serverTime();
   void answer(const _XEvent& request);
   // Puts the text in the form asked for (or the list of forms) in the
@@ -74,6 +91,8 @@ class X11Clipboard {
   bool owned_ = false;
   unsigned long ownedSince_ = 0;  // the server time the selection was taken
   std::string text_;
+  // The paste's deadline, and the time past which no part puts it off.
+  std::uint64_t untilMs_ = 0, lastMs_ = 0;
 };
 
 }  // namespace plat

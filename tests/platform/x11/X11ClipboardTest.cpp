@@ -1,9 +1,9 @@
 // The desktop's clipboard against other programs that answer badly, late or not at all,
-// on a bare X server of its own: a paste gives the text of an owner that answers well, and
-// nothing of one that answers with something else or after the paste's second; a request
-// for the program's text from a window that went away meanwhile harms nothing. The paste's
-// waits run on a clock of the test's, which only the owners move: a slow machine makes no
-// answer late.
+// on a bare X server of its own: a paste gives the text of an owner that answers well, in
+// one piece or in parts, and nothing of one that answers with something else or after the
+// paste's second; a request for the program's text from a window that went away meanwhile
+// harms nothing. The paste's waits run on a clock of the test's, which only the owners
+// move: a slow machine makes no answer late.
 #include "platform/x11/X11Clipboard.h"
 
 #include "desktop/XDesktop.h"
@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,12 +63,14 @@ class OwnersClock : public plat::Clock {
 };
 
 // Another program owning the CLIPBOARD, answering each request as it is told, from a
-// thread and a connection of its own; it counts the requests it was sent.
+// thread and a connection of its own; it counts the requests it was sent. Every other
+// event of its connection goes to what follows the answers, when there is such.
 class Owner {
  public:
   using Answering = std::function<void(Display*, const XSelectionRequestEvent&)>;
-  Owner(const std::string& displayName, Answering answering) {
-    thread_ = std::thread([this, displayName, answering] { serve(displayName, answering); });
+  using Following = std::function<void(Display*, const XEvent&)>;
+  Owner(const std::string& displayName, Answering answering, Following following = nullptr) {
+    thread_ = std::thread([this, displayName, answering, following] { serve(displayName, answering, following); });
     std::unique_lock<std::mutex> lock(mutex_);
     started_.wait_for(lock, std::chrono::seconds(10), [this] { return state_ != kStarting; });
   }
@@ -84,7 +87,7 @@ class Owner {
 
  private:
   enum State { kStarting, kOwning, kFailed };
-  void serve(const std::string& displayName, const Answering& answering) {
+  void serve(const std::string& displayName, const Answering& answering, const Following& following) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (display != nullptr) {
       const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
@@ -99,9 +102,12 @@ class Owner {
       while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != SelectionRequest) continue;
-        ++requests_;
-        answering(display, event.xselectionrequest);
+        if (event.type != SelectionRequest) {
+          if (following) following(display, event);
+        } else {
+          ++requests_;
+          answering(display, event.xselectionrequest);
+        }
         XFlush(display);
       }
       pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
@@ -143,6 +149,76 @@ Owner::Answering answeringWith(const char* type, std::string bytes) {
     notify(display, request, request.property);
   };
 }
+
+// An owner that hands its text on in parts (INCR), as the X conventions ask: it answers
+// that the text comes in parts, then puts each part in the requestor's property once the
+// requestor deleted what was there, the last part empty, and counts the transfers the
+// requestor took to their end, the empty part deleted too. It gives UTF-8 and Latin-1
+// alike, the same bytes. As many owners do, it hands one text on at a time: a request that
+// comes while a transfer is under way is refused. Each part comes once the clock moved on
+// by the time given; an endless owner sends its first part again and again.
+class PartsOwner {
+ public:
+  PartsOwner(std::string bytes, std::size_t partSize, OwnersClock& clock, std::uint64_t lateMs, bool endless)
+      : bytes_(std::move(bytes)), partSize_(partSize), clock_(clock), lateMs_(lateMs), endless_(endless) {}
+  Owner::Answering answering() {
+    return [this](Display* display, const XSelectionRequestEvent& request) { answer(display, request); };
+  }
+  Owner::Following following() {
+    return [this](Display* display, const XEvent& event) { follow(display, event); };
+  }
+  int ended() const { return ended_; }
+
+ private:
+  void answer(Display* display, const XSelectionRequestEvent& request) {
+    const bool text = request.target == XInternAtom(display, "UTF8_STRING", False) || request.target == XA_STRING;
+    if (busy_ || !text) {
+      notify(display, request, None);
+      return;
+    }
+    busy_ = true;
+    emptySent_ = false;
+    sent_ = 0;
+    requestor_ = request.requestor;
+    property_ = request.property;
+    type_ = request.target;
+    XSelectInput(display, requestor_, PropertyChangeMask);
+    long size = long(bytes_.size());
+    XChangeProperty(display, requestor_, property_, XInternAtom(display, "INCR", False), 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&size), 1);
+    notify(display, request, property_);
+  }
+  // The requestor deleted the property: it took what was there.
+  void follow(Display* display, const XEvent& event) {
+    const XPropertyEvent& change = event.xproperty;
+    if (event.type != PropertyNotify || !busy_ || change.window != requestor_ || change.atom != property_ ||
+        change.state != PropertyDelete)
+      return;
+    if (emptySent_) {
+      XSelectInput(display, requestor_, NoEventMask);
+      busy_ = false;
+      ++ended_;
+      return;
+    }
+    clock_.advance(lateMs_);
+    const std::string part = bytes_.substr(endless_ ? 0 : sent_, partSize_);
+    sent_ += part.size();
+    emptySent_ = part.empty();
+    XChangeProperty(display, requestor_, property_, type_, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(part.data()), int(part.size()));
+  }
+
+  const std::string bytes_;
+  const std::size_t partSize_;
+  OwnersClock& clock_;
+  const std::uint64_t lateMs_;
+  const bool endless_;
+  bool busy_ = false, emptySent_ = false;
+  std::size_t sent_ = 0;
+  Window requestor_ = None;
+  Atom property_ = None, type_ = None;
+  std::atomic<int> ended_{0};
+};
 
 class X11ClipboardTest : public ::testing::Test {
  protected:
@@ -224,7 +300,6 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
       {"Latin-1 though UTF-8 was asked for", answeringWith("STRING", "N\xEEmes"), "N\xEEmes", 1},
       {"UTF-8 refused, Latin-1 given", latin1Only(refusing, answeringWith("STRING", "Lyon")), "Lyon", 2},
       {"another form", answeringWith("COMPOUND_TEXT", "Lyon"), std::nullopt, 2},
-      {"a text in parts", answeringWith("INCR", "\x10\x00\x00\x00"), std::nullopt, 2, true},
       {"items of 32 bits",
        [](Display* display, const XSelectionRequestEvent& request) {
          long items[2] = {0x41424344, 0x45464748};
@@ -257,6 +332,62 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
     EXPECT_EQ(paste(&tooLong), c.pasted);
     EXPECT_EQ(owner.requests(), c.requests);
     EXPECT_EQ(tooLong, c.tooLong);
+  }
+}
+
+// A text handed on in parts is pasted whole up to the longest text, however many parts it
+// comes in, each part putting the paste's deadline off by a second; the longest text and one
+// byte more is refused, saying so. Pasted twice from the same owner, it gives the same both
+// times: each transfer was taken to its end, so the owner answers the next paste. An owner
+// that stops sending parts, or never ends its text, is given up.
+TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
+  const std::size_t longest = std::size_t(X11Clipboard::kLongestText);
+  std::string nimes, nimesPasted;
+  for (int i = 0; i < 50000; ++i) {
+    nimes += "N\xC3\xAEmes\n";
+    nimesPasted += "N\xEEmes\r\n";
+  }
+  const struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t partSize;
+    std::uint64_t lateMs;
+    bool endless;
+    std::optional<std::string> pasted;
+    bool tooLong;
+    int requests;  // in each paste
+    bool ended;    // the owner's transfers taken to their end
+  } cases[] = {
+      {"10 bytes", "Lyon\nNice\n", 4, 0, false, "Lyon\r\nNice\r\n", false, 1, true},
+      // A part ends within the first "î".
+      {"300 000 characters", nimes, 65536, 0, false, nimesPasted, false, 1, true},
+      {"the longest text", std::string(longest, 'a'), 100000, 0, false, std::string(longest, 'a'), false, 1, true},
+      {"a byte more than the longest text", std::string(longest + 1, 'a'), 100000, 0, false, std::nullopt, true, 2,
+       true},
+      {"three times the longest text", std::string(3 * longest, 'a'), 262144, 0, false, std::nullopt, true, 2, true},
+      {"each part most of a second late", "Lyon\nNice\n", 2, 600, false, "Lyon\r\nNice\r\n", false, 1, true},
+      {"each part a second late", "Lyon\nNice\n", 2, 1000, false, std::nullopt, false, 1, false},
+      {"parts without end", "Lyon\n", 5, 100, true, std::nullopt, false, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PartsOwner parts(c.bytes, c.partSize, clock_, c.lateMs, c.endless);
+    Owner owner(server_->displayName(), parts.answering(), parts.following());
+    ASSERT_TRUE(owner.ready()) << "the owner could not take the clipboard";
+    const std::uint64_t before = clock_.moved();
+    for (int paste = 1; paste <= (c.ended ? 2 : 1); ++paste) {
+      SCOPED_TRACE(paste);
+      bool tooLong = !c.tooLong;
+      EXPECT_EQ(this->paste(&tooLong), c.pasted);
+      EXPECT_EQ(tooLong, c.tooLong);
+      EXPECT_EQ(owner.requests(), paste * c.requests);
+    }
+    // The requestor's deletion of the empty part reaches the owner a moment later.
+    if (c.ended)
+      EXPECT_TRUE(XDesktop::waitFor([&] { return parts.ended() == 2 * c.requests; }, 10000))
+          << parts.ended() << " transfers ended";
+    else
+      EXPECT_LE(clock_.moved() - before, std::uint64_t(X11Clipboard::kLongestPasteMs));
   }
 }
 
