@@ -15,6 +15,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -526,8 +527,26 @@ void X11Backend::tellName(unsigned long xWindow, const std::string& title) {
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
 }
 
+namespace {
+
+// The process the window belongs to and the machine it runs on (_NET_WM_PID, and with
+// it WM_CLIENT_MACHINE, which it needs to mean anything): a window manager can offer to
+// end a program that stops answering, and a tool can find the program's windows.
+void tellProcess(Display* display, Window xWindow) {
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return;
+  XChangeProperty(display, xWindow, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(host), int(std::strlen(host)));
+  long process = long(getpid());
+  XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&process), 1);
+}
+
+}  // namespace
+
 // Every window says which program it belongs to (WM_CLASS): the executable's name, and
-// the same with a capital as the class, as window managers and task bars group windows.
+// the same with a capital as the class, as window managers and task bars group windows;
+// and which process of it, on which machine.
 void X11Backend::tellClass(unsigned long xWindow) {
   std::string name = programName();
   std::string kind = name;
@@ -536,6 +555,7 @@ void X11Backend::tellClass(unsigned long xWindow) {
   hint.res_name = name.data();
   hint.res_class = kind.data();
   XSetClassHint(state_->display, Window(xWindow), &hint);
+  tellProcess(state_->display, Window(xWindow));
 }
 
 // The program places its windows itself (a dialog centred over its owner): a window

@@ -678,7 +678,9 @@ std::string textProperty(unsigned long window, const char* property) {
 
 // Window managers, pagers and task bars name a window by its title, in Latin-1 (WM_NAME)
 // and in UTF-8 (_NET_WM_NAME), and group the windows of a program by its class
-// (WM_CLASS): every window, popups included, says both. A window without a title bar or
+// (WM_CLASS): every window, popups included, says both, and its process and machine
+// (_NET_WM_PID with WM_CLIENT_MACHINE), by which a window manager offers to end a program
+// that stops answering. A window without a title bar or
 // an owner is a splash, which the window manager leaves without a frame of its own; one
 // without a title is named after the program (openbox called it "Unnamed Window").
 TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
@@ -702,6 +704,8 @@ TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
   })) << "the windows never showed: "
       << describe("Fen\xEAtre principale", main);
   const std::string program = "desktop_tests";
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
   const struct {
     const char* name;
     WindowHandle window;
@@ -717,6 +721,8 @@ TEST_F(X11DesktopTest, EveryWindowTellsItsNameAndProgramAndTheSplashIsOne) {
     EXPECT_EQ(textProperty(xWindow, "WM_NAME"), c.latin1);
     EXPECT_EQ(textProperty(xWindow, "_NET_WM_NAME"), c.utf8);
     EXPECT_EQ(textProperty(xWindow, "WM_CLASS"), std::string("desktop_tests\0Desktop_tests\0", 28));
+    EXPECT_EQ(desktop().numbers(xWindow, "_NET_WM_PID"), std::vector<long>{long(getpid())});
+    EXPECT_EQ(textProperty(xWindow, "WM_CLIENT_MACHINE"), host);
   }
   EXPECT_EQ(desktop().atomNames(x11.xWindowOf(splash), "_NET_WM_WINDOW_TYPE"),
             std::vector<std::string>{"_NET_WM_WINDOW_TYPE_SPLASH"});
