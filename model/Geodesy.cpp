@@ -21,6 +21,14 @@ double centralAngle_rad(double lat1_rad, double lat2_rad, double deltaLon_deg) {
   return std::acos(std::clamp(cosine, -1.0, 1.0));
 }
 
+// Past this an angle is no position: it is passed on as it is, and never counted in steps.
+constexpr double kLargestAngle = 1e12;
+constexpr int kMostDecimals = 6;
+
+bool countable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestAngle; }
+
+double stepsPerWhole(int decimals) { return std::pow(10.0, std::clamp(decimals, 0, kMostDecimals)); }
+
 }  // namespace
 
 float greatCircleDistance(const GeoPoint& from, const GeoPoint& to) {
@@ -67,14 +75,17 @@ double degMinToDeg(double degreesMinutes) {
 }
 
 double shownAngle(double value, int unit, int decimals) {
-  if (unit != 1 || !std::isfinite(value) || std::fabs(value) > 1e12) {
+  if (!countable(value)) {
     return value;
+  }
+  const double unitsPerWhole = stepsPerWhole(decimals);
+  if (unit != 1) {
+    const long long steps = std::llround(value * unitsPerWhole);
+    return steps == 0 ? 0.0 : double(steps) / unitsPerWhole;
   }
   // Counted in units of the last decimal shown (one decimal: tens of minutes), so that
   // the degree and the minutes are split without a rounding error that could bring back
   // a 60th minute.
-  const int shownDecimals = std::clamp(decimals, 0, 6);
-  const double unitsPerWhole = std::pow(10.0, shownDecimals);
   const long long stepsPerDegree = std::llround(unitsPerWhole * 0.6);
   const double magnitude = std::fabs(value);
   const double whole = std::trunc(magnitude);
@@ -89,11 +100,36 @@ double shownAngle(double value, int unit, int decimals) {
   return value < 0.0 ? -shown : shown;
 }
 
+bool readsAsShownAngle(double typed, double value, int unit, int decimals) {
+  const double shown = shownAngle(value, unit, decimals);
+  if (!countable(typed) || !countable(shown)) {
+    return false;
+  }
+  const double unitsPerWhole = stepsPerWhole(decimals);
+  return std::llround(typed * unitsPerWhole) == std::llround(shown * unitsPerWhole);
+}
+
+double addMinutes(double degreesMinutes, int minutes) {
+  if (!countable(degreesMinutes)) {
+    return degreesMinutes;
+  }
+  const double shown = shownAngle(degreesMinutes, 1, 2);
+  const long long hundredths = std::llround(std::fabs(shown) * 100.0);
+  const long long magnitude = (hundredths / 100) * 60 + hundredths % 100;
+  const long long total = (shown < 0.0 ? -magnitude : magnitude) + minutes;
+  if (total == 0) {
+    return 0.0;
+  }
+  const long long moved = total < 0 ? -total : total;
+  const double result = double(moved / 60) + double(moved % 60) / 100.0;
+  return total < 0 ? -result : result;
+}
+
 int isValidAngle(double value, int unit) {
   if (unit != 1) {
     return 1;
   }
-  if (!std::isfinite(value) || std::fabs(value) > 1e12) {
+  if (!countable(value)) {
     return 0;
   }
   const long long hundredths = std::llround(std::fabs(value) * 100.0);

@@ -8,22 +8,14 @@
 #include "GUI/HelpPages.h"
 #include "GUI/common/Matrix.h"
 #include "GUI/common/MessageText.h"
-#include "GUI/common/StepFields.h"
 #include "model/Geodesy.h"
 #include "model/HelpLauncher.h"
 #include "model/Settings.h"
 #include "model/StationList.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
-#include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
 
-#include <cmath>
-
 namespace {
-
-// Typed angles closer than this to the row's, as the fields show it, count as the row's
-// (two decimals shown).
-constexpr double kSameAngle = 0.01;
 
 const char kUnvalidatedStationQuestion[] =
     "La station %s (%s) \xE0 \xE9t\xE9 modifi\xE9"
@@ -64,8 +56,8 @@ void EditStationDlg::setUpFields() {
   onSheetSelection(sheet_, sheetSelected, this);
   for (const char* unit : {"UnitLat", "UnitLong"})
     if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject(unit))) label->setLabel(angleUnitText());
-  for (const char* angle : {"Latitude", "Longitude"})
-    if (ZamNumberField* field = spinField(this, angle)) field->setDecimalPoint('.');
+  setUpAngleField(this, kLatitudeField, unit_);
+  setUpAngleField(this, kLongitudeField, unit_);
   // The fields first, each position with its side, then the buttons beside them.
   keyboardOrder(this, {"StationName", "StationCountry", "Latitude", "LatRef", "Longitude", "LongRef", "AddBtn",
                        "ModifyBtn", "DeleteBtn"});
@@ -155,15 +147,17 @@ void EditStationDlg::onHelp(ZamGraphic*) { showHelp(kStationHelpPage); }
 
 void EditStationDlg::showHelp(const char* page) { openHelpPage(page); }
 
+// A typed angle is the row's when it reads as the field showed the row's, to the last
+// decimal shown: left untouched it always is, and one step of that decimal never is.
 bool EditStationDlg::fieldsDifferFromRow(std::uint16_t index) {
   const Row shown = row(index);
   if (storedText(fieldText(this, "StationName")) != shown.name) return true;
   if (storedText(fieldText(this, "StationCountry")) != shown.country) return true;
   bool error = false;
   const double latitude = readLatitude(error, true);
-  if (error || std::fabs(latitude - shownAngle(shown.latitude, unit_, 2)) > kSameAngle) return true;
+  if (error || !readsAsShownAngle(latitude, shown.latitude, unit_, kAngleDecimals)) return true;
   const double longitude = readLongitude(error, true);
-  return error || std::fabs(longitude - shownAngle(shown.longitude, unit_, 2)) > kSameAngle;
+  return error || !readsAsShownAngle(longitude, shown.longitude, unit_, kAngleDecimals);
 }
 
 void EditStationDlg::onApply(ZamGraphic*) {

@@ -8,6 +8,8 @@ class ZamGadgetContainer;
 
 // What the editors' readers answer for a refused angle.
 constexpr double kRefusedAngle = -360.0;
+// The decimals an angle field shows: in degrees and minutes, the minutes.
+constexpr int kAngleDecimals = 2;
 
 struct AngleField {
   const char* spinBox;      // "Latitude"
@@ -24,6 +26,13 @@ extern const AngleField kLongitudeField;
 // them whose minutes pass 59 is refused with the unit message in any case. A refusal
 // sets error and answers kRefusedAngle; the focus goes back to the field.
 double readAngle(ZamGadgetContainer* panel, const AngleField& field, int unit, bool& error, bool report);
+
+// Sets the field up for the entry unit: "." as its decimal point (whatever the locale)
+// and, in degrees and minutes (unit 1), arrows that move it by one minute, carried across
+// the degree (2.00 down gives 1.59, 1.59 up 2.00) and kept within the field's bounds, so
+// that every value they show is a value readAngle takes. In decimal degrees the arrows
+// keep the spin box's own step.
+void setUpAngleField(ZamGadgetContainer* panel, const AngleField& field, int unit);
 
 // Shows the signed angle of the entry unit as readAngle takes it back: its absolute value
 // in the field (in degrees and minutes, whole minutes, 60 of them carried into the

@@ -1,5 +1,6 @@
 #include "GUI/linkeditor/EditStationER.h"
 
+#include "GUI/common/AngleField.h"
 #include "GUI/linkeditor/AntennaChooser.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/common/FieldCheck.h"
@@ -83,7 +84,9 @@ void EditStationER::load(Link* link, int transmitter) {
   transmitter_ = transmitter;
   filling_ = true;
   buildLists();
-  for (const char* name : {"Latitude", "Longitude", "Elev", "OrientAntAngle", "Puiss"})
+  setUpAngleField(this, kLatitudeField, coordinateUnit());
+  setUpAngleField(this, kLongitudeField, coordinateUnit());
+  for (const char* name : {"Elev", "OrientAntAngle", "Puiss"})
     if (ZamNumberField* field = spinField(this, name)) field->setDecimalPoint('.');
   setFieldValue("OrientAntAngle", 0.0);
   if (link_ == nullptr || link_->method() == kMethodLoss)
@@ -257,7 +260,7 @@ void EditStationER::showStation(const StationListNode& station) {
 }
 
 void EditStationER::showAngle(const char* field, const char* sides, double value) {
-  const double shown = shownAngle(value, coordinateUnit(), 2);
+  const double shown = shownAngle(value, coordinateUnit(), kAngleDecimals);
   setFieldValue(field, std::fabs(shown));
   choose(sides, shown < 0 ? 1 : 0);
 }

@@ -39,8 +39,8 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   // A typed position is no catalogue station any more.
   virtual void onPositionEdited();
   virtual void onGroundTypeChosen();
-  // Each change of a position's text: once the position typed no longer lies within a
-  // hundredth of the station the list shows, it is no catalogue station any more.
+  // Each change of a position's text: once the position typed no longer reads as the
+  // fields showed the station the list shows, it is no catalogue station any more.
   void onPositionTyped();
 
   // The readers of the checked fields. With report set a refused value shows its

@@ -17,9 +17,6 @@
 
 namespace {
 
-// How far a typed position may lie from a station as the fields show it, in the entry
-// unit, and still be it.
-constexpr double kSameStation = 0.01;
 // Degrees and minutes are typed as 12.59 at most: minutes from 0 to 59.
 constexpr int kMinutesPerDegree = 60;
 
@@ -109,21 +106,24 @@ int EditStationER::readGain(bool report, bool& error) {
   return error ? -1 : value;
 }
 
+// A typed position is a station's when each angle reads as the field showed the
+// station's, to the last decimal shown: left untouched it always is, and one step of that
+// decimal away never is.
 const StationListNode* EditStationER::shownStation(double latitude, double longitude) const {
   const int unit = coordinateUnit();
+  const auto isAt = [&](const StationListNode& station) {
+    return readsAsShownAngle(latitude, station.getLatitude(unit), unit, kAngleDecimals) &&
+           readsAsShownAngle(longitude, station.getLongitude(unit), unit, kAngleDecimals);
+  };
   const int chosen = selectedStation();
   if (chosen >= 0) {
     const StationListNode& entry = stations_[std::size_t(chosen)];
-    const bool same = std::fabs(shownAngle(entry.getLatitude(unit), unit, 2) - latitude) < kSameStation &&
-                      std::fabs(shownAngle(entry.getLongitude(unit), unit, 2) - longitude) < kSameStation;
-    return same ? &entry : nullptr;
+    return isAt(entry) ? &entry : nullptr;
   }
   const auto* list = dynamic_cast<const ComboBox*>(getObject("StationName"));
   if (list == nullptr || list->ZamTextField::getLabel()[0] == '\0') return nullptr;
   const StationListNode& own = end().station();
-  const bool same = std::fabs(shownAngle(own.getLatitude(unit), unit, 2) - latitude) <= kSameStation &&
-                    std::fabs(shownAngle(own.getLongitude(unit), unit, 2) - longitude) <= kSameStation;
-  return same ? &own : nullptr;
+  return isAt(own) ? &own : nullptr;
 }
 
 bool EditStationER::typedPosition(double& latitude, double& longitude) {

@@ -93,16 +93,26 @@ TEST(GeodesyTest, ShowsAnAngleAtItsDecimalsWithTheMinutesCarried) {
     double shown;
   };
   const Case cases[] = {
-      {1.5958, 1, 2, 2.00},   {1.5949, 1, 2, 1.59},  {-1.5958, 1, 2, -2.00}, {179.5999, 1, 2, 180.00},
-      {12.3051, 1, 2, 12.31}, {0.0049, 1, 2, 0.0},   {-0.0049, 1, 2, 0.0},   {1.5958, 1, 3, 1.596},
-      {1.5996, 1, 3, 2.000},  {1.5994, 1, 3, 1.599}, {311.09, 1, 1, 311.1},  {311.55, 1, 1, 312.0},
-      {1.29, 1, 0, 1.0},      {1.31, 1, 0, 2.0},     {1.5958, 0, 2, 1.5958}, {-0.0049, 0, 2, -0.0049},
-      {1.75, 1, 2, 2.15},  // minutes past 59 as degMinToDeg reads them: 1 degree 75 minutes
+      {1.5958, 1, 2, 2.00},   {1.5949, 1, 2, 1.59},
+      {-1.5958, 1, 2, -2.00}, {179.5999, 1, 2, 180.00},
+      {12.3051, 1, 2, 12.31}, {0.0049, 1, 2, 0.0},
+      {-0.0049, 1, 2, 0.0},   {1.5958, 1, 3, 1.596},
+      {1.5996, 1, 3, 2.000},  {1.5994, 1, 3, 1.599},
+      {311.09, 1, 1, 311.1},  {311.55, 1, 1, 312.0},
+      {1.29, 1, 0, 1.0},      {1.31, 1, 0, 2.0},
+      {1.5958, 0, 2, 1.60},   {-1.5949, 0, 2, -1.59},
+      {1.993, 0, 2, 1.99},    {-0.0049, 0, 2, 0.0},
+      {-0.0001, 0, 2, 0.0},   {-0.0001, 1, 2, 0.0},
+      {-0.0, 0, 2, 0.0},      {-0.0, 1, 2, 0.0},
+      {-0.004, 0, 1, 0.0},    {1.75, 1, 2, 2.15},  // minutes past 59 as degMinToDeg reads them: 1 degree 75 minutes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + " unit " + std::to_string(c.unit) + " decimals " +
                  std::to_string(c.decimals));
-    EXPECT_NEAR(shownAngle(c.value, c.unit, c.decimals), c.shown, 1e-9);
+    const double shown = shownAngle(c.value, c.unit, c.decimals);
+    EXPECT_NEAR(shown, c.shown, 1e-9);
+    // An angle that rounds to zero is shown without a sign: never "-0.00", never "Sud".
+    EXPECT_EQ(std::signbit(shown), std::signbit(c.shown));
   }
   const double infinite = std::numeric_limits<double>::infinity();
   EXPECT_EQ(shownAngle(infinite, 1, 2), infinite);
@@ -137,6 +147,53 @@ TEST(GeodesyTest, APositionShownInDegreesAndMinutesReadsBackAsItself) {
     const double back = degMinToDeg(value < 0.0 ? -typed : typed);
     EXPECT_NEAR(back, double(c.latitude ? station.latitude() : station.longitude()), kHalfMinute);
     EXPECT_NEAR(back, c.degrees, kHalfMinute);
+  }
+}
+
+// An angle typed in a field is the one the field showed exactly when it reads as the text
+// shown, to the last decimal: a third decimal that rounds to it is the same, one step of
+// the last decimal is not, however the stored value lies between two steps.
+TEST(GeodesyTest, ATypedAngleIsTheOneShownWhenItReadsAsTheTextShown) {
+  struct Case {
+    double typed;  // in the unit, signed
+    double value;  // stored, in the unit
+    int unit;
+    bool same;
+  };
+  const Case cases[] = {
+      {1.99, 1.993, 0, true},     {2.00, 1.993, 0, false},   {1.98, 1.993, 0, false},   {1.994, 1.993, 0, true},
+      {1.996, 1.993, 0, false},   {36.75, 36.754, 0, true},  {36.76, 36.754, 0, false}, {0.0, -0.0001, 0, true},
+      {-0.01, -0.0001, 0, false}, {12.31, 12.30, 1, false},  {12.30, 12.30, 1, true},   {45.31, 45.30, 1, false},
+      {3.05, 3.0354, 1, false},   {3.04, 3.0354, 1, true},   {2.00, 1.5958, 1, true},   {1.59, 1.5958, 1, false},
+      {0.0, -0.00006, 1, true},   {-1.59, -1.5949, 1, true}, {1.59, -1.5949, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.typed) + " for " + std::to_string(c.value) + " unit " + std::to_string(c.unit));
+    EXPECT_EQ(readsAsShownAngle(c.typed, c.value, c.unit, 2), c.same);
+  }
+  EXPECT_FALSE(readsAsShownAngle(std::nan(""), 1.0, 0, 2));
+  EXPECT_FALSE(readsAsShownAngle(1.0, std::numeric_limits<double>::infinity(), 1, 2));
+}
+
+// The arrows of a field in degrees and minutes step whole minutes, carried across the
+// degree and across zero, and give a value the check of the minutes takes.
+TEST(GeodesyTest, AddedMinutesCarryAcrossTheDegreeAndZero) {
+  struct Case {
+    double value;
+    int minutes;
+    double result;
+  };
+  const Case cases[] = {
+      {2.00, -1, 1.59},  {1.59, 1, 2.00},    {46.57, 3, 47.00}, {179.59, 1, 180.00}, {89.59, 1, 90.00},
+      {12.30, 1, 12.31}, {12.30, -1, 12.29}, {0.00, -1, -0.01}, {0.01, -1, 0.00},    {-0.01, 1, 0.00},
+      {-2.00, 1, -1.59}, {-1.59, -1, -2.00}, {1.5958, 1, 2.01}, {1.75, -1, 2.14},    {0.00, 61, 1.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " + " + std::to_string(c.minutes));
+    const double result = addMinutes(c.value, c.minutes);
+    EXPECT_NEAR(result, c.result, 1e-9);
+    EXPECT_EQ(std::signbit(result), std::signbit(c.result));
+    EXPECT_EQ(isValidAngle(result, 1), 1);
   }
 }
 

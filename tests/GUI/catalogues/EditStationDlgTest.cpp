@@ -2,9 +2,11 @@
 // deleting rows through the fields, their checks, and OK with its question and the save.
 #include "GUI/catalogues/EditStationDlg.h"
 
+#include "GUI/BuildTree.h"
 #include "GUI/CatalogueEditorFixture.h"
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/OneStepAngles.h"
 #include "GUI/ProgramLocale.h"
 #include "GUI/TypedKeys.h"
 #include "zamvistra/display/WheelInput.h"
@@ -42,6 +44,19 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
     ASSERT_EQ(made.save(file), 0);
     int count = 0;
     ASSERT_EQ(stations.load(file, count), 0);
+  }
+  // The sample catalogue a new installation starts with, copied into the test's file.
+  void loadSample() {
+    StationList sample;
+    int count = 0;
+    ASSERT_EQ(sample.load(builtFile("/data/station"), count), 0);
+    ASSERT_GT(count, 0);
+    std::vector<Station> list;
+    for (const auto& entry : sample.stations()) {
+      const StationListNode& station = *entry.second;
+      list.push_back({station.name().c_str(), station.country().c_str(), station.latitude(), station.longitude()});
+    }
+    load(list);
   }
   std::unique_ptr<StationEditor> open(int unit = 0) {
     theSettings().angleUnit = unit;
@@ -251,6 +266,49 @@ TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
   }
 }
 
+// In degrees and minutes the arrows (here the arrow keys, which press them) move a position
+// by one minute, carried across the degree, and stop at the field's bounds; in decimal
+// degrees by a hundredth. Whatever they show the editor's own check takes, on either side.
+TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
+  const struct {
+    int unit;
+    const char* field;
+    const char* typed;
+    int side;       // 1: south or west
+    int direction;  // 1: the upper arrow
+    const char* shown;
+    double read;  // by the editor's check, signed
+  } cases[] = {
+      {1, "Latitude", "2.00", 0, -1, "1.59", 1.59},       {1, "Latitude", "1.59", 0, 1, "2.00", 2.00},
+      {1, "Latitude", "46.59", 1, 1, "47.00", -47.00},    {1, "Latitude", "47.00", 1, -1, "46.59", -46.59},
+      {1, "Latitude", "89.59", 0, 1, "90.00", 90.00},     {1, "Latitude", "90.00", 0, 1, "90.00", 90.00},
+      {1, "Latitude", "0.01", 0, -1, "0.00", 0.00},       {1, "Latitude", "0.00", 1, -1, "0.00", 0.00},
+      {1, "Longitude", "2.00", 0, -1, "1.59", 1.59},      {1, "Longitude", "1.59", 1, 1, "2.00", -2.00},
+      {1, "Longitude", "179.59", 1, 1, "180.00", -180.0}, {1, "Longitude", "180.00", 0, 1, "180.00", 180.0},
+      {1, "Longitude", "0.00", 0, -1, "0.00", 0.00},      {0, "Latitude", "2.00", 0, -1, "1.99", 1.99},
+      {0, "Latitude", "1.99", 1, 1, "2", -2.00},          {0, "Longitude", "179.99", 1, 1, "180", -180.0},
+  };
+  load({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.typed + (c.direction > 0 ? " up" : " down") + " unit " +
+                 std::to_string(c.unit));
+    auto e = open(c.unit);
+    type(e.get(), c.field, c.typed);
+    const char* sides = std::string(c.field) == "Latitude" ? "LatRef" : "LongRef";
+    choose(e.get(), sides, c.side);
+    e->setFocus(e->getObject(c.field));
+    GuiDisplay::key(e.get(), c.direction > 0 ? ZamKeyUpArrow : ZamKeyDownArrow);
+    EXPECT_EQ(text(e.get(), c.field), c.shown);
+    EXPECT_EQ(chosen(e.get(), sides), c.side);
+    // A refusal would open a message box, which fails the test with none answered.
+    bool error = true;
+    const double read =
+        std::string(c.field) == "Latitude" ? e->readLatitude(error, true) : e->readLongitude(error, true);
+    EXPECT_FALSE(error);
+    EXPECT_NEAR(read, c.read, 1e-9);
+  }
+}
+
 TEST_F(EditStationDlgTest, TheUnitLabelsAndTheSheetFollowTheUnitSetting) {
   load({{"Paris", "France", 48.5, -2.25}});
   auto e = open(1);
@@ -310,11 +368,14 @@ TEST_F(EditStationDlgTest, DeleteSelectsTheNextRowOrTheNewLastAndMayEmptyTheShee
   EXPECT_EQ(e->sheet()->rowCount(), 1);
 }
 
+// A typed angle is the row's when it reads as the field showed it, to the hundredth: a
+// hundredth away asks, a third decimal that rounds to the hundredth shown does not.
 TEST_F(EditStationDlgTest, OkAsksOnlyWhenTheFieldsDifferFromTheRow) {
   const struct {
     const char* latitude;  // the row holds 14.69
     bool asked;
-  } cases[] = {{"14.71", true}, {"14.67", true}, {"14.695", false}, {"14.685", false}};
+  } cases[] = {{"14.71", true},   {"14.67", true},   {"14.70", true},  {"14.68", true},
+               {"14.694", false}, {"14.686", false}, {"14.696", true}, {"14.684", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.latitude);
     load(kThree);
@@ -330,6 +391,39 @@ TEST_F(EditStationDlgTest, OkAsksOnlyWhenTheFieldsDifferFromTheRow) {
               "La station Dakar (Senegal) \xE0 \xE9t\xE9 modifi\xE9"
               "e,\nmais les changements n'ont pas \xE9t\xE9 valid\xE9s\navec le bouton Modifier.\n\n"
               "Voulez vous ignorer cette modification ?");
+  }
+}
+
+// Every sample station in either unit: a latitude or a longitude typed one step of its
+// last decimal away from what the field shows (a hundredth, a minute) and left without
+// "Modifier" makes OK ask its question, however the stored value lies between two steps;
+// the station untouched asks nothing.
+TEST_F(EditStationDlgTest, OkAsksForEveryOneStepEditOfASampleStationAndForNoneUntouched) {
+  loadSample();
+  for (const int unit : {0, 1}) {
+    auto e = open(unit);
+    ASSERT_GT(e->rowCount(), 30);
+    for (int row = 1; row <= e->rowCount(); ++row) {
+      selectRow(*e, std::uint16_t(row));
+      for (const char* field : {"Latitude", "Longitude"}) {
+        const std::string before = text(e.get(), field);
+        for (const int direction : {1, -1}) {
+          const std::string typed = one_step::away(before, unit, direction);
+          SCOPED_TRACE(text(e.get(), "StationName") + " " + field + " " + before + " -> " + typed + " unit " +
+                       std::to_string(unit));
+          ASSERT_FALSE(typed.empty());
+          type(e.get(), field, typed.c_str());
+          Shown question;
+          answer(question, false);
+          e->onApply(nullptr);
+          ASSERT_EQ(ZamModalScript::pending(), 0u) << "OK asked nothing";
+          EXPECT_EQ(question.title, "Demande de confirmation");
+          e->rowSelected();
+        }
+      }
+      // A question would fail the test, none being answered.
+      e->onApply(nullptr);
+    }
   }
 }
 
@@ -451,32 +545,38 @@ TEST_F(EditStationDlgTest, InTheFrenchLocaleTheEditorTakesBackWhatItShows) {
 
 // In degrees and minutes the sheet and the fields show whole minutes, those that round to
 // 60 carried into the degree, and "Modifier" and OK take the station untouched as it
-// stands: no refusal, no question, the position within half a minute of its own.
+// stands: no refusal, no question, the position within half a minute of its own. A
+// position that shows as zero is on the positive side in either unit, fields and sheet.
 TEST_F(EditStationDlgTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndModifiedUntouched) {
   const struct {
+    int unit;
     double latitude, longitude;  // decimal degrees
     const char* row;             // as the sheet shows it
     const char *latitudeText, *longitudeText;
   } cases[] = {
-      {46.948, 1.993, "Issoudun|France|46.57 Nord |2.00   Est |", "46.57", "2.00"},
-      {48.9916, -2.9916, "Issoudun|France|48.59 Nord |2.59 Ouest |", "48.59", "2.59"},
-      {48.9999, -151.9999, "Issoudun|France|49.00 Nord |152.00 Ouest |", "49.00", "152.00"},
-      {-0.9999, 0.9999, "Issoudun|France|1.00  Sud |1.00   Est |", "1.00", "1.00"},
-      {-1.9925, -1.9925, "Issoudun|France|2.00  Sud |2.00 Ouest |", "2.00", "2.00"},
-      {89.9999, 89.9999, "Issoudun|France|90.00 Nord |90.00   Est |", "90.00", "90.00"},
-      {-89.9999, -179.9999, "Issoudun|France|90.00  Sud |180.00 Ouest |", "90.00", "180.00"},
-      {12.5, -70.99966, "Issoudun|France|12.30 Nord |71.00 Ouest |", "12.30", "71.00"},
+      {1, 46.948, 1.993, "Issoudun|France|46.57 Nord |2.00   Est |", "46.57", "2.00"},
+      {1, 48.9916, -2.9916, "Issoudun|France|48.59 Nord |2.59 Ouest |", "48.59", "2.59"},
+      {1, 48.9999, -151.9999, "Issoudun|France|49.00 Nord |152.00 Ouest |", "49.00", "152.00"},
+      {1, -0.9999, 0.9999, "Issoudun|France|1.00  Sud |1.00   Est |", "1.00", "1.00"},
+      {1, -1.9925, -1.9925, "Issoudun|France|2.00  Sud |2.00 Ouest |", "2.00", "2.00"},
+      {1, 89.9999, 89.9999, "Issoudun|France|90.00 Nord |90.00   Est |", "90.00", "90.00"},
+      {1, -89.9999, -179.9999, "Issoudun|France|90.00  Sud |180.00 Ouest |", "90.00", "180.00"},
+      {1, 12.5, -70.99966, "Issoudun|France|12.30 Nord |71.00 Ouest |", "12.30", "71.00"},
+      {1, 0.0, 0.0, "Issoudun|France|0.00 Nord |0.00   Est |", "0.00", "0.00"},
+      {0, 0.0, 0.0, "Issoudun|France|0.00 Nord |0.00   Est |", "0.00", "0.00"},
+      {1, -0.0001, -0.0001, "Issoudun|France|0.00 Nord |0.00   Est |", "0.00", "0.00"},
+      {0, -0.0001, -0.0001, "Issoudun|France|0.00 Nord |0.00   Est |", "0.00", "0.00"},
   };
   constexpr double kHalfMinute = 0.5 / 60.0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
+    SCOPED_TRACE(std::string(c.row) + " unit " + std::to_string(c.unit));
     load({{"Issoudun", "France", c.latitude, c.longitude}});
-    auto e = open(1);
+    auto e = open(c.unit);
     EXPECT_EQ(shown(*e)[1], c.row);
     EXPECT_EQ(text(e.get(), "Latitude"), c.latitudeText);
     EXPECT_EQ(text(e.get(), "Longitude"), c.longitudeText);
-    EXPECT_EQ(chosen(e.get(), "LatRef"), c.latitude < 0 ? 1 : 0);
-    EXPECT_EQ(chosen(e.get(), "LongRef"), c.longitude < 0 ? 1 : 0);
+    EXPECT_EQ(chosen(e.get(), "LatRef"), std::string(c.row).find("Sud") != std::string::npos ? 1 : 0);
+    EXPECT_EQ(chosen(e.get(), "LongRef"), std::string(c.row).find("Ouest") != std::string::npos ? 1 : 0);
     // OK asks nothing of the fields untouched; a dialog would fail the test, none being
     // answered.
     type(e.get(), "StationName", "Issoudun");
@@ -486,7 +586,7 @@ TEST_F(EditStationDlgTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndModi
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->latitude(), float(c.latitude));
     EXPECT_EQ(kept->longitude(), float(c.longitude));
-    e = open(1);
+    e = open(c.unit);
     type(e.get(), "StationName", "Allouis");
     e->onModify(nullptr);
     ASSERT_EQ(e->rowCount(), 1);

@@ -8,6 +8,7 @@
 #include "GUI/common/ComboBox.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/OneStepAngles.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/Settings.h"
@@ -31,13 +32,15 @@ constexpr int kTransmitter = 1;
 constexpr int kReceiver = 0;
 constexpr double kTolerance = 1e-4;
 
-// The step in a window of its own over a link, with the sample catalogues and the unit.
+// The step in a window of its own over a link, with the sample catalogues (and the
+// stations added to them) and the unit.
 struct StationStep {
-  StationStep(GuiDisplay& d, Link* link, int end, int unit = 0)
-      : window((prepare(unit), d.display.get()), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0),
+  StationStep(GuiDisplay& d, Link* link, int end, int unit = 0, const std::vector<StationListNode>& added = {})
+      : window((prepare(unit, added), d.display.get()), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0),
         panel(new EditStationER(&window, nullptr, link, end)) {}
-  static void prepare(int unit) {
+  static void prepare(int unit, const std::vector<StationListNode>& added = {}) {
     loadCatalogues(builtFile("/data"));
+    for (const StationListNode& station : added) currentStationList().add(std::make_unique<StationListNode>(station));
     theSettings().angleUnit = unit;
   }
   ZamSpinBox* box(const char* name) const { return dynamic_cast<ZamSpinBox*>(panel->getObject(name)); }
@@ -327,16 +330,15 @@ TEST(EditStationERTest, TypedDecimalCommasAreTheValueMeantOrRefusedWithTheFields
 }
 
 // Typing a position away from the station chosen empties the list at once: the step no
-// longer shows a station whose position it does not hold. Within a hundredth (the
-// shown value retyped) the station stays.
+// longer shows a station whose position it does not hold. Retyped as shown, or with a
+// third decimal that still reads as shown, the station stays.
 TEST(EditStationERTest, TypingAPositionAwayFromTheChosenStationEmptiesTheList) {
   GuiDisplay d;
   Link link;
   StationStep s(d, &link, kReceiver);
   const std::string key = keyAt(1);
   s.list("StationName")->choose(key.c_str());
-  const double latitude = std::fabs(catalogueStation(key.c_str()).getLatitude(0));
-  s.type("Latitude", std::to_string(latitude + 0.005).c_str());
+  s.type("Latitude", std::to_string(s.value("Latitude") + 0.004).c_str());
   EXPECT_EQ(s.listText("StationName"), key);
   s.typeKeys("Latitude", "1");
   EXPECT_EQ(s.listText("StationName"), "");
@@ -354,15 +356,20 @@ TEST(EditStationERTest, TypingAPositionAwayFromTheChosenStationEmptiesTheList) {
   EXPECT_EQ(again.listText("StationName"), "");
 }
 
-// A station chosen in the catalogue stays itself while the position typed lies within
-// a hundredth of its own; further away it is a bare position.
-TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
+// A station chosen in the catalogue stays itself while the position typed reads as the
+// field showed it, to the hundredth; a third decimal that reads as another hundredth
+// makes it a bare position.
+TEST(EditStationERTest, AChosenStationKeepsItsNameWhileThePositionReadsAsShown) {
   struct Case {
     const char* name;
-    double latitudeShift;
+    double latitudeShift;  // from the value shown
     bool named;
   };
-  const Case cases[] = {{"as chosen", 0.0, true}, {"0.005 away", 0.005, true}, {"0.02 away", 0.02, false}};
+  const Case cases[] = {{"as shown", 0.0, true},
+                        {"0.004 above", 0.004, true},
+                        {"0.004 below", -0.004, true},
+                        {"0.006 above", 0.006, false},
+                        {"0.006 below", -0.006, false}};
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     GuiDisplay d;
@@ -372,7 +379,7 @@ TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
     s.list("StationName")->choose(key.c_str());
     const StationListNode& station = catalogueStation(key.c_str());
     EXPECT_NEAR(s.value("Latitude"), std::fabs(station.getLatitude(0)), 0.006);
-    const double typed = std::fabs(station.getLatitude(0)) + row.latitudeShift;
+    const double typed = s.value("Latitude") + row.latitudeShift;
     s.type("Latitude", std::to_string(typed).c_str());
     ASSERT_EQ(s.panel->apply(), 0);
     const StationListNode& stored = link.receiver().station();
@@ -380,6 +387,89 @@ TEST(EditStationERTest, AChosenStationKeepsItsNameWithinAHundredth) {
     if (!row.named) {
       EXPECT_NEAR(std::fabs(stored.latitude()), typed, kTolerance);
     }
+  }
+}
+
+// Every sample station in either unit: a latitude or a longitude typed one step of its
+// last decimal away from what the field shows (a hundredth, a minute) makes the end a bare
+// position at the typed value, however the stored value lies between two steps; the
+// station untouched keeps its name and its position.
+TEST(EditStationERTest, EveryOneStepEditOfASampleStationMakesABarePosition) {
+  for (const int unit : {0, 1}) {
+    GuiDisplay d;
+    Link link;
+    StationStep s(d, &link, kReceiver, unit);
+    ASSERT_GT(currentStationList().count(), 30u);
+    for (const auto& entry : currentStationList().stations()) {
+      const StationListNode& station = *entry.second;
+      const std::string key = entry.first.c_str();
+      for (const bool latitude : {true, false}) {
+        const char* field = latitude ? "Latitude" : "Longitude";
+        for (const int direction : {1, -1}) {
+          s.list("StationName")->choose(key.c_str());
+          const std::string before = s.field(field)->getLabel();
+          const std::string typed = one_step::away(before, unit, direction);
+          SCOPED_TRACE(key + " " + field + " " + before + " -> " + typed + " unit " + std::to_string(unit));
+          ASSERT_FALSE(typed.empty());
+          s.type(field, typed.c_str());
+          ASSERT_EQ(s.panel->apply(), 0);
+          const StationListNode& stored = link.receiver().station();
+          EXPECT_TRUE(stored.name().empty());
+          const double angle = latitude ? station.latitude() : station.longitude();
+          const double expected = std::copysign(one_step::degrees(typed, unit), angle);
+          EXPECT_NEAR(latitude ? stored.latitude() : stored.longitude(), expected, kTolerance);
+        }
+      }
+      s.list("StationName")->choose(key.c_str());
+      ASSERT_EQ(s.panel->apply(), 0);
+      EXPECT_EQ(link.receiver().station().name(), station.name()) << key;
+      EXPECT_EQ(link.receiver().station().latitude(), station.latitude()) << key;
+      EXPECT_EQ(link.receiver().station().longitude(), station.longitude()) << key;
+    }
+  }
+}
+
+// In degrees and minutes the arrows (here the arrow keys, which press them) move a position
+// by one minute, carried across the degree, and stop at the field's bounds; in decimal
+// degrees by a hundredth. Whatever they show the step's own check takes, on either side.
+TEST(EditStationERTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
+  struct Case {
+    int unit;
+    const char* field;
+    const char* typed;
+    int side;       // 1: south or west
+    int direction;  // 1: the upper arrow
+    const char* shown;
+    double read;  // by the step's check, signed
+  };
+  const Case cases[] = {
+      {1, "Latitude", "2", 0, -1, "1.59", 1.59},          {1, "Latitude", "1.59", 0, 1, "2.00", 2.00},
+      {1, "Latitude", "46.59", 1, 1, "47.00", -47.00},    {1, "Latitude", "47", 1, -1, "46.59", -46.59},
+      {1, "Latitude", "89.59", 0, 1, "90.00", 90.00},     {1, "Latitude", "90", 0, 1, "90.00", 90.00},
+      {1, "Latitude", "0.01", 0, -1, "0.00", 0.00},       {1, "Latitude", "0", 1, -1, "0.00", 0.00},
+      {1, "Longitude", "2", 0, -1, "1.59", 1.59},         {1, "Longitude", "1.59", 1, 1, "2.00", -2.00},
+      {1, "Longitude", "179.59", 1, 1, "180.00", -180.0}, {1, "Longitude", "180", 0, 1, "180.00", 180.0},
+      {1, "Longitude", "0", 0, -1, "0.00", 0.00},         {0, "Latitude", "2", 0, -1, "1.99", 1.99},
+      {0, "Latitude", "1.99", 1, 1, "2", -2.00},          {0, "Longitude", "179.99", 1, 1, "180", -180.0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.field) + " " + row.typed + (row.direction > 0 ? " up" : " down") + " unit " +
+                 std::to_string(row.unit));
+    GuiDisplay d;
+    Link link;
+    StationStep s(d, &link, kTransmitter, row.unit);
+    s.type(row.field, row.typed);
+    const bool latitude = std::string(row.field) == "Latitude";
+    s.select(latitude ? "LatRef" : "LongRef", row.side);
+    s.panel->setFocus(s.box(row.field));
+    GuiDisplay::key(s.panel, row.direction > 0 ? ZamKeyUpArrow : ZamKeyDownArrow);
+    EXPECT_STREQ(s.field(row.field)->getLabel(), row.shown);
+    EXPECT_EQ(s.selected(latitude ? "LatRef" : "LongRef"), row.side);
+    // A refusal would open a message box, which fails the test with none answered.
+    bool error = true;
+    const double read = latitude ? s.panel->readLatitude(true, error) : s.panel->readLongitude(true, error);
+    EXPECT_FALSE(error);
+    EXPECT_NEAR(read, row.read, 1e-9);
   }
 }
 
@@ -404,43 +494,69 @@ TEST(EditStationERTest, AValidatedPositionLeavesTheCatalogueStation) {
 }
 
 // The link's own station, unknown to the catalogue, stays as it is while its position
-// is kept.
+// is kept; one step of the last decimal shown away (a hundredth, a minute) it is a bare
+// position.
 TEST(EditStationERTest, AStationUnknownToTheCatalogueStaysWhileItsPositionIsKept) {
-  GuiDisplay d;
-  Link link;
-  link.transmitter().setStation(StationListNode("Atlantide", "Mythe", 10.0, 20.0, 0));
-  StationStep s(d, &link, kTransmitter);
-  EXPECT_EQ(s.listText("StationName"), makeSortKey(link.transmitter().station(), " ").c_str());
-  ASSERT_EQ(s.panel->apply(), 0);
-  EXPECT_EQ(link.transmitter().station().name().str(), "Atlantide");
-  s.type("Latitude", "10.02");
-  ASSERT_EQ(s.panel->apply(), 0);
-  EXPECT_TRUE(link.transmitter().station().name().empty());
+  struct Case {
+    int unit;
+    const char* field;
+    const char* typed;  // none: untouched
+    bool kept;
+  };
+  const Case cases[] = {
+      {0, "Latitude", nullptr, true},  {0, "Latitude", "10.02", false},  {0, "Latitude", "10.01", false},
+      {0, "Latitude", "9.99", false},  {0, "Longitude", "20.01", false}, {1, "Latitude", nullptr, true},
+      {1, "Latitude", "10.01", false}, {1, "Latitude", "9.59", false},   {1, "Longitude", "19.59", false},
+      {1, "Longitude", "20.00", true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(std::string(row.field) + " " + (row.typed != nullptr ? row.typed : "untouched") + " unit " +
+                 std::to_string(row.unit));
+    GuiDisplay d;
+    Link link;
+    link.transmitter().setStation(StationListNode("Atlantide", "Mythe", 10.0, 20.0, 0));
+    StationStep s(d, &link, kTransmitter, row.unit);
+    EXPECT_EQ(s.listText("StationName"), makeSortKey(link.transmitter().station(), " ").c_str());
+    if (row.typed != nullptr) s.type(row.field, row.typed);
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.transmitter().station().name().str(), row.kept ? "Atlantide" : "");
+  }
 }
 
 // In degrees and minutes a position whose minutes round to 60 shows the next degree (the
 // field leaves out the zeros that end its decimals), and the step takes what it shows as
 // it stands: the station keeps its name and its position, whether it is the link's own or
-// one chosen in the catalogue.
+// one chosen in the catalogue. A position that shows as zero is on the positive side in
+// either unit.
 TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBackAsIs) {
   struct Case {
+    int unit;
     double latitude, longitude;  // decimal degrees
     const char *latitudeText, *longitudeText;
     int latSide, longSide;
   };
   const Case cases[] = {
-      {46.948, 1.993, "46.57", "2", 0, 0},      {48.9916, -2.9916, "48.59", "2.59", 0, 1},
-      {48.9999, -151.9999, "49", "152", 0, 1},  {-0.9999, 0.9999, "1", "1", 1, 0},
-      {-1.9925, -1.9925, "2", "2", 1, 1},       {89.9999, 89.9999, "90", "90", 0, 0},
-      {-89.9999, -179.9999, "90", "180", 1, 1}, {12.5, -70.99966, "12.3", "71", 0, 1},
+      {1, 46.948, 1.993, "46.57", "2", 0, 0},
+      {1, 48.9916, -2.9916, "48.59", "2.59", 0, 1},
+      {1, 48.9999, -151.9999, "49", "152", 0, 1},
+      {1, -0.9999, 0.9999, "1", "1", 1, 0},
+      {1, -1.9925, -1.9925, "2", "2", 1, 1},
+      {1, 89.9999, 89.9999, "90", "90", 0, 0},
+      {1, -89.9999, -179.9999, "90", "180", 1, 1},
+      {1, 12.5, -70.99966, "12.3", "71", 0, 1},
+      {1, 0.0, 0.0, "0", "0", 0, 0},
+      {0, 0.0, 0.0, "0", "0", 0, 0},
+      {1, -0.0001, -0.0001, "0", "0", 0, 0},
+      {0, -0.0001, -0.0001, "0", "0", 0, 0},
   };
   for (const Case& row : cases) {
-    SCOPED_TRACE(std::to_string(row.latitude) + " " + std::to_string(row.longitude));
+    SCOPED_TRACE(std::to_string(row.latitude) + " " + std::to_string(row.longitude) + " unit " +
+                 std::to_string(row.unit));
     GuiDisplay d;
     Link link;
     const StationListNode own("Station", "Pays", row.latitude, row.longitude, 0);
     link.transmitter().setStation(own);
-    StationStep s(d, &link, kTransmitter, 1);
+    StationStep s(d, &link, kTransmitter, row.unit);
     EXPECT_STREQ(s.field("Latitude")->getLabel(), row.latitudeText);
     EXPECT_STREQ(s.field("Longitude")->getLabel(), row.longitudeText);
     EXPECT_EQ(s.selected("LatRef"), row.latSide);
@@ -451,16 +567,31 @@ TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBa
     EXPECT_EQ(link.transmitter().station().latitude(), own.latitude());
     EXPECT_EQ(link.transmitter().station().longitude(), own.longitude());
   }
-  GuiDisplay d;
-  Link link;
-  StationStep s(d, &link, kReceiver, 1);
-  const std::string key = makeSortKey(StationListNode("Issoudun", "France", 0, 0, 0), " ").str();
-  const StationListNode& issoudun = catalogueStation(key.c_str());
-  s.list("StationName")->choose(key.c_str());
-  EXPECT_STREQ(s.field("Longitude")->getLabel(), "2");
-  ASSERT_EQ(s.panel->apply(), 0);
-  EXPECT_EQ(link.receiver().station().name().str(), "Issoudun");
-  EXPECT_EQ(link.receiver().station().longitude(), issoudun.longitude());
+  // Chosen in the catalogue: a sample station whose longitude rounds up to the next degree,
+  // and one whose latitude does.
+  const StationListNode edge("Limite", "Pays", 48.9999, 2.5, 0);
+  const struct {
+    const StationListNode* station;  // none: Issoudun of the sample
+    const char *latitudeText, *longitudeText;
+  } chosen[] = {{nullptr, "46.57", "2"}, {&edge, "49", "2.3"}};
+  for (const auto& row : chosen) {
+    SCOPED_TRACE(row.latitudeText);
+    GuiDisplay d;
+    Link link;
+    StationStep s(d, &link, kReceiver, 1, {edge});
+    const StationListNode named =
+        row.station != nullptr ? *row.station : StationListNode("Issoudun", "France", 0, 0, 0);
+    const std::string key = makeSortKey(named, " ").str();
+    const StationListNode& station = catalogueStation(key.c_str());
+    s.list("StationName")->choose(key.c_str());
+    EXPECT_STREQ(s.field("Latitude")->getLabel(), row.latitudeText);
+    EXPECT_STREQ(s.field("Longitude")->getLabel(), row.longitudeText);
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_EQ(link.receiver().station().name(), station.name());
+    EXPECT_EQ(link.receiver().station().latitude(), station.latitude());
+    EXPECT_EQ(link.receiver().station().longitude(), station.longitude());
+  }
+  loadCatalogues(builtFile("/data"));
 }
 
 // A name composed from the two stations follows a new station; a name of its own stays.

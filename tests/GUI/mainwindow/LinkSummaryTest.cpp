@@ -91,7 +91,12 @@ TEST(LinkSummaryTest, CoordinatesShowTheirSizeAndTheirSide) {
       // Minutes that round to 60 make the next degree.
       {48.9999, 1.993, 1, 49.00, 2.00, "Nord", "Est"},
       {-1.9925, -70.99966, 1, 2.00, 71.00, "Sud", "Ouest"},
-      {48.9916, 1.993, 0, 48.9916, 1.993, "Nord", "Est"},
+      // Decimal degrees as the fields show them, to the hundredth.
+      {48.9916, 1.993, 0, 48.99, 1.99, "Nord", "Est"},
+      // A position that shows as zero is on the positive side, as the sheet shows it.
+      {0, 0, 1, 0, 0, "Nord", "Est"},
+      {-0.0001, -0.0001, 0, 0, 0, "Nord", "Est"},
+      {-0.0001, -0.0001, 1, 0, 0, "Nord", "Est"},
   };
   IR5Table table;
   for (const Case& row : cases) {

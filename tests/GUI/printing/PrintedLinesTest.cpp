@@ -76,6 +76,16 @@ TEST(PrintedLinesTest, AStationPrintsItsNameCountryAndSignedAnglesInTheUnit) {
                         link.receiver(), 1),
             "R\xE9"
             "cepteur : Ouest   (-2.00 ; -71.00)");
+  // A position that shows as zero has no sign, in either unit.
+  link.receiver().setStation(StationListNode("Null Island", "", -0.0001, -0.0001, 0));
+  for (const int unit : {0, 1}) {
+    SCOPED_TRACE(unit);
+    EXPECT_EQ(stationLine("R\xE9"
+                          "cepteur",
+                          link.receiver(), unit),
+              "R\xE9"
+              "cepteur : Null Island   (0.00 ; 0.00)");
+  }
 }
 
 TEST(PrintedLinesTest, ThePrintDateNamesDayAndTime) {
