@@ -242,6 +242,25 @@ void writeFrequencies(InputText& text, const Link& link) {
   text.line("#91");
 }
 
+// A part of the input text that the user's data make as long as they like.
+struct InputPart {
+  const char* name;
+  std::size_t length;
+};
+
+// The antenna's block as the kernel is given it; none when the station needs none or its
+// antenna cannot be read.
+std::size_t antennaBlockLength(const Link& link, const LinkStation& end) {
+  if (!needsAntennaBlock(link, end)) return 0;
+  const StationAntenna found = readAntenna(end);
+  if (found.antenna == nullptr) return 0;
+  std::ostringstream block;
+  KernelFieldCheck fields;
+  found.antenna->writeKernelBlock(block, end.isTransmitter() ? 1 : 0, kSessionCode, end.conductivity(),
+                                  end.permittivity(), fields);
+  return block.str().size();
+}
+
 }  // namespace
 
 std::string oneLine(const std::string& text) {
@@ -283,4 +302,32 @@ int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, s
   }
   out << text.text();
   return 0;
+}
+
+std::string inputTooLongText(const Link& link, std::size_t length, std::size_t limit) {
+  const LinkStation& tx = link.transmitter();
+  const LinkStation& rx = link.receiver();
+  const InputPart parts[] = {
+      {"le nom de la liaison", link.name().str().size()},
+      {"le nom de la station d'\xE9mission", tx.station().name().str().size()},
+      {"le pays de la station d'\xE9mission", tx.station().country().str().size()},
+      {"le nom de la station de r\xE9"
+       "ception",
+       rx.station().name().str().size()},
+      {"le pays de la station de r\xE9"
+       "ception",
+       rx.station().country().str().size()},
+      {"la description de l'antenne d'\xE9mission", antennaBlockLength(link, tx)},
+      {"la description de l'antenne de r\xE9"
+       "ception",
+       antennaBlockLength(link, rx)},
+  };
+  const InputPart* longest = parts;
+  for (const InputPart& part : parts) {
+    if (part.length > longest->length) longest = &part;
+  }
+  return "La description de la liaison est trop longue pour le calcul : elle compte " + std::to_string(length) +
+         " caract\xE8res, le noyau en re\xE7oit " + std::to_string(limit) +
+         " au plus.\nLe plus long de ses champs est " + longest->name + " (" + std::to_string(longest->length) +
+         " caract\xE8res).";
 }

@@ -3,6 +3,7 @@
 // fixed columns, each value followed by a French comment, the end tag "#91", then the
 // blocks of the catalogue antennas. Lines end with CR LF like the kernel's own records.
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -25,6 +26,12 @@ constexpr int kValueTooWide = 256;
 // name, station names, antenna names) are written on their one line: a line break in
 // them becomes a blank. Stream failures are seen on the stream.
 int writeKernelInput(std::ostream& out, const Link& link, const IR5Table& ir5, std::string* error = nullptr);
+
+// Why an input text of length characters is refused by a reader that takes at most limit:
+// the link's description is too long for the calculation, and the part of it that the
+// link's own texts make longest (its name, a station's name or country, the description of
+// a catalogue antenna it uses) is named with its length.
+std::string inputTooLongText(const Link& link, std::size_t length, std::size_t limit);
 
 // text with every carriage return and line feed made a blank.
 std::string oneLine(const std::string& text);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ChartPanel;
 class CurveCursor;
@@ -24,6 +25,7 @@ class ZamManager;
 class ZamManagerRectangle;
 class ZamMenuItem;
 class ZamPalette;
+class ZamRectangularScale;
 
 class MainPanel : public GMainPanel {
  public:
@@ -100,6 +102,9 @@ class MainPanel : public GMainPanel {
   ZamPalette* legendPalette(int index) const;
   // Redraws the probability curves of the current link.
   void redrawCurves();
+  // The parts laid out again for the window's new size; the scales along the curve area
+  // (MainPanelLayout.cpp).
+  void viewResized(const ZamRect& rect) override;
 
  protected:
   // Runs once the panel file is read and the callbacks bound.
@@ -113,6 +118,10 @@ class MainPanel : public GMainPanel {
   // The curve area and the legend follow the window made larger than its least size
   // (MainPanelLayout.cpp).
   void followWindowSize();
+  // Keeps where each scale stands against the curve area at the least size; places the
+  // scales so again for the area's present box.
+  void anchorScales();
+  void placeScales();
   void setUpSummaryFields();
   void setUpUnitMenu();
   void setUpLegendColours();
@@ -158,6 +167,14 @@ class MainPanel : public GMainPanel {
   FilePath linkFile_;
   bool modified_ = false;
   ZamManagerRectangle* curveRectangle_ = nullptr;
+  // A scale's origin from the curve area's nearer sides, and its length beyond the side
+  // it runs along.
+  struct ScaleAnchor {
+    ZamRectangularScale* scale = nullptr;
+    bool fromRight = false, fromBottom = false;
+    std::int64_t dx = 0, dy = 0, beyondSide = 0;
+  };
+  std::vector<ScaleAnchor> scaleAnchors_;
   std::unique_ptr<CurveCursor> cursor_;
   std::unique_ptr<CurveViewHook> viewHook_;
   // Taken out of the panel for a link of the loss method, put back for the other.

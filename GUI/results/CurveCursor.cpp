@@ -17,7 +17,6 @@ namespace {
 constexpr std::uint32_t kWorldWidth = 1000;
 constexpr std::uint32_t kWorldHeight = 600;
 constexpr std::uint32_t kDayMinutes = 1440;
-constexpr std::uint32_t kDayHours = 24;
 constexpr double kTopFrequency_mhz = 40.0;
 constexpr double kFrequencySpan_mhz = 38.0;
 
@@ -45,11 +44,15 @@ CursorReadout cursorReadout(std::int32_t x, std::int32_t y, std::uint32_t width,
   const std::uint32_t py = std::uint32_t(std::clamp<std::int64_t>(y, 0, height - 1));
   CursorReadout readout;
   char text[32];
-  const unsigned hours = (px + 1) * kDayHours / width;
-  const unsigned minutes = ((px + 1) * kDayMinutes / width) % 60;
-  std::snprintf(text, sizeof text, "%2uh%.2u", hours, minutes);
+  // The time and the frequency where the cross-hair's lines are drawn: the pixel's first
+  // column and row. So the area's first column reads 0h00, where the hour scale's "0"
+  // tick stands, and its top row 40 MHz, at the frequency scale's "40"; the last column
+  // and the bottom row read a pixel short of 24h00 and of 2 MHz, whose ticks stand on the
+  // area's far edges.
+  const unsigned minutesOfDay = px * kDayMinutes / width;
+  std::snprintf(text, sizeof text, "%2uh%.2u", minutesOfDay / 60, minutesOfDay % 60);
   readout.time = text;
-  std::snprintf(text, sizeof text, "%.2f MHz", kTopFrequency_mhz - double(py + 1) * kFrequencySpan_mhz / height);
+  std::snprintf(text, sizeof text, "%.2f MHz", kTopFrequency_mhz - double(py) * kFrequencySpan_mhz / height);
   readout.frequency = text;
   readout.world = ZamPoint{std::int32_t(px * kWorldWidth / width), std::int32_t(py * kWorldHeight / height)};
   return readout;

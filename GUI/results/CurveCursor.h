@@ -13,8 +13,8 @@ class ZamMessageLabel;
 
 // What the cursor shows for a pointer at (x, y) of a view of width x height pixels.
 struct CursorReadout {
-  std::string time;       // "%2dh%.2d": " 0h01" ... "24h00"
-  std::string frequency;  // "%.2f MHz": "39.94 MHz" at the top row ... "2.00 MHz"
+  std::string time;       // "%2dh%.2d": " 0h00" at the first column ... "23h58" at the last of 1000
+  std::string frequency;  // "%.2f MHz": "40.00 MHz" at the top row ... "2.06 MHz" at the last of 600
   ZamPoint world;         // the point in the 1000 x 600 drawing space
 };
 

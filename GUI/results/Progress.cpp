@@ -78,7 +78,12 @@ bool Progress::writeInput() {
     return false;
   }
   std::string input = text.str();
-  if (input.size() > kInputLimit) input.resize(kInputLimit);
+  // Cut to the limit, the text would reach the kernel as a line it cannot read: a longer
+  // one is refused before the kernel starts, with what makes it long.
+  if (input.size() > kInputLimit) {
+    fail(inputTooLongText(*link_, input.size(), kInputLimit));
+    return false;
+  }
   child_ = std::make_unique<plat::ChildProcess>();
   child_->setInput(std::move(input));
   return true;

@@ -21,8 +21,8 @@ class ZamTimer;
 
 class Progress : public GProgress {
  public:
-  // The most of the input text that is sent (the result text kept is the reader's
-  // kKernelOutputLimit).
+  // The longest input text that is sent; a longer one is refused, and no kernel started
+  // (the result text kept is the reader's kKernelOutputLimit).
   static constexpr std::size_t kInputLimit = 204800;
   // The timer's period, in milliseconds.
   static constexpr std::uint32_t kTickMs = 7;

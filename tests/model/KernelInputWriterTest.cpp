@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -418,6 +419,61 @@ TEST(KernelInputWriterTest, RefusesAnAntennaMissingFromItsCatalogue) {
     // A propagation-loss link carries no antenna and needs none.
     link.setMethod(kMethodLoss);
     EXPECT_EQ(writeKernelInput(out, link, currentIR5Database()), 0);
+  }
+}
+
+// A description too long for the kernel's input is refused naming the part of it that the
+// link's own texts make longest, with its length: a name or a country (its own length), or
+// the description of a catalogue antenna (its whole block, the name in it).
+TEST(KernelInputWriterTest, AnInputTooLongNamesTheLinksLongestText) {
+  CatalogueScope catalogues;
+  const std::string longText(300000, 'x');
+  UitrAntenna longNamed = makeMonopole(longText.c_str(), 10.0f, 0.0f);
+  ASSERT_EQ(antennaCatalogue("antUITR")->addAntenna(longNamed), 0);
+  // 40 frequencies, 361 azimuths and 11 elevations: a block of over a million characters.
+  MeasuredAntenna fine("Dipole", "Fin", false);
+  fine.setRanges(2.0f, 41.0f, 1.0f, 0.0f, 10.0f, 1.0f, -180.0f, 180.0f, 1.0f);
+  ASSERT_EQ(antennaCatalogue("antMesur")->addAntenna(fine), 0);
+  struct Case {
+    const char* part;
+    std::function<void(Link&)> lengthen;
+    bool block;  // the part is an antenna's block, longer than the text in it
+  };
+  const Case cases[] = {
+      {"le nom de la liaison", [&](Link& l) { l.setName(longText); }, false},
+      {"le nom de la station d'\xE9mission", [&](Link& l) { l.transmitter().station().setName(longText); }, false},
+      {"le pays de la station d'\xE9mission", [&](Link& l) { l.transmitter().station().setCountry(longText); }, false},
+      {"le nom de la station de r\xE9"
+       "ception",
+       [&](Link& l) { l.receiver().station().setName(longText); }, false},
+      {"le pays de la station de r\xE9"
+       "ception",
+       [&](Link& l) { l.receiver().station().setCountry(longText); }, false},
+      {"la description de l'antenne d'\xE9mission", [&](Link& l) { l.transmitter().setAntenna(longNamed); }, true},
+      {"la description de l'antenne de r\xE9"
+       "ception",
+       [&](Link& l) { l.receiver().setAntenna(fine); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    Link link = makeFilledLink();
+    c.lengthen(link);
+    const std::size_t length = inputOf(link).size();
+    const std::string message = inputTooLongText(link, length, 204800);
+    const std::string head = "La description de la liaison est trop longue pour le calcul : elle compte " +
+                             std::to_string(length) + " caract\xE8res, le noyau en re\xE7oit 204800 au plus.\n";
+    EXPECT_EQ(message.substr(0, head.size()), head);
+    const std::string named = "Le plus long de ses champs est " + std::string(c.part) + " (";
+    const std::size_t at = message.find(named);
+    ASSERT_NE(at, std::string::npos) << message.substr(head.size());
+    const std::size_t partLength = std::stoul(message.substr(at + named.size()));
+    EXPECT_EQ(message.substr(at + named.size() + std::to_string(partLength).size()), " caract\xE8res).");
+    if (c.block) {
+      EXPECT_GT(partLength, longText.size());
+      EXPECT_LT(partLength, length);
+    } else {
+      EXPECT_EQ(partLength, longText.size());
+    }
   }
 }
 

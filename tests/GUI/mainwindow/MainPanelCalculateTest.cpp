@@ -122,6 +122,28 @@ TEST_F(MainPanelCalculateTest, ACompleteLinkIsCalculatedBehindTheProgressDialog)
   EXPECT_TRUE(w.panel->isModified());
 }
 
+// A station of the catalogue renamed with 300 000 characters makes the link's description
+// longer than the kernel's input takes: the calculation says so and which text makes it
+// long, and nothing is calculated (no progress dialog, no kernel).
+TEST_F(MainPanelCalculateTest, ALinkTooLongForTheKernelIsRefusedWithItsLongestText) {
+  Link& link = openExample();
+  auto renamed = std::make_unique<StationListNode>(link.transmitter().station());
+  renamed->setName(AppString(std::string(300000, 'P')));
+  link.transmitter().setStation(*renamed);
+  ASSERT_EQ(currentStationList().add(std::move(renamed)), 0);
+  ASSERT_EQ(link.validate(), 0);
+  w.panel->onCalculate(nullptr);
+  EXPECT_TRUE(GuiDisplay::openedTitles().empty());
+  ASSERT_EQ(ZamModalScript::prints().size(), 1u);
+  EXPECT_EQ(
+      ZamModalScript::prints()[0].find("La description de la liaison est trop longue pour le calcul : elle compte "),
+      0u);
+  EXPECT_NE(ZamModalScript::prints()[0].find("le nom de la station d'\xE9mission (300000 caract\xE8res)."),
+            std::string::npos);
+  EXPECT_EQ(link.resultsValid(), 0);
+  EXPECT_FALSE(w.panel->isModified());
+}
+
 // The progress dialog is a window of a fixed size without the boxes that would make it an
 // icon or enlarge it: its "Annuler" is the way out.
 TEST_F(MainPanelCalculateTest, TheProgressDialogIsAFixedWindowWithoutIconOrEnlargeBoxes) {

@@ -137,10 +137,13 @@ TEST(MainPanelLinkTest, TheCrossHairFollowsThePointerAndReadsTimeAndFrequency) {
     EXPECT_EQ(down->from(), (ZamPoint{expected.world.x, 0}));
     EXPECT_EQ(down->to(), (ZamPoint{expected.world.x, 600}));
   }
-  // The far corner reads the end of the day and the bottom of the scale, whatever the
-  // view's size; the pointer itself is hidden over the view.
-  EXPECT_EQ(text(w, "HeureCurs"), "24h00");
-  EXPECT_EQ(text(w, "FreqCurs"), "2.00 MHz");
+  // The far corner of the 318 x 360 view reads the end of the day and the bottom of the
+  // scale, short of them by the time and the frequency of one pixel; the pointer itself is
+  // hidden over the view.
+  ASSERT_EQ(box.width, 318u);
+  ASSERT_EQ(box.height, 360u);
+  EXPECT_EQ(text(w, "HeureCurs"), "23h55");
+  EXPECT_EQ(text(w, "FreqCurs"), "2.11 MHz");
   EXPECT_EQ(view->getCursor(), w.d.display->getCursor("none"));
 }
 

@@ -1,5 +1,6 @@
 #include "GUI/mainwindow/MainPanel.h"
 
+#include "GUI/DrawnPanel.h"
 #include "GUI/MainWindow.h"
 #include "model/Link.h"
 #include "zamvistra/display/resources/ZamBitmap.h"
@@ -9,12 +10,15 @@
 #include "zamvistra/gadgets/ZamButton.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/gadgets/ZamManagerRectangle.h"
+#include "zamvistra/gadgets/ZamMessageLabel.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
 #include "zamvistra/graphics/ZamCallback.h"
+#include "zamvistra/graphics/charts/ZamRectangularScale.h"
 #include "zamvistra/graphics/manager/ZamManager.h"
 #include "zamvistra/menus/ZamMenuBar.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -260,4 +264,104 @@ TEST(MainPanelTest, TheCurveAreaAndTheLegendFollowTheWindowsSize) {
     SCOPED_TRACE(name);
     EXPECT_EQ(boxOf(w, name), before[name]);
   }
+}
+
+namespace {
+
+// The first and the last place along a line of the panel where ink shows: the line runs
+// across a scale's major ticks, beyond the reach of its shorter minor ticks and short of
+// its labels, from one pixel before the curve area's side to one pixel after it.
+struct Ends {
+  std::int32_t first = -1, last = -1;
+};
+Ends inkAlong(const MainWindow& w, bool across, std::int32_t at, std::int64_t from, std::int64_t to) {
+  Ends ends;
+  for (std::int64_t i = from - 1; i <= to; ++i) {
+    const ZamRect pixel = across ? ZamRect{std::int32_t(i), at, 1, 1} : ZamRect{at, std::int32_t(i), 1, 1};
+    if (drawn::inkIn(w.panel, pixel) == 0) continue;
+    if (ends.first < 0) ends.first = std::int32_t(i);
+    ends.last = std::int32_t(i);
+  }
+  return ends;
+}
+
+std::string cursorText(const MainWindow& w, const char* name) { return w.object<ZamMessageLabel>(name)->getLabel(); }
+
+// The read-out of a click on a point of the panel, in minutes of the day and in MHz.
+std::pair<int, double> readoutAt(const MainWindow& w, std::int32_t x, std::int32_t y) {
+  drawn::clickAt(w.panel, x, y);
+  unsigned hours = 0, minutes = 0;
+  double frequency_mhz = 0;
+  EXPECT_EQ(std::sscanf(cursorText(w, "HeureCurs").c_str(), "%uh%u", &hours, &minutes), 2);
+  EXPECT_EQ(std::sscanf(cursorText(w, "FreqCurs").c_str(), "%lf", &frequency_mhz), 1);
+  return {int(hours * 60 + minutes), frequency_mhz};
+}
+
+}  // namespace
+
+// Whatever size the window manager gives the window, and after any sequence of sizes, the
+// end ticks of each scale lie on the curve area's sides, so that a click on a tick reads
+// the tick's value: "0" reads 0h00 and "40" 40 MHz at the area's first pixels, "24" and
+// "2" read the end of the day and 2 MHz give or take the time and the frequency of one
+// pixel at its last. Back at its first size, the window shows its scales as it did.
+TEST(MainPanelTest, TheScalesEndTicksLieOnTheCurveAreasSidesAtEverySize) {
+  MainWindow w;
+  auto* hours = w.object<ZamRectangularScale>("HourScale");
+  auto* frequencies = w.object<ZamRectangularScale>("FreqScale");
+  ASSERT_NE(hours, nullptr);
+  ASSERT_NE(frequencies, nullptr);
+  const ZamRect first = w.panel->globalBBox();
+  struct Step {
+    const char* name;
+    std::uint32_t width, height;  // of the window's inside
+  };
+  const Step steps[] = {{"first", first.width, first.height},
+                        {"enlarged", 1000, 700},
+                        {"maximized", 1280, 1000},
+                        {"restored", first.width, first.height},
+                        {"a pixel larger", 785, 530},
+                        {"enlarged by odd sizes", 1001, 699},
+                        {"maximized again", 1280, 1000},
+                        {"restored again", first.width, first.height}};
+  ZamPoint hoursAt, frequenciesAt;
+  const std::uint32_t hoursSize = hours->getOrigin(hoursAt), frequenciesSize = frequencies->getOrigin(frequenciesAt);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // The window manager gives the window its new size where it stands.
+    plat::windowSystem().followScreenGeometry(
+        w.panel->getSystemView(),
+        plat::Box{first.x, first.y, first.x + std::int32_t(step.width), first.y + std::int32_t(step.height)});
+    ZamDispatchPending();
+    const ZamRect area = boxOf(w, "CurveMgr");
+    const ZamView* view = w.panel->curveRectangle()->viewIfMade();
+    ASSERT_EQ(view->width(), area.width);
+    ZamPoint origin;
+    hours->getOrigin(origin);
+    const Ends hourTicks = inkAlong(w, true, origin.y + 3, area.x, area.right());
+    frequencies->getOrigin(origin);
+    const Ends frequencyTicks = inkAlong(w, false, origin.x - 3, area.y, area.bottom());
+    EXPECT_EQ(hourTicks.first, area.x);
+    EXPECT_NEAR(hourTicks.last, area.right() - 1, 1);
+    EXPECT_EQ(frequencyTicks.first, area.y);
+    EXPECT_NEAR(frequencyTicks.last, area.bottom() - 1, 1);
+    // The read-out at the ticks, the last ones taken at the area's last pixels.
+    const std::int32_t lastColumn = std::min<std::int32_t>(hourTicks.last, std::int32_t(area.right() - 1));
+    const std::int32_t lastRow = std::min<std::int32_t>(frequencyTicks.last, std::int32_t(area.bottom() - 1));
+    const std::int32_t middleX = area.x + std::int32_t(area.width / 2),
+                       middleY = area.y + std::int32_t(area.height / 2);
+    const double pixelMinutes = 1440.0 / area.width, pixel_mhz = 38.0 / area.height;
+    EXPECT_EQ(readoutAt(w, hourTicks.first, middleY).first, 0);
+    EXPECT_EQ(cursorText(w, "HeureCurs"), " 0h00");
+    EXPECT_LE(1440 - readoutAt(w, lastColumn, middleY).first, pixelMinutes + 1);
+    EXPECT_DOUBLE_EQ(readoutAt(w, middleX, frequencyTicks.first).second, 40.0);
+    EXPECT_LE(readoutAt(w, middleX, lastRow).second - 2.0, pixel_mhz + 0.01);
+    // The scales are drawn where they now are, nothing left where they were.
+    EXPECT_TRUE(drawn::upToDate(w.panel, ZamRect{0, area.y, std::uint32_t(area.x), area.height + 40}));
+    EXPECT_TRUE(drawn::upToDate(w.panel, ZamRect{area.x - 20, std::int32_t(area.bottom()), area.width + 40, 40}));
+  }
+  ZamPoint origin;
+  EXPECT_EQ(hours->getOrigin(origin), hoursSize);
+  EXPECT_EQ(origin, hoursAt);
+  EXPECT_EQ(frequencies->getOrigin(origin), frequenciesSize);
+  EXPECT_EQ(origin, frequenciesAt);
 }

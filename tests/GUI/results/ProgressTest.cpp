@@ -326,25 +326,50 @@ TEST(ProgressTest, TheRealKernelComputesAnExampleLink) {
   closeAntennaCatalogues();
 }
 
-// The kernel is sent at most the first 204 800 characters of the input text: a link
-// whose name alone is longer gets its input cut there, the rest of it unchanged.
-TEST(ProgressTest, TheKernelInputIsCutAtItsLimit) {
+// The kernel is sent the whole input text up to 204 800 characters. A longer text is
+// refused before any kernel starts (cut, it would reach the kernel as a line it cannot
+// read), and the message names the link's longest text: here the transmitter's name.
+TEST(ProgressTest, AnInputTextLongerThanItsLimitIsRefusedBeforeTheKernelStarts) {
+  Link sized;
+  sized.setIr5(100);
+  std::ostringstream base;
+  writeKernelInput(base, sized, currentIR5Database());
+  // The name that brings the text to the limit exactly (the name is written whole once).
+  const std::size_t atLimit = Progress::kInputLimit - base.str().size();
   const struct {
     const char* name;
     std::size_t nameLength;
-    bool cut;
-  } cases[] = {{"short", 10, false}, {"long", Progress::kInputLimit + 1000, true}};
+    bool sent;
+  } cases[] = {{"short", 10, true},
+               {"at the limit", atLimit, true},
+               {"one character over", atLimit + 1, false},
+               {"a 300 000-character name", 300000, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeRun run("read\nsave input\nfile " + std::string(kRecordedOutput) + "\n");
-    run.link.setName(std::string(c.nameLength, 'x'));
+    const std::size_t printed = ZamModalScript::prints().size();
+    run.link.transmitter().station().setName(std::string(c.nameLength, 'x'));
     std::ostringstream whole;
     writeKernelInput(whole, run.link, currentIR5Database());
     run.run();
     ASSERT_TRUE(run.progress->finished());
-    const std::string sent = fileText(run.scratch.file("input"));
-    EXPECT_EQ(whole.str().size() > Progress::kInputLimit, c.cut);
-    EXPECT_EQ(sent, whole.str().substr(0, Progress::kInputLimit));
+    EXPECT_EQ(whole.str().size() <= Progress::kInputLimit, c.sent);
+    if (c.sent) {
+      EXPECT_EQ(fileText(run.scratch.file("input")), whole.str());
+      for (std::size_t i = printed; i < ZamModalScript::prints().size(); ++i)
+        EXPECT_EQ(ZamModalScript::prints()[i].find("trop longue"), std::string::npos);
+      continue;
+    }
+    EXPECT_FALSE(std::filesystem::exists(run.scratch.file("input")));
+    EXPECT_EQ(run.progress->kernelProcessId(), -1);
+    EXPECT_TRUE(run.progress->isCanceled());
+    ASSERT_EQ(ZamModalScript::prints().size(), printed + 1);
+    EXPECT_EQ(ZamModalScript::prints().back(),
+              "La description de la liaison est trop longue pour le calcul : elle compte " +
+                  std::to_string(whole.str().size()) +
+                  " caract\xE8res, le noyau en re\xE7oit 204800 au plus.\n"
+                  "Le plus long de ses champs est le nom de la station d'\xE9mission (" +
+                  std::to_string(c.nameLength) + " caract\xE8res).");
   }
 }
 

@@ -17,8 +17,17 @@ namespace {
 
 constexpr int kGap = 4;  // between a tick's end and its label
 constexpr int kVisibleMargin = 200;
+// How near a whole pixel a position counts as on it.
+constexpr double kOnPixel = 1e-3;
 
-std::int32_t truncateToPixel(double value) { return ZamAbstractChart::truncate(value); }
+// Positions are truncated to whole pixels, but one within kOnPixel of a whole pixel is that
+// pixel: the step length is a float whose rounding error the step's index multiplies, and
+// truncated as it stands the last tick of 19 steps over 360 pixels (359.999996) would stand
+// a pixel short of the axis's end, off the edge of the chart the scale runs along.
+std::int32_t truncateToPixel(double value) {
+  const double nearest = std::round(value);
+  return ZamAbstractChart::truncate(std::fabs(value - nearest) < kOnPixel ? nearest : value);
+}
 
 ZamRect grownBy(const ZamRect& r, int by) {
   return ZamRect{r.x - by, r.y - by, r.width + 2u * std::uint32_t(by), r.height + 2u * std::uint32_t(by)};

@@ -111,6 +111,45 @@ TEST(ZamRectangularScaleTest, TicksOfTheResultsScale) {
   EXPECT_GE(box.bottom(), 340 + a);
 }
 
+// The end ticks lie at the axis's ends however the step length rounds: with 19 steps over
+// 360 pixels the float step times 19 falls just short of 360, and the last tick must not
+// fall a pixel short with it. Each row's ticks are read one pixel along them, beyond the
+// axis.
+TEST(ZamRectangularScaleTest, TheEndTicksLieAtTheAxisEndsWhateverTheStepsRounding) {
+  struct Case {
+    const char* name;
+    ZamPoint origin;
+    std::uint32_t size;
+    std::uint16_t steps;
+    int direction, position;
+    ZamPoint last;  // the far end of the axis
+  };
+  const Case cases[] = {
+      {"upwards, 20 ticks over 360", {300, 380}, 360, 20, 8, 1, {300, 20}},
+      {"rightwards, 13 ticks over 100", {10, 50}, 100, 13, 1, 8, {110, 50}},
+      {"rightwards, 13 ticks over 779", {10, 100}, 779, 13, 1, 8, {789, 100}},
+      {"leftwards, 20 ticks over 367", {700, 200}, 367, 20, 2, 8, {333, 200}},
+      {"rightwards, 5 ticks over 302", {421, 331}, 302, 5, 1, 8, {723, 331}},
+  };
+  WideBoard b;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    b.wide->fillRectangle(b.white, ZamRect{0, 0, 800, 400});
+    ZamRectangularScale scale(&b.display, c.origin, c.size, c.steps, 1, 5, 2, c.direction, c.position, b.red);
+    scale.draw(b.wide, nullptr, nullptr);
+    const bool across = c.direction == 1 || c.direction == 2;
+    // One pixel along the ticks, beyond the axis; along the axis from the end.
+    const auto tickAt = [&](const ZamPoint& end, int along) {
+      return across ? b.inkedAt(end.x + along, end.y + 1) : b.inkedAt(end.x - 2, end.y + along);
+    };
+    for (const ZamPoint& end : {c.origin, c.last}) {
+      EXPECT_TRUE(tickAt(end, 0));
+      EXPECT_FALSE(tickAt(end, -1));
+      EXPECT_FALSE(tickAt(end, 1));
+    }
+  }
+}
+
 // A scale whose kind draws no axis and counts its steps, with its labels
 // boxed apart.
 struct CountingScale : ZamRectangularScale {
