@@ -1,6 +1,6 @@
 #include "model/IR5Table.h"
 
-#include "model/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "model/TempDirFixture.h"
 #include "model/TextLine.h"
 
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-using catalogue_test::FileSizeLimit;
 
 std::vector<std::string> monthsInOrder(const IR5Table& table) {
   std::vector<std::string> months;
