@@ -101,6 +101,48 @@ TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
   }
 }
 
+// The header is every comment before the first month, whatever refused line stands among
+// them (a line too long, or one that is no month): a save writes it back whole, the refused
+// line left out. A comment after the first month is no part of it.
+TEST(IR5TableTest, TheHeaderIsEveryCommentBeforeTheFirstMonthAndASaveKeepsIt) {
+  const std::string tooLong = "# " + std::string(kMaxTextLineLength, 'x') + "\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int code;
+    int badLine;
+    std::vector<std::string> header;
+  } const cases[] = {
+      {"a line too long among the comments",
+       "# a\r\n" + tooLong + "# b\r\n1999  3  87 P\r\n",
+       IR5Table::kCannotRead,
+       2,
+       {"# a", "# b"}},
+      {"a line too long first, then a comment",
+       tooLong + "# b\r\n1999  3  87 P\r\n",
+       IR5Table::kCannotRead,
+       1,
+       {"# b"}},
+      {"no month first, then a comment", "199x\r\n# b\r\n1999  3  87 P\r\n", IR5Table::kCannotRead, 1, {"# b"}},
+      {"a comment after the first month", "# a\r\n1999  3  87 P\r\n# c\r\n", 0, 0, {"# a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("ir5");
+    TempDir::write(path, c.text);
+    IR5Table table;
+    int count = -1;
+    EXPECT_EQ(table.load(path, count), c.code);
+    EXPECT_EQ(table.badLine(), c.badLine);
+    EXPECT_EQ(table.header(), c.header);
+    ASSERT_EQ(table.save(), 0);
+    std::string saved;
+    for (const std::string& line : c.header) saved += line + "\r\n";
+    EXPECT_EQ(TempDir::read(path), saved + "1999  3  87 P\r\n");
+  }
+}
+
 TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   TempDir dir;
   IR5Table table;
