@@ -95,7 +95,8 @@ int IR5Table::load(const plat::SystemPath& path, int& count) {
       continue;
     }
     if (isComment(line)) {
-      if (count == 0 && badLine_ == 0) {
+      // A refused line among them does not end the header: a save keeps every comment read.
+      if (count == 0) {
         header_.push_back(line);
       }
       continue;

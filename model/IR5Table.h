@@ -6,7 +6,9 @@
 // The file holds one month a line: year (width 4), month (width 2), IR5 (width 3) and
 // "P" (predicted) or "O" (observed), separated by one blank; any kind other than "P"
 // reads as observed. Lines starting with "#" are comments: those before the first month
-// are the file's header, kept and written back by a save; blank lines are skipped.
+// are the file's header, kept and written back by a save, whatever refused line stands
+// among them (a comment longer than kMaxTextLineLength is refused, not kept); blank lines
+// are skipped, and so are comments after the first month.
 
 #include "model/IR5Record.h"
 #include "platform/SystemPath.h"

@@ -6,6 +6,8 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,26 +93,62 @@ struct PdfDocument::Impl {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   bool ok = true;
+  int error = 0;
+  // The file the document opened, so that only it is ever removed.
+  std::string path;
+  bool regular = false;
+  dev_t fileDevice = 0;
+  ino_t fileInode = 0;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
 
   static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
-    std::FILE* file = static_cast<Impl*>(closure)->file;
-    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    Impl* impl = static_cast<Impl*>(closure);
+    if (std::fwrite(data, 1, length, impl->file) == length) return CAIRO_STATUS_SUCCESS;
+    impl->fail(errno);
+    return CAIRO_STATUS_WRITE_ERROR;
   }
-  // False when the file's last bytes could not be written.
-  bool release() {
+  // The first failure is the one told: what follows it is its consequence.
+  void fail(int reason) {
+    ok = false;
+    if (error == 0) error = reason != 0 ? reason : EIO;
+  }
+  void remember(const std::string& opened) {
+    struct stat status;
+    path = opened;
+    regular = ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular) return;
+    fileDevice = status.st_dev;
+    fileInode = status.st_ino;
+  }
+  // Whether the path still names the regular file the document opened.
+  bool stillOurs() const {
+    struct stat status;
+    return regular && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == fileDevice &&
+           status.st_ino == fileInode;
+  }
+  // Closes the file; a failure to write its last bytes is kept.
+  void release() {
     if (cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
-    const bool closed = file == nullptr || std::fclose(file) == 0;
+    if (file != nullptr && std::fclose(file) != 0) fail(errno);
     cr = nullptr;
     surface = nullptr;
     file = nullptr;
-    return closed;
+  }
+  // Removes the file the document opened, when it is still there.
+  void discard() {
+    if (stillOurs()) ::unlink(path.c_str());
+    regular = false;
   }
   void check() {
-    if (cr && cairo_status(cr) != CAIRO_STATUS_SUCCESS) ok = false;
-    if (surface && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) ok = false;
+    if (cr) check(cairo_status(cr));
+    if (surface) check(cairo_surface_status(surface));
+  }
+  // A write that failed told why first; else cairo ran out of memory, or failed for a
+  // reason of its own.
+  void check(cairo_status_t status) {
+    if (status != CAIRO_STATUS_SUCCESS) fail(status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO);
   }
   // Every drawing happens in device units, inside the clip, and leaves the context as
   // it found it.
@@ -141,19 +179,22 @@ bool PdfDocument::open(const SystemPath& path, bool landscape) {
   width_ = landscape ? kA4HeightPoints : kA4WidthPoints;
   height_ = landscape ? kA4WidthPoints : kA4HeightPoints;
   impl_->ok = true;
+  impl_->error = 0;
+  impl_->regular = false;
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
   impl_->file = std::fopen(path.bytes().c_str(), "wb");
   if (impl_->file == nullptr) {
-    impl_->ok = false;
+    impl_->fail(errno);
     return false;
   }
+  impl_->remember(path.bytes());
   impl_->surface = cairo_pdf_surface_create_for_stream(&Impl::write, impl_.get(), width_, height_);
   impl_->cr = cairo_create(impl_->surface);
   impl_->check();
   if (!impl_->ok) {
     impl_->release();
-    errno = ENOMEM;  // cairo fails only for want of memory once the file is open
+    errno = impl_->error;
   }
   return impl_->ok;
 }
@@ -289,8 +330,16 @@ bool PdfDocument::close() {
   impl_->check();
   cairo_surface_finish(impl_->surface);
   impl_->check();
-  const bool ok = impl_->ok;
-  return impl_->release() && ok;
+  impl_->release();
+  if (!impl_->ok) errno = impl_->error;
+  return impl_->ok;
+}
+
+int PdfDocument::error() const { return impl_->error; }
+
+void PdfDocument::discard() {
+  impl_->release();
+  impl_->discard();
 }
 
 }  // namespace plat

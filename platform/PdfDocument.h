@@ -40,10 +40,18 @@ class PdfDocument : public VectorPage {
   void image(const Image& pixels, const Box& part, int x, int y,
              const std::vector<std::uint8_t>* coverage = nullptr) override;
 
-  // Ends the current page and starts the next.
+  // Ends the current page and starts the next; false when anything failed on the way.
   bool showPage();
-  // Ends the last page and writes the file; false when anything failed on the way.
+  // Ends the last page and writes the file; false, with errno set, when anything failed on
+  // the way (a full disk may refuse only the last bytes).
   bool close();
+  // Why the document failed, as an errno value (ENOSPC: the disk is full), 0 while it has
+  // not; kept once it is closed.
+  int error() const;
+  // Ends the document and removes its file, when the path still names the regular file it
+  // opened: never a device (a document on /dev/full leaves it there), nor what has taken the
+  // path's place since.
+  void discard();
 
  private:
   struct Impl;

@@ -50,7 +50,11 @@ void readSectionEntries(std::streambuf& in, const std::string& wanted, std::vect
   std::string line;
   std::size_t total = 0;
   bool inSection = false;
+  bool first = true;
   while (readBoundedLine(in, line, total)) {
+    // An editor may have put a byte-order mark before the first line: no part of it.
+    if (first) line.erase(0, utf8ByteOrderMarkLength(line));
+    first = false;
     std::string text = trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {

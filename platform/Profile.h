@@ -1,7 +1,8 @@
 // Profile strings: "key=value" lines under "[section]" headers in ini files.
 // Sections and keys compare without regard to case, blanks around keys and
 // values are trimmed, one pair of matching quotes around a value is removed,
-// and an empty value counts as absent. Lines starting with ";" are comments.
+// and an empty value counts as absent. Lines starting with ";" are comments. A UTF-8
+// byte-order mark before the first line is skipped.
 // A bare file name (no "/") is looked up in systemDirectory(); the file's own
 // name matches without regard to case.
 #pragma once

@@ -1,10 +1,11 @@
 // The windowed program's write-backs to its settings file: a value that setValue accepts
 // reads back, from the object and from the file, and every other line of the file stays
-// as it was, in its order and in its section. Input: the file, the section, the key and the value, parted by
-// "\n----\n".
+// as it was, in its order and in its section, its byte-order mark included. Input: the file,
+// the section, the key and the value, parted by "\n----\n".
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "model/IniFile.h"
+#include "platform/Text.h"
 
 #include <cstdlib>
 #include <string>
@@ -99,6 +100,11 @@ HLV_FUZZ_TARGET(IniWriteBack) {
   }
   if (ini.getValue(section.c_str(), key.c_str()) != value) std::abort();
   if (IniFile(path.c_str()).getValue(section.c_str(), key.c_str()) != value) std::abort();
-  if (!keptBySection(linesOf(parts[0]), linesOf(readBack(path)), "[" + section + "]", key + "=")) std::abort();
+  // A byte-order mark stands before the first line, no part of it, and is written back.
+  const std::string after = readBack(path);
+  const std::size_t mark = plat::utf8ByteOrderMarkLength(parts[0]);
+  if (plat::utf8ByteOrderMarkLength(after) != mark) std::abort();
+  if (!keptBySection(linesOf(parts[0].substr(mark)), linesOf(after.substr(mark)), "[" + section + "]", key + "="))
+    std::abort();
   return 0;
 }

@@ -96,9 +96,12 @@ TEST(CatalogueLineEndsTest, EveryLineEndReadsTheSameRecords) {
 TEST(CatalogueLineEndsTest, ALineTooLongIsABadLineNotTheEnd) {
   const std::string tooLong = "# " + std::string(kMaxTextLineLength, 'x') + "\r\n";
   TempDir dir;
+  // One table and one list take every row in turn: a load starts afresh, whatever the one
+  // before it met.
+  IR5Table table;
+  GroundTypeList list;
   const auto ir5 = [&](const std::string& bytes) {
     TempDir::write(dir.file("ir5"), bytes);
-    IR5Table table;
     int count = -1;
     const int code = table.load(dir.file("ir5"), count);
     return "code " + std::to_string(code) + " line " + std::to_string(table.badLine()) + " months " +
@@ -106,7 +109,6 @@ TEST(CatalogueLineEndsTest, ALineTooLongIsABadLineNotTheEnd) {
   };
   const auto sol = [&](const std::string& bytes) {
     TempDir::write(dir.file("sol"), bytes);
-    GroundTypeList list;
     const int dropped = list.load(dir.file("sol"));
     return "dropped " + std::to_string(dropped) + " line " + std::to_string(list.badLine()) + " types " +
            std::to_string(list.count());
@@ -125,7 +127,14 @@ TEST(CatalogueLineEndsTest, ALineTooLongIsABadLineNotTheEnd) {
   } const cases[] = {
       {"ir5", ir5, "# indices\r\n1999  3  87 P\r\n" + tooLong + "2000  1 120 O\r\n", "code 51 line 3 months 2"},
       {"ir5 comment first", ir5, tooLong + "2000  1 120 O\r\n", "code 51 line 1 months 1"},
+      {"ir5 two bad lines", ir5, "1999  3  87 P\r\n" + tooLong + "199x\r\n2000  1 120 O\r\n",
+       "code 51 line 2 months 2"},
+      {"ir5 good after damaged", ir5, "2000  1 120 O\r\n", "code 0 line 0 months 1"},
       {"sol", sol, "5.00000 70 Eau de mer\r\n" + tooLong + "0.00100 15 Sol sec\r\n", "dropped 1 line 2 types 2"},
+      {"sol two bad lines", sol,
+       "5.00000 70 Eau de mer\r\n" + tooLong + "0.00100 99 Sol faux\r\n0.00100 15 Sol sec\r\n",
+       "dropped 2 line 2 types 2"},
+      {"sol good after damaged", sol, "0.00100 15 Sol sec\r\n", "dropped 0 line 0 types 1"},
       {"frequency plan", plan, " 2.0\r\n" + tooLong + "12.5\r\n", "code 2 line 2"},
   };
   for (const Case& c : cases) {

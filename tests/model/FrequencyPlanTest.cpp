@@ -105,7 +105,7 @@ TEST(FrequencyPlanTest, TheFileIsReplacedOnlyWhenWhole) {
   ASSERT_EQ(loaded.load(path), FrequencyPlan::kOk);
   EXPECT_EQ(loaded.frequencies(), (std::vector<float>{2.0f, 12.5f}));
   {
-    catalogue_test::FileSizeLimit limit(10);
+    FileSizeLimit limit(10);
     EXPECT_EQ(FrequencyPlan(std::vector<float>(39, 30.0f)).save(path), FrequencyPlan::kSaveFailed);
   }
   EXPECT_EQ(TempDir::read(path), kTwoLines);

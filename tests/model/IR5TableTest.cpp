@@ -1,6 +1,6 @@
 #include "model/IR5Table.h"
 
-#include "model/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "model/TempDirFixture.h"
 #include "model/TextLine.h"
 
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-using catalogue_test::FileSizeLimit;
 
 std::vector<std::string> monthsInOrder(const IR5Table& table) {
   std::vector<std::string> months;
@@ -100,6 +98,48 @@ TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
     EXPECT_EQ(table.badLine(), 2);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-1=80O", "2001-2=90P"}));
+  }
+}
+
+// The header is every comment before the first month, whatever refused line stands among
+// them (a line too long, or one that is no month): a save writes it back whole, the refused
+// line left out. A comment after the first month is no part of it.
+TEST(IR5TableTest, TheHeaderIsEveryCommentBeforeTheFirstMonthAndASaveKeepsIt) {
+  const std::string tooLong = "# " + std::string(kMaxTextLineLength, 'x') + "\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    int code;
+    int badLine;
+    std::vector<std::string> header;
+  } const cases[] = {
+      {"a line too long among the comments",
+       "# a\r\n" + tooLong + "# b\r\n1999  3  87 P\r\n",
+       IR5Table::kCannotRead,
+       2,
+       {"# a", "# b"}},
+      {"a line too long first, then a comment",
+       tooLong + "# b\r\n1999  3  87 P\r\n",
+       IR5Table::kCannotRead,
+       1,
+       {"# b"}},
+      {"no month first, then a comment", "199x\r\n# b\r\n1999  3  87 P\r\n", IR5Table::kCannotRead, 1, {"# b"}},
+      {"a comment after the first month", "# a\r\n1999  3  87 P\r\n# c\r\n", 0, 0, {"# a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("ir5");
+    TempDir::write(path, c.text);
+    IR5Table table;
+    int count = -1;
+    EXPECT_EQ(table.load(path, count), c.code);
+    EXPECT_EQ(table.badLine(), c.badLine);
+    EXPECT_EQ(table.header(), c.header);
+    ASSERT_EQ(table.save(), 0);
+    std::string saved;
+    for (const std::string& line : c.header) saved += line + "\r\n";
+    EXPECT_EQ(TempDir::read(path), saved + "1999  3  87 P\r\n");
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "model/BinaryIO.h"
 #include "model/ByteForm.h"
-#include "model/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "model/TempDirFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-using catalogue_test::FileSizeLimit;
 
 struct Place {
   const char* name;

@@ -5,11 +5,16 @@
 #include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
 
+#include "FileSizeLimit.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -53,11 +58,54 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
   EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
 }
 
-TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefused) {
-  plat::PdfDocument document;
-  EXPECT_FALSE(document.open("/no/such/directory/x.pdf", false));
-  EXPECT_FALSE(document.isOpen());
-  EXPECT_FALSE(document.close());
+// A file refused at its opening, or one whose writes fail on the way (a full disk may take
+// the opening and refuse only the last bytes, at the close): the document fails with the
+// system's reason. Discarded, it removes the regular file it opened, never a device.
+TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
+  ScratchDirectory dir;
+  const std::string cut = dir.path() + "/cut.pdf";
+  struct Case {
+    const char* name;
+    std::string path;
+    rlim_t sizeLimit;  // bytes the process may write in a file; 0: no limit
+    bool opens;
+    int reason;
+    bool leftAfterDiscard;
+  } const cases[] = {
+      {"no such folder", "/no/such/directory/x.pdf", 0, false, ENOENT, false},
+      {"full device", "/dev/full", 0, true, ENOSPC, true},
+      {"file past the size limit", cut, 100, true, EFBIG, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::PdfDocument document;
+    bool closed = true;
+    int closeErrno = 0;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit != 0) limit.emplace(c.sizeLimit);
+      errno = 0;
+      EXPECT_EQ(document.open(c.path, false), c.opens);
+      if (!c.opens) {
+        EXPECT_EQ(errno, c.reason);
+      }
+      errno = 0;
+      closed = document.close();
+      closeErrno = errno;
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(document.isOpen());
+    EXPECT_EQ(document.error(), c.reason);
+    if (c.opens) {
+      EXPECT_EQ(closeErrno, c.reason);
+    }
+    document.discard();
+    struct stat status;
+    EXPECT_EQ(::lstat(c.path.c_str(), &status) == 0, c.leftAfterDiscard);
+  }
+  struct stat device;
+  ASSERT_EQ(::stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 // Text stays text: a reader finds it, French accents included, in the screen's font

@@ -199,7 +199,8 @@ TEST(ProfileTest, MissingFileGivesTheDefault) {
 
 // How a line is read, one rule at a time: blanks and tabs around keys, values and section
 // names are dropped; a value in a pair of the same quotes loses them, and an empty value is
-// none; comments, lines before any section and lines without "=" hold no key.
+// none; comments, lines before any section and lines without "=" hold no key; a byte-order
+// mark is skipped before the first line only.
 TEST(ProfileTest, EachLineRuleAtItsEdges) {
   const struct {
     const char* text;
@@ -229,6 +230,8 @@ TEST(ProfileTest, EachLineRuleAtItsEdges) {
       {"[s]\nk=v\n[t]\nk=w\n", "k", "v"},
       {"[s]\nk=v\n[t]\n[S]\nk=w\n", "k", "v"},
       {"[s]\nk=\n[S]\nk=w\n", "k", nullptr},
+      {"\xEF\xBB\xBF[s]\nk=v\n", "k", "v"},
+      {"[t]\n\xEF\xBB\xBF[s]\nk=v\n", "k", nullptr},
   };
   ScratchDirectory dir;
   for (const auto& c : cases) {

@@ -6,7 +6,7 @@
 #include "model/Link.h"
 #include "tools/ExampleLinks.h"
 #include "model/KernelProcess.h"
-#include "model/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "model/WholeFile.h"
 #include "platform/SystemPath.h"
 #include "platform/LocaleText.h"
@@ -328,7 +328,7 @@ TEST(LinkComputationTest, AFailedSaveAndATooLargeFileSayWhy) {
   const std::string before = readFile(path);
   std::string message;
   {
-    catalogue_test::FileSizeLimit limit(before.size() / 2);
+    FileSizeLimit limit(before.size() / 2);
     EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::notSaved);
   }
   EXPECT_NE(message.find(std::string("(") + std::strerror(EFBIG) + ")"), std::string::npos) << message;

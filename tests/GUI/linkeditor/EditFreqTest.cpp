@@ -6,7 +6,7 @@
 #include "GUI/common/Matrix.h"
 #include "GUI/GuiDisplay.h"
 #include "model/FrequencyPlan.h"
-#include "model/FileSizeLimit.h"
+#include "FileSizeLimit.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
 #include "zamvistra/display/views/ZamEvent.h"
@@ -285,7 +285,7 @@ TEST(EditFreqTest, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
   ZamModalScript::pushApply();  // the chooser's question: replace the file
   GuiDisplay::answerMessage(message);
   {
-    catalogue_test::FileSizeLimit limit(10);
+    FileSizeLimit limit(10);
     s.panel->onExport(nullptr);
   }
   const std::string begins = "Le plan de fr\xE9quences n'a pas pu \xEAtre enregistr\xE9 dans le fichier\n" + path;

@@ -56,7 +56,7 @@ TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText
       "&ZamMsg030000", "&ZamMsg030001", "&ZamMsg031000", "&ZamMsg031001", "&ZamMsg031003", "&ZamMsg031004",
       "&ZamAVSBBGBadDepth",
       // Printing.
-      "&ZamMsg015000", "&ZamMsg015001", "&ZamMsg015003", "&ZamMsg015005", "&ZamMsg015006",
+      "&ZamMsg015000", "&ZamMsg015001", "&ZamMsg015003", "&ZamMsg015005", "&ZamMsg015006", "&ZamMsg015007",
       // Managers.
       "&ZamMATOAlrIn", "&ZamMAVAlrConn", "&ZamMAVIsCont", "&ZamMAVConToOther", "&ZamMRVNoView", "&ZamMSDBCouldntAllBm"};
   std::vector<std::string> english;
@@ -73,10 +73,13 @@ TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText
   }
   EXPECT_STREQ(display->getMessage("&ZamIFSRReplace"), "%s existe d\xE9j\xE0. Le remplacer ?");
   EXPECT_STREQ(display->getMessage("&MessageTitle"), "Message");
-  // The print file that cannot be created is told with the system's reason after it.
+  // The print file that cannot be created, or written, is told with the system's reason after it.
   EXPECT_STREQ(display->getMessage("&ZamMsg015003"),
                "Impossible de cr\xE9"
                "er le fichier d'impression %s : %s");
+  EXPECT_STREQ(display->getMessage("&ZamMsg015007"),
+               "Impossible d'\xE9"
+               "crire le fichier d'impression %s : %s");
 }
 
 // The error and warning boxes of the toolkit are titled in the display's language.

@@ -1,7 +1,6 @@
 #include "zamvistra/display/drawing/ZamPrinterPort.h"
 
 #include "platform/DrawingContext.h"
-#include "platform/FileSystem.h"
 #include "platform/LocaleText.h"
 #include "platform/PdfDocument.h"
 #include "platform/PrintDialog.h"
@@ -59,14 +58,14 @@ ZamPrinterPort::ZamPrinterPort(ZamDisplay* display) : ZamDumpPort(display) {}
 
 ZamPrinterPort::~ZamPrinterPort() {
   if (getDisplay()->getDumpPort() == this) getDisplay()->endDump();
-  finishDocument();
+  finishDocument(true);
 }
 
 bool ZamPrinterPort::isOpen() const { return document_ && document_->isOpen(); }
 
 int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
   ZamDisplay* display = getDisplay();
-  finishDocument();
+  finishDocument(true);
   const char* text = printer ? printer : ZamChoosePrinter(false);
   if (text == nullptr) {
     report(display, "&ZamMsg015000", "No printer has been chosen");
@@ -112,7 +111,7 @@ void ZamPrinterPort::setContext(plat::DrawingContext* context) {
 int ZamPrinterPort::newPage() {
   if (failed() || !isOpen()) return 0;
   if (!flushPage() || !document_->showPage()) {
-    report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
+    reportUnwritten(document_->error());
     setFailed();
     return 0;
   }
@@ -121,15 +120,16 @@ int ZamPrinterPort::newPage() {
 }
 
 void ZamPrinterPort::endDump() {
-  if (isOpen() && !failed()) flushPage();
-  if (!finishDocument()) report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
+  // A page that could not be started was told then, and leaves an unfinished file.
+  const bool told = failed();
+  if (isOpen() && !told) flushPage();
+  const int reason = finishDocument(!told);
+  if (reason != 0 && !told) reportUnwritten(reason);
   ZamDumpPort::endDump();
 }
 
 void ZamPrinterPort::abortDump() {
-  bool open = isOpen();
-  finishDocument();
-  if (open) plat::removeFile(openFile_);
+  finishDocument(false);
   ZamDumpPort::endDump();
 }
 
@@ -140,13 +140,23 @@ void ZamPrinterPort::end() {
     endDump();
 }
 
-bool ZamPrinterPort::finishDocument() {
-  if (!document_) return true;
+int ZamPrinterPort::finishDocument(bool keep) {
+  if (!document_) return 0;
   // No context may keep drawing on a document that is gone.
   if (getDisplay()->getCurrentPort() == this) getDisplay()->closeDrawing();
-  bool ok = !document_->isOpen() || document_->close();
+  const int reason = document_->close() ? 0 : document_->error();
+  // A file cut short by a failure is no print: it goes, as a cancelled print's does.
+  if (reason != 0 || !keep) document_->discard();
   document_.reset();
-  return ok;
+  return reason;
+}
+
+void ZamPrinterPort::reportUnwritten(int reason) {
+  if (reason == 0)
+    report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
+  else
+    report(getDisplay(), "&ZamMsg015007", "Cannot write the print file %s: %s", openFile_,
+           plat::systemErrorText(reason));
 }
 
 const char* ZamChoosePrinter(bool ask) {

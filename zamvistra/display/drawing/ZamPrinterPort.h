@@ -25,9 +25,11 @@ class ZamPrinterPort : public ZamDumpPort {
   // page) as the part to print. 1, or 0 with the error reported.
   int initDevice(const char* printer, const ZamRect* area);
   using ZamDumpPort::initDevice;
-  // 1, or 0 (with "&ZamMsg015005") when the page cannot be ended or started.
+  // 1, or 0 when the page cannot be ended or started: "&ZamMsg015007" with the system's
+  // reason when the file could not be written, else "&ZamMsg015005".
   int newPage() override;
-  // Ends the last page and the document.
+  // Ends the last page and the document; a file that could not be written whole is
+  // reported with the system's reason ("&ZamMsg015007") and removed.
   void endDump() override;
   // Ends the document and removes its file.
   void abortDump() override;
@@ -45,7 +47,10 @@ class ZamPrinterPort : public ZamDumpPort {
   void setContext(plat::DrawingContext* context) override;
 
  private:
-  bool finishDocument();
+  // Ends the document, removing its file unless keep is asked and it was written whole.
+  // 0, or why it could not be written (an errno value).
+  int finishDocument(bool keep);
+  void reportUnwritten(int reason);
 
   std::string documentName_ = "OrzoVistra";
   std::string outputFile_;

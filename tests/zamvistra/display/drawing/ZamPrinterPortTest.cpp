@@ -10,9 +10,13 @@
 #include "zamvistra/display/SystemDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <optional>
 
 TEST(ZamPrinterPortTest, TheDialogChoosesThePdfFile) {
   {
@@ -61,6 +65,57 @@ TEST(ZamPrinterPortTest, RefusedOpeningsReportTheirErrors) {
   EXPECT_EQ(ZamGetPaperHeight(&closed), 0);
   EXPECT_EQ(recorder.lines.size(), 2u);
   EXPECT_EQ(recorder.lines[0], "E:The paper size is known only while printing");
+}
+
+// A print file that takes the opening and refuses its bytes (a full disk may refuse only the
+// last ones, at the close, or a page's as the next is started) is reported once with the
+// system's reason, as one that cannot be created is, and removed as a cancelled print's is:
+// only the regular file the print made, never a device named in its place.
+TEST(ZamPrinterPortTest, AFileThatCannotBeWrittenIsReportedWithItsReasonAndRemoved) {
+  SystemDirectory system;
+  ScratchDirectory dir;
+  ZamDisplay display("PrinterPortTest");
+  ZamPalette* black =
+      display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ASSERT_NE(black, nullptr);
+  struct Case {
+    const char* name;
+    std::string file;
+    rlim_t sizeLimit;  // bytes the process may write in a file; 0: no limit
+    int shapes;        // a page of thousands of shapes outgrows the file's buffer
+    bool turnPage;
+    int reason;
+    bool left;
+  } const cases[] = {
+      {"full device", "/dev/full", 0, 1, false, ENOSPC, true},
+      {"file past the size limit", dir.path() + "/cut.pdf", 100, 1, false, EFBIG, false},
+      {"a page turned past the size limit", dir.path() + "/turned.pdf", 100, 3000, true, EFBIG, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ErrorRecorder recorder;
+    ZamPrinterPort port(&display);
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit != 0) limit.emplace(c.sizeLimit);
+      ASSERT_EQ(port.initDevice(("PDF,pdf," + c.file).c_str(), nullptr), 1);
+      ASSERT_EQ(display.initDump(&port), 1);
+      for (int i = 0; i < c.shapes; ++i)
+        port.fillRectangle(black,
+                           ZamRect{i * 37 % 700, i * 53 % 1000, std::uint32_t(3 + i % 7), std::uint32_t(2 + i % 5)});
+      if (c.turnPage) {
+        EXPECT_EQ(port.newPage(), 0);
+      }
+      display.endDump();
+    }
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Cannot write the print file " + c.file + ": " +
+                                                       plat::systemErrorText(c.reason)});
+    struct stat status;
+    EXPECT_EQ(::lstat(c.file.c_str(), &status) == 0, c.left);
+  }
+  struct stat device;
+  ASSERT_EQ(::stat("/dev/full", &device), 0);
+  EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
 TEST(ZamPrinterPortTest, PagesAreDrawnAtTheScreensSizeInsideTheArea) {

@@ -1,12 +1,10 @@
 #pragma once
-// A file-size limit that makes the catalogue tests' writes fail even for root.
+// A file-size limit that makes a test's writes fail even for root.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
-
-namespace catalogue_test {
 
 // While it lives, a write past `bytes` bytes fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -29,5 +27,3 @@ class FileSizeLimit {
   rlimit saved_{};
   void (*previousHandler_)(int) = SIG_DFL;
 };
-
-}  // namespace catalogue_test
