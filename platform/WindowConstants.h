@@ -62,8 +62,15 @@ enum MessageNumber : unsigned {
   kMsgMouseWheel = 0x020A,
   kMsgCaptureChanged = 0x0215,
   kMsgImeChar = 0x0286,
+  // The layer's own, which the original platform lacked: another program destroyed a
+  // top-level window, or took it off the screen (not an iconify); wParam says which, a
+  // ScreenLoss. Left to the default procedure, it is the close command.
+  kMsgScreenLost = 0x03F0,
   kMsgUser = 0x0400,
 };
+
+// How a real screen lost a window of the program.
+enum class ScreenLoss : unsigned { kNone = 0, kDestroyed = 1, kWithdrawn = 2 };
 
 // Window styles.
 constexpr std::uint32_t kStylePopup = 0x80000000;

@@ -189,6 +189,9 @@ std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned messa
     case kMsgClose:
       destroyWindow(window);
       return 0;
+    case kMsgScreenLost:
+      sendMessage(window, kMsgSysCommand, kSysCommandClose, 0);
+      return 0;
     case kMsgPaint:
       beginPaint(window);
       endPaint(window);

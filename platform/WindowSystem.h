@@ -205,6 +205,12 @@ class WindowSystem {
   // that order among themselves, the others keep their places; owned windows
   // stay above their owners.
   void followScreenStacking(const std::vector<WindowHandle>& topFirst);
+  // A real screen lost a shown top-level window: another program destroyed it, or took it
+  // off the screen without iconifying it. The window is told (the screen-lost message,
+  // posted as the close button's command is), and closed as its close button would close
+  // it unless its procedure does otherwise; a window that stays shown comes back on the
+  // screen.
+  void followScreenLoss(WindowHandle window, ScreenLoss how);
 
   // State.
   bool showWindow(WindowHandle window, int command);  // answers the previous visibility

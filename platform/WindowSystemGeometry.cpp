@@ -197,6 +197,12 @@ void WindowSystem::followScreenGeometry(WindowHandle window, const Box& clientOn
                kPosNoZOrder | kPosNoActivate);
 }
 
+void WindowSystem::followScreenLoss(WindowHandle window, ScreenLoss how) {
+  Window* w = find(window);
+  if (w == nullptr || w->isChild()) return;
+  postMessage(window, kMsgScreenLost, std::uintptr_t(how), 0);
+}
+
 void WindowSystem::followScreenStacking(const std::vector<WindowHandle>& topFirst) {
   // The slots the listed windows hold now, filled again in the screen's order.
   std::vector<std::size_t> slots;

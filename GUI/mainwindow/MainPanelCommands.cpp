@@ -12,6 +12,7 @@
 #include "zamvistra/menus/ZamAbstractMenu.h"
 #include "zamvistra/menus/ZamMenuItem.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -32,7 +33,16 @@ void MainPanel::onQuit(ZamGraphic*) {
   toolkitExit(0);
 }
 
+// A main window that another program destroyed, or took off the screen, is closed as its
+// close button closes it: the program ends, once the link's save question is answered. A
+// program left with no window tells why on standard error.
 int MainPanel::windowClosed(ZamView* view, void*) {
+  const plat::ScreenLoss loss = view->screenLoss();
+  if (loss == plat::ScreenLoss::kDestroyed)
+    std::fprintf(stderr, "hlv: another program destroyed the main window: it is closed as by its close button\n");
+  else if (loss == plat::ScreenLoss::kWithdrawn)
+    std::fprintf(stderr,
+                 "hlv: another program took the main window off the screen: it is closed as by its close button\n");
   static_cast<MainPanel*>(view)->onQuit(nullptr);
   return 1;
 }

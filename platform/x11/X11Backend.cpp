@@ -30,6 +30,7 @@ struct X11Backend::State {
   Window root = 0;
   Atom deleteWindow = 0;
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
+  Atom wmState = 0;
   struct Shown {
     Window xWindow = 0;
     // The child of the root that holds the window: a window manager's frame,
@@ -51,6 +52,12 @@ struct X11Backend::State {
     // The request that last moved or resized the window: what the server
     // reported before it is out of date.
     unsigned long placedAt = 0;
+    // The request that last mapped it: an unmap reported for an older one was the
+    // program's own.
+    unsigned long mappedAt = 0;
+    // Another program unmapped the window, and its window manager has yet to say
+    // (WM_STATE) whether that was an iconify.
+    bool unmapped = false;
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
@@ -69,6 +76,8 @@ struct X11Backend::State {
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;
   Time userTime = CurrentTime;
+  // The window that had the server's focus when another program took it off the screen.
+  WindowHandle focusTakenAway = 0;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
   std::unique_ptr<X11Clipboard> clipboard;
@@ -212,6 +221,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->root = RootWindow(display, state->screen);
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  state->wmState = XInternAtom(display, "WM_STATE", False);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   XSetErrorHandler(ignoreError);
@@ -301,7 +311,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = (style & kStylePopup) ? True : False;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask;
+                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
     attributes.background_pixel = WhitePixel(display, state_->screen);
     Window xWindow = XCreateWindow(display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left),
                                    unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -317,6 +327,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.fixedSize = fixedSize;
     fresh.least = least;
     found = state_->windows.emplace(window, fresh).first;
+    if (state_->focusTakenAway == window) state_->focusTakenAway = 0;
     askPosition(found->second.xWindow, rect, fixedSize, least);
     showComposition(window);
   }
@@ -355,6 +366,8 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     // A focus report the window manager made before this window came up is
     // stale: the program has already made the new window the active one.
     state_->restackedAt = NextRequest(display);
+    x.mappedAt = NextRequest(display);
+    x.unmapped = false;
     XMapRaised(display, x.xWindow);
     x.mapped = true;
     state_->stacked.insert(state_->stacked.begin(), window);
@@ -459,12 +472,16 @@ void X11Backend::askActivation(WindowSystem& system) {
 void X11Backend::handFocusOver(WindowSystem& system) {
   const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
   const auto going = state_->windows.find(focused), coming = state_->windows.find(active);
-  const bool focusedStays = system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
-  if (!X11WindowRules::handsFocusOver(going != state_->windows.end() && going->second.mapped, focusedStays, focused,
-                                      active, coming != state_->windows.end() && coming->second.mapped))
+  const bool takenAway = focused != 0 && state_->focusTakenAway == focused;
+  const bool focusedMapped = takenAway || (going != state_->windows.end() && going->second.mapped);
+  const bool focusedStays =
+      !takenAway && system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
+  if (!X11WindowRules::handsFocusOver(focusedMapped, focusedStays, focused, active,
+                                      coming != state_->windows.end() && coming->second.mapped))
     return;
-  // In the time of the user's input that closed the window: a focus the window manager
-  // gave since then stays.
+  state_->focusTakenAway = 0;
+  // In the time of the user's input that closed the window: a focus the window manager, or
+  // another program, gave since then stays.
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
 }
 
@@ -702,6 +719,17 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case MapNotify:
     case UnmapNotify:
       if (event.xany.window == state_->root) state_->stackingChanged = true;
+      takeMapping(system, event);
+      break;
+    case DestroyNotify:
+      if (WindowHandle gone = state_->handleOf(event.xdestroywindow.window))
+        loseWindow(system, gone, ScreenLoss::kDestroyed);
+      break;
+    case PropertyNotify:
+      // The window manager says what it made of an unmap, or lets the window go.
+      if (window != 0 && event.xproperty.atom == state_->wmState && state_->windows[window].unmapped &&
+          withdrawn(window))
+        loseWindow(system, window, ScreenLoss::kWithdrawn);
       break;
     case FocusIn:
       // The window manager gave a window the focus (a click on its frame, say).
@@ -748,6 +776,81 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
     input.time = std::uint32_t(event.xkey.time);
     system.postInput(input);
   }
+}
+
+// A window another program unmaps is lost when the window manager says it neither
+// iconified nor holds it, which may be at once; a map undoes the unmap. Each loss is told
+// as its event comes, so that input read after it (a key typed once the window was gone)
+// comes after it too.
+void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
+  const bool mapped = event.type == MapNotify;
+  const WindowHandle window = state_->handleOf(mapped ? event.xmap.window : event.xunmap.window);
+  if (window == 0) return;
+  State::Shown& x = state_->windows[window];
+  if (mapped) {
+    x.unmapped = false;
+  } else if (!x.unmapped && X11WindowRules::unmapIsAnothers(x.mapped, event.xunmap.serial, x.mappedAt)) {
+    x.unmapped = true;
+    if (withdrawn(window)) loseWindow(system, window, ScreenLoss::kWithdrawn);
+  }
+}
+
+long X11Backend::wmStateOf(unsigned long xWindow) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long state = -1;
+  if (XGetWindowProperty(state_->display, Window(xWindow), state_->wmState, 0, 2, False, state_->wmState, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32 && count >= 1)
+    state = reinterpret_cast<long*>(data)[0];
+  if (data != nullptr) XFree(data);
+  return state;
+}
+
+// Whether a window another program unmapped is off the screen for good, as the server
+// has it now: still unmapped (a window manager that frames a window already shown unmaps
+// it and maps it again at once), and neither iconified nor held by a window manager.
+bool X11Backend::withdrawn(WindowHandle window) {
+  State::Shown& x = state_->windows[window];
+  XWindowAttributes attributes{};
+  // A window destroyed meanwhile is lost by its own event.
+  if (!XGetWindowAttributes(state_->display, x.xWindow, &attributes)) return false;
+  if (attributes.map_state != IsUnmapped) {
+    x.unmapped = false;
+    return false;
+  }
+  switch (X11WindowRules::unmappedAs(wmStateOf(x.xWindow))) {
+    case X11WindowRules::Unmapped::kIconified:
+      x.unmapped = false;
+      return false;
+    case X11WindowRules::Unmapped::kUndecided:
+      return false;
+    case X11WindowRules::Unmapped::kWithdrawn:
+      break;
+  }
+  return true;
+}
+
+// A window lost to another program is forgotten as the screen had it, and the window
+// system told when the window was shown: the program closes it, or shows it anew. The
+// server's focus, when the window had it, is given again to the window the program makes
+// active in its place.
+void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how) {
+  State::Shown& x = state_->windows[window];
+  const bool shown = x.mapped;
+  if (state_->activeOnScreen == window) state_->focusTakenAway = window;
+  if (state_->grabbing == x.xWindow) state_->grabbing = 0;
+  forgetStacking(window);
+  if (how == ScreenLoss::kDestroyed) {
+    state_->inputMethod->removeWindow(x.xWindow);
+    state_->windows.erase(window);
+  } else {
+    x.mapped = false;
+    x.unmapped = false;
+  }
+  if (shown) system.followScreenLoss(window, how);
 }
 
 unsigned long X11Backend::frameOf(unsigned long xWindow) const {

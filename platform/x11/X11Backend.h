@@ -57,6 +57,13 @@ class X11Backend : public WindowBackend {
   void takePointer(WindowSystem& system, const ::_XEvent& event);
   void takeKey(WindowSystem& system, ::_XEvent& event);
   void followServer(WindowSystem& system);
+  // Windows another program destroyed or took off the screen (not iconified) are lost:
+  // the window system is told.
+  void takeMapping(WindowSystem& system, const ::_XEvent& event);
+  bool withdrawn(WindowHandle window);
+  void loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how);
+  // The window manager's state of a window (WM_STATE), -1 when it has none.
+  long wmStateOf(unsigned long xWindow) const;
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;
   // The server's pointer grab follows the capture of a shown popup.

@@ -1,6 +1,7 @@
 #include "platform/x11/X11WindowRules.h"
 
-#include <X11/X.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 
@@ -13,6 +14,12 @@ bool X11WindowRules::focusActivates(unsigned long serial, unsigned long restacke
 }
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }
+
+X11WindowRules::Unmapped X11WindowRules::unmappedAs(long wmState) {
+  if (wmState == IconicState) return Unmapped::kIconified;
+  if (wmState == NormalState) return Unmapped::kUndecided;
+  return Unmapped::kWithdrawn;
+}
 
 std::vector<WindowHandle> X11WindowRules::windowsToRaise(const std::vector<WindowHandle>& wanted,
                                                          const std::vector<WindowHandle>& stacked) {

@@ -45,15 +45,29 @@ class X11WindowRules {
     return exists && enabled && visible && keyboardTop != focused && keyboardOwner != focused;
   }
   // The window that has the server's focus (the one last asked or focused) is going,
-  // destroyed or hidden, and the program made another of its windows, shown on the
-  // screen, active in its place: the program gives that one the server's focus itself,
-  // before the going one is unmapped. Keys typed meanwhile then reach the program, as on
-  // the platform the toolkit follows, where type-ahead follows the focus; left to the
-  // window manager, they went to no window until it focused one again.
+  // destroyed, hidden or iconified, or another program took it off the screen, and the
+  // program made another of its windows, shown on the screen, active in its place: the
+  // program gives that one the server's focus itself, before the going one is unmapped.
+  // Keys typed meanwhile then reach the program, as on the platform the toolkit follows,
+  // where type-ahead follows the focus; left to the window manager, they went to no window
+  // until it focused one again.
   static bool handsFocusOver(bool focusedMapped, bool focusedStays, WindowHandle focused, WindowHandle active,
                              bool activeMapped) {
     return focusedMapped && !focusedStays && active != 0 && active != focused && activeMapped;
   }
+  // An unmap the server reported of a window the program shows, for a request no older
+  // than the one that last mapped it: not the program's own hiding (it no longer shows the
+  // window, or mapped it again since), so another program's, or its window manager's.
+  static bool unmapIsAnothers(bool shown, unsigned long serial, unsigned long mappedAt) {
+    return shown && serial >= mappedAt;
+  }
+  // What a window still unmapped after such an unmap has become, by its WM_STATE (-1: it
+  // has none): iconified (Iconic); held still by its window manager, which has yet to say
+  // (Normal: it sets the state after the unmap when it iconifies, and on another desktop
+  // keeps it); or withdrawn from the screen (Withdrawn, or no state: no window manager
+  // holds it, or the one that held it let it go).
+  enum class Unmapped { kIconified, kUndecided, kWithdrawn };
+  static Unmapped unmappedAs(long wmState);
   // The window manager is asked to focus the window the program made active
   // when it is not the one last asked or focused, and the manager framed it
   // (a window it does not manage is not its to focus).

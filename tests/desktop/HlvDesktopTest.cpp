@@ -13,7 +13,8 @@
 // about box and the settings; a link opened, a file that is no link refused, a link saved
 // under a new name, opened again and deleted. A French user's link saved under a name typed
 // with dead keys and without its extension, asked about in French when saved so again,
-// listed in the Open box and opened again.
+// listed in the Open box and opened again. The Open box destroyed by another program, and
+// Ctrl+O opening it again; the main window iconified and brought back, then destroyed.
 #include "XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -1748,4 +1749,72 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Ouvrir un fichier de liaison"));
   quitCleanly();
+}
+
+// Another program destroys the Open box's window, or the window manager's frame around
+// it: the box is cancelled, the keyboard goes back to the main window, and Ctrl+O opens the
+// box again. The main window iconified by the window manager and brought back goes on as
+// before; destroyed, it ends hlv as its close would, hlv saying why.
+TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  Display* other = desktop().display();
+  const auto frameOf = [other](Window window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(other, window, &root, &parent, &children, &count)) return window;
+    if (children) XFree(children);
+    return parent;
+  };
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  for (const bool frame : {false, true}) {
+    SCOPED_TRACE(frame ? "its frame destroyed" : "its window destroyed");
+    desktop().key(XK_o, {XK_Control_L});
+    const std::optional<XDesktop::Shown> box = waitForWindow(openBox);
+    ASSERT_TRUE(box) << "Ctrl+O showed no Open box; shown:" << shownTitles() << "\n" << output();
+    XDestroyWindow(other, frame ? frameOf(box->window) : box->window);
+    XSync(other, False);
+    ASSERT_TRUE(waitUntilGone(openBox));
+    ASSERT_TRUE(waitForWindow("Halvane")) << "the keyboard did not go back to the main window";
+  }
+  desktop().key(XK_o, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles() << "\n" << output();
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox));
+
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main);
+  XIconifyWindow(other, main->window, DefaultScreen(other));
+  XSync(other, False);
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        const std::vector<long> state = desktop().numbers(main->window, "WM_STATE");
+        return !state.empty() && state[0] == IconicState;
+      },
+      kStepMs))
+      << "the window manager did not iconify the main window";
+  // Brought back as a task bar brings it back.
+  XEvent activate{};
+  activate.xclient.type = ClientMessage;
+  activate.xclient.window = main->window;
+  activate.xclient.message_type = XInternAtom(other, "_NET_ACTIVE_WINDOW", False);
+  activate.xclient.format = 32;
+  activate.xclient.data.l[0] = 2;
+  XSendEvent(other, DefaultRootWindow(other), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+  XSync(other, False);
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window did not come back; shown:" << shownTitles() << "\n" << output();
+  desktop().key(XK_o, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles() << "\n" << output();
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox));
+
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main);
+  XDestroyWindow(other, main->window);
+  XSync(other, False);
+  endsCleanly();
+  EXPECT_NE(output().find("hlv: another program destroyed the main window"), std::string::npos) << output();
 }

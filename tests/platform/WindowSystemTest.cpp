@@ -205,6 +205,43 @@ TEST_F(WindowSystemTest, MouseMessagesReachTheWindowUnderThePointerInClientCoord
   EXPECT_TRUE(received(kMsgLeftButtonDown).empty());
 }
 
+// A real screen's pointer event names the window it came to and its place in it: its
+// place on the screen is taken from them when the event is read, where the window is by
+// then; a window gone by then leaves it the screen point it came with (its place in the
+// window, read as a screen point, means nothing).
+TEST_F(WindowSystemTest, APressIsReadWhereItsWindowIsOnceItIsRead) {
+  struct Case {
+    const char* name;
+    bool destroyed;
+  };
+  const Case cases[] = {{"its window moved since", false}, {"its window destroyed since", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle under = makeTop(110, 110, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle atPlaceInWindow = makeTop(0, 0, 60, 60, kPlainTop | kStyleVisible);
+    const WindowHandle window = makeTop(100, 100, 100, 100, kPlainTop | kStyleVisible);
+    ws().dispatchPending();
+    clearReceived();
+    InputEvent press;
+    press.kind = InputEvent::kButtonDown;
+    press.window = window;
+    press.client = Point{20, 30};
+    press.screen = Point{120, 130};
+    ws().postInput(press);
+    if (c.destroyed)
+      ws().destroyWindow(window);
+    else
+      ws().moveWindow(window, 300, 300, 100, 100);
+    ws().dispatchPending();
+    const std::vector<Received> downs = received(kMsgLeftButtonDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_NE(downs[0].window, atPlaceInWindow);
+    EXPECT_EQ(downs[0].window, c.destroyed ? under : window);
+    EXPECT_EQ(downs[0].lParam, c.destroyed ? packPoint(10, 20) : packPoint(20, 30));
+    for (const WindowHandle top : {under, atPlaceInWindow, window}) ws().destroyWindow(top);
+  }
+}
+
 // A click is timed by the input's own time where it has one (a screen's time of the
 // press), else by when it is posted; the times wrap at 32 bits.
 TEST_F(WindowSystemTest, DoubleClicksComeFromTheClassStyleWithinTimeAndDistance) {

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -150,11 +151,34 @@ TEST(MainPanelCommandsTest, QuitAsksToSaveAndStaysWhenTheWantedSaveDidNotHappen)
             (std::vector<std::string>{"Demande de confirmation", "Enregistrer la liaison", "Demande de confirmation"}));
 }
 
+// Closing the window quits. So does another program's destroying it, or taking it off
+// the screen, as the window's close would: the program, left with no window, says why on
+// standard error.
 TEST(MainPanelCommandsTest, ClosingTheWindowQuits) {
-  MainWindow w;
-  plat::windowSystem().postMessage(w.panel->getSystemView(), plat::kMsgClose, 0, 0);
-  ZamDispatchPending();
-  EXPECT_EQ(GuiDisplay::hooks().exits, std::vector<int>{0});
+  struct Case {
+    const char* name;
+    std::optional<plat::ScreenLoss> lost;  // none: the window's own close
+    const char* said;
+  };
+  const Case cases[] = {
+      {"its close", std::nullopt, ""},
+      {"destroyed by another program", plat::ScreenLoss::kDestroyed,
+       "hlv: another program destroyed the main window: it is closed as by its close button\n"},
+      {"taken off the screen by another program", plat::ScreenLoss::kWithdrawn,
+       "hlv: another program took the main window off the screen: it is closed as by its close button\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow w;
+    testing::internal::CaptureStderr();
+    if (c.lost)
+      plat::windowSystem().followScreenLoss(w.panel->getSystemView(), *c.lost);
+    else
+      plat::windowSystem().postMessage(w.panel->getSystemView(), plat::kMsgClose, 0, 0);
+    ZamDispatchPending();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(GuiDisplay::hooks().exits, std::vector<int>{0});
+  }
 }
 
 // Each accelerator of the menus, typed on the keyboard, runs its entry's handler; an

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -650,12 +651,13 @@ struct FramedWindows {
     return make(client, parent, parent != 0 ? kStyleChild | kStyleVisible : kStyleVisible);
   }
   // A top-level window the owner owns, as a box is, shown when the style says so.
-  WindowHandle createOwned(const Box& client, WindowHandle owner, std::uint32_t style = kStyleVisible) {
-    return make(client, owner, style);
+  WindowHandle createOwned(const Box& client, WindowHandle owner, std::uint32_t style = kStyleVisible,
+                           const char* className = "Framed") {
+    return make(client, owner, style, className);
   }
-  WindowHandle make(const Box& client, WindowHandle parent, std::uint32_t style) {
+  WindowHandle make(const Box& client, WindowHandle parent, std::uint32_t style, const char* className = "Framed") {
     CreateWindowParams params;
-    params.className = "Framed";
+    params.className = className;
     params.style = style;
     params.x = client.left;
     params.y = client.top;
@@ -930,12 +932,39 @@ TEST(X11BackendTest, AClickJustAfterAMoveReachesTheChildUnderThePointer) {
   EXPECT_EQ(down->lParam, packPoint(50, 40));
 }
 
-// A box that has the server's focus is closed, hidden or destroyed, and the program makes
-// its owner active: the server's focus is on the owner as soon as the box is off the
-// screen, with no window manager to give it (keys typed then reach the program).
+// The server's time now: that of a change the display makes to a property of its window,
+// which it reads back once the server has made it.
+Time serverTimeNow(Display* display, Window window) {
+  XSelectInput(display, window, PropertyChangeMask);
+  const Atom stamp = XInternAtom(display, "HLV_TEST_STAMP", False);
+  XChangeProperty(display, window, stamp, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+  XSync(display, False);
+  XEvent event;
+  Time now = CurrentTime;
+  while (XCheckTypedWindowEvent(display, window, PropertyNotify, &event)) now = event.xproperty.time;
+  return now;
+}
+
+// A box that has the server's focus is closed (hidden, destroyed or iconified), and the
+// program makes its owner active: the server's focus is on the owner as soon as the box is
+// off the screen, with no window manager to give it (keys typed then reach the program).
+// The program hands it over in the time of the user's last input: when another program has
+// since focused a window of its own, the focus stays there.
 TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
-  for (const bool destroyed : {false, true}) {
-    SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+  enum Closing { kHidden, kDestroyed, kIconified };
+  struct Case {
+    const char* name;
+    Closing closing;
+    bool focusedElsewhereSince;
+  };
+  const Case cases[] = {
+      {"hidden", kHidden, false},
+      {"destroyed", kDestroyed, false},
+      {"iconified", kIconified, false},
+      {"hidden once another program focused a window of its own", kHidden, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     FramedWindows desk;
     ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
@@ -944,18 +973,172 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
     const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
     desk.show();
     ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
-    if (destroyed)
+    Window elsewhere = 0;
+    if (c.focusedElsewhereSince) {
+      elsewhere = XCreateSimpleWindow(desk.manager, DefaultRootWindow(desk.manager), 200, 150, 40, 40, 0, 0, 0);
+      XMapWindow(desk.manager, elsewhere);
+      // The user's key, read by the program; then, later by the server's clock, the other
+      // program focuses its window.
+      handedOut.clear();
+      const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
+      XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
+      XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
+      XSync(desk.manager, False);
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
+      const Time user = handedOut.back().time;
+      ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(desk.manager, elsewhere) > user; }, kLimitMs));
+      XSetInputFocus(desk.manager, elsewhere, RevertToParent, CurrentTime);
+      XSync(desk.manager, False);
+    }
+    if (c.closing == kDestroyed)
       ws.destroyWindow(box);
     else
-      ws.showWindow(box, kShowHide);
+      ws.showWindow(box, c.closing == kHidden ? kShowHide : kShowMinimize);
     ASSERT_EQ(ws.activeWindow(), owner);
     ws.backend().present(ws);
     desk.x11->takeEventsAfterSync(ws);
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(desk.manager, &focus, &revert);
-    EXPECT_EQ(focus, desk.x11->xWindowOf(owner));
+    EXPECT_EQ(focus, c.focusedElsewhereSince ? elsewhere : desk.x11->xWindowOf(owner));
   }
+}
+
+// The window system of the boxes of the test below (a procedure is told only its window).
+WindowSystem* boxSystem = nullptr;
+
+// A box: its close command cancels it, and its loop ends: its owner, which took no input
+// while the box was up, takes it again, and the keyboard goes back to the owner's window
+// that had it. The rest is left to the default.
+std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  if (message != kMsgClose) return boxSystem->defaultProcedure(window, message, wParam, lParam);
+  const WindowHandle owner = boxSystem->owner(window);
+  boxSystem->enableWindow(owner, true);
+  boxSystem->showWindow(window, kShowHide);
+  boxSystem->setFocus(boxSystem->focusToReturn(owner));
+  return 0;
+}
+
+// Another program destroys a box's window, or takes it off the screen (unmaps it, with no
+// window manager to hold it, or one that lets it go): the box is closed as its close
+// button would close it, and the key typed next reaches the field of its owner that had
+// the keyboard, whether the program gave its owner the server's focus or the window
+// manager did at once, before the program knew of the loss (the key then comes after
+// it). A box its window manager iconified, or holds still, stays.
+TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakesTheKeys) {
+  const auto setWindowManagerState = [](Display* display, Window window, long state) {
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    long value[2] = {state, 0};
+    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 2);
+  };
+  struct Step {
+    std::function<void(Display*, Window)> action;
+    bool closes;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool focusedAtOnce;  // the window manager focuses the owner, and the key is typed, at once
+  };
+  const Step destroy{[](Display* d, Window w) { XDestroyWindow(d, w); }, true};
+  const Case cases[] = {
+      {"destroyed", {destroy}, false},
+      {"destroyed, the owner focused at once", {destroy}, true},
+      {"unmapped", {{[](Display* d, Window w) { XUnmapWindow(d, w); }, true}}, false},
+      {"iconified by its window manager",
+       {{[&](Display* d, Window w) {
+           setWindowManagerState(d, w, IconicState);
+           XUnmapWindow(d, w);
+         },
+         false}},
+       false},
+      {"unmapped, held by its window manager, then let go",
+       {{[&](Display* d, Window w) {
+           setWindowManagerState(d, w, NormalState);
+           XUnmapWindow(d, w);
+         },
+         false},
+        {[](Display* d, Window w) { XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False)); }, true}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    boxSystem = &ws;
+    ws.registerClass({"Box", 0, boxProcedure});
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle field = desk.create(Box{10, 10, 60, 30}, owner);
+    ws.setFocus(field);
+    const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner, kStyleVisible, "Box");
+    ws.enableWindow(owner, false);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+    const Window shown = desk.x11->xWindowOf(box);
+    const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
+    const auto typeE = [&] {
+      handedOut.clear();
+      XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
+      XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
+      XSync(desk.manager, False);
+    };
+    bool closed = false;
+    for (const Step& step : c.steps) {
+      step.action(desk.manager, shown);
+      XSync(desk.manager, False);
+      if (!step.closes) {
+        desk.x11->takeEventsAfterSync(ws);
+        ws.dispatchPending();
+        EXPECT_TRUE(ws.isVisible(box)) << "the box was closed";
+      } else if (c.focusedAtOnce) {
+        XSetInputFocus(desk.manager, desk.x11->xWindowOf(owner), RevertToParent, CurrentTime);
+        typeE();
+        closed = true;
+      } else {
+        ASSERT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] { return !ws.isVisible(box); }))
+            << "the box was never closed";
+        ws.backend().present(ws);
+        typeE();
+        closed = true;
+      }
+    }
+    if (!closed) continue;
+    // The keys, the loss and what comes between, in the order they come.
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgScreenLost, [] { return handedOutKey(kMsgKeyUp, 'E'); }))
+        << "the key typed was lost";
+    EXPECT_FALSE(ws.isVisible(box));
+    const auto down = std::find_if(handedOut.begin(), handedOut.end(),
+                                   [](const Message& m) { return m.number == kMsgKeyDown && m.wParam == 'E'; });
+    ASSERT_NE(down, handedOut.end());
+    EXPECT_EQ(down->window, field);
+  }
+}
+
+// A window of the program that is hidden is no loss when another program destroys it:
+// nothing is told, and the window shown again comes on the screen in a new X window.
+TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
+  desk.show();
+  const Window shown = desk.x11->xWindowOf(box);
+  ws.showWindow(box, kShowHide);
+  ws.backend().present(ws);
+  XDestroyWindow(desk.manager, shown);
+  XSync(desk.manager, False);
+  desk.x11->takeEventsAfterSync(ws);
+  Message message;
+  EXPECT_FALSE(ws.peekMessage(message, 0, kMsgScreenLost, kMsgScreenLost, false)) << "a loss was told";
+  ws.showWindow(box, kShow);
+  desk.show();
+  EXPECT_NE(desk.x11->xWindowOf(box), 0u);
+  EXPECT_NE(desk.x11->xWindowOf(box), shown);
 }
 
 }  // namespace

@@ -29,6 +29,25 @@ TEST(X11WindowRulesTest, AReportOlderThanTheLastPlacingIsStaleAndOfItOrLaterIsNo
     EXPECT_EQ(X11WindowRules::placeIsStale(c.serial, kRequest), c.stale);
     // A restacking the server reports is news from the program's own last one on.
     EXPECT_EQ(X11WindowRules::stackingIsNews(c.serial, kRequest), !c.stale);
+    // So is an unmap of a window the program shows, mapped by that request: not the
+    // program's own hiding. Of a window it hid, every unmap is its own.
+    EXPECT_EQ(X11WindowRules::unmapIsAnothers(true, c.serial, kRequest), !c.stale);
+    EXPECT_FALSE(X11WindowRules::unmapIsAnothers(false, c.serial, kRequest));
+  }
+}
+
+// A window another program unmapped, by the state its window manager gives it (WM_STATE,
+// -1 for none).
+TEST(X11WindowRulesTest, AnUnmappedWindowIsWithdrawnUnlessIconifiedOrHeldByItsWindowManager) {
+  using Unmapped = X11WindowRules::Unmapped;
+  struct Case {
+    long wmState;
+    Unmapped as;
+  } cases[] = {
+      {3, Unmapped::kIconified}, {1, Unmapped::kUndecided}, {0, Unmapped::kWithdrawn}, {-1, Unmapped::kWithdrawn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wmState);
+    EXPECT_EQ(X11WindowRules::unmappedAs(c.wmState), c.as);
   }
 }
 

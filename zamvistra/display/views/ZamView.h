@@ -76,6 +76,13 @@ class ZamView : public ZamAbstractView {
   // system-modal view was hidden in the state mode.
   virtual bool showModal(bool systemModal);
   int getModalState() const { return modal_; }
+  // Another program destroyed the top view's window, or took it off the screen: the view
+  // is closed as its close button closes it, its close callbacks able to read why; a
+  // modal view that its close leaves shown ends its loop all the same, as cancelled.
+  void closeLostWindow(plat::ScreenLoss how);
+  // While the close callbacks of a view whose window left the screen run: how it left;
+  // none otherwise.
+  plat::ScreenLoss screenLoss() const { return screenLoss_; }
 
   void expose(ZamEvent& event) override;
   void input(ZamEvent& event) override;
@@ -143,6 +150,7 @@ class ZamView : public ZamAbstractView {
   bool visible_ = false;
   std::string title_;
   int modal_ = 0;
+  plat::ScreenLoss screenLoss_ = plat::ScreenLoss::kNone;
   std::uint32_t minWidth_ = 5, minHeight_ = 5;
   std::uint32_t maxWidth_ = 32000, maxHeight_ = 32000;
   std::uint32_t style_ = 0;

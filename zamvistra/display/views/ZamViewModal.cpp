@@ -6,6 +6,8 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/views/ZamEventLoop.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -104,15 +106,26 @@ class OthersDisabled {
   std::vector<plat::WindowHandle> disabled_;
 };
 
-// The window that takes the keyboard back when a modal view closes: the one active before
-// it; when the view was itself the active one as its loop began (shown first), and it is
-// gone from the screen with no other window active in its place, its owner, else the
-// topmost window that takes input.
-plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own) {
-  if (remembered != 0 && remembered != own && ws.isWindow(remembered)) return remembered;
-  if (ws.isVisible(own)) return 0;
+// The shown top-level windows.
+std::vector<plat::WindowHandle> shownWindows(plat::WindowSystem& ws) {
+  std::vector<plat::WindowHandle> shown;
+  for (plat::WindowHandle top : ws.topLevelWindows())
+    if (ws.isVisible(top)) shown.push_back(top);
+  return shown;
+}
+
+// The window that takes the keyboard back when a modal view closes: none when its close
+// opened another window and made it active (the next box, a message), which keeps it;
+// else the one active before it; when the view was itself the active one as its loop
+// began (shown first), and it is gone from the screen with no other window active in its
+// place, its owner, else the topmost window that takes input.
+plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own,
+                                    const std::vector<plat::WindowHandle>& shownBefore) {
   const plat::WindowHandle active = ws.activeWindow();
-  if (active != 0 && active != own && ws.isVisible(active)) return 0;
+  const bool activeElsewhere = active != 0 && active != own && ws.isVisible(active);
+  if (activeElsewhere && std::find(shownBefore.begin(), shownBefore.end(), active) == shownBefore.end()) return 0;
+  if (remembered != 0 && remembered != own && ws.isWindow(remembered)) return remembered;
+  if (ws.isVisible(own) || activeElsewhere) return 0;
   const plat::WindowHandle owner = ws.owner(own);
   if (owner != 0 && ws.isVisible(owner) && ws.isEnabled(owner)) return owner;
   for (plat::WindowHandle top : ws.topLevelWindows())
@@ -120,14 +133,25 @@ plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle r
   return 0;
 }
 
-void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own) {
-  const plat::WindowHandle window = windowToReturnTo(ws, remembered, own);
+void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own,
+                      const std::vector<plat::WindowHandle>& shownBefore) {
+  const plat::WindowHandle window = windowToReturnTo(ws, remembered, own, shownBefore);
   if (window == 0) return;
   ws.setActiveWindow(window);
   if (ws.activeWindow() == window && (ws.focus() == 0 || ws.focus() == window)) ws.setFocus(ws.focusToReturn(window));
 }
 
 }  // namespace
+
+void ZamView::closeLostWindow(plat::ScreenLoss how) {
+  const std::shared_ptr<bool> alive = alive_;
+  screenLoss_ = how;
+  close();
+  if (!*alive) return;
+  screenLoss_ = plat::ScreenLoss::kNone;
+  // Its window gone, a box waits for nothing more from the user.
+  if (modal_ != 0 && plat::windowSystem().isVisible(window_)) hide();
+}
 
 bool ZamView::showModal(bool systemModal) {
   ZamAbstractView* newest = display_->getFirstModalView();
@@ -140,6 +164,7 @@ bool ZamView::showModal(bool systemModal) {
   if (!window_ || modal_ != 0) return false;
   plat::WindowSystem& ws = plat::windowSystem();
   plat::WindowHandle remembered = ws.activeWindow();
+  const std::vector<plat::WindowHandle> shownBefore = shownWindows(ws);
   visible_ = true;
   show();
   display_->addModalView(this);
@@ -190,7 +215,7 @@ bool ZamView::showModal(bool systemModal) {
   // not find the program with no active window while the window manager has yet to say
   // where its focus went (under load it may say so long after them, or never in time).
   others.enableAgain();
-  giveKeyboardBack(ws, remembered, own);
+  giveKeyboardBack(ws, remembered, own, shownBefore);
   if (result == kDestroyed) return false;
   display_->removeModalView(this);
   modal_ = 0;

@@ -550,6 +550,12 @@ Result onClose(const Call& c) {
   return 0;
 }
 
+Result onScreenLost(const Call& c) {
+  if (c.asView == nullptr || !c.asView->isTopView()) return kDefault;
+  c.asView->closeLostWindow(plat::ScreenLoss(c.wParam));
+  return 0;
+}
+
 Result onSetCursor(const Call& c) {
   if ((c.lParam >> 16) == 0 || (c.lParam & 0xFFFF) != plat::kHitClient) return kDefault;
   plat::windowSystem().setCursor(std::uintptr_t(c.view->getCursor()));
@@ -609,6 +615,7 @@ constexpr Route kRoutes[] = {
     {plat::kMsgKillFocus, onKillFocus},
     {plat::kMsgPaint, onPaint},
     {plat::kMsgClose, onClose},
+    {plat::kMsgScreenLost, onScreenLost},
     {plat::kMsgEraseBackground, onEraseBackground},
     {plat::kMsgShowWindow, onShowWindow},
     {plat::kMsgActivateApp, onActivateApp},

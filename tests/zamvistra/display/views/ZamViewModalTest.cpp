@@ -106,19 +106,30 @@ TEST_F(ZamViewModalTest, OnlyTheModalViewAndTheWindowsItOwnsTakeInput) {
 // A key typed right after the click that closes the view reaches the field that had the
 // keyboard in the window it returns to, at once: the program does not wait for the window
 // manager to say where its focus went. The view may have been shown, and so made the
-// active window, before its loop began; the click may hide it or destroy it.
+// active window, before its loop began; the click may hide it or destroy it; the program
+// may have had no active window as it closed (another program had the keyboard); another
+// program may have taken the view's window off the screen instead, which ends its loop as
+// a cancel would, whatever its close does. A window the close opens and makes active (the
+// next box, a message) keeps the keyboard.
 TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadTheKeyboard) {
+  enum Then { kNothingElse, kKeyboardElsewhere, kAnotherOpens, kTakenOffTheScreen };
   struct Case {
     const char* name;
     bool shownFirst, destroyed;
+    Then then;
   };
-  const Case cases[] = {{"shown by its loop, hidden", false, false},
-                        {"shown by its loop, destroyed", false, true},
-                        {"shown first, hidden", true, false},
-                        {"shown first, destroyed", true, true}};
+  const Case cases[] = {{"shown by its loop, hidden", false, false, kNothingElse},
+                        {"shown by its loop, destroyed", false, true, kNothingElse},
+                        {"shown first, hidden", true, false, kNothingElse},
+                        {"shown first, destroyed", true, true, kNothingElse},
+                        {"hidden while another program had the keyboard", false, false, kKeyboardElsewhere},
+                        {"hidden, opening the next box", false, false, kAnotherOpens},
+                        {"taken off the screen by another program", false, false, kTakenOffTheScreen}};
   struct Closing {
     ZamView* dialog;
     bool destroy;
+    Then then;
+    ZamView* next;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,21 +139,27 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     field->addInputCallback(
         [](ZamView*, ZamEvent* event, void* keys) { *static_cast<int*>(keys) += event->type == ZamKeyDown; },
         &fieldKeys);
+    ZamView* next = makeTop("next", 600, 0, ZamViewPopup, main->getSystemView());
+    next->setVisibleFlag(false);
     ZamView::showPendingViews();
     ZamDispatchPending();
     ws().setFocus(field->getSystemView());
-    Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), c.destroyed};
+    Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), c.destroyed, c.then, next};
     closing.dialog->setVisibleFlag(c.shownFirst);
     closing.dialog->addInputCallback(
         [](ZamView*, ZamEvent* event, void* argument) {
           auto* closing = static_cast<Closing*>(argument);
           if (event->type != ZamButtonDown || closing->dialog == nullptr) return;
+          if (closing->then == kKeyboardElsewhere) plat::windowSystem().setActiveWindow(0);
           if (closing->destroy) {
             delete closing->dialog;
             closing->dialog = nullptr;
           } else {
             closing->dialog->hide();
           }
+          if (closing->then != kAnotherOpens) return;
+          closing->next->show();
+          closing->next->setFocus(ZamEvent{});
         },
         &closing);
     ZamView::showPendingViews();
@@ -151,20 +168,28 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     backend().setWaitHandler([&](plat::WindowSystem&) {
       if (typed) return false;
       typed = true;
-      click(350, 40);
+      if (c.then == kTakenOffTheScreen)
+        ws().followScreenLoss(closing.dialog->getSystemView(), plat::ScreenLoss::kWithdrawn);
+      else
+        click(350, 40);
       plat::InputEvent key;
       key.kind = plat::InputEvent::kKeyDown;
       key.key = 'O';
       ws().postInput(key);
       return true;
     });
+    presses.clear();
     EXPECT_EQ(closing.dialog->showModal(false), !c.destroyed);
     backend().setWaitHandler(nullptr);
-    EXPECT_EQ(ws().activeWindow(), main->getSystemView());
-    EXPECT_EQ(ws().focus(), field->getSystemView());
+    if (!c.destroyed) EXPECT_FALSE(ws().isVisible(closing.dialog->getSystemView()));
+    ZamView* const keeping = c.then == kAnotherOpens ? next : main;
+    EXPECT_EQ(ws().activeWindow(), keeping->getSystemView());
+    EXPECT_EQ(ws().focus(), c.then == kAnotherOpens ? next->getSystemView() : field->getSystemView());
     ZamDispatchPending();
-    EXPECT_EQ(fieldKeys, 1);
+    EXPECT_EQ(fieldKeys, c.then == kAnotherOpens ? 0 : 1);
+    EXPECT_EQ(presses["next"], c.then == kAnotherOpens ? 1 : 0);
     delete closing.dialog;
+    delete next;
     delete main;
   }
 }
