@@ -181,7 +181,9 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     presses.clear();
     EXPECT_EQ(closing.dialog->showModal(false), !c.destroyed);
     backend().setWaitHandler(nullptr);
-    if (!c.destroyed) EXPECT_FALSE(ws().isVisible(closing.dialog->getSystemView()));
+    if (!c.destroyed) {
+      EXPECT_FALSE(ws().isVisible(closing.dialog->getSystemView()));
+    }
     ZamView* const keeping = c.then == kAnotherOpens ? next : main;
     EXPECT_EQ(ws().activeWindow(), keeping->getSystemView());
     EXPECT_EQ(ws().focus(), c.then == kAnotherOpens ? next->getSystemView() : field->getSystemView());
