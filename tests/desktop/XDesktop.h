@@ -33,6 +33,9 @@ class XDesktop {
     std::string title;
     plat::Box client;
     bool framed = false;  // inside a window manager's frame
+    // What it takes of the screen: the window manager's frame, its border and caption
+    // included, or the window itself with its border when it has no frame.
+    plat::Box outer;
   };
 
   explicit XDesktop(const Options& options);
