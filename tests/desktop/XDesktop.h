@@ -131,9 +131,10 @@ class XDesktop {
   // (the frame of a window of ours) in turn. False when it did not within kStepMs.
   [[nodiscard]] bool windowManagerCaughtUp();
 
-  // Says on standard error that a gesture which caused nothing is made once more: the step
-  // and what came of it, then kMadeAgain, the phrase that counts such gestures after a run
-  // (tools/count-retries.sh), for a test that passes all the same.
+  // Says on standard error that a gesture which caused nothing, one the window manager may
+  // have taken for itself, is made once more: the step and what came of it, then kMadeAgain,
+  // the phrase that counts such gestures after a run (tools/count-retries.sh), for a test
+  // that passes all the same. (One the program let go by fails its test instead.)
   static void sayMadeAgain(const std::string& step, const std::string& outcome);
   static constexpr const char* kMadeAgain = "the gesture is made once more";
 
