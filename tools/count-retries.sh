@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Prints, at the end of a test run, how many gestures the desktop tests made once more
-# because the first caused nothing: such a test passes all the same, so only this count
-# shows a program that lets the user's clicks or keys go by under load. Each is said on
-# the test's output with the phrase "the gesture is made once more" (XDesktop::kMadeAgain).
+# because the first caused nothing. Only a gesture the window manager may take is made
+# again (a drag of a title bar, the first click on a window just moved, the keyboard given
+# on a click); one the program let go by fails its test. A test that made one passes all
+# the same, so only this count shows how often the window manager let one go by under
+# load. Each is said on the test's output with the phrase "the gesture is made once more"
+# (XDesktop::kMadeAgain).
 # The count in all is printed, 0 included, then the count of each test that made any.
 #   tools/count-retries.sh <build directory>
 #   tools/count-retries.sh --self-test

@@ -14,7 +14,9 @@
 // under a new name, opened again and deleted. A French user's link saved under a name typed
 // with dead keys and without its extension, asked about in French when saved so again,
 // listed in the Open box and opened again. The Open box destroyed by another program, and
-// Ctrl+O opening it again; the main window iconified and brought back, then destroyed.
+// Ctrl+O opening it again; the main window iconified and brought back, then destroyed. The
+// number fields of the editors filled by a fast typist, each value typed at once.
+#include "ClipboardClient.h"
 #include "XDesktop.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -62,6 +65,7 @@ const plat::Point kSnrMethod{18, 130};
 const plat::Point kSnrField{180, 196};
 const plat::Point kMonthField{220, 82};
 const plat::Point kLatitudeField{105, 78};
+const plat::Point kLongitudeField{105, 104};
 const plat::Point kStationList{493, 52};
 // The start of the text in the station box, left of its arrow.
 const plat::Point kStationText{82, 45};
@@ -265,6 +269,7 @@ class HlvDesktopTest : public ::testing::Test {
   // A click at a point of the window (client coordinates), taken by the server before
   // anything that follows; what it causes is for the caller to wait on.
   void clickIn(const XDesktop::Shown& w, plat::Point p) {
+    justMoved_.erase(w.window);
     const plat::Point s = at(w, p);
     ASSERT_TRUE(desktop().click(s.x, s.y))
         << "the server held back the click at " << p.x << "," << p.y << " in \"" << w.title << "\"";
@@ -289,30 +294,49 @@ class HlvDesktopTest : public ::testing::Test {
       state += "popup@" + std::to_string(p.client.left) + "," + std::to_string(p.client.top) + ";";
     return state;
   }
-  // A gesture of the user and what it must cause. A gesture the window manager or the
-  // program let go by (nothing happened: the screen shows the same windows in the same
-  // places, or the check given holds) is made once more, saying so; one that caused
-  // something else fails at once. The failure names the step.
-  ::testing::AssertionResult caused(const std::string& step, const std::function<bool()>& gesture,
+  // Who takes a gesture, and so who let it go by when nothing came of it. The window
+  // manager takes the drag of a title bar, and may take for itself the first click on a
+  // window that the test has just moved or resized (the move still ending there). Every
+  // other gesture is the program's: a key into a focused field, a click on a control of a
+  // window that has not moved.
+  enum class Taker { kWindowManager, kProgram };
+  // Who takes the next click on the window.
+  Taker clickTaker(const XDesktop::Shown& w) {
+    return justMoved_.erase(w.window) > 0 ? Taker::kWindowManager : Taker::kProgram;
+  }
+  // A gesture of the user and what it must cause. One that caused something else fails at
+  // once; one that caused nothing (the screen shows the same windows in the same places, or
+  // the check given holds) fails too when the program let it go by, and is made once more,
+  // saying so, when the window manager did. The failure names the step.
+  ::testing::AssertionResult caused(const std::string& step, Taker taker, const std::function<bool()>& gesture,
                                     const std::function<bool()>& effect,
                                     std::function<bool()> nothingHappened = nullptr) {
     if (!nothingHappened) {
       const std::string before = windowState();
       nothingHappened = [this, before] { return windowState() == before; };
     }
+    const std::string waited = "nothing happened within " + std::to_string(kStepMs / 1000) + " s";
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (!gesture()) return ::testing::AssertionFailure() << step << ": the server held back the gesture";
       if (XDesktop::waitFor(effect, kStepMs)) return ::testing::AssertionSuccess();
       if (!nothingHappened())
         return ::testing::AssertionFailure() << step << ": something else happened; shown:" << shownTitles();
-      XDesktop::sayMadeAgain(step, "nothing happened within " + std::to_string(kStepMs / 1000) + " s");
+      if (taker == Taker::kProgram)
+        return ::testing::AssertionFailure()
+               << step << ": the program let it go by, " << waited << "; shown:" << shownTitles();
+      XDesktop::sayMadeAgain(step, waited);
     }
     return ::testing::AssertionFailure() << step << ": nothing happened, twice; shown:" << shownTitles();
   }
   // The field's text is erased from its end, then the new text typed; the next step starts
-  // once the field shows it. (A double click to select it would depend on the pace of a
-  // loaded machine.)
+  // once the field shows it.
   ::testing::AssertionResult typeInto(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
+    if (::testing::AssertionResult erased = erase(w, field); !erased) return erased;
+    return typeSeen(w, field, text);
+  }
+  // The field at the point clicked into and its text erased from its end, until it is seen
+  // empty. (A double click to select it would depend on the pace of a loaded machine.)
+  ::testing::AssertionResult erase(const XDesktop::Shown& w, plat::Point field) {
     const plat::Point s = at(w, field);
     // Found again at each look: the field may still be drawing the click's or an earlier
     // gesture's effect.
@@ -321,11 +345,12 @@ class HlvDesktopTest : public ::testing::Test {
       inside = fieldInside(s);
       return inside && blank(desktop().capture(*inside));
     };
-    // A click the window manager took for itself (its move of the window just ending, say)
-    // leaves the text there: erasing it again is harmless, so the gesture is made once more.
+    // A click the window manager took for itself (its move of the window just ending) leaves
+    // the text there: erasing it again is harmless, so the gesture is made once more.
     if (::testing::AssertionResult done = caused(
             "the click into the field at " + std::to_string(field.x) + "," + std::to_string(field.y) + " of \"" +
                 w.title + "\" and the erasing of its text",
+            clickTaker(w),
             [&] {
               if (!desktop().click(s.x, s.y)) return false;
               desktop().key(XK_End);
@@ -341,7 +366,40 @@ class HlvDesktopTest : public ::testing::Test {
       return done << " (the field still shows text)";
     }
     typedField_ = {s, *inside};
-    return typeSeen(w, field, text);
+    return ::testing::AssertionSuccess();
+  }
+  // The field at the point erased, then the text typed at once, as a fast typist types it:
+  // no wait between its characters, nor before the keys that select and copy it. The field
+  // must hold exactly the text.
+  ::testing::AssertionResult typedAtOnce(const XDesktop::Shown& w, plat::Point field, const std::string& text) {
+    if (::testing::AssertionResult erased = erase(w, field); !erased) return erased;
+    const std::string where =
+        "the field at " + std::to_string(field.x) + "," + std::to_string(field.y) + " of \"" + w.title + "\"";
+    const std::optional<std::string> held = copiedAfter([&] { desktop().type(text); });
+    if (held == text) return ::testing::AssertionSuccess();
+    shot("field-typed-at-once");
+    if (!held) return ::testing::AssertionFailure() << where << " gave no text to copy after \"" << text << "\"";
+    return ::testing::AssertionFailure() << where << " holds \"" << *held << "\" after \"" << text
+                                         << "\" was typed at once";
+  }
+  // What the field that has the keyboard holds once the keys given are typed, as the program
+  // gives it to another program: its text selected and copied (End, Shift+Home, Ctrl+C) right
+  // after those keys. Another client holds the clipboard until the program takes it back by
+  // that copy, so the text read is the field's after every key before it. None when the
+  // program took no clipboard or gave no text.
+  std::optional<std::string> copiedAfter(const std::function<void()>& keys) {
+    ClipboardClient other(desktop().displayName());
+    if (!other.ready() || !other.own("")) return std::nullopt;
+    keys();
+    desktop().key(XK_End);
+    desktop().key(XK_Home, {XK_Shift_L});
+    desktop().key(XK_c, {XK_Control_L});
+    if (!XDesktop::waitFor([&] { return other.lost(); }, kStepMs)) return std::nullopt;
+    other.ask("UTF8_STRING");
+    std::optional<ClipboardClient::Answer> answer;
+    if (!XDesktop::waitFor([&] { return (answer = other.answer()).has_value(); }, kStepMs) || answer->refused)
+      return std::nullopt;
+    return answer->text;
   }
   // Types the text into the field at the point, which has the keyboard, a character at a time:
   // each must change what the field shows before the next is typed, so that a step after it
@@ -454,15 +512,15 @@ class HlvDesktopTest : public ::testing::Test {
     const auto open = [&] { return desktop().pixel(blank.x, blank.y) == kWhite; };
     const plat::Point box = at(editor, kStationList);
     if (::testing::AssertionResult opened = caused(
-            "the click on the station box", [&] { return desktop().click(box.x, box.y); }, open);
+            "the click on the station box", clickTaker(editor), [&] { return desktop().click(box.x, box.y); }, open);
         !opened) {
       shot("station-list");
       return opened << " (the station list did not open)";
     }
     const plat::Point chosen = at(editor, plat::Point{kFirstStation.x, kFirstStation.y + row * kListRowHeight});
     if (::testing::AssertionResult closed = caused(
-            "the click on a row of the station list", [&] { return desktop().click(chosen.x, chosen.y); },
-            [&] { return !open(); }, open);
+            "the click on a row of the station list", Taker::kProgram,
+            [&] { return desktop().click(chosen.x, chosen.y); }, [&] { return !open(); }, open);
         !closed)
       return closed << " (the station list stayed open)";
     // The box shows the station chosen, as its fields do.
@@ -504,7 +562,7 @@ class HlvDesktopTest : public ::testing::Test {
   ::testing::AssertionResult addCustomAntenna(const XDesktop::Shown& editor) {
     const plat::Point tab = at(editor, kCustomTab);
     if (::testing::AssertionResult shown = caused(
-            "the click on the custom antennas' tab", [&] { return desktop().click(tab.x, tab.y); },
+            "the click on the custom antennas' tab", clickTaker(editor), [&] { return desktop().click(tab.x, tab.y); },
             [&] { return customPageShown(editor); }, [&] { return !customPageShown(editor); });
         !shown)
       return shown;
@@ -514,7 +572,7 @@ class HlvDesktopTest : public ::testing::Test {
   ::testing::AssertionResult addAntenna(const XDesktop::Shown& editor) {
     const plat::Point add = at(editor, kAddAntenna);
     return caused(
-        "the click on \"Ajouter...\"", [&] { return desktop().click(add.x, add.y); },
+        "the click on \"Ajouter...\"", clickTaker(editor), [&] { return desktop().click(add.x, add.y); },
         [&] { return waitForWindow("Nouvelle Antenne (1/4)", 0).has_value(); });
   }
   // A point of the window's margin (where a click does nothing but bring it forward)
@@ -612,14 +670,14 @@ class HlvDesktopTest : public ::testing::Test {
     const plat::Point t = at(main, title.at);
     std::optional<XDesktop::Shown> menu;
     if (::testing::AssertionResult dropped = caused(
-            std::string("the click on the menu title \"") + title.name + "\"",
+            std::string("the click on the menu title \"") + title.name + "\"", clickTaker(main),
             [&] { return desktop().click(t.x, t.y); }, [&] { return (menu = droppedMenu()).has_value(); });
         !dropped)
       return dropped << " (no drop-down)";
     const plat::Point e{menu->client.left + entry.at.x, menu->client.top + entry.at.y};
     const std::string before = windowState();
     if (::testing::AssertionResult chosen = caused(
-            std::string("the click on the entry \"") + entry.name + "\" of \"" + title.name + "\"",
+            std::string("the click on the entry \"") + entry.name + "\" of \"" + title.name + "\"", Taker::kProgram,
             [&] { return desktop().click(e.x, e.y); },
             // The drop-down goes, or what the entry opens shows above it.
             [&] { return !droppedMenu() || windowState() != before; });
@@ -644,8 +702,9 @@ class HlvDesktopTest : public ::testing::Test {
     if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to move";
     const plat::Box before = w->client;
     const int width = before.right - before.left;
+    justMoved_.insert(w->window);
     return caused(
-        "the drag of \"" + title + "\" by its title bar",
+        "the drag of \"" + title + "\" by its title bar", Taker::kWindowManager,
         [&] {
           return desktop().drag({before.left + width / 2, before.top - 10},
                                 {before.left + width / 2 + dx, before.top - 10 + dy});
@@ -664,6 +723,7 @@ class HlvDesktopTest : public ::testing::Test {
     std::optional<XDesktop::Shown> w = desktop().findWindow(title);
     if (!w) return ::testing::AssertionFailure() << "no window \"" << title << "\" to resize";
     const int width = w->client.right - w->client.left + dw, height = w->client.bottom - w->client.top + dh;
+    justMoved_.insert(w->window);
     XResizeWindow(desktop().display(), w->window, unsigned(width), unsigned(height));
     XSync(desktop().display(), False);
     if (!XDesktop::waitFor(
@@ -691,6 +751,7 @@ class HlvDesktopTest : public ::testing::Test {
       return ::testing::AssertionFailure()
              << "\"" << title << "\" tells no least size of " << width << " x " << height << " (flags " << hints.flags
              << ", " << hints.min_width << " x " << hints.min_height << ")";
+    justMoved_.insert(w->window);
     XResizeWindow(desktop().display(), w->window, 300, 200);
     XSync(desktop().display(), False);
     if (!XDesktop::waitFor(
@@ -767,6 +828,8 @@ class HlvDesktopTest : public ::testing::Test {
   pid_t program_ = -1;
   // The place on the screen of the field typed into last, and its inside.
   std::optional<std::pair<plat::Point, plat::Box>> typedField_;
+  // The windows the test moved or resized, until a click on each.
+  std::set<unsigned long> justMoved_;
 };
 
 TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
@@ -854,8 +917,9 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // The main window moved by its title bar, then made larger through the window manager.
   main = desktop().findWindow("Halvane");
   const plat::Box before = main->client;
+  justMoved_.insert(main->window);
   ASSERT_TRUE(caused(
-      "the drag of the main window by its title bar",
+      "the drag of the main window by its title bar", Taker::kWindowManager,
       [&] {
         return desktop().drag({before.left + 200, before.top - 10}, {before.left + 120, before.top - 60});
       },
@@ -913,8 +977,9 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // The results window dragged partly off the main window, then back and forth: a
   // click on the part of each window the other leaves shows it on top.
   const plat::Box placed = results->client;
+  justMoved_.insert(results->window);
   ASSERT_TRUE(caused(
-      "the drag of the results window by its title bar",
+      "the drag of the results window by its title bar", Taker::kWindowManager,
       [&] {
         return desktop().drag({placed.left + 300, placed.top - 10}, {placed.left + 460, placed.top + 170});
       },
@@ -1381,6 +1446,66 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   quitCleanly();
 }
 
+// A fast typist fills the number fields of the link editor's transmitter step and of the
+// station editor, eight rounds of values in the default unit (decimal degrees), each value
+// typed at once, with no wait between its characters: every field holds exactly what was
+// typed, and the link editor goes on with the values typed last.
+TEST_F(HlvDesktopTest, AFastTypistFillsTheNumberFieldsOfTheEditors) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  struct Field {
+    const char* name;
+    plat::Point at;
+    const char* values[8];
+  };
+  const auto fill = [&](const XDesktop::Shown& editor, const std::vector<Field>& fields) {
+    for (int round = 0; round < 8; ++round)
+      for (const Field& field : fields)
+        ASSERT_TRUE(typedAtOnce(editor, field.at, field.values[round])) << "round " << round + 1 << ", " << field.name;
+  };
+
+  desktop().key(XK_n, {XK_Control_L});
+  std::optional<XDesktop::Shown> editor = waitForWindow(editorStep(1));
+  ASSERT_TRUE(editor) << "Ctrl+N opened no link editor; shown:" << shownTitles();
+  clickIn(*editor, kSnrMethod);
+  ASSERT_TRUE(accepted(1, "the signal-to-noise method"));
+  ASSERT_TRUE(accepted(2, "the period"));
+  editor = desktop().findWindow(editorStep(3));
+  ASSERT_NO_FATAL_FAILURE(fill(
+      *editor,
+      {{"the transmitter's latitude", kLatitudeField, {"48.85", "5.36", "89.99", "0.5", "12.34", "66.6", "7", "45.05"}},
+       {"the transmitter's longitude",
+        kLongitudeField,
+        {"2.35", "179.9", "4.01", "100.25", "0.01", "33.3", "150", "11.11"}},
+       {"the gain", kGainField, {"-7", "10", "0", "3", "-10", "5", "-1", "8"}},
+       {"the power", kPowerField, {"1.5", "250", "0.1", "12", "3.75", "100", "0.5", "42"}}}));
+  shot("typed-at-once-transmitter");
+  ASSERT_TRUE(accepted(3, "the transmitter typed at once"));
+  editor = desktop().findWindow(editorStep(4));
+  clickIn(*editor, kEditorCancel);
+  ASSERT_TRUE(waitUntilGone("Nouvelle liaison")) << "Annuler left the editor; shown:" << shownTitles();
+
+  const std::string stationsTitle = "Editeur de stations";
+  main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window did not get the keyboard back; shown:" << shownTitles();
+  ASSERT_TRUE(chooseFromMenu(*main, kDataMenu, kStationsEntry));
+  editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "the stations entry opened nothing; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs));
+  ASSERT_NO_FATAL_FAILURE(fill(*editor, {{"the station's latitude",
+                                          kStationLatitude,
+                                          {"36.75", "52.52", "1.29", "89.9", "15.79", "0.01", "64.13", "22.5"}},
+                                         {"the station's longitude",
+                                          kStationLongitude,
+                                          {"3.06", "13.4", "103.85", "179.99", "47.88", "0.5", "21.9", "114.17"}}}));
+  shot("typed-at-once-station");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "Escape left the station editor";
+  quitCleanly();
+}
+
 // The "Aide", "Param\xE8tres" and "Fichier" menus with the mouse and the keyboard: the help
 // page, the about box, the coordinate unit kept in the settings, the colours question;
 // a file that is no link refused with a message, a link opened, saved under another name,
@@ -1688,7 +1813,7 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
   };
   const plat::Point firstFrequency = at(*main, kFirstFrequency);
   ASSERT_TRUE(caused(
-      "the double click on the frequency list",
+      "the double click on the frequency list", clickTaker(*main),
       [&] { return desktop().doubleClick(firstFrequency.x, firstFrequency.y); },
       [&] { return waitForWindow("Editeur de liaison (6/6)", 0).has_value(); }));
   ASSERT_NO_FATAL_FAILURE(overAndAway("Editeur de liaison (6/6)", "list-under-editor"));

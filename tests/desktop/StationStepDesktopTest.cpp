@@ -42,8 +42,8 @@ class StationStepDesktopTest : public TypingDesktop {
     plat::WindowHandle top = plat::windowSystem().root(panel->getSystemView());
     const ::testing::AssertionResult focused = clickUntil(
         "the click into the field " + std::string(spinBox),
-        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); },
-        [&] { return ZamTextField::focusedField() == field && hasKeyboard(top); });
+        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); }, top,
+        [&] { return ZamTextField::focusedField() == field; });
     if (!focused) return "(" + std::string(focused.message()) + ")";
     field->setLabel("", false);
     return typed(

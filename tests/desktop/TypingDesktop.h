@@ -111,14 +111,18 @@ class TypingDesktop : public ::testing::Test {
     const plat::Point centre{box.x + std::int32_t(box.width) / 2, box.y + std::int32_t(box.height) / 2};
     ASSERT_TRUE(clickUntil(
         std::string("the click into the field of \"") + title + "\"",
-        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); },
-        [&] { return panel->getFocus() == field && hasKeyboard(top); }));
+        [&] { return plat::windowSystem().clientToScreen(panel->getSystemView(), centre); }, top,
+        [&] { return panel->getFocus() == field; }));
   }
-  // A click at a place of the program's, and what it must cause. A click that caused
-  // nothing once the program has handled all it was sent (the window manager or the
-  // program let it go by) is made once more, saying so. The failure names the step.
-  ::testing::AssertionResult clickUntil(const std::string& step, const std::function<plat::Point()>& place,
-                                        const std::function<bool()>& caused) {
+  // A click at a place of a window of the program's that has not moved, what the program
+  // must make of it, and the window given the keyboard. The keyboard is the window
+  // manager's to give on a click: a click after which the window has not got it, once the
+  // program has handled all it was sent, is made once more, saying so. A click the program
+  // let go by fails at once. The failure names the step.
+  ::testing::AssertionResult clickUntil(
+      const std::string& step, const std::function<plat::Point()>& place, plat::WindowHandle top,
+      const std::function<bool()>& taken = [] { return true; }) {
+    const auto caused = [&] { return taken() && hasKeyboard(top); };
     for (int attempt = 0; attempt < 2; ++attempt) {
       const plat::Point at = place();
       if (!desktop().click(at.x, at.y))
@@ -126,9 +130,10 @@ class TypingDesktop : public ::testing::Test {
       if (pump(caused)) return ::testing::AssertionSuccess();
       catchUp();
       if (caused()) return ::testing::AssertionSuccess();
-      XDesktop::sayMadeAgain(step, "nothing came of it");
+      if (!taken()) return ::testing::AssertionFailure() << step << ": the program let it go by";
+      XDesktop::sayMadeAgain(step, "the window did not get the keyboard");
     }
-    return ::testing::AssertionFailure() << step << ": nothing came of it, twice";
+    return ::testing::AssertionFailure() << step << ": the window did not get the keyboard, twice";
   }
   // The window shows framed where the program has its client area.
   bool settled(plat::WindowHandle top, const char* title) {

@@ -227,20 +227,12 @@ TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackTo
                  desktop().pixel(button().x, button().y) != plat::rgb(255, 255, 255);
         },
         XDesktop::kStepMs);
-    for (int attempt = 0; ready && attempt < 2; ++attempt) {
-      const std::string before =
-          shown->title + std::to_string(shown->client.left) + "," + std::to_string(shown->client.top);
-      if (!desktop().click(button().x, button().y)) break;
-      if (XDesktop::waitFor([&] { return !desktop().findWindow(title); }, XDesktop::kStepMs)) {
-        finished = true;
-        return;
-      }
-      // Clicked once more only when nothing happened: the chooser is still where it was.
-      shown = desktop().findWindow(title);
-      if (!shown ||
-          shown->title + std::to_string(shown->client.left) + "," + std::to_string(shown->client.top) != before)
-        break;
-      XDesktop::sayMadeAgain("the click on the chooser's button", "nothing came of it");
+    // The chooser has not moved: a click on its button that closed nothing was let go by
+    // by the program, and is not made again.
+    if (ready && desktop().click(button().x, button().y) &&
+        XDesktop::waitFor([&] { return !desktop().findWindow(title); }, XDesktop::kStepMs)) {
+      finished = true;
+      return;
     }
     failure = ready ? "the chooser was not answered by a click on its button"
                     : "the chooser never showed drawn with the keyboard";
@@ -317,8 +309,7 @@ TEST_F(WizardKeysDesktopTest, ARefusedParameterHasTheKeyboardBackOnceItsMessageI
   const plat::Point at = plat::windowSystem().clientToScreen(
       step->getSystemView(), {cell.x + std::int32_t(cell.width) / 2, cell.y + std::int32_t(cell.height) / 2});
   ASSERT_TRUE(clickUntil(
-      "the click into the height's cell", [&] { return at; },
-      [&] { return step->getFocus() == table && hasKeyboard(top); }));
+      "the click into the height's cell", [&] { return at; }, top, [&] { return step->getFocus() == table; }));
   desktop().type("99");
   desktop().key(XK_Down);
   // The user answers the refusal once it shows with the keyboard; the user's thread alone

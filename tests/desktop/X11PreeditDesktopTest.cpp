@@ -128,7 +128,7 @@ class X11PreeditTest : public TypingDesktop {
         [&] {
           return plat::windowSystem().clientToScreen(panel_->getSystemView(), {290, 20});
         },
-        [&] { return hasKeyboard(top_); }));
+        top_));
   }
   // The context of the panel, focused, with a font and the spot of a text.
   void focusContext(ZamFont* font, ZamPoint spot) {

@@ -455,8 +455,9 @@ bool XDesktop::screenshotInto(const std::string& directory, const std::string& n
 namespace {
 
 // Walks the tree below a child of the root, top first, collecting the viewable
-// windows with a title.
-void collect(Display* display, Window window, bool framed, std::vector<XDesktop::Shown>& found) {
+// windows with a title; outer is what that child of the root takes of the screen.
+void collect(Display* display, Window window, bool framed, const plat::Box& outer,
+             std::vector<XDesktop::Shown>& found) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return;
   std::string title = titleOf(display, window);
@@ -465,15 +466,24 @@ void collect(Display* display, Window window, bool framed, std::vector<XDesktop:
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     found.push_back(
-        XDesktop::Shown{window, title, plat::Box{x, y, x + attributes.width, y + attributes.height}, framed});
+        XDesktop::Shown{window, title, plat::Box{x, y, x + attributes.width, y + attributes.height}, framed, outer});
     return;
   }
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
-  for (unsigned i = count; i-- > 0;) collect(display, children[i], true, found);
+  for (unsigned i = count; i-- > 0;) collect(display, children[i], true, outer, found);
   if (children) XFree(children);
+}
+
+// What a child of the root takes of the screen, its border included.
+plat::Box outerBox(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return plat::Box{};
+  const int border = attributes.border_width;
+  return plat::Box{attributes.x, attributes.y, attributes.x + attributes.width + 2 * border,
+                   attributes.y + attributes.height + 2 * border};
 }
 
 }  // namespace
@@ -484,7 +494,7 @@ std::vector<XDesktop::Shown> XDesktop::windows() const {
   Window* children = nullptr;
   unsigned count = 0;
   if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return found;
-  for (unsigned i = count; i-- > 0;) collect(display_, children[i], false, found);
+  for (unsigned i = count; i-- > 0;) collect(display_, children[i], false, outerBox(display_, children[i]), found);
   if (children) XFree(children);
   return found;
 }
@@ -539,7 +549,7 @@ std::vector<XDesktop::Shown> XDesktop::popups() const {
     found.push_back(
         Shown{children[i], "",
               plat::Box{attributes.x, attributes.y, attributes.x + attributes.width, attributes.y + attributes.height},
-              false});
+              false, outerBox(display_, children[i])});
   }
   if (children) XFree(children);
   return found;

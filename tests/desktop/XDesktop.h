@@ -33,6 +33,9 @@ class XDesktop {
     std::string title;
     plat::Box client;
     bool framed = false;  // inside a window manager's frame
+    // What it takes of the screen: the window manager's frame, its border and caption
+    // included, or the window itself with its border when it has no frame.
+    plat::Box outer;
   };
 
   explicit XDesktop(const Options& options);
@@ -128,9 +131,10 @@ class XDesktop {
   // (the frame of a window of ours) in turn. False when it did not within kStepMs.
   [[nodiscard]] bool windowManagerCaughtUp();
 
-  // Says on standard error that a gesture which caused nothing is made once more: the step
-  // and what came of it, then kMadeAgain, the phrase that counts such gestures after a run
-  // (tools/count-retries.sh), for a test that passes all the same.
+  // Says on standard error that a gesture which caused nothing, one the window manager may
+  // have taken for itself, is made once more: the step and what came of it, then kMadeAgain,
+  // the phrase that counts such gestures after a run (tools/count-retries.sh), for a test
+  // that passes all the same. (One the program let go by fails its test instead.)
   static void sayMadeAgain(const std::string& step, const std::string& outcome);
   static constexpr const char* kMadeAgain = "the gesture is made once more";
 
