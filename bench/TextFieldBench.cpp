@@ -3,9 +3,10 @@
 // focus, then the paint it asks for; none should cost more for a longer text
 // but the paste, which inserts its characters one by one. The last steps do
 // the same in a number field, whose every character is checked as a number.
-// Each round of a step is checked for the length of text it must leave, so that
-// a key or a paste the field refused is not timed unnoticed: the program says
-// which and exits with 1.
+// Each round of a step is checked for the length of text it must leave, and a
+// step that moves the cursor for the cursor and the selection it must leave, so
+// that a key, a click or a paste the field did not take is not timed unnoticed:
+// the program says which and exits with 1.
 //
 //     text_field_bench [characters] [rounds]
 #include "zamvistra/display/ZamDisplay.h"
@@ -27,6 +28,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The pointer's height in the panel, on the plain field's row.
+constexpr std::int32_t kPointerY = 22;
 
 // A station name as the catalogues hold them, repeated to the length asked.
 std::string longText(int characters) {
@@ -70,7 +74,7 @@ struct Bench {
     event.detail = detail;
     event.modifiers = modifiers;
     event.x = x;
-    event.y = 22;
+    event.y = kPointerY;
     panel->takeInput(event);
   }
   // A key pressed and released, and the paint it asked for.
@@ -112,63 +116,86 @@ struct Bench {
   ZamNumberField* numberField = nullptr;
 };
 
-// The length of the text a step left in its field, and the length it must leave: a paste
-// that took less than the whole text, or a digit refused, would time something else.
-struct Length {
-  int held;
-  int wanted;
-};
-
 struct Step {
   const char* name;
-  std::function<void(Bench&)> prepare;  // not timed
-  std::function<void(Bench&)> run;      // timed
-  std::function<Length(Bench&)> left;   // checked after each round
+  std::function<void(Bench&)> prepare;       // not timed
+  std::function<void(Bench&)> run;           // timed
+  std::function<std::string(Bench&)> wrong;  // checked after each round: what the step left wrong, or nothing
 };
 
 int length(const std::string& text) { return int(text.size()); }
 
-// What a step left in the plain field and in the number field, against what it must leave.
-Length inField(const Bench& b, int wanted) { return {b.field->getLength(), wanted}; }
-Length inNumber(const Bench& b, int wanted) { return {b.numberField->getLength(), wanted}; }
+// The length of the text a field holds, against the length a step must leave: a paste that
+// took less than the whole text, or a digit refused, would time something else.
+std::string lengthWrong(const ZamTextField& field, int wanted) {
+  if (field.getLength() == wanted) return {};
+  return "the field holds " + std::to_string(field.getLength()) + " characters, not " + std::to_string(wanted);
+}
+
+// The whole text and the cursor and the selection a step that moves the cursor must leave
+// in the plain field: End from the start or Home from the end left undone would leave the
+// cursor where it was.
+std::string cursorWrong(const Bench& b, int cursor, int selectionStart, int selectionEnd) {
+  const ZamTextField& f = *b.field;
+  std::string wrong = lengthWrong(f, length(b.text));
+  if (!wrong.empty()) return wrong;
+  if (f.getCursorPosition() == cursor && f.getSelectionStart() == selectionStart && f.getSelectionEnd() == selectionEnd)
+    return {};
+  return "the cursor is at " + std::to_string(f.getCursorPosition()) + ", the selection from " +
+         std::to_string(f.getSelectionStart()) + " to " + std::to_string(f.getSelectionEnd()) + ", not at " +
+         std::to_string(cursor) + ", from " + std::to_string(selectionStart) + " to " + std::to_string(selectionEnd);
+}
+
+// The click lands on the character boundary under the pointer, within the text's last
+// visible characters, which End shows: before the end, where End left the cursor.
+constexpr int kClickX = 200;
+
+std::string clickWrong(const Bench& b) {
+  const int under = b.field->positionToIndex(ZamPoint{kClickX, kPointerY});
+  if (under >= length(b.text)) return "the click's point is not within the text before its end";
+  return cursorWrong(b, under, under, under);
+}
 
 const std::vector<Step>& steps() {
   static const std::vector<Step> list = {
       {"End", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key(ZamKeyEnd); },
-       [](Bench& b) { return inField(b, length(b.text)); }},
+       [](Bench& b) {
+         const int end = length(b.text);
+         return cursorWrong(b, end, end, end);
+       }},
       {"Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome); },
-       [](Bench& b) { return inField(b, length(b.text)); }},
+       [](Bench& b) { return cursorWrong(b, 0, 0, 0); }},
       {"Shift+Home", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyHome, ZamShiftMask); },
-       [](Bench& b) { return inField(b, length(b.text)); }},
+       [](Bench& b) { return cursorWrong(b, 0, 0, length(b.text)); }},
       {"letter at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key('x'); },
-       [](Bench& b) { return inField(b, length(b.text) + 1); }},
+       [](Bench& b) { return lengthWrong(*b.field, length(b.text) + 1); }},
       {"letter at the start", [](Bench& b) { b.reset(); }, [](Bench& b) { b.key('x'); },
-       [](Bench& b) { return inField(b, length(b.text) + 1); }},
+       [](Bench& b) { return lengthWrong(*b.field, length(b.text) + 1); }},
       {"BackSpace at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.key(ZamKeyBackSpace); },
-       [](Bench& b) { return inField(b, length(b.text) - 1); }},
-      {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(200); },
-       [](Bench& b) { return inField(b, length(b.text)); }},
+       [](Bench& b) { return lengthWrong(*b.field, length(b.text) - 1); }},
+      {"click at the end", [](Bench& b) { b.reset(), b.key(ZamKeyEnd); }, [](Bench& b) { b.click(kClickX); },
+       [](Bench& b) { return clickWrong(b); }},
       {"paste of the text",
        [](Bench& b) {
          b.focus(b.field), b.field->setLabel("", false), b.key(ZamKeyHome);
          b.display->putClipboard(b.text.c_str(), b.text.size());
        },
-       [](Bench& b) { b.key(22); }, [](Bench& b) { return inField(b, length(b.text)); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return lengthWrong(*b.field, length(b.text)); }},
       {"paste in the middle",
        [](Bench& b) {
          b.reset(), b.field->setCursorPosition(b.field->getLength() / 2);
          b.display->putClipboard(b.text.c_str(), b.text.size());
        },
-       [](Bench& b) { b.key(22); }, [](Bench& b) { return inField(b, 2 * length(b.text)); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return lengthWrong(*b.field, 2 * length(b.text)); }},
       {"number: paste", [](Bench& b) { b.resetNumber(""); }, [](Bench& b) { b.key(22); },
-       [](Bench& b) { return inNumber(b, length(b.number)); }},
+       [](Bench& b) { return lengthWrong(*b.numberField, length(b.number)); }},
       {"number: paste in middle",
        [](Bench& b) { b.resetNumber(b.number), b.numberField->setCursorPosition(b.numberField->getLength() / 2); },
-       [](Bench& b) { b.key(22); }, [](Bench& b) { return inNumber(b, 2 * length(b.number)); }},
+       [](Bench& b) { b.key(22); }, [](Bench& b) { return lengthWrong(*b.numberField, 2 * length(b.number)); }},
       {"number: next digit", [](Bench& b) { b.resetNumber(b.number), b.key('7'); }, [](Bench& b) { b.key('7'); },
-       [](Bench& b) { return inNumber(b, length(b.number) + 2); }},
+       [](Bench& b) { return lengthWrong(*b.numberField, length(b.number) + 2); }},
       {"number: digit at end", [](Bench& b) { b.resetNumber(b.number); }, [](Bench& b) { b.key('7'); },
-       [](Bench& b) { return inNumber(b, length(b.number) + 1); }},
+       [](Bench& b) { return lengthWrong(*b.numberField, length(b.number) + 1); }},
   };
   return list;
 }
@@ -202,9 +229,9 @@ int main(int argc, char** argv) {
       step.run(bench);
       cpus.push_back(double(std::clock() - cpuStart) * 1e6 / CLOCKS_PER_SEC);
       walls.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-      const Length left = step.left(bench);
-      if (left.held != left.wanted) {
-        std::fprintf(stderr, "%s: the field holds %d characters, not %d\n", step.name, left.held, left.wanted);
+      const std::string wrong = step.wrong(bench);
+      if (!wrong.empty()) {
+        std::fprintf(stderr, "%s: %s\n", step.name, wrong.c_str());
         status = 1;
       }
     }

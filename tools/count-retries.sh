@@ -37,8 +37,9 @@ count() {
   ' "$log"
 }
 
-# The counts of a log written as CTest writes it, and of trees with no gesture made again
-# and with no log.
+# The counts of a log written as CTest writes it (two phrases on one line among them, as
+# when a test's output did not end its line), and of trees with no gesture made again and
+# with no log.
 self_test() {
   local dir status=0
   dir=$(mktemp -d)
@@ -65,14 +66,15 @@ Output:
 Output:
 ----------------------------------------------------------
 a key: nothing came of it; the gesture is made once more
+a drag: nothing came of it; the gesture is made once morea key: nothing came of it; the gesture is made once more
 <end of output>
 the gesture is made once more
 LOG
   sed '/the gesture is made once more/d' "$dir/some/Testing/Temporary/LastTest.log" \
     > "$dir/none/Testing/Temporary/LastTest.log"
   local expected
-  expected=$(printf 'Gestures made again in %s: 3\n  first: 2\n  third: 1' "$dir/some")
-  [ "$(count "$dir/some")" = "$expected" ] || { echo "wrong count of a log with three:"; count "$dir/some"; status=1; }
+  expected=$(printf 'Gestures made again in %s: 5\n  first: 2\n  third: 3' "$dir/some")
+  [ "$(count "$dir/some")" = "$expected" ] || { echo "wrong count of a log with five:"; count "$dir/some"; status=1; }
   expected="Gestures made again in $dir/none: 0"
   [ "$(count "$dir/none")" = "$expected" ] || { echo "wrong count of a log with none:"; count "$dir/none"; status=1; }
   expected="No test log in $dir/nolog: no gesture counted."

@@ -12,16 +12,17 @@ count() {
     echo "No test log in $1: nothing counted."
     return 0
   fi
-  # GoogleTest writes "[  SKIPPED ] Suite.Test (N ms)" once per skipped test; grep finding
-  # none is a count of 0, not a failure.
+  # GoogleTest writes "[  SKIPPED ] Suite.Test (N ms)" once per skipped test and run: a
+  # test run again (in another shard, in another locale) counts once, whatever its run
+  # times. grep finding none is a count of 0, not a failure.
   local skipped
-  skipped=$({ grep -E '^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$' "$log" || true; } | sort -u | wc -l)
+  skipped=$({ grep -E '^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$' "$log" || true; } | awk '{ print $4 }' | sort -u | wc -l)
   echo "Skipped GoogleTest tests in $1: $skipped"
   { grep -E '^Skipped test: ' "$log" || true; } | sort -u | sed 's/^Skipped test: /  /'
 }
 
-# Runs this script on trees whose logs hold no skip, skips (one of them in two shards),
-# and no log at all; each must end with 0 and print exactly what is expected.
+# Runs this script on trees whose logs hold no skip, skips (one of them in two shards,
+# with two run times), and no log at all; each must end with 0 and print exactly what is expected.
 self_test() {
   local failed=0
   work=$(mktemp -d)
@@ -33,7 +34,7 @@ self_test() {
   write_log none "[ RUN      ] A.B" "[       OK ] A.B (3 ms)" "[  PASSED  ] 1 test."
   write_log some "[ RUN      ] A.B" "[  SKIPPED ] A.B (0 ms)" "Skipped test: A.B -- no huge pages" \
     "[  SKIPPED ] C.D (12 ms)" "Skipped test: C.D -- no display" \
-    "[  SKIPPED ] A.B (0 ms)" "Skipped test: A.B -- no huge pages" "[  SKIPPED ] 1 test, listed below:"
+    "[  SKIPPED ] A.B (3 ms)" "Skipped test: A.B -- no huge pages" "[  SKIPPED ] 1 test, listed below:"
   mkdir -p "$work/nolog"
   check() {
     local tree="$work/$1" expected="$2" output status=0

@@ -3,15 +3,14 @@
 #include "model/FilePath.h"
 #include "model/TempDirFixture.h"
 #include "model/ToolkitHooks.h"
+#include "ChildWait.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -81,10 +80,7 @@ TEST(HelpLauncherTest, PassesThePageAsOneArgumentWithoutAShell) {
   const char page[] = "a b;touch x$(id).htm#Etape 1";
   ASSERT_TRUE(openHelpPage(browser, dir.path(), page));
   std::string got;
-  for (int i = 0; i < 1000 && got.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    got = TempDir::read(browser + ".got");
-  }
+  waitForChild([&] { return !(got = TempDir::read(browser + ".got")).empty(); });
   EXPECT_EQ(got, "file://" + dir.path() + "/a%20b%3Btouch%20x%24%28id%29.htm#Etape%201|1");
   EXPECT_EQ(FilePath(dir.file("x").c_str()).exists(), 0);
 }

@@ -1,11 +1,10 @@
 #include "platform/BrowserLaunch.h"
 
+#include "ChildWait.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -24,10 +23,7 @@ bool endedChildWaits() {
 TEST(BrowserLaunchTest, FinishedBrowsersAreReapedByTheNextLaunch) {
   ASSERT_FALSE(endedChildWaits());
   ASSERT_TRUE(plat::launchBrowser("true", "index.htm"));
-  for (int i = 0; i < 1000 && !endedChildWaits(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_TRUE(endedChildWaits());
+  ASSERT_TRUE(waitForChild(endedChildWaits));
   EXPECT_FALSE(plat::launchBrowser("", "index.htm"));
   EXPECT_FALSE(endedChildWaits());
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ScratchDirectory.h"
 
+#include "ChildWait.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -59,16 +61,15 @@ bool processExists(int pid) { return std::filesystem::exists("/proc/" + std::to_
 
 TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
   // A child that must be killed gets a short limit, so that the test is quick; one that
-  // must end gets a limit no load reaches (starting a shell took seconds on loaded cores),
-  // which costs nothing, as the run returns as soon as the child ends.
+  // must end gets the long one. A run that waited the child out would take 1000 s.
   struct Case {
     const char* script;  // sh -c text
     long limitMs;
     bool timedOut;
   } cases[] = {
-      {"exec sleep 1000", 300, true},      // output open, never ends
-      {"exec sleep 1000 >&-", 300, true},  // output closed, never ends
-      {"echo done", 60000, false},         // ends in time
+      {"exec sleep 1000", 300, true},                                            // output open, never ends
+      {"exec sleep 1000 >&-", 300, true},                                        // output closed, never ends
+      {"echo done", std::chrono::milliseconds(kChildWaitLimit).count(), false},  // ends in time
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -78,24 +79,24 @@ TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const auto start = std::chrono::steady_clock::now();
     const plat::ChildRun run = plat::runChildProcess(program, "", "", 100, c.limitMs);
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(c.limitMs) + std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs) + kChildWaitLimit);
     EXPECT_EQ(run.timedOut, c.timedOut);
     EXPECT_EQ(run.signalNumber, c.timedOut ? SIGKILL : 0);
   }
 }
 
-// The child's whole output, then its end, each awaited for a bounded time: a child that
-// has not ended by then is ended, and the test fails instead of waiting for ever.
+// The child's whole output, then its end, awaited for the time a child that must end is
+// given: a child that has not ended by then is ended, and the test fails instead of
+// waiting for ever.
 std::string outputToTheEnd(plat::ChildProcess& child, std::size_t limit) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kChildWaitLimit;
   std::string output;
   while (!(child.outputEnded() && child.reapIfEnded()) && std::chrono::steady_clock::now() < deadline) {
     if (!child.exchange(output, limit)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     child.waitForPipes(100);
   }
   if (!child.reapIfEnded()) {
-    ADD_FAILURE() << "the child did not end within 20 s";
+    ADD_FAILURE() << "the child did not end within " << kChildWaitLimit.count() << " s";
     child.terminate();
   }
   return output;

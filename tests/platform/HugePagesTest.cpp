@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+// The sanitizer's allocator takes no memory from the break, so the check is the optimized
+// tree's: built where it cannot be made, it would only ever skip.
+#if !HLV_ADDRESS_SANITIZER
 namespace plat {
 namespace {
-
-constexpr bool kSanitizedAllocator = HLV_ADDRESS_SANITIZER;
 
 // The flags the system keeps for the mapping holding address ("hg": advised for huge pages).
 std::string mappingFlags(const void* address) {
@@ -65,7 +66,6 @@ void theZeroedBlockAndTheHeapShareTheAdvisedPages() {
 }
 
 TEST(HugePagesTest, TheZeroedBlockAndTheHeapAfterItAreAdvisedForHugePages) {
-  if (kSanitizedAllocator) GTEST_SKIP() << "the sanitizer's allocator does not take its memory from the break";
   if (!systemHasHugePages()) GTEST_SKIP() << "this system has no transparent huge pages";
   // The program calls it at its start, on a heap nothing has used yet. A child forked from
   // this process would inherit a heap the tests before it have used and freed, whose free
@@ -81,3 +81,4 @@ TEST(HugePagesTest, TheZeroedBlockAndTheHeapAfterItAreAdvisedForHugePages) {
 
 }  // namespace
 }  // namespace plat
+#endif

@@ -263,7 +263,7 @@ TEST_F(EditIR5DlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTheShe
   load(kFour);
   const std::string before = contents(file);
   LockedDirectory locked(files.path());
-  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+  const bool passed = UnprivilegedChild::run([&] {
     const int refused = locked.error();
     ASSERT_NE(refused, 0) << "the directory is still writable";
     auto e = open();
@@ -278,8 +278,7 @@ TEST_F(EditIR5DlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTheShe
     EXPECT_EQ(contents(file), before);
     EXPECT_EQ(shown(*e), sheet);
   });
-  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
-  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
+  EXPECT_TRUE(passed) << UnprivilegedChild::failed();
 }
 
 TEST_F(EditIR5DlgTest, AReplacedTargetShowsTheCodeAndTheReason) {

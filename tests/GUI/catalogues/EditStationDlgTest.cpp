@@ -462,7 +462,7 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
   load(kThree);
   const std::string before = contents(file);
   LockedDirectory locked(files.file("ro"));
-  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+  const bool passed = UnprivilegedChild::run([&] {
     const int refused = locked.error();
     ASSERT_NE(refused, 0) << "the directory is still writable";
     auto e = open();
@@ -491,8 +491,7 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
     EXPECT_EQ(back.load(file, count), 0);
     EXPECT_EQ(count, 2);
   });
-  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
-  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
+  EXPECT_TRUE(passed) << UnprivilegedChild::failed();
 }
 
 TEST_F(EditStationDlgTest, ASaveWhoseDirectoryIsGoneShowsTheCodeAndTheReason) {

@@ -12,6 +12,7 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "model/ToolkitHooks.h"
+#include "ChildWait.h"
 #include "platform/WindowConstants.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
@@ -19,12 +20,10 @@
 #include "zamvistra/menus/ZamMenuItem.h"
 #include "zamvistra/menus/ZamPopupMenu.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -100,9 +99,7 @@ void choose(MainWindow& w, const char* label) {
 
 // A help page the test's browser has made in the help directory.
 bool pageOpened(const std::string& file) {
-  for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  return std::filesystem::exists(file);
+  return waitForChild([&] { return std::filesystem::exists(file); });
 }
 
 // The program ends: what the exit service does with the application is for it to know.

@@ -76,7 +76,7 @@ TEST(PagePrinterTest, APageGoesToTheChosenFileAndACancelledChoicePrintsNothing) 
   EXPECT_EQ(prepared, 1);
   EXPECT_FALSE(d.display->isDumping());
   EXPECT_EQ(PrintAnswer::pageCount(file), 1);
-  if (!PdfPixels::available()) GTEST_SKIP() << "pdftoppm is not installed";
+  if (!PdfPixels::available()) GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
   // On A4 portrait (794 x 1123) less its 38-unit margins (718 x 1047) the page is 3.59
   // times larger, 38 from the left and 382 from the top: the square covers 397..756
   // across and 526..597 down, the right margin stays blank.

@@ -10,6 +10,7 @@
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "platform/ScratchDirectory.h"
+#include "ChildWait.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -56,6 +58,21 @@ void tickUntilFinished(GuiDisplay& d, Progress& progress, int ticks) {
   }
 }
 
+// Lets the dialog's timer tick until the condition holds, for what the kernel, a child
+// process, must do first; answers the ticks made. Within the wait's limit the ticks stay
+// far below the kernel's own time limit on the dialog's clock.
+int tickUntil(GuiDisplay& d, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kChildWaitLimit;
+  int ticks = 0;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    d.clock.advance(Progress::kTickMs);
+    ZamDispatchPending();
+    ++ticks;
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return ticks;
+}
+
 // One calculation on the fake kernel, which follows the script given.
 struct FakeRun {
   explicit FakeRun(const std::string& script) : kernel(HLV_FAKE_KERNEL, scratch.path()) {
@@ -63,12 +80,13 @@ struct FakeRun {
     link.setIr5(100);  // its own: no IR5 table is loaded, and the input writer needs one
   }
   ~FakeRun() { unsetenv("HLV_FAKE_KERNEL_SCRIPT"); }
-  // Starts the run and lets the timer tick until it is over (or the ticks run out).
-  void run(int ticks = 20000) {
+  // Starts the run and lets the timer tick until it is over (or the wait's limit passed).
+  void run() {
     progress->runKernel(&link);
-    tick(ticks);
+    tickUntil([this] { return progress->finished(); });
   }
   void tick(int ticks) { tickUntilFinished(d, *progress, ticks); }
+  int tickUntil(const std::function<bool()>& done) { return ::tickUntil(d, done); }
   std::string phase() const { return static_cast<ZamMessageLabel*>(progress->getObject("Phase"))->getLabel(); }
   float gauge() const { return static_cast<ZamGauge*>(progress->getObject("PBar"))->getValue(); }
 
@@ -161,7 +179,7 @@ TEST(ProgressTest, AnOutputEndedEarlyGivesTheExitStatusThatWasWaitedFor) {
 TEST(ProgressTest, MarkersAreSkippedAndALongLineIsCutInStepWithTheLineFeeds) {
   FakeRun run("read\nbytes 1000 A\necho \necho #60\necho Etude du mod\xE8le g\xE9om\xE9trique\necho #96\nhang\n");
   run.progress->runKernel(&run.link);
-  for (int i = 0; i < 20000 && run.phase() != "Etude du mod\xE8le g\xE9om\xE9trique"; ++i) run.tick(1);
+  run.tickUntil([&] { return run.phase() == "Etude du mod\xE8le g\xE9om\xE9trique"; });
   EXPECT_EQ(run.phase(), "Etude du mod\xE8le g\xE9om\xE9trique");
   EXPECT_EQ(run.progress->step(), 1);
   run.tick(50);
@@ -175,7 +193,7 @@ TEST(ProgressTest, CancellingEndsOurKernelAndLeavesNothingBehind) {
   {
     FakeRun run("read\necho Etude du mod\xE8le g\xE9om\xE9trique\nhang\n");
     run.progress->runKernel(&run.link);
-    for (int i = 0; i < 20000 && run.progress->step() != 1; ++i) run.tick(1);
+    run.tickUntil([&] { return run.progress->step() == 1; });
     pid = run.progress->kernelProcessId();
     EXPECT_TRUE(processExists(pid));
     run.progress->onCancel(nullptr);
@@ -271,8 +289,7 @@ TEST(ProgressTest, AFloodOfProgressLinesIsRedrawnAtMostEveryFiftyMilliseconds) {
   for (int path = 1; path <= 200; ++path) script += "echo Etude du chemin " + std::to_string(path) + " : F\nsleep 2\n";
   FakeRun run(script + "hang\n");
   run.progress->runKernel(&run.link);
-  int ticks = 0;
-  for (; ticks < 20000 && run.phase() != "Etude du chemin 200 : F"; ++ticks) run.tick(1);
+  const int ticks = run.tickUntil([&] { return run.phase() == "Etude du chemin 200 : F"; });
   EXPECT_EQ(run.phase(), "Etude du chemin 200 : F");
   EXPECT_GE(run.progress->redrawCount(), 1);
   EXPECT_LE(run.progress->redrawCount(), ticks * int(Progress::kTickMs) / int(Progress::kRedrawMs) + 2);

@@ -99,7 +99,8 @@ TEST(ZamNumberFieldTest, FloatsIgnoreTheProcessLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
   if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-    GTEST_SKIP() << "no locale with a decimal comma";
+    GTEST_SKIP() << "no locale with a decimal comma: fr_FR.UTF-8 and de_DE.UTF-8 are missing (tools/install-deps.sh "
+                    "generates them)";
   FieldPanel p;
   ZamNumberField* field = floating(p);
   field->setFloatValue(3.25);

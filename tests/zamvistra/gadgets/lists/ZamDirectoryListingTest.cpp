@@ -138,7 +138,7 @@ TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndF
   FixtureTree tree;
   std::filesystem::path locked = std::filesystem::path(tree.dir.path()) / "sub";
   std::filesystem::permissions(locked, std::filesystem::perms::none);
-  const UnprivilegedChild::Outcome outcome = UnprivilegedChild::run([&] {
+  const bool passed = UnprivilegedChild::run([&] {
     ZamDirectoryListing listing;
     ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
     EXPECT_FALSE(listing.read(locked.string(), "*.*"));
@@ -146,6 +146,5 @@ TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndF
     EXPECT_TRUE(listing.files().empty());
   });
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
-  if (outcome == UnprivilegedChild::kCannotDrop) GTEST_SKIP() << UnprivilegedChild::whyNot();
-  EXPECT_EQ(outcome, UnprivilegedChild::kPassed) << UnprivilegedChild::failed();
+  EXPECT_TRUE(passed) << UnprivilegedChild::failed();
 }
