@@ -2,18 +2,15 @@
 // message too long for the screen is broken and cut so that the dialog, the window
 // manager's frame and caption around it included, lies within the screen and is no
 // larger than the screen less its margins.
+#include "ToolkitOnDisplay.h"
 #include "XDesktop.h"
 #include "platform/MessageLines.h"
 #include "platform/WindowSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
-#include "zamvistra/display/messages/ZamLocale.h"
-#include "zamvistra/display/views/ZamEventLoop.h"
-#include "zamvistra/gadgets/ZamGadgetModule.h"
 #include "zamvistra/gadgets/dialogs/ZamIMessageDialog.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,30 +26,15 @@ class MessageDialogDesktopTest : public ::testing::Test {
   void SetUp() override {
     desktop_ = std::make_unique<XDesktop>(XDesktop::Options{kScreenWidth, kScreenHeight, true});
     ASSERT_TRUE(desktop_->ready()) << desktop_->failure();
-    ASSERT_TRUE(plat::openWindowSystem(desktop_->displayName())) << "cannot open " << desktop_->displayName();
-    setenv("ZAMHOME", "/nowhere/home", 1);
-    ZamGadgetModuleInit();
-    display_ = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
-    display_->setQuitOnClose(false);
+    display_ = toolkit_on_display::open(desktop_->displayName());
+    ASSERT_TRUE(display_) << "cannot open " << desktop_->displayName();
   }
-  // The program's connection goes before the server does.
   void TearDown() override {
-    display_.reset();
-    plat::closeWindowSystem();
-    unsetenv("ZAMHOME");
-    ZamLocale::get().setDatabaseLanguage(nullptr);
+    toolkit_on_display::close(display_);
     desktop_.reset();
   }
-  // Runs the program's loop until the condition holds; false when it did not within a step.
   static bool pump(const std::function<bool()>& condition) {
-    plat::WindowSystem& ws = plat::windowSystem();
-    const std::uint64_t until = ws.nowMs() + std::uint64_t(XDesktop::kStepMs);
-    for (;;) {
-      ZamDispatchPending();
-      if (condition()) return true;
-      if (ws.nowMs() >= until) return false;
-      ws.waitForInput(ws.nowMs() + 20);
-    }
+    return toolkit_on_display::pumpUntil(condition, XDesktop::kStepMs);
   }
 
   std::unique_ptr<XDesktop> desktop_;

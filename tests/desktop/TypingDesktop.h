@@ -4,6 +4,7 @@
 // test clicks into a text field and types through the XTest extension.
 #pragma once
 
+#include "ToolkitOnDisplay.h"
 #include "XDesktop.h"
 #include "platform/WindowSystem.h"
 #include "platform/x11/X11Backend.h"
@@ -48,34 +49,18 @@ class TypingDesktop : public ::testing::Test {
     for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8"})
       if (locale_.empty() && std::setlocale(LC_CTYPE, name) != nullptr) locale_ = name;
     ASSERT_FALSE(locale_.empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
-    ASSERT_TRUE(plat::openWindowSystem(desktop().displayName())) << "cannot open " << desktop().displayName();
-    setenv("ZAMHOME", "/nowhere/home", 1);
-    // Panels read from files may hold menus and matrices as well as gadgets.
-    ZamGadgetModuleInit();
-    ZamMenuModuleInit();
-    ZamMatrixModuleInit();
-    display_ = std::make_unique<ZamDisplay>("TestDisplay", nullptr, 0, nullptr, nullptr, nullptr);
-    display_->setQuitOnClose(false);
+    display_ = toolkit_on_display::open(desktop().displayName());
+    ASSERT_TRUE(display_) << "cannot open " << desktop().displayName();
   }
   void TearDown() override {
-    display_.reset();
-    plat::closeWindowSystem();
-    unsetenv("ZAMHOME");
-    ZamLocale::get().setDatabaseLanguage(nullptr);
+    toolkit_on_display::close(display_);
     std::setlocale(LC_CTYPE, savedLocale_.c_str());
   }
   static XDesktop& desktop() { return XDesktop::shared(); }
 
   // Runs the program's loop until the condition holds; false when it did not within the time.
   bool pump(const std::function<bool()>& condition, int timeoutMs = XDesktop::kStepMs) {
-    plat::WindowSystem& ws = plat::windowSystem();
-    std::uint64_t until = ws.nowMs() + std::uint64_t(timeoutMs);
-    for (;;) {
-      ZamDispatchPending();
-      if (condition()) return true;
-      if (ws.nowMs() >= until) return false;
-      ws.waitForInput(ws.nowMs() + 20);
-    }
+    return toolkit_on_display::pumpUntil(condition, timeoutMs);
   }
   // The program has handled every event the server sent it so far (the server answers a
   // request only after it sent every event before), and the server shows what the program

@@ -79,6 +79,22 @@ bool handedOutKey(unsigned number, int key) {
                      [&](const Message& m) { return m.number == number && m.wParam == std::uintptr_t(key); });
 }
 
+// The window given the key's first key-down message, 0 when none was handed out.
+WindowHandle keyDownWindow(int key) {
+  const auto down = std::find_if(handedOut.begin(), handedOut.end(), [&](const Message& m) {
+    return m.number == kMsgKeyDown && m.wParam == std::uintptr_t(key);
+  });
+  return down == handedOut.end() ? WindowHandle(0) : down->window;
+}
+
+// The user presses and lets go a key of the server's keyboard.
+void typeOnServer(Display* display, KeySym keysym) {
+  const KeyCode code = XKeysymToKeycode(display, keysym);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+}
+
 // The bound of a wait that only another thread can end: unless told first that it is no
 // longer needed, the thread runs its action (late: true) once the bound has passed; told
 // so in time, it runs the action (late: false) at once. Either way the action runs in
@@ -870,17 +886,11 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   ws.showWindow(desk.createOwned(Box{150, 40, 210, 100}, 0, 0), kShowNoActivate);
   desk.show();
   handedOut.clear();
-  const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
-  XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
-  XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
-  XSync(desk.manager, False);
+  typeOnServer(desk.manager, XK_e);
   ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }))
       << "the key typed was lost";
   EXPECT_EQ(ws.activeWindow(), owner);
-  const auto down = std::find_if(handedOut.begin(), handedOut.end(),
-                                 [](const Message& m) { return m.number == kMsgKeyDown && m.wParam == 'E'; });
-  ASSERT_NE(down, handedOut.end());
-  EXPECT_EQ(down->window, field);
+  EXPECT_EQ(keyDownWindow('E'), field);
 }
 
 // The window manager moves a window (its frame, and the configure event it owes the
@@ -980,10 +990,7 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
       // The user's key, read by the program; then, later by the server's clock, the other
       // program focuses its window.
       handedOut.clear();
-      const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
-      XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
-      XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
-      XSync(desk.manager, False);
+      typeOnServer(desk.manager, XK_e);
       ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
       const Time user = handedOut.back().time;
       ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(desk.manager, elsewhere) > user; }, kLimitMs));
@@ -1078,12 +1085,9 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
     desk.show();
     ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
     const Window shown = desk.x11->xWindowOf(box);
-    const KeyCode e = XKeysymToKeycode(desk.manager, XK_e);
     const auto typeE = [&] {
       handedOut.clear();
-      XTestFakeKeyEvent(desk.manager, e, True, CurrentTime);
-      XTestFakeKeyEvent(desk.manager, e, False, CurrentTime);
-      XSync(desk.manager, False);
+      typeOnServer(desk.manager, XK_e);
     };
     bool closed = false;
     for (const Step& step : c.steps) {
@@ -1110,10 +1114,7 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
     ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgScreenLost, [] { return handedOutKey(kMsgKeyUp, 'E'); }))
         << "the key typed was lost";
     EXPECT_FALSE(ws.isVisible(box));
-    const auto down = std::find_if(handedOut.begin(), handedOut.end(),
-                                   [](const Message& m) { return m.number == kMsgKeyDown && m.wParam == 'E'; });
-    ASSERT_NE(down, handedOut.end());
-    EXPECT_EQ(down->window, field);
+    EXPECT_EQ(keyDownWindow('E'), field);
   }
 }
 
