@@ -821,16 +821,10 @@ bool X11Backend::withdrawn(WindowHandle window) {
     x.unmapped = false;
     return false;
   }
-  switch (X11WindowRules::unmappedAs(wmStateOf(x.xWindow))) {
-    case X11WindowRules::Unmapped::kIconified:
-      x.unmapped = false;
-      return false;
-    case X11WindowRules::Unmapped::kUndecided:
-      return false;
-    case X11WindowRules::Unmapped::kWithdrawn:
-      break;
-  }
-  return true;
+  // An iconify is settled; a window manager that still holds the window has yet to say.
+  const X11WindowRules::Unmapped as = X11WindowRules::unmappedAs(wmStateOf(x.xWindow));
+  if (as == X11WindowRules::Unmapped::kIconified) x.unmapped = false;
+  return as == X11WindowRules::Unmapped::kWithdrawn;
 }
 
 // A window lost to another program is forgotten as the screen had it, and the window
