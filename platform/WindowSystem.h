@@ -87,6 +87,17 @@ struct PaintInfo {
   bool erase = false;  // the background still needs erasing
 };
 
+// The modifiers and buttons a real screen says are held as an input comes (before the
+// input itself: a press of Shift does not yet hold Shift).
+enum HeldInput : unsigned {
+  kHeldShift = 0x01,
+  kHeldControl = 0x02,
+  kHeldAlt = 0x04,
+  kHeldLeftButton = 0x08,
+  kHeldRightButton = 0x10,
+  kHeldMiddleButton = 0x20,
+};
+
 // Input as a backend (or a test) reports it; the window system finds its
 // window when the queue hands it out.
 struct InputEvent {
@@ -113,6 +124,11 @@ struct InputEvent {
   // its message carries, by which double clicks are judged, however late
   // the program reads it. None: the time it is posted.
   std::optional<std::uint32_t> time = std::nullopt;
+  // What the screen says is held as the input comes (kHeld bits): the program's idea of
+  // its modifiers and buttons follows it before the input is read, since a key let go
+  // while another program held the keyboard (a window manager's switcher) never came.
+  // None: those the program saw pressed and not let go.
+  std::optional<unsigned> held = std::nullopt;
 };
 
 class WindowSystem {
@@ -293,6 +309,10 @@ class WindowSystem {
   // message handed out, and now.
   short keyState(int virtualKey) const;
   short asyncKeyState(int virtualKey) const;
+  // The keys and buttons (virtual keys) a real screen holds as a window of the program
+  // gets its focus: from the input that follows on, every other one is up, whatever the
+  // program saw of it, and the keys that toggle keep their state.
+  void followScreenKeys(const std::vector<int>& held);
   Point cursorPos() const { return pointer_; }
   void setCursorPos(Point screen) { pointer_ = screen; }
   std::uintptr_t setCursor(std::uintptr_t cursor);
@@ -319,6 +339,8 @@ class WindowSystem {
   bool cookInput(QueueEntry& entry);
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);
+  // The modifiers and buttons an input says are held (kHeld bits) become those of the table.
+  void followHeld(unsigned held);
   bool findPaint(WindowHandle within, Message& message) const;
   bool findTimer(WindowHandle within, Message& message, bool remove);
   bool matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const;

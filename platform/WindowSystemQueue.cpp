@@ -69,6 +69,7 @@ void WindowSystem::postInput(const InputEvent& event) {
   entry->input = true;
   entry->event = event;
   entry->message.time = event.time ? *event.time : std::uint32_t(nowMs());
+  if (event.held) followHeld(*event.held);
   switch (event.kind) {
     case InputEvent::kMouseMove:
     case InputEvent::kWheel:

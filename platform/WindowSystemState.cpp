@@ -330,4 +330,53 @@ short WindowSystem::asyncKeyState(int virtualKey) const {
   return short(((bits & 0x80) ? 0x8000 : 0) | (bits & 1));
 }
 
+namespace {
+
+// A modifier or button a screen tells of: the key of the table that holds it, and the
+// keys of its left and right sides (0: none).
+struct HeldKey {
+  unsigned bit;
+  int key, left, right;
+};
+constexpr HeldKey kHeldKeys[] = {
+    {kHeldShift, kKeyShift, kKeyLeftShift, kKeyRightShift},
+    {kHeldControl, kKeyControl, kKeyLeftControl, kKeyRightControl},
+    {kHeldAlt, kKeyMenu, kKeyLeftMenu, kKeyRightMenu},
+    {kHeldLeftButton, kKeyLeftButton, 0, 0},
+    {kHeldRightButton, kKeyRightButton, 0, 0},
+    {kHeldMiddleButton, kKeyMiddleButton, 0, 0},
+};
+
+}  // namespace
+
+// A modifier the screen says is let go is let go on both sides; one it says is held, and
+// the program saw no press of, is held on no side in particular.
+void WindowSystem::followHeld(unsigned held) {
+  for (const HeldKey& k : kHeldKeys) {
+    const bool down = (held & k.bit) != 0;
+    if (down) {
+      asyncKeys_[k.key] |= 0x80;
+      continue;
+    }
+    for (int key : {k.key, k.left, k.right})
+      if (key != 0) asyncKeys_[key] &= 0x7F;
+  }
+}
+
+void WindowSystem::followScreenKeys(const std::vector<int>& held) {
+  std::array<bool, 256> down{};
+  for (int key : held) {
+    if ((key & 255) == 0) continue;
+    down[key & 255] = true;
+    for (const HeldKey& k : kHeldKeys)
+      if (key == k.left || key == k.right) down[k.key] = true;
+  }
+  for (std::size_t key = 1; key < down.size(); ++key) {
+    if (down[key])
+      asyncKeys_[key] |= 0x80;
+    else
+      asyncKeys_[key] &= 0x7F;
+  }
+}
+
 }  // namespace plat

@@ -208,6 +208,54 @@ char32_t layoutCharacterOf(XKeyEvent& event) {
   return character;
 }
 
+// The modifiers and buttons of an event's state: the key of the program's table that
+// holds each, and how an input tells of it. Alt is the first modifier, as keyboard
+// layouts have it.
+struct HeldMask {
+  unsigned mask;
+  unsigned held;
+  int key;
+};
+constexpr HeldMask kHeldMasks[] = {
+    {ShiftMask, kHeldShift, kKeyShift},
+    {ControlMask, kHeldControl, kKeyControl},
+    {Mod1Mask, kHeldAlt, kKeyMenu},
+    {Button1Mask, kHeldLeftButton, kKeyLeftButton},
+    {Button2Mask, kHeldMiddleButton, kKeyMiddleButton},
+    {Button3Mask, kHeldRightButton, kKeyRightButton},
+};
+constexpr unsigned kHeldButtons = kHeldLeftButton | kHeldRightButton | kHeldMiddleButton;
+
+// What the state of a key or pointer event the server made says is held as it comes. An
+// event another client sent says nothing: its state is whatever that client wrote.
+std::optional<unsigned> heldOf(unsigned state, bool sent) {
+  if (sent) return std::nullopt;
+  unsigned held = 0;
+  for (const HeldMask& m : kHeldMasks)
+    if (state & m.mask) held |= m.held;
+  return held;
+}
+
+// The keys the server's keymap holds (sent as a window gets the focus, in order with the
+// events around it), and the buttons its pointer holds now.
+std::vector<int> heldKeysOf(Display* display, Window root, const XKeymapEvent& keymap) {
+  std::vector<int> held;
+  XKeyEvent key{};
+  key.display = display;
+  for (unsigned code = 8; code < 256; ++code) {
+    if (!(static_cast<unsigned char>(keymap.key_vector[code / 8]) & (1u << (code % 8)))) continue;
+    key.keycode = code;
+    if (const int virtualKey = keyCodeOf(key)) held.push_back(virtualKey);
+  }
+  Window at = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned state = 0;
+  if (XQueryPointer(display, root, &at, &child, &rootX, &rootY, &x, &y, &state))
+    for (const HeldMask& m : kHeldMasks)
+      if ((state & m.mask) && (m.held & kHeldButtons)) held.push_back(m.key);
+  return held;
+}
+
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
@@ -311,7 +359,8 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = (style & kStylePopup) ? True : False;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
-                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask |
+                            KeymapStateMask;
     attributes.background_pixel = WhitePixel(display, state_->screen);
     Window xWindow = XCreateWindow(display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left),
                                    unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -650,6 +699,8 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   InputEvent input;
   input.window = window;
   input.time = std::uint32_t(event.type == MotionNotify ? event.xmotion.time : event.xbutton.time);
+  input.held = event.type == MotionNotify ? heldOf(event.xmotion.state, event.xmotion.send_event)
+                                          : heldOf(event.xbutton.state, event.xbutton.send_event);
   if (window != 0) {
     input.client = Point{x, y};
     input.screen = system.clientToScreen(window, Point{x, y});
@@ -743,6 +794,11 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
         state_->inputMethod->setFocus(event.xany.window, false);
       break;
+    case KeymapNotify:
+      // Keys let go while another client held the keyboard (Alt of a window manager's
+      // Alt+Tab) are let go for the program too.
+      system.followScreenKeys(heldKeysOf(state_->display, state_->root, event.xkeymap));
+      break;
     case MappingNotify:
       // The user switched layouts: keys are read with the new one.
       XRefreshKeyboardMapping(&event.xmapping);
@@ -774,6 +830,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   if (X11KeyInput::refuses(read)) beep();
   for (InputEvent input : X11KeyInput::inputsOf(read)) {
     input.time = std::uint32_t(event.xkey.time);
+    input.held = heldOf(event.xkey.state, sent);
     system.postInput(input);
   }
 }

@@ -15,7 +15,8 @@
 // with dead keys and without its extension, asked about in French when saved so again,
 // listed in the Open box and opened again. The Open box destroyed by another program, and
 // Ctrl+O opening it again; the main window iconified and brought back, then destroyed. The
-// number fields of the editors filled by a fast typist, each value typed at once.
+// number fields of the editors filled by a fast typist, each value typed at once. After the
+// window manager's Alt+Tab, a letter typed into the station editor and Ctrl+O.
 #include "ClipboardClient.h"
 #include "XDesktop.h"
 
@@ -1942,4 +1943,43 @@ TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
   XSync(other, False);
   endsCleanly();
   EXPECT_NE(output().find("hlv: another program destroyed the main window"), std::string::npos) << output();
+}
+
+// The user switches windows with the window manager's Alt+Tab, whose release of Alt the
+// window manager takes: back in the station editor, "s" typed at the end of the station's
+// name is an "s" there, not Alt+S ("Supprimer", which would take the station off the list);
+// back in the main window, Ctrl+O opens the Open box.
+TEST_F(HlvDesktopTest, AfterAltTabALetterIsTypedAndAShortcutWorks) {
+  useOwnCatalogues();
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const std::string stationsTitle = "Editeur de stations";
+  desktop().key(XK_t, {XK_Control_L});
+  std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "Ctrl+T opened no station editor; shown:" << shownTitles();
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs))
+      << "the editor shows no station";
+  clickIn(*editor, kStationName);
+  desktop().key(XK_End);
+  const plat::Box firstRow = on(*editor, kStationFirstRow);
+  const plat::Image firstBefore = desktop().capture(firstRow);
+  ASSERT_TRUE(desktop().switchWindows()) << "the window manager showed no switcher";
+  editor = waitForWindow(stationsTitle);
+  ASSERT_TRUE(editor) << "Alt+Tab left the station editor without the keyboard; shown:" << shownTitles();
+  EXPECT_EQ(copiedAfter([] { desktop().type("s"); }), std::optional<std::string>("Algers"));
+  EXPECT_TRUE(sameImage(desktop().capture(firstRow), firstBefore)) << "the station list lost its first station";
+  shot("alt-tab-station");
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "Escape left the station editor";
+
+  ASSERT_TRUE(waitForWindow("Halvane"));
+  ASSERT_TRUE(desktop().switchWindows()) << "the window manager showed no switcher";
+  ASSERT_TRUE(waitForWindow("Halvane")) << "Alt+Tab left the main window without the keyboard";
+  desktop().key(XK_o, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("Ouvrir un fichier de liaison"))
+      << "Ctrl+O after Alt+Tab showed no Open box; shown:" << shownTitles();
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Ouvrir un fichier de liaison"));
+  quitCleanly();
 }

@@ -405,6 +405,22 @@ void XDesktop::key(unsigned long keysym, const std::vector<unsigned long>& modif
   sync();
 }
 
+bool XDesktop::switchWindows() {
+  const KeyCode alt = XKeysymToKeycode(display_, XK_Alt_L);
+  const KeyCode tab = XKeysymToKeycode(display_, XK_Tab);
+  const std::size_t before = popups().size();
+  XTestFakeKeyEvent(display_, alt, True, CurrentTime);
+  XTestFakeKeyEvent(display_, tab, True, CurrentTime);
+  sync();
+  // While Tab is held the window manager's own grab of Alt+Tab holds the keyboard; let go
+  // before it took the keyboard for its switcher, the keys would reach the focused window.
+  const bool shown = waitFor([&] { return popups().size() > before; }, kStepMs);
+  XTestFakeKeyEvent(display_, tab, False, CurrentTime);
+  XTestFakeKeyEvent(display_, alt, False, CurrentTime);
+  sync();
+  return shown;
+}
+
 void XDesktop::type(const std::string& text) {
   for (char c : text) {
     KeySym sym = c == ' ' ? XK_space : XStringToKeysym(std::string(1, c).c_str());

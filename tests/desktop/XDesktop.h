@@ -96,6 +96,10 @@ class XDesktop {
   void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
   // Types printable ASCII text, shifting where the keyboard needs it.
   void type(const std::string& text);
+  // The window manager's window switcher, as the user works it: Alt held, Tab typed, and
+  // both let go once the window manager holds the keyboard (its switcher shows), which then
+  // takes the release of Alt. False when it never showed within kStepMs.
+  [[nodiscard]] bool switchWindows();
 
   // What the screen shows.
   plat::ColorRef pixel(int x, int y) const;

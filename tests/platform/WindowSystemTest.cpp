@@ -349,6 +349,63 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   EXPECT_LT(ws().keyState(kKeyShift), 0);
 }
 
+// A real screen says with each input which modifiers and buttons are held: the program
+// follows it before it reads the input, whatever it saw pressed and let go, since a key let
+// go while another program held the keyboard (a window manager's Alt+Tab) never came.
+TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
+  const WindowHandle top = makeTop(0, 0, 50, 50, kPlainTop | kStyleVisible);
+  const WindowHandle child = makeChild(top, 0, 0, 10, 10);
+  ws().setFocus(child);
+  ws().dispatchPending();
+  struct Case {
+    const char* name;
+    InputEvent seen;  // the press the program saw, never let go
+    int key;          // the key or button of the press
+    unsigned held;    // what "S" says is held
+    unsigned keyDown, character;
+  };
+  const Case cases[] = {
+      {"Alt seen, none held", {InputEvent::kKeyDown, {}, 0, kKeyMenu}, kKeyMenu, 0, kMsgKeyDown, kMsgChar},
+      {"the right Control seen, none held",
+       {InputEvent::kKeyDown, {}, 0, kKeyRightControl},
+       kKeyControl,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
+      {"Shift seen, none held", {InputEvent::kKeyDown, {}, 0, kKeyShift}, kKeyShift, 0, kMsgKeyDown, kMsgChar},
+      {"the left button seen, none held",
+       {InputEvent::kButtonDown, {40, 40}, 0},
+       kKeyLeftButton,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
+      {"nothing seen, Alt held", {InputEvent::kMouseMove, {40, 40}}, kKeyMenu, kHeldAlt, kMsgSysKeyDown, kMsgSysChar},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ws().postInput(c.seen);
+    ws().dispatchPending();
+    clearReceived();
+    for (const InputEvent::Kind kind : {InputEvent::kKeyDown, InputEvent::kKeyUp}) {
+      InputEvent key{kind, {}, 0, 'S'};
+      key.held = c.held;
+      ws().postInput(key);
+    }
+    ws().dispatchPending();
+    const std::vector<Received> downs = received(c.keyDown, child);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].wParam, std::uintptr_t('S'));
+    const std::vector<Received> typed = received(c.character, child);
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].wParam, std::uintptr_t('s'));
+    EXPECT_EQ(ws().keyState(c.key) < 0, c.held != 0);
+    InputEvent none{InputEvent::kMouseMove, {40, 40}};
+    none.held = 0;
+    ws().postInput(none);
+    ws().dispatchPending();
+  }
+}
+
 TEST_F(WindowSystemTest, TimersFireFromTheClock) {
   WindowHandle w = makeTop(0, 0, 10, 10, kPlainTop);
   EXPECT_EQ(ws().setTimer(w, 7, 100), 7u);

@@ -893,6 +893,77 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   EXPECT_EQ(keyDownWindow('E'), field);
 }
 
+// The user holds a modifier in a window of the program, and another client takes the
+// focus and the keyboard (a window manager's Alt+Tab switcher): the key is let go there,
+// and the program never sees it let go. The same for a button the program saw pressed
+// (here a press another client sends) and the server does not hold. Once the server gives
+// the window the focus back, the program holds neither, and "s" typed next reaches the
+// field as a plain "s": not Alt+S, a mnemonic, nor Ctrl+S.
+TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNoLongerHeld) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle window = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle field = desk.create(Box{10, 10, 60, 30}, window);
+  ws.setFocus(field);
+  desk.show();
+  ASSERT_TRUE(desk.focusOnServer(window)) << "the program did not follow the server's focus";
+  Display* other = desk.manager;
+  const Window switcher = XCreateSimpleWindow(other, DefaultRootWindow(other), 150, 10, 50, 50, 0, 0, 0);
+  XMapWindow(other, switcher);
+  XSync(other, False);
+  struct Case {
+    const char* name;
+    KeySym keysym;  // NoSymbol: the left button
+    int key;
+  };
+  const Case cases[] = {
+      {"Alt", XK_Alt_L, kKeyMenu},
+      {"Control", XK_Control_L, kKeyControl},
+      {"Shift", XK_Shift_L, kKeyShift},
+      {"the left button", NoSymbol, kKeyLeftButton},
+  };
+  const auto heldByProgram = [&](int key) { return ws.asyncKeyState(key) < 0; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyCode code = c.keysym != NoSymbol ? XKeysymToKeycode(other, c.keysym) : 0;
+    if (code != 0) {
+      XTestFakeKeyEvent(other, code, True, CurrentTime);
+    } else {
+      XEvent press{};
+      press.xbutton.type = ButtonPress;
+      press.xbutton.window = desk.x11->xWindowOf(window);
+      press.xbutton.root = DefaultRootWindow(other);
+      press.xbutton.same_screen = True;
+      press.xbutton.x = press.xbutton.y = 5;
+      press.xbutton.button = Button1;
+      XSendEvent(other, press.xbutton.window, True, ButtonPressMask, &press);
+    }
+    XSync(other, False);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.key); }))
+        << "the program never saw the press";
+    XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
+    ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    if (code != 0) XTestFakeKeyEvent(other, code, False, CurrentTime);
+    XUngrabKeyboard(other, CurrentTime);
+    XSetInputFocus(other, desk.x11->xWindowOf(window), RevertToParent, CurrentTime);
+    XSync(other, False);
+    EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return !heldByProgram(c.key); }))
+        << "the program still holds it once its window has the focus back";
+
+    handedOut.clear();
+    typeOnServer(other, XK_s);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [] {
+      return handedOutKey(kMsgKeyUp, 'S') || handedOutKey(kMsgSysKeyUp, 'S');
+    })) << "the key typed was lost";
+    EXPECT_EQ(keyDownWindow('S'), field) << "\"s\" did not reach the field as a plain key";
+    EXPECT_TRUE(handedOutKey(kMsgChar, 's')) << "\"s\" typed no plain \"s\"";
+    EXPECT_GE(ws.keyState(c.key), 0) << "\"s\" came with it held";
+  }
+  XDestroyWindow(other, switcher);
+}
+
 // The window manager moves a window (its frame, and the configure event it owes the
 // client), and the user clicks on the window's new place before the program has read the
 // move: the click reaches the child window under the pointer, at its place in it, whatever
