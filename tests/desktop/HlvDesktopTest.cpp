@@ -156,6 +156,7 @@ const plat::Point kStationLongitude{100, 269};
 const plat::Point kStationAdd{431, 243};
 const plat::Point kStationModify{431, 269};
 const plat::Point kStationOk{367, 329};
+const plat::Point kStationCancel{445, 329};
 // ... and a point of its "Edition" frame above the fields, where the sheet of a larger
 // editor shows white rows.
 const plat::Point kStationEditBand{150, 198};
@@ -1261,8 +1262,8 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs))
       << "the fields are not drawn in the smallest editor";
   shot("stations-4-smallest");
-  desktop().key(XK_Escape);
-  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "Escape left the station editor";
+  clickIn(*editor, kStationCancel);
+  ASSERT_TRUE(waitUntilGone(stationsTitle)) << "\"Annuler\" did not close the station editor";
 
   // The IR5 indices, from the keyboard.
   const std::string ir5Title = "Editeur d'indices solaires IR5";

@@ -392,16 +392,22 @@ TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
       ws().postInput(key);
     }
     ws().dispatchPending();
-    const std::vector<Received> downs = received(c.keyDown, child);
-    ASSERT_EQ(downs.size(), 1u);
-    EXPECT_EQ(downs[0].wParam, std::uintptr_t('S'));
-    const std::vector<Received> typed = received(c.character, child);
-    ASSERT_EQ(typed.size(), 1u);
-    EXPECT_EQ(typed[0].wParam, std::uintptr_t('s'));
+    const auto wParams = [&](unsigned number) {
+      std::vector<std::uintptr_t> all;
+      for (const Received& r : received(number, child)) all.push_back(r.wParam);
+      return all;
+    };
+    EXPECT_EQ(wParams(c.keyDown), std::vector<std::uintptr_t>{'S'});
+    EXPECT_EQ(wParams(c.character), std::vector<std::uintptr_t>{'s'});
     EXPECT_EQ(ws().keyState(c.key) < 0, c.held != 0);
-    InputEvent none{InputEvent::kMouseMove, {40, 40}};
-    none.held = 0;
-    ws().postInput(none);
+    // Let go before the next row, whatever this one left held.
+    InputEvent release = c.seen;
+    if (release.kind == InputEvent::kKeyDown)
+      release.kind = InputEvent::kKeyUp;
+    else if (release.kind == InputEvent::kButtonDown)
+      release.kind = InputEvent::kButtonUp;
+    release.held = 0;
+    ws().postInput(release);
     ws().dispatchPending();
   }
 }

@@ -898,7 +898,9 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
 // and the program never sees it let go. The same for a button the program saw pressed
 // (here a press another client sends) and the server does not hold. Once the server gives
 // the window the focus back, the program holds neither, and "s" typed next reaches the
-// field as a plain "s": not Alt+S, a mnemonic, nor Ctrl+S.
+// field as a plain "s": not Alt+S, a mnemonic, nor Ctrl+S. Without a change of focus, the
+// state of the user's key says what is held: Alt the program was told of by a key another
+// client sent is not held for the "s" the user types.
 TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNoLongerHeld) {
   FramedWindows desk;
   ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
@@ -917,40 +919,54 @@ TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNo
     const char* name;
     KeySym keysym;  // NoSymbol: the left button
     int key;
+    bool sent;      // pressed by an event another client sends, not on the server
+    bool switched;  // another client takes the focus and the keyboard, then gives them back
   };
   const Case cases[] = {
-      {"Alt", XK_Alt_L, kKeyMenu},
-      {"Control", XK_Control_L, kKeyControl},
-      {"Shift", XK_Shift_L, kKeyShift},
-      {"the left button", NoSymbol, kKeyLeftButton},
+      {"Alt", XK_Alt_L, kKeyMenu, false, true},
+      {"Control", XK_Control_L, kKeyControl, false, true},
+      {"Shift", XK_Shift_L, kKeyShift, false, true},
+      {"the left button", NoSymbol, kKeyLeftButton, true, true},
+      {"Alt sent, the keyboard never taken", XK_Alt_L, kKeyMenu, true, false},
   };
   const auto heldByProgram = [&](int key) { return ws.asyncKeyState(key) < 0; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const KeyCode code = c.keysym != NoSymbol ? XKeysymToKeycode(other, c.keysym) : 0;
-    if (code != 0) {
+    if (!c.sent) {
       XTestFakeKeyEvent(other, code, True, CurrentTime);
     } else {
+      const Window to = desk.x11->xWindowOf(window);
       XEvent press{};
-      press.xbutton.type = ButtonPress;
-      press.xbutton.window = desk.x11->xWindowOf(window);
-      press.xbutton.root = DefaultRootWindow(other);
-      press.xbutton.same_screen = True;
-      press.xbutton.x = press.xbutton.y = 5;
-      press.xbutton.button = Button1;
-      XSendEvent(other, press.xbutton.window, True, ButtonPressMask, &press);
+      if (code != 0) {
+        press.xkey.type = KeyPress;
+        press.xkey.window = to;
+        press.xkey.root = DefaultRootWindow(other);
+        press.xkey.same_screen = True;
+        press.xkey.keycode = code;
+      } else {
+        press.xbutton.type = ButtonPress;
+        press.xbutton.window = to;
+        press.xbutton.root = DefaultRootWindow(other);
+        press.xbutton.same_screen = True;
+        press.xbutton.x = press.xbutton.y = 5;
+        press.xbutton.button = Button1;
+      }
+      XSendEvent(other, to, True, code != 0 ? KeyPressMask : ButtonPressMask, &press);
     }
     XSync(other, False);
     ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.key); }))
         << "the program never saw the press";
-    XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
-    ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
-    if (code != 0) XTestFakeKeyEvent(other, code, False, CurrentTime);
-    XUngrabKeyboard(other, CurrentTime);
-    XSetInputFocus(other, desk.x11->xWindowOf(window), RevertToParent, CurrentTime);
-    XSync(other, False);
-    EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return !heldByProgram(c.key); }))
-        << "the program still holds it once its window has the focus back";
+    if (c.switched) {
+      XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
+      ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+      if (!c.sent) XTestFakeKeyEvent(other, code, False, CurrentTime);
+      XUngrabKeyboard(other, CurrentTime);
+      XSetInputFocus(other, desk.x11->xWindowOf(window), RevertToParent, CurrentTime);
+      XSync(other, False);
+      EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return !heldByProgram(c.key); }))
+          << "the program still holds it once its window has the focus back";
+    }
 
     handedOut.clear();
     typeOnServer(other, XK_s);
