@@ -1959,12 +1959,12 @@ TEST_F(HlvDesktopTest, AfterAltTabALetterIsTypedAndAShortcutWorks) {
   desktop().key(XK_t, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
   ASSERT_TRUE(editor) << "Ctrl+T opened no station editor; shown:" << shownTitles();
-  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)); }, kStepMs))
+  const plat::Box firstRow = on(*editor, kStationFirstRow);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(on(*editor, kStationNameBox)) && textIn(firstRow); }, kStepMs))
       << "the editor shows no station";
+  const plat::Image firstBefore = desktop().capture(firstRow);
   clickIn(*editor, kStationName);
   desktop().key(XK_End);
-  const plat::Box firstRow = on(*editor, kStationFirstRow);
-  const plat::Image firstBefore = desktop().capture(firstRow);
   ASSERT_TRUE(desktop().switchWindows()) << "the window manager showed no switcher";
   editor = waitForWindow(stationsTitle);
   ASSERT_TRUE(editor) << "Alt+Tab left the station editor without the keyboard; shown:" << shownTitles();
