@@ -132,6 +132,7 @@ int isValidAngle(double value, int unit) {
   if (!countable(value)) {
     return 0;
   }
-  const long long hundredths = std::llround(std::fabs(value) * 100.0);
-  return hundredths % 100 <= 59 ? 1 : 0;
+  const double magnitude = std::fabs(value);
+  const long long hundredths = std::llround(magnitude * 100.0);
+  return hundredths % 100 <= 59 && double(hundredths / 100) == std::trunc(magnitude) ? 1 : 0;
 }

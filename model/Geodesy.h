@@ -42,6 +42,7 @@ bool readsAsShownAngle(double typed, double value, int unit, int decimals);
 double addMinutes(double degreesMinutes, int minutes);
 
 // With unit 1 (degrees and minutes), 1 when the minutes, taken as the whole hundredths
-// of the absolute value, are 0 to 59; with any other unit always 1.
+// of the absolute value, are 0 to 59 and the rounding to them stays within the degree
+// typed (1.995 is 1 degree 99.5 minutes, not 2 degrees); with any other unit always 1.
 int isValidAngle(double value, int unit);
 inline int isValidDegMin(double value, int unit) { return isValidAngle(value, unit); }

@@ -4,6 +4,7 @@
 #include "GUI/common/StepFields.h"
 #include "model/Geodesy.h"
 #include "model/NumberText.h"
+#include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamSelector.h"
@@ -35,16 +36,29 @@ void showAbsolute(ZamNumberField* number, double magnitude, bool redraw) {
   number->setLabel(text.c_str(), redraw);
 }
 
-// An arrow of a field in degrees and minutes: the spin box has stepped by nothing, the
-// minute is added here. At the field's bounds the value stays, still with its minutes.
-void stepByAMinute(ZamGraphic* graphic, int minutes) {
+// One step of the arrows on the grid the field shows: a minute, carried across the degree,
+// or a hundredth of a degree.
+double steppedAngle(double value, int unit, int direction) {
+  if (unit == 1) return addMinutes(value, direction);
+  const double hundredth = 0.01;
+  return shownAngle(shownAngle(value, unit, kAngleDecimals) + direction * hundredth, unit, kAngleDecimals);
+}
+
+// An arrow of an angle field: the spin box has stepped by nothing, the step is made here.
+// A value the field's check refuses (out of its bounds, or in degrees and minutes minutes
+// past 59) is left as typed, with the bell: any step from it would show a value the user
+// never asked for. At the field's bounds the value stays, shown with its two decimals.
+void stepAngleField(ZamGraphic* graphic, int unit, int direction) {
   auto* box = dynamic_cast<ZamSpinBox*>(graphic);
   auto* number = box != nullptr ? dynamic_cast<ZamNumberField*>(box->getObject(0)) : nullptr;
   if (number == nullptr) return;
-  bool error = false;
-  const double value = box->getValue(number, error);
-  if (error) return;
-  const double moved = addMinutes(value, minutes);
+  bool error = true;
+  const double value = number->getFloatValue(error);
+  if (error || !isValidDegMin(value, unit)) {
+    ZamBell();
+    return;
+  }
+  const double moved = steppedAngle(value, unit, direction);
   const double next = moved >= number->getMinFloat() && moved <= number->getMaxFloat() ? moved : value;
   box->setValue(number, next, false);
   number->setCursorPosition(0);
@@ -76,11 +90,16 @@ void setUpAngleField(ZamGadgetContainer* panel, const AngleField& field, int uni
   ZamNumberField* number = spinField(panel, field.spinBox);
   if (box == nullptr || number == nullptr) return;
   number->setDecimalPoint('.');
-  if (unit != 1) return;
-  // A hundredth added to 1.59 would make 1.60, which no check of the minutes takes.
+  // The box's own step would show 1.60 after 1.59 in degrees and minutes, and 1.6 in decimal
+  // degrees where the sheet shows 1.60.
   box->setIncrement(number, 0.0);
-  box->addCallback(ZamGetSymbol("increment", 1), [](ZamGraphic* graphic, ZamWord) { stepByAMinute(graphic, 1); });
-  box->addCallback(ZamGetSymbol("decrement", 1), [](ZamGraphic* graphic, ZamWord) { stepByAMinute(graphic, -1); });
+  const ZamWord entryUnit = ZamWord(unit == 1 ? 1 : 0);
+  box->addCallback(
+      ZamGetSymbol("increment", 1), [](ZamGraphic* graphic, ZamWord data) { stepAngleField(graphic, int(data), 1); },
+      entryUnit);
+  box->addCallback(
+      ZamGetSymbol("decrement", 1), [](ZamGraphic* graphic, ZamWord data) { stepAngleField(graphic, int(data), -1); },
+      entryUnit);
 }
 
 void showAngle(ZamGadgetContainer* panel, const AngleField& field, double value, int unit) {

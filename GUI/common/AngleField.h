@@ -28,10 +28,11 @@ extern const AngleField kLongitudeField;
 double readAngle(ZamGadgetContainer* panel, const AngleField& field, int unit, bool& error, bool report);
 
 // Sets the field up for the entry unit: "." as its decimal point (whatever the locale)
-// and, in degrees and minutes (unit 1), arrows that move it by one minute, carried across
-// the degree (2.00 down gives 1.59, 1.59 up 2.00) and kept within the field's bounds, so
-// that every value they show is a value readAngle takes. In decimal degrees the arrows
-// keep the spin box's own step.
+// and arrows that move it by one step of what it shows, always with two decimals: in
+// degrees and minutes (unit 1) a minute, carried across the degree (2.00 down gives 1.59,
+// 1.59 up 2.00), in decimal degrees a hundredth (1.59 up gives 1.60), kept within the
+// field's bounds, so that every value they show is a value readAngle takes. On a value
+// readAngle refuses they ring the bell and leave it as typed.
 void setUpAngleField(ZamGadgetContainer* panel, const AngleField& field, int unit);
 
 // Shows the signed angle of the entry unit as readAngle takes it back: its absolute value

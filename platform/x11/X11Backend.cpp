@@ -8,6 +8,7 @@
 #include "platform/x11/X11InputMethod.h"
 #include "platform/x11/X11KeyInput.h"
 #include "platform/x11/X11SelectionText.h"
+#include "platform/x11/X11WindowIcon.h"
 #include "platform/x11/X11WindowRules.h"
 
 #include <X11/Xatom.h>
@@ -39,6 +40,8 @@ struct X11Backend::State {
     // Where the server has the client area, as last asked or last reported.
     Box rect;
     std::string title;
+    // The desktop icon published on the window.
+    WindowIcon icon;
     // The window manager was told the window keeps the size it has (no thick frame).
     bool fixedSize = false;
     // The least size of the client area the window manager was told (0 for none).
@@ -411,6 +414,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.title = title;
     x.named = true;
   }
+  if (!(style & kStylePopup)) tellIcon(display, x.xWindow, desktopIcon(system, window), x.icon);
   if (!x.mapped) {
     // A focus report the window manager made before this window came up is
     // stale: the program has already made the new window the active one.

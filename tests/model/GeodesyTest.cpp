@@ -76,8 +76,8 @@ TEST(GeodesyTest, AcceptsMinutesZeroToFiftyNine) {
   };
   const Case cases[] = {
       {12.59, 1, 1}, {12.58, 1, 1},  {12.00, 1, 1},  {12.60, 1, 0},
-      {12.99, 1, 0}, {-12.59, 1, 1}, {-12.60, 1, 0}, {0.59f, 1, 1},  // a float's rounding is not a 60th minute
-      {12.99, 0, 1}, {1e300, 1, 0},
+      {12.99, 1, 0}, {-12.59, 1, 1}, {-12.60, 1, 0}, {0.59f, 1, 1},   // a float's rounding is not a 60th minute
+      {12.99, 0, 1}, {1e300, 1, 0},  {1.995, 1, 0},  {-1.995, 1, 0},  // 99.5 minutes, rounded into no degree
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -11,8 +11,10 @@
 #include "GUI/TypedKeys.h"
 #include "zamvistra/display/WheelInput.h"
 #include "GUI/catalogues/CatalogueSheet.h"
+#include "GUI/common/AngleField.h"
 #include "GUI/common/Matrix.h"
 #include "model/StationList.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/messages/ZamInform.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -244,6 +246,9 @@ TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
        "La latitude doit \xEAtre exprim\xE9"
        "e en degr\xE9 minutes"},
       {1, "45.59", "0", nullptr},
+      {1, "1.995", "0",
+       "La latitude doit \xEAtre exprim\xE9"
+       "e en degr\xE9 minutes"},
       {1, "0", "10.75",
        "La longitude doit \xEAtre exprim\xE9"
        "e en degr\xE9 minutes"},
@@ -268,7 +273,9 @@ TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
 
 // In degrees and minutes the arrows (here the arrow keys, which press them) move a position
 // by one minute, carried across the degree, and stop at the field's bounds; in decimal
-// degrees by a hundredth. Whatever they show the editor's own check takes, on either side.
+// degrees by a hundredth, shown with two decimals as the sheet shows it. Whatever they show
+// the editor's own check takes, on either side; a value it refuses stays as typed, with
+// the bell.
 TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
   const struct {
     int unit;
@@ -277,7 +284,7 @@ TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
     int side;       // 1: south or west
     int direction;  // 1: the upper arrow
     const char* shown;
-    double read;  // by the editor's check, signed
+    double read;  // by the editor's check, signed; kRefusedAngle: refused, the bell rung
   } cases[] = {
       {1, "Latitude", "2.00", 0, -1, "1.59", 1.59},       {1, "Latitude", "1.59", 0, 1, "2.00", 2.00},
       {1, "Latitude", "46.59", 1, 1, "47.00", -47.00},    {1, "Latitude", "47.00", 1, -1, "46.59", -46.59},
@@ -286,7 +293,10 @@ TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
       {1, "Longitude", "2.00", 0, -1, "1.59", 1.59},      {1, "Longitude", "1.59", 1, 1, "2.00", -2.00},
       {1, "Longitude", "179.59", 1, 1, "180.00", -180.0}, {1, "Longitude", "180.00", 0, 1, "180.00", 180.0},
       {1, "Longitude", "0.00", 0, -1, "0.00", 0.00},      {0, "Latitude", "2.00", 0, -1, "1.99", 1.99},
-      {0, "Latitude", "1.99", 1, 1, "2", -2.00},          {0, "Longitude", "179.99", 1, 1, "180", -180.0},
+      {0, "Latitude", "1.99", 1, 1, "2.00", -2.00},       {0, "Longitude", "179.99", 1, 1, "180.00", -180.0},
+      {0, "Latitude", "1.59", 0, 1, "1.60", 1.60},        {1, "Longitude", "179.6", 0, 1, "179.6", kRefusedAngle},
+      {1, "Latitude", "1.6", 0, 1, "1.6", kRefusedAngle}, {1, "Latitude", "1.995", 1, -1, "1.995", kRefusedAngle},
+      {0, "Latitude", "91", 0, -1, "91", kRefusedAngle},
   };
   load({});
   for (const auto& c : cases) {
@@ -297,9 +307,12 @@ TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
     const char* sides = std::string(c.field) == "Latitude" ? "LatRef" : "LongRef";
     choose(e.get(), sides, c.side);
     e->setFocus(e->getObject(c.field));
+    const int bells = plat::headlessBackend()->beeps();
     GuiDisplay::key(e.get(), c.direction > 0 ? ZamKeyUpArrow : ZamKeyDownArrow);
     EXPECT_EQ(text(e.get(), c.field), c.shown);
     EXPECT_EQ(chosen(e.get(), sides), c.side);
+    EXPECT_EQ(plat::headlessBackend()->beeps(), bells + (c.read == kRefusedAngle ? 1 : 0));
+    if (c.read == kRefusedAngle) continue;
     // A refusal would open a message box, which fails the test with none answered.
     bool error = true;
     const double read =

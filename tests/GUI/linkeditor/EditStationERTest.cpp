@@ -5,6 +5,7 @@
 
 #include "GUI/BuildTree.h"
 #include "GUI/linkeditor/AntennaChooser.h"
+#include "GUI/common/AngleField.h"
 #include "GUI/common/ComboBox.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
@@ -12,6 +13,7 @@
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "model/Settings.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -431,7 +433,8 @@ TEST(EditStationERTest, EveryOneStepEditOfASampleStationMakesABarePosition) {
 
 // In degrees and minutes the arrows (here the arrow keys, which press them) move a position
 // by one minute, carried across the degree, and stop at the field's bounds; in decimal
-// degrees by a hundredth. Whatever they show the step's own check takes, on either side.
+// degrees by a hundredth, shown with two decimals. Whatever they show the step's own check
+// takes, on either side; a value it refuses stays as typed, with the bell.
 TEST(EditStationERTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
   struct Case {
     int unit;
@@ -440,17 +443,30 @@ TEST(EditStationERTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
     int side;       // 1: south or west
     int direction;  // 1: the upper arrow
     const char* shown;
-    double read;  // by the step's check, signed
+    double read;  // by the step's check, signed; kRefusedAngle: refused, the bell rung
   };
   const Case cases[] = {
-      {1, "Latitude", "2", 0, -1, "1.59", 1.59},          {1, "Latitude", "1.59", 0, 1, "2.00", 2.00},
-      {1, "Latitude", "46.59", 1, 1, "47.00", -47.00},    {1, "Latitude", "47", 1, -1, "46.59", -46.59},
-      {1, "Latitude", "89.59", 0, 1, "90.00", 90.00},     {1, "Latitude", "90", 0, 1, "90.00", 90.00},
-      {1, "Latitude", "0.01", 0, -1, "0.00", 0.00},       {1, "Latitude", "0", 1, -1, "0.00", 0.00},
-      {1, "Longitude", "2", 0, -1, "1.59", 1.59},         {1, "Longitude", "1.59", 1, 1, "2.00", -2.00},
-      {1, "Longitude", "179.59", 1, 1, "180.00", -180.0}, {1, "Longitude", "180", 0, 1, "180.00", 180.0},
-      {1, "Longitude", "0", 0, -1, "0.00", 0.00},         {0, "Latitude", "2", 0, -1, "1.99", 1.99},
-      {0, "Latitude", "1.99", 1, 1, "2", -2.00},          {0, "Longitude", "179.99", 1, 1, "180", -180.0},
+      {1, "Latitude", "2", 0, -1, "1.59", 1.59},
+      {1, "Latitude", "1.59", 0, 1, "2.00", 2.00},
+      {1, "Latitude", "46.59", 1, 1, "47.00", -47.00},
+      {1, "Latitude", "47", 1, -1, "46.59", -46.59},
+      {1, "Latitude", "89.59", 0, 1, "90.00", 90.00},
+      {1, "Latitude", "90", 0, 1, "90.00", 90.00},
+      {1, "Latitude", "0.01", 0, -1, "0.00", 0.00},
+      {1, "Latitude", "0", 1, -1, "0.00", 0.00},
+      {1, "Longitude", "2", 0, -1, "1.59", 1.59},
+      {1, "Longitude", "1.59", 1, 1, "2.00", -2.00},
+      {1, "Longitude", "179.59", 1, 1, "180.00", -180.0},
+      {1, "Longitude", "180", 0, 1, "180.00", 180.0},
+      {1, "Longitude", "0", 0, -1, "0.00", 0.00},
+      {0, "Latitude", "2", 0, -1, "1.99", 1.99},
+      {0, "Latitude", "1.99", 1, 1, "2.00", -2.00},
+      {0, "Longitude", "179.99", 1, 1, "180.00", -180.0},
+      {0, "Latitude", "1.59", 0, 1, "1.60", 1.60},
+      {1, "Longitude", "179.6", 1, 1, "179.6", kRefusedAngle},
+      {1, "Latitude", "1.6", 0, 1, "1.6", kRefusedAngle},
+      {1, "Latitude", "1.995", 0, 1, "1.995", kRefusedAngle},
+      {0, "Longitude", "181", 0, -1, "181", kRefusedAngle},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.field) + " " + row.typed + (row.direction > 0 ? " up" : " down") + " unit " +
@@ -462,9 +478,12 @@ TEST(EditStationERTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
     const bool latitude = std::string(row.field) == "Latitude";
     s.select(latitude ? "LatRef" : "LongRef", row.side);
     s.panel->setFocus(s.box(row.field));
+    const int bells = plat::headlessBackend()->beeps();
     GuiDisplay::key(s.panel, row.direction > 0 ? ZamKeyUpArrow : ZamKeyDownArrow);
     EXPECT_STREQ(s.field(row.field)->getLabel(), row.shown);
     EXPECT_EQ(s.selected(latitude ? "LatRef" : "LongRef"), row.side);
+    EXPECT_EQ(plat::headlessBackend()->beeps(), bells + (row.read == kRefusedAngle ? 1 : 0));
+    if (row.read == kRefusedAngle) continue;
     // A refusal would open a message box, which fails the test with none answered.
     bool error = true;
     const double read = latitude ? s.panel->readLatitude(true, error) : s.panel->readLongitude(true, error);

@@ -573,6 +573,82 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ws.destroyWindow(owner);
 }
 
+// The items of a window's _NET_WM_ICON (width, height, then a pixel each); none when it
+// has none.
+std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(viewer, window, XInternAtom(viewer, "_NET_WM_ICON", False), 0, 1 << 16, False, XA_CARDINAL,
+                         &type, &format, &count, &left, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    items.assign(longs, longs + count);
+  }
+  if (data != nullptr) XFree(data);
+  return items;
+}
+
+// The icon the program gives its main window reaches the desktop, its mask's white made
+// transparent; a box it owns shows the same. Given once the window is up, it follows.
+TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksHoles) {
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Iconed", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Iconed";
+  params.style = kStyleVisible | kStyleCaption;
+  params.width = 120;
+  params.height = 80;
+  const WindowHandle main = ws.createWindow(params);
+  ASSERT_NE(main, 0u);
+  ws.backend().present(ws);
+  Display* viewer = XOpenDisplay(server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(iconProperty(viewer, x11->xWindowOf(main)).empty());
+
+  // Red on the left half, blue on the right; the mask's holes are the top row and the
+  // last column.
+  Image image(16, 16), mask(16, 16, true);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      image.setPixel(x, y, x < 8 ? rgb(255, 0, 0) : rgb(0, 0, 255));
+      mask.setPixel(x, y, y == 0 || x == 15 ? rgb(255, 255, 255) : rgb(0, 0, 0));
+    }
+  ws.setIcon(main, image, mask);
+  params.x = 40;
+  params.y = 30;
+  params.parent = main;
+  const WindowHandle box = ws.createWindow(params);
+  ASSERT_NE(box, 0u);
+  ws.backend().present(ws);
+  XSync(viewer, False);
+  for (const WindowHandle window : {main, box}) {
+    SCOPED_TRACE(window == main ? "the main window" : "its box");
+    const std::vector<unsigned long> items = iconProperty(viewer, x11->xWindowOf(window));
+    ASSERT_EQ(items.size(), 2u + 16u * 16u);
+    EXPECT_EQ(items[0], 16u);
+    EXPECT_EQ(items[1], 16u);
+    int wrong = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const unsigned long pixel = items[2 + std::size_t(y) * 16 + std::size_t(x)];
+        const unsigned long wanted = y == 0 || x == 15 ? 0ul : x < 8 ? 0xFFFF0000ul : 0xFF0000FFul;
+        if ((pixel & 0xFFFFFFFFul) != wanted) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+  XCloseDisplay(viewer);
+  ws.destroyWindow(box);
+  ws.destroyWindow(main);
+}
+
 // A clock that moves on by its step each time it is read: each event the program reads
 // is read later than the one before, as on a machine too busy to read them at once.
 class SteppingClock : public Clock {

@@ -54,6 +54,8 @@ class ZamSpinBox : public ZamGadget {
   std::size_t getObjectCount() const { return row_.size(); }
   double getValue(ZamGraphic* field, bool& error) const;
   int setValue(ZamGraphic* field, double value, bool redraw);
+  // An increment of 0 leaves the field's text as it is: the box's "increment" and
+  // "decrement" callbacks step it.
   void setIncrement(ZamGraphic* field, double increment);
   void setWrap(ZamGraphic* field, bool wrap);
   const char* getLabel(ZamGraphic* field) const;

@@ -184,6 +184,9 @@ void ZamSpinBox::step(ZamSpinRecord& record, int direction) {
     stepLabel(record, direction);
     return;
   }
+  // A field stepped by nothing is stepped by the box's callbacks alone: its text stays as
+  // typed until they change it, which they may refuse to do.
+  if (record.increment == 0.0) return;
   ZamNumberField* number = numberOf(record);
   bool error = false;
   if (number->isFloatMode()) {

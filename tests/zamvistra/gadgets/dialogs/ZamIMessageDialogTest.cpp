@@ -162,7 +162,9 @@ TEST(ZamIMessageDialogTest, TheProgramsFormRelabelsTheButtonsAndLeavesOutCancelW
 // draws with: the dialog, its frame with it, keeps to the screen and its margins (on a
 // narrow, short screen too), its label is as wide as the longest line shown, and the
 // message itself stays whole, every character of it shown (but where the screen's lines
-// are too few, MessageLinesTest).
+// are too few, MessageLinesTest). A frame wider than a character of a word broken inside
+// (the thick frame of a resizable window) is counted in the room beside the text: left
+// out, the lines would take one character more than the screen has room for.
 TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScreen) {
   std::string path;
   for (int i = 0; i < 40; ++i) path += "/dossier" + std::to_string(i);
@@ -174,12 +176,15 @@ TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScre
     bool broken;
     int screenWidth;
     int screenHeight;
-    bool whole;  // every character shown
+    bool whole;                // every character shown
+    std::uint32_t frameStyle;  // added to the dialog's own
   } cases[] = {
-      {"a path and its reason", pathAndReason, true, 1280, 1024, true},
-      {"a word without a break", std::string(400, 'w'), true, 1280, 1024, true},
-      {"a short message", "Le fichier existe d\xE9j\xE0.\nLe remplacer ?", false, 1280, 1024, true},
-      {"a path and its reason on a narrow, short screen", pathAndReason, true, 320, 240, false},
+      {"a path and its reason", pathAndReason, true, 1280, 1024, true, 0},
+      {"a word without a break", std::string(400, 'w'), true, 1280, 1024, true, 0},
+      {"a short message", "Le fichier existe d\xE9j\xE0.\nLe remplacer ?", false, 1280, 1024, true, 0},
+      {"a path and its reason on a narrow, short screen", pathAndReason, true, 320, 240, false, 0},
+      {"a word without a break in a thick frame on a narrow screen", std::string(400, 'i'), true, 400, 300, true,
+       plat::kStyleThickFrame},
   };
   const auto withoutBlanks = [](std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
@@ -189,6 +194,11 @@ TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScre
     SCOPED_TRACE(c.name);
     DialogDisplay d(c.screenWidth, c.screenHeight);
     ZamIMessageDialog dialog(d.display.get(), c.message.c_str());
+    if (c.frameStyle != 0) {
+      plat::WindowSystem& ws = plat::windowSystem();
+      ws.setStyle(dialog.getSystemView(), ws.style(dialog.getSystemView()) | c.frameStyle);
+      dialog.setMessage(c.message.c_str());
+    }
     auto* title = static_cast<ZamMessageLabel*>(dialog.getObject("title"));
     EXPECT_EQ(title->getLabel(), c.message);
     const std::string shown = title->getShownText();
@@ -204,9 +214,15 @@ TEST(ZamIMessageDialogTest, ALongMessageIsShownInLinesThatKeepTheDialogOnTheScre
       widest = std::max(widest, font->stringWidth(line.c_str(), int(line.size())));
     }
     EXPECT_EQ(widthOf(title), std::uint32_t(widest));
-    plat::Box frame{};
-    ZamModalScript::pushApply([&](ZamView* view) { frame = plat::windowSystem().windowRect(view->getSystemView()); });
+    plat::Box frame{}, client{};
+    ZamModalScript::pushApply([&](ZamView* view) {
+      frame = plat::windowSystem().windowRect(view->getSystemView());
+      client = plat::windowSystem().clientRect(view->getSystemView());
+    });
     dialog.get();
+    if (c.frameStyle != 0) {
+      EXPECT_GT((frame.right - frame.left) - (client.right - client.left), font->stringWidth(c.message.c_str(), 1));
+    }
     EXPECT_GT(frame.right - frame.left, 0);
     EXPECT_LE(frame.right - frame.left, c.screenWidth - 2 * plat::kScreenMargin);
     EXPECT_LE(frame.bottom - frame.top, c.screenHeight - 2 * plat::kScreenMargin);

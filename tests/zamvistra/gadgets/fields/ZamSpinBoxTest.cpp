@@ -91,24 +91,28 @@ TEST(ZamSpinBoxTest, AnIntegerFieldStopsAtItsMaximumOrWraps) {
   }
 }
 
+// A field stepped by nothing keeps its text as typed (the box's callbacks step it).
 TEST(ZamSpinBoxTest, ARealFieldStepsByItsIncrementWithinItsBounds) {
   struct Case {
     const char* wrap;
-    double after[3];
+    const char* increment;
+    const char* after[3];
   };
-  const Case cases[] = {{"0", {2.0, 2.0, 2.0}}, {"1", {2.0, 0.0, 0.5}}};
+  const Case cases[] = {
+      {"0", "0.5", {"2", "2", "2"}}, {"1", "0.5", {"2", "0", "0.5"}}, {"0", "0", {"1.50", "1.50", "1.50"}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.wrap);
+    SCOPED_TRACE(std::string(c.wrap) + " by " + c.increment);
     SpinPanel p(std::string("10 10 160 24 2 0 200 64 2 1\n") +
-                "{ 0 0 ZamNumberField 0 0 40 20 F7 2 1 -1 0 \"1.5\" . , 1 16 0 2 } f 1 " + c.wrap + " 0.5 1.5");
+                "{ 0 0 ZamNumberField 0 0 40 20 F7 2 1 -1 0 \"1.5\" . , 1 16 0 2 } f 1 " + c.wrap + " " + c.increment +
+                " 1.5");
     ASSERT_NE(p.box, nullptr);
-    for (double want : c.after) {
+    p.number()->setLabel("1.50", false);
+    for (const char* want : c.after) {
       p.box->increment();
-      bool error = true;
-      EXPECT_DOUBLE_EQ(p.box->getValue(p.number(), error), want);
-      EXPECT_FALSE(error);
+      EXPECT_STREQ(p.number()->getLabel(), want);
     }
-    EXPECT_EQ(p.box->getIncrementButton()->isSensitive(), std::string(c.wrap) == "1");
+    EXPECT_EQ(increments, 3);
+    EXPECT_EQ(p.box->getIncrementButton()->isSensitive(), std::string(c.wrap) == "1" || c.after[2] != std::string("2"));
   }
 }
 

@@ -1,0 +1,29 @@
+// The icon a top-level window shows on the desktop (task bars, window switchers): the
+// colour image the program gave it, its mask made transparency. A window given none,
+// such as a box, shows the icon of the window that owns it.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+struct WindowIcon {
+  int width = 0;
+  int height = 0;
+  // Rows top first, each pixel 0xAARRGGBB: alpha 0 where the mask is white, 255 elsewhere.
+  // Empty: no icon.
+  std::vector<std::uint32_t> argb;
+
+  bool operator==(const WindowIcon& other) const {
+    return width == other.width && height == other.height && argb == other.argb;
+  }
+  bool operator!=(const WindowIcon& other) const { return !(*this == other); }
+};
+
+// The window's own icon, else that of its nearest owner that has one; empty when none has.
+WindowIcon desktopIcon(const WindowSystem& system, WindowHandle window);
+
+}  // namespace plat
