@@ -29,11 +29,7 @@ Bool isChangeOf(Display*, XEvent* event, XPointer wanted) {
 
 X11Clipboard::X11Clipboard(Display* display, Clock* clock)
     : display_(display), clock_(clock != nullptr ? clock : &steadyClock_) {
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  attributes.event_mask = PropertyChangeMask;
-  window_ = XCreateWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
-                          CWOverrideRedirect | CWEventMask, &attributes);
+  window_ = hiddenWindow(DefaultRootWindow(display));
   clipboard_ = XInternAtom(display, "CLIPBOARD", False);
   targets_ = XInternAtom(display, "TARGETS", False);
   timestamp_ = XInternAtom(display, "TIMESTAMP", False);
@@ -45,6 +41,15 @@ X11Clipboard::X11Clipboard(Display* display, Clock* clock)
 }
 
 X11Clipboard::~X11Clipboard() { XDestroyWindow(display_, window_); }
+
+// A window never shown, whose property changes the program is told of.
+unsigned long X11Clipboard::hiddenWindow(unsigned long parent) {
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.event_mask = PropertyChangeMask;
+  return XCreateWindow(display_, parent, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                       CWOverrideRedirect | CWEventMask, &attributes);
+}
 
 // The selection is taken at the server's present time, as the X conventions
 // ask (never "the current time", which would let a stale request through).
@@ -94,10 +99,10 @@ bool X11Clipboard::take(const XEvent& event) {
 }
 
 template <typename Accept>
-bool X11Clipboard::awaitEvent(int type, std::uint64_t untilMs, XEvent& event, Accept accept) {
+bool X11Clipboard::awaitEvent(unsigned long window, int type, std::uint64_t untilMs, XEvent& event, Accept accept) {
   for (;;) {
     // Other events stay queued, in their order, for the program's loop.
-    while (XCheckTypedWindowEvent(display_, window_, type, &event))
+    while (XCheckTypedWindowEvent(display_, window, type, &event))
       if (accept(event)) return clock_->nowMs() < untilMs;
     const std::uint64_t now = clock_->nowMs();
     if (now >= untilMs) return false;
@@ -111,31 +116,44 @@ bool X11Clipboard::awaitEvent(int type, std::uint64_t untilMs, XEvent& event, Ac
 unsigned long X11Clipboard::serverTime() {
   XChangeProperty(display_, window_, timestamp_, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
   XEvent event;
-  const bool changed = awaitEvent(PropertyNotify, clock_->nowMs() + kAnswerWaitMs, event, [&](const XEvent& e) {
-    return e.xproperty.atom == timestamp_ && e.xproperty.state == PropertyNewValue;
-  });
+  const bool changed = awaitEvent(
+      window_, PropertyNotify, clock_->nowMs() + kAnswerWaitMs, event,
+      [&](const XEvent& e) { return e.xproperty.atom == timestamp_ && e.xproperty.state == PropertyNewValue; });
   return changed ? event.xproperty.time : CurrentTime;
 }
 
+// Each request is answered on a window of its own (within the clipboard's, so
+// that no window manager is told of its coming and going), destroyed with what it holds
+// once the answer is read or given up: an owner that goes on with a text in
+// parts the paste gave up writes where no later paste reads. A paste whose
+// time is up asks no more.
 X11Clipboard::Answer X11Clipboard::ask(unsigned long target, std::string& text) {
-  XDeleteProperty(display_, window_, transfer_);
-  XConvertSelection(display_, clipboard_, target, transfer_, window_, CurrentTime);
+  if (clock_->nowMs() >= untilMs_) return Answer::kSilent;
+  requestor_ = hiddenWindow(window_);
+  const Answer answer = askOn(target, text);
+  XDestroyWindow(display_, requestor_);
+  XFlush(display_);
+  return answer;
+}
+
+X11Clipboard::Answer X11Clipboard::askOn(unsigned long target, std::string& text) {
+  XConvertSelection(display_, clipboard_, target, transfer_, requestor_, CurrentTime);
   XFlush(display_);
   XEvent notify;
-  if (!awaitEvent(SelectionNotify, untilMs_, notify, [&](const XEvent& e) {
+  if (!awaitEvent(requestor_, SelectionNotify, untilMs_, notify, [&](const XEvent& e) {
         return e.xselection.selection == clipboard_ && e.xselection.target == target;
       }))
     return Answer::kSilent;
   if (notify.xselection.property == None) return Answer::kRefused;
-  // The changes of the property told so far are of earlier answers, or of the
-  // one come now: only those still to come may tell of parts.
-  PropertyOf transfer{window_, transfer_};
+  // The changes of the property told so far are of the answer come now: only
+  // those still to come may tell of parts.
+  PropertyOf transfer{requestor_, transfer_};
   XEvent change;
   while (XCheckIfEvent(display_, &change, isChangeOf, reinterpret_cast<XPointer>(&transfer))) {}
   return readAnswer(text);
 }
 
-// The owner's answer, read and deleted from the program's window. Read as the
+// The owner's answer, read and deleted from the requestor window. Read as the
 // form it says it is, whichever was asked for.
 X11Clipboard::Answer X11Clipboard::readAnswer(std::string& text) {
   const Part answer = readPart(kLongestText);
@@ -158,15 +176,18 @@ X11Clipboard::Answer X11Clipboard::readParts(std::string& text) {
   bool tooLong = false, text8 = true;
   for (;;) {
     XEvent event;
-    if (!awaitEvent(PropertyNotify, untilMs_, event, [&](const XEvent& e) {
+    if (!awaitEvent(requestor_, PropertyNotify, untilMs_, event, [&](const XEvent& e) {
           return e.xproperty.atom == transfer_ && e.xproperty.state == PropertyNewValue;
         }))
       return tooLong ? Answer::kTooLong : Answer::kSilent;
+    // The second for the next part counts from this one's coming, before the
+    // read that asks for the next.
+    const std::uint64_t cameMs = clock_->nowMs();
     const long room = tooLong ? 0 : kLongestText - long(bytes.size());
     const Part part = readPart(room);
     // A change of nothing left to read: the owner deleted what it put there.
     if (part.type == None) continue;
-    untilMs_ = std::min(clock_->nowMs() + kAnswerWaitMs, lastMs_);
+    untilMs_ = std::min(cameMs + kAnswerWaitMs, lastMs_);
     if (part.size == 0) break;
     if (type == None) type = part.type;
     text8 = text8 && part.type == type && isText(part);
@@ -187,7 +208,7 @@ X11Clipboard::Part X11Clipboard::readPart(long room) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display_, window_, transfer_, 0, (room + 3) / 4, True, AnyPropertyType, &part.type, &format,
+  if (XGetWindowProperty(display_, requestor_, transfer_, 0, (room + 3) / 4, True, AnyPropertyType, &part.type, &format,
                          &count, &after, &data) != Success)
     return {};
   part.format = format;
@@ -195,7 +216,7 @@ X11Clipboard::Part X11Clipboard::readPart(long room) {
   if (format == 8 && data != nullptr) part.bytes.assign(reinterpret_cast<const char*>(data), count);
   if (data != nullptr) XFree(data);
   // A read with delete leaves a property it did not read to its end.
-  if (after != 0) XDeleteProperty(display_, window_, transfer_);
+  if (after != 0) XDeleteProperty(display_, requestor_, transfer_);
   return part;
 }
 

@@ -3,7 +3,8 @@
 // window of its own that is never shown, and the program answers the other
 // programs' requests for the text (X11SelectionText says in which forms) until
 // another program takes the selection. A paste reads the program's own text
-// while it owns the selection, else asks the owner and waits a while for it.
+// while it owns the selection, else asks the owner and waits a while for it,
+// each request answered on a window of its own that goes once it is read.
 #pragma once
 
 #include "platform/ClipboardText.h"
@@ -54,7 +55,7 @@ class X11Clipboard {
 
  private:
   enum class Answer { kText, kRefused, kTooLong, kSilent };
-  // What a property of the program's window held, read up to a room in bytes
+  // What the requestor window's property held, read up to a room in bytes
   // and deleted.
   struct Part {
     unsigned long type = 0;  // none when there was no property
@@ -62,12 +63,14 @@ class X11Clipboard {
     std::string bytes;       // its 8-bit items read
     unsigned long size = 0;  // all its bytes
   };
+  unsigned long hiddenWindow(unsigned long parent);
   Answer ask(unsigned long target, std::string& text);
+  Answer askOn(unsigned long target, std::string& text);
   // Waits until the clock's time given for an event of the type on the
-  // clipboard's window that the test accepts; false when none came, or one
-  // came too late: read once that time had come.
+  // window that the test accepts; false when none came, or one came too late:
+  // read once that time had come.
   template <typename Accept>
-  bool awaitEvent(int type, std::uint64_t untilMs, _XEvent& event, Accept accept);
+  bool awaitEvent(unsigned long window, int type, std::uint64_t untilMs, _XEvent& event, Accept accept);
   Answer readAnswer(std::string& text);
   Answer readParts(std::string& text);
   Part readPart(long room);
@@ -86,6 +89,7 @@ class X11Clipboard {
   SteadyClock steadyClock_;
   Clock* clock_;
   unsigned long window_ = 0;
+  unsigned long requestor_ = 0;  // the window of the request under way
   unsigned long clipboard_ = 0, targets_ = 0, timestamp_ = 0, multiple_ = 0, atomPair_ = 0, utf8String_ = 0, incr_ = 0,
                 transfer_ = 0;
   bool owned_ = false;

@@ -84,16 +84,29 @@ class Owner {
     return state_ == kOwning;
   }
   int requests() const { return requests_; }
+  // Waits until the owner read every request the program's connection made so far: what
+  // the program sends it after them comes after them (false: not within 10 s).
+  bool caughtUp(Display* program) {
+    const int marks = marks_;
+    XEvent mark{};
+    mark.xclient.type = ClientMessage;
+    mark.xclient.window = window_;
+    mark.xclient.message_type = XInternAtom(program, "MARK", False);
+    mark.xclient.format = 32;
+    XSendEvent(program, window_, False, NoEventMask, &mark);
+    XFlush(program);
+    return XDesktop::waitFor([&] { return marks_ > marks; }, 10000);
+  }
 
  private:
   enum State { kStarting, kOwning, kFailed };
   void serve(const std::string& displayName, const Answering& answering, const Following& following) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (display != nullptr) {
-      const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+      window_ = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
       const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
-      XSetSelectionOwner(display, clipboard, window, CurrentTime);
-      tell(XGetSelectionOwner(display, clipboard) == window ? kOwning : kFailed);
+      XSetSelectionOwner(display, clipboard, window_, CurrentTime);
+      tell(XGetSelectionOwner(display, clipboard) == window_ ? kOwning : kFailed);
     } else {
       tell(kFailed);
       return;
@@ -102,7 +115,9 @@ class Owner {
       while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != SelectionRequest) {
+        if (event.type == ClientMessage && event.xclient.window == window_) {
+          ++marks_;
+        } else if (event.type != SelectionRequest) {
           if (following) following(display, event);
         } else {
           ++requests_;
@@ -126,7 +141,8 @@ class Owner {
   std::condition_variable started_;
   State state_ = kStarting;
   std::atomic<bool> stop_{false};
-  std::atomic<int> requests_{0};
+  std::atomic<int> requests_{0}, marks_{0};
+  std::atomic<Window> window_{None};
 };
 
 // Tells the requestor that its property now holds the answer (or None: refused).
@@ -154,13 +170,21 @@ Owner::Answering answeringWith(const char* type, std::string bytes) {
 // that the text comes in parts, then puts each part in the requestor's property once the
 // requestor deleted what was there, the last part empty, and counts the transfers the
 // requestor took to their end, the empty part deleted too. It gives UTF-8 and Latin-1
-// alike, the same bytes. As many owners do, it hands one text on at a time: a request that
-// comes while a transfer is under way is refused. Each part comes once the clock moved on
-// by the time given; an endless owner sends its first part again and again.
+// alike, the same bytes. As many owners do, it hands each request its text in a transfer of
+// its own, which goes on whatever became of the others: a deletion of a property is answered
+// by each transfer into it, the one begun last first. Each part comes once the clock
+// moved on by the time given; an endless owner sends its first part again and again. Its
+// first transfer may stall a second before a part, given by its number from 1.
 class PartsOwner {
  public:
-  PartsOwner(std::string bytes, std::size_t partSize, OwnersClock& clock, std::uint64_t lateMs, bool endless)
-      : bytes_(std::move(bytes)), partSize_(partSize), clock_(clock), lateMs_(lateMs), endless_(endless) {}
+  PartsOwner(std::string bytes, std::size_t partSize, OwnersClock& clock, std::uint64_t lateMs, bool endless,
+             int stallBefore = 0)
+      : bytes_(std::move(bytes)),
+        partSize_(partSize),
+        clock_(clock),
+        lateMs_(lateMs),
+        endless_(endless),
+        stallBefore_(stallBefore) {}
   Owner::Answering answering() {
     return [this](Display* display, const XSelectionRequestEvent& request) { answer(display, request); };
   }
@@ -170,41 +194,47 @@ class PartsOwner {
   int ended() const { return ended_; }
 
  private:
+  struct Transfer {
+    Window requestor;
+    Atom property, type;
+    bool first;
+    int parts = 0;
+    std::size_t sent = 0;
+    bool emptySent = false, ended = false;
+  };
   void answer(Display* display, const XSelectionRequestEvent& request) {
-    const bool text = request.target == XInternAtom(display, "UTF8_STRING", False) || request.target == XA_STRING;
-    if (busy_ || !text) {
+    if (request.target != XInternAtom(display, "UTF8_STRING", False) && request.target != XA_STRING) {
       notify(display, request, None);
       return;
     }
-    busy_ = true;
-    emptySent_ = false;
-    sent_ = 0;
-    requestor_ = request.requestor;
-    property_ = request.property;
-    type_ = request.target;
-    XSelectInput(display, requestor_, PropertyChangeMask);
+    transfers_.push_back({request.requestor, request.property, request.target, transfers_.empty()});
+    XSelectInput(display, request.requestor, PropertyChangeMask);
     long size = long(bytes_.size());
-    XChangeProperty(display, requestor_, property_, XInternAtom(display, "INCR", False), 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&size), 1);
-    notify(display, request, property_);
+    XChangeProperty(display, request.requestor, request.property, XInternAtom(display, "INCR", False), 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&size), 1);
+    notify(display, request, request.property);
   }
   // The requestor deleted the property: it took what was there.
   void follow(Display* display, const XEvent& event) {
     const XPropertyEvent& change = event.xproperty;
-    if (event.type != PropertyNotify || !busy_ || change.window != requestor_ || change.atom != property_ ||
-        change.state != PropertyDelete)
-      return;
-    if (emptySent_) {
-      XSelectInput(display, requestor_, NoEventMask);
-      busy_ = false;
+    if (event.type != PropertyNotify || change.state != PropertyDelete) return;
+    for (auto transfer = transfers_.rbegin(); transfer != transfers_.rend(); ++transfer)
+      if (!transfer->ended && transfer->requestor == change.window && transfer->property == change.atom)
+        sendNext(display, *transfer);
+  }
+  void sendNext(Display* display, Transfer& transfer) {
+    if (transfer.emptySent) {
+      transfer.ended = true;
       ++ended_;
       return;
     }
     clock_.advance(lateMs_);
-    const std::string part = bytes_.substr(endless_ ? 0 : sent_, partSize_);
-    sent_ += part.size();
-    emptySent_ = part.empty();
-    XChangeProperty(display, requestor_, property_, type_, 8, PropModeReplace,
+    ++transfer.parts;
+    if (transfer.first && transfer.parts == stallBefore_) clock_.advance(X11Clipboard::kAnswerWaitMs);
+    const std::string part = bytes_.substr(endless_ ? 0 : transfer.sent, partSize_);
+    transfer.sent += part.size();
+    transfer.emptySent = part.empty();
+    XChangeProperty(display, transfer.requestor, transfer.property, transfer.type, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(part.data()), int(part.size()));
   }
 
@@ -213,10 +243,8 @@ class PartsOwner {
   OwnersClock& clock_;
   const std::uint64_t lateMs_;
   const bool endless_;
-  bool busy_ = false, emptySent_ = false;
-  std::size_t sent_ = 0;
-  Window requestor_ = None;
-  Atom property_ = None, type_ = None;
+  const int stallBefore_;
+  std::vector<Transfer> transfers_;
   std::atomic<int> ended_{0};
 };
 
@@ -339,7 +367,8 @@ TEST_F(X11ClipboardTest, APasteTakesWhatAnOwnerGivesWellAndNothingOfAnythingElse
 // comes in, each part putting the paste's deadline off by a second; the longest text and one
 // byte more is refused, saying so. Pasted twice from the same owner, it gives the same both
 // times: each transfer was taken to its end, so the owner answers the next paste. An owner
-// that stops sending parts, or never ends its text, is given up.
+// that stops sending parts, or never ends its text, is given up, saying so when the text
+// given up is already too long.
 TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
   const std::size_t longest = std::size_t(X11Clipboard::kLongestText);
   std::string nimes, nimesPasted;
@@ -368,6 +397,8 @@ TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
       {"each part most of a second late", "Lyon\nNice\n", 2, 600, false, "Lyon\r\nNice\r\n", false, 1, true},
       {"each part a second late", "Lyon\nNice\n", 2, 1000, false, std::nullopt, false, 1, false},
       {"parts without end", "Lyon\n", 5, 100, true, std::nullopt, false, 1, false},
+      {"parts without end past the longest text", std::string(262144, 'a'), 262144, 500, true, std::nullopt, true, 1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -380,6 +411,7 @@ TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
       bool tooLong = !c.tooLong;
       EXPECT_EQ(this->paste(&tooLong), c.pasted);
       EXPECT_EQ(tooLong, c.tooLong);
+      ASSERT_TRUE(owner.caughtUp(display_)) << "the owner read none of the program's events";
       EXPECT_EQ(owner.requests(), paste * c.requests);
     }
     // The requestor's deletion of the empty part reaches the owner a moment later.
@@ -389,6 +421,44 @@ TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
     else
       EXPECT_LE(clock_.moved() - before, std::uint64_t(X11Clipboard::kLongestPasteMs));
   }
+}
+
+// The windows within the screen's windows: those a program keeps out of sight in its own.
+std::size_t innerWindows(Display* display) {
+  const auto children = [display](Window window) {
+    Window root = None, parent = None;
+    Window* list = nullptr;
+    unsigned count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &list, &count) && list != nullptr) {
+      found.assign(list, list + count);
+      XFree(list);
+    }
+    return found;
+  };
+  std::size_t inner = 0;
+  for (Window top : children(DefaultRootWindow(display))) inner += children(top).size();
+  return inner;
+}
+
+// An owner that stalls a second in the middle of a text in parts: the paste gives up, and
+// what the owner still sends of that text reaches no later paste, which gives the text whole.
+// Each paste's answer goes with the window it came to.
+TEST_F(X11ClipboardTest, APasteGivenUpInTheMiddleOfATextInPartsLeavesNothingToTheNext) {
+  std::string lines, pasted;
+  for (int i = 1000; i < 1600; ++i) {
+    lines += "Nice " + std::to_string(i) + "\n";
+    pasted += "Nice " + std::to_string(i) + "\r\n";
+  }
+  PartsOwner parts(lines, 1000, clock_, 0, false, 4);
+  Owner owner(server_->displayName(), parts.answering(), parts.following());
+  ASSERT_TRUE(owner.ready()) << "the owner could not take the clipboard";
+  bool tooLong = true;
+  EXPECT_EQ(paste(&tooLong), std::nullopt);
+  EXPECT_FALSE(tooLong);
+  EXPECT_EQ(paste(), pasted);
+  EXPECT_EQ(owner.requests(), 2);
+  EXPECT_EQ(innerWindows(display_), 0u);
 }
 
 // The owner keeps silent while a second passes: the paste gives up then, having asked once.

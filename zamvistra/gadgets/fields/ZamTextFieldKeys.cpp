@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::uint16_t kAltBits = ZamAltLikeMask | ZamAltMask;
+constexpr std::uint16_t kControlV = 22;
 
 bool isArrowKey(std::uint16_t key) {
   return key == ZamKeyLeftArrow || key == ZamKeyRightArrow || key == ZamKeyHome || key == ZamKeyEnd;
@@ -58,7 +59,8 @@ bool ZamTextField::handleKeyDown(ZamEvent& event) {
       return true;
     }
     if (!callHandleKey(key)) return false;
-    setSelection(cursor_, cursor_);
+    // A paste that brought nothing keeps the selection for the next key.
+    if (key != kControlV) setSelection(cursor_, cursor_);
     ensureVisible(cursor_);
     reDraw();
     return true;
@@ -126,7 +128,7 @@ bool ZamTextField::handleKey(std::uint16_t key) {
         replace(0, end, nullptr);
       }
       return true;
-    case 22:
+    case kControlV:
       paste(true);
       return true;
     case 24:

@@ -161,7 +161,8 @@ TEST(ZamTextFieldEditingTest, APasteCallsTheChangeCallbackOnceAndRespectsMaxChar
 }
 
 // A paste that would make the text longer than the field's maximum, or than any field
-// holds, rings the bell and inserts nothing; one that fits is inserted whole, however long.
+// holds, rings the bell and inserts nothing, the selection kept; one that fits is inserted
+// whole, however long.
 TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing) {
   const int longest = int(ZamTextField::kLongestText);
   struct Case {
@@ -192,6 +193,8 @@ TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing)
       EXPECT_EQ(field->getCursorPosition(), c.length - c.selected + c.pasted);
     } else {
       EXPECT_EQ(field->getLabel(), text);
+      EXPECT_EQ(field->getSelectionStart(), c.length - c.selected);
+      EXPECT_EQ(field->getSelectionEnd(), c.length);
     }
     EXPECT_EQ(p.beeps(), bells + (c.taken ? 0 : 1));
     EXPECT_EQ(p.changeCalls(), c.taken ? 1 : 0);
@@ -199,7 +202,8 @@ TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing)
 }
 
 // A clipboard text too long for the clipboard to give is refused as one too long for the
-// field: the bell rings and the text stays; an empty clipboard leaves the paste quiet.
+// field: the bell rings and the text stays; an empty clipboard leaves the paste quiet. Either
+// way the selection stays, so that what is typed next replaces it.
 TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
   const struct {
     const char* name;
@@ -210,6 +214,7 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
     SCOPED_TRACE(c.name);
     FieldPanel p;
     ZamTextField* field = makeField(p, "Lyon");
+    field->selectAll();
     plat::headlessBackend()->offerClipboard(c.found);
     const int bells = p.beeps();
     p.changeCalls() = 0;
@@ -218,6 +223,8 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
     EXPECT_STREQ(field->getLabel(), "Lyon");
     EXPECT_EQ(p.beeps(), bells + 2 * c.bells);
     EXPECT_EQ(p.changeCalls(), 0);
+    p.typeText("Z");
+    EXPECT_STREQ(field->getLabel(), "Z");
   }
 }
 
