@@ -121,6 +121,9 @@ constexpr unsigned kPosNoActivate = 0x0010;
 constexpr unsigned kPosFrameChanged = 0x0020;
 constexpr unsigned kPosShowWindow = 0x0040;
 constexpr unsigned kPosHideWindow = 0x0080;
+// The size is taken as given, not held to the window's size limits: what a real screen
+// gave the window.
+constexpr unsigned kPosNoSizeLimits = 0x0400;
 constexpr std::uintptr_t kPlaceTop = 0;
 constexpr std::uintptr_t kPlaceBottom = 1;
 

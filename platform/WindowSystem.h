@@ -214,8 +214,9 @@ class WindowSystem {
   bool moveWindow(WindowHandle window, int x, int y, int width, int height);
   // A real screen moved or resized a top-level window (its window manager,
   // the user): its client area is now at this box on the screen. The window
-  // is placed there as a program's own placement would place it (size
-  // limits, move and size messages, the grown part painted).
+  // is placed there as a program's own placement would place it (move and
+  // size messages, the grown part painted), but at that size whatever its
+  // size limits.
   void followScreenGeometry(WindowHandle window, const Box& clientOnScreen);
   // A real screen's stacking of some top-level windows, top first: they take
   // that order among themselves, the others keep their places; owned windows

@@ -122,7 +122,7 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
     rect.right = rect.left + std::max(0, pos.width);
     rect.bottom = rect.top + std::max(0, pos.height);
   }
-  if (!(pos.flags & kPosNoSize) && !w->isChild()) {
+  if (!(pos.flags & (kPosNoSize | kPosNoSizeLimits)) && !w->isChild()) {
     MinMaxInfo limits = sizeLimits(window);
     if ((w = find(window)) == nullptr) return false;
     int width = std::clamp(rect.right - rect.left, limits.minTrackSize.x,
@@ -192,9 +192,11 @@ void WindowSystem::followScreenGeometry(WindowHandle window, const Box& clientOn
       client.right == clientOnScreen.right - clientOnScreen.left &&
       client.bottom == clientOnScreen.bottom - clientOnScreen.top)
     return;
+  // Taken as it is, whatever the window's limits: a window manager that gave another size
+  // (a maximized window fills the work area) would refuse the one asked back, again and again.
   Box outer = adjustRect(clientOnScreen, w->style, w->exStyle);
   setWindowPos(window, kPlaceTop, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-               kPosNoZOrder | kPosNoActivate);
+               kPosNoZOrder | kPosNoActivate | kPosNoSizeLimits);
 }
 
 void WindowSystem::followScreenLoss(WindowHandle window, ScreenLoss how) {

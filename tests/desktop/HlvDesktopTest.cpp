@@ -28,9 +28,11 @@
 #include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "DeadKeys.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +41,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -1982,5 +1985,116 @@ TEST_F(HlvDesktopTest, AfterAltTabALetterIsTypedAndAShortcutWorks) {
       << "Ctrl+O after Alt+Tab showed no Open box; shown:" << shownTitles();
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone("Ouvrir un fichier de liaison"));
+  quitCleanly();
+}
+
+namespace {
+
+// The processor time a program of the test's has spent, in seconds.
+double processorSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The fields after the command's name, which may hold spaces, from the state (the third).
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string field;
+  unsigned long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoull(field);
+    if (i == 15) system = std::stoull(field);
+  }
+  return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Asks the window manager to maximize the window or to restore it, as a task bar does.
+void askMaximized(Display* display, Window window, bool maximized) {
+  XEvent state{};
+  state.xclient.type = ClientMessage;
+  state.xclient.window = window;
+  state.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  state.xclient.format = 32;
+  state.xclient.data.l[0] = maximized ? 1 : 0;  // add, remove
+  state.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  state.xclient.data.l[2] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  state.xclient.data.l[3] = 2;  // from a pager or task bar
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &state);
+  XSync(display, False);
+}
+
+}  // namespace
+
+// The main window maximized by the window manager and left alone costs nothing: for 2 s the
+// program asks for no other size (the window manager answers each request with a report
+// of the size it keeps) and spends no processor time. Restored, the window has its size
+// from before, each of five times.
+TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const int width = main->client.right - main->client.left, height = main->client.bottom - main->client.top;
+  Display* watcher = XOpenDisplay(desktop().displayName().c_str());
+  ASSERT_NE(watcher, nullptr);
+  XSelectInput(watcher, main->window, StructureNotifyMask);
+  const auto maximized = [&] {
+    const std::vector<std::string> state = desktop().atomNames(main->window, "_NET_WM_STATE");
+    return std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT") +
+               std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_HORZ") ==
+           2;
+  };
+  const auto shownSize = [&] {
+    const std::optional<XDesktop::Shown> w = desktop().findWindow("Halvane");
+    return w ? std::to_string(w->client.right - w->client.left) + "x" + std::to_string(w->client.bottom - w->client.top)
+             : std::string("none");
+  };
+  const std::string before = std::to_string(width) + "x" + std::to_string(height);
+  constexpr int kRestMs = 2000;
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    askMaximized(desktop().display(), main->window, true);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return maximized() && shownSize() != before; }, kStepMs))
+        << "the window manager did not maximize the main window; it shows " << shownSize();
+    ASSERT_TRUE(desktop().windowManagerCaughtUp());
+    // Drawn at its new size: near its far corner it shows the panels' grey.
+    const std::optional<XDesktop::Shown> large = desktop().findWindow("Halvane");
+    ASSERT_TRUE(large);
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          const plat::ColorRef corner = desktop().pixel(large->client.right - 20, large->client.bottom - 20);
+          return corner != kWhite && corner != kBlack;
+        },
+        kStepMs))
+        << "the maximized main window was not drawn at its new size";
+    shot("maximized-" + std::to_string(round));
+    XSync(watcher, False);
+    while (XPending(watcher) > 0) {
+      XEvent event;
+      XNextEvent(watcher, &event);
+    }
+    const double spentBefore = processorSeconds(program_);
+    // The rest itself is what is measured: nothing is waited for, the 2 s run out.
+    int reports = 0;
+    XDesktop::waitFor(
+        [&] {
+          XSync(watcher, False);
+          while (XPending(watcher) > 0) {
+            XEvent event;
+            XNextEvent(watcher, &event);
+            if (event.type == ConfigureNotify) ++reports;
+          }
+          return false;
+        },
+        kRestMs);
+    const double spent = processorSeconds(program_) - spentBefore;
+    EXPECT_EQ(reports, 0) << "the main window was placed or sized again while it rested maximized";
+    EXPECT_LT(spent, 0.1) << "hlv spent " << spent << " s of processor time in " << kRestMs / 1000
+                          << " s at rest, maximized";
+    EXPECT_EQ(shownSize(), std::to_string(large->client.right - large->client.left) + "x" +
+                               std::to_string(large->client.bottom - large->client.top));
+    askMaximized(desktop().display(), main->window, false);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !maximized() && shownSize() == before; }, kStepMs))
+        << "restored, the main window shows " << shownSize() << " instead of " << before;
+    ASSERT_TRUE(desktop().windowManagerCaughtUp());
+  }
+  XCloseDisplay(watcher);
   quitCleanly();
 }

@@ -226,7 +226,8 @@ TEST_F(WindowSystemGeometryTest, TheScreensStackingFillsThePlacesOfTheWindowsItL
 }
 
 // The place the screen reports is taken when it differs from the window's by a pixel in
-// any direction, as the client area's; a child or a minimized window keeps its own.
+// any direction, as the client area's, and its size as it is, beyond the window's largest
+// size too; a child or a minimized window keeps its own.
 TEST_F(WindowSystemGeometryTest, TheScreensPlaceIsFollowedWhenItDiffers) {
   const std::uint32_t style = kStyleOverlappedWindow | kStyleVisible;
   struct Case {
@@ -234,9 +235,12 @@ TEST_F(WindowSystemGeometryTest, TheScreensPlaceIsFollowedWhenItDiffers) {
     Box reported;  // the client area on the screen
     bool followed;
   } cases[] = {
-      {"the same", {300, 200, 420, 280}, false},         {"one pixel right", {301, 200, 421, 280}, true},
-      {"one pixel up", {300, 199, 420, 279}, true},      {"one pixel wider", {300, 200, 421, 280}, true},
+      {"the same", {300, 200, 420, 280}, false},
+      {"one pixel right", {301, 200, 421, 280}, true},
+      {"one pixel up", {300, 199, 420, 279}, true},
+      {"one pixel wider", {300, 200, 421, 280}, true},
       {"one pixel shorter", {300, 200, 420, 279}, true},
+      {"larger than the screen with the frame around", {0, 0, 1400, 1100}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

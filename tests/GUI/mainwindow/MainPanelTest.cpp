@@ -299,8 +299,8 @@ std::pair<int, double> readoutAt(const MainWindow& w, std::int32_t x, std::int32
 
 }  // namespace
 
-// Whatever size the window manager gives the window, and after any sequence of sizes, the
-// end ticks of each scale lie on the curve area's sides, so that a click on a tick reads
+// Whatever size the window manager gives the window, one side changed alone or both, and
+// after any sequence of sizes, the end ticks of each scale lie on the curve area's sides, so that a click on a tick reads
 // the tick's value: "0" reads 0h00 and "40" 40 MHz at the area's first pixels, "24" and
 // "2" read the end of the day and 2 MHz give or take the time and the frequency of one
 // pixel at its last. Back at its first size, the window shows its scales as it did.
@@ -317,6 +317,8 @@ TEST(MainPanelTest, TheScalesEndTicksLieOnTheCurveAreasSidesAtEverySize) {
   };
   const Step steps[] = {{"first", first.width, first.height},
                         {"enlarged", 1000, 700},
+                        {"taller only, as a drag of the bottom edge", 1000, 900},
+                        {"narrower only, as a drag of the right edge", 850, 900},
                         {"maximized", 1280, 1000},
                         {"restored", first.width, first.height},
                         {"a pixel larger", 785, 530},

@@ -518,6 +518,89 @@ TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItL
   ws.destroyWindow(screen.window);
 }
 
+// The sizes, frame included, a window of the "ScreenBound" class keeps to when the program
+// sizes it: at least 150 x 100, at most the screen's (320 x 240).
+std::intptr_t screenBoundProcedure(WindowHandle, unsigned message, std::uintptr_t, std::intptr_t lParam) {
+  if (message != kMsgGetMinMaxInfo) return 0;
+  auto* limits = reinterpret_cast<MinMaxInfo*>(lParam);
+  limits->minTrackSize = Point{150, 100};
+  limits->maxTrackSize = Point{320, 240};
+  return 0;
+}
+
+// The place and size a window manager gives a window are taken as they are, whatever the
+// size limits the window keeps to itself, and the program asks for no other: the window
+// manager would refuse it, again and again. The test's client is the window manager: the
+// program's requests to map, place or size its windows are sent to it instead of being
+// carried out.
+TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) {
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  Display* manager = XOpenDisplay(server.displayName().c_str());
+  ASSERT_NE(manager, nullptr);
+  XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask);
+  XSync(manager, False);
+  std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"ScreenBound", 0, screenBoundProcedure});
+  CreateWindowParams params;
+  params.className = "ScreenBound";
+  params.style = kStyleOverlappedWindow | kStyleVisible;
+  params.x = 40;
+  params.y = 40;
+  params.width = 200;
+  params.height = 150;
+  const WindowHandle window = ws.createWindow(params);
+  ASSERT_NE(window, 0u);
+  // What the program asked of the window manager since the last look: the windows it maps
+  // are mapped, the places and sizes it asks for are counted (and not given).
+  const auto placesAsked = [&] {
+    ws.backend().present(ws);
+    x11->takeEventsAfterSync(ws);
+    XSync(manager, False);
+    int asked = 0;
+    while (XPending(manager) > 0) {
+      XEvent request;
+      XNextEvent(manager, &request);
+      if (request.type == MapRequest) XMapWindow(manager, request.xmaprequest.window);
+      if (request.type == ConfigureRequest &&
+          (request.xconfigurerequest.value_mask & (CWX | CWY | CWWidth | CWHeight)) != 0)
+        ++asked;
+    }
+    XSync(manager, False);
+    return asked;
+  };
+  placesAsked();
+  const Window shown = x11->xWindowOf(window);
+  ASSERT_NE(shown, 0u);
+  struct Case {
+    const char* name;
+    Box given;  // the client area on the screen
+  } cases[] = {
+      {"maximized: the screen's work area above a panel, larger than the window's largest", {0, 0, 320, 216}},
+      {"made smaller than the window's least", {10, 20, 110, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XMoveResizeWindow(manager, shown, c.given.left, c.given.top, unsigned(c.given.right - c.given.left),
+                      unsigned(c.given.bottom - c.given.top));
+    XSync(manager, False);
+    x11->takeEventsAfterSync(ws);
+    EXPECT_EQ(placesAsked(), 0) << "the program asked for a place or size after the window manager's";
+    const Point origin = ws.clientToScreen(window, {0, 0});
+    const Box client = ws.clientRect(window);
+    EXPECT_EQ(origin.x, c.given.left);
+    EXPECT_EQ(origin.y, c.given.top);
+    EXPECT_EQ(client.right, c.given.right - c.given.left);
+    EXPECT_EQ(client.bottom, c.given.bottom - c.given.top);
+  }
+  ws.destroyWindow(window);
+  ws.backend().present(ws);
+  XCloseDisplay(manager);
+}
+
 // A window manager places a window itself unless told the program chose the place; a
 // dialog is kept above the window that owns it.
 TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {

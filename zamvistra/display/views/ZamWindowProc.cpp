@@ -580,8 +580,10 @@ Result onGetMinMaxInfo(const Call& c) {
   auto* limits = reinterpret_cast<plat::MinMaxInfo*>(c.lParam);
   limits->minTrackSize =
       plat::Point{int(c.asView->getMinimumWidth()) + frame.x, int(c.asView->getMinimumHeight()) + frame.y};
-  limits->maxTrackSize = plat::Point{std::max(int(c.asView->getMaximumWidth()), limits->minTrackSize.x),
-                                     std::max(int(c.asView->getMaximumHeight()), limits->minTrackSize.y)};
+  // Both sizes of the view are its client area's: the frame goes around them, so that a view
+  // as large as the screen fills it with its frame beyond.
+  limits->maxTrackSize = plat::Point{std::max(int(c.asView->getMaximumWidth()) + frame.x, limits->minTrackSize.x),
+                                     std::max(int(c.asView->getMaximumHeight()) + frame.y, limits->minTrackSize.y)};
   limits->maximizedSize = limits->maxTrackSize;
   return 0;
 }

@@ -399,18 +399,32 @@ TEST_F(ZamViewTest, ModalLoopEndsWhenTheViewIsHiddenOrDestroyed) {
   delete other;
 }
 
+// A top view's least and largest sizes are those of its inside, the frame going around
+// them: at its largest (the screen's by default), its inside fills the screen.
 TEST_F(ZamViewTest, PlacementsKeepToTheSizeLimitsOfTopViews) {
   ZamView* view = makeTop(10, 10, 200, 150, 0);  // resizable: caption and thick frame
   view->setMinimumSize(100, 80);
   plat::Box frame = plat::WindowSystem::frameOf(ws().style(view->getSystemView()), 0);
   int frameX = frame.left + frame.right;
   int frameY = frame.top + frame.bottom;
-  ws().setWindowPos(view->getSystemView(), 0, 0, 0, 20, 20, plat::kPosNoMove | plat::kPosNoZOrder);
-  plat::Box outer = ws().windowRect(view->getSystemView());
-  EXPECT_EQ(outer.right - outer.left, 100 + frameX);
-  EXPECT_EQ(outer.bottom - outer.top, 80 + frameY);
-  EXPECT_EQ(view->width(), 100u);
-  EXPECT_EQ(view->height(), 80u);
+  struct Case {
+    const char* name;
+    int askedWidth, askedHeight;  // the whole window's
+    std::uint32_t width, height;  // the view's
+  } cases[] = {
+      {"below the least", 20, 20, 100, 80},
+      {"above the largest", 2000, 2000, 1280, 1024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ws().setWindowPos(view->getSystemView(), 0, 0, 0, c.askedWidth, c.askedHeight,
+                      plat::kPosNoMove | plat::kPosNoZOrder);
+    plat::Box outer = ws().windowRect(view->getSystemView());
+    EXPECT_EQ(outer.right - outer.left, int(c.width) + frameX);
+    EXPECT_EQ(outer.bottom - outer.top, int(c.height) + frameY);
+    EXPECT_EQ(view->width(), c.width);
+    EXPECT_EQ(view->height(), c.height);
+  }
   delete view;
 }
 
