@@ -2,6 +2,7 @@
 
 #include "platform/FontImpl.h"
 #include "platform/Image.h"
+#include "platform/TemporaryFile.h"
 #include "platform/Text.h"
 
 #include <cairo-pdf.h>
@@ -94,11 +95,8 @@ struct PdfDocument::Impl {
   cairo_t* cr = nullptr;
   bool ok = true;
   int error = 0;
-  // The file the document opened, so that only it is ever removed.
-  std::string path;
-  bool regular = false;
-  dev_t fileDevice = 0;
-  ino_t fileInode = 0;
+  // Where a regular file's pages are written until they take its place; none for a device.
+  std::unique_ptr<TemporaryFile> temporary;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
 
@@ -113,19 +111,27 @@ struct PdfDocument::Impl {
     ok = false;
     if (error == 0) error = reason != 0 ? reason : EIO;
   }
-  void remember(const std::string& opened) {
+  // Opens the file to write: a device (or anything else that is no regular file, which
+  // cannot be renamed over) as it is, and else a temporary file beside it.
+  bool create(const std::string& path) {
     struct stat status;
-    path = opened;
-    regular = ::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    if (!regular) return;
-    fileDevice = status.st_dev;
-    fileInode = status.st_ino;
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      file = std::fopen(path.c_str(), "wb");
+      return file != nullptr;
+    }
+    temporary = std::make_unique<TemporaryFile>(path);
+    if (temporary->descriptor() < 0) return false;
+    file = ::fdopen(temporary->descriptor(), "wb");
+    if (file == nullptr) {
+      const int reason = errno;
+      ::close(temporary->descriptor());
+      errno = reason;
+    }
+    return file != nullptr;
   }
-  // Whether the path still names the regular file the document opened.
-  bool stillOurs() const {
-    struct stat status;
-    return regular && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == fileDevice &&
-           status.st_ino == fileInode;
+  // The written pages are on the disk before they take the file's place.
+  void sync() {
+    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) fail(errno);
   }
   // Closes the file; a failure to write its last bytes is kept.
   void release() {
@@ -136,10 +142,11 @@ struct PdfDocument::Impl {
     surface = nullptr;
     file = nullptr;
   }
-  // Removes the file the document opened, when it is still there.
-  void discard() {
-    if (stillOurs()) ::unlink(path.c_str());
-    regular = false;
+  // The temporary file takes the file's place when every page was written; else it goes,
+  // and nothing else does.
+  void finish() {
+    if (temporary && ok && !temporary->replaceTarget()) fail(errno);
+    temporary.reset();
   }
   void check() {
     if (cr) check(cairo_status(cr));
@@ -180,20 +187,19 @@ bool PdfDocument::open(const SystemPath& path, bool landscape) {
   height_ = landscape ? kA4WidthPoints : kA4HeightPoints;
   impl_->ok = true;
   impl_->error = 0;
-  impl_->regular = false;
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
-  impl_->file = std::fopen(path.bytes().c_str(), "wb");
-  if (impl_->file == nullptr) {
+  if (!impl_->create(path.bytes())) {
     impl_->fail(errno);
+    impl_->temporary.reset();
     return false;
   }
-  impl_->remember(path.bytes());
   impl_->surface = cairo_pdf_surface_create_for_stream(&Impl::write, impl_.get(), width_, height_);
   impl_->cr = cairo_create(impl_->surface);
   impl_->check();
   if (!impl_->ok) {
     impl_->release();
+    impl_->temporary.reset();
     errno = impl_->error;
   }
   return impl_->ok;
@@ -330,7 +336,9 @@ bool PdfDocument::close() {
   impl_->check();
   cairo_surface_finish(impl_->surface);
   impl_->check();
+  if (impl_->temporary && impl_->ok) impl_->sync();
   impl_->release();
+  impl_->finish();
   if (!impl_->ok) errno = impl_->error;
   return impl_->ok;
 }
@@ -339,7 +347,7 @@ int PdfDocument::error() const { return impl_->error; }
 
 void PdfDocument::discard() {
   impl_->release();
-  impl_->discard();
+  impl_->temporary.reset();
 }
 
 }  // namespace plat

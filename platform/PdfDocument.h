@@ -23,7 +23,10 @@ class PdfDocument : public VectorPage {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  // Creates the file; false, with errno set, when it cannot be created.
+  // Starts the file: its pages are written under a temporary name beside it
+  // (TemporaryFile.h), which takes the path's place once the document closes well; a device
+  // (/dev/full) or anything else that is no regular file is written as it is. False, with
+  // errno set, when it cannot be created.
   bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }
@@ -43,14 +46,15 @@ class PdfDocument : public VectorPage {
   // Ends the current page and starts the next; false when anything failed on the way.
   bool showPage();
   // Ends the last page and writes the file; false, with errno set, when anything failed on
-  // the way (a full disk may refuse only the last bytes).
+  // the way (a full disk may refuse only the last bytes): the temporary file is then removed
+  // and the path left as it was.
   bool close();
   // Why the document failed, as an errno value (ENOSPC: the disk is full), 0 while it has
   // not; kept once it is closed.
   int error() const;
-  // Ends the document and removes its file, when the path still names the regular file it
-  // opened: never a device (a document on /dev/full leaves it there), nor what has taken the
-  // path's place since.
+  // Ends the document without writing the file: only its temporary file is removed, and
+  // whatever the path names is left alone (a device, an earlier file, or one that has taken
+  // the path's place since).
   void discard();
 
  private:

@@ -6,6 +6,7 @@
 // (SystemPath.h).
 
 #include "platform/SystemPath.h"
+#include "platform/TemporaryFile.h"
 
 #include <string>
 
@@ -19,9 +20,7 @@ enum class SaveResult {
 };
 
 // A temporary file left by a save that was killed is removed by a later successful save
-// in the same directory, once it is kLeftoverAgeSeconds old.
-constexpr long kLeftoverAgeSeconds = 300;
-
+// in the same directory, once it is kLeftoverAgeSeconds old (TemporaryFile.h).
 SaveResult saveFileSafely(const SystemPath& path, const std::string& bytes);
 
 // 0 for ok, else the caller's own code for the way the save failed. Each file keeps its

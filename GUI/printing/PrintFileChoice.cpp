@@ -18,13 +18,6 @@ bool PrintFileChoice::serve(plat::PrintSettings& settings, void* argument) {
   return static_cast<PrintFileChoice*>(argument)->choose(settings);
 }
 
-std::string PrintFileChoice::pdfFileName(const std::string& chosen) {
-  const std::size_t slash = chosen.rfind('/');
-  const std::size_t dot = chosen.rfind('.');
-  const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-  return extension || chosen.empty() ? chosen : chosen + ".pdf";
-}
-
 bool PrintFileChoice::choose(plat::PrintSettings& settings) {
   static const char* const patterns[] = {"*.pdf", "*.*"};
   static const char* const descriptions[] = {"PDF (*.pdf)", "*.*"};
@@ -33,10 +26,13 @@ bool PrintFileChoice::choose(plat::PrintSettings& settings) {
                          descriptions);
   browser.setTitle("Imprimer dans un fichier PDF");
   browser.setMode(ZamFileBrowser::kSave);
+  // The browser adds it before it asks about replacing a file: the question is about the
+  // file written.
+  browser.setDefaultExtension("pdf");
   if (!browser.get()) return false;
   const char* chosen = browser.getPathName();
   if (chosen == nullptr || *chosen == '\0') return false;
-  settings.outputFile = pdfFileName(chosen);
+  settings.outputFile = chosen;
   // The file browser has no room for the paper's way round: a question follows it.
   if (owner_ != nullptr)
     settings.orientation =

@@ -8,8 +8,6 @@
 #include "platform/PrintDialog.h"
 #include "platform/WindowSystem.h"
 
-#include <string>
-
 class ZamDisplay;
 class ZamView;
 
@@ -21,12 +19,10 @@ class PrintFileChoice {
   PrintFileChoice& operator=(const PrintFileChoice&) = delete;
 
   // Lets the user choose the file, offered the one chosen last (a name without an
-  // extension gets ".pdf"), then the orientation; false when the file choice is
-  // cancelled. Without an owner window the orientation stays as it was.
+  // extension gets ".pdf", and the question whether to replace a file that is there is
+  // about that name), then the orientation; false when the file choice is cancelled.
+  // Without an owner window the orientation stays as it was.
   bool choose(plat::PrintSettings& settings);
-
-  // The file chosen: ".pdf" added to a name that has no extension.
-  static std::string pdfFileName(const std::string& chosen);
 
  private:
   static bool serve(plat::PrintSettings& settings, void* argument);

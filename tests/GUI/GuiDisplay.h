@@ -35,11 +35,16 @@ struct GuiDisplay : DialogDisplay {
     for (const ZamModalScript::Opened& opened : ZamModalScript::opened()) titles.push_back(opened.title);
     return titles;
   }
-  // Answers the next message dialog ("OK") and keeps its message.
-  static void answerMessage(std::string& message) {
-    ZamModalScript::pushApply([&message](ZamView* view) {
+  // Answers the next message dialog ("OK", or "Annuler" for a question when not yes) and
+  // keeps its message.
+  static void answerMessage(std::string& message, bool yes = true) {
+    auto keep = [&message](ZamView* view) {
       message = static_cast<ZamMessageLabel*>(static_cast<ZamGadgetContainer*>(view)->getObject("title"))->getLabel();
-    });
+    };
+    if (yes)
+      ZamModalScript::pushApply(keep);
+    else
+      ZamModalScript::pushCancel(keep);
   }
 
  private:

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -59,25 +61,40 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 }
 
 // A file refused at its opening, or one whose writes fail on the way (a full disk may take
-// the opening and refuse only the last bytes, at the close): the document fails with the
-// system's reason. Discarded, it removes the regular file it opened, never a device.
+// the opening and refuse only the last bytes, at the close, or a page's as it is written):
+// the document fails with the system's reason, the first one when cairo fails after it.
+// Failed or discarded unclosed (a cancelled print), it removes the temporary file beside the
+// path that took its pages, and nothing else: neither a device named as the file, nor the
+// file the print was to replace, nor another renamed over the path while it was written.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
-  const std::string cut = dir.path() + "/cut.pdf";
   struct Case {
     const char* name;
     std::string path;
     rlim_t sizeLimit;  // bytes the process may write in a file; 0: no limit
     bool opens;
+    bool noisyPage;  // a page of noise outgrows the file's buffer: its end fails
     int reason;
+    const char* before;   // the path's bytes before the print; null: none
+    const char* renamed;  // bytes of a file renamed over the path once it is open
+    bool cancelled;       // discarded without being closed
     bool leftAfterDiscard;
   } const cases[] = {
-      {"no such folder", "/no/such/directory/x.pdf", 0, false, ENOENT, false},
-      {"full device", "/dev/full", 0, true, ENOSPC, true},
-      {"file past the size limit", cut, 100, true, EFBIG, false},
+      {"no such folder", "/no/such/directory/x.pdf", 0, false, false, ENOENT, nullptr, nullptr, false, false},
+      {"full device", "/dev/full", 0, true, false, ENOSPC, nullptr, nullptr, false, true},
+      {"file past the size limit", dir.file("cut.pdf"), 100, true, false, EFBIG, nullptr, nullptr, false, false},
+      {"a page past the size limit over an earlier file", dir.file("earlier.pdf"), 100, true, true, EFBIG, "earlier",
+       nullptr, false, true},
+      {"a cancelled print with another file renamed over its path", dir.file("renamed.pdf"), 0, true, false, 0, nullptr,
+       "other", true, true},
   };
+  plat::Image noise(300, 300);
+  std::uint32_t seed = 1;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) noise.setPixel(x, y, (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.before != nullptr) std::ofstream(c.path, std::ios::binary) << c.before;
     plat::PdfDocument document;
     bool closed = true;
     int closeErrno = 0;
@@ -89,19 +106,36 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       if (!c.opens) {
         EXPECT_EQ(errno, c.reason);
       }
+      if (c.renamed != nullptr) {
+        ASSERT_EQ(std::rename(dir.write("other", c.renamed).c_str(), c.path.c_str()), 0);
+      }
+      if (c.noisyPage) {
+        document.image(noise, plat::Box{0, 0, 300, 300}, 0, 0);
+        EXPECT_FALSE(document.showPage());
+        EXPECT_EQ(document.error(), c.reason);
+      }
       errno = 0;
-      closed = document.close();
+      if (!c.cancelled) closed = document.close();
       closeErrno = errno;
     }
-    EXPECT_FALSE(closed);
-    EXPECT_FALSE(document.isOpen());
     EXPECT_EQ(document.error(), c.reason);
-    if (c.opens) {
+    if (!c.cancelled) {
+      EXPECT_FALSE(closed);
+      EXPECT_FALSE(document.isOpen());
+    }
+    if (c.opens && !c.cancelled) {
       EXPECT_EQ(closeErrno, c.reason);
     }
     document.discard();
+    EXPECT_FALSE(document.isOpen());
     struct stat status;
     EXPECT_EQ(::lstat(c.path.c_str(), &status) == 0, c.leftAfterDiscard);
+    const char* kept = c.renamed != nullptr ? c.renamed : c.before;
+    if (kept != nullptr) {
+      EXPECT_EQ(contentOf(c.path), kept);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_EQ(entry.path().filename().string().rfind(".save-", 0), std::string::npos) << entry.path();
   }
   struct stat device;
   ASSERT_EQ(::stat("/dev/full", &device), 0);

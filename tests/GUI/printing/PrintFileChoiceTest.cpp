@@ -1,7 +1,9 @@
 #include "GUI/printing/PrintFileChoice.h"
 
+#include "GUI/FileText.h"
 #include "GUI/GuiDisplay.h"
 #include "platform/ScratchDirectory.h"
+#include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/PrintAnswer.h"
 #include "zamvistra/display/drawing/ZamPrinterPort.h"
 #include "zamvistra/display/views/ZamModalScript.h"
@@ -9,22 +11,65 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+// A name typed without an extension (without a dot) is the PDF file of that name.
 TEST(PrintFileChoiceTest, ANameWithoutExtensionBecomesAPdfFile) {
+  GuiDisplay d;
+  ScratchDirectory dir;
+  dir.write("tmp.d/x", "");
+  PrintFileChoice choice(d.display.get(), nullptr);
   struct Case {
-    const char* chosen;
+    const char* typed;
     const char* file;
   };
-  static const Case cases[] = {{"/tmp/page", "/tmp/page.pdf"},
-                               {"/tmp/page.pdf", "/tmp/page.pdf"},
-                               {"/tmp/page.txt", "/tmp/page.txt"},
-                               {"/tmp.d/page", "/tmp.d/page.pdf"},
-                               {"/tmp/.page", "/tmp/.page.pdf"},
-                               {"page", "page.pdf"},
-                               {"", ""}};
+  static const Case cases[] = {
+      {"page", "page.pdf"}, {"page.pdf", "page.pdf"}, {"page.txt", "page.txt"}, {"tmp.d/page", "tmp.d/page.pdf"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.chosen);
-    EXPECT_EQ(PrintFileChoice::pdfFileName(c.chosen), c.file);
+    SCOPED_TRACE(c.typed);
+    ZamModalScript::pushFileName(dir.file(c.typed));
+    const char* printer = ZamChoosePrinter(true);
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(std::string(printer), "PDF,pdf," + dir.file(c.file));
   }
+}
+
+// The question whether to replace a file is about the file the print writes, the name typed
+// with ".pdf" when it has none: asked exactly when that file is there, whichever other is.
+// "Annuler" cancels the print and leaves every file as it was; "Oui" prints to that file.
+TEST(PrintFileChoiceTest, TheQuestionIsAboutTheFileThePrintWrites) {
+  GuiDisplay d;
+  d.display->setCurrentLanguage(ZamGetSymbol("french", 1));
+  PrintFileChoice choice(d.display.get(), nullptr);
+  for (const char* typed : {"b", "b.pdf"})
+    for (const bool nameThere : {false, true})
+      for (const bool pdfThere : {false, true}) {
+        SCOPED_TRACE(std::string(typed) + (nameThere ? ", b there" : "") + (pdfThere ? ", b.pdf there" : ""));
+        ScratchDirectory dir;
+        std::map<std::string, std::string> files;
+        if (nameThere) files["b"] = "b before";
+        if (pdfThere) files["b.pdf"] = "b.pdf before";
+        for (const auto& [name, bytes] : files) dir.write(name, bytes);
+        std::string question;
+        ZamModalScript::pushFileName(dir.file(typed));
+        if (pdfThere) {
+          GuiDisplay::answerMessage(question, false);
+          ZamModalScript::pushCancel();  // the browser, open again after "Annuler"
+          EXPECT_EQ(ZamChoosePrinter(true), nullptr);
+          EXPECT_EQ(question, "b.pdf existe d\xE9j\xE0. Le remplacer ?");
+          ZamModalScript::pushFileName(dir.file(typed));
+          GuiDisplay::answerMessage(question);
+        }
+        const char* printer = ZamChoosePrinter(true);
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(std::string(printer), "PDF,pdf," + dir.file("b.pdf"));
+        EXPECT_EQ(ZamModalScript::pending(), 0u);
+        std::map<std::string, std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+          left[entry.path().filename().string()] = fileText(entry.path().string());
+        EXPECT_EQ(left, files);
+      }
 }
 
 // While it lives the file browser chooses the printer's file, unless another dialog
@@ -57,11 +102,11 @@ TEST(PrintFileChoiceTest, TheFileBrowserServesThePrintDialogForALifetime) {
 // landscape, "Non" for portrait; the page the printer opens follows the answer.
 TEST(PrintFileChoiceTest, AQuestionAfterTheFileTurnsThePaper) {
   GuiDisplay d;
-  ScratchDirectory dir;
   ZamGadgetContainer window(d.display.get(), "Main", "Principale", ZamRect{0, 0, 600, 400}, 0, true, 0);
   PrintFileChoice choice(d.display.get(), &window);
   for (bool landscape : {true, false, true}) {
     SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    ScratchDirectory dir;  // no file to replace: no question before the paper's
     ZamModalScript::pushFileName(dir.path() + "/page");
     if (landscape)
       ZamModalScript::pushApply();

@@ -144,9 +144,13 @@ int ZamPrinterPort::finishDocument(bool keep) {
   if (!document_) return 0;
   // No context may keep drawing on a document that is gone.
   if (getDisplay()->getCurrentPort() == this) getDisplay()->closeDrawing();
-  const int reason = document_->close() ? 0 : document_->error();
-  // A file cut short by a failure is no print: it goes, as a cancelled print's does.
-  if (reason != 0 || !keep) document_->discard();
+  // A cancelled print, as one cut short by a failure, takes no file's place: only the
+  // document's own temporary file goes.
+  int reason = 0;
+  if (!keep)
+    document_->discard();
+  else if (!document_->close())
+    reason = document_->error();
   document_.reset();
   return reason;
 }

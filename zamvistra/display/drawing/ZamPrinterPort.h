@@ -29,9 +29,10 @@ class ZamPrinterPort : public ZamDumpPort {
   // reason when the file could not be written, else "&ZamMsg015005".
   int newPage() override;
   // Ends the last page and the document; a file that could not be written whole is
-  // reported with the system's reason ("&ZamMsg015007") and removed.
+  // reported with the system's reason ("&ZamMsg015007") and not written: the file named
+  // is left as it was.
   void endDump() override;
-  // Ends the document and removes its file.
+  // Ends the document without writing its file.
   void abortDump() override;
   // Ends printing: through the display when the port is its dump port.
   void end();
@@ -47,7 +48,7 @@ class ZamPrinterPort : public ZamDumpPort {
   void setContext(plat::DrawingContext* context) override;
 
  private:
-  // Ends the document, removing its file unless keep is asked and it was written whole.
+  // Ends the document, writing its file only when keep is asked and it was written whole.
   // 0, or why it could not be written (an errno value).
   int finishDocument(bool keep);
   void reportUnwritten(int reason);

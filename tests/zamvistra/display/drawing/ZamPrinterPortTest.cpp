@@ -69,8 +69,8 @@ TEST(ZamPrinterPortTest, RefusedOpeningsReportTheirErrors) {
 
 // A print file that takes the opening and refuses its bytes (a full disk may refuse only the
 // last ones, at the close, or a page's as the next is started) is reported once with the
-// system's reason, as one that cannot be created is, and removed as a cancelled print's is:
-// only the regular file the print made, never a device named in its place.
+// system's reason, as one that cannot be created is, and not written, as a cancelled print's
+// is not: only the print's temporary file goes, never a device named in its place.
 TEST(ZamPrinterPortTest, AFileThatCannotBeWrittenIsReportedWithItsReasonAndRemoved) {
   SystemDirectory system;
   ScratchDirectory dir;
