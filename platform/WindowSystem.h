@@ -316,7 +316,9 @@ class WindowSystem {
 
   Window* find(WindowHandle window) const;
   bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
-  bool cookInput(QueueEntry& entry);
+  enum class InputFate { kCooked, kDropped, kHeld };
+  InputFate cookInput(QueueEntry& entry);
+  bool noShownWindowTakesInput() const;
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);
   bool findPaint(WindowHandle within, Message& message) const;

@@ -261,6 +261,10 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   handFocusOver(system);
+  // Asked with the box's removal, ahead of the images: sent after them (a main window's
+  // image is large), it reached the window manager after a minimize the user made
+  // meanwhile, which it then undid. A window mapped again below is asked once it is.
+  askActivation(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
     if (system.isWindow(it->first)) {
@@ -280,9 +284,9 @@ void X11Backend::present(WindowSystem& system) {
   const std::vector<WindowHandle> tops = system.topLevelWindows();
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
   restack(system);
-  for (const WindowHandle window : tops) putImage(system, window);
   tellOwners(system);
   askActivation(system);
+  for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);
   XFlush(display);
 }
@@ -456,6 +460,8 @@ void X11Backend::askActivation(WindowSystem& system) {
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  // A window the user iconified meanwhile stays so: the request would undo it.
+  if (wmStateOf(found->second.xWindow) == IconicState) return;
   auto current = state_->windows.find(state_->activeOnScreen);
   state_->activeOnScreen = active;
   XEvent message{};
