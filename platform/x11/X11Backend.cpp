@@ -31,6 +31,7 @@ struct X11Backend::State {
   Atom deleteWindow = 0;
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;
+  Atom changeState = 0;  // WM_CHANGE_STATE
   struct Shown {
     Window xWindow = 0;
     // The child of the root that holds the window: a window manager's frame,
@@ -58,6 +59,9 @@ struct X11Backend::State {
     // Another program unmapped the window, and its window manager has yet to say
     // (WM_STATE) whether that was an iconify.
     bool unmapped = false;
+    // Another program (a task bar) asked the window manager to iconify the window since
+    // it was last mapped.
+    bool iconifyAsked = false;
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
@@ -222,10 +226,12 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);
+  state->changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   XSetErrorHandler(ignoreError);
-  // The root tells when a window manager restacks the windows it framed.
+  // The root tells when a window manager restacks the windows it framed, and of the
+  // requests other programs make of it (an iconify).
   XSelectInput(display, state->root, SubstructureNotifyMask);
   state->inputMethod = std::make_unique<X11InputMethod>(display);
   state->clipboard = std::make_unique<X11Clipboard>(display);
@@ -449,6 +455,41 @@ void X11Backend::restack(WindowSystem& system) {
   stacked = wanted;
 }
 
+namespace {
+
+bool isIconifyRequest(const XEvent& event, Atom changeState) {
+  return event.type == ClientMessage && event.xclient.message_type == changeState &&
+         event.xclient.data.l[0] == IconicState;
+}
+
+struct IconifyScan {
+  Window window;
+  Atom changeState;
+  bool found;
+};
+
+// Looks at each event queued, taking none.
+Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
+  auto* scan = reinterpret_cast<IconifyScan*>(argument);
+  if (isIconifyRequest(*event, scan->changeState) && event->xclient.window == scan->window) scan->found = true;
+  return False;
+}
+
+}  // namespace
+
+// Whether the window was iconified, or asked to be by another program, since it was last
+// mapped: told by its window manager's state, a request read already, or one the server
+// has sent and the program has yet to read.
+bool X11Backend::iconifyAsked(WindowHandle window) {
+  const State::Shown& x = state_->windows[window];
+  if (x.iconifyAsked || wmStateOf(x.xWindow) == IconicState) return true;
+  XSync(state_->display, False);
+  IconifyScan scan{Window(x.xWindow), state_->changeState, false};
+  XEvent event;
+  XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
+  return scan.found;
+}
+
 // A window the program made active by itself (one it raised, say) is asked of
 // the window manager, as an application's request in the time of the user's last
 // input: the manager then gives it the keyboard and shows it active, as the
@@ -461,7 +502,7 @@ void X11Backend::askActivation(WindowSystem& system) {
                       found->second.frame != found->second.xWindow;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
   // A window the user iconified meanwhile stays so: the request would undo it.
-  if (wmStateOf(found->second.xWindow) == IconicState) return;
+  if (iconifyAsked(active)) return;
   auto current = state_->windows.find(state_->activeOnScreen);
   state_->activeOnScreen = active;
   XEvent message{};
@@ -756,6 +797,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case ClientMessage:
       if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
         system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
+      if (window && isIconifyRequest(event, state_->changeState)) state_->windows[window].iconifyAsked = true;
       break;
     default:
       break;
@@ -795,6 +837,7 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
   State::Shown& x = state_->windows[window];
   if (mapped) {
     x.unmapped = false;
+    x.iconifyAsked = false;
   } else if (!x.unmapped && X11WindowRules::unmapIsAnothers(x.mapped, event.xunmap.serial, x.mappedAt)) {
     x.unmapped = true;
     if (withdrawn(window)) loseWindow(system, window, ScreenLoss::kWithdrawn);

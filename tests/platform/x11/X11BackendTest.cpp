@@ -1015,9 +1015,10 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // window manager is asked to activate the owner with the box's removal, ahead of it, so
 // that a minimize the user makes next comes after the request, not before it. It is not
 // asked when the window manager gave the owner the focus itself, nor when it iconified the
-// owner meanwhile (the request would bring it back).
+// owner meanwhile, or another program (a task bar) asked it to, in a request the program
+// has yet to read (the activation would bring it back).
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
-  enum Before { kNothing, kOwnerFocused, kOwnerIconified };
+  enum Before { kNothing, kOwnerFocused, kOwnerIconified, kOwnerIconifyAsked };
   struct Case {
     const char* name;
     bool destroyed;
@@ -1029,6 +1030,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"destroyed", true, kNothing, true},
       {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
       {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
+      {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1058,6 +1060,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
                       reinterpret_cast<unsigned char*>(value), 2);
     }
+    if (c.before == kOwnerIconifyAsked) XIconifyWindow(manager, ownerWindow, DefaultScreen(manager));
     XSync(manager, False);
     XEvent drop;
     while (XPending(manager) > 0) XNextEvent(manager, &drop);
