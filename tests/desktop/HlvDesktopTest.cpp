@@ -346,6 +346,10 @@ class HlvDesktopTest : public ::testing::Test {
     // not found by its white inside: its row is taken on either side of the point.) Only the
     // click is made again when the window manager took it for itself (its move of the window
     // just ending): the keys go once, into the field that has the keyboard, and must erase it.
+    // They wait for the click's effect: the window manager holds a press on a window until
+    // it has focused and raised it (it binds the press, then lets it through), and keys
+    // typed meanwhile reach the field that had the keyboard before it, a slow manager's
+    // click coming after them.
     const std::optional<plat::Box> shown = fieldInside(s);
     const plat::Box row = shown ? plat::Box{shown->left, s.y - 2, shown->right, s.y + 3}
                                 : plat::Box{std::max(w.client.left, s.x - kSelectionReach), s.y - 2,
