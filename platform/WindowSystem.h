@@ -337,7 +337,9 @@ class WindowSystem {
 
   Window* find(WindowHandle window) const;
   bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
-  bool cookInput(QueueEntry& entry);
+  enum class InputFate { kCooked, kDropped, kHeld };
+  InputFate cookInput(QueueEntry& entry);
+  bool noShownWindowTakesInput() const;
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);
   // The modifiers and buttons an input says are held (kHeld bits) become those of the table.

@@ -107,7 +107,11 @@ bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned
   return inRange(message.number, first, last);
 }
 
-bool WindowSystem::cookInput(QueueEntry& entry) {
+// Input no window takes is dropped, unless no window of the program takes any as it is
+// read while one is shown: a box has left and its owner is not enabled again yet. The
+// user made it on a window that takes input again in a moment, so it is kept for then.
+WindowSystem::InputFate WindowSystem::cookInput(QueueEntry& entry) {
+  const QueueEntry raw = entry;
   entry.cooked = true;
   Message& m = entry.message;
   std::uint32_t time = m.time;
@@ -126,7 +130,20 @@ bool WindowSystem::cookInput(QueueEntry& entry) {
       keep = cookMouse(entry);
       break;
   }
-  return keep;
+  if (keep) return InputFate::kCooked;
+  if (!noShownWindowTakesInput()) return InputFate::kDropped;
+  entry = raw;
+  return InputFate::kHeld;
+}
+
+bool WindowSystem::noShownWindowTakesInput() const {
+  bool shown = false;
+  for (WindowHandle top : topLevels_) {
+    if (!isVisible(top)) continue;
+    if (isEnabled(top)) return false;
+    shown = true;
+  }
+  return shown;
 }
 
 bool WindowSystem::cookMouse(QueueEntry& entry) {
@@ -243,9 +260,16 @@ bool WindowSystem::findTimer(WindowHandle within, Message& message, bool remove)
 }
 
 bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove) {
+  bool held = false;  // input behind input held back is held back too: it stays in order
   for (std::size_t i = 0; i < queue_.size();) {
     QueueEntry& entry = *queue_[i];
-    if (!entry.cooked && !cookInput(entry)) {
+    const InputFate fate = entry.cooked ? InputFate::kCooked : held ? InputFate::kHeld : cookInput(entry);
+    if (fate == InputFate::kHeld) {
+      held = true;
+      ++i;
+      continue;
+    }
+    if (fate == InputFate::kDropped) {
       keys_ = entry.keys;
       queue_.erase(queue_.begin() + long(i));
       continue;

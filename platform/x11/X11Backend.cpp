@@ -32,6 +32,7 @@ struct X11Backend::State {
   Atom deleteWindow = 0;
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;
+  Atom changeState = 0;  // WM_CHANGE_STATE
   struct Shown {
     Window xWindow = 0;
     // The child of the root that holds the window: a window manager's frame,
@@ -61,6 +62,9 @@ struct X11Backend::State {
     // Another program unmapped the window, and its window manager has yet to say
     // (WM_STATE) whether that was an iconify.
     bool unmapped = false;
+    // Another program (a task bar) asked the window manager to iconify the window since
+    // it was last mapped.
+    bool iconifyAsked = false;
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
@@ -273,10 +277,12 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);
+  state->changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   XSetErrorHandler(ignoreError);
-  // The root tells when a window manager restacks the windows it framed.
+  // The root tells when a window manager restacks the windows it framed, and of the
+  // requests other programs make of it (an iconify).
   XSelectInput(display, state->root, SubstructureNotifyMask);
   state->inputMethod = std::make_unique<X11InputMethod>(display);
   state->clipboard = std::make_unique<X11Clipboard>(display);
@@ -312,6 +318,10 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   handFocusOver(system);
+  // Asked with the box's removal, ahead of the images: sent after them (a main window's
+  // image is large), it reached the window manager after a minimize the user made
+  // meanwhile, which it then undid. A window mapped again below is asked once it is.
+  askActivation(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
     if (system.isWindow(it->first)) {
@@ -331,9 +341,9 @@ void X11Backend::present(WindowSystem& system) {
   const std::vector<WindowHandle> tops = system.topLevelWindows();
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
   restack(system);
-  for (const WindowHandle window : tops) putImage(system, window);
   tellOwners(system);
   askActivation(system);
+  for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);
   XFlush(display);
 }
@@ -498,6 +508,41 @@ void X11Backend::restack(WindowSystem& system) {
   stacked = wanted;
 }
 
+namespace {
+
+bool isIconifyRequest(const XEvent& event, Atom changeState) {
+  return event.type == ClientMessage && event.xclient.message_type == changeState &&
+         event.xclient.data.l[0] == IconicState;
+}
+
+struct IconifyScan {
+  Window window;
+  Atom changeState;
+  bool found;
+};
+
+// Looks at each event queued, taking none.
+Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
+  auto* scan = reinterpret_cast<IconifyScan*>(argument);
+  if (isIconifyRequest(*event, scan->changeState) && event->xclient.window == scan->window) scan->found = true;
+  return False;
+}
+
+}  // namespace
+
+// Whether the window was iconified, or asked to be by another program, since it was last
+// mapped: told by its window manager's state, a request read already, or one the server
+// has sent and the program has yet to read.
+bool X11Backend::iconifyAsked(WindowHandle window) {
+  const State::Shown& x = state_->windows[window];
+  if (x.iconifyAsked || wmStateOf(x.xWindow) == IconicState) return true;
+  XSync(state_->display, False);
+  IconifyScan scan{Window(x.xWindow), state_->changeState, false};
+  XEvent event;
+  XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
+  return scan.found;
+}
+
 // A window the program made active by itself (one it raised, say) is asked of
 // the window manager, as an application's request in the time of the user's last
 // input: the manager then gives it the keyboard and shows it active, as the
@@ -509,6 +554,8 @@ void X11Backend::askActivation(WindowSystem& system) {
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  // A window the user iconified meanwhile stays so: the request would undo it.
+  if (iconifyAsked(active)) return;
   auto current = state_->windows.find(state_->activeOnScreen);
   state_->activeOnScreen = active;
   XEvent message{};
@@ -810,6 +857,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case ClientMessage:
       if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
         system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
+      if (window && isIconifyRequest(event, state_->changeState)) state_->windows[window].iconifyAsked = true;
       break;
     default:
       break;
@@ -850,6 +898,7 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
   State::Shown& x = state_->windows[window];
   if (mapped) {
     x.unmapped = false;
+    x.iconifyAsked = false;
   } else if (!x.unmapped && X11WindowRules::unmapIsAnothers(x.mapped, event.xunmap.serial, x.mappedAt)) {
     x.unmapped = true;
     if (withdrawn(window)) loseWindow(system, window, ScreenLoss::kWithdrawn);

@@ -64,6 +64,7 @@ class X11Backend : public WindowBackend {
   void loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how);
   // The window manager's state of a window (WM_STATE), -1 when it has none.
   long wmStateOf(unsigned long xWindow) const;
+  bool iconifyAsked(WindowHandle window);
   // The child of the root that holds an X window (its window manager's frame).
   unsigned long frameOf(unsigned long xWindow) const;
   // The server's pointer grab follows the capture of a shown popup.

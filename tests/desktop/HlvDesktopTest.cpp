@@ -339,36 +339,48 @@ class HlvDesktopTest : public ::testing::Test {
     if (::testing::AssertionResult erased = erase(w, field); !erased) return erased;
     return typeSeen(w, field, text);
   }
-  // The field at the point clicked into and its text erased from its end, until it is seen
+  // The field at the point clicked into, then its text erased from its end until it is seen
   // empty. (A double click to select it would depend on the pace of a loaded machine.)
   ::testing::AssertionResult erase(const XDesktop::Shown& w, plat::Point field) {
+    constexpr int kSelectionReach = 100;
     const plat::Point s = at(w, field);
-    // Found again at each look: the field may still be drawing the click's or an earlier
-    // gesture's effect.
+    const std::string where =
+        "the field at " + std::to_string(field.x) + "," + std::to_string(field.y) + " of \"" + w.title + "\"";
+    // The click shows the field's cursor where it was made, or ends the selection of its
+    // text: the field's row through the point changes. (A field whose text is selected is
+    // not found by its white inside: its row is taken on either side of the point.) Only the
+    // click is made again when the window manager took it for itself (its move of the window
+    // just ending): the keys go once, into the field that has the keyboard, and must erase it.
+    // They wait for the click's effect: the window manager holds a press on a window until
+    // it has focused and raised it (it binds the press, then lets it through), and keys
+    // typed meanwhile reach the field that had the keyboard before it, a slow manager's
+    // click coming after them.
+    const std::optional<plat::Box> shown = fieldInside(s);
+    const plat::Box row = shown ? plat::Box{shown->left, s.y - 2, shown->right, s.y + 3}
+                                : plat::Box{std::max(w.client.left, s.x - kSelectionReach), s.y - 2,
+                                            std::min(w.client.right, s.x + kSelectionReach), s.y + 3};
+    const plat::Image before = desktop().capture(row);
+    const auto clicked = [&] { return !sameImage(desktop().capture(row), before); };
+    if (::testing::AssertionResult done = caused(
+            "the click into " + where, clickTaker(w), [&] { return desktop().click(s.x, s.y); }, clicked,
+            [&] { return !clicked(); });
+        !done) {
+      shot("field-not-clicked");
+      return done;
+    }
+    // Found again at each look: the field may still be drawing the click's effect.
     std::optional<plat::Box> inside;
     const auto erased = [&] {
       inside = fieldInside(s);
       return inside && blank(desktop().capture(*inside));
     };
-    // A click the window manager took for itself (its move of the window just ending) leaves
-    // the text there: erasing it again is harmless, so the gesture is made once more.
-    if (::testing::AssertionResult done = caused(
-            "the click into the field at " + std::to_string(field.x) + "," + std::to_string(field.y) + " of \"" +
-                w.title + "\" and the erasing of its text",
-            clickTaker(w),
-            [&] {
-              if (!desktop().click(s.x, s.y)) return false;
-              desktop().key(XK_End);
-              for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
-              return true;
-            },
-            erased, [&] { return !erased(); });
-        !done) {
+    desktop().key(XK_End);
+    for (int i = 0; i < kLongestFieldText; ++i) desktop().key(XK_BackSpace);
+    if (!XDesktop::waitFor(erased, kStepMs)) {
       shot("field-not-erased");
-      if (!inside)
-        return ::testing::AssertionFailure()
-               << "no text field at " << field.x << "," << field.y << " of \"" << w.title << "\"";
-      return done << " (the field still shows text)";
+      if (!inside) return ::testing::AssertionFailure() << "no text field at " << where;
+      return ::testing::AssertionFailure() << "the erasing of the text of " << where
+                                           << ": the program let the keys go by (the field still shows text)";
     }
     typedField_ = {s, *inside};
     return ::testing::AssertionSuccess();
@@ -807,6 +819,18 @@ class HlvDesktopTest : public ::testing::Test {
   std::string fileText(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // A minimized window brought back as a task bar brings it back.
+  void bringBack(Window window) {
+    Display* other = desktop().display();
+    XEvent activate{};
+    activate.xclient.type = ClientMessage;
+    activate.xclient.window = window;
+    activate.xclient.message_type = XInternAtom(other, "_NET_ACTIVE_WINDOW", False);
+    activate.xclient.format = 32;
+    activate.xclient.data.l[0] = 2;
+    XSendEvent(other, DefaultRootWindow(other), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+    XSync(other, False);
   }
   // The program ended by Ctrl+Q from the main window, by itself and cleanly.
   void quitCleanly() {
@@ -1881,6 +1905,46 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   quitCleanly();
 }
 
+// The Open box closed by Escape and the main window minimized at once by another program,
+// as a task bar does: the window stays minimized. The program's activation of the window on
+// the box's close goes with the close, and none is asked of a window already minimized.
+TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimized) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  desktop().key(XK_o, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles() << "\n" << output();
+  Display* other = desktop().display();
+  desktop().key(XK_Escape);
+  XIconifyWindow(other, main->window, DefaultScreen(other));
+  XSync(other, False);
+  ASSERT_TRUE(waitUntilGone(openBox));
+  const auto iconic = [&] {
+    const std::vector<long> state = desktop().numbers(main->window, "WM_STATE");
+    return !state.empty() && state[0] == IconicState;
+  };
+  // The window manager has handled the minimize, and every request the program made up to
+  // the box's removal, once it answers one made after them: the frame a window would have.
+  const Window probe = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
+  XEvent ask{};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = probe;
+  ask.xclient.message_type = XInternAtom(other, "_NET_REQUEST_FRAME_EXTENTS", False);
+  ask.xclient.format = 32;
+  XSendEvent(other, DefaultRootWindow(other), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  XSync(other, False);
+  const bool answered =
+      XDesktop::waitFor([&] { return !desktop().numbers(probe, "_NET_FRAME_EXTENTS").empty(); }, kStepMs);
+  XDestroyWindow(other, probe);
+  XSync(other, False);
+  ASSERT_TRUE(answered) << "the window manager gave no frame extents";
+  EXPECT_TRUE(iconic()) << "the main window is not minimized: it came back, or was never minimized";
+  bringBack(main->window);
+  quitCleanly();
+}
+
 // Another program destroys the Open box's window, or the window manager's frame around
 // it: the box is cancelled, the keyboard goes back to the main window, and Ctrl+O opens the
 // box again. The main window iconified by the window manager and brought back goes on as
@@ -1925,15 +1989,7 @@ TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
       },
       kStepMs))
       << "the window manager did not iconify the main window";
-  // Brought back as a task bar brings it back.
-  XEvent activate{};
-  activate.xclient.type = ClientMessage;
-  activate.xclient.window = main->window;
-  activate.xclient.message_type = XInternAtom(other, "_NET_ACTIVE_WINDOW", False);
-  activate.xclient.format = 32;
-  activate.xclient.data.l[0] = 2;
-  XSendEvent(other, DefaultRootWindow(other), False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
-  XSync(other, False);
+  bringBack(main->window);
   main = waitForWindow("Halvane");
   ASSERT_TRUE(main) << "the main window did not come back; shown:" << shownTitles() << "\n" << output();
   desktop().key(XK_o, {XK_Control_L});

@@ -538,6 +538,45 @@ TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
   EXPECT_EQ(ws().focus(), 0u);
 }
 
+// A key and a click the program reads after a box left the screen, before the box's loop
+// enabled its owner again (the loop looks through its queue in between), were made on the
+// owner: they reach it, in order, once it takes input. While the box is up, the key goes to
+// the box and a click on the owner is dropped.
+TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTheOwner) {
+  struct Case {
+    const char* name;
+    bool boxGone;
+  };
+  const Case cases[] = {{"the box gone", true}, {"the box still up", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle field = makeChild(owner, 10, 10, 50, 20);
+    const WindowHandle box = makeTop(200, 0, 50, 50, kPlainTop | kStyleVisible, owner);
+    ws().setFocus(field);
+    ws().enableWindow(owner, false);
+    ws().setFocus(box);
+    ws().dispatchPending();
+    if (c.boxGone) ws().destroyWindow(box);
+    clearReceived();
+    ws().postInput({InputEvent::kKeyDown, {}, 0, 'A', 0});
+    click(20, 15);
+    Message message;
+    EXPECT_FALSE(ws().peekMessage(message, 0, kMsgTimer, kMsgTimer, false));
+    ws().enableWindow(owner, true);
+    if (c.boxGone) ws().setFocus(field);
+    ws().dispatchPending();
+    std::vector<unsigned> reachedField;
+    for (const Received& r : received(0, field))
+      if (r.number == kMsgKeyDown || r.number == kMsgLeftButtonDown) reachedField.push_back(r.number);
+    const std::vector<unsigned> inOrder{kMsgKeyDown, kMsgLeftButtonDown};
+    EXPECT_EQ(reachedField, c.boxGone ? inOrder : std::vector<unsigned>());
+    EXPECT_EQ(received(kMsgKeyDown, box).size(), c.boxGone ? 0u : 1u);
+    if (!c.boxGone) ws().destroyWindow(box);
+    ws().destroyWindow(owner);
+  }
+}
+
 // A popup or a dialog took the focus from a window inside its owner: the focus goes back
 // there while that window can take it, else to the owner itself.
 TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {

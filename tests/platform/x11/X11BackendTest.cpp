@@ -1257,6 +1257,88 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
   }
 }
 
+// A box that has the server's focus is closed and the program makes its owner active: the
+// window manager is asked to activate the owner with the box's removal, ahead of it, so
+// that a minimize the user makes next comes after the request, not before it. It is not
+// asked when the window manager gave the owner the focus itself, nor when it iconified the
+// owner meanwhile, or another program (a task bar) asked it to, in a request the program
+// has yet to read (the activation would bring it back).
+TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
+  enum Before { kNothing, kOwnerFocused, kOwnerIconified, kOwnerIconifyAsked };
+  struct Case {
+    const char* name;
+    bool destroyed;
+    Before before;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"hidden", false, kNothing, true},
+      {"destroyed", true, kNothing, true},
+      {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
+      {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
+      {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+    Display* manager = desk.manager;
+    const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
+    Window root = 0, frame = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    ASSERT_TRUE(XQueryTree(manager, boxWindow, &root, &frame, &children, &count));
+    if (children) XFree(children);
+    XSelectInput(manager, root, SubstructureNotifyMask);
+    XSelectInput(manager, frame, SubstructureNotifyMask);
+    if (c.before == kOwnerFocused) {
+      ASSERT_TRUE(desk.focusOnServer(owner));
+    }
+    if (c.before == kOwnerIconified) {
+      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+      long value[2] = {IconicState, 0};
+      XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(value), 2);
+    }
+    if (c.before == kOwnerIconifyAsked) XIconifyWindow(manager, ownerWindow, DefaultScreen(manager));
+    XSync(manager, False);
+    XEvent drop;
+    while (XPending(manager) > 0) XNextEvent(manager, &drop);
+    if (c.destroyed)
+      ws.destroyWindow(box);
+    else
+      ws.showWindow(box, kShowHide);
+    ASSERT_EQ(ws.activeWindow(), owner);
+    ws.backend().present(ws);
+    XSync(manager, False);
+    // The order in which the window manager hears of the request and of the box's removal.
+    const Atom activeWindow = XInternAtom(manager, "_NET_ACTIVE_WINDOW", False);
+    int at = 0, askedAt = 0, goneAt = 0;
+    while (XPending(manager) > 0) {
+      XEvent event;
+      XNextEvent(manager, &event);
+      ++at;
+      if (event.type == ClientMessage && event.xclient.message_type == activeWindow &&
+          event.xclient.window == ownerWindow && askedAt == 0)
+        askedAt = at;
+      const bool gone = (event.type == UnmapNotify && event.xunmap.window == boxWindow) ||
+                        (event.type == DestroyNotify && event.xdestroywindow.window == boxWindow);
+      if (gone && goneAt == 0) goneAt = at;
+    }
+    EXPECT_NE(goneAt, 0) << "the box stayed on the screen";
+    EXPECT_EQ(askedAt != 0, c.asked);
+    if (c.asked) {
+      EXPECT_LT(askedAt, goneAt) << "the activation was asked after the box's removal";
+    }
+  }
+}
+
 // The window system of the boxes of the test below (a procedure is told only its window).
 WindowSystem* boxSystem = nullptr;
 

@@ -110,9 +110,10 @@ TEST_F(ZamViewModalTest, OnlyTheModalViewAndTheWindowsItOwnsTakeInput) {
 // may have had no active window as it closed (another program had the keyboard); another
 // program may have taken the view's window off the screen instead, which ends its loop as
 // a cancel would, whatever its close does. A window the close opens and makes active (the
-// next box, a message) keeps the keyboard.
+// next box, a message) keeps the keyboard; so does one already on the screen before the
+// loop of a box shown first (a window the box owns), which its close makes active.
 TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadTheKeyboard) {
-  enum Then { kNothingElse, kKeyboardElsewhere, kAnotherOpens, kTakenOffTheScreen };
+  enum Then { kNothingElse, kKeyboardElsewhere, kAnotherOpens, kAnotherShownBefore, kTakenOffTheScreen };
   struct Case {
     const char* name;
     bool shownFirst, destroyed;
@@ -124,6 +125,7 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
                         {"shown first, destroyed", true, true, kNothingElse},
                         {"hidden while another program had the keyboard", false, false, kKeyboardElsewhere},
                         {"hidden, opening the next box", false, false, kAnotherOpens},
+                        {"shown first, hidden, activating a window shown before", true, false, kAnotherShownBefore},
                         {"taken off the screen by another program", false, false, kTakenOffTheScreen}};
   struct Closing {
     ZamView* dialog;
@@ -146,6 +148,8 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     ws().setFocus(field->getSystemView());
     Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), c.destroyed, c.then, next};
     closing.dialog->setVisibleFlag(c.shownFirst);
+    if (c.then == kAnotherShownBefore)
+      closing.next = makeTop("next", 600, 100, ZamViewPopup, closing.dialog->getSystemView());
     closing.dialog->addInputCallback(
         [](ZamView*, ZamEvent* event, void* argument) {
           auto* closing = static_cast<Closing*>(argument);
@@ -157,13 +161,17 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
           } else {
             closing->dialog->hide();
           }
-          if (closing->then != kAnotherOpens) return;
+          if (closing->then != kAnotherOpens && closing->then != kAnotherShownBefore) return;
           closing->next->show();
+          if (closing->then == kAnotherShownBefore)
+            plat::windowSystem().setActiveWindow(closing->next->getSystemView());
           closing->next->setFocus(ZamEvent{});
         },
         &closing);
     ZamView::showPendingViews();
     ZamDispatchPending();
+    // The box, shown after the window it owns, is the active one as its loop begins.
+    if (c.then == kAnotherShownBefore) ws().setActiveWindow(closing.dialog->getSystemView());
     bool typed = false;
     backend().setWaitHandler([&](plat::WindowSystem&) {
       if (typed) return false;
@@ -184,12 +192,14 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     if (!c.destroyed) {
       EXPECT_FALSE(ws().isVisible(closing.dialog->getSystemView()));
     }
-    ZamView* const keeping = c.then == kAnotherOpens ? next : main;
+    const bool nextKeeps = c.then == kAnotherOpens || c.then == kAnotherShownBefore;
+    ZamView* const keeping = nextKeeps ? closing.next : main;
     EXPECT_EQ(ws().activeWindow(), keeping->getSystemView());
-    EXPECT_EQ(ws().focus(), c.then == kAnotherOpens ? next->getSystemView() : field->getSystemView());
+    EXPECT_EQ(ws().focus(), nextKeeps ? closing.next->getSystemView() : field->getSystemView());
     ZamDispatchPending();
-    EXPECT_EQ(fieldKeys, c.then == kAnotherOpens ? 0 : 1);
-    EXPECT_EQ(presses["next"], c.then == kAnotherOpens ? 1 : 0);
+    EXPECT_EQ(fieldKeys, nextKeeps ? 0 : 1);
+    EXPECT_EQ(presses["next"], nextKeeps ? 1 : 0);
+    if (closing.next != next) delete closing.next;
     delete closing.dialog;
     delete next;
     delete main;
