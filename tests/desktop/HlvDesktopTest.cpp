@@ -1927,19 +1927,7 @@ TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimi
   };
   // The window manager has handled the minimize, and every request the program made up to
   // the box's removal, once it answers one made after them: the frame a window would have.
-  const Window probe = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
-  XEvent ask{};
-  ask.xclient.type = ClientMessage;
-  ask.xclient.window = probe;
-  ask.xclient.message_type = XInternAtom(other, "_NET_REQUEST_FRAME_EXTENTS", False);
-  ask.xclient.format = 32;
-  XSendEvent(other, DefaultRootWindow(other), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
-  XSync(other, False);
-  const bool answered =
-      XDesktop::waitFor([&] { return !desktop().numbers(probe, "_NET_FRAME_EXTENTS").empty(); }, kStepMs);
-  XDestroyWindow(other, probe);
-  XSync(other, False);
-  ASSERT_TRUE(answered) << "the window manager gave no frame extents";
+  ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager gave no frame extents";
   EXPECT_TRUE(iconic()) << "the main window is not minimized: it came back, or was never minimized";
   bringBack(main->window);
   quitCleanly();
