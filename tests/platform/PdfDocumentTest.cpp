@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/UnprivilegedChild.h"
 
 #include "FileSizeLimit.h"
 #include "NonRegularFiles.h"
@@ -145,20 +146,24 @@ std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::str
 
 }  // namespace
 
-// The pages reach the file wherever it stands: a new file, or a named pipe that a reader
-// holds (which it reads whole, and which stays a pipe).
+// The pages reach the file wherever it stands: a new file, a named pipe that a reader holds
+// (which it reads whole, and which stays a pipe), a file whose folder is renamed while the
+// pages are written (it takes its place in that folder, under its new name, and no
+// temporary file stays behind).
 TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
-  enum class Target { newFile, pipeWithAReader };
+  enum class Target { newFile, pipeWithAReader, fileOfARenamedFolder };
   const struct {
     const char* name;
     Target target;
-  } cases[] = {{"a new file", Target::newFile}, {"a named pipe with a reader", Target::pipeWithAReader}};
+  } cases[] = {{"a new file", Target::newFile},
+               {"a named pipe with a reader", Target::pipeWithAReader},
+               {"a file whose folder is renamed", Target::fileOfARenamedFolder}};
   const plat::Image noise = noiseOf(64);  // more than the pipe holds
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchDirectory dir;
     std::filesystem::create_directory(dir.file("folder"));
-    const std::string path = dir.file("folder/pages.pdf");
+    std::string path = dir.file("folder/pages.pdf");
     std::optional<PlantedSpecialFile> pipe;
     std::optional<PipeReader> reader;
     if (c.target == Target::pipeWithAReader) {
@@ -173,6 +178,10 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
     ASSERT_TRUE(document.open(path, true));
     if (reader) reader->start();
+    if (c.target == Target::fileOfARenamedFolder) {
+      ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file("moved").c_str()), 0);
+      path = dir.file("moved/pages.pdf");
+    }
     EXPECT_DOUBLE_EQ(document.widthPoints(), plat::PdfDocument::kA4HeightPoints);
     EXPECT_DOUBLE_EQ(document.heightPoints(), plat::PdfDocument::kA4WidthPoints);
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);
@@ -197,12 +206,16 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 // the document fails with the system's reason, the first one when cairo fails after it.
 // Failed or discarded unclosed (a cancelled print), it removes the temporary file beside the
 // path that took its pages, and nothing else: neither a device named as the file, nor the
-// file the print was to replace, nor another renamed over the path while it was written. A
-// named pipe nobody reads is refused at once (ENXIO) instead of waited on, and one whose
-// reader goes away fails the print (EPIPE) without ending the program; each stays a pipe.
+// file the print was to replace, nor another renamed over the path while it was written,
+// and that wherever the folder went meanwhile. A named pipe nobody reads is refused at once
+// (ENXIO) instead of waited on, one whose reader goes away fails the print (EPIPE) without
+// ending the program, and a file the user may not write is refused (checked without the
+// super-user's rights over files, as a user prints); each stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
+  std::filesystem::create_directory(dir.file("folder"));
   enum class Pipe { none, withoutReader, whoseReaderLeaves };
+  constexpr std::filesystem::perms kAsMade = std::filesystem::perms::none;
   struct Case {
     const char* name;
     std::string path;
@@ -214,25 +227,32 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
     const char* renamed;  // bytes of a file renamed over the path once it is open
     bool cancelled;       // discarded without being closed
     bool leftAfterDiscard;
-    Pipe pipe;  // a named pipe planted at the path
+    Pipe pipe;                    // a named pipe planted at the path
+    std::filesystem::perms mode;  // of the file there before
+    const char* folderRenamedTo;  // the path's folder renamed once the file is open
   } const cases[] = {
       {"no such folder", "/no/such/directory/x.pdf", 0, false, false, ENOENT, nullptr, nullptr, false, false,
-       Pipe::none},
-      {"full device", "/dev/full", 0, true, false, ENOSPC, nullptr, nullptr, false, true, Pipe::none},
+       Pipe::none, kAsMade, nullptr},
+      {"full device", "/dev/full", 0, true, false, ENOSPC, nullptr, nullptr, false, true, Pipe::none, kAsMade, nullptr},
       {"file past the size limit", dir.file("cut.pdf"), 100, true, false, EFBIG, nullptr, nullptr, false, false,
-       Pipe::none},
+       Pipe::none, kAsMade, nullptr},
       {"a page past the size limit over an earlier file", dir.file("earlier.pdf"), 100, true, true, EFBIG, "earlier",
-       nullptr, false, true, Pipe::none},
+       nullptr, false, true, Pipe::none, kAsMade, nullptr},
       {"a cancelled print with another file renamed over its path", dir.file("renamed.pdf"), 0, true, false, 0, nullptr,
-       "other", true, true, Pipe::none},
+       "other", true, true, Pipe::none, kAsMade, nullptr},
       {"a named pipe nobody reads", dir.file("fifo.pdf"), 0, false, false, ENXIO, nullptr, nullptr, false, true,
-       Pipe::withoutReader},
+       Pipe::withoutReader, kAsMade, nullptr},
       {"a named pipe whose reader goes away", dir.file("fifo.pdf"), 0, true, false, EPIPE, nullptr, nullptr, false,
-       true, Pipe::whoseReaderLeaves},
+       true, Pipe::whoseReaderLeaves, kAsMade, nullptr},
+      {"a file of mode 0444", dir.file("readonly.pdf"), 0, false, false, EACCES, "earlier", nullptr, false, true,
+       Pipe::none, std::filesystem::perms(0444), nullptr},
+      {"a cancelled print whose folder is renamed", dir.file("folder/x.pdf"), 0, true, false, 0, nullptr, nullptr, true,
+       false, Pipe::none, kAsMade, "moved"},
   };
   const plat::Image noise = noiseOf(300);
   const auto print = [&](const Case& c) {
     if (c.before != nullptr) std::ofstream(c.path, std::ios::binary) << c.before;
+    if (c.mode != kAsMade) std::filesystem::permissions(c.path, c.mode);
     std::optional<PlantedSpecialFile> pipe;
     std::optional<PipeReader> reader;
     if (c.pipe != Pipe::none) {
@@ -257,6 +277,9 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       if (reader) reader->leave();
       if (c.renamed != nullptr) {
         ASSERT_EQ(std::rename(dir.write("other", c.renamed).c_str(), c.path.c_str()), 0);
+      }
+      if (c.folderRenamedTo != nullptr) {
+        ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file(c.folderRenamedTo).c_str()), 0);
       }
       if (c.noisyPage) {
         document.image(noise, plat::Box{0, 0, 300, 300}, 0, 0);
@@ -287,11 +310,18 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
     if (kept != nullptr) {
       EXPECT_EQ(contentOf(c.path), kept);
     }
+    if (c.mode != kAsMade) {
+      EXPECT_EQ(std::filesystem::status(c.path).permissions(), c.mode);
+    }
     EXPECT_FALSE(temporaryLeftUnder(dir.path()));
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    print(c);
+    if (c.mode != kAsMade) {
+      EXPECT_TRUE(UnprivilegedChild::run([&] { print(c); })) << UnprivilegedChild::failed();
+    } else {
+      print(c);
+    }
   }
   struct stat device;
   ASSERT_EQ(::stat("/dev/full", &device), 0);
