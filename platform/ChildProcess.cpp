@@ -1,6 +1,7 @@
 #include "platform/ChildProcess.h"
 
 #include "platform/FileSystem.h"
+#include "platform/IgnoredSigpipe.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,24 +32,6 @@ void closeDescriptor(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
-
-// SIGPIPE ignored while the object lives, the previous action restored afterwards: a
-// child that stops reading its input must not end this program.
-class IgnoredSigpipe {
- public:
-  IgnoredSigpipe() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &previous_);
-  }
-  ~IgnoredSigpipe() { ::sigaction(SIGPIPE, &previous_, nullptr); }
-  IgnoredSigpipe(const IgnoredSigpipe&) = delete;
-  IgnoredSigpipe& operator=(const IgnoredSigpipe&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
 
 int spawn(const SystemPath& program, const std::vector<std::string>& arguments, const SystemPath& workingDirectory,
           int input, int output, pid_t& pid) {

@@ -1,12 +1,14 @@
 #include "platform/PdfDocument.h"
 
 #include "platform/FontImpl.h"
+#include "platform/IgnoredSigpipe.h"
 #include "platform/Image.h"
 #include "platform/TemporaryFile.h"
 #include "platform/Text.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace plat {
 
@@ -95,13 +98,18 @@ struct PdfDocument::Impl {
   cairo_t* cr = nullptr;
   bool ok = true;
   int error = 0;
-  // Where a regular file's pages are written until they take its place; none for a device.
+  // Where a regular file's pages are written until they take its place; none for a device
+  // or a named pipe, written as it is.
   std::unique_ptr<TemporaryFile> temporary;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
 
   static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
     Impl* impl = static_cast<Impl*>(closure);
+    // A pipe whose reader has gone refuses the bytes (EPIPE): the print fails with that
+    // reason, and the program goes on.
+    std::optional<IgnoredSigpipe> quiet;
+    if (!impl->temporary) quiet.emplace();
     if (std::fwrite(data, 1, length, impl->file) == length) return CAIRO_STATUS_SUCCESS;
     impl->fail(errno);
     return CAIRO_STATUS_WRITE_ERROR;
@@ -111,20 +119,40 @@ struct PdfDocument::Impl {
     ok = false;
     if (error == 0) error = reason != 0 ? reason : EIO;
   }
-  // Opens the file to write: a device (or anything else that is no regular file, which
-  // cannot be renamed over) as it is, and else a temporary file beside it.
+  // Opens the file to write: a device, a named pipe or anything else that is no regular
+  // file (which cannot be renamed over) as it is, and else a temporary file beside it.
   bool create(const std::string& path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-      file = std::fopen(path.c_str(), "wb");
-      return file != nullptr;
-    }
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return openAsItIs(path);
     temporary = std::make_unique<TemporaryFile>(path);
     if (temporary->descriptor() < 0) return false;
-    file = ::fdopen(temporary->descriptor(), "wb");
+    return adopt(temporary->descriptor());
+  }
+  // A named pipe is opened without waiting for a reader: with none, the system refuses it
+  // (ENXIO) instead of holding the program in the opening for ever. With one, the pipe is
+  // then written as any file is, each write waiting for room, and without a buffer of its
+  // own, so that every write happens where SIGPIPE is ignored.
+  bool openAsItIs(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      const int reason = errno;
+      ::close(fd);
+      errno = reason;
+      return false;
+    }
+    if (!adopt(fd)) return false;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return true;
+  }
+  // The written stream over the descriptor, which it closes; false, the descriptor closed,
+  // when none can be made.
+  bool adopt(int fd) {
+    file = ::fdopen(fd, "wb");
     if (file == nullptr) {
       const int reason = errno;
-      ::close(temporary->descriptor());
+      ::close(fd);
       errno = reason;
     }
     return file != nullptr;

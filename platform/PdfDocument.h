@@ -24,9 +24,12 @@ class PdfDocument : public VectorPage {
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   // Starts the file: its pages are written under a temporary name beside it
-  // (TemporaryFile.h), which takes the path's place once the document closes well; a device
-  // (/dev/full) or anything else that is no regular file is written as it is. False, with
-  // errno set, when it cannot be created.
+  // (TemporaryFile.h), which takes the path's place once the document closes well; a
+  // regular file the user may not write is refused. A device (/dev/full), a named pipe or
+  // anything else that is no regular file is written as it is; a named pipe only while a
+  // reader holds it (with none it is refused, ENXIO, rather than waited on), and a reader
+  // that goes away fails the document (EPIPE). False, with errno set, when it cannot be
+  // created.
   bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }

@@ -28,7 +28,7 @@ bool writeAll(int fd, const std::string& bytes) {
 SaveResult saveFileSafely(const SystemPath& path, const std::string& bytes) {
   TemporaryFile temporary(path);
   const int fd = temporary.descriptor();
-  if (fd < 0) return SaveResult::cannotCreate;
+  if (fd < 0) return temporary.refused() ? SaveResult::cannotReplace : SaveResult::cannotCreate;
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
     const int saved = errno;
     ::close(fd);

@@ -3,10 +3,12 @@
 // a UNIX socket, a directory and character devices (one that reads empty, one that never
 // ends). A test plants each kind in turn in the file's place and hands it to a reader.
 //
-// A reader that waited in the opening of the pipe would hold the test program for ever.
-// While a pipe is planted, a watcher lets such a reader go after a generous delay: it opens
-// the pipe for writing and closes it, so that the reader's opening returns on an empty
-// file; readerWaited() then fails the test instead of the test hanging.
+// A reader that waited in the opening of the pipe would hold the test program for ever, and
+// so would a writer. While a pipe is planted, a watcher lets such a reader go after a
+// generous delay: it opens the pipe for writing and closes it, so that the reader's opening
+// returns on an empty file; readerWaited() then fails the test instead of the test hanging.
+// With no reader there, it opens the pipe for reading and keeps it open, taking what a
+// writer let go by it sends; writerWaited() then fails the test.
 #include "platform/InputFile.h"
 
 #include <fcntl.h>
@@ -71,6 +73,8 @@ class PlantedSpecialFile {
   const std::string& path() const { return path_; }
   // True when a reader stayed in the pipe's opening and had to be let go.
   bool readerWaited() const { return readerWaited_; }
+  // True when a writer stayed in the pipe's opening and had to be let go (it then wrote).
+  bool writerWaited() const { return writerWaited_; }
 
  private:
   bool make() {
@@ -103,17 +107,28 @@ class PlantedSpecialFile {
   }
 
   // After the delay, lets go every reader found in the pipe's opening until the test ends:
-  // a writer's opening that does not wait succeeds only while a reader holds the pipe.
+  // a writer's opening that does not wait succeeds only while a reader holds the pipe. Once
+  // none does, the watcher holds the pipe open to read, which lets a waiting writer go, and
+  // takes what it writes (from then on its own reading end would answer the writer's test).
   void watch() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (woken_.wait_for(lock, kPatience, [this] { return stopping_; })) return;
+    int drain = -1;
     while (!woken_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; })) {
+      if (drain >= 0) {
+        char bytes[4096];
+        while (::read(drain, bytes, sizeof bytes) > 0) writerWaited_ = true;
+        continue;
+      }
       const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
       if (writer >= 0) {
         ::close(writer);
         readerWaited_ = true;
+      } else {
+        drain = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       }
     }
+    if (drain >= 0) ::close(drain);
   }
 
   SpecialKind kind_;
@@ -124,4 +139,5 @@ class PlantedSpecialFile {
   std::condition_variable woken_;
   bool stopping_ = false;
   std::atomic<bool> readerWaited_{false};
+  std::atomic<bool> writerWaited_{false};
 };

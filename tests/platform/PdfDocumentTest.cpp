@@ -4,19 +4,29 @@
 #include "platform/Image.h"
 #include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/UnprivilegedChild.h"
 
 #include "FileSizeLimit.h"
+#include "NonRegularFiles.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -27,6 +37,102 @@ std::string contentOf(const std::string& path) {
 
 // Device units of 1/96 inch from the corner of the paper.
 const double kScreenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
+
+// A picture of noise, which no compression shrinks.
+plat::Image noiseOf(int side) {
+  plat::Image noise(side, side);
+  std::uint32_t seed = 1;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) noise.setPixel(x, y, (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF);
+  return noise;
+}
+
+// True when a temporary file of a print is left anywhere under the folder.
+bool temporaryLeftUnder(const std::string& folder) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().filename().string().rfind(".save-", 0) == 0) return true;
+  return false;
+}
+
+// The reader of a named pipe, there from its making, in a pipe as small as the system
+// makes one. Once started it takes nothing while the writer writes: only when the bytes in
+// the pipe have stopped growing for a moment (the writer waits for room) or the writer has
+// closed it, so that a writer that does not wait for room fails. It takes everything then,
+// to the end; after kPatience it goes away, so that a writer never waits for ever.
+class PipeReader {
+ public:
+  static constexpr std::chrono::seconds kPatience{60};
+  static constexpr std::chrono::milliseconds kStill{100};
+
+  explicit PipeReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (fd_ >= 0) ::fcntl(fd_, F_SETPIPE_SZ, 4096);
+  }
+  ~PipeReader() {
+    if (thread_.joinable()) thread_.join();
+    leave();
+  }
+  PipeReader(const PipeReader&) = delete;
+  PipeReader& operator=(const PipeReader&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  // Goes away without reading: what is written next has no one to take it.
+  void leave() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  void start() {
+    thread_ = std::thread([this] { take(); });
+  }
+  // What the writer sent, once it has closed the pipe.
+  std::string bytes() {
+    if (thread_.joinable()) thread_.join();
+    return bytes_;
+  }
+  bool gaveUp() const { return gaveUp_; }
+
+ private:
+  void take() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    int held = -1;
+    auto since = std::chrono::steady_clock::now();
+    for (;;) {
+      pollfd hangUp{fd_, 0, 0};  // answers only once the writer has closed the pipe
+      if (::poll(&hangUp, 1, 10) > 0) break;
+      int queued = 0;
+      ::ioctl(fd_, FIONREAD, &queued);
+      const auto now = std::chrono::steady_clock::now();
+      if (queued != held) {
+        held = queued;
+        since = now;
+      } else if (queued > 0 && now - since >= kStill) {
+        break;
+      }
+      if (now >= deadline) return giveUp();
+    }
+    char chunk[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+      if (n > 0) {
+        bytes_.append(chunk, std::size_t(n));
+      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        return;
+      } else {
+        pollfd ready{fd_, POLLIN, 0};
+        ::poll(&ready, 1, 100);
+        if (std::chrono::steady_clock::now() >= deadline) return giveUp();
+      }
+    }
+  }
+  void giveUp() {
+    gaveUp_ = true;
+    leave();
+  }
+
+  int fd_;
+  std::thread thread_;
+  std::string bytes_;
+  std::atomic<bool> gaveUp_{false};
+};
 
 std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::string& latin1, double x, double y) {
   std::vector<plat::PlacedGlyph> glyphs;
@@ -40,24 +146,59 @@ std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::str
 
 }  // namespace
 
+// The pages reach the file wherever it stands: a new file, a named pipe that a reader holds
+// (which it reads whole, and which stays a pipe), a file whose folder is renamed while the
+// pages are written (it takes its place in that folder, under its new name, and no
+// temporary file stays behind).
 TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
-  ScratchDirectory dir;
-  std::string path = dir.path() + "/pages.pdf";
-  plat::PdfDocument document;
-  plat::Image image(3, 2);
-  image.fill(plat::rgb(255, 0, 0));
-  document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
-  ASSERT_TRUE(document.open(path, true));
-  EXPECT_DOUBLE_EQ(document.widthPoints(), plat::PdfDocument::kA4HeightPoints);
-  EXPECT_DOUBLE_EQ(document.heightPoints(), plat::PdfDocument::kA4WidthPoints);
-  document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);
-  EXPECT_TRUE(document.showPage());
-  document.image(image, plat::Box{0, 0, 3, 2}, 10, 10);
-  EXPECT_TRUE(document.close());
-  EXPECT_FALSE(document.isOpen());
-  const std::string pdf = contentOf(path);
-  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+  enum class Target { newFile, pipeWithAReader, fileOfARenamedFolder };
+  const struct {
+    const char* name;
+    Target target;
+  } cases[] = {{"a new file", Target::newFile},
+               {"a named pipe with a reader", Target::pipeWithAReader},
+               {"a file whose folder is renamed", Target::fileOfARenamedFolder}};
+  const plat::Image noise = noiseOf(64);  // more than the pipe holds
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory dir;
+    std::filesystem::create_directory(dir.file("folder"));
+    std::string path = dir.file("folder/pages.pdf");
+    std::optional<PlantedSpecialFile> pipe;
+    std::optional<PipeReader> reader;
+    if (c.target == Target::pipeWithAReader) {
+      pipe.emplace(SpecialKind::namedPipe, path);
+      ASSERT_TRUE(pipe->made());
+      reader.emplace(path);
+      ASSERT_TRUE(reader->isOpen());
+    }
+    plat::PdfDocument document;
+    plat::Image image(3, 2);
+    image.fill(plat::rgb(255, 0, 0));
+    document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
+    ASSERT_TRUE(document.open(path, true));
+    if (reader) reader->start();
+    if (c.target == Target::fileOfARenamedFolder) {
+      ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file("moved").c_str()), 0);
+      path = dir.file("moved/pages.pdf");
+    }
+    EXPECT_DOUBLE_EQ(document.widthPoints(), plat::PdfDocument::kA4HeightPoints);
+    EXPECT_DOUBLE_EQ(document.heightPoints(), plat::PdfDocument::kA4WidthPoints);
+    document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);
+    EXPECT_TRUE(document.showPage());
+    document.image(noise, plat::Box{0, 0, 64, 64}, 10, 10);
+    EXPECT_TRUE(document.close()) << std::strerror(document.error());
+    EXPECT_FALSE(document.isOpen());
+    const std::string pdf = reader ? reader->bytes() : contentOf(path);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+    EXPECT_EQ(S_ISFIFO(status.st_mode), pipe.has_value());
+    EXPECT_FALSE(reader && reader->gaveUp());
+    EXPECT_FALSE(temporaryLeftUnder(dir.path()));
+  }
 }
 
 // A file refused at its opening, or one whose writes fail on the way (a full disk may take
@@ -65,9 +206,16 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 // the document fails with the system's reason, the first one when cairo fails after it.
 // Failed or discarded unclosed (a cancelled print), it removes the temporary file beside the
 // path that took its pages, and nothing else: neither a device named as the file, nor the
-// file the print was to replace, nor another renamed over the path while it was written.
+// file the print was to replace, nor another renamed over the path while it was written,
+// and that wherever the folder went meanwhile. A named pipe nobody reads is refused at once
+// (ENXIO) instead of waited on, one whose reader goes away fails the print (EPIPE) without
+// ending the program, and a file the user may not write is refused (checked without the
+// super-user's rights over files, as a user prints); each stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
+  std::filesystem::create_directory(dir.file("folder"));
+  enum class Pipe { none, withoutReader, whoseReaderLeaves };
+  constexpr std::filesystem::perms kAsMade = std::filesystem::perms::none;
   struct Case {
     const char* name;
     std::string path;
@@ -79,22 +227,42 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
     const char* renamed;  // bytes of a file renamed over the path once it is open
     bool cancelled;       // discarded without being closed
     bool leftAfterDiscard;
+    Pipe pipe;                    // a named pipe planted at the path
+    std::filesystem::perms mode;  // of the file there before
+    const char* folderRenamedTo;  // the path's folder renamed once the file is open
   } const cases[] = {
-      {"no such folder", "/no/such/directory/x.pdf", 0, false, false, ENOENT, nullptr, nullptr, false, false},
-      {"full device", "/dev/full", 0, true, false, ENOSPC, nullptr, nullptr, false, true},
-      {"file past the size limit", dir.file("cut.pdf"), 100, true, false, EFBIG, nullptr, nullptr, false, false},
+      {"no such folder", "/no/such/directory/x.pdf", 0, false, false, ENOENT, nullptr, nullptr, false, false,
+       Pipe::none, kAsMade, nullptr},
+      {"full device", "/dev/full", 0, true, false, ENOSPC, nullptr, nullptr, false, true, Pipe::none, kAsMade, nullptr},
+      {"file past the size limit", dir.file("cut.pdf"), 100, true, false, EFBIG, nullptr, nullptr, false, false,
+       Pipe::none, kAsMade, nullptr},
       {"a page past the size limit over an earlier file", dir.file("earlier.pdf"), 100, true, true, EFBIG, "earlier",
-       nullptr, false, true},
+       nullptr, false, true, Pipe::none, kAsMade, nullptr},
       {"a cancelled print with another file renamed over its path", dir.file("renamed.pdf"), 0, true, false, 0, nullptr,
-       "other", true, true},
+       "other", true, true, Pipe::none, kAsMade, nullptr},
+      {"a named pipe nobody reads", dir.file("fifo.pdf"), 0, false, false, ENXIO, nullptr, nullptr, false, true,
+       Pipe::withoutReader, kAsMade, nullptr},
+      {"a named pipe whose reader goes away", dir.file("fifo.pdf"), 0, true, false, EPIPE, nullptr, nullptr, false,
+       true, Pipe::whoseReaderLeaves, kAsMade, nullptr},
+      {"a file of mode 0444", dir.file("readonly.pdf"), 0, false, false, EACCES, "earlier", nullptr, false, true,
+       Pipe::none, std::filesystem::perms(0444), nullptr},
+      {"a cancelled print whose folder is renamed", dir.file("folder/x.pdf"), 0, true, false, 0, nullptr, nullptr, true,
+       false, Pipe::none, kAsMade, "moved"},
   };
-  plat::Image noise(300, 300);
-  std::uint32_t seed = 1;
-  for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x) noise.setPixel(x, y, (seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFFFF);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  const plat::Image noise = noiseOf(300);
+  const auto print = [&](const Case& c) {
     if (c.before != nullptr) std::ofstream(c.path, std::ios::binary) << c.before;
+    if (c.mode != kAsMade) std::filesystem::permissions(c.path, c.mode);
+    std::optional<PlantedSpecialFile> pipe;
+    std::optional<PipeReader> reader;
+    if (c.pipe != Pipe::none) {
+      pipe.emplace(SpecialKind::namedPipe, c.path);
+      ASSERT_TRUE(pipe->made());
+    }
+    if (c.pipe == Pipe::whoseReaderLeaves) {
+      reader.emplace(c.path);
+      ASSERT_TRUE(reader->isOpen());
+    }
     plat::PdfDocument document;
     bool closed = true;
     int closeErrno = 0;
@@ -106,8 +274,12 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       if (!c.opens) {
         EXPECT_EQ(errno, c.reason);
       }
+      if (reader) reader->leave();
       if (c.renamed != nullptr) {
         ASSERT_EQ(std::rename(dir.write("other", c.renamed).c_str(), c.path.c_str()), 0);
+      }
+      if (c.folderRenamedTo != nullptr) {
+        ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file(c.folderRenamedTo).c_str()), 0);
       }
       if (c.noisyPage) {
         document.image(noise, plat::Box{0, 0, 300, 300}, 0, 0);
@@ -130,12 +302,26 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
     EXPECT_FALSE(document.isOpen());
     struct stat status;
     EXPECT_EQ(::lstat(c.path.c_str(), &status) == 0, c.leftAfterDiscard);
+    if (pipe) {
+      EXPECT_TRUE(S_ISFIFO(status.st_mode));
+      EXPECT_FALSE(pipe->writerWaited()) << "the print waited in the pipe's opening until it was let go";
+    }
     const char* kept = c.renamed != nullptr ? c.renamed : c.before;
     if (kept != nullptr) {
       EXPECT_EQ(contentOf(c.path), kept);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-      EXPECT_EQ(entry.path().filename().string().rfind(".save-", 0), std::string::npos) << entry.path();
+    if (c.mode != kAsMade) {
+      EXPECT_EQ(std::filesystem::status(c.path).permissions(), c.mode);
+    }
+    EXPECT_FALSE(temporaryLeftUnder(dir.path()));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mode != kAsMade) {
+      EXPECT_TRUE(UnprivilegedChild::run([&] { print(c); })) << UnprivilegedChild::failed();
+    } else {
+      print(c);
+    }
   }
   struct stat device;
   ASSERT_EQ(::stat("/dev/full", &device), 0);

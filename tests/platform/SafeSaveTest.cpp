@@ -1,14 +1,21 @@
 #include "platform/SafeSave.h"
 
 #include "platform/ScratchDirectory.h"
+#include "platform/UnprivilegedChild.h"
+
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,13 +61,81 @@ TEST(SafeSaveTest, NewFileGetsTheModeOfAnyNewFile) {
 TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   ScratchDirectory dir;
   EXPECT_EQ(plat::saveFileSafely(dir.file("absent/station"), "x"), plat::SaveResult::cannotCreate);
-  // A directory in the way of the target makes the final rename fail.
+  // A directory in the way of the target cannot be replaced: it is refused before anything
+  // is made.
   const std::string blocked = dir.file("blocked");
   std::filesystem::create_directory(blocked);
   dir.write("blocked/inside", "kept");
+  errno = 0;
   EXPECT_EQ(plat::saveFileSafely(blocked, "x"), plat::SaveResult::cannotReplace);
+  EXPECT_EQ(errno, EISDIR);
   EXPECT_EQ(readFile(blocked + "/inside"), "kept");
   EXPECT_EQ(entryCount(dir), 1u);  // no temporary file left behind
+}
+
+// Only a regular file the user may write is replaced. Anything else in the path's place is
+// refused with its reason (a pipe, a socket, a folder or a device, as a reader refuses them;
+// a file of mode 0444, checked without the super-user's rights over files as a user saves)
+// and stays as it was: a save never turns a device, a pipe or a socket into a file. A
+// symbolic link to a regular file is replaced by the saved file, its target left alone.
+TEST(SafeSaveTest, OnlyARegularFileTheUserMayWriteIsReplaced) {
+  struct Case {
+    std::string name;
+    std::optional<SpecialKind> planted;  // what stands in the path's place; none: a file
+    std::filesystem::perms mode;         // the file's
+    bool linked;                         // the path is a symbolic link to the file
+    int reason;                          // why the save is refused; 0: it is saved
+  };
+  std::vector<Case> cases;
+  for (const SpecialKindCase& kind : kSpecialKinds)
+    cases.push_back({kind.name, kind.kind, std::filesystem::perms::none, false, kind.error});
+  cases.push_back({"a file of mode 0444", std::nullopt, std::filesystem::perms(0444), false, EACCES});
+  cases.push_back({"a link to a file of mode 0644", std::nullopt, std::filesystem::perms(0644), true, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory dir;
+    const std::string path = dir.file("station");
+    std::optional<PlantedSpecialFile> planted;
+    std::string file = path;
+    if (c.planted) {
+      planted.emplace(*c.planted, path);
+      ASSERT_TRUE(planted->made());
+    } else {
+      file = dir.write(c.linked ? "target" : "station", "old");
+      std::filesystem::permissions(file, c.mode);
+      if (c.linked) std::filesystem::create_symlink("target", path);
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+    const auto save = [&] {
+      errno = 0;
+      const plat::SaveResult result = plat::saveFileSafely(path, "new");
+      const int reason = errno;
+      struct stat after {};
+      ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+      if (c.reason != 0) {
+        EXPECT_EQ(result, plat::SaveResult::cannotReplace);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+      } else {
+        EXPECT_EQ(result, plat::SaveResult::ok);
+        EXPECT_TRUE(S_ISREG(after.st_mode));
+        EXPECT_EQ(readFile(path), "new");
+      }
+      if (!c.planted && (c.reason != 0 || c.linked)) {
+        EXPECT_EQ(readFile(file), "old");
+        EXPECT_EQ(std::filesystem::status(file).permissions(), c.mode);
+      }
+      for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".save-", 0), std::string::npos) << entry.path();
+    };
+    if (c.reason == EACCES) {
+      EXPECT_TRUE(UnprivilegedChild::run(save)) << UnprivilegedChild::failed();
+    } else {
+      save();
+    }
+  }
 }
 
 // What killed saves left: old temporaries go at the next save, a fresh one (another copy

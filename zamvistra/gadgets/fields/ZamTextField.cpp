@@ -292,6 +292,7 @@ ZAM_PROPERTY_TABLE_FIRST(ZamTextField, ZamGadget)
 void ZamTextField::write(ZamOutputFile& output) const {
   ZamGadget::write(output);
   std::ostream& out = output.stream();
-  out << ' ' << alignment_ << ' ' << maxChar_ << ' ' << firstVisible_ << ' ';
+  // The alignment is read as a signed number: written so, any value read comes back.
+  out << ' ' << std::int32_t(alignment_) << ' ' << maxChar_ << ' ' << firstVisible_ << ' ';
   output.writeQuoted(label_.c_str());
 }
