@@ -216,7 +216,9 @@ class WindowSystem {
   // the user): its client area is now at this box on the screen. The window
   // is placed there as a program's own placement would place it (move and
   // size messages, the grown part painted), but at that size whatever its
-  // size limits.
+  // size limits, up to the screen's: a client area larger than the screen
+  // (another program's doing, with no window manager to refuse) is taken at
+  // the screen's size, the part a screen can show.
   void followScreenGeometry(WindowHandle window, const Box& clientOnScreen);
   // A real screen's stacking of some top-level windows, top first: they take
   // that order among themselves, the others keep their places; owned windows

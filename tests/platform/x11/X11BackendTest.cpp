@@ -530,7 +530,9 @@ std::intptr_t screenBoundProcedure(WindowHandle, unsigned message, std::uintptr_
 
 // The place and size a window manager gives a window are taken as they are, whatever the
 // size limits the window keeps to itself, and the program asks for no other: the window
-// manager would refuse it, again and again. The test's client is the window manager: the
+// manager would refuse it, again and again. A size larger than the screen (another
+// program's doing) is taken at the screen's, so that the window's image stays bounded,
+// and left to the server as it is. The test's client is the window manager: the
 // program's requests to map, place or size its windows are sent to it instead of being
 // carried out.
 TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) {
@@ -578,9 +580,13 @@ TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) 
   struct Case {
     const char* name;
     Box given;  // the client area on the screen
+    Box taken;  // the client area the window takes
   } cases[] = {
-      {"maximized: the screen's work area above a panel, larger than the window's largest", {0, 0, 320, 216}},
-      {"made smaller than the window's least", {10, 20, 110, 70}},
+      {"maximized: the screen's work area above a panel, larger than the window's largest",
+       {0, 0, 320, 216},
+       {0, 0, 320, 216}},
+      {"made smaller than the window's least", {10, 20, 110, 70}, {10, 20, 110, 70}},
+      {"made the largest an X window may be", {0, 0, 32767, 32767}, {0, 0, 320, 240}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -591,10 +597,14 @@ TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) 
     EXPECT_EQ(placesAsked(), 0) << "the program asked for a place or size after the window manager's";
     const Point origin = ws.clientToScreen(window, {0, 0});
     const Box client = ws.clientRect(window);
-    EXPECT_EQ(origin.x, c.given.left);
-    EXPECT_EQ(origin.y, c.given.top);
-    EXPECT_EQ(client.right, c.given.right - c.given.left);
-    EXPECT_EQ(client.bottom, c.given.bottom - c.given.top);
+    EXPECT_EQ(origin.x, c.taken.left);
+    EXPECT_EQ(origin.y, c.taken.top);
+    EXPECT_EQ(client.right, c.taken.right - c.taken.left);
+    EXPECT_EQ(client.bottom, c.taken.bottom - c.taken.top);
+    const Image* store = ws.backingStore(window);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->width(), c.taken.right - c.taken.left);
+    EXPECT_EQ(store->height(), c.taken.bottom - c.taken.top);
   }
   ws.destroyWindow(window);
   ws.backend().present(ws);
@@ -1137,6 +1147,46 @@ TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNo
     EXPECT_GE(ws.keyState(c.key), 0) << "\"s\" came with it held";
   }
   XDestroyWindow(other, switcher);
+}
+
+// A configure event another client sends (as a window manager does once it moved a
+// frame) tells where the window stands now, never its size, whatever size it names: the
+// window follows its frame's move and keeps the size the server gives it, and so does its
+// image.
+TEST(X11BackendTest, AReportAnotherClientSendsMovesTheWindowButNeverSizesIt) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle window = desk.create(Box{10, 10, 130, 90});
+  desk.show();
+  const Window client = desk.x11->xWindowOf(window);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(desk.manager, client, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  XMoveWindow(desk.manager, parent, 150, 100);
+  XEvent configure{};
+  configure.xconfigure.type = ConfigureNotify;
+  configure.xconfigure.event = configure.xconfigure.window = client;
+  configure.xconfigure.x = 150;
+  configure.xconfigure.y = 100;
+  configure.xconfigure.width = 32767;
+  configure.xconfigure.height = 32767;
+  XSendEvent(desk.manager, client, False, StructureNotifyMask, &configure);
+  XSync(desk.manager, False);
+  desk.x11->takeEventsAfterSync(ws);
+  const Point origin = ws.clientToScreen(window, {0, 0});
+  EXPECT_EQ(origin.x, 150);
+  EXPECT_EQ(origin.y, 100);
+  const Box kept = ws.clientRect(window);
+  EXPECT_EQ(kept.right, 120);
+  EXPECT_EQ(kept.bottom, 80);
+  const Image* store = ws.backingStore(window);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->width(), 120);
+  EXPECT_EQ(store->height(), 80);
 }
 
 // The window manager moves a window (its frame, and the configure event it owes the
