@@ -244,6 +244,12 @@ class WindowSystem {
   void setIcon(WindowHandle window, const Image& image, const Image& mask);
   const Image* icon(WindowHandle window) const;
   const Image* iconMask(WindowHandle window) const;
+  // The icon of the window's class, in the same form: the program's icon, shown by
+  // every window of the class that has none of its own (desktopIcon). None until one
+  // is set; it goes with the class.
+  void setClassIcon(WindowHandle window, const Image& image, const Image& mask);
+  const Image* classIcon(WindowHandle window) const;
+  const Image* classIconMask(WindowHandle window) const;
   std::uint32_t style(WindowHandle window) const;
   void setStyle(WindowHandle window, std::uint32_t style);
   std::uint32_t exStyle(WindowHandle window) const;
@@ -361,6 +367,8 @@ class WindowSystem {
   SteadyClock steadyClock_;
   Clock* clock_;
   std::map<std::string, WindowClass> classes_;
+  struct ClassIcon;
+  std::map<std::string, std::unique_ptr<ClassIcon>> classIcons_;  // by class name
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   std::vector<WindowHandle> topLevels_;
   WindowHandle nextHandle_ = 0x100;

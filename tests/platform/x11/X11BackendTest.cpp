@@ -685,7 +685,9 @@ std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
 }
 
 // The icon the program gives its main window reaches the desktop, its mask's white made
-// transparent; a box it owns shows the same. Given once the window is up, it follows.
+// transparent; a box it owns shows the same. A window with no owner and none of its own
+// shows its class's icon (the program's), as its box does. Given once the windows are up,
+// it follows.
 TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksHoles) {
   XDesktop server{bareScreen()};
   ASSERT_TRUE(server.ready()) << server.failure();
@@ -701,6 +703,15 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   params.height = 80;
   const WindowHandle main = ws.createWindow(params);
   ASSERT_NE(main, 0u);
+  ws.registerClass({"Classed", 0, recordingProcedure});
+  CreateWindowParams classed = params;
+  classed.className = "Classed";
+  classed.x = 150;
+  const WindowHandle lone = ws.createWindow(classed);
+  classed.y = 120;
+  classed.parent = lone;
+  const WindowHandle loneBox = ws.createWindow(classed);
+  ASSERT_NE(loneBox, 0u);
   ws.backend().present(ws);
   Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
@@ -715,6 +726,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
       mask.setPixel(x, y, y == 0 || x == 15 ? rgb(255, 255, 255) : rgb(0, 0, 0));
     }
   ws.setIcon(main, image, mask);
+  ws.setClassIcon(lone, image, mask);
   params.x = 40;
   params.y = 30;
   params.parent = main;
@@ -722,9 +734,16 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   ASSERT_NE(box, 0u);
   ws.backend().present(ws);
   XSync(viewer, False);
-  for (const WindowHandle window : {main, box}) {
-    SCOPED_TRACE(window == main ? "the main window" : "its box");
-    const std::vector<unsigned long> items = iconProperty(viewer, x11->xWindowOf(window));
+  const struct {
+    WindowHandle window;
+    const char* name;
+  } shown[] = {{main, "the main window"},
+               {box, "its box"},
+               {lone, "a window of no owner, of a class with the icon"},
+               {loneBox, "that window's box"}};
+  for (const auto& row : shown) {
+    SCOPED_TRACE(row.name);
+    const std::vector<unsigned long> items = iconProperty(viewer, x11->xWindowOf(row.window));
     ASSERT_EQ(items.size(), 2u + 16u * 16u);
     EXPECT_EQ(items[0], 16u);
     EXPECT_EQ(items[1], 16u);
@@ -738,6 +757,8 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
     EXPECT_EQ(wrong, 0);
   }
   XCloseDisplay(viewer);
+  ws.destroyWindow(loneBox);
+  ws.destroyWindow(lone);
   ws.destroyWindow(box);
   ws.destroyWindow(main);
 }
