@@ -6,11 +6,20 @@ namespace plat {
 
 WindowIcon desktopIcon(const WindowSystem& system, WindowHandle window) {
   WindowIcon icon;
+  const Image* image = nullptr;
+  const Image* mask = nullptr;
   // An owner is always an older window: the chain ends.
-  while (window != 0 && system.icon(window) == nullptr) window = system.owner(window);
-  const Image* image = window != 0 ? system.icon(window) : nullptr;
+  for (; window != 0; window = system.owner(window)) {
+    if ((image = system.icon(window)) != nullptr) {
+      mask = system.iconMask(window);
+      break;
+    }
+    if ((image = system.classIcon(window)) != nullptr) {
+      mask = system.classIconMask(window);
+      break;
+    }
+  }
   if (image == nullptr) return icon;
-  const Image* mask = system.iconMask(window);
   icon.width = image->width();
   icon.height = image->height();
   icon.argb.reserve(std::size_t(icon.width) * std::size_t(icon.height));

@@ -1,6 +1,7 @@
 // The icon a top-level window shows on the desktop (task bars, window switchers): the
-// colour image the program gave it, its mask made transparency. A window given none,
-// such as a box, shows the icon of the window that owns it.
+// colour image the program gave it, its mask made transparency. A window given none
+// shows the icon of its class (the program's), else, as a box, that of the window that
+// owns it.
 #pragma once
 
 #include "platform/WindowSystem.h"
@@ -23,7 +24,8 @@ struct WindowIcon {
   bool operator!=(const WindowIcon& other) const { return !(*this == other); }
 };
 
-// The window's own icon, else that of its nearest owner that has one; empty when none has.
+// The window's own icon, else its class's, else that of its nearest owner that has
+// either; empty when none has.
 WindowIcon desktopIcon(const WindowSystem& system, WindowHandle window);
 
 }  // namespace plat

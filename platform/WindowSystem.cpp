@@ -37,6 +37,7 @@ bool WindowSystem::registerClass(const WindowClass& windowClass) {
 bool WindowSystem::unregisterClass(const std::string& name) {
   for (const auto& entry : windows_)
     if (entry.second->windowClass.name == name) return false;
+  classIcons_.erase(name);
   return classes_.erase(name) > 0;
 }
 

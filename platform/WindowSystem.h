@@ -216,7 +216,9 @@ class WindowSystem {
   // the user): its client area is now at this box on the screen. The window
   // is placed there as a program's own placement would place it (move and
   // size messages, the grown part painted), but at that size whatever its
-  // size limits.
+  // size limits, up to the screen's: a client area larger than the screen
+  // (another program's doing, with no window manager to refuse) is taken at
+  // the screen's size, the part a screen can show.
   void followScreenGeometry(WindowHandle window, const Box& clientOnScreen);
   // A real screen's stacking of some top-level windows, top first: they take
   // that order among themselves, the others keep their places; owned windows
@@ -242,6 +244,12 @@ class WindowSystem {
   void setIcon(WindowHandle window, const Image& image, const Image& mask);
   const Image* icon(WindowHandle window) const;
   const Image* iconMask(WindowHandle window) const;
+  // The icon of the window's class, in the same form: the program's icon, shown by
+  // every window of the class that has none of its own (desktopIcon). None until one
+  // is set; it goes with the class.
+  void setClassIcon(WindowHandle window, const Image& image, const Image& mask);
+  const Image* classIcon(WindowHandle window) const;
+  const Image* classIconMask(WindowHandle window) const;
   std::uint32_t style(WindowHandle window) const;
   void setStyle(WindowHandle window, std::uint32_t style);
   std::uint32_t exStyle(WindowHandle window) const;
@@ -359,6 +367,8 @@ class WindowSystem {
   SteadyClock steadyClock_;
   Clock* clock_;
   std::map<std::string, WindowClass> classes_;
+  struct ClassIcon;
+  std::map<std::string, std::unique_ptr<ClassIcon>> classIcons_;  // by class name
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   std::vector<WindowHandle> topLevels_;
   WindowHandle nextHandle_ = 0x100;

@@ -186,15 +186,20 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
 void WindowSystem::followScreenGeometry(WindowHandle window, const Box& clientOnScreen) {
   Window* w = find(window);
   if (w == nullptr || w->isChild() || w->iconic) return;
+  // Taken as it is, whatever the window's limits: a window manager that gave another size
+  // (a maximized window fills the work area) would refuse the one asked back, again and
+  // again. But no larger than the screen: the window and its views hold no more pixels
+  // than a screen can show, whatever size another program gave it.
+  const Box taken{
+      clientOnScreen.left, clientOnScreen.top,
+      clientOnScreen.left + std::min(clientOnScreen.right - clientOnScreen.left, std::max(1, backend_->screenWidth())),
+      clientOnScreen.top + std::min(clientOnScreen.bottom - clientOnScreen.top, std::max(1, backend_->screenHeight()))};
   Point origin = clientOrigin(w);
   Box client = clientRect(window);
-  if (origin.x == clientOnScreen.left && origin.y == clientOnScreen.top &&
-      client.right == clientOnScreen.right - clientOnScreen.left &&
-      client.bottom == clientOnScreen.bottom - clientOnScreen.top)
+  if (origin.x == taken.left && origin.y == taken.top && client.right == taken.right - taken.left &&
+      client.bottom == taken.bottom - taken.top)
     return;
-  // Taken as it is, whatever the window's limits: a window manager that gave another size
-  // (a maximized window fills the work area) would refuse the one asked back, again and again.
-  Box outer = adjustRect(clientOnScreen, w->style, w->exStyle);
+  Box outer = adjustRect(taken, w->style, w->exStyle);
   setWindowPos(window, kPlaceTop, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                kPosNoZOrder | kPosNoActivate | kPosNoSizeLimits);
 }

@@ -35,6 +35,11 @@ struct WindowSystem::Window {
   bool shown() const { return (style & kStyleVisible) != 0; }
 };
 
+struct WindowSystem::ClassIcon {
+  Image image;
+  Image mask;
+};
+
 struct WindowSystem::QueueEntry {
   Message message;
   bool input = false;

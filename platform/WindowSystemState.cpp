@@ -117,6 +117,24 @@ const Image* WindowSystem::iconMask(WindowHandle window) const {
   return w ? w->iconMask.get() : nullptr;
 }
 
+void WindowSystem::setClassIcon(WindowHandle window, const Image& image, const Image& mask) {
+  Window* w = find(window);
+  if (w == nullptr) return;
+  classIcons_[w->windowClass.name] = std::make_unique<ClassIcon>(ClassIcon{image, mask});
+}
+
+const Image* WindowSystem::classIcon(WindowHandle window) const {
+  Window* w = find(window);
+  auto found = w ? classIcons_.find(w->windowClass.name) : classIcons_.end();
+  return found != classIcons_.end() ? &found->second->image : nullptr;
+}
+
+const Image* WindowSystem::classIconMask(WindowHandle window) const {
+  Window* w = find(window);
+  auto found = w ? classIcons_.find(w->windowClass.name) : classIcons_.end();
+  return found != classIcons_.end() ? &found->second->mask : nullptr;
+}
+
 std::uint32_t WindowSystem::style(WindowHandle window) const {
   Window* w = find(window);
   return w ? w->style : 0;

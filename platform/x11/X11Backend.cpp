@@ -68,6 +68,10 @@ struct X11Backend::State {
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
+    // Where the window took the server's last report to put its client area: the same,
+    // or less than the server's where that is larger than the screen. While the window
+    // stays there, the server's place and size stand.
+    Box followed;
   };
   std::map<WindowHandle, Shown> windows;
   // The X window holding the pointer grab for a popup, or 0.
@@ -265,6 +269,18 @@ std::vector<int> heldKeysOf(Display* display, Window root, const XKeymapEvent& k
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
+// Where the program has a window's client area on the screen, at least a pixel wide and
+// high as an X window is.
+Box clientOnScreen(WindowSystem& system, WindowHandle window) {
+  const Point origin = system.clientToScreen(window, {0, 0});
+  const Box client = system.clientRect(window);
+  return Box{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+}
+
+bool sameBox(const Box& a, const Box& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 }  // namespace
 
 std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
@@ -360,9 +376,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     }
     return;
   }
-  Point origin = system.clientToScreen(window, {0, 0});
-  Box client = system.clientRect(window);
-  Box rect{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+  const Box rect = clientOnScreen(system, window);
   // Only a window with a thick frame is one the user may resize, and not below the size
   // the window itself keeps to.
   const std::uint32_t style = system.style(window);
@@ -402,8 +416,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     found->second.frameStyle = frameStyle;
   }
   State::Shown& x = found->second;
-  if (x.rect.left != rect.left || x.rect.top != rect.top || x.rect.right != rect.right ||
-      x.rect.bottom != rect.bottom || x.fixedSize != fixedSize) {
+  if ((!sameBox(x.rect, rect) && !sameBox(x.followed, rect)) || x.fixedSize != fixedSize) {
     // The hints go first: a window manager holds a window of a fixed size to
     // the size they give, the one asked for next included.
     askPosition(x.xWindow, rect, fixedSize, least);
@@ -413,6 +426,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
                       unsigned(rect.bottom - rect.top));
     x.rect = rect;
+    x.followed = Box{};
     x.moved = false;
   } else if (x.least.x != least.x || x.least.y != least.y) {
     askPosition(x.xWindow, rect, fixedSize, least);
@@ -802,9 +816,17 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       } else if (window != 0) {
         State::Shown& x = state_->windows[window];
         if (X11WindowRules::placeIsStale(event.xconfigure.serial, x.placedAt)) break;
+        // A report another client sent (a window manager's, once it moved the frame)
+        // tells only that the window may stand elsewhere: its size is the server's alone
+        // to tell, and the place is asked of the server.
+        if (!event.xconfigure.send_event) {
+          x.width = event.xconfigure.width;
+          x.height = event.xconfigure.height;
+        } else if (!x.moved) {
+          x.width = x.rect.right - x.rect.left;
+          x.height = x.rect.bottom - x.rect.top;
+        }
         x.moved = true;
-        x.width = event.xconfigure.width;
-        x.height = event.xconfigure.height;
       }
       break;
     case ReparentNotify:
@@ -985,7 +1007,9 @@ void X11Backend::followServer(WindowSystem& system) {
     Window child = 0;
     if (!XTranslateCoordinates(display, x.xWindow, state_->root, 0, 0, &rootX, &rootY, &child)) continue;
     x.rect = Box{rootX, rootY, rootX + std::max(1, x.width), rootY + std::max(1, x.height)};
-    if (system.isWindow(entry.first)) system.followScreenGeometry(entry.first, x.rect);
+    if (!system.isWindow(entry.first)) continue;
+    system.followScreenGeometry(entry.first, x.rect);
+    x.followed = clientOnScreen(system, entry.first);
   }
   if (state_->stackingChanged) {
     state_->stackingChanged = false;

@@ -995,6 +995,13 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   std::optional<XDesktop::Shown> results = waitForWindow("sultats");
   ASSERT_TRUE(results) << "the results button opened nothing; shown:" << shownTitles();
   shot("04-results");
+  // It has no owner and no icon of its own: it shows the program's, the one the main
+  // window set, to task bars and window switchers (its width and height lead), not the
+  // window manager's stand-in.
+  const std::vector<long> icon = desktop().numbers(results->window, "_NET_WM_ICON");
+  ASSERT_GE(icon.size(), 2u) << "the results window shows no icon";
+  EXPECT_EQ(icon[0], 16) << "the results window shows another icon than the program's";
+  EXPECT_EQ(icon[1], 16) << "the results window shows another icon than the program's";
   // A click on the frequency axis choice lands on it: the radio button changes.
   const plat::Box radio{at(*results, kFrequencyAxis).x - 6, at(*results, kFrequencyAxis).y - 6,
                         at(*results, kFrequencyAxis).x + 6, at(*results, kFrequencyAxis).y + 6};

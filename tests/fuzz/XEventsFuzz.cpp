@@ -6,8 +6,9 @@
 // the input describes: keys, buttons and motion, client messages, property changes,
 // selection requests and claims, and forged events of every other kind. The program reads
 // all of it and answers as it does on a desktop, the requests for the clipboard it owns
-// included; then no key message without a key may have come out of it, and every window
-// still shown has its X window.
+// included; then no key message without a key may have come out of it, every window
+// still shown has its X window, and every window keeps the size the program gave it (a
+// size is the server's to tell, never another client's).
 #include "FuzzInput.h"
 #include "FuzzTarget.h"
 #include "XDesktop.h"
@@ -292,6 +293,9 @@ HLV_FUZZ_TARGET(XEvents) {
     if (unsigned long shown = p.x11->xWindowOf(window)) targets.windows.push_back(shown);
   if (targets.windows.empty()) fuzz::fail("no window of the program was shown");
   keylessKeys = 0;
+  const WindowHandle windows[] = {main, dialog, popup};
+  Box given[std::size(windows)];
+  for (std::size_t i = 0; i < std::size(windows); ++i) given[i] = ws.windowRect(windows[i]);
 
   Bytes in(data, size);
   for (int step = 0; step < 64 && !in.empty(); ++step) act(in, targets);
@@ -301,6 +305,12 @@ HLV_FUZZ_TARGET(XEvents) {
   for (WindowHandle window : {main, dialog, popup})
     if (ws.isWindow(window) && ws.isVisible(window) && p.x11->xWindowOf(window) == 0)
       fuzz::fail("a shown window lost its X window");
+  for (std::size_t i = 0; i < std::size(windows); ++i) {
+    const Box now = ws.windowRect(windows[i]);
+    if (ws.isWindow(windows[i]) && (now.right - now.left != given[i].right - given[i].left ||
+                                    now.bottom - now.top != given[i].bottom - given[i].top))
+      fuzz::fail("a window took a size another client sent");
+  }
   ws.destroyAllWindows();
   settle();
   XSetSelectionOwner(p.sender, XA_PRIMARY, None, CurrentTime);

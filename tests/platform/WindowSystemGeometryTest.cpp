@@ -3,6 +3,7 @@
 #include "platform/WindowSystem.h"
 
 #include "WindowFixture.h"
+#include "platform/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -227,20 +228,27 @@ TEST_F(WindowSystemGeometryTest, TheScreensStackingFillsThePlacesOfTheWindowsItL
 
 // The place the screen reports is taken when it differs from the window's by a pixel in
 // any direction, as the client area's, and its size as it is, beyond the window's largest
-// size too; a child or a minimized window keeps its own.
+// size too, but no larger than the screen (1280 x 1024); a child or a minimized window
+// keeps its own.
 TEST_F(WindowSystemGeometryTest, TheScreensPlaceIsFollowedWhenItDiffers) {
   const std::uint32_t style = kStyleOverlappedWindow | kStyleVisible;
   struct Case {
     const char* name;
     Box reported;  // the client area on the screen
     bool followed;
+    Box taken;  // the client area the window takes
   } cases[] = {
-      {"the same", {300, 200, 420, 280}, false},
-      {"one pixel right", {301, 200, 421, 280}, true},
-      {"one pixel up", {300, 199, 420, 279}, true},
-      {"one pixel wider", {300, 200, 421, 280}, true},
-      {"one pixel shorter", {300, 200, 420, 279}, true},
-      {"larger than the screen with the frame around", {0, 0, 1400, 1100}, true},
+      {"the same", {300, 200, 420, 280}, false, {300, 200, 420, 280}},
+      {"one pixel right", {301, 200, 421, 280}, true, {301, 200, 421, 280}},
+      {"one pixel up", {300, 199, 420, 279}, true, {300, 199, 420, 279}},
+      {"one pixel wider", {300, 200, 421, 280}, true, {300, 200, 421, 280}},
+      {"one pixel shorter", {300, 200, 420, 279}, true, {300, 200, 420, 279}},
+      {"the screen's size, larger than the screen with the frame around", {0, 0, 1280, 1024}, true, {0, 0, 1280, 1024}},
+      {"a pixel wider and taller than the screen", {0, 0, 1281, 1025}, true, {0, 0, 1280, 1024}},
+      {"the largest an X window may be, off the screen's corner",
+       {-10, -20, 32757, 32747},
+       true,
+       {-10, -20, 1270, 1004}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,7 +259,10 @@ TEST_F(WindowSystemGeometryTest, TheScreensPlaceIsFollowedWhenItDiffers) {
     EXPECT_EQ(received(kMsgWindowPosChanged, window).size(), c.followed ? 1u : 0u);
     const Point origin = ws().clientToScreen(window, {0, 0});
     const Box client = ws().clientRect(window);
-    EXPECT_EQ(text(Box{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}), text(c.reported));
+    EXPECT_EQ(text(Box{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}), text(c.taken));
+    const Image* store = ws().backingStore(window);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(text(Point{store->width(), store->height()}), text(Point{client.right, client.bottom}));
     ws().destroyWindow(window);
   }
   const WindowHandle top = makeTop(296, 177, 128, 107, style);

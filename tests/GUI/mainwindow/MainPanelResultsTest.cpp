@@ -9,7 +9,10 @@
 #include "GUI/MainWindow.h"
 #include "GUI/TypedKeys.h"
 #include "model/Link.h"
+#include "platform/WindowIcon.h"
+#include "platform/WindowSystem.h"
 #include "zamvistra/display/values/ZamSymbol.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/gadgets/ZamSelector.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 #include "zamvistra/gadgets/fields/ZamTextField.h"
@@ -50,6 +53,24 @@ TEST(MainPanelResultsTest, TheChartCommandShowsAndHidesTheResultsWindow) {
   w.panel->setLink(nullptr);
   EXPECT_EQ(results->getLink(), nullptr);
   EXPECT_EQ(results->quantityBox()->getCount(), 0);
+}
+
+// The results window has no owner and no icon of its own: it shows the program's, the one
+// the main window sets, and so does a box it opens.
+TEST(MainPanelResultsTest, TheResultsWindowAndItsBoxesShowTheProgramsIcon) {
+  MainWindow w;
+  plat::WindowSystem& ws = plat::windowSystem();
+  const plat::WindowHandle results = w.panel->resultsPanel()->getSystemView();
+  EXPECT_EQ(ws.owner(results), 0u);
+  EXPECT_EQ(ws.icon(results), nullptr);
+  ZamView box(w.d.display.get(), "box", "Box", ZamRect{0, 0, 60, 40}, 0, true, results);
+  const plat::WindowIcon program = plat::desktopIcon(ws, w.panel->getSystemView());
+  EXPECT_EQ(program.width, 16);
+  EXPECT_EQ(program.height, 16);
+  for (const plat::WindowHandle window : {results, box.getSystemView()}) {
+    SCOPED_TRACE(window == results ? "the results window" : "its box");
+    EXPECT_TRUE(plat::desktopIcon(ws, window) == program);
+  }
 }
 
 TEST(MainPanelResultsTest, ACalculationShowsItsTableAndTheChartOfEveryQuantity) {

@@ -530,7 +530,9 @@ std::intptr_t screenBoundProcedure(WindowHandle, unsigned message, std::uintptr_
 
 // The place and size a window manager gives a window are taken as they are, whatever the
 // size limits the window keeps to itself, and the program asks for no other: the window
-// manager would refuse it, again and again. The test's client is the window manager: the
+// manager would refuse it, again and again. A size larger than the screen (another
+// program's doing) is taken at the screen's, so that the window's image stays bounded,
+// and left to the server as it is. The test's client is the window manager: the
 // program's requests to map, place or size its windows are sent to it instead of being
 // carried out.
 TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) {
@@ -578,9 +580,13 @@ TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) 
   struct Case {
     const char* name;
     Box given;  // the client area on the screen
+    Box taken;  // the client area the window takes
   } cases[] = {
-      {"maximized: the screen's work area above a panel, larger than the window's largest", {0, 0, 320, 216}},
-      {"made smaller than the window's least", {10, 20, 110, 70}},
+      {"maximized: the screen's work area above a panel, larger than the window's largest",
+       {0, 0, 320, 216},
+       {0, 0, 320, 216}},
+      {"made smaller than the window's least", {10, 20, 110, 70}, {10, 20, 110, 70}},
+      {"made the largest an X window may be", {0, 0, 32767, 32767}, {0, 0, 320, 240}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -591,10 +597,14 @@ TEST(X11BackendTest, AWindowTakesThePlaceItsWindowManagerGaveAndAsksForNoOther) 
     EXPECT_EQ(placesAsked(), 0) << "the program asked for a place or size after the window manager's";
     const Point origin = ws.clientToScreen(window, {0, 0});
     const Box client = ws.clientRect(window);
-    EXPECT_EQ(origin.x, c.given.left);
-    EXPECT_EQ(origin.y, c.given.top);
-    EXPECT_EQ(client.right, c.given.right - c.given.left);
-    EXPECT_EQ(client.bottom, c.given.bottom - c.given.top);
+    EXPECT_EQ(origin.x, c.taken.left);
+    EXPECT_EQ(origin.y, c.taken.top);
+    EXPECT_EQ(client.right, c.taken.right - c.taken.left);
+    EXPECT_EQ(client.bottom, c.taken.bottom - c.taken.top);
+    const Image* store = ws.backingStore(window);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->width(), c.taken.right - c.taken.left);
+    EXPECT_EQ(store->height(), c.taken.bottom - c.taken.top);
   }
   ws.destroyWindow(window);
   ws.backend().present(ws);
@@ -675,7 +685,9 @@ std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
 }
 
 // The icon the program gives its main window reaches the desktop, its mask's white made
-// transparent; a box it owns shows the same. Given once the window is up, it follows.
+// transparent; a box it owns shows the same. A window with no owner and none of its own
+// shows its class's icon (the program's), as its box does. Given once the windows are up,
+// it follows.
 TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksHoles) {
   XDesktop server{bareScreen()};
   ASSERT_TRUE(server.ready()) << server.failure();
@@ -691,6 +703,15 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   params.height = 80;
   const WindowHandle main = ws.createWindow(params);
   ASSERT_NE(main, 0u);
+  ws.registerClass({"Classed", 0, recordingProcedure});
+  CreateWindowParams classed = params;
+  classed.className = "Classed";
+  classed.x = 150;
+  const WindowHandle lone = ws.createWindow(classed);
+  classed.y = 120;
+  classed.parent = lone;
+  const WindowHandle loneBox = ws.createWindow(classed);
+  ASSERT_NE(loneBox, 0u);
   ws.backend().present(ws);
   Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
@@ -705,6 +726,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
       mask.setPixel(x, y, y == 0 || x == 15 ? rgb(255, 255, 255) : rgb(0, 0, 0));
     }
   ws.setIcon(main, image, mask);
+  ws.setClassIcon(lone, image, mask);
   params.x = 40;
   params.y = 30;
   params.parent = main;
@@ -712,9 +734,16 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   ASSERT_NE(box, 0u);
   ws.backend().present(ws);
   XSync(viewer, False);
-  for (const WindowHandle window : {main, box}) {
-    SCOPED_TRACE(window == main ? "the main window" : "its box");
-    const std::vector<unsigned long> items = iconProperty(viewer, x11->xWindowOf(window));
+  const struct {
+    WindowHandle window;
+    const char* name;
+  } shown[] = {{main, "the main window"},
+               {box, "its box"},
+               {lone, "a window of no owner, of a class with the icon"},
+               {loneBox, "that window's box"}};
+  for (const auto& row : shown) {
+    SCOPED_TRACE(row.name);
+    const std::vector<unsigned long> items = iconProperty(viewer, x11->xWindowOf(row.window));
     ASSERT_EQ(items.size(), 2u + 16u * 16u);
     EXPECT_EQ(items[0], 16u);
     EXPECT_EQ(items[1], 16u);
@@ -728,6 +757,8 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
     EXPECT_EQ(wrong, 0);
   }
   XCloseDisplay(viewer);
+  ws.destroyWindow(loneBox);
+  ws.destroyWindow(lone);
   ws.destroyWindow(box);
   ws.destroyWindow(main);
 }
@@ -1137,6 +1168,46 @@ TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNo
     EXPECT_GE(ws.keyState(c.key), 0) << "\"s\" came with it held";
   }
   XDestroyWindow(other, switcher);
+}
+
+// A configure event another client sends (as a window manager does once it moved a
+// frame) tells where the window stands now, never its size, whatever size it names: the
+// window follows its frame's move and keeps the size the server gives it, and so does its
+// image.
+TEST(X11BackendTest, AReportAnotherClientSendsMovesTheWindowButNeverSizesIt) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle window = desk.create(Box{10, 10, 130, 90});
+  desk.show();
+  const Window client = desk.x11->xWindowOf(window);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(desk.manager, client, &root, &parent, &children, &count));
+  if (children) XFree(children);
+  XMoveWindow(desk.manager, parent, 150, 100);
+  XEvent configure{};
+  configure.xconfigure.type = ConfigureNotify;
+  configure.xconfigure.event = configure.xconfigure.window = client;
+  configure.xconfigure.x = 150;
+  configure.xconfigure.y = 100;
+  configure.xconfigure.width = 32767;
+  configure.xconfigure.height = 32767;
+  XSendEvent(desk.manager, client, False, StructureNotifyMask, &configure);
+  XSync(desk.manager, False);
+  desk.x11->takeEventsAfterSync(ws);
+  const Point origin = ws.clientToScreen(window, {0, 0});
+  EXPECT_EQ(origin.x, 150);
+  EXPECT_EQ(origin.y, 100);
+  const Box kept = ws.clientRect(window);
+  EXPECT_EQ(kept.right, 120);
+  EXPECT_EQ(kept.bottom, 80);
+  const Image* store = ws.backingStore(window);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->width(), 120);
+  EXPECT_EQ(store->height(), 80);
 }
 
 // The window manager moves a window (its frame, and the configure event it owes the

@@ -46,7 +46,7 @@ class ZamWindowsPort {
   ZamWindowsPort& operator=(const ZamWindowsPort&) = delete;
 
   // 6: Windows NT 4 and later (geometric pens, the large object limit, the
-  // default GUI font).
+  // default GUI font, the window class's icon).
   int systemFlags() const { return systemFlags_; }
   bool isNT() const { return (systemFlags_ & 4) != 0; }
   int maxObjects() const { return maxObjects_; }

@@ -40,6 +40,16 @@ TEST_F(ZamViewIconTest, ABitmapAndItsMaskBecomeTheWindowIcon) {
   EXPECT_EQ(icon->getPixel(1, 0), plat::rgb(255, 0, 0));
   EXPECT_EQ(iconMask->getPixel(0, 0), plat::rgb(0, 0, 0));
   EXPECT_EQ(iconMask->getPixel(1, 0), plat::rgb(255, 255, 255));
+  // It is the program's icon: that of the window class every top view shares, which
+  // another top view with none of its own shows.
+  std::unique_ptr<ZamView> other(top());
+  EXPECT_EQ(ws().icon(other->getSystemView()), nullptr);
+  const plat::Image* classIcon = ws().classIcon(other->getSystemView());
+  const plat::Image* classMask = ws().classIconMask(other->getSystemView());
+  ASSERT_NE(classIcon, nullptr);
+  ASSERT_NE(classMask, nullptr);
+  EXPECT_EQ(classIcon->getPixel(1, 0), plat::rgb(255, 0, 0));
+  EXPECT_EQ(classMask->getPixel(1, 0), plat::rgb(255, 255, 255));
   // Without a mask, the bitmap made monochrome: the red pixel is dark.
   ASSERT_TRUE(view->iconBitmap(image.get()));
   EXPECT_EQ(ws().iconMask(view->getSystemView())->getPixel(1, 0), plat::rgb(0, 0, 0));
@@ -66,6 +76,7 @@ TEST_F(ZamViewIconTest, AMaskThatDoesNotFitLeavesTheIconAsItWas) {
     EXPECT_FALSE(view->iconBitmap(c.image, c.mask));
     EXPECT_EQ(errors.lines, std::vector<std::string>{c.error});
     EXPECT_EQ(ws().icon(view->getSystemView()), nullptr);
+    EXPECT_EQ(ws().classIcon(view->getSystemView()), nullptr);
     EXPECT_FALSE(view->hasBitmapIcon());
   }
 }
