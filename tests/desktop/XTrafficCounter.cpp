@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +47,18 @@ bool writeAll(int fd, const char* data, std::size_t length) {
     length -= std::size_t(written);
   }
   return true;
+}
+
+// A lock file whose process is gone (a test that crashed): the number is free again, as
+// X servers take it.
+bool lockIsStale(const std::string& path) {
+  char text[16] = {};
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t got = read(fd, text, sizeof text - 1);
+  close(fd);
+  const long pid = got > 0 ? std::strtol(text, nullptr, 10) : 0;
+  return pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 // A client's connection and the one it is passed on through.
@@ -87,6 +101,7 @@ bool XTrafficCounter::claimDisplay() {
   mkdir("/tmp/.X11-unix", 01777);
   for (int display = kFirstDisplay; display <= kLastDisplay; ++display) {
     const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+    if (lockIsStale(lock)) unlink(lock.c_str());
     const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
     if (fd < 0) continue;
     char pid[16];

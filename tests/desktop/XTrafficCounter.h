@@ -4,7 +4,8 @@
 // display would carry.
 //
 // Its display number is claimed as X servers claim theirs (a lock file naming the
-// process, then the socket), from 200 up, clear of the numbers the desktops take.
+// process, or one whose process is gone taken over, then the socket), from 200 up, clear
+// of the numbers the desktops take.
 #pragma once
 
 #include <atomic>
