@@ -7,6 +7,7 @@
 #include "platform/DrawingContext.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -54,6 +55,30 @@ inline bool hatchBit(int hatch, int x, int y) {
   }
 }
 
+// The box of the pixels a primitive set (image coordinates), told to the image as what
+// changed once the primitive is done: what a screen showing the image is sent again.
+class SetPixels {
+ public:
+  explicit SetPixels(Image& image) : image_(image) {}
+  ~SetPixels() {
+    if (left_ <= right_) image_.markChanged(Box{left_, top_, right_ + 1, bottom_ + 1});
+  }
+  SetPixels(const SetPixels&) = delete;
+  SetPixels& operator=(const SetPixels&) = delete;
+  void add(int x, int y) { addRun(y, x, x + 1); }
+  // Pixels [from, to) of row y.
+  void addRun(int y, int from, int to) {
+    left_ = std::min(left_, from);
+    right_ = std::max(right_, to - 1);
+    top_ = std::min(top_, y);
+    bottom_ = std::max(bottom_, y);
+  }
+
+ private:
+  Image& image_;
+  int left_ = INT_MAX, top_ = INT_MAX, right_ = INT_MIN, bottom_ = INT_MIN;
+};
+
 // Applies a coverage to the target through the clip and the raster operation.
 class DrawingContext::Painter {
  public:
@@ -68,6 +93,7 @@ class DrawingContext::Painter {
     int ox = dc_.origin_.x, oy = dc_.origin_.y;
     int x0 = std::max(box.left, -ox), x1 = std::min(box.right, image.width() - ox);
     int y0 = std::max(box.top, -oy), y1 = std::min(box.bottom, image.height() - oy);
+    SetPixels set(image);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         std::uint8_t a = coverage.at(x, y);
@@ -80,7 +106,10 @@ class DrawingContext::Painter {
           d = mix(p, d, a);
         } else if (a >= 128) {
           d = applyRop2(rop2, p, d);
+        } else {
+          continue;
         }
+        set.add(x + ox, y + oy);
       }
     }
   }
@@ -89,12 +118,14 @@ class DrawingContext::Painter {
   void paintPixels(const std::vector<Point>& pixels, const Source& source) {
     Image& image = *dc_.target_;
     int rop2 = dc_.state_.rop2;
+    SetPixels set(image);
     for (const Point& p : pixels) {
       if (!dc_.clipContains(p.x, p.y)) continue;
       ColorRef color;
       if (!source(p.x, p.y, color)) continue;
       std::uint32_t& d = image.word(p.x + dc_.origin_.x, p.y + dc_.origin_.y);
       d = applyRop2(rop2, image.toWord(color), d);
+      set.add(p.x + dc_.origin_.x, p.y + dc_.origin_.y);
     }
   }
 
@@ -106,10 +137,12 @@ class DrawingContext::Painter {
     int x0 = std::max(box.left, -ox), x1 = std::min(box.right, image.width() - ox);
     int y0 = std::max(box.top, -oy), y1 = std::min(box.bottom, image.height() - oy);
     Runs runs;
+    SetPixels set(image);
     for (int y = y0; y < y1; ++y) {
       std::uint32_t* row = &image.word(0, y + oy);
       clipRuns(y, x0, x1, runs);
       for (const Run& run : runs) {
+        if (run.first < run.second) set.addRun(y + oy, run.first + ox, run.second + ox);
         for (int x = run.first; x < run.second; ++x) {
           ColorRef color;
           if (!source(x, y, color)) continue;

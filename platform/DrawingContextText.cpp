@@ -190,6 +190,7 @@ bool DrawingContext::rasterBlt(int x, int y, int width, int height, const Image&
   std::uint32_t sourceBack = Image(1, 1).toWord(state_.backgroundColor);
   std::uint32_t textWord = target_->toWord(state_.textColor);
   std::uint32_t backOnTarget = target_->toWord(state_.backgroundColor);
+  SetPixels set(*target_);
   for (int j = 0; j < dh; ++j) {
     int ty = top + j;
     int fy = int((long long)(mirrorY ? dh - 1 - j : j) * sh / dh) + sTop;
@@ -208,6 +209,7 @@ bool DrawingContext::rasterBlt(int x, int y, int width, int height, const Image&
       std::uint32_t pw = pattern(tx, ty, p) ? target_->toWord(p) : 0;
       std::uint32_t& d = target_->word(tx + origin_.x, ty + origin_.y);
       d = applyRop3(rop3, pw, s, d);
+      set.add(tx + origin_.x, ty + origin_.y);
     }
   }
   return true;

@@ -15,10 +15,15 @@ Image::Image(int width, int height, bool monochrome)
 ColorRef Image::getPixel(int x, int y) const { return contains(x, y) ? fromWord(word(x, y)) : 0; }
 
 void Image::setPixel(int x, int y, ColorRef color) {
-  if (contains(x, y)) word(x, y) = toWord(color);
+  if (!contains(x, y)) return;
+  word(x, y) = toWord(color);
+  markChanged(Box{x, y, x + 1, y + 1});
 }
 
-void Image::fill(ColorRef color) { std::fill(pixels_.begin(), pixels_.end(), toWord(color)); }
+void Image::fill(ColorRef color) {
+  std::fill(pixels_.begin(), pixels_.end(), toWord(color));
+  markChanged(Box{0, 0, width_, height_});
+}
 
 void Image::resize(int width, int height, ColorRef fillColor) {
   width = std::max(width, 0);
@@ -34,6 +39,25 @@ void Image::resize(int width, int height, ColorRef fillColor) {
   pixels_.swap(pixels);
   width_ = width;
   height_ = height;
+  changes_.clear();
+  markChanged(Box{0, 0, width_, height_});
+}
+
+void Image::keepChanges() {
+  keepsChanges_ = true;
+  markChanged(Box{0, 0, width_, height_});
+}
+
+void Image::markChanged(const Box& box) {
+  if (!keepsChanges_) return;
+  changes_.add(
+      Box{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_), std::min(box.bottom, height_)});
+}
+
+std::vector<Box> Image::takeChanges() {
+  std::vector<Box> taken = changes_.boxes();
+  changes_.clear();
+  return taken;
 }
 
 std::uint32_t Image::toWord(ColorRef color) const {

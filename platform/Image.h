@@ -3,6 +3,7 @@
 // and white.
 #pragma once
 
+#include "platform/ChangedArea.h"
 #include "platform/DrawingTypes.h"
 
 #include <cstdint>
@@ -31,6 +32,14 @@ class Image {
   // on it.
   void resize(int width, int height, ColorRef fillColor);
 
+  // What changed since the changes were last taken, kept once asked for (a window's
+  // backing store, of which a screen is sent only what changed): the whole image
+  // from then on, and whatever a drawing context, setPixel, fill or resize sets
+  // after. Pixels written through data() or word() are the writer's to mark.
+  void keepChanges();
+  void markChanged(const Box& box);
+  std::vector<Box> takeChanges();
+
   // Rows of 0x00RRGGBB words, stride() bytes apart.
   std::uint32_t* data() { return pixels_.data(); }
   const std::uint32_t* data() const { return pixels_.data(); }
@@ -51,6 +60,8 @@ class Image {
   int height_;
   bool monochrome_;
   std::vector<std::uint32_t> pixels_;
+  bool keepsChanges_ = false;
+  ChangedArea changes_;
 };
 
 }  // namespace plat

@@ -28,8 +28,8 @@ class WindowBackend {
   // waits at most until the given time (milliseconds of the system's clock),
   // so that a caller waiting for a while is not held by a quiet server.
   virtual bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) = 0;
-  // Shows the finished drawing of the windows (a real screen copies every
-  // shown top-level window's image to it).
+  // Shows the finished drawing of the windows (a real screen is sent what
+  // changed of each shown top-level window's image since it was last sent).
   virtual void present(WindowSystem&) {}
   virtual void beep() = 0;
   virtual void putClipboardText(const std::string& text) = 0;

@@ -92,7 +92,9 @@ PaintInfo WindowSystem::beginPaint(WindowHandle window) {
 void WindowSystem::endPaint(WindowHandle) {}
 
 // The store of a window is one image for the window's whole life, resized in
-// place: a drawing context kept on it never points at freed pixels.
+// place: a drawing context kept on it never points at freed pixels. It keeps
+// what was drawn on it since a screen last took it (all of it when made or
+// resized).
 Image* WindowSystem::backingStore(WindowHandle window) {
   Window* top = find(root(window));
   if (top == nullptr) return nullptr;
@@ -102,6 +104,7 @@ Image* WindowSystem::backingStore(WindowHandle window) {
   if (!top->store) {
     top->store = std::make_unique<Image>(width, height);
     top->store->fill(rgb(255, 255, 255));
+    top->store->keepChanges();  // a screen is sent what changed
     ++layoutGeneration_;
   } else if (top->store->width() != width || top->store->height() != height) {
     top->store->resize(width, height, rgb(255, 255, 255));

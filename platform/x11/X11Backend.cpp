@@ -3,6 +3,7 @@
 #include "platform/Environment.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
+#include "platform/SentImage.h"
 #include "platform/Text.h"
 #include "platform/x11/X11Clipboard.h"
 #include "platform/x11/X11InputMethod.h"
@@ -72,6 +73,17 @@ struct X11Backend::State {
     // or less than the server's where that is larger than the screen. While the window
     // stays there, the server's place and size stand.
     Box followed;
+    // What the server shows of the window's image, and the parts of it the server lost
+    // (exposed) since it was last sent.
+    SentImage sent;
+    std::vector<Box> lost;
+    // The request that last sent the whole image: an area exposed before it is painted.
+    unsigned long sentWholeAt = 0;
+    // Whether what is sent can reach the screen: a popup, or any window on a screen
+    // without a window manager, as soon as it is mapped; a window the window manager
+    // frames once the server exposed it (what is sent before it maps it is lost).
+    bool managed = true;
+    bool viewable = false;
   };
   std::map<WindowHandle, Shown> windows;
   // The X window holding the pointer grab for a popup, or 0.
@@ -389,9 +401,11 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
                             KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask |
                             KeymapStateMask;
     attributes.background_pixel = WhitePixel(display, state_->screen);
+    // A window resized keeps what it shows: only its new part is exposed.
+    attributes.bit_gravity = NorthWestGravity;
     Window xWindow = XCreateWindow(display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left),
                                    unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                   CWOverrideRedirect | CWEventMask | CWBackPixel, &attributes);
+                                   CWOverrideRedirect | CWEventMask | CWBackPixel | CWBitGravity, &attributes);
     XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
     tellClass(xWindow);
     if (long wanted = state_->inputMethod->addWindow(xWindow))
@@ -402,6 +416,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.rect = rect;
     fresh.fixedSize = fixedSize;
     fresh.least = least;
+    fresh.managed = !(style & kStylePopup);
     found = state_->windows.emplace(window, fresh).first;
     if (state_->focusTakenAway == window) state_->focusTakenAway = 0;
     askPosition(found->second.xWindow, rect, fixedSize, least);
@@ -447,6 +462,10 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.unmapped = false;
     XMapRaised(display, x.xWindow);
     x.mapped = true;
+    // The server holds nothing of a window it maps.
+    x.sent.forget();
+    x.lost.clear();
+    x.viewable = !x.managed || !mapsAreRedirected();
     state_->stacked.insert(state_->stacked.begin(), window);
   }
 }
@@ -483,19 +502,28 @@ void X11Backend::showComposition(WindowHandle window) {
   state_->inputMethod->placePreedit(shown->second.xWindow, spot, composition.pixelSize);
 }
 
+// Only what changed goes: the parts of the image drawn since it was last sent that
+// differ from what the server has, and what the server lost.
 void X11Backend::putImage(WindowSystem& system, WindowHandle window) {
   auto found = state_->windows.find(window);
-  if (found == state_->windows.end() || !found->second.mapped) return;
+  if (found == state_->windows.end() || !found->second.mapped || !found->second.viewable) return;
   Image* store = system.backingStore(window);
   if (store == nullptr) return;
   Display* display = state_->display;
+  State::Shown& x = found->second;
+  if (x.sent.sendsWhole(*store)) x.sentWholeAt = NextRequest(display);
+  const std::vector<Box> boxes = x.sent.take(*store, store->takeChanges(), x.lost);
+  x.lost.clear();
+  if (boxes.empty()) return;
   // The store's rows are 0x00RRGGBB words, the layout of a 24-bit TrueColor visual.
   XImage* image = XCreateImage(display, DefaultVisual(display, state_->screen), 24, ZPixmap, 0,
                                reinterpret_cast<char*>(store->data()), unsigned(store->width()),
                                unsigned(store->height()), 32, store->stride());
   if (image == nullptr) return;
   GC gc = DefaultGC(display, state_->screen);
-  XPutImage(display, found->second.xWindow, gc, image, 0, 0, 0, 0, unsigned(store->width()), unsigned(store->height()));
+  for (const Box& box : boxes)
+    XPutImage(display, x.xWindow, gc, image, box.left, box.top, box.left, box.top, unsigned(box.right - box.left),
+              unsigned(box.bottom - box.top));
   image->data = nullptr;  // the store keeps its pixels
   XDestroyImage(image);
 }
@@ -747,6 +775,24 @@ void X11Backend::takeEvents(WindowSystem& system) {
     takeEvent(system, event);
   }
   followServer(system);
+  showExposed(system);
+}
+
+// What the server exposed is shown again at once, from the images as the program last
+// finished them (events are read only once every message was handled): the server shows
+// the window's background there meanwhile. A window whose size changed goes whole with
+// its new image, once it is drawn.
+void X11Backend::showExposed(WindowSystem& system) {
+  bool shown = false;
+  for (const auto& entry : state_->windows) {
+    const State::Shown& x = entry.second;
+    if (x.lost.empty() || !system.isWindow(entry.first)) continue;
+    const Image* store = system.backingStore(entry.first);
+    if (store == nullptr || x.sent.sendsWhole(*store)) continue;
+    putImage(system, entry.first);
+    shown = true;
+  }
+  if (shown) XFlush(state_->display);
 }
 
 void X11Backend::takeEventsAfterSync(WindowSystem& system) {
@@ -845,6 +891,9 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       if (event.xany.window == state_->root) state_->stackingChanged = true;
       takeMapping(system, event);
       break;
+    case Expose:
+      if (window != 0) takeExpose(window, event);
+      break;
     case DestroyNotify:
       if (WindowHandle gone = state_->handleOf(event.xdestroywindow.window))
         loseWindow(system, gone, ScreenLoss::kDestroyed);
@@ -918,6 +967,11 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
   const WindowHandle window = state_->handleOf(mapped ? event.xmap.window : event.xunmap.window);
   if (window == 0) return;
   State::Shown& x = state_->windows[window];
+  if (!mapped && event.xunmap.serial >= x.mappedAt) {
+    // Off the screen (iconified, say): nothing sent reaches it, and it comes back blank.
+    x.viewable = false;
+    x.sent.forget();
+  }
   if (mapped) {
     x.unmapped = false;
     x.iconifyAsked = false;
@@ -925,6 +979,25 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
     x.unmapped = true;
     if (withdrawn(window)) loseWindow(system, window, ScreenLoss::kWithdrawn);
   }
+}
+
+// What the server exposes of a window is sent again, unless the window's whole image
+// reached it since; a window the window manager frames can be drawn on from its first
+// expose.
+void X11Backend::takeExpose(WindowHandle window, const XEvent& event) {
+  State::Shown& x = state_->windows[window];
+  if (event.xexpose.serial >= x.mappedAt) x.viewable = true;
+  if (X11WindowRules::exposeIsRepainted(event.xexpose.serial, x.sentWholeAt)) return;
+  x.lost.push_back(Box{event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+                       event.xexpose.y + event.xexpose.height});
+}
+
+// A window manager takes the requests to map the windows it frames, and maps them
+// itself, later.
+bool X11Backend::mapsAreRedirected() const {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(state_->display, state_->root, &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
 long X11Backend::wmStateOf(unsigned long xWindow) const {

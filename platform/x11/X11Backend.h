@@ -48,6 +48,7 @@ class X11Backend : public WindowBackend {
   struct State;
   void showWindow(WindowSystem& system, WindowHandle window);
   void putImage(WindowSystem& system, WindowHandle window);
+  void showExposed(WindowSystem& system);
   void restack(WindowSystem& system);
   void forgetStacking(WindowHandle window);
   // Hands the window's pre-edit place and font to its input context, once
@@ -60,6 +61,8 @@ class X11Backend : public WindowBackend {
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);
+  void takeExpose(WindowHandle window, const ::_XEvent& event);
+  bool mapsAreRedirected() const;
   bool withdrawn(WindowHandle window);
   void loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how);
   // The window manager's state of a window (WM_STATE), -1 when it has none.

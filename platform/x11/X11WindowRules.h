@@ -16,6 +16,9 @@ class X11WindowRules {
   // A place or size the server reported for a request older than the one
   // that last placed the window is out of date.
   static bool placeIsStale(unsigned long serial, unsigned long placedAt) { return serial < placedAt; }
+  // An area the server exposed for a request older than the one that last sent the
+  // window's whole image is painted already: that image reached the window after it.
+  static bool exposeIsRepainted(unsigned long serial, unsigned long sentWholeAt) { return serial < sentWholeAt; }
   // A restacking the server reported after the program's own last one.
   static bool stackingIsNews(unsigned long serial, unsigned long restackedAt) { return serial >= restackedAt; }
   // The focus the window manager gave a window (a click on its frame, say),

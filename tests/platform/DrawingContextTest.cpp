@@ -1,6 +1,7 @@
 #include "platform/DrawingContext.h"
 
 #include "Windows1252Cases.h"
+#include "platform/BoxRegion.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -427,3 +428,92 @@ TEST(DrawingContextTest, TurnedTextAdvancesAlongItsBaseline) {
   EXPECT_GE(bottom - top + 2, flat->textWidth("Liaison", -1) - 2);
   EXPECT_LE(bottom, 90);
 }
+
+namespace {
+
+// A window's store keeps what was drawn since it was last taken: for each primitive, the
+// box of the pixels it set, within the window's visible part (a caret's line counts its
+// own pixels, not the field around it); a block transfer, its whole destination.
+TEST(DrawingContextTest, AStoreKeepsTheBoxOfThePixelsEachPrimitiveSets) {
+  struct Case {
+    const char* what;
+    std::function<void(plat::DrawingContext&, plat::Image&)> draw;
+    plat::Box destination;  // of a transfer (store coordinates); else the pixels changed
+  };
+  const Case cases[] = {
+      {"a caret's line",
+       [](plat::DrawingContext& dc, plat::Image&) {
+         dc.moveTo(20, 4);
+         dc.lineTo(20, 17);
+       },
+       {}},
+      {"a line leaving the visible part",
+       [](plat::DrawingContext& dc, plat::Image&) {
+         dc.moveTo(5, 10);
+         dc.lineTo(80, 10);
+       },
+       {}},
+      {"a box filled", [](plat::DrawingContext& dc, plat::Image&) { dc.rectangle(3, 4, 9, 12); }, {}},
+      {"a wide outline",
+       [](plat::DrawingContext& dc, plat::Image&) {
+         dc.setPen(plat::Pen{plat::kPenSolid, 3, kRedPixel, {}});
+         dc.setBrush(plat::Brush::null());
+         dc.ellipse(2, 2, 20, 14);
+       },
+       {}},
+      {"text",
+       [](plat::DrawingContext& dc, plat::Image&) {
+         dc.setBackgroundMode(plat::kTransparent);
+         dc.textOut(4, 3, "Nom", 3);
+       },
+       {}},
+      {"a pixel", [](plat::DrawingContext& dc, plat::Image&) { dc.setPixel(7, 8, kBluePixel); }, {}},
+      {"a block scrolled within the store",
+       [](plat::DrawingContext& dc, plat::Image& store) {
+         store.setPixel(12, 7, kBlackPixel);
+         store.takeChanges();
+         dc.bitBlt(10, 10, 5, 5, store, 0, 0, plat::kSrcCopy);
+       },
+       plat::Box{20, 15, 25, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::Image store(60, 40);
+    store.fill(kWhitePixel);
+    store.keepChanges();
+    EXPECT_EQ(store.takeChanges().size(), 1u) << "a store kept from now is whole";
+    plat::DrawingContext dc(&store);
+    dc.setOrigin(plat::Point{10, 5});
+    dc.setSystemClip({plat::Box{0, 0, 40, 30}});
+    dc.setPen(plat::Pen{plat::kPenSolid, 1, kRedPixel, {}});
+    dc.setBrush(plat::Brush::solid(kBluePixel));
+    c.draw(dc, store);
+    plat::Image before(60, 40);
+    before.fill(kWhitePixel);
+    if (!c.destination.isEmpty()) before.setPixel(12, 7, kBlackPixel);
+    plat::Box set{60, 40, 0, 0};
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (store.getPixel(x, y) != before.getPixel(x, y))
+          set = plat::Box{std::min(set.left, x), std::min(set.top, y), std::max(set.right, x + 1),
+                          std::max(set.bottom, y + 1)};
+    ASSERT_FALSE(set.isEmpty());
+    if (!c.destination.isEmpty()) set = c.destination;
+    // The boxes kept hold every pixel set, and no more than their bounds.
+    plat::BoxRegion kept;
+    for (const plat::Box& b : store.takeChanges()) kept.add(b);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x)
+        if (store.getPixel(x, y) != before.getPixel(x, y)) {
+          ASSERT_TRUE(kept.contains(x, y)) << x << "," << y;
+        }
+    const plat::Box bounds = kept.bounds();
+    EXPECT_EQ(bounds.left, set.left);
+    EXPECT_EQ(bounds.top, set.top);
+    EXPECT_EQ(bounds.right, set.right);
+    EXPECT_EQ(bounds.bottom, set.bottom);
+    EXPECT_TRUE(store.takeChanges().empty()) << "taken once";
+  }
+}
+
+}  // namespace

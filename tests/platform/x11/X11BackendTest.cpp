@@ -5,6 +5,7 @@
 #include "platform/x11/X11Backend.h"
 
 #include "desktop/XDesktop.h"
+#include "desktop/XTrafficCounter.h"
 #include "platform/DrawingContext.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
@@ -1539,6 +1540,101 @@ TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
   desk.show();
   EXPECT_NE(desk.x11->xWindowOf(box), 0u);
   EXPECT_NE(desk.x11->xWindowOf(box), shown);
+}
+
+// The screen is sent only what changed: nothing at rest; for a text field drawn again
+// for its caret's blink, the caret's pixels alone; what another window covered, once it
+// goes. The bytes are those the program wrote to the server, counted on the way.
+TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
+  XDesktop server{bareScreen()};
+  ASSERT_TRUE(server.ready()) << server.failure();
+  XTrafficCounter counter(server.displayName());
+  ASSERT_TRUE(counter.ready()) << counter.failure();
+  std::unique_ptr<X11Backend> backend = X11Backend::open(counter.displayName());
+  ASSERT_NE(backend, nullptr);
+  X11Backend* x11 = backend.get();
+  WindowSystem ws(std::move(backend));
+  ws.registerClass({"Field", 0, recordingProcedure});
+  CreateWindowParams params;
+  params.className = "Field";
+  params.style = kStylePopup | kStyleVisible;
+  params.x = 20;
+  params.y = 30;
+  params.width = 240;
+  params.height = 60;
+  const WindowHandle window = ws.createWindow(params);
+  ASSERT_NE(window, 0u);
+  // The field as a toolkit draws it again whole for each blink: its box, a text, and
+  // the caret after the text while it shows.
+  const Box caret{120, 20, 121, 36};
+  const auto drawField = [&](bool caretShown) {
+    DrawingContext dc(ws.backingStore(window));
+    dc.fillBox(Box{0, 0, 240, 60}, Brush::solid(rgb(192, 192, 192)));
+    dc.fillBox(Box{10, 16, 230, 40}, Brush::solid(rgb(255, 255, 255)));
+    dc.setBackgroundMode(kTransparent);
+    dc.textOut(14, 20, "Alger", 5);
+    if (caretShown) dc.fillBox(caret, Brush::solid(rgb(0, 0, 0)));
+  };
+  drawField(true);
+  ws.backend().present(ws);
+  x11->takeEventsAfterSync(ws);
+  ws.backend().present(ws);  // what the server exposed as it mapped the window
+  Display* viewer = XOpenDisplay(server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  const auto shownPixel = [&](Point p) {
+    XSync(viewer, False);
+    XImage* shot =
+        XGetImage(viewer, RootWindow(viewer, DefaultScreen(viewer)), 20 + p.x, 30 + p.y, 1, 1, AllPlanes, ZPixmap);
+    if (shot == nullptr) return ColorRef(0xFFFFFFFF);
+    const unsigned long pixel = XGetPixel(shot, 0, 0);
+    XDestroyImage(shot);
+    return rgb(int((pixel >> 16) & 255), int((pixel >> 8) & 255), int(pixel & 255));
+  };
+  // The bytes a pass writes: the program waits on the server after it (a round trip of
+  // a few bytes), so that every byte written before is counted.
+  constexpr std::uint64_t kRoundTrip = 32;
+  const auto sentBy = [&](const std::function<void()>& step) {
+    x11->takeEventsAfterSync(ws);
+    const std::uint64_t before = counter.clientBytes();
+    step();
+    ws.backend().present(ws);
+    x11->takeEventsAfterSync(ws);
+    return counter.clientBytes() - before;
+  };
+  const std::uint64_t caretBytes =
+      4 * std::uint64_t(caret.right - caret.left) * std::uint64_t(caret.bottom - caret.top);
+  // A request to put an image and its header.
+  constexpr std::uint64_t kRequest = 24;
+
+  EXPECT_LE(sentBy([] {}), kRoundTrip) << "a pass at rest sent something";
+  EXPECT_LE(sentBy([&] { drawField(false); }), caretBytes + kRequest + kRoundTrip)
+      << "the blink sent more than the caret";
+  EXPECT_EQ(shownPixel(Point{120, 28}), rgb(255, 255, 255)) << "the caret's blink did not reach the screen";
+  EXPECT_LE(sentBy([&] { drawField(true); }), caretBytes + kRequest + kRoundTrip)
+      << "the blink sent more than the caret";
+  EXPECT_EQ(shownPixel(Point{120, 28}), rgb(0, 0, 0));
+
+  // Another program's window over the field, then gone: what it covered is shown again.
+  const Window cover =
+      XCreateSimpleWindow(viewer, RootWindow(viewer, DefaultScreen(viewer)), 0, 0, 200, 80, 0, 0, 0x0000FF);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(viewer, cover, CWOverrideRedirect, &attributes);
+  XMapRaised(viewer, cover);
+  XSync(viewer, False);
+  EXPECT_EQ(shownPixel(Point{120, 28}), rgb(0, 0, 255));
+  XDestroyWindow(viewer, cover);
+  XSync(viewer, False);
+  EXPECT_TRUE(XDesktop::waitFor(
+      [&] {
+        x11->takeEventsAfterSync(ws);
+        ws.backend().present(ws);
+        return shownPixel(Point{120, 28}) == rgb(0, 0, 0) && shownPixel(Point{5, 5}) == rgb(192, 192, 192);
+      },
+      kLimitMs))
+      << "what the other window covered was not shown again";
+  XCloseDisplay(viewer);
+  ws.destroyWindow(window);
 }
 
 }  // namespace
