@@ -1052,15 +1052,36 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   EXPECT_EQ(keyDownWindow('E'), field);
 }
 
-// The user holds a modifier in a window of the program, and another client takes the
-// focus and the keyboard (a window manager's Alt+Tab switcher): the key is let go there,
-// and the program never sees it let go. The same for a button the program saw pressed
-// (here a press another client sends) and the server does not hold. Once the server gives
-// the window the focus back, the program holds neither, and "s" typed next reaches the
-// field as a plain "s": not Alt+S, a mnemonic, nor Ctrl+S. Without a change of focus, the
-// state of the user's key says what is held: Alt the program was told of by a key another
-// client sent is not held for the "s" the user types.
-TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNoLongerHeld) {
+// Gives the server's keyboard a modifier map of its own: Num Lock on the first modifier,
+// where most maps have Alt, and Alt on the third. A map may give them so; the program must
+// read which is Alt rather than take the first for it. False when the server refused.
+bool moveAltOffTheFirstModifier(Display* display) {
+  XModifierKeymap* map = XGetModifierMapping(display);
+  if (map == nullptr) return false;
+  for (int modifier = Mod1MapIndex; modifier <= Mod3MapIndex; ++modifier)
+    for (int i = 0; i < map->max_keypermod; ++i) map->modifiermap[modifier * map->max_keypermod + i] = 0;
+  map = XInsertModifiermapEntry(map, XKeysymToKeycode(display, XK_Num_Lock), Mod1MapIndex);
+  for (const KeySym alt : {XK_Alt_L, XK_Alt_R, XK_Meta_L})
+    if (const KeyCode code = XKeysymToKeycode(display, alt)) map = XInsertModifiermapEntry(map, code, Mod3MapIndex);
+  const int answer = XSetModifierMapping(display, map);
+  XFreeModifiermap(map);
+  XSync(display, False);
+  return answer == MappingSuccess;
+}
+
+// The program holds the keys and buttons the server says are held, and a key comes with
+// the modifiers its event says the user held, whichever modifier bit the server's map
+// gives Alt. The user holds a key in a window of the program, and another client takes
+// the focus and the keyboard (a window manager's Alt+Tab switcher): a key let go there,
+// which the program never sees let go, is no longer held once the window has the focus
+// back, nor a button the program saw pressed (here a press another client sends) that the
+// server does not hold; a key or button the server still holds is held, and nothing else
+// is; Caps Lock stays on. "s" typed next reaches the field as a plain "s": not Alt+S, a
+// mnemonic, nor Ctrl+S, unless the user holds Alt as it is typed; Num Lock on is no Alt.
+// What another client sends says nothing of what is held: neither the state of a key it
+// sends (read as the key alone) nor a keymap it sends, nor a key it sends that the program
+// took for held (the "s" the user types next says what is).
+TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
   FramedWindows desk;
   ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
@@ -1071,70 +1092,203 @@ TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNo
   desk.show();
   ASSERT_TRUE(desk.focusOnServer(window)) << "the program did not follow the server's focus";
   Display* other = desk.manager;
+  ASSERT_TRUE(moveAltOffTheFirstModifier(other)) << "the server kept its modifier map";
+  // A key held is pressed once: a repeated press would say again that it is held.
+  XAutoRepeatOff(other);
   const Window switcher = XCreateSimpleWindow(other, DefaultRootWindow(other), 150, 10, 50, 50, 0, 0, 0);
   XMapWindow(other, switcher);
   XSync(other, False);
-  struct Case {
-    const char* name;
-    KeySym keysym;  // NoSymbol: the left button
-    int key;
-    bool sent;      // pressed by an event another client sends, not on the server
-    bool switched;  // another client takes the focus and the keyboard, then gives them back
+  const Window to = desk.x11->xWindowOf(window);
+  const auto code = [&](KeySym keysym) { return unsigned(XKeysymToKeycode(other, keysym)); };
+  const auto hold = [&](KeySym keysym, bool down) { XTestFakeKeyEvent(other, code(keysym), down, CurrentTime); };
+  const auto toggle = [&](KeySym keysym) {
+    hold(keysym, true);
+    hold(keysym, false);
   };
-  const Case cases[] = {
-      {"Alt", XK_Alt_L, kKeyMenu, false, true},
-      {"Control", XK_Control_L, kKeyControl, false, true},
-      {"Shift", XK_Shift_L, kKeyShift, false, true},
-      {"the left button", NoSymbol, kKeyLeftButton, true, true},
-      {"Alt sent, the keyboard never taken", XK_Alt_L, kKeyMenu, true, false},
+  // Events another client sends the window, with the state it writes: the server marks
+  // them so.
+  const auto sendKey = [&](KeySym keysym, unsigned state) {
+    for (int type : {KeyPress, KeyRelease}) {
+      XEvent event{};
+      event.xkey.type = type;
+      event.xkey.window = to;
+      event.xkey.root = DefaultRootWindow(other);
+      event.xkey.same_screen = True;
+      event.xkey.keycode = code(keysym);
+      event.xkey.state = state;
+      XSendEvent(other, to, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+  };
+  const auto sendPress = [&](KeySym keysym) {
+    XEvent press{};
+    if (keysym != NoSymbol) {
+      press.xkey.type = KeyPress;
+      press.xkey.keycode = code(keysym);
+      press.xkey.same_screen = True;
+    } else {
+      press.xbutton.type = ButtonPress;
+      press.xbutton.same_screen = True;
+      press.xbutton.x = press.xbutton.y = 5;
+      press.xbutton.button = Button1;
+    }
+    press.xany.window = to;
+    press.xkey.root = DefaultRootWindow(other);
+    XSendEvent(other, to, True, keysym != NoSymbol ? KeyPressMask : ButtonPressMask, &press);
+  };
+  const auto sendKeymap = [&](KeySym held) {
+    XEvent keymap{};
+    keymap.xkeymap.type = KeymapNotify;
+    keymap.xkeymap.window = to;
+    keymap.xkeymap.key_vector[code(held) / 8] = char(1 << (code(held) % 8));
+    XSendEvent(other, to, False, KeymapStateMask, &keymap);
   };
   const auto heldByProgram = [&](int key) { return ws.asyncKeyState(key) < 0; };
+  // The keys and buttons the program holds are those given, and no other.
+  const auto holdsExactly = [&](const std::vector<int>& keys) {
+    for (int key = 1; key < 256; ++key)
+      if (heldByProgram(key) != (std::find(keys.begin(), keys.end(), key) != keys.end())) return false;
+    return true;
+  };
+  // How "s" comes, and what it must give: its key-down message with 'S', and the
+  // character's message with the character.
+  struct S {
+    std::function<void()> type;  // none: it does not come
+    unsigned keyDown, character;
+    char typed;
+  };
+  const auto typedOnServer = [&] { typeOnServer(other, XK_s); };
+  const S plain{typedOnServer, kMsgKeyDown, kMsgChar, 's'};
+  const S withAlt{typedOnServer, kMsgSysKeyDown, kMsgSysChar, 's'};
+  const S capital{typedOnServer, kMsgKeyDown, kMsgChar, 'S'};
+  const auto sent = [&](unsigned state) { return S{[&, state] { sendKey(XK_s, state); }, kMsgKeyDown, kMsgChar, 's'}; };
+  const S noS{nullptr, 0, 0, 0};
+  const std::function<void()> none = [] {};
+  const std::function<void()> neverTaken = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // what the user, or another client, does first
+    int seen;                      // the key that shows the program read it held (0: none)
+    // What the user does while another client holds the focus and the keyboard, which it
+    // then gives back (none: it never takes them).
+    std::function<void()> away;
+    std::vector<int> held;  // what the program holds then (else once "s" is read), and nothing else
+    bool capsLock;          // on, then
+    S s;
+    std::function<void()> after;  // lets go what the row holds
+  };
+  // The user's doing on the server's keyboard.
+  const auto pressing = [&](KeySym keysym) { return std::function<void()>([&, keysym] { hold(keysym, true); }); };
+  const auto lettingGo = [&](KeySym keysym) { return std::function<void()>([&, keysym] { hold(keysym, false); }); };
+  const auto toggling = [&](KeySym keysym) { return std::function<void()>([&, keysym] { toggle(keysym); }); };
+  const auto holdingThree = [&] {
+    hold(XK_a, true);
+    hold(XK_Shift_L, true);
+    XTestFakeButtonEvent(other, 1, True, CurrentTime);
+  };
+  const auto lettingThreeGo = [&] {
+    XTestFakeButtonEvent(other, 1, False, CurrentTime);
+    hold(XK_Shift_L, false);
+    hold(XK_a, false);
+  };
+  const Case cases[] = {
+      {"Alt let go away", pressing(XK_Alt_L), kKeyMenu, lettingGo(XK_Alt_L), {}, false, plain, none},
+      {"Control let go away", pressing(XK_Control_L), kKeyControl, lettingGo(XK_Control_L), {}, false, plain, none},
+      {"Shift let go away", pressing(XK_Shift_L), kKeyShift, lettingGo(XK_Shift_L), {}, false, plain, none},
+      {"the left button sent, never held", [&] { sendPress(NoSymbol); }, kKeyLeftButton, none, {}, false, plain, none},
+      {"Alt sent, the keyboard never taken",
+       [&] { sendPress(XK_Alt_L); },
+       kKeyMenu,
+       neverTaken,
+       {},
+       false,
+       plain,
+       none},
+      {"Alt held on the server",
+       pressing(XK_Alt_L),
+       kKeyMenu,
+       neverTaken,
+       {kKeyMenu},
+       false,
+       withAlt,
+       lettingGo(XK_Alt_L)},
+      {"Num Lock on", toggling(XK_Num_Lock), 0, neverTaken, {}, false, plain, toggling(XK_Num_Lock)},
+      {"a letter, Shift and the left button held as the focus comes back",
+       holdingThree,
+       kKeyShift,
+       none,
+       {'A', kKeyShift, kKeyLeftButton},
+       false,
+       noS,
+       lettingThreeGo},
+      {"Caps Lock on, nothing held as the focus comes back",
+       toggling(XK_Caps_Lock),
+       0,
+       none,
+       {},
+       true,
+       capital,
+       toggling(XK_Caps_Lock)},
+      {"\"s\" sent saying Alt held", none, 0, neverTaken, {}, false, sent(Mod1Mask | Mod3Mask), none},
+      {"\"s\" sent saying Control held", none, 0, neverTaken, {}, false, sent(ControlMask), none},
+      {"a keymap sent saying Alt held, then \"s\" sent",
+       [&] { sendKeymap(XK_Alt_L); },
+       0,
+       neverTaken,
+       {},
+       false,
+       sent(0),
+       none},
+      {"a keymap sent saying Control held, then \"s\" sent",
+       [&] { sendKeymap(XK_Control_L); },
+       0,
+       neverTaken,
+       {},
+       false,
+       sent(0),
+       none},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyCode code = c.keysym != NoSymbol ? XKeysymToKeycode(other, c.keysym) : 0;
-    if (!c.sent) {
-      XTestFakeKeyEvent(other, code, True, CurrentTime);
-    } else {
-      const Window to = desk.x11->xWindowOf(window);
-      XEvent press{};
-      if (code != 0) {
-        press.xkey.type = KeyPress;
-        press.xkey.window = to;
-        press.xkey.root = DefaultRootWindow(other);
-        press.xkey.same_screen = True;
-        press.xkey.keycode = code;
-      } else {
-        press.xbutton.type = ButtonPress;
-        press.xbutton.window = to;
-        press.xbutton.root = DefaultRootWindow(other);
-        press.xbutton.same_screen = True;
-        press.xbutton.x = press.xbutton.y = 5;
-        press.xbutton.button = Button1;
-      }
-      XSendEvent(other, to, True, code != 0 ? KeyPressMask : ButtonPressMask, &press);
-    }
+    c.before();
     XSync(other, False);
-    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.key); }))
-        << "the program never saw the press";
-    if (c.switched) {
+    if (c.seen != 0)
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.seen); }))
+          << "the program never saw the press";
+    if (c.away) {
       XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
       ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
-      if (!c.sent) XTestFakeKeyEvent(other, code, False, CurrentTime);
+      c.away();
       XUngrabKeyboard(other, CurrentTime);
-      XSetInputFocus(other, desk.x11->xWindowOf(window), RevertToParent, CurrentTime);
+      XSetInputFocus(other, to, RevertToParent, CurrentTime);
       XSync(other, False);
-      EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return !heldByProgram(c.key); }))
-          << "the program still holds it once its window has the focus back";
+      EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return holdsExactly(c.held); }))
+          << "the program does not hold what the server holds once its window has the focus back";
+      EXPECT_EQ((ws.asyncKeyState(kKeyCapital) & 1) != 0, c.capsLock);
     }
-
-    handedOut.clear();
-    typeOnServer(other, XK_s);
-    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [] {
-      return handedOutKey(kMsgKeyUp, 'S') || handedOutKey(kMsgSysKeyUp, 'S');
-    })) << "the key typed was lost";
-    EXPECT_EQ(keyDownWindow('S'), field) << "\"s\" did not reach the field as a plain key";
-    EXPECT_TRUE(handedOutKey(kMsgChar, 's')) << "\"s\" typed no plain \"s\"";
-    EXPECT_GE(ws.keyState(c.key), 0) << "\"s\" came with it held";
+    if (c.s.type) {
+      handedOut.clear();
+      c.s.type();
+      XSync(other, False);
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [] {
+        return handedOutKey(kMsgKeyUp, 'S') || handedOutKey(kMsgSysKeyUp, 'S');
+      })) << "the key typed was lost";
+      const auto down = std::find_if(handedOut.begin(), handedOut.end(), [](const Message& m) {
+        return (m.number == kMsgKeyDown || m.number == kMsgSysKeyDown) && m.wParam == 'S';
+      });
+      ASSERT_NE(down, handedOut.end());
+      EXPECT_EQ(down->window, field);
+      EXPECT_EQ(down->number, c.s.keyDown) << "\"s\" came as another key";
+      EXPECT_TRUE(handedOutKey(c.s.character, c.s.typed)) << "\"s\" did not type '" << c.s.typed << "'";
+      if (!c.away) {
+        EXPECT_TRUE(holdsExactly(c.held)) << "the program holds other keys than the server";
+        EXPECT_EQ((ws.asyncKeyState(kKeyCapital) & 1) != 0, c.capsLock);
+      }
+    }
+    c.after();
+    XSync(other, False);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] {
+      return holdsExactly({}) && (ws.asyncKeyState(kKeyCapital) & 1) == 0;
+    })) << "the row's keys were not let go";
   }
   XDestroyWindow(other, switcher);
 }
