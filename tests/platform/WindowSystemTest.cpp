@@ -401,7 +401,9 @@ TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
     EXPECT_EQ(wParams(c.character), std::vector<std::uintptr_t>{'s'});
     EXPECT_EQ(ws().keyState(c.key) < 0, c.held != 0);
     // The side of a modifier seen pressed is let go with the modifier.
-    if (c.seen.kind == InputEvent::kKeyDown) EXPECT_EQ(ws().keyState(c.seen.key) < 0, c.held != 0);
+    if (c.seen.kind == InputEvent::kKeyDown) {
+      EXPECT_EQ(ws().keyState(c.seen.key) < 0, c.held != 0);
+    }
     // Let go before the next row, whatever this one left held.
     InputEvent release = c.seen;
     if (release.kind == InputEvent::kKeyDown)

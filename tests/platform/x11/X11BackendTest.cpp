@@ -1251,9 +1251,10 @@ TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
     SCOPED_TRACE(c.name);
     c.before();
     XSync(other, False);
-    if (c.seen != 0)
+    if (c.seen != 0) {
       ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.seen); }))
           << "the program never saw the press";
+    }
     if (c.away) {
       XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
       ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
