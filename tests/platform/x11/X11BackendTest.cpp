@@ -74,6 +74,15 @@ bool pump(WindowSystem& ws, X11Backend* x11, unsigned first, unsigned last, cons
       kLimitMs);
 }
 
+// Puts what the program drew and asked for on the screen, and waits until the server has
+// carried it out, so that what another client does or looks at next comes after it: a
+// flush alone leaves the program's requests to the server's pace, and a busy server may
+// serve another client's later ones first.
+void presentAndSync(WindowSystem& ws) {
+  ws.backend().present(ws);
+  static_cast<X11Backend&>(ws.backend()).takeEventsAfterSync(ws);
+}
+
 bool handedOutKey(unsigned number, int key) {
   return std::any_of(handedOut.begin(), handedOut.end(),
                      [&](const Message& m) { return m.number == number && m.wParam == std::uintptr_t(key); });
@@ -171,7 +180,7 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   DrawingContext context(store);
   context.fillBox(Box{0, 0, 30, 40}, Brush::solid(rgb(255, 0, 0)));
   context.fillBox(Box{30, 0, 60, 40}, Brush::solid(rgb(0, 0, 255)));
-  ws.backend().present(ws);
+  presentAndSync(ws);
   unsigned long xWindow = screen.xWindow;
 
   // What the server shows equals the window's own image.
@@ -443,16 +452,16 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
     params.height = 30;
     WindowHandle window = ws.createWindow(params);
     ASSERT_NE(window, 0u);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
     ws.setCapture(window);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_EQ(pointerFree(server.displayName()), !c.holds);
     ws.releaseCapture();
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
     ws.destroyWindow(window);
-    ws.backend().present(ws);
+    presentAndSync(ws);
   }
 }
 
@@ -628,7 +637,7 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ASSERT_NE(dialog, 0u);
   ws.backend().present(ws);
   DrawingContext(ws.backingStore(dialog)).fillBox(Box{0, 0, 100, 50}, Brush::solid(rgb(0, 128, 0)));
-  ws.backend().present(ws);
+  presentAndSync(ws);
 
   Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
@@ -710,7 +719,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   params.parent = main;
   const WindowHandle box = ws.createWindow(params);
   ASSERT_NE(box, 0u);
-  ws.backend().present(ws);
+  presentAndSync(ws);
   XSync(viewer, False);
   for (const WindowHandle window : {main, box}) {
     SCOPED_TRACE(window == main ? "the main window" : "its box");
@@ -1470,7 +1479,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     else
       ws.showWindow(box, kShowHide);
     ASSERT_EQ(ws.activeWindow(), owner);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     XSync(manager, False);
     // The order in which the window manager hears of the request and of the box's removal.
     const Atom activeWindow = XInternAtom(manager, "_NET_ACTIVE_WINDOW", False);
@@ -1587,7 +1596,7 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
       } else {
         ASSERT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] { return !ws.isVisible(box); }))
             << "the box was never closed";
-        ws.backend().present(ws);
+        presentAndSync(ws);
         typeE();
         closed = true;
       }
@@ -1613,7 +1622,7 @@ TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
   desk.show();
   const Window shown = desk.x11->xWindowOf(box);
   ws.showWindow(box, kShowHide);
-  ws.backend().present(ws);
+  presentAndSync(ws);
   XDestroyWindow(desk.manager, shown);
   XSync(desk.manager, False);
   desk.x11->takeEventsAfterSync(ws);
