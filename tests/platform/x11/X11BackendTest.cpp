@@ -1426,9 +1426,19 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // that a minimize the user makes next comes after the request, not before it. It is not
 // asked when the window manager gave the owner the focus itself, nor when it iconified the
 // owner meanwhile, or another program (a task bar) asked it to, in a request the program
-// has yet to read (the activation would bring it back).
+// has read or has yet to read, whether or not the window manager has said so yet (the
+// activation would bring it back). A request to show the owner normally is no iconify, and
+// an owner iconified and shown again since is asked for again.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
-  enum Before { kNothing, kOwnerFocused, kOwnerIconified, kOwnerIconifyAsked };
+  enum Before {
+    kNothing,
+    kOwnerFocused,
+    kOwnerIconified,
+    kOwnerIconifyAsked,
+    kOwnerIconifyAskedAndRead,
+    kOwnerIconifiedThenRestored,
+    kOwnerNormalAsked
+  };
   struct Case {
     const char* name;
     bool destroyed;
@@ -1441,6 +1451,10 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
       {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
       {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
+      {"hidden, the owner's iconify asked by another program and read, the window manager silent yet", false,
+       kOwnerIconifyAskedAndRead, false},
+      {"hidden, the owner iconified by another program, then shown again", false, kOwnerIconifiedThenRestored, true},
+      {"hidden, the owner asked to be shown normally by another program meanwhile", false, kOwnerNormalAsked, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1461,16 +1475,46 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (children) XFree(children);
     XSelectInput(manager, root, SubstructureNotifyMask);
     XSelectInput(manager, frame, SubstructureNotifyMask);
+    // What the window manager says of the owner, and what another program asks of it.
+    const auto setState = [&](long state) {
+      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+      long value[2] = {state, 0};
+      XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(value), 2);
+    };
+    const auto askState = [&](long state) {
+      XEvent request{};
+      request.xclient.type = ClientMessage;
+      request.xclient.window = ownerWindow;
+      request.xclient.message_type = XInternAtom(manager, "WM_CHANGE_STATE", False);
+      request.xclient.format = 32;
+      request.xclient.data.l[0] = state;
+      XSendEvent(manager, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    };
+    const auto readByProgram = [&] {
+      XSync(manager, False);
+      desk.x11->takeEventsAfterSync(ws);
+    };
     if (c.before == kOwnerFocused) {
       ASSERT_TRUE(desk.focusOnServer(owner));
     }
-    if (c.before == kOwnerIconified) {
-      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
-      long value[2] = {IconicState, 0};
-      XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
-                      reinterpret_cast<unsigned char*>(value), 2);
+    if (c.before == kOwnerIconified) setState(IconicState);
+    if (c.before == kOwnerIconifyAsked) askState(IconicState);
+    if (c.before == kOwnerIconifyAskedAndRead) {
+      askState(IconicState);
+      readByProgram();
     }
-    if (c.before == kOwnerIconifyAsked) XIconifyWindow(manager, ownerWindow, DefaultScreen(manager));
+    if (c.before == kOwnerIconifiedThenRestored) {
+      askState(IconicState);
+      readByProgram();
+      setState(IconicState);
+      XUnmapWindow(manager, ownerWindow);
+      readByProgram();
+      XMapWindow(manager, ownerWindow);
+      setState(NormalState);
+      readByProgram();
+    }
+    if (c.before == kOwnerNormalAsked) askState(NormalState);
     XSync(manager, False);
     XEvent drop;
     while (XPending(manager) > 0) XNextEvent(manager, &drop);
