@@ -79,8 +79,6 @@ struct X11Backend::State {
   std::vector<WindowHandle> stacked;
   unsigned long restackedAt = 0;
   bool stackingChanged = false;
-  // The window the window manager gave the input focus to, to be activated.
-  WindowHandle focused = 0;
   // The window the window manager was last asked to focus or last focused, and
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;
@@ -859,10 +857,14 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
         loseWindow(system, window, ScreenLoss::kWithdrawn);
       break;
     case FocusIn:
-      // The window manager gave a window the focus (a click on its frame, say).
+      // The window manager gave a window the focus (a click on its frame, say). The program
+      // follows it in order with the input around it: keys typed before it go where the
+      // keyboard was when they were typed, however late they are read.
       if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
-                                                        event.xfocus.detail, system.activeWindow() != 0))
-        state_->focused = window;
+                                                        event.xfocus.detail, system.activeWindow() != 0)) {
+        state_->activeOnScreen = window;
+        system.postScreenChange([this, &system, window] { followFocus(system, window); });
+      }
       if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
         state_->inputMethod->setFocus(event.xany.window, true);
       break;
@@ -1003,7 +1005,7 @@ unsigned long X11Backend::frameOf(unsigned long xWindow) const {
 
 // What the server reported is followed once the events queued are read: the
 // windows take the places and sizes the window manager or the user gave
-// them, the stacking it shows, and the activation of the window it focused.
+// them, and the stacking it shows.
 void X11Backend::followServer(WindowSystem& system) {
   Display* display = state_->display;
   for (auto& entry : state_->windows) {
@@ -1032,10 +1034,12 @@ void X11Backend::followServer(WindowSystem& system) {
       }
     }
   }
-  WindowHandle focused = state_->focused;
-  state_->focused = 0;
-  if (focused != 0) state_->activeOnScreen = focused;
-  if (focused == 0) return;
+}
+
+// The window the window manager focused becomes the active one, and takes the keyboard
+// where it last had it, when it still takes input: an owner its box disabled takes
+// nothing, and the box keeps the keys.
+void X11Backend::followFocus(WindowSystem& system, WindowHandle focused) {
   if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
                                        system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);

@@ -1550,12 +1550,13 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
 // The window system of the boxes of the test below (a procedure is told only its window).
 WindowSystem* boxSystem = nullptr;
 
-// A box: its close command cancels it, and its loop ends: its owner, which took no input
-// while the box was up, takes it again, and the keyboard goes back to the owner's window
-// that had it. The rest is left to the default.
+// A box: its close command, or Return, cancels it, and its loop ends: its owner, which took
+// no input while the box was up, takes it again, and the keyboard goes back to the owner's
+// window that had it. The rest is left to the default.
 std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
-  if (message != kMsgClose) return boxSystem->defaultProcedure(window, message, wParam, lParam);
+  const bool closing = message == kMsgClose || (message == kMsgKeyDown && wParam == kKeyReturn);
+  if (!closing) return boxSystem->defaultProcedure(window, message, wParam, lParam);
   const WindowHandle owner = boxSystem->owner(window);
   boxSystem->enableWindow(owner, true);
   boxSystem->showWindow(window, kShowHide);
@@ -1651,6 +1652,84 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
         << "the key typed was lost";
     EXPECT_FALSE(ws.isVisible(box));
     EXPECT_EQ(keyDownWindow('E'), field);
+  }
+}
+
+// A field: a press gives it the keyboard.
+std::intptr_t fieldProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  if (message == kMsgLeftButtonDown) boxSystem->setFocus(window);
+  return boxSystem->defaultProcedure(window, message, wParam, lParam);
+}
+
+// The user types into one window, clicks into a field of another, which the window manager
+// focuses, and types on: the program, busy, reads all of it at once, after the window
+// manager's focus. Each key reaches the window the server gave it to, in the order made:
+// those typed first the first window, those after the click the field clicked. The first
+// window is a box its owner's click never takes the keyboard from, whose Return closes it
+// and lets the click reach the owner; or a window of its own.
+TEST(X11BackendTest, AKeyReachesTheWindowTheServerGaveItToHoweverLateItIsRead) {
+  struct Case {
+    const char* name;
+    bool box;                    // the first window is the second's box, the second disabled
+    std::vector<KeySym> first;   // typed into the first window
+    std::vector<int> firstKeys;  // what reaches it
+  };
+  const Case cases[] = {
+      {"Return into a box, then a click on its owner", true, {XK_Return}, {kKeyReturn}},
+      {"keys into a window, then a click on another", false, {XK_a, XK_b, XK_c}, {'A', 'B', 'C'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    boxSystem = &ws;
+    ws.registerClass({"Box", 0, boxProcedure});
+    ws.registerClass({"Field", 0, fieldProcedure});
+    const WindowHandle second = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle kept = desk.make(Box{10, 10, 90, 30}, second, kStyleChild | kStyleVisible, "Field");
+    const WindowHandle clicked = desk.make(Box{10, 40, 90, 60}, second, kStyleChild | kStyleVisible, "Field");
+    ws.setFocus(kept);
+    const WindowHandle first = c.box ? desk.createOwned(Box{150, 40, 210, 100}, second, kStyleVisible, "Box")
+                                     : desk.create(Box{150, 40, 210, 100});
+    const WindowHandle firstField =
+        c.box ? first : desk.make(Box{5, 5, 55, 25}, first, kStyleChild | kStyleVisible, "Field");
+    if (c.box) ws.enableWindow(second, false);
+    ws.setFocus(firstField);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(first)) << "the program did not follow the server's focus";
+    ASSERT_EQ(ws.focus(), firstField);
+    // All of it made before the program reads any of it.
+    Display* manager = desk.manager;
+    for (const KeySym key : c.first) typeOnServer(manager, key);
+    XSetInputFocus(manager, desk.x11->xWindowOf(second), RevertToParent, CurrentTime);
+    const Point at = ws.clientToScreen(clicked, Point{5, 5});
+    XTestFakeMotionEvent(manager, DefaultScreen(manager), at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(manager, 1, True, CurrentTime);
+    XTestFakeButtonEvent(manager, 1, False, CurrentTime);
+    for (const KeySym key : {XK_x, XK_y, XK_z}) typeOnServer(manager, key);
+    XSync(manager, False);
+    handedOut.clear();
+    // Keys and buttons only: nothing here validates the windows' paint.
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgMiddleButtonDoubleClick, [] {
+      return handedOutKey(kMsgKeyUp, 'Z');
+    })) << "\"z\" was lost";
+    std::vector<int> reachedFirst, reachedClicked;
+    bool clickReached = false;
+    for (const Message& m : handedOut) {
+      if (m.number == kMsgLeftButtonDown && m.window == clicked) clickReached = true;
+      if (m.number != kMsgKeyDown) continue;
+      if (m.window == firstField) reachedFirst.push_back(int(m.wParam));
+      if (m.window == clicked) reachedClicked.push_back(int(m.wParam));
+    }
+    EXPECT_EQ(reachedFirst, c.firstKeys);
+    EXPECT_TRUE(clickReached) << "the click was lost";
+    EXPECT_EQ(reachedClicked, (std::vector<int>{'X', 'Y', 'Z'}));
+    if (c.box) {
+      EXPECT_FALSE(ws.isVisible(first)) << "the box stayed";
+    }
   }
 }
 
