@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,6 +169,11 @@ class WindowSystem {
   bool postMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
   void postQuitMessage(int code);
   void postInput(const InputEvent& event);
+  // A change a real screen reported (the window its window manager gave the keyboard),
+  // made in order with the input around it: when the queue reaches it, after the input
+  // that came before it and before the input after it, however late the program reads
+  // them. A key typed before the change goes where the keyboard was then.
+  void postScreenChange(std::function<void()> change);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.

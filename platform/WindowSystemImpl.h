@@ -46,6 +46,7 @@ struct WindowSystem::QueueEntry {
   bool cooked = false;
   InputEvent event;
   std::array<std::uint8_t, 256> keys{};  // the key state this message leaves
+  std::function<void()> change;          // a screen's change, made when reached (no message)
 };
 
 }  // namespace plat

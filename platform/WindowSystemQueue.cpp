@@ -102,6 +102,13 @@ void WindowSystem::postInput(const InputEvent& event) {
   queue_.push_back(std::move(entry));
 }
 
+void WindowSystem::postScreenChange(std::function<void()> change) {
+  auto entry = std::make_unique<QueueEntry>();
+  entry->input = true;
+  entry->change = std::move(change);
+  queue_.push_back(std::move(entry));
+}
+
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
   if (window != 0 && message.window != window) return false;
   return inRange(message.number, first, last);
@@ -263,6 +270,19 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
   bool held = false;  // input behind input held back is held back too: it stays in order
   for (std::size_t i = 0; i < queue_.size();) {
     QueueEntry& entry = *queue_[i];
+    if (entry.change) {
+      if (held) {
+        ++i;
+        continue;
+      }
+      // Made once, out of the queue first: it may send messages, whose procedures may
+      // look through the queue, so the look starts again after it.
+      const std::function<void()> change = std::move(entry.change);
+      queue_.erase(queue_.begin() + long(i));
+      change();
+      i = 0;
+      continue;
+    }
     const InputFate fate = entry.cooked ? InputFate::kCooked : held ? InputFate::kHeld : cookInput(entry);
     if (fate == InputFate::kHeld) {
       held = true;

@@ -34,6 +34,8 @@ struct X11Backend::State {
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;
   Atom changeState = 0;  // WM_CHANGE_STATE
+  // The modifier bits of the event states that say Alt is held.
+  unsigned altMask = Mod1Mask;
   struct Shown {
     Window xWindow = 0;
     // The child of the root that holds the window: a window manager's frame,
@@ -93,8 +95,6 @@ struct X11Backend::State {
   std::vector<WindowHandle> stacked;
   unsigned long restackedAt = 0;
   bool stackingChanged = false;
-  // The window the window manager gave the input focus to, to be activated.
-  WindowHandle focused = 0;
   // The window the window manager was last asked to focus or last focused, and
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;
@@ -231,9 +231,9 @@ char32_t layoutCharacterOf(XKeyEvent& event) {
   return character;
 }
 
-// The modifiers and buttons of an event's state: the key of the program's table that
-// holds each, and how an input tells of it. Alt is the first modifier, as keyboard
-// layouts have it.
+// The modifiers and buttons of an event's state that have bits of their own: the key of
+// the program's table that holds each, and how an input tells of it. Alt has whichever
+// bits the server's modifier map gives it.
 struct HeldMask {
   unsigned mask;
   unsigned held;
@@ -242,21 +242,43 @@ struct HeldMask {
 constexpr HeldMask kHeldMasks[] = {
     {ShiftMask, kHeldShift, kKeyShift},
     {ControlMask, kHeldControl, kKeyControl},
-    {Mod1Mask, kHeldAlt, kKeyMenu},
     {Button1Mask, kHeldLeftButton, kKeyLeftButton},
     {Button2Mask, kHeldMiddleButton, kKeyMiddleButton},
     {Button3Mask, kHeldRightButton, kKeyRightButton},
 };
 constexpr unsigned kHeldButtons = kHeldLeftButton | kHeldRightButton | kHeldMiddleButton;
 
-// What the state of a key or pointer event the server made says is held as it comes. An
-// event another client sent says nothing: its state is whatever that client wrote.
-std::optional<unsigned> heldOf(unsigned state, bool sent) {
+// What the state of a key or pointer event the server made says is held as it comes, Alt
+// held when a bit of altMask is set. An event another client sent says nothing: its state
+// is whatever that client wrote.
+std::optional<unsigned> heldOf(unsigned state, bool sent, unsigned altMask) {
   if (sent) return std::nullopt;
   unsigned held = 0;
   for (const HeldMask& m : kHeldMasks)
     if (state & m.mask) held |= m.held;
+  if (state & altMask) held |= kHeldAlt;
   return held;
+}
+
+// The modifier bits the server's map gives the Alt (or Meta) keys. Keyboards mostly give
+// them the first, but a map may give that one to another key (Num Lock, which would
+// then be read as Alt held for good) and Alt another bit. A map without Alt keeps the
+// first, where layouts put it.
+unsigned altMaskOf(Display* display) {
+  XModifierKeymap* map = XGetModifierMapping(display);
+  if (map == nullptr) return Mod1Mask;
+  unsigned mask = 0;
+  XKeyEvent key{};
+  key.display = display;
+  for (int modifier = Mod1MapIndex; modifier <= Mod5MapIndex; ++modifier)
+    for (int i = 0; i < map->max_keypermod; ++i) {
+      key.keycode = map->modifiermap[modifier * map->max_keypermod + i];
+      if (key.keycode == 0) continue;
+      const KeySym sym = XLookupKeysym(&key, 0);
+      if (sym == XK_Alt_L || sym == XK_Alt_R || sym == XK_Meta_L || sym == XK_Meta_R) mask |= 1u << modifier;
+    }
+  XFreeModifiermap(map);
+  return mask != 0 ? mask : unsigned(Mod1Mask);
 }
 
 // The keys the server's keymap holds (sent as a window gets the focus, in order with the
@@ -306,6 +328,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);
   state->changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  state->altMask = altMaskOf(display);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   XSetErrorHandler(ignoreError);
@@ -810,8 +833,8 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   InputEvent input;
   input.window = window;
   input.time = std::uint32_t(event.type == MotionNotify ? event.xmotion.time : event.xbutton.time);
-  input.held = event.type == MotionNotify ? heldOf(event.xmotion.state, event.xmotion.send_event)
-                                          : heldOf(event.xbutton.state, event.xbutton.send_event);
+  input.held = event.type == MotionNotify ? heldOf(event.xmotion.state, event.xmotion.send_event, state_->altMask)
+                                          : heldOf(event.xbutton.state, event.xbutton.send_event, state_->altMask);
   if (window != 0) {
     input.client = Point{x, y};
     input.screen = system.clientToScreen(window, Point{x, y});
@@ -905,10 +928,14 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
         loseWindow(system, window, ScreenLoss::kWithdrawn);
       break;
     case FocusIn:
-      // The window manager gave a window the focus (a click on its frame, say).
+      // The window manager gave a window the focus (a click on its frame, say). The program
+      // follows it in order with the input around it: keys typed before it go where the
+      // keyboard was when they were typed, however late they are read.
       if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
-                                                        event.xfocus.detail, system.activeWindow() != 0))
-        state_->focused = window;
+                                                        event.xfocus.detail, system.activeWindow() != 0)) {
+        state_->activeOnScreen = window;
+        system.postScreenChange([this, &system, window] { followFocus(system, window); });
+      }
       if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
         state_->inputMethod->setFocus(event.xany.window, true);
       break;
@@ -918,12 +945,16 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case KeymapNotify:
       // Keys let go while another client held the keyboard (Alt of a window manager's
-      // Alt+Tab) are let go for the program too.
-      system.followScreenKeys(heldKeysOf(state_->display, state_->root, event.xkeymap));
+      // Alt+Tab) are let go for the program too. A keymap another client sends is
+      // whatever that client wrote.
+      if (!event.xkeymap.send_event) system.followScreenKeys(heldKeysOf(state_->display, state_->root, event.xkeymap));
       break;
     case MappingNotify:
-      // The user switched layouts: keys are read with the new one.
+      // The user switched layouts, or gave the modifiers to other keys: keys are read with
+      // the new ones.
       XRefreshKeyboardMapping(&event.xmapping);
+      if (event.xmapping.request == MappingModifier || event.xmapping.request == MappingKeyboard)
+        state_->altMask = altMaskOf(state_->display);
       break;
     case ClientMessage:
       if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
@@ -953,7 +984,7 @@ void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   if (X11KeyInput::refuses(read)) beep();
   for (InputEvent input : X11KeyInput::inputsOf(read)) {
     input.time = std::uint32_t(event.xkey.time);
-    input.held = heldOf(event.xkey.state, sent);
+    input.held = heldOf(event.xkey.state, sent, state_->altMask);
     system.postInput(input);
   }
 }
@@ -1069,7 +1100,7 @@ unsigned long X11Backend::frameOf(unsigned long xWindow) const {
 
 // What the server reported is followed once the events queued are read: the
 // windows take the places and sizes the window manager or the user gave
-// them, the stacking it shows, and the activation of the window it focused.
+// them, and the stacking it shows.
 void X11Backend::followServer(WindowSystem& system) {
   Display* display = state_->display;
   for (auto& entry : state_->windows) {
@@ -1100,10 +1131,12 @@ void X11Backend::followServer(WindowSystem& system) {
       }
     }
   }
-  WindowHandle focused = state_->focused;
-  state_->focused = 0;
-  if (focused != 0) state_->activeOnScreen = focused;
-  if (focused == 0) return;
+}
+
+// The window the window manager focused becomes the active one, and takes the keyboard
+// where it last had it, when it still takes input: an owner its box disabled takes
+// nothing, and the box keeps the keys.
+void X11Backend::followFocus(WindowSystem& system, WindowHandle focused) {
   if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
                                        system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);

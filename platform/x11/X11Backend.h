@@ -58,6 +58,8 @@ class X11Backend : public WindowBackend {
   void takePointer(WindowSystem& system, const ::_XEvent& event);
   void takeKey(WindowSystem& system, ::_XEvent& event);
   void followServer(WindowSystem& system);
+  // The window manager's focus on a window, followed in order with the input around it.
+  void followFocus(WindowSystem& system, WindowHandle focused);
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);

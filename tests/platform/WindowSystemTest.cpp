@@ -400,6 +400,10 @@ TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
     EXPECT_EQ(wParams(c.keyDown), std::vector<std::uintptr_t>{'S'});
     EXPECT_EQ(wParams(c.character), std::vector<std::uintptr_t>{'s'});
     EXPECT_EQ(ws().keyState(c.key) < 0, c.held != 0);
+    // The side of a modifier seen pressed is let go with the modifier.
+    if (c.seen.kind == InputEvent::kKeyDown) {
+      EXPECT_EQ(ws().keyState(c.seen.key) < 0, c.held != 0);
+    }
     // Let go before the next row, whatever this one left held.
     InputEvent release = c.seen;
     if (release.kind == InputEvent::kKeyDown)
@@ -538,18 +542,21 @@ TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
   EXPECT_EQ(ws().focus(), 0u);
 }
 
-// A key and a click the program reads after a box left the screen, before the box's loop
-// enabled its owner again (the loop looks through its queue in between), were made on the
-// owner: they reach it, in order, once it takes input. While the box is up, the key goes to
-// the box and a click on the owner is dropped.
+// A key and a click the program reads after a box left the screen (destroyed, or hidden as
+// a modal loop leaves it), before the box's loop enabled its owner again (the loop looks
+// through its queue in between), were made on the owner: they reach it, in order, once it
+// takes input. While the box is up, the key goes to the box and a click on the owner is
+// dropped.
 TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTheOwner) {
+  enum Closing { kUp, kDestroyed, kHidden };
   struct Case {
     const char* name;
-    bool boxGone;
+    Closing box;
   };
-  const Case cases[] = {{"the box gone", true}, {"the box still up", false}};
+  const Case cases[] = {{"the box gone", kDestroyed}, {"the box hidden", kHidden}, {"the box still up", kUp}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool boxGone = c.box != kUp;
     const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
     const WindowHandle field = makeChild(owner, 10, 10, 50, 20);
     const WindowHandle box = makeTop(200, 0, 50, 50, kPlainTop | kStyleVisible, owner);
@@ -557,22 +564,23 @@ TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTh
     ws().enableWindow(owner, false);
     ws().setFocus(box);
     ws().dispatchPending();
-    if (c.boxGone) ws().destroyWindow(box);
+    if (c.box == kDestroyed) ws().destroyWindow(box);
+    if (c.box == kHidden) ws().showWindow(box, kShowHide);
     clearReceived();
     ws().postInput({InputEvent::kKeyDown, {}, 0, 'A', 0});
     click(20, 15);
     Message message;
     EXPECT_FALSE(ws().peekMessage(message, 0, kMsgTimer, kMsgTimer, false));
     ws().enableWindow(owner, true);
-    if (c.boxGone) ws().setFocus(field);
+    if (boxGone) ws().setFocus(field);
     ws().dispatchPending();
     std::vector<unsigned> reachedField;
     for (const Received& r : received(0, field))
       if (r.number == kMsgKeyDown || r.number == kMsgLeftButtonDown) reachedField.push_back(r.number);
     const std::vector<unsigned> inOrder{kMsgKeyDown, kMsgLeftButtonDown};
-    EXPECT_EQ(reachedField, c.boxGone ? inOrder : std::vector<unsigned>());
-    EXPECT_EQ(received(kMsgKeyDown, box).size(), c.boxGone ? 0u : 1u);
-    if (!c.boxGone) ws().destroyWindow(box);
+    EXPECT_EQ(reachedField, boxGone ? inOrder : std::vector<unsigned>());
+    EXPECT_EQ(received(kMsgKeyDown, box).size(), boxGone ? 0u : 1u);
+    if (c.box != kDestroyed) ws().destroyWindow(box);
     ws().destroyWindow(owner);
   }
 }

@@ -75,6 +75,15 @@ bool pump(WindowSystem& ws, X11Backend* x11, unsigned first, unsigned last, cons
       kLimitMs);
 }
 
+// Puts what the program drew and asked for on the screen, and waits until the server has
+// carried it out, so that what another client does or looks at next comes after it: a
+// flush alone leaves the program's requests to the server's pace, and a busy server may
+// serve another client's later ones first.
+void presentAndSync(WindowSystem& ws) {
+  ws.backend().present(ws);
+  static_cast<X11Backend&>(ws.backend()).takeEventsAfterSync(ws);
+}
+
 bool handedOutKey(unsigned number, int key) {
   return std::any_of(handedOut.begin(), handedOut.end(),
                      [&](const Message& m) { return m.number == number && m.wParam == std::uintptr_t(key); });
@@ -172,7 +181,7 @@ TEST(X11BackendTest, AWindowShowsItsImageAndReceivesAClick) {
   DrawingContext context(store);
   context.fillBox(Box{0, 0, 30, 40}, Brush::solid(rgb(255, 0, 0)));
   context.fillBox(Box{30, 0, 60, 40}, Brush::solid(rgb(0, 0, 255)));
-  ws.backend().present(ws);
+  presentAndSync(ws);
   unsigned long xWindow = screen.xWindow;
 
   // What the server shows equals the window's own image.
@@ -444,16 +453,16 @@ TEST(X11BackendTest, APopupHoldingTheCaptureHoldsTheServersPointerUntilItLetsGo)
     params.height = 30;
     WindowHandle window = ws.createWindow(params);
     ASSERT_NE(window, 0u);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
     ws.setCapture(window);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_EQ(pointerFree(server.displayName()), !c.holds);
     ws.releaseCapture();
-    ws.backend().present(ws);
+    presentAndSync(ws);
     EXPECT_TRUE(pointerFree(server.displayName()));
     ws.destroyWindow(window);
-    ws.backend().present(ws);
+    presentAndSync(ws);
   }
 }
 
@@ -639,7 +648,7 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ASSERT_NE(dialog, 0u);
   ws.backend().present(ws);
   DrawingContext(ws.backingStore(dialog)).fillBox(Box{0, 0, 100, 50}, Brush::solid(rgb(0, 128, 0)));
-  ws.backend().present(ws);
+  presentAndSync(ws);
 
   Display* viewer = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(viewer, nullptr);
@@ -733,7 +742,7 @@ TEST(X11BackendTest, TheIconOfAWindowAndOfItsBoxesReachesTheDesktopWithItsMasksH
   params.parent = main;
   const WindowHandle box = ws.createWindow(params);
   ASSERT_NE(box, 0u);
-  ws.backend().present(ws);
+  presentAndSync(ws);
   XSync(viewer, False);
   const struct {
     WindowHandle window;
@@ -1084,15 +1093,36 @@ TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsFi
   EXPECT_EQ(keyDownWindow('E'), field);
 }
 
-// The user holds a modifier in a window of the program, and another client takes the
-// focus and the keyboard (a window manager's Alt+Tab switcher): the key is let go there,
-// and the program never sees it let go. The same for a button the program saw pressed
-// (here a press another client sends) and the server does not hold. Once the server gives
-// the window the focus back, the program holds neither, and "s" typed next reaches the
-// field as a plain "s": not Alt+S, a mnemonic, nor Ctrl+S. Without a change of focus, the
-// state of the user's key says what is held: Alt the program was told of by a key another
-// client sent is not held for the "s" the user types.
-TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNoLongerHeld) {
+// Gives the server's keyboard a modifier map of its own: Num Lock on the first modifier,
+// where most maps have Alt, and Alt on the third. A map may give them so; the program must
+// read which is Alt rather than take the first for it. False when the server refused.
+bool moveAltOffTheFirstModifier(Display* display) {
+  XModifierKeymap* map = XGetModifierMapping(display);
+  if (map == nullptr) return false;
+  for (int modifier = Mod1MapIndex; modifier <= Mod3MapIndex; ++modifier)
+    for (int i = 0; i < map->max_keypermod; ++i) map->modifiermap[modifier * map->max_keypermod + i] = 0;
+  map = XInsertModifiermapEntry(map, XKeysymToKeycode(display, XK_Num_Lock), Mod1MapIndex);
+  for (const KeySym alt : {XK_Alt_L, XK_Alt_R, XK_Meta_L})
+    if (const KeyCode code = XKeysymToKeycode(display, alt)) map = XInsertModifiermapEntry(map, code, Mod3MapIndex);
+  const int answer = XSetModifierMapping(display, map);
+  XFreeModifiermap(map);
+  XSync(display, False);
+  return answer == MappingSuccess;
+}
+
+// The program holds the keys and buttons the server says are held, and a key comes with
+// the modifiers its event says the user held, whichever modifier bit the server's map
+// gives Alt. The user holds a key in a window of the program, and another client takes
+// the focus and the keyboard (a window manager's Alt+Tab switcher): a key let go there,
+// which the program never sees let go, is no longer held once the window has the focus
+// back, nor a button the program saw pressed (here a press another client sends) that the
+// server does not hold; a key or button the server still holds is held, and nothing else
+// is; Caps Lock stays on. "s" typed next reaches the field as a plain "s": not Alt+S, a
+// mnemonic, nor Ctrl+S, unless the user holds Alt as it is typed; Num Lock on is no Alt.
+// What another client sends says nothing of what is held: neither the state of a key it
+// sends (read as the key alone) nor a keymap it sends, nor a key it sends that the program
+// took for held (the "s" the user types next says what is).
+TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
   FramedWindows desk;
   ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
@@ -1103,70 +1133,204 @@ TEST(X11BackendTest, AModifierOrButtonLetGoWhileAnotherClientHeldTheKeyboardIsNo
   desk.show();
   ASSERT_TRUE(desk.focusOnServer(window)) << "the program did not follow the server's focus";
   Display* other = desk.manager;
+  ASSERT_TRUE(moveAltOffTheFirstModifier(other)) << "the server kept its modifier map";
+  // A key held is pressed once: a repeated press would say again that it is held.
+  XAutoRepeatOff(other);
   const Window switcher = XCreateSimpleWindow(other, DefaultRootWindow(other), 150, 10, 50, 50, 0, 0, 0);
   XMapWindow(other, switcher);
   XSync(other, False);
-  struct Case {
-    const char* name;
-    KeySym keysym;  // NoSymbol: the left button
-    int key;
-    bool sent;      // pressed by an event another client sends, not on the server
-    bool switched;  // another client takes the focus and the keyboard, then gives them back
+  const Window to = desk.x11->xWindowOf(window);
+  const auto code = [&](KeySym keysym) { return unsigned(XKeysymToKeycode(other, keysym)); };
+  const auto hold = [&](KeySym keysym, bool down) { XTestFakeKeyEvent(other, code(keysym), down, CurrentTime); };
+  const auto toggle = [&](KeySym keysym) {
+    hold(keysym, true);
+    hold(keysym, false);
   };
-  const Case cases[] = {
-      {"Alt", XK_Alt_L, kKeyMenu, false, true},
-      {"Control", XK_Control_L, kKeyControl, false, true},
-      {"Shift", XK_Shift_L, kKeyShift, false, true},
-      {"the left button", NoSymbol, kKeyLeftButton, true, true},
-      {"Alt sent, the keyboard never taken", XK_Alt_L, kKeyMenu, true, false},
+  // Events another client sends the window, with the state it writes: the server marks
+  // them so.
+  const auto sendKey = [&](KeySym keysym, unsigned state) {
+    for (int type : {KeyPress, KeyRelease}) {
+      XEvent event{};
+      event.xkey.type = type;
+      event.xkey.window = to;
+      event.xkey.root = DefaultRootWindow(other);
+      event.xkey.same_screen = True;
+      event.xkey.keycode = code(keysym);
+      event.xkey.state = state;
+      XSendEvent(other, to, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+  };
+  const auto sendPress = [&](KeySym keysym) {
+    XEvent press{};
+    if (keysym != NoSymbol) {
+      press.xkey.type = KeyPress;
+      press.xkey.keycode = code(keysym);
+      press.xkey.same_screen = True;
+    } else {
+      press.xbutton.type = ButtonPress;
+      press.xbutton.same_screen = True;
+      press.xbutton.x = press.xbutton.y = 5;
+      press.xbutton.button = Button1;
+    }
+    press.xany.window = to;
+    press.xkey.root = DefaultRootWindow(other);
+    XSendEvent(other, to, True, keysym != NoSymbol ? KeyPressMask : ButtonPressMask, &press);
+  };
+  const auto sendKeymap = [&](KeySym held) {
+    XEvent keymap{};
+    keymap.xkeymap.type = KeymapNotify;
+    keymap.xkeymap.window = to;
+    keymap.xkeymap.key_vector[code(held) / 8] = char(1 << (code(held) % 8));
+    XSendEvent(other, to, False, KeymapStateMask, &keymap);
   };
   const auto heldByProgram = [&](int key) { return ws.asyncKeyState(key) < 0; };
+  // The keys and buttons the program holds are those given, and no other.
+  const auto holdsExactly = [&](const std::vector<int>& keys) {
+    for (int key = 1; key < 256; ++key)
+      if (heldByProgram(key) != (std::find(keys.begin(), keys.end(), key) != keys.end())) return false;
+    return true;
+  };
+  // How "s" comes, and what it must give: its key-down message with 'S', and the
+  // character's message with the character.
+  struct S {
+    std::function<void()> type;  // none: it does not come
+    unsigned keyDown, character;
+    char typed;
+  };
+  const auto typedOnServer = [&] { typeOnServer(other, XK_s); };
+  const S plain{typedOnServer, kMsgKeyDown, kMsgChar, 's'};
+  const S withAlt{typedOnServer, kMsgSysKeyDown, kMsgSysChar, 's'};
+  const S capital{typedOnServer, kMsgKeyDown, kMsgChar, 'S'};
+  const auto sent = [&](unsigned state) { return S{[&, state] { sendKey(XK_s, state); }, kMsgKeyDown, kMsgChar, 's'}; };
+  const S noS{nullptr, 0, 0, 0};
+  const std::function<void()> none = [] {};
+  const std::function<void()> neverTaken = nullptr;
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // what the user, or another client, does first
+    int seen;                      // the key that shows the program read it held (0: none)
+    // What the user does while another client holds the focus and the keyboard, which it
+    // then gives back (none: it never takes them).
+    std::function<void()> away;
+    std::vector<int> held;  // what the program holds then (else once "s" is read), and nothing else
+    bool capsLock;          // on, then
+    S s;
+    std::function<void()> after;  // lets go what the row holds
+  };
+  // The user's doing on the server's keyboard.
+  const auto pressing = [&](KeySym keysym) { return std::function<void()>([&, keysym] { hold(keysym, true); }); };
+  const auto lettingGo = [&](KeySym keysym) { return std::function<void()>([&, keysym] { hold(keysym, false); }); };
+  const auto toggling = [&](KeySym keysym) { return std::function<void()>([&, keysym] { toggle(keysym); }); };
+  const auto holdingThree = [&] {
+    hold(XK_a, true);
+    hold(XK_Shift_L, true);
+    XTestFakeButtonEvent(other, 1, True, CurrentTime);
+  };
+  const auto lettingThreeGo = [&] {
+    XTestFakeButtonEvent(other, 1, False, CurrentTime);
+    hold(XK_Shift_L, false);
+    hold(XK_a, false);
+  };
+  const Case cases[] = {
+      {"Alt let go away", pressing(XK_Alt_L), kKeyMenu, lettingGo(XK_Alt_L), {}, false, plain, none},
+      {"Control let go away", pressing(XK_Control_L), kKeyControl, lettingGo(XK_Control_L), {}, false, plain, none},
+      {"Shift let go away", pressing(XK_Shift_L), kKeyShift, lettingGo(XK_Shift_L), {}, false, plain, none},
+      {"the left button sent, never held", [&] { sendPress(NoSymbol); }, kKeyLeftButton, none, {}, false, plain, none},
+      {"Alt sent, the keyboard never taken",
+       [&] { sendPress(XK_Alt_L); },
+       kKeyMenu,
+       neverTaken,
+       {},
+       false,
+       plain,
+       none},
+      {"Alt held on the server",
+       pressing(XK_Alt_L),
+       kKeyMenu,
+       neverTaken,
+       {kKeyMenu},
+       false,
+       withAlt,
+       lettingGo(XK_Alt_L)},
+      {"Num Lock on", toggling(XK_Num_Lock), 0, neverTaken, {}, false, plain, toggling(XK_Num_Lock)},
+      {"a letter, Shift and the left button held as the focus comes back",
+       holdingThree,
+       kKeyShift,
+       none,
+       {'A', kKeyShift, kKeyLeftButton},
+       false,
+       noS,
+       lettingThreeGo},
+      {"Caps Lock on, nothing held as the focus comes back",
+       toggling(XK_Caps_Lock),
+       0,
+       none,
+       {},
+       true,
+       capital,
+       toggling(XK_Caps_Lock)},
+      {"\"s\" sent saying Alt held", none, 0, neverTaken, {}, false, sent(Mod1Mask | Mod3Mask), none},
+      {"\"s\" sent saying Control held", none, 0, neverTaken, {}, false, sent(ControlMask), none},
+      {"a keymap sent saying Alt held, then \"s\" sent",
+       [&] { sendKeymap(XK_Alt_L); },
+       0,
+       neverTaken,
+       {},
+       false,
+       sent(0),
+       none},
+      {"a keymap sent saying Control held, then \"s\" sent",
+       [&] { sendKeymap(XK_Control_L); },
+       0,
+       neverTaken,
+       {},
+       false,
+       sent(0),
+       none},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyCode code = c.keysym != NoSymbol ? XKeysymToKeycode(other, c.keysym) : 0;
-    if (!c.sent) {
-      XTestFakeKeyEvent(other, code, True, CurrentTime);
-    } else {
-      const Window to = desk.x11->xWindowOf(window);
-      XEvent press{};
-      if (code != 0) {
-        press.xkey.type = KeyPress;
-        press.xkey.window = to;
-        press.xkey.root = DefaultRootWindow(other);
-        press.xkey.same_screen = True;
-        press.xkey.keycode = code;
-      } else {
-        press.xbutton.type = ButtonPress;
-        press.xbutton.window = to;
-        press.xbutton.root = DefaultRootWindow(other);
-        press.xbutton.same_screen = True;
-        press.xbutton.x = press.xbutton.y = 5;
-        press.xbutton.button = Button1;
-      }
-      XSendEvent(other, to, True, code != 0 ? KeyPressMask : ButtonPressMask, &press);
-    }
+    c.before();
     XSync(other, False);
-    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.key); }))
-        << "the program never saw the press";
-    if (c.switched) {
+    if (c.seen != 0) {
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return heldByProgram(c.seen); }))
+          << "the program never saw the press";
+    }
+    if (c.away) {
       XSetInputFocus(other, switcher, RevertToParent, CurrentTime);
       ASSERT_EQ(XGrabKeyboard(other, switcher, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
-      if (!c.sent) XTestFakeKeyEvent(other, code, False, CurrentTime);
+      c.away();
       XUngrabKeyboard(other, CurrentTime);
-      XSetInputFocus(other, desk.x11->xWindowOf(window), RevertToParent, CurrentTime);
+      XSetInputFocus(other, to, RevertToParent, CurrentTime);
       XSync(other, False);
-      EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return !heldByProgram(c.key); }))
-          << "the program still holds it once its window has the focus back";
+      EXPECT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] { return holdsExactly(c.held); }))
+          << "the program does not hold what the server holds once its window has the focus back";
+      EXPECT_EQ((ws.asyncKeyState(kKeyCapital) & 1) != 0, c.capsLock);
     }
-
-    handedOut.clear();
-    typeOnServer(other, XK_s);
-    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [] {
-      return handedOutKey(kMsgKeyUp, 'S') || handedOutKey(kMsgSysKeyUp, 'S');
-    })) << "the key typed was lost";
-    EXPECT_EQ(keyDownWindow('S'), field) << "\"s\" did not reach the field as a plain key";
-    EXPECT_TRUE(handedOutKey(kMsgChar, 's')) << "\"s\" typed no plain \"s\"";
-    EXPECT_GE(ws.keyState(c.key), 0) << "\"s\" came with it held";
+    if (c.s.type) {
+      handedOut.clear();
+      c.s.type();
+      XSync(other, False);
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [] {
+        return handedOutKey(kMsgKeyUp, 'S') || handedOutKey(kMsgSysKeyUp, 'S');
+      })) << "the key typed was lost";
+      const auto down = std::find_if(handedOut.begin(), handedOut.end(), [](const Message& m) {
+        return (m.number == kMsgKeyDown || m.number == kMsgSysKeyDown) && m.wParam == 'S';
+      });
+      ASSERT_NE(down, handedOut.end());
+      EXPECT_EQ(down->window, field);
+      EXPECT_EQ(down->number, c.s.keyDown) << "\"s\" came as another key";
+      EXPECT_TRUE(handedOutKey(c.s.character, c.s.typed)) << "\"s\" did not type '" << c.s.typed << "'";
+      if (!c.away) {
+        EXPECT_TRUE(holdsExactly(c.held)) << "the program holds other keys than the server";
+        EXPECT_EQ((ws.asyncKeyState(kKeyCapital) & 1) != 0, c.capsLock);
+      }
+    }
+    c.after();
+    XSync(other, False);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgSysChar, [&] {
+      return holdsExactly({}) && (ws.asyncKeyState(kKeyCapital) & 1) == 0;
+    })) << "the row's keys were not let go";
   }
   XDestroyWindow(other, switcher);
 }
@@ -1334,9 +1498,19 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // that a minimize the user makes next comes after the request, not before it. It is not
 // asked when the window manager gave the owner the focus itself, nor when it iconified the
 // owner meanwhile, or another program (a task bar) asked it to, in a request the program
-// has yet to read (the activation would bring it back).
+// has read or has yet to read, whether or not the window manager has said so yet (the
+// activation would bring it back). A request to show the owner normally is no iconify, and
+// an owner iconified and shown again since is asked for again.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
-  enum Before { kNothing, kOwnerFocused, kOwnerIconified, kOwnerIconifyAsked };
+  enum Before {
+    kNothing,
+    kOwnerFocused,
+    kOwnerIconified,
+    kOwnerIconifyAsked,
+    kOwnerIconifyAskedAndRead,
+    kOwnerIconifiedThenRestored,
+    kOwnerNormalAsked
+  };
   struct Case {
     const char* name;
     bool destroyed;
@@ -1349,6 +1523,10 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
       {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
       {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
+      {"hidden, the owner's iconify asked by another program and read, the window manager silent yet", false,
+       kOwnerIconifyAskedAndRead, false},
+      {"hidden, the owner iconified by another program, then shown again", false, kOwnerIconifiedThenRestored, true},
+      {"hidden, the owner asked to be shown normally by another program meanwhile", false, kOwnerNormalAsked, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1369,16 +1547,46 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (children) XFree(children);
     XSelectInput(manager, root, SubstructureNotifyMask);
     XSelectInput(manager, frame, SubstructureNotifyMask);
+    // What the window manager says of the owner, and what another program asks of it.
+    const auto setState = [&](long state) {
+      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+      long value[2] = {state, 0};
+      XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(value), 2);
+    };
+    const auto askState = [&](long state) {
+      XEvent request{};
+      request.xclient.type = ClientMessage;
+      request.xclient.window = ownerWindow;
+      request.xclient.message_type = XInternAtom(manager, "WM_CHANGE_STATE", False);
+      request.xclient.format = 32;
+      request.xclient.data.l[0] = state;
+      XSendEvent(manager, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    };
+    const auto readByProgram = [&] {
+      XSync(manager, False);
+      desk.x11->takeEventsAfterSync(ws);
+    };
     if (c.before == kOwnerFocused) {
       ASSERT_TRUE(desk.focusOnServer(owner));
     }
-    if (c.before == kOwnerIconified) {
-      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
-      long value[2] = {IconicState, 0};
-      XChangeProperty(manager, ownerWindow, wmState, wmState, 32, PropModeReplace,
-                      reinterpret_cast<unsigned char*>(value), 2);
+    if (c.before == kOwnerIconified) setState(IconicState);
+    if (c.before == kOwnerIconifyAsked) askState(IconicState);
+    if (c.before == kOwnerIconifyAskedAndRead) {
+      askState(IconicState);
+      readByProgram();
     }
-    if (c.before == kOwnerIconifyAsked) XIconifyWindow(manager, ownerWindow, DefaultScreen(manager));
+    if (c.before == kOwnerIconifiedThenRestored) {
+      askState(IconicState);
+      readByProgram();
+      setState(IconicState);
+      XUnmapWindow(manager, ownerWindow);
+      readByProgram();
+      XMapWindow(manager, ownerWindow);
+      setState(NormalState);
+      readByProgram();
+    }
+    if (c.before == kOwnerNormalAsked) askState(NormalState);
     XSync(manager, False);
     XEvent drop;
     while (XPending(manager) > 0) XNextEvent(manager, &drop);
@@ -1387,7 +1595,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     else
       ws.showWindow(box, kShowHide);
     ASSERT_EQ(ws.activeWindow(), owner);
-    ws.backend().present(ws);
+    presentAndSync(ws);
     XSync(manager, False);
     // The order in which the window manager hears of the request and of the box's removal.
     const Atom activeWindow = XInternAtom(manager, "_NET_ACTIVE_WINDOW", False);
@@ -1414,12 +1622,13 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
 // The window system of the boxes of the test below (a procedure is told only its window).
 WindowSystem* boxSystem = nullptr;
 
-// A box: its close command cancels it, and its loop ends: its owner, which took no input
-// while the box was up, takes it again, and the keyboard goes back to the owner's window
-// that had it. The rest is left to the default.
+// A box: its close command, or Return, cancels it, and its loop ends: its owner, which took
+// no input while the box was up, takes it again, and the keyboard goes back to the owner's
+// window that had it. The rest is left to the default.
 std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
   received.push_back(Message{window, message, wParam, lParam, 0, {}});
-  if (message != kMsgClose) return boxSystem->defaultProcedure(window, message, wParam, lParam);
+  const bool closing = message == kMsgClose || (message == kMsgKeyDown && wParam == kKeyReturn);
+  if (!closing) return boxSystem->defaultProcedure(window, message, wParam, lParam);
   const WindowHandle owner = boxSystem->owner(window);
   boxSystem->enableWindow(owner, true);
   boxSystem->showWindow(window, kShowHide);
@@ -1504,7 +1713,7 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
       } else {
         ASSERT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] { return !ws.isVisible(box); }))
             << "the box was never closed";
-        ws.backend().present(ws);
+        presentAndSync(ws);
         typeE();
         closed = true;
       }
@@ -1515,6 +1724,84 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
         << "the key typed was lost";
     EXPECT_FALSE(ws.isVisible(box));
     EXPECT_EQ(keyDownWindow('E'), field);
+  }
+}
+
+// A field: a press gives it the keyboard.
+std::intptr_t fieldProcedure(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+  received.push_back(Message{window, message, wParam, lParam, 0, {}});
+  if (message == kMsgLeftButtonDown) boxSystem->setFocus(window);
+  return boxSystem->defaultProcedure(window, message, wParam, lParam);
+}
+
+// The user types into one window, clicks into a field of another, which the window manager
+// focuses, and types on: the program, busy, reads all of it at once, after the window
+// manager's focus. Each key reaches the window the server gave it to, in the order made:
+// those typed first the first window, those after the click the field clicked. The first
+// window is a box its owner's click never takes the keyboard from, whose Return closes it
+// and lets the click reach the owner; or a window of its own.
+TEST(X11BackendTest, AKeyReachesTheWindowTheServerGaveItToHoweverLateItIsRead) {
+  struct Case {
+    const char* name;
+    bool box;                    // the first window is the second's box, the second disabled
+    std::vector<KeySym> first;   // typed into the first window
+    std::vector<int> firstKeys;  // what reaches it
+  };
+  const Case cases[] = {
+      {"Return into a box, then a click on its owner", true, {XK_Return}, {kKeyReturn}},
+      {"keys into a window, then a click on another", false, {XK_a, XK_b, XK_c}, {'A', 'B', 'C'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    boxSystem = &ws;
+    ws.registerClass({"Box", 0, boxProcedure});
+    ws.registerClass({"Field", 0, fieldProcedure});
+    const WindowHandle second = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle kept = desk.make(Box{10, 10, 90, 30}, second, kStyleChild | kStyleVisible, "Field");
+    const WindowHandle clicked = desk.make(Box{10, 40, 90, 60}, second, kStyleChild | kStyleVisible, "Field");
+    ws.setFocus(kept);
+    const WindowHandle first = c.box ? desk.createOwned(Box{150, 40, 210, 100}, second, kStyleVisible, "Box")
+                                     : desk.create(Box{150, 40, 210, 100});
+    const WindowHandle firstField =
+        c.box ? first : desk.make(Box{5, 5, 55, 25}, first, kStyleChild | kStyleVisible, "Field");
+    if (c.box) ws.enableWindow(second, false);
+    ws.setFocus(firstField);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(first)) << "the program did not follow the server's focus";
+    ASSERT_EQ(ws.focus(), firstField);
+    // All of it made before the program reads any of it.
+    Display* manager = desk.manager;
+    for (const KeySym key : c.first) typeOnServer(manager, key);
+    XSetInputFocus(manager, desk.x11->xWindowOf(second), RevertToParent, CurrentTime);
+    const Point at = ws.clientToScreen(clicked, Point{5, 5});
+    XTestFakeMotionEvent(manager, DefaultScreen(manager), at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(manager, 1, True, CurrentTime);
+    XTestFakeButtonEvent(manager, 1, False, CurrentTime);
+    for (const KeySym key : {XK_x, XK_y, XK_z}) typeOnServer(manager, key);
+    XSync(manager, False);
+    handedOut.clear();
+    // Keys and buttons only: nothing here validates the windows' paint.
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgMiddleButtonDoubleClick, [] {
+      return handedOutKey(kMsgKeyUp, 'Z');
+    })) << "\"z\" was lost";
+    std::vector<int> reachedFirst, reachedClicked;
+    bool clickReached = false;
+    for (const Message& m : handedOut) {
+      if (m.number == kMsgLeftButtonDown && m.window == clicked) clickReached = true;
+      if (m.number != kMsgKeyDown) continue;
+      if (m.window == firstField) reachedFirst.push_back(int(m.wParam));
+      if (m.window == clicked) reachedClicked.push_back(int(m.wParam));
+    }
+    EXPECT_EQ(reachedFirst, c.firstKeys);
+    EXPECT_TRUE(clickReached) << "the click was lost";
+    EXPECT_EQ(reachedClicked, (std::vector<int>{'X', 'Y', 'Z'}));
+    if (c.box) {
+      EXPECT_FALSE(ws.isVisible(first)) << "the box stayed";
+    }
   }
 }
 
@@ -1530,7 +1817,7 @@ TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
   desk.show();
   const Window shown = desk.x11->xWindowOf(box);
   ws.showWindow(box, kShowHide);
-  ws.backend().present(ws);
+  presentAndSync(ws);
   XDestroyWindow(desk.manager, shown);
   XSync(desk.manager, False);
   desk.x11->takeEventsAfterSync(ws);
