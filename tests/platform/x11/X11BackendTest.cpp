@@ -900,6 +900,28 @@ struct FramedWindows {
     XSync(manager, False);
     x11->takeEventsAfterSync(*ws);
   }
+  // Moves the window's frame, and sends the window the configure event a window manager
+  // owes it after such a move, naming the size given (what the window manager says, or
+  // what a forger would). False when the window has no frame.
+  bool moveFrame(WindowHandle window, Point to, Point toldSize) {
+    const Window client = x11->xWindowOf(window);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(manager, client, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    if (parent == root) return false;
+    XMoveWindow(manager, parent, to.x, to.y);
+    XEvent configure{};
+    configure.xconfigure.type = ConfigureNotify;
+    configure.xconfigure.event = configure.xconfigure.window = client;
+    configure.xconfigure.x = to.x;
+    configure.xconfigure.y = to.y;
+    configure.xconfigure.width = toldSize.x;
+    configure.xconfigure.height = toldSize.y;
+    XSendEvent(manager, client, False, StructureNotifyMask, &configure);
+    return true;
+  }
   // The server gives the window the keyboard, as a window manager does for a click on its
   // frame; false when the program did not activate it within the bound.
   bool focusOnServer(WindowHandle window) {
@@ -1346,21 +1368,7 @@ TEST(X11BackendTest, AReportAnotherClientSendsMovesTheWindowButNeverSizesIt) {
   WindowSystem& ws = *desk.ws;
   const WindowHandle window = desk.create(Box{10, 10, 130, 90});
   desk.show();
-  const Window client = desk.x11->xWindowOf(window);
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(desk.manager, client, &root, &parent, &children, &count));
-  if (children) XFree(children);
-  XMoveWindow(desk.manager, parent, 150, 100);
-  XEvent configure{};
-  configure.xconfigure.type = ConfigureNotify;
-  configure.xconfigure.event = configure.xconfigure.window = client;
-  configure.xconfigure.x = 150;
-  configure.xconfigure.y = 100;
-  configure.xconfigure.width = 32767;
-  configure.xconfigure.height = 32767;
-  XSendEvent(desk.manager, client, False, StructureNotifyMask, &configure);
+  ASSERT_TRUE(desk.moveFrame(window, Point{150, 100}, Point{32767, 32767}));
   XSync(desk.manager, False);
   desk.x11->takeEventsAfterSync(ws);
   const Point origin = ws.clientToScreen(window, {0, 0});
@@ -1388,22 +1396,8 @@ TEST(X11BackendTest, AClickJustAfterAMoveReachesTheChildUnderThePointer) {
   const WindowHandle left = desk.create(Box{0, 0, 100, 100}, window);
   const WindowHandle right = desk.create(Box{100, 0, 200, 100}, window);
   desk.show();
-  const Window client = desk.x11->xWindowOf(window);
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(desk.manager, client, &root, &parent, &children, &count));
-  if (children) XFree(children);
   // Moved 100 pixels right: the left child now stands where the right one stood.
-  XMoveWindow(desk.manager, parent, 110, 10);
-  XEvent configure{};
-  configure.xconfigure.type = ConfigureNotify;
-  configure.xconfigure.event = configure.xconfigure.window = client;
-  configure.xconfigure.x = 110;
-  configure.xconfigure.y = 10;
-  configure.xconfigure.width = 200;
-  configure.xconfigure.height = 100;
-  XSendEvent(desk.manager, client, False, StructureNotifyMask, &configure);
+  ASSERT_TRUE(desk.moveFrame(window, Point{110, 10}, Point{200, 100}));
   XTestFakeMotionEvent(desk.manager, DefaultScreen(desk.manager), 160, 50, CurrentTime);
   XTestFakeButtonEvent(desk.manager, 1, True, CurrentTime);
   XTestFakeButtonEvent(desk.manager, 1, False, CurrentTime);
