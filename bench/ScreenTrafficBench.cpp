@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path directory = fs::temp_directory_path() / ("screen-traffic-" + counter.displayName().substr(1));
+  // Left from an earlier run on the same display number, when that one was stopped.
+  fs::remove_all(directory);
   fs::create_directories(directory / "liaisons");
   fs::copy(HLV_BUILD_DIR "/data", directory / "data", fs::copy_options::recursive);
   std::ofstream(directory / "brak.ini", std::ios::binary)
@@ -126,12 +128,16 @@ int main(int argc, char** argv) {
   std::printf("%s on %s (through %s)\n", program.c_str(), desktop.displayName().c_str(), counter.displayName().c_str());
   report("start, up to the main window shown", start, "in all", 1);
 
-  const std::uint64_t rest = session.bytesOf(
-      [&] {
-        pause(restSeconds * 1000);
-        return true;
-      },
-      "the main window at rest");
+  // The bytes of the rest seconds, with nothing done.
+  const auto atRest = [&](const char* what) {
+    return session.bytesOf(
+        [&] {
+          pause(restSeconds * 1000);
+          return true;
+        },
+        what);
+  };
+  const std::uint64_t rest = atRest("the main window at rest");
   report("main window at rest", rest, "a second", restSeconds);
 
   constexpr int kMotions = 50;
@@ -166,12 +172,7 @@ int main(int argc, char** argv) {
               long(editor->client.right - editor->client.left) * (editor->client.bottom - editor->client.top) * 4);
 
   if (!session.click(*editor, kStationName)) return 1;
-  const std::uint64_t blinking = session.bytesOf(
-      [&] {
-        pause(restSeconds * 1000);
-        return true;
-      },
-      "the caret blinking");
+  const std::uint64_t blinking = atRest("the caret blinking");
   report("at rest, the caret blinking in \"Nom\"", blinking, "a second", restSeconds);
 
   const std::uint64_t closing = session.bytesOf(

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,10 +140,11 @@ class Rescue {
   bool late_ = false;
 };
 
-// A visible popup window of a recording class, put on a fresh X server.
+// A visible popup window of a recording class, put on a fresh X server (through the
+// counter of the bytes sent to it, when there is one).
 struct ScreenWindow {
   bool open(int x, int y, int width, int height, std::uint32_t classStyle = 0) {
-    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+    std::unique_ptr<X11Backend> backend = X11Backend::open(counter ? counter->displayName() : server.displayName());
     if (backend == nullptr) return false;
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
@@ -162,6 +164,8 @@ struct ScreenWindow {
   }
 
   XDesktop server{bareScreen()};
+  // Gone after the program's connection through it.
+  std::optional<XTrafficCounter> counter;
   X11Backend* x11 = nullptr;
   std::unique_ptr<WindowSystem> ws;
   WindowHandle window = 0;
@@ -1827,24 +1831,15 @@ TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
 // for its caret's blink, the caret's pixels alone; what another window covered, once it
 // goes. The bytes are those the program wrote to the server, counted on the way.
 TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
-  XDesktop server{bareScreen()};
-  ASSERT_TRUE(server.ready()) << server.failure();
-  XTrafficCounter counter(server.displayName());
+  ScreenWindow screen;
+  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+  XTrafficCounter& counter = screen.counter.emplace(screen.server.displayName());
   ASSERT_TRUE(counter.ready()) << counter.failure();
-  std::unique_ptr<X11Backend> backend = X11Backend::open(counter.displayName());
-  ASSERT_NE(backend, nullptr);
-  X11Backend* x11 = backend.get();
-  WindowSystem ws(std::move(backend));
-  ws.registerClass({"Field", 0, recordingProcedure});
-  CreateWindowParams params;
-  params.className = "Field";
-  params.style = kStylePopup | kStyleVisible;
-  params.x = 20;
-  params.y = 30;
-  params.width = 240;
-  params.height = 60;
-  const WindowHandle window = ws.createWindow(params);
-  ASSERT_NE(window, 0u);
+  ASSERT_TRUE(screen.open(20, 30, 240, 60));
+  WindowSystem& ws = *screen.ws;
+  X11Backend* x11 = screen.x11;
+  const WindowHandle window = screen.window;
+  XDesktop& server = screen.server;
   // The field as a toolkit draws it again whole for each blink: its box, a text, and
   // the caret after the text while it shows.
   const Box caret{120, 20, 121, 36};
