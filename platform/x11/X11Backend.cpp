@@ -387,9 +387,13 @@ void X11Backend::present(WindowSystem& system) {
   auto& compositions = state_->compositions;
   for (auto it = compositions.begin(); it != compositions.end();)
     it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
+  // Windows leaving the screen leave first: another program looking meanwhile never sees
+  // a box that was answered still up beside what its answer changed (its owner's title).
+  const std::vector<WindowHandle> tops = system.topLevelWindows();
+  for (const WindowHandle window : tops)
+    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
   // From the bottom up: a window mapped raised goes above those mapped before it, so a
   // dialog shown with its owner ends above it.
-  const std::vector<WindowHandle> tops = system.topLevelWindows();
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
   restack(system);
   tellOwners(system);

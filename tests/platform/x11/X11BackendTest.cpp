@@ -675,6 +675,28 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
     EXPECT_EQ(rgb(int((pixel >> 16) & 255), int((pixel >> 8) & 255), int(pixel & 255)), rgb(0, 128, 0));
   }
   XDestroyImage(shot);
+
+  // The dialog hidden and its owner renamed in one pass (a box answered, then the file it
+  // asked about saved): another client sees the dialog go before the new title, never the
+  // box still up beside what its answer did.
+  XSelectInput(viewer, x11->xWindowOf(owner), PropertyChangeMask);
+  XSelectInput(viewer, shown, StructureNotifyMask);
+  XSync(viewer, False);
+  ws.showWindow(dialog, kShowHide);
+  ws.setTitle(owner, "Renamed");
+  presentAndSync(ws);
+  XSync(viewer, False);
+  bool gone = false, renamed = false;
+  while (XPending(viewer) > 0) {
+    XEvent event;
+    XNextEvent(viewer, &event);
+    if (event.type == UnmapNotify && event.xunmap.window == shown) gone = true;
+    if (event.type == PropertyNotify && event.xproperty.atom == XA_WM_NAME && !renamed) {
+      renamed = true;
+      EXPECT_TRUE(gone) << "the owner's new title showed while the hidden dialog was still up";
+    }
+  }
+  EXPECT_TRUE(gone && renamed);
   XCloseDisplay(viewer);
   ws.destroyWindow(dialog);
   ws.destroyWindow(owner);
