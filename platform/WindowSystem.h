@@ -375,6 +375,7 @@ class WindowSystem {
   std::map<std::string, WindowClass> classes_;
   struct ClassIcon;
   std::map<std::string, std::unique_ptr<ClassIcon>> classIcons_;  // by class name
+  const ClassIcon* findClassIcon(WindowHandle window) const;      // of the window's class
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   std::vector<WindowHandle> topLevels_;
   WindowHandle nextHandle_ = 0x100;

@@ -123,16 +123,20 @@ void WindowSystem::setClassIcon(WindowHandle window, const Image& image, const I
   classIcons_[w->windowClass.name] = std::make_unique<ClassIcon>(ClassIcon{image, mask});
 }
 
-const Image* WindowSystem::classIcon(WindowHandle window) const {
+const WindowSystem::ClassIcon* WindowSystem::findClassIcon(WindowHandle window) const {
   Window* w = find(window);
   auto found = w ? classIcons_.find(w->windowClass.name) : classIcons_.end();
-  return found != classIcons_.end() ? &found->second->image : nullptr;
+  return found != classIcons_.end() ? found->second.get() : nullptr;
+}
+
+const Image* WindowSystem::classIcon(WindowHandle window) const {
+  const ClassIcon* icon = findClassIcon(window);
+  return icon ? &icon->image : nullptr;
 }
 
 const Image* WindowSystem::classIconMask(WindowHandle window) const {
-  Window* w = find(window);
-  auto found = w ? classIcons_.find(w->windowClass.name) : classIcons_.end();
-  return found != classIcons_.end() ? &found->second->mask : nullptr;
+  const ClassIcon* icon = findClassIcon(window);
+  return icon ? &icon->mask : nullptr;
 }
 
 std::uint32_t WindowSystem::style(WindowHandle window) const {
