@@ -9,15 +9,16 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <optional>
 
 namespace plat {
 
@@ -89,9 +90,35 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
     }
 }
 
+// Writes every byte to a descriptor that does not wait for room (a named pipe, a device):
+// while its reader takes nothing, waits for room, but never longer than the stall limit
+// since the last byte went. 0 when every byte went, else why not (ETIMEDOUT: the reader
+// stopped taking them).
+int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chrono::milliseconds stallLimit) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + stallLimit;
+  while (length > 0) {
+    const ssize_t written = ::write(fd, data, length);
+    if (written > 0) {
+      data += written;
+      length -= std::size_t(written);
+      deadline = Clock::now() + stallLimit;
+      continue;
+    }
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return errno;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return ETIMEDOUT;
+    // Room, or the reader gone (which the next write tells as EPIPE).
+    pollfd room{fd, POLLOUT, 0};
+    if (::poll(&room, 1, int(left.count())) < 0 && errno != EINTR) return errno;
+  }
+  return 0;
+}
+
 }  // namespace
 
 struct PdfDocument::Impl {
+  explicit Impl(std::chrono::milliseconds limit) : stallLimit(limit) {}
   // The file is opened here, not by cairo, so that errno still tells why when it cannot be.
   std::FILE* file = nullptr;
   cairo_surface_t* surface = nullptr;
@@ -103,15 +130,23 @@ struct PdfDocument::Impl {
   std::unique_ptr<TemporaryFile> temporary;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
+  // How long a named pipe's reader or a device may take nothing before the print fails.
+  std::chrono::milliseconds stallLimit;
 
   static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
     Impl* impl = static_cast<Impl*>(closure);
-    // A pipe whose reader has gone refuses the bytes (EPIPE): the print fails with that
-    // reason, and the program goes on.
-    std::optional<IgnoredSigpipe> quiet;
-    if (!impl->temporary) quiet.emplace();
-    if (std::fwrite(data, 1, length, impl->file) == length) return CAIRO_STATUS_SUCCESS;
-    impl->fail(errno);
+    if (impl->temporary) {
+      if (std::fwrite(data, 1, length, impl->file) == length) return CAIRO_STATUS_SUCCESS;
+      impl->fail(errno);
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    // A pipe whose reader has gone refuses the bytes (EPIPE), one whose reader stopped
+    // reading takes none (ETIMEDOUT): the print fails with that reason, and the program
+    // goes on.
+    IgnoredSigpipe quiet;
+    const int reason = writeWithin(::fileno(impl->file), data, length, impl->stallLimit);
+    if (reason == 0) return CAIRO_STATUS_SUCCESS;
+    impl->fail(reason);
     return CAIRO_STATUS_WRITE_ERROR;
   }
   // The first failure is the one told: what follows it is its consequence.
@@ -129,19 +164,12 @@ struct PdfDocument::Impl {
     return adopt(temporary->descriptor());
   }
   // A named pipe is opened without waiting for a reader: with none, the system refuses it
-  // (ENXIO) instead of holding the program in the opening for ever. With one, the pipe is
-  // then written as any file is, each write waiting for room, and without a buffer of its
-  // own, so that every write happens where SIGPIPE is ignored.
+  // (ENXIO) instead of holding the program in the opening for ever. With one, the writes
+  // do not wait either: each waits for room only as long as the reader keeps taking bytes
+  // (write), and the stream has no buffer of its own, so that every write happens there.
   bool openAsItIs(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-      const int reason = errno;
-      ::close(fd);
-      errno = reason;
-      return false;
-    }
     if (!adopt(fd)) return false;
     std::setvbuf(file, nullptr, _IONBF, 0);
     return true;
@@ -205,7 +233,9 @@ struct PdfDocument::Impl {
   }
 };
 
-PdfDocument::PdfDocument() : impl_(std::make_unique<Impl>()) { cairo_matrix_init_identity(&impl_->device); }
+PdfDocument::PdfDocument(std::chrono::milliseconds stallLimit) : impl_(std::make_unique<Impl>(stallLimit)) {
+  cairo_matrix_init_identity(&impl_->device);
+}
 
 PdfDocument::~PdfDocument() { close(); }
 

@@ -6,6 +6,7 @@
 #include "platform/SystemPath.h"
 #include "platform/VectorPage.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,11 @@ class PdfDocument : public VectorPage {
   static constexpr double kA4WidthPoints = 595.2756;
   static constexpr double kA4HeightPoints = 841.8898;
 
-  PdfDocument();
+  // How long a named pipe's reader (or a device) may take none of the bytes before the
+  // print fails: a reader that stops reading never holds the program longer.
+  static constexpr std::chrono::milliseconds kStallLimit{5000};
+
+  explicit PdfDocument(std::chrono::milliseconds stallLimit = kStallLimit);
   ~PdfDocument() override;
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -27,9 +32,9 @@ class PdfDocument : public VectorPage {
   // (TemporaryFile.h), which takes the path's place once the document closes well; a
   // regular file the user may not write is refused. A device (/dev/full), a named pipe or
   // anything else that is no regular file is written as it is; a named pipe only while a
-  // reader holds it (with none it is refused, ENXIO, rather than waited on), and a reader
-  // that goes away fails the document (EPIPE). False, with errno set, when it cannot be
-  // created.
+  // reader holds it (with none it is refused, ENXIO, rather than waited on), a reader
+  // that goes away fails the document (EPIPE), and so does one that takes nothing for the
+  // stall limit (ETIMEDOUT). False, with errno set, when it cannot be created.
   bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }

@@ -20,11 +20,13 @@
 #include <cerrno>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -134,6 +136,79 @@ class PipeReader {
   std::atomic<bool> gaveUp_{false};
 };
 
+// The reader of a named pipe, there from its making, in a pipe as small as the system makes
+// one, that takes at most 4 KiB at a time, one take per pace, up to a number of bytes. Once it
+// has them all it holds the pipe without reading it (a reader that stopped reading) until it
+// is let go, or until kPatience has passed, so that a writer that waits for ever fails the
+// test rather than hang it; at the writer's end it goes at once.
+class PacedReader {
+ public:
+  static constexpr std::chrono::seconds kPatience{20};
+
+  PacedReader(const std::string& path, std::chrono::milliseconds pace, std::size_t most)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), pace_(pace), most_(most) {
+    if (fd_ >= 0) ::fcntl(fd_, F_SETPIPE_SZ, 4096);
+  }
+  ~PacedReader() {
+    letGo();
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PacedReader(const PacedReader&) = delete;
+  PacedReader& operator=(const PacedReader&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  void start() {
+    thread_ = std::thread([this] { take(); });
+  }
+  // Stops holding the pipe: it is closed.
+  void letGo() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      letGo_ = true;
+    }
+    woken_.notify_all();
+  }
+  // What it took, once it has closed the pipe (let go first).
+  std::string bytes() {
+    letGo();
+    if (thread_.joinable()) thread_.join();
+    return bytes_;
+  }
+
+ private:
+  void take() {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    char chunk[4096];
+    while (bytes_.size() < most_ && std::chrono::steady_clock::now() < deadline) {
+      const ssize_t n = ::read(fd_, chunk, std::min(sizeof chunk, most_ - bytes_.size()));
+      if (n == 0) break;
+      if (n > 0) {
+        bytes_.append(chunk, std::size_t(n));
+        std::this_thread::sleep_for(pace_);
+      } else {
+        pollfd ready{fd_, POLLIN, 0};
+        ::poll(&ready, 1, 100);
+      }
+    }
+    if (bytes_.size() >= most_) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      woken_.wait_until(lock, deadline, [this] { return letGo_; });
+    }
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+  int fd_;
+  std::chrono::milliseconds pace_;
+  std::size_t most_;
+  std::thread thread_;
+  std::string bytes_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool letGo_ = false;
+};
+
 std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::string& latin1, double x, double y) {
   std::vector<plat::PlacedGlyph> glyphs;
   for (char c : latin1) {
@@ -147,37 +222,53 @@ std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::str
 }  // namespace
 
 // The pages reach the file wherever it stands: a new file, a named pipe that a reader holds
-// (which it reads whole, and which stays a pipe), a file whose folder is renamed while the
+// (which it reads whole, and which stays a pipe), even one that reads slowly for longer than
+// the stall limit as long as it keeps reading, a file whose folder is renamed while the
 // pages are written (it takes its place in that folder, under its new name, and no
 // temporary file stays behind).
 TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
-  enum class Target { newFile, pipeWithAReader, fileOfARenamedFolder };
+  enum class Target { newFile, pipeWithAReader, pipeWithASlowReader, fileOfARenamedFolder };
+  using std::chrono::milliseconds;
+  constexpr milliseconds kPace{25};  // between the slow reader's takes of 4 KiB
   const struct {
     const char* name;
     Target target;
-  } cases[] = {{"a new file", Target::newFile},
-               {"a named pipe with a reader", Target::pipeWithAReader},
-               {"a file whose folder is renamed", Target::fileOfARenamedFolder}};
-  const plat::Image noise = noiseOf(64);  // more than the pipe holds
+    int noiseSide;  // a picture of noise more than the pipe holds
+    milliseconds stallLimit;
+  } cases[] = {{"a new file", Target::newFile, 64, plat::PdfDocument::kStallLimit},
+               {"a named pipe with a reader", Target::pipeWithAReader, 64, plat::PdfDocument::kStallLimit},
+               // About 19 takes: twice the stall limit in all, ten paces within it between two takes.
+               {"a named pipe whose reader is slow", Target::pipeWithASlowReader, 160, 10 * kPace},
+               {"a file whose folder is renamed", Target::fileOfARenamedFolder, 64, plat::PdfDocument::kStallLimit}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const plat::Image noise = noiseOf(c.noiseSide);
     ScratchDirectory dir;
     std::filesystem::create_directory(dir.file("folder"));
     std::string path = dir.file("folder/pages.pdf");
     std::optional<PlantedSpecialFile> pipe;
     std::optional<PipeReader> reader;
-    if (c.target == Target::pipeWithAReader) {
+    std::optional<PacedReader> slowReader;
+    if (c.target == Target::pipeWithAReader || c.target == Target::pipeWithASlowReader) {
       pipe.emplace(SpecialKind::namedPipe, path);
       ASSERT_TRUE(pipe->made());
+    }
+    if (c.target == Target::pipeWithAReader) {
       reader.emplace(path);
       ASSERT_TRUE(reader->isOpen());
     }
-    plat::PdfDocument document;
+    if (c.target == Target::pipeWithASlowReader) {
+      slowReader.emplace(path, kPace, std::string::npos);
+      ASSERT_TRUE(slowReader->isOpen());
+    }
+    plat::PdfDocument document(c.stallLimit);
     plat::Image image(3, 2);
     image.fill(plat::rgb(255, 0, 0));
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
+    const auto opened = std::chrono::steady_clock::now();
     ASSERT_TRUE(document.open(path, true));
     if (reader) reader->start();
+    if (slowReader) slowReader->start();
     if (c.target == Target::fileOfARenamedFolder) {
       ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file("moved").c_str()), 0);
       path = dir.file("moved/pages.pdf");
@@ -186,10 +277,13 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     EXPECT_DOUBLE_EQ(document.heightPoints(), plat::PdfDocument::kA4WidthPoints);
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);
     EXPECT_TRUE(document.showPage());
-    document.image(noise, plat::Box{0, 0, 64, 64}, 10, 10);
+    document.image(noise, plat::Box{0, 0, c.noiseSide, c.noiseSide}, 10, 10);
     EXPECT_TRUE(document.close()) << std::strerror(document.error());
     EXPECT_FALSE(document.isOpen());
-    const std::string pdf = reader ? reader->bytes() : contentOf(path);
+    if (slowReader) {
+      EXPECT_GT(std::chrono::steady_clock::now() - opened, c.stallLimit) << "the reader was not slow enough to tell";
+    }
+    const std::string pdf = reader ? reader->bytes() : slowReader ? slowReader->bytes() : contentOf(path);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
@@ -209,12 +303,16 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 // file the print was to replace, nor another renamed over the path while it was written,
 // and that wherever the folder went meanwhile. A named pipe nobody reads is refused at once
 // (ENXIO) instead of waited on, one whose reader goes away fails the print (EPIPE) without
-// ending the program, and a file the user may not write is refused (checked without the
-// super-user's rights over files, as a user prints); each stays as it was.
+// ending the program, so does one whose reader took 4 KiB and then stops reading without
+// closing it (ETIMEDOUT, once nothing went for the stall limit, long before the reader lets
+// it go), and a file the user may not write is refused (checked without the super-user's
+// rights over files, as a user prints); each stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir.file("folder"));
-  enum class Pipe { none, withoutReader, whoseReaderLeaves };
+  enum class Pipe { none, withoutReader, whoseReaderLeaves, whoseReaderStops };
+  constexpr std::chrono::milliseconds kStallLimit{300};
+  constexpr std::size_t kTakenBeforeStopping = 4096;
   constexpr std::filesystem::perms kAsMade = std::filesystem::perms::none;
   struct Case {
     const char* name;
@@ -244,6 +342,8 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
        Pipe::withoutReader, kAsMade, nullptr},
       {"a named pipe whose reader goes away", dir.file("fifo.pdf"), 0, true, false, EPIPE, nullptr, nullptr, false,
        true, Pipe::whoseReaderLeaves, kAsMade, nullptr},
+      {"a named pipe whose reader stops reading", dir.file("fifo.pdf"), 0, true, true, ETIMEDOUT, nullptr, nullptr,
+       false, true, Pipe::whoseReaderStops, kAsMade, nullptr},
       {"a file of mode 0444", dir.file("readonly.pdf"), 0, false, false, EACCES, "earlier", nullptr, false, true,
        Pipe::none, std::filesystem::perms(0444), nullptr},
       {"a cancelled print whose folder is renamed", dir.file("folder/x.pdf"), 0, true, false, 0, nullptr, nullptr, true,
@@ -263,7 +363,12 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       reader.emplace(c.path);
       ASSERT_TRUE(reader->isOpen());
     }
-    plat::PdfDocument document;
+    std::optional<PacedReader> stopping;
+    if (c.pipe == Pipe::whoseReaderStops) {
+      stopping.emplace(c.path, std::chrono::milliseconds(0), kTakenBeforeStopping);
+      ASSERT_TRUE(stopping->isOpen());
+    }
+    plat::PdfDocument document(kStallLimit);
     bool closed = true;
     int closeErrno = 0;
     {
@@ -275,6 +380,7 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
         EXPECT_EQ(errno, c.reason);
       }
       if (reader) reader->leave();
+      if (stopping) stopping->start();
       if (c.renamed != nullptr) {
         ASSERT_EQ(std::rename(dir.write("other", c.renamed).c_str(), c.path.c_str()), 0);
       }
@@ -283,12 +389,21 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       }
       if (c.noisyPage) {
         document.image(noise, plat::Box{0, 0, 300, 300}, 0, 0);
+        const auto started = std::chrono::steady_clock::now();
         EXPECT_FALSE(document.showPage());
         EXPECT_EQ(document.error(), c.reason);
+        if (stopping) {
+          const auto waited = std::chrono::steady_clock::now() - started;
+          EXPECT_GE(waited, kStallLimit);
+          EXPECT_LT(waited, PacedReader::kPatience / 2) << "the print waited for the reader to let the pipe go";
+        }
       }
       errno = 0;
       if (!c.cancelled) closed = document.close();
       closeErrno = errno;
+    }
+    if (stopping) {
+      EXPECT_EQ(stopping->bytes().size(), kTakenBeforeStopping);
     }
     EXPECT_EQ(document.error(), c.reason);
     if (!c.cancelled) {
