@@ -8,7 +8,6 @@
 #include "GUI/linkeditor/GroundChoices.h"
 #include "GUI/common/StepFields.h"
 #include "model/Catalogues.h"
-#include "model/Geodesy.h"
 #include "model/Link.h"
 #include "model/Settings.h"
 #include "zamvistra/display/ZamDisplay.h"
@@ -22,7 +21,6 @@
 #include "zamvistra/graphics/ZamGraphicHolder.h"
 #include "zamvistra/graphics/ZamNamedProperty.h"
 
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -254,15 +252,9 @@ void EditStationER::showGround() {
 void EditStationER::showStation(const StationListNode& station) {
   const bool filling = filling_;
   filling_ = true;
-  showAngle("Latitude", "LatRef", station.getLatitude(coordinateUnit()));
-  showAngle("Longitude", "LongRef", station.getLongitude(coordinateUnit()));
+  showAngle(this, kLatitudeField, station.getLatitude(coordinateUnit()), coordinateUnit());
+  showAngle(this, kLongitudeField, station.getLongitude(coordinateUnit()), coordinateUnit());
   filling_ = filling;
-}
-
-void EditStationER::showAngle(const char* field, const char* sides, double value) {
-  const double shown = shownAngle(value, coordinateUnit(), kAngleDecimals);
-  setFieldValue(field, std::fabs(shown));
-  choose(sides, shown < 0 ? 1 : 0);
 }
 
 void EditStationER::setGroundShown(bool shown) {

@@ -64,10 +64,8 @@ class EditStationER : public GEditStationER, public WizardStepPanel {
   void removeAntennaGadgets();
   void setUpSignalToNoise();
   void showEnd();
+  // Its position in the fields, each with its two decimals (AngleField.h).
   void showStation(const StationListNode& station);
-  // The signed angle of the entry unit as the field takes it back: in degrees and
-  // minutes, whole minutes with 60 of them carried into the degree.
-  void showAngle(const char* field, const char* sides, double value);
   void showAntenna();
   void showGround();
   void setGroundShown(bool shown);

@@ -542,11 +542,11 @@ TEST(EditStationERTest, AStationUnknownToTheCatalogueStaysWhileItsPositionIsKept
   }
 }
 
-// In degrees and minutes a position whose minutes round to 60 shows the next degree (the
-// field leaves out the zeros that end its decimals), and the step takes what it shows as
-// it stands: the station keeps its name and its position, whether it is the link's own or
-// one chosen in the catalogue. A position that shows as zero is on the positive side in
-// either unit.
+// A position shows with its two decimals in either unit, so that 51.30 (51 degrees 30
+// minutes) never reads as 51.3; in degrees and minutes a position whose minutes round to
+// 60 shows the next degree, and the step takes what it shows as it stands: the station
+// keeps its name and its position, whether it is the link's own or one chosen in the
+// catalogue. A position that shows as zero is on the positive side in either unit.
 TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBackAsIs) {
   struct Case {
     int unit;
@@ -555,18 +555,22 @@ TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBa
     int latSide, longSide;
   };
   const Case cases[] = {
-      {1, 46.948, 1.993, "46.57", "2", 0, 0},
+      {1, 51.5, -0.1166667, "51.30", "0.07", 0, 1},
+      {0, 51.5, -0.1166667, "51.50", "0.12", 0, 1},
+      {1, 46.948, 1.993, "46.57", "2.00", 0, 0},
+      {0, 46.948, 1.993, "46.95", "1.99", 0, 0},
+      {0, 2.0, -2.1, "2.00", "2.10", 0, 1},
       {1, 48.9916, -2.9916, "48.59", "2.59", 0, 1},
-      {1, 48.9999, -151.9999, "49", "152", 0, 1},
-      {1, -0.9999, 0.9999, "1", "1", 1, 0},
-      {1, -1.9925, -1.9925, "2", "2", 1, 1},
-      {1, 89.9999, 89.9999, "90", "90", 0, 0},
-      {1, -89.9999, -179.9999, "90", "180", 1, 1},
-      {1, 12.5, -70.99966, "12.3", "71", 0, 1},
-      {1, 0.0, 0.0, "0", "0", 0, 0},
-      {0, 0.0, 0.0, "0", "0", 0, 0},
-      {1, -0.0001, -0.0001, "0", "0", 0, 0},
-      {0, -0.0001, -0.0001, "0", "0", 0, 0},
+      {1, 48.9999, -151.9999, "49.00", "152.00", 0, 1},
+      {1, -0.9999, 0.9999, "1.00", "1.00", 1, 0},
+      {1, -1.9925, -1.9925, "2.00", "2.00", 1, 1},
+      {1, 89.9999, 89.9999, "90.00", "90.00", 0, 0},
+      {1, -89.9999, -179.9999, "90.00", "180.00", 1, 1},
+      {1, 12.5, -70.99966, "12.30", "71.00", 0, 1},
+      {1, 0.0, 0.0, "0.00", "0.00", 0, 0},
+      {0, 0.0, 0.0, "0.00", "0.00", 0, 0},
+      {1, -0.0001, -0.0001, "0.00", "0.00", 0, 0},
+      {0, -0.0001, -0.0001, "0.00", "0.00", 0, 0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::to_string(row.latitude) + " " + std::to_string(row.longitude) + " unit " +
@@ -592,7 +596,7 @@ TEST(EditStationERTest, APositionNearAWholeDegreeIsShownInWholeMinutesAndTakenBa
   const struct {
     const StationListNode* station;  // none: Issoudun of the sample
     const char *latitudeText, *longitudeText;
-  } chosen[] = {{nullptr, "46.57", "2"}, {&edge, "49", "2.3"}};
+  } chosen[] = {{nullptr, "46.57", "2.00"}, {&edge, "49.00", "2.30"}};
   for (const auto& row : chosen) {
     SCOPED_TRACE(row.latitudeText);
     GuiDisplay d;
