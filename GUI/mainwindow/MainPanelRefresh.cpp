@@ -1,6 +1,7 @@
 // MainPanel: the refresh of the summary, the enabling rule and the curves.
 #include "GUI/mainwindow/MainPanel.h"
 
+#include "GUI/results/CurveCursor.h"
 #include "GUI/results/CurveShapes.h"
 #include "GUI/mainwindow/LinkSummary.h"
 #include "model/Catalogues.h"
@@ -84,6 +85,8 @@ void MainPanel::refresh() {
   showSummary();
   applyEnablingRule();
   showResults();
+  // A closed link leaves no reading of its chart behind: the cursor reads as at the start.
+  if (!link_ && cursor_) cursor_->reset();
   redrawCurves();
 }
 

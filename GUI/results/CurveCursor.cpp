@@ -20,6 +20,16 @@ constexpr std::uint32_t kDayMinutes = 1440;
 constexpr double kTopFrequency_mhz = 40.0;
 constexpr double kFrequencySpan_mhz = 38.0;
 
+std::string textOf(const ZamMessageLabel* label) {
+  return label != nullptr && label->getLabel() != nullptr ? label->getLabel() : "";
+}
+
+void showReadout(ZamMessageLabel* label, const std::string& text) {
+  if (label == nullptr) return;
+  label->setLabel(text.c_str());
+  label->reDraw();
+}
+
 struct LineEnds {
   ZamPoint from;
   ZamPoint to;
@@ -64,7 +74,9 @@ CurveCursor::CurveCursor(ZamManager* manager, ZamView* view, ZamLine* horizontal
       horizontal_(horizontal),
       vertical_(vertical),
       time_(time),
-      frequency_(frequency) {}
+      frequency_(frequency),
+      firstTime_(textOf(time)),
+      firstFrequency_(textOf(frequency)) {}
 
 bool CurveCursor::handleEvent(ZamEvent& event) {
   ZamView* view = getView();
@@ -85,18 +97,22 @@ void CurveCursor::follow(std::int32_t x, std::int32_t y) {
   ZamView* view = getView();
   const ZamRect box = view->boundingBox();
   const CursorReadout readout = cursorReadout(x, y, box.width, box.height);
-  if (time_ != nullptr) {
-    time_->setLabel(readout.time.c_str());
-    time_->reDraw();
-  }
-  if (frequency_ != nullptr) {
-    frequency_->setLabel(readout.frequency.c_str());
-    frequency_->reDraw();
-  }
+  showReadout(time_, readout.time);
+  showReadout(frequency_, readout.frequency);
+  place(readout.world);
+}
+
+void CurveCursor::reset() {
+  showReadout(time_, firstTime_);
+  showReadout(frequency_, firstFrequency_);
+  place(ZamPoint{0, 0});
+}
+
+void CurveCursor::place(const ZamPoint& world) {
   ZamManager* manager = getManager();
   if (manager == nullptr) return;
-  LineEnds across{ZamPoint{0, readout.world.y}, ZamPoint{std::int32_t(kWorldWidth), readout.world.y}};
-  LineEnds down{ZamPoint{readout.world.x, 0}, ZamPoint{readout.world.x, std::int32_t(kWorldHeight)}};
+  LineEnds across{ZamPoint{0, world.y}, ZamPoint{std::int32_t(kWorldWidth), world.y}};
+  LineEnds down{ZamPoint{world.x, 0}, ZamPoint{world.x, std::int32_t(kWorldHeight)}};
   if (horizontal_ != nullptr) manager->applyToObject(horizontal_, moveLine, &across, false);
   if (vertical_ != nullptr) manager->applyToObject(vertical_, moveLine, &down, false);
   manager->reDraw();

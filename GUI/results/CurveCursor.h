@@ -30,12 +30,18 @@ class CurveCursor : public ZamManagerViewInteractor {
   // Entering hides the pointer; moving moves the lines and rewrites the labels. Other
   // events are left to the view.
   bool handleEvent(ZamEvent& event) override;
+  // Back to what the window showed before the pointer first came: the labels' texts of
+  // then, the lines along the top and left edges of the area.
+  void reset();
 
  private:
   void follow(std::int32_t x, std::int32_t y);
+  void place(const ZamPoint& world);
 
   ZamLine* horizontal_;
   ZamLine* vertical_;
   ZamMessageLabel* time_;
   ZamMessageLabel* frequency_;
+  std::string firstTime_;
+  std::string firstFrequency_;
 };

@@ -20,6 +20,7 @@
 #include "zamvistra/graphics/shapes/ZamLine.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -145,6 +146,59 @@ TEST(MainPanelLinkTest, TheCrossHairFollowsThePointerAndReadsTimeAndFrequency) {
   EXPECT_EQ(text(w, "HeureCurs"), "23h55");
   EXPECT_EQ(text(w, "FreqCurs"), "2.11 MHz");
   EXPECT_EQ(view->getCursor(), w.d.display->getCursor("none"));
+}
+
+// Once the link is closed or deleted, the empty chart keeps nothing of it: the read-outs
+// read as the window first showed them, "0h00" and "0.0 MHz", and the lines lie along the
+// top and left edges of the area again, where they stood before the pointer first came.
+TEST(MainPanelLinkTest, AClosedLinkLeavesTheCursorAsTheWindowFirstShowedIt) {
+  enum class Ending { closed, deleted };
+  const struct {
+    const char* name;
+    Ending ending;
+    int x, y;  // where the pointer went over the chart: a new place for each window
+  } cases[] = {{"Fermer", Ending::closed, 100, 120}, {"Supprimer la liaison courante", Ending::deleted, 150, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow w;
+    EXPECT_EQ(text(w, "HeureCurs"), "0h00");
+    EXPECT_EQ(text(w, "FreqCurs"), "0.0 MHz");
+    const std::string file = w.directory.scratch.file("copie.lsn");
+    std::filesystem::copy_file(kAttenuationExampleLink, file);
+    ASSERT_TRUE(w.panel->openLinkFile(file));
+    ZamView* view = w.panel->curveRectangle()->viewIfMade();
+    ASSERT_NE(view, nullptr);
+    pointerAt(view, c.x, c.y);
+    ASSERT_NE(text(w, "HeureCurs"), "0h00");
+    if (c.ending == Ending::closed) {
+      w.panel->onCloseScenario(nullptr);
+    } else {
+      ZamModalScript::pushApply();  // "Oui": delete it
+      w.panel->onDeleteScenario(nullptr);
+      EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    ASSERT_EQ(w.panel->getLink(), nullptr);
+    EXPECT_EQ(text(w, "HeureCurs"), "0h00");
+    EXPECT_EQ(text(w, "FreqCurs"), "0.0 MHz");
+    ZamManager* manager = w.panel->curveManager();
+    auto* across = dynamic_cast<ZamLine*>(manager->getObject("CurseurLineH"));
+    auto* down = dynamic_cast<ZamLine*>(manager->getObject("CurseurLineV"));
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(across->from(), (ZamPoint{0, 0}));
+    EXPECT_EQ(across->to(), (ZamPoint{1000, 0}));
+    EXPECT_EQ(down->from(), (ZamPoint{0, 0}));
+    EXPECT_EQ(down->to(), (ZamPoint{0, 600}));
+    // What the window shows is what it holds: no cross left drawn in the area.
+    ZamRect area;
+    w.panel->getObject("CurveMgr")->boundingBox(area, nullptr);
+    EXPECT_TRUE(drawn::upToDate(w.panel, area));
+    for (const char* label : {"HeureCurs", "FreqCurs"}) {
+      ZamRect box;
+      w.panel->getObject(label)->boundingBox(box, nullptr);
+      EXPECT_TRUE(drawn::upToDate(w.panel, box)) << label;
+    }
+  }
 }
 
 TEST(MainPanelLinkTest, TheRealKernelCalculatesAnOpenedLinkWhoseCurvesThenShow) {
