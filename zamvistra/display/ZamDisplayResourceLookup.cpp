@@ -86,9 +86,17 @@ ZamFont* ZamDisplayResourceLookup::readFont() {
   ZamFont* font = name.empty() ? nullptr : display_->getFont(name.c_str());
   if (font == nullptr) font = display_->getDefaultFont();
   if (alias.empty() || font == nullptr) return font;
-  auto& aliases = display_->resources()->aliasTable();
-  auto known = aliases.find(alias);
-  if (known != aliases.end()) return known->second;
+  return aliased(font, alias);
+}
+
+ZamFont* ZamDisplayResourceLookup::fontOfAlias(const std::string& alias) const {
+  const auto& aliases = display_->resources()->aliasTable();
+  const auto known = aliases.find(alias);
+  return known != aliases.end() ? known->second : nullptr;
+}
+
+ZamFont* ZamDisplayResourceLookup::aliased(ZamFont* font, const std::string& alias) {
+  if (ZamFont* known = fontOfAlias(alias)) return known;
   ZamFont* registered = display_->dupFont(font, alias.c_str());
   return registered ? registered : font;
 }

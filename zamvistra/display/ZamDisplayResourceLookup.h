@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 
 class ZamColor;
 class ZamColorPattern;
@@ -48,6 +49,13 @@ class ZamDisplayResourceLookup {
   std::istream* getStream() const { return in_; }
 
  protected:
+  // The font registered under the alias, if any: only the alias table is searched, so that
+  // a plain font of that name is never taken for it.
+  ZamFont* fontOfAlias(const std::string& alias) const;
+  // The font registered under the alias when it is known, else the font, registered under
+  // it (the font itself when the registration fails).
+  ZamFont* aliased(ZamFont* font, const std::string& alias);
+
   ZamDisplay* display_;
   std::istream* in_;
 };

@@ -299,16 +299,17 @@ ZamFont* ZamInputFile::readPaletteFont() {
   std::string first, second;
   if (!readQuoted(first)) return nullptr;
   ZamSkipSpaces(*in_);
-  bool aliased = in_->peek() == '"';
-  if (aliased && !readQuoted(second)) return nullptr;
-  const std::string& description = aliased ? second : first;
+  bool hasAlias = in_->peek() == '"';
+  if (hasAlias && !readQuoted(second)) return nullptr;
+  // A known alias is its font, without making the described one again; a plain font of
+  // the alias's name is no such font.
+  if (hasAlias)
+    if (ZamFont* known = fontOfAlias(first)) return known;
+  const std::string& description = hasAlias ? second : first;
   ZamFont* font = display_->getFont(description.c_str());
   if (font == nullptr) font = display_->getDefaultFont();
-  if (!aliased || font == nullptr) return font;
-  if (ZamFont* known = display_->getFont(first.c_str()))
-    if (known->hasAlias() && first == known->alias()) return known;
-  ZamFont* registered = display_->dupFont(font, first.c_str());
-  return registered ? registered : font;
+  if (!hasAlias || font == nullptr) return font;
+  return aliased(font, first);
 }
 
 ZamColor* ZamInputFile::readPaletteColor(bool foreground) {

@@ -11,6 +11,7 @@
 #include "zamvistra/menus/matrix/ZamFloatMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamGadgetMatrixItem.h"
 #include "zamvistra/menus/matrix/ZamIntMatrixItem.h"
+#include "zamvistra/menus/matrix/ZamMatrixItemFactory.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,50 @@ TEST(ZamMatrixStreamTest, EveryTextKindKeepsItsKindAndValue) {
   EXPECT_EQ(3e7f, static_cast<ZamFloatMatrixItem*>(back->getItem(3, 0))->getValue());
   EXPECT_TRUE(board.errors.lines.empty());
   ink->unLock();
+}
+
+// The font alias of an item's palette stays in the item's form however often the form is
+// read in one display: the first reading makes the font described and registers the alias
+// for it, the next ones find the font under the alias, and a plain font that merely bears
+// the alias's name, made by an earlier look-up or before the form was ever read, is never
+// taken for it.
+TEST(ZamMatrixStreamTest, AFontAliasOfAnItemsPaletteIsWrittenAgainAtEveryReading) {
+  MatrixBoard board;
+  const struct {
+    const char* name;
+    const char* alias;
+    const char* value;      // the item's type and value
+    const char* described;  // a font the display has not made yet
+    bool plainFontFirst;    // a plain font of the alias's name is made before the first reading
+  } cases[] = {
+      {"a filled label", "Ante", "6 \"Ante\"", "%Arial-11-", false},
+      {"a filled integer", "Bold2", "7 42", "%Arial-13-B", false},
+      {"a filled double", "Serif3", "11 0.50000000000000000", "%Arial-15-", false},
+      {"a filled label after a plain font of the alias's name", "Titre", "6 \"x\"", "%Arial-17-", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.plainFontFirst) {
+      ASSERT_NE(board.display.getFont(c.alias), nullptr);
+    }
+    const std::string form = std::string("0 ") + c.value + " \"white\" \"black\" \"" + c.alias + "\" \"" + c.described +
+                             "\" 0 solid solid 0 0 0\n";
+    // Every item read stays, as the cells of a panel still open do.
+    std::vector<std::unique_ptr<ZamAbstractMatrixItem>> items;
+    for (int reading = 1; reading <= 3; ++reading) {
+      SCOPED_TRACE("reading " + std::to_string(reading));
+      std::istringstream in(form);
+      ZamInputFile input(&board.display, in, nullptr);
+      std::uint32_t flags = 0;
+      items.emplace_back(ZamMatrixItemFactory::read(&board.display, input, &flags));
+      ASSERT_NE(items.back(), nullptr);
+      std::ostringstream out;
+      ZamOutputFile output(out, nullptr);
+      ZamMatrixItemFactory::write(output, items.back().get(), flags);
+      EXPECT_EQ(out.str(), form);
+    }
+  }
+  EXPECT_EQ(board.errors.lines, std::vector<std::string>{});
 }
 
 TEST(ZamMatrixStreamTest, PositionsAreWrittenOnlyOnceAColumnHasItsOwnWidth) {
