@@ -27,14 +27,24 @@ void installToolkitHooks() {
   setToolkitNoticeHook(showNotice);
 }
 
+// A palette screen (8 bits or less) has no TrueColor visual: the program says so in its
+// users' language rather than showing blank windows.
+std::string displayRefusal(const std::string& display, plat::DisplayFault fault) {
+  if (fault == plat::DisplayFault::noTrueColor)
+    return "hlv: l'affichage \"" + display +
+           "\" n'offre aucun visuel TrueColor (couleurs vraies), le seul sur lequel hlv sait dessiner";
+  return "hlv: cannot open the display \"" + display + "\"";
+}
+
 int hlvMain(int argc, char** argv) {
   const std::string display = hlvDisplayName();
   if (display.empty()) {
     std::fprintf(stderr, "hlv: no display to open: set DISPLAY (or HLV_DISPLAY) to an X display\n");
     return -1;
   }
-  if (!plat::openWindowSystem(display)) {
-    std::fprintf(stderr, "hlv: cannot open the display \"%s\"\n", display.c_str());
+  plat::DisplayFault fault = plat::DisplayFault::none;
+  if (!plat::openWindowSystem(display, &fault)) {
+    std::fprintf(stderr, "%s\n", displayRefusal(display, fault).c_str());
     return -1;
   }
   setHlvLocale();

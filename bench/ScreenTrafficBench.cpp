@@ -6,9 +6,11 @@
 // what it must show on the screen, then for the program to go quiet, so that nothing
 // of one step is counted in the next.
 //
-//     screen_traffic_bench [hlv program] [seconds at rest]
+//     screen_traffic_bench [hlv program] [seconds at rest] [depth]
 //
-// The program given (an older build, say) runs in place of the one built beside this one.
+// The program given (an older build, say) runs in place of the one built beside this one;
+// the screen has 24-bit pixels unless another depth is given (16: a remote desktop in
+// "high colour", whose images take half the bytes).
 #include "XDesktop.h"
 #include "XTrafficCounter.h"
 
@@ -100,7 +102,9 @@ void report(const char* what, std::uint64_t bytes, const char* per, double count
 int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : HLV_PROGRAM;
   const int restSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-  XDesktop desktop(XDesktop::Options{});
+  XDesktop::Options options;
+  if (argc > 3) options.depth = std::atoi(argv[3]);
+  XDesktop desktop(options);
   if (!desktop.ready()) {
     std::fprintf(stderr, "screen_traffic_bench: %s\n", desktop.failure().c_str());
     return 1;
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
   std::optional<XDesktop::Shown> main;
   const std::uint64_t start = session.bytesOf([&] { return (main = session.waitForWindow(kMainTitle)).has_value(); },
                                               "the main window's start");
-  std::printf("%s on %s (through %s)\n", program.c_str(), desktop.displayName().c_str(), counter.displayName().c_str());
+  std::printf("%s on %s (through %s), depth %d\n", program.c_str(), desktop.displayName().c_str(),
+              counter.displayName().c_str(), options.depth);
   report("start, up to the main window shown", start, "in all", 1);
 
   // The bytes of the rest seconds, with nothing done.
@@ -168,8 +173,11 @@ int main(int argc, char** argv) {
       },
       "the station editor's opening");
   report("station editor opened (its menu included)", opening, "in all", 1);
-  std::printf("%-52s %12ld bytes\n", "  the editor's own image",
-              long(editor->client.right - editor->client.left) * (editor->client.bottom - editor->client.top) * 4);
+  // A pixel of the server's images takes a byte up to depth 8, two up to 16, else four.
+  const long pixelBytes = options.depth <= 8 ? 1 : options.depth <= 16 ? 2 : 4;
+  std::printf(
+      "%-52s %12ld bytes\n", "  the editor's own image",
+      long(editor->client.right - editor->client.left) * (editor->client.bottom - editor->client.top) * pixelBytes);
 
   if (!session.click(*editor, kStationName)) return 1;
   const std::uint64_t blinking = atRest("the caret blinking");

@@ -9,5 +9,7 @@ set(HLV_SEPARATE_SOURCES
     # platform's names that other sources of its test program bring in with their using
     # directives.
     tests/platform/x11/X11BackendTest.cpp
+    tests/platform/x11/X11BackendDepthTest.cpp
+    tests/platform/x11/X11VisualTest.cpp
     tests/platform/x11/X11ClipboardTest.cpp
 )

@@ -13,10 +13,12 @@ std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName)
   return std::make_unique<HeadlessBackend>();
 }
 
-std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName) {
+std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName, DisplayFault* fault) {
+  if (fault) *fault = DisplayFault::none;
   if (displayName == "headless") return std::make_unique<HeadlessBackend>();
-  if (displayName.empty()) return nullptr;
-  return X11Backend::open(displayName);
+  if (!displayName.empty()) return X11Backend::open(displayName, fault);
+  if (fault) *fault = DisplayFault::unreachable;
+  return nullptr;
 }
 
 }  // namespace plat

@@ -53,9 +53,16 @@ class WindowBackend {
 // named and a backend for it exists.
 std::unique_ptr<WindowBackend> openWindowBackend(const std::string& displayName);
 
+// Why a named display gave no backend.
+enum class DisplayFault {
+  none,
+  unreachable,  // no name, or no server answers to it
+  noTrueColor,  // its screen offers no TrueColor visual, the only kind the program draws on
+};
+
 // The backend of a display name with no fallback: "headless" names the
 // in-memory backend, any other name an X display; none when that display
-// cannot be opened (or no name is given).
-std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName);
+// cannot be opened (or no name is given), the reason told through fault.
+std::unique_ptr<WindowBackend> openNamedWindowBackend(const std::string& displayName, DisplayFault* fault = nullptr);
 
 }  // namespace plat

@@ -258,8 +258,8 @@ void closeWindowSystem() {
   system.reset();
 }
 
-bool openWindowSystem(const std::string& displayName) {
-  std::unique_ptr<WindowBackend> backend = openNamedWindowBackend(displayName);
+bool openWindowSystem(const std::string& displayName, DisplayFault* fault) {
+  std::unique_ptr<WindowBackend> backend = openNamedWindowBackend(displayName, fault);
   if (!backend) return false;
   openWindowSystem(std::move(backend));
   return true;

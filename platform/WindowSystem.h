@@ -411,8 +411,8 @@ WindowSystem& windowSystem();
 void closeWindowSystem();
 // Opens the program's window system on the named display (see
 // openNamedWindowBackend) in place of any open one; false, with nothing
-// changed, when that display cannot be opened.
-bool openWindowSystem(const std::string& displayName);
+// changed, when that display cannot be opened (the reason told through fault).
+bool openWindowSystem(const std::string& displayName, DisplayFault* fault = nullptr);
 // Opens the program's window system on the backend given, in place of any
 // open one (a test's own backend).
 void openWindowSystem(std::unique_ptr<WindowBackend> backend);

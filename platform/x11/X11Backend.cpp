@@ -9,11 +9,13 @@
 #include "platform/x11/X11InputMethod.h"
 #include "platform/x11/X11KeyInput.h"
 #include "platform/x11/X11SelectionText.h"
+#include "platform/x11/X11Visual.h"
 #include "platform/x11/X11WindowIcon.h"
 #include "platform/x11/X11WindowRules.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <poll.h>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +33,15 @@ struct X11Backend::State {
   Display* display = nullptr;
   int screen = 0;
   Window root = 0;
+  // The visual the windows are made with and drawn on, its colour map, a GC of its depth,
+  // and whether the store's rows go to it as they are (else converted into `converted`).
+  Visual* visual = nullptr;
+  int depth = 0;
+  Colormap colormap = 0;
+  GC gc = nullptr;
+  std::unique_ptr<X11Visual> pixels;
+  bool sendsStore = false;
+  std::vector<char> converted;
   Atom deleteWindow = 0;
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;
@@ -301,7 +313,65 @@ std::vector<int> heldKeysOf(Display* display, Window root, const XKeymapEvent& k
   return held;
 }
 
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+// The requests that bring a window's image to the screen: an error on one of them leaves
+// a window showing less than the program drew.
+bool onImagePath(unsigned char request) {
+  switch (request) {
+    case X_CreateWindow:
+    case X_CreatePixmap:
+    case X_CreateGC:
+    case X_PutImage:
+    case X_CreateColormap:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A window that went away between a request and its answer is no reason to end the
+// program, as Xlib's own handler would. An error on the image path is said, since the
+// screen then shows less than the program drew.
+int traceError(Display* display, XErrorEvent* error) {
+  if (!onImagePath(error->request_code)) return 0;
+  char reason[256] = "";
+  XGetErrorText(display, error->error_code, reason, sizeof reason);
+  char number[16];
+  std::snprintf(number, sizeof number, "%d", int(error->request_code));
+  char request[64] = "";
+  XGetErrorDatabaseText(display, "XRequest", number, number, request, sizeof request);
+  std::fprintf(stderr, "x11: the server refused the request %s of the image path (resource 0x%lx): %s\n", request,
+               error->resourceid, reason);
+  return 0;
+}
+
+// The screen's visual to draw on (X11Visual::choose), none when it has no TrueColor one.
+std::optional<XVisualInfo> chosenVisual(Display* display, int screen) {
+  XVisualInfo wanted{};
+  wanted.screen = screen;
+  int count = 0;
+  XVisualInfo* found = XGetVisualInfo(display, VisualScreenMask, &wanted, &count);
+  std::vector<X11Visual::Offered> offered;
+  for (int i = 0; i < count; ++i)
+    offered.push_back(X11Visual::Offered{found[i].visualid, found[i].c_class, found[i].depth, found[i].red_mask,
+                                         found[i].green_mask, found[i].blue_mask});
+  const std::optional<std::size_t> chosen =
+      X11Visual::choose(offered, XVisualIDFromVisual(DefaultVisual(display, screen)));
+  std::optional<XVisualInfo> visual;
+  if (chosen) visual = found[*chosen];
+  if (found) XFree(found);
+  return visual;
+}
+
+// The bits the server gives a pixel of a depth in images (0 for a depth it lacks).
+int bitsPerPixelOf(Display* display, int depth) {
+  int count = 0;
+  XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+  int bits = 0;
+  for (int i = 0; i < count; ++i)
+    if (formats[i].depth == depth) bits = formats[i].bits_per_pixel;
+  if (formats) XFree(formats);
+  return bits;
+}
 
 // Where the program has a window's client area on the screen, at least a pixel wide and
 // high as an X window is.
@@ -317,13 +387,34 @@ bool sameBox(const Box& a, const Box& b) {
 
 }  // namespace
 
-std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
+std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, DisplayFault* fault) {
+  if (fault) *fault = DisplayFault::none;
   Display* display = XOpenDisplay(displayName.c_str());
-  if (display == nullptr) return nullptr;
+  if (display == nullptr) {
+    if (fault) *fault = DisplayFault::unreachable;
+    return nullptr;
+  }
+  const std::optional<XVisualInfo> visual = chosenVisual(display, DefaultScreen(display));
+  if (!visual) {
+    XCloseDisplay(display);
+    if (fault) *fault = DisplayFault::noTrueColor;
+    return nullptr;
+  }
   auto state = std::make_unique<State>();
   state->display = display;
   state->screen = DefaultScreen(display);
   state->root = RootWindow(display, state->screen);
+  state->visual = visual->visual;
+  state->depth = visual->depth;
+  // A visual other than the root's needs a colour map of its own for its windows.
+  state->colormap = visual->visual == DefaultVisual(display, state->screen)
+                        ? DefaultColormap(display, state->screen)
+                        : XCreateColormap(display, state->root, visual->visual, AllocNone);
+  const Pixmap ofDepth = XCreatePixmap(display, state->root, 1, 1, unsigned(visual->depth));
+  state->gc = XCreateGC(display, ofDepth, 0, nullptr);
+  XFreePixmap(display, ofDepth);
+  state->pixels = std::make_unique<X11Visual>(visual->red_mask, visual->green_mask, visual->blue_mask);
+  state->sendsStore = state->pixels->holdsStoreWords() && bitsPerPixelOf(display, visual->depth) == 32;
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);
@@ -331,7 +422,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName) {
   state->altMask = altMaskOf(display);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
-  XSetErrorHandler(ignoreError);
+  XSetErrorHandler(traceError);
   // The root tells when a window manager restacks the windows it framed, and of the
   // requests other programs make of it (an iconify).
   XSelectInput(display, state->root, SubstructureNotifyMask);
@@ -349,6 +440,7 @@ X11Backend::~X11Backend() {
   }
   state_->inputMethod.reset();
   state_->clipboard.reset();
+  XFreeGC(state_->display, state_->gc);
   XCloseDisplay(state_->display);
 }
 
@@ -427,12 +519,17 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask |
                             KeymapStateMask;
-    attributes.background_pixel = WhitePixel(display, state_->screen);
+    attributes.background_pixel = state_->pixels->white();
     // A window resized keeps what it shows: only its new part is exposed.
     attributes.bit_gravity = NorthWestGravity;
-    Window xWindow = XCreateWindow(display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left),
-                                   unsigned(rect.bottom - rect.top), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                   CWOverrideRedirect | CWEventMask | CWBackPixel | CWBitGravity, &attributes);
+    // Of the visual drawn on, which may not be the root's: then a border pixel and a
+    // colour map of that visual are needed too.
+    attributes.border_pixel = 0;
+    attributes.colormap = state_->colormap;
+    Window xWindow = XCreateWindow(
+        display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top),
+        0, state_->depth, InputOutput, state_->visual,
+        CWOverrideRedirect | CWEventMask | CWBackPixel | CWBorderPixel | CWColormap | CWBitGravity, &attributes);
     XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
     tellClass(xWindow);
     if (long wanted = state_->inputMethod->addWindow(xWindow))
@@ -542,16 +639,35 @@ void X11Backend::putImage(WindowSystem& system, WindowHandle window) {
   const std::vector<Box> boxes = x.sent.take(*store, store->takeChanges(), x.lost);
   x.lost.clear();
   if (boxes.empty()) return;
+  if (!state_->sendsStore) {
+    for (const Box& box : boxes) putConverted(x.xWindow, *store, box);
+    return;
+  }
   // The store's rows are 0x00RRGGBB words, the layout of a 24-bit TrueColor visual.
-  XImage* image = XCreateImage(display, DefaultVisual(display, state_->screen), 24, ZPixmap, 0,
-                               reinterpret_cast<char*>(store->data()), unsigned(store->width()),
-                               unsigned(store->height()), 32, store->stride());
+  XImage* image =
+      XCreateImage(display, state_->visual, unsigned(state_->depth), ZPixmap, 0, reinterpret_cast<char*>(store->data()),
+                   unsigned(store->width()), unsigned(store->height()), 32, store->stride());
   if (image == nullptr) return;
-  GC gc = DefaultGC(display, state_->screen);
+  image->byte_order = X11Visual::hostByteOrder();
   for (const Box& box : boxes)
-    XPutImage(display, x.xWindow, gc, image, box.left, box.top, box.left, box.top, unsigned(box.right - box.left),
-              unsigned(box.bottom - box.top));
+    XPutImage(display, x.xWindow, state_->gc, image, box.left, box.top, box.left, box.top,
+              unsigned(box.right - box.left), unsigned(box.bottom - box.top));
   image->data = nullptr;  // the store keeps its pixels
+  XDestroyImage(image);
+}
+
+// A box of the store in the visual's pixels, through a buffer kept from one box to the next.
+void X11Backend::putConverted(unsigned long xWindow, const Image& store, const Box& box) {
+  Display* display = state_->display;
+  const unsigned width = unsigned(box.right - box.left), height = unsigned(box.bottom - box.top);
+  XImage* image =
+      XCreateImage(display, state_->visual, unsigned(state_->depth), ZPixmap, 0, nullptr, width, height, 32, 0);
+  if (image == nullptr) return;
+  state_->converted.resize(std::size_t(image->bytes_per_line) * height);
+  image->data = state_->converted.data();
+  state_->pixels->fill(image, store, box);
+  XPutImage(display, xWindow, state_->gc, image, 0, 0, box.left, box.top, width, height);
+  image->data = nullptr;  // the buffer is kept
   XDestroyImage(image);
 }
 

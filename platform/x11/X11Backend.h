@@ -16,10 +16,13 @@ union _XEvent;  // Xlib's event, named only here
 
 namespace plat {
 
+class Image;
+
 class X11Backend : public WindowBackend {
  public:
-  // None when the display cannot be opened.
-  static std::unique_ptr<X11Backend> open(const std::string& displayName);
+  // None when the display cannot be opened, or offers no TrueColor visual to draw on
+  // (the reason told through fault).
+  static std::unique_ptr<X11Backend> open(const std::string& displayName, DisplayFault* fault = nullptr);
   ~X11Backend() override;
 
   const char* name() const override { return "x11"; }
@@ -48,6 +51,7 @@ class X11Backend : public WindowBackend {
   struct State;
   void showWindow(WindowSystem& system, WindowHandle window);
   void putImage(WindowSystem& system, WindowHandle window);
+  void putConverted(unsigned long xWindow, const Image& store, const Box& box);
   void showExposed(WindowSystem& system);
   void restack(WindowSystem& system);
   void forgetStacking(WindowHandle window);

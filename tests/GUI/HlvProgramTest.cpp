@@ -46,6 +46,22 @@ TEST(HlvProgramTest, WithoutADisplayTheMainRoutineSaysSoAndAnswersMinusOne) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find(":971"), std::string::npos);
 }
 
+// A display offering no TrueColor visual (a palette screen) is refused in French, by its
+// name, the way hlvMain says it; any other refusal names the display.
+TEST(HlvProgramTest, ADisplayWithoutTrueColorIsRefusedInFrench) {
+  struct Case {
+    plat::DisplayFault fault;
+    const char* said;
+  };
+  const Case cases[] = {
+      {plat::DisplayFault::noTrueColor,
+       "hlv: l'affichage \":7\" n'offre aucun visuel TrueColor (couleurs vraies), le seul sur lequel hlv sait "
+       "dessiner"},
+      {plat::DisplayFault::unreachable, "hlv: cannot open the display \":7\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(displayRefusal(":7", c.fault), c.said);
+}
+
 // Help that cannot be shown says so in a box under the program's name, not a blank title.
 TEST(HlvProgramTest, HelpWithoutABrowserSaysSoUnderTheProgramsName) {
   MessageBoxRecorder recorder;

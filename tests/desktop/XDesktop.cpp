@@ -158,7 +158,8 @@ bool XDesktop::startServer(const Options& options) {
     failure_ = "cannot make a pipe for the X server";
     return false;
   }
-  std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
+  std::string screen =
+      std::to_string(options.width) + "x" + std::to_string(options.height) + "x" + std::to_string(options.depth);
   server_ =
       spawn({kServer, "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
             currentEnvironment(), {ready[0]});

@@ -26,6 +26,7 @@ class XDesktop {
     int width = 1280;
     int height = 1024;
     bool windowManager = true;  // openbox
+    int depth = 24;             // of the screen's pixels: 15, 16, 24, 30 (8: a palette screen)
   };
   // A window shown on the screen: its client area on the root, its title.
   struct Shown {
