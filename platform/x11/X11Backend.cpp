@@ -369,9 +369,11 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   handFocusOver(system);
-  // Asked with the box's removal, ahead of the images: sent after them (a main window's
-  // image is large), it reached the window manager after a minimize the user made
-  // meanwhile, which it then undid. A window mapped again below is asked once it is.
+  // An activation is asked as the program makes it (followActivation); one that could not
+  // be then (its window not framed yet) goes with the box's removal, ahead of the images:
+  // sent after them (a main window's image is large), it reached the window manager after
+  // a minimize the user made meanwhile, which it then undid. A window mapped again below
+  // is asked once it is.
   askActivation(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
@@ -1171,8 +1173,7 @@ void X11Backend::followServer(WindowSystem& system) {
 // the report was read (one it opened) stays so, above the focused one: the window manager
 // is asked to focus it in turn.
 void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
-  const WindowHandle active = system.activeWindow();
-  if (X11WindowRules::focusIsOvertaken(activatedSince, active, focused)) return;
+  if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
   if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
                                        system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);
