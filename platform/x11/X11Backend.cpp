@@ -389,11 +389,8 @@ void X11Backend::present(WindowSystem& system) {
   auto& compositions = state_->compositions;
   for (auto it = compositions.begin(); it != compositions.end();)
     it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
-  // Windows leaving the screen leave first: another program looking meanwhile never sees
-  // a box that was answered still up beside what its answer changed (its owner's title).
+  takeOffLeaving(system);
   const std::vector<WindowHandle> tops = system.topLevelWindows();
-  for (const WindowHandle window : tops)
-    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
   // From the bottom up: a window mapped raised goes above those mapped before it, so a
   // dialog shown with its owner ends above it.
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
@@ -408,11 +405,20 @@ void X11Backend::present(WindowSystem& system) {
 // The window manager hears of an activation the program made (a box closed, its owner
 // active again) as it is made, ahead of the drawing it brings: asked once a whole pass of
 // painting was done, it heard after a minimize another program asked meanwhile, which it
-// then undid.
+// then undid. The windows that left (the box) leave with it.
 void X11Backend::followActivation(WindowSystem& system) {
   handFocusOver(system);
   askActivation(system);
+  takeOffLeaving(system);
   XFlush(state_->display);
+}
+
+// Windows leaving the screen leave first: another program looking meanwhile never sees
+// a box that was answered still up beside what its answer changed (its owner's title, its
+// owner given the keyboard).
+void X11Backend::takeOffLeaving(WindowSystem& system) {
+  for (const WindowHandle window : system.topLevelWindows())
+    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
 }
 
 void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {

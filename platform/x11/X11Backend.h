@@ -48,6 +48,8 @@ class X11Backend : public WindowBackend {
  private:
   struct State;
   void showWindow(WindowSystem& system, WindowHandle window);
+  // Takes off the screen the windows the program hid or iconified.
+  void takeOffLeaving(WindowSystem& system);
   void putImage(WindowSystem& system, WindowHandle window);
   void showExposed(WindowSystem& system);
   void restack(WindowSystem& system);
