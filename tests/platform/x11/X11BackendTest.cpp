@@ -1908,6 +1908,39 @@ TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
   }
 }
 
+// The user types Return into a box, whose close makes its owner active, then goes to
+// another window of the program (the window manager focuses it, as on Alt+Tab): the
+// program, busy, reads both at once. Catching up with the Return, it does not ask the
+// window manager for the owner: the window manager has moved on, to the window the
+// program then follows.
+TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowManager) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  boxSystem = &ws;
+  ws.registerClass({"Box", 0, boxProcedure});
+  const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle other = desk.create(Box{150, 10, 250, 90});
+  const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner, kStyleVisible, "Box");
+  ws.enableWindow(owner, false);
+  desk.show();
+  ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+  Display* manager = desk.manager;
+  XSelectInput(manager, DefaultRootWindow(manager), SubstructureNotifyMask);
+  askedToFocus(manager, 0);
+  typeOnServer(manager, XK_Return);
+  XSetInputFocus(manager, desk.x11->xWindowOf(other), RevertToParent, CurrentTime);
+  XSync(manager, False);
+  desk.x11->takeEventsAfterSync(ws);
+  ws.dispatchPending();
+  EXPECT_FALSE(ws.isVisible(box)) << "the box stayed";
+  EXPECT_EQ(ws.activeWindow(), other);
+  presentAndSync(ws);
+  EXPECT_FALSE(askedToFocus(manager, desk.x11->xWindowOf(owner)))
+      << "the window manager was asked for the owner after it focused another window";
+}
+
 // A window of the program that is hidden is no loss when another program destroys it:
 // nothing is told, and the window shown again comes on the screen in a new X window.
 TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
