@@ -172,8 +172,11 @@ class WindowSystem {
   // A change a real screen reported (the window its window manager gave the keyboard),
   // made in order with the input around it: when the queue reaches it, after the input
   // that came before it and before the input after it, however late the program reads
-  // them. A key typed before the change goes where the keyboard was then.
-  void postScreenChange(std::function<void()> change);
+  // them. A key typed before the change goes where the keyboard was then. The change is
+  // told whether the program has since made a window active of its own accord, not in
+  // answer to what came before it in the queue (a window it opened meanwhile): that
+  // activation is newer than the report, which must not undo it.
+  void postScreenChange(std::function<void(bool activatedSince)> change);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.
@@ -364,6 +367,10 @@ class WindowSystem {
   void destroyTree(Window* window);
   void uncover(Window* window, const Box& rect);
   void activateNextAfter(WindowHandle window);
+  // The screen's changes waiting in the queue learn that the program made a window active
+  // while no entry posted before them was handled since they were posted.
+  void tellChangesOfActivation();
+  bool screenChangesWaiting() const;
   void keepOwnedAbove();
   std::vector<WindowHandle>& siblingList(Window* window);
   Point clientOrigin(const Window* window) const;
@@ -380,6 +387,7 @@ class WindowSystem {
   std::vector<WindowHandle> topLevels_;
   WindowHandle nextHandle_ = 0x100;
   std::deque<std::unique_ptr<QueueEntry>> queue_;
+  std::uint64_t handled_ = 0;  // steps of the queue's entries so far: cooked, made, dropped, handed out
   std::vector<Timer> timers_;
   std::uintptr_t nextTimerId_ = 0x7F00;
   bool quitPosted_ = false;

@@ -46,7 +46,9 @@ struct WindowSystem::QueueEntry {
   bool cooked = false;
   InputEvent event;
   std::array<std::uint8_t, 256> keys{};  // the key state this message leaves
-  std::function<void()> change;          // a screen's change, made when reached (no message)
+  std::function<void(bool)> change;      // a screen's change, made when reached (no message)
+  std::uint64_t handledBefore = 0;       // the queue's steps made when it was posted
+  bool activatedSince = false;           // the program made a window active of its own since
 };
 
 }  // namespace plat

@@ -102,11 +102,26 @@ void WindowSystem::postInput(const InputEvent& event) {
   queue_.push_back(std::move(entry));
 }
 
-void WindowSystem::postScreenChange(std::function<void()> change) {
+void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> change) {
   auto entry = std::make_unique<QueueEntry>();
   entry->input = true;
   entry->change = std::move(change);
+  entry->handledBefore = handled_;
   queue_.push_back(std::move(entry));
+}
+
+// An activation made while an entry posted before a change is handled (a click cooked, a
+// key dispatched) answers what the user did before the change; one made with none of them
+// handled since the change was posted (by the code that was running as it was read, or
+// after) is the program's own, and newer.
+void WindowSystem::tellChangesOfActivation() {
+  for (const std::unique_ptr<QueueEntry>& entry : queue_)
+    if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
+}
+
+bool WindowSystem::screenChangesWaiting() const {
+  return std::any_of(queue_.begin(), queue_.end(),
+                     [](const std::unique_ptr<QueueEntry>& e) { return bool(e->change); });
 }
 
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
@@ -118,6 +133,7 @@ bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned
 // read while one is shown: a box has left and its owner is not enabled again yet. The
 // user made it on a window that takes input again in a moment, so it is kept for then.
 WindowSystem::InputFate WindowSystem::cookInput(QueueEntry& entry) {
+  ++handled_;
   const QueueEntry raw = entry;
   entry.cooked = true;
   Message& m = entry.message;
@@ -277,9 +293,11 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
       }
       // Made once, out of the queue first: it may send messages, whose procedures may
       // look through the queue, so the look starts again after it.
-      const std::function<void()> change = std::move(entry.change);
+      const std::function<void(bool)> change = std::move(entry.change);
+      const bool activatedSince = entry.activatedSince;
       queue_.erase(queue_.begin() + long(i));
-      change();
+      ++handled_;
+      change(activatedSince);
       i = 0;
       continue;
     }
@@ -292,6 +310,7 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
     if (fate == InputFate::kDropped) {
       keys_ = entry.keys;
       queue_.erase(queue_.begin() + long(i));
+      ++handled_;
       continue;
     }
     if (matches(entry.message, window, first, last)) {
@@ -299,6 +318,7 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
       if (remove) {
         if (entry.input) keys_ = entry.keys;
         queue_.erase(queue_.begin() + long(i));
+        ++handled_;
       }
       lastTime_ = message.time;
       lastPoint_ = message.point;

@@ -461,9 +461,11 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   handFocusOver(system);
-  // Asked with the box's removal, ahead of the images: sent after them (a main window's
-  // image is large), it reached the window manager after a minimize the user made
-  // meanwhile, which it then undid. A window mapped again below is asked once it is.
+  // An activation is asked as the program makes it (followActivation); one that could not
+  // be then (its window not framed yet) goes with the box's removal, ahead of the images:
+  // sent after them (a main window's image is large), it reached the window manager after
+  // a minimize the user made meanwhile, which it then undid. A window mapped again below
+  // is asked once it is.
   askActivation(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
@@ -479,11 +481,8 @@ void X11Backend::present(WindowSystem& system) {
   auto& compositions = state_->compositions;
   for (auto it = compositions.begin(); it != compositions.end();)
     it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
-  // Windows leaving the screen leave first: another program looking meanwhile never sees
-  // a box that was answered still up beside what its answer changed (its owner's title).
+  takeOffLeaving(system);
   const std::vector<WindowHandle> tops = system.topLevelWindows();
-  for (const WindowHandle window : tops)
-    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
   // From the bottom up: a window mapped raised goes above those mapped before it, so a
   // dialog shown with its owner ends above it.
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
@@ -493,6 +492,25 @@ void X11Backend::present(WindowSystem& system) {
   for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);
   XFlush(display);
+}
+
+// The window manager hears of an activation the program made (a box closed, its owner
+// active again) as it is made, ahead of the drawing it brings: asked once a whole pass of
+// painting was done, it heard after a minimize another program asked meanwhile, which it
+// then undid. The windows that left (the box) leave with it.
+void X11Backend::followActivation(WindowSystem& system) {
+  handFocusOver(system);
+  askActivation(system);
+  takeOffLeaving(system);
+  XFlush(state_->display);
+}
+
+// Windows leaving the screen leave first: another program looking meanwhile never sees
+// a box that was answered still up beside what its answer changed (its owner's title, its
+// owner given the keyboard).
+void X11Backend::takeOffLeaving(WindowSystem& system) {
+  for (const WindowHandle window : system.topLevelWindows())
+    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
 }
 
 void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
@@ -732,13 +750,18 @@ bool X11Backend::iconifyAsked(WindowHandle window) {
 // the window manager, as an application's request in the time of the user's last
 // input: the manager then gives it the keyboard and shows it active, as the
 // program does. Each change is asked once, so a manager that refuses is not
-// asked again and again.
+// asked again and again. Once the user went to another program (a click on its window
+// as a box of this one was closing), the keyboard stays there: nothing is asked.
 void X11Backend::askActivation(WindowSystem& system) {
   const WindowHandle active = system.activeWindow();
   auto found = state_->windows.find(active);
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  if (!keyboardInProgram()) {
+    state_->activeOnScreen = active;
+    return;
+  }
   // A window the user iconified meanwhile stays so: the request would undo it.
   if (iconifyAsked(active)) return;
   auto current = state_->windows.find(state_->activeOnScreen);
@@ -752,6 +775,18 @@ void X11Backend::askActivation(WindowSystem& system) {
   message.xclient.data.l[1] = long(state_->userTime);
   message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// The server's focus, asked now: the user may have gone to another program since the
+// program last read of it. No window's focus (the root's) is no other program's.
+bool X11Backend::keyboardInProgram() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(state_->display, &focus, &revert);
+  if (focus == None || focus == PointerRoot || focus == state_->root) return true;
+  for (const auto& entry : state_->windows)
+    if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
+  return false;
 }
 
 void X11Backend::handFocusOver(WindowSystem& system) {
@@ -1054,7 +1089,8 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
                                                         event.xfocus.detail, system.activeWindow() != 0)) {
         state_->activeOnScreen = window;
-        system.postScreenChange([this, &system, window] { followFocus(system, window); });
+        system.postScreenChange(
+            [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
       }
       if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
         state_->inputMethod->setFocus(event.xany.window, true);
@@ -1255,8 +1291,11 @@ void X11Backend::followServer(WindowSystem& system) {
 
 // The window the window manager focused becomes the active one, and takes the keyboard
 // where it last had it, when it still takes input: an owner its box disabled takes
-// nothing, and the box keeps the keys.
-void X11Backend::followFocus(WindowSystem& system, WindowHandle focused) {
+// nothing, and the box keeps the keys. A window the program made active of its own since
+// the report was read (one it opened) stays so, above the focused one: the window manager
+// is asked to focus it in turn.
+void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
+  if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
   if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
                                        system.isEnabled(focused), system.isVisible(focused)))
     system.setActiveWindow(focused);

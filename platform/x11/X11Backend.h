@@ -30,6 +30,7 @@ class X11Backend : public WindowBackend {
   int screenHeight() const override;
   bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void present(WindowSystem& system) override;
+  void followActivation(WindowSystem& system) override;
   void beep() override;
   // The clipboard is the desktop's (X11Clipboard).
   void putClipboardText(const std::string& text) override;
@@ -50,6 +51,8 @@ class X11Backend : public WindowBackend {
  private:
   struct State;
   void showWindow(WindowSystem& system, WindowHandle window);
+  // Takes off the screen the windows the program hid or iconified.
+  void takeOffLeaving(WindowSystem& system);
   void putImage(WindowSystem& system, WindowHandle window);
   void putConverted(unsigned long xWindow, const Image& store, const Box& box);
   void showExposed(WindowSystem& system);
@@ -62,8 +65,9 @@ class X11Backend : public WindowBackend {
   void takePointer(WindowSystem& system, const ::_XEvent& event);
   void takeKey(WindowSystem& system, ::_XEvent& event);
   void followServer(WindowSystem& system);
-  // The window manager's focus on a window, followed in order with the input around it.
-  void followFocus(WindowSystem& system, WindowHandle focused);
+  // The window manager's focus on a window, followed in order with the input around it,
+  // unless the program made another window active of its own since it was read.
+  void followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince);
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);
@@ -80,6 +84,9 @@ class X11Backend : public WindowBackend {
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
   void askActivation(WindowSystem& system);
+  // Whether the server's keyboard is in one of the program's windows (or in none): not in
+  // another program's, where the user went.
+  bool keyboardInProgram() const;
   // The server's focus goes at once from a window that is going to the one the program
   // made active in its place.
   void handFocusOver(WindowSystem& system);

@@ -29,6 +29,13 @@ class X11WindowRules {
   // take them rather than leave the program deaf until a click.
   static bool focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail,
                              bool programHasActive = true);
+  // A focus the window manager reported is overtaken when, since the program read it, the
+  // program made another window active of its own accord (a window it opened): the report
+  // is older than that activation and neither activates nor raises the focused window.
+  // With no active window, the focused one takes the keys all the same.
+  static bool focusIsOvertaken(bool activatedSince, WindowHandle active, WindowHandle focused) {
+    return activatedSince && active != 0 && active != focused;
+  }
   // The window's input context follows every focus change but those of the
   // pointer.
   static bool focusReachesMethod(int detail);

@@ -585,6 +585,47 @@ TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTh
   }
 }
 
+// A change a screen reported (a window manager's focus) learns whether the program made a
+// window active of its own since it was posted: not for an activation made before it, nor
+// for one answering input posted before it (a click), made as the queue reaches that input
+// and so before the change; yes for a window the program opened meanwhile.
+TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWasPosted) {
+  enum Activation { kNone, kBeforeTheChange, kByAClickBeforeIt, kAWindowOpenedSince };
+  struct Case {
+    const char* name;
+    Activation activation;
+    bool told;
+  };
+  const Case cases[] = {
+      {"no activation", kNone, false},
+      {"an activation before the change", kBeforeTheChange, false},
+      {"a click posted before the change", kByAClickBeforeIt, false},
+      {"a window opened since it was posted", kAWindowOpenedSince, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle first = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle second = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+    ws().dispatchPending();
+    ASSERT_EQ(ws().activeWindow(), second);
+    if (c.activation == kBeforeTheChange) ws().setActiveWindow(first);
+    if (c.activation == kByAClickBeforeIt) click(50, 50);
+    std::optional<bool> told;
+    ws().postScreenChange([&](bool activatedSince) { told = activatedSince; });
+    WindowHandle opened = 0;
+    if (c.activation == kAWindowOpenedSince) opened = makeTop(400, 0, 50, 50, kPlainTop | kStyleVisible);
+    ws().dispatchPending();
+    ASSERT_TRUE(told.has_value()) << "the change was never made";
+    EXPECT_EQ(*told, c.told);
+    if (c.activation != kNone) {
+      EXPECT_NE(ws().activeWindow(), second);
+    }
+    if (opened != 0) ws().destroyWindow(opened);
+    ws().destroyWindow(second);
+    ws().destroyWindow(first);
+  }
+}
+
 // A popup or a dialog took the focus from a window inside its owner: the focus goes back
 // there while that window can take it, else to the owner itself.
 TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {

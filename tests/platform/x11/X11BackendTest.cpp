@@ -1514,12 +1514,14 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 }
 
 // A box that has the server's focus is closed and the program makes its owner active: the
-// window manager is asked to activate the owner with the box's removal, ahead of it, so
-// that a minimize the user makes next comes after the request, not before it. It is not
-// asked when the window manager gave the owner the focus itself, nor when it iconified the
-// owner meanwhile, or another program (a task bar) asked it to, in a request the program
-// has read or has yet to read, whether or not the window manager has said so yet (the
-// activation would bring it back). A request to show the owner normally is no iconify, and
+// window manager is asked to activate the owner as the box closes, before the program
+// draws anything and ahead of the box's removal, so that a minimize the user makes next
+// comes after the request, not before it. It is not asked when the window manager gave the
+// owner the focus itself, nor when it iconified the owner meanwhile, or another program (a
+// task bar) asked it to, in a request the program has read or has yet to read, whether or
+// not the window manager has said so yet (the activation would bring it back), nor when
+// the user went to another program's window since the last key (the keyboard stays
+// there), unless back to the box. A request to show the owner normally is no iconify, and
 // an owner iconified and shown again since is asked for again.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
   enum Before {
@@ -1529,7 +1531,9 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     kOwnerIconifyAsked,
     kOwnerIconifyAskedAndRead,
     kOwnerIconifiedThenRestored,
-    kOwnerNormalAsked
+    kOwnerNormalAsked,
+    kAnotherProgramFocused,
+    kAnotherProgramFocusedThenTheBox
   };
   struct Case {
     const char* name;
@@ -1547,6 +1551,9 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
        kOwnerIconifyAskedAndRead, false},
       {"hidden, the owner iconified by another program, then shown again", false, kOwnerIconifiedThenRestored, true},
       {"hidden, the owner asked to be shown normally by another program meanwhile", false, kOwnerNormalAsked, true},
+      {"hidden, another program's window focused since the last key", false, kAnotherProgramFocused, false},
+      {"destroyed, another program's window focused since the last key", true, kAnotherProgramFocused, false},
+      {"hidden, another program's window focused, then the box again", false, kAnotherProgramFocusedThenTheBox, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1607,6 +1614,21 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       readByProgram();
     }
     if (c.before == kOwnerNormalAsked) askState(NormalState);
+    if (c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox) {
+      // The user's key, read by the program; then, later by the server's clock, the user
+      // clicks another program's window, which its window manager focuses.
+      const Window elsewhere = XCreateSimpleWindow(manager, root, 200, 150, 40, 40, 0, 0, 0);
+      XMapWindow(manager, elsewhere);
+      handedOut.clear();
+      typeOnServer(manager, XK_e);
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
+      const Time user = handedOut.back().time;
+      ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(manager, elsewhere) > user; }, kLimitMs));
+      XSetInputFocus(manager, elsewhere, RevertToParent, CurrentTime);
+      if (c.before == kAnotherProgramFocusedThenTheBox) XSetInputFocus(manager, boxWindow, RevertToParent, CurrentTime);
+      readByProgram();
+      ws.dispatchPending();
+    }
     XSync(manager, False);
     XEvent drop;
     while (XPending(manager) > 0) XNextEvent(manager, &drop);
@@ -1615,26 +1637,34 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     else
       ws.showWindow(box, kShowHide);
     ASSERT_EQ(ws.activeWindow(), owner);
-    presentAndSync(ws);
-    XSync(manager, False);
-    // The order in which the window manager hears of the request and of the box's removal.
+    // The order in which the window manager hears of the request and of the box's removal:
+    // first what the program sent as the box closed, before it drew or showed anything.
     const Atom activeWindow = XInternAtom(manager, "_NET_ACTIVE_WINDOW", False);
-    int at = 0, askedAt = 0, goneAt = 0;
-    while (XPending(manager) > 0) {
-      XEvent event;
-      XNextEvent(manager, &event);
-      ++at;
-      if (event.type == ClientMessage && event.xclient.message_type == activeWindow &&
-          event.xclient.window == ownerWindow && askedAt == 0)
-        askedAt = at;
-      const bool gone = (event.type == UnmapNotify && event.xunmap.window == boxWindow) ||
-                        (event.type == DestroyNotify && event.xdestroywindow.window == boxWindow);
-      if (gone && goneAt == 0) goneAt = at;
-    }
+    int at = 0, askedAt = 0, goneAt = 0, closedAt = 0;
+    const auto readWindowManager = [&] {
+      XSync(manager, False);
+      while (XPending(manager) > 0) {
+        XEvent event;
+        XNextEvent(manager, &event);
+        ++at;
+        if (event.type == ClientMessage && event.xclient.message_type == activeWindow &&
+            event.xclient.window == ownerWindow && askedAt == 0)
+          askedAt = at;
+        const bool gone = (event.type == UnmapNotify && event.xunmap.window == boxWindow) ||
+                          (event.type == DestroyNotify && event.xdestroywindow.window == boxWindow);
+        if (gone && goneAt == 0) goneAt = at;
+      }
+    };
+    desk.x11->takeEventsAfterSync(ws);
+    readWindowManager();
+    closedAt = at;
+    presentAndSync(ws);
+    readWindowManager();
     EXPECT_NE(goneAt, 0) << "the box stayed on the screen";
     EXPECT_EQ(askedAt != 0, c.asked);
     if (c.asked) {
       EXPECT_LT(askedAt, goneAt) << "the activation was asked after the box's removal";
+      EXPECT_LE(askedAt, closedAt) << "the activation was asked only once the program drew";
     }
   }
 }
@@ -1823,6 +1853,92 @@ TEST(X11BackendTest, AKeyReachesTheWindowTheServerGaveItToHoweverLateItIsRead) {
       EXPECT_FALSE(ws.isVisible(first)) << "the box stayed";
     }
   }
+}
+
+// Whether the window manager (the client that frames the windows) was asked to focus the X
+// window, reading what it was sent so far.
+bool askedToFocus(Display* manager, Window window) {
+  const Atom activeWindow = XInternAtom(manager, "_NET_ACTIVE_WINDOW", False);
+  XSync(manager, False);
+  bool asked = false;
+  XEvent event;
+  while (XCheckTypedEvent(manager, ClientMessage, &event))
+    if (event.xclient.message_type == activeWindow && event.xclient.window == window) asked = true;
+  return asked;
+}
+
+// The window manager focuses the older of two windows, and the program opens a new one,
+// which it makes active, before it handles that report: whether it had read it already, or
+// reads it once the new window went to the server. The report is older than the program's
+// activation: the older window neither becomes the active one nor rises over the new one,
+// and the window manager is asked to focus the new one.
+TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
+  struct Case {
+    const char* name;
+    bool readBeforeOpening;
+  };
+  const Case cases[] = {
+      {"read before the new window opened", true},
+      {"read once the new window went to the server", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    XSelectInput(desk.manager, DefaultRootWindow(desk.manager), SubstructureNotifyMask);
+    const WindowHandle older = desk.create(Box{10, 10, 110, 90});
+    desk.show();
+    ws.dispatchPending();
+    ASSERT_EQ(ws.activeWindow(), older);
+    XSetInputFocus(desk.manager, desk.x11->xWindowOf(older), RevertToParent, CurrentTime);
+    XSync(desk.manager, False);
+    if (c.readBeforeOpening) desk.x11->takeEventsAfterSync(ws);
+    const WindowHandle newer = desk.create(Box{60, 40, 160, 120});
+    ASSERT_EQ(ws.activeWindow(), newer);
+    desk.show();
+    ws.dispatchPending();
+    presentAndSync(ws);
+    EXPECT_EQ(ws.activeWindow(), newer) << "the report made the older window the active one";
+    ASSERT_FALSE(ws.topLevelWindows().empty());
+    EXPECT_EQ(ws.topLevelWindows().front(), newer) << "the older window rose over the new one";
+    EXPECT_TRUE(askedToFocus(desk.manager, desk.x11->xWindowOf(newer)))
+        << "the window manager was not asked to focus the new window";
+  }
+}
+
+// The user types Return into a box, whose close makes its owner active, then goes to
+// another window of the program (the window manager focuses it, as on Alt+Tab): the
+// program, busy, reads both at once. Catching up with the Return, it does not ask the
+// window manager for the owner: the window manager has moved on, to the window the
+// program then follows.
+TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowManager) {
+  FramedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  boxSystem = &ws;
+  ws.registerClass({"Box", 0, boxProcedure});
+  const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle other = desk.create(Box{150, 10, 250, 90});
+  const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner, kStyleVisible, "Box");
+  ws.enableWindow(owner, false);
+  desk.show();
+  ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
+  Display* manager = desk.manager;
+  XSelectInput(manager, DefaultRootWindow(manager), SubstructureNotifyMask);
+  askedToFocus(manager, 0);
+  typeOnServer(manager, XK_Return);
+  XSetInputFocus(manager, desk.x11->xWindowOf(other), RevertToParent, CurrentTime);
+  XSync(manager, False);
+  desk.x11->takeEventsAfterSync(ws);
+  ws.dispatchPending();
+  EXPECT_FALSE(ws.isVisible(box)) << "the box stayed";
+  EXPECT_EQ(ws.activeWindow(), other);
+  presentAndSync(ws);
+  EXPECT_FALSE(askedToFocus(manager, desk.x11->xWindowOf(owner)))
+      << "the window manager was asked for the owner after it focused another window";
 }
 
 // A window of the program that is hidden is no loss when another program destroys it:

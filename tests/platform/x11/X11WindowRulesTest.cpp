@@ -105,6 +105,27 @@ TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShow
   }
 }
 
+// The window manager's focus on window 1 is overtaken only by another window (2) the
+// program made active of its own since the report was read; with no active window, the
+// focused one takes the keys all the same.
+TEST(X11WindowRulesTest, AFocusIsOvertakenOnlyByAnotherWindowTheProgramActivatedSince) {
+  struct Case {
+    const char* name;
+    bool activatedSince;
+    WindowHandle active;
+    bool overtaken;
+  } cases[] = {
+      {"another window activated since", true, 2, true},
+      {"another window active, activated before", false, 2, false},
+      {"the focused window activated since", true, 1, false},
+      {"no window active", true, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::focusIsOvertaken(c.activatedSince, c.active, 1), c.overtaken);
+  }
+}
+
 // The program hands the server's focus (window 1) over to the window it made active in
 // its place (2) only when the focused one is going from the screen and the other is on it.
 TEST(X11WindowRulesTest, TheFocusGoesAtOnceFromAWindowThatIsGoingToTheOneActiveInItsPlace) {
