@@ -34,6 +34,7 @@
 #include "DeadKeys.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -2086,6 +2087,26 @@ double processorSeconds(pid_t pid) {
   return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Waits until the program has spent no processor time for a while: what it does on a change
+// it was told of (the events of a maximize read, the window laid out and drawn again) is over.
+// The processor time is counted in ticks of the system's clock (10 ms), so a program that
+// keeps working never goes quiet for so long. False when it did not within the bound.
+bool wentQuiet(pid_t pid) {
+  constexpr auto kQuiet = std::chrono::milliseconds(300);
+  double spent = processorSeconds(pid);
+  auto quietSince = std::chrono::steady_clock::now();
+  return XDesktop::waitFor(
+      [&] {
+        const double now = processorSeconds(pid);
+        if (now != spent) {
+          spent = now;
+          quietSince = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - quietSince >= kQuiet;
+      },
+      XDesktop::kStepMs);
+}
+
 // Asks the window manager to maximize the window or to restore it, as a task bar does.
 void askMaximized(Display* display, Window window, bool maximized) {
   XEvent state{};
@@ -2103,10 +2124,10 @@ void askMaximized(Display* display, Window window, bool maximized) {
 
 }  // namespace
 
-// The main window maximized by the window manager and left alone costs nothing: for 2 s the
-// program asks for no other size (the window manager answers each request with a report
-// of the size it keeps) and spends no processor time. Restored, the window has its size
-// from before, each of five times.
+// The main window maximized by the window manager and left alone costs nothing: once the
+// program is done with the maximize, for 2 s it asks for no other size (the window manager
+// answers each request with a report of the size it keeps) and spends no processor time.
+// Restored, the window has its size from before, each of five times.
 TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
@@ -2151,6 +2172,10 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
       XEvent event;
       XNextEvent(watcher, &event);
     }
+    // The rest begins once the program is done with the maximize: on a loaded machine an
+    // unoptimized build was still at it (its last events read, a layout and paint) after
+    // the far corner showed, and spent that in the rest's first tenths of a second.
+    ASSERT_TRUE(wentQuiet(program_)) << "hlv never stopped spending processor time once maximized";
     const double spentBefore = processorSeconds(program_);
     // The rest itself is what is measured: nothing is waited for, the 2 s run out.
     int reports = 0;
