@@ -27,12 +27,14 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "DeadKeys.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +60,10 @@ constexpr int kCalculationMs = 120000;
 // The sanitized program's exit checks every block it allocated for leaks: seconds on a quiet
 // machine, over a minute on a loaded one.
 constexpr int kProgramEndMs = 180000;
+// How long what a step must not cause is looked for once the step was seen taken: the
+// program's answer to a gesture comes in the pass that takes it, well within this on a
+// loaded machine.
+constexpr int kNothingMoreMs = 1500;
 
 const plat::ColorRef kWhite = plat::rgb(255, 255, 255);
 const plat::ColorRef kBlack = plat::rgb(0, 0, 0);
@@ -815,6 +821,12 @@ class HlvDesktopTest : public ::testing::Test {
       if (action == "_NET_WM_ACTION_RESIZE" || action.rfind("_NET_WM_ACTION_MAXIMIZE", 0) == 0)
         return ::testing::AssertionFailure() << "the window manager allows " << action << " on \"" << w.title << "\"";
     return ::testing::AssertionSuccess();
+  }
+  // The file a path names now: a file renamed over it is another.
+  static std::pair<dev_t, ino_t> fileIdentity(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {0, 0};
+    return {status.st_dev, status.st_ino};
   }
   std::string fileText(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
@@ -1755,6 +1767,7 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
   EXPECT_EQ(std::distance(fs::directory_iterator(liaisons), fs::directory_iterator()), 2)
       << "another file than " << name << ".lsn was written";
   const std::string saved = fileText(onDisk);
+  const std::pair<dev_t, ino_t> savedIdentity = fileIdentity(onDisk);
 
   // Saved so again: one question, in French, centred over the chooser; Return replaces.
   ASSERT_TRUE(chooseFromMenu(*main, kFileMenu, kSaveAsEntry));
@@ -1773,9 +1786,27 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
   EXPECT_NEAR(questionCentre.y, chooserCentre.y, 2) << "the question is not over the chooser";
   EXPECT_EQ(shownTitles().find("&"), std::string::npos) << "a raw message key in a title:" << shownTitles();
   desktop().key(XK_Return);
+  // The answer is taken once the file is replaced (a save renames a new file over the old
+  // one) and the question and the chooser are gone; the main window, which keeps its title,
+  // has the keyboard back. The program may give it the keyboard before the answered boxes
+  // leave the screen, so no look for a second question is made before then; after, none
+  // comes for a while.
+  const auto stillShown = [&](Window window) {
+    const std::vector<XDesktop::Shown> shown = desktop().windows();
+    return std::any_of(shown.begin(), shown.end(), [&](const XDesktop::Shown& w) { return w.window == window; });
+  };
+  if (!XDesktop::waitFor(
+          [&] {
+            return fileIdentity(onDisk) != savedIdentity && !stillShown(question->window) &&
+                   !stillShown(chooser->window);
+          },
+          kStepMs))
+    FAIL() << (desktop().findWindow("Message") ? "asked twice" : "the answer to the question was not taken")
+           << "; shown:" << shownTitles();
   main = waitForWindow("Halvane - " + name + ".lsn");
   ASSERT_TRUE(main) << "no way back to the main window; shown:" << shownTitles();
-  EXPECT_FALSE(desktop().findWindow("Message")) << "asked twice";
+  EXPECT_TRUE(XDesktop::holds([&] { return !desktop().findWindow("Message"); }, kNothingMoreMs))
+      << "asked twice; shown:" << shownTitles();
   EXPECT_EQ(fileText(onDisk), saved);
 
   // Closed, then looked for in the Open box: a name no file has is refused in French...
@@ -2056,6 +2087,26 @@ double processorSeconds(pid_t pid) {
   return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Waits until the program has spent no processor time for a while: what it does on a change
+// it was told of (the events of a maximize read, the window laid out and drawn again) is over.
+// The processor time is counted in ticks of the system's clock (10 ms), so a program that
+// keeps working never goes quiet for so long. False when it did not within the bound.
+bool wentQuiet(pid_t pid) {
+  constexpr auto kQuiet = std::chrono::milliseconds(300);
+  double spent = processorSeconds(pid);
+  auto quietSince = std::chrono::steady_clock::now();
+  return XDesktop::waitFor(
+      [&] {
+        const double now = processorSeconds(pid);
+        if (now != spent) {
+          spent = now;
+          quietSince = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - quietSince >= kQuiet;
+      },
+      XDesktop::kStepMs);
+}
+
 // Asks the window manager to maximize the window or to restore it, as a task bar does.
 void askMaximized(Display* display, Window window, bool maximized) {
   XEvent state{};
@@ -2073,10 +2124,10 @@ void askMaximized(Display* display, Window window, bool maximized) {
 
 }  // namespace
 
-// The main window maximized by the window manager and left alone costs nothing: for 2 s the
-// program asks for no other size (the window manager answers each request with a report
-// of the size it keeps) and spends no processor time. Restored, the window has its size
-// from before, each of five times.
+// The main window maximized by the window manager and left alone costs nothing: once the
+// program is done with the maximize, for 2 s it asks for no other size (the window manager
+// answers each request with a report of the size it keeps) and spends no processor time.
+// Restored, the window has its size from before, each of five times.
 TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
@@ -2121,6 +2172,10 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
       XEvent event;
       XNextEvent(watcher, &event);
     }
+    // The rest begins once the program is done with the maximize: on a loaded machine an
+    // unoptimized build was still at it (its last events read, a layout and paint) after
+    // the far corner showed, and spent that in the rest's first tenths of a second.
+    ASSERT_TRUE(wentQuiet(program_)) << "hlv never stopped spending processor time once maximized";
     const double spentBefore = processorSeconds(program_);
     // The rest itself is what is measured: nothing is waited for, the 2 s run out.
     int reports = 0;

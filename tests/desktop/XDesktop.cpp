@@ -636,3 +636,7 @@ bool XDesktop::waitFor(const std::function<bool()>& condition, int timeoutMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
+
+bool XDesktop::holds(const std::function<bool()>& condition, int forMs) {
+  return !waitFor([&] { return !condition(); }, forMs);
+}

@@ -145,6 +145,10 @@ class XDesktop {
 
   // Polls the condition every 20 ms until it holds or the time is up.
   static bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+  // Polls the condition every 20 ms for the time given: false at the first look it fails.
+  // What must not come (a second question, say) is looked for so once what shows the
+  // step was taken has come: a single look may come before the program acted.
+  static bool holds(const std::function<bool()>& condition, int forMs);
 
   _XDisplay* display() const { return display_; }
 

@@ -372,6 +372,31 @@ TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
        0,
        kMsgKeyDown,
        kMsgChar},
+      {"the left Control seen, none held",
+       {InputEvent::kKeyDown, {}, 0, kKeyLeftControl},
+       kKeyControl,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
+      {"the left Shift seen, none held",
+       {InputEvent::kKeyDown, {}, 0, kKeyLeftShift},
+       kKeyShift,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
+      {"the right Shift seen, none held",
+       {InputEvent::kKeyDown, {}, 0, kKeyRightShift},
+       kKeyShift,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
+      {"the left Alt seen, none held", {InputEvent::kKeyDown, {}, 0, kKeyLeftMenu}, kKeyMenu, 0, kMsgKeyDown, kMsgChar},
+      {"the right Alt seen, none held",
+       {InputEvent::kKeyDown, {}, 0, kKeyRightMenu},
+       kKeyMenu,
+       0,
+       kMsgKeyDown,
+       kMsgChar},
       {"Shift seen, none held", {InputEvent::kKeyDown, {}, 0, kKeyShift}, kKeyShift, 0, kMsgKeyDown, kMsgChar},
       {"the left button seen, none held",
        {InputEvent::kButtonDown, {40, 40}, 0},
@@ -413,6 +438,26 @@ TEST_F(WindowSystemTest, EachInputSaysWhichModifiersAndButtonsAreHeld) {
     release.held = 0;
     ws().postInput(release);
     ws().dispatchPending();
+  }
+}
+
+// The keys a screen says are held as a window gets the keyboard back: a side of a modifier
+// held holds the modifier too, and is let go with it.
+TEST_F(WindowSystemTest, ASideOfAModifierTheScreenSaysIsHeldHoldsTheModifier) {
+  const struct {
+    int side, modifier;
+  } sides[] = {
+      {kKeyLeftShift, kKeyShift},      {kKeyRightShift, kKeyShift}, {kKeyLeftControl, kKeyControl},
+      {kKeyRightControl, kKeyControl}, {kKeyLeftMenu, kKeyMenu},    {kKeyRightMenu, kKeyMenu},
+  };
+  for (const auto& s : sides) {
+    SCOPED_TRACE("the key " + std::to_string(s.side));
+    ws().followScreenKeys({s.side});
+    EXPECT_LT(ws().asyncKeyState(s.side), 0) << "the side held is not held";
+    EXPECT_LT(ws().asyncKeyState(s.modifier), 0) << "the side held does not hold its modifier";
+    ws().followScreenKeys({});
+    EXPECT_GE(ws().asyncKeyState(s.side), 0) << "the side let go is still held";
+    EXPECT_GE(ws().asyncKeyState(s.modifier), 0) << "the modifier let go is still held";
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "desktop/XDesktop.h"
 #include "desktop/XTrafficCounter.h"
+#include "platform/BoxRegion.h"
 #include "platform/DrawingContext.h"
 #include "platform/Image.h"
 #include "platform/WindowSystem.h"
@@ -18,6 +19,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "ShownImage.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1189,6 +1192,8 @@ TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
   XSync(other, False);
   const Window to = desk.x11->xWindowOf(window);
   const auto code = [&](KeySym keysym) { return unsigned(XKeysymToKeycode(other, keysym)); };
+  for (const KeySym side : {XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_Alt_R})
+    ASSERT_NE(code(side), 0u) << "the server's keyboard has no key " << XKeysymToString(side);
   const auto hold = [&](KeySym keysym, bool down) { XTestFakeKeyEvent(other, code(keysym), down, CurrentTime); };
   const auto toggle = [&](KeySym keysym) {
     hold(keysym, true);
@@ -1301,6 +1306,56 @@ TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
        withAlt,
        lettingGo(XK_Alt_L)},
       {"Num Lock on", toggling(XK_Num_Lock), 0, neverTaken, {}, false, plain, toggling(XK_Num_Lock)},
+      // Each side of each modifier, held on the server as the window gets the keyboard back:
+      // held, with its side where the program's keys tell the sides apart.
+      {"the left Shift held as the focus comes back",
+       pressing(XK_Shift_L),
+       kKeyShift,
+       none,
+       {kKeyShift},
+       false,
+       capital,
+       lettingGo(XK_Shift_L)},
+      {"the right Shift held as the focus comes back",
+       pressing(XK_Shift_R),
+       kKeyShift,
+       none,
+       {kKeyShift},
+       false,
+       capital,
+       lettingGo(XK_Shift_R)},
+      {"the left Control held as the focus comes back",
+       pressing(XK_Control_L),
+       kKeyControl,
+       none,
+       {kKeyControl},
+       false,
+       noS,
+       lettingGo(XK_Control_L)},
+      {"the right Control held as the focus comes back",
+       pressing(XK_Control_R),
+       kKeyControl,
+       none,
+       {kKeyControl},
+       false,
+       noS,
+       lettingGo(XK_Control_R)},
+      {"the left Alt held as the focus comes back",
+       pressing(XK_Alt_L),
+       kKeyMenu,
+       none,
+       {kKeyMenu},
+       false,
+       withAlt,
+       lettingGo(XK_Alt_L)},
+      {"the right Alt held as the focus comes back",
+       pressing(XK_Alt_R),
+       kKeyRightMenu,
+       none,
+       {kKeyMenu, kKeyRightMenu},
+       false,
+       withAlt,
+       lettingGo(XK_Alt_R)},
       {"a letter, Shift and the left button held as the focus comes back",
        holdingThree,
        kKeyShift,
@@ -1965,6 +2020,149 @@ TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
   EXPECT_NE(desk.x11->xWindowOf(box), shown);
 }
 
+// Draws over a part of the store colours that follow each pixel's place and the round:
+// a pixel sent to another place, or left from an earlier round, differs from the store.
+void drawPattern(Image& store, const Box& box, int round) {
+  const Box part = intersection(box, Box{0, 0, store.width(), store.height()});
+  for (int y = part.top; y < part.bottom; ++y)
+    for (int x = part.left; x < part.right; ++x)
+      store.word(x, y) = store.toWord(rgb(x * 7 + round * 40, y * 5 + round * 17, (x ^ y) * 3 + round * 90));
+  store.markChanged(part);
+}
+
+// Runs the program's side and puts its windows on the screen until the server shows the
+// window as its store holds it, or the bound has passed: then what differs, else nothing.
+std::string unlikeItsStore(WindowSystem& ws, WindowHandle window, Display* viewer) {
+  X11Backend& x11 = static_cast<X11Backend&>(ws.backend());
+  std::string differences;
+  XDesktop::waitFor(
+      [&] {
+        // The second pass answers what the server told in the first (an expose).
+        presentAndSync(ws);
+        presentAndSync(ws);
+        XSync(viewer, False);
+        const ShownImage shown(viewer, x11.xWindowOf(window));
+        differences = shown.differencesFrom(*ws.backingStore(window));
+        return differences.empty();
+      },
+      kLimitMs);
+  return differences;
+}
+
+// What the server shows of a window is what its store holds, pixel for pixel, after each
+// step of a sequence in which only what changed is sent: draws, resizes (the height alone,
+// the width alone, both, taller than wide, smaller then larger), what another window
+// covered uncovered, the window hidden and shown again; and windows shown first at sizes
+// that are no multiples of the squares compared, one pixel wide or high, taller than wide.
+TEST(X11BackendTest, TheScreenShowsTheWindowsStoreAfterEachStep) {
+  ScreenWindow screen;
+  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+  ASSERT_TRUE(screen.open(10, 5, 131, 70));
+  WindowSystem& ws = *screen.ws;
+  const WindowHandle window = screen.window;
+  Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
+  ASSERT_NE(viewer, nullptr);
+  const auto store = [&]() -> Image& { return *ws.backingStore(window); };
+  int round = 0;
+  const auto drawn = [&](std::vector<Box> boxes) {
+    return std::function<void()>([&, boxes] {
+      ++round;
+      for (const Box& box : boxes) drawPattern(store(), box, round);
+    });
+  };
+  const auto drawnWhole = [&] {
+    return std::function<void()>([&] { drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round); });
+  };
+  const auto sized = [&](std::vector<Point> sizes) {
+    return std::function<void()>([&, sizes] {
+      for (const Point size : sizes) ws.moveWindow(window, 10, 5, size.x, size.y);
+    });
+  };
+  // Another program's window over a part of the window, the window drawn meanwhile, then
+  // the other window gone.
+  const auto coveredAndDrawn = [&] {
+    const Window cover = XCreateSimpleWindow(viewer, DefaultRootWindow(viewer), 40, 30, 70, 150, 0, 0, 0x0000FF);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(viewer, cover, CWOverrideRedirect, &attributes);
+    XMapRaised(viewer, cover);
+    XSync(viewer, False);
+    drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+    presentAndSync(ws);
+    XDestroyWindow(viewer, cover);
+    XSync(viewer, False);
+  };
+  const auto hiddenDrawnAndShown = [&] {
+    ws.showWindow(window, kShowHide);
+    presentAndSync(ws);
+    drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+    ws.showWindow(window, kShow);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"drawn whole, 131 x 70", drawnWhole()},
+      {"drawn again the same",
+       [&] {
+         drawPattern(store(), Box{0, 0, 131, 70}, round);
+       }},
+      {"drawn in part, across squares", drawn({{30, 20, 100, 69}, {0, 63, 131, 66}})},
+      {"made taller, its width kept", sized({{131, 200}})},
+      {"drawn below its first height", drawn({{0, 70, 131, 200}})},
+      {"made narrower, its height kept", sized({{77, 200}})},
+      {"drawn whole, 77 x 200", drawnWhole()},
+      {"made smaller both ways", sized({{50, 90}})},
+      {"made larger both ways, taller than wide", sized({{97, 230}})},
+      {"drawn below the row as deep as it is wide", drawn({{0, 97, 97, 230}})},
+      {"drawn in its last column and its last row", drawn({{96, 0, 97, 230}, {0, 229, 97, 230}})},
+      {"made shorter, its width kept", sized({{97, 129}})},
+      {"made taller, its width kept, drawn at once",
+       [&] {
+         sized({{97, 221}})();
+         drawn({{5, 120, 60, 221}})();
+       }},
+      {"covered by another window, drawn, uncovered", coveredAndDrawn},
+      {"hidden, drawn and shown again", hiddenDrawnAndShown},
+      {"made one pixel wide", sized({{1, 150}})},
+      {"drawn whole, one pixel wide", drawnWhole()},
+      {"made wider than tall", sized({{250, 130}})},
+      {"drawn whole, 250 x 130", drawnWhole()},
+      {"made smaller", sized({{30, 20}})},
+      {"made larger", sized({{250, 210}})},
+      {"made smaller, then larger at once", sized({{20, 10}, {190, 230}})},
+      {"drawn whole, 190 x 230", drawnWhole()},
+      {"made one pixel high", sized({{190, 1}})},
+      {"made taller than wide, from one pixel high", sized({{65, 229}})},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    ASSERT_EQ(unlikeItsStore(ws, window, viewer), "");
+  }
+  ws.destroyWindow(window);
+
+  // Windows shown first, drawn whole before: each alone on the screen.
+  for (const Point size : {Point{1, 120}, Point{65, 129}, Point{129, 65}, Point{63, 1}, Point{100, 230}}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    CreateWindowParams params;
+    params.className = "Smoke";
+    params.style = kStylePopup | kStyleVisible;
+    params.x = 10;
+    params.y = 5;
+    params.width = size.x;
+    params.height = size.y;
+    const WindowHandle shown = ws.createWindow(params);
+    ASSERT_NE(shown, 0u);
+    Image& first = *ws.backingStore(shown);
+    drawPattern(first, Box{0, 0, first.width(), first.height()}, ++round);
+    EXPECT_EQ(unlikeItsStore(ws, shown, viewer), "");
+    ws.destroyWindow(shown);
+  }
+  ws.backend().present(ws);
+  XCloseDisplay(viewer);
+}
+
 // The screen is sent only what changed: nothing at rest; for a text field drawn again
 // for its caret's blink, the caret's pixels alone; what another window covered, once it
 // goes. The bytes are those the program wrote to the server, counted on the way.
@@ -2004,21 +2202,30 @@ TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
     XDestroyImage(shot);
     return rgb(int((pixel >> 16) & 255), int((pixel >> 8) & 255), int(pixel & 255));
   };
-  // The bytes a pass writes: the program waits on the server after it (a round trip of
-  // a few bytes), so that every byte written before is counted.
+  // The bytes a pass writes, and those it writes as it reads what the server told of it (an
+  // expose answered at once): the program waits on the server after each (a round trip of a
+  // few bytes), so that every byte written before is counted.
   constexpr std::uint64_t kRoundTrip = 32;
-  const auto sentBy = [&](const std::function<void()>& step) {
+  const auto settled = [&] {
     x11->takeEventsAfterSync(ws);
+    x11->takeEventsAfterSync(ws);
+  };
+  const auto sentBy = [&](const std::function<void()>& step) {
+    settled();
     const std::uint64_t before = counter.clientBytes();
     step();
     ws.backend().present(ws);
-    x11->takeEventsAfterSync(ws);
+    settled();
     return counter.clientBytes() - before;
   };
   const std::uint64_t caretBytes =
       4 * std::uint64_t(caret.right - caret.left) * std::uint64_t(caret.bottom - caret.top);
   // A request to put an image and its header.
   constexpr std::uint64_t kRequest = 24;
+  const auto imageBytes = [](int width, int height) { return 4 * std::uint64_t(width) * std::uint64_t(height); };
+  // What a window's showing sends beside its image: the window made, its properties, its
+  // mapping.
+  constexpr std::uint64_t kShowing = 2048;
 
   EXPECT_LE(sentBy([] {}), kRoundTrip) << "a pass at rest sent something";
   EXPECT_LE(sentBy([&] { drawField(false); }), caretBytes + kRequest + kRoundTrip)
@@ -2047,6 +2254,98 @@ TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
       },
       kLimitMs))
       << "what the other window covered was not shown again";
+
+  // Made larger by another program (a window manager would): until the program sends the
+  // new image the screen keeps the old one's pixels, not the background; then the image
+  // goes once, at its new size.
+  XResizeWindow(viewer, screen.xWindow, 260, 80);
+  XSync(viewer, False);
+  EXPECT_EQ(shownPixel(Point{5, 5}), rgb(192, 192, 192)) << "the resize showed the background";
+  EXPECT_EQ(shownPixel(Point{120, 28}), rgb(0, 0, 0)) << "the resize showed the background";
+  const std::uint64_t resizedBytes = sentBy([] {});
+  EXPECT_EQ(unlikeItsStore(ws, window, viewer), "");
+  EXPECT_EQ(ws.clientRect(window).right, 260) << "the program did not follow the resize";
+  EXPECT_GE(resizedBytes, imageBytes(260, 80)) << "the resized window's image was not sent";
+  EXPECT_LE(resizedBytes, imageBytes(260, 80) + kRequest + kRoundTrip) << "the resized window's image went twice";
+
+  // A popup shown sends its image once: the expose of its mapping, which the image came
+  // after, is not answered.
+  CreateWindowParams params;
+  params.className = "Smoke";
+  params.style = kStylePopup | kStyleVisible;
+  params.x = 20;
+  params.y = 150;
+  params.width = 120;
+  params.height = 50;
+  const WindowHandle popup = ws.createWindow(params);
+  ASSERT_NE(popup, 0u);
+  const std::uint64_t popupBytes = sentBy([&] { drawPattern(*ws.backingStore(popup), Box{0, 0, 120, 50}, 1); });
+  EXPECT_GE(popupBytes, imageBytes(120, 50)) << "the popup's image was not sent";
+  EXPECT_LE(popupBytes, imageBytes(120, 50) + kShowing) << "the popup's image went twice";
+  EXPECT_LE(sentBy([] {}), kRoundTrip) << "the expose of the popup's mapping was answered";
+  EXPECT_EQ(unlikeItsStore(ws, popup, viewer), "");
+  ws.destroyWindow(popup);
+  sentBy([] {});
+
+  // Under a window manager, which maps the windows it frames itself, later: a window shown
+  // sends nothing of its image before the window manager maps it, and the image once after.
+  // Shown again, an expose of its earlier showing, read only once the program asked the
+  // window manager to map it again, sends nothing either. The window manager is a client of
+  // the server's own, whose bytes are not counted.
+  Display* manager = XOpenDisplay(server.displayName().c_str());
+  ASSERT_NE(manager, nullptr);
+  XSelectInput(manager, DefaultRootWindow(manager), SubstructureRedirectMask);
+  XSync(manager, False);
+  // Maps the windows the program asked to be mapped; false when it asked none.
+  const auto managerMaps = [&] {
+    bool mapped = false;
+    XSync(manager, False);
+    while (XPending(manager) > 0) {
+      XEvent request;
+      XNextEvent(manager, &request);
+      if (request.type != MapRequest) continue;
+      XMapWindow(manager, request.xmaprequest.window);
+      mapped = true;
+    }
+    XSync(manager, False);
+    return mapped;
+  };
+  params.style = kStyleVisible;
+  params.width = 150;
+  params.height = 40;
+  const WindowHandle framed = ws.createWindow(params);
+  ASSERT_NE(framed, 0u);
+  const std::uint64_t beforeMap = sentBy([&] { drawPattern(*ws.backingStore(framed), Box{0, 0, 150, 40}, 2); });
+  EXPECT_LT(beforeMap, imageBytes(150, 40)) << "the image was sent before the window manager mapped the window";
+  ASSERT_TRUE(managerMaps()) << "the program asked no map";
+  const std::uint64_t afterMap = sentBy([] {});
+  EXPECT_GE(afterMap, imageBytes(150, 40)) << "the image was not sent once the window was mapped";
+  EXPECT_LE(afterMap, imageBytes(150, 40) + kRequest + kRoundTrip) << "the image went twice";
+  EXPECT_LE(sentBy([] {}), kRoundTrip) << "the expose of the mapping was answered again";
+  EXPECT_EQ(unlikeItsStore(ws, framed, viewer), "");
+
+  // Hidden, shown and mapped, hidden and shown again before the program reads what the
+  // server told of the first of these showings.
+  for (const int command : {kShowHide, kShow}) {
+    ws.showWindow(framed, command);
+    ws.backend().present(ws);
+  }
+  ASSERT_TRUE(managerMaps()) << "the program asked no map";
+  for (const int command : {kShowHide, kShow}) {
+    ws.showWindow(framed, command);
+    ws.backend().present(ws);
+  }
+  const std::uint64_t beforeMapAgain = sentBy([] {});
+  EXPECT_LT(beforeMapAgain, imageBytes(150, 40))
+      << "an expose of the earlier showing sent the image before the window manager mapped the window again";
+  ASSERT_TRUE(managerMaps()) << "the program asked no map again";
+  const std::uint64_t afterMapAgain = sentBy([] {});
+  EXPECT_GE(afterMapAgain, imageBytes(150, 40)) << "the image was not sent once the window was mapped again";
+  EXPECT_LE(afterMapAgain, imageBytes(150, 40) + kRequest + kRoundTrip) << "the image went twice";
+  EXPECT_EQ(unlikeItsStore(ws, framed, viewer), "");
+  ws.destroyWindow(framed);
+  ws.backend().present(ws);
+  XCloseDisplay(manager);
   XCloseDisplay(viewer);
   ws.destroyWindow(window);
 }
