@@ -17,10 +17,10 @@ namespace plat {
 
 std::string fittedBaseName(const std::string& baseName, const std::string& extension) {
   constexpr std::size_t kMaxNameBytes = 255;
-  const std::size_t room = kMaxNameBytes - std::min(kMaxNameBytes, SystemPath(extension).bytes().size());
+  const std::size_t room = kMaxNameBytes - std::min(kMaxNameBytes, SystemPath::fromText(extension).bytes().size());
   std::size_t used = 0, kept = 0;
   for (char c : baseName) {
-    const std::size_t bytes = SystemPath(std::string(1, c)).bytes().size();
+    const std::size_t bytes = SystemPath::fromText(std::string(1, c)).bytes().size();
     if (used + bytes > room) break;
     used += bytes;
     ++kept;

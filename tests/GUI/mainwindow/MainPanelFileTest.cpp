@@ -69,7 +69,7 @@ TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - Essai.lsn");
   // The saved file reads back as the same link.
   Link back;
-  EXPECT_EQ(back.load(path("Essai.lsn")), kLinkOk);
+  EXPECT_EQ(back.load(plat::SystemPath::fromText(path("Essai.lsn"))), kLinkOk);
   EXPECT_EQ(back.displayName().str(), "Essai");
 }
 
@@ -87,7 +87,8 @@ TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
 // that file, and a refusal leaves it as it was.
 TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingTheFileWithIt) {
   const char name[] = "N\xEEmes-Hano\xEF";
-  const std::string file = files.write(plat::SystemPath(std::string(name) + ".lsn").bytes(), "the previous file\n");
+  const std::string file =
+      files.write(plat::SystemPath::fromText(std::string(name) + ".lsn").bytes(), "the previous file\n");
   w.panel->setLink(emptyLinkNamed(name));
   std::string asked;
   ZamModalScript::pushFileName(path(name));
@@ -106,7 +107,7 @@ TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingT
   EXPECT_EQ(questions(), 2u);
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - N\xEEmes-Hano\xEF.lsn");
   Link back;
-  ASSERT_EQ(back.load(path(name) + ".lsn"), kLinkOk);
+  ASSERT_EQ(back.load(plat::SystemPath::fromText(path(name) + ".lsn")), kLinkOk);
   EXPECT_EQ(back.displayName().str(), name);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), std::filesystem::directory_iterator()), 1)
       << "a file was written under the name as typed";
@@ -365,7 +366,7 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
     // The link comes from a file of another name, so that save asks for a file too.
     Link start;
     start.setName(linkName);
-    ASSERT_EQ(start.save(files.file("depart.lsn")), kLinkOk);
+    ASSERT_EQ(start.save(plat::SystemPath::fromText(files.file("depart.lsn"))), kLinkOk);
     const std::string startBytes = contents(files.file("depart.lsn"));
     ZamModalScript::pushFileName(files.file("depart.lsn"));
     w.panel->onLoadScenario(nullptr);
@@ -394,15 +395,15 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
     EXPECT_EQ(w.panel->isModified(), !row.written);
     // The file the link came from is never touched; the chosen one exists once written.
     EXPECT_EQ(contents(files.file("depart.lsn")), startBytes);
-    const std::string onDisk = plat::SystemPath(fileName).bytes();
+    const std::string onDisk = plat::SystemPath::fromText(fileName).bytes();
     std::vector<std::string> expectedFiles = {"depart.lsn"};
     if (row.written) expectedFiles.push_back(onDisk);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(filesIn(files.path()), expectedFiles);
-    EXPECT_FALSE(std::filesystem::exists(plat::SystemPath(std::string("/sys/") + fileName).bytes()));
+    EXPECT_FALSE(std::filesystem::exists(plat::SystemPath::fromText(std::string("/sys/") + fileName).bytes()));
     if (row.written) {
       Link back;
-      ASSERT_EQ(back.load(chosen), kLinkOk);
+      ASSERT_EQ(back.load(plat::SystemPath::fromText(chosen)), kLinkOk);
       EXPECT_EQ(back.name().str(), expectedName);
     }
   }

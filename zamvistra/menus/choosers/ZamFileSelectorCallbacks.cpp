@@ -125,8 +125,9 @@ plat::SystemPath ZamFileSelector::typedPath(const std::string& text, const Shown
   if (!shown.text.empty() && text == shown.text) return shown.path;
   std::string directory = directory_.shown();
   if (!directory_.text() && text.compare(0, directory.size(), directory) == 0)
-    return directory_.joined(plat::SystemPath(text.substr(directory.size())));
-  return text[0] == '/' ? plat::SystemPath(text) : directory_.joined(plat::SystemPath(text));
+    return directory_.joined(plat::SystemPath::fromText(text.substr(directory.size())));
+  const plat::SystemPath typed = plat::SystemPath::fromText(text);
+  return text[0] == '/' ? typed : directory_.joined(typed);
 }
 
 bool ZamFileSelector::readDirectory() {
@@ -223,7 +224,8 @@ bool ZamFileSelector::acceptFileText() {
   full.setString(path.c_str());
   full.normalize();
   path = full.getString(ZamPathName::kSystemSyntax, false);
-  bool exists = plat::fileStatus(path).has_value();
+  const plat::SystemPath target = plat::SystemPath::fromText(path);
+  bool exists = plat::fileStatus(target).has_value();
   if (mode_ == kOpen && !exists) {
     ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoFile"), path.c_str());
     return false;
