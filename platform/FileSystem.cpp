@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ std::unique_ptr<std::istream> openFileForReading(const SystemPath& path) {
   file.reset();
   errno = reason;
   return nullptr;
+}
+
+bool mayWrite(const SystemPath& path) {
+  return !path.empty() && ::faccessat(AT_FDCWD, path.bytes().c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool removeFile(const SystemPath& path) { return !path.empty() && std::remove(path.bytes().c_str()) == 0; }

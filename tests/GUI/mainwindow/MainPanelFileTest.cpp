@@ -14,8 +14,10 @@
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include "NonRegularFiles.h"
+#include "platform/UnprivilegedChild.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -406,5 +408,38 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
       ASSERT_EQ(back.load(plat::SystemPath::fromText(chosen)), kLinkOk);
       EXPECT_EQ(back.name().str(), expectedName);
     }
+  }
+}
+
+// A file there that the user may not write is refused as soon as it is chosen, with the
+// system's reason, before any question (whether to replace it, the paper's way round, the
+// link's name): the box stays open for another name, and the file is left as it was.
+TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
+  const struct {
+    const char* what;
+    const char* name;
+    void (MainPanel::*command)(ZamGraphic*);
+    const char* box;
+  } rows[] = {{"print", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF"},
+              {"save as", "Essai.lsn", &MainPanel::onSaveScenarioAs, "Enregistrer la liaison"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    MainWindow w;
+    w.panel->setLink(emptyLinkNamed("Essai"));
+    ScratchDirectory files;
+    const std::string file = files.write(row.name, "the previous file\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const bool passed = UnprivilegedChild::run([&] {
+      ZamModalScript::pushFileName(file);
+      ZamModalScript::pushCancel();  // the box, still open after the refusal
+      (w.panel->*row.command)(nullptr);
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+      // The box answered twice, the name and then "Annuler", and nothing else opened.
+      EXPECT_EQ(GuiDisplay::openedTitles(), (std::vector<std::string>{row.box, row.box})) << "no question";
+      EXPECT_EQ(w.d.errors.lines, std::vector<std::string>{"E:" + file + " : " + plat::systemErrorText(EACCES)});
+      EXPECT_EQ(contents(file), "the previous file\n");
+    });
+    EXPECT_TRUE(passed) << UnprivilegedChild::failed();
   }
 }

@@ -2,6 +2,7 @@
 // moving between directories, taking a file from the list or from what
 // the user typed.
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamPathName.h"
@@ -228,6 +229,13 @@ bool ZamFileSelector::acceptFileText() {
   bool exists = plat::fileStatus(target).has_value();
   if (mode_ == kOpen && !exists) {
     ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoFile"), path.c_str());
+    return false;
+  }
+  // A file that may not be written is refused as soon as it is named, before any question
+  // about it or about what is written into it, as the write itself would refuse it.
+  if (mode_ == kSave && exists && !plat::mayWrite(target)) {
+    const int reason = errno;
+    ZamError("%s : %s", path.c_str(), plat::systemErrorText(reason).c_str());
     return false;
   }
   if (mode_ == kSave && exists && !confirmOverwrite(path)) return false;
