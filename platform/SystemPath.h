@@ -2,11 +2,11 @@
 //
 // The program's own paths are texts of its 8-bit character set (a settings value, a
 // name typed in a field, a catalogue's file name): such a text names the file whose
-// system name is the text's UTF-8 form, which every text has exactly, and fromText says
-// so. A path the system gives (the program's own file,
-// HOME and the XDG directories, the current directory, a command's arguments, a
-// directory's entries) is kept as its bytes, whether or not the character set can
-// spell it, so that it leads back to the same file and never to a look-alike.
+// system name is the text's UTF-8 form, which every text has exactly: fromText makes it.
+// A path the system gives (the program's own file, HOME and the XDG directories, the
+// current directory, a command's arguments, a directory's entries) is kept as its bytes
+// (fromBytes), whether or not the character set can spell it, so that it leads back to
+// the same file and never to a look-alike.
 // Going back to a text is explicit: text() is exact or nothing, shown() is for
 // messages and lists only. No string becomes a path without one of the named ways in
 // below, so that the system's bytes are never read as a text again by accident.
