@@ -35,7 +35,7 @@ class DataFiles {
  public:
   DataFiles(ZamDisplay* display, const ZamAbstractView* splash) : display_(display), splash_(splash) {}
   plat::SystemPath tested(const char* baseName, const char* extension) {
-    const plat::SystemPath path = dataDirectory().joined(std::string(baseName) + extension);
+    const plat::SystemPath path = dataDirectory().joined(plat::SystemPath::fromText(std::string(baseName) + extension));
     if (plat::openFileForReading(path) == nullptr) {
       reportMissing(display_, path.shown(), splash_);
       missing_ = true;
@@ -95,7 +95,7 @@ void setSplashListener(std::function<void(const std::string& message)> listener)
 plat::SystemPath settingsFileName() { return settingsFileName(plat::moduleFileName()); }
 
 plat::SystemPath settingsFileName(const plat::SystemPath& program) {
-  const plat::SystemPath name = "brak.ini";
+  const plat::SystemPath name = plat::SystemPath::fromText("brak.ini");
   if (plat::openFileForReading(name) != nullptr) return name;
   const plat::SystemPath beside = program.directory().joined(name);
   return plat::openFileForReading(beside) != nullptr ? beside : name;

@@ -19,7 +19,8 @@ int openAntennaCatalogues(const plat::SystemPath& dataDirectory) {
   int first = 0;
   for (size_t i = 0; i < kNames.size(); ++i) {
     const std::string name = kNames[i];
-    catalogues()[i] = std::make_unique<AntDB>(dataDirectory.joined(name + ".idx"), dataDirectory.joined(name + ".dat"));
+    catalogues()[i] = std::make_unique<AntDB>(dataDirectory.joined(plat::SystemPath::fromText(name + ".idx")),
+                                              dataDirectory.joined(plat::SystemPath::fromText(name + ".dat")));
     if (first == 0) {
       first = catalogues()[i]->loadCode();
     }

@@ -28,7 +28,7 @@ int saveIR5Table(const plat::SystemPath& path) { return currentIR5Database().sav
 namespace {
 
 plat::SystemPath testedPath(const plat::SystemPath& directory, const char* name, CatalogueLoading& loading) {
-  const plat::SystemPath path = directory.joined(name);
+  const plat::SystemPath path = directory.joined(plat::SystemPath::fromText(name));
   if (plat::openFileForReading(path) == nullptr) {
     loading.missingFiles.push_back(path.shown());
   }

@@ -30,4 +30,6 @@ AppString FilePath::fullPath() const {
   return AppString(path + baseName_.str() + extension_.str());
 }
 
-int FilePath::exists() const { return plat::openFileForReading(fullPath().str()) != nullptr ? 1 : 0; }
+int FilePath::exists() const {
+  return plat::openFileForReading(plat::SystemPath::fromText(fullPath().str())) != nullptr ? 1 : 0;
+}

@@ -32,7 +32,7 @@ std::string percentEncoded(const std::string& text, const char* keep) {
 
 plat::SystemPath helpPagePath(const plat::SystemPath& helpDirectory, const char* page) {
   std::string path = helpDirectory.bytes();
-  const std::string name = plat::SystemPath(page != nullptr ? page : "").bytes();
+  const std::string name = plat::SystemPath::fromText(page != nullptr ? page : "").bytes();
   if (!path.empty() && path.back() != '/' && (name.empty() || name[0] != '/')) {
     path += '/';
   }
@@ -52,7 +52,7 @@ std::string helpPageUrl(const plat::SystemPath& helpDirectory, const char* page)
 bool openHelpPage(const char* page) { return openHelpPage(theSettings().browser, theSettings().helpDirectory, page); }
 
 bool openHelpPage(const plat::SystemPath& browser, const plat::SystemPath& helpDirectory, const char* page) {
-  if (plat::launchBrowser(browser, helpPageUrl(helpDirectory, page))) {
+  if (plat::launchBrowser(browser, plat::SystemPath::fromBytes(helpPageUrl(helpDirectory, page)))) {
     return true;
   }
   // The user pressed F1 or chose a help command: nothing showing up would leave him

@@ -89,7 +89,8 @@ int MeasuredAntenna::importText(const char* fileName, int* badLine) {
   if (badLine != nullptr) {
     *badLine = 0;
   }
-  std::unique_ptr<std::istream> file = plat::openFileForReading(fileName != nullptr ? fileName : "");
+  std::unique_ptr<std::istream> file =
+      plat::openFileForReading(plat::SystemPath::fromText(fileName != nullptr ? fileName : ""));
   if (!file) {
     return kAntennaCannotOpen;
   }

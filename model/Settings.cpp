@@ -77,7 +77,7 @@ int kernelTimeLimitOf(const IniFile& file) {
   return number && seconds > 0 && seconds <= 86400 * 7 ? int(seconds) : kDefaultKernelTimeLimit;
 }
 
-Settings::Settings() { load(IniFile("")); }
+Settings::Settings() { load(IniFile(plat::SystemPath())); }
 
 void Settings::load(const IniFile& file) {
   angleUnit = parseUnit(valueOr(file, "BRAK", "unite", "0"));

@@ -34,8 +34,8 @@ class Settings {
   // Fills every setting from file; a missing key takes its default.
   void load(const IniFile& file);
 
-  plat::SystemPath fileName = "brak.ini";  // the file the write-backs go to
-  int angleUnit = 0;                       // 1 = degrees and minutes, other = hundredths
+  plat::SystemPath fileName = plat::SystemPath::fromText("brak.ini");  // the file the write-backs go to
+  int angleUnit = 0;                                                   // 1 = degrees and minutes, other = hundredths
   plat::SystemPath dataDirectory;
   plat::SystemPath helpDirectory;
   plat::SystemPath browser;  // a path, or a name looked up in PATH
@@ -54,7 +54,7 @@ Settings& theSettings();
 // Reads fileName into theSettings(). When the file cannot be read, prints the missing
 // file message and ends the program through the toolkit hooks; returns false if the
 // exit hook returns.
-bool readSettings(const plat::SystemPath& fileName = "brak.ini");
+bool readSettings(const plat::SystemPath& fileName = plat::SystemPath::fromText("brak.ini"));
 
 const plat::SystemPath& dataDirectory();
 const plat::SystemPath& kernelPath();

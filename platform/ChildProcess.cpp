@@ -45,7 +45,7 @@ int spawn(const SystemPath& program, const std::vector<std::string>& arguments, 
   }
   std::vector<std::string> copies;
   if (arguments.empty()) copies.push_back(program.bytes());
-  for (const std::string& argument : arguments) copies.push_back(SystemPath(argument).bytes());
+  for (const std::string& argument : arguments) copies.push_back(SystemPath::fromText(argument).bytes());
   std::vector<char*> argv;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);

@@ -22,8 +22,9 @@ SystemPath moduleFileName() {
 SystemPath systemDirectory() {
   if (auto config = getEnvironment("XDG_CONFIG_HOME"); config && !config->empty())
     return SystemPath::fromBytes(*config);
-  if (auto home = getEnvironment("HOME"); home && !home->empty()) return SystemPath::fromBytes(*home).joined(".config");
-  return ".";
+  if (auto home = getEnvironment("HOME"); home && !home->empty())
+    return SystemPath::fromBytes(*home).joined(SystemPath::fromBytes(".config"));
+  return SystemPath::fromBytes(".");
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,10 +18,10 @@ namespace plat {
 
 std::string fittedBaseName(const std::string& baseName, const std::string& extension) {
   constexpr std::size_t kMaxNameBytes = 255;
-  const std::size_t room = kMaxNameBytes - std::min(kMaxNameBytes, SystemPath(extension).bytes().size());
+  const std::size_t room = kMaxNameBytes - std::min(kMaxNameBytes, SystemPath::fromText(extension).bytes().size());
   std::size_t used = 0, kept = 0;
   for (char c : baseName) {
-    const std::size_t bytes = SystemPath(std::string(1, c)).bytes().size();
+    const std::size_t bytes = SystemPath::fromText(std::string(1, c)).bytes().size();
     if (used + bytes > room) break;
     used += bytes;
     ++kept;
@@ -44,6 +45,10 @@ std::unique_ptr<std::istream> openFileForReading(const SystemPath& path) {
   file.reset();
   errno = reason;
   return nullptr;
+}
+
+bool mayWrite(const SystemPath& path) {
+  return !path.empty() && ::faccessat(AT_FDCWD, path.bytes().c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool removeFile(const SystemPath& path) { return !path.empty() && std::remove(path.bytes().c_str()) == 0; }

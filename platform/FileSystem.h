@@ -29,6 +29,10 @@ std::optional<FileStatus> fileStatus(const SystemPath& path);
 // once: InputFile.h); errno then tells why.
 std::unique_ptr<std::istream> openFileForReading(const SystemPath& path);
 
+// Whether the process may write the file the path names, as opening it to write would be
+// asked; false, with errno set to the system's reason (EACCES, EROFS), when not.
+bool mayWrite(const SystemPath& path);
+
 // Removes the file; false, with errno set, when it cannot.
 bool removeFile(const SystemPath& path);
 

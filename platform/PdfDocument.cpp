@@ -156,9 +156,9 @@ struct PdfDocument::Impl {
   }
   // Opens the file to write: a device, a named pipe or anything else that is no regular
   // file (which cannot be renamed over) as it is, and else a temporary file beside it.
-  bool create(const std::string& path) {
+  bool create(const SystemPath& path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return openAsItIs(path);
+    if (::stat(path.bytes().c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return openAsItIs(path.bytes());
     temporary = std::make_unique<TemporaryFile>(path);
     if (temporary->descriptor() < 0) return false;
     return adopt(temporary->descriptor());
@@ -247,7 +247,7 @@ bool PdfDocument::open(const SystemPath& path, bool landscape) {
   impl_->error = 0;
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
-  if (!impl_->create(path.bytes())) {
+  if (!impl_->create(path)) {
     impl_->fail(errno);
     impl_->temporary.reset();
     return false;

@@ -4,9 +4,7 @@
 
 namespace plat {
 
-SystemPath::SystemPath(const std::string& text) : bytes_(toUtf8(text)) {}
-
-SystemPath::SystemPath(const char* text) : SystemPath(std::string(text != nullptr ? text : "")) {}
+SystemPath SystemPath::fromText(const std::string& text) { return fromBytes(toUtf8(text)); }
 
 SystemPath SystemPath::fromBytes(std::string bytes) {
   SystemPath path;
@@ -16,7 +14,7 @@ SystemPath SystemPath::fromBytes(std::string bytes) {
 
 SystemPath SystemPath::fromStored(std::string value) {
   if (isUtf8(value)) return fromBytes(std::move(value));
-  return SystemPath(value);
+  return fromText(value);
 }
 
 std::optional<std::string> SystemPath::text() const { return fromUtf8(bytes_); }

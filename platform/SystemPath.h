@@ -2,13 +2,14 @@
 //
 // The program's own paths are texts of its 8-bit character set (a settings value, a
 // name typed in a field, a catalogue's file name): such a text names the file whose
-// system name is the text's UTF-8 form, which every text has exactly; the implicit
-// conversion from a text says so. A path the system gives (the program's own file,
-// HOME and the XDG directories, the current directory, a command's arguments, a
-// directory's entries) is kept as its bytes, whether or not the character set can
-// spell it, so that it leads back to the same file and never to a look-alike.
+// system name is the text's UTF-8 form, which every text has exactly: fromText makes it.
+// A path the system gives (the program's own file, HOME and the XDG directories, the
+// current directory, a command's arguments, a directory's entries) is kept as its bytes
+// (fromBytes), whether or not the character set can spell it, so that it leads back to
+// the same file and never to a look-alike.
 // Going back to a text is explicit: text() is exact or nothing, shown() is for
-// messages and lists only.
+// messages and lists only. No string becomes a path without one of the named ways in
+// below, so that the system's bytes are never read as a text again by accident.
 #pragma once
 
 #include <optional>
@@ -20,8 +21,7 @@ class SystemPath {
  public:
   SystemPath() = default;
   // The system's name of a program text: its UTF-8 form.
-  SystemPath(const std::string& text);  // NOLINT(google-explicit-constructor)
-  SystemPath(const char* text);         // NOLINT(google-explicit-constructor)
+  static SystemPath fromText(const std::string& text);
   // A path given by the system, kept byte for byte.
   static SystemPath fromBytes(std::string bytes);
   // A path as a file of the program stores it (a path value of a settings file): bytes

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& [link, name] :
        {std::make_pair(&loss, kLossExampleName), std::make_pair(&signalToNoise, kSignalToNoiseExampleName)}) {
-    const plat::SystemPath path = linkDirectory.joined(name);
+    const plat::SystemPath path = linkDirectory.joined(plat::SystemPath::fromText(name));
     if (link->save(path) != kLinkOk) {
       std::cerr << "hlv_example_links: " << path.bytes() << ": cannot be written\n";
       return 1;

@@ -24,7 +24,7 @@ bool loadAllCatalogues(const plat::SystemPath& dataDirectory, std::string& messa
   std::vector<std::string> missing;
   for (const char* name : {"antUITR", "antMesur"}) {
     for (const char* extension : {".idx", ".dat"}) {
-      const plat::SystemPath path = dataDirectory.joined(std::string(name) + extension);
+      const plat::SystemPath path = dataDirectory.joined(plat::SystemPath::fromText(std::string(name) + extension));
       if (plat::openFileForReading(path) == nullptr) missing.push_back(path.shown());
     }
   }
@@ -79,7 +79,7 @@ Computation computeLinkFileOrThrow(const plat::SystemPath& kernelProgram, const 
   // The kernel is started from its own directory, so its path must not be relative.
   const plat::SystemPath program = plat::absolutePath(kernelProgram);
   const plat::SystemPath kernelDirectory = program.directory();
-  const int timeLimit = kernelTimeLimitOf(IniFile(kernelDirectory.joined("brak.ini")));
+  const int timeLimit = kernelTimeLimitOf(IniFile(kernelDirectory.joined(plat::SystemPath::fromText("brak.ini"))));
   const KernelRun run = runKernel(program, kernelDirectory, input.str(), kKernelOutputLimit, timeLimit);
   if (!run.started) {
     message = run.error;

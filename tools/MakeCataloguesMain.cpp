@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   }
   // Every path is kept as the system names it (the sources are read here directly).
   const plat::SystemPath directory = plat::SystemPath::fromBytes(argv[4]);
-  const bool made = makeStations(argv[1], directory.joined("station")) &&
-                    makeGroundTypes(argv[2], directory.joined("sol")) && makeIr5(argv[3], directory.joined("ir5"));
+  const bool made = makeStations(argv[1], directory.joined(plat::SystemPath::fromText("station"))) &&
+                    makeGroundTypes(argv[2], directory.joined(plat::SystemPath::fromText("sol"))) &&
+                    makeIr5(argv[3], directory.joined(plat::SystemPath::fromText("ir5")));
   return made ? 0 : 1;
 }

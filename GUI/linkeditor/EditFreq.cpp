@@ -188,6 +188,8 @@ std::string EditFreq::chooseFile(const char* title, int mode) {
                          descriptions);
   browser.setTitle(title);
   browser.setMode(mode);
+  // A name typed without its extension is asked about, and written, with it.
+  browser.setDefaultExtension(kPlanExtension + 1);
   const bool chosen = browser.get();
   if (const char* directory = browser.getDirectory().getDirectory()) planDirectory() = directory;
   const char* path = chosen ? browser.getPathName() : nullptr;
@@ -203,7 +205,7 @@ void EditFreq::onExport(ZamGraphic*) {
   if (path.empty()) return;
   const std::size_t slash = path.find_last_of('/');
   if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += kPlanExtension;
-  if (FrequencyPlan(listedFrequencies()).save(path) == FrequencyPlan::kOk) return;
+  if (FrequencyPlan(listedFrequencies()).save(plat::SystemPath::fromText(path)) == FrequencyPlan::kOk) return;
   const int savedErrno = errno;
   showFileError(formatMessage("Le plan de fr\xE9quences n'a pas pu \xEAtre enregistr\xE9 dans le fichier\n%s : %s.",
                               path.c_str(), plat::systemErrorText(savedErrno).c_str()),
@@ -216,7 +218,7 @@ void EditFreq::onImport(ZamGraphic*) {
   const std::string path = chooseFile("Ouvrir un  fichier de fr\xE9quences", ZamFileBrowser::kOpen);
   if (path.empty()) return;
   FrequencyPlan plan;
-  const int result = plan.load(path);
+  const int result = plan.load(plat::SystemPath::fromText(path));
   if (result == FrequencyPlan::kOk) {
     showRows(plan.frequencies());
     return;

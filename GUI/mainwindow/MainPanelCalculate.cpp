@@ -40,5 +40,5 @@ void MainPanel::writeExpertInput() const {
   path.setExtension(".txt");
   std::ostringstream text;
   writeKernelInput(text, *link_, currentIR5Database());
-  plat::saveFileSafely(path.fullPath().str(), text.str());
+  plat::saveFileSafely(plat::SystemPath::fromText(path.fullPath().str()), text.str());
 }

@@ -108,7 +108,7 @@ bool MainPanel::writeLink(const FilePath& file, const AppString* newName) {
   const std::string path = file.fullPath().str();
   const AppString keptName = link_->name();
   if (newName != nullptr) link_->setName(*newName);
-  if (link_->save(path) != kLinkOk) {
+  if (link_->save(plat::SystemPath::fromText(path)) != kLinkOk) {
     const int savedErrno = errno;
     link_->setName(keptName);
     showError(this,
@@ -186,7 +186,7 @@ void MainPanel::onDeleteScenario(ZamGraphic*) {
                               "Demande de confirmation de suppression"))
     return;
   closeLink();
-  plat::removeFile(path);
+  plat::removeFile(plat::SystemPath::fromText(path));
 }
 
 void MainPanel::showFileTitle() {

@@ -14,7 +14,7 @@ void MainPanel::setLink(std::unique_ptr<Link> link) {
 // the current link, its file and its modified flag as they were.
 bool MainPanel::openLinkFile(const std::string& path, int* error) {
   auto link = std::make_unique<Link>();
-  const int result = link->load(path);
+  const int result = link->load(plat::SystemPath::fromText(path));
   if (error != nullptr) *error = result;
   if (result != kLinkOk) return false;
   linkFile_ = FilePath(path.c_str());

@@ -70,8 +70,12 @@ bool readSource(Source& source, size_t fieldCount, std::string& error) {
 class Outputs {
  public:
   explicit Outputs(const plat::SystemPath& directory) : directory_(directory) {}
-  plat::SystemPath index(const std::string& name) const { return directory_.joined(name + ".idx"); }
-  plat::SystemPath data(const std::string& name) const { return directory_.joined(name + ".dat"); }
+  plat::SystemPath index(const std::string& name) const {
+    return directory_.joined(plat::SystemPath::fromText(name + ".idx"));
+  }
+  plat::SystemPath data(const std::string& name) const {
+    return directory_.joined(plat::SystemPath::fromText(name + ".dat"));
+  }
 
   // A fresh, empty catalogue: both files replaced.
   bool makeEmpty(const std::string& name, std::string& error) {
@@ -159,8 +163,8 @@ bool buildMeasured(const Source& source, Outputs& out, std::string& error) {
 }  // namespace
 
 bool buildAntennaCatalogues(const plat::SystemPath& sources, const plat::SystemPath& out, std::string& error) {
-  Source uitr{sources.joined("antUITR.txt"), {}};
-  Source measured{sources.joined("antMesur.txt"), {}};
+  Source uitr{sources.joined(plat::SystemPath::fromText("antUITR.txt")), {}};
+  Source measured{sources.joined(plat::SystemPath::fromText("antMesur.txt")), {}};
   if (!readSource(uitr, 5, error) || !readSource(measured, 12, error)) return false;
   Outputs outputs(out);
   if (buildUitr(uitr, outputs, error) && buildMeasured(measured, outputs, error) &&

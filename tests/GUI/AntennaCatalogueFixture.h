@@ -20,7 +20,7 @@ struct AntennaCatalogue {
     writeInt32(empty, 0);
     index = scratch.write(name + ".idx", empty.str());
     data = scratch.file(name + ".dat");
-    db = std::make_unique<AntDB>(index.c_str(), data.c_str());
+    db = std::make_unique<AntDB>(plat::SystemPath::fromText(index), plat::SystemPath::fromText(data));
   }
   // Adds a copy of the antenna; false when the catalogue refused it.
   template <typename Kind>

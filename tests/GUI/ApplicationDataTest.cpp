@@ -63,7 +63,7 @@ TEST(ApplicationDataTest, TheSplashTellsEachStepAndStaysUpThreeSeconds) {
     d.clock.advance(100);
     return true;
   });
-  EXPECT_TRUE(loadApplicationData(d.display.get(), data.settings));
+  EXPECT_TRUE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
   plat::headlessBackend()->setWaitHandler(nullptr);
   const std::vector<std::string> expected = {"initialisation...", "Chargement des antennes...",
                                              "Chargement des stations...", "Chargement des IR5...", ""};
@@ -86,7 +86,7 @@ TEST(ApplicationDataTest, TheSplashHasNoTitle) {
     d.clock.advance(100);
     return true;
   });
-  EXPECT_TRUE(loadApplicationData(d.display.get(), data.settings));
+  EXPECT_TRUE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
   plat::headlessBackend()->setWaitHandler(nullptr);
   setSplashListener(nullptr);
   ASSERT_FALSE(titles.empty());
@@ -99,7 +99,7 @@ TEST(ApplicationDataTest, MissingStationsAndGroundTypesGiveTwoDialogsInThatOrder
   std::vector<std::string> messages;
   answerMissingFile(messages);
   answerMissingFile(messages);
-  EXPECT_FALSE(loadApplicationData(d.display.get(), data.settings));
+  EXPECT_FALSE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
   const std::vector<std::string> expected = {
       "Le fichier suivant est introuvable : " + data.scratch.file("data/station"),
       "Le fichier suivant est introuvable : " + data.scratch.file("data/sol")};
@@ -113,7 +113,7 @@ TEST(ApplicationDataTest, EachMissingAntennaFileIsNamedButTheUsersOwnCatalogueIs
   {
     GuiDisplay d;
     DataDirectory data({"antPERSO.idx", "antPERSO.dat"});
-    EXPECT_TRUE(loadApplicationData(d.display.get(), data.settings));
+    EXPECT_TRUE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
     EXPECT_TRUE(ZamModalScript::opened().empty());
   }
   GuiDisplay d;
@@ -121,7 +121,7 @@ TEST(ApplicationDataTest, EachMissingAntennaFileIsNamedButTheUsersOwnCatalogueIs
   std::vector<std::string> messages;
   answerMissingFile(messages);
   answerMissingFile(messages);
-  EXPECT_FALSE(loadApplicationData(d.display.get(), data.settings));
+  EXPECT_FALSE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
   const std::vector<std::string> expected = {
       "Le fichier suivant est introuvable : " + data.scratch.file("data/antUITR.idx"),
       "Le fichier suivant est introuvable : " + data.scratch.file("data/antMesur.dat")};
@@ -133,7 +133,7 @@ TEST(ApplicationDataTest, EachMissingAntennaFileIsNamedButTheUsersOwnCatalogueIs
 TEST(ApplicationDataTest, TheSettingsBesideTheProgramAreFoundWhateverItsFoldersName) {
   ScratchDirectory scratch;
   const plat::SystemPath here = plat::currentDirectory();
-  ASSERT_TRUE(plat::changeDirectory(scratch.path()));  // no "brak.ini" there
+  ASSERT_TRUE(plat::changeDirectory(plat::SystemPath::fromText(scratch.path())));  // no "brak.ini" there
   for (const LookAlikeName& folder : lookAlikeDirectories()) {
     SCOPED_TRACE(folder.what);
     scratch.write(folder.name + "/brak.ini", "[HLV]\r\nnoyau=/right/ombrel\r\n");
@@ -141,7 +141,7 @@ TEST(ApplicationDataTest, TheSettingsBesideTheProgramAreFoundWhateverItsFoldersN
     const plat::SystemPath found = settingsFileName(plat::SystemPath::fromBytes(scratch.file(folder.name + "/hlv")));
     EXPECT_EQ(found.bytes(), scratch.file(folder.name + "/brak.ini"));
     ASSERT_TRUE(readSettings(found));
-    EXPECT_EQ(kernelPath(), "/right/ombrel");
+    EXPECT_EQ(kernelPath(), plat::SystemPath::fromText("/right/ombrel"));
   }
   ASSERT_TRUE(plat::changeDirectory(here));
 }
@@ -150,7 +150,7 @@ TEST(ApplicationDataTest, AMissingSettingsFileEndsTheProgramBeforeAnySplash) {
   GuiDisplay d;
   ScratchDirectory scratch;
   SplashTexts splash;
-  EXPECT_FALSE(loadApplicationData(d.display.get(), scratch.file("brak.ini")));
+  EXPECT_FALSE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(scratch.file("brak.ini"))));
   EXPECT_TRUE(splash.texts.empty());
   ASSERT_EQ(GuiDisplay::hooks().exits.size(), 1u);
   EXPECT_NE(GuiDisplay::hooks().exits[0], 0);
@@ -172,7 +172,7 @@ TEST(ApplicationDataTest, WhatIsNoRegularFileInAFilesPlaceIsToldAsMissingAtOnce)
       ASSERT_TRUE(planted.made());
       std::vector<std::string> messages;
       if (!settings) answerMissingFile(messages);
-      EXPECT_FALSE(loadApplicationData(d.display.get(), data.settings));
+      EXPECT_FALSE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
       if (settings) {
         EXPECT_EQ(GuiDisplay::hooks().prints,
                   std::vector<std::string>{"Le fichier d'initialisation 'brak.ini' est introuvable"});
@@ -188,6 +188,6 @@ TEST(ApplicationDataTest, WhatIsNoRegularFileInAFilesPlaceIsToldAsMissingAtOnce)
 TEST(ApplicationDataTest, AClockThatNeverMovesDoesNotHoldTheSplashForever) {
   GuiDisplay d;
   DataDirectory data;
-  EXPECT_TRUE(loadApplicationData(d.display.get(), data.settings));
+  EXPECT_TRUE(loadApplicationData(d.display.get(), plat::SystemPath::fromText(data.settings)));
   EXPECT_EQ(d.clock.nowMs(), 0u);
 }

@@ -66,7 +66,7 @@ TEST(HlvProgramTest, ADisplayWithoutTrueColorIsRefusedInFrench) {
 TEST(HlvProgramTest, HelpWithoutABrowserSaysSoUnderTheProgramsName) {
   MessageBoxRecorder recorder;
   installToolkitHooks();
-  EXPECT_FALSE(openHelpPage("", "/tmp", "index.htm"));
+  EXPECT_FALSE(openHelpPage(plat::SystemPath::fromText(""), plat::SystemPath::fromText("/tmp"), "index.htm"));
   setToolkitHooks(nullptr, nullptr);
   setToolkitNoticeHook(nullptr);
   ASSERT_EQ(recorder.boxes.size(), 1u);

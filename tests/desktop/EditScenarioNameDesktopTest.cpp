@@ -57,12 +57,12 @@ TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInWindows1252An
   EXPECT_EQ(link.name().str(), expected);
   ScratchDirectory scratch;
   const std::string path = scratch.file("nimes.lsn");
-  ASSERT_EQ(link.save(path), kLinkOk);
+  ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
   std::ifstream saved(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
   EXPECT_NE(bytes.find(expected), std::string::npos) << "the name is not in the file in Windows-1252";
   Link back;
-  ASSERT_EQ(back.load(path), kLinkOk);
+  ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
   EXPECT_EQ(back.name().str(), expected);
 }
 

@@ -190,7 +190,7 @@ TEST_F(WizardKeysDesktopTest, AChooserAnsweredWithTheMouseGivesTheKeyboardBackTo
   writeInt32(empty, 0);
   for (const char* name : {"antUITR", "antMesur", "antPERSO"})
     scratch.write(std::string("data/") + name + ".idx", empty.str());
-  openAntennaCatalogues(scratch.file("data"));
+  openAntennaCatalogues(plat::SystemPath::fromText(scratch.file("data")));
   // Where the chooser has its button, from one made for the purpose: the user clicks
   // there from beside the program while the program waits for the chooser.
   ZamRect select{0, 0, 0, 0};

@@ -11,7 +11,7 @@ HLV_FUZZ_TARGET(AntennaCatalogue) {
   const std::vector<std::string> parts = fuzz::split(fuzz::text(data, size), 2);
   index.write(parts[0]);
   records.write(parts[1]);
-  AntDB catalogue(index.path().c_str(), records.path().c_str());
+  AntDB catalogue(plat::SystemPath::fromText(index.path().c_str()), plat::SystemPath::fromText(records.path().c_str()));
   for (const AntennaEntry* entry = catalogue.first(); entry != nullptr; entry = catalogue.current()) {
     int code = 0;
     catalogue.getAntenna(entry->type(), entry->name(), code);

@@ -90,7 +90,8 @@ HLV_FUZZ_TARGET(ComputeLink) {
   loadSampleCatalogues();
   static fuzz::ScratchFile file(".lsn");
   Link link;
-  if (link.load(file.write(fuzz::text(data, size))) != kLinkOk || link.validate() != 0) return 0;
+  if (link.load(plat::SystemPath::fromText(file.write(fuzz::text(data, size)))) != kLinkOk || link.validate() != 0)
+    return 0;
   std::ostringstream input;
   std::string why;
   if (writeKernelInput(input, link, currentIR5Database(), &why) != 0) {

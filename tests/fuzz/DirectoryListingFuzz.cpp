@@ -125,8 +125,8 @@ Entry entryOf(const std::string& line) {
   }
   // The program's name, cut until its system form fits.
   name = usableName(name);
-  while (plat::SystemPath(name).bytes().size() > kLongestName) name.pop_back();
-  entry.onDisk = plat::SystemPath(name).bytes();
+  while (plat::SystemPath::fromText(name).bytes().size() > kLongestName) name.pop_back();
+  entry.onDisk = plat::SystemPath::fromText(name).bytes();
   entry.shown = name;
   return entry;
 }
@@ -168,7 +168,7 @@ HLV_FUZZ_TARGET(DirectoryListing) {
   }
   ZamDirectoryListing listing;
   const char* wanted = pattern.empty() ? nullptr : pattern.c_str();
-  if (!listing.read(directory.string(), wanted)) std::abort();
+  if (!listing.read(plat::SystemPath::fromText(directory.string()), wanted)) std::abort();
   std::set<std::string> listedDirectories, listedFiles;
   if (!listedOnce(listing.directories(), listing.directoryNames(), listedDirectories) ||
       !listedOnce(listing.files(), listing.fileNames(), listedFiles))

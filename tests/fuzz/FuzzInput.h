@@ -2,6 +2,8 @@
 // What the harnesses share: the input as text, split into parts, or written to a file for
 // the readers that take a path.
 
+#include "platform/SystemPath.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,7 +45,7 @@ void loadCountedCatalogue(const std::uint8_t* data, std::size_t size, const char
   static ScratchFile file(suffix);
   Catalogue catalogue;
   int count = 0;
-  catalogue.load(file.write(text(data, size)), count);
+  catalogue.load(plat::SystemPath::fromText(file.write(text(data, size))), count);
 }
 
 }  // namespace fuzz

@@ -5,6 +5,6 @@
 
 HLV_FUZZ_TARGET(GroundTypes) {
   static fuzz::ScratchFile file(".sol");
-  GroundTypeList list(file.write(fuzz::text(data, size)));
+  GroundTypeList list(plat::SystemPath::fromText(file.write(fuzz::text(data, size))));
   return 0;
 }

@@ -93,13 +93,13 @@ HLV_FUZZ_TARGET(IniWriteBack) {
       value.find('\0') != std::string::npos)
     return 0;
   const std::string& path = file.write(parts[0]);
-  IniFile ini(path.c_str());
+  IniFile ini(plat::SystemPath::fromText(path.c_str()));
   if (!ini.setValue(value.c_str(), section.c_str(), key.c_str())) {
     if (readBack(path) != parts[0]) std::abort();  // a refused value leaves the file alone
     return 0;
   }
   if (ini.getValue(section.c_str(), key.c_str()) != value) std::abort();
-  if (IniFile(path.c_str()).getValue(section.c_str(), key.c_str()) != value) std::abort();
+  if (IniFile(plat::SystemPath::fromText(path.c_str())).getValue(section.c_str(), key.c_str()) != value) std::abort();
   // A byte-order mark stands before the first line, no part of it, and is written back.
   const std::string after = readBack(path);
   const std::size_t mark = plat::utf8ByteOrderMarkLength(parts[0]);

@@ -6,7 +6,7 @@
 
 HLV_FUZZ_TARGET(SettingsFile) {
   static fuzz::ScratchFile file(".ini");
-  IniFile ini(file.write(fuzz::text(data, size)).c_str());
+  IniFile ini(plat::SystemPath::fromText(file.write(fuzz::text(data, size)).c_str()));
   Settings settings;
   settings.load(ini);
   return 0;

@@ -13,14 +13,16 @@ HLV_FUZZ_TARGET(ToolkitSettings) {
   const std::string& path = file.write(parts[0]);
   const std::string section = parts[1].substr(0, parts[1].find('\0'));
   const std::string key = parts[2].substr(0, parts[2].find('\0'));
-  const std::vector<plat::ProfileEntry> entries = plat::readProfileSection(path, section);
-  if (entries.size() != plat::readProfileKeys(path, section).size()) std::abort();
-  plat::readProfileString(path, section, key);
+  const std::vector<plat::ProfileEntry> entries = plat::readProfileSection(plat::SystemPath::fromText(path), section);
+  if (entries.size() != plat::readProfileKeys(plat::SystemPath::fromText(path), section).size()) std::abort();
+  plat::readProfileString(plat::SystemPath::fromText(path), section, key);
   for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}}) {
     std::vector<char> buffer(size);  // exact: a write past it is caught
-    const std::size_t length = plat::getProfileString(section.c_str(), nullptr, "", buffer.data(), buffer.size(), path);
+    const std::size_t length = plat::getProfileString(section.c_str(), nullptr, "", buffer.data(), buffer.size(),
+                                                      plat::SystemPath::fromText(path));
     if (length + 1 > size && size > 1) std::abort();
-    plat::getProfileString(section.c_str(), key.c_str(), "dflt", buffer.data(), buffer.size(), path);
+    plat::getProfileString(section.c_str(), key.c_str(), "dflt", buffer.data(), buffer.size(),
+                           plat::SystemPath::fromText(path));
   }
   return 0;
 }

@@ -44,72 +44,81 @@ bool saveEmptyCatalogue(const std::string& base) {
   std::ostringstream index;
   writeInt32(index, 0);
   writeInt32(index, 0);
-  return saveByteFormFile(base + ".idx", index.str()) == plat::SaveResult::ok &&
-         saveByteFormFile(base + ".dat", "") == plat::SaveResult::ok;
+  return saveByteFormFile(plat::SystemPath::fromText(base + ".idx"), index.str()) == plat::SaveResult::ok &&
+         saveByteFormFile(plat::SystemPath::fromText(base + ".dat"), "") == plat::SaveResult::ok;
 }
 
 const Saver kSavers[] = {
     {"link",
      {".lsn"},
-     [](const std::string& base) { return makeFilledLink().save(base + ".lsn") == kLinkOk; },
+     [](const std::string& base) {
+       return makeFilledLink().save(plat::SystemPath::fromText(base + ".lsn")) == kLinkOk;
+     },
      [](const std::string& from, const std::string& to) {
        Link link;
-       return link.load(from + ".lsn") == kLinkOk && link.save(to + ".lsn") == kLinkOk;
+       return link.load(plat::SystemPath::fromText(from + ".lsn")) == kLinkOk &&
+              link.save(plat::SystemPath::fromText(to + ".lsn")) == kLinkOk;
      }},
     {"frequency plan",
      {".frq"},
      [](const std::string& base) {
-       return FrequencyPlan({2.5f, 7.1f, 14.2f}).save(base + ".frq") == FrequencyPlan::kOk;
+       return FrequencyPlan({2.5f, 7.1f, 14.2f}).save(plat::SystemPath::fromText(base + ".frq")) == FrequencyPlan::kOk;
      },
      [](const std::string& from, const std::string& to) {
        FrequencyPlan plan;
-       return plan.load(from + ".frq") == FrequencyPlan::kOk && plan.save(to + ".frq") == FrequencyPlan::kOk;
+       return plan.load(plat::SystemPath::fromText(from + ".frq")) == FrequencyPlan::kOk &&
+              plan.save(plat::SystemPath::fromText(to + ".frq")) == FrequencyPlan::kOk;
      }},
     {"stations",
      {""},
      [](const std::string& base) {
        StationList stations;
        return stations.add(std::make_unique<StationListNode>(kFirst, "France", 43.84, 4.36, 0)) == 0 &&
-              stations.save(base) == 0;
+              stations.save(plat::SystemPath::fromText(base)) == 0;
      },
      [](const std::string& from, const std::string& to) {
        StationList stations;
        int count = 0;
-       return stations.load(from, count) == 0 && count == 1 && stations.save(to) == 0;
+       return stations.load(plat::SystemPath::fromText(from), count) == 0 && count == 1 &&
+              stations.save(plat::SystemPath::fromText(to)) == 0;
      }},
     {"IR5 values",
      {""},
      [](const std::string& base) {
        IR5Table table;
-       return table.add(2024, 6, 120, 0) == 0 && table.add(2025, 1, 95, 1) == 0 && table.save(base) == 0;
+       return table.add(2024, 6, 120, 0) == 0 && table.add(2025, 1, 95, 1) == 0 &&
+              table.save(plat::SystemPath::fromText(base)) == 0;
      },
      [](const std::string& from, const std::string& to) {
        IR5Table table;
        int count = 0;
-       return table.load(from, count) == 0 && count == 2 && table.save(to) == 0;
+       return table.load(plat::SystemPath::fromText(from), count) == 0 && count == 2 &&
+              table.save(plat::SystemPath::fromText(to)) == 0;
      }},
     {"antennas",
      {".idx", ".dat"},
      [](const std::string& base) {
        if (!saveEmptyCatalogue(base)) return false;
-       AntDB catalogue((base + ".idx").c_str(), (base + ".dat").c_str());
+       AntDB catalogue(plat::SystemPath::fromText((base + ".idx").c_str()),
+                       plat::SystemPath::fromText((base + ".dat").c_str()));
        UitrAntenna antenna = makeMonopole(kFirst, 10.0f, 0.0f);
        return catalogue.loadCode() == 0 && catalogue.addAntenna(antenna) == 0;
      },
      [](const std::string& from, const std::string& to) {
-       AntDB source((from + ".idx").c_str(), (from + ".dat").c_str());
+       AntDB source(plat::SystemPath::fromText((from + ".idx").c_str()),
+                    plat::SystemPath::fromText((from + ".dat").c_str()));
        const AntennaEntry* entry = source.loadCode() == 0 ? source.first() : nullptr;
        int code = 0;
        std::unique_ptr<Antenna> antenna = entry ? source.getAntenna(entry->type(), entry->name(), code) : nullptr;
        if (antenna == nullptr || !saveEmptyCatalogue(to)) return false;
-       AntDB copy((to + ".idx").c_str(), (to + ".dat").c_str());
+       AntDB copy(plat::SystemPath::fromText((to + ".idx").c_str()), plat::SystemPath::fromText((to + ".dat").c_str()));
        return copy.loadCode() == 0 && copy.addAntenna(*antenna) == 0;
      }},
 };
 
 std::vector<std::string> listed(const std::string& directory) {
   std::vector<std::string> names;
-  plat::DirectoryReader reader(directory);
+  plat::DirectoryReader reader(plat::SystemPath::fromText(directory));
   while (std::optional<plat::SystemPath> name = reader.next()) names.push_back(name->text().value_or(""));
   return names;
 }
@@ -131,8 +140,8 @@ TEST(AccentedFileNamesTest, EachSavedFileIsListedReadAgainAndSavedAgainByteForBy
     ASSERT_TRUE(saver.copy(dir.file(kFirst), dir.file(kSecond)));
     for (const std::string& extension : saver.extensions) {
       SCOPED_TRACE(extension);
-      const std::string first = TempDir::read(dir.file(plat::SystemPath(kFirst + extension).bytes()));
-      EXPECT_EQ(TempDir::read(dir.file(plat::SystemPath(kSecond + extension).bytes())), first);
+      const std::string first = TempDir::read(dir.file(plat::SystemPath::fromText(kFirst + extension).bytes()));
+      EXPECT_EQ(TempDir::read(dir.file(plat::SystemPath::fromText(kSecond + extension).bytes())), first);
     }
   }
 }

@@ -22,7 +22,9 @@ class AntDBTest : public ::testing::Test {
   }
   std::string indexPath() const { return dir_.file("antPERSO.idx"); }
   std::string dataPath() const { return dir_.file("antPERSO.dat"); }
-  std::unique_ptr<AntDB> open() const { return std::make_unique<AntDB>(indexPath().c_str(), dataPath().c_str()); }
+  std::unique_ptr<AntDB> open() const {
+    return std::make_unique<AntDB>(plat::SystemPath::fromText(indexPath()), plat::SystemPath::fromText(dataPath()));
+  }
 
   TempDir dir_;
 };
@@ -119,7 +121,8 @@ TEST_F(AntDBTest, FilesKeepTheOriginalByteForm) {
 
 TEST_F(AntDBTest, FailedWritesLeaveNoIndexEntry) {
   // No directory for the data file: the record cannot be stored.
-  AntDB noData(indexPath().c_str(), dir_.file("absent/antPERSO.dat").c_str());
+  AntDB noData(plat::SystemPath::fromText(indexPath().c_str()),
+               plat::SystemPath::fromText(dir_.file("absent/antPERSO.dat").c_str()));
   UitrAntenna antenna = makeMonopole("m", 10.0f, 0.0f);
   EXPECT_EQ(noData.addAntenna(antenna), 1);
   EXPECT_EQ(noData.count(), 0);
@@ -128,7 +131,7 @@ TEST_F(AntDBTest, FailedWritesLeaveNoIndexEntry) {
 
   // The index cannot be replaced: the entry goes again and the old index file stays.
   const std::string before = TempDir::read(indexPath());
-  AntDB noIndex(indexPath().c_str(), dataPath().c_str());
+  AntDB noIndex(plat::SystemPath::fromText(indexPath().c_str()), plat::SystemPath::fromText(dataPath().c_str()));
   std::filesystem::remove(indexPath());
   std::filesystem::create_directory(indexPath());
   EXPECT_EQ(noIndex.addAntenna(antenna), 13);
@@ -137,7 +140,10 @@ TEST_F(AntDBTest, FailedWritesLeaveNoIndexEntry) {
 }
 
 TEST_F(AntDBTest, BadIndexFilesGiveTheirCodes) {
-  EXPECT_EQ(AntDB(dir_.file("absent.idx").c_str(), dataPath().c_str()).loadCode(), 11);
+  EXPECT_EQ(
+      AntDB(plat::SystemPath::fromText(dir_.file("absent.idx").c_str()), plat::SystemPath::fromText(dataPath().c_str()))
+          .loadCode(),
+      11);
   struct Case {
     const char* name;
     std::string bytes;

@@ -53,12 +53,12 @@ TEST(ByteFormTest, FilesRoundTripEveryByte) {
   }
   data += std::string("\x0D\x0A\x0A\x1A\x0D", 5);
   const std::string path = dir.file("all.dat");
-  ASSERT_EQ(saveByteFormFile(path, data), plat::SaveResult::ok);
+  ASSERT_EQ(saveByteFormFile(plat::SystemPath::fromText(path), data), plat::SaveResult::ok);
   EXPECT_EQ(TempDir::read(path), encodeByteForm(data));
   std::string back;
-  ASSERT_TRUE(readByteFormFile(path, back));
+  ASSERT_TRUE(readByteFormFile(plat::SystemPath::fromText(path), back));
   EXPECT_EQ(back, data);
-  EXPECT_FALSE(readByteFormFile(dir.file("absent.dat"), back));
+  EXPECT_FALSE(readByteFormFile(plat::SystemPath::fromText(dir.file("absent.dat")), back));
 }
 
 TEST(ByteFormTest, Int32TenIsStoredWithTheCarriageReturn) {

@@ -32,7 +32,7 @@ std::string ir5Records(const std::string& bytes) {
   TempDir::write(dir.file("ir5"), bytes);
   IR5Table table;
   int count = -1;
-  std::string seen = "code " + std::to_string(table.load(dir.file("ir5"), count));
+  std::string seen = "code " + std::to_string(table.load(plat::SystemPath::fromText(dir.file("ir5")), count));
   for (const std::string& line : table.header()) seen += " [" + line + "]";
   for (const IR5Record* record : table.records())
     seen += " " + std::to_string(record->year()) + "-" + std::to_string(record->month()) + "=" +
@@ -43,8 +43,8 @@ std::string ir5Records(const std::string& bytes) {
 std::string groundTypes(const std::string& bytes) {
   TempDir dir;
   TempDir::write(dir.file("sol"), bytes);
-  GroundTypeList list(dir.file("sol"));
-  std::string seen = "dropped " + std::to_string(list.load(dir.file("sol")));
+  GroundTypeList list(plat::SystemPath::fromText(dir.file("sol")));
+  std::string seen = "dropped " + std::to_string(list.load(plat::SystemPath::fromText(dir.file("sol"))));
   for (const auto& entry : list.types())
     seen += " [" + entry.first.str() + "] " + std::to_string(entry.second->permittivity());
   return seen;
@@ -103,13 +103,13 @@ TEST(CatalogueLineEndsTest, ALineTooLongIsABadLineNotTheEnd) {
   const auto ir5 = [&](const std::string& bytes) {
     TempDir::write(dir.file("ir5"), bytes);
     int count = -1;
-    const int code = table.load(dir.file("ir5"), count);
+    const int code = table.load(plat::SystemPath::fromText(dir.file("ir5")), count);
     return "code " + std::to_string(code) + " line " + std::to_string(table.badLine()) + " months " +
            std::to_string(count);
   };
   const auto sol = [&](const std::string& bytes) {
     TempDir::write(dir.file("sol"), bytes);
-    const int dropped = list.load(dir.file("sol"));
+    const int dropped = list.load(plat::SystemPath::fromText(dir.file("sol")));
     return "dropped " + std::to_string(dropped) + " line " + std::to_string(list.badLine()) + " types " +
            std::to_string(list.count());
   };

@@ -99,26 +99,27 @@ TEST(FrequencyPlanTest, TheFileIsReplacedOnlyWhenWhole) {
   TempDir dir;
   const std::string path = dir.file("plan.frq");
   FrequencyPlan plan({2.0f, 12.5f});
-  ASSERT_EQ(plan.save(path), FrequencyPlan::kOk);
+  ASSERT_EQ(plan.save(plat::SystemPath::fromText(path)), FrequencyPlan::kOk);
   EXPECT_EQ(TempDir::read(path), kTwoLines);
   FrequencyPlan loaded;
-  ASSERT_EQ(loaded.load(path), FrequencyPlan::kOk);
+  ASSERT_EQ(loaded.load(plat::SystemPath::fromText(path)), FrequencyPlan::kOk);
   EXPECT_EQ(loaded.frequencies(), (std::vector<float>{2.0f, 12.5f}));
   {
     FileSizeLimit limit(10);
-    EXPECT_EQ(FrequencyPlan(std::vector<float>(39, 30.0f)).save(path), FrequencyPlan::kSaveFailed);
+    EXPECT_EQ(FrequencyPlan(std::vector<float>(39, 30.0f)).save(plat::SystemPath::fromText(path)),
+              FrequencyPlan::kSaveFailed);
   }
   EXPECT_EQ(TempDir::read(path), kTwoLines);
   EXPECT_EQ(dir.entryCount(), 1u);
-  EXPECT_EQ(plan.save(dir.file("no-such-directory/plan.frq")), FrequencyPlan::kSaveFailed);
+  EXPECT_EQ(plan.save(plat::SystemPath::fromText(dir.file("no-such-directory/plan.frq"))), FrequencyPlan::kSaveFailed);
 }
 
 TEST(FrequencyPlanTest, AFileThatCannotBeReadIsToldApart) {
   TempDir dir;
   FrequencyPlan plan({5.0f});
   errno = 0;
-  EXPECT_EQ(plan.load(dir.file("absent.frq")), FrequencyPlan::kCannotOpen);
+  EXPECT_EQ(plan.load(plat::SystemPath::fromText(dir.file("absent.frq"))), FrequencyPlan::kCannotOpen);
   EXPECT_EQ(errno, ENOENT);
-  EXPECT_EQ(plan.load(dir.path()), FrequencyPlan::kCannotOpen);
+  EXPECT_EQ(plan.load(plat::SystemPath::fromText(dir.path())), FrequencyPlan::kCannotOpen);
   EXPECT_EQ(plan.frequencies(), std::vector<float>{5.0f});
 }

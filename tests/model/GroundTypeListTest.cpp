@@ -62,7 +62,7 @@ TEST(GroundTypeListTest, LoadsInNameOrderDroppingBadLines) {
                  "0.00100 99 Sol faux\r\n"
                  "0.00300 80 Eau douce\r\n"
                  "0.50000 10 Sol sec\r\n");
-  GroundTypeList list(dir.file("sol"));
+  GroundTypeList list(plat::SystemPath::fromText(dir.file("sol")));
   std::vector<std::string> names;
   for (const auto& entry : list.types()) {
     names.push_back(entry.first.str());
@@ -70,9 +70,9 @@ TEST(GroundTypeListTest, LoadsInNameOrderDroppingBadLines) {
   EXPECT_EQ(names, (std::vector<std::string>{"Eau de mer", "Eau douce", "Sol sec"}));
   ASSERT_NE(list.find("Sol sec"), nullptr);
   EXPECT_EQ(list.find("Sol sec")->permittivity(), 15);  // the first of the two stays
-  EXPECT_EQ(list.load(dir.file("sol")), 1);
-  EXPECT_EQ(list.load(dir.file("absent")), -1);
-  EXPECT_EQ(list.load(dir.path()), -1);  // a directory
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("sol"))), 1);
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("absent"))), -1);
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.path())), -1);  // a directory
   EXPECT_EQ(list.count(), 3u);
 }
 

@@ -16,9 +16,11 @@
 namespace {
 
 TEST(HelpLauncherTest, JoinsTheHelpDirectoryAndThePage) {
-  EXPECT_EQ(helpPagePath("/brak/Help", "index.htm"), "/brak/Help/index.htm");
-  EXPECT_EQ(helpPagePath("/brak/Help/", "index.htm#carte"), "/brak/Help/index.htm#carte");
-  EXPECT_EQ(helpPagePath("", "index.htm"), "index.htm");
+  EXPECT_EQ(helpPagePath(plat::SystemPath::fromText("/brak/Help"), "index.htm"),
+            plat::SystemPath::fromText("/brak/Help/index.htm"));
+  EXPECT_EQ(helpPagePath(plat::SystemPath::fromText("/brak/Help/"), "index.htm#carte"),
+            plat::SystemPath::fromText("/brak/Help/index.htm#carte"));
+  EXPECT_EQ(helpPagePath(plat::SystemPath::fromText(""), "index.htm"), plat::SystemPath::fromText("index.htm"));
 }
 
 std::vector<std::string> printed;
@@ -39,7 +41,8 @@ TEST(HelpLauncherTest, TellsTheUserWhenNoBrowserCanBeStarted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.browser);
     printed.clear();
-    EXPECT_EQ(openHelpPage(c.browser, "/tmp", "index.htm"), c.starts);
+    EXPECT_EQ(openHelpPage(plat::SystemPath::fromText(c.browser), plat::SystemPath::fromText("/tmp"), "index.htm"),
+              c.starts);
     if (c.starts) {
       EXPECT_TRUE(printed.empty());
     } else {
@@ -66,7 +69,7 @@ TEST(HelpLauncherTest, TheBrowserGetsAFileUrlWithTheAnchor) {
                {"aide", "p.htm", "file://" + here + "/aide/p.htm"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    EXPECT_EQ(helpPageUrl(c.directory, c.page), c.url);
+    EXPECT_EQ(helpPageUrl(plat::SystemPath::fromText(c.directory), c.page), c.url);
   }
 }
 
@@ -78,7 +81,7 @@ TEST(HelpLauncherTest, PassesThePageAsOneArgumentWithoutAShell) {
   TempDir::write(browser, "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"$0.got\"\n");
   ASSERT_EQ(::chmod(browser.c_str(), 0700), 0);
   const char page[] = "a b;touch x$(id).htm#Etape 1";
-  ASSERT_TRUE(openHelpPage(browser, dir.path(), page));
+  ASSERT_TRUE(openHelpPage(plat::SystemPath::fromText(browser), plat::SystemPath::fromText(dir.path()), page));
   std::string got;
   waitForChild([&] { return !(got = TempDir::read(browser + ".got")).empty(); });
   EXPECT_EQ(got, "file://" + dir.path() + "/a%20b%3Btouch%20x%24%28id%29.htm#Etape%201|1");

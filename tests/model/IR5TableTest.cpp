@@ -31,7 +31,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   ASSERT_EQ(table.add(1999, 12, 5, 0), 0);
   ASSERT_EQ(table.add(1999, 3, 87, 1), 0);
   EXPECT_EQ(table.add(1999, 3, 90, 0), IR5Table::kAlreadyPresent);
-  ASSERT_EQ(table.save(path), 0);
+  ASSERT_EQ(table.save(plat::SystemPath::fromText(path)), 0);
   EXPECT_EQ(TempDir::read(path),
             "# made by hand\r\n"
             "1999  3  87 P\r\n"
@@ -40,7 +40,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
 
   IR5Table loaded;
   int count = -1;
-  ASSERT_EQ(loaded.load(path, count), 0);
+  ASSERT_EQ(loaded.load(plat::SystemPath::fromText(path), count), 0);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(loaded.header(), std::vector<std::string>{"# made by hand"});
   EXPECT_EQ(monthsInOrder(loaded), (std::vector<std::string>{"1999-3=87P", "1999-12=5O", "2000-1=120O"}));
@@ -54,7 +54,7 @@ TEST(IR5TableTest, WritesFixedColumnsAndLoadsThemBack) {
   ASSERT_EQ(loaded.save(), 0);
   const std::string firstSave = TempDir::read(path);
   IR5Table again;
-  ASSERT_EQ(again.load(path, count), 0);
+  ASSERT_EQ(again.load(plat::SystemPath::fromText(path), count), 0);
   EXPECT_EQ(monthsInOrder(again), (std::vector<std::string>{"1998-6=70O", "1999-3=87P", "2000-1=120O"}));
   ASSERT_EQ(again.save(), 0);
   EXPECT_EQ(TempDir::read(path), firstSave);
@@ -66,7 +66,7 @@ TEST(IR5TableTest, ReadsFreelySpacedLinesAndAnyKind) {
   TempDir::write(dir.file("ir5"), "\n  1999 3 87 P  \n1999  4  88X\n\n1999 3 1 O\n");
   IR5Table table;
   int count = -1;
-  ASSERT_EQ(table.load(dir.file("ir5"), count), 0);
+  ASSERT_EQ(table.load(plat::SystemPath::fromText(dir.file("ir5")), count), 0);
   EXPECT_EQ(count, 3);  // the second line for March 1999 is read and dropped
   EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-3=87P", "1999-4=88O"}));
 }
@@ -94,7 +94,7 @@ TEST(IR5TableTest, DropsBadLinesAndKeepsReading) {
     TempDir::write(dir.file("ir5"), std::string("1999  1  80 O\r\n") + bad + "\r\n2001  2  90 P\r\n");
     IR5Table table;
     int count = -1;
-    EXPECT_EQ(table.load(dir.file("ir5"), count), IR5Table::kCannotRead);
+    EXPECT_EQ(table.load(plat::SystemPath::fromText(dir.file("ir5")), count), IR5Table::kCannotRead);
     EXPECT_EQ(table.badLine(), 2);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(monthsInOrder(table), (std::vector<std::string>{"1999-1=80O", "2001-2=90P"}));
@@ -133,7 +133,7 @@ TEST(IR5TableTest, TheHeaderIsEveryCommentBeforeTheFirstMonthAndASaveKeepsIt) {
     TempDir::write(path, c.text);
     IR5Table table;
     int count = -1;
-    EXPECT_EQ(table.load(path, count), c.code);
+    EXPECT_EQ(table.load(plat::SystemPath::fromText(path), count), c.code);
     EXPECT_EQ(table.badLine(), c.badLine);
     EXPECT_EQ(table.header(), c.header);
     ASSERT_EQ(table.save(), 0);
@@ -147,22 +147,23 @@ TEST(IR5TableTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   TempDir dir;
   IR5Table table;
   int count = 0;
-  EXPECT_EQ(table.load(dir.file("absent"), count), IR5Table::kCannotOpen);
+  EXPECT_EQ(table.load(plat::SystemPath::fromText(dir.file("absent")), count), IR5Table::kCannotOpen);
   EXPECT_EQ(table.errorNumber(), ENOENT);
-  EXPECT_EQ(table.load(dir.path(), count), IR5Table::kCannotOpen);  // a directory
+  EXPECT_EQ(table.load(plat::SystemPath::fromText(dir.path()), count), IR5Table::kCannotOpen);  // a directory
   for (int month = 1; month <= 12; ++month) {
     ASSERT_EQ(table.add(2020, static_cast<uint16_t>(month), 10, 0), 0);
   }
-  EXPECT_EQ(table.save(dir.file("no-such-directory/ir5")), IR5Table::kCannotCreateTemporary);
+  EXPECT_EQ(table.save(plat::SystemPath::fromText(dir.file("no-such-directory/ir5"))),
+            IR5Table::kCannotCreateTemporary);
   std::filesystem::create_directories(dir.file("ir5.d/inside"));
-  EXPECT_EQ(table.save(dir.file("ir5.d")), IR5Table::kCannotReplace);
+  EXPECT_EQ(table.save(plat::SystemPath::fromText(dir.file("ir5.d"))), IR5Table::kCannotReplace);
 
   const std::string path = dir.file("ir5");
   const std::string old = "1999  3  87 P\r\n";
   TempDir::write(path, old);
   {
     FileSizeLimit limit(old.size() + 10);
-    EXPECT_EQ(table.save(path), IR5Table::kCannotWriteTemporary);
+    EXPECT_EQ(table.save(plat::SystemPath::fromText(path)), IR5Table::kCannotWriteTemporary);
   }
   EXPECT_EQ(table.errorNumber(), EFBIG);
   EXPECT_EQ(TempDir::read(path), old);

@@ -36,10 +36,10 @@ TEST(IniFileTest, AValueWrittenReadsBackWithTheLinesAroundItKept) {
   for (const WriteBackCase& c : kWriteBacks) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.before)));
     TempDir::write(path, c.before);
-    IniFile file(path.c_str());
+    IniFile file(plat::SystemPath::fromText(path.c_str()));
     ASSERT_TRUE(file.setValue("9", c.section, c.key));
     EXPECT_EQ(TempDir::read(path), c.after);
-    EXPECT_EQ(IniFile(path.c_str()).getValue(c.section, c.key).value_or("none"), "9");
+    EXPECT_EQ(IniFile(plat::SystemPath::fromText(path.c_str())).getValue(c.section, c.key).value_or("none"), "9");
     EXPECT_EQ(file.getValue(c.section, c.key).value_or("none"), "9");
   }
 }
@@ -48,7 +48,7 @@ TEST(IniFileTest, LinesEndedByALoneCrAreRead) {
   TempDir dir;
   const std::string path = dir.file("brak.ini");
   TempDir::write(path, "[BRAK]\runite=1\r[HLV]\rnoyau=/k/ombrel\r");
-  IniFile file(path.c_str());
+  IniFile file(plat::SystemPath::fromText(path.c_str()));
   EXPECT_EQ(file.getValue("BRAK", "unite").value_or("none"), "1");
   EXPECT_EQ(file.getValue("HLV", "noyau").value_or("none"), "/k/ombrel");
 }
@@ -58,7 +58,7 @@ TEST(IniFileTest, AValueThatWouldNotReadBackIsRefusedAndTheFileKept) {
   const std::string path = dir.file("brak.ini");
   const std::string before = "[HLV]\nnoyau=/k\n";
   TempDir::write(path, before);
-  IniFile file(path.c_str());
+  IniFile file(plat::SystemPath::fromText(path.c_str()));
   const std::string longValue(IniFile::kMaxLineLength, 'x');
   const struct {
     const char* value;
@@ -75,7 +75,7 @@ TEST(IniFileTest, AValueThatWouldNotReadBackIsRefusedAndTheFileKept) {
   }
   const std::string longest(IniFile::kMaxLineLength - 2, 'x');
   EXPECT_TRUE(file.setValue(longest.c_str(), "HLV", "k"));
-  EXPECT_EQ(IniFile(path.c_str()).getValue("HLV", "k").value_or("none"), longest);
+  EXPECT_EQ(IniFile(plat::SystemPath::fromText(path.c_str())).getValue("HLV", "k").value_or("none"), longest);
 }
 
 }  // namespace

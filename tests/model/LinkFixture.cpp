@@ -95,7 +95,7 @@ void clearCatalogues(const std::string& directory) {
   currentStationList().clear();
   currentIR5Database().clear();
   TempDir::write(directory + "/empty", "");
-  groundTypeTable().load(directory + "/empty");
+  groundTypeTable().load(plat::SystemPath::fromText(directory + "/empty"));
   closeAntennaCatalogues();
 }
 
@@ -109,19 +109,21 @@ CatalogueScope::CatalogueScope() {
   currentIR5Database().clear();
   currentIR5Database().add(2024, 6, 131, 0);
   TempDir::write(dir + "/sol", "0.00500 13 Sol moyen\n5.00000 70 Eau de mer\n");
-  groundTypeTable().load(dir + "/sol");
+  groundTypeTable().load(plat::SystemPath::fromText(dir + "/sol"));
   for (const char* name : {"antUITR", "antMesur", "antPERSO"}) {
     writeEmptyCatalogue(dir, name);
   }
   {
-    AntDB uitr((dir + "/antUITR.idx").c_str(), (dir + "/antUITR.dat").c_str());
+    AntDB uitr(plat::SystemPath::fromText((dir + "/antUITR.idx").c_str()),
+               plat::SystemPath::fromText((dir + "/antUITR.dat").c_str()));
     UitrAntenna monopole = makeMonopole("Monopole 10 m", 10.0f, 0.0f);
     uitr.addAntenna(monopole);
-    AntDB measured((dir + "/antMesur.idx").c_str(), (dir + "/antMesur.dat").c_str());
+    AntDB measured(plat::SystemPath::fromText((dir + "/antMesur.idx").c_str()),
+                   plat::SystemPath::fromText((dir + "/antMesur.dat").c_str()));
     MeasuredAntenna dipole = makeDirectional("Dipole directif");
     measured.addAntenna(dipole);
   }
-  openAntennaCatalogues(dir);
+  openAntennaCatalogues(plat::SystemPath::fromText(dir));
 }
 
 CatalogueScope::~CatalogueScope() { clearCatalogues(dir_.path()); }

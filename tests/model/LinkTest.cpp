@@ -110,13 +110,13 @@ TEST(LinkTest, SavedFileKeepsTheByteFormAndLoadsBack) {
   TempDir dir;
   const Link link = filledLinkWithResults();
   const std::string path = dir.file("paris.lsn");
-  ASSERT_EQ(link.save(path), kLinkOk);
+  ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
   EXPECT_EQ(TempDir::read(path), encodeByteForm(linkBytes(link)));
   Link loaded;
-  ASSERT_EQ(loaded.load(path), kLinkOk);
+  ASSERT_EQ(loaded.load(plat::SystemPath::fromText(path)), kLinkOk);
   EXPECT_EQ(linkBytes(loaded), linkBytes(link));
-  EXPECT_EQ(loaded.load(dir.file("none.lsn")), kLinkCannotOpen);
-  EXPECT_EQ(link.save(dir.file("no/such/dir.lsn")), kLinkWriteError);
+  EXPECT_EQ(loaded.load(plat::SystemPath::fromText(dir.file("none.lsn"))), kLinkCannotOpen);
+  EXPECT_EQ(link.save(plat::SystemPath::fromText(dir.file("no/such/dir.lsn"))), kLinkWriteError);
 }
 
 TEST(LinkTest, NewLinkWritesNoResultsAndReadsBackEqual) {

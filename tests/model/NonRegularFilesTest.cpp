@@ -46,14 +46,14 @@ bool emptyAntennaIndex(const std::string& path) {
   std::ostringstream index;
   writeInt32(index, 0);
   writeInt32(index, 0);
-  return saveByteFormFile(path, index.str()) == plat::SaveResult::ok;
+  return saveByteFormFile(plat::SystemPath::fromText(path), index.str()) == plat::SaveResult::ok;
 }
 
 const Reader kReaders[] = {
     {"link", "Paris-Dakar.lsn",
      [](const TempDir&, const std::string& path, int& reason) {
        Link link;
-       const bool refused = link.load(path) == kLinkCannotOpen;
+       const bool refused = link.load(plat::SystemPath::fromText(path)) == kLinkCannotOpen;
        reason = errno;
        return refused;
      }},
@@ -61,7 +61,7 @@ const Reader kReaders[] = {
      [](const TempDir&, const std::string& path, int& reason) {
        StationList stations;
        int count = 0;
-       const bool refused = stations.load(path, count) == StationList::kCannotOpen;
+       const bool refused = stations.load(plat::SystemPath::fromText(path), count) == StationList::kCannotOpen;
        reason = stations.errorNumber();
        return refused;
      }},
@@ -69,27 +69,28 @@ const Reader kReaders[] = {
      [](const TempDir&, const std::string& path, int& reason) {
        IR5Table table;
        int count = 0;
-       const bool refused = table.load(path, count) == IR5Table::kCannotOpen;
+       const bool refused = table.load(plat::SystemPath::fromText(path), count) == IR5Table::kCannotOpen;
        reason = table.errorNumber();
        return refused;
      }},
     {"ground types", "sol",
      [](const TempDir&, const std::string& path, int& reason) {
        GroundTypeList types;
-       const bool refused = types.load(path) == -1;
+       const bool refused = types.load(plat::SystemPath::fromText(path)) == -1;
        reason = errno;
        return refused;
      }},
     {"antenna catalogue index", "antUITR.idx",
      [](const TempDir& dir, const std::string& path, int& reason) {
        reason = kNoReason;
-       return AntDB(path, dir.file("antUITR.dat")).loadCode() == kAntDBCannotOpenIndex;
+       return AntDB(plat::SystemPath::fromText(path), plat::SystemPath::fromText(dir.file("antUITR.dat"))).loadCode() ==
+              kAntDBCannotOpenIndex;
      }},
     {"antenna catalogue data", "antUITR.dat",
      [](const TempDir& dir, const std::string& path, int& reason) {
        reason = kNoReason;
        if (!emptyAntennaIndex(dir.file("antUITR.idx"))) return false;
-       AntDB catalogue(dir.file("antUITR.idx"), path);
+       AntDB catalogue(plat::SystemPath::fromText(dir.file("antUITR.idx")), plat::SystemPath::fromText(path));
        int code = 0;
        return catalogue.loadCode() == 0 && catalogue.getAntenna("U", "a", code) == nullptr &&
               code == kAntDBCannotOpenData;
@@ -98,13 +99,14 @@ const Reader kReaders[] = {
      [](const TempDir&, const std::string& path, int& reason) {
        reason = kNoReason;
        printedNotice.clear();
-       return IniFile(path).loaded() == 0 && !readSettings(path) &&
+       return IniFile(plat::SystemPath::fromText(path)).loaded() == 0 &&
+              !readSettings(plat::SystemPath::fromText(path)) &&
               printedNotice == "Le fichier d'initialisation 'brak.ini' est introuvable";
      }},
     {"frequency plan", "bandes.frq",
      [](const TempDir&, const std::string& path, int& reason) {
        FrequencyPlan plan;
-       const bool refused = plan.load(path) == FrequencyPlan::kCannotOpen;
+       const bool refused = plan.load(plat::SystemPath::fromText(path)) == FrequencyPlan::kCannotOpen;
        reason = errno;
        return refused;
      }},

@@ -54,15 +54,15 @@ const char kFullFile[] =
     "couleurs=001002003000255255000167255152242000255255000255165000255000000195000101\r\n";
 
 TEST_F(SettingsTest, ReadsEveryKeyWholeNotByPrefix) {
-  ASSERT_TRUE(readSettings(writeIni(kFullFile).c_str()));
+  ASSERT_TRUE(readSettings(plat::SystemPath::fromText(writeIni(kFullFile).c_str())));
   EXPECT_EQ(coordinateUnit(), 1);
   EXPECT_STREQ(angleUnitText(), "deg, min");
-  EXPECT_EQ(dataDirectory(), "/srv/brak/data");
-  EXPECT_EQ(helpDirectory(), "/srv/brak/Help/");
-  EXPECT_EQ(theSettings().browser, "firefox");
-  EXPECT_EQ(kernelPath(), "/opt/brak/bin/ombrel");
-  EXPECT_EQ(kernelDirectory(), "/opt/brak/bin");
-  EXPECT_EQ(linkDirectory(), "/home/u/liaisons");
+  EXPECT_EQ(dataDirectory(), plat::SystemPath::fromText("/srv/brak/data"));
+  EXPECT_EQ(helpDirectory(), plat::SystemPath::fromText("/srv/brak/Help/"));
+  EXPECT_EQ(theSettings().browser, plat::SystemPath::fromText("firefox"));
+  EXPECT_EQ(kernelPath(), plat::SystemPath::fromText("/opt/brak/bin/ombrel"));
+  EXPECT_EQ(kernelDirectory(), plat::SystemPath::fromText("/opt/brak/bin"));
+  EXPECT_EQ(linkDirectory(), plat::SystemPath::fromText("/home/u/liaisons"));
   EXPECT_EQ(expertLevel(), 1);
   EXPECT_EQ(paletteColour(0).red, 1);
   EXPECT_EQ(paletteColour(0).blue, 3);
@@ -79,12 +79,12 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
   };
   for (const char* text : files) {
     SCOPED_TRACE(text);
-    ASSERT_TRUE(readSettings(writeIni(text).c_str()));
-    EXPECT_EQ(kernelPath(), "/brak/bin/ombrel");
-    EXPECT_EQ(dataDirectory(), "/brak/data");
-    EXPECT_EQ(helpDirectory(), "/brak/Help");
-    EXPECT_EQ(linkDirectory(), "/brak/liaisons");
-    EXPECT_EQ(theSettings().browser, "");
+    ASSERT_TRUE(readSettings(plat::SystemPath::fromText(writeIni(text).c_str())));
+    EXPECT_EQ(kernelPath(), plat::SystemPath::fromText("/brak/bin/ombrel"));
+    EXPECT_EQ(dataDirectory(), plat::SystemPath::fromText("/brak/data"));
+    EXPECT_EQ(helpDirectory(), plat::SystemPath::fromText("/brak/Help"));
+    EXPECT_EQ(linkDirectory(), plat::SystemPath::fromText("/brak/liaisons"));
+    EXPECT_EQ(theSettings().browser, plat::SystemPath::fromText(""));
     EXPECT_EQ(expertLevel(), 0);
     EXPECT_EQ(paletteText(theSettings().colours),
               "255255255000255255000167255152242000255255000255165000255000000195000101");
@@ -94,8 +94,8 @@ TEST_F(SettingsTest, MissingKeysTakeTheirDefaults) {
 
 TEST_F(SettingsTest, OverlongLinesAndBadColoursAreIgnored) {
   const std::string text = "[BRAK]\ndata=" + std::string(5000, 'd') + "\n[HLV]\ncouleurs=12x255255\nlevel=Expert\n";
-  ASSERT_TRUE(readSettings(writeIni(text).c_str()));
-  EXPECT_EQ(dataDirectory(), "/brak/data");
+  ASSERT_TRUE(readSettings(plat::SystemPath::fromText(writeIni(text).c_str())));
+  EXPECT_EQ(dataDirectory(), plat::SystemPath::fromText("/brak/data"));
   EXPECT_EQ(paletteColour(0).red, 255);  // the broken colour keeps its default
   EXPECT_EQ(paletteColour(2).green, 167);
   EXPECT_EQ(expertLevel(), 0);
@@ -110,13 +110,14 @@ TEST_F(SettingsTest, EitherSpellingOfTheExpertLevelSwitchesItOn) {
   } cases[] = {{"AjoutAnt", 1}, {"DzxrrZou", 1}, {"ajoutant", 0}, {"Expert", 0}, {"", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    ASSERT_TRUE(readSettings(writeIni(std::string("[HLV]\nlevel=") + c.value + "\n").c_str()));
+    ASSERT_TRUE(
+        readSettings(plat::SystemPath::fromText(writeIni(std::string("[HLV]\nlevel=") + c.value + "\n").c_str())));
     EXPECT_EQ(expertLevel(), c.level);
   }
 }
 
 TEST_F(SettingsTest, MissingFileEndsTheProgramWithAMessage) {
-  EXPECT_FALSE(readSettings(dir_.file("absent.ini").c_str()));
+  EXPECT_FALSE(readSettings(plat::SystemPath::fromText(dir_.file("absent.ini").c_str())));
   EXPECT_EQ(lastPrinted, "Le fichier d'initialisation 'brak.ini' est introuvable");
   EXPECT_EQ(lastExitStatus, 1);
 }
@@ -125,8 +126,8 @@ TEST_F(SettingsTest, ADirectoryInTheFilesPlaceIsAMissingFile) {
   // Opening a directory succeeds; only reading it fails, and that must not end the run.
   const std::string path = dir_.file("brak.ini");
   std::filesystem::create_directory(path);
-  EXPECT_EQ(IniFile(path.c_str()).loaded(), 0);
-  EXPECT_FALSE(readSettings(path.c_str()));
+  EXPECT_EQ(IniFile(plat::SystemPath::fromText(path.c_str())).loaded(), 0);
+  EXPECT_FALSE(readSettings(plat::SystemPath::fromText(path.c_str())));
   EXPECT_EQ(lastPrinted, "Le fichier d'initialisation 'brak.ini' est introuvable");
 }
 
@@ -134,7 +135,7 @@ TEST_F(SettingsTest, SavesThePaletteKeepingForeignLines) {
   const std::string path = writeIni(
       "; comment kept\r\n[BRAK]\r\nunite=0\r\nother=keep me\r\n[HLV]\r\nnoyauPath=/k\r\n"
       "noyau=/opt/ombrel\r\n\r\n[Z]\r\nz=1\r\n");
-  ASSERT_TRUE(readSettings(path.c_str()));
+  ASSERT_TRUE(readSettings(plat::SystemPath::fromText(path.c_str())));
   setPaletteColour(0, 1, 2, 3);
   setPaletteColour(8, 9, 9, 9);  // ignored
   savePalette();
@@ -174,25 +175,26 @@ TEST_F(SettingsTest, EachPathValueNamesTheFolderItSpellsAndAWriteBackKeepsIt) {
           "[BRAK]\r\nunite=0\r\n" + (brak ? line + "\r\n" : "") + "[HLV]\r\n" + (brak ? "" : line + "\r\n");
       const std::string path = writeIni(text);
       const plat::SystemPath expected = plat::SystemPath::fromBytes("/home/u/" + value.folder + "/sub");
-      ASSERT_TRUE(readSettings(path.c_str()));
+      ASSERT_TRUE(readSettings(plat::SystemPath::fromText(path.c_str())));
       EXPECT_EQ(key.path().bytes(), expected.bytes());
       saveAngleUnit(1);
       setPaletteColour(0, 1, 2, 3);
       savePalette();
       EXPECT_NE(TempDir::read(path).find("\r\n" + line + "\r\n"), std::string::npos) << TempDir::read(path);
-      ASSERT_TRUE(readSettings(path.c_str()));
+      ASSERT_TRUE(readSettings(plat::SystemPath::fromText(path.c_str())));
       EXPECT_EQ(key.path().bytes(), expected.bytes());
       EXPECT_EQ(coordinateUnit(), 1);
     }
   }
-  ASSERT_TRUE(readSettings(writeIni("[HLV]\nnoyau=/home/u/T\xC3\xA9l\xC3\xA9/ombrel\n").c_str()));
+  ASSERT_TRUE(
+      readSettings(plat::SystemPath::fromText(writeIni("[HLV]\nnoyau=/home/u/T\xC3\xA9l\xC3\xA9/ombrel\n").c_str())));
   EXPECT_EQ(kernelDirectory().bytes(), "/home/u/T\xC3\xA9l\xC3\xA9");
 }
 
 TEST_F(SettingsTest, AppendsAMissingSectionAndHasNoSizeLimit) {
   const std::string big = "[X]\n" + std::string(20000, 'x') + "=1\n";
   const std::string path = writeIni(big);
-  IniFile file(path.c_str());
+  IniFile file(plat::SystemPath::fromText(path.c_str()));
   EXPECT_TRUE(file.setValue("1", "BRAK", "unite"));
   EXPECT_EQ(TempDir::read(path), big + "\n[BRAK]\nunite=1\n");
   EXPECT_EQ(file.getValue("BRAK", "unite").value_or("none"), "1");
@@ -200,7 +202,7 @@ TEST_F(SettingsTest, AppendsAMissingSectionAndHasNoSizeLimit) {
 }
 
 TEST_F(SettingsTest, SetValueDoesNothingWithoutAFile) {
-  IniFile file(dir_.file("absent.ini").c_str());
+  IniFile file(plat::SystemPath::fromText(dir_.file("absent.ini").c_str()));
   EXPECT_EQ(file.loaded(), 0);
   EXPECT_FALSE(file.setValue("1", "BRAK", "unite"));
   EXPECT_FALSE(FilePath(dir_.file("absent.ini").c_str()).exists());
@@ -222,7 +224,7 @@ TEST_F(SettingsTest, TheKernelTimeLimitIsAWholeNumberOfSecondsFromOneToAWeek) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    ASSERT_TRUE(readSettings(writeIni(c.text).c_str()));
+    ASSERT_TRUE(readSettings(plat::SystemPath::fromText(writeIni(c.text).c_str())));
     EXPECT_EQ(c.seconds, theSettings().kernelTimeLimit);
   }
 }
@@ -250,7 +252,7 @@ TEST_F(SettingsTest, EachColourIsThreeComponentsOfThreeDigitsUpTo255) {
   for (const auto& c : cases) {
     const std::string text = std::string(c.first) + middle + c.last;
     SCOPED_TRACE(text);
-    ASSERT_TRUE(readSettings(writeIni("[HLV]\ncouleurs=" + text + "\n").c_str()));
+    ASSERT_TRUE(readSettings(plat::SystemPath::fromText(writeIni("[HLV]\ncouleurs=" + text + "\n").c_str())));
     for (const auto& [index, colour] : {std::pair{0, c.colour0}, std::pair{7, c.colour7}}) {
       SCOPED_TRACE(index);
       EXPECT_EQ(colour.red, paletteColour(index).red);
@@ -265,8 +267,8 @@ TEST_F(SettingsTest, EachColourIsThreeComponentsOfThreeDigitsUpTo255) {
 // Colours 0 to 7 are read and set; an index outside gives colour 0 and sets nothing; each
 // component set is held within 0 to 255, as the saved text is.
 TEST_F(SettingsTest, PaletteIndexesRunFromZeroToSevenAndComponentsAreHeldTo255) {
-  ASSERT_TRUE(readSettings(
-      writeIni("[HLV]\ncouleurs=001001001000255255000167255152242000255255000255165000255000000007007007\n").c_str()));
+  ASSERT_TRUE(readSettings(plat::SystemPath::fromText(
+      writeIni("[HLV]\ncouleurs=001001001000255255000167255152242000255255000255165000255000000007007007\n").c_str())));
   const struct {
     int index;
     int red;
@@ -299,7 +301,8 @@ TEST_F(SettingsTest, OnlyUnitOneShowsDegreesAndMinutes) {
   } cases[] = {{"0", "deg, cent"}, {"1", "deg, min"}, {"2", "deg, cent"}, {"-1", "deg, cent"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.unit);
-    ASSERT_TRUE(readSettings(writeIni(std::string("[BRAK]\nunite=") + c.unit + "\n").c_str()));
+    ASSERT_TRUE(
+        readSettings(plat::SystemPath::fromText(writeIni(std::string("[BRAK]\nunite=") + c.unit + "\n").c_str())));
     EXPECT_STREQ(c.text, angleUnitText());
   }
 }

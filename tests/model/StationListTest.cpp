@@ -73,15 +73,15 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   for (const Place& place : kPlaces) {
     ASSERT_EQ(list.add(makeStation(place)), 0);
   }
-  ASSERT_EQ(list.save(path), 0);
+  ASSERT_EQ(list.save(plat::SystemPath::fromText(path)), 0);
   // The length 10 of "Libreville" is stored as 00 00 00 0D 0A.
   EXPECT_NE(TempDir::read(path).find(std::string("\0\0\0\r\nLibreville", 15)), std::string::npos);
 
   StationList loaded;
   int count = -1;
-  ASSERT_EQ(loaded.load(path, count), 0);
+  ASSERT_EQ(loaded.load(plat::SystemPath::fromText(path), count), 0);
   EXPECT_EQ(count, 5);
-  EXPECT_EQ(loaded.fileName(), path);
+  EXPECT_EQ(loaded.fileName(), plat::SystemPath::fromText(path));
   const std::vector<std::string> expected = {"Concordia/", "Libreville/Gabon", "Lima/", "Lima/P\xE9rou",
                                              "Paris/France"};
   EXPECT_EQ(namesInOrder(loaded), expected);
@@ -96,7 +96,7 @@ TEST(StationListTest, SavesAndLoadsInKeyOrderAndSavesIdenticalBytes) {
   ASSERT_EQ(loaded.save(), 0);
   const std::string firstSave = TempDir::read(path);
   StationList again;
-  ASSERT_EQ(again.load(path, count), 0);
+  ASSERT_EQ(again.load(plat::SystemPath::fromText(path), count), 0);
   EXPECT_EQ(namesInOrder(again), (std::vector<std::string>{"Libreville/Gabon", "Lima/", "Lima/P\xE9rou",
                                                            "Nauen/Allemagne", "Paris/France"}));
   ASSERT_EQ(again.save(), 0);
@@ -109,14 +109,14 @@ TEST(StationListTest, EmptyFileAndDuplicates) {
   int count = -1;
   StationList list;
   TempDir::write(dir.file("empty"), "");
-  EXPECT_EQ(list.load(dir.file("empty"), count), 0);
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("empty")), count), 0);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(list.count(), 0u);
 
   const Place first = {"Paris", "France", 48.857f, 2.352f};
   const Place second = {"Paris", "France", 1.0f, 1.0f};
   TempDir::write(dir.file("twice"), encodeByteForm(stationData({first, second})));
-  EXPECT_EQ(list.load(dir.file("twice"), count), 0);
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("twice")), count), 0);
   EXPECT_EQ(count, 2);
   ASSERT_EQ(list.count(), 1u);
   EXPECT_FLOAT_EQ(list.stations().begin()->second->latitude(), 48.857f);
@@ -147,7 +147,7 @@ TEST(StationListTest, DamagedFilesGiveTheReadCodeAndKeepTheStationsBefore) {
     TempDir::write(dir.file("station"), encodeByteForm(c.data));
     StationList list;
     int count = -1;
-    EXPECT_EQ(list.load(dir.file("station"), count), StationList::kCannotRead);
+    EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("station")), count), StationList::kCannotRead);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(namesInOrder(list), std::vector<std::string>{"Paris/France"});
   }
@@ -164,7 +164,7 @@ TEST(StationListTest, SaveKeepsWhatFollowsADamagedRecord) {
   TempDir::write(path, encodeByteForm(stationData({{"Paris", "France", 48.857f, 2.352f}}) + tail));
   StationList list;
   int count = 0;
-  ASSERT_EQ(list.load(path, count), StationList::kCannotRead);
+  ASSERT_EQ(list.load(plat::SystemPath::fromText(path), count), StationList::kCannotRead);
   ASSERT_EQ(list.add(makeStation({"Alger", "Alg\xE9rie", 36.754f, 3.059f})), 0);
   ASSERT_EQ(list.save(), 0);
   EXPECT_EQ(TempDir::read(path),
@@ -176,18 +176,19 @@ TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   TempDir dir;
   StationList list;
   int count = 0;
-  EXPECT_EQ(list.load(dir.file("absent"), count), StationList::kCannotOpen);
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.file("absent")), count), StationList::kCannotOpen);
   EXPECT_EQ(list.errorNumber(), ENOENT);
-  EXPECT_EQ(list.load(dir.path(), count), StationList::kCannotOpen);  // a directory
+  EXPECT_EQ(list.load(plat::SystemPath::fromText(dir.path()), count), StationList::kCannotOpen);  // a directory
 
   for (const Place& place : kPlaces) {
     ASSERT_EQ(list.add(makeStation(place)), 0);
   }
-  EXPECT_EQ(list.save(dir.file("no-such-directory/station")), StationList::kCannotCreateTemporary);
+  EXPECT_EQ(list.save(plat::SystemPath::fromText(dir.file("no-such-directory/station"))),
+            StationList::kCannotCreateTemporary);
 
   // A directory in the file's place cannot be replaced by a file.
   std::filesystem::create_directories(dir.file("station.d/inside"));
-  EXPECT_EQ(list.save(dir.file("station.d")), StationList::kCannotReplace);
+  EXPECT_EQ(list.save(plat::SystemPath::fromText(dir.file("station.d"))), StationList::kCannotReplace);
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("station.d/inside")));
 
   const std::string path = dir.file("station");
@@ -195,7 +196,7 @@ TEST(StationListTest, OpenAndSaveFailuresGiveTheirCodesAndKeepTheOldFile) {
   TempDir::write(path, old);
   {
     FileSizeLimit limit(old.size() + 10);
-    EXPECT_EQ(list.save(path), StationList::kCannotWriteTemporary);
+    EXPECT_EQ(list.save(plat::SystemPath::fromText(path)), StationList::kCannotWriteTemporary);
   }
   EXPECT_EQ(list.errorNumber(), EFBIG);
   EXPECT_EQ(TempDir::read(path), old);

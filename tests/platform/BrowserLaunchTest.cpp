@@ -9,8 +9,9 @@
 namespace {
 
 TEST(BrowserLaunchTest, StartsNothingWithoutAProgram) {
-  EXPECT_FALSE(plat::launchBrowser("", "index.htm"));
-  EXPECT_FALSE(plat::launchBrowser("/nonexistent/browser", "index.htm"));
+  EXPECT_FALSE(plat::launchBrowser(plat::SystemPath::fromText(""), plat::SystemPath::fromText("index.htm")));
+  EXPECT_FALSE(
+      plat::launchBrowser(plat::SystemPath::fromText("/nonexistent/browser"), plat::SystemPath::fromText("index.htm")));
 }
 
 // True when a child of this process has ended and waits to be reaped; it is left so.
@@ -22,9 +23,9 @@ bool endedChildWaits() {
 // A browser that has ended is reaped by the next launch, so none stays a zombie.
 TEST(BrowserLaunchTest, FinishedBrowsersAreReapedByTheNextLaunch) {
   ASSERT_FALSE(endedChildWaits());
-  ASSERT_TRUE(plat::launchBrowser("true", "index.htm"));
+  ASSERT_TRUE(plat::launchBrowser(plat::SystemPath::fromText("true"), plat::SystemPath::fromText("index.htm")));
   ASSERT_TRUE(waitForChild(endedChildWaits));
-  EXPECT_FALSE(plat::launchBrowser("", "index.htm"));
+  EXPECT_FALSE(plat::launchBrowser(plat::SystemPath::fromText(""), plat::SystemPath::fromText("index.htm")));
   EXPECT_FALSE(endedChildWaits());
 }
 

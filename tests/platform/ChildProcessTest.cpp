@@ -19,12 +19,14 @@ TEST(ChildProcessTest, InputAndOutputFlowTogetherUpToTheLimit) {
   // cat answers while it reads: more than a pipe holds either way.
   std::string input;
   for (int i = 0; input.size() < 200000; ++i) input += std::to_string(i) + "\n";
-  const plat::ChildRun whole = plat::runChildProcess("/bin/cat", "", input, input.size());
+  const plat::ChildRun whole = plat::runChildProcess(plat::SystemPath::fromText("/bin/cat"),
+                                                     plat::SystemPath::fromText(""), input, input.size());
   ASSERT_TRUE(whole.started());
   EXPECT_EQ(whole.output, input);
   EXPECT_FALSE(whole.outputCut);
 
-  const plat::ChildRun cut = plat::runChildProcess("/bin/cat", "", input, input.size() - 1);
+  const plat::ChildRun cut = plat::runChildProcess(plat::SystemPath::fromText("/bin/cat"),
+                                                   plat::SystemPath::fromText(""), input, input.size() - 1);
   EXPECT_EQ(cut.exitStatus, 0);
   EXPECT_EQ(cut.output, input.substr(0, input.size() - 1));
   EXPECT_TRUE(cut.outputCut);
@@ -39,7 +41,8 @@ TEST(ChildProcessTest, FailureToStartKeepsTheSystemsErrorNumber) {
   const Case cases[] = {{"/no/such/ombrel", "", ENOENT}, {"/bin/true", "/no/such/dir", ENOENT}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " in " + c.directory);
-    const plat::ChildRun run = plat::runChildProcess(c.program, c.directory, "input", 10);
+    const plat::ChildRun run = plat::runChildProcess(plat::SystemPath::fromText(c.program),
+                                                     plat::SystemPath::fromText(c.directory), "input", 10);
     EXPECT_FALSE(run.started());
     EXPECT_EQ(run.failure, plat::ChildRun::Failure::spawn);
     EXPECT_EQ(run.errorNumber, c.errorNumber);
@@ -78,7 +81,8 @@ TEST(ChildProcessTest, AChildStillRunningAtItsTimeLimitIsEndedAndReaped) {
     const std::string program = dir.write("child.sh", script);
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     const auto start = std::chrono::steady_clock::now();
-    const plat::ChildRun run = plat::runChildProcess(program, "", "", 100, c.limitMs);
+    const plat::ChildRun run =
+        plat::runChildProcess(plat::SystemPath::fromText(program), plat::SystemPath::fromText(""), "", 100, c.limitMs);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs) + kChildWaitLimit);
     EXPECT_EQ(run.timedOut, c.timedOut);
     EXPECT_EQ(run.signalNumber, c.timedOut ? SIGKILL : 0);
@@ -106,7 +110,8 @@ std::string outputToTheEnd(plat::ChildProcess& child, std::size_t limit) {
 
 TEST(ChildProcessTest, TheArgumentVectorReachesTheProgramAsItStands) {
   plat::ChildProcess child;
-  ASSERT_TRUE(child.start("/bin/echo", {"echo", "a;b", "$HOME", "c d"}, ""));
+  ASSERT_TRUE(child.start(plat::SystemPath::fromText("/bin/echo"), {"echo", "a;b", "$HOME", "c d"},
+                          plat::SystemPath::fromText("")));
   const std::string output = outputToTheEnd(child, 100);
   ASSERT_TRUE(child.wait());
   EXPECT_EQ(output, "a;b $HOME c d\n");
@@ -122,7 +127,9 @@ TEST(ChildProcessTest, AProgramAndADirectoryNamedWithAccentsAreFoundUnderTheSyst
   const std::string onDisk = dir.write("R\xC3\xA9seau/noyau-\xC3\xA9t\xC3\xA9", "#!/bin/sh\necho \"$(pwd)\" \"$1\"\n");
   std::filesystem::permissions(onDisk, std::filesystem::perms::owner_all);
   plat::ChildProcess child;
-  ASSERT_TRUE(child.start(program, {program, "N\xEEmes"}, directory)) << child.state().errorNumber;
+  ASSERT_TRUE(
+      child.start(plat::SystemPath::fromText(program), {program, "N\xEEmes"}, plat::SystemPath::fromText(directory)))
+      << child.state().errorNumber;
   const std::string output = outputToTheEnd(child, 1000);
   ASSERT_TRUE(child.wait());
   EXPECT_EQ(output, dir.path() + "/R\xC3\xA9seau N\xC3\xAEmes\n");
@@ -135,7 +142,7 @@ TEST(ChildProcessTest, ExchangingNeverWaitsAndAnEndedChildLeavesNothingBehind) {
   {
     plat::ChildProcess child;
     child.setInput(std::string(300000, 'x'));
-    ASSERT_TRUE(child.start("/bin/cat", {"cat"}, ""));
+    ASSERT_TRUE(child.start(plat::SystemPath::fromText("/bin/cat"), {"cat"}, plat::SystemPath::fromText("")));
     pid = child.processId();
     std::string output;
     // Each call returns at once, whatever the child does.
@@ -153,7 +160,8 @@ TEST(ChildProcessTest, AChildThatNeverEndsIsEndedAndReapedWithItsObject) {
   {
     plat::ChildProcess child;
     child.setInput(std::string(1, 'x'));
-    ASSERT_TRUE(child.start("/bin/sleep", {"sleep", "1000"}, ""));
+    ASSERT_TRUE(
+        child.start(plat::SystemPath::fromText("/bin/sleep"), {"sleep", "1000"}, plat::SystemPath::fromText("")));
     pid = child.processId();
     std::string output;
     EXPECT_TRUE(child.exchange(output, 10));
@@ -163,7 +171,8 @@ TEST(ChildProcessTest, AChildThatNeverEndsIsEndedAndReapedWithItsObject) {
   EXPECT_EQ(openDescriptors(), before);
 
   plat::ChildProcess killed;
-  ASSERT_TRUE(killed.start("/bin/sleep", {"sleep", "1000"}, ""));
+  ASSERT_TRUE(
+      killed.start(plat::SystemPath::fromText("/bin/sleep"), {"sleep", "1000"}, plat::SystemPath::fromText("")));
   killed.terminate();
   ASSERT_TRUE(killed.wait());
   EXPECT_EQ(killed.state().signalNumber, SIGKILL);

@@ -253,7 +253,7 @@ struct ScreenUnitPage {
   plat::DrawingContext dc{whitened(image)};
 
   bool open(const std::string& path) {
-    if (!document.open(path, false)) return false;
+    if (!document.open(plat::SystemPath::fromText(path), false)) return false;
     const double screenUnits[6] = {0.75, 0, 0, 0.75, 0, 0};
     document.setDeviceMatrix(screenUnits);
     dc.setVectorPage(&document);

@@ -22,7 +22,7 @@ std::string sampleBytes() {
 TEST(InputFileTest, ReadsTheBytesAsTheyStand) {
   ScratchDirectory dir;
   const std::string bytes = sampleBytes() + "\r\n\x1A\r";
-  plat::InputFile file(dir.write("f", bytes));
+  plat::InputFile file(plat::SystemPath::fromText(dir.write("f", bytes)));
   ASSERT_TRUE(file.isOpen());
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes);
 }
@@ -32,7 +32,7 @@ TEST(InputFileTest, ReadsTheBytesAsTheyStand) {
 TEST(InputFileTest, ReadsAndSeeksAsAFileStreamDoes) {
   ScratchDirectory dir;
   const std::string bytes = sampleBytes();
-  plat::InputFile file(dir.write("f", bytes));
+  plat::InputFile file(plat::SystemPath::fromText(dir.write("f", bytes)));
   std::string got(3, '\0');
   ASSERT_TRUE(file.read(&got[0], 3));
   EXPECT_EQ(got, bytes.substr(0, 3));
@@ -77,20 +77,20 @@ TEST(InputFileTest, OpensAgainAndClosesAsAFileStreamDoes) {
   EXPECT_FALSE(file.isOpen());
   file.close();
   EXPECT_TRUE(file.fail()) << "closing what is not open";
-  file.open(dir.write("a", "first"));
+  file.open(plat::SystemPath::fromText(dir.write("a", "first")));
   ASSERT_TRUE(file.isOpen());
   EXPECT_TRUE(file.good()) << "a good opening clears the state";
   std::string word;
   file >> word;
   EXPECT_EQ(word, "first");
-  file.open(dir.write("b", "second"));
+  file.open(plat::SystemPath::fromText(dir.write("b", "second")));
   file >> word;
   EXPECT_EQ(word, "second");
   file.close();
   EXPECT_FALSE(file.fail());
   EXPECT_FALSE(file.isOpen());
   errno = 0;
-  file.open(dir.file("absent"));
+  file.open(plat::SystemPath::fromText(dir.file("absent")));
   EXPECT_TRUE(file.fail());
   EXPECT_EQ(errno, ENOENT);
 }
@@ -104,7 +104,7 @@ TEST(InputFileTest, WhatIsNoRegularFileIsRefusedAtOnce) {
     PlantedSpecialFile planted(c.kind, dir.file("f.lsn"));
     ASSERT_TRUE(planted.made());
     errno = 0;
-    plat::InputFile file(planted.path());
+    plat::InputFile file(plat::SystemPath::fromText(planted.path()));
     EXPECT_EQ(errno, c.error);
     EXPECT_FALSE(file.isOpen());
     EXPECT_TRUE(file.fail());

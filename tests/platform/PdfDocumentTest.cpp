@@ -266,7 +266,7 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     image.fill(plat::rgb(255, 0, 0));
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
     const auto opened = std::chrono::steady_clock::now();
-    ASSERT_TRUE(document.open(path, true));
+    ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), true));
     if (reader) reader->start();
     if (slowReader) slowReader->start();
     if (c.target == Target::fileOfARenamedFolder) {
@@ -375,7 +375,7 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       std::optional<FileSizeLimit> limit;
       if (c.sizeLimit != 0) limit.emplace(c.sizeLimit);
       errno = 0;
-      EXPECT_EQ(document.open(c.path, false), c.opens);
+      EXPECT_EQ(document.open(plat::SystemPath::fromText(c.path), false), c.opens);
       if (!c.opens) {
         EXPECT_EQ(errno, c.reason);
       }
@@ -455,7 +455,7 @@ TEST(PdfDocumentTest, TextIsKeptAsSearchableCharacters) {
   const std::shared_ptr<plat::Font> font = plat::Font::create(request);
   ASSERT_TRUE(font);
   plat::PdfDocument document;
-  ASSERT_TRUE(document.open(path, false));
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
   document.setDeviceMatrix(kScreenUnits);
   document.text(*font, placedText(*font, "R\xE9\x63\x65pteur : Dakar (14.75 ; -17.50)", 40, 60), 0);
   document.text(*font, placedText(*font, "Imprim\xE9 le 13/12/2026 \xE0 23:59", 40, 100), plat::rgb(0, 0, 255));
@@ -484,7 +484,7 @@ TEST(PdfDocumentTest, ShapesClipsAndPicturesLandInDeviceUnits) {
   ScratchDirectory dir;
   const std::string path = dir.path() + "/shapes.pdf";
   plat::PdfDocument document;
-  ASSERT_TRUE(document.open(path, false));
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
   document.setDeviceMatrix(kScreenUnits);
   plat::Paint red;
   red.color = plat::rgb(255, 0, 0);
@@ -572,7 +572,7 @@ TEST(PdfDocumentTest, APicturesColoursArePremultipliedByTheirCoverageRoundedToTh
   ScratchDirectory dir;
   const std::string path = dir.path() + "/alpha.pdf";
   plat::PdfDocument document;
-  ASSERT_TRUE(document.open(path, false));
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
   const int count = int(std::size(cases));
   plat::Image picture(count, 1);
   std::vector<std::uint8_t> coverage;
@@ -602,7 +602,7 @@ TEST(PdfDocumentTest, ALandscapePageIsA4TurnedAQuarter) {
     ScratchDirectory dir;
     const std::string path = dir.path() + "/page.pdf";
     plat::PdfDocument document;
-    ASSERT_TRUE(document.open(path, landscape));
+    ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), landscape));
     EXPECT_DOUBLE_EQ(document.widthPoints(), landscape ? 841.8898 : 595.2756);
     EXPECT_DOUBLE_EQ(document.heightPoints(), landscape ? 595.2756 : 841.8898);
     ASSERT_TRUE(document.close());
@@ -644,7 +644,7 @@ TEST(PdfDocumentTest, HatchLinesFallOnThePixelsOfThePeriodFromTheOrigin) {
     ScratchDirectory dir;
     const std::string path = dir.path() + "/hatch.pdf";
     plat::PdfDocument document;
-    ASSERT_TRUE(document.open(path, false));
+    ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
     document.setDeviceMatrix(kScreenUnits);
     plat::Paint hatch;
     hatch.color = plat::rgb(255, 0, 0);

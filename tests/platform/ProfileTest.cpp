@@ -45,7 +45,7 @@ TEST(ProfileTest, ReadsKeysWithoutRegardToCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-    auto value = plat::readProfileString(file, c.section, c.key);
+    auto value = plat::readProfileString(plat::SystemPath::fromText(file), c.section, c.key);
     if (c.expected == nullptr) {
       EXPECT_FALSE(value.has_value());
     } else {
@@ -58,9 +58,11 @@ TEST(ProfileTest, ReadsKeysWithoutRegardToCase) {
 TEST(ProfileTest, ListsTheKeysOfASection) {
   ScratchDirectory dir;
   std::string file = dir.write("a.ini", kIni);
-  EXPECT_EQ(plat::readProfileKeys(file, "main"), (std::vector<std::string>{"Colour", "empty", "quoted", "late"}));
+  EXPECT_EQ(plat::readProfileKeys(plat::SystemPath::fromText(file), "main"),
+            (std::vector<std::string>{"Colour", "empty", "quoted", "late"}));
   char buffer[64];
-  std::size_t length = plat::getProfileString("other", nullptr, "", buffer, sizeof buffer, file);
+  std::size_t length =
+      plat::getProfileString("other", nullptr, "", buffer, sizeof buffer, plat::SystemPath::fromText(file));
   EXPECT_EQ(length, 7u);
   EXPECT_EQ(std::memcmp(buffer, "colour\0\0", 8), 0);
 }
@@ -69,15 +71,16 @@ TEST(ProfileTest, BufferFormCutsAndGivesTheDocumentedLengths) {
   ScratchDirectory dir;
   std::string file = dir.write("a.ini", kIni);
   char buffer[5];
-  EXPECT_EQ(plat::getProfileString("main", "colour", "x", buffer, sizeof buffer, file), 4u);
+  EXPECT_EQ(plat::getProfileString("main", "colour", "x", buffer, sizeof buffer, plat::SystemPath::fromText(file)), 4u);
   EXPECT_STREQ(buffer, "blue");
   char small[4];
-  EXPECT_EQ(plat::getProfileString("main", "colour", "x", small, sizeof small, file), 3u);
+  EXPECT_EQ(plat::getProfileString("main", "colour", "x", small, sizeof small, plat::SystemPath::fromText(file)), 3u);
   EXPECT_STREQ(small, "blu");
-  EXPECT_EQ(plat::getProfileString("main", "empty", "dflt  ", buffer, sizeof buffer, file), 4u);
+  EXPECT_EQ(plat::getProfileString("main", "empty", "dflt  ", buffer, sizeof buffer, plat::SystemPath::fromText(file)),
+            4u);
   EXPECT_STREQ(buffer, "dflt");
   char keys[10];
-  EXPECT_EQ(plat::getProfileString("main", nullptr, "", keys, sizeof keys, file), 8u);
+  EXPECT_EQ(plat::getProfileString("main", nullptr, "", keys, sizeof keys, plat::SystemPath::fromText(file)), 8u);
   EXPECT_EQ(keys[8], '\0');
   EXPECT_EQ(keys[9], '\0');
 }
@@ -88,7 +91,7 @@ TEST(ProfileTest, ACutKeyListNeverWritesPastTheBuffer) {
   for (std::size_t size : {1u, 2u, 3u, 5u, 6u, 7u}) {
     SCOPED_TRACE(size);
     std::vector<char> keys(size, 'x');  // on the heap: a write past its end is caught
-    std::size_t length = plat::getProfileString("s", nullptr, "", keys.data(), size, file);
+    std::size_t length = plat::getProfileString("s", nullptr, "", keys.data(), size, plat::SystemPath::fromText(file));
     EXPECT_EQ(length, size < 2 ? 0 : size - 2);
     EXPECT_EQ(keys[size - 1], '\0');
     if (size >= 2) {
@@ -101,7 +104,7 @@ TEST(ProfileTest, ASectionIsReadInOnePassWithItsValues) {
   ScratchDirectory dir;
   std::string file = dir.write("a.ini", kIni);
   std::vector<std::pair<std::string, std::string>> entries;
-  for (const plat::ProfileEntry& entry : plat::readProfileSection(file, " main "))
+  for (const plat::ProfileEntry& entry : plat::readProfileSection(plat::SystemPath::fromText(file), " main "))
     entries.emplace_back(entry.key, entry.value);
   EXPECT_EQ(entries, (std::vector<std::pair<std::string, std::string>>{
                          {"Colour", "blue"}, {"empty", ""}, {"quoted", "  spaced  "}, {"late", "1"}}));
@@ -111,9 +114,9 @@ TEST(ProfileTest, OverlongLinesAreIgnoredAndEndlessFilesAreBounded) {
   ScratchDirectory dir;
   const std::string longLine = "k=" + std::string(plat::kMaxProfileLineLength, 'v');
   std::string file = dir.write("a.ini", "[s]\n" + longLine + "\nafter=2\n");
-  EXPECT_EQ(plat::readProfileKeys(file, "s"), std::vector<std::string>{"after"});
+  EXPECT_EQ(plat::readProfileKeys(plat::SystemPath::fromText(file), "s"), std::vector<std::string>{"after"});
   // A device that never ends (nor ever ends a line) is no settings file at all.
-  EXPECT_TRUE(plat::readProfileSection("/dev/zero", "s").empty());
+  EXPECT_TRUE(plat::readProfileSection(plat::SystemPath::fromText("/dev/zero"), "s").empty());
 }
 
 // A settings file's bytes, then a read that fails (as a failing disk's does) once failAt of
@@ -170,8 +173,9 @@ TEST(ProfileTest, WhatIsNoRegularFileReadsAsAbsent) {
     SCOPED_TRACE(c.name);
     PlantedSpecialFile planted(c.kind, dir.file("vistra.ini"));
     ASSERT_TRUE(planted.made());
-    EXPECT_TRUE(plat::readProfileSection(planted.path(), "OrzoVistra").empty());
-    EXPECT_FALSE(plat::readProfileString(planted.path(), "OrzoVistra", "Warnings").has_value());
+    EXPECT_TRUE(plat::readProfileSection(plat::SystemPath::fromText(planted.path()), "OrzoVistra").empty());
+    EXPECT_FALSE(
+        plat::readProfileString(plat::SystemPath::fromText(planted.path()), "OrzoVistra", "Warnings").has_value());
     EXPECT_FALSE(planted.readerWaited());
   }
 }
@@ -182,7 +186,7 @@ TEST(ProfileTest, BareNamesAreFoundInTheSystemDirectoryIgnoringCase) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-  auto value = plat::readProfileString("VISTRA.INI", "orzovistra", "warnings");
+  auto value = plat::readProfileString(plat::SystemPath::fromText("VISTRA.INI"), "orzovistra", "warnings");
   if (old)
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
@@ -193,7 +197,9 @@ TEST(ProfileTest, BareNamesAreFoundInTheSystemDirectoryIgnoringCase) {
 
 TEST(ProfileTest, MissingFileGivesTheDefault) {
   char buffer[16];
-  EXPECT_EQ(plat::getProfileString("s", "k", "fallback", buffer, sizeof buffer, "/nonexistent-dir/none.ini"), 8u);
+  EXPECT_EQ(plat::getProfileString("s", "k", "fallback", buffer, sizeof buffer,
+                                   plat::SystemPath::fromText("/nonexistent-dir/none.ini")),
+            8u);
   EXPECT_STREQ(buffer, "fallback");
 }
 
@@ -237,7 +243,7 @@ TEST(ProfileTest, EachLineRuleAtItsEdges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string file = dir.write("a.ini", c.text);
-    auto value = plat::readProfileString(file, "s", c.key);
+    auto value = plat::readProfileString(plat::SystemPath::fromText(file), "s", c.key);
     if (c.expected == nullptr) {
       EXPECT_FALSE(value.has_value());
     } else {
@@ -255,7 +261,8 @@ TEST(ProfileTest, ALineOfTheLongestLengthIsReadAndOneLongerIsNot) {
     SCOPED_TRACE(length);
     const std::string line = "k=" + std::string(length - 2, 'v');
     const std::string file = dir.write("a.ini", "[s]\n" + line + "\n");
-    EXPECT_EQ(length <= plat::kMaxProfileLineLength, plat::readProfileString(file, "s", "k").has_value());
+    EXPECT_EQ(length <= plat::kMaxProfileLineLength,
+              plat::readProfileString(plat::SystemPath::fromText(file), "s", "k").has_value());
   }
 }
 
@@ -283,23 +290,25 @@ TEST(ProfileTest, TheBufferFormsCutAtTheirLastByte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key ? c.key : "(keys)") + " in " + std::to_string(c.size));
     std::vector<char> buffer(c.size, 'x');
-    EXPECT_EQ(c.length, plat::getProfileString("s", c.key, "", buffer.data(), c.size, file));
+    EXPECT_EQ(c.length,
+              plat::getProfileString("s", c.key, "", buffer.data(), c.size, plat::SystemPath::fromText(file)));
     EXPECT_EQ(c.bytes, std::string(buffer.data(), c.bytes.size()));
   }
   char untouched = 'x';
-  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", &untouched, 0, file));
+  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", &untouched, 0, plat::SystemPath::fromText(file)));
   EXPECT_EQ('x', untouched);
-  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", nullptr, 8, file));
+  EXPECT_EQ(0u, plat::getProfileString("s", "abc", "", nullptr, 8, plat::SystemPath::fromText(file)));
   char fallback[8];
-  EXPECT_EQ(3u, plat::getProfileString(nullptr, "abc", " def ", fallback, sizeof fallback, file));
+  EXPECT_EQ(
+      3u, plat::getProfileString(nullptr, "abc", " def ", fallback, sizeof fallback, plat::SystemPath::fromText(file)));
   EXPECT_STREQ("def", fallback);
 }
 
 // A name with a slash is a path as it stands; a bare name lives in the system directory.
 TEST(ProfileTest, OnlyANameWithASlashIsAPath) {
-  EXPECT_EQ("dir/a.ini", plat::profilePath("dir/a.ini").bytes());
-  EXPECT_EQ("/a.ini", plat::profilePath("/a.ini").bytes());
-  const std::string bare = plat::profilePath("a.ini").bytes();
+  EXPECT_EQ("dir/a.ini", plat::profilePath(plat::SystemPath::fromText("dir/a.ini")).bytes());
+  EXPECT_EQ("/a.ini", plat::profilePath(plat::SystemPath::fromText("/a.ini")).bytes());
+  const std::string bare = plat::profilePath(plat::SystemPath::fromText("a.ini")).bytes();
   EXPECT_NE("a.ini", bare);
   EXPECT_EQ("/a.ini", bare.substr(bare.size() - 6));
 }

@@ -32,7 +32,7 @@ size_t entryCount(const ScratchDirectory& dir) {
 TEST(SafeSaveTest, ReplacesTheFileAndLeavesNoTemporary) {
   ScratchDirectory dir;
   const std::string path = dir.write("station", "old");
-  ASSERT_EQ(plat::saveFileSafely(path, std::string("new\0bytes", 9)), plat::SaveResult::ok);
+  ASSERT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(path), std::string("new\0bytes", 9)), plat::SaveResult::ok);
   EXPECT_EQ(readFile(path), std::string("new\0bytes", 9));
   EXPECT_EQ(entryCount(dir), 1u);
 }
@@ -45,7 +45,7 @@ TEST(SafeSaveTest, ReplacedFileKeepsItsPermissions) {
     ScratchDirectory dir;
     const std::string path = dir.write("station", "old");
     fs::permissions(path, mode);
-    ASSERT_EQ(plat::saveFileSafely(path, "new"), plat::SaveResult::ok);
+    ASSERT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(path), "new"), plat::SaveResult::ok);
     EXPECT_EQ(fs::status(path).permissions(), mode);
   }
 }
@@ -54,20 +54,21 @@ TEST(SafeSaveTest, NewFileGetsTheModeOfAnyNewFile) {
   namespace fs = std::filesystem;
   ScratchDirectory dir;
   dir.write("plain", "x");  // made the ordinary way: 0666 less the umask
-  ASSERT_EQ(plat::saveFileSafely(dir.file("station"), "new"), plat::SaveResult::ok);
+  ASSERT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(dir.file("station")), "new"), plat::SaveResult::ok);
   EXPECT_EQ(fs::status(dir.file("station")).permissions(), fs::status(dir.file("plain")).permissions());
 }
 
 TEST(SafeSaveTest, FailureKeepsTheOldFile) {
   ScratchDirectory dir;
-  EXPECT_EQ(plat::saveFileSafely(dir.file("absent/station"), "x"), plat::SaveResult::cannotCreate);
+  EXPECT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(dir.file("absent/station")), "x"),
+            plat::SaveResult::cannotCreate);
   // A directory in the way of the target cannot be replaced: it is refused before anything
   // is made.
   const std::string blocked = dir.file("blocked");
   std::filesystem::create_directory(blocked);
   dir.write("blocked/inside", "kept");
   errno = 0;
-  EXPECT_EQ(plat::saveFileSafely(blocked, "x"), plat::SaveResult::cannotReplace);
+  EXPECT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(blocked), "x"), plat::SaveResult::cannotReplace);
   EXPECT_EQ(errno, EISDIR);
   EXPECT_EQ(readFile(blocked + "/inside"), "kept");
   EXPECT_EQ(entryCount(dir), 1u);  // no temporary file left behind
@@ -109,7 +110,7 @@ TEST(SafeSaveTest, OnlyARegularFileTheUserMayWriteIsReplaced) {
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
     const auto save = [&] {
       errno = 0;
-      const plat::SaveResult result = plat::saveFileSafely(path, "new");
+      const plat::SaveResult result = plat::saveFileSafely(plat::SystemPath::fromText(path), "new");
       const int reason = errno;
       struct stat after {};
       ASSERT_EQ(::lstat(path.c_str(), &after), 0);
@@ -157,7 +158,7 @@ TEST(SafeSaveTest, OldLeftoversOfKilledSavesAreRemovedAtTheNextSave) {
     dir.write(f.name, "x");
     if (f.old) fs::last_write_time(dir.file(f.name), old);
   }
-  ASSERT_EQ(plat::saveFileSafely(dir.file("ir5"), "new"), plat::SaveResult::ok);
+  ASSERT_EQ(plat::saveFileSafely(plat::SystemPath::fromText(dir.file("ir5")), "new"), plat::SaveResult::ok);
   for (const auto& f : files) EXPECT_EQ(fs::exists(dir.file(f.name)), f.kept) << f.name;
 }
 

@@ -10,9 +10,18 @@
 #include <algorithm>
 #include <istream>
 #include <iterator>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// No string becomes a path but by a named way in (fromText, fromBytes, fromStored): a
+// path's bytes handed on as a string can never be read again as a text unnoticed.
+static_assert(!std::is_convertible_v<std::string, plat::SystemPath>);
+static_assert(!std::is_convertible_v<const char*, plat::SystemPath>);
+static_assert(!std::is_constructible_v<plat::SystemPath, std::string>);
+static_assert(!std::is_constructible_v<plat::SystemPath, const char*>);
 
 std::string bytesAt(const plat::SystemPath& path) {
   std::unique_ptr<std::istream> file = plat::openFileForReading(path);
@@ -48,7 +57,7 @@ TEST(SystemPathTest, ATextNamesItsUtf8FormAndOnlyExactBytesGiveATextBack) {
       continue;
     }
     EXPECT_EQ(path.text(), std::optional<std::string>(c.text));
-    EXPECT_EQ(plat::SystemPath(c.text).bytes(), c.bytes);
+    EXPECT_EQ(plat::SystemPath::fromText(c.text).bytes(), c.bytes);
   }
 }
 
@@ -87,13 +96,13 @@ TEST(SystemPathTest, AStoredPathIsItsBytesWhenUtf8ElseItsWindows1252TextsName) {
 
 TEST(SystemPathTest, JoinsAndSplitsAtTheLastSlash) {
   const plat::SystemPath directory = plat::SystemPath::fromBytes("/N\xEEmes");
-  EXPECT_EQ(directory.joined("brak.ini").bytes(), "/N\xEEmes/brak.ini");
-  EXPECT_EQ(plat::SystemPath::fromBytes("/a/").joined("b").bytes(), "/a/b");
-  EXPECT_EQ(plat::SystemPath().joined("b").bytes(), "b");
-  EXPECT_EQ(directory.joined("hlv").directory(), directory);
-  EXPECT_EQ(directory.joined("hlv").fileName().bytes(), "hlv");
-  EXPECT_EQ(plat::SystemPath("/hlv").directory().bytes(), "/");
-  EXPECT_TRUE(plat::SystemPath("hlv").directory().empty());
+  EXPECT_EQ(directory.joined(plat::SystemPath::fromText("brak.ini")).bytes(), "/N\xEEmes/brak.ini");
+  EXPECT_EQ(plat::SystemPath::fromBytes("/a/").joined(plat::SystemPath::fromText("b")).bytes(), "/a/b");
+  EXPECT_EQ(plat::SystemPath().joined(plat::SystemPath::fromText("b")).bytes(), "b");
+  EXPECT_EQ(directory.joined(plat::SystemPath::fromText("hlv")).directory(), directory);
+  EXPECT_EQ(directory.joined(plat::SystemPath::fromText("hlv")).fileName().bytes(), "hlv");
+  EXPECT_EQ(plat::SystemPath::fromText("/hlv").directory().bytes(), "/");
+  EXPECT_TRUE(plat::SystemPath::fromText("hlv").directory().empty());
 }
 
 // Each file named by bytes the program's texts cannot spell is read, saved, listed and
@@ -124,7 +133,7 @@ TEST(SystemPathTest, AFileNamedByItsOwnBytesIsReachedAndItsLookAlikeNever) {
     const std::optional<std::string> text = plat::SystemPath::fromBytes(row.name).text();
     EXPECT_EQ(text, row.text != nullptr ? std::optional<std::string>(row.text) : std::nullopt);
     if (text) {
-      EXPECT_EQ(plat::SystemPath(*text).bytes(), row.name);
+      EXPECT_EQ(plat::SystemPath::fromText(*text).bytes(), row.name);
     }
 
     EXPECT_TRUE(plat::removeFile(path));

@@ -63,7 +63,7 @@ class ExampleCopies {
 std::string kernelOutputFor(const std::string& linkPath, Link& link) {
   loadCatalogues(kData);
   openAntennaCatalogues(kData);
-  EXPECT_EQ(link.load(linkPath), kLinkOk);
+  EXPECT_EQ(link.load(plat::SystemPath::fromText(linkPath)), kLinkOk);
   std::ostringstream input;
   EXPECT_EQ(writeKernelInput(input, link, currentIR5Database()), 0);
   const KernelRun run = runKernel(kKernel, built("/kernel"), input.str());
@@ -133,9 +133,11 @@ TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
   for (const char* name : {kLossExampleName, kSignalToNoiseExampleName}) {
     SCOPED_TRACE(name);
     std::string message;
-    ASSERT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done) << message;
+    ASSERT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(copies.path(name)), message),
+              Computation::done)
+        << message;
     Link link;
-    ASSERT_EQ(link.load(copies.path(name)), kLinkOk);
+    ASSERT_EQ(link.load(plat::SystemPath::fromText(copies.path(name))), kLinkOk);
     EXPECT_EQ(link.resultsValid(), 1);
     // Somewhere in the day a sky-wave mode carries the link at 50 %.
     int hoursWithMuf = 0;
@@ -150,10 +152,11 @@ TEST(LinkComputationTest, ComputesBothExampleLinksWithTheKernel) {
     EXPECT_GT(hoursWithMuf, 12);
     EXPECT_GT(framesWithLoss, 0);
     // A computed link can be computed again.
-    EXPECT_EQ(computeLinkFile(kKernel, kData, copies.path(name), message), Computation::done);
+    EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(copies.path(name)), message),
+              Computation::done);
   }
   Link snr;
-  ASSERT_EQ(snr.load(copies.path(kSignalToNoiseExampleName)), kLinkOk);
+  ASSERT_EQ(snr.load(plat::SystemPath::fromText(copies.path(kSignalToNoiseExampleName))), kLinkOk);
   int reliable = 0;
   for (int h = 0; h < kHourCount; ++h) {
     for (int f = 0; f < snr.frequencyCount(); ++f) reliable += snr.results().reliability[h][f] > 0;
@@ -167,15 +170,15 @@ TEST(LinkComputationTest, NewLinksGroundIsOneTheKernelAccepts) {
   ExampleCopies copies;
   const std::string path = copies.path(kLossExampleName);
   Link link;
-  ASSERT_EQ(link.load(path), kLinkOk);
+  ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
   link.setGroundWave(1);
   EXPECT_EQ(link.groundConductivity(), Link().groundConductivity());
-  ASSERT_EQ(link.save(path), kLinkOk);
+  ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
   std::string message;
-  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::done) << message;
+  EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(path), message), Computation::done) << message;
   link.setGroundConductivity(80.0f);
-  ASSERT_EQ(link.save(path), kLinkOk);
-  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::inputRefused);
+  ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+  EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(path), message), Computation::inputRefused);
   EXPECT_NE(message.find("conductivit\xE9 du sol 80.00000"), std::string::npos) << message;
 }
 
@@ -183,7 +186,7 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   ExampleCopies copies;
   const std::string path = copies.path(kLossExampleName);
   Link link;
-  ASSERT_EQ(link.load(path), kLinkOk);
+  ASSERT_EQ(link.load(plat::SystemPath::fromText(path)), kLinkOk);
   struct Case {
     const char* what;
     std::function<void(Link&)> change;
@@ -216,15 +219,16 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
     SCOPED_TRACE(c.what);
     Link changed = link;
     c.change(changed);
-    ASSERT_EQ(changed.save(path), kLinkOk);
+    ASSERT_EQ(changed.save(plat::SystemPath::fromText(path)), kLinkOk);
     const std::string before = readFile(path);
     std::string message;
-    EXPECT_EQ(computeLinkFile(c.kernel, kData, path, message), c.result);
+    EXPECT_EQ(computeLinkFile(c.kernel, kData, plat::SystemPath::fromText(path), message), c.result);
     EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
     EXPECT_EQ(readFile(path), before);
   }
   std::string missing;
-  EXPECT_EQ(computeLinkFile(kKernel, built("/no-data"), path, missing), Computation::linkIncomplete);
+  EXPECT_EQ(computeLinkFile(kKernel, built("/no-data"), plat::SystemPath::fromText(path), missing),
+            Computation::linkIncomplete);
   const std::string first = "Le fichier suivant est introuvable : " + built("/no-data/antUITR.idx").shown();
   EXPECT_EQ(missing.find(first + "\n"), 0u) << missing;
   EXPECT_NE(missing.find("/no-data/sol\n"), std::string::npos);
@@ -233,7 +237,7 @@ TEST(LinkComputationTest, FailuresLeaveTheLinkFileAsItWas) {
   const std::string cut = readFile(path).substr(0, 40);
   std::ofstream(path, std::ios::binary) << cut;
   std::string message;
-  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
+  EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(path), message), Computation::linkUnreadable);
   EXPECT_EQ(readFile(path), cut);
 }
 
@@ -251,7 +255,8 @@ TEST(LinkComputationTest, WhatIsNoRegularFileIsRefusedAtOnce) {
     PlantedSpecialFile planted(kind.kind, copies.path("special.lsn"));
     ASSERT_TRUE(planted.made());
     std::string message;
-    EXPECT_EQ(computeLinkFile(kKernel, kData, planted.path(), message), Computation::linkUnreadable);
+    EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(planted.path()), message),
+              Computation::linkUnreadable);
     EXPECT_EQ(message, "Ouverture du fichier \"" + planted.path() + "\" impossible (" +
                            plat::systemErrorText(kind.error) + ").");
     EXPECT_FALSE(planted.readerWaited());
@@ -266,7 +271,7 @@ TEST(LinkComputationTest, WhatIsNoRegularFileIsRefusedAtOnce) {
       PlantedSpecialFile planted(kind.kind, catalogue);
       ASSERT_TRUE(planted.made());
       std::string message;
-      EXPECT_EQ(computeLinkFile(kKernel, plat::SystemPath::fromBytes(data), link, message),
+      EXPECT_EQ(computeLinkFile(kKernel, plat::SystemPath::fromBytes(data), plat::SystemPath::fromText(link), message),
                 Computation::linkIncomplete);
       EXPECT_EQ(message,
                 "Le fichier suivant est introuvable : " + plat::SystemPath::fromBytes(catalogue).shown() + "\n");
@@ -316,7 +321,8 @@ TEST(LinkComputationTest, AMisbehavingKernelIsNamedAndTheLinkFileKept) {
     std::ofstream(kernel, std::ios::binary) << "#!/bin/sh\n" << c.script;
     std::filesystem::permissions(kernel, std::filesystem::perms::owner_all);
     std::string message;
-    EXPECT_EQ(computeLinkFile(kernel, kData, path, message), Computation::kernelFailed);
+    EXPECT_EQ(computeLinkFile(plat::SystemPath::fromText(kernel), kData, plat::SystemPath::fromText(path), message),
+              Computation::kernelFailed);
     EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
     EXPECT_EQ(readFile(path), before);
   }
@@ -329,13 +335,13 @@ TEST(LinkComputationTest, AFailedSaveAndATooLargeFileSayWhy) {
   std::string message;
   {
     FileSizeLimit limit(before.size() / 2);
-    EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::notSaved);
+    EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(path), message), Computation::notSaved);
   }
   EXPECT_NE(message.find(std::string("(") + std::strerror(EFBIG) + ")"), std::string::npos) << message;
   EXPECT_EQ(readFile(path), before);
 
   std::filesystem::resize_file(path, kMaxWholeFileBytes + 1);
-  EXPECT_EQ(computeLinkFile(kKernel, kData, path, message), Computation::linkUnreadable);
+  EXPECT_EQ(computeLinkFile(kKernel, kData, plat::SystemPath::fromText(path), message), Computation::linkUnreadable);
   EXPECT_EQ(message, "Le fichier \"" + path + "\" est trop grand pour un fichier de liaison.");
 }
 

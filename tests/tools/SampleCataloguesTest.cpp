@@ -70,7 +70,7 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   ASSERT_EQ(stations.load(plat::SystemPath::fromBytes(kBuiltData + "station"), count), 0);
   EXPECT_EQ(static_cast<size_t>(count), readSource("station.txt", 4).lines().size());
   const std::string copy = testing::TempDir() + "station-copy-" + std::to_string(::getpid());
-  ASSERT_EQ(stations.save(copy), 0);
+  ASSERT_EQ(stations.save(plat::SystemPath::fromText(copy)), 0);
   EXPECT_EQ(readBytes(copy), readBytes(kBuiltData + "station"));
   std::remove(copy.c_str());
 
@@ -83,7 +83,7 @@ TEST(SampleCataloguesTest, BuiltFilesLoadAndSaveBackUnchanged) {
   EXPECT_TRUE(ir5.find(2040, 12)->isPredicted());
   ASSERT_FALSE(ir5.header().empty());
   const std::string ir5Copy = testing::TempDir() + "ir5-copy-" + std::to_string(::getpid());
-  ASSERT_EQ(ir5.save(ir5Copy), 0);
+  ASSERT_EQ(ir5.save(plat::SystemPath::fromText(ir5Copy)), 0);
   EXPECT_EQ(readBytes(ir5Copy), readBytes(kBuiltData + "ir5"));
   std::remove(ir5Copy.c_str());
 

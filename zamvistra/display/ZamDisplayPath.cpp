@@ -161,8 +161,9 @@ std::istream* ZamDisplay::createStreamInPath(const char* name) {
   const char* found = findInPathName(name);
   if (found == nullptr) return nullptr;
   std::string path = found;
-  auto status = plat::fileStatus(path);
-  std::unique_ptr<std::istream> file = plat::openFileForReading(path);
+  const plat::SystemPath named = plat::SystemPath::fromText(path);
+  auto status = plat::fileStatus(named);
+  std::unique_ptr<std::istream> file = plat::openFileForReading(named);
   if (!file || !status || status->isDirectory) {
     ZamError(
         "%s",

@@ -78,15 +78,16 @@ void ZamDisplayResources::readSettings() {
   const std::string programName = programText ? ZamPathName(programText->c_str()).baseName() : std::string();
   const bool haveProgram = !programName.empty();
   auto beside = [&program](const std::string& file) {
-    return program.empty() ? plat::SystemPath(file) : program.directory().joined(file);
+    const plat::SystemPath name = plat::SystemPath::fromText(file);
+    return program.empty() ? name : program.directory().joined(name);
   };
   std::string name = display_->getName();
   settingFiles_ = {beside(name + ".ini")};
   if (haveProgram) settingFiles_.push_back(beside(programName + ".ini"));
-  settingFiles_.push_back(name + ".ini");
-  if (haveProgram) settingFiles_.push_back(programName + ".ini");
+  settingFiles_.push_back(plat::SystemPath::fromText(name + ".ini"));
+  if (haveProgram) settingFiles_.push_back(plat::SystemPath::fromText(programName + ".ini"));
   settingFiles_.push_back(beside("vistra.ini"));
-  settingFiles_.push_back("vistra.ini");
+  settingFiles_.push_back(plat::SystemPath::fromText("vistra.ini"));
   std::vector<std::string> sections{name};
   if (haveProgram) sections.push_back(programName);
   sections.push_back("OrzoVistra");

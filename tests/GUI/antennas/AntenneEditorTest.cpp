@@ -37,7 +37,7 @@ struct Catalogues {
     writeInt32(empty, 0);
     for (const char* name : {"antUITR", "antMesur", "antPERSO"})
       scratch.write(std::string("data/") + name + ".idx", empty.str());
-    openAntennaCatalogues(scratch.file("data"));
+    openAntennaCatalogues(plat::SystemPath::fromText(scratch.file("data")));
     UitrAntenna monopole = uitrAntenna("Monopole", "m10", 10.0f);
     antennaCatalogue("antUITR")->addAntenna(monopole);
     MeasuredAntenna dipole = measuredAntenna("Dipole", "d1");
@@ -48,11 +48,12 @@ struct Catalogues {
       UitrAntenna other = uitrAntenna("Perso", "p2", 14.0f);
       antennaCatalogue("antPERSO")->addAntenna(other);
     }
-    readSettings(scratch.write("brak.ini", expert ? "[HLV]\r\nlevel=AjoutAnt\r\n" : "[HLV]\r\n").c_str());
+    readSettings(plat::SystemPath::fromText(
+        scratch.write("brak.ini", expert ? "[HLV]\r\nlevel=AjoutAnt\r\n" : "[HLV]\r\n").c_str()));
   }
   ~Catalogues() {
     closeAntennaCatalogues();
-    readSettings(scratch.write("brak.ini", "[HLV]\r\n").c_str());
+    readSettings(plat::SystemPath::fromText(scratch.write("brak.ini", "[HLV]\r\n").c_str()));
   }
   ScratchDirectory scratch;
 };

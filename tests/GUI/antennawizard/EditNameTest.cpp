@@ -38,7 +38,8 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
       catalogue.add(measuredAntenna("Dipole", "d1"));
       catalogue.add(measuredAntenna("Yagi", "y1"));
     }
-    readSettings(catalogue.scratch.write("brak.ini", c.expert ? "[HLV]\r\nlevel=AjoutAnt\r\n" : "[HLV]\r\n").c_str());
+    readSettings(plat::SystemPath::fromText(
+        catalogue.scratch.write("brak.ini", c.expert ? "[HLV]\r\nlevel=AjoutAnt\r\n" : "[HLV]\r\n").c_str()));
     const char* name = std::string(c.shownName) == "m" ? "m" : "";
     std::unique_ptr<Antenna> antenna;
     if (c.uitr)
@@ -57,7 +58,7 @@ TEST(EditNameTest, TheTypeBoxIsTypedInForMeasuredAntennasAndAtTheExpertLevel) {
     EXPECT_EQ(0, step->apply());
     EXPECT_STREQ(c.shownType, antenna->type().c_str());
     EXPECT_STREQ("", antenna->name().c_str()) << "an empty name is left to the wizard";
-    readSettings(catalogue.scratch.write("brak.ini", "[HLV]\r\n").c_str());
+    readSettings(plat::SystemPath::fromText(catalogue.scratch.write("brak.ini", "[HLV]\r\n").c_str()));
   }
 }
 

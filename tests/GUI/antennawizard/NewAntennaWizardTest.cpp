@@ -65,7 +65,7 @@ struct WizardRun {
   }
   // The antenna as a fresh reading of the catalogue's files finds it, or none.
   std::unique_ptr<Antenna> filed(const char* type, const char* name) const {
-    AntDB reread(target.index.c_str(), target.data.c_str());
+    AntDB reread(plat::SystemPath::fromText(target.index.c_str()), plat::SystemPath::fromText(target.data.c_str()));
     int code = 0;
     return reread.getAntenna(type, name, code);
   }
@@ -676,9 +676,9 @@ TEST(NewAntennaWizardTest, TheExpertsParameterTableScrolledRightComesBackByItsLe
   ScratchDirectory scratch;
   struct ExpertLevel {
     explicit ExpertLevel(ScratchDirectory& s) : scratch(s) {
-      readSettings(scratch.write("brak.ini", "[HLV]\r\nlevel=AjoutAnt\r\n").c_str());
+      readSettings(plat::SystemPath::fromText(scratch.write("brak.ini", "[HLV]\r\nlevel=AjoutAnt\r\n").c_str()));
     }
-    ~ExpertLevel() { readSettings(scratch.write("brak.ini", "[HLV]\r\n").c_str()); }
+    ~ExpertLevel() { readSettings(plat::SystemPath::fromText(scratch.write("brak.ini", "[HLV]\r\n").c_str())); }
     ScratchDirectory& scratch;
   } expert(scratch);
   WizardRun r;

@@ -41,7 +41,7 @@ struct EditIR5DlgTest : ::testing::Test, CatalogueEditorFixture {
               std::to_string(m.ir5) + (m.type != 0 ? " P\n" : " O\n");
     file = files.write("ir5.dat", text);
     int count = 0;
-    ASSERT_EQ(table.load(file, count), 0);
+    ASSERT_EQ(table.load(plat::SystemPath::fromText(file), count), 0);
   }
   std::unique_ptr<IR5Editor> open() { return std::make_unique<IR5Editor>(table, d.display.get()); }
   static void fill(IR5Editor& e, const char* year, const char* month, const char* ir5, int kind = -1) {
@@ -255,7 +255,7 @@ TEST_F(EditIR5DlgTest, OkOnAnEmptySheetAsksAndSavesAnEmptyTable) {
   EXPECT_EQ(ZamModalScript::pending(), 0u);
   IR5Table back;
   int count = -1;
-  EXPECT_EQ(back.load(file, count), 0);
+  EXPECT_EQ(back.load(plat::SystemPath::fromText(file), count), 0);
   EXPECT_EQ(count, 0);
 }
 
@@ -305,7 +305,7 @@ TEST_F(EditIR5DlgTest, TheSavedTableReadsBackAsTheSheetShowedIt) {
   e->onApply(nullptr);
   IR5Table back;
   int count = 0;
-  ASSERT_EQ(back.load(file, count), 0);
+  ASSERT_EQ(back.load(plat::SystemPath::fromText(file), count), 0);
   EXPECT_EQ(count, 6);
   EXPECT_EQ(back.header(), (std::vector<std::string>{"# IR5"}));
   EditIR5Dlg reopened(back, d.display.get());

@@ -43,9 +43,9 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
     StationList made;
     for (const Station& s : list)
       made.add(std::make_unique<StationListNode>(s.name, s.country, s.latitude, s.longitude, 0));
-    ASSERT_EQ(made.save(file), 0);
+    ASSERT_EQ(made.save(plat::SystemPath::fromText(file)), 0);
     int count = 0;
-    ASSERT_EQ(stations.load(file, count), 0);
+    ASSERT_EQ(stations.load(plat::SystemPath::fromText(file), count), 0);
   }
   // The sample catalogue a new installation starts with, copied into the test's file.
   void loadSample() {
@@ -108,7 +108,7 @@ struct EditStationDlgTest : ::testing::Test, CatalogueEditorFixture {
   std::optional<std::pair<float, float>> savedPosition(const char* name, const char* country) const {
     StationList back;
     int count = 0;
-    if (back.load(file, count) != 0) return std::nullopt;
+    if (back.load(plat::SystemPath::fromText(file), count) != 0) return std::nullopt;
     const StationListNode* saved = back.find(makeSortKey(StationListNode(name, country, 0, 0, 0), " "));
     if (saved == nullptr) return std::nullopt;
     return std::make_pair(saved->latitude(), saved->longitude());
@@ -222,7 +222,7 @@ TEST_F(EditStationDlgTest, TheSheetListsTheStationsInReadingOrderAndTheFileKeeps
   same.add(std::make_unique<StationListNode>("Lima", "P\xE9rou", 10.0, 20.0, 0));
   same.add(std::make_unique<StationListNode>("Lima", "", 10.0, 20.0, 0));
   const std::string sameFile = files.file("same.dat");
-  ASSERT_EQ(same.save(sameFile), 0);
+  ASSERT_EQ(same.save(plat::SystemPath::fromText(sameFile)), 0);
   EXPECT_EQ(contents(file), contents(sameFile));
   EditStationDlg reopened(stations, d.display.get());
   EXPECT_EQ(shown(reopened), sheet);
@@ -501,7 +501,7 @@ TEST_F(EditStationDlgTest, ASaveIntoAReadOnlyDirectoryIsShownAndTheEditorKeepsTh
     EXPECT_EQ(ZamModalScript::pending(), 0u);
     StationList back;
     int count = 0;
-    EXPECT_EQ(back.load(file, count), 0);
+    EXPECT_EQ(back.load(plat::SystemPath::fromText(file), count), 0);
     EXPECT_EQ(count, 2);
   });
   EXPECT_TRUE(passed) << UnprivilegedChild::failed();
@@ -633,7 +633,7 @@ TEST_F(EditStationDlgTest, TheSavedCatalogueReadsBackAsTheSheetShowedIt) {
     e->onApply(nullptr);
     StationList back;
     int count = 0;
-    ASSERT_EQ(back.load(file, count), 0);
+    ASSERT_EQ(back.load(plat::SystemPath::fromText(file), count), 0);
     EXPECT_EQ(count, 5);
     const StationListNode* added = back.find(makeSortKey(StationListNode("Saint  Malo", "France", 0, 0, 0), " "));
     ASSERT_NE(added, nullptr);

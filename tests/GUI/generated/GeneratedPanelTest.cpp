@@ -101,7 +101,7 @@ TEST(GeneratedPanelTest, TheWizardsHelpOpensItsWindowsPageWhenItNamesOne) {
   without.onHelp(&gadget);
   EXPECT_EQ(ZamModalScript::prints(), std::vector<std::string>({" ZamButton : onHelp method ..."}));
   // A browser that cannot start: the page is asked for, and nothing is shown.
-  theSettings().browser = "/nonexistent/browser";
+  theSettings().browser = plat::SystemPath::fromText("/nonexistent/browser");
   HelpedWizard with(d.display.get(), "hlv_editeur_antennes.htm");
   with.onHelp(&gadget);
   EXPECT_EQ(ZamModalScript::prints().size(), 1u);

@@ -55,10 +55,10 @@ class EditScenarioNameTest : public testing::Test {
  protected:
   void SetUp() override {
     const std::string path = scratch.write("sol", "5.00000 70 Eau de mer\n0.01000 30 Sol humide\n0.00100 4  Sol sec\n");
-    ASSERT_EQ(groundTypeTable().load(path), 0);
+    ASSERT_EQ(groundTypeTable().load(plat::SystemPath::fromText(path)), 0);
     ASSERT_EQ(groundTypeTable().count(), 3U);
   }
-  void TearDown() override { groundTypeTable().load(scratch.write("empty", "")); }
+  void TearDown() override { groundTypeTable().load(plat::SystemPath::fromText(scratch.write("empty", ""))); }
   ScratchDirectory scratch;
   GuiDisplay d;
 };

@@ -20,7 +20,7 @@ TEST(GroundChoicesTest, TheGroundTypesFollowAutresInTheListsOrder) {
                                         "0.00300 80 \xC9tang\r\n"
                                         "0.00100 15 Sol sec\r\n"
                                         "5.00000 70 Eau de mer\r\n");
-  ASSERT_EQ(groundTypeTable().load(sol), 0);
+  ASSERT_EQ(groundTypeTable().load(plat::SystemPath::fromText(sol)), 0);
   const GroundChoices choices = GroundChoices::loaded();
   std::vector<std::string> labels(choices.labels.begin(), choices.labels.end());
   EXPECT_EQ(labels, (std::vector<std::string>{"Autres", "Eau de mer", "Sol sec", "Sol tr\xE8s sec", "\xC9tang"}));

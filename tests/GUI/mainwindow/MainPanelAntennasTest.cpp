@@ -92,7 +92,8 @@ TEST(MainPanelAntennasTest, AMeasuredAntennaMadeInTheWizardServesASignalToNoiseL
 
   // Read back from the catalogue's own files.
   const std::string data = w.directory.scratch.file("data");
-  AntDB reread((data + "/antMesur.idx").c_str(), (data + "/antMesur.dat").c_str());
+  AntDB reread(plat::SystemPath::fromText((data + "/antMesur.idx").c_str()),
+               plat::SystemPath::fromText((data + "/antMesur.dat").c_str()));
   int code = -1;
   std::unique_ptr<Antenna> filed = reread.getAntenna("Essai", "fouet", code);
   ASSERT_EQ(0, code);
@@ -121,5 +122,5 @@ TEST(MainPanelAntennasTest, AMeasuredAntennaMadeInTheWizardServesASignalToNoiseL
   EXPECT_NE(std::string::npos, text.str().find("#31             Bornes\r\n 2.0 30.0  4.0"));
   EXPECT_NE(std::string::npos, text.str().find("#32             Gain\r\n 2.0    0.0   7.5   7.5 "));
   EXPECT_NE(std::string::npos, text.str().find("\r\n30.0    0.0   7.5 "));
-  readSettings(w.directory.scratch.write("normal.ini", "[HLV]\r\n").c_str());
+  readSettings(plat::SystemPath::fromText(w.directory.scratch.write("normal.ini", "[HLV]\r\n").c_str()));
 }

@@ -251,7 +251,7 @@ TEST(MainPanelCommandsTest, TheUnitEntriesShowTheCoordinatesInTheirUnitAndKeepIt
     EXPECT_NEAR(number("LongR"), row.longR, 1e-4);
   }
   // The unit is the settings' for the next start.
-  const IniFile settings(w.directory.scratch.file("brak.ini").c_str());
+  const IniFile settings(plat::SystemPath::fromText(w.directory.scratch.file("brak.ini").c_str()));
   EXPECT_EQ(settings.getValue("BRAK", "unite").value_or(""), "0");
 }
 

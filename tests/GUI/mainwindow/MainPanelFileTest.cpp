@@ -14,8 +14,10 @@
 #include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include "NonRegularFiles.h"
+#include "platform/UnprivilegedChild.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,7 +71,7 @@ TEST_F(MainPanelFileTest, SaveWithoutFileAsksForOneAndAddsTheExtension) {
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - Essai.lsn");
   // The saved file reads back as the same link.
   Link back;
-  EXPECT_EQ(back.load(path("Essai.lsn")), kLinkOk);
+  EXPECT_EQ(back.load(plat::SystemPath::fromText(path("Essai.lsn"))), kLinkOk);
   EXPECT_EQ(back.displayName().str(), "Essai");
 }
 
@@ -87,7 +89,8 @@ TEST_F(MainPanelFileTest, AcceptingTheFileNameRenamesTheLink) {
 // that file, and a refusal leaves it as it was.
 TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingTheFileWithIt) {
   const char name[] = "N\xEEmes-Hano\xEF";
-  const std::string file = files.write(plat::SystemPath(std::string(name) + ".lsn").bytes(), "the previous file\n");
+  const std::string file =
+      files.write(plat::SystemPath::fromText(std::string(name) + ".lsn").bytes(), "the previous file\n");
   w.panel->setLink(emptyLinkNamed(name));
   std::string asked;
   ZamModalScript::pushFileName(path(name));
@@ -106,7 +109,7 @@ TEST_F(MainPanelFileTest, SaveAsTypedWithoutTheExtensionAsksOnceBeforeReplacingT
   EXPECT_EQ(questions(), 2u);
   EXPECT_STREQ(w.panel->getTitle(), "Halvane - N\xEEmes-Hano\xEF.lsn");
   Link back;
-  ASSERT_EQ(back.load(path(name) + ".lsn"), kLinkOk);
+  ASSERT_EQ(back.load(plat::SystemPath::fromText(path(name) + ".lsn")), kLinkOk);
   EXPECT_EQ(back.displayName().str(), name);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), std::filesystem::directory_iterator()), 1)
       << "a file was written under the name as typed";
@@ -365,7 +368,7 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
     // The link comes from a file of another name, so that save asks for a file too.
     Link start;
     start.setName(linkName);
-    ASSERT_EQ(start.save(files.file("depart.lsn")), kLinkOk);
+    ASSERT_EQ(start.save(plat::SystemPath::fromText(files.file("depart.lsn"))), kLinkOk);
     const std::string startBytes = contents(files.file("depart.lsn"));
     ZamModalScript::pushFileName(files.file("depart.lsn"));
     w.panel->onLoadScenario(nullptr);
@@ -394,16 +397,49 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
     EXPECT_EQ(w.panel->isModified(), !row.written);
     // The file the link came from is never touched; the chosen one exists once written.
     EXPECT_EQ(contents(files.file("depart.lsn")), startBytes);
-    const std::string onDisk = plat::SystemPath(fileName).bytes();
+    const std::string onDisk = plat::SystemPath::fromText(fileName).bytes();
     std::vector<std::string> expectedFiles = {"depart.lsn"};
     if (row.written) expectedFiles.push_back(onDisk);
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(filesIn(files.path()), expectedFiles);
-    EXPECT_FALSE(std::filesystem::exists(plat::SystemPath(std::string("/sys/") + fileName).bytes()));
+    EXPECT_FALSE(std::filesystem::exists(plat::SystemPath::fromText(std::string("/sys/") + fileName).bytes()));
     if (row.written) {
       Link back;
-      ASSERT_EQ(back.load(chosen), kLinkOk);
+      ASSERT_EQ(back.load(plat::SystemPath::fromText(chosen)), kLinkOk);
       EXPECT_EQ(back.name().str(), expectedName);
     }
+  }
+}
+
+// A file there that the user may not write is refused as soon as it is chosen, with the
+// system's reason, before any question (whether to replace it, the paper's way round, the
+// link's name): the box stays open for another name, and the file is left as it was.
+TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
+  const struct {
+    const char* what;
+    const char* name;
+    void (MainPanel::*command)(ZamGraphic*);
+    const char* box;
+  } rows[] = {{"print", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF"},
+              {"save as", "Essai.lsn", &MainPanel::onSaveScenarioAs, "Enregistrer la liaison"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    MainWindow w;
+    w.panel->setLink(emptyLinkNamed("Essai"));
+    ScratchDirectory files;
+    const std::string file = files.write(row.name, "the previous file\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const bool passed = UnprivilegedChild::run([&] {
+      ZamModalScript::pushFileName(file);
+      ZamModalScript::pushCancel();  // the box, still open after the refusal
+      (w.panel->*row.command)(nullptr);
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+      // The box answered twice, the name and then "Annuler", and nothing else opened.
+      EXPECT_EQ(GuiDisplay::openedTitles(), (std::vector<std::string>{row.box, row.box})) << "no question";
+      EXPECT_EQ(w.d.errors.lines, std::vector<std::string>{"E:" + file + " : " + plat::systemErrorText(EACCES)});
+      EXPECT_EQ(contents(file), "the previous file\n");
+    });
+    EXPECT_TRUE(passed) << UnprivilegedChild::failed();
   }
 }

@@ -8,6 +8,8 @@
 #include "zamvistra/display/drawing/ZamPrinterPort.h"
 #include "zamvistra/display/views/ZamModalScript.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
+#include "zamvistra/gadgets/fields/ZamTextField.h"
+#include "zamvistra/menus/choosers/ZamFileSelector.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +121,31 @@ TEST(PrintFileChoiceTest, AQuestionAfterTheFileTurnsThePaper) {
     EXPECT_EQ(ZamGetPaperWidth(&port) > ZamGetPaperHeight(&port), landscape);
   }
   EXPECT_EQ(GuiDisplay::openedTitles()[1], "Orientation de la page");
+}
+
+// After a print into a folder removed since, the next print box opens in the nearest
+// folder above it that still exists, the name kept, and says nothing of the folder gone.
+TEST(PrintFileChoiceTest, AfterAPrintIntoARemovedFolderTheBoxOpensInTheNearestFolderLeft) {
+  GuiDisplay d;
+  ScratchDirectory dir;
+  dir.write("gone/deeper/x", "");
+  PrintFileChoice choice(d.display.get(), nullptr);
+  ZamModalScript::pushFileName(dir.file("gone/deeper/rapport"));
+  ASSERT_NE(ZamChoosePrinter(true), nullptr);
+  std::filesystem::remove_all(dir.file("gone"));
+  plat::SystemPath folder;
+  std::string name;
+  ZamModalScript::pushApply([&](ZamView* view) {
+    auto* chooser = dynamic_cast<ZamFileSelector*>(view);
+    ASSERT_NE(chooser, nullptr);
+    folder = chooser->getDirectory();
+    name = chooser->fileText()->getLabel();
+  });
+  const char* printer = ZamChoosePrinter(true);
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(folder, plat::SystemPath::fromText(dir.path() + "/"));
+  EXPECT_EQ(name, dir.file("rapport.pdf"));
+  EXPECT_EQ(std::string(printer), "PDF,pdf," + dir.file("rapport.pdf"));
+  EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  EXPECT_EQ(ZamModalScript::pending(), 0u);
 }

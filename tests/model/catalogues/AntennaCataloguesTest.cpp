@@ -36,7 +36,8 @@ TEST(AntennaCataloguesTest, ADamagedSourceIsNamedAndBuildsNothing) {
     }
     TempDir out;
     std::string error;
-    EXPECT_FALSE(buildAntennaCatalogues(sources.path(), out.path(), error));
+    EXPECT_FALSE(buildAntennaCatalogues(plat::SystemPath::fromText(sources.path()),
+                                        plat::SystemPath::fromText(out.path()), error));
     EXPECT_EQ(error, sources.file(c.message));
     EXPECT_EQ(out.entryCount(), 0u);
   }

@@ -82,7 +82,7 @@ int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
   int orientation = orientation_ ? orientation_ : printing().settings.orientation;
   bool landscape = orientation == plat::kOrientationLandscape;
   document_ = std::make_unique<plat::PdfDocument>();
-  if (!document_->open(file, landscape)) {
+  if (!document_->open(plat::SystemPath::fromText(file), landscape)) {
     const int savedErrno = errno;
     document_.reset();
     report(display, "&ZamMsg015003", "Cannot create the print file %s: %s", file, plat::systemErrorText(savedErrno));

@@ -34,7 +34,7 @@ bool writeToTrace(const char* text) {
 
 bool warningsWanted() {
   char value[128];
-  plat::getProfileString("OrzoVistra", "Warnings", "", value, sizeof value, "VISTRA.INI");
+  plat::getProfileString("OrzoVistra", "Warnings", "", value, sizeof value, plat::SystemPath::fromText("VISTRA.INI"));
   return ZamEqualIgnoringCase(value, "true");
 }
 

@@ -58,9 +58,10 @@ std::istream* openNamed(const std::string& name, ZamDisplay* display) {
   if (ZamGetWindowsResourceData(name.c_str(), &block, "ZamMessageDatabase::read", display) && block) return block;
   const char* found = display ? display->findInPathName(name.c_str()) : name.c_str();
   if (found == nullptr) return nullptr;
-  auto status = plat::fileStatus(found);
+  const plat::SystemPath path = plat::SystemPath::fromText(found);
+  auto status = plat::fileStatus(path);
   if (!status || status->isDirectory) return nullptr;
-  return plat::openFileForReading(found).release();
+  return plat::openFileForReading(path).release();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool readNamed(ZamDisplay* display, const char* name, std::string& bytes) {
     std::unique_ptr<ZamResourceStream> owned(block);
     return ZamReadStreamBytes(*owned, bytes);
   }
-  std::unique_ptr<std::istream> file = plat::openFileForReading(name);
+  std::unique_ptr<std::istream> file = plat::openFileForReading(plat::SystemPath::fromText(name));
   return file && ZamReadStreamBytes(*file, bytes);
 }
 
@@ -82,7 +82,7 @@ int ZamBitmap::save(const char* fileName) {
     if (fileName == nullptr) reportFailure(getDisplay(), "&ZamBSCannotOpenError", "");
     return 0;
   }
-  if (plat::saveFileSafely(fileName, bytes.str()) == plat::SaveResult::ok) return 1;
+  if (plat::saveFileSafely(plat::SystemPath::fromText(fileName), bytes.str()) == plat::SaveResult::ok) return 1;
   reportFailure(getDisplay(), "&ZamBSCannotOpenError", fileName);
   return 0;
 }

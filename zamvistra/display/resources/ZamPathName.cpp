@@ -77,7 +77,7 @@ bool ZamFileExists(const char* path) {
   if (path == nullptr || *path == '\0') return false;
   std::string text = path;
   if (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
-  return plat::fileStatus(text).has_value();
+  return plat::fileStatus(plat::SystemPath::fromText(text)).has_value();
 }
 
 ZamPathName::ZamPathName() {
@@ -239,14 +239,14 @@ bool ZamPathName::isEmpty() const {
 bool ZamPathName::isDirectory() const {
   std::string path = getString(kSystemSyntax, false);
   if (path.size() > 1 && path.back() == '/') path.pop_back();
-  auto status = plat::fileStatus(path);
+  auto status = plat::fileStatus(plat::SystemPath::fromText(path));
   return status && status->isDirectory;
 }
 
 bool ZamPathName::isReadable() const {
   std::string path = getString(kSystemSyntax, false);
   if (path.empty()) path = ".";
-  auto status = plat::fileStatus(path);
+  auto status = plat::fileStatus(plat::SystemPath::fromText(path));
   return status && status->isReadable;
 }
 
@@ -259,13 +259,13 @@ bool ZamPathName::setCurrentDirectory() {
 }
 
 bool ZamPathName::changeCurrentDirectory() const {
-  return plat::changeDirectory(directory_.empty() ? "." : directory_);
+  return plat::changeDirectory(plat::SystemPath::fromText(directory_.empty() ? "." : directory_));
 }
 
 bool ZamPathName::openDirectory() {
   closeDirectory();
   readingDirectory_ = directory_.empty() ? "." : directory_;
-  reading_ = std::make_unique<plat::DirectoryReader>(readingDirectory_);
+  reading_ = std::make_unique<plat::DirectoryReader>(plat::SystemPath::fromText(readingDirectory_));
   if (reading_->isOpen()) return true;
   return readingDirectory_ == "/";
 }
@@ -283,7 +283,8 @@ bool ZamPathName::readDirectory(ZamPathName& entry) {
   entry.directory_ = directory_;
   entry.baseName_ = baseName_;
   entry.extension_ = extension_;
-  auto status = plat::fileStatus(readingDirectory_ + (readingDirectory_.back() == '/' ? "" : "/") + *name);
+  auto status = plat::fileStatus(
+      plat::SystemPath::fromText(readingDirectory_ + (readingDirectory_.back() == '/' ? "" : "/") + *name));
   if (status && status->isDirectory) {
     entry.addDirectory(name->c_str(), -1, kPortableSyntax);
     entry.setFileName(nullptr);

@@ -125,7 +125,7 @@ void ZamTraceWindow::save() {
   request.overwritePrompt = true;
   std::optional<std::string> name = plat::runFileDialog(request);
   if (!name) return;
-  if (plat::saveFileSafely(*name, text_) != plat::SaveResult::ok) {
+  if (plat::saveFileSafely(plat::SystemPath::fromText(*name), text_) != plat::SaveResult::ok) {
     plat::messageBox("Can't write in file " + *name, "ORZO VISTRA Warning",
                      plat::kMessageBoxOk | plat::kMessageBoxIconExclamation);
   }

@@ -1,6 +1,7 @@
 // The one-line editable text gadget: a framed box showing one line of
 // Latin-1 text, scrolled horizontally, with a cursor and a selection, edited
-// from the keyboard and the pointer, exchanging text with the clipboard. The
+// from the keyboard and the pointer, exchanging text with the clipboard (a
+// pasted text of several lines is refused whole, as one too long is). The
 // main callback runs when the user validates with Return, the secondary one
 // on every change of the text.
 #pragma once

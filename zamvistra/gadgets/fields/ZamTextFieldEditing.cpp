@@ -262,6 +262,12 @@ void ZamTextField::paste(bool redraw) {
     ZamBell();
     return;
   }
+  // One line holds no line break (the clipboard's come as "\n"): a name cut at one, or
+  // holding one, would be another.
+  if (std::strchr(text, '\n') != nullptr) {
+    ZamBell();
+    return;
+  }
   std::string before = label_;
   const std::string pasted(text);
   state.notify = false;

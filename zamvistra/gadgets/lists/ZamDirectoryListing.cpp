@@ -34,7 +34,7 @@ bool ZamDirectoryListing::read(const plat::SystemPath& directory, const char* pa
   files_.clear();
   directoryNames_.clear();
   fileNames_.clear();
-  plat::SystemPath base = directory.empty() ? plat::SystemPath("./") : directory;
+  plat::SystemPath base = directory.empty() ? plat::SystemPath::fromBytes("./") : directory;
   if (base.bytes().back() != '/') base = plat::SystemPath::fromBytes(base.bytes() + '/');
   plat::DirectoryReader reader(base);
   if (!reader.isOpen()) return false;

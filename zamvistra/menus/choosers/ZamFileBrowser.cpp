@@ -1,6 +1,7 @@
 #include "zamvistra/menus/choosers/ZamFileBrowser.h"
 
 #include "platform/FileDialog.h"
+#include "platform/FileSystem.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/gadgets/dialogs/ZamSystemFileDialog.h"
@@ -37,6 +38,11 @@ int readProcessOption(ZamDisplay* display) {
     ZamError("ZamFileBrowserOption::SetInitOption: Bad value %s. Valid values are: %s %s %s.", text, kUseDefaultText,
              kUseSystemText, kUseToolkitText);
   return ZamFileBrowser::kUseDefault;
+}
+
+bool isFolder(const std::string& text) {
+  const std::optional<plat::FileStatus> status = plat::fileStatus(plat::SystemPath::fromText(text));
+  return status && status->isDirectory;
 }
 
 // A list of strings each ended by a zero, and one more zero.
@@ -136,7 +142,24 @@ void ZamFileBrowser::setCustomPattern(const char* text) {
   customPatternChanged_ = true;
 }
 
-bool ZamFileBrowser::get() { return useSystemDialog_ ? runSystemDialog() : runToolkitDialog(); }
+bool ZamFileBrowser::get() {
+  startInAFolderThatExists();
+  return useSystemDialog_ ? runSystemDialog() : runToolkitDialog();
+}
+
+// The folder of the last choice may have been removed since: the dialog opens in the
+// nearest folder above it that still exists, the name kept, rather than in a folder that
+// can be neither listed nor left.
+void ZamFileBrowser::startInAFolderThatExists() {
+  const std::string start = directory_.directory();
+  std::string folder = start;
+  while (!folder.empty() && folder != "/" && !isFolder(folder)) {
+    if (folder.back() == '/') folder.pop_back();
+    const std::size_t slash = folder.rfind('/');
+    folder.erase(slash == std::string::npos ? 0 : slash + 1);
+  }
+  if (folder != start) directory_.setDirectory(folder.c_str());
+}
 
 bool ZamFileBrowser::runSystemDialog() {
   // The platform's dialogs are the toolkit's chooser; a program that

@@ -70,6 +70,7 @@ class ZamFileBrowser {
 
  private:
   bool decideSystemDialog(int option);
+  void startInAFolderThatExists();
   bool runSystemDialog();
   bool runToolkitDialog();
   void finish(const char* chosen);

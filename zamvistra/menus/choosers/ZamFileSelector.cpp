@@ -107,10 +107,10 @@ void ZamFileSelector::setDirectory(const char* path, bool reread) {
   std::string directory = name.directory();
   // A relative directory is taken from where the process stands, by its own name.
   if (directory.empty() || directory[0] != '/') {
-    setDirectoryPath(plat::currentDirectory().joined(plat::SystemPath(directory)));
+    setDirectoryPath(plat::currentDirectory().joined(plat::SystemPath::fromText(directory)));
   } else {
     name.normalize();
-    directory_ = plat::SystemPath(name.directory().empty() ? "/" : name.directory());
+    directory_ = plat::SystemPath::fromText(name.directory().empty() ? "/" : name.directory());
   }
   if (reread) readDirectory();
 }
@@ -133,7 +133,7 @@ void ZamFileSelector::setDirectoryPath(const plat::SystemPath& directory) {
 }
 
 void ZamFileSelector::setFileText(const char* name) {
-  showPath(fileText(), fileShown_, directory_.joined(plat::SystemPath(name ? name : "")));
+  showPath(fileText(), fileShown_, directory_.joined(plat::SystemPath::fromText(name ? name : "")));
 }
 
 void ZamFileSelector::showPath(ZamTextField* field, ShownPath& shown, const plat::SystemPath& path) {

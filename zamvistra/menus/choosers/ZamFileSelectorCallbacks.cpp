@@ -2,6 +2,7 @@
 // moving between directories, taking a file from the list or from what
 // the user typed.
 #include "platform/FileSystem.h"
+#include "platform/LocaleText.h"
 #include "zamvistra/display/ZamDisplay.h"
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 #include "zamvistra/display/resources/ZamPathName.h"
@@ -125,8 +126,9 @@ plat::SystemPath ZamFileSelector::typedPath(const std::string& text, const Shown
   if (!shown.text.empty() && text == shown.text) return shown.path;
   std::string directory = directory_.shown();
   if (!directory_.text() && text.compare(0, directory.size(), directory) == 0)
-    return directory_.joined(plat::SystemPath(text.substr(directory.size())));
-  return text[0] == '/' ? plat::SystemPath(text) : directory_.joined(plat::SystemPath(text));
+    return directory_.joined(plat::SystemPath::fromText(text.substr(directory.size())));
+  const plat::SystemPath typed = plat::SystemPath::fromText(text);
+  return text[0] == '/' ? typed : directory_.joined(typed);
 }
 
 bool ZamFileSelector::readDirectory() {
@@ -223,9 +225,17 @@ bool ZamFileSelector::acceptFileText() {
   full.setString(path.c_str());
   full.normalize();
   path = full.getString(ZamPathName::kSystemSyntax, false);
-  bool exists = plat::fileStatus(path).has_value();
+  const plat::SystemPath target = plat::SystemPath::fromText(path);
+  bool exists = plat::fileStatus(target).has_value();
   if (mode_ == kOpen && !exists) {
     ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoFile"), path.c_str());
+    return false;
+  }
+  // A file that may not be written is refused as soon as it is named, before any question
+  // about it or about what is written into it, as the write itself would refuse it.
+  if (mode_ == kSave && exists && !plat::mayWrite(target)) {
+    const int reason = errno;
+    ZamError("%s : %s", path.c_str(), plat::systemErrorText(reason).c_str());
     return false;
   }
   if (mode_ == kSave && exists && !confirmOverwrite(path)) return false;

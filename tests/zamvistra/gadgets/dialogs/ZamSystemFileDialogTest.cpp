@@ -24,7 +24,7 @@ struct RecordingHook {
   static std::optional<std::string> answer(const plat::FileDialogRequest& request, void* argument) {
     auto* hook = static_cast<RecordingHook*>(argument);
     hook->requests.push_back(request);
-    if (!hook->wander.empty()) plat::changeDirectory(hook->wander);
+    if (!hook->wander.empty()) plat::changeDirectory(plat::SystemPath::fromText(hook->wander));
     return hook->reply;
   }
   std::vector<plat::FileDialogRequest> requests;

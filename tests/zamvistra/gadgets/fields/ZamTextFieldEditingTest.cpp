@@ -3,6 +3,7 @@
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/FieldPanel.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,34 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
     EXPECT_EQ(p.changeCalls(), 0);
     p.typeText("Z");
     EXPECT_STREQ(field->getLabel(), "Z");
+  }
+}
+
+// One line takes no line break: a pasted text holding one, wherever and of whichever kind
+// ("\n", or "\r\n" as the clipboard may hold it), is refused whole with the bell, as a text
+// too long is, the text and its selection kept; a text of one line is taken.
+TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing) {
+  const struct {
+    const char* pasted;
+    bool taken;
+  } cases[] = {{"\xE9t\xE9", true},    {"\xE9t\xE9\nx", false}, {"\xE9t\xE9\r\nx", false},
+               {"\xE9t\xE9\n", false}, {"\n\xE9t\xE9", false},  {"\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    FieldPanel p;
+    ZamTextField* field = makeField(p, "rapport");
+    field->setSelection(0, 7);
+    p.display->putClipboard(c.pasted, std::strlen(c.pasted));
+    const int bells = p.beeps();
+    p.changeCalls() = 0;
+    p.key(22);
+    EXPECT_EQ(std::string(field->getLabel()), c.taken ? c.pasted : "rapport");
+    EXPECT_EQ(p.beeps(), bells + (c.taken ? 0 : 1));
+    EXPECT_EQ(p.changeCalls(), c.taken ? 1 : 0);
+    if (!c.taken) {
+      EXPECT_EQ(field->getSelectionStart(), 0);
+      EXPECT_EQ(field->getSelectionEnd(), 7);
+    }
   }
 }
 

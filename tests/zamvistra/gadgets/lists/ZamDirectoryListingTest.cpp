@@ -22,7 +22,7 @@ using Names = std::vector<std::string>;
 struct FixtureTree {
   FixtureTree() {
     for (const char* name : {"b.lsn", "a.txt", "Z.lsn", "_note", "c.LSN", "\xE9t\xE9.lsn"})
-      dir.write(plat::SystemPath(name).bytes(), "x");
+      dir.write(plat::SystemPath::fromText(name).bytes(), "x");
     for (const char* name : {"sub", "Alpha", "-dash", ".cache"})
       std::filesystem::create_directory(std::filesystem::path(dir.path()) / name);
   }
@@ -48,13 +48,13 @@ TEST(ZamDirectoryListingTest, ListsParentAndSubDirectoriesThenMatchingFilesInByt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern ? c.pattern : "(null)");
     ZamDirectoryListing listing;
-    ASSERT_TRUE(listing.read(tree.dir.path(), c.pattern));
+    ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path()), c.pattern));
     EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "Alpha", "sub"}));
     EXPECT_EQ(listing.files(), c.files);
   }
   // A trailing separator changes nothing, and reading never moves the process.
   ZamDirectoryListing listing;
-  ASSERT_TRUE(listing.read(tree.dir.path() + "/", "*.lsn"));
+  ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path() + "/"), "*.lsn"));
   EXPECT_EQ(listing.files().size(), 3u);
   EXPECT_EQ(plat::currentDirectory(), cwd);
 }
@@ -68,10 +68,10 @@ TEST(ZamDirectoryListingTest, EveryEntryIsListedByItsOwnNameAndShownWithAStandIn
   // which shows as the ideograph's file does.
   for (const char* raw : {"\xF8\xF8omega", "\xC5\x81-dir"}) fs::create_directory(root / raw);
   for (const char* raw : {"b.\xECsn", "\xE6\x9D\xB1.lsn", "x\xFF.lsn", "?.lsn"}) tree.dir.write(raw, "x");
-  fs::create_directory(root / plat::SystemPath("\xE9t\xE9").bytes());
-  tree.dir.write(plat::SystemPath("c\x9Cur.lsn").bytes(), "x");
+  fs::create_directory(root / plat::SystemPath::fromText("\xE9t\xE9").bytes());
+  tree.dir.write(plat::SystemPath::fromText("c\x9Cur.lsn").bytes(), "x");
   ZamDirectoryListing listing;
-  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path()), "*.*"));
   EXPECT_EQ(listing.directories(), (Names{"-dash", "..", ".cache", "?-dir", "??omega", "Alpha", "sub", "\xE9t\xE9"}));
   EXPECT_EQ(listing.files(), (Names{"?.lsn", "?.lsn", "Z.lsn", "_note", "a.txt", "b.?sn", "b.lsn", "c.LSN",
                                     "c\x9Cur.lsn", "x?.lsn", "\xE9t\xE9.lsn"}));
@@ -90,7 +90,7 @@ TEST(ZamDirectoryListingTest, EveryEntryIsListedByItsOwnNameAndShownWithAStandIn
       SCOPED_TRACE(list.names[row].bytes());
       EXPECT_EQ(list.names[row].shown(), list.shown[row]);
       std::optional<plat::FileStatus> status =
-          plat::fileStatus(plat::SystemPath(tree.dir.path()).joined(list.names[row]));
+          plat::fileStatus(plat::SystemPath::fromText(tree.dir.path()).joined(list.names[row]));
       ASSERT_TRUE(status.has_value());
       EXPECT_EQ(status->isDirectory, list.directories);
     }
@@ -106,7 +106,7 @@ TEST(ZamDirectoryListingTest, TheRootHasNoParentEntryAnyOtherDirectoryHasOne) {
     SCOPED_TRACE(c.directory);
     EXPECT_EQ(ZamDirectoryListing::isRoot(c.directory), c.root);
     ZamDirectoryListing listing;
-    ASSERT_TRUE(listing.read(c.directory, "*.*"));
+    ASSERT_TRUE(listing.read(plat::SystemPath::fromText(c.directory), "*.*"));
     const Names& dirs = listing.directories();
     EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "..") != dirs.end(), !c.root);
     EXPECT_EQ(std::find(dirs.begin(), dirs.end(), "."), dirs.end());
@@ -116,18 +116,18 @@ TEST(ZamDirectoryListingTest, TheRootHasNoParentEntryAnyOtherDirectoryHasOne) {
 TEST(ZamDirectoryListingTest, AVanishedOrUnreadableDirectoryGivesEmptyListsAndFalse) {
   FixtureTree tree;
   ZamDirectoryListing listing;
-  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path()), "*.*"));
   ASSERT_FALSE(listing.files().empty());
-  EXPECT_FALSE(listing.read(tree.dir.file("gone"), "*.*"));
+  EXPECT_FALSE(listing.read(plat::SystemPath::fromText(tree.dir.file("gone")), "*.*"));
   EXPECT_TRUE(listing.directories().empty());
   EXPECT_TRUE(listing.files().empty());
   // A file is no directory.
-  EXPECT_FALSE(listing.read(tree.dir.file("b.lsn"), "*.*"));
+  EXPECT_FALSE(listing.read(plat::SystemPath::fromText(tree.dir.file("b.lsn")), "*.*"));
   EXPECT_TRUE(listing.files().empty());
   // Nor is a link that leads back to itself, for any user.
-  ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
+  ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path()), "*.*"));
   std::filesystem::create_symlink("loop", tree.dir.file("loop"));
-  EXPECT_FALSE(listing.read(tree.dir.file("loop"), "*.*"));
+  EXPECT_FALSE(listing.read(plat::SystemPath::fromText(tree.dir.file("loop")), "*.*"));
   EXPECT_TRUE(listing.directories().empty());
   EXPECT_TRUE(listing.files().empty());
 }
@@ -140,8 +140,8 @@ TEST(ZamDirectoryListingTest, ADirectoryWithoutTheRightToReadGivesEmptyListsAndF
   std::filesystem::permissions(locked, std::filesystem::perms::none);
   const bool passed = UnprivilegedChild::run([&] {
     ZamDirectoryListing listing;
-    ASSERT_TRUE(listing.read(tree.dir.path(), "*.*"));
-    EXPECT_FALSE(listing.read(locked.string(), "*.*"));
+    ASSERT_TRUE(listing.read(plat::SystemPath::fromText(tree.dir.path()), "*.*"));
+    EXPECT_FALSE(listing.read(plat::SystemPath::fromText(locked.string()), "*.*"));
     EXPECT_TRUE(listing.directories().empty());
     EXPECT_TRUE(listing.files().empty());
   });

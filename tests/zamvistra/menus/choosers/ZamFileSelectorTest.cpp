@@ -4,6 +4,7 @@
 #include "platform/LookAlikeNames.h"
 #include "platform/ScratchDirectory.h"
 #include "platform/WindowSystem.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/gadgets/DialogPanel.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamButton.h"
@@ -61,7 +62,7 @@ TEST(ZamFileSelectorTest, ThePanelShowsTheDirectoryItsSubDirectoriesAndItsFiles)
   for (const char* name : {"dirlist", "filelist", "dirtext", "filetext", "fileTypeOption", "fileTypeLabel", "title",
                            "ok", "reset", "cancel"})
     EXPECT_NE(chooser.getObject(name), nullptr) << name;
-  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(tree.path()));
   EXPECT_EQ(listLabels(chooser.directoryList()), (Names{"..", "sub"}));
   EXPECT_EQ(listLabels(chooser.fileList()), (Names{"brest.lsn", "notes.txt", "paris.lsn"}));
   EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path().c_str());
@@ -249,6 +250,28 @@ TEST(ZamFileSelectorTest, SavingANameWithoutItsExtensionAsksAboutTheFileWithIt) 
   EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
 }
 
+// The file name ("Nom du fichier") is one line: a text pasted into it with a line break is
+// refused with the bell, and OK answers the name that was there.
+TEST(ZamFileSelectorTest, ANamePastedWithALineBreakIsRefusedWithTheBell) {
+  DialogDisplay d;
+  SelectedLinkTree tree;
+  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+  chooser.setMode(ZamFileSelector::kSave);
+  chooser.setFileText("rapport");
+  ZamTextField* name = chooser.fileText();
+  name->selectAll();
+  const char pasted[] = "\xE9t\xE9\nx";
+  d.display->putClipboard(pasted, sizeof pasted - 1);
+  const int bells = plat::headlessBackend()->beeps();
+  name->paste(true);
+  EXPECT_EQ(plat::headlessBackend()->beeps(), bells + 1);
+  EXPECT_EQ(std::string(name->getLabel()), tree.path("rapport"));
+  ZamModalScript::pushApply();
+  const char* chosen = chooser.get();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(std::string(chosen), tree.path("rapport"));
+}
+
 TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
   DialogDisplay d;
   SelectedLinkTree tree;
@@ -272,15 +295,15 @@ TEST(ZamFileSelectorTest, TheDirectoryListEntersSubDirectoriesAndTheParentButNot
   chooser.showSelectedDirectory();
   EXPECT_STREQ(chooser.directoryText()->getLabel(), tree.path("sub").c_str());
   chooser.enterDirectory();
-  EXPECT_EQ(chooser.getDirectory(), tree.path("sub/"));
+  EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(tree.path("sub/")));
   EXPECT_EQ(listLabels(chooser.fileList()), (Names{"lyon.lsn"}));
   dirs->setSelected(indexOf(dirs, ".."), true, false);
   chooser.enterDirectory();
-  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(tree.path()));
   // The directory text read back: ".." and a pattern.
   chooser.directoryText()->setLabel((tree.path("sub") + "/../*.txt").c_str());
   chooser.selectDirectory();
-  EXPECT_EQ(chooser.getDirectory(), tree.path());
+  EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(tree.path()));
   EXPECT_EQ(listLabels(chooser.fileList()), (Names{"notes.txt"}));
   chooser.setDirectory("/", true);
   EXPECT_EQ(indexOf(chooser.directoryList(), ".."), 65535);
@@ -325,7 +348,7 @@ TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnn
     EXPECT_EQ(listLabels(chooser.fileList()), (Names{"inner.lsn"}));
     dirs->setSelected(indexOf(dirs, ".."), true, false);
     chooser.enterDirectory();
-    EXPECT_EQ(chooser.getDirectory(), plat::SystemPath(root));
+    EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(root));
   }
   EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
 
@@ -374,7 +397,7 @@ TEST(ZamFileSelectorTest, ReturnPressesOkFromTheFilesAndResetFromTheDirectories)
     EXPECT_EQ(chooser.getDefaultButton(), chooser.getObject("reset"));
     chooser.directoryText()->setLabel(tree.path("sub").c_str());
     DialogDisplay::key(&chooser, ZamDialog::kReturnKey);
-    EXPECT_EQ(chooser.getDirectory(), tree.path("sub/"));
+    EXPECT_EQ(chooser.getDirectory(), plat::SystemPath::fromText(tree.path("sub/")));
     chooser.setFocus(files);
     EXPECT_EQ(chooser.getDefaultButton(), chooser.getObject("ok"));
     files->setSelected(0, true, false);
