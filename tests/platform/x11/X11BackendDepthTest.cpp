@@ -33,6 +33,17 @@ constexpr int kHeight = 12;
 const ColorRef kColours[] = {rgb(255, 0, 0), rgb(0, 255, 0),   rgb(0, 0, 255),    rgb(255, 255, 255),
                              rgb(0, 0, 0),   rgb(18, 200, 99), rgb(129, 63, 250), rgb(240, 128, 7)};
 
+// A small server of the given depth without a window manager, where the program puts its
+// windows itself.
+XDesktop::Options bareScreen(int depth) {
+  XDesktop::Options options;
+  options.width = 64;
+  options.height = 24;
+  options.windowManager = false;
+  options.depth = depth;
+  return options;
+}
+
 // A popup of the colours side by side, shown on the server and sent: none when it could not
 // be made.
 WindowHandle showColours(WindowSystem& ws) {
@@ -115,12 +126,7 @@ std::string differences(WindowSystem& ws, WindowHandle window, Display* viewer, 
 TEST(X11BackendDepthTest, TheServerShowsTheWindowsImageAtEveryDepth) {
   for (const int depth : {8, 15, 16, 24, 30}) {
     SCOPED_TRACE("depth " + std::to_string(depth));
-    XDesktop::Options options;
-    options.width = 64;
-    options.height = 24;
-    options.windowManager = false;
-    options.depth = depth;
-    XDesktop server(options);
+    XDesktop server(bareScreen(depth));
     ASSERT_TRUE(server.ready()) << server.failure();
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
     ASSERT_NE(backend, nullptr);
@@ -144,11 +150,7 @@ TEST(X11BackendDepthTest, TheServerShowsTheWindowsImageAtEveryDepth) {
 // An image the server refuses is said on standard error, not dropped: here another program
 // destroyed the window the image goes to.
 TEST(X11BackendDepthTest, AnImageTheServerRefusesIsSaid) {
-  XDesktop::Options options;
-  options.width = 64;
-  options.height = 24;
-  options.windowManager = false;
-  XDesktop server(options);
+  XDesktop server(bareScreen(24));
   ASSERT_TRUE(server.ready()) << server.failure();
   std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
   ASSERT_NE(backend, nullptr);
