@@ -49,7 +49,7 @@ class X11Backend : public WindowBackend {
   void takeEventsAfterSync(WindowSystem& system);
 
  private:
-  struct State;
+  struct State;  // X11BackendState.h
   void showWindow(WindowSystem& system, WindowHandle window);
   // Takes off the screen the windows the program hid or iconified.
   void takeOffLeaving(WindowSystem& system);

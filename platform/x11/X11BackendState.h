@@ -1,0 +1,154 @@
+// Inside the X back end only: what X11Backend keeps of the server and of its windows on it,
+// shared by its sources: X11Backend.cpp (opening, the pass, the wait),
+// X11BackendWindows.cpp (the X windows made, placed, mapped and stacked),
+// X11BackendImages.cpp (the images sent), X11BackendWindowManager.cpp (what is asked of and
+// learnt from the window manager, ICCCM and EWMH) and X11BackendEvents.cpp (the events
+// read).
+#pragma once
+
+#include "platform/SentImage.h"
+#include "platform/WindowIcon.h"
+#include "platform/x11/X11Backend.h"
+#include "platform/x11/X11Clipboard.h"
+#include "platform/x11/X11InputMethod.h"
+#include "platform/x11/X11Visual.h"
+
+#include <X11/Xlib.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct X11Backend::State {
+  // The connection to the server, the screen the windows go on and its root window, whose
+  // children are the windows' frames (or the windows themselves).
+  Display* display = nullptr;
+  int screen = 0;
+  Window root = 0;
+  // The visual the windows are made with and drawn on, its colour map, a GC of its depth,
+  // and whether the store's rows go to it as they are (else converted into `converted`).
+  Visual* visual = nullptr;
+  int depth = 0;
+  Colormap colormap = 0;
+  GC gc = nullptr;
+  std::unique_ptr<X11Visual> pixels;
+  bool sendsStore = false;
+  std::vector<char> converted;
+  // The window manager's atoms: the close button's protocol, the activation asked, the
+  // state it gives a window, and another program's request to iconify one.
+  Atom deleteWindow = 0;  // WM_DELETE_WINDOW
+  Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
+  Atom wmState = 0;       // WM_STATE
+  Atom changeState = 0;   // WM_CHANGE_STATE
+  // The modifier bits of the event states that say Alt is held.
+  unsigned altMask = Mod1Mask;
+  // What the server has of a top-level window the program showed.
+  struct Shown {
+    // The X window of the client area.
+    Window xWindow = 0;
+    // The child of the root that holds the window: a window manager's frame,
+    // or the window itself.
+    Window frame = 0;
+    // Where the server has the client area, as last asked or last reported.
+    Box rect;
+    // The title the window manager was told (once `named`).
+    std::string title;
+    // The desktop icon published on the window.
+    WindowIcon icon;
+    // The window manager was told the window keeps the size it has (no thick frame).
+    bool fixedSize = false;
+    // The least size of the client area the window manager was told (0 for none).
+    Point least;
+    // The style bits of the frame and its buttons the window manager was told (all
+    // set: none told yet).
+    std::uint32_t frameStyle = ~0u;
+    // The program mapped the window (and has not unmapped it, nor lost it since).
+    bool mapped = false;
+    // The window manager was told a name (`title`), and the window's owner.
+    bool named = false;
+    bool ownerTold = false;
+    // The request that last moved or resized the window: what the server
+    // reported before it is out of date.
+    unsigned long placedAt = 0;
+    // The request that last mapped it: an unmap reported for an older one was the
+    // program's own.
+    unsigned long mappedAt = 0;
+    // Another program unmapped the window, and its window manager has yet to say
+    // (WM_STATE) whether that was an iconify.
+    bool unmapped = false;
+    // Another program (a task bar) asked the window manager to iconify the window since
+    // it was last mapped.
+    bool iconifyAsked = false;
+    // The server reported a new place or size, to be followed.
+    bool moved = false;
+    int width = 0, height = 0;  // the size it reported
+    // Where the window took the server's last report to put its client area: the same,
+    // or less than the server's where that is larger than the screen. While the window
+    // stays there, the server's place and size stand.
+    Box followed;
+    // What the server shows of the window's image, and the parts of it the server lost
+    // (exposed) since it was last sent.
+    SentImage sent;
+    std::vector<Box> lost;
+    // The request that last sent the whole image: an area exposed before it is painted.
+    unsigned long sentWholeAt = 0;
+    // Whether what is sent can reach the screen: a popup, or any window on a screen
+    // without a window manager, as soon as it is mapped; a window the window manager
+    // frames once the server exposed it (what is sent before it maps it is lost).
+    bool managed = true;
+    bool viewable = false;
+  };
+  // Every top-level window that has an X window, by its handle.
+  std::map<WindowHandle, Shown> windows;
+  // The X window holding the pointer grab for a popup, or 0.
+  Window grabbing = 0;
+  // The server's stacking of the mapped windows, top first, as last asked or
+  // read, and the request that last restacked them.
+  std::vector<WindowHandle> stacked;
+  unsigned long restackedAt = 0;
+  bool stackingChanged = false;
+  // The window the window manager was last asked to focus or last focused, and
+  // the server time of the user's last key or button.
+  WindowHandle activeOnScreen = 0;
+  Time userTime = CurrentTime;
+  // The window that had the server's focus when another program took it off the screen.
+  WindowHandle focusTakenAway = 0;
+  // Dead keys and compose sequences (or an input-method server's text).
+  std::unique_ptr<X11InputMethod> inputMethod;
+  // The desktop's clipboard (its selection conversations are read before any other event).
+  std::unique_ptr<X11Clipboard> clipboard;
+  // Where the program wants a window's pre-edit, and in which font.
+  struct Composition {
+    std::optional<Point> spot;  // none: the default place
+    int pixelSize = 0;          // 0: the method's default font
+    int ascent = -1;            // of the font given (-1: none given)
+  };
+  std::map<WindowHandle, Composition> compositions;
+
+  // The window whose X window it is (0: none of the program's).
+  WindowHandle handleOf(Window xWindow) const {
+    for (const auto& entry : windows)
+      if (entry.second.xWindow == xWindow) return entry.first;
+    return 0;
+  }
+  // The mapped window a child of the root holds (its frame, or itself), 0 for none.
+  WindowHandle handleOfFrame(Window frame) const {
+    for (const auto& entry : windows)
+      if (entry.second.mapped && (entry.second.frame == frame || entry.second.xWindow == frame)) return entry.first;
+    return 0;
+  }
+};
+
+// Where the program has a window's client area on the screen, at least a pixel wide and
+// high as an X window is.
+Box clientOnScreen(WindowSystem& system, WindowHandle window);
+
+// Whether an event is another program's request that the window manager iconify a window
+// (ICCCM's WM_CHANGE_STATE to IconicState).
+bool isIconifyRequest(const XEvent& event, Atom changeState);
+
+}  // namespace plat

@@ -1,0 +1,317 @@
+// What the X back end asks of the window manager and learns from it, by the ICCCM and
+// EWMH conventions: a window's name, class, process, owner, place and size hints, frame
+// and kind (and the Motif hints older managers read), the activation asked
+// (_NET_ACTIVE_WINDOW) and the server's focus handed over, and what the manager made of a
+// window another program unmapped (WM_STATE, WM_CHANGE_STATE): iconified, withdrawn or
+// framed. X11WindowRules holds the rules that need no server.
+#include "platform/x11/X11Backend.h"
+
+#include "platform/Environment.h"
+#include "platform/Text.h"
+#include "platform/x11/X11BackendState.h"
+#include "platform/x11/X11SelectionText.h"
+#include "platform/x11/X11WindowRules.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace plat {
+
+bool isIconifyRequest(const XEvent& event, Atom changeState) {
+  return event.type == ClientMessage && event.xclient.message_type == changeState &&
+         event.xclient.data.l[0] == IconicState;
+}
+
+namespace {
+
+struct IconifyScan {
+  Window window;
+  Atom changeState;
+  bool found;
+};
+
+// Looks at each event queued, taking none.
+Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
+  auto* scan = reinterpret_cast<IconifyScan*>(argument);
+  if (isIconifyRequest(*event, scan->changeState) && event->xclient.window == scan->window) scan->found = true;
+  return False;
+}
+
+}  // namespace
+
+// Whether the window was iconified, or asked to be by another program, since it was last
+// mapped: told by its window manager's state, a request read already, or one the server
+// has sent and the program has yet to read.
+bool X11Backend::iconifyAsked(WindowHandle window) {
+  const State::Shown& x = state_->windows[window];
+  if (x.iconifyAsked || wmStateOf(x.xWindow) == IconicState) return true;
+  XSync(state_->display, False);
+  IconifyScan scan{Window(x.xWindow), state_->changeState, false};
+  XEvent event;
+  XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
+  return scan.found;
+}
+
+// A window the program made active by itself (one it raised, say) is asked of
+// the window manager, as an application's request in the time of the user's last
+// input: the manager then gives it the keyboard and shows it active, as the
+// program does. Each change is asked once, so a manager that refuses is not
+// asked again and again. Once the user went to another program (a click on its window
+// as a box of this one was closing), the keyboard stays there: nothing is asked.
+void X11Backend::askActivation(WindowSystem& system) {
+  const WindowHandle active = system.activeWindow();
+  auto found = state_->windows.find(active);
+  const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
+                      found->second.frame != found->second.xWindow;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  if (!keyboardInProgram()) {
+    state_->activeOnScreen = active;
+    return;
+  }
+  // A window the user iconified meanwhile stays so: the request would undo it.
+  if (iconifyAsked(active)) return;
+  auto current = state_->windows.find(state_->activeOnScreen);
+  state_->activeOnScreen = active;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = found->second.xWindow;
+  message.xclient.message_type = state_->activeWindow;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = 1;  // from an application
+  message.xclient.data.l[1] = long(state_->userTime);
+  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// The server's focus, asked now: the user may have gone to another program since the
+// program last read of it. No window's focus (the root's) is no other program's.
+bool X11Backend::keyboardInProgram() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(state_->display, &focus, &revert);
+  if (focus == None || focus == PointerRoot || focus == state_->root) return true;
+  for (const auto& entry : state_->windows)
+    if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
+  return false;
+}
+
+void X11Backend::handFocusOver(WindowSystem& system) {
+  const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
+  const auto going = state_->windows.find(focused), coming = state_->windows.find(active);
+  const bool takenAway = focused != 0 && state_->focusTakenAway == focused;
+  const bool focusedMapped = takenAway || (going != state_->windows.end() && going->second.mapped);
+  const bool focusedStays =
+      !takenAway && system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
+  if (!X11WindowRules::handsFocusOver(focusedMapped, focusedStays, focused, active,
+                                      coming != state_->windows.end() && coming->second.mapped))
+    return;
+  state_->focusTakenAway = 0;
+  // In the time of the user's input that closed the window: a focus the window manager, or
+  // another program, gave since then stays.
+  XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
+}
+
+// A window with an owner is its dialog: the window manager keeps it above the owner.
+// The owner may come later in the stacking order, so this follows the creations.
+void X11Backend::tellOwners(WindowSystem& system) {
+  for (auto& entry : state_->windows) {
+    if (entry.second.ownerTold) continue;
+    auto owner = state_->windows.find(system.owner(entry.first));
+    if (owner == state_->windows.end()) continue;
+    XSetTransientForHint(state_->display, entry.second.xWindow, owner->second.xWindow);
+    entry.second.ownerTold = true;
+  }
+}
+
+namespace {
+
+// The Motif window manager hints' fields: which of them are given.
+constexpr long kMotifFunctions = 1, kMotifDecorations = 2;
+
+}  // namespace
+
+// The window manager frames the window as its style says (X11WindowRules).
+void X11Backend::tellFrame(unsigned long xWindow, std::uint32_t style, bool owned) {
+  Display* display = state_->display;
+  const X11WindowRules::FrameHints hints = X11WindowRules::frameHintsOf(style, owned);
+  long motif[5] = {kMotifFunctions | kMotifDecorations, hints.functions, hints.decorations, 0, 0};
+  Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, Window(xWindow), motifHints, motifHints, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(motif), 5);
+  const char* kindName = hints.kind == X11WindowRules::kSplash   ? "_NET_WM_WINDOW_TYPE_SPLASH"
+                         : hints.kind == X11WindowRules::kDialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
+                                                                 : "_NET_WM_WINDOW_TYPE_NORMAL";
+  Atom kind = XInternAtom(display, kindName, False);
+  XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&kind), 1);
+}
+
+namespace {
+
+// The program's name: that of its executable file, as the user would read it.
+std::string programName() {
+  const std::string name = moduleFileName().fileName().shown();
+  return name.empty() ? "hlv" : name;
+}
+
+}  // namespace
+
+// A window manager, a pager or a task bar names a window by its title: in Latin-1
+// (WM_NAME, what older ones read, where a character Latin-1 lacks is "?") and in UTF-8
+// (_NET_WM_NAME, what newer ones prefer when it is there). A window without a title (the
+// splash) is named after the program.
+void X11Backend::tellName(unsigned long xWindow, const std::string& title) {
+  Display* display = state_->display;
+  const std::string name = title.empty() ? programName() : title;
+  XStoreName(display, Window(xWindow), X11SelectionText::toLatin1(name).c_str());
+  const std::string utf8 = toUtf8(name);
+  XChangeProperty(display, Window(xWindow), XInternAtom(display, "_NET_WM_NAME", False),
+                  XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+}
+
+namespace {
+
+// The process the window belongs to and the machine it runs on (_NET_WM_PID, and with
+// it WM_CLIENT_MACHINE, which it needs to mean anything): a window manager can offer to
+// end a program that stops answering, and a tool can find the program's windows.
+void tellProcess(Display* display, Window xWindow) {
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return;
+  XChangeProperty(display, xWindow, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(host), int(std::strlen(host)));
+  long process = long(getpid());
+  XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&process), 1);
+}
+
+}  // namespace
+
+// Every window says which program it belongs to (WM_CLASS): the executable's name, and
+// the same with a capital as the class, as window managers and task bars group windows;
+// and which process of it, on which machine.
+void X11Backend::tellClass(unsigned long xWindow) {
+  std::string name = programName();
+  std::string kind = name;
+  kind[0] = char(std::toupper(static_cast<unsigned char>(kind[0])));
+  XClassHint hint;
+  hint.res_name = name.data();
+  hint.res_class = kind.data();
+  XSetClassHint(state_->display, Window(xWindow), &hint);
+  tellProcess(state_->display, Window(xWindow));
+}
+
+// The program places its windows itself (a dialog centred over its owner): a window
+// manager told so leaves them there instead of choosing a place of its own. The place
+// is that of the client area (static gravity): the frame goes around it. A window
+// of a fixed size has that size as both its least and its largest, so that the
+// window manager neither lets the user resize it nor offers to maximize it; a
+// resizable one has the least size its contents need, when it names one.
+void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedSize, Point least) {
+  XSizeHints hints{};
+  hints.flags = USPosition | PPosition | PWinGravity;
+  hints.win_gravity = StaticGravity;
+  hints.x = rect.left;
+  hints.y = rect.top;
+  if (fixedSize) {
+    hints.flags |= PMinSize | PMaxSize;
+    hints.min_width = hints.max_width = rect.right - rect.left;
+    hints.min_height = hints.max_height = rect.bottom - rect.top;
+  } else if (least.x > 0 || least.y > 0) {
+    hints.flags |= PMinSize;
+    hints.min_width = std::max(1, least.x);
+    hints.min_height = std::max(1, least.y);
+  }
+  XSetWMNormalHints(state_->display, Window(xWindow), &hints);
+}
+
+// The least size of the window's client area: the least window size it keeps to,
+// less its frame, which the window manager draws instead.
+Point X11Backend::leastClientSize(WindowSystem& system, WindowHandle window) {
+  const MinMaxInfo limits = system.sizeLimits(window);
+  const Box frame = WindowSystem::frameOf(system.style(window), system.exStyle(window));
+  return Point{std::max(0, limits.minTrackSize.x - frame.left - frame.right),
+               std::max(0, limits.minTrackSize.y - frame.top - frame.bottom)};
+}
+
+// A window manager takes the requests to map the windows it frames, and maps them
+// itself, later.
+bool X11Backend::mapsAreRedirected() const {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(state_->display, state_->root, &attributes) &&
+         (attributes.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+long X11Backend::wmStateOf(unsigned long xWindow) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long state = -1;
+  if (XGetWindowProperty(state_->display, Window(xWindow), state_->wmState, 0, 2, False, state_->wmState, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32 && count >= 1)
+    state = reinterpret_cast<long*>(data)[0];
+  if (data != nullptr) XFree(data);
+  return state;
+}
+
+// Whether a window another program unmapped is off the screen for good, as the server
+// has it now: still unmapped (a window manager that frames a window already shown unmaps
+// it and maps it again at once), and neither iconified nor held by a window manager.
+bool X11Backend::withdrawn(WindowHandle window) {
+  State::Shown& x = state_->windows[window];
+  XWindowAttributes attributes{};
+  // A window destroyed meanwhile is lost by its own event.
+  if (!XGetWindowAttributes(state_->display, x.xWindow, &attributes)) return false;
+  if (attributes.map_state != IsUnmapped) {
+    x.unmapped = false;
+    return false;
+  }
+  // An iconify is settled; a window manager that still holds the window has yet to say.
+  const X11WindowRules::Unmapped as = X11WindowRules::unmappedAs(wmStateOf(x.xWindow));
+  if (as == X11WindowRules::Unmapped::kIconified) x.unmapped = false;
+  return as == X11WindowRules::Unmapped::kWithdrawn;
+}
+
+// A window lost to another program is forgotten as the screen had it, and the window
+// system told when the window was shown: the program closes it, or shows it anew. The
+// server's focus, when the window had it, is given again to the window the program makes
+// active in its place.
+void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how) {
+  State::Shown& x = state_->windows[window];
+  const bool shown = x.mapped;
+  if (state_->activeOnScreen == window) state_->focusTakenAway = window;
+  if (state_->grabbing == x.xWindow) state_->grabbing = 0;
+  forgetStacking(window);
+  if (how == ScreenLoss::kDestroyed) {
+    state_->inputMethod->removeWindow(x.xWindow);
+    state_->windows.erase(window);
+  } else {
+    x.mapped = false;
+    x.unmapped = false;
+  }
+  if (shown) system.followScreenLoss(window, how);
+}
+
+unsigned long X11Backend::frameOf(unsigned long xWindow) const {
+  Display* display = state_->display;
+  Window current = Window(xWindow);
+  for (int depth = 0; depth < 16; ++depth) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, current, &root, &parent, &children, &count)) return xWindow;
+    if (children) XFree(children);
+    if (parent == 0 || parent == root) return current;
+    current = parent;
+  }
+  return current;
+}
+
+}  // namespace plat

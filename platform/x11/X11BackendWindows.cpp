@@ -1,0 +1,161 @@
+// The X windows of the X back end: each shown top-level window of the window system made
+// an X window of its client area (a popup's override-redirect), placed, named and mapped
+// as the program has it, unmapped when it leaves, and stacked on the server as the
+// program stacks it. What the window manager is told of each (ICCCM and EWMH hints) is
+// X11BackendWindowManager.cpp's.
+#include "platform/x11/X11Backend.h"
+
+#include "platform/x11/X11BackendState.h"
+#include "platform/x11/X11WindowIcon.h"
+#include "platform/x11/X11WindowRules.h"
+
+#include <algorithm>
+
+namespace plat {
+
+// Where the program has a window's client area on the screen, at least a pixel wide and
+// high as an X window is.
+Box clientOnScreen(WindowSystem& system, WindowHandle window) {
+  const Point origin = system.clientToScreen(window, {0, 0});
+  const Box client = system.clientRect(window);
+  return Box{origin.x, origin.y, origin.x + std::max(1, client.right), origin.y + std::max(1, client.bottom)};
+}
+
+namespace {
+
+bool sameBox(const Box& a, const Box& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+// Windows leaving the screen leave first: another program looking meanwhile never sees
+// a box that was answered still up beside what its answer changed (its owner's title, its
+// owner given the keyboard).
+void X11Backend::takeOffLeaving(WindowSystem& system) {
+  for (const WindowHandle window : system.topLevelWindows())
+    if (!system.isVisible(window) || system.isIconic(window)) showWindow(system, window);
+}
+
+void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
+  Display* display = state_->display;
+  bool shown = system.isVisible(window) && !system.isIconic(window);
+  auto found = state_->windows.find(window);
+  if (!shown) {
+    if (found != state_->windows.end() && found->second.mapped) {
+      XUnmapWindow(display, found->second.xWindow);
+      found->second.mapped = false;
+      forgetStacking(window);
+    }
+    return;
+  }
+  const Box rect = clientOnScreen(system, window);
+  // Only a window with a thick frame is one the user may resize, and not below the size
+  // the window itself keeps to.
+  const std::uint32_t style = system.style(window);
+  const bool fixedSize = !(style & (kStylePopup | kStyleThickFrame));
+  const Point least = fixedSize || (style & kStylePopup) ? Point{} : leastClientSize(system, window);
+  if (found == state_->windows.end()) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = (style & kStylePopup) ? True : False;
+    attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                            KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask |
+                            KeymapStateMask;
+    attributes.background_pixel = state_->pixels->white();
+    // A window resized keeps what it shows: only its new part is exposed.
+    attributes.bit_gravity = NorthWestGravity;
+    // Of the visual drawn on, which may not be the root's: then a border pixel and a
+    // colour map of that visual are needed too.
+    attributes.border_pixel = 0;
+    attributes.colormap = state_->colormap;
+    Window xWindow = XCreateWindow(
+        display, state_->root, rect.left, rect.top, unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top),
+        0, state_->depth, InputOutput, state_->visual,
+        CWOverrideRedirect | CWEventMask | CWBackPixel | CWBorderPixel | CWColormap | CWBitGravity, &attributes);
+    XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
+    tellClass(xWindow);
+    if (long wanted = state_->inputMethod->addWindow(xWindow))
+      XSelectInput(display, xWindow, attributes.event_mask | wanted);
+    State::Shown fresh;
+    fresh.xWindow = xWindow;
+    fresh.frame = xWindow;
+    fresh.rect = rect;
+    fresh.fixedSize = fixedSize;
+    fresh.least = least;
+    fresh.managed = !(style & kStylePopup);
+    found = state_->windows.emplace(window, fresh).first;
+    if (state_->focusTakenAway == window) state_->focusTakenAway = 0;
+    askPosition(found->second.xWindow, rect, fixedSize, least);
+    showComposition(window);
+  }
+  const std::uint32_t frameStyle =
+      style & (kStyleCaption | kStyleSysMenu | kStyleThickFrame | kStyleMinimizeBox | kStyleMaximizeBox);
+  if (!(style & kStylePopup) && found->second.frameStyle != frameStyle) {
+    // Told before the window is first shown: a window manager reads the kind of a
+    // window when it takes it in.
+    tellFrame(found->second.xWindow, frameStyle, system.owner(window) != 0);
+    found->second.frameStyle = frameStyle;
+  }
+  State::Shown& x = found->second;
+  if ((!sameBox(x.rect, rect) && !sameBox(x.followed, rect)) || x.fixedSize != fixedSize) {
+    // The hints go first: a window manager holds a window of a fixed size to
+    // the size they give, the one asked for next included.
+    askPosition(x.xWindow, rect, fixedSize, least);
+    x.fixedSize = fixedSize;
+    x.least = least;
+    x.placedAt = NextRequest(display);
+    XMoveResizeWindow(display, x.xWindow, rect.left, rect.top, unsigned(rect.right - rect.left),
+                      unsigned(rect.bottom - rect.top));
+    x.rect = rect;
+    x.followed = Box{};
+    x.moved = false;
+  } else if (x.least.x != least.x || x.least.y != least.y) {
+    askPosition(x.xWindow, rect, fixedSize, least);
+    x.least = least;
+  }
+  std::string title = system.title(window);
+  if (title != x.title || !x.named) {
+    tellName(x.xWindow, title);
+    x.title = title;
+    x.named = true;
+  }
+  if (!(style & kStylePopup)) tellIcon(display, x.xWindow, desktopIcon(system, window), x.icon);
+  if (!x.mapped) {
+    // A focus report the window manager made before this window came up is
+    // stale: the program has already made the new window the active one.
+    state_->restackedAt = NextRequest(display);
+    x.mappedAt = NextRequest(display);
+    x.unmapped = false;
+    XMapRaised(display, x.xWindow);
+    x.mapped = true;
+    // The server holds nothing of a window it maps.
+    x.sent.forget();
+    x.lost.clear();
+    x.viewable = !x.managed || !mapsAreRedirected();
+    state_->stacked.insert(state_->stacked.begin(), window);
+  }
+}
+
+void X11Backend::forgetStacking(WindowHandle window) {
+  auto& stacked = state_->stacked;
+  stacked.erase(std::remove(stacked.begin(), stacked.end(), window), stacked.end());
+}
+
+// The program's stacking of its shown windows is the one the server shows:
+// a window the program raised (activation, a dialog over its owner) is raised
+// on the screen too, from the lowest one out of place up.
+void X11Backend::restack(WindowSystem& system) {
+  std::vector<WindowHandle> wanted;
+  for (const WindowHandle window : system.topLevelWindows()) {
+    auto found = state_->windows.find(window);
+    if (found != state_->windows.end() && found->second.mapped) wanted.push_back(window);
+  }
+  std::vector<WindowHandle>& stacked = state_->stacked;
+  if (wanted == stacked) return;
+  state_->restackedAt = NextRequest(state_->display);
+  for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
+    XRaiseWindow(state_->display, state_->windows[window].xWindow);
+  stacked = wanted;
+}
+
+}  // namespace plat
