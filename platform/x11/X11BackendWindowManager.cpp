@@ -85,6 +85,10 @@ void X11Backend::askActivation(WindowSystem& system) {
   message.xclient.data.l[0] = 1;  // from an application
   message.xclient.data.l[1] = long(state_->userTime);
   message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  // A focus the window manager reported before it heard of this activation is older than
+  // it, as a report made before a raise is: asked as the program activates (while it may
+  // still read reports the server made before), it must not be undone by them.
+  state_->restackedAt = NextRequest(state_->display);
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
