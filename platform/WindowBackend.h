@@ -31,9 +31,6 @@ class WindowBackend {
   // Shows the finished drawing of the windows (a real screen is sent what
   // changed of each shown top-level window's image since it was last sent).
   virtual void present(WindowSystem&) {}
-  // The program made a window active (a box closed and its owner took its place): a real
-  // screen is told at once, ahead of the drawing that follows.
-  virtual void followActivation(WindowSystem&) {}
   virtual void beep() = 0;
   virtual void putClipboardText(const std::string& text) = 0;
   virtual ClipboardText clipboardText() const = 0;

@@ -370,7 +370,6 @@ class WindowSystem {
   // The screen's changes waiting in the queue learn that the program made a window active
   // while no entry posted before them was handled since they were posted.
   void tellChangesOfActivation();
-  bool screenChangesWaiting() const;
   void keepOwnedAbove();
   std::vector<WindowHandle>& siblingList(Window* window);
   Point clientOrigin(const Window* window) const;

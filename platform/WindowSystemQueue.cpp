@@ -119,11 +119,6 @@ void WindowSystem::tellChangesOfActivation() {
     if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
 }
 
-bool WindowSystem::screenChangesWaiting() const {
-  return std::any_of(queue_.begin(), queue_.end(),
-                     [](const std::unique_ptr<QueueEntry>& e) { return bool(e->change); });
-}
-
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
   if (window != 0 && message.window != window) return false;
   return inRange(message.number, first, last);

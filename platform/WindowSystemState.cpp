@@ -276,10 +276,6 @@ WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
     keepOwnedAbove();
     sendMessage(top, kMsgNcActivate, 1, 0);
     sendMessage(top, kMsgActivate, kActive, std::intptr_t(old));
-    // The screen is told at once, unless a change it reported waits in the queue: the
-    // program is then catching up with input older than that change (a window manager's
-    // focus), and the screen has moved on since.
-    if (active_ == top && !screenChangesWaiting()) backend_->followActivation(*this);
   } else if (top == 0 && focus_ != 0) {
     setFocus(0);
   }

@@ -158,11 +158,9 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
   handFocusOver(system);
-  // An activation is asked as the program makes it (followActivation); one that could not
-  // be then (its window not framed yet) goes with the box's removal, ahead of the images:
-  // sent after them (a main window's image is large), it reached the window manager after
-  // a minimize the user made meanwhile, which it then undid. A window mapped again below
-  // is asked once it is.
+  // An activation goes with the box's removal, ahead of the images: sent after them (a
+  // main window's image is large), it reached the window manager after a minimize the user
+  // made meanwhile, which it then undid. A window mapped again below is asked once it is.
   askActivation(system);
   // Windows that are gone lose their X window.
   for (auto it = state_->windows.begin(); it != state_->windows.end();) {
@@ -189,17 +187,6 @@ void X11Backend::present(WindowSystem& system) {
   for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);
   XFlush(display);
-}
-
-// The window manager hears of an activation the program made (a box closed, its owner
-// active again) as it is made, ahead of the drawing it brings: asked once a whole pass of
-// painting was done, it heard after a minimize another program asked meanwhile, which it
-// then undid. The windows that left (the box) leave with it.
-void X11Backend::followActivation(WindowSystem& system) {
-  handFocusOver(system);
-  askActivation(system);
-  takeOffLeaving(system);
-  XFlush(state_->display);
 }
 
 bool X11Backend::placesComposition() const { return state_->inputMethod->showsPreedit(); }

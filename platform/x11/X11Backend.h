@@ -30,7 +30,6 @@ class X11Backend : public WindowBackend {
   int screenHeight() const override;
   bool waitForEvents(WindowSystem& system, std::optional<std::uint64_t> untilMs) override;
   void present(WindowSystem& system) override;
-  void followActivation(WindowSystem& system) override;
   void beep() override;
   // The clipboard is the desktop's (X11Clipboard).
   void putClipboardText(const std::string& text) override;
