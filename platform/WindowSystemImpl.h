@@ -40,6 +40,9 @@ struct WindowSystem::ClassIcon {
   Image mask;
 };
 
+// The generic key of a left or right modifier key (Shift for either Shift key...).
+int genericKey(int key);
+
 struct WindowSystem::QueueEntry {
   Message message;
   bool input = false;

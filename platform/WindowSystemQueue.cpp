@@ -1,5 +1,6 @@
 // The message queue: posted and input messages, quit, paint and timers, and
-// the translation of input into window messages.
+// the translation of input into window messages. Which window a key goes to, and the
+// screen's focus changes in order with the input, are WindowSystemKeyboard.cpp's.
 #include "platform/WindowSystem.h"
 
 #include "platform/Text.h"
@@ -28,23 +29,6 @@ unsigned buttonMessage(int button, bool down) {
 int buttonKey(int button) {
   static const int kKeys[] = {kKeyLeftButton, kKeyRightButton, kKeyMiddleButton};
   return kKeys[button];
-}
-
-// The generic key of a left or right modifier key.
-int genericKey(int key) {
-  switch (key) {
-    case kKeyLeftShift:
-    case kKeyRightShift:
-      return kKeyShift;
-    case kKeyLeftControl:
-    case kKeyRightControl:
-      return kKeyControl;
-    case kKeyLeftMenu:
-    case kKeyRightMenu:
-      return kKeyMenu;
-    default:
-      return key;
-  }
 }
 
 }  // namespace
@@ -100,23 +84,6 @@ void WindowSystem::postInput(const InputEvent& event) {
   }
   entry->keys = asyncKeys_;
   queue_.push_back(std::move(entry));
-}
-
-void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> change) {
-  auto entry = std::make_unique<QueueEntry>();
-  entry->input = true;
-  entry->change = std::move(change);
-  entry->handledBefore = handled_;
-  queue_.push_back(std::move(entry));
-}
-
-// An activation made while an entry posted before a change is handled (a click cooked, a
-// key dispatched) answers what the user did before the change; one made with none of them
-// handled since the change was posted (by the code that was running as it was read, or
-// after) is the program's own, and newer.
-void WindowSystem::tellChangesOfActivation() {
-  for (const std::unique_ptr<QueueEntry>& entry : queue_)
-    if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
 }
 
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
@@ -238,29 +205,6 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
   if (entry.keys[kKeyControl] & 0x80) keys |= kMouseKeyControl;
   if (number == kMsgMouseWheel) keys |= unsigned(event.wheelDelta & 0xFFFF) << 16;
   m.wParam = client ? keys : unsigned(hit);
-  return true;
-}
-
-bool WindowSystem::cookKey(QueueEntry& entry) {
-  const InputEvent& event = entry.event;
-  Message& m = entry.message;
-  WindowHandle target = focus_ ? focus_ : active_;
-  if (target == 0 || !isEnabled(target) || !isEnabled(root(target))) return false;
-  bool up = event.kind == InputEvent::kKeyUp;
-  bool alt = (entry.keys[kKeyMenu] & 0x80) != 0;
-  bool control = (entry.keys[kKeyControl] & 0x80) != 0;
-  int key = event.key & 255;
-  bool system = focus_ == 0 || key == kKeyF10 || (alt && !control) || (up && genericKey(key) == kKeyMenu && !control);
-  m.window = target;
-  m.number = system ? (up ? kMsgSysKeyUp : kMsgSysKeyDown) : (up ? kMsgKeyUp : kMsgKeyDown);
-  std::intptr_t bits = 1;
-  if (alt) bits |= std::intptr_t(1) << 29;
-  if (m.wParam || up) bits |= std::intptr_t(1) << 30;
-  if (up) bits |= std::intptr_t(1) << 31;
-  // The layout's character rides where a scan code would.
-  if (!up && event.character > 0 && event.character < 256) bits |= std::intptr_t(event.character) << 16;
-  m.lParam = bits;
-  m.wParam = std::uintptr_t(genericKey(key));
   return true;
 }
 

@@ -64,9 +64,15 @@ class X11Backend : public WindowBackend {
   void takePointer(WindowSystem& system, const ::_XEvent& event);
   void takeKey(WindowSystem& system, ::_XEvent& event);
   void followServer(WindowSystem& system);
+  // The keyboard's road (X11BackendFocus.cpp). A focus change the server reports.
+  void takeFocus(WindowSystem& system, const ::_XEvent& event);
   // The window manager's focus on a window, followed in order with the input around it,
   // unless the program made another window active of its own since it was read.
   void followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince);
+  // The server time of a key or button the user made in the program.
+  void noteUserInput(unsigned long time);
+  // Reports the server makes before the next request are older than the program's change.
+  void markOlderReports();
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);

@@ -3,7 +3,8 @@
 // the window manager gives the windows, exposures, keymaps and the window manager's close
 // and iconify requests (ICCCM's WM_DELETE_WINDOW and WM_CHANGE_STATE), each turned into
 // what the window system expects, in the order the server sent them. An event another
-// client sent is trusted for nothing the server alone may tell.
+// client sent is trusted for nothing the server alone may tell. The focus reports, and
+// the times of the user's input, are the keyboard's road: X11BackendFocus.cpp.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/x11/X11BackendState.h"
@@ -60,7 +61,7 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   int button = int(event.xbutton.button);
   // A press another client sent is no action of the user's: its time is whatever that
   // client wrote.
-  if (event.type == ButtonPress && !event.xbutton.send_event) state_->userTime = event.xbutton.time;
+  if (event.type == ButtonPress && !event.xbutton.send_event) noteUserInput(event.xbutton.time);
   if (button == 4 || button == 5) {
     if (event.type == ButtonRelease) return;
     input.kind = InputEvent::kWheel;
@@ -138,21 +139,8 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
         loseWindow(system, window, ScreenLoss::kWithdrawn);
       break;
     case FocusIn:
-      // The window manager gave a window the focus (a click on its frame, say). The program
-      // follows it in order with the input around it: keys typed before it go where the
-      // keyboard was when they were typed, however late they are read.
-      if (window != 0 && X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode,
-                                                        event.xfocus.detail, system.activeWindow() != 0)) {
-        state_->activeOnScreen = window;
-        system.postScreenChange(
-            [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
-      }
-      if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
-        state_->inputMethod->setFocus(event.xany.window, true);
-      break;
     case FocusOut:
-      if (X11WindowRules::focusReachesMethod(event.xfocus.detail))
-        state_->inputMethod->setFocus(event.xany.window, false);
+      takeFocus(system, event);
       break;
     case KeymapNotify:
       // Keys let go while another client held the keyboard (Alt of a window manager's
@@ -184,7 +172,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   const bool sent = event.xkey.send_event;
   if (!X11KeyInput::namesAKey(sent, state_->inputMethod->hasKey(event.xkey.keycode))) return;
-  if (event.type == KeyPress && !sent) state_->userTime = event.xkey.time;
+  if (event.type == KeyPress && !sent) noteUserInput(event.xkey.time);
   X11KeyRead read;
   read.press = event.type == KeyPress;
   read.keycode = event.xkey.keycode;
@@ -267,24 +255,6 @@ void X11Backend::followServer(WindowSystem& system) {
       }
     }
   }
-}
-
-// The window the window manager focused becomes the active one, and takes the keyboard
-// where it last had it, when it still takes input: an owner its box disabled takes
-// nothing, and the box keeps the keys. A window the program made active of its own since
-// the report was read (one it opened) stays so, above the focused one: the window manager
-// is asked to focus it in turn.
-void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
-  if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
-  if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
-                                       system.isEnabled(focused), system.isVisible(focused)))
-    system.setActiveWindow(focused);
-  // Activation alone leaves the keys where they were: they follow the server's focus into
-  // the window, where it last had them.
-  const WindowHandle keyboard = system.root(system.focus());
-  if (X11WindowRules::takesKeyboard(system.isWindow(focused), system.isEnabled(focused), system.isVisible(focused),
-                                    focused, keyboard, system.owner(keyboard)))
-    system.setFocus(system.focusToReturn(focused));
 }
 
 }  // namespace plat

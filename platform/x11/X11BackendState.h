@@ -2,8 +2,8 @@
 // shared by its sources: X11Backend.cpp (opening, the pass, the wait),
 // X11BackendWindows.cpp (the X windows made, placed, mapped and stacked),
 // X11BackendImages.cpp (the images sent), X11BackendWindowManager.cpp (what is asked of and
-// learnt from the window manager, ICCCM and EWMH) and X11BackendEvents.cpp (the events
-// read).
+// learnt from the window manager, ICCCM and EWMH), X11BackendFocus.cpp (the keyboard's road)
+// and X11BackendEvents.cpp (the events read).
 #pragma once
 
 #include "platform/SentImage.h"

@@ -3,7 +3,8 @@
 // and kind (and the Motif hints older managers read), the activation asked
 // (_NET_ACTIVE_WINDOW) and the server's focus handed over, and what the manager made of a
 // window another program unmapped (WM_STATE, WM_CHANGE_STATE): iconified, withdrawn or
-// framed. X11WindowRules holds the rules that need no server.
+// framed. The activation asked and the focus handed over are the keyboard's, in
+// X11BackendFocus.cpp. X11WindowRules holds the rules that need no server.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/Environment.h"
@@ -55,69 +56,6 @@ bool X11Backend::iconifyAsked(WindowHandle window) {
   XEvent event;
   XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
   return scan.found;
-}
-
-// A window the program made active by itself (one it raised, say) is asked of
-// the window manager, as an application's request in the time of the user's last
-// input: the manager then gives it the keyboard and shows it active, as the
-// program does. Each change is asked once, so a manager that refuses is not
-// asked again and again. Once the user went to another program (a click on its window
-// as a box of this one was closing), the keyboard stays there: nothing is asked.
-void X11Backend::askActivation(WindowSystem& system) {
-  const WindowHandle active = system.activeWindow();
-  auto found = state_->windows.find(active);
-  const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
-                      found->second.frame != found->second.xWindow;
-  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
-  if (!keyboardInProgram()) {
-    state_->activeOnScreen = active;
-    return;
-  }
-  // A window the user iconified meanwhile stays so: the request would undo it.
-  if (iconifyAsked(active)) return;
-  auto current = state_->windows.find(state_->activeOnScreen);
-  state_->activeOnScreen = active;
-  XEvent message{};
-  message.xclient.type = ClientMessage;
-  message.xclient.window = found->second.xWindow;
-  message.xclient.message_type = state_->activeWindow;
-  message.xclient.format = 32;
-  message.xclient.data.l[0] = 1;  // from an application
-  message.xclient.data.l[1] = long(state_->userTime);
-  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
-  // A focus the window manager reported before it heard of this activation is older than
-  // it, as a report made before a raise is: asked as the program activates (while it may
-  // still read reports the server made before), it must not be undone by them.
-  state_->restackedAt = NextRequest(state_->display);
-  XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-}
-
-// The server's focus, asked now: the user may have gone to another program since the
-// program last read of it. No window's focus (the root's) is no other program's.
-bool X11Backend::keyboardInProgram() const {
-  Window focus = None;
-  int revert = 0;
-  XGetInputFocus(state_->display, &focus, &revert);
-  if (focus == None || focus == PointerRoot || focus == state_->root) return true;
-  for (const auto& entry : state_->windows)
-    if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
-  return false;
-}
-
-void X11Backend::handFocusOver(WindowSystem& system) {
-  const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
-  const auto going = state_->windows.find(focused), coming = state_->windows.find(active);
-  const bool takenAway = focused != 0 && state_->focusTakenAway == focused;
-  const bool focusedMapped = takenAway || (going != state_->windows.end() && going->second.mapped);
-  const bool focusedStays =
-      !takenAway && system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
-  if (!X11WindowRules::handsFocusOver(focusedMapped, focusedStays, focused, active,
-                                      coming != state_->windows.end() && coming->second.mapped))
-    return;
-  state_->focusTakenAway = 0;
-  // In the time of the user's input that closed the window: a focus the window manager, or
-  // another program, gave since then stays.
-  XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
 }
 
 // A window with an owner is its dialog: the window manager keeps it above the owner.

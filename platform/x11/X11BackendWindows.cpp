@@ -123,7 +123,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
   if (!x.mapped) {
     // A focus report the window manager made before this window came up is
     // stale: the program has already made the new window the active one.
-    state_->restackedAt = NextRequest(display);
+    markOlderReports();
     x.mappedAt = NextRequest(display);
     x.unmapped = false;
     XMapRaised(display, x.xWindow);
@@ -152,7 +152,7 @@ void X11Backend::restack(WindowSystem& system) {
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
   if (wanted == stacked) return;
-  state_->restackedAt = NextRequest(state_->display);
+  markOlderReports();
   for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
     XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;

@@ -1,0 +1,75 @@
+// The keyboard's road inside the program: which window a key goes to, and the screen's
+// focus changes put in order with the input. The rules it keeps:
+// - A key goes to the window that has the program's focus (else the active window) when
+//   the key is taken from the queue; no window that takes input: it is dropped, or held
+//   while a box has just left and its owner is not enabled again yet.
+// - A focus change the screen reports (the window manager's) is made when the queue
+//   reaches it, in order with the input posted around it.
+// - An activation the program makes of its own while nothing posted before such a change
+//   was handled since it was posted is newer than the change: the change is told so.
+// What the server is asked and told of the keyboard is the X back end's
+// (x11/X11BackendFocus.cpp).
+#include "platform/WindowSystem.h"
+
+#include "platform/WindowSystemImpl.h"
+
+namespace plat {
+
+// The generic key of a left or right modifier key.
+int genericKey(int key) {
+  switch (key) {
+    case kKeyLeftShift:
+    case kKeyRightShift:
+      return kKeyShift;
+    case kKeyLeftControl:
+    case kKeyRightControl:
+      return kKeyControl;
+    case kKeyLeftMenu:
+    case kKeyRightMenu:
+      return kKeyMenu;
+    default:
+      return key;
+  }
+}
+
+void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> change) {
+  auto entry = std::make_unique<QueueEntry>();
+  entry->input = true;
+  entry->change = std::move(change);
+  entry->handledBefore = handled_;
+  queue_.push_back(std::move(entry));
+}
+
+// An activation made while an entry posted before a change is handled (a click cooked, a
+// key dispatched) answers what the user did before the change; one made with none of them
+// handled since the change was posted (by the code that was running as it was read, or
+// after) is the program's own, and newer.
+void WindowSystem::tellChangesOfActivation() {
+  for (const std::unique_ptr<QueueEntry>& entry : queue_)
+    if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
+}
+
+bool WindowSystem::cookKey(QueueEntry& entry) {
+  const InputEvent& event = entry.event;
+  Message& m = entry.message;
+  WindowHandle target = focus_ ? focus_ : active_;
+  if (target == 0 || !isEnabled(target) || !isEnabled(root(target))) return false;
+  bool up = event.kind == InputEvent::kKeyUp;
+  bool alt = (entry.keys[kKeyMenu] & 0x80) != 0;
+  bool control = (entry.keys[kKeyControl] & 0x80) != 0;
+  int key = event.key & 255;
+  bool system = focus_ == 0 || key == kKeyF10 || (alt && !control) || (up && genericKey(key) == kKeyMenu && !control);
+  m.window = target;
+  m.number = system ? (up ? kMsgSysKeyUp : kMsgSysKeyDown) : (up ? kMsgKeyUp : kMsgKeyDown);
+  std::intptr_t bits = 1;
+  if (alt) bits |= std::intptr_t(1) << 29;
+  if (m.wParam || up) bits |= std::intptr_t(1) << 30;
+  if (up) bits |= std::intptr_t(1) << 31;
+  // The layout's character rides where a scan code would.
+  if (!up && event.character > 0 && event.character < 256) bits |= std::intptr_t(event.character) << 16;
+  m.lParam = bits;
+  m.wParam = std::uintptr_t(genericKey(key));
+  return true;
+}
+
+}  // namespace plat

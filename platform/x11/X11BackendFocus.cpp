@@ -1,0 +1,127 @@
+// The keyboard's road on the server's side: which of the program's windows the window
+// manager is asked to activate, where the server's focus is handed over, which of the
+// window manager's focus reports the program follows, and the times all of these carry.
+// The rules it keeps:
+// - The user's time is the server time of the user's last key or button in the program
+//   (never an event another client sent).
+// - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
+//   in the user's time, once per change, and never once the keyboard is in another
+//   program's window: there the user went, and there it stays.
+// - The focus handed over to the window the program activates in place of one going
+//   carries the user's time too, so that a focus given since then stays.
+// - A focus report the server made before the program's own raise, map or activation is
+//   older than it (markOlderReports); a report is followed in order with the input around
+//   it, unless the program made another window active of its own since it was read.
+// Which window a queued key goes to is the window system's to decide
+// (WindowSystemKeyboard.cpp): the window with the program's focus as the key is taken.
+#include "platform/x11/X11Backend.h"
+
+#include "platform/x11/X11BackendState.h"
+#include "platform/x11/X11WindowRules.h"
+
+namespace plat {
+
+void X11Backend::noteUserInput(unsigned long time) { state_->userTime = Time(time); }
+
+// Every report the server makes from the next request on is newer than the program's
+// change made by it (a raise, a map, an activation asked).
+void X11Backend::markOlderReports() { state_->restackedAt = NextRequest(state_->display); }
+
+// The window manager gave a window the focus (a click on its frame, say). The program
+// follows it in order with the input around it: keys typed before it go where the
+// keyboard was when they were typed, however late they are read.
+void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
+  const WindowHandle window = state_->handleOf(event.xany.window);
+  const bool in = event.type == FocusIn;
+  if (in && window != 0 &&
+      X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode, event.xfocus.detail,
+                                     system.activeWindow() != 0)) {
+    state_->activeOnScreen = window;
+    system.postScreenChange(
+        [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
+  }
+  if (X11WindowRules::focusReachesMethod(event.xfocus.detail)) state_->inputMethod->setFocus(event.xany.window, in);
+}
+
+// A window the program made active by itself (one it raised, say) is asked of
+// the window manager, as an application's request in the time of the user's last
+// input: the manager then gives it the keyboard and shows it active, as the
+// program does. Each change is asked once, so a manager that refuses is not
+// asked again and again. Once the user went to another program (a click on its window
+// as a box of this one was closing), the keyboard stays there: nothing is asked.
+void X11Backend::askActivation(WindowSystem& system) {
+  const WindowHandle active = system.activeWindow();
+  auto found = state_->windows.find(active);
+  const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
+                      found->second.frame != found->second.xWindow;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  if (!keyboardInProgram()) {
+    state_->activeOnScreen = active;
+    return;
+  }
+  // A window the user iconified meanwhile stays so: the request would undo it.
+  if (iconifyAsked(active)) return;
+  auto current = state_->windows.find(state_->activeOnScreen);
+  state_->activeOnScreen = active;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = found->second.xWindow;
+  message.xclient.message_type = state_->activeWindow;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = 1;  // from an application
+  message.xclient.data.l[1] = long(state_->userTime);
+  message.xclient.data.l[2] = current != state_->windows.end() ? long(current->second.xWindow) : 0;
+  // A focus the window manager reported before it heard of this activation is older than
+  // it, as a report made before a raise is: asked as the program activates (while it may
+  // still read reports the server made before), it must not be undone by them.
+  markOlderReports();
+  XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// The server's focus, asked now: the user may have gone to another program since the
+// program last read of it. No window's focus (the root's) is no other program's.
+bool X11Backend::keyboardInProgram() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(state_->display, &focus, &revert);
+  if (focus == None || focus == PointerRoot || focus == state_->root) return true;
+  for (const auto& entry : state_->windows)
+    if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
+  return false;
+}
+
+void X11Backend::handFocusOver(WindowSystem& system) {
+  const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
+  const auto going = state_->windows.find(focused), coming = state_->windows.find(active);
+  const bool takenAway = focused != 0 && state_->focusTakenAway == focused;
+  const bool focusedMapped = takenAway || (going != state_->windows.end() && going->second.mapped);
+  const bool focusedStays =
+      !takenAway && system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
+  if (!X11WindowRules::handsFocusOver(focusedMapped, focusedStays, focused, active,
+                                      coming != state_->windows.end() && coming->second.mapped))
+    return;
+  state_->focusTakenAway = 0;
+  // In the time of the user's input that closed the window: a focus the window manager, or
+  // another program, gave since then stays.
+  XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
+}
+
+// The window the window manager focused becomes the active one, and takes the keyboard
+// where it last had it, when it still takes input: an owner its box disabled takes
+// nothing, and the box keeps the keys. A window the program made active of its own since
+// the report was read (one it opened) stays so, above the focused one: the window manager
+// is asked to focus it in turn.
+void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
+  if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
+  if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
+                                       system.isEnabled(focused), system.isVisible(focused)))
+    system.setActiveWindow(focused);
+  // Activation alone leaves the keys where they were: they follow the server's focus into
+  // the window, where it last had them.
+  const WindowHandle keyboard = system.root(system.focus());
+  if (X11WindowRules::takesKeyboard(system.isWindow(focused), system.isEnabled(focused), system.isVisible(focused),
+                                    focused, keyboard, system.owner(keyboard)))
+    system.setFocus(system.focusToReturn(focused));
+}
+
+}  // namespace plat
