@@ -359,6 +359,12 @@ class WindowSystem {
   bool noShownWindowTakesInput() const;
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);
+  // What a look makes of a key not yet taken (WindowSystemKeyboard.cpp): passes over it,
+  // stops at it held back, sees it where it would go now without taking it, takes it, or
+  // drops it when no window takes it.
+  enum class KeyLook { kPassed, kHeld, kSeen, kTaken, kDropped };
+  static bool isKey(const QueueEntry& entry);
+  KeyLook lookAtKey(QueueEntry& entry, WindowHandle window, unsigned first, unsigned last, bool remove, Message& seen);
   // The modifiers and buttons an input says are held (kHeld bits) become those of the table.
   void followHeld(unsigned held);
   bool findPaint(WindowHandle within, Message& message) const;

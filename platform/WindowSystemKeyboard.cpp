@@ -49,6 +49,41 @@ void WindowSystem::tellChangesOfActivation() {
     if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
 }
 
+bool WindowSystem::isKey(const QueueEntry& entry) {
+  return entry.input && !entry.change &&
+         (entry.event.kind == InputEvent::kKeyDown || entry.event.kind == InputEvent::kKeyUp);
+}
+
+// A key's window is decided as a look takes the key, never as one passes over it (a look
+// for a timer, a paint or one window's messages, made while the program is still busy with
+// the input before the key): the focus a shortcut moves before the keys typed after it are
+// taken is the one they find. A key no window takes now is dropped only by a look that
+// would take any key; another look leaves it for the focus it may find later.
+WindowSystem::KeyLook WindowSystem::lookAtKey(QueueEntry& entry, WindowHandle window, unsigned first, unsigned last,
+                                              bool remove, Message& seen) {
+  QueueEntry decided = entry;
+  switch (cookInput(decided)) {
+    case InputFate::kHeld:
+      return KeyLook::kHeld;
+    case InputFate::kDropped: {
+      Message anyKey{};
+      anyKey.number = kMsgKeyDown;
+      if (!remove || window != 0 || !matches(anyKey, 0, first, last)) return KeyLook::kPassed;
+      entry = decided;
+      return KeyLook::kDropped;
+    }
+    case InputFate::kCooked:
+      break;
+  }
+  if (!matches(decided.message, window, first, last)) return KeyLook::kPassed;
+  if (!remove) {
+    seen = decided.message;
+    return KeyLook::kSeen;
+  }
+  entry = decided;
+  return KeyLook::kTaken;
+}
+
 bool WindowSystem::cookKey(QueueEntry& entry) {
   const InputEvent& event = entry.event;
   Message& m = entry.message;

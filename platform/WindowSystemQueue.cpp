@@ -95,7 +95,6 @@ bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned
 // read while one is shown: a box has left and its owner is not enabled again yet. The
 // user made it on a window that takes input again in a moment, so it is kept for then.
 WindowSystem::InputFate WindowSystem::cookInput(QueueEntry& entry) {
-  ++handled_;
   const QueueEntry raw = entry;
   entry.cooked = true;
   Message& m = entry.message;
@@ -240,7 +239,33 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
       i = 0;
       continue;
     }
-    const InputFate fate = entry.cooked ? InputFate::kCooked : held ? InputFate::kHeld : cookInput(entry);
+    InputFate fate = entry.cooked ? InputFate::kCooked : InputFate::kHeld;
+    if (!entry.cooked && !held && isKey(entry)) {
+      Message seen;
+      switch (lookAtKey(entry, window, first, last, remove, seen)) {
+        case KeyLook::kHeld:
+          held = true;
+          [[fallthrough]];
+        case KeyLook::kPassed:
+          ++i;
+          continue;
+        case KeyLook::kSeen:
+          message = seen;
+          lastTime_ = message.time;
+          lastPoint_ = message.point;
+          return true;
+        case KeyLook::kTaken:
+          fate = InputFate::kCooked;
+          break;
+        case KeyLook::kDropped:
+          fate = InputFate::kDropped;
+          break;
+      }
+      ++handled_;
+    } else if (!entry.cooked && !held) {
+      ++handled_;  // first: an activation the click makes answers the user, not the program
+      fate = cookInput(entry);
+    }
     if (fate == InputFate::kHeld) {
       held = true;
       ++i;

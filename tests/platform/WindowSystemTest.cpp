@@ -671,6 +671,63 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
   }
 }
 
+// A key goes to the window that has the focus as the key is taken from the queue, whatever
+// looks passed over it before: the keys typed right after a shortcut that brings another
+// window forward (Ctrl+H) reach that window, though a look for timers or for one window's
+// messages passed over them while the program was still busy with the click before the
+// shortcut, or with the shortcut before it moved the focus.
+TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassedOverIt) {
+  enum Look { kNoLook, kTimersWhileClicked, kTimersWhileShortcut, kResultsMessagesWhileShortcut };
+  struct Case {
+    const char* name;
+    Look look;
+  };
+  const Case cases[] = {
+      {"no look", kNoLook},
+      {"a look for timers while the click is handled", kTimersWhileClicked},
+      {"a look for timers while the shortcut is handled", kTimersWhileShortcut},
+      {"a look for the other window's messages while the shortcut is handled", kResultsMessagesWhileShortcut},
+  };
+  static Look look = kNoLook;
+  static WindowHandle results = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    look = c.look;
+    const WindowHandle main = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    results = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+    ws().setProcedure(main, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+      Message seen;
+      const bool shortcut = m == kMsgKeyDown && wp == 'H' && windowSystem().keyState(kKeyControl) < 0;
+      if ((m == kMsgLeftButtonDown && look == kTimersWhileClicked) || (shortcut && look == kTimersWhileShortcut))
+        windowSystem().peekMessage(seen, 0, kMsgTimer, kMsgTimer, false);
+      if (shortcut && look == kResultsMessagesWhileShortcut) windowSystem().peekMessage(seen, results, 0, 0, false);
+      if (shortcut) {
+        windowSystem().setActiveWindow(results);
+        windowSystem().setFocus(results);
+      }
+      return recordingProcedure(h, m, wp, lp);
+    });
+    ws().dispatchPending();
+    clearReceived();
+    click(20, 20);
+    for (int key : {int(kKeyControl), int('H')}) ws().postInput({InputEvent::kKeyDown, {}, 0, key, 0});
+    for (int key : {int('H'), int(kKeyControl)}) ws().postInput({InputEvent::kKeyUp, {}, 0, key, 0});
+    ws().postInput({InputEvent::kKeyDown, {}, 0, kKeyF1, 0});
+    ws().postInput({InputEvent::kKeyUp, {}, 0, kKeyF1, 0});
+    ws().dispatchPending();
+    auto f1Reaching = [&](WindowHandle window) {
+      std::size_t count = 0;
+      for (const Received& r : received(kMsgKeyDown, window)) count += r.wParam == kKeyF1;
+      return count;
+    };
+    EXPECT_EQ(ws().focus(), results);
+    EXPECT_EQ(f1Reaching(results), 1u);
+    EXPECT_EQ(f1Reaching(main), 0u);
+    ws().destroyWindow(results);
+    ws().destroyWindow(main);
+  }
+}
+
 // A popup or a dialog took the focus from a window inside its owner: the focus goes back
 // there while that window can take it, else to the owner itself.
 TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {
