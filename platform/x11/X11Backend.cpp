@@ -116,6 +116,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);
   state->changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  state->userTimeAtom = XInternAtom(display, "_NET_WM_USER_TIME", False);
   state->altMask = altMaskOf(display);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
@@ -157,6 +158,7 @@ unsigned long X11Backend::xWindowOf(WindowHandle window) const {
 
 void X11Backend::present(WindowSystem& system) {
   Display* display = state_->display;
+  tellUserTimes();
   handFocusOver(system);
   // An activation goes with the box's removal, ahead of the images: sent after them (a
   // main window's image is large), it reached the window manager after a minimize the user

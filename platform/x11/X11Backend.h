@@ -73,6 +73,11 @@ class X11Backend : public WindowBackend {
   void noteUserInput(unsigned long time);
   // Reports the server makes before the next request are older than the program's change.
   void markOlderReports();
+  // The user's time each window carries for the window manager: the last, on every window
+  // mapped, and the one a window is mapped with (X11WindowRules::userTimeOnMap).
+  void tellUserTimes();
+  void tellUserTimeOnMap(WindowHandle window);
+  void tellUserTime(WindowHandle window, unsigned long time);
   // Windows another program destroyed or took off the screen (not iconified) are lost:
   // the window system is told.
   void takeMapping(WindowSystem& system, const ::_XEvent& event);

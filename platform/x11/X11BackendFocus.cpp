@@ -3,10 +3,15 @@
 // window manager's focus reports the program follows, and the times all of these carry.
 // The rules it keeps:
 // - The user's time is the server time of the user's last key or button in the program
-//   (never an event another client sent).
+//   (never an event another client sent). Every window the window manager frames carries
+//   it (_NET_WM_USER_TIME), and a window is mapped with the time of the input it answers,
+//   or 0 once the keyboard is in another program's window: the window manager decides
+//   by the server's clock whether a window shown late takes the keyboard, and a click on
+//   another program made after the input wins.
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   in the user's time, once per change, and never once the keyboard is in another
-//   program's window: there the user went, and there it stays.
+//   program's window (there the user went, and there it stays), nor for a window a box
+//   disables.
 // - The focus handed over to the window the program activates in place of one going
 //   carries the user's time too, so that a focus given since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
@@ -19,9 +24,36 @@
 #include "platform/x11/X11BackendState.h"
 #include "platform/x11/X11WindowRules.h"
 
+#include <X11/Xatom.h>
+
 namespace plat {
 
 void X11Backend::noteUserInput(unsigned long time) { state_->userTime = Time(time); }
+
+void X11Backend::tellUserTime(WindowHandle window, unsigned long time) {
+  State::Shown& x = state_->windows[window];
+  long value = long(time);
+  XChangeProperty(state_->display, x.xWindow, state_->userTimeAtom, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&value), 1);
+  x.userTimeTold = state_->userTime;
+}
+
+// Each pass brings the windows the window manager frames up to the user's last input. A
+// window mapped "not to be focused" keeps it until the user acts in the program again:
+// brought up to date at once, it would be read by the manager as it maps the window.
+void X11Backend::tellUserTimes() {
+  for (auto& entry : state_->windows) {
+    State::Shown& x = entry.second;
+    if (x.managed && x.mapped && x.userTimeTold != state_->userTime) tellUserTime(entry.first, state_->userTime);
+  }
+}
+
+void X11Backend::tellUserTimeOnMap(WindowHandle window) {
+  if (!state_->windows[window].managed) return;  // a popup: no window manager decides for it
+  const bool inProgram = state_->userTime == CurrentTime || keyboardInProgram();
+  if (const std::optional<unsigned long> time = X11WindowRules::userTimeOnMap(state_->userTime, inProgram))
+    tellUserTime(window, *time);
+}
 
 // Every report the server makes from the next request on is newer than the program's
 // change made by it (a raise, a map, an activation asked).
@@ -54,7 +86,7 @@ void X11Backend::askActivation(WindowSystem& system) {
   auto found = state_->windows.find(active);
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
-  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed)) return;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed, system.isEnabled(active))) return;
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
     return;
@@ -79,7 +111,9 @@ void X11Backend::askActivation(WindowSystem& system) {
 }
 
 // The server's focus, asked now: the user may have gone to another program since the
-// program last read of it. No window's focus (the root's) is no other program's.
+// program last read of it. No window's focus (the root's) is no other program's, nor is a
+// window the window manager keeps for the focus while no window has it (one it does not
+// manage, as it manages every program's window: WM_STATE on it or on a window around it).
 bool X11Backend::keyboardInProgram() const {
   Window focus = None;
   int revert = 0;
@@ -87,7 +121,16 @@ bool X11Backend::keyboardInProgram() const {
   if (focus == None || focus == PointerRoot || focus == state_->root) return true;
   for (const auto& entry : state_->windows)
     if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
-  return false;
+  for (Window window = focus; window != 0 && window != state_->root;) {
+    if (wmStateOf(window) != -1) return false;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(state_->display, window, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    window = parent;
+  }
+  return true;
 }
 
 void X11Backend::handFocusOver(WindowSystem& system) {

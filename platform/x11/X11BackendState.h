@@ -44,6 +44,7 @@ struct X11Backend::State {
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;       // WM_STATE
   Atom changeState = 0;   // WM_CHANGE_STATE
+  Atom userTimeAtom = 0;  // _NET_WM_USER_TIME
   // The modifier bits of the event states that say Alt is held.
   unsigned altMask = Mod1Mask;
   // What the server has of a top-level window the program showed.
@@ -68,6 +69,8 @@ struct X11Backend::State {
     std::uint32_t frameStyle = ~0u;
     // The program mapped the window (and has not unmapped it, nor lost it since).
     bool mapped = false;
+    // The user's time the window's _NET_WM_USER_TIME was last brought up to (0: none).
+    Time userTimeTold = 0;
     // The window manager was told a name (`title`), and the window's owner.
     bool named = false;
     bool ownerTold = false;

@@ -126,6 +126,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     markOlderReports();
     x.mappedAt = NextRequest(display);
     x.unmapped = false;
+    tellUserTimeOnMap(window);
     XMapRaised(display, x.xWindow);
     x.mapped = true;
     // The server holds nothing of a window it maps.

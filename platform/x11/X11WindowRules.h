@@ -7,6 +7,7 @@
 #include "platform/WindowSystem.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -80,9 +81,20 @@ class X11WindowRules {
   static Unmapped unmappedAs(long wmState);
   // The window manager is asked to focus the window the program made active
   // when it is not the one last asked or focused, and the manager framed it
-  // (a window it does not manage is not its to focus).
-  static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, bool framed) {
-    return active != 0 && active != activeOnScreen && framed;
+  // (a window it does not manage is not its to focus), and it takes input: an
+  // owner is disabled while its box is up, and the box keeps the keyboard.
+  static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, bool framed, bool enabled) {
+    return active != 0 && active != activeOnScreen && framed && enabled;
+  }
+  // The user time (EWMH _NET_WM_USER_TIME) a window is mapped with, so that the window
+  // manager judges by the server's clock whether it takes the keyboard: none before the
+  // user made any input in the program (the manager judges it as a program just started);
+  // 0, "not to be focused when mapped", once the keyboard is in another program's window;
+  // else the time of the user's last key or button in the program, older than any click
+  // the user made on another program since.
+  static std::optional<unsigned long> userTimeOnMap(unsigned long userTime, bool keyboardInProgram) {
+    if (userTime == 0) return std::nullopt;
+    return keyboardInProgram ? userTime : 0;
   }
   // The windows to raise, in that order, for the server's stacking (top
   // first) to become the one wanted: from the lowest one out of place up.

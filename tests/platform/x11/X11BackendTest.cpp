@@ -951,6 +951,17 @@ struct FramedWindows {
     XSendEvent(manager, client, False, StructureNotifyMask, &configure);
     return true;
   }
+  // A window of another program, mapped and managed by the window manager (WM_STATE).
+  Window anotherProgramsWindow(const Box& rect) {
+    const Window window =
+        XCreateSimpleWindow(manager, DefaultRootWindow(manager), rect.left, rect.top, unsigned(rect.right - rect.left),
+                            unsigned(rect.bottom - rect.top), 0, 0, 0);
+    const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+    long state[2] = {NormalState, 0};
+    XChangeProperty(manager, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(state), 2);
+    XMapWindow(manager, window);
+    return window;
+  }
   // The server gives the window the keyboard, as a window manager does for a click on its
   // frame; false when the program did not activate it within the bound.
   bool focusOnServer(WindowHandle window) {
@@ -1542,8 +1553,7 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
     ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
     Window elsewhere = 0;
     if (c.focusedElsewhereSince) {
-      elsewhere = XCreateSimpleWindow(desk.manager, DefaultRootWindow(desk.manager), 200, 150, 40, 40, 0, 0, 0);
-      XMapWindow(desk.manager, elsewhere);
+      elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
       // The user's key, read by the program; then, later by the server's clock, the other
       // program focuses its window.
       handedOut.clear();
@@ -1672,8 +1682,7 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox) {
       // The user's key, read by the program; then, later by the server's clock, the user
       // clicks another program's window, which its window manager focuses.
-      const Window elsewhere = XCreateSimpleWindow(manager, root, 200, 150, 40, 40, 0, 0, 0);
-      XMapWindow(manager, elsewhere);
+      const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
       handedOut.clear();
       typeOnServer(manager, XK_e);
       ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
@@ -1719,6 +1728,73 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (c.asked) {
       EXPECT_LT(askedAt, goneAt) << "the activation was asked after the box's removal";
     }
+  }
+}
+
+// The user time a window carries for its window manager (_NET_WM_USER_TIME), none when it
+// has none.
+std::optional<unsigned long> userTimeOf(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<unsigned long> time;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), 0, 1, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32 && count == 1)
+    time = reinterpret_cast<unsigned long*>(data)[0];
+  if (data != nullptr) XFree(data);
+  return time;
+}
+
+// Every window the window manager frames carries the time of the user's last key in the
+// program, and a box shown after it that key's time, so that the window manager decides
+// by the server's clock whether the box takes the keyboard; once the keyboard went to
+// another program's window, a box is shown "not to be focused" (0), and the keyboard stays
+// where the user put it. A window the window manager keeps for the focus while no window
+// has it (one it does not manage) is no other program's.
+TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentElsewhereAsksNoKeyboard) {
+  enum Focus { kInTheProgram, kAnotherProgramsWindow, kTheWindowManagersOwn };
+  struct Case {
+    const char* name;
+    Focus focus;
+  };
+  const Case cases[] = {{"the keyboard still in the program", kInTheProgram},
+                        {"another program's window focused since the key", kAnotherProgramsWindow},
+                        {"a window the window manager keeps focused since the key", kTheWindowManagersOwn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    Display* manager = desk.manager;
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(owner)) << "the program did not follow the server's focus";
+    EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(owner)), std::nullopt) << "a time before any input";
+    handedOut.clear();
+    typeOnServer(manager, XK_e);
+    ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
+    const unsigned long user = handedOut.back().time;
+    presentAndSync(ws);
+    EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(owner)), user);
+    Window focused = 0;
+    if (c.focus == kAnotherProgramsWindow) focused = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
+    if (c.focus == kTheWindowManagersOwn) {
+      focused = XCreateSimpleWindow(manager, DefaultRootWindow(manager), -10, -10, 1, 1, 0, 0, 0);
+      XMapWindow(manager, focused);
+    }
+    if (focused != 0) XSetInputFocus(manager, focused, RevertToParent, CurrentTime);
+    XSync(manager, False);
+    const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
+    const unsigned long expected = c.focus == kAnotherProgramsWindow ? 0ul : user;
+    ws.backend().present(ws);
+    XSync(manager, False);
+    EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(box)), expected);
+    // Still so after another pass: the window manager reads it as it maps the box.
+    presentAndSync(ws);
+    EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(box)), expected);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,23 +176,45 @@ TEST(X11WindowRulesTest, TheWindowTheServerFocusedTakesTheKeyboardFromAnyOtherWi
 }
 
 // The window manager is asked to focus the window the program made active once per
-// change, and only a window it framed.
+// change, and only a window it framed that takes input (no owner while its box is up).
 TEST(X11WindowRulesTest, TheWindowManagerIsAskedToFocusAWindowTheProgramActivated) {
   struct Case {
     const char* name;
     WindowHandle active, activeOnScreen;
-    bool framed, asks;
+    bool framed, enabled, asks;
   } cases[] = {
-      {"raised by the program", 2, 1, true, true},
-      {"none focused on the screen yet", 2, 0, true, true},
-      {"the one the manager focused", 1, 1, true, false},
-      {"asked already", 2, 2, true, false},
-      {"not framed (no manager, or not yet)", 2, 1, false, false},
-      {"none active", 0, 1, true, false},
+      {"raised by the program", 2, 1, true, true, true},
+      {"none focused on the screen yet", 2, 0, true, true, true},
+      {"the one the manager focused", 1, 1, true, true, false},
+      {"asked already", 2, 2, true, true, false},
+      {"not framed (no manager, or not yet)", 2, 1, false, true, false},
+      {"none active", 0, 1, true, true, false},
+      {"an owner whose box is up", 2, 1, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::asksActivation(c.active, c.activeOnScreen, c.framed), c.asks);
+    EXPECT_EQ(X11WindowRules::asksActivation(c.active, c.activeOnScreen, c.framed, c.enabled), c.asks);
+  }
+}
+
+// A window is mapped with the user's last time while the keyboard is in the program, with
+// 0 ("not to be focused") once it is in another program's, and with none before the user
+// made any input.
+TEST(X11WindowRulesTest, AWindowIsMappedWithTheUsersTimeOrNotToBeFocused) {
+  struct Case {
+    const char* name;
+    unsigned long userTime;
+    bool keyboardInProgram;
+    std::optional<unsigned long> told;
+  } cases[] = {
+      {"the keyboard in the program", 5000, true, 5000},
+      {"the keyboard in another program's window", 5000, false, 0},
+      {"no input yet", 0, true, std::nullopt},
+      {"no input yet, the keyboard elsewhere", 0, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::userTimeOnMap(c.userTime, c.keyboardInProgram), c.told);
   }
 }
 
