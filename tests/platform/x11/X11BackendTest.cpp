@@ -2355,7 +2355,9 @@ TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
 // and the program goes on drawing all of it and putting it on the screen, reading the
 // server's events only after several passes. What the server refused of the window is
 // said once, and the passes that follow the news send it no image: the bytes the program
-// writes in them (counted on the way) are fewer than two of its images, of one per pass.
+// writes in them (counted on the way) are fewer than half the images of one per pass. The
+// news crosses the counter too, later than the other program is told: the first passes may
+// go before it.
 TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
   struct Case {
     const char* name;
@@ -2364,7 +2366,7 @@ TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
   };
   const Case cases[] = {{"destroyed before a pass", false, -1},
                         {"destroyed as a pass's images are on their way", true, 1}};
-  constexpr int kPasses = 5;
+  constexpr int kPasses = 6;
   const Box whole{0, 0, 200, 150};  // 4 x 3 squares compared
   const std::uint64_t imageBytes = 4 * std::uint64_t(whole.right) * std::uint64_t(whole.bottom);
   for (const Case& c : cases) {
@@ -2415,8 +2417,8 @@ TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
     } else {
       EXPECT_EQ(lines, c.linesSaid) << said;
     }
-    EXPECT_LT(sent, 2 * imageBytes) << "bytes sent in " << kPasses << " passes after the news, of " << imageBytes
-                                    << " in an image";
+    EXPECT_LT(sent, kPasses / 2 * imageBytes)
+        << "bytes sent in " << kPasses << " passes after the news, of " << imageBytes << " in an image";
   }
 }
 
