@@ -92,9 +92,11 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
 
 // Writes every byte to a descriptor that does not wait for room (a named pipe, a device):
 // while its reader takes nothing, waits for room, but never longer than the stall limit
-// since the last byte went. 0 when every byte went, else why not (ETIMEDOUT: the reader
-// stopped taking them).
-int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chrono::milliseconds stallLimit) {
+// since the last byte went, nor past the end of the time the print may wait. 0 when every
+// byte went, else why not (ETIMEDOUT: the reader stopped taking them; ETIME: it takes them
+// too slowly for the print to end in time).
+int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chrono::milliseconds stallLimit,
+                std::chrono::steady_clock::time_point end) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + stallLimit;
   while (length > 0) {
@@ -106,8 +108,9 @@ int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chro
       continue;
     }
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return errno;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return ETIMEDOUT;
+    const bool stalls = deadline <= end;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>((stalls ? deadline : end) - Clock::now());
+    if (left.count() <= 0) return stalls ? ETIMEDOUT : ETIME;
     // Room, or the reader gone (which the next write tells as EPIPE).
     pollfd room{fd, POLLOUT, 0};
     if (::poll(&room, 1, int(left.count())) < 0 && errno != EINTR) return errno;
@@ -118,7 +121,7 @@ int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chro
 }  // namespace
 
 struct PdfDocument::Impl {
-  explicit Impl(std::chrono::milliseconds limit) : stallLimit(limit) {}
+  Impl(std::chrono::milliseconds stall, std::chrono::milliseconds wait) : stallLimit(stall), waitLimit(wait) {}
   // The file is opened here, not by cairo, so that errno still tells why when it cannot be.
   std::FILE* file = nullptr;
   cairo_surface_t* surface = nullptr;
@@ -130,8 +133,13 @@ struct PdfDocument::Impl {
   std::unique_ptr<TemporaryFile> temporary;
   cairo_matrix_t device;
   std::vector<std::vector<Box>> clip;
-  // How long a named pipe's reader or a device may take nothing before the print fails.
+  // How long a named pipe's reader or a device may take nothing before the print fails,
+  // and how long in all the print may wait for it.
   std::chrono::milliseconds stallLimit;
+  std::chrono::milliseconds waitLimit;
+  // How long the print has waited for it so far: the program's own drawing between two
+  // writes is no wait.
+  std::chrono::steady_clock::duration waited{};
 
   static cairo_status_t write(void* closure, const unsigned char* data, unsigned int length) {
     Impl* impl = static_cast<Impl*>(closure);
@@ -141,10 +149,14 @@ struct PdfDocument::Impl {
       return CAIRO_STATUS_WRITE_ERROR;
     }
     // A pipe whose reader has gone refuses the bytes (EPIPE), one whose reader stopped
-    // reading takes none (ETIMEDOUT): the print fails with that reason, and the program
+    // reading takes none (ETIMEDOUT), and one that reads too slowly would hold the program
+    // for as long as it likes (ETIME): the print fails with that reason, and the program
     // goes on.
     IgnoredSigpipe quiet;
-    const int reason = writeWithin(::fileno(impl->file), data, length, impl->stallLimit);
+    const auto started = std::chrono::steady_clock::now();
+    const int reason =
+        writeWithin(::fileno(impl->file), data, length, impl->stallLimit, started + (impl->waitLimit - impl->waited));
+    impl->waited += std::chrono::steady_clock::now() - started;
     if (reason == 0) return CAIRO_STATUS_SUCCESS;
     impl->fail(reason);
     return CAIRO_STATUS_WRITE_ERROR;
@@ -166,7 +178,8 @@ struct PdfDocument::Impl {
   // A named pipe is opened without waiting for a reader: with none, the system refuses it
   // (ENXIO) instead of holding the program in the opening for ever. With one, the writes
   // do not wait either: each waits for room only as long as the reader keeps taking bytes
-  // (write), and the stream has no buffer of its own, so that every write happens there.
+  // and the print's time to wait lasts (write), and the stream has no buffer of its own,
+  // so that every write happens there.
   bool openAsItIs(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -233,7 +246,8 @@ struct PdfDocument::Impl {
   }
 };
 
-PdfDocument::PdfDocument(std::chrono::milliseconds stallLimit) : impl_(std::make_unique<Impl>(stallLimit)) {
+PdfDocument::PdfDocument(std::chrono::milliseconds stallLimit, std::chrono::milliseconds waitLimit)
+    : impl_(std::make_unique<Impl>(stallLimit, waitLimit)) {
   cairo_matrix_init_identity(&impl_->device);
 }
 
@@ -245,6 +259,7 @@ bool PdfDocument::open(const SystemPath& path, bool landscape) {
   height_ = landscape ? kA4WidthPoints : kA4HeightPoints;
   impl_->ok = true;
   impl_->error = 0;
+  impl_->waited = {};
   impl_->clip.clear();
   cairo_matrix_init_identity(&impl_->device);
   if (!impl_->create(path)) {

@@ -21,9 +21,14 @@ class PdfDocument : public VectorPage {
 
   // How long a named pipe's reader (or a device) may take none of the bytes before the
   // print fails: a reader that stops reading never holds the program longer.
-  static constexpr std::chrono::milliseconds kStallLimit{5000};
+  static constexpr std::chrono::milliseconds kStallLimit{2000};
+  // How long in all a print may wait for such a reader to take its bytes: one that keeps
+  // taking a few now and then, never stopping for the stall limit, holds the program no
+  // longer either.
+  static constexpr std::chrono::milliseconds kWaitLimit{5000};
 
-  explicit PdfDocument(std::chrono::milliseconds stallLimit = kStallLimit);
+  explicit PdfDocument(std::chrono::milliseconds stallLimit = kStallLimit,
+                       std::chrono::milliseconds waitLimit = kWaitLimit);
   ~PdfDocument() override;
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -33,8 +38,9 @@ class PdfDocument : public VectorPage {
   // regular file the user may not write is refused. A device (/dev/full), a named pipe or
   // anything else that is no regular file is written as it is; a named pipe only while a
   // reader holds it (with none it is refused, ENXIO, rather than waited on), a reader
-  // that goes away fails the document (EPIPE), and so does one that takes nothing for the
-  // stall limit (ETIMEDOUT). False, with errno set, when it cannot be created.
+  // that goes away fails the document (EPIPE), so does one that takes nothing for the
+  // stall limit (ETIMEDOUT), and one that has the document wait for it longer than the
+  // wait limit in all (ETIME). False, with errno set, when it cannot be created.
   bool open(const SystemPath& path, bool landscape);
   bool isOpen() const;
   double widthPoints() const { return width_; }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace plat {
 
@@ -37,11 +38,21 @@ bool onImagePath(unsigned char request) {
   }
 }
 
+// What the server refused of each open back end, by its connection.
+std::map<Display*, X11ServerRefusals*>& refusalsOf() {
+  static std::map<Display*, X11ServerRefusals*> open;
+  return open;
+}
+
 // A window that went away between a request and its answer is no reason to end the
 // program, as Xlib's own handler would. An error on the image path is said, since the
-// screen then shows less than the program drew.
+// screen then shows less than the program drew, once for each resource: the requests
+// already on their way to a window another program destroyed are all refused, and saying
+// each would only repeat it.
 int traceError(Display* display, XErrorEvent* error) {
   if (!onImagePath(error->request_code)) return 0;
+  const auto found = refusalsOf().find(display);
+  if (found != refusalsOf().end() && !found->second->said.insert(error->resourceid).second) return 0;
   char reason[256] = "";
   XGetErrorText(display, error->error_code, reason, sizeof reason);
   char number[16];
@@ -120,6 +131,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   state->altMask = altMaskOf(display);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
+  refusalsOf()[display] = &state->refusals;
   XSetErrorHandler(traceError);
   // The root tells when a window manager restacks the windows it framed, and of the
   // requests other programs make of it (an iconify).
@@ -139,7 +151,9 @@ X11Backend::~X11Backend() {
   state_->inputMethod.reset();
   state_->clipboard.reset();
   XFreeGC(state_->display, state_->gc);
+  // What the closing refuses is still kept, not said again.
   XCloseDisplay(state_->display);
+  refusalsOf().erase(state_->display);
 }
 
 int X11Backend::screenWidth() const { return DisplayWidth(state_->display, state_->screen); }
@@ -186,6 +200,7 @@ void X11Backend::present(WindowSystem& system) {
   restack(system);
   tellOwners(system);
   askActivation(system);
+  noteDestroyed();
   for (const WindowHandle window : tops) putImage(system, window);
   holdPointer(system);
   XFlush(display);

@@ -53,6 +53,9 @@ class X11Backend : public WindowBackend {
   // Takes off the screen the windows the program hid or iconified.
   void takeOffLeaving(WindowSystem& system);
   void putImage(WindowSystem& system, WindowHandle window);
+  // Notes as gone the windows whose destruction the server reported, though the program
+  // has yet to read it: their images would only be refused.
+  void noteDestroyed();
   void putConverted(unsigned long xWindow, const Image& store, const Box& box);
   void showExposed(WindowSystem& system);
   void restack(WindowSystem& system);

@@ -1,7 +1,8 @@
 // The images the X back end sends: what changed of a window's backing image since it was
 // last sent, and what the server lost of it (exposed), put on its X window with the core
 // protocol's PutImage, as the store holds it or converted to the visual's pixels
-// (X11Visual). SentImage says what the server already shows.
+// (X11Visual). SentImage says what the server already shows; a window another program
+// destroyed is sent nothing more.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/Image.h"
@@ -9,13 +10,35 @@
 
 #include <X11/Xutil.h>
 
+#include <set>
+
 namespace plat {
+
+namespace {
+
+// Looks at each event queued, taking none: the windows destroyed go into the set.
+Bool findDestroyed(Display*, XEvent* event, XPointer argument) {
+  if (event->type == DestroyNotify)
+    reinterpret_cast<std::set<unsigned long>*>(argument)->insert(event->xdestroywindow.window);
+  return False;
+}
+
+}  // namespace
+
+void X11Backend::noteDestroyed() {
+  std::set<unsigned long> destroyed;
+  XEvent event;
+  XCheckIfEvent(state_->display, &event, findDestroyed, reinterpret_cast<XPointer>(&destroyed));
+  for (const auto& entry : state_->windows)
+    if (destroyed.count(entry.second.xWindow) != 0) state_->refusals.gone.insert(entry.second.xWindow);
+}
 
 // Only what changed goes: the parts of the image drawn since it was last sent that
 // differ from what the server has, and what the server lost.
 void X11Backend::putImage(WindowSystem& system, WindowHandle window) {
   auto found = state_->windows.find(window);
   if (found == state_->windows.end() || !found->second.mapped || !found->second.viewable) return;
+  if (state_->refusals.gone.count(found->second.xWindow) != 0) return;
   Image* store = system.backingStore(window);
   if (store == nullptr) return;
   Display* display = state_->display;

@@ -18,10 +18,23 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace plat {
+
+// What the server refuses, or would, of the program's requests.
+struct X11ServerRefusals {
+  // The X windows whose destruction the server reported (another program destroyed them)
+  // before the program read it: nothing more is sent to them. An error naming one comes
+  // after that report, since the server destroyed it before refusing.
+  std::set<unsigned long> gone;
+  // The resources a refusal on the image path was said of, kept by the error handler
+  // (which Xlib calls with the connection alone): each is said once, however many
+  // requests were on their way to it.
+  std::set<unsigned long> said;
+};
 
 struct X11Backend::State {
   // The connection to the server, the screen the windows go on and its root window, whose
@@ -131,6 +144,7 @@ struct X11Backend::State {
     int ascent = -1;            // of the font given (-1: none given)
   };
   std::map<WindowHandle, Composition> compositions;
+  X11ServerRefusals refusals;
 
   // The window whose X window it is (0: none of the program's).
   WindowHandle handleOf(Window xWindow) const {

@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -209,6 +210,13 @@ class PacedReader {
   bool letGo_ = false;
 };
 
+// The processor time the program has taken, all its threads together.
+std::chrono::milliseconds processorTime() {
+  timespec spent{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return std::chrono::milliseconds(std::int64_t(spent.tv_sec) * 1000 + spent.tv_nsec / 1000000);
+}
+
 std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::string& latin1, double x, double y) {
   std::vector<plat::PlacedGlyph> glyphs;
   for (char c : latin1) {
@@ -223,23 +231,32 @@ std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::str
 
 // The pages reach the file wherever it stands: a new file, a named pipe that a reader holds
 // (which it reads whole, and which stays a pipe), even one that reads slowly for longer than
-// the stall limit as long as it keeps reading, a file whose folder is renamed while the
-// pages are written (it takes its place in that folder, under its new name, and no
-// temporary file stays behind).
+// the stall limit as long as it keeps reading, or that takes a piece of the pages over
+// longer than the stall limit, as long as bytes keep going, a file whose folder is renamed
+// while the pages are written (it takes its place in that folder, under its new name, and
+// no temporary file stays behind). Waiting for a slow reader takes the program no processor
+// time: it sleeps until there is room.
 TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
   enum class Target { newFile, pipeWithAReader, pipeWithASlowReader, fileOfARenamedFolder };
   using std::chrono::milliseconds;
-  constexpr milliseconds kPace{25};  // between the slow reader's takes of 4 KiB
+  constexpr milliseconds kPace{25};
   const struct {
     const char* name;
     Target target;
     int noiseSide;  // a picture of noise more than the pipe holds
     milliseconds stallLimit;
-  } cases[] = {{"a new file", Target::newFile, 64, plat::PdfDocument::kStallLimit},
-               {"a named pipe with a reader", Target::pipeWithAReader, 64, plat::PdfDocument::kStallLimit},
-               // About 19 takes: twice the stall limit in all, ten paces within it between two takes.
-               {"a named pipe whose reader is slow", Target::pipeWithASlowReader, 160, 10 * kPace},
-               {"a file whose folder is renamed", Target::fileOfARenamedFolder, 64, plat::PdfDocument::kStallLimit}};
+    milliseconds pace;  // between the slow reader's takes of 4 KiB
+  } cases[] = {
+      {"a new file", Target::newFile, 64, plat::PdfDocument::kStallLimit, kPace},
+      {"a named pipe with a reader", Target::pipeWithAReader, 64, plat::PdfDocument::kStallLimit, kPace},
+      // About 19 takes: twice the stall limit in all, ten paces within it between two takes.
+      {"a named pipe whose reader is slow", Target::pipeWithASlowReader, 160, 10 * kPace, kPace},
+      // The pages go down in pieces of up to 16 KiB, four times what the pipe holds: one
+      // piece waits for three takes or more, longer than the stall limit, and the whole
+      // about two seconds, within the wait limit.
+      {"a named pipe whose reader takes a piece over longer than the stall limit", Target::pipeWithASlowReader, 160,
+       10 * kPace, 4 * kPace},
+      {"a file whose folder is renamed", Target::fileOfARenamedFolder, 64, plat::PdfDocument::kStallLimit, kPace}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const plat::Image noise = noiseOf(c.noiseSide);
@@ -258,7 +275,7 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
       ASSERT_TRUE(reader->isOpen());
     }
     if (c.target == Target::pipeWithASlowReader) {
-      slowReader.emplace(path, kPace, std::string::npos);
+      slowReader.emplace(path, c.pace, std::string::npos);
       ASSERT_TRUE(slowReader->isOpen());
     }
     plat::PdfDocument document(c.stallLimit);
@@ -266,6 +283,7 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     image.fill(plat::rgb(255, 0, 0));
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
     const auto opened = std::chrono::steady_clock::now();
+    const milliseconds processorAtOpening = processorTime();
     ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), true));
     if (reader) reader->start();
     if (slowReader) slowReader->start();
@@ -281,7 +299,10 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     EXPECT_TRUE(document.close()) << std::strerror(document.error());
     EXPECT_FALSE(document.isOpen());
     if (slowReader) {
-      EXPECT_GT(std::chrono::steady_clock::now() - opened, c.stallLimit) << "the reader was not slow enough to tell";
+      const auto took = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - opened);
+      EXPECT_GT(took, c.stallLimit) << "the reader was not slow enough to tell";
+      EXPECT_LT((processorTime() - processorAtOpening).count(), took.count() / 4)
+          << "milliseconds of processor time in a print of " << took.count() << ": it spun while it waited for room";
     }
     const std::string pdf = reader ? reader->bytes() : slowReader ? slowReader->bytes() : contentOf(path);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
@@ -305,13 +326,20 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 // (ENXIO) instead of waited on, one whose reader goes away fails the print (EPIPE) without
 // ending the program, so does one whose reader took 4 KiB and then stops reading without
 // closing it (ETIMEDOUT, once nothing went for the stall limit, long before the reader lets
-// it go), and a file the user may not write is refused (checked without the super-user's
-// rights over files, as a user prints); each stays as it was.
+// it go), so does one that keeps taking a little, never stopping for the stall limit, but
+// too slowly for the page to go within the wait limit (ETIME, once the print has waited
+// that long, long before the page would have gone), and a file the user may not write is
+// refused (checked without the super-user's rights over files, as a user prints); each
+// stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir.file("folder"));
-  enum class Pipe { none, withoutReader, whoseReaderLeaves, whoseReaderStops };
+  enum class Pipe { none, withoutReader, whoseReaderLeaves, whoseReaderStops, whoseReaderIsTooSlow };
   constexpr std::chrono::milliseconds kStallLimit{300};
+  constexpr std::chrono::milliseconds kWaitLimit{1000};
+  // A third of the stall limit between two takes of 4 KiB: the page of noise takes some 66
+  // of them, more than six times the wait limit.
+  constexpr std::chrono::milliseconds kTooSlowPace{100};
   constexpr std::size_t kTakenBeforeStopping = 4096;
   constexpr std::filesystem::perms kAsMade = std::filesystem::perms::none;
   struct Case {
@@ -344,6 +372,8 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
        true, Pipe::whoseReaderLeaves, kAsMade, nullptr},
       {"a named pipe whose reader stops reading", dir.file("fifo.pdf"), 0, true, true, ETIMEDOUT, nullptr, nullptr,
        false, true, Pipe::whoseReaderStops, kAsMade, nullptr},
+      {"a named pipe whose reader is too slow", dir.file("fifo.pdf"), 0, true, true, ETIME, nullptr, nullptr, false,
+       true, Pipe::whoseReaderIsTooSlow, kAsMade, nullptr},
       {"a file of mode 0444", dir.file("readonly.pdf"), 0, false, false, EACCES, "earlier", nullptr, false, true,
        Pipe::none, std::filesystem::perms(0444), nullptr},
       {"a cancelled print whose folder is renamed", dir.file("folder/x.pdf"), 0, true, false, 0, nullptr, nullptr, true,
@@ -368,7 +398,11 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       stopping.emplace(c.path, std::chrono::milliseconds(0), kTakenBeforeStopping);
       ASSERT_TRUE(stopping->isOpen());
     }
-    plat::PdfDocument document(kStallLimit);
+    if (c.pipe == Pipe::whoseReaderIsTooSlow) {
+      stopping.emplace(c.path, kTooSlowPace, std::string::npos);
+      ASSERT_TRUE(stopping->isOpen());
+    }
+    plat::PdfDocument document(kStallLimit, kWaitLimit);
     bool closed = true;
     int closeErrno = 0;
     {
@@ -394,15 +428,21 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
         EXPECT_EQ(document.error(), c.reason);
         if (stopping) {
           const auto waited = std::chrono::steady_clock::now() - started;
-          EXPECT_GE(waited, kStallLimit);
-          EXPECT_LT(waited, PacedReader::kPatience / 2) << "the print waited for the reader to let the pipe go";
+          const bool tooSlow = c.pipe == Pipe::whoseReaderIsTooSlow;
+          EXPECT_GE(waited, tooSlow ? kWaitLimit : kStallLimit);
+          if (tooSlow) {
+            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), (2 * kWaitLimit).count())
+                << "milliseconds the print waited for the slow reader, past the wait limit";
+          } else {
+            EXPECT_LT(waited, PacedReader::kPatience / 2) << "the print waited for the reader to let the pipe go";
+          }
         }
       }
       errno = 0;
       if (!c.cancelled) closed = document.close();
       closeErrno = errno;
     }
-    if (stopping) {
+    if (c.pipe == Pipe::whoseReaderStops) {
       EXPECT_EQ(stopping->bytes().size(), kTakenBeforeStopping);
     }
     EXPECT_EQ(document.error(), c.reason);

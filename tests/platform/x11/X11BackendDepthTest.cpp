@@ -148,7 +148,8 @@ TEST(X11BackendDepthTest, TheServerShowsTheWindowsImageAtEveryDepth) {
 }
 
 // An image the server refuses is said on standard error, not dropped: here another program
-// destroyed the window the image goes to.
+// destroyed the window the image goes to once the image was on its way (holding the server
+// meanwhile), too late for the program to know.
 TEST(X11BackendDepthTest, AnImageTheServerRefusesIsSaid) {
   XDesktop server(bareScreen(24));
   ASSERT_TRUE(server.ready()) << server.failure();
@@ -160,13 +161,16 @@ TEST(X11BackendDepthTest, AnImageTheServerRefusesIsSaid) {
   ASSERT_NE(window, WindowHandle(0));
   Display* other = XOpenDisplay(server.displayName().c_str());
   ASSERT_NE(other, nullptr);
-  XDestroyWindow(other, x11->xWindowOf(window));
+  XGrabServer(other);
   XSync(other, False);
-  XCloseDisplay(other);
   DrawingContext context(ws.backingStore(window));
   context.fillBox(Box{0, 0, 8, 8}, Brush::solid(rgb(1, 2, 3)));
   testing::internal::CaptureStderr();
   ws.backend().present(ws);
+  XDestroyWindow(other, x11->xWindowOf(window));
+  XUngrabServer(other);
+  XSync(other, False);
+  XCloseDisplay(other);
   x11->takeEventsAfterSync(ws);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("X_PutImage"), std::string::npos) << said;

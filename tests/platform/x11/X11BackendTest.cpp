@@ -9,6 +9,7 @@
 #include "platform/BoxRegion.h"
 #include "platform/DrawingContext.h"
 #include "platform/Image.h"
+#include "platform/SentImage.h"
 #include "platform/WindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -2422,6 +2424,78 @@ TEST(X11BackendTest, TheScreenIsSentOnlyWhatChanged) {
   XCloseDisplay(manager);
   XCloseDisplay(viewer);
   ws.destroyWindow(window);
+}
+
+// Another program destroys a window the program shows, before a pass or once the pass's
+// images are on their way (holding the server meanwhile, so that the program cannot know),
+// and the program goes on drawing all of it and putting it on the screen, reading the
+// server's events only after several passes. What the server refused of the window is
+// said once, and the passes that follow the news send it no image: the bytes the program
+// writes in them (counted on the way) are fewer than half the images of one per pass. The
+// news crosses the counter too, later than the other program is told: the first passes may
+// go before it.
+TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
+  struct Case {
+    const char* name;
+    bool onTheWay;  // destroyed once a pass's images were sent
+    int linesSaid;  // naming the window; -1: none or one (the news may come before the pass)
+  };
+  const Case cases[] = {{"destroyed before a pass", false, -1},
+                        {"destroyed as a pass's images are on their way", true, 1}};
+  constexpr int kPasses = 6;
+  const Box whole{0, 0, 200, 150};  // 4 x 3 squares compared
+  const std::uint64_t imageBytes = 4 * std::uint64_t(whole.right) * std::uint64_t(whole.bottom);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenWindow screen;
+    ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+    XTrafficCounter& counter = screen.counter.emplace(screen.server.displayName());
+    ASSERT_TRUE(counter.ready()) << counter.failure();
+    ASSERT_TRUE(screen.open(10, 10, whole.right, whole.bottom));
+    WindowSystem& ws = *screen.ws;
+    Image& store = *ws.backingStore(screen.window);
+    presentAndSync(ws);
+    presentAndSync(ws);  // what the server exposed as it mapped the window
+    Display* other = XOpenDisplay(screen.server.displayName().c_str());
+    ASSERT_NE(other, nullptr);
+    testing::internal::CaptureStderr();
+    if (c.onTheWay) {
+      XGrabServer(other);
+      XSync(other, False);
+      // A spot in each square: as many images, each refused on its own.
+      for (int top = 0; top < whole.bottom; top += SentImage::kSquare)
+        for (int left = 0; left < whole.right; left += SentImage::kSquare)
+          drawPattern(store, Box{left + 8, top + 8, left + 12, top + 12}, 1);
+      ws.backend().present(ws);
+    }
+    XDestroyWindow(other, screen.xWindow);
+    if (c.onTheWay) XUngrabServer(other);
+    XSync(other, False);
+    XCloseDisplay(other);
+    const std::uint64_t before = counter.clientBytes();
+    for (int pass = 2; pass < 2 + kPasses; ++pass) {
+      drawPattern(store, whole, pass);
+      ws.backend().present(ws);
+    }
+    screen.x11->takeEventsAfterSync(ws);
+    const std::uint64_t sent = counter.clientBytes() - before;
+    const std::string said = testing::internal::GetCapturedStderr();
+    char named[32];
+    std::snprintf(named, sizeof named, "0x%lx", screen.xWindow);
+    int lines = 0;
+    for (std::size_t start = 0; start < said.size();) {
+      const std::size_t end = std::min(said.find('\n', start), said.size());
+      if (said.substr(start, end - start).find(named) != std::string::npos) ++lines;
+      start = end + 1;
+    }
+    if (c.linesSaid < 0) {
+      EXPECT_LE(lines, 1) << said;
+    } else {
+      EXPECT_EQ(lines, c.linesSaid) << said;
+    }
+    EXPECT_LT(sent, kPasses / 2 * imageBytes)
+        << "bytes sent in " << kPasses << " passes after the news, of " << imageBytes << " in an image";
+  }
 }
 
 }  // namespace
