@@ -232,8 +232,10 @@ bool ZamFileSelector::acceptFileText() {
     return false;
   }
   // A file that may not be written is refused as soon as it is named, before any question
-  // about it or about what is written into it, as the write itself would refuse it.
-  if (mode_ == kSave && exists && !plat::mayWrite(target)) {
+  // about it or about what is written into it, as the write itself would refuse it. A save
+  // makes its new file in the folder and renames it over the old one, so a folder the user
+  // may not write refuses it too, however free the file itself is; an open asks neither.
+  if (mode_ == kSave && (!plat::mayWrite(directory) || (exists && !plat::mayWrite(target)))) {
     const int reason = errno;
     ZamError("%s : %s", path.c_str(), plat::systemErrorText(reason).c_str());
     return false;
