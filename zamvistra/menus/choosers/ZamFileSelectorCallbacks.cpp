@@ -212,9 +212,11 @@ bool ZamFileSelector::acceptFileText() {
     return false;
   }
   // The program's files are named by its texts: a name without one would be another file's.
+  // The user is told what fails: an open cannot read the file, a save cannot write its name.
   std::optional<std::string> exact = named.text();
   if (!exact) {
-    ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoTextName"), named.shown().c_str());
+    const char* reason = mode_ == kOpen ? "&ZamIFSRNoTextNameOpen" : "&ZamIFSRNoTextName";
+    ZamError("%s: %s", getDisplay()->getMessage(reason), named.shown().c_str());
     return false;
   }
   std::string path = *exact;

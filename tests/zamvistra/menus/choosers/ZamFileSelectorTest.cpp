@@ -374,7 +374,8 @@ TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnn
     const std::string shown = root + plat::SystemPath::fromBytes(n.name).shown();
     EXPECT_EQ(std::count_if(d.errors.lines.begin(), d.errors.lines.end(),
                             [&](const std::string& line) {
-                              return line.find("cannot spell this name: " + shown) != std::string::npos;
+                              return line.find("cannot name this file: it cannot open it: " + shown) !=
+                                     std::string::npos;
                             }),
               1);
   }
@@ -384,6 +385,46 @@ TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnn
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "link " + bytes);
+  }
+}
+
+// A file in a folder whose name the program's texts cannot spell is refused for what fails,
+// in the program's language: an open cannot name the file to read it, a save cannot write
+// its name.
+TEST(ZamFileSelectorTest, AFileInAnUnspellableFolderIsRefusedForWhatFails) {
+  const struct {
+    int mode;
+    const char* language;
+    const char* refusal;
+  } rows[] = {
+      {ZamFileSelector::kOpen, "english",
+       "The program names its files by its own texts, which cannot name this file: it cannot open it"},
+      {ZamFileSelector::kOpen, "french",
+       "Le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas nommer ce fichier : il ne peut pas "
+       "l'ouvrir"},
+      {ZamFileSelector::kSave, "french",
+       "Le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+       "crire ce nom"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + (row.mode == ZamFileSelector::kOpen ? ", open" : ", save"));
+    DialogDisplay d;
+    ScratchDirectory dir;
+    const std::string folder = "N\xEEmes";
+    dir.write(folder + "/inner.lsn", "x");
+    d.display->setCurrentLanguage(ZamGetSymbol(row.language, 1));
+    ZamFileSelector chooser(d.display.get(), (dir.path() + "/").c_str());
+    chooser.setMode(row.mode);
+    const std::string shown = plat::SystemPath::fromBytes(folder).shown();
+    chooser.directoryList()->setSelected(indexOf(chooser.directoryList(), shown.c_str()), true, false);
+    chooser.enterDirectory();
+    chooser.fileList()->setSelected(indexOf(chooser.fileList(), "inner.lsn"), true, false);
+    chooser.selectFile();
+    ZamModalScript::pushApply();
+    ZamModalScript::pushCancel();  // the chooser, still open after the refusal
+    EXPECT_EQ(chooser.get(), nullptr);
+    EXPECT_EQ(d.errors.lines,
+              (Names{"E:" + std::string(row.refusal) + ": " + dir.path() + "/" + shown + "/inner.lsn"}));
   }
 }
 
