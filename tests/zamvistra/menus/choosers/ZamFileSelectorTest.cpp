@@ -14,6 +14,7 @@
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -251,25 +252,36 @@ TEST(ZamFileSelectorTest, SavingANameWithoutItsExtensionAsksAboutTheFileWithIt) 
 }
 
 // The file name ("Nom du fichier") is one line: a text pasted into it with a line break is
-// refused with the bell, and OK answers the name that was there.
+// refused with the bell, and OK answers the name that was there; one line pasted with its
+// line end, as a terminal gives a line taken whole, is the name without that end.
 TEST(ZamFileSelectorTest, ANamePastedWithALineBreakIsRefusedWithTheBell) {
-  DialogDisplay d;
-  SelectedLinkTree tree;
-  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
-  chooser.setMode(ZamFileSelector::kSave);
-  chooser.setFileText("rapport");
-  ZamTextField* name = chooser.fileText();
-  name->selectAll();
-  const char pasted[] = "\xE9t\xE9\nx";
-  d.display->putClipboard(pasted, sizeof pasted - 1);
-  const int bells = plat::headlessBackend()->beeps();
-  name->paste(true);
-  EXPECT_EQ(plat::headlessBackend()->beeps(), bells + 1);
-  EXPECT_EQ(std::string(name->getLabel()), tree.path("rapport"));
-  ZamModalScript::pushApply();
-  const char* chosen = chooser.get();
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(std::string(chosen), tree.path("rapport"));
+  const struct {
+    const char* pasted;
+    const char* chosen;  // the name OK answers
+    int bells;
+  } rows[] = {{"\xE9t\xE9\nx", "rapport", 1},
+              {"\xE9t\xE9\n", "\xE9t\xE9", 0},
+              {"\xE9t\xE9\r\n", "\xE9t\xE9", 0},
+              {"\xE9t\xE9\nx\n", "rapport", 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pasted);
+    DialogDisplay d;
+    SelectedLinkTree tree;
+    ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+    chooser.setMode(ZamFileSelector::kSave);
+    chooser.setFileText("rapport");
+    ZamTextField* name = chooser.fileText();
+    name->selectAll();
+    d.display->putClipboard(row.pasted, std::strlen(row.pasted));
+    const int bells = plat::headlessBackend()->beeps();
+    name->paste(true);
+    EXPECT_EQ(plat::headlessBackend()->beeps(), bells + row.bells);
+    EXPECT_EQ(std::string(name->getLabel()), row.bells ? tree.path("rapport") : row.chosen);
+    ZamModalScript::pushApply();
+    const char* chosen = chooser.get();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(std::string(chosen), tree.path(row.chosen));
+  }
 }
 
 TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
