@@ -464,3 +464,37 @@ TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
     EXPECT_TRUE(passed) << UnprivilegedChild::failed();
   }
 }
+
+// Opening asks for no right to write: a link file the user may not write (0444), or one in
+// a folder the user may not write, opens as any other, without a word; the refusal of such
+// a file is for a save.
+TEST(MainPanelRightsTest, ALinkFileTheUserMayNotWriteOpens) {
+  const struct {
+    const char* what;
+    bool lockFolder;  // else the file is read only
+  } rows[] = {{"a read-only file", false}, {"in a read-only folder", true}};
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    MainWindow w;
+    ScratchDirectory files;
+    const std::string file = files.write("d\xC3\xA9p\xC3\xB4t/copie.lsn", contents(kAttenuationExampleLink));
+    const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
+    const std::string chosen = plat::SystemPath::fromBytes(file).text().value();
+    fs::permissions(row.lockFolder ? folder : file, row.lockFolder ? readOnly | execute : readOnly);
+    const bool passed = UnprivilegedChild::run([&] {
+      ZamModalScript::pushFileName(chosen);
+      w.panel->onLoadScenario(nullptr);
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+      EXPECT_EQ(GuiDisplay::openedTitles().size(), 1u) << "the file box alone";
+      EXPECT_TRUE(w.d.errors.lines.empty()) << w.d.errors.lines.front();
+      ASSERT_NE(w.panel->getLink(), nullptr);
+      EXPECT_EQ(w.panel->linkFile().fullPath().str(), chosen);
+      EXPECT_EQ(contents(file), contents(kAttenuationExampleLink));
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(passed) << UnprivilegedChild::failed();
+  }
+}
