@@ -2,7 +2,7 @@
 // with letters beyond ASCII, over a file of that name already there: the file written or
 // read is the one named (its system name the name's UTF-8 form), a question about
 // replacing it names that file, and nothing else is left in the folder (the print's and
-// the saves' temporary files included).
+// the saves' temporary files included); a file deleted is that one, and nothing else goes.
 #include "CatalogueEditorFixture.h"
 #include "GUI/MainWindow.h"
 #include "GUI/NamedLink.h"
@@ -67,7 +67,16 @@ struct Place {
   bool writes;  // else the file is only read
   std::function<void(const std::string& file, const std::string& name)> before;
   std::function<void(MainWindow& w, const std::string& typed, const std::string& file, std::string& question)> act;
+  // The file is removed; its look-alike beside it, the name's own bytes (what a path read
+  // as bytes without conversion would name), is left as it was.
+  bool removes = false;
 };
+
+// The look-alike of a file: its name's bytes as the folder's entry, not their UTF-8 form.
+std::string lookAlike(const std::string& file) {
+  const std::size_t slash = file.rfind('/');
+  return onDisk(file.substr(0, slash)) + file.substr(slash);
+}
 
 void writeOldBytes(const std::string& file, const std::string&) { writeFile(file, "the previous file\n"); }
 
@@ -103,6 +112,18 @@ const Place kPlaces[] = {
        w.panel->onLoadScenario(nullptr);
        EXPECT_EQ(w.panel->linkFile().fullPath().str(), file);
      }},
+    {"link delete", ".lsn", false, false,
+     [](const std::string& file, const std::string& name) {
+       writeLinkNamed(file, name);
+       std::ofstream(lookAlike(file), std::ios::binary) << "another file\n";
+     },
+     [](MainWindow& w, const std::string&, const std::string& file, std::string&) {
+       ASSERT_TRUE(w.panel->openLinkFile(file));
+       ZamModalScript::pushApply();  // "Oui": delete it
+       w.panel->onDeleteScenario(nullptr);
+       EXPECT_EQ(w.panel->getLink(), nullptr);
+     },
+     true},
     {"frequency-plan export", ".frq", true, true, writeOldBytes,
      [](MainWindow& w, const std::string& typed, const std::string&, std::string& question) {
        Link link;
@@ -168,6 +189,14 @@ TEST(AccentedNamesTest, EachPlaceWritesOrReadsTheFileNamedAndAsksAboutIt) {
       place.act(w, typed, file, question);
       EXPECT_EQ(ZamModalScript::pending(), 0u);
       EXPECT_EQ(question, place.asks ? name + place.extension + " existe d\xE9j\xE0. Le remplacer ?" : "");
+      if (place.removes) {
+        EXPECT_EQ(entries(folder), std::vector<std::string>{name + place.extension});
+        std::ifstream left(lookAlike(file), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << left.rdbuf();
+        EXPECT_EQ(bytes.str(), "another file\n");
+        continue;
+      }
       EXPECT_EQ(entries(folder), std::vector<std::string>{onDisk(name + place.extension)});
       const std::string after = readFile(file);
       EXPECT_EQ(after != before, place.writes) << "the file written, else left as it was";

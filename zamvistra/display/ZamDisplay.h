@@ -108,6 +108,13 @@ class ZamDisplay {
   // The environment variable when getEnvText gives it, else getResource of the key (a
   // none key means the variable's name).
   const char* getEnvOrResource(const char* variable, const char* key, const char* defaultValue);
+  // A setting that names a file or folder ("home", "ZamPath", "messageDB"), found as
+  // getResource finds it: the text that names the file the stored bytes name
+  // (plat::SystemPath::fromStored), whole, in a buffer shared by these calls. A value with
+  // no exact text form is refused as not set, and the user told so once; else the default.
+  const char* getPathResource(const char* key, const char* defaultValue);
+  // The environment variable when getEnvText gives it, else getPathResource of the key.
+  const char* getEnvOrPathResource(const char* variable, const char* key, const char* defaultValue);
 
   // Message keys beginning with "&": the translation in the current language,
   // or the key itself when there is none.
@@ -324,7 +331,7 @@ class ZamDisplay {
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   std::string home_;
-  std::set<std::string> refusedVariables_;  // "NAME=value" of each variable refused so far
+  std::set<std::string> refusedVariables_;  // "NAME=value" of each variable or setting refused so far
   ZamStartupRecord startup_;
   ZamTraceWindow* traceWindow_ = nullptr;
   std::vector<std::pair<std::uintptr_t, ZamAbstractView*>> windowTable_;

@@ -42,7 +42,7 @@ void ZamDisplay::initDatabase() {
   currentLanguage_ = ZamGetSymbol(language.c_str(), 1);
   delete database_;
   database_ = new ZamMessageDatabase;
-  std::string file = getEnvOrResource("ZAMDB", "messageDB", "zamvistra/vistra.dbm");
+  std::string file = getEnvOrPathResource("ZAMDB", "messageDB", "zamvistra/vistra.dbm");
   database_->readFile(file.c_str(), this, "ZamDisplay::initDatabase");
 }
 

@@ -78,18 +78,23 @@ bool ZamDisplay::init(ZamDisplayHook hook) {
   openDisplays().push_back(this);
   // Colours, fonts, patterns, palettes and the look are made on first use
   // by the display's resources.
-  const char* home = getEnvOrResource("ZAMHOME", "home", nullptr);
-  if (home == nullptr) home = getResource("ZamHome", nullptr);
-  if (home == nullptr) {
+  // Folder settings are read as the paths they are (getPathResource), and copied before
+  // the next look-up reuses the buffer.
+  std::string home;
+  if (const char* named = getEnvOrPathResource("ZAMHOME", "home", nullptr))
+    home = named;
+  else if (const char* old = getPathResource("ZamHome", nullptr))
+    home = old;
+  if (home.empty()) {
     home = "c:/orzo/vistra302";
-    ZamWarning("Setting OrzoVistra home to %s\n", home);
+    ZamWarning("Setting OrzoVistra home to %s\n", home.c_str());
   }
   home_ = home;
   if (!home_.empty() && home_.back() != '/') home_ += '/';
   std::string path = home_ + "data/;" + home_ + "data/icon/;" + home_ + "data/images/";
   setPath(path.c_str());
   if (const char* variable = getEnvText("ZAMPATH")) setPath(variable);
-  if (const char* prefix = getResource("ZamPath", nullptr)) {
+  if (const char* prefix = getPathResource("ZamPath", nullptr)) {
     std::string copy = prefix;
     prependToPath(copy.c_str());
   }

@@ -94,8 +94,9 @@ void ZamDisplayResources::readSettings() {
   for (std::size_t file = 0; file < settingFiles_.size(); ++file)
     for (const std::string& section : sections)
       for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section)) {
-        if (entry.value.size() > 127) entry.value.resize(127);
-        resourceTable_.emplace_back(entry.key, entry.value);
+        // A value is kept whole: a path's stored bytes are cut nowhere (a cut could split a
+        // character and name another file); getResource cuts the texts it gives.
+        resourceTable_.emplace_back(entry.key, entry.value.substr(0, 127));
         settings_.push_back(Setting{file, section, entry.key, entry.value});
       }
   sectionsRead_ = sections;
@@ -104,10 +105,8 @@ void ZamDisplayResources::readSettings() {
 void ZamDisplayResources::readSection(const std::string& section) {
   sectionsRead_.push_back(section);
   for (std::size_t file = 0; file < settingFiles_.size(); ++file)
-    for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section)) {
-      if (entry.value.size() > 127) entry.value.resize(127);
+    for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section))
       settings_.push_back(Setting{file, section, entry.key, std::move(entry.value)});
-    }
 }
 
 const std::string* ZamDisplayResources::findSetting(const char* key, const std::vector<std::string>& sections) {

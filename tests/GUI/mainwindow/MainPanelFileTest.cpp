@@ -411,35 +411,90 @@ TEST(MainPanelSaveTest, EachAnswerOfTheSaveBoxesLeavesTheTitleTheNameAndTheFiles
   }
 }
 
-// A file there that the user may not write is refused as soon as it is chosen, with the
-// system's reason, before any question (whether to replace it, the paper's way round, the
-// link's name): the box stays open for another name, and the file is left as it was.
+// A file there that the user may not write, or in a folder the user may not write (where
+// the save makes its new file), is refused as soon as it is chosen, with the system's
+// reason, before any question (whether to replace it, the paper's way round, the link's
+// name): the box stays open for another name, and the file is left as it was.
 TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
   const struct {
     const char* what;
     const char* name;
     void (MainPanel::*command)(ZamGraphic*);
     const char* box;
-  } rows[] = {{"print", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF"},
-              {"save as", "Essai.lsn", &MainPanel::onSaveScenarioAs, "Enregistrer la liaison"}};
+    bool lockFolder;  // else the file is read only
+    bool there;       // whether the file is there before
+  } rows[] = {
+      {"print", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF", false, true},
+      {"save as", "Essai.lsn", &MainPanel::onSaveScenarioAs, "Enregistrer la liaison", false, true},
+      {"print into a read-only folder", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF", true, true},
+      {"save as into a read-only folder", "Essai.lsn", &MainPanel::onSaveScenarioAs, "Enregistrer la liaison", true,
+       true},
+      {"print a new file into a read-only folder", "rapport.pdf", &MainPanel::onPrint, "Imprimer dans un fichier PDF",
+       true, false},
+      {"save as a new file into a read-only folder", "Essai.lsn", &MainPanel::onSaveScenarioAs,
+       "Enregistrer la liaison", true, false},
+  };
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     MainWindow w;
     w.panel->setLink(emptyLinkNamed("Essai"));
     ScratchDirectory files;
-    const std::string file = files.write(row.name, "the previous file\n");
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read);
+    const std::string file = files.write(std::string("d\xC3\xA9p\xC3\xB4t/") + row.name, "the previous file\n");
+    const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
+    const std::string chosen = plat::SystemPath::fromBytes(file).text().value();
+    if (!row.there) fs::remove(file);
+    fs::permissions(row.lockFolder ? folder : file, row.lockFolder ? readOnly | execute : readOnly);
     const bool passed = UnprivilegedChild::run([&] {
-      ZamModalScript::pushFileName(file);
+      ZamModalScript::pushFileName(chosen);
       ZamModalScript::pushCancel();  // the box, still open after the refusal
       (w.panel->*row.command)(nullptr);
       EXPECT_EQ(ZamModalScript::pending(), 0u);
       // The box answered twice, the name and then "Annuler", and nothing else opened.
       EXPECT_EQ(GuiDisplay::openedTitles(), (std::vector<std::string>{row.box, row.box})) << "no question";
-      EXPECT_EQ(w.d.errors.lines, std::vector<std::string>{"E:" + file + " : " + plat::systemErrorText(EACCES)});
-      EXPECT_EQ(contents(file), "the previous file\n");
+      EXPECT_EQ(w.d.errors.lines, std::vector<std::string>{"E:" + chosen + " : " + plat::systemErrorText(EACCES)});
+      if (row.there)
+        EXPECT_EQ(contents(file), "the previous file\n");
+      else
+        EXPECT_FALSE(fs::exists(file));
     });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(passed) << UnprivilegedChild::failed();
+  }
+}
+
+// Opening asks for no right to write: a link file the user may not write (0444), or one in
+// a folder the user may not write, opens as any other, without a word; the refusal of such
+// a file is for a save.
+TEST(MainPanelRightsTest, ALinkFileTheUserMayNotWriteOpens) {
+  const struct {
+    const char* what;
+    bool lockFolder;  // else the file is read only
+  } rows[] = {{"a read-only file", false}, {"in a read-only folder", true}};
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    MainWindow w;
+    ScratchDirectory files;
+    const std::string file = files.write("d\xC3\xA9p\xC3\xB4t/copie.lsn", contents(kAttenuationExampleLink));
+    const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
+    const std::string chosen = plat::SystemPath::fromBytes(file).text().value();
+    fs::permissions(row.lockFolder ? folder : file, row.lockFolder ? readOnly | execute : readOnly);
+    const bool passed = UnprivilegedChild::run([&] {
+      ZamModalScript::pushFileName(chosen);
+      w.panel->onLoadScenario(nullptr);
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+      EXPECT_EQ(GuiDisplay::openedTitles().size(), 1u) << "the file box alone";
+      EXPECT_TRUE(w.d.errors.lines.empty()) << w.d.errors.lines.front();
+      ASSERT_NE(w.panel->getLink(), nullptr);
+      EXPECT_EQ(w.panel->linkFile().fullPath().str(), chosen);
+      EXPECT_EQ(contents(file), contents(kAttenuationExampleLink));
+    });
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_TRUE(passed) << UnprivilegedChild::failed();
   }
 }

@@ -43,8 +43,8 @@ TEST_F(ZamDisplayMessagesTest, ALanguageNamedInWordsReadsTheTextsOfItsLanguageAn
 TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText) {
   const char* const keys[] = {
       // The file chooser and the message boxes.
-      "&ZamIFSRBadDirectory", "&ZamIFSRNoFile", "&ZamIFSRNoTextName", "&ZamIFSRReplace", "&MessageTitle",
-      "&ZamSTDNoBitmapError", "&ColorChooserTitle", "&ZamErrorTitle", "&ZamWarningTitle",
+      "&ZamIFSRBadDirectory", "&ZamIFSRNoFile", "&ZamIFSRNoTextName", "&ZamIFSRNoTextNameOpen", "&ZamIFSRReplace",
+      "&MessageTitle", "&ZamSTDNoBitmapError", "&ColorChooserTitle", "&ZamErrorTitle", "&ZamWarningTitle",
       // Panel files, resource blocks and the message file.
       "&ZamDRBCannotOpenFileError", "&ZamCannotGetDataBlock", "&ZamMDreadHeader", "&ZamMDreadHeaderEncoding",
       "&ZamMsg020001", "&ZamMsg020002", "&ZamMsg020003", "&ZamMsg020004", "&ZamMsg020005", "&ZamMsg020006",

@@ -14,7 +14,6 @@
 #include "zamvistra/gadgets/internal/ZamTextFieldState.h"
 #include "zamvistra/graphics/interactors/ZamViewInteractor.h"
 
-#include <cstring>
 #include <typeinfo>
 
 namespace {
@@ -257,19 +256,26 @@ void ZamTextField::paste(bool redraw) {
     if (tooLong) ZamBell();
     return;
   }
-  std::size_t count = std::strlen(text);
-  if (std::size_t(getLength() - selectedCount()) + count > longestText()) {
+  std::string pasted(text);
+  // A line taken whole from a terminal or an editor comes with its line end: that one is
+  // no part of the line, and is dropped (a "\r" before it too, should the clipboard keep
+  // it). A line end with no line before it brings nothing, and is refused as any other.
+  if (!pasted.empty() && pasted.back() == '\n') {
+    std::size_t end = pasted.size() - 1;
+    if (end > 0 && pasted[end - 1] == '\r') --end;
+    if (end > 0) pasted.resize(end);
+  }
+  if (std::size_t(getLength() - selectedCount()) + pasted.size() > longestText()) {
     ZamBell();
     return;
   }
   // One line holds no line break (the clipboard's come as "\n"): a name cut at one, or
   // holding one, would be another.
-  if (std::strchr(text, '\n') != nullptr) {
+  if (pasted.find('\n') != std::string::npos) {
     ZamBell();
     return;
   }
   std::string before = label_;
-  const std::string pasted(text);
   state.notify = false;
   insertPasted(pasted);
   state.notify = true;

@@ -212,9 +212,11 @@ bool ZamFileSelector::acceptFileText() {
     return false;
   }
   // The program's files are named by its texts: a name without one would be another file's.
+  // The user is told what fails: an open cannot read the file, a save cannot write its name.
   std::optional<std::string> exact = named.text();
   if (!exact) {
-    ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoTextName"), named.shown().c_str());
+    const char* reason = mode_ == kOpen ? "&ZamIFSRNoTextNameOpen" : "&ZamIFSRNoTextName";
+    ZamError("%s: %s", getDisplay()->getMessage(reason), named.shown().c_str());
     return false;
   }
   std::string path = *exact;
@@ -232,8 +234,10 @@ bool ZamFileSelector::acceptFileText() {
     return false;
   }
   // A file that may not be written is refused as soon as it is named, before any question
-  // about it or about what is written into it, as the write itself would refuse it.
-  if (mode_ == kSave && exists && !plat::mayWrite(target)) {
+  // about it or about what is written into it, as the write itself would refuse it. A save
+  // makes its new file in the folder and renames it over the old one, so a folder the user
+  // may not write refuses it too, however free the file itself is; an open asks neither.
+  if (mode_ == kSave && (!plat::mayWrite(directory) || (exists && !plat::mayWrite(target)))) {
     const int reason = errno;
     ZamError("%s : %s", path.c_str(), plat::systemErrorText(reason).c_str());
     return false;

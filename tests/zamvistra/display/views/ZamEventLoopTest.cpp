@@ -246,6 +246,8 @@ TEST_F(ZamEventLoopTest, MainLoopRunsUntilQuit) {
 #include "zamvistra/display/messages/ZamMessageDatabase.h"
 
 #include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -314,6 +316,73 @@ TEST_F(ZamDisplayOpenTest, AnUnspellableNameInTheEnvironmentIsRefusedAndTheUserT
       EXPECT_TRUE(c.takenAsNotSet(display));
     }
   }
+}
+
+// A folder named in the settings by "home", "ZamPath" or "messageDB" is the one the stored
+// bytes name: a settings file written in UTF-8 (as an editor of this system writes it) or in
+// an older file's Latin-1, and a name long enough that a cut at 127 bytes would split its
+// last letter.
+TEST_F(ZamDisplayOpenTest, AnAccentedFolderInTheSettingsIsTheOneItsBytesName) {
+  struct Case {
+    const char* key;
+    std::string stored;  // the folder as the settings file holds it
+    std::string folder;  // the folder as the system spells it
+    const char* file;    // what the key names inside the folder, and where it is made
+  } cases[] = {
+      {"home", "h\xC3\xB4te", "h\xC3\xB4te", "data/probe.txt"},
+      {"home", "h\xF4te", "h\xC3\xB4te", "data/probe.txt"},
+      {"ZamPath", "d\xC3\xA9p\xC3\xB4t", "d\xC3\xA9p\xC3\xB4t", "probe.txt"},
+      {"ZamPath", "d\xE9p\xF4t", "d\xC3\xA9p\xC3\xB4t", "probe.txt"},
+      {"ZamPath", "", "", "probe.txt"},  // the long name, made below
+      {"messageDB", "msg-\xC3\xA9", "msg-\xC3\xA9", "app.dbm"},
+      {"messageDB", "msg-\xE9", "msg-\xC3\xA9", "app.dbm"},
+  };
+  for (Case& c : cases) {
+    SystemDirectory system;
+    const std::string root = system.dir.path() + "/";
+    if (c.folder.empty()) {
+      // The last accented letter takes bytes 127 and 128 of the value: a cut at 127 keeps
+      // half of it.
+      const std::size_t fill = root.size() < 126 ? 126 - root.size() : 0;
+      c.folder = c.stored = std::string(fill, 'l') + "\xC3\xA9t\xC3\xA9";
+    }
+    SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+    system.dir.write(c.folder + "/" + c.file,
+                     "// ZamMessageDatabase 3\n// Language: en_US\n// Encoding: US-ASCII\n\"&Probe\" \"found\"\n");
+    std::string value = root + c.stored;
+    if (std::string(c.key) == "messageDB") value += std::string("/") + c.file;
+    system.dir.write("TestSettingPath.ini", "[OrzoVistra]\n" + std::string(c.key) + "=" + value + "\n");
+    unsetenv("ZAMHOME");
+    MessageBoxRecorder recorder;
+    ZamDisplay other("TestSettingPath", nullptr, 0, nullptr, nullptr, nullptr);
+    other.setQuitOnClose(false);
+    if (std::string(c.key) == "messageDB") {
+      EXPECT_NE(other.getMessageDatabase()->findEntry("&Probe"), nullptr);
+    } else {
+      std::unique_ptr<std::istream> found(other.createStreamInPath("probe.txt"));
+      EXPECT_TRUE(found != nullptr);
+    }
+    EXPECT_TRUE(recorder.boxes.empty());
+  }
+}
+
+// A folder in the settings that the program's texts cannot spell is refused as absent, and
+// the user told so by its name as the system spells it.
+TEST_F(ZamDisplayOpenTest, AnUnspellableFolderInTheSettingsIsRefusedAndTheUserTold) {
+  SystemDirectory system;
+  const std::string value = system.dir.path() + "/\xD0\x94\xD0\xBE\xD0\xBC";
+  system.dir.write("TestSettingPath.ini", "[OrzoVistra]\nZamPath=" + value + "\n");
+  MessageBoxRecorder recorder;
+  ZamDisplay other("TestSettingPath", nullptr, 0, nullptr, nullptr, nullptr);
+  other.setQuitOnClose(false);
+  EXPECT_EQ(other.getPathResource("ZamPath", nullptr), nullptr);
+  EXPECT_EQ(std::string(other.getPath()).find("/nowhere/home/data/"), 0u);
+  ASSERT_EQ(recorder.boxes.size(), 1u);
+  EXPECT_EQ(recorder.boxes[0].text,
+            "Le r\xE9glage ZamPath est refus\xE9 : le programme nomme ses fichiers par ses propres textes, qui ne "
+            "peuvent pas \xE9"
+            "crire " +
+                plat::SystemPath::fromBytes(value).shown() + ". Le r\xE9glage est tenu pour absent.");
 }
 
 TEST_F(ZamDisplayOpenTest, SmallServices) {

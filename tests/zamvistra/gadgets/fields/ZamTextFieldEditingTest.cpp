@@ -231,13 +231,22 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
 
 // One line takes no line break: a pasted text holding one, wherever and of whichever kind
 // ("\n", or "\r\n" as the clipboard may hold it), is refused whole with the bell, as a text
-// too long is, the text and its selection kept; a text of one line is taken.
+// too long is, the text and its selection kept; a text of one line is taken, and so is one
+// line with the one line end that a line taken whole from a terminal brings, that end left.
 TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing) {
   const struct {
     const char* pasted;
-    bool taken;
-  } cases[] = {{"\xE9t\xE9", true},    {"\xE9t\xE9\nx", false}, {"\xE9t\xE9\r\nx", false},
-               {"\xE9t\xE9\n", false}, {"\n\xE9t\xE9", false},  {"\n", false}};
+    const char* taken;  // the field's text after the paste; null when refused
+  } cases[] = {{"\xE9t\xE9", "\xE9t\xE9"},
+               {"\xE9t\xE9\nx", nullptr},
+               {"\xE9t\xE9\r\nx", nullptr},
+               {"\xE9t\xE9\n", "\xE9t\xE9"},
+               {"\xE9t\xE9\r\n", "\xE9t\xE9"},
+               {"\xE9t\xE9\n\n", nullptr},
+               {"\xE9t\xE9\nx\n", nullptr},
+               {"\n\xE9t\xE9", nullptr},
+               {"\n", nullptr},
+               {"\r\n", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pasted);
     FieldPanel p;
@@ -247,7 +256,7 @@ TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing)
     const int bells = p.beeps();
     p.changeCalls() = 0;
     p.key(22);
-    EXPECT_EQ(std::string(field->getLabel()), c.taken ? c.pasted : "rapport");
+    EXPECT_EQ(std::string(field->getLabel()), c.taken ? c.taken : "rapport");
     EXPECT_EQ(p.beeps(), bells + (c.taken ? 0 : 1));
     EXPECT_EQ(p.changeCalls(), c.taken ? 1 : 0);
     if (!c.taken) {

@@ -14,6 +14,7 @@
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -251,25 +252,36 @@ TEST(ZamFileSelectorTest, SavingANameWithoutItsExtensionAsksAboutTheFileWithIt) 
 }
 
 // The file name ("Nom du fichier") is one line: a text pasted into it with a line break is
-// refused with the bell, and OK answers the name that was there.
+// refused with the bell, and OK answers the name that was there; one line pasted with its
+// line end, as a terminal gives a line taken whole, is the name without that end.
 TEST(ZamFileSelectorTest, ANamePastedWithALineBreakIsRefusedWithTheBell) {
-  DialogDisplay d;
-  SelectedLinkTree tree;
-  ZamFileSelector chooser(d.display.get(), tree.path().c_str());
-  chooser.setMode(ZamFileSelector::kSave);
-  chooser.setFileText("rapport");
-  ZamTextField* name = chooser.fileText();
-  name->selectAll();
-  const char pasted[] = "\xE9t\xE9\nx";
-  d.display->putClipboard(pasted, sizeof pasted - 1);
-  const int bells = plat::headlessBackend()->beeps();
-  name->paste(true);
-  EXPECT_EQ(plat::headlessBackend()->beeps(), bells + 1);
-  EXPECT_EQ(std::string(name->getLabel()), tree.path("rapport"));
-  ZamModalScript::pushApply();
-  const char* chosen = chooser.get();
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(std::string(chosen), tree.path("rapport"));
+  const struct {
+    const char* pasted;
+    const char* chosen;  // the name OK answers
+    int bells;
+  } rows[] = {{"\xE9t\xE9\nx", "rapport", 1},
+              {"\xE9t\xE9\n", "\xE9t\xE9", 0},
+              {"\xE9t\xE9\r\n", "\xE9t\xE9", 0},
+              {"\xE9t\xE9\nx\n", "rapport", 1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pasted);
+    DialogDisplay d;
+    SelectedLinkTree tree;
+    ZamFileSelector chooser(d.display.get(), tree.path().c_str());
+    chooser.setMode(ZamFileSelector::kSave);
+    chooser.setFileText("rapport");
+    ZamTextField* name = chooser.fileText();
+    name->selectAll();
+    d.display->putClipboard(row.pasted, std::strlen(row.pasted));
+    const int bells = plat::headlessBackend()->beeps();
+    name->paste(true);
+    EXPECT_EQ(plat::headlessBackend()->beeps(), bells + row.bells);
+    EXPECT_EQ(std::string(name->getLabel()), row.bells ? tree.path("rapport") : row.chosen);
+    ZamModalScript::pushApply();
+    const char* chosen = chooser.get();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(std::string(chosen), tree.path(row.chosen));
+  }
 }
 
 TEST(ZamFileSelectorTest, AVanishedDirectoryEmptiesTheListsAndIsReported) {
@@ -374,7 +386,8 @@ TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnn
     const std::string shown = root + plat::SystemPath::fromBytes(n.name).shown();
     EXPECT_EQ(std::count_if(d.errors.lines.begin(), d.errors.lines.end(),
                             [&](const std::string& line) {
-                              return line.find("cannot spell this name: " + shown) != std::string::npos;
+                              return line.find("cannot name this file: it cannot open it: " + shown) !=
+                                     std::string::npos;
                             }),
               1);
   }
@@ -384,6 +397,46 @@ TEST(ZamFileSelectorTest, EveryNameIsListedFoldersAreEnteredByTheirOwnNameAndUnn
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "link " + bytes);
+  }
+}
+
+// A file in a folder whose name the program's texts cannot spell is refused for what fails,
+// in the program's language: an open cannot name the file to read it, a save cannot write
+// its name.
+TEST(ZamFileSelectorTest, AFileInAnUnspellableFolderIsRefusedForWhatFails) {
+  const struct {
+    int mode;
+    const char* language;
+    const char* refusal;
+  } rows[] = {
+      {ZamFileSelector::kOpen, "english",
+       "The program names its files by its own texts, which cannot name this file: it cannot open it"},
+      {ZamFileSelector::kOpen, "french",
+       "Le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas nommer ce fichier : il ne peut pas "
+       "l'ouvrir"},
+      {ZamFileSelector::kSave, "french",
+       "Le programme nomme ses fichiers par ses propres textes, qui ne peuvent pas \xE9"
+       "crire ce nom"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + (row.mode == ZamFileSelector::kOpen ? ", open" : ", save"));
+    DialogDisplay d;
+    ScratchDirectory dir;
+    const std::string folder = "N\xEEmes";
+    dir.write(folder + "/inner.lsn", "x");
+    d.display->setCurrentLanguage(ZamGetSymbol(row.language, 1));
+    ZamFileSelector chooser(d.display.get(), (dir.path() + "/").c_str());
+    chooser.setMode(row.mode);
+    const std::string shown = plat::SystemPath::fromBytes(folder).shown();
+    chooser.directoryList()->setSelected(indexOf(chooser.directoryList(), shown.c_str()), true, false);
+    chooser.enterDirectory();
+    chooser.fileList()->setSelected(indexOf(chooser.fileList(), "inner.lsn"), true, false);
+    chooser.selectFile();
+    ZamModalScript::pushApply();
+    ZamModalScript::pushCancel();  // the chooser, still open after the refusal
+    EXPECT_EQ(chooser.get(), nullptr);
+    EXPECT_EQ(d.errors.lines,
+              (Names{"E:" + std::string(row.refusal) + ": " + dir.path() + "/" + shown + "/inner.lsn"}));
   }
 }
 
