@@ -1581,7 +1581,8 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // not the window manager has said so yet (the activation would bring it back), nor when
 // the user went to another program's window since the last key (the keyboard stays
 // there), unless back to the box. A request to show the owner normally is no iconify, and
-// an owner iconified and shown again since is asked for again.
+// an owner iconified and shown again since is asked for again. A focus on no window (none,
+// the pointer's, the root) is no other program's: the owner is asked for.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
   enum Before {
     kNothing,
@@ -1592,7 +1593,10 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     kOwnerIconifiedThenRestored,
     kOwnerNormalAsked,
     kAnotherProgramFocused,
-    kAnotherProgramFocusedThenTheBox
+    kAnotherProgramFocusedThenTheBox,
+    kNoWindowFocused,
+    kPointerRootFocused,
+    kRootFocused
   };
   struct Case {
     const char* name;
@@ -1613,6 +1617,9 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"hidden, another program's window focused since the last key", false, kAnotherProgramFocused, false},
       {"destroyed, another program's window focused since the last key", true, kAnotherProgramFocused, false},
       {"hidden, another program's window focused, then the box again", false, kAnotherProgramFocusedThenTheBox, true},
+      {"destroyed, the server's focus on no window", true, kNoWindowFocused, true},
+      {"hidden, the server's focus following the pointer", false, kPointerRootFocused, true},
+      {"destroyed, the server's focus on the root", true, kRootFocused, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1673,9 +1680,15 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       readByProgram();
     }
     if (c.before == kOwnerNormalAsked) askState(NormalState);
-    if (c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox) {
+    const bool elsewhereFocused = c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox;
+    const bool nowhereFocused =
+        c.before == kNoWindowFocused || c.before == kPointerRootFocused || c.before == kRootFocused;
+    if (elsewhereFocused || nowhereFocused) {
       // The user's key, read by the program; then, later by the server's clock, the user
-      // clicks another program's window, which its window manager focuses.
+      // clicks another program's window, which its window manager focuses; or the focus
+      // goes to no window (none, the pointer's, the root), where the server puts it as a
+      // focused window goes, and where no other program has the keyboard. The program's
+      // own hand-over, in the time of the key, comes too late to move it.
       const Window elsewhere = XCreateSimpleWindow(manager, root, 200, 150, 40, 40, 0, 0, 0);
       XMapWindow(manager, elsewhere);
       handedOut.clear();
@@ -1683,7 +1696,11 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
       const Time user = handedOut.back().time;
       ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(manager, elsewhere) > user; }, kLimitMs));
-      XSetInputFocus(manager, elsewhere, RevertToParent, CurrentTime);
+      const Window focused = c.before == kNoWindowFocused      ? None
+                             : c.before == kPointerRootFocused ? PointerRoot
+                             : c.before == kRootFocused        ? root
+                                                               : elsewhere;
+      XSetInputFocus(manager, focused, nowhereFocused ? RevertToNone : RevertToParent, CurrentTime);
       if (c.before == kAnotherProgramFocusedThenTheBox) XSetInputFocus(manager, boxWindow, RevertToParent, CurrentTime);
       readByProgram();
       ws.dispatchPending();
