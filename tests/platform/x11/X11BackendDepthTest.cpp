@@ -128,7 +128,8 @@ int unlikeWhite(Display* viewer, unsigned long xWindow) {
   XClearArea(viewer, xWindow, 0, 0, 0, 0, False);
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(viewer, xWindow, &attributes)) return kWidth * kHeight;
-  const unsigned long white = attributes.visual->red_mask | attributes.visual->green_mask | attributes.visual->blue_mask;
+  const unsigned long white =
+      attributes.visual->red_mask | attributes.visual->green_mask | attributes.visual->blue_mask;
   XImage* shot = XGetImage(viewer, xWindow, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
   if (shot == nullptr) return kWidth * kHeight;
   int unlike = 0;

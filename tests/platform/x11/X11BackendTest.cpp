@@ -2094,7 +2094,9 @@ TEST(X11BackendTest, TheScreenShowsTheWindowsStoreAfterEachStep) {
       });
     };
     const auto drawnWhole = [&] {
-      return std::function<void()>([&] { drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round); });
+      return std::function<void()>([&] {
+        drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+      });
     };
     const auto sized = [&](std::vector<Point> sizes) {
       return std::function<void()>([&, sizes] {
