@@ -55,6 +55,8 @@ namespace fs = std::filesystem;
 // Waits long enough for a loaded machine running the sanitized build; a step
 // that works takes a fraction of it.
 constexpr int kStepMs = XDesktop::kStepMs;
+// The program's main window, the first it shows, within the bound of a start.
+constexpr int kProgramStartMs = XDesktop::kProgramStartMs;
 // The calculation runs the kernel on three frequencies for every hour.
 constexpr int kCalculationMs = 120000;
 // The sanitized program's exit checks every block it allocated for leaks: seconds on a quiet
@@ -879,7 +881,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // nothing holds any more.
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   shot("01-main");
 
@@ -1140,7 +1142,9 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   useOwnCatalogues();
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
+      << "the main window never showed; shown:" << shownTitles() << "\n"
+      << output();
   desktop().key(XK_a, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow("Editeur d'antennes");
   ASSERT_TRUE(editor) << "Ctrl+A opened no antenna editor; shown:" << shownTitles();
@@ -1212,7 +1216,7 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
 TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   const plat::Box bar = on(*main, kMenuBar), title = on(*main, kFileTitleInside);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(bar); }, kStepMs)) << "the menu bar shows no titles";
@@ -1253,7 +1257,7 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   useOwnCatalogues();
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
 
   // The stations, with the mouse.
@@ -1415,7 +1419,7 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
                              {"LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"});
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   const std::string stationsTitle = "Editeur de stations";
   // A click that the editor either takes or answers with the input-error box: waits for
@@ -1501,7 +1505,7 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
 TEST_F(HlvDesktopTest, AFastTypistFillsTheNumberFieldsOfTheEditors) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   struct Field {
     const char* name;
@@ -1573,7 +1577,7 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
   }
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
 
   // Help: the main window's page in the browser of the settings.
@@ -1738,7 +1742,7 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
                              {"LANG=fr_FR.UTF-8", "LC_ALL="});
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   const std::string name = "N\xEEmes-Hano\xEF";  // Latin-1, as the titles show it
   const fs::path onDisk = liaisons / "N\xC3\xAEmes-Hano\xC3\xAF.lsn";
@@ -1858,7 +1862,7 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
   const plat::Box rows = on(*main, kLaterFrequencies);
@@ -1908,7 +1912,9 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   for (const std::string& name : names) fs::copy_file(HLV_SAMPLE_LINK, liaisons / name);
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
+      << "the main window never showed; shown:" << shownTitles() << "\n"
+      << output();
   desktop().key(XK_o, {XK_Control_L});
   enum Closing { kDoubleClick, kReturn, kButton };
   const char* const closingNames[] = {"a double click on the row", "Return on the row", "the box's button"};
@@ -1949,7 +1955,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
 TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimized) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   const char* const openBox = "Ouvrir un fichier de liaison";
   desktop().key(XK_o, {XK_Control_L});
@@ -1978,7 +1984,9 @@ TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimi
 TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
+      << "the main window never showed; shown:" << shownTitles() << "\n"
+      << output();
   Display* other = desktop().display();
   const auto frameOf = [other](Window window) {
     Window root = 0, parent = 0;
@@ -2039,7 +2047,9 @@ TEST_F(HlvDesktopTest, AfterAltTabALetterIsTypedAndAShortcutWorks) {
   useOwnCatalogues();
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane")) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
+      << "the main window never showed; shown:" << shownTitles() << "\n"
+      << output();
   const std::string stationsTitle = "Editeur de stations";
   desktop().key(XK_t, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
@@ -2131,7 +2141,7 @@ void askMaximized(Display* display, Window window, bool maximized) {
 TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   const int width = main->client.right - main->client.left, height = main->client.bottom - main->client.top;
   Display* watcher = XOpenDisplay(desktop().displayName().c_str());

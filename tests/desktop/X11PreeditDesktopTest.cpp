@@ -24,7 +24,7 @@ class PreeditServer {
       failure_ = std::string("cannot start ") + kServer;
       return;
     }
-    if (!XDesktop::waitFor([&] { return offersPreedit(desktop); }, XDesktop::kStepMs))
+    if (!XDesktop::waitFor([&] { return offersPreedit(desktop); }, XDesktop::kProgramStartMs))
       failure_ = std::string(kServer) + " never offered a pre-edit over the spot";
   }
   ~PreeditServer() { XDesktop::stop(pid_, "the input-method server"); }

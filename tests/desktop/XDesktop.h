@@ -77,6 +77,11 @@ class XDesktop {
   // loaded machine before the test fails, saying which step it was; a step that works
   // takes a fraction of it.
   static constexpr int kStepMs = 30000;
+  // How long a program started for a test (the sanitized hlv above all) may take to show
+  // its first window: its start loads and relocates it, its libraries and fonts, and on
+  // cores loaded far past their count it was seen to take longer than a step. A start
+  // this slow is the machine's, not a fault; the steps after it keep their own bound.
+  static constexpr int kProgramStartMs = 120000;
 
   // Input, as the user gives it: the server routes it as it would a real pointer's and
   // keyboard's. A gesture of the pointer returns once the server has handled it (false

@@ -632,10 +632,11 @@ TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTh
 
 // A change a screen reported (a window manager's focus) learns whether the program made a
 // window active of its own since it was posted: not for an activation made before it, nor
-// for one answering input posted before it (a click), made as the queue reaches that input
-// and so before the change; yes for a window the program opened meanwhile.
+// for one answering input posted before it (a click, or another change: two focus reports
+// read at once), made as the queue reaches that input and so before the change; yes for a
+// window the program opened meanwhile.
 TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWasPosted) {
-  enum Activation { kNone, kBeforeTheChange, kByAClickBeforeIt, kAWindowOpenedSince };
+  enum Activation { kNone, kBeforeTheChange, kByAClickBeforeIt, kByAChangeBeforeIt, kAWindowOpenedSince };
   struct Case {
     const char* name;
     Activation activation;
@@ -645,6 +646,7 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
       {"no activation", kNone, false},
       {"an activation before the change", kBeforeTheChange, false},
       {"a click posted before the change", kByAClickBeforeIt, false},
+      {"a change posted before it, which activates a window", kByAChangeBeforeIt, false},
       {"a window opened since it was posted", kAWindowOpenedSince, true},
   };
   for (const Case& c : cases) {
@@ -655,6 +657,7 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
     ASSERT_EQ(ws().activeWindow(), second);
     if (c.activation == kBeforeTheChange) ws().setActiveWindow(first);
     if (c.activation == kByAClickBeforeIt) click(50, 50);
+    if (c.activation == kByAChangeBeforeIt) ws().postScreenChange([&](bool) { ws().setActiveWindow(first); });
     std::optional<bool> told;
     ws().postScreenChange([&](bool activatedSince) { told = activatedSince; });
     WindowHandle opened = 0;

@@ -121,8 +121,28 @@ std::string differences(WindowSystem& ws, WindowHandle window, Display* viewer, 
   return out.str();
 }
 
+// The pixels the server shows of the window where it has none of its image (cleared by
+// another client, as a part uncovered is before the program draws it again) that are not
+// white, the window's background: all of a channel's bits set, whatever the visual.
+int unlikeWhite(Display* viewer, unsigned long xWindow) {
+  XClearArea(viewer, xWindow, 0, 0, 0, 0, False);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(viewer, xWindow, &attributes)) return kWidth * kHeight;
+  const unsigned long white =
+      attributes.visual->red_mask | attributes.visual->green_mask | attributes.visual->blue_mask;
+  XImage* shot = XGetImage(viewer, xWindow, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  if (shot == nullptr) return kWidth * kHeight;
+  int unlike = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if ((XGetPixel(shot, x, y) & white) != white) ++unlike;
+  XDestroyImage(shot);
+  return unlike;
+}
+
 // At depth 8 the screen's default visual is a palette one: the windows take the server's
-// TrueColor visual of that depth, with a colour map of their own.
+// TrueColor visual of that depth, with a colour map of their own. Where the server has
+// none of the image, it shows white, which at depth 30 is no 24-bit word.
 TEST(X11BackendDepthTest, TheServerShowsTheWindowsImageAtEveryDepth) {
   for (const int depth : {8, 15, 16, 24, 30}) {
     SCOPED_TRACE("depth " + std::to_string(depth));
@@ -142,6 +162,7 @@ TEST(X11BackendDepthTest, TheServerShowsTheWindowsImageAtEveryDepth) {
     EXPECT_EQ(differences(ws, window, viewer, xWindow, shownDepth, visualClass), "");
     EXPECT_EQ(shownDepth, depth);
     EXPECT_EQ(visualClass, TrueColor);
+    EXPECT_EQ(unlikeWhite(viewer, xWindow), 0);
     XCloseDisplay(viewer);
     ws.destroyWindow(window);
   }

@@ -43,11 +43,12 @@ using namespace plat;
 
 // An X server of its own for one test, without a window manager: the windows
 // stand where the program puts them.
-XDesktop::Options bareScreen() {
+XDesktop::Options bareScreen(int depth = 24) {
   XDesktop::Options options;
   options.width = 320;
   options.height = 240;
   options.windowManager = false;
+  options.depth = depth;
   return options;
 }
 
@@ -148,6 +149,9 @@ class Rescue {
 // A visible popup window of a recording class, put on a fresh X server (through the
 // counter of the bytes sent to it, when there is one).
 struct ScreenWindow {
+  ScreenWindow() = default;
+  explicit ScreenWindow(int depth) : server(bareScreen(depth)) {}
+
   bool open(int x, int y, int width, int height, std::uint32_t classStyle = 0) {
     std::unique_ptr<X11Backend> backend = X11Backend::open(counter ? counter->displayName() : server.displayName());
     if (backend == nullptr) return false;
@@ -1589,7 +1593,8 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // not the window manager has said so yet (the activation would bring it back), nor when
 // the user went to another program's window since the last key (the keyboard stays
 // there), unless back to the box. A request to show the owner normally is no iconify, and
-// an owner iconified and shown again since is asked for again.
+// an owner iconified and shown again since is asked for again. A focus on no window (none,
+// the pointer's, the root) is no other program's: the owner is asked for.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
   enum Before {
     kNothing,
@@ -1600,7 +1605,10 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     kOwnerIconifiedThenRestored,
     kOwnerNormalAsked,
     kAnotherProgramFocused,
-    kAnotherProgramFocusedThenTheBox
+    kAnotherProgramFocusedThenTheBox,
+    kNoWindowFocused,
+    kPointerRootFocused,
+    kRootFocused
   };
   struct Case {
     const char* name;
@@ -1621,6 +1629,9 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"hidden, another program's window focused since the last key", false, kAnotherProgramFocused, false},
       {"destroyed, another program's window focused since the last key", true, kAnotherProgramFocused, false},
       {"hidden, another program's window focused, then the box again", false, kAnotherProgramFocusedThenTheBox, true},
+      {"destroyed, the server's focus on no window", true, kNoWindowFocused, true},
+      {"hidden, the server's focus following the pointer", false, kPointerRootFocused, true},
+      {"destroyed, the server's focus on the root", true, kRootFocused, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1681,16 +1692,26 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       readByProgram();
     }
     if (c.before == kOwnerNormalAsked) askState(NormalState);
-    if (c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox) {
+    const bool elsewhereFocused = c.before == kAnotherProgramFocused || c.before == kAnotherProgramFocusedThenTheBox;
+    const bool nowhereFocused =
+        c.before == kNoWindowFocused || c.before == kPointerRootFocused || c.before == kRootFocused;
+    if (elsewhereFocused || nowhereFocused) {
       // The user's key, read by the program; then, later by the server's clock, the user
-      // clicks another program's window, which its window manager focuses.
+      // clicks another program's window, which its window manager focuses; or the focus
+      // goes to no window (none, the pointer's, the root), where the server puts it as a
+      // focused window goes, and where no other program has the keyboard. The program's
+      // own hand-over, in the time of the key, comes too late to move it.
       const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
       handedOut.clear();
       typeOnServer(manager, XK_e);
       ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
       const Time user = handedOut.back().time;
       ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(manager, elsewhere) > user; }, kLimitMs));
-      XSetInputFocus(manager, elsewhere, RevertToParent, CurrentTime);
+      const Window focused = c.before == kNoWindowFocused      ? None
+                             : c.before == kPointerRootFocused ? PointerRoot
+                             : c.before == kRootFocused        ? root
+                                                               : elsewhere;
+      XSetInputFocus(manager, focused, nowhereFocused ? RevertToNone : RevertToParent, CurrentTime);
       if (c.before == kAnotherProgramFocusedThenTheBox) XSetInputFocus(manager, boxWindow, RevertToParent, CurrentTime);
       readByProgram();
       ws.dispatchPending();
@@ -2130,113 +2151,120 @@ std::string unlikeItsStore(WindowSystem& ws, WindowHandle window, Display* viewe
 // the width alone, both, taller than wide, smaller then larger), what another window
 // covered uncovered, the window hidden and shown again; and windows shown first at sizes
 // that are no multiples of the squares compared, one pixel wide or high, taller than wide.
+// On a screen of 24 bits the store's rows go as they are; on one of 16 or 30 each box sent
+// is converted on its own, and must still land where it was taken from.
 TEST(X11BackendTest, TheScreenShowsTheWindowsStoreAfterEachStep) {
-  ScreenWindow screen;
-  ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
-  ASSERT_TRUE(screen.open(10, 5, 131, 70));
-  WindowSystem& ws = *screen.ws;
-  const WindowHandle window = screen.window;
-  Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
-  ASSERT_NE(viewer, nullptr);
-  const auto store = [&]() -> Image& { return *ws.backingStore(window); };
-  int round = 0;
-  const auto drawn = [&](std::vector<Box> boxes) {
-    return std::function<void()>([&, boxes] {
-      ++round;
-      for (const Box& box : boxes) drawPattern(store(), box, round);
-    });
-  };
-  const auto drawnWhole = [&] {
-    return std::function<void()>([&] { drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round); });
-  };
-  const auto sized = [&](std::vector<Point> sizes) {
-    return std::function<void()>([&, sizes] {
-      for (const Point size : sizes) ws.moveWindow(window, 10, 5, size.x, size.y);
-    });
-  };
-  // Another program's window over a part of the window, the window drawn meanwhile, then
-  // the other window gone.
-  const auto coveredAndDrawn = [&] {
-    const Window cover = XCreateSimpleWindow(viewer, DefaultRootWindow(viewer), 40, 30, 70, 150, 0, 0, 0x0000FF);
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    XChangeWindowAttributes(viewer, cover, CWOverrideRedirect, &attributes);
-    XMapRaised(viewer, cover);
-    XSync(viewer, False);
-    drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
-    presentAndSync(ws);
-    XDestroyWindow(viewer, cover);
-    XSync(viewer, False);
-  };
-  const auto hiddenDrawnAndShown = [&] {
-    ws.showWindow(window, kShowHide);
-    presentAndSync(ws);
-    drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
-    ws.showWindow(window, kShow);
-  };
-  const struct {
-    const char* name;
-    std::function<void()> change;
-  } steps[] = {
-      {"drawn whole, 131 x 70", drawnWhole()},
-      {"drawn again the same",
-       [&] {
-         drawPattern(store(), Box{0, 0, 131, 70}, round);
-       }},
-      {"drawn in part, across squares", drawn({{30, 20, 100, 69}, {0, 63, 131, 66}})},
-      {"made taller, its width kept", sized({{131, 200}})},
-      {"drawn below its first height", drawn({{0, 70, 131, 200}})},
-      {"made narrower, its height kept", sized({{77, 200}})},
-      {"drawn whole, 77 x 200", drawnWhole()},
-      {"made smaller both ways", sized({{50, 90}})},
-      {"made larger both ways, taller than wide", sized({{97, 230}})},
-      {"drawn below the row as deep as it is wide", drawn({{0, 97, 97, 230}})},
-      {"drawn in its last column and its last row", drawn({{96, 0, 97, 230}, {0, 229, 97, 230}})},
-      {"made shorter, its width kept", sized({{97, 129}})},
-      {"made taller, its width kept, drawn at once",
-       [&] {
-         sized({{97, 221}})();
-         drawn({{5, 120, 60, 221}})();
-       }},
-      {"covered by another window, drawn, uncovered", coveredAndDrawn},
-      {"hidden, drawn and shown again", hiddenDrawnAndShown},
-      {"made one pixel wide", sized({{1, 150}})},
-      {"drawn whole, one pixel wide", drawnWhole()},
-      {"made wider than tall", sized({{250, 130}})},
-      {"drawn whole, 250 x 130", drawnWhole()},
-      {"made smaller", sized({{30, 20}})},
-      {"made larger", sized({{250, 210}})},
-      {"made smaller, then larger at once", sized({{20, 10}, {190, 230}})},
-      {"drawn whole, 190 x 230", drawnWhole()},
-      {"made one pixel high", sized({{190, 1}})},
-      {"made taller than wide, from one pixel high", sized({{65, 229}})},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    step.change();
-    ASSERT_EQ(unlikeItsStore(ws, window, viewer), "");
-  }
-  ws.destroyWindow(window);
+  for (const int depth : {24, 16, 30}) {
+    SCOPED_TRACE("depth " + std::to_string(depth));
+    ScreenWindow screen(depth);
+    ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+    ASSERT_TRUE(screen.open(10, 5, 131, 70));
+    WindowSystem& ws = *screen.ws;
+    const WindowHandle window = screen.window;
+    Display* viewer = XOpenDisplay(screen.server.displayName().c_str());
+    ASSERT_NE(viewer, nullptr);
+    const auto store = [&]() -> Image& { return *ws.backingStore(window); };
+    int round = 0;
+    const auto drawn = [&](std::vector<Box> boxes) {
+      return std::function<void()>([&, boxes] {
+        ++round;
+        for (const Box& box : boxes) drawPattern(store(), box, round);
+      });
+    };
+    const auto drawnWhole = [&] {
+      return std::function<void()>([&] {
+        drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+      });
+    };
+    const auto sized = [&](std::vector<Point> sizes) {
+      return std::function<void()>([&, sizes] {
+        for (const Point size : sizes) ws.moveWindow(window, 10, 5, size.x, size.y);
+      });
+    };
+    // Another program's window over a part of the window, the window drawn meanwhile, then
+    // the other window gone.
+    const auto coveredAndDrawn = [&] {
+      const Window cover = XCreateSimpleWindow(viewer, DefaultRootWindow(viewer), 40, 30, 70, 150, 0, 0, 0x0000FF);
+      XSetWindowAttributes attributes{};
+      attributes.override_redirect = True;
+      XChangeWindowAttributes(viewer, cover, CWOverrideRedirect, &attributes);
+      XMapRaised(viewer, cover);
+      XSync(viewer, False);
+      drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+      presentAndSync(ws);
+      XDestroyWindow(viewer, cover);
+      XSync(viewer, False);
+    };
+    const auto hiddenDrawnAndShown = [&] {
+      ws.showWindow(window, kShowHide);
+      presentAndSync(ws);
+      drawPattern(store(), Box{0, 0, store().width(), store().height()}, ++round);
+      ws.showWindow(window, kShow);
+    };
+    const struct {
+      const char* name;
+      std::function<void()> change;
+    } steps[] = {
+        {"drawn whole, 131 x 70", drawnWhole()},
+        {"drawn again the same",
+         [&] {
+           drawPattern(store(), Box{0, 0, 131, 70}, round);
+         }},
+        {"drawn in part, across squares", drawn({{30, 20, 100, 69}, {0, 63, 131, 66}})},
+        {"made taller, its width kept", sized({{131, 200}})},
+        {"drawn below its first height", drawn({{0, 70, 131, 200}})},
+        {"made narrower, its height kept", sized({{77, 200}})},
+        {"drawn whole, 77 x 200", drawnWhole()},
+        {"made smaller both ways", sized({{50, 90}})},
+        {"made larger both ways, taller than wide", sized({{97, 230}})},
+        {"drawn below the row as deep as it is wide", drawn({{0, 97, 97, 230}})},
+        {"drawn in its last column and its last row", drawn({{96, 0, 97, 230}, {0, 229, 97, 230}})},
+        {"made shorter, its width kept", sized({{97, 129}})},
+        {"made taller, its width kept, drawn at once",
+         [&] {
+           sized({{97, 221}})();
+           drawn({{5, 120, 60, 221}})();
+         }},
+        {"covered by another window, drawn, uncovered", coveredAndDrawn},
+        {"hidden, drawn and shown again", hiddenDrawnAndShown},
+        {"made one pixel wide", sized({{1, 150}})},
+        {"drawn whole, one pixel wide", drawnWhole()},
+        {"made wider than tall", sized({{250, 130}})},
+        {"drawn whole, 250 x 130", drawnWhole()},
+        {"made smaller", sized({{30, 20}})},
+        {"made larger", sized({{250, 210}})},
+        {"made smaller, then larger at once", sized({{20, 10}, {190, 230}})},
+        {"drawn whole, 190 x 230", drawnWhole()},
+        {"made one pixel high", sized({{190, 1}})},
+        {"made taller than wide, from one pixel high", sized({{65, 229}})},
+    };
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.name);
+      step.change();
+      ASSERT_EQ(unlikeItsStore(ws, window, viewer), "");
+    }
+    ws.destroyWindow(window);
 
-  // Windows shown first, drawn whole before: each alone on the screen.
-  for (const Point size : {Point{1, 120}, Point{65, 129}, Point{129, 65}, Point{63, 1}, Point{100, 230}}) {
-    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
-    CreateWindowParams params;
-    params.className = "Smoke";
-    params.style = kStylePopup | kStyleVisible;
-    params.x = 10;
-    params.y = 5;
-    params.width = size.x;
-    params.height = size.y;
-    const WindowHandle shown = ws.createWindow(params);
-    ASSERT_NE(shown, 0u);
-    Image& first = *ws.backingStore(shown);
-    drawPattern(first, Box{0, 0, first.width(), first.height()}, ++round);
-    EXPECT_EQ(unlikeItsStore(ws, shown, viewer), "");
-    ws.destroyWindow(shown);
+    // Windows shown first, drawn whole before: each alone on the screen.
+    for (const Point size : {Point{1, 120}, Point{65, 129}, Point{129, 65}, Point{63, 1}, Point{100, 230}}) {
+      SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+      CreateWindowParams params;
+      params.className = "Smoke";
+      params.style = kStylePopup | kStyleVisible;
+      params.x = 10;
+      params.y = 5;
+      params.width = size.x;
+      params.height = size.y;
+      const WindowHandle shown = ws.createWindow(params);
+      ASSERT_NE(shown, 0u);
+      Image& first = *ws.backingStore(shown);
+      drawPattern(first, Box{0, 0, first.width(), first.height()}, ++round);
+      EXPECT_EQ(unlikeItsStore(ws, shown, viewer), "");
+      ws.destroyWindow(shown);
+    }
+    ws.backend().present(ws);
+    XCloseDisplay(viewer);
   }
-  ws.backend().present(ws);
-  XCloseDisplay(viewer);
 }
 
 // The screen is sent only what changed: nothing at rest; for a text field drawn again

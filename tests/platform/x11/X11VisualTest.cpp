@@ -35,6 +35,8 @@ TEST(X11VisualTest, TheDefaultTrueColorVisualElseTheDeepestElseNone) {
       {"a 24-bit screen", {kTrue24, kDirect24, kArgb32}, kTrue24.id, kTrue24.id},
       {"a 16-bit screen", {kTrue16, kArgb32}, kTrue16.id, kTrue16.id},
       {"a 30-bit screen, blue in the high bits", {kTrue30Bgr, kArgb32}, kTrue30Bgr.id, kTrue30Bgr.id},
+      {"a 24-bit default beside a deeper TrueColor visual", {kTrue30Bgr, kTrue24}, kTrue24.id, kTrue24.id},
+      {"a 16-bit default beside a deeper TrueColor visual", {kTrue24, kTrue16, kArgb32}, kTrue16.id, kTrue16.id},
       {"a palette default beside TrueColor visuals", {kPseudo8, kTrue8, kTrue24}, kPseudo8.id, kTrue24.id},
       {"a palette default beside a small TrueColor visual", {kPseudo8, kStaticGray8, kTrue8}, kPseudo8.id, kTrue8.id},
       {"a DirectColor default beside a TrueColor visual", {kDirect24, kTrue16}, kDirect24.id, kTrue16.id},
