@@ -1799,7 +1799,12 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
     handedOut.clear();
     typeOnServer(manager, XK_e);
     ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
-    const unsigned long user = handedOut.back().time;
+    // The press's time: a key let go is no new action of the user's.
+    const auto press = std::find_if(handedOut.begin(), handedOut.end(), [](const Message& m) {
+      return m.number == kMsgKeyDown && m.wParam == std::uintptr_t('E');
+    });
+    ASSERT_NE(press, handedOut.end());
+    const unsigned long user = press->time;
     presentAndSync(ws);
     EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(owner)), user);
     Window focused = 0;
