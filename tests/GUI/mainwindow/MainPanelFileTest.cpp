@@ -295,6 +295,14 @@ TEST_F(MainPanelFileTest, SaveAsNeverOffersABareExtension) {
 
 namespace {
 
+// Takes away every right to write the file, or the folder (which stays open to look in).
+void lockAgainstWriting(const std::string& path, bool folder) {
+  namespace fs = std::filesystem;
+  const fs::perms read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms enter = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(path, folder ? read | enter : read);
+}
+
 // One answer of the save table, in the order the program asks.
 enum class Answer {
   kFile,    // the file box: "c\x9Cur.lsn" in the row's folder
@@ -435,8 +443,6 @@ TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
        "Enregistrer la liaison", true, false},
   };
   namespace fs = std::filesystem;
-  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     MainWindow w;
@@ -446,7 +452,7 @@ TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
     const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
     const std::string chosen = plat::SystemPath::fromBytes(file).text().value();
     if (!row.there) fs::remove(file);
-    fs::permissions(row.lockFolder ? folder : file, row.lockFolder ? readOnly | execute : readOnly);
+    lockAgainstWriting(row.lockFolder ? folder : file, row.lockFolder);
     const bool passed = UnprivilegedChild::run([&] {
       ZamModalScript::pushFileName(chosen);
       ZamModalScript::pushCancel();  // the box, still open after the refusal
@@ -474,8 +480,6 @@ TEST(MainPanelRightsTest, ALinkFileTheUserMayNotWriteOpens) {
     bool lockFolder;  // else the file is read only
   } rows[] = {{"a read-only file", false}, {"in a read-only folder", true}};
   namespace fs = std::filesystem;
-  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  const fs::perms execute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     MainWindow w;
@@ -483,7 +487,7 @@ TEST(MainPanelRightsTest, ALinkFileTheUserMayNotWriteOpens) {
     const std::string file = files.write("d\xC3\xA9p\xC3\xB4t/copie.lsn", contents(kAttenuationExampleLink));
     const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
     const std::string chosen = plat::SystemPath::fromBytes(file).text().value();
-    fs::permissions(row.lockFolder ? folder : file, row.lockFolder ? readOnly | execute : readOnly);
+    lockAgainstWriting(row.lockFolder ? folder : file, row.lockFolder);
     const bool passed = UnprivilegedChild::run([&] {
       ZamModalScript::pushFileName(chosen);
       w.panel->onLoadScenario(nullptr);
