@@ -364,6 +364,7 @@ class WindowSystem {
   // drops it when no window takes it.
   enum class KeyLook { kPassed, kHeld, kSeen, kTaken, kDropped };
   static bool isKey(const QueueEntry& entry);
+  void keyboardFollowsActivation(WindowHandle top);
   KeyLook lookAtKey(QueueEntry& entry, WindowHandle window, unsigned first, unsigned last, bool remove, Message& seen);
   // The modifiers and buttons an input says are held (kHeld bits) become those of the table.
   void followHeld(unsigned held);

@@ -3,6 +3,8 @@
 // - A key goes to the window that has the program's focus (else the active window) when
 //   the key is taken from the queue; no window that takes input: it is dropped, or held
 //   while a box has just left and its owner is not enabled again yet.
+// - The focus goes with a window the program brings forward, as with one the window
+//   manager focuses: keys queued behind the command that brought it reach it.
 // - A focus change the screen reports (the window manager's) is made when the queue
 //   reaches it, in order with the input posted around it.
 // - An activation the program makes of its own while nothing posted before such a change
@@ -47,6 +49,18 @@ void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> cha
 void WindowSystem::tellChangesOfActivation() {
   for (const std::unique_ptr<QueueEntry>& entry : queue_)
     if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
+}
+
+// The keyboard goes with a shown window the program brings forward, to where the window
+// last had it, as it goes with a window the window manager focuses: the keys typed after
+// the command that brought it forward, and taken before the window manager's report of
+// it, reach that window. A window the one brought forward owns keeps the keyboard (its
+// open list), and a window that takes no input takes no keyboard.
+void WindowSystem::keyboardFollowsActivation(WindowHandle top) {
+  if (focus_ == 0 || !find(top) || !isVisible(top) || !isEnabled(top)) return;
+  const WindowHandle keyboardTop = root(focus_);
+  if (keyboardTop == top || owner(keyboardTop) == top) return;
+  setFocus(focusToReturn(top));
 }
 
 bool WindowSystem::isKey(const QueueEntry& entry) {

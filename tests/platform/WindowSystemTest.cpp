@@ -675,10 +675,11 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
 }
 
 // A key goes to the window that has the focus as the key is taken from the queue, whatever
-// looks passed over it before: the keys typed right after a shortcut that brings another
-// window forward (Ctrl+H) reach that window, though a look for timers or for one window's
-// messages passed over them while the program was still busy with the click before the
-// shortcut, or with the shortcut before it moved the focus.
+// looks passed over it before, and the focus goes with a window the program brings
+// forward: the keys typed right after a shortcut that brings another window forward
+// (Ctrl+H) reach that window, before any window manager says it focused it, though a look
+// for timers or for one window's messages passed over them while the program was still
+// busy with the click before the shortcut, or with the shortcut before it moved the focus.
 TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassedOverIt) {
   enum Look { kNoLook, kTimersWhileClicked, kTimersWhileShortcut, kResultsMessagesWhileShortcut };
   struct Case {
@@ -704,9 +705,15 @@ TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassed
       if ((m == kMsgLeftButtonDown && look == kTimersWhileClicked) || (shortcut && look == kTimersWhileShortcut))
         windowSystem().peekMessage(seen, 0, kMsgTimer, kMsgTimer, false);
       if (shortcut && look == kResultsMessagesWhileShortcut) windowSystem().peekMessage(seen, results, 0, 0, false);
-      if (shortcut) {
-        windowSystem().setActiveWindow(results);
-        windowSystem().setFocus(results);
+      // Brought forward as the program does it: the keyboard is not given it besides.
+      if (shortcut) windowSystem().setWindowPos(results, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+      return recordingProcedure(h, m, wp, lp);
+    });
+    // As the toolkit's windows do, an activation alone moves no keyboard.
+    ws().setProcedure(results, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+      if (m == kMsgActivate) {
+        log.push_back({h, m, wp, lp});
+        return 0;
       }
       return recordingProcedure(h, m, wp, lp);
     });
