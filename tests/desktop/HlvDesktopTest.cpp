@@ -2292,7 +2292,9 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
   const plat::Point into = at(*otherShown, {100, 60});
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_TRUE(waitForWindow("Halvane")) << "the main window does not have the keyboard; shown:" << shownTitles();
+    ASSERT_TRUE(waitForWindow("Halvane"))
+        << "the main window does not have the keyboard; shown:" << shownTitles() << "\n"
+        << output();
     desktop().key(XK_p, {XK_Control_L});
     ASSERT_TRUE(waitForWindow("Imprimer")) << "Ctrl+P showed no file box; shown:" << shownTitles();
     const fs::path pdf = directory_ / ("resume" + std::to_string(round) + ".pdf");
