@@ -2207,6 +2207,50 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
   quitCleanly();
 }
 
+// The user brings the results window forward and asks for its help as one gesture, Ctrl+H
+// and F1 typed at once, after a click on the main window over it: F1 goes with the results
+// window however late the program reads it, each of five times.
+TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  desktop().key(XK_h, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("sultats")) << "Ctrl+H showed no results window; shown:" << shownTitles();
+  const fs::path pages = directory_ / "pages.txt";
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    main = desktop().findWindow("Halvane");
+    const std::optional<XDesktop::Shown> results = desktop().findWindow("sultats");
+    ASSERT_TRUE(main && results) << "shown:" << shownTitles();
+    const std::optional<plat::Point> onMain = uncovered(*main, *results);
+    ASSERT_TRUE(onMain) << "the results window covers the main window";
+    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
+        << "the main window did not come forward; shown:" << shownTitles();
+    fs::remove(pages);
+    ASSERT_TRUE(desktop().atOnce([] {
+      desktop().key(XK_h, {XK_Control_L});
+      desktop().key(XK_F1);
+    }));
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
+        << "F1 after Ctrl+H asked for no help page";
+    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
+        << "F1 typed with Ctrl+H did not go with the results window; the browser had: " << fileText(pages);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
+        << "Ctrl+H did not bring the results window forward; shown:" << shownTitles();
+  }
+  main = desktop().findWindow("Halvane");
+  const std::optional<XDesktop::Shown> results = desktop().findWindow("sultats");
+  ASSERT_TRUE(main && results);
+  const std::optional<plat::Point> onMain = uncovered(*main, *results);
+  ASSERT_TRUE(onMain && desktop().click(onMain->x, onMain->y));
+  quitCleanly();
+}
+
 namespace {
 
 // A plain window of another program on the desktop: a connection of its own to the server,
