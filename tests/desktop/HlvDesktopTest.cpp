@@ -16,7 +16,9 @@
 // listed in the Open box and opened again. The Open box destroyed by another program, and
 // Ctrl+O opening it again; the main window iconified and brought back, then destroyed. The
 // number fields of the editors filled by a fast typist, each value typed at once. After the
-// window manager's Alt+Tab, a letter typed into the station editor and Ctrl+O.
+// window manager's Alt+Tab, a letter typed into the station editor and Ctrl+O. The print
+// box answered as another program's window is clicked and typed into: the question after it
+// leaves that program the keyboard.
 #include "ClipboardClient.h"
 #include "XDesktop.h"
 
@@ -2212,5 +2214,176 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
     ASSERT_TRUE(desktop().windowManagerCaughtUp());
   }
   XCloseDisplay(watcher);
+  quitCleanly();
+}
+
+// The user brings the results window forward and asks for its help as one gesture, Ctrl+H
+// and F1 typed at once, after a click on the main window over it: F1 goes with the results
+// window however late the program reads it, each of five times.
+TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  desktop().key(XK_h, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("sultats")) << "Ctrl+H showed no results window; shown:" << shownTitles();
+  const fs::path pages = directory_ / "pages.txt";
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    main = desktop().findWindow("Halvane");
+    const std::optional<XDesktop::Shown> results = desktop().findWindow("sultats");
+    ASSERT_TRUE(main && results) << "shown:" << shownTitles();
+    const std::optional<plat::Point> onMain = uncovered(*main, *results);
+    ASSERT_TRUE(onMain) << "the results window covers the main window";
+    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
+        << "the main window did not come forward; shown:" << shownTitles();
+    fs::remove(pages);
+    ASSERT_TRUE(desktop().atOnce([] {
+      desktop().key(XK_h, {XK_Control_L});
+      desktop().key(XK_F1);
+    }));
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
+        << "F1 after Ctrl+H asked for no help page";
+    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
+        << "F1 typed with Ctrl+H did not go with the results window; the browser had: " << fileText(pages);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
+        << "Ctrl+H did not bring the results window forward; shown:" << shownTitles();
+  }
+  main = desktop().findWindow("Halvane");
+  const std::optional<XDesktop::Shown> results = desktop().findWindow("sultats");
+  ASSERT_TRUE(main && results);
+  const std::optional<plat::Point> onMain = uncovered(*main, *results);
+  ASSERT_TRUE(onMain && desktop().click(onMain->x, onMain->y));
+  quitCleanly();
+}
+
+namespace {
+
+// A plain window of another program on the desktop: a connection of its own to the server,
+// a top-level window the window manager frames at the place asked, and the keys it is given
+// read as the characters they type.
+class OtherProgram {
+ public:
+  static constexpr const char* kTitle = "Autre programme";
+  explicit OtherProgram(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) return;
+    constexpr int kLeft = 20, kTop = 40, kWidth = 200, kHeight = 120;
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), kLeft, kTop, kWidth, kHeight, 0, 0,
+                                  WhitePixel(display_, DefaultScreen(display_)));
+    XStoreName(display_, window_, kTitle);
+    XSizeHints place{};
+    place.flags = USPosition | USSize;
+    place.x = kLeft;
+    place.y = kTop;
+    place.width = kWidth;
+    place.height = kHeight;
+    XSetWMNormalHints(display_, window_, &place);
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(display_, window_, &hints);
+    XSelectInput(display_, window_, KeyPressMask);
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+  }
+  ~OtherProgram() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+
+  bool ready() const { return display_ != nullptr; }
+  unsigned long window() const { return window_; }
+  // What the keys it was given so far typed.
+  const std::string& typed() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type != KeyPress) continue;
+      char text[8];
+      KeySym symbol = 0;
+      const int length = XLookupString(&event.xkey, text, sizeof text, &symbol, nullptr);
+      typed_.append(text, std::size_t(std::max(length, 0)));
+    }
+    return typed_;
+  }
+
+ private:
+  Display* display_;
+  Window window_ = 0;
+  std::string typed_;
+};
+
+}  // namespace
+
+// The user answers the print box with Return and at once clicks another program's window
+// and types into it: the orientation question the program shows next, once the keyboard is
+// in the other program, leaves it there; the letters typed before and after it showed all
+// reach the other program. Three times, each page printed once the question is answered.
+TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeyboard) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  OtherProgram other(desktop().displayName());
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> otherShown;
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        otherShown = desktop().findWindow(OtherProgram::kTitle);
+        return otherShown && otherShown->framed;
+      },
+      kStepMs))
+      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  const plat::Point into = at(*otherShown, {100, 60});
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(waitForWindow("Halvane"))
+        << "the main window does not have the keyboard; shown:" << shownTitles() << "\n"
+        << output();
+    desktop().key(XK_p, {XK_Control_L});
+    ASSERT_TRUE(waitForWindow("Imprimer")) << "Ctrl+P showed no file box; shown:" << shownTitles();
+    const fs::path pdf = directory_ / ("resume" + std::to_string(round) + ".pdf");
+    desktop().type(pdf.string());
+    // The letters follow the click as soon as the window manager has let it go on to the
+    // other program's window, having given it the keyboard: sent with it, they would
+    // overtake it, the click being held back by the window manager meanwhile.
+    ASSERT_TRUE(desktop().atOnce([&] {
+      desktop().key(XK_Return);
+      EXPECT_TRUE(desktop().click(into.x, into.y));
+    })) << "the server held back the click on the other program";
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("xz"); }));
+    std::optional<XDesktop::Shown> question;
+    ASSERT_TRUE(XDesktop::waitFor([&] { return (question = drawn("Orientation")).has_value(); }, kStepMs))
+        << "no orientation question after the file box; shown:" << shownTitles();
+    ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("kw"); }));
+    const std::string wanted = [&] {
+      std::string all;
+      for (int i = 0; i < round; ++i) all += "xzkw";
+      return all;
+    }();
+    EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed().size() >= wanted.size(); }, kStepMs) &&
+                other.typed() == wanted)
+        << "the other program was typed \"" << other.typed() << "\" of \"" << wanted << "\"";
+    EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
+
+    // Back in the program, the question is answered and the page printed.
+    clickIn(*question, {10, 10});
+    ASSERT_TRUE(waitForWindow("Orientation")) << "the click on the question did not give it the keyboard";
+    desktop().key(XK_Return);
+    ASSERT_TRUE(waitUntilGone("Orientation"));
+    ASSERT_TRUE(XDesktop::waitFor([&] { return fileText(pdf).find("%%EOF") != std::string::npos; }, kStepMs))
+        << "no PDF file written at " << pdf;
+    if (HasFailure()) break;
+  }
   quitCleanly();
 }

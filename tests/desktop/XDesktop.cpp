@@ -245,7 +245,17 @@ std::vector<std::string> XDesktop::environment() const {
   return all;
 }
 
-void XDesktop::sync() const { XSync(display_, False); }
+void XDesktop::sync() const {
+  if (!atOnce_) XSync(display_, False);
+}
+
+bool XDesktop::atOnce(const std::function<void()>& input) {
+  atOnce_ = true;
+  input();
+  atOnce_ = false;
+  sync();
+  return settlePointer();
+}
 
 pid_t XDesktop::start(const std::vector<std::string>& args, const std::string& directory, const std::string& output,
                       const std::vector<std::string>& variables) const {
@@ -350,6 +360,7 @@ bool XDesktop::release(int button) {
 // program, as a grab of our own would: a program that grabs the pointer to post a menu
 // while another client holds it posts nothing.
 bool XDesktop::settlePointer() const {
+  if (atOnce_) return true;
   constexpr unsigned kButtons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
   return waitFor(
       [&] {

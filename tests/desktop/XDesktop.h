@@ -106,6 +106,11 @@ class XDesktop {
   // both let go once the window manager holds the keyboard (its switcher shows), which then
   // takes the release of Alt. False when it never showed within kStepMs.
   [[nodiscard]] bool switchWindows();
+  // The keys and pointer gestures the function makes reach the server together, in their
+  // order, with nothing waited on between them (neither the server nor the window manager):
+  // a hand faster than any program. Returns once the server has them all and the pointer
+  // is where they left it (false when it still held it back after kStepMs).
+  [[nodiscard]] bool atOnce(const std::function<void()>& input);
 
   // What the screen shows.
   plat::ColorRef pixel(int x, int y) const;
@@ -172,4 +177,5 @@ class XDesktop {
   _XDisplay* display_ = nullptr;
   plat::Point pointer_{0, 0};
   unsigned buttonsHeld_ = 0;  // as the server's button masks
+  bool atOnce_ = false;       // within atOnce(): the input waits for its end to go
 };
