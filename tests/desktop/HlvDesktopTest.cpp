@@ -2220,7 +2220,7 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
 // The user brings the results window forward and asks for its help as one gesture, Ctrl+H
 // and F1 typed at once, after a click on the main window over it: F1 goes with the results
 // window however late the program reads it, each of five times.
-TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
+TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
