@@ -43,6 +43,11 @@ struct WindowSystem::ClassIcon {
 // The generic key of a left or right modifier key (Shift for either Shift key...).
 int genericKey(int key);
 
+// Whether a look for messages from first to last (0 and 0: every one) takes the number.
+inline bool inMessageRange(unsigned number, unsigned first, unsigned last) {
+  return (first == 0 && last == 0) || (number >= first && number <= last);
+}
+
 struct WindowSystem::QueueEntry {
   Message message;
   bool input = false;

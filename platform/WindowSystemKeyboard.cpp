@@ -79,13 +79,10 @@ WindowSystem::KeyLook WindowSystem::lookAtKey(QueueEntry& entry, WindowHandle wi
   switch (cookInput(decided)) {
     case InputFate::kHeld:
       return KeyLook::kHeld;
-    case InputFate::kDropped: {
-      Message anyKey{};
-      anyKey.number = kMsgKeyDown;
-      if (!remove || window != 0 || !matches(anyKey, 0, first, last)) return KeyLook::kPassed;
+    case InputFate::kDropped:
+      if (!remove || window != 0 || !inMessageRange(kMsgKeyDown, first, last)) return KeyLook::kPassed;
       entry = decided;
       return KeyLook::kDropped;
-    }
     case InputFate::kCooked:
       break;
   }

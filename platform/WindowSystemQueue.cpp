@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kDoubleClickDistance = 2;  // pixels either way
 
-bool inRange(unsigned number, unsigned first, unsigned last) {
-  if (first == 0 && last == 0) return true;
-  return number >= first && number <= last;
-}
-
 unsigned buttonMessage(int button, bool down) {
   static const unsigned kDown[] = {kMsgLeftButtonDown, kMsgRightButtonDown, kMsgMiddleButtonDown};
   static const unsigned kUp[] = {kMsgLeftButtonUp, kMsgRightButtonUp, kMsgMiddleButtonUp};
@@ -88,7 +83,7 @@ void WindowSystem::postInput(const InputEvent& event) {
 
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
   if (window != 0 && message.window != window) return false;
-  return inRange(message.number, first, last);
+  return inMessageRange(message.number, first, last);
 }
 
 // Input no window takes is dropped, unless no window of the program takes any as it is
@@ -292,17 +287,17 @@ bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned firs
   }
   bool postedLeft =
       std::any_of(queue_.begin(), queue_.end(), [](const std::unique_ptr<QueueEntry>& e) { return !e->input; });
-  if (quitPosted_ && !postedLeft && inRange(kMsgQuit, first, last)) {
+  if (quitPosted_ && !postedLeft && inMessageRange(kMsgQuit, first, last)) {
     message = Message{0, kMsgQuit, std::uintptr_t(quitCode_), 0, std::uint32_t(nowMs()), pointer_};
     if (remove) quitPosted_ = false;
     return true;
   }
-  if (inRange(kMsgPaint, first, last) && findPaint(window, message)) {
+  if (inMessageRange(kMsgPaint, first, last) && findPaint(window, message)) {
     message.time = std::uint32_t(nowMs());
     message.point = pointer_;
     return true;
   }
-  if (inRange(kMsgTimer, first, last) && findTimer(window, message, remove)) return true;
+  if (inMessageRange(kMsgTimer, first, last) && findTimer(window, message, remove)) return true;
   return false;
 }
 

@@ -94,8 +94,9 @@ void ZamDisplayResources::readSettings() {
   for (std::size_t file = 0; file < settingFiles_.size(); ++file)
     for (const std::string& section : sections)
       for (plat::ProfileEntry& entry : plat::readProfileSection(settingFiles_[file], section)) {
-        // A value is kept whole: a path's stored bytes are cut nowhere (a cut could split a
-        // character and name another file); getResource cuts the texts it gives.
+        // The settings keep each value whole: a path's stored bytes are cut nowhere (a cut
+        // could split a character and name another file); getResource cuts the texts it
+        // gives, and the object resources keep the length the toolkit always gave them.
         resourceTable_.emplace_back(entry.key, entry.value.substr(0, 127));
         settings_.push_back(Setting{file, section, entry.key, entry.value});
       }
