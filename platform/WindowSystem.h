@@ -354,18 +354,35 @@ class WindowSystem {
 
   Window* find(WindowHandle window) const;
   bool retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove);
+  // A look into the queue: for one window's messages (0: any), in a range (0, 0: any),
+  // removing what it finds or not.
+  struct Look {
+    WindowHandle window;
+    unsigned first, last;
+    bool remove;
+  };
+  // The input's road (WindowSystemKeyboard.cpp): what a look makes of the input not decided
+  // yet, in the order the user made it. Input decided is cooked into its window message.
+  struct InputOrder {
+    bool held = false;  // input behind input held back is held back too: it stays in order
+  };
+  enum class InputStep { kWaits, kChangeMade, kSeen, kDecided, kDropped };
+  InputStep readInput(std::size_t at, const Look& look, InputOrder& order, Message& seen);
+  void makeChange(std::size_t at);
+  // Counts a step of the queue: an entry cooked, made, dropped or handed out.
+  void noteHandled() { ++handled_; }
   enum class InputFate { kCooked, kDropped, kHeld };
   InputFate cookInput(QueueEntry& entry);
   bool noShownWindowTakesInput() const;
   bool cookMouse(QueueEntry& entry);
   bool cookKey(QueueEntry& entry);
-  // What a look makes of a key not yet taken (WindowSystemKeyboard.cpp): passes over it,
-  // stops at it held back, sees it where it would go now without taking it, takes it, or
-  // drops it when no window takes it.
+  // What a look makes of a key not yet taken: passes over it, stops at it held back, sees
+  // it where it would go now without taking it, takes it, or drops it when no window
+  // takes it.
   enum class KeyLook { kPassed, kHeld, kSeen, kTaken, kDropped };
   static bool isKey(const QueueEntry& entry);
   void keyboardFollowsActivation(WindowHandle top);
-  KeyLook lookAtKey(QueueEntry& entry, WindowHandle window, unsigned first, unsigned last, bool remove, Message& seen);
+  KeyLook lookAtKey(QueueEntry& entry, const Look& look, Message& seen);
   // The modifiers and buttons an input says are held (kHeld bits) become those of the table.
   void followHeld(unsigned held);
   bool findPaint(WindowHandle within, Message& message) const;
@@ -393,7 +410,9 @@ class WindowSystem {
   std::vector<WindowHandle> topLevels_;
   WindowHandle nextHandle_ = 0x100;
   std::deque<std::unique_ptr<QueueEntry>> queue_;
-  std::uint64_t handled_ = 0;  // steps of the queue's entries so far: cooked, made, dropped, handed out
+  // Steps of the queue's entries so far (noteHandled), by which a screen's change learns
+  // whether the program activated a window of its own since it was posted.
+  std::uint64_t handled_ = 0;
   std::vector<Timer> timers_;
   std::uintptr_t nextTimerId_ = 0x7F00;
   bool quitPosted_ = false;

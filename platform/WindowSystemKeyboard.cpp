@@ -1,8 +1,12 @@
-// The keyboard's road inside the program: which window a key goes to, and the screen's
-// focus changes put in order with the input. The rules it keeps:
-// - A key goes to the window that has the program's focus (else the active window) when
-//   the key is taken from the queue; no window that takes input: it is dropped, or held
-//   while a box has just left and its owner is not enabled again yet.
+// The input's road inside the program: which input a look into the queue decides, in
+// which order, and which window a key goes to; and the screen's focus changes put in
+// order with the input. The rules it keeps:
+// - Input is decided as the user made it, in order. A key goes to the window that has the
+//   program's focus (else the active window) when a look takes the key from the queue;
+//   no window that takes input: it is dropped, or held while a box has just left and its
+//   owner is not enabled again yet (and the input behind it is held too).
+// - A pointer input is decided as a look reaches it: its window is the one under it, or
+//   the one holding the capture (the queue's cookMouse).
 // - The focus goes with a window the program brings forward, as with one the window
 //   manager focuses: keys queued behind the command that brought it reach it.
 // - A focus change the screen reports (the window manager's) is made when the queue
@@ -42,6 +46,56 @@ void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> cha
   queue_.push_back(std::move(entry));
 }
 
+// What a look makes of an input entry not decided yet: a screen's change is made when
+// reached, a key is looked at (lookAtKey), a pointer input is decided; input behind input
+// held back waits with it.
+WindowSystem::InputStep WindowSystem::readInput(std::size_t at, const Look& look, InputOrder& order, Message& seen) {
+  QueueEntry& entry = *queue_[at];
+  if (order.held) return InputStep::kWaits;
+  if (entry.change) {
+    makeChange(at);
+    return InputStep::kChangeMade;
+  }
+  if (isKey(entry)) {
+    switch (lookAtKey(entry, look, seen)) {
+      case KeyLook::kHeld:
+        order.held = true;
+        return InputStep::kWaits;
+      case KeyLook::kPassed:
+        return InputStep::kWaits;
+      case KeyLook::kSeen:
+        return InputStep::kSeen;
+      case KeyLook::kTaken:
+        noteHandled();
+        return InputStep::kDecided;
+      case KeyLook::kDropped:
+        noteHandled();
+        return InputStep::kDropped;
+    }
+  }
+  noteHandled();  // first: an activation the click makes answers the user, not the program
+  switch (cookInput(entry)) {
+    case InputFate::kHeld:
+      order.held = true;
+      return InputStep::kWaits;
+    case InputFate::kDropped:
+      return InputStep::kDropped;
+    case InputFate::kCooked:
+      break;
+  }
+  return InputStep::kDecided;
+}
+
+// Made once, out of the queue first: it may send messages, whose procedures may look
+// through the queue.
+void WindowSystem::makeChange(std::size_t at) {
+  const std::function<void(bool)> change = std::move(queue_[at]->change);
+  const bool activatedSince = queue_[at]->activatedSince;
+  queue_.erase(queue_.begin() + long(at));
+  noteHandled();
+  change(activatedSince);
+}
+
 // An activation made while an entry posted before a change is handled (a click cooked, a
 // key dispatched) answers what the user did before the change; one made with none of them
 // handled since the change was posted (by the code that was running as it was read, or
@@ -73,26 +127,65 @@ bool WindowSystem::isKey(const QueueEntry& entry) {
 // the input before the key): the focus a shortcut moves before the keys typed after it are
 // taken is the one they find. A key no window takes now is dropped only by a look that
 // would take any key; another look leaves it for the focus it may find later.
-WindowSystem::KeyLook WindowSystem::lookAtKey(QueueEntry& entry, WindowHandle window, unsigned first, unsigned last,
-                                              bool remove, Message& seen) {
+WindowSystem::KeyLook WindowSystem::lookAtKey(QueueEntry& entry, const Look& look, Message& seen) {
   QueueEntry decided = entry;
   switch (cookInput(decided)) {
     case InputFate::kHeld:
       return KeyLook::kHeld;
     case InputFate::kDropped:
-      if (!remove || window != 0 || !inMessageRange(kMsgKeyDown, first, last)) return KeyLook::kPassed;
+      if (!look.remove || look.window != 0 || !inMessageRange(kMsgKeyDown, look.first, look.last))
+        return KeyLook::kPassed;
       entry = decided;
       return KeyLook::kDropped;
     case InputFate::kCooked:
       break;
   }
-  if (!matches(decided.message, window, first, last)) return KeyLook::kPassed;
-  if (!remove) {
+  if (!matches(decided.message, look.window, look.first, look.last)) return KeyLook::kPassed;
+  if (!look.remove) {
     seen = decided.message;
     return KeyLook::kSeen;
   }
   entry = decided;
   return KeyLook::kTaken;
+}
+
+// Input no window takes is dropped, unless no window of the program takes any as it is
+// read while one is shown: a box has left and its owner is not enabled again yet. The
+// user made it on a window that takes input again in a moment, so it is kept for then.
+WindowSystem::InputFate WindowSystem::cookInput(QueueEntry& entry) {
+  const QueueEntry raw = entry;
+  entry.cooked = true;
+  Message& m = entry.message;
+  std::uint32_t time = m.time;
+  bool wasDown = m.wParam != 0;
+  m = Message{};
+  m.time = time;
+  m.point = pointer_;
+  bool keep = false;
+  switch (entry.event.kind) {
+    case InputEvent::kKeyDown:
+    case InputEvent::kKeyUp:
+      m.wParam = wasDown;
+      keep = cookKey(entry);
+      break;
+    default:
+      keep = cookMouse(entry);
+      break;
+  }
+  if (keep) return InputFate::kCooked;
+  if (!noShownWindowTakesInput()) return InputFate::kDropped;
+  entry = raw;
+  return InputFate::kHeld;
+}
+
+bool WindowSystem::noShownWindowTakesInput() const {
+  bool shown = false;
+  for (WindowHandle top : topLevels_) {
+    if (!isVisible(top)) continue;
+    if (isEnabled(top)) return false;
+    shown = true;
+  }
+  return shown;
 }
 
 bool WindowSystem::cookKey(QueueEntry& entry) {

@@ -1,6 +1,7 @@
-// The message queue: posted and input messages, quit, paint and timers, and
-// the translation of input into window messages. Which window a key goes to, and the
-// screen's focus changes in order with the input, are WindowSystemKeyboard.cpp's.
+// The message queue: posted and input messages, quit, paint and timers; what a pointer
+// input becomes (its window, the activation a press makes, double clicks); key messages
+// translated into characters. Which input a look decides, in which order, and where a key
+// goes, are the input's road: WindowSystemKeyboard.cpp.
 #include "platform/WindowSystem.h"
 
 #include "platform/Text.h"
@@ -84,45 +85,6 @@ void WindowSystem::postInput(const InputEvent& event) {
 bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned first, unsigned last) const {
   if (window != 0 && message.window != window) return false;
   return inMessageRange(message.number, first, last);
-}
-
-// Input no window takes is dropped, unless no window of the program takes any as it is
-// read while one is shown: a box has left and its owner is not enabled again yet. The
-// user made it on a window that takes input again in a moment, so it is kept for then.
-WindowSystem::InputFate WindowSystem::cookInput(QueueEntry& entry) {
-  const QueueEntry raw = entry;
-  entry.cooked = true;
-  Message& m = entry.message;
-  std::uint32_t time = m.time;
-  bool wasDown = m.wParam != 0;
-  m = Message{};
-  m.time = time;
-  m.point = pointer_;
-  bool keep = false;
-  switch (entry.event.kind) {
-    case InputEvent::kKeyDown:
-    case InputEvent::kKeyUp:
-      m.wParam = wasDown;
-      keep = cookKey(entry);
-      break;
-    default:
-      keep = cookMouse(entry);
-      break;
-  }
-  if (keep) return InputFate::kCooked;
-  if (!noShownWindowTakesInput()) return InputFate::kDropped;
-  entry = raw;
-  return InputFate::kHeld;
-}
-
-bool WindowSystem::noShownWindowTakesInput() const {
-  bool shown = false;
-  for (WindowHandle top : topLevels_) {
-    if (!isVisible(top)) continue;
-    if (isEnabled(top)) return false;
-    shown = true;
-  }
-  return shown;
 }
 
 bool WindowSystem::cookMouse(QueueEntry& entry) {
@@ -216,68 +178,40 @@ bool WindowSystem::findTimer(WindowHandle within, Message& message, bool remove)
 }
 
 bool WindowSystem::retrieve(Message& message, WindowHandle window, unsigned first, unsigned last, bool remove) {
-  bool held = false;  // input behind input held back is held back too: it stays in order
+  const Look look{window, first, last, remove};
+  InputOrder order;
   for (std::size_t i = 0; i < queue_.size();) {
     QueueEntry& entry = *queue_[i];
-    if (entry.change) {
-      if (held) {
-        ++i;
-        continue;
-      }
-      // Made once, out of the queue first: it may send messages, whose procedures may
-      // look through the queue, so the look starts again after it.
-      const std::function<void(bool)> change = std::move(entry.change);
-      const bool activatedSince = entry.activatedSince;
-      queue_.erase(queue_.begin() + long(i));
-      ++handled_;
-      change(activatedSince);
-      i = 0;
-      continue;
-    }
-    InputFate fate = entry.cooked ? InputFate::kCooked : InputFate::kHeld;
-    if (!entry.cooked && !held && isKey(entry)) {
+    if (entry.input && !entry.cooked) {
       Message seen;
-      switch (lookAtKey(entry, window, first, last, remove, seen)) {
-        case KeyLook::kHeld:
-          held = true;
-          [[fallthrough]];
-        case KeyLook::kPassed:
+      switch (readInput(i, look, order, seen)) {
+        case InputStep::kWaits:
           ++i;
           continue;
-        case KeyLook::kSeen:
+        case InputStep::kChangeMade:
+          i = 0;  // its messages' procedures may have looked through the queue
+          order = InputOrder{};
+          continue;
+        case InputStep::kSeen:
           message = seen;
           lastTime_ = message.time;
           lastPoint_ = message.point;
           return true;
-        case KeyLook::kTaken:
-          fate = InputFate::kCooked;
-          break;
-        case KeyLook::kDropped:
-          fate = InputFate::kDropped;
+        case InputStep::kDropped:
+          keys_ = entry.keys;
+          queue_.erase(queue_.begin() + long(i));
+          noteHandled();
+          continue;
+        case InputStep::kDecided:
           break;
       }
-      ++handled_;
-    } else if (!entry.cooked && !held) {
-      ++handled_;  // first: an activation the click makes answers the user, not the program
-      fate = cookInput(entry);
-    }
-    if (fate == InputFate::kHeld) {
-      held = true;
-      ++i;
-      continue;
-    }
-    if (fate == InputFate::kDropped) {
-      keys_ = entry.keys;
-      queue_.erase(queue_.begin() + long(i));
-      ++handled_;
-      continue;
     }
     if (matches(entry.message, window, first, last)) {
       message = entry.message;
       if (remove) {
         if (entry.input) keys_ = entry.keys;
         queue_.erase(queue_.begin() + long(i));
-        ++handled_;
+        noteHandled();
       }
       lastTime_ = message.time;
       lastPoint_ = message.point;

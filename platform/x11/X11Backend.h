@@ -103,6 +103,11 @@ class X11Backend : public WindowBackend {
   // The server's focus goes at once from a window that is going to the one the program
   // made active in its place.
   void handFocusOver(WindowSystem& system);
+  // Another program took the window off the screen: when it had the server's focus, the
+  // focus is handed over as from a window the program hid. A window made again on the
+  // screen has lost nothing.
+  void noteFocusTakenAway(WindowHandle window);
+  void forgetFocusTakenAway(WindowHandle window);
   // Tells the window manager that the program chose the window's place, and
   // for a window of a fixed size that its size is the one it has, for another
   // its least client size (none when 0).

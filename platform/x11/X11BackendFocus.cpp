@@ -133,6 +133,14 @@ bool X11Backend::keyboardInProgram() const {
   return true;
 }
 
+void X11Backend::noteFocusTakenAway(WindowHandle window) {
+  if (state_->activeOnScreen == window) state_->focusTakenAway = window;
+}
+
+void X11Backend::forgetFocusTakenAway(WindowHandle window) {
+  if (state_->focusTakenAway == window) state_->focusTakenAway = 0;
+}
+
 void X11Backend::handFocusOver(WindowSystem& system) {
   const WindowHandle focused = state_->activeOnScreen, active = system.activeWindow();
   const auto going = state_->windows.find(focused), coming = state_->windows.find(active);

@@ -228,7 +228,7 @@ bool X11Backend::withdrawn(WindowHandle window) {
 void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how) {
   State::Shown& x = state_->windows[window];
   const bool shown = x.mapped;
-  if (state_->activeOnScreen == window) state_->focusTakenAway = window;
+  noteFocusTakenAway(window);
   if (state_->grabbing == x.xWindow) state_->grabbing = 0;
   forgetStacking(window);
   if (how == ScreenLoss::kDestroyed) {

@@ -84,7 +84,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     fresh.least = least;
     fresh.managed = !(style & kStylePopup);
     found = state_->windows.emplace(window, fresh).first;
-    if (state_->focusTakenAway == window) state_->focusTakenAway = 0;
+    forgetFocusTakenAway(window);
     askPosition(found->second.xWindow, rect, fixedSize, least);
     showComposition(window);
   }
