@@ -74,8 +74,9 @@ class X11Backend : public WindowBackend {
   void followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince);
   // The server time of a key or button the user made in the program.
   void noteUserInput(unsigned long time);
-  // Reports the server makes before the next request are older than the program's change.
-  void markOlderReports();
+  // Focus reports the server makes before the next request are older than the program's
+  // change of the keyboard.
+  void markOlderFocusReports();
   // The user's time each window carries for the window manager: the last, on every window
   // mapped, and the one a window is mapped with (X11WindowRules::userTimeOnMap).
   void tellUserTimes();

@@ -15,7 +15,7 @@
 // - The focus handed over to the window the program activates in place of one going
 //   carries the user's time too, so that a focus given since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
-//   older than it (markOlderReports); a report is followed in order with the input around
+//   older than it (markOlderFocusReports); a report is followed in order with the input around
 //   it, unless the program made another window active of its own since it was read.
 // Which window a queued key goes to is the window system's to decide
 // (WindowSystemKeyboard.cpp): the window with the program's focus as the key is taken.
@@ -55,9 +55,9 @@ void X11Backend::tellUserTimeOnMap(WindowHandle window) {
     tellUserTime(window, *time);
 }
 
-// Every report the server makes from the next request on is newer than the program's
+// Every focus report the server makes from the next request on is newer than the program's
 // change made by it (a raise, a map, an activation asked).
-void X11Backend::markOlderReports() { state_->restackedAt = NextRequest(state_->display); }
+void X11Backend::markOlderFocusReports() { state_->focusMovedAt = NextRequest(state_->display); }
 
 // The window manager gave a window the focus (a click on its frame, say). The program
 // follows it in order with the input around it: keys typed before it go where the
@@ -66,7 +66,7 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
   const WindowHandle window = state_->handleOf(event.xany.window);
   const bool in = event.type == FocusIn;
   if (in && window != 0 &&
-      X11WindowRules::focusActivates(event.xfocus.serial, state_->restackedAt, event.xfocus.mode, event.xfocus.detail,
+      X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
                                      system.activeWindow() != 0)) {
     state_->activeOnScreen = window;
     system.postScreenChange(
@@ -106,7 +106,7 @@ void X11Backend::askActivation(WindowSystem& system) {
   // A focus the window manager reported before it heard of this activation is older than
   // it, as a report made before a raise is: asked as the program activates (while it may
   // still read reports the server made before), it must not be undone by them.
-  markOlderReports();
+  markOlderFocusReports();
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 

@@ -123,10 +123,15 @@ struct X11Backend::State {
   // The X window holding the pointer grab for a popup, or 0.
   Window grabbing = 0;
   // The server's stacking of the mapped windows, top first, as last asked or
-  // read, and the request that last restacked them.
+  // read, and the request that last restacked them (a raise, a map): a stacking reported
+  // for an older request is the one the program changed.
   std::vector<WindowHandle> stacked;
   unsigned long restackedAt = 0;
   bool stackingChanged = false;
+  // The request of the program's last own move of the keyboard on the server (a raise, a
+  // map, an activation asked): a focus the window manager reported for an older request
+  // is older than it.
+  unsigned long focusMovedAt = 0;
   // The window the window manager was last asked to focus or last focused, and
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;

@@ -122,8 +122,10 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
   if (!(style & kStylePopup)) tellIcon(display, x.xWindow, desktopIcon(system, window), x.icon);
   if (!x.mapped) {
     // A focus report the window manager made before this window came up is
-    // stale: the program has already made the new window the active one.
-    markOlderReports();
+    // stale: the program has already made the new window the active one. So is a
+    // stacking reported before the window raised by its map.
+    state_->restackedAt = NextRequest(display);
+    markOlderFocusReports();
     x.mappedAt = NextRequest(display);
     x.unmapped = false;
     tellUserTimeOnMap(window);
@@ -153,7 +155,8 @@ void X11Backend::restack(WindowSystem& system) {
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
   if (wanted == stacked) return;
-  markOlderReports();
+  state_->restackedAt = NextRequest(state_->display);
+  markOlderFocusReports();
   for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
     XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;

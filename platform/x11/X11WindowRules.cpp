@@ -7,9 +7,9 @@
 
 namespace plat {
 
-bool X11WindowRules::focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail,
+bool X11WindowRules::focusActivates(unsigned long serial, unsigned long focusMovedAt, int mode, int detail,
                                     bool programHasActive) {
-  return (serial >= restackedAt || !programHasActive) && (mode == NotifyNormal || mode == NotifyWhileGrabbed) &&
+  return (serial >= focusMovedAt || !programHasActive) && (mode == NotifyNormal || mode == NotifyWhileGrabbed) &&
          detail != NotifyPointer && detail != NotifyInferior;
 }
 

@@ -23,12 +23,13 @@ class X11WindowRules {
   // A restacking the server reported after the program's own last one.
   static bool stackingIsNews(unsigned long serial, unsigned long restackedAt) { return serial >= restackedAt; }
   // The focus the window manager gave a window (a click on its frame, say),
-  // reported after the program's last restacking: not the focus following
+  // reported after the program's last own move of the keyboard (a raise, a map, an
+  // activation asked): not the focus following
   // the pointer, nor a grab's, nor one that only passed to a child. While the
   // program has no active window (its box just closed, say), no report is out of
   // date: the window the server focused has the keys the user types, and must
   // take them rather than leave the program deaf until a click.
-  static bool focusActivates(unsigned long serial, unsigned long restackedAt, int mode, int detail,
+  static bool focusActivates(unsigned long serial, unsigned long focusMovedAt, int mode, int detail,
                              bool programHasActive = true);
   // A focus the window manager reported is overtaken when, since the program read it, the
   // program made another window active of its own accord (a window it opened): the report
