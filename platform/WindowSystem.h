@@ -177,6 +177,10 @@ class WindowSystem {
   // answer to what came before it in the queue (a window it opened meanwhile): that
   // activation is newer than the report, which must not undo it.
   void postScreenChange(std::function<void(bool activatedSince)> change);
+  // A real screen's window manager gave a top-level window the keyboard (a click on its
+  // frame, say): the window becomes the active one, when it is shown and takes input, and
+  // takes the keyboard as every window that becomes active does.
+  void followScreenFocus(WindowHandle top);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.

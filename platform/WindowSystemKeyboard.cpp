@@ -7,8 +7,10 @@
 //   owner is not enabled again yet (and the input behind it is held too).
 // - A pointer input is decided as a look reaches it: its window is the one under it, or
 //   the one holding the capture (the queue's cookMouse).
-// - The focus goes with a window the program brings forward, as with one the window
-//   manager focuses: keys queued behind the command that brought it reach it.
+// - The keyboard goes with every top-level window that becomes active, by one rule
+//   (keyboardFollowsActivation), however it became active: shown or brought forward by the
+//   program, or focused by the window manager. Keys queued behind the command that brought
+//   a window forward reach it.
 // - A focus change the screen reports (the window manager's) is made when the queue
 //   reaches it, in order with the input posted around it.
 // - An activation the program makes of its own while nothing posted before such a change
@@ -105,16 +107,27 @@ void WindowSystem::tellChangesOfActivation() {
     if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
 }
 
-// The keyboard goes with a shown window the program brings forward, to where the window
-// last had it, as it goes with a window the window manager focuses: the keys typed after
-// the command that brought it forward, and taken before the window manager's report of
-// it, reach that window. A window the one brought forward owns keeps the keyboard (its
-// open list), and a window that takes no input takes no keyboard.
+// The keyboard goes with a top-level window that becomes active, however it became active
+// (shown, brought forward by the program, or focused by the window manager), to where the
+// window last had it: the keys typed after the command that brought a window forward, and
+// taken before the window manager's report of it, reach that window. It stays where it is
+// when it is in the window already or in a window the window owns (its open list), and
+// nothing moves once the window is no longer the active one after its activation messages
+// (a window that never takes the activation gives it back in answer to them), nor into a
+// window hidden or taking no input. With the keyboard in no window, the window takes it
+// all the same: keys would otherwise reach it only as the system's keys, past its fields
+// and its shortcuts.
 void WindowSystem::keyboardFollowsActivation(WindowHandle top) {
-  if (focus_ == 0 || !find(top) || !isVisible(top) || !isEnabled(top)) return;
+  if (top == 0 || active_ != top || !isVisible(top) || !isEnabled(top)) return;
   const WindowHandle keyboardTop = root(focus_);
-  if (keyboardTop == top || owner(keyboardTop) == top) return;
+  if (keyboardTop == top || (keyboardTop != 0 && owner(keyboardTop) == top)) return;
   setFocus(focusToReturn(top));
+}
+
+void WindowSystem::followScreenFocus(WindowHandle top) {
+  if (!isVisible(top)) return;
+  setActiveWindow(top);
+  keyboardFollowsActivation(top);
 }
 
 bool WindowSystem::isKey(const QueueEntry& entry) {

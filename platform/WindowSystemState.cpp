@@ -56,7 +56,10 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     if ((w = find(window)) == nullptr) return wasShown;
     invalidateTree(w->handle);
   }
-  if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) setActiveWindow(window);
+  if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) {
+    setActiveWindow(window);
+    keyboardFollowsActivation(window);
+  }
   return wasShown;
 }
 

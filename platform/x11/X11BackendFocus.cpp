@@ -15,8 +15,10 @@
 // - The focus handed over to the window the program activates in place of one going
 //   carries the user's time too, so that a focus given since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
-//   older than it (markOlderFocusReports); a report is followed in order with the input around
-//   it, unless the program made another window active of its own since it was read.
+//   older than it (markOlderFocusReports), unless it names the window the program has
+//   active: that report agrees with the program. A report is followed in order with the
+//   input around it, unless the program made another window active of its own since it
+//   was read; the window it names then takes the keyboard by the window system's rule.
 // Which window a queued key goes to is the window system's to decide
 // (WindowSystemKeyboard.cpp): the window with the program's focus as the key is taken.
 #include "platform/x11/X11Backend.h"
@@ -67,7 +69,7 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
   const bool in = event.type == FocusIn;
   if (in && window != 0 &&
       X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
-                                     system.activeWindow() != 0)) {
+                                     window, system.activeWindow())) {
     state_->activeOnScreen = window;
     system.postScreenChange(
         [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
@@ -157,22 +159,13 @@ void X11Backend::handFocusOver(WindowSystem& system) {
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
 }
 
-// The window the window manager focused becomes the active one, and takes the keyboard
-// where it last had it, when it still takes input: an owner its box disabled takes
-// nothing, and the box keeps the keys. A window the program made active of its own since
-// the report was read (one it opened) stays so, above the focused one: the window manager
-// is asked to focus it in turn.
+// The window the window manager focused becomes the active one and takes the keyboard, by
+// the rule of every window that becomes active, unless the program made another window
+// active of its own since the report was read (one it opened): that one stays so, above
+// the focused one, and the window manager is asked to focus it in turn.
 void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
   if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
-  if (X11WindowRules::activatesFocused(system.isWindow(focused), system.activeWindow() == focused,
-                                       system.isEnabled(focused), system.isVisible(focused)))
-    system.setActiveWindow(focused);
-  // Activation alone leaves the keys where they were: they follow the server's focus into
-  // the window, where it last had them.
-  const WindowHandle keyboard = system.root(system.focus());
-  if (X11WindowRules::takesKeyboard(system.isWindow(focused), system.isEnabled(focused), system.isVisible(focused),
-                                    focused, keyboard, system.owner(keyboard)))
-    system.setFocus(system.focusToReturn(focused));
+  system.followScreenFocus(focused);
 }
 
 }  // namespace plat

@@ -8,9 +8,9 @@
 namespace plat {
 
 bool X11WindowRules::focusActivates(unsigned long serial, unsigned long focusMovedAt, int mode, int detail,
-                                    bool programHasActive) {
-  return (serial >= focusMovedAt || !programHasActive) && (mode == NotifyNormal || mode == NotifyWhileGrabbed) &&
-         detail != NotifyPointer && detail != NotifyInferior;
+                                    WindowHandle focused, WindowHandle active) {
+  return (serial >= focusMovedAt || active == 0 || active == focused) &&
+         (mode == NotifyNormal || mode == NotifyWhileGrabbed) && detail != NotifyPointer && detail != NotifyInferior;
 }
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }

@@ -22,15 +22,17 @@ class X11WindowRules {
   static bool exposeIsRepainted(unsigned long serial, unsigned long sentWholeAt) { return serial < sentWholeAt; }
   // A restacking the server reported after the program's own last one.
   static bool stackingIsNews(unsigned long serial, unsigned long restackedAt) { return serial >= restackedAt; }
-  // The focus the window manager gave a window (a click on its frame, say),
-  // reported after the program's last own move of the keyboard (a raise, a map, an
-  // activation asked): not the focus following
-  // the pointer, nor a grab's, nor one that only passed to a child. While the
-  // program has no active window (its box just closed, say), no report is out of
-  // date: the window the server focused has the keys the user types, and must
-  // take them rather than leave the program deaf until a click.
+  // The focus the window manager gave a window (a click on its frame, say), to be followed:
+  // not the focus following the pointer, nor a grab's, nor one that only passed to a child,
+  // nor one reported before the program's last own move of the keyboard (a raise, a map,
+  // an activation asked), which it would undo. A report older than that move is followed
+  // all the same when it names the window the program has active (it agrees with the
+  // program, and may be the only report of that window to come), or while the program has
+  // no active window (its box just closed, say): the window the server focused has the
+  // keys the user types, and must take them rather than leave the program deaf until a
+  // click.
   static bool focusActivates(unsigned long serial, unsigned long focusMovedAt, int mode, int detail,
-                             bool programHasActive = true);
+                             WindowHandle focused, WindowHandle active);
   // A focus the window manager reported is overtaken when, since the program read it, the
   // program made another window active of its own accord (a window it opened): the report
   // is older than that activation and neither activates nor raises the focused window.
@@ -41,21 +43,6 @@ class X11WindowRules {
   // The window's input context follows every focus change but those of the
   // pointer.
   static bool focusReachesMethod(int detail);
-  // A window the server focused becomes the active one when it still exists,
-  // is not active already, and takes input (a window a modal view disabled
-  // does not) and is shown.
-  static bool activatesFocused(bool exists, bool active, bool enabled, bool visible) {
-    return exists && !active && enabled && visible;
-  }
-  // The window the server focused takes the program's keyboard, whether the program
-  // activated it itself (brought forward by a command) or the user clicked it: when it
-  // exists, takes input and is shown, and the keyboard is elsewhere: in no window, or in
-  // one whose top-level window (keyboardTop, owned by keyboardOwner) is neither the
-  // focused one nor one it owns (its open list keeps the keys).
-  static bool takesKeyboard(bool exists, bool enabled, bool visible, WindowHandle focused, WindowHandle keyboardTop,
-                            WindowHandle keyboardOwner) {
-    return exists && enabled && visible && keyboardTop != focused && keyboardOwner != focused;
-  }
   // The window that has the server's focus (the one last asked or focused) is going,
   // destroyed, hidden or iconified, or another program took it off the screen, and the
   // program made another of its windows, shown on the screen, active in its place: the

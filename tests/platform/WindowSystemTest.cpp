@@ -738,6 +738,83 @@ TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassed
   }
 }
 
+// The keyboard's one rule: a top-level window that becomes active takes the keyboard, where
+// it last had it, however it became active: brought forward by the program, shown by it,
+// shown again while already shown, or focused by the window manager. The windows answer
+// their activation as the toolkit's do, without the default's focus, so that only the rule
+// moves the keyboard. The keyboard starts in a field of the first window, unless a row
+// says otherwise; the second window's field had it last there.
+TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadIt) {
+  enum Way : unsigned { kRaised = 1, kShown = 2, kShownAgain = 4, kFocusedByTheScreen = 8 };
+  constexpr unsigned kEveryWay = kRaised | kShown | kShownAgain | kFocusedByTheScreen;
+  enum Before { kInTheFirstsField, kInNoWindow, kInAListTheSecondOwns };
+  enum Second { kPlain, kDisabled, kActiveAndDisabled, kHidden, kGivingItsActivationBack };
+  struct Case {
+    const char* name;
+    Before before;
+    Second second;
+    unsigned takesBy;  // the ways after which the second window's field has the keyboard
+  };
+  const Case cases[] = {
+      {"from the first window's field", kInTheFirstsField, kPlain, kEveryWay},
+      {"from no window", kInNoWindow, kPlain, kEveryWay},
+      {"a window that takes no input takes none", kInTheFirstsField, kDisabled, 0},
+      {"the active window taking no input takes none", kInNoWindow, kActiveAndDisabled, 0},
+      {"a hidden window takes none unless shown", kInTheFirstsField, kHidden, kShown | kShownAgain},
+      {"a list the window owns keeps it", kInAListTheSecondOwns, kPlain, 0},
+      {"a window that gives its activation back takes none", kInTheFirstsField, kGivingItsActivationBack, 0},
+  };
+  const std::pair<Way, const char*> ways[] = {{kRaised, "raised"},
+                                              {kShown, "shown"},
+                                              {kShownAgain, "shown again"},
+                                              {kFocusedByTheScreen, "focused by the window manager"}};
+  static WindowHandle givingBack = 0;
+  static int activations = 0;
+  const WindowProcedure asTheToolkit = [](WindowHandle h, unsigned m, std::uintptr_t wp,
+                                          std::intptr_t lp) -> std::intptr_t {
+    if (m != kMsgActivate) return recordingProcedure(h, m, wp, lp);
+    log.push_back({h, m, wp, lp});
+    // A window that never takes the activation gives it back to the one that had it; a
+    // rule that answered it by activating the window again would never end.
+    if (h == givingBack && (wp & 0xFFFF) != kInactive && ++activations < 100)
+      windowSystem().setActiveWindow(WindowHandle(lp));
+    return 0;
+  };
+  for (const auto& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.second) + ", " + c.name);
+      const bool hidden = way.first == kShown || c.second == kHidden;
+      const WindowHandle first = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle firstField = makeChild(first, 10, 10, 50, 20);
+      const WindowHandle second = makeTop(200, 0, 100, 100, kPlainTop | (hidden ? 0u : std::uint32_t(kStyleVisible)));
+      const WindowHandle secondField = makeChild(second, 10, 10, 50, 20);
+      const WindowHandle list = makeTop(200, 100, 50, 50, kPlainTop, second);
+      for (const WindowHandle w : {first, second, list}) ws().setProcedure(w, asTheToolkit);
+      ws().setActiveWindow(second);
+      ws().setFocus(secondField);
+      ws().setFocus(firstField);
+      if (c.before == kInNoWindow) ws().setFocus(0);
+      if (c.before == kInAListTheSecondOwns) {
+        ws().showWindow(list, kShowNoActivate);
+        ws().setFocus(list);
+      }
+      if (c.second == kActiveAndDisabled) ws().setActiveWindow(second);
+      if (c.second == kDisabled || c.second == kActiveAndDisabled) ws().enableWindow(second, false);
+      givingBack = c.second == kGivingItsActivationBack ? second : 0;
+      activations = 0;
+      const WindowHandle keyboardBefore = ws().focus();
+      if (way.first == kRaised) ws().setWindowPos(second, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+      if (way.first == kShown || way.first == kShownAgain) ws().showWindow(second, kShowNormal);
+      if (way.first == kFocusedByTheScreen) ws().followScreenFocus(second);
+      EXPECT_LT(activations, 2) << "the window was made active again and again";
+      EXPECT_EQ(ws().focus(), (c.takesBy & way.first) ? secondField : keyboardBefore);
+      if (c.second == kHidden && !ws().isVisible(second)) EXPECT_NE(ws().activeWindow(), second);
+      givingBack = 0;
+      for (const WindowHandle w : {list, second, first}) ws().destroyWindow(w);
+    }
+  }
+}
+
 // A popup or a dialog took the focus from a window inside its owner: the focus goes back
 // there while that window can take it, else to the owner itself.
 TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {

@@ -2065,6 +2065,69 @@ TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
   }
 }
 
+// The window manager focuses a window (D, or A) and the program, before it reads that
+// report, changes the keyboard of its own: it maps a new window, raises the window that is
+// active already, or asks the window manager to activate another one. Each is newer than
+// the report, which undoes none of them; but a report that names the very window the
+// program has active agrees with it, and gives that window the keyboard, where it last
+// had it.
+TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnlessItAgrees) {
+  enum Move { kMap, kRaise, kActivation, kActivationAgreed };
+  struct Case {
+    const char* name;
+    Move move;
+  };
+  const Case cases[] = {
+      {"a window mapped", kMap},
+      {"the active window raised", kRaise},
+      {"another window's activation asked", kActivation},
+      {"the activation of the window reported", kActivationAgreed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle a = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle aField = desk.create(Box{10, 10, 60, 30}, a);
+    const WindowHandle d = desk.create(Box{10, 120, 110, 200});
+    const WindowHandle b = desk.create(Box{150, 10, 250, 90});
+    ws.setFocus(aField);
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(b)) << "the program did not follow the server's focus";
+    ASSERT_EQ(ws.focus(), b);
+    // Above the active window, not active, as a window the program brought up under
+    // another program's would be: raising it is then the only change of its stacking.
+    ws.setWindowPos(a, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize | kPosNoActivate);
+    presentAndSync(ws);
+    const WindowHandle reported = c.move == kActivationAgreed ? a : d;
+    XSetInputFocus(desk.manager, desk.x11->xWindowOf(reported), RevertToParent, CurrentTime);
+    XSync(desk.manager, False);
+    WindowHandle wanted = 0;
+    switch (c.move) {
+      case kMap:
+        wanted = desk.create(Box{150, 120, 250, 200});
+        break;
+      case kRaise:
+        ws.setWindowPos(b, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+        wanted = b;
+        break;
+      case kActivation:
+      case kActivationAgreed:
+        ws.setActiveWindow(a);
+        wanted = a;
+        break;
+    }
+    presentAndSync(ws);
+    ws.dispatchPending();
+    EXPECT_EQ(ws.activeWindow(), wanted) << "the report undid the program's change";
+    if (c.move == kActivationAgreed) {
+      EXPECT_EQ(ws.focus(), aField) << "the report that agreed with the program did not give it the keyboard";
+    }
+  }
+}
+
 // The user types Return into a box, whose close makes its owner active, then goes to
 // another window of the program (the window manager focuses it, as on Alt+Tab): the
 // program, busy, reads both at once. Catching up with the Return, it does not ask the

@@ -52,7 +52,9 @@ TEST(X11WindowRulesTest, AnUnmappedWindowIsWithdrawnUnlessIconifiedOrHeldByItsWi
   }
 }
 
-TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActivates) {
+// The focus the window manager gives window 1, while the program has window 2 active (or
+// none, or window 1 itself).
+TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheProgramsLastMoveActivates) {
   struct Case {
     const char* name;
     unsigned long serial;
@@ -60,11 +62,11 @@ TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActi
     int detail;
     bool activates;
     bool reachesMethod;
-    bool programHasActive = true;
+    WindowHandle active = 2;
   } cases[] = {
       {"a click on the frame", kRequest, kNotifyNormal, kNotifyNonlinear, true, true},
       {"one request later", kRequest + 1, kNotifyNormal, kNotifyNonlinear, true, true},
-      {"before the last restacking", kRequest - 1, kNotifyNormal, kNotifyNonlinear, false, true},
+      {"before the program's last move", kRequest - 1, kNotifyNormal, kNotifyNonlinear, false, true},
       {"while a grab is on", kRequest, kNotifyWhileGrabbed, kNotifyNonlinear, true, true},
       {"a grab starting", kRequest, kNotifyGrab, kNotifyNonlinear, false, true},
       {"a grab ending", kRequest, kNotifyUngrab, kNotifyNonlinear, false, true},
@@ -75,34 +77,19 @@ TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheLastRestackingActi
       {"following the pointer", kRequest, kNotifyNormal, kNotifyPointer, false, false},
       {"to the pointer's root", kRequest, kNotifyNormal, kNotifyPointerRoot, true, true},
       {"to no window", kRequest, kNotifyNormal, kNotifyDetailNone, true, true},
-      // While the program has no active window, no report of the server's focus is out of date.
-      {"before the last restacking, none active", kRequest - 1, kNotifyNormal, kNotifyNonlinear, true, true, false},
-      {"a grab starting, none active", kRequest - 1, kNotifyGrab, kNotifyNonlinear, false, true, false},
-      {"following the pointer, none active", kRequest - 1, kNotifyNormal, kNotifyPointer, false, false, false},
+      // While the program has no active window, no report of the server's focus is out of
+      // date; nor is one that names the window the program has active: it agrees with it.
+      {"before the last move, none active", kRequest - 1, kNotifyNormal, kNotifyNonlinear, true, true, 0},
+      {"a grab starting, none active", kRequest - 1, kNotifyGrab, kNotifyNonlinear, false, true, 0},
+      {"following the pointer, none active", kRequest - 1, kNotifyNormal, kNotifyPointer, false, false, 0},
+      {"before the last move, the program's active window", kRequest - 1, kNotifyNormal, kNotifyNonlinear, true, true,
+       1},
+      {"a grab starting, the program's active window", kRequest - 1, kNotifyGrab, kNotifyNonlinear, false, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::focusActivates(c.serial, kRequest, c.mode, c.detail, c.programHasActive), c.activates);
+    EXPECT_EQ(X11WindowRules::focusActivates(c.serial, kRequest, c.mode, c.detail, 1, c.active), c.activates);
     EXPECT_EQ(X11WindowRules::focusReachesMethod(c.detail), c.reachesMethod);
-  }
-}
-
-// A window a modal view disabled is not activated by the window manager's focus.
-TEST(X11WindowRulesTest, AFocusedWindowIsActivatedOnlyWhenItExistsTakesInputShowsAndIsNotActive) {
-  struct Case {
-    const char* name;
-    bool exists, active, enabled, visible;
-    bool activates;
-  } cases[] = {
-      {"a shown window taking input", true, false, true, true, true},
-      {"gone", false, false, true, true, false},
-      {"active already", true, true, true, true, false},
-      {"disabled", true, false, false, true, false},
-      {"hidden", true, false, true, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::activatesFocused(c.exists, c.active, c.enabled, c.visible), c.activates);
   }
 }
 
@@ -147,31 +134,6 @@ TEST(X11WindowRulesTest, TheFocusGoesAtOnceFromAWindowThatIsGoingToTheOneActiveI
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(X11WindowRules::handsFocusOver(c.focusedMapped, c.focusedStays, 1, c.active, c.activeMapped), c.hands);
-  }
-}
-
-// The keys follow the window the server focused (2), brought forward by the program or
-// clicked by the user, unless they are in it or in a window it owns already.
-TEST(X11WindowRulesTest, TheWindowTheServerFocusedTakesTheKeyboardFromAnyOtherWindow) {
-  struct Case {
-    const char* name;
-    bool exists, enabled, visible;
-    WindowHandle keyboardTop, keyboardOwner;
-    bool takes;
-  } cases[] = {
-      {"brought forward over the window that has the keys", true, true, true, 1, 0, true},
-      {"the keys in no window", true, true, true, 0, 0, true},
-      {"the keys in a list of another window", true, true, true, 3, 1, true},
-      {"the keys in it already", true, true, true, 2, 0, false},
-      {"the keys in its own open list", true, true, true, 3, 2, false},
-      {"gone", false, false, false, 1, 0, false},
-      {"disabled by a modal view", true, false, true, 1, 0, false},
-      {"hidden", true, true, false, 1, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::takesKeyboard(c.exists, c.enabled, c.visible, 2, c.keyboardTop, c.keyboardOwner),
-              c.takes);
   }
 }
 
