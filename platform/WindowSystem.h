@@ -368,7 +368,8 @@ class WindowSystem {
   // The input's road (WindowSystemKeyboard.cpp): what a look makes of the input not decided
   // yet, in the order the user made it. Input decided is cooked into its window message.
   struct InputOrder {
-    bool held = false;  // input behind input held back is held back too: it stays in order
+    bool held = false;          // input behind input held back is held back too: it stays in order
+    bool keyUndecided = false;  // the look passed over a key it left for a later look
   };
   enum class InputStep { kWaits, kChangeMade, kSeen, kDecided, kDropped };
   InputStep readInput(std::size_t at, const Look& look, InputOrder& order, Message& seen);
@@ -379,6 +380,11 @@ class WindowSystem {
   InputFate cookInput(QueueEntry& entry);
   bool noShownWindowTakesInput() const;
   bool cookMouse(QueueEntry& entry);
+  // The window a pointer input goes to: the one holding the capture, else the one under it.
+  WindowHandle pointerTarget(const InputEvent& event) const;
+  // Whether the input is a press that makes another window active, or may (its window's
+  // answer to the press decides).
+  bool pressMayActivate(const QueueEntry& entry) const;
   bool cookKey(QueueEntry& entry);
   // What a look makes of a key not yet taken: passes over it, stops at it held back, sees
   // it where it would go now without taking it, takes it, or drops it when no window

@@ -6,7 +6,9 @@
 //   no window that takes input: it is dropped, or held while a box has just left and its
 //   owner is not enabled again yet (and the input behind it is held too).
 // - A pointer input is decided as a look reaches it: its window is the one under it, or
-//   the one holding the capture (the queue's cookMouse).
+//   the one holding the capture (the queue's cookMouse). But behind a key a look leaves
+//   undecided, nothing that may change the activation or the keyboard is decided before
+//   that key (readInput): a press that may activate a window and a screen's change wait.
 // - The keyboard goes with every top-level window that becomes active, by one rule
 //   (keyboardFollowsActivation), however it became active: shown or brought forward by the
 //   program, or focused by the window manager. Keys queued behind the command that brought
@@ -50,30 +52,44 @@ void WindowSystem::postScreenChange(std::function<void(bool activatedSince)> cha
 
 // What a look makes of an input entry not decided yet: a screen's change is made when
 // reached, a key is looked at (lookAtKey), a pointer input is decided; input behind input
-// held back waits with it.
+// held back waits with it. Behind a key the look leaves undecided, nothing that changes the
+// activation or the keyboard is decided before that key: the key goes where the keyboard
+// is when a later look takes it, and a click or a window manager's focus the user made
+// after typing it must not have moved the keyboard by then. So the keys behind it, a
+// screen's change and a press that may activate a window wait (with everything behind
+// them); other pointer input is decided, so that a click on a window a box disables is
+// dropped as it comes, and not taken by the window once the box is gone.
 WindowSystem::InputStep WindowSystem::readInput(std::size_t at, const Look& look, InputOrder& order, Message& seen) {
   QueueEntry& entry = *queue_[at];
   if (order.held) return InputStep::kWaits;
   if (entry.change) {
+    if (order.keyUndecided) {
+      order.held = true;
+      return InputStep::kWaits;
+    }
     makeChange(at);
     return InputStep::kChangeMade;
   }
   if (isKey(entry)) {
+    if (order.keyUndecided) return InputStep::kWaits;
     switch (lookAtKey(entry, look, seen)) {
       case KeyLook::kHeld:
         order.held = true;
         return InputStep::kWaits;
       case KeyLook::kPassed:
+        order.keyUndecided = true;
         return InputStep::kWaits;
       case KeyLook::kSeen:
         return InputStep::kSeen;
       case KeyLook::kTaken:
-        noteHandled();
-        return InputStep::kDecided;
+        return InputStep::kDecided;  // counted as the queue hands it out
       case KeyLook::kDropped:
-        noteHandled();
         return InputStep::kDropped;
     }
+  }
+  if (order.keyUndecided && pressMayActivate(entry)) {
+    order.held = true;
+    return InputStep::kWaits;
   }
   noteHandled();  // first: an activation the click makes answers the user, not the program
   switch (cookInput(entry)) {

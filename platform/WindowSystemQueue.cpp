@@ -87,6 +87,19 @@ bool WindowSystem::matches(const Message& message, WindowHandle window, unsigned
   return inMessageRange(message.number, first, last);
 }
 
+WindowHandle WindowSystem::pointerTarget(const InputEvent& event) const {
+  if (capture_ != 0) return capture_;
+  return find(event.window) ? windowAtWithin(root(event.window), event.screen) : windowAt(event.screen);
+}
+
+bool WindowSystem::pressMayActivate(const QueueEntry& entry) const {
+  if (entry.event.kind != InputEvent::kButtonDown) return false;
+  InputEvent event = entry.event;
+  if (event.client && find(event.window)) event.screen = clientToScreen(event.window, *event.client);
+  const WindowHandle target = pointerTarget(event);
+  return target != 0 && isEnabled(target) && isEnabled(root(target)) && root(target) != active_;
+}
+
 bool WindowSystem::cookMouse(QueueEntry& entry) {
   if (entry.event.client && find(entry.event.window))
     entry.event.screen = clientToScreen(entry.event.window, *entry.event.client);
@@ -94,10 +107,9 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
   Message& m = entry.message;
   pointer_ = event.screen;
   m.point = event.screen;
-  WindowHandle target = capture_;
+  WindowHandle target = pointerTarget(event);
   bool client = true;
-  if (target == 0) {
-    target = find(event.window) ? windowAtWithin(root(event.window), event.screen) : windowAt(event.screen);
+  if (capture_ == 0) {
     if (target == 0) return false;
     Point local = screenToClient(target, event.screen);
     Box area = clientRect(target);

@@ -633,10 +633,18 @@ TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTh
 // A change a screen reported (a window manager's focus) learns whether the program made a
 // window active of its own since it was posted: not for an activation made before it, nor
 // for one answering input posted before it (a click, or another change: two focus reports
-// read at once), made as the queue reaches that input and so before the change; yes for a
-// window the program opened meanwhile.
+// read at once), made as the queue reaches that input and so before the change, nor for
+// one the handling of a key posted before it makes (a shortcut that brings a window
+// forward); yes for a window the program opened meanwhile.
 TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWasPosted) {
-  enum Activation { kNone, kBeforeTheChange, kByAClickBeforeIt, kByAChangeBeforeIt, kAWindowOpenedSince };
+  enum Activation {
+    kNone,
+    kBeforeTheChange,
+    kByAClickBeforeIt,
+    kByAKeyBeforeIt,
+    kByAChangeBeforeIt,
+    kAWindowOpenedSince
+  };
   struct Case {
     const char* name;
     Activation activation;
@@ -646,6 +654,7 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
       {"no activation", kNone, false},
       {"an activation before the change", kBeforeTheChange, false},
       {"a click posted before the change", kByAClickBeforeIt, false},
+      {"the handling of a key posted before the change", kByAKeyBeforeIt, false},
       {"a change posted before it, which activates a window", kByAChangeBeforeIt, false},
       {"a window opened since it was posted", kAWindowOpenedSince, true},
   };
@@ -656,6 +665,16 @@ TEST_F(WindowSystemTest, AScreensChangeLearnsOfTheProgramsOwnActivationSinceItWa
     ws().dispatchPending();
     ASSERT_EQ(ws().activeWindow(), second);
     if (c.activation == kBeforeTheChange) ws().setActiveWindow(first);
+    if (c.activation == kByAKeyBeforeIt) {
+      static WindowHandle shortcutBrings = 0;
+      shortcutBrings = first;
+      ws().setProcedure(second, [](WindowHandle h, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+        if (m == kMsgKeyDown) windowSystem().setActiveWindow(shortcutBrings);
+        return recordingProcedure(h, m, wp, lp);
+      });
+      ws().setFocus(second);
+      ws().postInput({InputEvent::kKeyDown, {}, 0, 'H', 0});
+    }
     if (c.activation == kByAClickBeforeIt) click(50, 50);
     if (c.activation == kByAChangeBeforeIt) ws().postScreenChange([&](bool) { ws().setActiveWindow(first); });
     std::optional<bool> told;
@@ -738,6 +757,90 @@ TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassed
   }
 }
 
+// A look into the queue that passes over a key, made while the program is still busy with
+// the input before it (the toolkit's peeks at what is pending, for timers, for one
+// window's messages, or its drains of focus messages), leaves the key where the user typed
+// it: a click on another window or a window manager's focus made after the key, behind it
+// in the queue, moves neither the activation nor the keyboard before the key is taken, and
+// the key's release goes where its press went, after it (a look for releases only takes
+// none before its press). What a removing look finds is handed on, as its loop would. No look drops it: typed into a window a
+// box disabled meanwhile, it reaches the box once the box is up. And a look that only sees
+// the key decides nothing of it: the program may still move the keyboard before taking it.
+TEST_F(WindowSystemTest, ALookThatPassesOverAKeyLeavesItWhereTheUserTypedIt) {
+  enum Look { kPeek, kOneWindow, kTimers, kFocusMessages, kKeyReleases };
+  enum Behind { kAClickOnTheOther, kAFocusOnTheOther, kItsWindowDisabledByABox, kTheProgramMovingTheKeyboard };
+  const std::pair<Look, const char*> looks[] = {{kPeek, "a peek at any message"},
+                                                {kOneWindow, "a look for the other window's messages"},
+                                                {kTimers, "a look for timers"},
+                                                {kFocusMessages, "a drain of focus messages"},
+                                                {kKeyReleases, "a look for key releases"}};
+  const std::pair<Behind, const char*> situations[] = {
+      {kAClickOnTheOther, "a click on the other window behind the key"},
+      {kAFocusOnTheOther, "the window manager's focus on the other window behind the key"},
+      {kItsWindowDisabledByABox, "the key's window disabled by a box before the look"},
+      {kTheProgramMovingTheKeyboard, "the program moving the keyboard after the look"}};
+  for (const auto& look : looks) {
+    for (const auto& situation : situations) {
+      SCOPED_TRACE(std::string(look.second) + ", " + situation.second);
+      const WindowHandle main = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle mainField = makeChild(main, 10, 10, 50, 20);
+      const WindowHandle other = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle otherField = makeChild(other, 10, 10, 50, 20);
+      const WindowHandle box = makeTop(100, 100, 50, 50, kPlainTop, main);
+      ws().setFocus(mainField);
+      ws().dispatchPending();
+      clearReceived();
+      ws().postInput({InputEvent::kKeyDown, {}, 0, 'K', 0});
+      ws().postInput({InputEvent::kKeyUp, {}, 0, 'K', 0});
+      if (situation.first == kAClickOnTheOther) click(220, 15);
+      if (situation.first == kAFocusOnTheOther) ws().postScreenChange([&](bool) { ws().followScreenFocus(other); });
+      if (situation.first == kItsWindowDisabledByABox) ws().enableWindow(main, false);
+      Message message;
+      bool found = false;
+      switch (look.first) {
+        case kPeek:
+          ws().peekMessage(message, 0, 0, 0, false);
+          break;
+        case kOneWindow:
+          found = ws().peekMessage(message, other, 0, 0, true);
+          break;
+        case kTimers:
+          found = ws().peekMessage(message, 0, kMsgTimer, kMsgTimer, true);
+          break;
+        case kFocusMessages:
+          found = ws().peekMessage(message, 0, kMsgSetFocus, kMsgSetFocus, true);
+          break;
+        case kKeyReleases:
+          found = ws().peekMessage(message, 0, kMsgKeyUp, kMsgKeyUp, true);
+          break;
+      }
+      if (found) ws().dispatchMessage(message);
+      WindowHandle typedInto = mainField;
+      if (situation.first == kItsWindowDisabledByABox) {
+        ws().showWindow(box, kShowNormal);
+        typedInto = box;
+      } else if (situation.first == kTheProgramMovingTheKeyboard) {
+        ws().setFocus(otherField);
+        typedInto = otherField;
+      } else {
+        EXPECT_EQ(ws().activeWindow(), main) << "the look activated a window before the key was taken";
+        EXPECT_EQ(ws().focus(), mainField) << "the look moved the keyboard before the key was taken";
+      }
+      ws().dispatchPending();
+      std::vector<std::pair<unsigned, WindowHandle>> reached;
+      for (const Received& r : received(0))
+        if ((r.number == kMsgKeyDown || r.number == kMsgKeyUp) && r.wParam == 'K')
+          reached.push_back({r.number, r.window});
+      const std::vector<std::pair<unsigned, WindowHandle>> typed{{kMsgKeyDown, typedInto}, {kMsgKeyUp, typedInto}};
+      EXPECT_EQ(reached, typed) << "the key's press and release, in order, to the window typed into";
+      if (situation.first == kAClickOnTheOther || situation.first == kAFocusOnTheOther) {
+        EXPECT_EQ(ws().activeWindow(), other) << "what the user did after the key was lost";
+      }
+      for (const WindowHandle w : {box, other, main}) ws().destroyWindow(w);
+    }
+  }
+}
+
 // The keyboard's one rule: a top-level window that becomes active takes the keyboard, where
 // it last had it, however it became active: brought forward by the program, shown by it,
 // shown again while already shown, or focused by the window manager. The windows answer
@@ -808,7 +911,9 @@ TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadI
       if (way.first == kFocusedByTheScreen) ws().followScreenFocus(second);
       EXPECT_LT(activations, 2) << "the window was made active again and again";
       EXPECT_EQ(ws().focus(), (c.takesBy & way.first) ? secondField : keyboardBefore);
-      if (c.second == kHidden && !ws().isVisible(second)) EXPECT_NE(ws().activeWindow(), second);
+      if (c.second == kHidden && !ws().isVisible(second)) {
+        EXPECT_NE(ws().activeWindow(), second) << "a hidden window was made active";
+      }
       givingBack = 0;
       for (const WindowHandle w : {list, second, first}) ws().destroyWindow(w);
     }
