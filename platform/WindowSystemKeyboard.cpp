@@ -17,8 +17,10 @@
 //   reaches it, in order with the input posted around it.
 // - An activation the program makes of its own while nothing posted before such a change
 //   was handled since it was posted is newer than the change: the change is told so.
-// What the server is asked and told of the keyboard is the X back end's
-// (x11/X11BackendFocus.cpp).
+// The queue (WindowSystemQueue.cpp) hands out what is decided here, and counts each entry
+// it hands out or drops (noteHandled), as this file counts the changes it makes and the
+// pointer input it decides. What the server is asked and told of the keyboard is the X
+// back end's (x11/X11BackendFocus.cpp).
 #include "platform/WindowSystem.h"
 
 #include "platform/WindowSystemImpl.h"
