@@ -18,13 +18,20 @@
 // number fields of the editors filled by a fast typist, each value typed at once. After the
 // window manager's Alt+Tab, a letter typed into the station editor and Ctrl+O. The print
 // box answered as another program's window is clicked and typed into: the question after it
-// leaves that program the keyboard.
+// leaves that program the keyboard. The results window closed and shown again by Ctrl+H takes
+// the keys typed with it and after it; a calculation started as the user clicks another
+// program leaves it the keyboard. Under metacity, the window manager held back between a key
+// and a click on another program: hlv asks the keyboard for none of its windows (its
+// requests read through a counter in front of the server), and the other program keeps it.
 #include "ClipboardClient.h"
 #include "XDesktop.h"
+#include "XTrafficCounter.h"
+#include "platform/BoxRegion.h"
 
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -37,6 +44,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -201,6 +209,7 @@ const plat::Point kOpenBoxOk{400, 42};
 class HlvDesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    desktop_ = &chosenDesktop();
     ASSERT_TRUE(desktop().ready()) << desktop().failure();
     directory_ = fs::temp_directory_path() / ("hlv-desktop-" + std::to_string(getpid()));
     fs::remove_all(directory_);
@@ -223,7 +232,10 @@ class HlvDesktopTest : public ::testing::Test {
     }
     fs::remove_all(directory_);
   }
-  static XDesktop& desktop() { return XDesktop::shared(); }
+  static XDesktop& desktop() { return *desktop_; }
+  // The desktop the session runs on: the test program's, under openbox, unless the session's
+  // fixture names another.
+  virtual XDesktop& chosenDesktop() { return XDesktop::shared(); }
 
   std::string output() const {
     std::ifstream in(directory_ / "hlv.out");
@@ -854,6 +866,15 @@ class HlvDesktopTest : public ::testing::Test {
     desktop().key(XK_q, {XK_Control_L});
     endsCleanly();
   }
+  // The program ended by Ctrl+Q from the main window, its calculated link left unsaved: the
+  // question asked, and Escape, its "Non".
+  void quitLeavingTheLinkUnsaved() {
+    ASSERT_TRUE(waitForWindow("Halvane"));
+    desktop().key(XK_q, {XK_Control_L});
+    ASSERT_TRUE(waitForWindow("confirmation")) << "Ctrl+Q asked nothing; shown:" << shownTitles();
+    desktop().key(XK_Escape);
+    endsCleanly();
+  }
   // The program ends by itself, with status 0 and no report from the sanitizers. One that
   // does not end is shown with its output and its stacks, which tell a stall from slowness.
   void endsCleanly() {
@@ -875,6 +896,7 @@ class HlvDesktopTest : public ::testing::Test {
   std::optional<std::pair<plat::Point, plat::Box>> typedField_;
   // The windows the test moved or resized, until a click on each.
   std::set<unsigned long> justMoved_;
+  static inline XDesktop* desktop_ = nullptr;
 };
 
 TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
@@ -2269,18 +2291,20 @@ namespace {
 class OtherProgram {
  public:
   static constexpr const char* kTitle = "Autre programme";
-  explicit OtherProgram(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  // Its window where the user put it: on the root, as the window manager is asked to place it.
+  explicit OtherProgram(const std::string& display, const plat::Box& where = {20, 40, 220, 160})
+      : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) return;
-    constexpr int kLeft = 20, kTop = 40, kWidth = 200, kHeight = 120;
-    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), kLeft, kTop, kWidth, kHeight, 0, 0,
-                                  WhitePixel(display_, DefaultScreen(display_)));
+    const int width = where.right - where.left, height = where.bottom - where.top;
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), where.left, where.top, unsigned(width),
+                                  unsigned(height), 0, 0, WhitePixel(display_, DefaultScreen(display_)));
     XStoreName(display_, window_, kTitle);
     XSizeHints place{};
     place.flags = USPosition | USSize;
-    place.x = kLeft;
-    place.y = kTop;
-    place.width = kWidth;
-    place.height = kHeight;
+    place.x = where.left;
+    place.y = where.top;
+    place.width = width;
+    place.height = height;
     XSetWMNormalHints(display_, window_, &place);
     XWMHints hints{};
     hints.flags = InputHint;
@@ -2386,4 +2410,441 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
     if (HasFailure()) break;
   }
   quitCleanly();
+}
+
+namespace {
+
+// The requests of the X protocol by which a program shows, names, closes and activates its
+// windows (their major opcodes), and the event a program sends to ask the window manager.
+constexpr std::uint8_t kDestroyWindowRequest = 4;
+constexpr std::uint8_t kMapWindowRequest = 8;
+constexpr std::uint8_t kUnmapWindowRequest = 10;
+constexpr std::uint8_t kChangePropertyRequest = 18;
+constexpr std::uint8_t kSendEventRequest = 25;
+constexpr std::uint8_t kSetInputFocusRequest = 42;
+constexpr unsigned char kClientMessageEvent = 33;
+
+// hlv's connection to the server made through a traffic counter that keeps the requests by
+// which it shows, names, closes and activates its windows: what hlv asked is read where it
+// passes, not guessed from where the keyboard went (a window manager may undo a focus the
+// program took, or refuse an activation it asked).
+class ProgramRequests {
+ public:
+  explicit ProgramRequests(const XDesktop& desktop) : counter_(desktop.displayName()), display_(desktop.display()) {
+    counter_.keep({kDestroyWindowRequest, kMapWindowRequest, kUnmapWindowRequest, kChangePropertyRequest,
+                   kSendEventRequest, kSetInputFocusRequest});
+  }
+  bool ready() const { return counter_.ready(); }
+  const std::string& failure() const { return counter_.failure(); }
+  // The variables that start hlv on the counter's display.
+  std::vector<std::string> variables() const {
+    return {"DISPLAY=" + counter_.displayName(), "HLV_DISPLAY=" + counter_.displayName()};
+  }
+  // A mark in what hlv sent: what it sends from now on comes after it.
+  std::size_t mark() const { return counter_.requests().size(); }
+  // The requests since the mark that give a window the keyboard (SetInputFocus) or ask the
+  // window manager to make one active (_NET_ACTIVE_WINDOW), one a line; empty when none.
+  std::string focusAsked(std::size_t mark) const {
+    const Atom active = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    std::ostringstream asked;
+    for (std::size_t i = mark; i < all.size(); ++i) {
+      const XTrafficCounter::Request& r = all[i];
+      // A sent event follows the destination and the event mask: its type, then its window,
+      // then (a client message's) the message's type and data.
+      const bool activation = r.opcode == kSendEventRequest && r.body.size() >= 40 &&
+                              (r.body[8] & 0x7F) == kClientMessageEvent && r.word(4) == active;
+      if (r.opcode == kSetInputFocusRequest)
+        asked << "\n  the keyboard to the window 0x" << std::hex << r.word(0) << std::dec << " at " << r.word(1);
+      else if (activation)
+        asked << "\n  _NET_ACTIVE_WINDOW for the window 0x" << std::hex << r.word(3) << std::dec << " at " << r.word(6);
+    }
+    return asked.str();
+  }
+  // The window hlv mapped since the mark whose title holds the text (0 for none), the title
+  // read from what hlv named it: a window shown and closed at once may be gone from the
+  // server before a look could find it.
+  unsigned long mapped(std::size_t mark, const std::string& titlePart) const {
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    for (std::size_t i = mark; i < all.size(); ++i)
+      if (all[i].opcode == kMapWindowRequest && titleOf(all, i, all[i].word(0)).find(titlePart) != std::string::npos)
+        return all[i].word(0);
+    return 0;
+  }
+  // Whether hlv unmapped or destroyed the window since the mark.
+  bool closed(std::size_t mark, unsigned long window) const {
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    for (std::size_t i = mark; i < all.size(); ++i)
+      if ((all[i].opcode == kUnmapWindowRequest || all[i].opcode == kDestroyWindowRequest) && all[i].word(0) == window)
+        return true;
+    return false;
+  }
+
+ private:
+  // The title (WM_NAME) hlv gave the window last before the request at the index.
+  static std::string titleOf(const std::vector<XTrafficCounter::Request>& all, std::size_t before,
+                             std::uint32_t window) {
+    std::string title;
+    for (std::size_t i = 0; i < before; ++i) {
+      const XTrafficCounter::Request& r = all[i];
+      if (r.opcode != kChangePropertyRequest || r.word(0) != window || r.word(1) != XA_WM_NAME) continue;
+      // The window, the property, its type, its format and the count of its items come first.
+      const std::size_t count = r.word(4);
+      if (r.body.size() >= 20 + count) title.assign(r.body.begin() + 20, r.body.begin() + 20 + std::ptrdiff_t(count));
+    }
+    return title;
+  }
+
+  XTrafficCounter counter_;
+  Display* display_;
+};
+
+}  // namespace
+
+// The user closes the results window ("Fermer", or the window manager's close), clicks the
+// main window, then brings the results window back and asks for its help as one gesture,
+// Ctrl+H and F1 typed at once: F1 goes with the results window the program shows again,
+// however late the program reads it, each of five times.
+TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForItsHelp) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  desktop().key(XK_h, {XK_Control_L});
+  const fs::path pages = directory_ / "pages.txt";
+  for (int round = 1; round <= 5; ++round) {
+    const bool byButton = round % 2 == 1;
+    SCOPED_TRACE("round " + std::to_string(round) + ", the results window closed by " +
+                 (byButton ? "\"Fermer\"" : "the window manager"));
+    const std::optional<XDesktop::Shown> results = waitForWindow("sultats");
+    ASSERT_TRUE(results) << "the results window is not shown with the keyboard; shown:" << shownTitles();
+    if (byButton)
+      clickIn(*results, kResultsClose);
+    else
+      desktop().askToClose(results->window);
+    ASSERT_TRUE(waitUntilGone("sultats")) << "the results window stayed; shown:" << shownTitles();
+    main = waitForWindow("Halvane");
+    ASSERT_TRUE(main) << "the main window did not get the keyboard back; shown:" << shownTitles();
+    clickIn(*main, kPanelBackground);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
+        << "the main window did not take the click; shown:" << shownTitles();
+    fs::remove(pages);
+    ASSERT_TRUE(desktop().atOnce([] {
+      desktop().key(XK_h, {XK_Control_L});
+      desktop().key(XK_F1);
+    }));
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
+        << "F1 after Ctrl+H asked for no help page";
+    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
+        << "F1 typed with the Ctrl+H that showed the results window again did not go with it; the browser had: "
+        << fileText(pages);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
+        << "Ctrl+H did not show the results window in front; shown:" << shownTitles();
+  }
+  desktop().askToClose("sultats");
+  ASSERT_TRUE(waitUntilGone("sultats"));
+  quitCleanly();
+}
+
+// The results window shown again by Ctrl+H after it was closed, and named active by the
+// window manager: Alt+F is its "Fermer", which closes it; the main window's "Fichier" menu,
+// behind it, never drops. However long the window manager took, the keyboard is with the
+// window it made active, each of twenty times.
+TEST_F(HlvDesktopTest, DISABLED_AltFInTheResultsWindowShownAgainIsItsFermer) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  for (int round = 1; round <= 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    main = waitForWindow("Halvane");
+    ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+    desktop().key(XK_h, {XK_Control_L});
+    std::optional<XDesktop::Shown> results;
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          results = drawn("sultats");
+          return results && desktop().activeWindow() == results->window && desktop().focus() == results->window;
+        },
+        kStepMs))
+        << "Ctrl+H showed no results window that the window manager made active; shown:" << shownTitles();
+    desktop().key(XK_f, {XK_Alt_L});
+    std::optional<XDesktop::Shown> menu;
+    if (XDesktop::waitFor([&] { return (menu = droppedMenu()) || !desktop().findWindow("sultats"); }, kStepMs) && !menu)
+      continue;
+    if (menu)
+      ADD_FAILURE() << "Alt+F in the active results window dropped a menu at " << menu->client.left << ","
+                    << menu->client.top << " (the main window's client area begins at " << main->client.left << ","
+                    << main->client.top << "): the keys went to the main window";
+    else
+      ADD_FAILURE() << "Alt+F in the active results window closed nothing within " << kStepMs / 1000
+                    << " s; shown:" << shownTitles();
+    shot("alt-f-results-" + std::to_string(round));
+    // The next round starts from the main window with the keyboard, the results window closed.
+    if (menu) {
+      desktop().key(XK_Escape);
+      ASSERT_TRUE(XDesktop::waitFor([&] { return !droppedMenu(); }, kStepMs)) << "Escape left the menu dropped";
+    }
+    desktop().askToClose("sultats");
+    ASSERT_TRUE(waitUntilGone("sultats"));
+  }
+  quitCleanly();
+}
+
+// The user starts a calculation with Ctrl+G and at once clicks another program's window and
+// types into it: the calculation, its progress window shown and closed, leaves the other
+// program the keyboard and the letters typed during the calculation and after it, each of
+// five times.
+TEST_F(HlvDesktopTest, DISABLED_ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  OtherProgram other(desktop().displayName());
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> otherShown;
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        otherShown = desktop().findWindow(OtherProgram::kTitle);
+        return otherShown && otherShown->framed;
+      },
+      kStepMs))
+      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  ProgramRequests requests(desktop());
+  ASSERT_TRUE(requests.ready()) << requests.failure();
+  program_ =
+      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  const plat::Point into = at(*otherShown, {100, 60});
+  for (int round = 1; round <= 5; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    main = waitForWindow("Halvane");
+    ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
+    const std::size_t typedBefore = other.typed().size();
+    const std::size_t mark = requests.mark();
+    ASSERT_TRUE(desktop().atOnce([&] {
+      desktop().key(XK_g, {XK_Control_L});
+      EXPECT_TRUE(desktop().click(into.x, into.y));
+    })) << "the server held back the click on the other program";
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("xz"); }));
+    unsigned long progress = 0;
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          progress = requests.mapped(mark, "Calcul en cours");
+          return progress != 0 && requests.closed(mark, progress);
+        },
+        kCalculationMs))
+        << "Ctrl+G showed no progress window, or it stayed; shown:" << shownTitles() << "\n"
+        << output();
+    ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("kw"); }));
+    const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
+    EXPECT_TRUE(XDesktop::waitFor([&] { return typedThisRound().size() >= 4; }, kStepMs) && typedThisRound() == "xzkw")
+        << "the other program was typed \"" << typedThisRound()
+        << "\" of \"xzkw\"; hlv asked:" << requests.focusAsked(mark);
+    EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles()
+                                                 << "; hlv asked:" << requests.focusAsked(mark);
+
+    // Back in the program.
+    main = desktop().findWindow("Halvane");
+    ASSERT_TRUE(main);
+    const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+    ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+  }
+  quitLeavingTheLinkUnsaved();
+}
+
+namespace {
+
+// Sessions on a desktop of their own under metacity, which weighs the time of a window's last
+// user input against the user's last click or key elsewhere before it gives the window the
+// keyboard (openbox, with its own rules, gives it more often).
+class HlvUnderMetacityTest : public HlvDesktopTest {
+ protected:
+  XDesktop& chosenDesktop() override {
+    static XDesktop metacity{[] {
+      XDesktop::Options options;
+      options.manager = XDesktop::Manager::kMetacity;
+      return options;
+    }()};
+    return metacity;
+  }
+  // The program's windows shown over the other program's window: framed by the window manager
+  // above it, and overlapping its frame; their titles, empty when none.
+  std::string shownOver(unsigned long other) const {
+    const std::vector<XDesktop::Shown> shown = desktop().windows();
+    const auto theirs =
+        std::find_if(shown.begin(), shown.end(), [&](const XDesktop::Shown& w) { return w.window == other; });
+    if (theirs == shown.end()) return " (the other program's window is not shown)";
+    std::string over;
+    for (auto w = shown.begin(); w != theirs; ++w)
+      if (w->framed && !plat::intersection(w->outer, theirs->outer).isEmpty()) over += " \"" + w->title + "\"";
+    return over;
+  }
+};
+
+}  // namespace
+
+// The window manager held back (stopped) as a busy machine may hold it, between the key the
+// program answers and the user's click on another program's window, and let go once the
+// program has answered: shown the window it answers with, or closed its box. The program,
+// which cannot know of a click the window manager still holds, asked the keyboard for none
+// of its windows, neither of the server nor of the window manager; and the window manager,
+// weighing the times of the key and of the click, leaves the other program the keyboard and
+// every letter, with no window of the program over it. One row for each moment: a box shown
+// after the key, a box closing (the keyboard its owner's again), the progress window of a
+// calculation.
+TEST_F(HlvUnderMetacityTest, DISABLED_TheWindowManagerHeldBackAsTheUserClicksAnotherProgramKeepsItTheKeyboard) {
+  const fs::path liaisons = directory_ / "liaisons";
+  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
+  ProgramRequests requests(desktop());
+  ASSERT_TRUE(requests.ready()) << requests.failure();
+  program_ =
+      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  // The other program's window from the left of the main window, where the user clicks it,
+  // to the middle of the main window, where the program's boxes and its progress window show.
+  const plat::Point middle{(main->client.left + main->client.right) / 2, (main->client.top + main->client.bottom) / 2};
+  ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
+  OtherProgram other(desktop().displayName(), {20, middle.y - 100, middle.x + 150, middle.y + 100});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> otherShown;
+  ASSERT_TRUE(XDesktop::waitFor(
+      [&] {
+        otherShown = desktop().findWindow(OtherProgram::kTitle);
+        return otherShown && otherShown->framed;
+      },
+      kStepMs))
+      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point into = at(*otherShown, {40, 100});
+  ASSERT_LT(into.x, main->client.left - 20)
+      << "the place clicked in the other program's window is under the main window";
+
+  // What the program does with the key: shows a window, closes one, or shows one that closes
+  // by itself (the progress window, at the calculation's end).
+  enum Answer { kShows, kCloses, kShowsAndCloses };
+  struct Moment {
+    const char* name;
+    const char* shotName;
+    const char* keyboardIn;  // the window of the program given the keyboard first
+    unsigned long key;
+    std::vector<unsigned long> modifiers;
+    Answer answer;
+    const char* answered;  // the window shown or closed
+    // Whether the window manager is let go only once the window shown closed, not as it shows.
+    bool heldToTheEnd;
+    // Whether the window manager alone decides where the keyboard goes and what is on top: a
+    // window shown while the window manager has not handled the click yet (nor, so, the focus
+    // it gave for it) is focused by metacity when it frames the window before it reads that
+    // focus, however the window asks: the one race left to the window manager.
+    bool managersRace;
+    int answerMs;
+  };
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  const char* const progress = "Calcul en cours";
+  const Moment moments[] = {
+      {"a box shown after the key (Ctrl+O)",
+       "box-shown",
+       "Halvane",
+       XK_o,
+       {XK_Control_L},
+       kShows,
+       openBox,
+       false,
+       true,
+       kStepMs},
+      {"a box closing, its owner given back the keyboard (Escape)",
+       "box-closing",
+       openBox,
+       XK_Escape,
+       {},
+       kCloses,
+       openBox,
+       false,
+       false,
+       kStepMs},
+      {"the progress window of a calculation (Ctrl+G), the window manager let go as it shows",
+       "progress-shown",
+       "Halvane",
+       XK_g,
+       {XK_Control_L},
+       kShowsAndCloses,
+       progress,
+       false,
+       true,
+       kCalculationMs},
+      {"the progress window of a calculation (Ctrl+G), the window manager let go once it closed",
+       "progress-closed",
+       "Halvane",
+       XK_g,
+       {XK_Control_L},
+       kShowsAndCloses,
+       progress,
+       true,
+       false,
+       kCalculationMs},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    // The user is in the program, as the window manager says, and the program is done with it.
+    const std::optional<XDesktop::Shown> start = desktop().findWindow(moment.keyboardIn);
+    ASSERT_TRUE(start) << "no window \"" << moment.keyboardIn << "\"; shown:" << shownTitles();
+    bringBack(start->window);
+    ASSERT_TRUE(waitForWindow(moment.keyboardIn))
+        << "\"" << moment.keyboardIn << "\" did not get the keyboard; shown:" << shownTitles();
+    ASSERT_TRUE(wentQuiet(program_)) << "hlv never stopped spending processor time";
+    const std::size_t typedBefore = other.typed().size();
+    const std::size_t mark = requests.mark();
+    // The window the program shows, or closes: found in what it sent.
+    unsigned long window = moment.answer == kCloses ? start->window : 0;
+    const auto shown = [&] { return window != 0 || (window = requests.mapped(mark, moment.answered)) != 0; };
+    const auto closed = [&] { return shown() && requests.closed(mark, window); };
+
+    // Held from before the key, so that the click reaches the window manager before anything
+    // the program does in answer to the key: the key itself is the server's to give.
+    ASSERT_TRUE(desktop().holdWindowManager()) << "the window manager was not seen stopped";
+    desktop().sendAtOnce([&] {
+      desktop().key(moment.key, moment.modifiers);
+      EXPECT_TRUE(desktop().click(into.x, into.y));
+    });
+    const bool answered = XDesktop::waitFor(
+        moment.answer == kShows || (moment.answer == kShowsAndCloses && !moment.heldToTheEnd) ? std::function(shown)
+                                                                                              : std::function(closed),
+        moment.answerMs);
+    desktop().releaseWindowManager();
+    ASSERT_TRUE(answered) << "the program did not answer the key while the window manager was held; shown:"
+                          << shownTitles() << "\n"
+                          << output();
+    if (moment.answer == kShowsAndCloses) {
+      ASSERT_TRUE(XDesktop::waitFor(closed, moment.answerMs)) << "\"" << moment.answered << "\" stayed";
+    }
+    ASSERT_TRUE(desktop().pointerSettled()) << "the window manager did not let the click go on";
+    ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+    ASSERT_TRUE(wentQuiet(program_)) << "hlv never stopped spending processor time";
+
+    EXPECT_EQ(requests.focusAsked(mark), "") << "hlv asked the keyboard for itself after the key";
+    shot(std::string("held-back-") + moment.shotName);
+    if (moment.managersRace) continue;
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("xzkw"); }));
+    EXPECT_EQ(shownOver(other.window()), "") << "windows of hlv over the other program's";
+    const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
+    EXPECT_TRUE(XDesktop::waitFor([&] { return typedThisRound().size() >= 4; }, kStepMs) && typedThisRound() == "xzkw")
+        << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"";
+    EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
+  }
+  main = desktop().findWindow("Halvane");
+  ASSERT_TRUE(main);
+  bringBack(main->window);
+  quitLeavingTheLinkUnsaved();
 }

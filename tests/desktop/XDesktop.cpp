@@ -29,7 +29,27 @@ extern char** environ;
 namespace {
 
 constexpr const char* kServer = "/usr/bin/Xvfb";
-constexpr const char* kWindowManager = "/usr/bin/openbox";
+
+// Each window manager's program, its Debian package (which the failure to find it names), and
+// its command line: no session manager, no compositor (the screen read back is the server's).
+struct ManagerProgram {
+  const char* path;
+  const char* package;
+  std::vector<std::string> args;
+  // Variables of its own: metacity keeps its settings in memory, neither reading nor
+  // writing the user's.
+  std::vector<std::string> variables;
+};
+
+ManagerProgram managerProgram(XDesktop::Manager manager) {
+  if (manager == XDesktop::Manager::kMetacity)
+    return {"/usr/bin/metacity",
+            "metacity",
+            {"/usr/bin/metacity", "--sm-disable", "--compositor=none"},
+            {"GSETTINGS_BACKEND=memory"}};
+  return {"/usr/bin/openbox", "openbox", {"/usr/bin/openbox", "--sm-disable"}, {}};
+}
+
 // A server and a window manager start in well under a second on a quiet machine; under
 // a full build on every core (several desktops started side by side) ten seconds were
 // seen not to be enough.
@@ -132,13 +152,14 @@ XDesktop::XDesktop(const Options& options) {
   int inX = 0, inY = 0;
   unsigned mask = 0;
   XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &pointer_.x, &pointer_.y, &inX, &inY, &mask);
-  if (options.windowManager) startWindowManager();
+  if (options.windowManager) startWindowManager(options.manager);
 }
 
 XDesktop::~XDesktop() {
   // The window manager goes first: while it lives it may hold the server grabbed, and closing
-  // the connection waits for the server.
-  stop(windowManager_, kWindowManager);
+  // the connection waits for the server. Held, it could not end.
+  releaseWindowManager();
+  stop(windowManager_, windowManagerProgram_);
   if (display_ != nullptr) XCloseDisplay(display_);
   stop(server_, kServer);
 }
@@ -179,14 +200,19 @@ bool XDesktop::startServer(const Options& options) {
   return true;
 }
 
-bool XDesktop::startWindowManager() {
-  if (access(kWindowManager, X_OK) != 0) {
-    failure_ = std::string("no window manager: ") + kWindowManager + " is not installed (Debian package openbox)";
+bool XDesktop::startWindowManager(Manager manager) {
+  const ManagerProgram program = managerProgram(manager);
+  windowManagerProgram_ = program.path;
+  if (access(program.path, X_OK) != 0) {
+    failure_ = std::string("no window manager: ") + program.path + " is not installed (Debian package " +
+               program.package + ")";
     return false;
   }
-  windowManager_ = spawn({kWindowManager, "--sm-disable"}, environment(), {});
+  std::vector<std::string> variables = environment();
+  variables.insert(variables.end(), program.variables.begin(), program.variables.end());
+  windowManager_ = spawn(program.args, variables, {});
   if (windowManager_ < 0) {
-    failure_ = std::string("cannot start ") + kWindowManager;
+    failure_ = std::string("cannot start ") + program.path;
     return false;
   }
   // A window manager announces itself on the root window once it manages the screen.
@@ -229,8 +255,8 @@ bool XDesktop::startWindowManager() {
   if (!managing) {
     failure_ =
         waitpid(windowManager_, &status, WNOHANG) == windowManager_
-            ? std::string(kWindowManager) + " ended at start"
-            : std::string(kWindowManager) + " did not take the screen within " + std::to_string(kStartMs / 1000) + " s";
+            ? std::string(program.path) + " ended at start"
+            : std::string(program.path) + " did not take the screen within " + std::to_string(kStartMs / 1000) + " s";
     return false;
   }
   return true;
@@ -255,6 +281,37 @@ bool XDesktop::atOnce(const std::function<void()>& input) {
   atOnce_ = false;
   sync();
   return settlePointer();
+}
+
+void XDesktop::sendAtOnce(const std::function<void()>& input) {
+  atOnce_ = true;
+  input();
+  atOnce_ = false;
+  sync();
+}
+
+bool XDesktop::holdWindowManager() {
+  if (windowManager_ <= 0 || windowManagerHeld_) return false;
+  kill(windowManager_, SIGSTOP);
+  windowManagerHeld_ = true;
+  // Stopped once the system says so: until then it may still take an event.
+  return waitFor(
+      [&] {
+        int status = 0;
+        return waitpid(windowManager_, &status, WNOHANG | WUNTRACED) == windowManager_ && WIFSTOPPED(status);
+      },
+      kStepMs);
+}
+
+void XDesktop::releaseWindowManager() {
+  if (!windowManagerHeld_) return;
+  kill(windowManager_, SIGCONT);
+  windowManagerHeld_ = false;
+}
+
+unsigned long XDesktop::activeWindow() const {
+  const std::vector<long> active = numbers(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW");
+  return active.empty() ? 0 : static_cast<unsigned long>(active[0]);
 }
 
 pid_t XDesktop::start(const std::vector<std::string>& args, const std::string& directory, const std::string& output,

@@ -1,5 +1,6 @@
 // A real X desktop for tests: an Xvfb server on a display number of its own
-// choosing, and a reparenting window manager (openbox) on it, with what a
+// choosing, and a reparenting window manager (openbox, or metacity where a test
+// asks for one that weighs the user's times) on it, with what a
 // test needs to act as the user (pointer and keys through the XTest
 // extension) and to see what the user sees (pixels read back from the screen,
 // screenshots, the windows shown and their titles).
@@ -22,11 +23,16 @@ struct _XDisplay;
 
 class XDesktop {
  public:
+  // The window managers a desktop can run: openbox, which every desktop test runs under, and
+  // metacity, which weighs the time of each window's last user input against the user's last
+  // click or key elsewhere before it gives a window the keyboard (focus stealing prevention).
+  enum class Manager { kOpenbox, kMetacity };
   struct Options {
     int width = 1280;
     int height = 1024;
-    bool windowManager = true;  // openbox
+    bool windowManager = true;  // the manager below
     int depth = 24;             // of the screen's pixels: 15, 16, 24, 30 (8: a palette screen)
+    Manager manager = Manager::kOpenbox;
   };
   // A window shown on the screen: its client area on the root, its title.
   struct Shown {
@@ -111,6 +117,22 @@ class XDesktop {
   // a hand faster than any program. Returns once the server has them all and the pointer
   // is where they left it (false when it still held it back after kStepMs).
   [[nodiscard]] bool atOnce(const std::function<void()>& input);
+  // The same, but returning as soon as the server has the input: a click on a window the
+  // window manager grabs to focus it stays held in the server while the window manager is
+  // held (holdWindowManager()). pointerSettled() waits for it once it is let go.
+  void sendAtOnce(const std::function<void()>& input);
+  // Waits until the server reports the pointer where the input sent last left it, with the
+  // buttons held that it pressed (false when it did not within kStepMs).
+  [[nodiscard]] bool pointerSettled() const { return settlePointer(); }
+
+  // The window manager stopped (SIGSTOP) where it is, as a machine too busy to run it for a
+  // while: what reaches it (a click it grabbed, a window to frame, a request to activate a
+  // window) waits until it is let go (SIGCONT). A desktop held at its end is let go first.
+  // False when it was not seen stopped within kStepMs (or there is none).
+  [[nodiscard]] bool holdWindowManager();
+  void releaseWindowManager();
+  // The window the window manager names active on the root (_NET_ACTIVE_WINDOW), 0 for none.
+  unsigned long activeWindow() const;
 
   // What the screen shows.
   plat::ColorRef pixel(int x, int y) const;
@@ -164,7 +186,7 @@ class XDesktop {
 
  private:
   bool startServer(const Options& options);
-  bool startWindowManager();
+  bool startWindowManager(Manager manager);
   void sync() const;
   // Waits until the server reports the pointer where it was sent, with the buttons held
   // that were pressed.
@@ -172,6 +194,8 @@ class XDesktop {
 
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
+  const char* windowManagerProgram_ = nullptr;
+  bool windowManagerHeld_ = false;
   std::string name_;
   std::string failure_;
   _XDisplay* display_ = nullptr;

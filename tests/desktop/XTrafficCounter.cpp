@@ -8,10 +8,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,10 +64,98 @@ bool lockIsStale(const std::string& path) {
   return pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
+// Reads a client's stream of requests as it passes, in pieces as the socket gives them:
+// the connection's set-up first (its first byte says the client's byte order), then each
+// request by its length (in 4-byte units; 0 for a big request, whose length follows).
+class RequestReader {
+ public:
+  static std::uint32_t word(const unsigned char* at, bool bigEndian) {
+    return bigEndian ? std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3]
+                     : std::uint32_t(at[3]) << 24 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[1]) << 8 | at[0];
+  }
+
+  using Found = std::function<void(XTrafficCounter::Request&&)>;
+  // The next bytes the client wrote; each whole request whose opcode is kept goes to found.
+  void take(const unsigned char* data, std::size_t length, const std::array<bool, 256>& kept, const Found& found) {
+    while (length > 0) {
+      if (rest_ == 0) {
+        const std::size_t taken = takeHead(data, length, kept, found);
+        data += taken;
+        length -= taken;
+        continue;
+      }
+      const std::size_t taken = std::min(rest_, length);
+      if (keeping_) whole_.insert(whole_.end(), data, data + taken);
+      rest_ -= taken;
+      data += taken;
+      length -= taken;
+      if (rest_ == 0) finish(found);
+    }
+  }
+
+ private:
+  static std::size_t padded(std::size_t length) { return (length + 3) & ~std::size_t(3); }
+  std::uint32_t word(const unsigned char* at) const { return word(at, bigEndian_); }
+  std::uint16_t half(const unsigned char* at) const {
+    return bigEndian_ ? std::uint16_t(at[0] << 8 | at[1]) : std::uint16_t(at[1] << 8 | at[0]);
+  }
+
+  // Gathers the head of the next piece (the set-up's 12 bytes, a request's 4 or 8); once
+  // whole, it tells how much of the piece follows. Answers how many bytes it took.
+  std::size_t takeHead(const unsigned char* data, std::size_t length, const std::array<bool, 256>& kept,
+                       const Found& found) {
+    const std::size_t wanted = headLength();
+    const std::size_t taken = std::min(wanted - head_.size(), length);
+    head_.insert(head_.end(), data, data + taken);
+    if (head_.size() < headLength()) return taken;  // a big request's length still to come
+    std::size_t total = 0;
+    if (!setUp_) {
+      bigEndian_ = head_[0] == 'B';
+      total = 12 + padded(half(&head_[6])) + padded(half(&head_[8]));
+      setUp_ = true;
+      keeping_ = false;
+    } else {
+      const std::uint16_t units = half(&head_[2]);
+      total = std::size_t(units != 0 ? units : word(&head_[4])) * 4;
+      keeping_ = kept[head_[0]];
+      if (keeping_) whole_ = head_;
+    }
+    rest_ = total > head_.size() ? total - head_.size() : 0;
+    if (rest_ == 0) finish(found);
+    return taken;
+  }
+  std::size_t headLength() const {
+    if (!setUp_) return 12;
+    return head_.size() >= 4 && half(&head_[2]) == 0 ? 8 : 4;
+  }
+  void finish(const Found& found) {
+    if (keeping_) {
+      XTrafficCounter::Request request;
+      request.opcode = whole_[0];
+      request.detail = whole_[1];
+      request.bigEndian = bigEndian_;
+      const std::size_t body = half(&whole_[2]) != 0 ? 4 : 8;
+      request.body.assign(whole_.begin() + std::ptrdiff_t(std::min(body, whole_.size())), whole_.end());
+      found(std::move(request));
+    }
+    keeping_ = false;
+    whole_.clear();
+    head_.clear();
+  }
+
+  bool setUp_ = false;
+  bool bigEndian_ = false;
+  std::vector<unsigned char> head_;
+  std::size_t rest_ = 0;              // bytes of the current piece still to come
+  bool keeping_ = false;              // the current request is one of the kinds kept ...
+  std::vector<unsigned char> whole_;  // ... and its bytes so far
+};
+
 // A client's connection and the one it is passed on through.
 struct Passage {
   int client;
   int server;
+  RequestReader requests;
 };
 
 }  // namespace
@@ -128,7 +219,25 @@ bool XTrafficCounter::claimDisplay() {
   return false;
 }
 
+std::uint32_t XTrafficCounter::Request::word(std::size_t index) const {
+  return (index + 1) * 4 <= body.size() ? RequestReader::word(&body[index * 4], bigEndian) : 0;
+}
+
+void XTrafficCounter::keep(const std::vector<std::uint8_t>& opcodes) {
+  const std::lock_guard<std::mutex> hold(keptLock_);
+  for (std::uint8_t opcode : opcodes) kept_[opcode] = true;
+}
+
+std::vector<XTrafficCounter::Request> XTrafficCounter::requests() const {
+  const std::lock_guard<std::mutex> hold(keptLock_);
+  return requests_;
+}
+
 void XTrafficCounter::serve() {
+  const RequestReader::Found found = [this](Request&& request) {
+    const std::lock_guard<std::mutex> hold(keptLock_);
+    requests_.push_back(std::move(request));
+  };
   std::vector<Passage> passages;
   std::vector<char> buffer(1 << 16);
   for (;;) {
@@ -146,7 +255,7 @@ void XTrafficCounter::serve() {
     // closes the passage.
     std::vector<Passage> open;
     for (std::size_t i = 0; i < passages.size(); ++i) {
-      const Passage p = passages[i];
+      Passage& p = passages[i];
       bool alive = true;
       for (int side = 0; side < 2 && alive; ++side) {
         const pollfd& w = watched[2 + 2 * i + std::size_t(side)];
@@ -157,11 +266,19 @@ void XTrafficCounter::serve() {
           alive = false;
           break;
         }
-        if (side == 0) clientBytes_ += std::uint64_t(got);
+        if (side == 0) {
+          clientBytes_ += std::uint64_t(got);
+          std::array<bool, 256> kept;
+          {
+            const std::lock_guard<std::mutex> hold(keptLock_);
+            kept = kept_;
+          }
+          p.requests.take(reinterpret_cast<const unsigned char*>(buffer.data()), std::size_t(got), kept, found);
+        }
         alive = writeAll(side == 0 ? p.server : p.client, buffer.data(), std::size_t(got));
       }
       if (alive) {
-        open.push_back(p);
+        open.push_back(std::move(p));
       } else {
         close(p.client);
         close(p.server);
@@ -173,7 +290,7 @@ void XTrafficCounter::serve() {
       const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       const int server = client >= 0 ? connectTo(serverSocket_) : -1;
       if (server >= 0)
-        passages.push_back({client, server});
+        passages.push_back({client, server, RequestReader()});
       else if (client >= 0)
         close(client);
     }

@@ -1,17 +1,21 @@
 // A display of its own in front of a desktop's X server, for tests and benchmarks that
 // measure what a program sends to the screen: every connection made to it is passed on
 // to the server, and the bytes the clients write are counted, what a link to a distant
-// display would carry.
+// display would carry. The requests of the kinds a test asks for are kept as they pass:
+// what a program asked of the server and, through it, of the window manager.
 //
 // Its display number is claimed as X servers claim theirs (a lock file naming the
 // process, or one whose process is gone taken over, then the socket), from 200 up, clear
 // of the numbers the desktops take.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class XTrafficCounter {
  public:
@@ -29,6 +33,23 @@ class XTrafficCounter {
   // an answer of the server (XSync) finds every byte it wrote before counted.
   std::uint64_t clientBytes() const { return clientBytes_.load(); }
 
+  // A request a client sent: its major opcode, the byte after it (a request's detail, such
+  // as SetInputFocus's revert-to), and what follows its length, in the client's byte order.
+  struct Request {
+    std::uint8_t opcode = 0;
+    std::uint8_t detail = 0;
+    bool bigEndian = false;
+    std::vector<unsigned char> body;
+    // The body's 32-bit item at the index (in 4-byte units from its start); 0 past its end.
+    std::uint32_t word(std::size_t index) const;
+  };
+  // From now on every request of these major opcodes that a client sends is kept (a test
+  // connects the one program it watches through the counter).
+  void keep(const std::vector<std::uint8_t>& opcodes);
+  // The requests kept so far, in the order they were sent. A request is kept before the
+  // server has it: once the server answered a question that followed it, it is here.
+  std::vector<Request> requests() const;
+
  private:
   bool claimDisplay();
   void serve();
@@ -41,5 +62,8 @@ class XTrafficCounter {
   int listener_ = -1;
   int stopPipe_[2] = {-1, -1};
   std::atomic<std::uint64_t> clientBytes_{0};
+  mutable std::mutex keptLock_;
+  std::array<bool, 256> kept_{};
+  std::vector<Request> requests_;
   std::thread thread_;
 };
