@@ -2505,7 +2505,7 @@ class ProgramRequests {
 // main window, then brings the results window back and asks for its help as one gesture,
 // Ctrl+H and F1 typed at once: F1 goes with the results window the program shows again,
 // however late the program reads it, each of five times.
-TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForItsHelp) {
+TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForItsHelp) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
@@ -2553,7 +2553,7 @@ TEST_F(HlvDesktopTest, DISABLED_CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosed
 // window manager: Alt+F is its "Fermer", which closes it; the main window's "Fichier" menu,
 // behind it, never drops. However long the window manager took, the keyboard is with the
 // window it made active, each of twenty times.
-TEST_F(HlvDesktopTest, DISABLED_AltFInTheResultsWindowShownAgainIsItsFermer) {
+TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
