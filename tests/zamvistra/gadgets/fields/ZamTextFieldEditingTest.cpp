@@ -230,9 +230,10 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
 }
 
 // One line takes no line break: a pasted text holding one, wherever and of whichever kind
-// ("\n", or "\r\n" as the clipboard may hold it), is refused whole with the bell, as a text
-// too long is, the text and its selection kept; a text of one line is taken, and so is one
-// line with the one line end that a line taken whole from a terminal brings, that end left.
+// ("\n", "\r\n" as the clipboard may hold it, or a lone "\r" as older systems end a line),
+// is refused whole with the bell, as a text too long is, the text and its selection kept; a
+// text of one line is taken, and so is one line with the one line end that a line taken
+// whole from a terminal brings, that end left.
 TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing) {
   const struct {
     const char* pasted;
@@ -246,7 +247,10 @@ TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing)
                {"\xE9t\xE9\nx\n", nullptr},
                {"\n\xE9t\xE9", nullptr},
                {"\n", nullptr},
-               {"\r\n", nullptr}};
+               {"\r\n", nullptr},
+               {"\r", nullptr},
+               {"\xE9t\xE9\r", "\xE9t\xE9"},
+               {"\xE9t\xE9\rx", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pasted);
     FieldPanel p;
