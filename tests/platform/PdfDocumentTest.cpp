@@ -443,6 +443,39 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   EXPECT_TRUE(S_ISCHR(device.st_mode));
 }
 
+// Each print of a document gets the whole wait limit to wait for its reader: printed a first
+// time to a slow reader, which it waited for more than half of the limit, then a second time
+// to one too slow for it, the document waits the whole limit again before it fails (ETIME),
+// not what the first print left of it. The real limits, on the reader's clock
+// (SteppedReader.h).
+TEST(PdfDocumentTest, EachPrintOfADocumentGetsTheWholeWaitLimit) {
+  using std::chrono::milliseconds;
+  ScratchDirectory dir;
+  const std::string path = dir.file("fifo.pdf");
+  PlantedSpecialFile pipe(SpecialKind::namedPipe, path);
+  ASSERT_TRUE(pipe.made());
+  // A take of 4 KiB just within the stall limit each time: neither print ever stalls.
+  constexpr milliseconds kPace{1900};
+  SteppedReader reader(path, kPace);
+  ASSERT_TRUE(reader.isOpen());
+  plat::PdfDocument document(plat::PdfDocument::kStallLimit, plat::PdfDocument::kWaitLimit, &reader);
+  // A small page: a few takes.
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
+  document.image(noiseOf(48), plat::Box{0, 0, 48, 48}, 0, 0);
+  EXPECT_TRUE(document.close()) << std::strerror(document.error());
+  const milliseconds first = reader.elapsed();
+  ASSERT_GT(first.count(), plat::PdfDocument::kWaitLimit.count() / 2) << "milliseconds the first print waited";
+  EXPECT_NE(reader.all().find("%%EOF"), std::string::npos);
+  // A page of noise, far more than the reader takes within the limit.
+  reader.readOn(kPace);
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
+  document.image(noiseOf(300), plat::Box{0, 0, 300, 300}, 0, 0);
+  EXPECT_FALSE(document.close());
+  EXPECT_EQ(document.error(), ETIME);
+  EXPECT_EQ((reader.elapsed() - first).count(), plat::PdfDocument::kWaitLimit.count())
+      << "milliseconds the second print waited";
+}
+
 // Text stays text: a reader finds it, French accents included, in the screen's font
 // embedded in the file, and the page holds no picture.
 TEST(PdfDocumentTest, TextIsKeptAsSearchableCharacters) {
