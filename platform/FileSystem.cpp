@@ -34,6 +34,7 @@ std::optional<FileStatus> fileStatus(const SystemPath& path) {
   if (path.empty() || ::stat(path.bytes().c_str(), &info) != 0) return std::nullopt;
   FileStatus status;
   status.isDirectory = S_ISDIR(info.st_mode);
+  status.isRegularFile = S_ISREG(info.st_mode);
   status.isReadable = (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0;
   return status;
 }

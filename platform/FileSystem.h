@@ -18,7 +18,8 @@ std::string fittedBaseName(const std::string& baseName, const std::string& exten
 
 struct FileStatus {
   bool isDirectory = false;
-  bool isReadable = false;  // the owner, group or other read bit is set
+  bool isRegularFile = false;  // else a directory, a device, a named pipe or a socket
+  bool isReadable = false;     // the owner, group or other read bit is set
 };
 
 // What stat says of a path, or nothing when it does not exist.

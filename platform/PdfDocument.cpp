@@ -9,7 +9,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,32 +95,35 @@ void traceHatch(cairo_t* cr, int hatch, Point origin) {
 // byte went, else why not (ETIMEDOUT: the reader stopped taking them; ETIME: it takes them
 // too slowly for the print to end in time).
 int writeWithin(int fd, const unsigned char* data, std::size_t length, std::chrono::milliseconds stallLimit,
-                std::chrono::steady_clock::time_point end) {
-  using Clock = std::chrono::steady_clock;
-  auto deadline = Clock::now() + stallLimit;
+                std::chrono::steady_clock::time_point end, ReaderWait& wait) {
+  auto deadline = wait.now() + stallLimit;
   while (length > 0) {
     const ssize_t written = ::write(fd, data, length);
     if (written > 0) {
       data += written;
       length -= std::size_t(written);
-      deadline = Clock::now() + stallLimit;
+      deadline = wait.now() + stallLimit;
       continue;
     }
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return errno;
     const bool stalls = deadline <= end;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>((stalls ? deadline : end) - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>((stalls ? deadline : end) - wait.now());
     if (left.count() <= 0) return stalls ? ETIMEDOUT : ETIME;
-    // Room, or the reader gone (which the next write tells as EPIPE).
-    pollfd room{fd, POLLOUT, 0};
-    if (::poll(&room, 1, int(left.count())) < 0 && errno != EINTR) return errno;
+    if (!wait.forRoom(fd, left)) return errno;
   }
   return 0;
+}
+
+ReaderWait& systemWait() {
+  static SystemReaderWait system;
+  return system;
 }
 
 }  // namespace
 
 struct PdfDocument::Impl {
-  Impl(std::chrono::milliseconds stall, std::chrono::milliseconds wait) : stallLimit(stall), waitLimit(wait) {}
+  Impl(std::chrono::milliseconds stall, std::chrono::milliseconds limit, ReaderWait& reader)
+      : stallLimit(stall), waitLimit(limit), wait(reader) {}
   // The file is opened here, not by cairo, so that errno still tells why when it cannot be.
   std::FILE* file = nullptr;
   cairo_surface_t* surface = nullptr;
@@ -137,6 +139,8 @@ struct PdfDocument::Impl {
   // and how long in all the print may wait for it.
   std::chrono::milliseconds stallLimit;
   std::chrono::milliseconds waitLimit;
+  // The clock they are counted on, and the wait for room.
+  ReaderWait& wait;
   // How long the print has waited for it so far: the program's own drawing between two
   // writes is no wait.
   std::chrono::steady_clock::duration waited{};
@@ -153,10 +157,10 @@ struct PdfDocument::Impl {
     // for as long as it likes (ETIME): the print fails with that reason, and the program
     // goes on.
     IgnoredSigpipe quiet;
-    const auto started = std::chrono::steady_clock::now();
-    const int reason =
-        writeWithin(::fileno(impl->file), data, length, impl->stallLimit, started + (impl->waitLimit - impl->waited));
-    impl->waited += std::chrono::steady_clock::now() - started;
+    const auto started = impl->wait.now();
+    const int reason = writeWithin(::fileno(impl->file), data, length, impl->stallLimit,
+                                   started + (impl->waitLimit - impl->waited), impl->wait);
+    impl->waited += impl->wait.now() - started;
     if (reason == 0) return CAIRO_STATUS_SUCCESS;
     impl->fail(reason);
     return CAIRO_STATUS_WRITE_ERROR;
@@ -246,8 +250,8 @@ struct PdfDocument::Impl {
   }
 };
 
-PdfDocument::PdfDocument(std::chrono::milliseconds stallLimit, std::chrono::milliseconds waitLimit)
-    : impl_(std::make_unique<Impl>(stallLimit, waitLimit)) {
+PdfDocument::PdfDocument(std::chrono::milliseconds stallLimit, std::chrono::milliseconds waitLimit, ReaderWait* wait)
+    : impl_(std::make_unique<Impl>(stallLimit, waitLimit, wait != nullptr ? *wait : systemWait())) {
   cairo_matrix_init_identity(&impl_->device);
 }
 

@@ -3,6 +3,7 @@
 // the screen's fonts (embedded), and only bitmaps stay pixels.
 #pragma once
 
+#include "platform/ReaderWait.h"
 #include "platform/SystemPath.h"
 #include "platform/VectorPage.h"
 
@@ -27,8 +28,9 @@ class PdfDocument : public VectorPage {
   // longer either.
   static constexpr std::chrono::milliseconds kWaitLimit{5000};
 
+  // The limits are counted on the wait's clock (none: the system's, SystemReaderWait).
   explicit PdfDocument(std::chrono::milliseconds stallLimit = kStallLimit,
-                       std::chrono::milliseconds waitLimit = kWaitLimit);
+                       std::chrono::milliseconds waitLimit = kWaitLimit, ReaderWait* wait = nullptr);
   ~PdfDocument() override;
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;

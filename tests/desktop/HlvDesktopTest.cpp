@@ -2247,7 +2247,7 @@ TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
   desktop().key(XK_h, {XK_Control_L});
@@ -2346,9 +2346,15 @@ class OtherProgram {
 }  // namespace
 
 // The user answers the print box with Return and at once clicks another program's window
-// and types into it: the orientation question the program shows next, once the keyboard is
-// in the other program, leaves it there; the letters typed before and after it showed all
-// reach the other program. Three times, each page printed once the question is answered.
+// and types into it: the print box going and the orientation question the program shows
+// next, once the keyboard is in the other program, leave it there, under a window manager
+// that handles the click as the user made it; the letters typed before and after the
+// question showed all reach the other program. Three times, each page printed once the
+// question is answered. Which time the question is mapped with for the window manager (none
+// once the keyboard is in another program) is the back-end's test to tell, every time
+// (X11BackendTest.EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentElsewhereAsksNoKeyboard):
+// here a wrong one shows only in the runs where the window manager maps the question before
+// it has handled the click.
 TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeyboard) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
@@ -2364,7 +2370,7 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
       << "the window manager did not frame the other program's window; shown:" << shownTitles();
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane");
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
   ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
   ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
   const plat::Point into = at(*otherShown, {100, 60});

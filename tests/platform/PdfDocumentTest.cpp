@@ -4,6 +4,7 @@
 #include "platform/Image.h"
 #include "platform/PdfPixels.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/SteppedReader.h"
 #include "platform/UnprivilegedChild.h"
 
 #include "FileSizeLimit.h"
@@ -13,13 +14,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -57,106 +56,45 @@ bool temporaryLeftUnder(const std::string& folder) {
   return false;
 }
 
-// The reader of a named pipe, there from its making, in a pipe as small as the system
-// makes one. Once started it takes nothing while the writer writes: only when the bytes in
-// the pipe have stopped growing for a moment (the writer waits for room) or the writer has
-// closed it, so that a writer that does not wait for room fails. It takes everything then,
-// to the end; after kPatience it goes away, so that a writer never waits for ever.
-class PipeReader {
+// The reader of a named pipe, there from its making, that goes away without reading: what
+// is written next has no one to take it.
+class LeavingReader {
  public:
-  static constexpr std::chrono::seconds kPatience{60};
-  static constexpr std::chrono::milliseconds kStill{100};
-
-  explicit PipeReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-    if (fd_ >= 0) ::fcntl(fd_, F_SETPIPE_SZ, 4096);
-  }
-  ~PipeReader() {
-    if (thread_.joinable()) thread_.join();
-    leave();
-  }
-  PipeReader(const PipeReader&) = delete;
-  PipeReader& operator=(const PipeReader&) = delete;
+  explicit LeavingReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  ~LeavingReader() { leave(); }
+  LeavingReader(const LeavingReader&) = delete;
+  LeavingReader& operator=(const LeavingReader&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
-  // Goes away without reading: what is written next has no one to take it.
   void leave() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
-  void start() {
-    thread_ = std::thread([this] { take(); });
-  }
-  // What the writer sent, once it has closed the pipe.
-  std::string bytes() {
-    if (thread_.joinable()) thread_.join();
-    return bytes_;
-  }
-  bool gaveUp() const { return gaveUp_; }
 
  private:
-  void take() {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    int held = -1;
-    auto since = std::chrono::steady_clock::now();
-    for (;;) {
-      pollfd hangUp{fd_, 0, 0};  // answers only once the writer has closed the pipe
-      if (::poll(&hangUp, 1, 10) > 0) break;
-      int queued = 0;
-      ::ioctl(fd_, FIONREAD, &queued);
-      const auto now = std::chrono::steady_clock::now();
-      if (queued != held) {
-        held = queued;
-        since = now;
-      } else if (queued > 0 && now - since >= kStill) {
-        break;
-      }
-      if (now >= deadline) return giveUp();
-    }
-    char chunk[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-      if (n > 0) {
-        bytes_.append(chunk, std::size_t(n));
-      } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-        return;
-      } else {
-        pollfd ready{fd_, POLLIN, 0};
-        ::poll(&ready, 1, 100);
-        if (std::chrono::steady_clock::now() >= deadline) return giveUp();
-      }
-    }
-  }
-  void giveUp() {
-    gaveUp_ = true;
-    leave();
-  }
-
   int fd_;
-  std::thread thread_;
-  std::string bytes_;
-  std::atomic<bool> gaveUp_{false};
 };
 
 // The reader of a named pipe, there from its making, in a pipe as small as the system makes
-// one, that takes at most 4 KiB at a time, one take per pace, up to a number of bytes. Once it
-// has them all it holds the pipe without reading it (a reader that stopped reading) until it
-// is let go, or until kPatience has passed, so that a writer that waits for ever fails the
-// test rather than hang it; at the writer's end it goes at once.
-class PacedReader {
+// one, that takes a number of bytes and then holds the pipe without reading it (a reader that
+// stopped reading) until it is let go, or until kPatience has passed, so that a writer that
+// waits for ever fails the test rather than hang it; at the writer's end it goes at once.
+// Whenever its thread runs, the writer is left waiting with a full pipe.
+class StoppingReader {
  public:
   static constexpr std::chrono::seconds kPatience{20};
 
-  PacedReader(const std::string& path, std::chrono::milliseconds pace, std::size_t most)
-      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), pace_(pace), most_(most) {
+  StoppingReader(const std::string& path, std::size_t most)
+      : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), most_(most) {
     if (fd_ >= 0) ::fcntl(fd_, F_SETPIPE_SZ, 4096);
   }
-  ~PacedReader() {
+  ~StoppingReader() {
     letGo();
     if (thread_.joinable()) thread_.join();
     if (fd_ >= 0) ::close(fd_);
   }
-  PacedReader(const PacedReader&) = delete;
-  PacedReader& operator=(const PacedReader&) = delete;
+  StoppingReader(const StoppingReader&) = delete;
+  StoppingReader& operator=(const StoppingReader&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
   void start() {
@@ -186,7 +124,6 @@ class PacedReader {
       if (n == 0) break;
       if (n > 0) {
         bytes_.append(chunk, std::size_t(n));
-        std::this_thread::sleep_for(pace_);
       } else {
         pollfd ready{fd_, POLLIN, 0};
         ::poll(&ready, 1, 100);
@@ -201,7 +138,6 @@ class PacedReader {
   }
 
   int fd_;
-  std::chrono::milliseconds pace_;
   std::size_t most_;
   std::thread thread_;
   std::string bytes_;
@@ -234,8 +170,8 @@ std::vector<plat::PlacedGlyph> placedText(const plat::Font& font, const std::str
 // the stall limit as long as it keeps reading, or that takes a piece of the pages over
 // longer than the stall limit, as long as bytes keep going, a file whose folder is renamed
 // while the pages are written (it takes its place in that folder, under its new name, and
-// no temporary file stays behind). Waiting for a slow reader takes the program no processor
-// time: it sleeps until there is room.
+// no temporary file stays behind). Each reader takes only while the print waits for room,
+// and the print counts its limits on the reader's clock (SteppedReader.h).
 TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
   enum class Target { newFile, pipeWithAReader, pipeWithASlowReader, fileOfARenamedFolder };
   using std::chrono::milliseconds;
@@ -245,10 +181,10 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     Target target;
     int noiseSide;  // a picture of noise more than the pipe holds
     milliseconds stallLimit;
-    milliseconds pace;  // between the slow reader's takes of 4 KiB
+    milliseconds pace;  // between the reader's takes of 4 KiB
   } cases[] = {
       {"a new file", Target::newFile, 64, plat::PdfDocument::kStallLimit, kPace},
-      {"a named pipe with a reader", Target::pipeWithAReader, 64, plat::PdfDocument::kStallLimit, kPace},
+      {"a named pipe with a reader", Target::pipeWithAReader, 64, plat::PdfDocument::kStallLimit, milliseconds(0)},
       // About 19 takes: twice the stall limit in all, ten paces within it between two takes.
       {"a named pipe whose reader is slow", Target::pipeWithASlowReader, 160, 10 * kPace, kPace},
       // The pages go down in pieces of up to 16 KiB, four times what the pipe holds: one
@@ -264,29 +200,18 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     std::filesystem::create_directory(dir.file("folder"));
     std::string path = dir.file("folder/pages.pdf");
     std::optional<PlantedSpecialFile> pipe;
-    std::optional<PipeReader> reader;
-    std::optional<PacedReader> slowReader;
+    std::optional<SteppedReader> reader;
     if (c.target == Target::pipeWithAReader || c.target == Target::pipeWithASlowReader) {
       pipe.emplace(SpecialKind::namedPipe, path);
       ASSERT_TRUE(pipe->made());
-    }
-    if (c.target == Target::pipeWithAReader) {
-      reader.emplace(path);
+      reader.emplace(path, c.pace);
       ASSERT_TRUE(reader->isOpen());
     }
-    if (c.target == Target::pipeWithASlowReader) {
-      slowReader.emplace(path, c.pace, std::string::npos);
-      ASSERT_TRUE(slowReader->isOpen());
-    }
-    plat::PdfDocument document(c.stallLimit);
+    plat::PdfDocument document(c.stallLimit, plat::PdfDocument::kWaitLimit, reader ? &*reader : nullptr);
     plat::Image image(3, 2);
     image.fill(plat::rgb(255, 0, 0));
     document.image(image, plat::Box{0, 0, 3, 2}, 0, 0);  // nothing open: nothing happens
-    const auto opened = std::chrono::steady_clock::now();
-    const milliseconds processorAtOpening = processorTime();
     ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), true));
-    if (reader) reader->start();
-    if (slowReader) slowReader->start();
     if (c.target == Target::fileOfARenamedFolder) {
       ASSERT_EQ(std::rename(dir.file("folder").c_str(), dir.file("moved").c_str()), 0);
       path = dir.file("moved/pages.pdf");
@@ -298,21 +223,51 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
     document.image(noise, plat::Box{0, 0, c.noiseSide, c.noiseSide}, 10, 10);
     EXPECT_TRUE(document.close()) << std::strerror(document.error());
     EXPECT_FALSE(document.isOpen());
-    if (slowReader) {
-      const auto took = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - opened);
-      EXPECT_GT(took, c.stallLimit) << "the reader was not slow enough to tell";
-      EXPECT_LT((processorTime() - processorAtOpening).count(), took.count() / 4)
-          << "milliseconds of processor time in a print of " << took.count() << ": it spun while it waited for room";
+    if (c.target == Target::pipeWithASlowReader) {
+      EXPECT_GT(reader->elapsed().count(), c.stallLimit.count()) << "the reader was not slow enough to tell";
     }
-    const std::string pdf = reader ? reader->bytes() : slowReader ? slowReader->bytes() : contentOf(path);
+    const std::string pdf = reader ? reader->all() : contentOf(path);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
     struct stat status {};
     ASSERT_EQ(::lstat(path.c_str(), &status), 0);
     EXPECT_EQ(S_ISFIFO(status.st_mode), pipe.has_value());
-    EXPECT_FALSE(reader && reader->gaveUp());
     EXPECT_FALSE(temporaryLeftUnder(dir.path()));
+  }
+}
+
+// The system's wait for room sleeps: on a pipe nobody reads it returns once its bound has
+// passed, having taken next to no processor time, and on one with room at once.
+TEST(PdfDocumentTest, TheSystemsWaitForRoomSleepsUntilThereIsRoom) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* name;
+    bool full;
+    milliseconds bound;
+  } cases[] = {{"a full pipe nobody reads", true, milliseconds(300)},
+               {"a pipe with room", false, std::chrono::seconds(60)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    const std::string chunk(4096, 'x');
+    while (c.full && ::write(ends[1], chunk.data(), chunk.size()) > 0) {}
+    plat::SystemReaderWait wait;
+    const auto started = std::chrono::steady_clock::now();
+    const milliseconds processorBefore = processorTime();
+    EXPECT_TRUE(wait.forRoom(ends[1], c.bound));
+    const auto took = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - started);
+    if (c.full) {
+      EXPECT_GE(took.count(), c.bound.count()) << "milliseconds the wait took: it ended with no room";
+      EXPECT_LT((processorTime() - processorBefore).count(), took.count() / 4)
+          << "milliseconds of processor time in a wait of " << took.count() << ": it spun";
+    } else {
+      EXPECT_LT(took.count(), c.bound.count() / 2) << "milliseconds the wait took: it went on with room";
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
   }
 }
 
@@ -326,9 +281,9 @@ TEST(PdfDocumentTest, PagesOfPicturesMakeAPdfFile) {
 // (ENXIO) instead of waited on, one whose reader goes away fails the print (EPIPE) without
 // ending the program, so does one whose reader took 4 KiB and then stops reading without
 // closing it (ETIMEDOUT, once nothing went for the stall limit, long before the reader lets
-// it go), so does one that keeps taking a little, never stopping for the stall limit, but
-// too slowly for the page to go within the wait limit (ETIME, once the print has waited
-// that long, long before the page would have gone), and a file the user may not write is
+// it go, asleep meanwhile), so does one that keeps taking a little, never stopping for the
+// stall limit, but too slowly for the page to go within the wait limit (ETIME, once the
+// print has waited just that long on the reader's clock, SteppedReader.h), and a file the user may not write is
 // refused (checked without the super-user's rights over files, as a user prints); each
 // stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
@@ -384,7 +339,7 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
     if (c.before != nullptr) std::ofstream(c.path, std::ios::binary) << c.before;
     if (c.mode != kAsMade) std::filesystem::permissions(c.path, c.mode);
     std::optional<PlantedSpecialFile> pipe;
-    std::optional<PipeReader> reader;
+    std::optional<LeavingReader> reader;
     if (c.pipe != Pipe::none) {
       pipe.emplace(SpecialKind::namedPipe, c.path);
       ASSERT_TRUE(pipe->made());
@@ -393,16 +348,17 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       reader.emplace(c.path);
       ASSERT_TRUE(reader->isOpen());
     }
-    std::optional<PacedReader> stopping;
+    std::optional<StoppingReader> stopping;
     if (c.pipe == Pipe::whoseReaderStops) {
-      stopping.emplace(c.path, std::chrono::milliseconds(0), kTakenBeforeStopping);
+      stopping.emplace(c.path, kTakenBeforeStopping);
       ASSERT_TRUE(stopping->isOpen());
     }
+    std::optional<SteppedReader> tooSlow;
     if (c.pipe == Pipe::whoseReaderIsTooSlow) {
-      stopping.emplace(c.path, kTooSlowPace, std::string::npos);
-      ASSERT_TRUE(stopping->isOpen());
+      tooSlow.emplace(c.path, kTooSlowPace);
+      ASSERT_TRUE(tooSlow->isOpen());
     }
-    plat::PdfDocument document(kStallLimit, kWaitLimit);
+    plat::PdfDocument document(kStallLimit, kWaitLimit, tooSlow ? &*tooSlow : nullptr);
     bool closed = true;
     int closeErrno = 0;
     {
@@ -424,18 +380,22 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       if (c.noisyPage) {
         document.image(noise, plat::Box{0, 0, 300, 300}, 0, 0);
         const auto started = std::chrono::steady_clock::now();
+        const std::chrono::milliseconds processorBefore = processorTime();
+        const std::chrono::milliseconds clockBefore = tooSlow ? tooSlow->elapsed() : std::chrono::milliseconds(0);
         EXPECT_FALSE(document.showPage());
         EXPECT_EQ(document.error(), c.reason);
         if (stopping) {
-          const auto waited = std::chrono::steady_clock::now() - started;
-          const bool tooSlow = c.pipe == Pipe::whoseReaderIsTooSlow;
-          EXPECT_GE(waited, tooSlow ? kWaitLimit : kStallLimit);
-          if (tooSlow) {
-            EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), (2 * kWaitLimit).count())
-                << "milliseconds the print waited for the slow reader, past the wait limit";
-          } else {
-            EXPECT_LT(waited, PacedReader::kPatience / 2) << "the print waited for the reader to let the pipe go";
-          }
+          const auto waited =
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+          EXPECT_GE(waited, kStallLimit);
+          EXPECT_LT(waited, StoppingReader::kPatience / 2) << "the print waited for the reader to let the pipe go";
+          EXPECT_LT((processorTime() - processorBefore).count(), waited.count() / 4)
+              << "milliseconds of processor time in a print that waited " << waited.count()
+              << ": it spun while it waited for room";
+        }
+        if (tooSlow) {
+          EXPECT_EQ((tooSlow->elapsed() - clockBefore).count(), kWaitLimit.count())
+              << "milliseconds the print waited for the slow reader, not its wait limit";
         }
       }
       errno = 0;
@@ -481,6 +441,39 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   struct stat device;
   ASSERT_EQ(::stat("/dev/full", &device), 0);
   EXPECT_TRUE(S_ISCHR(device.st_mode));
+}
+
+// Each print of a document gets the whole wait limit to wait for its reader: printed a first
+// time to a slow reader, which it waited for more than half of the limit, then a second time
+// to one too slow for it, the document waits the whole limit again before it fails (ETIME),
+// not what the first print left of it. The real limits, on the reader's clock
+// (SteppedReader.h).
+TEST(PdfDocumentTest, EachPrintOfADocumentGetsTheWholeWaitLimit) {
+  using std::chrono::milliseconds;
+  ScratchDirectory dir;
+  const std::string path = dir.file("fifo.pdf");
+  PlantedSpecialFile pipe(SpecialKind::namedPipe, path);
+  ASSERT_TRUE(pipe.made());
+  // A take of 4 KiB just within the stall limit each time: neither print ever stalls.
+  constexpr milliseconds kPace{1900};
+  SteppedReader reader(path, kPace);
+  ASSERT_TRUE(reader.isOpen());
+  plat::PdfDocument document(plat::PdfDocument::kStallLimit, plat::PdfDocument::kWaitLimit, &reader);
+  // A small page: a few takes.
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
+  document.image(noiseOf(48), plat::Box{0, 0, 48, 48}, 0, 0);
+  EXPECT_TRUE(document.close()) << std::strerror(document.error());
+  const milliseconds first = reader.elapsed();
+  ASSERT_GT(first.count(), plat::PdfDocument::kWaitLimit.count() / 2) << "milliseconds the first print waited";
+  EXPECT_NE(reader.all().find("%%EOF"), std::string::npos);
+  // A page of noise, far more than the reader takes within the limit.
+  reader.readOn(kPace);
+  ASSERT_TRUE(document.open(plat::SystemPath::fromText(path), false));
+  document.image(noiseOf(300), plat::Box{0, 0, 300, 300}, 0, 0);
+  EXPECT_FALSE(document.close());
+  EXPECT_EQ(document.error(), ETIME);
+  EXPECT_EQ((reader.elapsed() - first).count(), plat::PdfDocument::kWaitLimit.count())
+      << "milliseconds the second print waited";
 }
 
 // Text stays text: a reader finds it, French accents included, in the screen's font

@@ -270,9 +270,10 @@ class ZamDisplay {
 
   // Small services.
   void putClipboard(const char* text, std::size_t length);
-  // The clipboard text without carriage returns, in a scratch buffer; none
-  // when the clipboard holds no text. tooLong, when given, tells whether it
-  // held one longer than a clipboard text may be.
+  // The clipboard text with each line end as "\n", in a scratch buffer: a
+  // "\r\n" as the clipboard holds them, or a lone "\r" as older systems end a
+  // line; none when the clipboard holds no text. tooLong, when given, tells
+  // whether it held one longer than a clipboard text may be.
   const char* getClipboard(bool* tooLong = nullptr);
   void queryPointer(int* x, int* y, std::uint16_t* modifiers);
   void warpPointer(int x, int y);

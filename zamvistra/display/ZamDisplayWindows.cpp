@@ -58,9 +58,10 @@ std::intptr_t ZamSendSystemMessage(const ZamEvent& event) {
 }
 
 void ZamDisplay::putClipboard(const char* text, std::size_t length) {
+  // Each line end as the clipboard keeps them, "\r\n"; one that is so already stays one.
   std::string copy;
   for (std::size_t i = 0; text && i < length; ++i) {
-    if (text[i] == '\n') copy += '\r';
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) copy += '\r';
     copy += text[i];
   }
   plat::windowSystem().backend().putClipboardText(copy);
@@ -71,8 +72,15 @@ const char* ZamDisplay::getClipboard(bool* tooLong) {
   if (tooLong != nullptr) *tooLong = found.tooLong;
   if (!found.text) return nullptr;
   clipboardBuffer_.clear();
-  for (char c : *found.text)
-    if (c != '\r') clipboardBuffer_ += c;
+  // A lone "\r" ends a line too: dropped, it would join two lines, and a line end pasted
+  // alone would be nothing at all.
+  const std::string& text = *found.text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r')
+      clipboardBuffer_ += text[i];
+    else if (i + 1 == text.size() || text[i + 1] != '\n')
+      clipboardBuffer_ += '\n';
+  }
   return clipboardBuffer_.c_str();
 }
 

@@ -16,6 +16,8 @@
 #include "NonRegularFiles.h"
 #include "platform/UnprivilegedChild.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -468,6 +470,65 @@ TEST(MainPanelRightsTest, AFileTheUserMayNotWriteIsRefusedAsSoonAsItIsChosen) {
     });
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_TRUE(passed) << UnprivilegedChild::failed();
+  }
+}
+
+// A device or a named pipe is printed to where it stands, no file made beside it: in a folder
+// the user may not write, it asks only its own right. A device the user may write takes the
+// pages once the replace question and the page's way round are answered; a named pipe that
+// nobody reads is opened by the print, which is refused it for that reason (ENXIO), not for
+// the folder's; one the user may not write is refused as soon as it is chosen, before any
+// question.
+TEST(MainPanelRightsTest, ADeviceOrANamedPipeInAFolderTheUserMayNotWriteAsksOnlyItsOwnRight) {
+  const struct {
+    const char* what;
+    SpecialKind kind;
+    bool writable;
+    int reason;   // why the print is refused; 0: it is not
+    bool chosen;  // else refused by the print box as soon as it is chosen
+  } rows[] = {
+      {"a device", SpecialKind::emptyDevice, true, 0, true},
+      {"a named pipe nobody reads", SpecialKind::namedPipe, true, ENXIO, true},
+      {"a named pipe the user may not write", SpecialKind::namedPipe, false, EACCES, false},
+  };
+  namespace fs = std::filesystem;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    MainWindow w;
+    w.panel->setLink(emptyLinkNamed("Essai"));
+    ScratchDirectory files;
+    const std::string folder = files.file("d\xC3\xA9p\xC3\xB4t");
+    fs::create_directory(folder);
+    PlantedSpecialFile planted(row.kind, folder + "/rapport.pdf");
+    ASSERT_TRUE(planted.made());
+    if (!row.writable) lockAgainstWriting(planted.path(), false);
+    lockAgainstWriting(folder, true);
+    const std::string chosen = plat::SystemPath::fromBytes(planted.path()).text().value();
+    const bool passed = UnprivilegedChild::run([&] {
+      std::string question;
+      ZamModalScript::pushFileName(chosen);
+      if (row.chosen) {
+        GuiDisplay::answerMessage(question);  // "Oui": replace it
+        ZamModalScript::pushCancel();         // "Non": portrait
+      } else {
+        ZamModalScript::pushCancel();  // the box, still open after the refusal
+      }
+      w.panel->onPrint(nullptr);
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+      const std::vector<std::string> refused =
+          row.chosen ? std::vector<std::string>{"E:Impossible de cr\xE9"
+                                                "er le fichier d'impression " +
+                                                chosen + " : " + plat::systemErrorText(row.reason)}
+                     : std::vector<std::string>{"E:" + chosen + " : " + plat::systemErrorText(row.reason)};
+      EXPECT_EQ(w.d.errors.lines, row.reason == 0 ? std::vector<std::string>{} : refused);
+      EXPECT_EQ(question.empty(), !row.chosen);
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(passed) << UnprivilegedChild::failed();
+    struct stat status;
+    ASSERT_EQ(::stat(planted.path().c_str(), &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode)) << "the print made a file in the device's place";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a file left beside it";
   }
 }
 

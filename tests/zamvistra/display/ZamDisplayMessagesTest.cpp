@@ -57,6 +57,7 @@ TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText
       "&ZamAVSBBGBadDepth",
       // Printing.
       "&ZamMsg015000", "&ZamMsg015001", "&ZamMsg015003", "&ZamMsg015005", "&ZamMsg015006", "&ZamMsg015007",
+      "&ZamMsg015008", "&ZamMsg015009",
       // Managers.
       "&ZamMATOAlrIn", "&ZamMAVAlrConn", "&ZamMAVIsCont", "&ZamMAVConToOther", "&ZamMRVNoView", "&ZamMSDBCouldntAllBm"};
   std::vector<std::string> english;
@@ -80,6 +81,9 @@ TEST_F(ZamDisplayMessagesTest, EveryToolkitMessageTheWindowsShowHasItsFrenchText
   EXPECT_STREQ(display->getMessage("&ZamMsg015007"),
                "Impossible d'\xE9"
                "crire le fichier d'impression %s : %s");
+  // A reader too slow for the print is told what it did, in the limit's seconds.
+  EXPECT_STREQ(display->getMessage("&ZamMsg015008"), "le programme qui le lit n'a rien pris depuis %s s");
+  EXPECT_STREQ(display->getMessage("&ZamMsg015009"), "le programme qui le lit n'a pas tout pris en %s s");
 }
 
 // The error and warning boxes of the toolkit are titled in the display's language.

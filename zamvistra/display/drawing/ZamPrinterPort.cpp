@@ -9,6 +9,7 @@
 #include "zamvistra/display/messages/ZamErrorHandler.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -36,6 +37,22 @@ void report(ZamDisplay* display, const char* key, const char* fallback, const st
             const std::string& reason = std::string()) {
   ZamError("%s",
            ZamFillMessage(ZamDisplay::translate(display, key, fallback), {argument.c_str(), reason.c_str()}).c_str());
+}
+
+// Why a print file could not be written, as the user reads it: the system's reason, or for
+// a reader of a named pipe or a device too slow for the print, what it did, in words of
+// its own: the system's names for those ("Connection timed out") tell the user nothing.
+std::string unwrittenReason(ZamDisplay* display, int reason) {
+  const auto seconds = [](std::chrono::milliseconds limit) { return std::to_string(limit.count() / 1000); };
+  if (reason == ETIMEDOUT)
+    return ZamFillMessage(
+        ZamDisplay::translate(display, "&ZamMsg015008", "the program reading it has taken nothing for %s s"),
+        {seconds(plat::PdfDocument::kStallLimit).c_str()});
+  if (reason == ETIME)
+    return ZamFillMessage(
+        ZamDisplay::translate(display, "&ZamMsg015009", "the program reading it has not taken it all in %s s"),
+        {seconds(plat::PdfDocument::kWaitLimit).c_str()});
+  return plat::systemErrorText(reason);
 }
 
 struct Description {
@@ -81,7 +98,8 @@ int ZamPrinterPort::initDevice(const char* printer, const ZamRect* area) {
   std::string file = outputFile_.empty() ? description.file : outputFile_;
   int orientation = orientation_ ? orientation_ : printing().settings.orientation;
   bool landscape = orientation == plat::kOrientationLandscape;
-  document_ = std::make_unique<plat::PdfDocument>();
+  document_ =
+      std::make_unique<plat::PdfDocument>(plat::PdfDocument::kStallLimit, plat::PdfDocument::kWaitLimit, readerWait_);
   if (!document_->open(plat::SystemPath::fromText(file), landscape)) {
     const int savedErrno = errno;
     document_.reset();
@@ -160,7 +178,7 @@ void ZamPrinterPort::reportUnwritten(int reason) {
     report(getDisplay(), "&ZamMsg015005", "Cannot start a new page in %s", openFile_);
   else
     report(getDisplay(), "&ZamMsg015007", "Cannot write the print file %s: %s", openFile_,
-           plat::systemErrorText(reason));
+           unwrittenReason(getDisplay(), reason));
 }
 
 const char* ZamChoosePrinter(bool ask) {

@@ -13,7 +13,8 @@
 
 namespace plat {
 class PdfDocument;
-}
+class ReaderWait;
+}  // namespace plat
 
 class ZamPrinterPort : public ZamDumpPort {
  public:
@@ -25,12 +26,15 @@ class ZamPrinterPort : public ZamDumpPort {
   // page) as the part to print. 1, or 0 with the error reported.
   int initDevice(const char* printer, const ZamRect* area);
   using ZamDumpPort::initDevice;
-  // 1, or 0 when the page cannot be ended or started: "&ZamMsg015007" with the system's
-  // reason when the file could not be written, else "&ZamMsg015005".
+  // 1, or 0 when the page cannot be ended or started: "&ZamMsg015007" with the reason
+  // when the file could not be written, else "&ZamMsg015005". The reason is the system's,
+  // or, for a reader of a named pipe or a device too slow for the print, words of its own:
+  // "&ZamMsg015008" (it took nothing for the stall limit) or "&ZamMsg015009" (it did not
+  // take everything within the wait limit).
   int newPage() override;
   // Ends the last page and the document; a file that could not be written whole is
-  // reported with the system's reason ("&ZamMsg015007") and not written: the file named
-  // is left as it was.
+  // reported with its reason ("&ZamMsg015007", as newPage tells it) and not written: the
+  // file named is left as it was.
   void endDump() override;
   // Ends the document without writing its file.
   void abortDump() override;
@@ -41,6 +45,9 @@ class ZamPrinterPort : public ZamDumpPort {
   void setOrientation(std::uint16_t orientation) { orientation_ = orientation; }
   // A file that takes the pages in place of the description's.
   void setOutputFileName(const char* name) { outputFile_ = name ? name : ""; }
+  // The clock and the wait for room of the documents opened next, when they go to a named
+  // pipe or a device (none: the system's): a test steps its own.
+  void setReaderWait(plat::ReaderWait* wait) { readerWait_ = wait; }
   const char* getDocumentName() const { return documentName_.c_str(); }
   bool isOpen() const;
   // A context drawing on the port draws on the paper too, as shapes and text placed
@@ -57,6 +64,7 @@ class ZamPrinterPort : public ZamDumpPort {
   std::string outputFile_;
   std::string openFile_;
   std::uint16_t orientation_ = 0;
+  plat::ReaderWait* readerWait_ = nullptr;
   std::unique_ptr<plat::PdfDocument> document_;
 };
 

@@ -228,7 +228,8 @@ bool ZamFileSelector::acceptFileText() {
   full.normalize();
   path = full.getString(ZamPathName::kSystemSyntax, false);
   const plat::SystemPath target = plat::SystemPath::fromText(path);
-  bool exists = plat::fileStatus(target).has_value();
+  const std::optional<plat::FileStatus> status = plat::fileStatus(target);
+  const bool exists = status.has_value();
   if (mode_ == kOpen && !exists) {
     ZamError("%s: %s", getDisplay()->getMessage("&ZamIFSRNoFile"), path.c_str());
     return false;
@@ -236,8 +237,11 @@ bool ZamFileSelector::acceptFileText() {
   // A file that may not be written is refused as soon as it is named, before any question
   // about it or about what is written into it, as the write itself would refuse it. A save
   // makes its new file in the folder and renames it over the old one, so a folder the user
-  // may not write refuses it too, however free the file itself is; an open asks neither.
-  if (mode_ == kSave && (!plat::mayWrite(directory) || (exists && !plat::mayWrite(target)))) {
+  // may not write refuses it too, however free the file itself is; but a device or a named
+  // pipe there is written where it stands (a print's; a save refuses it itself), and asks
+  // only its own right. An open asks neither.
+  const bool writtenInPlace = exists && !status->isRegularFile;
+  if (mode_ == kSave && ((!writtenInPlace && !plat::mayWrite(directory)) || (exists && !plat::mayWrite(target)))) {
     const int reason = errno;
     ZamError("%s : %s", path.c_str(), plat::systemErrorText(reason).c_str());
     return false;

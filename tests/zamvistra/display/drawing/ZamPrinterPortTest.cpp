@@ -5,17 +5,20 @@
 #include "platform/PdfPixels.h"
 #include "platform/PrintDialog.h"
 #include "platform/ScratchDirectory.h"
+#include "platform/SteppedReader.h"
 #include "zamvistra/display/ErrorRecorder.h"
 #include "zamvistra/display/PrintAnswer.h"
 #include "zamvistra/display/SystemDirectory.h"
 #include "zamvistra/display/ZamDisplay.h"
 
 #include "FileSizeLimit.h"
+#include "NonRegularFiles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 
 TEST(ZamPrinterPortTest, TheDialogChoosesThePdfFile) {
@@ -116,6 +119,54 @@ TEST(ZamPrinterPortTest, AFileThatCannotBeWrittenIsReportedWithItsReasonAndRemov
   struct stat device;
   ASSERT_EQ(::stat("/dev/full", &device), 0);
   EXPECT_TRUE(S_ISCHR(device.st_mode));
+}
+
+// A print into a named pipe whose reader is too slow for it is told in words of its own,
+// the system's for a time out saying nothing of it: a reader that took nothing for the
+// stall limit, and one that keeps taking a little but did not take everything within the
+// wait limit. The pipe is left as it was. The reader and the print's clock are the test's
+// (SteppedReader.h).
+TEST(ZamPrinterPortTest, APrintWhoseReaderIsTooSlowIsToldInWords) {
+  SystemDirectory system;
+  ScratchDirectory dir;
+  ZamDisplay display("PrinterPortTest");
+  ZamPalette* black =
+      display.getPalette(nullptr, display.getColor("black"), nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  ASSERT_NE(black, nullptr);
+  const struct {
+    const char* name;
+    std::chrono::milliseconds pace;  // between two takes of 4 KiB
+    std::size_t most;                // bytes taken before the reader stops
+    const char* reason;
+  } cases[] = {
+      {"a reader that stops reading", std::chrono::milliseconds(0), 4096,
+       "the program reading it has taken nothing for 2 s"},
+      // A take every 1.5 s never stalls the print, whose page needs more than the four the
+      // wait limit leaves room for.
+      {"a reader too slow", std::chrono::milliseconds(1500), SteppedReader::kAll,
+       "the program reading it has not taken it all in 5 s"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir.file("fifo.pdf");
+    PlantedSpecialFile pipe(SpecialKind::namedPipe, file);
+    ASSERT_TRUE(pipe.made());
+    SteppedReader reader(file, c.pace, c.most);
+    ASSERT_TRUE(reader.isOpen());
+    ErrorRecorder recorder;
+    ZamPrinterPort port(&display);
+    port.setReaderWait(&reader);
+    ASSERT_EQ(port.initDevice(("PDF,pdf," + file).c_str(), nullptr), 1);
+    ASSERT_EQ(display.initDump(&port), 1);
+    for (int i = 0; i < 3000; ++i)
+      port.fillRectangle(black,
+                         ZamRect{i * 37 % 700, i * 53 % 1000, std::uint32_t(3 + i % 7), std::uint32_t(2 + i % 5)});
+    display.endDump();
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"E:Cannot write the print file " + file + ": " + c.reason});
+    struct stat status;
+    ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  }
 }
 
 TEST(ZamPrinterPortTest, PagesAreDrawnAtTheScreensSizeInsideTheArea) {

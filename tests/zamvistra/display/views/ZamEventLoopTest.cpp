@@ -318,10 +318,10 @@ TEST_F(ZamDisplayOpenTest, AnUnspellableNameInTheEnvironmentIsRefusedAndTheUserT
   }
 }
 
-// A folder named in the settings by "home", "ZamPath" or "messageDB" is the one the stored
-// bytes name: a settings file written in UTF-8 (as an editor of this system writes it) or in
-// an older file's Latin-1, and a name long enough that a cut at 127 bytes would split its
-// last letter.
+// A folder named in the settings by "home" (or by "ZamHome", which older settings files name
+// it by), "ZamPath" or "messageDB" is the one the stored bytes name: a settings file written
+// in UTF-8 (as an editor of this system writes it) or in an older file's Latin-1, and a name
+// long enough that a cut at 127 bytes would split its last letter.
 TEST_F(ZamDisplayOpenTest, AnAccentedFolderInTheSettingsIsTheOneItsBytesName) {
   struct Case {
     const char* key;
@@ -331,6 +331,8 @@ TEST_F(ZamDisplayOpenTest, AnAccentedFolderInTheSettingsIsTheOneItsBytesName) {
   } cases[] = {
       {"home", "h\xC3\xB4te", "h\xC3\xB4te", "data/probe.txt"},
       {"home", "h\xF4te", "h\xC3\xB4te", "data/probe.txt"},
+      {"ZamHome", "h\xC3\xB4te", "h\xC3\xB4te", "data/probe.txt"},
+      {"ZamHome", "h\xF4te", "h\xC3\xB4te", "data/probe.txt"},
       {"ZamPath", "d\xC3\xA9p\xC3\xB4t", "d\xC3\xA9p\xC3\xB4t", "probe.txt"},
       {"ZamPath", "d\xE9p\xF4t", "d\xC3\xA9p\xC3\xB4t", "probe.txt"},
       {"ZamPath", "", "", "probe.txt"},  // the long name, made below

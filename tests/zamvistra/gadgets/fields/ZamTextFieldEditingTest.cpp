@@ -163,21 +163,23 @@ TEST(ZamTextFieldEditingTest, APasteCallsTheChangeCallbackOnceAndRespectsMaxChar
 
 // A paste that would make the text longer than the field's maximum, or than any field
 // holds, rings the bell and inserts nothing, the selection kept; one that fits is inserted
-// whole, however long.
+// whole, however long, and so is a line that fits once its line end is left.
 TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing) {
   const int longest = int(ZamTextField::kLongestText);
   struct Case {
     int maxChar, length, selected, pasted;
     bool taken;
+    const char* lineEnd = nullptr;  // pasted after the line
   };
   const Case cases[] = {
       {-1, 0, 0, 40000, true},     {-1, longest - 3, 0, 3, true}, {-1, longest - 3, 0, 4, false},
       {-1, longest, 10, 10, true}, {-1, longest, 10, 11, false},  {-1, longest, 0, 1, false},
       {20, 15, 0, 6, false},       {20, 15, 2, 7, true},          {32767, 32760, 0, 8, false},
+      {20, 15, 0, 5, true, "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.length) + " characters, " + std::to_string(c.selected) + " selected, " +
-                 std::to_string(c.pasted) + " pasted");
+                 std::to_string(c.pasted) + " pasted" + (c.lineEnd ? " with its line end" : ""));
     FieldPanel p;
     ZamTextField* field = makeField(p, "");
     field->setMaxChar(c.maxChar);
@@ -185,7 +187,8 @@ TEST(ZamTextFieldEditingTest, APasteThatDoesNotFitRingsTheBellAndInsertsNothing)
     field->setLabel(text.c_str());
     p.key(ZamKeyEnd);
     field->setSelection(c.length - c.selected, c.length);
-    p.display->putClipboard(pasted.c_str(), pasted.size());
+    const std::string line = pasted + (c.lineEnd ? c.lineEnd : "");
+    p.display->putClipboard(line.c_str(), line.size());
     const int bells = p.beeps();
     p.changeCalls() = 0;
     p.key(22);
@@ -230,9 +233,10 @@ TEST(ZamTextFieldEditingTest, APasteOfATextTooLongForTheClipboardRingsTheBell) {
 }
 
 // One line takes no line break: a pasted text holding one, wherever and of whichever kind
-// ("\n", or "\r\n" as the clipboard may hold it), is refused whole with the bell, as a text
-// too long is, the text and its selection kept; a text of one line is taken, and so is one
-// line with the one line end that a line taken whole from a terminal brings, that end left.
+// ("\n", "\r\n" as the clipboard may hold it, or a lone "\r" as older systems end a line),
+// is refused whole with the bell, as a text too long is, the text and its selection kept; a
+// text of one line is taken, and so is one line with the one line end that a line taken
+// whole from a terminal brings, that end left.
 TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing) {
   const struct {
     const char* pasted;
@@ -246,7 +250,10 @@ TEST(ZamTextFieldEditingTest, APasteOfSeveralLinesRingsTheBellAndInsertsNothing)
                {"\xE9t\xE9\nx\n", nullptr},
                {"\n\xE9t\xE9", nullptr},
                {"\n", nullptr},
-               {"\r\n", nullptr}};
+               {"\r\n", nullptr},
+               {"\r", nullptr},
+               {"\xE9t\xE9\r", "\xE9t\xE9"},
+               {"\xE9t\xE9\rx", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pasted);
     FieldPanel p;
