@@ -48,9 +48,15 @@ class PlantedSpecialFile {
   // any reader takes to refuse it, even on a loaded machine.
   static constexpr std::chrono::seconds kPatience{20};
 
+  // The watcher is asleep in its wait before the constructor returns: a test that forks next
+  // (to run a check without the rights over files) must not copy a thread still starting,
+  // which may hold the allocator's lock the child then waits on for ever.
   PlantedSpecialFile(SpecialKind kind, std::string path) : kind_(kind), path_(std::move(path)) {
     made_ = make();
-    if (made_ && kind_ == SpecialKind::namedPipe) watcher_ = std::thread([this] { watch(); });
+    if (!made_ || kind_ != SpecialKind::namedPipe) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    watcher_ = std::thread([this] { watch(); });
+    started_.wait(lock, [this] { return watching_; });
   }
   ~PlantedSpecialFile() {
     if (watcher_.joinable()) {
@@ -112,6 +118,8 @@ class PlantedSpecialFile {
   // takes what it writes (from then on its own reading end would answer the writer's test).
   void watch() {
     std::unique_lock<std::mutex> lock(mutex_);
+    watching_ = true;
+    started_.notify_all();  // the constructor takes the lock once this wait has let it go
     if (woken_.wait_for(lock, kPatience, [this] { return stopping_; })) return;
     int drain = -1;
     while (!woken_.wait_for(lock, std::chrono::milliseconds(50), [this] { return stopping_; })) {
@@ -137,6 +145,8 @@ class PlantedSpecialFile {
   std::thread watcher_;
   std::mutex mutex_;
   std::condition_variable woken_;
+  std::condition_variable started_;
+  bool watching_ = false;
   bool stopping_ = false;
   std::atomic<bool> readerWaited_{false};
   std::atomic<bool> writerWaited_{false};
