@@ -1907,7 +1907,10 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
 // A user opening links one after another types Ctrl+O as soon as the Open box is closed,
 // without waiting for the program: by a double click on a file's row, by Return on the
 // row chosen, by the box's button. Each Ctrl+O opens the box again, whatever the pace
-// of the program: a key typed after the box went goes where the keyboard goes back.
+// of the program: hlv held (stopped) from before the gesture until after the key, as a
+// busy program is, the key typed after the gesture goes where the keyboard goes back. (A
+// key typed once hlv took the box off the screen, before the window manager gave the
+// keyboard back, is the window manager's.)
 TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   const fs::path liaisons = directory_ / "liaisons";
   const std::string names[] = {"a.lsn", "b.lsn"};
@@ -1918,6 +1921,15 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       << "the main window never showed; shown:" << shownTitles() << "\n"
       << output();
   desktop().key(XK_o, {XK_Control_L});
+  const auto hold = [&] {
+    kill(program_, SIGSTOP);
+    return XDesktop::waitFor(
+        [&] {
+          siginfo_t stopped{};
+          return waitid(P_PID, id_t(program_), &stopped, WSTOPPED | WNOHANG) == 0 && stopped.si_pid == program_;
+        },
+        kStepMs);
+  };
   enum Closing { kDoubleClick, kReturn, kButton };
   const char* const closingNames[] = {"a double click on the row", "Return on the row", "the box's button"};
   for (const Closing closing : {kDoubleClick, kReturn, kButton}) {
@@ -1928,6 +1940,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       if (closing == kDoubleClick && round == 0) shot("open-box-rows");
       const int row = round % 2;
       const plat::Point file = at(*chooser, plat::Point{kFirstFile.x, kFirstFile.y + row * kFileRowHeight});
+      ASSERT_TRUE(hold()) << how << ": hlv was not stopped";
       if (closing == kDoubleClick) {
         ASSERT_TRUE(desktop().doubleClick(file.x, file.y)) << how << ": the server held back the double click";
       } else {
@@ -1940,6 +1953,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
         }
       }
       desktop().key(XK_o, {XK_Control_L});
+      kill(program_, SIGCONT);
       const std::string opened = "Halvane - " + names[row];
       ASSERT_TRUE(XDesktop::waitFor(
           [&] { return desktop().findWindow(opened) && waitForWindow("Ouvrir un fichier de liaison", 0); }, kStepMs))
@@ -2325,6 +2339,9 @@ class OtherProgram {
 // and types into it: the orientation question the program shows next, once the keyboard is
 // in the other program, leaves it there; the letters typed before and after it showed all
 // reach the other program. Three times, each page printed once the question is answered.
+// The question answered, the window manager gives the keyboard back by its own rules
+// (openbox: to the other program, where the user came to the question from): the user
+// clicks the main window's title bar to go on in it.
 TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeyboard) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
@@ -2384,6 +2401,10 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
     ASSERT_TRUE(XDesktop::waitFor([&] { return fileText(pdf).find("%%EOF") != std::string::npos; }, kStepMs))
         << "no PDF file written at " << pdf;
     if (HasFailure()) break;
+    main = desktop().findWindow("Halvane");
+    ASSERT_TRUE(main) << "shown:" << shownTitles();
+    const int middle = (main->client.left + main->client.right) / 2;
+    ASSERT_TRUE(desktop().click(middle, main->client.top - 10)) << "the server held back the click on the title bar";
   }
   quitCleanly();
 }
