@@ -5,6 +5,9 @@
 # joins this list, or its file-local names become distinct; so does one whose batch warns
 # that a file-local function is unused (a call went to another source's function).
 set(HLV_SEPARATE_SOURCES
+    # Xlib's private header, read for the resource mask of a display, defines min and max as
+    # macros.
+    platform/x11/X11ClientBits.cpp
     # Xlib's header declares Font, Window and the like at file scope, which clash with the
     # platform's names that other sources of its test program bring in with their using
     # directives.
@@ -12,4 +15,5 @@ set(HLV_SEPARATE_SOURCES
     tests/platform/x11/X11BackendDepthTest.cpp
     tests/platform/x11/X11VisualTest.cpp
     tests/platform/x11/X11ClipboardTest.cpp
+    tests/platform/x11/WindowManagerFixture.cpp
 )

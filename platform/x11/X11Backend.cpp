@@ -9,6 +9,7 @@
 
 #include "platform/Font.h"
 #include "platform/x11/X11BackendState.h"
+#include "platform/x11/X11ClientBits.h"
 #include "platform/x11/X11KeyTables.h"
 
 #include <X11/Xproto.h>
@@ -129,6 +130,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   state->changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
   state->userTimeAtom = XInternAtom(display, "_NET_WM_USER_TIME", False);
   state->altMask = altMaskOf(display);
+  state->clientBits = clientBitsOf(display);
   // A window that went away between a request and its answer is no reason to
   // end the program, as Xlib's own handler would.
   refusalsOf()[display] = &state->refusals;
@@ -138,7 +140,9 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   XSelectInput(display, state->root, SubstructureNotifyMask);
   state->inputMethod = std::make_unique<X11InputMethod>(display);
   state->clipboard = std::make_unique<X11Clipboard>(display);
-  return std::unique_ptr<X11Backend>(new X11Backend(std::move(state)));
+  std::unique_ptr<X11Backend> backend(new X11Backend(std::move(state)));
+  backend->makeLeader();
+  return backend;
 }
 
 X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -148,6 +152,7 @@ X11Backend::~X11Backend() {
     state_->inputMethod->removeWindow(entry.second.xWindow);
     XDestroyWindow(state_->display, entry.second.xWindow);
   }
+  XDestroyWindow(state_->display, state_->leader);
   state_->inputMethod.reset();
   state_->clipboard.reset();
   XFreeGC(state_->display, state_->gc);
@@ -194,11 +199,14 @@ void X11Backend::present(WindowSystem& system) {
     it = system.isWindow(it->first) ? std::next(it) : compositions.erase(it);
   takeOffLeaving(system);
   const std::vector<WindowHandle> tops = system.topLevelWindows();
-  // From the bottom up: a window mapped raised goes above those mapped before it, so a
-  // dialog shown with its owner ends above it.
+  // A window manager reads what a window is (its owner above all) as it takes the window
+  // in, at the request to map it: every window to show is made and told first, its owner
+  // named, and only then mapped. The window manager stacks a window it maps by its own
+  // rules; with none, the restacking puts it where the program has it.
   for (auto top = tops.rbegin(); top != tops.rend(); ++top) showWindow(system, *top);
-  restack(system);
   tellOwners(system);
+  for (auto top = tops.rbegin(); top != tops.rend(); ++top) mapWindow(system, *top);
+  restack(system);
   askActivation(system);
   noteDestroyed();
   for (const WindowHandle window : tops) putImage(system, window);

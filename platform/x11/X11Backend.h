@@ -49,7 +49,10 @@ class X11Backend : public WindowBackend {
 
  private:
   struct State;  // X11BackendState.h
+  // Makes, places and names a window shown, or unmaps one hidden; a window is mapped
+  // apart (mapWindow), once every window to map has an X window and knows its owner.
   void showWindow(WindowSystem& system, WindowHandle window);
+  void mapWindow(WindowSystem& system, WindowHandle window);
   // Takes off the screen the windows the program hid or iconified.
   void takeOffLeaving(WindowSystem& system);
   void putImage(WindowSystem& system, WindowHandle window);
@@ -97,12 +100,17 @@ class X11Backend : public WindowBackend {
   // The server's pointer grab follows the capture of a shown popup.
   void holdPointer(WindowSystem& system);
   void tellOwners(WindowSystem& system);
+  // The program's leader, which its windows name as their group's (ICCCM's client leader).
+  void makeLeader();
+  void tellGroup(unsigned long xWindow);
+  // The window manager's check window (EWMH's _NET_SUPPORTING_WM_CHECK), 0 for none.
+  unsigned long windowManagerCheck() const;
   void askActivation(WindowSystem& system);
   // Whether the server's keyboard is in one of the program's windows (or in none): not in
   // another program's, where the user went.
   bool keyboardInProgram() const;
-  // The server's focus goes at once from a window that is going to the one the program
-  // made active in its place.
+  // The server's focus goes back from a window that is going to the one the program made
+  // active in its place: given by the window manager, or with none by the program at once.
   void handFocusOver(WindowSystem& system);
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the

@@ -129,7 +129,8 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       if (window != 0) takeExpose(window, event);
       break;
     case DestroyNotify:
-      if (WindowHandle gone = state_->handleOf(event.xdestroywindow.window))
+      // Another client's word that a window is gone is no destruction.
+      if (WindowHandle gone = event.xany.send_event ? 0 : state_->handleOf(event.xdestroywindow.window))
         loseWindow(system, gone, ScreenLoss::kDestroyed);
       break;
     case PropertyNotify:
@@ -140,7 +141,9 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case FocusIn:
     case FocusOut:
-      takeFocus(system, event);
+      // Where the keyboard is, the server alone tells: a focus change another client sends
+      // moves nothing, not even the input method's.
+      if (!event.xany.send_event) takeFocus(system, event);
       break;
     case KeymapNotify:
       // Keys let go while another client held the keyboard (Alt of a window manager's

@@ -7,13 +7,18 @@
 //   it (_NET_WM_USER_TIME), and a window is mapped with the time of the input it answers,
 //   or 0 once the keyboard is in another program's window: the window manager decides
 //   by the server's clock whether a window shown late takes the keyboard, and a click on
-//   another program made after the input wins.
+//   another program made after the input wins. Whose window has the keyboard is
+//   X11WindowRules::keyboardInProgram's to say.
+// - What the window manager does by its own rules the program does not ask for as well:
+//   a window being mapped is neither activated nor focused (its user time says whether it
+//   takes the keyboard), and the owner of a focused box that goes gets the keyboard back
+//   from the window manager (X11WindowRules::programGivesFocusBack).
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
-//   in the user's time, once per change, and never once the keyboard is in another
-//   program's window (there the user went, and there it stays), nor for a window a box
-//   disables.
-// - The focus handed over to the window the program activates in place of one going
-//   carries the user's time too, so that a focus given since then stays.
+//   for a window shown that the program brings forward, in the user's time, once per
+//   change, and never once the keyboard is in another program's window (there the user
+//   went, and there it stays), nor for a window a box disables.
+// - With no window manager, the focus handed over to the window the program activates in
+//   place of one going carries the user's time too, so that a focus given since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
 //   older than it (markOlderFocusReports), unless it names the window the program has
 //   active: that report agrees with the program. A report is followed in order with the
@@ -113,26 +118,13 @@ void X11Backend::askActivation(WindowSystem& system) {
 }
 
 // The server's focus, asked now: the user may have gone to another program since the
-// program last read of it. No window's focus (the root's) is no other program's, nor is a
-// window the window manager keeps for the focus while no window has it (one it does not
-// manage, as it manages every program's window: WM_STATE on it or on a window around it).
+// program last read of it (X11WindowRules::keyboardInProgram says whose it is).
 bool X11Backend::keyboardInProgram() const {
   Window focus = None;
   int revert = 0;
   XGetInputFocus(state_->display, &focus, &revert);
-  if (focus == None || focus == PointerRoot || focus == state_->root) return true;
-  for (const auto& entry : state_->windows)
-    if (entry.second.xWindow == focus || entry.second.frame == focus) return true;
-  for (Window window = focus; window != 0 && window != state_->root;) {
-    if (wmStateOf(window) != -1) return false;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(state_->display, window, &root, &parent, &children, &count)) break;
-    if (children) XFree(children);
-    window = parent;
-  }
-  return true;
+  return X11WindowRules::keyboardInProgram(focus, state_->root, state_->leader, windowManagerCheck(),
+                                           state_->clientBits);
 }
 
 void X11Backend::noteFocusTakenAway(WindowHandle window) {
@@ -150,12 +142,17 @@ void X11Backend::handFocusOver(WindowSystem& system) {
   const bool focusedMapped = takenAway || (going != state_->windows.end() && going->second.mapped);
   const bool focusedStays =
       !takenAway && system.isWindow(focused) && system.isVisible(focused) && !system.isIconic(focused);
-  if (!X11WindowRules::handsFocusOver(focusedMapped, focusedStays, focused, active,
-                                      coming != state_->windows.end() && coming->second.mapped))
+  if (!X11WindowRules::focusGoesBack(focusedMapped, focusedStays, focused, active,
+                                     coming != state_->windows.end() && coming->second.mapped))
     return;
   state_->focusTakenAway = 0;
-  // In the time of the user's input that closed the window: a focus the window manager, or
-  // another program, gave since then stays.
+  if (!X11WindowRules::programGivesFocusBack(mapsAreRedirected())) {
+    // The window manager's to give: no activation is asked for the window either.
+    state_->activeOnScreen = active;
+    return;
+  }
+  // In the time of the user's input that closed the window: a focus another program gave
+  // since then stays.
   XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
 }
 

@@ -16,9 +16,10 @@ namespace plat {
 
 namespace {
 
-// Looks at each event queued, taking none: the windows destroyed go into the set.
+// Looks at each event queued, taking none: the windows destroyed go into the set (by the
+// server's word, not another client's).
 Bool findDestroyed(Display*, XEvent* event, XPointer argument) {
-  if (event->type == DestroyNotify)
+  if (event->type == DestroyNotify && !event->xany.send_event)
     reinterpret_cast<std::set<unsigned long>*>(argument)->insert(event->xdestroywindow.window);
   return False;
 }

@@ -60,6 +60,12 @@ struct X11Backend::State {
   Atom userTimeAtom = 0;  // _NET_WM_USER_TIME
   // The modifier bits of the event states that say Alt is held.
   unsigned altMask = Mod1Mask;
+  // The program's leader (ICCCM's client leader): a window never mapped, which every
+  // top-level window names (WM_CLIENT_LEADER) and groups itself under (WM_HINTS), so that a
+  // window manager knows the windows for one program's.
+  Window leader = 0;
+  // The bits of a window's id that name the client that made it (X11ClientBits.h).
+  unsigned long clientBits = 0;
   // What the server has of a top-level window the program showed.
   struct Shown {
     // The X window of the client area.

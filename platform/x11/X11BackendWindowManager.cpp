@@ -59,7 +59,8 @@ bool X11Backend::iconifyAsked(WindowHandle window) {
 }
 
 // A window with an owner is its dialog: the window manager keeps it above the owner.
-// The owner may come later in the stacking order, so this follows the creations.
+// Told before the window is mapped (the window manager reads it then), once the owner has
+// its X window: an owner shown only after its window is named once it is.
 void X11Backend::tellOwners(WindowSystem& system) {
   for (auto& entry : state_->windows) {
     if (entry.second.ownerTold) continue;
@@ -68,6 +69,52 @@ void X11Backend::tellOwners(WindowSystem& system) {
     XSetTransientForHint(state_->display, entry.second.xWindow, owner->second.xWindow);
     entry.second.ownerTold = true;
   }
+}
+
+// The leader is what toolkits make of it: a window of the program's never mapped, naming
+// itself the leader, and saying which program and process it stands for.
+void X11Backend::makeLeader() {
+  Display* display = state_->display;
+  state_->leader = XCreateSimpleWindow(display, state_->root, -1, -1, 1, 1, 0, 0, 0);
+  tellClass(state_->leader);
+  XChangeProperty(display, state_->leader, XInternAtom(display, "WM_CLIENT_LEADER", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&state_->leader), 1);
+}
+
+// Every window takes the keyboard when the window manager gives it (the passive model of
+// ICCCM: the program never refuses it, and asks for it only as the window manager's rules
+// allow), and belongs to the program's group, under its leader.
+void X11Backend::tellGroup(unsigned long xWindow) {
+  Display* display = state_->display;
+  XWMHints hints{};
+  hints.flags = InputHint | WindowGroupHint;
+  hints.input = True;
+  hints.window_group = state_->leader;
+  XSetWMHints(display, Window(xWindow), &hints);
+  XChangeProperty(display, Window(xWindow), XInternAtom(display, "WM_CLIENT_LEADER", False), XA_WINDOW, 32,
+                  PropModeReplace, reinterpret_cast<unsigned char*>(&state_->leader), 1);
+}
+
+// The window a window manager names on the root as its own, when that window names itself
+// too: one left by a window manager gone names nothing (or is gone).
+unsigned long X11Backend::windowManagerCheck() const {
+  Display* display = state_->display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto named = [&](Window on) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window window = None;
+    if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr && format == 32 && count == 1)
+      window = Window(reinterpret_cast<unsigned long*>(data)[0]);
+    if (data != nullptr) XFree(data);
+    return window;
+  };
+  const Window onRoot = named(state_->root);
+  return onRoot != None && named(onRoot) == onRoot ? onRoot : None;
 }
 
 namespace {

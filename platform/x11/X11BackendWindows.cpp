@@ -74,6 +74,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
         CWOverrideRedirect | CWEventMask | CWBackPixel | CWBorderPixel | CWColormap | CWBitGravity, &attributes);
     XSetWMProtocols(display, xWindow, &state_->deleteWindow, 1);
     tellClass(xWindow);
+    tellGroup(xWindow);
     if (long wanted = state_->inputMethod->addWindow(xWindow))
       XSelectInput(display, xWindow, attributes.event_mask | wanted);
     State::Shown fresh;
@@ -120,23 +121,33 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     x.named = true;
   }
   if (!(style & kStylePopup)) tellIcon(display, x.xWindow, desktopIcon(system, window), x.icon);
-  if (!x.mapped) {
-    // A focus report the window manager made before this window came up is
-    // stale: the program has already made the new window the active one. So is a
-    // stacking reported before the window raised by its map.
-    state_->restackedAt = NextRequest(display);
-    markOlderFocusReports();
-    x.mappedAt = NextRequest(display);
-    x.unmapped = false;
-    tellUserTimeOnMap(window);
-    XMapRaised(display, x.xWindow);
-    x.mapped = true;
-    // The server holds nothing of a window it maps.
-    x.sent.forget();
-    x.lost.clear();
-    x.viewable = !x.managed || !mapsAreRedirected();
-    state_->stacked.insert(state_->stacked.begin(), window);
-  }
+}
+
+// A window shown is mapped once it has its X window and everything the window manager
+// reads of it. A window manager decides as it maps it whether it takes the keyboard, by the
+// user's time it carries, and stacks it: nothing more is asked of it for the window, which
+// joins the stacking once the restacking (or the server) places it.
+void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
+  auto found = state_->windows.find(window);
+  if (found == state_->windows.end() || found->second.mapped || !system.isVisible(window) || system.isIconic(window))
+    return;
+  State::Shown& x = found->second;
+  // A focus report the window manager made before this window came up is
+  // stale: the program has already made the new window the active one. So is a
+  // stacking reported before the window joined it.
+  state_->restackedAt = NextRequest(state_->display);
+  markOlderFocusReports();
+  x.mappedAt = NextRequest(state_->display);
+  x.unmapped = false;
+  tellUserTimeOnMap(window);
+  XMapWindow(state_->display, x.xWindow);
+  x.mapped = true;
+  // The server holds nothing of a window it maps.
+  x.sent.forget();
+  x.lost.clear();
+  const bool windowManager = mapsAreRedirected();
+  x.viewable = !x.managed || !windowManager;
+  if (windowManager && x.managed && system.activeWindow() == window) state_->activeOnScreen = window;
 }
 
 void X11Backend::forgetStacking(WindowHandle window) {
@@ -146,18 +157,22 @@ void X11Backend::forgetStacking(WindowHandle window) {
 
 // The program's stacking of its shown windows is the one the server shows:
 // a window the program raised (activation, a dialog over its owner) is raised
-// on the screen too, from the lowest one out of place up.
+// on the screen too, from the lowest one out of place up. A window just mapped is the
+// window manager's to stack (X11WindowRules::windowsToRaise).
 void X11Backend::restack(WindowSystem& system) {
-  std::vector<WindowHandle> wanted;
+  std::vector<WindowHandle> wanted, framed;
   for (const WindowHandle window : system.topLevelWindows()) {
     auto found = state_->windows.find(window);
-    if (found != state_->windows.end() && found->second.mapped) wanted.push_back(window);
+    if (found == state_->windows.end() || !found->second.mapped) continue;
+    wanted.push_back(window);
+    if (found->second.managed) framed.push_back(window);
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
   if (wanted == stacked) return;
+  if (!mapsAreRedirected()) framed.clear();
   state_->restackedAt = NextRequest(state_->display);
   markOlderFocusReports();
-  for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked))
+  for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked, framed))
     XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;
 }

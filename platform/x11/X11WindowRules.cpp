@@ -15,14 +15,30 @@ bool X11WindowRules::focusActivates(unsigned long serial, unsigned long focusMov
 
 bool X11WindowRules::focusReachesMethod(int detail) { return detail != NotifyPointer; }
 
+bool X11WindowRules::keyboardInProgram(unsigned long focus, unsigned long root, unsigned long leader,
+                                       unsigned long check, unsigned long clientBits) {
+  const auto ofOneClient = [clientBits](unsigned long a, unsigned long b) {
+    return (a & clientBits) == (b & clientBits);
+  };
+  if (focus == None || focus == PointerRoot || focus == root) return true;
+  return ofOneClient(focus, leader) || (check != None && ofOneClient(focus, check));
+}
+
 X11WindowRules::Unmapped X11WindowRules::unmappedAs(long wmState) {
   if (wmState == IconicState) return Unmapped::kIconified;
   if (wmState == NormalState) return Unmapped::kUndecided;
   return Unmapped::kWithdrawn;
 }
 
-std::vector<WindowHandle> X11WindowRules::windowsToRaise(const std::vector<WindowHandle>& wanted,
-                                                         const std::vector<WindowHandle>& stacked) {
+std::vector<WindowHandle> X11WindowRules::windowsToRaise(const std::vector<WindowHandle>& shown,
+                                                         const std::vector<WindowHandle>& stacked,
+                                                         const std::vector<WindowHandle>& mappedByWindowManager) {
+  const auto holds = [](const std::vector<WindowHandle>& windows, WindowHandle window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+  };
+  std::vector<WindowHandle> wanted;
+  for (const WindowHandle window : shown)
+    if (holds(stacked, window) || !holds(mappedByWindowManager, window)) wanted.push_back(window);
   if (wanted == stacked) return {};
   std::size_t agreeing = 0;  // windows at the bottom already in place
   while (agreeing < wanted.size() && agreeing < stacked.size() &&

@@ -45,15 +45,33 @@ class X11WindowRules {
   static bool focusReachesMethod(int detail);
   // The window that has the server's focus (the one last asked or focused) is going,
   // destroyed, hidden or iconified, or another program took it off the screen, and the
-  // program made another of its windows, shown on the screen, active in its place: the
-  // program gives that one the server's focus itself, before the going one is unmapped.
-  // Keys typed meanwhile then reach the program, as on the platform the toolkit follows,
-  // where type-ahead follows the focus; left to the window manager, they went to no window
-  // until it focused one again.
-  static bool handsFocusOver(bool focusedMapped, bool focusedStays, WindowHandle focused, WindowHandle active,
-                             bool activeMapped) {
+  // program made another of its windows, shown on the screen, active in its place (a box's
+  // owner, say): the focus goes back to that one.
+  static bool focusGoesBack(bool focusedMapped, bool focusedStays, WindowHandle focused, WindowHandle active,
+                            bool activeMapped) {
     return focusedMapped && !focusedStays && active != 0 && active != focused && activeMapped;
   }
+  // Who gives it back. Under a window manager, the window manager by its own rules: each
+  // one measured (openbox, metacity, xfwm4, icewm) focuses the owner of a focused box that
+  // goes when the user came to the box from it; openbox and icewm focus the window the user
+  // was in before the box, another program's when the user clicked the box from there. The
+  // program asks nothing, neither the focus nor the owner's activation: its view of the
+  // server's focus is always a moment late, and asking took the keyboard back from a
+  // program the user had just clicked. A key typed between the box's going and the window
+  // manager's focus goes where the window manager has the keyboard then. With no window
+  // manager nobody else gives it: the program gives the focus before the going window is
+  // unmapped, in the time of the user's input that closed it, so that keys typed meanwhile
+  // reach the program, and a focus another program gave since then stays.
+  static bool programGivesFocusBack(bool windowManager) { return !windowManager; }
+  // Whether the server's focus (a window id, or None, PointerRoot) leaves the keyboard in
+  // the program: on no window, the root, a window of the program (of its client: the
+  // client bits of its id, those the resource mask leaves, are the program's leader's), or
+  // one the window manager keeps for the focus while no window has it (its check window,
+  // 0 for none, or another of that window's client). Any other window is another program's,
+  // where the user went: one its window manager frames, or one it put on the screen past
+  // the window manager (override-redirect: a launcher, an on-screen keyboard, a popup).
+  static bool keyboardInProgram(unsigned long focus, unsigned long root, unsigned long leader, unsigned long check,
+                                unsigned long clientBits);
   // An unmap the server reported of a window the program shows, for a request no older
   // than the one that last mapped it: not the program's own hiding (it no longer shows the
   // window, or mapped it again since), so another program's, or its window manager's.
@@ -85,9 +103,13 @@ class X11WindowRules {
     return keyboardInProgram ? userTime : 0;
   }
   // The windows to raise, in that order, for the server's stacking (top
-  // first) to become the one wanted: from the lowest one out of place up.
+  // first) to become the one wanted: from the lowest one out of place up. A window
+  // wanted that the stacking lacks is one mapped since: one a window manager maps (of
+  // those given: the windows it frames, when one runs) it stacks by its own rules and the
+  // user's time the window carries, and it is not raised.
   static std::vector<WindowHandle> windowsToRaise(const std::vector<WindowHandle>& wanted,
-                                                  const std::vector<WindowHandle>& stacked);
+                                                  const std::vector<WindowHandle>& stacked,
+                                                  const std::vector<WindowHandle>& mappedByWindowManager = {});
   // The program's windows top first, from the root's children bottom first
   // (0 for a child that holds none of them); a window held twice counts at
   // its top place.

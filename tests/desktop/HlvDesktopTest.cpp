@@ -1929,7 +1929,10 @@ TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox
 // A user opening links one after another types Ctrl+O as soon as the Open box is closed,
 // without waiting for the program: by a double click on a file's row, by Return on the
 // row chosen, by the box's button. Each Ctrl+O opens the box again, whatever the pace
-// of the program: a key typed after the box went goes where the keyboard goes back.
+// of the program: hlv held (stopped) from before the gesture until after the key, as a
+// busy program is, the key typed after the gesture goes where the keyboard goes back. (A
+// key typed once hlv took the box off the screen, before the window manager gave the
+// keyboard back, is the window manager's.)
 TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   const fs::path liaisons = directory_ / "liaisons";
   const std::string names[] = {"a.lsn", "b.lsn"};
@@ -1940,6 +1943,15 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       << "the main window never showed; shown:" << shownTitles() << "\n"
       << output();
   desktop().key(XK_o, {XK_Control_L});
+  const auto hold = [&] {
+    kill(program_, SIGSTOP);
+    return XDesktop::waitFor(
+        [&] {
+          siginfo_t stopped{};
+          return waitid(P_PID, id_t(program_), &stopped, WSTOPPED | WNOHANG) == 0 && stopped.si_pid == program_;
+        },
+        kStepMs);
+  };
   enum Closing { kDoubleClick, kReturn, kButton };
   const char* const closingNames[] = {"a double click on the row", "Return on the row", "the box's button"};
   for (const Closing closing : {kDoubleClick, kReturn, kButton}) {
@@ -1950,6 +1962,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       if (closing == kDoubleClick && round == 0) shot("open-box-rows");
       const int row = round % 2;
       const plat::Point file = at(*chooser, plat::Point{kFirstFile.x, kFirstFile.y + row * kFileRowHeight});
+      ASSERT_TRUE(hold()) << how << ": hlv was not stopped";
       if (closing == kDoubleClick) {
         ASSERT_TRUE(desktop().doubleClick(file.x, file.y)) << how << ": the server held back the double click";
       } else {
@@ -1962,6 +1975,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
         }
       }
       desktop().key(XK_o, {XK_Control_L});
+      kill(program_, SIGCONT);
       const std::string opened = "Halvane - " + names[row];
       ASSERT_TRUE(XDesktop::waitFor(
           [&] { return desktop().findWindow(opened) && waitForWindow("Ouvrir un fichier de liaison", 0); }, kStepMs))
@@ -2346,12 +2360,14 @@ class OtherProgram {
 }  // namespace
 
 // The user answers the print box with Return and at once clicks another program's window
-// and types into it: the print box going and the orientation question the program shows
-// next, once the keyboard is in the other program, leave it there, under a window manager
-// that handles the click as the user made it; the letters typed before and after the
-// question showed all reach the other program. Three times, each page printed once the
-// question is answered. Which time the question is mapped with for the window manager (none
-// once the keyboard is in another program) is the back-end's test to tell, every time
+// and types into it: the orientation question the program shows next, once the keyboard is
+// in the other program, leaves it there; the letters typed before and after it showed all
+// reach the other program. Three times, each page printed once the question is answered.
+// The question answered, the window manager gives the keyboard back by its own rules
+// (openbox: to the other program, where the user came to the question from): the user
+// clicks the main window's title bar to go on in it. Which time the question is mapped
+// with for the window manager (none once the keyboard is in another program) is the
+// back-end's test to tell, every time
 // (X11BackendTest.EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentElsewhereAsksNoKeyboard):
 // here a wrong one shows only in the runs where the window manager maps the question before
 // it has handled the click.
@@ -2414,6 +2430,10 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
     ASSERT_TRUE(XDesktop::waitFor([&] { return fileText(pdf).find("%%EOF") != std::string::npos; }, kStepMs))
         << "no PDF file written at " << pdf;
     if (HasFailure()) break;
+    main = desktop().findWindow("Halvane");
+    ASSERT_TRUE(main) << "shown:" << shownTitles();
+    const int middle = (main->client.left + main->client.right) / 2;
+    ASSERT_TRUE(desktop().click(middle, main->client.top - 10)) << "the server held back the click on the title bar";
   }
   quitCleanly();
 }
@@ -2607,7 +2627,7 @@ TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
 // types into it: the calculation, its progress window shown and closed, leaves the other
 // program the keyboard and the letters typed during the calculation and after it, each of
 // five times.
-TEST_F(HlvDesktopTest, DISABLED_ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
+TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   OtherProgram other(desktop().displayName());
@@ -2708,7 +2728,7 @@ class HlvUnderMetacityTest : public HlvDesktopTest {
 // every letter, with no window of the program over it. One row for each moment: a box shown
 // after the key, a box closing (the keyboard its owner's again), the progress window of a
 // calculation.
-TEST_F(HlvUnderMetacityTest, DISABLED_TheWindowManagerHeldBackAsTheUserClicksAnotherProgramKeepsItTheKeyboard) {
+TEST_F(HlvUnderMetacityTest, TheWindowManagerHeldBackAsTheUserClicksAnotherProgramKeepsItTheKeyboard) {
   const fs::path liaisons = directory_ / "liaisons";
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   ProgramRequests requests(desktop());

@@ -22,6 +22,7 @@
 #include <X11/keysym.h>
 
 #include "ShownImage.h"
+#include "WindowManagerFixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -1774,17 +1775,22 @@ std::optional<unsigned long> userTimeOf(Display* display, Window window) {
 // program, and a box shown after it that key's time, so that the window manager decides
 // by the server's clock whether the box takes the keyboard; once the keyboard went to
 // another program's window, a box is shown "not to be focused" (0), and the keyboard stays
-// where the user put it. A window the window manager keeps for the focus while no window
-// has it (one it does not manage) is no other program's.
+// where the user put it: a window the window manager frames, or one another program put
+// on the screen past the window manager (override-redirect, without WM_STATE: a launcher,
+// a popup) that took the keyboard. A window the window manager keeps for the focus while
+// no window has it (its own: made by the client of its check window) is no other
+// program's.
 TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentElsewhereAsksNoKeyboard) {
-  enum Focus { kInTheProgram, kAnotherProgramsWindow, kTheWindowManagersOwn };
+  enum Focus { kInTheProgram, kAnotherProgramsWindow, kAnotherProgramsUnmanagedWindow, kTheWindowManagersOwn };
   struct Case {
     const char* name;
     Focus focus;
   };
-  const Case cases[] = {{"the keyboard still in the program", kInTheProgram},
-                        {"another program's window focused since the key", kAnotherProgramsWindow},
-                        {"a window the window manager keeps focused since the key", kTheWindowManagersOwn}};
+  const Case cases[] = {
+      {"the keyboard still in the program", kInTheProgram},
+      {"another program's window focused since the key", kAnotherProgramsWindow},
+      {"another program's override-redirect window focused since the key", kAnotherProgramsUnmanagedWindow},
+      {"a window the window manager keeps focused since the key", kTheWindowManagersOwn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
@@ -1809,20 +1815,41 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
     EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(owner)), user);
     Window focused = 0;
     if (c.focus == kAnotherProgramsWindow) focused = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
-    if (c.focus == kTheWindowManagersOwn) {
-      focused = XCreateSimpleWindow(manager, DefaultRootWindow(manager), -10, -10, 1, 1, 0, 0, 0);
+    if (c.focus == kAnotherProgramsUnmanagedWindow) {
+      XSetWindowAttributes unmanaged{};
+      unmanaged.override_redirect = True;
+      focused = XCreateWindow(manager, DefaultRootWindow(manager), 200, 150, 40, 40, 0, CopyFromParent, InputOutput,
+                              CopyFromParent, CWOverrideRedirect, &unmanaged);
       XMapWindow(manager, focused);
+    }
+    // The window manager's own windows are told by its check window (EWMH), a window of
+    // its connection, not of the other programs'.
+    Display* windowManager = nullptr;
+    if (c.focus == kTheWindowManagersOwn) {
+      windowManager = XOpenDisplay(desk.server.displayName().c_str());
+      ASSERT_NE(windowManager, nullptr);
+      const Window root = DefaultRootWindow(windowManager);
+      const Window check = XCreateSimpleWindow(windowManager, root, -10, -10, 1, 1, 0, 0, 0);
+      const Atom checkAtom = XInternAtom(windowManager, "_NET_SUPPORTING_WM_CHECK", False);
+      for (const Window named : {root, check})
+        XChangeProperty(windowManager, named, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&check), 1);
+      focused = XCreateSimpleWindow(windowManager, root, -10, -10, 1, 1, 0, 0, 0);
+      XMapWindow(windowManager, focused);
+      XSync(windowManager, False);
     }
     if (focused != 0) XSetInputFocus(manager, focused, RevertToParent, CurrentTime);
     XSync(manager, False);
     const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
-    const unsigned long expected = c.focus == kAnotherProgramsWindow ? 0ul : user;
+    const bool elsewhere = c.focus == kAnotherProgramsWindow || c.focus == kAnotherProgramsUnmanagedWindow;
+    const unsigned long expected = elsewhere ? 0ul : user;
     ws.backend().present(ws);
     XSync(manager, False);
     EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(box)), expected);
     // Still so after another pass: the window manager reads it as it maps the box.
     presentAndSync(ws);
     EXPECT_EQ(userTimeOf(manager, desk.x11->xWindowOf(box)), expected);
+    if (windowManager != nullptr) XCloseDisplay(windowManager);
   }
 }
 
@@ -2159,6 +2186,299 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
   presentAndSync(ws);
   EXPECT_FALSE(askedToFocus(manager, desk.x11->xWindowOf(owner)))
       << "the window manager was asked for the owner after it focused another window";
+}
+
+// Top-level windows on a server whose window manager is the test's own
+// (WindowManagerFixture): it frames and maps the windows the program asks it to map, and
+// gives the keyboard only where the test says; the server's record says what the program
+// asked of it.
+struct ManagedWindows {
+  bool open() {
+    if (!server.ready()) return false;
+    manager.emplace(server.displayName());
+    if (!manager->failure().empty()) return false;
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+    if (backend == nullptr) return false;
+    x11 = backend.get();
+    ws = std::make_unique<WindowSystem>(std::move(backend));
+    boxSystem = ws.get();
+    ws->registerClass({"Managed", 0, recordingProcedure});
+    ws->registerClass({"Box", 0, boxProcedure});
+    return true;
+  }
+  // A window shown, with a caption as the program's windows have; owned by the owner given
+  // (a box, then of the box class).
+  WindowHandle create(const Box& client, WindowHandle owner = 0) {
+    CreateWindowParams params;
+    params.className = owner != 0 ? "Box" : "Managed";
+    params.style = kStyleVisible | kStyleCaption | kStyleSysMenu;
+    params.x = client.left;
+    params.y = client.top;
+    params.width = client.right - client.left;
+    params.height = client.bottom - client.top;
+    params.parent = owner;
+    return ws->createWindow(params);
+  }
+  // The program's passes, the window manager's answers and the program's reading of them,
+  // until a window mapped is framed and the program has seen its frame.
+  void settle() {
+    for (int round = 0; round < 3; ++round) {
+      presentAndSync(*ws);
+      manager->serve();
+      x11->takeEventsAfterSync(*ws);
+      ws->dispatchPending();
+    }
+  }
+  // The window manager gives the window the keyboard (a click on it); false when the
+  // program did not make it the active one within the bound.
+  bool focus(WindowHandle window) {
+    manager->focus(x11->xWindowOf(window));
+    return pump(*ws, x11, kMsgKeyDown, kMsgChar, [&] { return ws->activeWindow() == window; });
+  }
+  // The user types a letter into the window the server gave the keyboard; the server's time
+  // of its press once the program has read it (none when it never did).
+  std::optional<unsigned long> type(KeySym letter, int key) {
+    handedOut.clear();
+    typeOnServer(manager->display(), letter);
+    if (!pump(*ws, x11, kMsgKeyDown, kMsgChar, [&] { return handedOutKey(kMsgKeyUp, key); })) return std::nullopt;
+    for (const Message& m : handedOut)
+      if (m.number == kMsgKeyDown && m.wParam == std::uintptr_t(key)) return m.time;
+    return std::nullopt;
+  }
+  // A window of another program, which the window manager frames and maps.
+  Window anotherProgramsWindow(const Box& rect) {
+    other = XOpenDisplay(server.displayName().c_str());
+    if (other == nullptr) return 0;
+    const Window window =
+        XCreateSimpleWindow(other, DefaultRootWindow(other), rect.left, rect.top, unsigned(rect.right - rect.left),
+                            unsigned(rect.bottom - rect.top), 0, 0, 0);
+    XMapWindow(other, window);
+    XSync(other, False);
+    manager->serve();
+    return window;
+  }
+  ~ManagedWindows() {
+    ws.reset();
+    if (other != nullptr) XCloseDisplay(other);
+  }
+
+  XDesktop server{bareScreen()};
+  std::optional<WindowManagerFixture> manager;
+  X11Backend* x11 = nullptr;
+  std::unique_ptr<WindowSystem> ws;
+  Display* other = nullptr;
+};
+
+// A window manager reads what a window is as it takes it in, at the request to map it:
+// its owner (WM_TRANSIENT_FOR), that it takes the keyboard and its program's group
+// (WM_HINTS), its program's leader (WM_CLIENT_LEADER, an unmapped window that names itself
+// so), the time of the user's input it answers (_NET_WM_USER_TIME: none before any), its
+// kind and its size hints. Each is on the window by then, however the window comes: the
+// main window; a box shown in the same pass as its owner; a box shown after a key; the
+// same box hidden and shown again after another key.
+TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
+  desk.settle();
+  const Window mainWindow = desk.x11->xWindowOf(main), earlyWindow = desk.x11->xWindowOf(early);
+  ASSERT_TRUE(desk.focus(early)) << "the program did not follow the window manager's focus";
+  const std::optional<unsigned long> first = desk.type(XK_e, 'E');
+  ASSERT_TRUE(first) << "the key typed was lost";
+  const WindowHandle box = desk.create(Box{40, 40, 100, 100}, main);
+  desk.settle();
+  const Window boxWindow = desk.x11->xWindowOf(box);
+  ASSERT_TRUE(desk.focus(box)) << "the program did not follow the window manager's focus";
+  ws.showWindow(box, kShowHide);
+  desk.settle();
+  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  const std::optional<unsigned long> second = desk.type(XK_m, 'M');
+  ASSERT_TRUE(second) << "the key typed was lost";
+  ws.showWindow(box, kShow);
+  desk.settle();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+
+  Display* manager = desk.manager->display();
+  const auto atom = [&](const char* name) { return XInternAtom(manager, name, False); };
+  const std::optional<WindowManagerFixture::Properties> mainAtMap = desk.manager->propertiesAtMap(mainWindow);
+  ASSERT_TRUE(mainAtMap) << "the main window's map was never asked";
+  const auto leaderAt = mainAtMap->find(atom("WM_CLIENT_LEADER"));
+  ASSERT_NE(leaderAt, mainAtMap->end()) << "the main window named no leader";
+  ASSERT_EQ(leaderAt->second.size(), 1u);
+  const Window leader = Window(leaderAt->second[0]);
+  XWindowAttributes leaderState{};
+  ASSERT_TRUE(XGetWindowAttributes(manager, leader, &leaderState)) << "the leader is no window";
+  EXPECT_EQ(leaderState.map_state, IsUnmapped);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* named = nullptr;
+  ASSERT_EQ(XGetWindowProperty(manager, leader, atom("WM_CLIENT_LEADER"), 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &named),
+            Success);
+  EXPECT_TRUE(named != nullptr && count == 1 && reinterpret_cast<unsigned long*>(named)[0] == leader)
+      << "the leader does not name itself";
+  if (named != nullptr) XFree(named);
+  struct Case {
+    const char* name;
+    Window window;
+    int map;  // which of its maps
+    Window owner;
+    std::optional<unsigned long> userTime;
+  };
+  const Case cases[] = {
+      {"the main window", mainWindow, 0, 0, std::nullopt},
+      {"a box shown in the same pass as its owner", earlyWindow, 0, mainWindow, std::nullopt},
+      {"a box shown after a key", boxWindow, 0, mainWindow, first},
+      {"the box hidden and shown again after another key", boxWindow, 1, mainWindow, second},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<WindowManagerFixture::Properties> atMap = desk.manager->propertiesAtMap(c.window, c.map);
+    ASSERT_TRUE(atMap) << "the window's map was never asked";
+    const auto items = [&](const char* name) {
+      const auto found = atMap->find(atom(name));
+      return found == atMap->end() ? std::vector<long>{} : found->second;
+    };
+    EXPECT_EQ(items("WM_TRANSIENT_FOR"), c.owner != 0 ? std::vector<long>{long(c.owner)} : std::vector<long>{});
+    const std::vector<long> hints = items("WM_HINTS");
+    ASSERT_EQ(hints.size(), 9u) << "no WM_HINTS";
+    EXPECT_TRUE(hints[0] & InputHint) << "no input hint";
+    EXPECT_EQ(hints[1], True) << "the window says it takes no keyboard";
+    EXPECT_TRUE(hints[0] & WindowGroupHint) << "no group";
+    EXPECT_EQ(Window(hints[8]), leader) << "another group than the leader's";
+    EXPECT_EQ(items("WM_CLIENT_LEADER"), std::vector<long>{long(leader)});
+    const std::vector<long> userTime = items("_NET_WM_USER_TIME");
+    EXPECT_EQ(userTime, c.userTime ? std::vector<long>{long(*c.userTime)} : std::vector<long>{});
+    EXPECT_EQ(items("_NET_WM_WINDOW_TYPE").size(), 1u) << "no kind";
+    EXPECT_FALSE(items("WM_NORMAL_HINTS").empty()) << "no size hints";
+  }
+}
+
+// The window manager stacks and focuses a window as it maps it, by its own rules and the
+// user's time the window carries: the program asks it neither to raise the window nor to
+// activate it, nor gives the window the server's focus itself, whether the keyboard is
+// still in the program or in another program's window the user went to since the key,
+// and whether the window comes for the first time or again. (Asked, a raise put a box over
+// the program the user went to; an activation asked after the map overrode the window
+// manager's own judgement of the time.)
+TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
+  struct Case {
+    const char* name;
+    bool elsewhere;  // the user went to another program's window after the key
+    bool again;      // the box was shown and hidden before
+  };
+  const Case cases[] = {
+      {"the keyboard in the program, a new box", false, false},
+      {"the keyboard in the program, the box shown again", false, true},
+      {"the keyboard in another program's window, a new box", true, false},
+      {"the keyboard in another program's window, the box shown again", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+    WindowHandle box = 0;
+    if (c.again) {
+      box = desk.create(Box{40, 40, 100, 100}, main);
+      desk.settle();
+      // Closed as a box closes: its owner takes the keyboard back.
+      ws.showWindow(box, kShowHide);
+      ws.setFocus(main);
+      desk.settle();
+    }
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    if (c.elsewhere) {
+      const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
+      ASSERT_NE(elsewhere, 0u);
+      desk.manager->focus(elsewhere);
+    }
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    if (c.again)
+      ws.showWindow(box, kShow);
+    else
+      box = desk.create(Box{40, 40, 100, 100}, main);
+    ASSERT_EQ(ws.activeWindow(), box);
+    desk.settle();
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const Window boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_NE(boxWindow, 0u) << "the box is not on the screen";
+    EXPECT_EQ(desk.manager->restackingsAsked(boxWindow, before), 0) << "the box was raised";
+    EXPECT_EQ(desk.manager->activationsAsked(boxWindow, before), 0) << "the box's activation was asked";
+    EXPECT_EQ(desk.manager->focusesAsked(boxWindow, before), 0) << "the box was given the server's focus";
+  }
+}
+
+// A box that has the keyboard goes: answered (Return), destroyed by the program, or by
+// another program. Window managers give the keyboard back to the owner of a focused box
+// that goes, by their own rules (openbox, metacity, xfwm4 and icewm all do): the program
+// asks nothing for the owner, neither the server's focus nor its activation, which would
+// move the keyboard back from where the user went meanwhile. Once the window manager gave
+// it back, the key typed next reaches the owner's field that had it.
+TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwner) {
+  enum Going { kAnswered, kDestroyed, kDestroyedByAnotherProgram };
+  struct Case {
+    const char* name;
+    Going going;
+  };
+  const Case cases[] = {{"answered with Return", kAnswered},
+                        {"destroyed by the program", kDestroyed},
+                        {"destroyed by another program", kDestroyedByAnotherProgram}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    WindowSystem& ws = *desk.ws;
+    ws.registerClass({"Field", 0, fieldProcedure});
+    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
+    CreateWindowParams fieldParams;
+    fieldParams.className = "Field";
+    fieldParams.style = kStyleChild | kStyleVisible;
+    fieldParams.x = fieldParams.y = 10;
+    fieldParams.width = 50;
+    fieldParams.height = 20;
+    fieldParams.parent = owner;
+    const WindowHandle field = ws.createWindow(fieldParams);
+    ws.setFocus(field);
+    const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
+    ws.enableWindow(owner, false);
+    desk.settle();
+    ASSERT_TRUE(desk.focus(box)) << "the program did not follow the window manager's focus";
+    const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    if (c.going == kAnswered) {
+      ASSERT_TRUE(desk.type(XK_Return, kKeyReturn)) << "Return was lost";
+    } else if (c.going == kDestroyed) {
+      ws.destroyWindow(box);
+      ws.enableWindow(owner, true);
+      ws.setFocus(field);
+    } else {
+      XDestroyWindow(desk.manager->display(), boxWindow);
+      XSync(desk.manager->display(), False);
+      ASSERT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] { return !ws.isVisible(box); }))
+          << "the box was never closed";
+    }
+    ASSERT_EQ(ws.activeWindow(), owner);
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->focusesAsked(ownerWindow, before), 0) << "the owner was given the server's focus";
+    EXPECT_EQ(desk.manager->activationsAsked(ownerWindow, before), 0) << "the owner's activation was asked";
+    desk.manager->focus(ownerWindow);
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    EXPECT_EQ(keyDownWindow('E'), field);
+  }
 }
 
 // A window of the program that is hidden is no loss when another program destroys it:
@@ -2591,6 +2911,67 @@ TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
     }
     EXPECT_LT(sent, kPasses / 2 * imageBytes)
         << "bytes sent in " << kPasses << " passes after the news, of " << imageBytes << " in an image";
+  }
+}
+
+// Another client may send the program's windows any event (XSendEvent). That a window was
+// destroyed, or that the keyboard came to one or left it, is the server's alone to tell: a
+// DestroyNotify, FocusIn or FocusOut another client sends changes nothing. The window keeps
+// the keyboard and stays on the screen, showing what is drawn after (its images still
+// sent, no loss told), the other window does not become the active one, and the input
+// method still composes in the window (a dead key and "e" type a circumflexed e).
+TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
+  ComposingLocale locale;
+  ASSERT_FALSE(locale.name().empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
+  struct Case {
+    const char* name;
+    int type;
+    bool toTheOtherWindow;
+  };
+  const Case cases[] = {{"a DestroyNotify naming the window", DestroyNotify, false},
+                        {"a FocusIn to the other window", FocusIn, true},
+                        {"a FocusOut from the window", FocusOut, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle windows[] = {desk.create(Box{10, 10, 110, 90}), desk.create(Box{150, 10, 250, 90})};
+    desk.show();
+    ASSERT_TRUE(desk.focusOnServer(windows[0])) << "the program did not follow the server's focus";
+    Display* other = desk.manager;
+    int lowest = 0, highest = 0;
+    XDisplayKeycodes(other, &lowest, &highest);
+    KeySym dead[] = {XK_dead_circumflex, XK_dead_circumflex};
+    XChangeKeyboardMapping(other, highest, 2, dead, 1);
+    const Window target = desk.x11->xWindowOf(windows[c.toTheOtherWindow ? 1 : 0]);
+    XEvent event{};
+    event.type = c.type;
+    if (c.type == DestroyNotify) {
+      event.xdestroywindow.event = event.xdestroywindow.window = target;
+    } else {
+      event.xfocus.window = target;
+      event.xfocus.mode = NotifyNormal;
+      event.xfocus.detail = NotifyNonlinear;
+    }
+    XSendEvent(other, target, False, c.type == DestroyNotify ? StructureNotifyMask : FocusChangeMask, &event);
+    XSync(other, False);
+    // Drawn and put on the screen before the program reads the event.
+    drawPattern(*ws.backingStore(windows[0]), Box{0, 0, 100, 80}, 1);
+    ws.backend().present(ws);
+    received.clear();
+    for (const unsigned code : {unsigned(highest), unsigned(XKeysymToKeycode(other, XK_e))}) {
+      XTestFakeKeyEvent(other, code, True, CurrentTime);
+      XTestFakeKeyEvent(other, code, False, CurrentTime);
+    }
+    XSync(other, False);
+    takeKeys(ws, desk.x11, "\xEA");
+    EXPECT_EQ(typedCharacters(), "\xEA") << "in " << locale.name();
+    EXPECT_EQ(ws.activeWindow(), windows[0]);
+    Message message;
+    EXPECT_FALSE(ws.peekMessage(message, 0, kMsgScreenLost, kMsgScreenLost, false)) << "a loss was told";
+    EXPECT_EQ(unlikeItsStore(ws, windows[0], other), "");
   }
 }
 

@@ -114,9 +114,9 @@ TEST(X11WindowRulesTest, AFocusIsOvertakenOnlyByAnotherWindowTheProgramActivated
   }
 }
 
-// The program hands the server's focus (window 1) over to the window it made active in
-// its place (2) only when the focused one is going from the screen and the other is on it.
-TEST(X11WindowRulesTest, TheFocusGoesAtOnceFromAWindowThatIsGoingToTheOneActiveInItsPlace) {
+// The server's focus (window 1) goes back to the window the program made active in its
+// place (2) only when the focused one is going from the screen and the other is on it.
+TEST(X11WindowRulesTest, TheFocusGoesBackFromAWindowThatIsGoingToTheOneActiveInItsPlace) {
   struct Case {
     const char* name;
     bool focusedMapped, focusedStays;
@@ -133,7 +133,42 @@ TEST(X11WindowRulesTest, TheFocusGoesAtOnceFromAWindowThatIsGoingToTheOneActiveI
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::handsFocusOver(c.focusedMapped, c.focusedStays, 1, c.active, c.activeMapped), c.hands);
+    EXPECT_EQ(X11WindowRules::focusGoesBack(c.focusedMapped, c.focusedStays, 1, c.active, c.activeMapped), c.hands);
+  }
+}
+
+// A window manager gives the focus back itself; with none, the program does.
+TEST(X11WindowRulesTest, TheProgramGivesTheFocusBackOnlyWithNoWindowManager) {
+  EXPECT_FALSE(X11WindowRules::programGivesFocusBack(true));
+  EXPECT_TRUE(X11WindowRules::programGivesFocusBack(false));
+}
+
+// The server's focus leaves the keyboard in the program on no window, the root, a window of
+// the program's client, or one of the window manager's (its check window's client); on any
+// other client's window it is in another program. Client bits above 0x1fffff; the
+// program's leader 0x600001, the window manager's check window 0x400001, the root 0x2a.
+TEST(X11WindowRulesTest, TheKeyboardIsInTheProgramOnlyOnNoWindowItsOwnOrTheWindowManagers) {
+  constexpr unsigned long kClientBits = ~0x1ffffful, kRoot = 0x2a, kLeader = 0x600001, kCheck = 0x400001;
+  struct Case {
+    const char* name;
+    unsigned long focus;
+    unsigned long check;
+    bool inProgram;
+  } cases[] = {
+      {"no window (None)", 0, kCheck, true},
+      {"the pointer's window (PointerRoot)", 1, kCheck, true},
+      {"the root", kRoot, kCheck, true},
+      {"a window of the program", 0x600123, kCheck, true},
+      {"the window manager's check window", kCheck, kCheck, true},
+      {"another window of the window manager's (a frame, its own for the focus)", 0x4000a7, kCheck, true},
+      {"another program's window", 0x800017, kCheck, false},
+      {"another program's window, no window manager", 0x800017, 0, false},
+      {"a window of the client next to the program's", 0x800001, kCheck, false},
+      {"a window of the program, no window manager", 0x600123, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::keyboardInProgram(c.focus, kRoot, kLeader, c.check, kClientBits), c.inProgram);
   }
 }
 
@@ -200,6 +235,25 @@ TEST(X11WindowRulesTest, TheWindowsRaisedAreThoseAboveTheLowestOutOfPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(X11WindowRules::windowsToRaise(c.wanted, c.stacked), c.raised);
+  }
+}
+
+// A window shown since the last stacking that a window manager maps (frames) is its to
+// stack: it is not raised, and those around it only as the ones stacked before need.
+TEST(X11WindowRulesTest, AWindowAWindowManagerMapsIsNotRaised) {
+  struct Case {
+    const char* name;
+    std::vector<WindowHandle> wanted, stacked, mappedByManager, raised;
+  } cases[] = {
+      {"a window shown on top", {3, 1, 2}, {1, 2}, {1, 2, 3}, {}},
+      {"a window shown in the middle", {1, 3, 2}, {1, 2}, {1, 2, 3}, {}},
+      {"a window shown on top, the others swapped", {3, 2, 1}, {1, 2}, {1, 2, 3}, {1, 2}},
+      {"a popup shown on top: no window manager maps it", {3, 1, 2}, {1, 2}, {1, 2}, {3}},
+      {"a window shown on top, no window manager", {3, 1, 2}, {1, 2}, {}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::windowsToRaise(c.wanted, c.stacked, c.mappedByManager), c.raised);
   }
 }
 

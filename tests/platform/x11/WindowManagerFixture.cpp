@@ -1,0 +1,256 @@
+#include "WindowManagerFixture.h"
+
+#include "desktop/XDesktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xproto.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+namespace {
+
+// The bound of the wait for the record.
+constexpr int kRecordMs = 10000;
+
+// A value of a request's bytes, as the client wrote it (in the server's byte order here:
+// client and server run on one machine).
+template <typename Value>
+Value readAt(const unsigned char* bytes, std::size_t at) {
+  Value value{};
+  std::memcpy(&value, bytes + at, sizeof value);
+  return value;
+}
+
+void setWindowManagerState(Display* display, Window window, long state) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  long value[2] = {state, None};
+  XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 2);
+}
+
+}  // namespace
+
+WindowManagerFixture::WindowManagerFixture(const std::string& displayName) {
+  display_ = XOpenDisplay(displayName.c_str());
+  recorder_ = XOpenDisplay(displayName.c_str());
+  int major = 0, minor = 0;
+  if (display_ == nullptr || recorder_ == nullptr) {
+    failure_ = "no connection to " + displayName;
+    return;
+  }
+  if (!XRecordQueryVersion(display_, &major, &minor)) {
+    failure_ = "the server keeps no record of requests (no RECORD extension)";
+    return;
+  }
+  root_ = DefaultRootWindow(display_);
+  clientBits_ = XRecordIdBaseMask(display_);
+  XSelectInput(display_, root_, SubstructureRedirectMask | SubstructureNotifyMask);
+  check_ = XCreateSimpleWindow(display_, root_, -10, -10, 1, 1, 0, 0, 0);
+  const Atom checkAtom = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  for (const Window window : {root_, check_})
+    XChangeProperty(display_, window, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&check_), 1);
+  mark_ = XInternAtom(display_, "HLV_TEST_RECORD_MARK", False);
+  XRecordRange* range = XRecordAllocRange();
+  range->core_requests.first = X_CreateWindow;
+  range->core_requests.last = X_NoOperation;
+  XRecordClientSpec clients = XRecordAllClients;
+  context_ = XRecordCreateContext(display_, 0, &clients, 1, &range, 1);
+  XFree(range);
+  XSync(display_, False);
+  if (context_ == 0 || !XRecordEnableContextAsync(recorder_, context_, keep, reinterpret_cast<XPointer>(this))) {
+    failure_ = "the server's record could not be started";
+    return;
+  }
+  if (!caughtUp()) failure_ = "the server's record never came";
+}
+
+WindowManagerFixture::~WindowManagerFixture() {
+  if (context_ != 0) {
+    XRecordDisableContext(display_, context_);
+    XSync(display_, False);
+    XRecordProcessReplies(recorder_);
+    XRecordFreeContext(display_, context_);
+  }
+  if (recorder_ != nullptr) XCloseDisplay(recorder_);
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+// What a window manager reads of a request: the window it names, the property it changes
+// and its items, whether it restacks, the client message it sends.
+void WindowManagerFixture::keep(XPointer self, XRecordInterceptData* data) {
+  auto* manager = reinterpret_cast<WindowManagerFixture*>(self);
+  const std::size_t size = std::size_t(data->data_len) * 4;
+  if (data->category == XRecordFromClient && size >= 8) {
+    const unsigned char* bytes = data->data;
+    Request request;
+    request.client = data->id_base;
+    request.opcode = bytes[0];
+    request.mode = bytes[1];
+    request.window = readAt<CARD32>(bytes, 4);
+    if (request.opcode == X_ChangeProperty && size >= sz_xChangePropertyReq) {
+      const auto change = readAt<xChangePropertyReq>(bytes, 0);
+      request.atom = change.property;
+      if (change.format == 32)
+        for (std::size_t i = 0; i < change.nUnits && sz_xChangePropertyReq + 4 * (i + 1) <= size; ++i)
+          request.items.push_back(long(readAt<CARD32>(bytes, sz_xChangePropertyReq + 4 * i)));
+      if (request.window == manager->check_ && request.atom == manager->mark_ && !request.items.empty() &&
+          request.items[0] == manager->marks_)
+        manager->marked_ = true;
+    } else if (request.opcode == X_DeleteProperty && size >= sz_xDeletePropertyReq) {
+      request.atom = readAt<xDeletePropertyReq>(bytes, 0).property;
+    } else if (request.opcode == X_ConfigureWindow && size >= sz_xConfigureWindowReq) {
+      request.mode = (readAt<xConfigureWindowReq>(bytes, 0).mask & CWStackMode) != 0;
+    } else if (request.opcode == X_SendEvent && size >= sz_xSendEventReq) {
+      const auto sent = readAt<xSendEventReq>(bytes, 0);
+      if ((sent.event.u.u.type & 0x7f) == ClientMessage) {
+        request.atom = sent.event.u.clientMessage.u.l.type;
+        request.messageWindow = sent.event.u.clientMessage.window;
+      }
+    }
+    manager->requests_.push_back(request);
+  }
+  XRecordFreeData(data);
+}
+
+bool WindowManagerFixture::caughtUp() {
+  ++marks_;
+  marked_ = false;
+  XChangeProperty(display_, check_, mark_, XA_INTEGER, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&marks_), 1);
+  XSync(display_, False);
+  return XDesktop::waitFor(
+      [&] {
+        XRecordProcessReplies(recorder_);
+        return marked_;
+      },
+      kRecordMs);
+}
+
+void WindowManagerFixture::serve() {
+  XSync(display_, False);
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    switch (event.type) {
+      case MapRequest:
+        manage(event.xmaprequest.window);
+        break;
+      case ConfigureRequest: {
+        const XConfigureRequestEvent& asked = event.xconfigurerequest;
+        const auto framed = frames_.find(asked.window);
+        XWindowChanges changes{};
+        changes.x = asked.x;
+        changes.y = asked.y;
+        changes.width = asked.width;
+        changes.height = asked.height;
+        changes.stack_mode = asked.detail;
+        const unsigned placing = unsigned(asked.value_mask) & (CWX | CWY | CWWidth | CWHeight);
+        if (framed == frames_.end()) {
+          XConfigureWindow(display_, asked.window, placing | (unsigned(asked.value_mask) & CWStackMode), &changes);
+        } else {
+          XConfigureWindow(display_, framed->second, placing | (unsigned(asked.value_mask) & CWStackMode), &changes);
+          XConfigureWindow(display_, asked.window, placing & (CWWidth | CWHeight), &changes);
+        }
+        break;
+      }
+      case UnmapNotify:
+        if (event.xunmap.event != root_ && frames_.count(event.xunmap.window) != 0) letGo(event.xunmap.window, false);
+        break;
+      case DestroyNotify:
+        if (event.xdestroywindow.event != root_ && frames_.count(event.xdestroywindow.window) != 0)
+          letGo(event.xdestroywindow.window, true);
+        break;
+      default:
+        break;
+    }
+  }
+  XSync(display_, False);
+}
+
+// Framed where the window stands, the frame redirecting the window's own requests to the
+// window manager too.
+void WindowManagerFixture::manage(Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display_, window, &attributes)) return;
+  const Window frame = XCreateSimpleWindow(display_, root_, attributes.x, attributes.y, unsigned(attributes.width),
+                                           unsigned(attributes.height), 0, 0, 0);
+  XSelectInput(display_, frame, SubstructureRedirectMask | SubstructureNotifyMask);
+  XAddToSaveSet(display_, window);
+  XReparentWindow(display_, window, frame, 0, 0);
+  setWindowManagerState(display_, window, NormalState);
+  XMapWindow(display_, window);
+  XMapWindow(display_, frame);
+  frames_[window] = frame;
+}
+
+// A window its program unmapped is withdrawn: back on the root, without a state; one it
+// destroyed leaves its frame alone.
+void WindowManagerFixture::letGo(Window window, bool destroyed) {
+  const Window frame = frames_[window];
+  frames_.erase(window);
+  if (!destroyed) {
+    XReparentWindow(display_, window, root_, 0, 0);
+    XDeleteProperty(display_, window, XInternAtom(display_, "WM_STATE", False));
+    XRemoveFromSaveSet(display_, window);
+  }
+  XDestroyWindow(display_, frame);
+}
+
+void WindowManagerFixture::focus(Window window) {
+  XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+  XSync(display_, False);
+}
+
+unsigned long WindowManagerFixture::clientOf(Window window) const { return window & clientBits_; }
+
+std::optional<WindowManagerFixture::Properties> WindowManagerFixture::propertiesAtMap(Window window, int nth) const {
+  Properties properties;
+  int maps = 0;
+  for (const Request& request : requests_) {
+    if (request.client != clientOf(window) || request.window != window) continue;
+    if (request.opcode == X_ChangeProperty) {
+      std::vector<long>& items = properties[request.atom];
+      if (request.mode == PropModeReplace) items.clear();
+      items.insert(request.mode == PropModePrepend ? items.begin() : items.end(), request.items.begin(),
+                   request.items.end());
+    } else if (request.opcode == X_DeleteProperty) {
+      properties.erase(request.atom);
+    } else if (request.opcode == X_MapWindow && maps++ == nth) {
+      return properties;
+    }
+  }
+  return std::nullopt;
+}
+
+int WindowManagerFixture::restackingsAsked(Window window, std::size_t since) const {
+  int count = 0;
+  for (std::size_t i = since; i < requests_.size(); ++i) {
+    const Request& request = requests_[i];
+    if (request.client == clientOf(window) && request.opcode == X_ConfigureWindow && request.window == window &&
+        request.mode != 0)
+      ++count;
+  }
+  return count;
+}
+
+int WindowManagerFixture::focusesAsked(Window window, std::size_t since) const {
+  int count = 0;
+  for (std::size_t i = since; i < requests_.size(); ++i) {
+    const Request& request = requests_[i];
+    if (request.client == clientOf(window) && request.opcode == X_SetInputFocus && request.window == window) ++count;
+  }
+  return count;
+}
+
+int WindowManagerFixture::activationsAsked(Window window, std::size_t since) const {
+  const Atom activeWindow = XInternAtom(display_, "_NET_ACTIVE_WINDOW", True);
+  int count = 0;
+  for (std::size_t i = since; i < requests_.size(); ++i) {
+    const Request& request = requests_[i];
+    if (request.client == clientOf(window) && request.opcode == X_SendEvent && request.atom == activeWindow &&
+        activeWindow != None && request.messageWindow == window)
+      ++count;
+  }
+  return count;
+}

@@ -1,0 +1,86 @@
+// A window manager of a test's own on an X server, to see what a program tells window
+// managers before it maps a window and what it asks of them. It holds the root's
+// redirection as every window manager does (a program's maps and restackings of its
+// top-level windows come to it as requests), names its check window as EWMH says, frames
+// each window it is asked to map (a frame of its own, WM_STATE) and maps it, lets a window
+// its program unmaps go, and gives the keyboard only where the test says: it decides
+// nothing by itself. The server's record of the requests (the RECORD extension) tells what
+// each client asked, in the order the server carried it out: what a window carried when its
+// map was asked, and what a program asked of the window manager since a moment of the test.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/record.h>
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class WindowManagerFixture {
+ public:
+  // On the bare server of the display name given (":N"): no other window manager.
+  explicit WindowManagerFixture(const std::string& displayName);
+  ~WindowManagerFixture();
+  WindowManagerFixture(const WindowManagerFixture&) = delete;
+  WindowManagerFixture& operator=(const WindowManagerFixture&) = delete;
+
+  // Empty when the window manager holds the screen and the record is kept; else why not.
+  const std::string& failure() const { return failure_; }
+  // The window manager's connection, and its check window (_NET_SUPPORTING_WM_CHECK).
+  Display* display() const { return display_; }
+  Window checkWindow() const { return check_; }
+
+  // Handles what reached the window manager so far: frames and maps each window it is
+  // asked to map, places and raises one as asked, lets go of one unmapped or destroyed.
+  void serve();
+  // Gives the window the keyboard, as a window manager does for a click on it.
+  void focus(Window window);
+  // Waits until the record holds every request the server carried out before now (false
+  // when it did not within the bound).
+  [[nodiscard]] bool caughtUp();
+
+  // A window's properties of 32-bit items (windows, atoms, cardinals, WM_HINTS' fields) as
+  // its client had set them when it asked for the window's map (the first: 0); none when it
+  // asked for no such map.
+  using Properties = std::map<Atom, std::vector<long>>;
+  std::optional<Properties> propertiesAtMap(Window window, int nth = 0) const;
+  // A moment of the record: what came after it is asked for since then.
+  std::size_t now() const { return requests_.size(); }
+  // What the window's client asked since the moment: the window restacked (a raise is
+  // one), the server's focus given it, and its activation asked of the window manager
+  // (_NET_ACTIVE_WINDOW sent to the root).
+  int restackingsAsked(Window window, std::size_t since) const;
+  int focusesAsked(Window window, std::size_t since) const;
+  int activationsAsked(Window window, std::size_t since) const;
+
+ private:
+  // One request of a client, as far as a window manager cares.
+  struct Request {
+    unsigned long client = 0;  // the id base of the client that made it
+    int opcode = 0;
+    int mode = 0;  // of a property change; of a configure, whether it restacks
+    Window window = 0;
+    Atom atom = 0;             // a property; a client message's type
+    std::vector<long> items;   // a property's 32-bit items
+    Window messageWindow = 0;  // the window a client message names
+  };
+  static void keep(XPointer self, XRecordInterceptData* data);
+  void manage(Window window);
+  void letGo(Window window, bool destroyed);
+  unsigned long clientOf(Window window) const;
+
+  std::string failure_;
+  Display* display_ = nullptr;
+  Display* recorder_ = nullptr;  // the record's data comes on a connection of its own
+  XRecordContext context_ = 0;
+  Window root_ = 0;
+  Window check_ = 0;
+  Atom mark_ = 0;
+  long marks_ = 0;
+  bool marked_ = false;
+  unsigned long clientBits_ = 0;
+  std::map<Window, Window> frames_;  // by the window framed
+  std::vector<Request> requests_;
+};
