@@ -688,6 +688,27 @@ class HlvDesktopTest : public ::testing::Test {
 
   // A link typed into the open box of the main window's "Fichier" menu; the main window
   // names it once open. Each step fails with a message of its own.
+  // hlv started with the example link in its folder, opened from the "Fichier" menu: its
+  // main window, or none (the test's failure says why).
+  std::optional<XDesktop::Shown> startOnTheExample() {
+    const fs::path link = directory_ / "liaisons" / "exemple.lsn";
+    fs::copy_file(HLV_SAMPLE_LINK, link);
+    program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+    if (program_ <= 0) {
+      ADD_FAILURE() << "hlv could not be started";
+      return std::nullopt;
+    }
+    std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+    if (!main) {
+      ADD_FAILURE() << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+      return std::nullopt;
+    }
+    if (::testing::AssertionResult opened = openFromMenu(main, link); !opened) {
+      ADD_FAILURE() << opened.message();
+      return std::nullopt;
+    }
+    return main;
+  }
   ::testing::AssertionResult openFromMenu(std::optional<XDesktop::Shown>& main, const fs::path& link) {
     if (::testing::AssertionResult chosen = chooseFromMenu(*main, kFileMenu, kOpenEntry); !chosen) return chosen;
     if (!waitForWindow("Ouvrir un fichier de liaison"))
@@ -1882,13 +1903,8 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
 // are dragged over the frequency list and away, and the list shows its rows each time the
 // main window is uncovered.
 TEST_F(HlvDesktopTest, TheFrequencyListKeepsItsRowsUnderTheEditorAndAQuestionBox) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
   const plat::Box rows = on(*main, kLaterFrequencies);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(rows); }, kStepMs)) << "the frequency list shows no rows";
 
@@ -2257,13 +2273,8 @@ TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
 // and F1 typed at once, after a click on the main window over it: F1 goes with the results
 // window however late the program reads it, each of five times.
 TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
   desktop().key(XK_h, {XK_Control_L});
   ASSERT_TRUE(waitForWindow("sultats")) << "Ctrl+H showed no results window; shown:" << shownTitles();
   const fs::path pages = directory_ / "pages.txt";
@@ -2532,13 +2543,8 @@ class ProgramRequests {
 // Ctrl+H and F1 typed at once: F1 goes with the results window the program shows again,
 // however late the program reads it, each of five times.
 TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForItsHelp) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
   desktop().key(XK_h, {XK_Control_L});
   const fs::path pages = directory_ / "pages.txt";
   for (int round = 1; round <= 5; ++round) {
@@ -2580,13 +2586,8 @@ TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForIts
 // behind it, never drops. However long the window manager took, the keyboard is with the
 // window it made active, each of twenty times.
 TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
   for (int round = 1; round <= 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     main = waitForWindow("Halvane");
