@@ -688,6 +688,18 @@ class HlvDesktopTest : public ::testing::Test {
 
   // A link typed into the open box of the main window's "Fichier" menu; the main window
   // names it once open. Each step fails with a message of its own.
+  // The window of the title once the window manager framed it; none when it never did.
+  std::optional<XDesktop::Shown> waitForFramed(const std::string& title) {
+    std::optional<XDesktop::Shown> shown;
+    XDesktop::waitFor(
+        [&] {
+          shown = desktop().findWindow(title);
+          return shown && shown->framed;
+        },
+        kStepMs);
+    if (shown && !shown->framed) shown.reset();
+    return shown;
+  }
   // hlv started with the example link in its folder, opened from the "Fichier" menu: its
   // main window, or none (the test's failure says why).
   std::optional<XDesktop::Shown> startOnTheExample() {
@@ -2387,14 +2399,8 @@ TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeybo
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
-  std::optional<XDesktop::Shown> otherShown;
-  ASSERT_TRUE(XDesktop::waitFor(
-      [&] {
-        otherShown = desktop().findWindow(OtherProgram::kTitle);
-        return otherShown && otherShown->framed;
-      },
-      kStepMs))
-      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
   program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
   ASSERT_GT(program_, 0);
   std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
@@ -2633,14 +2639,8 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
   fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
-  std::optional<XDesktop::Shown> otherShown;
-  ASSERT_TRUE(XDesktop::waitFor(
-      [&] {
-        otherShown = desktop().findWindow(OtherProgram::kTitle);
-        return otherShown && otherShown->framed;
-      },
-      kStepMs))
-      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
   program_ =
@@ -2746,14 +2746,8 @@ TEST_F(HlvUnderMetacityTest, TheWindowManagerHeldBackAsTheUserClicksAnotherProgr
   ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
   OtherProgram other(desktop().displayName(), {20, middle.y - 100, middle.x + 150, middle.y + 100});
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
-  std::optional<XDesktop::Shown> otherShown;
-  ASSERT_TRUE(XDesktop::waitFor(
-      [&] {
-        otherShown = desktop().findWindow(OtherProgram::kTitle);
-        return otherShown && otherShown->framed;
-      },
-      kStepMs))
-      << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
   const plat::Point into = at(*otherShown, {40, 100});
   ASSERT_LT(into.x, main->client.left - 20)
       << "the place clicked in the other program's window is under the main window";
