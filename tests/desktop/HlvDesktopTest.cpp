@@ -721,6 +721,22 @@ class HlvDesktopTest : public ::testing::Test {
     }
     return main;
   }
+  // Ctrl+H and F1 typed at once, as one gesture: the help page F1 asks for is the results
+  // window's, the browser writing what it was asked into the file of pages.
+  ::testing::AssertionResult ctrlHAndF1AskForTheResultsHelp(const fs::path& pages) {
+    fs::remove(pages);
+    if (!desktop().atOnce([] {
+          desktop().key(XK_h, {XK_Control_L});
+          desktop().key(XK_F1);
+        }))
+      return ::testing::AssertionFailure() << "the server held back Ctrl+H and F1";
+    if (!XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
+      return ::testing::AssertionFailure() << "F1 after Ctrl+H asked for no help page";
+    if (fileText(pages).find("hlv_resultats.htm") == std::string::npos)
+      return ::testing::AssertionFailure()
+             << "F1 typed with Ctrl+H did not go with the results window; the browser had: " << fileText(pages);
+    return ::testing::AssertionSuccess();
+  }
   ::testing::AssertionResult openFromMenu(std::optional<XDesktop::Shown>& main, const fs::path& link) {
     if (::testing::AssertionResult chosen = chooseFromMenu(*main, kFileMenu, kOpenEntry); !chosen) return chosen;
     if (!waitForWindow("Ouvrir un fichier de liaison"))
@@ -2300,15 +2316,7 @@ TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAskForTheResultsHelpEachTime) {
     ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
         << "the main window did not come forward; shown:" << shownTitles();
-    fs::remove(pages);
-    ASSERT_TRUE(desktop().atOnce([] {
-      desktop().key(XK_h, {XK_Control_L});
-      desktop().key(XK_F1);
-    }));
-    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
-        << "F1 after Ctrl+H asked for no help page";
-    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
-        << "F1 typed with Ctrl+H did not go with the results window; the browser had: " << fileText(pages);
+    EXPECT_TRUE(ctrlHAndF1AskForTheResultsHelp(pages));
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
         << "Ctrl+H did not bring the results window forward; shown:" << shownTitles();
   }
@@ -2569,16 +2577,7 @@ TEST_F(HlvDesktopTest, CtrlHAndF1TypedAtOnceAfterTheResultsWindowClosedAskForIts
     clickIn(*main, kPanelBackground);
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
         << "the main window did not take the click; shown:" << shownTitles();
-    fs::remove(pages);
-    ASSERT_TRUE(desktop().atOnce([] {
-      desktop().key(XK_h, {XK_Control_L});
-      desktop().key(XK_F1);
-    }));
-    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs))
-        << "F1 after Ctrl+H asked for no help page";
-    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
-        << "F1 typed with the Ctrl+H that showed the results window again did not go with it; the browser had: "
-        << fileText(pages);
+    EXPECT_TRUE(ctrlHAndF1AskForTheResultsHelp(pages));
     ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("sultats"); }, kStepMs))
         << "Ctrl+H did not show the results window in front; shown:" << shownTitles();
   }
