@@ -15,5 +15,6 @@ set(HLV_SEPARATE_SOURCES
     tests/platform/x11/X11BackendDepthTest.cpp
     tests/platform/x11/X11VisualTest.cpp
     tests/platform/x11/X11ClipboardTest.cpp
+    tests/platform/x11/XTrafficCounterTest.cpp
     tests/platform/x11/WindowManagerFixture.cpp
 )

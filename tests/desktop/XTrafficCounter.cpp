@@ -40,10 +40,12 @@ int connectTo(const std::string& path) {
   return fd;
 }
 
-// Writes the whole buffer; false when the other end is gone.
-bool writeAll(int fd, const char* data, std::size_t length) {
+// Writes the whole buffer; false when the other end is gone. A socket whose peer went (a
+// client that quit while the server still had events for it) says so by an error, not by
+// a signal that would end the whole test.
+bool writeAll(int fd, const char* data, std::size_t length, bool socket = false) {
   while (length > 0) {
-    const ssize_t written = write(fd, data, length);
+    const ssize_t written = socket ? send(fd, data, length, MSG_NOSIGNAL) : write(fd, data, length);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     data += written;
@@ -275,7 +277,7 @@ void XTrafficCounter::serve() {
           }
           p.requests.take(reinterpret_cast<const unsigned char*>(buffer.data()), std::size_t(got), kept, found);
         }
-        alive = writeAll(side == 0 ? p.server : p.client, buffer.data(), std::size_t(got));
+        alive = writeAll(side == 0 ? p.server : p.client, buffer.data(), std::size_t(got), true);
       }
       if (alive) {
         open.push_back(std::move(p));

@@ -1,0 +1,64 @@
+#include "desktop/XTrafficCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "desktop/XDesktop.h"
+
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+
+namespace {
+
+// A connection to the counter's display that reads nothing more: the server's answers
+// to it can no longer be passed on. -1 when it could not be made.
+int clientThatStopsReading(const std::string& displayName) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%s", displayName.c_str() + 1);
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || shutdown(fd, SHUT_RD) != 0) {
+    close(fd);
+    return -1;
+  }
+  // The connection's set-up, which the server answers: the byte order (little), the
+  // protocol's version 11.0, no authorization, and the padding.
+  const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  if (send(fd, setup, sizeof setup, MSG_NOSIGNAL) != ssize_t(sizeof setup)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A client that quits as the server still has events for it (a program closing while
+// its last windows go) makes the counter's write to it fail: that ends the client's
+// passage, not the test program by a signal, and the others' traffic goes on.
+TEST(XTrafficCounterTest, AClientGoneAsTheServerAnswersItEndsOnlyItsOwnPassage) {
+  XDesktop::Options options;
+  options.width = 64;
+  options.height = 48;
+  options.windowManager = false;
+  XDesktop server(options);
+  ASSERT_TRUE(server.ready()) << server.failure();
+  XTrafficCounter counter(server.displayName());
+  ASSERT_TRUE(counter.ready()) << counter.failure();
+  const int gone = clientThatStopsReading(counter.displayName());
+  ASSERT_GE(gone, 0) << "no connection to " << counter.displayName();
+  for (int round = 0; round < 2; ++round) {
+    Display* display = XOpenDisplay(counter.displayName().c_str());
+    ASSERT_NE(display, nullptr) << "the counter took no other client after the one gone";
+    XSync(display, False);
+    XCloseDisplay(display);
+  }
+  close(gone);
+}
+
+}  // namespace
