@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 namespace plat {
 
@@ -58,6 +59,32 @@ bool X11Backend::iconifyAsked(WindowHandle window) {
   return scan.found;
 }
 
+namespace {
+
+// The first 32-bit item of a window's property of the type given; none when the window
+// has no such property (or is gone).
+std::optional<unsigned long> firstItemOf(Display* display, Window window, Atom property, Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<unsigned long> item;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && format == 32 && count >= 1)
+    item = reinterpret_cast<unsigned long*>(data)[0];
+  if (data != nullptr) XFree(data);
+  return item;
+}
+
+// Names the program's leader on the window (WM_CLIENT_LEADER).
+void nameLeader(Display* display, Window window, Window leader) {
+  XChangeProperty(display, window, XInternAtom(display, "WM_CLIENT_LEADER", False), XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&leader), 1);
+}
+
+}  // namespace
+
 // A window with an owner is its dialog: the window manager keeps it above the owner.
 // Told before the window is mapped (the window manager reads it then), once the owner has
 // its X window: an owner shown only after its window is named once it is.
@@ -77,8 +104,7 @@ void X11Backend::makeLeader() {
   Display* display = state_->display;
   state_->leader = XCreateSimpleWindow(display, state_->root, -1, -1, 1, 1, 0, 0, 0);
   tellClass(state_->leader);
-  XChangeProperty(display, state_->leader, XInternAtom(display, "WM_CLIENT_LEADER", False), XA_WINDOW, 32,
-                  PropModeReplace, reinterpret_cast<unsigned char*>(&state_->leader), 1);
+  nameLeader(display, state_->leader, state_->leader);
 }
 
 // Every window takes the keyboard when the window manager gives it (the passive model of
@@ -91,8 +117,7 @@ void X11Backend::tellGroup(unsigned long xWindow) {
   hints.input = True;
   hints.window_group = state_->leader;
   XSetWMHints(display, Window(xWindow), &hints);
-  XChangeProperty(display, Window(xWindow), XInternAtom(display, "WM_CLIENT_LEADER", False), XA_WINDOW, 32,
-                  PropModeReplace, reinterpret_cast<unsigned char*>(&state_->leader), 1);
+  nameLeader(display, Window(xWindow), state_->leader);
 }
 
 // The window a window manager names on the root as its own, when that window names itself
@@ -100,19 +125,7 @@ void X11Backend::tellGroup(unsigned long xWindow) {
 unsigned long X11Backend::windowManagerCheck() const {
   Display* display = state_->display;
   const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  const auto named = [&](Window on) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window window = None;
-    if (XGetWindowProperty(display, on, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
-            Success &&
-        data != nullptr && format == 32 && count == 1)
-      window = Window(reinterpret_cast<unsigned long*>(data)[0]);
-    if (data != nullptr) XFree(data);
-    return window;
-  };
+  const auto named = [&](Window on) { return Window(firstItemOf(display, on, check, XA_WINDOW).value_or(None)); };
   const Window onRoot = named(state_->root);
   return onRoot != None && named(onRoot) == onRoot ? onRoot : None;
 }
@@ -237,17 +250,9 @@ bool X11Backend::mapsAreRedirected() const {
 }
 
 long X11Backend::wmStateOf(unsigned long xWindow) const {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  long state = -1;
-  if (XGetWindowProperty(state_->display, Window(xWindow), state_->wmState, 0, 2, False, state_->wmState, &type,
-                         &format, &count, &after, &data) == Success &&
-      data != nullptr && format == 32 && count >= 1)
-    state = reinterpret_cast<long*>(data)[0];
-  if (data != nullptr) XFree(data);
-  return state;
+  const std::optional<unsigned long> state =
+      firstItemOf(state_->display, Window(xWindow), state_->wmState, state_->wmState);
+  return state ? long(*state) : -1;
 }
 
 // Whether a window another program unmapped is off the screen for good, as the server
