@@ -700,12 +700,13 @@ class HlvDesktopTest : public ::testing::Test {
     if (shown && !shown->framed) shown.reset();
     return shown;
   }
-  // hlv started with the example link in its folder, opened from the "Fichier" menu: its
-  // main window, or none (the test's failure says why).
-  std::optional<XDesktop::Shown> startOnTheExample() {
+  // hlv started with the example link in its folder (and the variables given: a display
+  // of its own, say), opened from the "Fichier" menu: its main window, or none (the
+  // test's failure says why).
+  std::optional<XDesktop::Shown> startOnTheExample(const std::vector<std::string>& variables = {}) {
     const fs::path link = directory_ / "liaisons" / "exemple.lsn";
     fs::copy_file(HLV_SAMPLE_LINK, link);
-    program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+    program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), variables);
     if (program_ <= 0) {
       ADD_FAILURE() << "hlv could not be started";
       return std::nullopt;
@@ -2403,17 +2404,12 @@ class OtherProgram {
 // here a wrong one shows only in the runs where the window manager maps the question before
 // it has handled the click.
 TEST_F(HlvDesktopTest, AQuestionShownAfterAClickOnAnotherProgramLeavesItTheKeyboard) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
   const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
   ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
   const plat::Point into = at(*otherShown, {100, 60});
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -2651,20 +2647,14 @@ TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
 // program the keyboard and the letters typed during the calculation and after it, each of
 // five times; hlv asks the keyboard for none of its windows meanwhile.
 TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
   const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
   ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
-  program_ =
-      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample(requests.variables());
+  ASSERT_TRUE(main);
   const plat::Point into = at(*otherShown, {100, 60});
   for (int round = 1; round <= 5; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -2762,16 +2752,10 @@ class HlvUnderMetacityTest : public HlvDesktopTest {
 // after the key, a box closing (the keyboard its owner's again), the progress window of a
 // calculation.
 TEST_F(HlvUnderMetacityTest, TheWindowManagerHeldBackAsTheUserClicksAnotherProgramKeepsItTheKeyboard) {
-  const fs::path liaisons = directory_ / "liaisons";
-  fs::copy_file(HLV_SAMPLE_LINK, liaisons / "exemple.lsn");
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
-  program_ =
-      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-  ASSERT_TRUE(openFromMenu(main, liaisons / "exemple.lsn"));
+  std::optional<XDesktop::Shown> main = startOnTheExample(requests.variables());
+  ASSERT_TRUE(main);
   // The other program's window from the left of the main window, where the user clicks it,
   // to the middle of the main window, where the program's boxes and its progress window show.
   const plat::Point middle{(main->client.left + main->client.right) / 2, (main->client.top + main->client.bottom) / 2};
