@@ -276,10 +276,7 @@ void XDesktop::sync() const {
 }
 
 bool XDesktop::atOnce(const std::function<void()>& input) {
-  atOnce_ = true;
-  input();
-  atOnce_ = false;
-  sync();
+  sendAtOnce(input);
   return settlePointer();
 }
 
