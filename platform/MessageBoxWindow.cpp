@@ -303,7 +303,8 @@ int runMessageBoxWindow(WindowSystem& system, const std::string& text, const std
     system.destroyWindow(box);
   }
   runningSystem = outer;
-  if (previous != 0 && system.isWindow(previous) && system.isVisible(previous)) system.setActiveWindow(previous);
+  if (previous != 0 && system.isWindow(previous) && system.isVisible(previous) && !system.isIconic(previous))
+    system.setActiveWindow(previous);
   return state.answer ? *state.answer : state.escapeAnswer;
 }
 

@@ -112,7 +112,9 @@ bool WindowSystem::destroyWindow(WindowHandle handle) {
     if (find(old)) sendMessage(old, kMsgKillFocus, 0, 0);
   }
   if (isDescendant(handle, capture_)) capture_ = 0;
-  if (active_ == handle) active_ = 0;
+  // A window that goes while active (one never shown) hands the activation on as a hidden
+  // one does.
+  if (active_ == handle) activateNextAfter(handle);
   w = find(handle);
   if (w == nullptr || w->destroying) return false;
   destroyTree(w);
@@ -207,7 +209,8 @@ std::intptr_t WindowSystem::defaultProcedure(WindowHandle window, unsigned messa
       if (w->isChild()) return sendMessage(w->parent, message, wParam, lParam);
       return 0;
     case kMsgActivate:
-      if ((wParam & 0xFFFF) != kInactive && !w->iconic && !isDescendant(window, focus_)) setFocus(window);
+      // The keyboard goes with the activation by the window system's own rule, once the
+      // window is active (setActiveWindow), whatever its procedure does.
       return 0;
     case kMsgNcActivate:
       return 1;

@@ -181,6 +181,11 @@ class WindowSystem {
   // frame, say): the window becomes the active one, when it is shown and takes input, and
   // takes the keyboard as every window that becomes active does.
   void followScreenFocus(WindowHandle top);
+  // A real screen's window manager minimized a shown top-level window (its frame's button, a
+  // task bar) or showed it again: minimized, the window leaves the keyboard and the
+  // activation as it does when the program minimizes it; shown again, it is restored without
+  // taking the activation, which the window manager's focus gives.
+  void followScreenIconic(WindowHandle top, bool iconic);
   // Waits for a message of the window (0: any) in the range (0, 0: any);
   // false for the quit message. When nothing will ever come, the quit
   // message is answered.
@@ -401,6 +406,9 @@ class WindowSystem {
   void destroyTree(Window* window);
   void uncover(Window* window, const Box& rect);
   void activateNextAfter(WindowHandle window);
+  void restoreFromIconic(WindowHandle window);
+  // The box a disabled top-level window waits on (an enabled window it owns) comes forward.
+  void bringForwardWhatDisables(WindowHandle top);
   // The screen's changes waiting in the queue learn that the program made a window active
   // while no entry posted before them was handled since they were posted.
   void tellChangesOfActivation();
@@ -429,6 +437,9 @@ class WindowSystem {
   int quitCode_ = 0;
   WindowHandle active_ = 0;
   WindowHandle focus_ = 0;
+  // The window setFocus gives the keyboard while it activates that window's top-level
+  // window: the keyboard's rule leaves it to setFocus.
+  WindowHandle focusArriving_ = 0;
   WindowHandle capture_ = 0;
   Point pointer_;
   std::uintptr_t cursor_ = 0;

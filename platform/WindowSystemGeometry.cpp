@@ -166,10 +166,8 @@ bool WindowSystem::setWindowPos(WindowHandle window, std::uintptr_t insertAfter,
   if (pos.flags & kPosShowWindow) showWindow(window, kShowNoActivate);
   if (pos.flags & kPosHideWindow) showWindow(window, kShowHide);
   if (!(pos.flags & kPosNoActivate) && !(pos.flags & kPosNoZOrder) && find(window) && !find(window)->isChild() &&
-      isVisible(window)) {
+      isVisible(window))
     setActiveWindow(window);
-    keyboardFollowsActivation(window);
-  }
   if (!find(window)) return true;
   sendMessage(window, kMsgWindowPosChanged, 0, std::intptr_t(&pos));
   if (!find(window)) return true;

@@ -10,9 +10,13 @@
 //   undecided, nothing that may change the activation or the keyboard is decided before
 //   that key (readInput): a press that may activate a window and a screen's change wait.
 // - The keyboard goes with every top-level window that becomes active, by one rule
-//   (keyboardFollowsActivation), however it became active: shown or brought forward by the
-//   program, or focused by the window manager. Keys queued behind the command that brought
-//   a window forward reach it.
+//   (keyboardFollowsActivation) applied where every activation ends (setActiveWindow),
+//   however it became active: shown, shown again or brought forward by the program, clicked,
+//   focused by the window manager, or made active in place of a window that goes (hidden,
+//   destroyed, minimized by the program or by the window manager, a message box answered).
+//   Keys queued behind the command that brought a window forward reach it. A window hidden
+//   or minimized keeps no keyboard; a box minimized alone comes back when the user goes
+//   back to a window it disables (bringForwardWhatDisables).
 // - A focus change the screen reports (the window manager's) is made when the queue
 //   reaches it, in order with the input posted around it.
 // - An activation the program makes of its own while nothing posted before such a change
@@ -125,18 +129,19 @@ void WindowSystem::tellChangesOfActivation() {
     if (entry->change && entry->handledBefore == handled_) entry->activatedSince = true;
 }
 
-// The keyboard goes with a top-level window that becomes active, however it became active
-// (shown, brought forward by the program, or focused by the window manager), to where the
-// window last had it: the keys typed after the command that brought a window forward, and
-// taken before the window manager's report of it, reach that window. It stays where it is
-// when it is in the window already or in a window the window owns (its open list), and
-// nothing moves once the window is no longer the active one after its activation messages
-// (a window that never takes the activation gives it back in answer to them), nor into a
-// window hidden or taking no input. With the keyboard in no window, the window takes it
-// all the same: keys would otherwise reach it only as the system's keys, past its fields
-// and its shortcuts.
+// The keyboard goes with a top-level window that becomes active, however it became active,
+// to where the window last had it: the keys typed after the command that brought a window
+// forward, and taken before the window manager's report of it, reach that window, and so do
+// the keys typed as a box closes. It stays where it is when it is in the window already or
+// in a window the window owns (its open list), and nothing moves once the window is no
+// longer the active one after its activation messages (a window that never takes the
+// activation gives it back in answer to them), nor into a window hidden, minimized or taking
+// no input, nor where setFocus is giving a window of it the keyboard. With the keyboard in
+// no window, the window takes it all the same: keys would otherwise reach it only as the
+// system's keys, past its fields and its shortcuts.
 void WindowSystem::keyboardFollowsActivation(WindowHandle top) {
-  if (top == 0 || active_ != top || !isVisible(top) || !isEnabled(top)) return;
+  if (top == 0 || active_ != top || !isVisible(top) || !isEnabled(top) || isIconic(top)) return;
+  if (focusArriving_ != 0 && root(focusArriving_) == top) return;
   const WindowHandle keyboardTop = root(focus_);
   if (keyboardTop == top || (keyboardTop != 0 && owner(keyboardTop) == top)) return;
   setFocus(focusToReturn(top));
@@ -144,8 +149,10 @@ void WindowSystem::keyboardFollowsActivation(WindowHandle top) {
 
 void WindowSystem::followScreenFocus(WindowHandle top) {
   if (!isVisible(top)) return;
-  setActiveWindow(top);
-  keyboardFollowsActivation(top);
+  if (isEnabled(top))
+    setActiveWindow(top);
+  else
+    bringForwardWhatDisables(top);
 }
 
 bool WindowSystem::isKey(const QueueEntry& entry) {

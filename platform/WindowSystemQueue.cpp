@@ -115,7 +115,10 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
     Box area = clientRect(target);
     client = local.x >= area.left && local.x < area.right && local.y >= area.top && local.y < area.bottom;
   }
-  if (!isEnabled(target) || !isEnabled(root(target))) return false;
+  if (!isEnabled(target) || !isEnabled(root(target))) {
+    if (event.kind == InputEvent::kButtonDown) bringForwardWhatDisables(root(target));
+    return false;
+  }
   int button = std::clamp(event.button, 0, 2);
   unsigned number = kMsgMouseMove;
   if (event.kind == InputEvent::kButtonDown)
@@ -131,11 +134,7 @@ bool WindowSystem::cookMouse(QueueEntry& entry) {
   if (event.kind == InputEvent::kButtonDown && root(target) != active_) {
     std::intptr_t answer = sendMessage(target, kMsgMouseActivate, root(target), std::intptr_t(hit | (number << 16)));
     if (!find(target)) return false;
-    if (answer == kMouseActivate || answer == kMouseActivateAndEat) {
-      setActiveWindow(target);
-      WindowHandle top = root(target);
-      if (focus_ == 0 || !isDescendant(top, focus_)) setFocus(top);
-    }
+    if (answer == kMouseActivate || answer == kMouseActivateAndEat) setActiveWindow(target);
     if (answer == kMouseActivateAndEat || answer == kMouseNoActivateAndEat) return false;
   }
   if (client && event.kind == InputEvent::kButtonDown && (classStyle(target) & kClassDoubleClicks)) {

@@ -4,6 +4,7 @@
 #include "platform/WindowSystemImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -34,6 +35,10 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
         if (!wasShown) {
           w->style |= kStyleVisible;
         }
+        // Nor does a minimized one: keys typed next go to the window activated in its place,
+        // not to a field the user no longer sees.
+        if (isDescendant(window, focus_)) setFocus(0);
+        if (!find(window)) return wasShown;
         sendMessage(window, kMsgSize, kSizeMinimized, 0);
         if (active_ == window && command == kShowMinimize) activateNextAfter(window);
       }
@@ -49,18 +54,45 @@ bool WindowSystem::showWindow(WindowHandle window, int command) {
     invalidateTree(w->handle);
   }
   if (w->iconic && (command == kShowRestore || command == kShowNormal)) {
-    w->iconic = false;
-    ++layoutGeneration_;
-    Box client = clientRect(window);
-    sendMessage(window, kMsgSize, kSizeRestored, packPoint(client.right, client.bottom));
+    restoreFromIconic(window);
     if ((w = find(window)) == nullptr) return wasShown;
-    invalidateTree(w->handle);
   }
-  if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) {
-    setActiveWindow(window);
-    keyboardFollowsActivation(window);
-  }
+  if (!w->isChild() && command != kShowNoActivate && isEnabled(window)) setActiveWindow(window);
   return wasShown;
+}
+
+void WindowSystem::restoreFromIconic(WindowHandle window) {
+  Window* w = find(window);
+  w->iconic = false;
+  ++layoutGeneration_;
+  Box client = clientRect(window);
+  sendMessage(window, kMsgSize, kSizeRestored, packPoint(client.right, client.bottom));
+  if (find(window)) invalidateTree(window);
+}
+
+// The window manager's minimize is the user's, as the program's own is made; its restore
+// (a task bar's) gives no activation of its own: the window manager's focus report does.
+void WindowSystem::followScreenIconic(WindowHandle top, bool iconic) {
+  Window* w = find(top);
+  if (w == nullptr || w->isChild() || !w->shown() || w->iconic == iconic) return;
+  if (iconic)
+    showWindow(top, kShowMinimize);
+  else
+    restoreFromIconic(top);
+}
+
+// The user went back to a window a box disables (the window manager focused it, or the user
+// clicked it): the box it waits on comes forward, shown again when it was minimized on its
+// own, so that the user is never left before a window that takes no input with no box in
+// sight.
+void WindowSystem::bringForwardWhatDisables(WindowHandle top) {
+  for (WindowHandle box : topLevels_) {
+    bool owned = false;
+    for (WindowHandle o = owner(box); o != 0 && !owned; o = owner(o)) owned = o == top;
+    if (!owned || !isVisible(box) || !isEnabled(box)) continue;
+    showWindow(box, isIconic(box) ? kShowRestore : kShowNormal);
+    return;
+  }
 }
 
 bool WindowSystem::isVisible(WindowHandle window) const {
@@ -262,10 +294,17 @@ WindowHandle WindowSystem::windowAtWithin(WindowHandle top, Point screen) const 
 
 // Activation, focus and capture.
 
+// Every activation ends here, however it came (raised, shown, focused by the window manager,
+// clicked, made active as another window goes): the keyboard goes with the window by one
+// rule (keyboardFollowsActivation), also when the window was already active with the
+// keyboard in no window.
 WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
   WindowHandle top = root(window);
   WindowHandle old = active_;
-  if (top == old) return old;
+  if (top == old) {
+    keyboardFollowsActivation(top);
+    return old;
+  }
   if (top != 0 && !isEnabled(top)) return old;
   active_ = top;
   if (top != 0) tellChangesOfActivation();
@@ -279,6 +318,7 @@ WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
     keepOwnedAbove();
     sendMessage(top, kMsgNcActivate, 1, 0);
     sendMessage(top, kMsgActivate, kActive, std::intptr_t(old));
+    keyboardFollowsActivation(top);
   } else if (top == 0 && focus_ != 0) {
     setFocus(0);
   }
@@ -288,7 +328,7 @@ WindowHandle WindowSystem::setActiveWindow(WindowHandle window) {
 void WindowSystem::activateNextAfter(WindowHandle window) {
   Window* w = find(window);
   WindowHandle next = 0;
-  if (w && w->owner && isVisible(w->owner) && isEnabled(w->owner)) next = w->owner;
+  if (w && w->owner && isVisible(w->owner) && isEnabled(w->owner) && !isIconic(w->owner)) next = w->owner;
   for (WindowHandle top : topLevels_) {
     if (next) break;
     if (top != window && isVisible(top) && isEnabled(top) && !isIconic(top)) next = top;
@@ -309,7 +349,12 @@ WindowHandle WindowSystem::setFocus(WindowHandle window) {
   if (window != 0 && find(window) == nullptr) return old;
   if (window == old) return old;
   if (window != 0 && root(window) != active_) {
+    // The window asked for takes the keyboard, not the one where its top-level window
+    // last had it: no field gains and loses it on the way (a field checks its value as
+    // it loses the keyboard).
+    const WindowHandle arriving = std::exchange(focusArriving_, window);
     setActiveWindow(window);
+    focusArriving_ = arriving;
     if (focus_ == window) return old;
     old = focus_;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/WindowBackend.h"
 #include "platform/WindowSystem.h"
+#include "platform/x11/X11WindowRules.h"
 
 #include <map>
 #include <memory>
@@ -90,7 +91,14 @@ class X11Backend : public WindowBackend {
   void takeMapping(WindowSystem& system, const ::_XEvent& event);
   void takeExpose(WindowHandle window, const ::_XEvent& event);
   bool mapsAreRedirected() const;
-  bool withdrawn(WindowHandle window);
+  // What a window another program unmapped has become, once its window manager says:
+  // withdrawn (lost), iconified (the window system told, as of the user's minimize), or
+  // still held.
+  void settleUnmap(WindowSystem& system, WindowHandle window);
+  std::optional<X11WindowRules::Unmapped> unmappedNow(WindowHandle window);
+  // The window manager iconified the window, or showed again one it had iconified: the
+  // window system follows, in order with the input around it.
+  void followIconic(WindowSystem& system, WindowHandle window, bool iconic);
   void loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how);
   // The window manager's state of a window (WM_STATE), -1 when it has none.
   long wmStateOf(unsigned long xWindow) const;

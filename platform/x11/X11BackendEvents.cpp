@@ -135,9 +135,8 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case PropertyNotify:
       // The window manager says what it made of an unmap, or lets the window go.
-      if (window != 0 && event.xproperty.atom == state_->wmState && state_->windows[window].unmapped &&
-          withdrawn(window))
-        loseWindow(system, window, ScreenLoss::kWithdrawn);
+      if (window != 0 && event.xproperty.atom == state_->wmState && state_->windows[window].unmapped)
+        settleUnmap(system, window);
       break;
     case FocusIn:
     case FocusOut:
@@ -208,9 +207,11 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
   if (mapped) {
     x.unmapped = false;
     x.iconifyAsked = false;
+    // Shown again by the window manager (a task bar's restore).
+    if (x.iconic) followIconic(system, window, false);
   } else if (!x.unmapped && X11WindowRules::unmapIsAnothers(x.mapped, event.xunmap.serial, x.mappedAt)) {
     x.unmapped = true;
-    if (withdrawn(window)) loseWindow(system, window, ScreenLoss::kWithdrawn);
+    settleUnmap(system, window);
   }
 }
 

@@ -105,6 +105,11 @@ struct X11Backend::State {
     // Another program (a task bar) asked the window manager to iconify the window since
     // it was last mapped.
     bool iconifyAsked = false;
+    // The window manager iconified the window (the server has it unmapped): the program's map
+    // shows it again. Until the window system has learnt of it (`iconicLearnt`), the window
+    // the program still has shown is not mapped again, which would undo the user's minimize.
+    bool iconic = false;
+    bool iconicLearnt = false;
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
@@ -134,6 +139,9 @@ struct X11Backend::State {
   std::vector<WindowHandle> stacked;
   unsigned long restackedAt = 0;
   bool stackingChanged = false;
+  // The program's stacking the last restacking was made for, and the server's stacking it
+  // left: while neither changed, there is nothing more to do.
+  std::vector<WindowHandle> restackedFor, restackedTo;
   // The request of the program's last own move of the keyboard on the server (a raise, a
   // map, an activation asked): a focus the window manager reported for an older request
   // is older than it.

@@ -255,22 +255,52 @@ long X11Backend::wmStateOf(unsigned long xWindow) const {
   return state ? long(*state) : -1;
 }
 
-// Whether a window another program unmapped is off the screen for good, as the server
-// has it now: still unmapped (a window manager that frames a window already shown unmaps
-// it and maps it again at once), and neither iconified nor held by a window manager.
-bool X11Backend::withdrawn(WindowHandle window) {
+// What a window another program unmapped has become, as the server has it now: mapped
+// again (none: a window manager that frames a window already shown unmaps it and maps it
+// again at once), iconified, still held by a window manager that has yet to say, or
+// withdrawn from the screen. Only a window still held stays unsettled.
+std::optional<X11WindowRules::Unmapped> X11Backend::unmappedNow(WindowHandle window) {
   State::Shown& x = state_->windows[window];
   XWindowAttributes attributes{};
   // A window destroyed meanwhile is lost by its own event.
-  if (!XGetWindowAttributes(state_->display, x.xWindow, &attributes)) return false;
-  if (attributes.map_state != IsUnmapped) {
+  if (!XGetWindowAttributes(state_->display, x.xWindow, &attributes) || attributes.map_state != IsUnmapped) {
     x.unmapped = false;
-    return false;
+    return std::nullopt;
   }
-  // An iconify is settled; a window manager that still holds the window has yet to say.
   const X11WindowRules::Unmapped as = X11WindowRules::unmappedAs(wmStateOf(x.xWindow));
-  if (as == X11WindowRules::Unmapped::kIconified) x.unmapped = false;
-  return as == X11WindowRules::Unmapped::kWithdrawn;
+  if (as != X11WindowRules::Unmapped::kUndecided) x.unmapped = false;
+  return as;
+}
+
+void X11Backend::settleUnmap(WindowSystem& system, WindowHandle window) {
+  const std::optional<X11WindowRules::Unmapped> as = unmappedNow(window);
+  if (as == X11WindowRules::Unmapped::kWithdrawn) loseWindow(system, window, ScreenLoss::kWithdrawn);
+  if (as == X11WindowRules::Unmapped::kIconified && !state_->windows[window].iconic) followIconic(system, window, true);
+}
+
+// The window manager iconified the window: the server has it unmapped, and the program's
+// own map (ICCCM's way from the iconic state back to the normal one) shows it again once the
+// program restores it; nothing is unmapped meanwhile, which would withdraw it. The window
+// manager chooses the window that takes the keyboard in its place, and tells it: the
+// program asks no activation for the window it makes active in its place. Shown again by
+// the window manager, the window is mapped as the server has it, and waits for the window
+// manager's focus.
+void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool iconic) {
+  State::Shown& x = state_->windows[window];
+  x.iconic = iconic;
+  x.iconicLearnt = false;
+  x.mapped = !iconic;
+  if (iconic) {
+    x.viewable = false;
+    forgetStacking(window);
+  }
+  system.postScreenChange([this, &system, window, iconic](bool) {
+    auto found = state_->windows.find(window);
+    if (found == state_->windows.end() || !system.isWindow(window)) return;
+    system.followScreenIconic(window, iconic);
+    found->second.iconicLearnt = true;
+    if (iconic) state_->activeOnScreen = system.activeWindow();
+  });
 }
 
 // A window lost to another program is forgotten as the screen had it, and the window

@@ -46,6 +46,11 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
       XUnmapWindow(display, found->second.xWindow);
       found->second.mapped = false;
       forgetStacking(window);
+    } else if (found != state_->windows.end() && found->second.iconic && !system.isVisible(window)) {
+      // Hidden while the window manager has it iconified: it leaves the task bar too
+      // (ICCCM's withdrawal from the iconic state).
+      XWithdrawWindow(display, found->second.xWindow, state_->screen);
+      found->second.iconic = false;
     }
     return;
   }
@@ -132,6 +137,9 @@ void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   if (found == state_->windows.end() || found->second.mapped || !system.isVisible(window) || system.isIconic(window))
     return;
   State::Shown& x = found->second;
+  // Iconified by the window manager, it comes back only once the program, told so, shows it.
+  if (x.iconic && !x.iconicLearnt) return;
+  x.iconic = false;
   // A focus report the window manager made before this window came up is
   // stale: the program has already made the new window the active one. So is a
   // stacking reported before the window joined it.
@@ -155,10 +163,12 @@ void X11Backend::forgetStacking(WindowHandle window) {
   stacked.erase(std::remove(stacked.begin(), stacked.end(), window), stacked.end());
 }
 
-// The program's stacking of its shown windows is the one the server shows:
-// a window the program raised (activation, a dialog over its owner) is raised
-// on the screen too, from the lowest one out of place up. A window just mapped is the
-// window manager's to stack (X11WindowRules::windowsToRaise).
+// The program's stacking of its shown windows is the one the server shows. With no window
+// manager, a window the program raised (activation, a dialog over its owner) is raised on the
+// screen too, only those out of place, from the lowest up. Under a window manager, the
+// windows it frames are its to stack: one the program brings forward is asked of it as an
+// activation (askActivation), in the time of the user's input and only while the keyboard
+// is in the program, and the program raises only its popups (X11WindowRules).
 void X11Backend::restack(WindowSystem& system) {
   std::vector<WindowHandle> wanted, framed;
   for (const WindowHandle window : system.topLevelWindows()) {
@@ -168,13 +178,23 @@ void X11Backend::restack(WindowSystem& system) {
     if (found->second.managed) framed.push_back(window);
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
+  // A stacking the window manager keeps other than the program's (it declined to bring a
+  // window forward) is not looked at again, pass after pass, until either changes.
+  if (wanted == stacked || (wanted == state_->restackedFor && stacked == state_->restackedTo)) return;
+  state_->restackedFor = wanted;
+  if (mapsAreRedirected())
+    wanted = X11WindowRules::stackingUnderWindowManager(wanted, stacked, framed);
+  else
+    framed.clear();
   if (wanted == stacked) return;
-  if (!mapsAreRedirected()) framed.clear();
-  state_->restackedAt = NextRequest(state_->display);
-  markOlderFocusReports();
-  for (const WindowHandle window : X11WindowRules::windowsToRaise(wanted, stacked, framed))
-    XRaiseWindow(state_->display, state_->windows[window].xWindow);
+  const std::vector<WindowHandle> raised = X11WindowRules::windowsToRaise(wanted, stacked, framed);
+  if (!raised.empty()) {
+    state_->restackedAt = NextRequest(state_->display);
+    markOlderFocusReports();
+  }
+  for (const WindowHandle window : raised) XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;
+  state_->restackedTo = stacked;
 }
 
 }  // namespace plat

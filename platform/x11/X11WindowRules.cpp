@@ -30,23 +30,44 @@ X11WindowRules::Unmapped X11WindowRules::unmappedAs(long wmState) {
   return Unmapped::kWithdrawn;
 }
 
+namespace {
+
+bool listHolds(const std::vector<WindowHandle>& windows, WindowHandle window) {
+  return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+}  // namespace
+
 std::vector<WindowHandle> X11WindowRules::windowsToRaise(const std::vector<WindowHandle>& shown,
                                                          const std::vector<WindowHandle>& stacked,
                                                          const std::vector<WindowHandle>& mappedByWindowManager) {
-  const auto holds = [](const std::vector<WindowHandle>& windows, WindowHandle window) {
-    return std::find(windows.begin(), windows.end(), window) != windows.end();
-  };
   std::vector<WindowHandle> wanted;
   for (const WindowHandle window : shown)
-    if (holds(stacked, window) || !holds(mappedByWindowManager, window)) wanted.push_back(window);
+    if (listHolds(stacked, window) || !listHolds(mappedByWindowManager, window)) wanted.push_back(window);
   if (wanted == stacked) return {};
-  std::size_t agreeing = 0;  // windows at the bottom already in place
-  while (agreeing < wanted.size() && agreeing < stacked.size() &&
-         wanted[wanted.size() - 1 - agreeing] == stacked[stacked.size() - 1 - agreeing])
-    ++agreeing;
+  // The windows at the bottom of the wanted stacking that the stacking already has in that
+  // order (whatever stands between them) stay; every window above them is raised in turn.
+  std::size_t kept = 0;
+  std::size_t below = stacked.size();  // the place (top first) of the last window kept
+  for (; kept < wanted.size(); ++kept) {
+    const auto at = std::find(stacked.begin(), stacked.end(), wanted[wanted.size() - 1 - kept]);
+    if (at == stacked.end() || std::size_t(at - stacked.begin()) >= below) break;
+    below = std::size_t(at - stacked.begin());
+  }
   std::vector<WindowHandle> raised;
-  for (std::size_t i = wanted.size() - agreeing; i-- > 0;) raised.push_back(wanted[i]);
+  for (std::size_t i = wanted.size() - kept; i-- > 0;) raised.push_back(wanted[i]);
   return raised;
+}
+
+std::vector<WindowHandle> X11WindowRules::stackingUnderWindowManager(const std::vector<WindowHandle>& wanted,
+                                                                     const std::vector<WindowHandle>& stacked,
+                                                                     const std::vector<WindowHandle>& framed) {
+  std::vector<WindowHandle> stacking;
+  for (const WindowHandle window : wanted)
+    if (!listHolds(framed, window)) stacking.push_back(window);
+  for (const WindowHandle window : stacked)
+    if (listHolds(framed, window) && listHolds(wanted, window)) stacking.push_back(window);
+  return stacking;
 }
 
 std::vector<WindowHandle> X11WindowRules::stackingOf(const std::vector<WindowHandle>& children) {

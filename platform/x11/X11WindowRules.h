@@ -103,13 +103,22 @@ class X11WindowRules {
     return keyboardInProgram ? userTime : 0;
   }
   // The windows to raise, in that order, for the server's stacking (top
-  // first) to become the one wanted: from the lowest one out of place up. A window
-  // wanted that the stacking lacks is one mapped since: one a window manager maps (of
-  // those given: the windows it frames, when one runs) it stacks by its own rules and the
-  // user's time the window carries, and it is not raised.
+  // first) to become the one wanted: only those out of place, from the lowest up. The
+  // windows at the bottom of the wanted stacking that the server already stacks in that
+  // order stay where they are. A window wanted that the stacking lacks is one mapped since:
+  // one a window manager maps (of those given: the windows it frames, when one runs) it
+  // stacks by its own rules and the user's time the window carries, and it is not raised.
   static std::vector<WindowHandle> windowsToRaise(const std::vector<WindowHandle>& wanted,
                                                   const std::vector<WindowHandle>& stacked,
                                                   const std::vector<WindowHandle>& mappedByWindowManager = {});
+  // Under a window manager, the stacking the program brings the server to (top first): the
+  // windows the window manager frames stay where it stacked them, since the program brings
+  // one forward only by asking the window manager to activate it, and only while the
+  // keyboard is in the program (never over a program the user went to); its popups, which no
+  // window manager stacks, go above them in the program's order.
+  static std::vector<WindowHandle> stackingUnderWindowManager(const std::vector<WindowHandle>& wanted,
+                                                              const std::vector<WindowHandle>& stacked,
+                                                              const std::vector<WindowHandle>& framed);
   // The program's windows top first, from the root's children bottom first
   // (0 for a child that holds none of them); a window held twice counts at
   // its top place.

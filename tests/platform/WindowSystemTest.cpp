@@ -3,11 +3,15 @@
 #include "WindowFixture.h"
 #include "platform/DrawingContext.h"
 #include "platform/Image.h"
+#include "platform/MessageBox.h"
+#include "platform/MessageBoxWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -917,6 +921,104 @@ TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadI
       givingBack = 0;
       for (const WindowHandle w : {list, second, first}) ws().destroyWindow(w);
     }
+  }
+}
+
+// The window the program makes active in place of one that goes (hidden, destroyed,
+// minimized, or the platform's message box answered) takes the keyboard where it last had
+// it: its owner, or the window under it when the owner left the screen or was minimized
+// meanwhile. A minimized window keeps none.
+TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLastHadIt) {
+  enum Way { kHidden, kDestroyed, kMinimized, kMinimizedByTheScreen, kBoxAnswered };
+  const std::pair<Way, const char*> ways[] = {
+      {kHidden, "the active window hidden"},
+      {kDestroyed, "the active window destroyed"},
+      {kMinimized, "the active window minimized"},
+      {kMinimizedByTheScreen, "the active window minimized by the window manager"},
+      {kBoxAnswered, "the platform's message box answered"}};
+  enum Owner { kInSight, kHiddenMeanwhile, kMinimizedMeanwhile };
+  const std::pair<Owner, const char*> owners[] = {{kInSight, "its owner takes it"},
+                                                  {kHiddenMeanwhile, "its owner hidden meanwhile"},
+                                                  {kMinimizedMeanwhile, "its owner minimized meanwhile"}};
+  for (const auto& way : ways) {
+    for (const auto& owned : owners) {
+      SCOPED_TRACE(std::string(way.second) + ", " + owned.second);
+      const WindowHandle under = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle underField = makeChild(under, 10, 10, 50, 20);
+      const WindowHandle owner = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle ownerField = makeChild(owner, 10, 10, 50, 20);
+      ws().setFocus(underField);
+      ws().setFocus(ownerField);
+      const auto meanwhile = [&] {
+        if (owned.first == kHiddenMeanwhile) ws().showWindow(owner, kShowHide);
+        if (owned.first == kMinimizedMeanwhile) ws().showWindow(owner, kShowMinimized);
+      };
+      WindowHandle goingField = 0;
+      if (way.first == kBoxAnswered) {
+        headlessBackend()->setWaitHandler([&, step = 0](WindowSystem& system) mutable {
+          if (step++ > 0) return false;
+          meanwhile();
+          system.postInput({InputEvent::kKeyDown, {}, 0, kKeyReturn, 0});
+          return true;
+        });
+        runMessageBoxWindow(ws(), "Fichier introuvable.", "Erreur", kMessageBoxIconStop);
+        headlessBackend()->setWaitHandler(nullptr);
+      } else {
+        const WindowHandle going = makeTop(100, 100, 100, 100, kPlainTop, owner);
+        goingField = makeChild(going, 10, 10, 50, 20);
+        ws().showWindow(going, kShowNormal);
+        ws().setFocus(goingField);
+        meanwhile();
+        if (way.first == kHidden) ws().showWindow(going, kShowHide);
+        if (way.first == kDestroyed) ws().destroyWindow(going);
+        if (way.first == kMinimized) ws().showWindow(going, kShowMinimize);
+        if (way.first == kMinimizedByTheScreen) ws().followScreenIconic(going, true);
+        if (way.first == kMinimized || way.first == kMinimizedByTheScreen) {
+          EXPECT_TRUE(ws().isIconic(going));
+          // Shown again by the window manager (a task bar), it waits for the window manager's
+          // focus to take the activation and the keyboard.
+          const WindowHandle activeBefore = ws().activeWindow();
+          ws().followScreenIconic(going, false);
+          EXPECT_FALSE(ws().isIconic(going));
+          EXPECT_EQ(ws().activeWindow(), activeBefore);
+          ws().followScreenFocus(going);
+          EXPECT_EQ(ws().focus(), goingField);
+          ws().showWindow(going, kShowMinimize);
+        }
+      }
+      const WindowHandle expected = owned.first == kInSight ? owner : under;
+      EXPECT_EQ(ws().activeWindow(), expected);
+      EXPECT_EQ(ws().focus(), owned.first == kInSight ? ownerField : underField);
+      for (const WindowHandle top : ws().topLevelWindows()) ws().destroyWindow(top);
+    }
+  }
+}
+
+// A box minimized alone (a task bar's minimize) leaves the windows it disables deaf: the
+// user's return to one of them, by the window manager's focus or a click, brings the box
+// back with the keyboard.
+TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindowItDisables) {
+  for (const bool clicked : {false, true}) {
+    SCOPED_TRACE(clicked ? "a click on the owner" : "the owner focused by the window manager");
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible, owner);
+    const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+    ws().setFocus(boxField);
+    ws().enableWindow(owner, false);
+    ws().followScreenIconic(box, true);
+    ASSERT_TRUE(ws().isIconic(box));
+    EXPECT_NE(ws().focus(), boxField);
+    if (clicked) {
+      click(20, 20);
+      ws().dispatchPending();
+    } else {
+      ws().followScreenFocus(owner);
+    }
+    EXPECT_FALSE(ws().isIconic(box));
+    EXPECT_EQ(ws().activeWindow(), box);
+    EXPECT_EQ(ws().focus(), boxField);
+    ws().destroyWindow(box);
+    ws().destroyWindow(owner);
   }
 }
 

@@ -2419,6 +2419,44 @@ TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
   }
 }
 
+// The program brings a window it shows forward (a shortcut's raise) under a window manager:
+// it asks the window manager to activate it, and raises nothing itself, while the keyboard
+// is in the program; once the user went to another program's window, it asks nothing at
+// all, and no window of the program comes over the one the user went to.
+TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheKeyboardIsInTheProgram) {
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere ? "the keyboard in another program's window" : "the keyboard in the program");
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    WindowSystem& ws = *desk.ws;
+    // The results window under the main window, which was mapped after it.
+    const WindowHandle results = desk.create(Box{60, 40, 160, 120});
+    desk.settle();
+    const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+    ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{main, results}));
+    ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
+    if (elsewhere) {
+      const Window other = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
+      ASSERT_NE(other, 0u);
+      desk.manager->focus(other);
+    }
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    ws.setWindowPos(results, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+    ASSERT_EQ(ws.activeWindow(), results);
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    for (const WindowHandle window : {main, results}) {
+      const Window xWindow = desk.x11->xWindowOf(window);
+      EXPECT_EQ(desk.manager->restackingsAsked(xWindow, before), 0) << "a window was raised by the program";
+    }
+    EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(results), before), elsewhere ? 0 : 1);
+  }
+}
+
 // A box that has the keyboard goes: answered (Return), destroyed by the program, or by
 // another program. Window managers give the keyboard back to the owner of a focused box
 // that goes, by their own rules (openbox, metacity, xfwm4 and icewm all do): the program

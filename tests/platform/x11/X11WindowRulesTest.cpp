@@ -215,21 +215,24 @@ TEST(X11WindowRulesTest, AWindowIsMappedWithTheUsersTimeOrNotToBeFocused) {
   }
 }
 
-// Stackings top first; the windows raised in order, from the lowest out of place up, so
-// that the last raised ends on top.
-TEST(X11WindowRulesTest, TheWindowsRaisedAreThoseAboveTheLowestOutOfPlace) {
+// Stackings top first; the windows raised in order, only those out of place, from the
+// lowest up, so that the last raised ends on top: the windows at the bottom that the server
+// already stacks in the order wanted stay where they are.
+TEST(X11WindowRulesTest, TheWindowsRaisedAreOnlyThoseOutOfPlace) {
   struct Case {
     const char* name;
     std::vector<WindowHandle> wanted, stacked, raised;
   } cases[] = {
       {"in place", {1, 2, 3}, {1, 2, 3}, {}},
       {"nothing shown yet", {1, 2, 3}, {}, {3, 2, 1}},
-      {"the top two swapped", {2, 1, 3}, {1, 2, 3}, {1, 2}},
-      {"the bottom two swapped", {1, 3, 2}, {1, 2, 3}, {2, 3, 1}},
+      {"only the top window out of place: it alone", {2, 1, 3}, {1, 2, 3}, {2}},
+      {"the bottom two swapped", {1, 3, 2}, {1, 2, 3}, {3, 1}},
+      {"the bottom one brought to the top", {3, 1, 2}, {1, 2, 3}, {3}},
+      {"the top one sent to the bottom", {2, 3, 1}, {1, 2, 3}, {3, 2}},
       {"a window shown on top", {3, 1, 2}, {1, 2}, {3}},
       {"a window shown at the bottom", {1, 2, 3}, {1, 2}, {3, 2, 1}},
-      {"a window gone from the middle", {1, 3}, {1, 2, 3}, {1}},
-      {"the bottom one gone", {1, 2}, {1, 2, 3}, {2, 1}},
+      {"a window gone from the middle", {1, 3}, {1, 2, 3}, {}},
+      {"the bottom one gone", {1, 2}, {1, 2, 3}, {}},
       {"all gone", {}, {1, 2}, {}},
   };
   for (const Case& c : cases) {
@@ -247,13 +250,33 @@ TEST(X11WindowRulesTest, AWindowAWindowManagerMapsIsNotRaised) {
   } cases[] = {
       {"a window shown on top", {3, 1, 2}, {1, 2}, {1, 2, 3}, {}},
       {"a window shown in the middle", {1, 3, 2}, {1, 2}, {1, 2, 3}, {}},
-      {"a window shown on top, the others swapped", {3, 2, 1}, {1, 2}, {1, 2, 3}, {1, 2}},
+      {"a window shown on top, the others swapped", {3, 2, 1}, {1, 2}, {1, 2, 3}, {2}},
       {"a popup shown on top: no window manager maps it", {3, 1, 2}, {1, 2}, {1, 2}, {3}},
       {"a window shown on top, no window manager", {3, 1, 2}, {1, 2}, {}, {3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(X11WindowRules::windowsToRaise(c.wanted, c.stacked, c.mappedByManager), c.raised);
+  }
+}
+
+// Under a window manager the program brings the server to a stacking that keeps the windows
+// the manager frames where it stacked them (one the program brings forward is asked of the
+// manager), with the program's popups above them in the program's order.
+TEST(X11WindowRulesTest, UnderAWindowManagerOnlyThePopupsTakeTheProgramsStacking) {
+  struct Case {
+    const char* name;
+    std::vector<WindowHandle> wanted, stacked, framed, stacking;
+  } cases[] = {
+      {"a framed window brought forward: left to the window manager", {2, 1}, {1, 2}, {1, 2}, {1, 2}},
+      {"a popup of the window brought forward", {3, 2, 1}, {1, 2}, {1, 2}, {3, 1, 2}},
+      {"a popup under a framed window the manager raised", {3, 1, 2}, {2, 3, 1}, {1, 2}, {3, 2, 1}},
+      {"a framed window mapped since: the manager's to stack", {4, 1}, {1}, {1, 4}, {1}},
+      {"a framed window gone", {1}, {2, 1}, {1}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::stackingUnderWindowManager(c.wanted, c.stacked, c.framed), c.stacking);
   }
 }
 

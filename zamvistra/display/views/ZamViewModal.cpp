@@ -137,8 +137,11 @@ void giveKeyboardBack(plat::WindowSystem& ws, plat::WindowHandle remembered, pla
                       const std::vector<plat::WindowHandle>& shownBefore) {
   const plat::WindowHandle window = windowToReturnTo(ws, remembered, own, shownBefore);
   if (window == 0) return;
+  // The window system gives the keyboard with the activation, to where the window last had
+  // it; a keyboard held by the window itself rather than by one of its fields goes back to
+  // that field too, as the box's close is the user's return to it.
   ws.setActiveWindow(window);
-  if (ws.activeWindow() == window && (ws.focus() == 0 || ws.focus() == window)) ws.setFocus(ws.focusToReturn(window));
+  if (ws.activeWindow() == window && ws.focus() == window) ws.setFocus(ws.focusToReturn(window));
 }
 
 }  // namespace
