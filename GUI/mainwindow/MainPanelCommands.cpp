@@ -51,8 +51,10 @@ void MainPanel::onHelp(ZamGraphic*) { openHelpPage(kMainWindowHelpPage); }
 
 void MainPanel::onSummary(ZamGraphic*) { openHelpPage(kHelpIndexPage); }
 
+// The main window owns the box, as its other boxes: a window manager keeps it over the
+// main window.
 void MainPanel::onAbout(ZamGraphic*) {
-  AboutDlg about(getDisplay(), "about", "Halvane", 1, nullptr, false, AboutDlg::kWindowFlags);
+  AboutDlg about(getDisplay(), "about", "Halvane", 1, nullptr, false, AboutDlg::kWindowFlags, getSystemView());
   about.moveToView(this, ZamCenter, 0, 0, true);
   about.get();
 }

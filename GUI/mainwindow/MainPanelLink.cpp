@@ -27,10 +27,11 @@ bool MainPanel::openLinkFile(const std::string& path, int* error) {
 bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
   if (link_ == nullptr) return false;
   // A window of a fixed size, that the user neither closes, nor makes an icon, nor
-  // enlarges: "Annuler" is its one way out.
+  // enlarges: "Annuler" is its one way out. The main window owns it, as its other boxes:
+  // a window manager keeps it over the main window.
   constexpr std::uint32_t kProgressWindow =
       ZamViewFixedSize | ZamViewCloseDisabled | ZamViewNoMinimize | ZamViewNoMaximize;
-  Progress progress(getDisplay(), "progress", "Calcul en cours...", nullptr, false, kProgressWindow);
+  Progress progress(getDisplay(), "progress", "Calcul en cours...", nullptr, false, kProgressWindow, getSystemView());
   progress.moveToView(this, ZamCenter, 0, 0, true);
   progress.runKernel(link_.get());
   if (progress.finished())

@@ -124,6 +124,7 @@ std::unique_ptr<X11Backend> X11Backend::open(const std::string& displayName, Dis
   XFreePixmap(display, ofDepth);
   state->pixels = std::make_unique<X11Visual>(visual->red_mask, visual->green_mask, visual->blue_mask);
   state->sendsStore = state->pixels->holdsStoreWords() && bitsPerPixelOf(display, visual->depth) == 32;
+  state->protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   state->deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
   state->wmState = XInternAtom(display, "WM_STATE", False);

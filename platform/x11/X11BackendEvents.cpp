@@ -1,10 +1,10 @@
 // The events the X back end reads from the server: pointer and key input (through the
 // window's input context), the places, sizes, stacking, mapping and focus the server or
 // the window manager gives the windows, exposures, keymaps and the window manager's close
-// and iconify requests (ICCCM's WM_DELETE_WINDOW and WM_CHANGE_STATE), each turned into
-// what the window system expects, in the order the server sent them. An event another
-// client sent is trusted for nothing the server alone may tell. The focus reports, and
-// the times of the user's input, are the keyboard's road: X11BackendFocus.cpp.
+// and iconify requests (ICCCM's WM_DELETE_WINDOW protocol and WM_CHANGE_STATE), each
+// turned into what the window system expects, in the order the server sent them. An event
+// another client sent is trusted for nothing the server alone may tell. The focus reports,
+// and the times of the user's input, are the keyboard's road: X11BackendFocus.cpp.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/x11/X11BackendState.h"
@@ -15,6 +15,17 @@
 #include <algorithm>
 
 namespace plat {
+
+namespace {
+
+// The window manager's request that a window close (its close button): ICCCM's
+// WM_PROTOCOLS message, in 32-bit items, naming WM_DELETE_WINDOW first. The atom first in
+// a message of another type is another conversation's item, which closes nothing.
+bool isCloseRequest(const XClientMessageEvent& message, Atom protocols, Atom deleteWindow) {
+  return message.message_type == protocols && message.format == 32 && Atom(message.data.l[0]) == deleteWindow;
+}
+
+}  // namespace
 
 void X11Backend::takeEvents(WindowSystem& system) {
   Display* display = state_->display;
@@ -122,6 +133,9 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
       break;
     case MapNotify:
     case UnmapNotify:
+      // Whether a window is mapped, the server alone tells: an unmap another client sends
+      // unmapped nothing, and would leave the window undrawn until the server exposed it.
+      if (event.xany.send_event) break;
       if (event.xany.window == state_->root) state_->stackingChanged = true;
       takeMapping(system, event);
       break;
@@ -158,7 +172,7 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
         state_->altMask = altMaskOf(state_->display);
       break;
     case ClientMessage:
-      if (window && Atom(event.xclient.data.l[0]) == state_->deleteWindow)
+      if (window && isCloseRequest(event.xclient, state_->protocols, state_->deleteWindow))
         system.postMessage(window, kMsgSysCommand, kSysCommandClose, 0);
       if (window && isIconifyRequest(event, state_->changeState)) state_->windows[window].iconifyAsked = true;
       break;

@@ -51,8 +51,10 @@ struct X11Backend::State {
   std::unique_ptr<X11Visual> pixels;
   bool sendsStore = false;
   std::vector<char> converted;
-  // The window manager's atoms: the close button's protocol, the activation asked, the
-  // state it gives a window, and another program's request to iconify one.
+  // The window manager's atoms: the messages of its protocols and the close button's, the
+  // activation asked, the state it gives a window, and another program's request to
+  // iconify one.
+  Atom protocols = 0;     // WM_PROTOCOLS
   Atom deleteWindow = 0;  // WM_DELETE_WINDOW
   Atom activeWindow = 0;  // _NET_ACTIVE_WINDOW
   Atom wmState = 0;       // WM_STATE

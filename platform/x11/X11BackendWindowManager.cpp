@@ -209,14 +209,16 @@ void X11Backend::tellClass(unsigned long xWindow) {
 }
 
 // The program places its windows itself (a dialog centred over its owner): a window
-// manager told so leaves them there instead of choosing a place of its own. The place
-// is that of the client area (static gravity): the frame goes around it. A window
+// manager told so leaves them there instead of choosing a place of its own. The place is
+// told as the program's (PPosition), not as the user's (USPosition, which ICCCM keeps for
+// a place the user chose). The place is that of the client area (static gravity): the
+// frame goes around it. A window
 // of a fixed size has that size as both its least and its largest, so that the
 // window manager neither lets the user resize it nor offers to maximize it; a
 // resizable one has the least size its contents need, when it names one.
 void X11Backend::askPosition(unsigned long xWindow, const Box& rect, bool fixedSize, Point least) {
   XSizeHints hints{};
-  hints.flags = USPosition | PPosition | PWinGravity;
+  hints.flags = PPosition | PWinGravity;
   hints.win_gravity = StaticGravity;
   hints.x = rect.left;
   hints.y = rect.top;

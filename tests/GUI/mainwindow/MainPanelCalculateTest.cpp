@@ -145,16 +145,20 @@ TEST_F(MainPanelCalculateTest, ALinkTooLongForTheKernelIsRefusedWithItsLongestTe
 }
 
 // The progress dialog is a window of a fixed size without the boxes that would make it an
-// icon or enlarge it: its "Annuler" is the way out.
+// icon or enlarge it: its "Annuler" is the way out. It is a box of the main window, which
+// owns it: a window manager keeps it over the main window, and shows it as its dialog.
 TEST_F(MainPanelCalculateTest, TheProgressDialogIsAFixedWindowWithoutIconOrEnlargeBoxes) {
   openExample();
   std::uint32_t style = 0;
-  w.panel->calculate([&style](Progress& progress) {
+  plat::WindowHandle owner = 0;
+  w.panel->calculate([&](Progress& progress) {
     style = plat::windowSystem().style(progress.getSystemView());
+    owner = plat::windowSystem().owner(progress.getSystemView());
     progress.onCancel(nullptr);
   });
   EXPECT_NE(style & plat::kStyleCaption, 0u);
   EXPECT_EQ(style & (plat::kStyleThickFrame | plat::kStyleMinimizeBox | plat::kStyleMaximizeBox), 0u);
+  EXPECT_EQ(owner, w.panel->getSystemView()) << "the main window does not own the progress dialog";
 }
 
 TEST_F(MainPanelCalculateTest, WithoutALinkNothingHappens) {

@@ -275,16 +275,21 @@ TEST(MainPanelCommandsTest, HelpOpensTheWindowsPageAndTheSummaryTheIndex) {
   EXPECT_TRUE(pageOpened(help + "/hlv_index.htm"));
 }
 
+// The about box is a box of the main window, which owns it: a window manager keeps it over
+// the main window, and shows it as its dialog.
 TEST(MainPanelCommandsTest, AboutShowsTheBoxWithItsButton) {
   MainWindow w;
   bool button = false;
+  plat::WindowHandle owner = 0;
   ZamModalScript::pushApply([&](ZamView* view) {
     auto* about = dynamic_cast<ZamGadgetContainer*>(view);
     button = about != nullptr && about->getObject("CloseBtn") != nullptr;
+    owner = plat::windowSystem().owner(view->getSystemView());
   });
   choose(w, "A propos de Halvane...");
   EXPECT_EQ(GuiDisplay::openedTitles(), std::vector<std::string>{"Halvane"});
   EXPECT_TRUE(button);
+  EXPECT_EQ(owner, w.panel->getSystemView()) << "the main window does not own the about box";
 }
 
 // The about box is closed from the keyboard as by its button (Return or Escape), and

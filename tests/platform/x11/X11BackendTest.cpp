@@ -542,6 +542,51 @@ TEST(X11BackendTest, AReportOfAnEarlierPlaceLeavesTheWindowWhereTheProgramPutItL
   ws.destroyWindow(screen.window);
 }
 
+// A window manager asks a window to close (its close button) with ICCCM's WM_PROTOCOLS
+// message naming WM_DELETE_WINDOW first, in 32-bit items. Another message whose first item
+// happens to be that atom's number (an XEmbed message of that time, say), or WM_PROTOCOLS
+// in bytes that spell it, is no such request: it closes nothing.
+TEST(X11BackendTest, OnlyTheWindowManagersCloseRequestClosesAWindow) {
+  struct Case {
+    const char* name;
+    const char* type;
+    int format;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"WM_PROTOCOLS naming WM_DELETE_WINDOW", "WM_PROTOCOLS", 32, true},
+      {"a message of another type whose first item is WM_DELETE_WINDOW", "_XEMBED", 32, false},
+      {"WM_PROTOCOLS in bytes that spell WM_DELETE_WINDOW", "WM_PROTOCOLS", 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenWindow screen;
+    ASSERT_TRUE(screen.server.ready()) << screen.server.failure();
+    ASSERT_TRUE(screen.open(20, 30, 60, 40));
+    WindowSystem& ws = *screen.ws;
+    Display* other = XOpenDisplay(screen.server.displayName().c_str());
+    ASSERT_NE(other, nullptr);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = screen.xWindow;
+    message.xclient.message_type = XInternAtom(other, c.type, False);
+    message.xclient.format = c.format;
+    message.xclient.data.l[0] = long(XInternAtom(other, "WM_DELETE_WINDOW", False));
+    XSendEvent(other, screen.xWindow, False, NoEventMask, &message);
+    XSync(other, False);
+    XCloseDisplay(other);
+    // Carried out before the program's round trip: read by it.
+    received.clear();
+    screen.x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+    const bool closed = std::any_of(received.begin(), received.end(), [](const Message& m) {
+      return m.number == kMsgSysCommand && m.wParam == kSysCommandClose;
+    });
+    EXPECT_EQ(closed, c.closes);
+    ws.destroyWindow(screen.window);
+  }
+}
+
 // The sizes, frame included, a window of the "ScreenBound" class keeps to when the program
 // sizes it: at least 150 x 100, at most the screen's (320 x 240).
 std::intptr_t screenBoundProcedure(WindowHandle, unsigned message, std::uintptr_t, std::intptr_t lParam) {
@@ -670,7 +715,8 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   XSizeHints hints{};
   long supplied = 0;
   ASSERT_TRUE(XGetWMNormalHints(viewer, shown, &hints, &supplied));
-  EXPECT_EQ(hints.flags & (USPosition | PPosition), USPosition | PPosition);
+  // The program's place, which no user chose.
+  EXPECT_EQ(hints.flags & (USPosition | PPosition), PPosition);
   EXPECT_EQ(hints.x, 60);
   EXPECT_EQ(hints.y, 70);
   Window transientFor = 0;
@@ -1779,9 +1825,17 @@ std::optional<unsigned long> userTimeOf(Display* display, Window window) {
 // on the screen past the window manager (override-redirect, without WM_STATE: a launcher,
 // a popup) that took the keyboard. A window the window manager keeps for the focus while
 // no window has it (its own: made by the client of its check window) is no other
-// program's.
+// program's; but a check window the root still names after its window manager went, which
+// no longer names itself, names no window manager: a window of its client that has the
+// keyboard is another program's.
 TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentElsewhereAsksNoKeyboard) {
-  enum Focus { kInTheProgram, kAnotherProgramsWindow, kAnotherProgramsUnmanagedWindow, kTheWindowManagersOwn };
+  enum Focus {
+    kInTheProgram,
+    kAnotherProgramsWindow,
+    kAnotherProgramsUnmanagedWindow,
+    kTheWindowManagersOwn,
+    kTheClientOfACheckWindowNamingNothing
+  };
   struct Case {
     const char* name;
     Focus focus;
@@ -1790,7 +1844,9 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
       {"the keyboard still in the program", kInTheProgram},
       {"another program's window focused since the key", kAnotherProgramsWindow},
       {"another program's override-redirect window focused since the key", kAnotherProgramsUnmanagedWindow},
-      {"a window the window manager keeps focused since the key", kTheWindowManagersOwn}};
+      {"a window the window manager keeps focused since the key", kTheWindowManagersOwn},
+      {"a window of the client of a check window that names nothing, focused since the key",
+       kTheClientOfACheckWindowNamingNothing}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
@@ -1823,17 +1879,19 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
       XMapWindow(manager, focused);
     }
     // The window manager's own windows are told by its check window (EWMH), a window of
-    // its connection, not of the other programs'.
+    // its connection, not of the other programs'. One gone leaves the root naming a window
+    // that names nothing.
     Display* windowManager = nullptr;
-    if (c.focus == kTheWindowManagersOwn) {
+    if (c.focus == kTheWindowManagersOwn || c.focus == kTheClientOfACheckWindowNamingNothing) {
       windowManager = XOpenDisplay(desk.server.displayName().c_str());
       ASSERT_NE(windowManager, nullptr);
       const Window root = DefaultRootWindow(windowManager);
       const Window check = XCreateSimpleWindow(windowManager, root, -10, -10, 1, 1, 0, 0, 0);
       const Atom checkAtom = XInternAtom(windowManager, "_NET_SUPPORTING_WM_CHECK", False);
       for (const Window named : {root, check})
-        XChangeProperty(windowManager, named, checkAtom, XA_WINDOW, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&check), 1);
+        if (named == root || c.focus == kTheWindowManagersOwn)
+          XChangeProperty(windowManager, named, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(&check), 1);
       focused = XCreateSimpleWindow(windowManager, root, -10, -10, 1, 1, 0, 0, 0);
       XMapWindow(windowManager, focused);
       XSync(windowManager, False);
@@ -1841,7 +1899,8 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
     if (focused != 0) XSetInputFocus(manager, focused, RevertToParent, CurrentTime);
     XSync(manager, False);
     const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
-    const bool elsewhere = c.focus == kAnotherProgramsWindow || c.focus == kAnotherProgramsUnmanagedWindow;
+    const bool elsewhere = c.focus == kAnotherProgramsWindow || c.focus == kAnotherProgramsUnmanagedWindow ||
+                           c.focus == kTheClientOfACheckWindowNamingNothing;
     const unsigned long expected = elsewhere ? 0ul : user;
     ws.backend().present(ws);
     XSync(manager, False);
@@ -1875,7 +1934,8 @@ std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t
 // button would close it, and the key typed next reaches the field of its owner that had
 // the keyboard, whether the program gave its owner the server's focus or the window
 // manager did at once, before the program knew of the loss (the key then comes after
-// it). A box its window manager iconified, or holds still, stays.
+// it). A box its window manager iconified, or holds still, stays; a map another client
+// sends meanwhile maps nothing, and the box held is closed once let go all the same.
 TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakesTheKeys) {
   const auto setWindowManagerState = [](Display* display, Window window, long state) {
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
@@ -1907,6 +1967,21 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
        {{[&](Display* d, Window w) {
            setWindowManagerState(d, w, NormalState);
            XUnmapWindow(d, w);
+         },
+         false},
+        {[](Display* d, Window w) { XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False)); }, true}},
+       false},
+      {"unmapped, held by its window manager, a map sent by another client, then let go",
+       {{[&](Display* d, Window w) {
+           setWindowManagerState(d, w, NormalState);
+           XUnmapWindow(d, w);
+         },
+         false},
+        {[](Display* d, Window w) {
+           XEvent map{};
+           map.xmap.type = MapNotify;
+           map.xmap.event = map.xmap.window = w;
+           XSendEvent(d, w, False, StructureNotifyMask, &map);
          },
          false},
         {[](Display* d, Window w) { XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False)); }, true}},
@@ -2206,12 +2281,12 @@ struct ManagedWindows {
     ws->registerClass({"Box", 0, boxProcedure});
     return true;
   }
-  // A window shown, with a caption as the program's windows have; owned by the owner given
-  // (a box, then of the box class).
-  WindowHandle create(const Box& client, WindowHandle owner = 0) {
+  // A window shown, with a caption as the program's windows have (of the frame given);
+  // owned by the owner given (a box, then of the box class).
+  WindowHandle create(const Box& client, WindowHandle owner = 0, std::uint32_t frame = kStyleCaption | kStyleSysMenu) {
     CreateWindowParams params;
     params.className = owner != 0 ? "Box" : "Managed";
-    params.style = kStyleVisible | kStyleCaption | kStyleSysMenu;
+    params.style = kStyleVisible | frame;
     params.x = client.left;
     params.y = client.top;
     params.width = client.right - client.left;
@@ -2273,15 +2348,18 @@ struct ManagedWindows {
 // its owner (WM_TRANSIENT_FOR), that it takes the keyboard and its program's group
 // (WM_HINTS), its program's leader (WM_CLIENT_LEADER, an unmapped window that names itself
 // so), the time of the user's input it answers (_NET_WM_USER_TIME: none before any), its
-// kind and its size hints. Each is on the window by then, however the window comes: the
-// main window; a box shown in the same pass as its owner; a box shown after a key; the
-// same box hidden and shown again after another key.
+// kind (the main window a normal one, a box a dialog) and its size hints: a place the
+// program chose (PPosition), not one the user chose (USPosition), for the client area
+// (static gravity), and a box of a fixed size has that size as its least and its largest.
+// Each is on the window by then, however the window comes: the main window (resizable,
+// with the boxes to make it an icon or enlarge it); a box shown in the same pass as its
+// owner; a box shown after a key; the same box hidden and shown again after another key.
 TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked) {
   ManagedWindows desk;
   ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
   WindowSystem& ws = *desk.ws;
-  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90}, 0, kStyleOverlappedWindow);
   const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
   desk.settle();
   const Window mainWindow = desk.x11->xWindowOf(main), earlyWindow = desk.x11->xWindowOf(early);
@@ -2328,12 +2406,16 @@ TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked)
     int map;  // which of its maps
     Window owner;
     std::optional<unsigned long> userTime;
+    const char* kind;
+    WindowHandle fixedSize;  // the window, when it keeps its size (0: resizable)
   };
+  const char* const normal = "_NET_WM_WINDOW_TYPE_NORMAL";
+  const char* const dialog = "_NET_WM_WINDOW_TYPE_DIALOG";
   const Case cases[] = {
-      {"the main window", mainWindow, 0, 0, std::nullopt},
-      {"a box shown in the same pass as its owner", earlyWindow, 0, mainWindow, std::nullopt},
-      {"a box shown after a key", boxWindow, 0, mainWindow, first},
-      {"the box hidden and shown again after another key", boxWindow, 1, mainWindow, second},
+      {"the main window", mainWindow, 0, 0, std::nullopt, normal, 0},
+      {"a box shown in the same pass as its owner", earlyWindow, 0, mainWindow, std::nullopt, dialog, early},
+      {"a box shown after a key", boxWindow, 0, mainWindow, first, dialog, box},
+      {"the box hidden and shown again after another key", boxWindow, 1, mainWindow, second, dialog, box},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -2353,8 +2435,23 @@ TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked)
     EXPECT_EQ(items("WM_CLIENT_LEADER"), std::vector<long>{long(leader)});
     const std::vector<long> userTime = items("_NET_WM_USER_TIME");
     EXPECT_EQ(userTime, c.userTime ? std::vector<long>{long(*c.userTime)} : std::vector<long>{});
-    EXPECT_EQ(items("_NET_WM_WINDOW_TYPE").size(), 1u) << "no kind";
-    EXPECT_FALSE(items("WM_NORMAL_HINTS").empty()) << "no size hints";
+    EXPECT_EQ(items("_NET_WM_WINDOW_TYPE"), std::vector<long>{long(atom(c.kind))});
+    // Flags, place, size, least and largest sizes, steps, aspects, base size and gravity.
+    const std::vector<long> sizes = items("WM_NORMAL_HINTS");
+    ASSERT_EQ(sizes.size(), 18u) << "no size hints";
+    EXPECT_TRUE(sizes[0] & PPosition) << "the place is not told as the program's";
+    EXPECT_FALSE(sizes[0] & USPosition) << "the place is told as the user's";
+    EXPECT_TRUE(sizes[0] & PWinGravity) << "no gravity";
+    EXPECT_EQ(sizes[17], StaticGravity);
+    if (c.fixedSize == 0) {
+      EXPECT_FALSE(sizes[0] & PMaxSize) << "a resizable window has a largest size";
+      continue;
+    }
+    const Box client = ws.clientRect(c.fixedSize);
+    EXPECT_EQ(sizes[0] & (PMinSize | PMaxSize), PMinSize | PMaxSize) << "no least or largest size";
+    EXPECT_EQ(std::vector<long>(sizes.begin() + 5, sizes.begin() + 9),
+              (std::vector<long>{client.right, client.bottom, client.right, client.bottom}))
+        << "the least and largest sizes are not the box's";
   }
 }
 
@@ -2953,11 +3050,12 @@ TEST(X11BackendTest, AWindowAnotherProgramDestroysIsSaidOnceAndSentNoMore) {
 }
 
 // Another client may send the program's windows any event (XSendEvent). That a window was
-// destroyed, or that the keyboard came to one or left it, is the server's alone to tell: a
-// DestroyNotify, FocusIn or FocusOut another client sends changes nothing. The window keeps
-// the keyboard and stays on the screen, showing what is drawn after (its images still
-// sent, no loss told), the other window does not become the active one, and the input
-// method still composes in the window (a dead key and "e" type a circumflexed e).
+// destroyed or unmapped, or that the keyboard came to one or left it, is the server's alone
+// to tell: a DestroyNotify, UnmapNotify, FocusIn or FocusOut another client sends changes
+// nothing. The window keeps the keyboard and stays on the screen, showing what is drawn
+// before the program reads the event and after (its images still sent, no loss told), the
+// other window does not become the active one, and the input method still composes in the
+// window (a dead key and "e" type a circumflexed e).
 TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
   ComposingLocale locale;
   ASSERT_FALSE(locale.name().empty()) << "neither fr_FR.UTF-8 nor de_DE.UTF-8 is generated (tools/install-deps.sh)";
@@ -2967,6 +3065,7 @@ TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
     bool toTheOtherWindow;
   };
   const Case cases[] = {{"a DestroyNotify naming the window", DestroyNotify, false},
+                        {"an UnmapNotify naming the window", UnmapNotify, false},
                         {"a FocusIn to the other window", FocusIn, true},
                         {"a FocusOut from the window", FocusOut, false}};
   for (const Case& c : cases) {
@@ -2988,12 +3087,15 @@ TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
     event.type = c.type;
     if (c.type == DestroyNotify) {
       event.xdestroywindow.event = event.xdestroywindow.window = target;
+    } else if (c.type == UnmapNotify) {
+      event.xunmap.event = event.xunmap.window = target;
     } else {
       event.xfocus.window = target;
       event.xfocus.mode = NotifyNormal;
       event.xfocus.detail = NotifyNonlinear;
     }
-    XSendEvent(other, target, False, c.type == DestroyNotify ? StructureNotifyMask : FocusChangeMask, &event);
+    const bool structure = c.type == DestroyNotify || c.type == UnmapNotify;
+    XSendEvent(other, target, False, structure ? StructureNotifyMask : FocusChangeMask, &event);
     XSync(other, False);
     // Drawn and put on the screen before the program reads the event.
     drawPattern(*ws.backingStore(windows[0]), Box{0, 0, 100, 80}, 1);
@@ -3010,6 +3112,9 @@ TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
     Message message;
     EXPECT_FALSE(ws.peekMessage(message, 0, kMsgScreenLost, kMsgScreenLost, false)) << "a loss was told";
     EXPECT_EQ(unlikeItsStore(ws, windows[0], other), "");
+    // Drawn once the program has read the event.
+    drawPattern(*ws.backingStore(windows[0]), Box{20, 20, 80, 60}, 2);
+    EXPECT_EQ(unlikeItsStore(ws, windows[0], other), "") << "what was drawn after the event did not reach the screen";
   }
 }
 

@@ -66,7 +66,8 @@ TEST(X11WindowRulesTest, OnlyTheWindowManagersOwnFocusSinceTheProgramsLastMoveAc
   } cases[] = {
       {"a click on the frame", kRequest, kNotifyNormal, kNotifyNonlinear, true, true},
       {"one request later", kRequest + 1, kNotifyNormal, kNotifyNonlinear, true, true},
-      {"before the program's last move", kRequest - 1, kNotifyNormal, kNotifyNonlinear, false, true},
+      {"the request just before the program's last move (a raise)", kRequest - 1, kNotifyNormal, kNotifyNonlinear,
+       false, true},
       {"while a grab is on", kRequest, kNotifyWhileGrabbed, kNotifyNonlinear, true, true},
       {"a grab starting", kRequest, kNotifyGrab, kNotifyNonlinear, false, true},
       {"a grab ending", kRequest, kNotifyUngrab, kNotifyNonlinear, false, true},
