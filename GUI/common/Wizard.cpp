@@ -50,7 +50,6 @@ void Wizard::showStep() {
   if (panel != nullptr) {
     bindPanelKeys(panel);
     if (ZamGraphic* first = panel->getFirstFocus()) panel->setFocus(first, true);
-    closeFocusRing(panel);
     // A panel's window is painted as soon as it is made, still empty, before its
     // gadgets are read in: painted now it shows them all.
     plat::windowSystem().invalidateTree(panel->getSystemView());
@@ -95,11 +94,10 @@ void Wizard::bindPanelKeys(ZamGadgetContainer* panel) {
 }
 
 // Tab past the panel's last gadget reaches the dialog's first button by the toolkit's own
-// rule (a nested panel hands on to its parent); the way back in is the dialog's, below.
-void Wizard::closeFocusRing(ZamGadgetContainer* panel) {
-  if (ZamGraphic* last = panel->getLastFocus()) last->clearNextFocus();
-}
-
+// rule (a nested panel hands on to its parent); the way back in is the dialog's. The ends
+// of both are found as the key comes, never marked once the step is shown: a gadget the
+// step makes sensitive later (the ground wave's type and constants) is reached on the
+// first pass, and a button greyed ("Suivant" on the last step) is passed over.
 bool Wizard::dispatchToObjects(ZamEvent& event) {
   const bool tab = event.type == ZamKeyDown && event.detail == ZamKeyTab && (event.modifiers & ~ZamShiftMask) == 0;
   ZamGadgetContainer* panel = stepPanel();

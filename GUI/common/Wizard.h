@@ -57,7 +57,6 @@ class Wizard : public GEditDlg {
   void showStep();
   void replacePage();
   void bindPanelKeys(ZamGadgetContainer* panel);
-  void closeFocusRing(ZamGadgetContainer* panel);
   void setButtonStates();
   // "Suivant", or "Valider" on the last step: the default button.
   ZamButton* goingOnButton() const;

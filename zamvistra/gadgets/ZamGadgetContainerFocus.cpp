@@ -182,14 +182,18 @@ ZamGraphic* ZamGadgetContainer::getPreviousFocus(ZamGraphic* from) const {
   return geometricFocus(from, false);
 }
 
+// The marked ends of the chain stay its ends, but whether an end takes input is asked as
+// the key comes: one greyed, made inactive or hidden since the panel was shown (a "Next"
+// button on a wizard's last step) hands on to its neighbour along the chain, so that Tab
+// round the ends, or out of a panel inside this one, never leaves the keyboard on nothing.
 ZamGraphic* ZamGadgetContainer::getFirstFocus() const {
   for (ZamGraphic* object : getObjects())
-    if (object->hasNoPrevFocus()) return object->isSensitive() ? object : getNextFocus(object);
+    if (object->hasNoPrevFocus()) return isEligible(object) ? object : getNextFocus(object);
   return extremeFocus(true);
 }
 
 ZamGraphic* ZamGadgetContainer::getLastFocus() const {
   for (ZamGraphic* object : getObjects())
-    if (object->hasNoNextFocus()) return object;
+    if (object->hasNoNextFocus()) return isEligible(object) ? object : getPreviousFocus(object);
   return extremeFocus(false);
 }

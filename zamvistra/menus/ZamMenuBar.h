@@ -62,7 +62,8 @@ class ZamMenuBar : public ZamAbstractMenu {
   void releaseFocus();
   // Highlights the title (a press, Alt with its mnemonic).
   bool selectItem(std::uint16_t index);
-  // Moves the highlight, opening the new title's drop-down.
+  // Moves the highlight, opening the new title's drop-down; with no title left
+  // lit, the bar gives the keyboard back.
   void changeSelection(std::uint16_t index);
   // A release over the bar, or Alt with a mnemonic.
   void confirm();
@@ -80,6 +81,9 @@ class ZamMenuBar : public ZamAbstractMenu {
   bool acceleratorPressed(ZamEvent& event);
   // Highlights the title, opens its drop-down and highlights its first item.
   void openWithFirstItem(std::uint16_t index);
+  // Moves the highlight; going to no title, gives the keyboard back unless it is
+  // already leaving the bar.
+  void moveSelection(std::uint16_t index, bool giveKeyboardBack);
   // Closes everything, then runs the item waiting for activation.
   void closeAll();
 };

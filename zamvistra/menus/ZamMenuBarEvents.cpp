@@ -41,7 +41,8 @@ bool ZamMenuBar::handleEvent(ZamEvent& event) {
       return true;
     }
     case ZamFocusOut:
-      if (openMenu() == nullptr) changeSelection(kNoItem);
+      // The keyboard is already going elsewhere: the title only stops showing.
+      if (openMenu() == nullptr) moveSelection(kNoItem, false);
       return true;
     default:
       return false;
@@ -67,7 +68,9 @@ bool ZamMenuBar::keyReleased(ZamEvent& event) {
 bool ZamMenuBar::keyPressed(ZamEvent& event) {
   std::uint16_t key = event.detail;
   if (key == 0) {
+    // With every title greyed nothing lights up, and the keys stay where they were.
     std::uint16_t index = selectNext();
+    if (index == kNoItem) return true;
     takeFocus();
     reDrawItem(index);
     return true;
@@ -110,7 +113,10 @@ bool ZamMenuBar::arrowPressed(std::uint16_t key) {
     setSelectedItemIndex(selected);
   }
   std::uint16_t index = forward ? selectNext() : selectPrevious();
-  if (index != kNoItem) openWithFirstItem(index);
+  if (index != kNoItem)
+    openWithFirstItem(index);
+  else
+    releaseFocus();
   return true;
 }
 
@@ -164,15 +170,20 @@ bool ZamMenuBar::selectItem(std::uint16_t index) {
   return true;
 }
 
-void ZamMenuBar::changeSelection(std::uint16_t index) {
+// A bar that shows no title is idle, whichever way it got there (a second Alt with the
+// lit title's letter, a press beside the titles, Escape): the keyboard goes back to the
+// object that had it, so that the arrows are that object's again and never open a menu
+// of a bar that looks untouched.
+void ZamMenuBar::changeSelection(std::uint16_t index) { moveSelection(index, true); }
+
+void ZamMenuBar::moveSelection(std::uint16_t index, bool giveKeyboardBack) {
   std::uint16_t old = getSelectedItemIndex();
-  bool wasOpen = openMenu() != nullptr;
   setSelectedItemIndex(index);
   if (old != kNoItem) unpostItemMenu(old);
   if (index != kNoItem) attachSubMenu(index);
   reDrawItem(old);
   reDrawItem(index);
-  if (index == kNoItem && wasOpen) releaseFocus();
+  if (index == kNoItem && giveKeyboardBack) releaseFocus();
   if (old != index) callHighlightCallbacks(index == kNoItem ? -1 : index);
 }
 

@@ -18,7 +18,9 @@
 
 namespace {
 
-// A step panel of two buttons whose check answers what the test says.
+// A step panel of two buttons and a field whose check answers what the test says, with a
+// third button below them that is greyed until the test makes it sensitive, as a step's
+// gadget waits for a box to be ticked.
 struct StepPanel : ZamGadgetContainer, WizardStepPanel {
   StepPanel(ZamAbstractView* parent, const ZamRect& rect, int answer)
       : ZamGadgetContainer(parent, rect, true), answer(answer) {
@@ -28,6 +30,9 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
     addObject("Field", field, false);
     last = new ZamButton(getDisplay(), "Deux", ZamRect{10, 50, 60, 22}, 2);
     addObject("Last", last, false);
+    later = new ZamButton(getDisplay(), "Trois", ZamRect{10, 80, 60, 22}, 2);
+    later->setSensitive(false);
+    addObject("Later", later, false);
   }
   int apply() override {
     ++checks;
@@ -41,6 +46,7 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
   ZamButton* first;
   ZamTextField* field;
   ZamButton* last;
+  ZamButton* later;
 };
 
 // A step panel with a pick-only box of stations below its gadgets, as the link's ends have.
@@ -184,20 +190,53 @@ TEST(WizardTest, HelpOpensTheWizardsPageAndF1InAStepTheStepsPage) {
   EXPECT_EQ(w.helps, (std::vector<std::string>{"aide.htm", "aide.htm#1", "aide.htm"}));
 }
 
+// On the last step "Suivant" is greyed: "Pr\xE9c\xE9dent" is then the last button, from
+// which Tab goes back into the step and to which Shift+Tab comes out of it.
 TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
+  const struct {
+    int step;
+    const char* lastButton;
+  } cases[] = {{1, "NextBtn"}, {2, "PrevBtn"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    GuiDisplay d;
+    Steps w(d.display.get(), c.step, 0);
+    w.show();
+    StepPanel* panel = w.panel();
+    panel->setFocus(panel->last, true);
+    GuiDisplay::key(panel, ZamKeyTab);
+    EXPECT_EQ(w.getFocus(), w.getObject("CancelBtn"));
+    w.setFocus(w.getObject(c.lastButton), true);
+    GuiDisplay::key(&w, ZamKeyTab);
+    EXPECT_EQ(panel->getFocus(), panel->first);
+    GuiDisplay::key(panel, ZamKeyTab, ZamShiftMask);
+    EXPECT_EQ(w.getFocus(), w.getObject(c.lastButton));
+    w.setFocus(w.getObject("CancelBtn"), true);
+    GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+    EXPECT_EQ(panel->getFocus(), panel->last);
+  }
+}
+
+// Tab takes the step's gadgets as they are when it is typed: one the step makes sensitive
+// after it was shown (the ground wave's type once its box is ticked) is reached on the
+// first pass either way, and one greyed again is passed over.
+TEST(WizardTest, AGadgetTheStepMakesSensitiveOnceShownIsReachedOnTheFirstPass) {
   GuiDisplay d;
   Steps w(d.display.get(), 1, 0);
   w.show();
   StepPanel* panel = w.panel();
   panel->setFocus(panel->last, true);
+  panel->later->setSensitive(true);
+  GuiDisplay::key(panel, ZamKeyTab);
+  EXPECT_EQ(panel->getFocus(), panel->later);
   GuiDisplay::key(panel, ZamKeyTab);
   EXPECT_EQ(w.getFocus(), w.getObject("CancelBtn"));
-  w.setFocus(w.getObject("NextBtn"), true);
-  GuiDisplay::key(&w, ZamKeyTab);
-  EXPECT_EQ(panel->getFocus(), panel->first);
-  GuiDisplay::key(panel, ZamKeyTab, ZamShiftMask);
-  EXPECT_EQ(w.getFocus(), w.getObject("NextBtn"));
-  w.setFocus(w.getObject("CancelBtn"), true);
+  GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
+  EXPECT_EQ(panel->getFocus(), panel->later);
+  panel->later->setSensitive(false);
+  panel->setFocus(panel->last, true);
+  GuiDisplay::key(panel, ZamKeyTab);
+  EXPECT_EQ(w.getFocus(), w.getObject("CancelBtn"));
   GuiDisplay::key(&w, ZamKeyTab, ZamShiftMask);
   EXPECT_EQ(panel->getFocus(), panel->last);
 }

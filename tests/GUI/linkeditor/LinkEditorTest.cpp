@@ -5,6 +5,7 @@
 #include "GUI/LeastSize.h"
 #include "GUI/TypedKeys.h"
 #include "model/Link.h"
+#include "model/StationListNode.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/ZamMessageLabel.h"
@@ -215,4 +216,61 @@ TEST(LinkEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
   Link link;
   HelpRecordingLinkEditor editor(d.display.get(), &link, 0, 0);
   expectKeepsPanelSize(editor, 526, 334);
+}
+
+namespace {
+
+// The name of the gadget that has the keyboard: in the step, else among the editor's buttons.
+std::string keyboardAt(LinkEditor& editor) {
+  ZamGraphic* focus = editor.stepPanel()->getFocus();
+  if (focus == nullptr) focus = editor.getFocus();
+  return focus != nullptr && focus->getName() != nullptr ? focus->getName() : "-";
+}
+
+}  // namespace
+
+// A new link of 556 km, its fifth step from the keyboard alone: Tab to the ground wave's
+// box and Space to tick it, then Tab goes on to the ground's type and constants at once,
+// not only once the step has been left and shown again.
+TEST(LinkEditorTest, TheGroundWaveTickedFromTheKeyboardLetsTabReachItsTypeAndConstants) {
+  GuiDisplay d;
+  Link link;
+  link.setMethod(kMethodSnr);
+  link.transmitter().setStation(StationListNode("Ouest", "", 0.0, 0.0, 0));
+  link.receiver().setStation(StationListNode("Est", "", 0.0, 5.0, 0));
+  HelpRecordingLinkEditor editor(d.display.get(), &link, 4, 0);
+  editor.show();
+  ZamView::showPendingViews();
+  ZamDispatchPending();
+  ASSERT_EQ(keyboardAt(editor), "ScenarioName");
+  typed::type(plat::kKeyTab);
+  ASSERT_EQ(keyboardAt(editor), "Ground");
+  typed::type(plat::kKeySpace);
+  auto* ground = dynamic_cast<ZamToggle*>(editor.stepPanel()->getObject("Ground"));
+  ASSERT_NE(ground, nullptr);
+  ASSERT_TRUE(ground->getState());
+  for (const char* next : {"GroundType", "Cond", "Perm", "CancelBtn"}) {
+    typed::type(plat::kKeyTab);
+    EXPECT_EQ(keyboardAt(editor), next);
+  }
+}
+
+// The frequencies are the last step, where "Suivant" is greyed: Shift+Tab out of the list
+// comes to "Pr\xE9c\xE9dent" and Tab from there goes back into the list.
+TEST(LinkEditorTest, OnTheFrequencyStepTabGoesRoundTheListAndTheButtons) {
+  for (int editing : {0, 1}) {
+    SCOPED_TRACE(editing);
+    GuiDisplay d;
+    Link link;
+    link.setMethod(kMethodSnr);
+    HelpRecordingLinkEditor editor(d.display.get(), &link, 5, editing);
+    editor.show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    ASSERT_EQ(keyboardAt(editor), "Frequencies");
+    typed::type(plat::kKeyTab, {plat::kKeyShift});
+    EXPECT_EQ(keyboardAt(editor), "PrevBtn");
+    typed::type(plat::kKeyTab);
+    EXPECT_EQ(keyboardAt(editor), "Frequencies");
+  }
 }

@@ -340,6 +340,28 @@ TEST(MainPanelCommandsTest, AltWithATitlesLetterOpensItsMenuAndEscapeAnswersTheS
   EXPECT_EQ(w.panel->getLink(), nullptr);
 }
 
+// Alt with the letter of the title already lit (after Alt+F, Escape, Alt+L, Escape) puts
+// the bar out, lighting no title: the keyboard is back where it was, and Right then opens
+// no menu of the bar that looks untouched.
+TEST(MainPanelCommandsTest, AltWithTheLitTitlesLetterLeavesTheArrowsToTheWindow) {
+  MainWindow w;
+  auto* bar = w.object<ZamMenuBar>("MenuBar");
+  ASSERT_NE(bar, nullptr);
+  ZamGraphic* before = w.panel->getFocus();
+  ASSERT_NE(before, nullptr);
+  for (int key : {'F', 'L'}) {
+    typed::type(key, {plat::kKeyMenu});
+    typed::type(plat::kKeyEscape);
+  }
+  ASSERT_EQ(bar->getSelectedItemIndex(), 1);
+  typed::type('L', {plat::kKeyMenu});
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+  EXPECT_EQ(w.panel->getFocus(), before);
+  typed::type(plat::kKeyRight);
+  EXPECT_EQ(bar->openMenu(), nullptr);
+  EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+}
+
 TEST(MainPanelCommandsTest, AcceleratorsStillWorkAfterAClickAnywhereInTheWindow) {
   RecordingWindow w;
   RecordingPanel& panel = *w.panel;

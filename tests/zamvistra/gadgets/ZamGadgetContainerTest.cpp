@@ -295,6 +295,52 @@ TEST(ZamGadgetContainerTest, TabInANestedContainerAsksTheParent) {
   delete inner;
 }
 
+// The ends of a panel's chain are marked once, but whether an end can take the focus is
+// asked as the key comes: an end greyed, made inactive or hidden since hands on to its
+// neighbour along the chain, so that Tab and Shift+Tab out of a panel inside it land on a
+// gadget.
+TEST(ZamGadgetContainerTest, AMarkedEndThatCannotTakeTheFocusNowHandsOnToItsNeighbour) {
+  const struct {
+    bool last;
+    const char* how;
+  } cases[] = {{false, "greyed"}, {false, "inactive"}, {false, "hidden"},
+               {true, "greyed"},  {true, "inactive"},  {true, "hidden"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.last ? "last, " : "first, ") << c.how);
+    GadgetPanel p;
+    Probe* first = add(p, "first", ZamRect{10, 10, 20, 10});
+    Probe* upper = add(p, "upper", ZamRect{10, 30, 20, 10});
+    Probe* lower = add(p, "lower", ZamRect{10, 60, 20, 10});
+    Probe* last = add(p, "last", ZamRect{10, 100, 20, 10});
+    // The chain goes first, lower, upper, last: against the order of places.
+    first->setPrevFocus(nullptr);
+    first->setNextFocus(ZamGetSymbol("lower", 1));
+    lower->setPrevFocus(ZamGetSymbol("first", 1));
+    upper->setNextFocus(ZamGetSymbol("last", 1));
+    last->setPrevFocus(ZamGetSymbol("upper", 1));
+    last->setNextFocus(nullptr);
+    auto* inner = new ZamGadgetContainer(p.panel, ZamRect{50, 40, 100, 40}, true);
+    auto* only = new Probe(p.display.get(), ZamRect{5, 5, 20, 10}, nullptr, "only");
+    inner->addObject("only", only, false);
+    Probe* end = c.last ? last : first;
+    const std::string how = c.how;
+    if (how == "greyed") end->setSensitive(false);
+    if (how == "inactive") end->setActive(false);
+    if (how == "hidden") p.panel->setVisible(end, false, false);
+    const std::string neighbour = c.last ? "upper" : "lower";
+    ZamGraphic* answer = c.last ? p.panel->getLastFocus() : p.panel->getFirstFocus();
+    EXPECT_EQ(answer != nullptr ? answer->getName() : "-", neighbour);
+    inner->setFocus(only);
+    ZamEvent tab;
+    tab.type = ZamKeyDown;
+    tab.detail = ZamKeyTab;
+    tab.modifiers = c.last ? ZamShiftMask : 0;
+    EXPECT_TRUE(inner->takeInput(tab));
+    EXPECT_EQ(focusName(p), neighbour);
+    delete inner;
+  }
+}
+
 TEST(ZamGadgetContainerTest, AResizeMovesObjectsByTheirAttachments) {
   GadgetPanel p;
   Probe* fixed = add(p, "fixed", ZamRect{150, 10, 40, 20});

@@ -8,6 +8,8 @@
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamEvent.h"
+#include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
 
 #include <functional>
@@ -469,6 +471,80 @@ TEST(ZamMenuBarTest, TheTitleShowsEachStateOfTheBarAndIdleLeavesNoTrace) {
       else
         EXPECT_TRUE(pixels() == idle) << "the bar shows more than it did at first";
     }
+  }
+}
+
+namespace {
+
+// A field of the panel that counts the arrows typed into it.
+struct ArrowField : ZamGadget {
+  explicit ArrowField(ZamDisplay* display) : ZamGadget(display, ZamRect{10, 60, 100, 20}, 1, nullptr) {}
+  bool defaultFocusable() const override { return true; }
+  bool handleEvent(ZamEvent& event) override {
+    const bool arrow = (event.type == ZamKeyDown || event.type == ZamKeyUp) && event.detail == ZamKeyRightArrow;
+    if (arrow && event.type == ZamKeyDown) ++rightArrows;
+    return arrow;
+  }
+  int rightArrows = 0;
+};
+
+}  // namespace
+
+// A bar that shows no title has left the keyboard, whichever way it came to show none: the
+// field that had the keyboard has it again and takes the arrow, which opens no menu.
+TEST(ZamMenuBarTest, ABarThatShowsNoTitleLeavesTheArrowsToTheField) {
+  const struct {
+    const char* keys;
+    std::function<void(MenuPanel&, ZamMenuBar*)> act;
+  } cases[] = {
+      {"Alt+F, Escape, Alt+L, Escape, Alt+L",
+       [](MenuPanel& p, ZamMenuBar*) {
+         p.altType('F');
+         p.type(kVkEscape);
+         p.altType('L');
+         p.type(kVkEscape);
+         p.altType('L');
+       }},
+      {"F10, Alt with the lit title's letter",
+       [](MenuPanel& p, ZamMenuBar*) {
+         p.type(kVkF10);
+         p.altType('F');
+       }},
+      {"F10, a click beside the titles",
+       [](MenuPanel& p, ZamMenuBar* bar) {
+         p.type(kVkF10);
+         const auto cells = bar->handler()->cells(bar, nullptr, false);
+         const std::int32_t end = cells.at(3).start + std::int32_t(cells.at(3).width);
+         ASSERT_GT(cells.at(4).start - end, 4) << "no room beside the titles";
+         p.click((end + cells.at(4).start) / 2, 10);
+       }},
+      {"F10 with every title greyed",
+       [](MenuPanel& p, ZamMenuBar* bar) {
+         for (std::uint16_t i = 0; i < bar->getItemsCount(); ++i) bar->getItem(i)->setSensitive(false);
+         p.type(kVkF10);
+       }},
+      {"F10, every title greyed, Right",
+       [](MenuPanel& p, ZamMenuBar* bar) {
+         p.type(kVkF10);
+         for (std::uint16_t i = 0; i < bar->getItemsCount(); ++i) bar->getItem(i)->setSensitive(false);
+         p.type(kVkRight);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    MenuPanel p("windows");
+    ZamMenuBar* bar = p.addBar(kFiveTitles);
+    auto* field = new ArrowField(p.display.get());
+    p.panel->addObject("Field", field, false);
+    p.panel->setFocus(field);
+    c.act(p, bar);
+    EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+    EXPECT_EQ(p.panel->getFocus(), field);
+    p.type(kVkRight);
+    EXPECT_EQ(field->rightArrows, 1);
+    EXPECT_EQ(bar->getSelectedItemIndex(), ZamAbstractMenu::kNoItem);
+    EXPECT_FALSE(anyMenuShown(bar));
+    EXPECT_FALSE(p.grabbed());
   }
 }
 
