@@ -114,6 +114,10 @@ class X11Backend : public WindowBackend {
   // The window manager's check window (EWMH's _NET_SUPPORTING_WM_CHECK), 0 for none.
   unsigned long windowManagerCheck() const;
   void askActivation(WindowSystem& system);
+  void focusUnframed(WindowSystem& system);
+  // A key the server gave a window of the program other than the one the window manager was
+  // to focus: it kept the keyboard there.
+  void keyboardStayed(WindowSystem& system, WindowHandle keyWindow);
   // Whether the server's keyboard is in one of the program's windows (or in none): not in
   // another program's, where the user went.
   bool keyboardInProgram() const;

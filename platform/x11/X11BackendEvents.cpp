@@ -188,7 +188,10 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
 void X11Backend::takeKey(WindowSystem& system, XEvent& event) {
   const bool sent = event.xkey.send_event;
   if (!X11KeyInput::namesAKey(sent, state_->inputMethod->hasKey(event.xkey.keycode))) return;
-  if (event.type == KeyPress && !sent) noteUserInput(event.xkey.time);
+  if (event.type == KeyPress && !sent) {
+    noteUserInput(event.xkey.time);
+    keyboardStayed(system, state_->handleOf(event.xkey.window));
+  }
   X11KeyRead read;
   read.press = event.type == KeyPress;
   read.keycode = event.xkey.keycode;
@@ -221,6 +224,8 @@ void X11Backend::takeMapping(WindowSystem& system, const XEvent& event) {
   if (mapped) {
     x.unmapped = false;
     x.iconifyAsked = false;
+    x.comingBack = false;
+    if (window == state_->focusAwaited) state_->focusAwaitedShown = true;
     // Shown again by the window manager (a task bar's restore).
     if (x.iconic) followIconic(system, window, false);
   } else if (!x.unmapped && X11WindowRules::unmapIsAnothers(x.mapped, event.xunmap.serial, x.mappedAt)) {

@@ -17,8 +17,10 @@
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change, and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables.
-// - With no window manager, the focus handed over to the window the program activates in
-//   place of one going carries the user's time too, so that a focus given since then stays.
+// - With no window manager, the program gives the server's focus itself to the window it
+//   makes active (focusUnframed), and hands it over to the window it activates in place of
+//   one going before that one leaves the screen; each carries the user's time, so that a
+//   focus another program gave since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
 //   older than it (markOlderFocusReports), unless it names the window the program has
 //   active: that report agrees with the program. A report is followed in order with the
@@ -72,6 +74,7 @@ void X11Backend::markOlderFocusReports() { state_->focusMovedAt = NextRequest(st
 void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
   const WindowHandle window = state_->handleOf(event.xany.window);
   const bool in = event.type == FocusIn;
+  if (in && window != 0) state_->focusAwaited = 0;
   if (in && window != 0 &&
       X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
                                      window, system.activeWindow())) {
@@ -80,6 +83,22 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
         [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
   }
   if (X11WindowRules::focusReachesMethod(event.xfocus.detail)) state_->inputMethod->setFocus(event.xany.window, in);
+}
+
+// A window the program showed active, which the window manager mapped without focusing it
+// (metacity, when another program or a task bar activated a window since the input the
+// window answers): the server gives the keys to the window that kept its focus, and the
+// first of them is the report of the window manager's decision, which the program follows
+// as it follows a focus report, before that key. Keys typed before the window manager
+// mapped the window go where the program has the keyboard.
+void X11Backend::keyboardStayed(WindowSystem& system, WindowHandle keyWindow) {
+  const WindowHandle awaited = state_->focusAwaited;
+  if (awaited == 0 || !state_->focusAwaitedShown || state_->activeOnScreen != awaited) return;
+  if (keyWindow == 0 || keyWindow == awaited) return;
+  state_->focusAwaited = 0;
+  state_->activeOnScreen = keyWindow;
+  system.postScreenChange(
+      [this, &system, keyWindow](bool activatedSince) { followFocus(system, keyWindow, activatedSince); });
 }
 
 // A window the program made active by itself (one it raised, say) is asked of
@@ -93,6 +112,10 @@ void X11Backend::askActivation(WindowSystem& system) {
   auto found = state_->windows.find(active);
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
+  if (!framed) {
+    focusUnframed(system);
+    return;
+  }
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed, system.isEnabled(active))) return;
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
@@ -115,6 +138,26 @@ void X11Backend::askActivation(WindowSystem& system) {
   // still read reports the server made before), it must not be undone by them.
   markOlderFocusReports();
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// With no window manager, nobody else gives the keyboard: the window the program made
+// active, once mapped, is given the server's focus in the time of the user's input (none
+// before any: the program just started), once per change, while the keyboard is in the
+// program. Under a window manager (one that holds the maps, or frames the program's other
+// windows), a window it has yet to frame waits for its frame.
+void X11Backend::focusUnframed(WindowSystem& system) {
+  const WindowHandle active = system.activeWindow();
+  auto found = state_->windows.find(active);
+  if (found == state_->windows.end() || !found->second.mapped || !found->second.managed ||
+      active == state_->activeOnScreen || !system.isEnabled(active))
+    return;
+  for (const auto& entry : state_->windows)
+    if (entry.second.frame != entry.second.xWindow) return;
+  if (mapsAreRedirected()) return;
+  state_->activeOnScreen = active;
+  if (!keyboardInProgram()) return;
+  markOlderFocusReports();
+  XSetInputFocus(state_->display, found->second.xWindow, RevertToParent, state_->userTime);
 }
 
 // The server's focus, asked now: the user may have gone to another program since the

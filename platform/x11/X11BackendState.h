@@ -112,6 +112,11 @@ struct X11Backend::State {
     // the program still has shown is not mapped again, which would undo the user's minimize.
     bool iconic = false;
     bool iconicLearnt = false;
+    // The program mapped the window back from the window manager's iconic state, which the
+    // window manager has yet to end (its WM_STATE still says iconic): the activation the
+    // program asks with it, in answer to the user's input, brings the window forward with
+    // the keyboard, as a window manager gives none to a window it shows again.
+    bool comingBack = false;
     // The server reported a new place or size, to be followed.
     bool moved = false;
     int width = 0, height = 0;  // the size it reported
@@ -154,6 +159,12 @@ struct X11Backend::State {
   Time userTime = CurrentTime;
   // The window that had the server's focus when another program took it off the screen.
   WindowHandle focusTakenAway = 0;
+  // The window the program showed active under a window manager, until a focus report says
+  // where the keyboard went: once the window manager has mapped it (`focusAwaitedShown`), a
+  // key the server gives another window of the program tells that the manager declined to
+  // focus it and left the keyboard there.
+  WindowHandle focusAwaited = 0;
+  bool focusAwaitedShown = false;
   // Dead keys and compose sequences (or an input-method server's text).
   std::unique_ptr<X11InputMethod> inputMethod;
   // The desktop's clipboard (its selection conversations are read before any other event).

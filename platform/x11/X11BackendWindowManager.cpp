@@ -51,7 +51,9 @@ Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
 // has sent and the program has yet to read.
 bool X11Backend::iconifyAsked(WindowHandle window) {
   const State::Shown& x = state_->windows[window];
-  if (x.iconifyAsked || wmStateOf(x.xWindow) == IconicState) return true;
+  // The state of a window the program maps back from the iconic one is out of date until
+  // the window manager has read the map.
+  if (x.iconifyAsked || (!x.comingBack && wmStateOf(x.xWindow) == IconicState)) return true;
   XSync(state_->display, False);
   IconifyScan scan{Window(x.xWindow), state_->changeState, false};
   XEvent event;

@@ -139,7 +139,9 @@ void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   State::Shown& x = found->second;
   // Iconified by the window manager, it comes back only once the program, told so, shows it.
   if (x.iconic && !x.iconicLearnt) return;
+  x.comingBack = x.iconic;
   x.iconic = false;
+  x.iconifyAsked = false;
   // A focus report the window manager made before this window came up is
   // stale: the program has already made the new window the active one. So is a
   // stacking reported before the window joined it.
@@ -155,7 +157,11 @@ void X11Backend::mapWindow(WindowSystem& system, WindowHandle window) {
   x.lost.clear();
   const bool windowManager = mapsAreRedirected();
   x.viewable = !x.managed || !windowManager;
-  if (windowManager && x.managed && system.activeWindow() == window) state_->activeOnScreen = window;
+  if (windowManager && x.managed && system.activeWindow() == window && !x.comingBack) {
+    state_->activeOnScreen = window;
+    state_->focusAwaited = window;
+    state_->focusAwaitedShown = false;
+  }
 }
 
 void X11Backend::forgetStacking(WindowHandle window) {

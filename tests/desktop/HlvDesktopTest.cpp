@@ -23,6 +23,11 @@
 // program leaves it the keyboard. Under metacity, the window manager held back between a key
 // and a click on another program: hlv asks the keyboard for none of its windows (its
 // requests read through a counter in front of the server), and the other program keeps it.
+// Letters typed as an error box is answered reach the field the keyboard goes back to, and
+// the keyboard goes back to the main window's button as the results window closes, under
+// openbox, under metacity and with no window manager at all; a window the window manager
+// minimized comes back with the command that shows it, and a box minimized alone with its
+// owner's activation.
 #include "ClipboardClient.h"
 #include "XDesktop.h"
 #include "XTrafficCounter.h"
@@ -56,6 +61,7 @@
 #include <sstream>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -236,6 +242,9 @@ class HlvDesktopTest : public ::testing::Test {
   // The desktop the session runs on: the test program's, under openbox, unless the session's
   // fixture names another.
   virtual XDesktop& chosenDesktop() { return XDesktop::shared(); }
+  // Whether a window manager frames the windows shown (a desktop without one shows them
+  // bare, where the program puts them).
+  virtual bool windowsAreFramed() const { return true; }
 
   std::string output() const {
     std::ifstream in(directory_ / "hlv.out");
@@ -247,7 +256,7 @@ class HlvDesktopTest : public ::testing::Test {
   // panels' grey, neither the server's white nor black.
   std::optional<XDesktop::Shown> drawn(const std::string& title) {
     std::optional<XDesktop::Shown> w = desktop().findWindow(title);
-    if (!w || !w->framed) return std::nullopt;
+    if (!w || (windowsAreFramed() && !w->framed)) return std::nullopt;
     plat::ColorRef corner = desktop().pixel(w->client.left + 3, w->client.top + 3);
     if (corner == kWhite || corner == kBlack) return std::nullopt;
     return w;
@@ -694,10 +703,10 @@ class HlvDesktopTest : public ::testing::Test {
     XDesktop::waitFor(
         [&] {
           shown = desktop().findWindow(title);
-          return shown && shown->framed;
+          return shown && (shown->framed || !windowsAreFramed());
         },
         kStepMs);
-    if (shown && !shown->framed) shown.reset();
+    if (shown && !shown->framed && windowsAreFramed()) shown.reset();
     return shown;
   }
   // hlv started with the example link in its folder (and the variables given: a display
@@ -939,6 +948,11 @@ class HlvDesktopTest : public ::testing::Test {
     EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
     EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
   }
+
+  // Sessions run under more than one window manager (or none).
+  void lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds);
+  void theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
+  void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 
   fs::path directory_;
   pid_t program_ = -1;
@@ -2884,4 +2898,213 @@ TEST_F(HlvUnderMetacityTest, TheWindowManagerHeldBackAsTheUserClicksAnotherProgr
   ASSERT_TRUE(main);
   bringBack(main->window);
   quitLeavingTheLinkUnsaved();
+}
+
+namespace {
+
+// Sessions on a desktop with no window manager at all, as a kiosk or a bare remote session
+// has: the program stacks its windows and gives the keyboard itself.
+class HlvWithoutWindowManagerTest : public HlvDesktopTest {
+ protected:
+  XDesktop& chosenDesktop() override {
+    static XDesktop bare{[] {
+      XDesktop::Options options;
+      options.windowManager = false;
+      return options;
+    }()};
+    return bare;
+  }
+  bool windowsAreFramed() const override { return false; }
+};
+
+}  // namespace
+
+// The Open box refuses a file that does not exist with an error box ("Fichier
+// introuvable"); the user answers it with Return and types at once: the letters reach the
+// Open box's name field, where the keyboard goes back as the error box closes, however soon
+// after Return they come (and, when the keys come later, half a second later too).
+void HlvDesktopTest::lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
+      << "the main window never showed; shown:" << shownTitles() << "\n"
+      << output();
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  desktop().key(XK_o, {XK_Control_L});
+  for (int round = 1; round <= rounds + laterRounds; ++round) {
+    const bool later = round > rounds;
+    SCOPED_TRACE("round " + std::to_string(round) + (later ? ", the letters half a second after Return" : ""));
+    ASSERT_TRUE(waitForWindow(openBox)) << "the Open box does not have the keyboard; shown:" << shownTitles() << "\n"
+                                        << output();
+    // The name field has the keyboard: its text replaced by a file that does not exist.
+    desktop().key(XK_End);
+    desktop().key(XK_Home, {XK_Shift_L});
+    desktop().type("absent" + std::to_string(round) + ".lsn");
+    desktop().key(XK_Return);
+    ASSERT_TRUE(waitForWindow("Erreur")) << "no error box for a file that does not exist; shown:" << shownTitles();
+    const std::optional<std::string> held = copiedAfter([&] {
+      if (later) {
+        desktop().key(XK_Return);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        desktop().type("abc");
+      } else {
+        EXPECT_TRUE(desktop().atOnce([] {
+          desktop().key(XK_Return);
+          desktop().type("abc");
+        })) << "the server held back the keys";
+      }
+    });
+    if (held != std::optional<std::string>("abc")) shot("error-box-letters-" + std::to_string(round));
+    EXPECT_EQ(held, std::optional<std::string>("abc"))
+        << "the Open box's name field after Return on the error box and \"abc\"; shown:" << shownTitles();
+    ASSERT_TRUE(waitUntilGone("Erreur")) << "the error box stayed";
+  }
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox)) << "Escape left the Open box up";
+  quitCleanly();
+}
+
+// The results window shown by the tool bar's button, which takes the keyboard with the click,
+// and closed ("Fermer" by Alt+F, or the window manager's close): the keyboard goes back to
+// that button at once, and Space shows the results window again, each of four times.
+void HlvDesktopTest::theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses() {
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
+  clickIn(*main, kResultsButton);
+  for (int round = 1; round <= 4; ++round) {
+    const bool byAltF = round % 2 == 1;
+    SCOPED_TRACE("round " + std::to_string(round) + ", closed by " + (byAltF ? "Alt+F" : "the close request"));
+    const std::optional<XDesktop::Shown> results = waitForWindow("sultats");
+    ASSERT_TRUE(results) << "the results window is not shown with the keyboard; shown:" << shownTitles() << "\n"
+                         << output();
+    if (byAltF)
+      desktop().key(XK_f, {XK_Alt_L});
+    else
+      desktop().askToClose(results->window);
+    ASSERT_TRUE(waitUntilGone("sultats")) << "the results window stayed; shown:" << shownTitles();
+    ASSERT_TRUE(waitForWindow("Halvane")) << "the main window did not get the keyboard back; shown:" << shownTitles();
+    desktop().key(XK_space);
+    if (!waitForWindow("sultats")) {
+      shot("results-closed-space-" + std::to_string(round));
+      FAIL() << "Space after the results window closed showed nothing: the keyboard did not go back to the "
+                "results button; shown:"
+             << shownTitles();
+    }
+  }
+  desktop().askToClose("sultats");
+  ASSERT_TRUE(waitUntilGone("sultats"));
+  quitCleanly();
+}
+
+// The results window minimized by the window manager (as its title bar's button or a task
+// bar asks, WM_CHANGE_STATE), the main window taking the keyboard: Ctrl+H shows the results
+// window again with the keyboard, and F1 asks for its help page, each of three times.
+void HlvDesktopTest::ctrlHShowsTheResultsWindowTheWindowManagerMinimized() {
+  std::optional<XDesktop::Shown> main = startOnTheExample();
+  ASSERT_TRUE(main);
+  const fs::path pages = directory_ / "pages.txt";
+  Display* other = desktop().display();
+  desktop().key(XK_h, {XK_Control_L});
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::optional<XDesktop::Shown> results = waitForWindow("sultats");
+    ASSERT_TRUE(results) << "Ctrl+H did not show the results window with the keyboard; shown:" << shownTitles();
+    XIconifyWindow(other, results->window, DefaultScreen(other));
+    XSync(other, False);
+    ASSERT_TRUE(XDesktop::waitFor(
+        [&] {
+          const std::vector<long> state = desktop().numbers(results->window, "WM_STATE");
+          return !state.empty() && state[0] == IconicState && !desktop().findWindow("sultats");
+        },
+        kStepMs))
+        << "the window manager did not minimize the results window; shown:" << shownTitles();
+    main = desktop().findWindow("Halvane");
+    ASSERT_TRUE(main);
+    if (desktop().focus() != main->window) clickIn(*main, kPanelBackground);
+    ASSERT_TRUE(waitForWindow("Halvane")) << "the main window did not take the keyboard; shown:" << shownTitles();
+    fs::remove(pages);
+    desktop().key(XK_h, {XK_Control_L});
+    if (!waitForWindow("sultats")) {
+      shot("results-minimized-ctrl-h-" + std::to_string(round));
+      FAIL() << "Ctrl+H did not show the minimized results window again with the keyboard; shown:" << shownTitles();
+    }
+    desktop().key(XK_F1);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !fileText(pages).empty(); }, kStepMs)) << "F1 asked for no help page";
+    EXPECT_NE(fileText(pages).find("hlv_resultats.htm"), std::string::npos)
+        << "F1 in the results window shown again asked for: " << fileText(pages);
+  }
+  desktop().askToClose("sultats");
+  ASSERT_TRUE(waitUntilGone("sultats"));
+  quitCleanly();
+}
+
+TEST_F(HlvDesktopTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFieldTheKeyboardGoesBackTo) {
+  lettersTypedAsTheErrorBoxGoesReachTheNameField(5, 0);
+}
+
+TEST_F(HlvUnderMetacityTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFieldTheKeyboardGoesBackTo) {
+  lettersTypedAsTheErrorBoxGoesReachTheNameField(5, 0);
+}
+
+TEST_F(HlvWithoutWindowManagerTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFieldTheKeyboardGoesBackTo) {
+  lettersTypedAsTheErrorBoxGoesReachTheNameField(3, 2);
+}
+
+TEST_F(HlvDesktopTest, TheKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses) {
+  theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
+}
+
+TEST_F(HlvWithoutWindowManagerTest, TheKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses) {
+  theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
+}
+
+TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
+  ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+}
+
+TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
+  ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+}
+
+// Under metacity the Open box, minimized alone (a task bar's minimize), leaves the main window
+// it disables active but deaf: the user's return to the main window, by a task bar's
+// activation or a click on it, brings the box back, and the letters typed then reach its
+// name field. (The window manager keeps the server's focus on the main window it activated
+// when the program has no input of the user's newer than that activation to ask the box's
+// with: the keys it gives that window go to the box.)
+TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated) {
+  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
+  ASSERT_GT(program_, 0);
+  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  Display* other = desktop().display();
+  desktop().key(XK_o, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles();
+  for (const bool clicked : {false, true}) {
+    SCOPED_TRACE(clicked ? "a click on the main window" : "the main window activated by a task bar");
+    const std::optional<XDesktop::Shown> box = desktop().findWindow(openBox);
+    ASSERT_TRUE(box) << "the Open box is not shown; shown:" << shownTitles();
+    XIconifyWindow(other, box->window, DefaultScreen(other));
+    XSync(other, False);
+    ASSERT_TRUE(XDesktop::waitFor([&] { return !desktop().findWindow(openBox); }, kStepMs))
+        << "the window manager did not minimize the Open box; shown:" << shownTitles();
+    if (clicked)
+      clickIn(*main, kPanelBackground);
+    else
+      bringBack(main->window);
+    if (!XDesktop::waitFor([&] { return drawn(openBox).has_value(); }, kStepMs)) {
+      shot(std::string("box-minimized-alone-") + (clicked ? "clicked" : "activated"));
+      FAIL() << "the Open box did not come back; shown:" << shownTitles();
+    }
+    const std::optional<std::string> held = copiedAfter([] {
+      desktop().key(XK_End);
+      desktop().key(XK_Home, {XK_Shift_L});
+      desktop().type("abc");
+    });
+    EXPECT_EQ(held, std::optional<std::string>("abc")) << "the letters typed did not reach the Open box's name field";
+  }
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox));
+  quitCleanly();
 }

@@ -2554,6 +2554,32 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
   }
 }
 
+// The window manager maps a window the program shows active without focusing it (metacity
+// does when another program or a task bar activated a window since the input it answers):
+// the keys the server then gives the window that kept the keyboard reach that window, which
+// the program makes active again; a key typed before the window manager mapped the window
+// goes where the program had the keyboard.
+TEST(X11BackendTest, AWindowTheWindowManagerDeclinesToFocusLeavesTheKeysWhereTheServerGivesThem) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  desk.settle();
+  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
+  const WindowHandle results = desk.create(Box{60, 40, 160, 120});
+  ASSERT_EQ(ws.activeWindow(), results);
+  presentAndSync(ws);
+  ASSERT_TRUE(desk.type(XK_a, 'A')) << "the key typed before the map was lost";
+  EXPECT_EQ(keyDownWindow('A'), results) << "a key typed before the window manager mapped the window";
+  desk.settle();
+  ASSERT_NE(desk.x11->xWindowOf(results), 0u) << "the window is not on the screen";
+  ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed after the map was lost";
+  EXPECT_EQ(keyDownWindow('E'), main) << "the key the server gave the main window";
+  EXPECT_EQ(ws.activeWindow(), main);
+}
+
 // A box that has the keyboard goes: answered (Return), destroyed by the program, or by
 // another program. Window managers give the keyboard back to the owner of a focused box
 // that goes, by their own rules (openbox, metacity, xfwm4 and icewm all do): the program
