@@ -712,6 +712,105 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ws.destroyWindow(owner);
 }
 
+// The place from the bottom of the server's stacking of what holds the window among the
+// root's children (its frame, or the window itself); -1 when the server has none.
+int placeInStacking(Display* viewer, Window window) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  for (;;) {
+    if (!XQueryTree(viewer, window, &root, &parent, &children, &count)) return -1;
+    if (children) XFree(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  if (!XQueryTree(viewer, root, &root, &parent, &children, &count)) return -1;
+  int place = -1;
+  for (unsigned i = 0; i < count; ++i)
+    if (children[i] == window) place = int(i);
+  if (children) XFree(children);
+  return place;
+}
+
+// An owned window the program shows again after it raised the owner over it meanwhile is
+// over its owner on the screen from the pass that shows it, not only once the program has
+// followed what the server reports: a box on a screen with no window manager, where the
+// program stacks every window, and a popup list (override-redirect) under one, which
+// stacks only the windows it maps.
+TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
+  struct Case {
+    const char* name;
+    bool windowManager;
+    std::uint32_t ownedStyle;
+  };
+  const Case cases[] = {
+      {"a box, no window manager", false, kStyleVisible | kStyleCaption | kStyleSysMenu},
+      {"a popup list, under a window manager", true, kStyleVisible | kStylePopup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XDesktop server{bareScreen()};
+    ASSERT_TRUE(server.ready()) << server.failure();
+    std::optional<WindowManagerFixture> manager;
+    if (c.windowManager) {
+      manager.emplace(server.displayName());
+      ASSERT_TRUE(manager->failure().empty()) << manager->failure();
+    }
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+    ASSERT_NE(backend, nullptr);
+    X11Backend* x11 = backend.get();
+    WindowSystem ws(std::move(backend));
+    ws.registerClass({"Stacked", 0, recordingProcedure});
+    const auto make = [&](const Box& client, std::uint32_t style, WindowHandle owner) {
+      CreateWindowParams params;
+      params.className = "Stacked";
+      params.style = style;
+      params.x = client.left;
+      params.y = client.top;
+      params.width = client.right - client.left;
+      params.height = client.bottom - client.top;
+      params.parent = owner;
+      return ws.createWindow(params);
+    };
+    const std::uint32_t framed = kStyleVisible | kStyleCaption | kStyleSysMenu;
+    const WindowHandle owner = make(Box{10, 10, 150, 120}, framed, 0);
+    const WindowHandle other = make(Box{100, 60, 250, 200}, framed, 0);
+    const WindowHandle owned = make(Box{40, 40, 120, 100}, c.ownedStyle, owner);
+    const auto settle = [&] {
+      for (int round = 0; round < 3; ++round) {
+        presentAndSync(ws);
+        if (manager) manager->serve();
+        x11->takeEventsAfterSync(ws);
+        ws.dispatchPending();
+      }
+    };
+    settle();
+    const Window ownerWindow = x11->xWindowOf(owner), ownedWindow = x11->xWindowOf(owned);
+    ASSERT_NE(ownedWindow, 0u);
+    ws.setActiveWindow(other);
+    settle();
+    ws.showWindow(owned, kShowHide);
+    settle();
+    ws.setActiveWindow(owner);
+    settle();
+    Display* viewer = XOpenDisplay(server.displayName().c_str());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_GT(placeInStacking(viewer, ownerWindow), placeInStacking(viewer, ownedWindow))
+        << "the owner was not raised over the hidden window";
+    ws.showWindow(owned, kShowNoActivate);
+    presentAndSync(ws);
+    ASSERT_EQ(x11->xWindowOf(owned), ownedWindow);
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the pass that showed the owned window left it under its owner";
+    settle();
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the owned window is under its owner";
+    XCloseDisplay(viewer);
+    for (const WindowHandle w : {owned, other, owner}) ws.destroyWindow(w);
+    ws.backend().present(ws);
+  }
+}
+
 // The items of a window's _NET_WM_ICON (width, height, then a pixel each); none when it
 // has none.
 std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
