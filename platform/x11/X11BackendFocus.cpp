@@ -16,7 +16,9 @@
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change, and never once the keyboard is in another program's window (there the user
-//   went, and there it stays), nor for a window a box disables.
+//   went, and there it stays), nor for a window a box disables, nor for the window the
+//   program had active as it read a focus report it has yet to follow (the user went to
+//   the window reported).
 // - With no window manager, the focus handed over to the window the program activates in
 //   place of one going carries the user's time too, so that a focus given since then stays.
 // - A focus report the server made before the program's own raise, map or activation is
@@ -76,6 +78,8 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
       X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
                                      window, system.activeWindow())) {
     state_->activeOnScreen = window;
+    state_->activeAtReport = system.activeWindow();
+    ++state_->reportsWaiting;
     system.postScreenChange(
         [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
   }
@@ -93,7 +97,9 @@ void X11Backend::askActivation(WindowSystem& system) {
   auto found = state_->windows.find(active);
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
-  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed, system.isEnabled(active))) return;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
+                                      system.isEnabled(active)))
+    return;
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
     return;
@@ -161,6 +167,7 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 // active of its own since the report was read (one it opened): that one stays so, above
 // the focused one, and the window manager is asked to focus it in turn.
 void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
+  if (--state_->reportsWaiting == 0) state_->activeAtReport = 0;
   if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
   system.followScreenFocus(focused);
 }

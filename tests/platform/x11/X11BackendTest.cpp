@@ -2580,6 +2580,50 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
   }
 }
 
+// The user goes from the program's active window to its other window, which the window
+// manager focuses: from another program's window, where the user went first while the
+// program made a pass, or straight (Alt+Tab). The program, which reads the window
+// manager's report but makes a pass before its queue reaches it (busy with input before
+// it), asks no activation of the window that was active: asked, it would take the
+// keyboard back from the window the user went to.
+TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindowActiveBefore) {
+  struct Case {
+    const char* name;
+    bool fromAnotherProgram;
+  };
+  const Case cases[] = {{"from another program's window", true}, {"straight from the window active", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle first = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle second = desk.create(Box{150, 10, 250, 90});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(first)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    const Window elsewhere = c.fromAnotherProgram ? desk.anotherProgramsWindow(Box{100, 150, 200, 220}) : 0;
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    if (c.fromAnotherProgram) {
+      ASSERT_NE(elsewhere, 0u);
+      desk.manager->focus(elsewhere);
+      presentAndSync(ws);
+      ws.dispatchPending();
+    }
+    desk.manager->focus(desk.x11->xWindowOf(second));
+    desk.x11->takeEventsAfterSync(ws);
+    presentAndSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+    EXPECT_EQ(ws.activeWindow(), second) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(first), before), 0)
+        << "the window active before was asked for";
+  }
+}
+
 // A window of the program that is hidden is no loss when another program destroys it:
 // nothing is told, and the window shown again comes on the screen in a new X window.
 TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
