@@ -732,11 +732,11 @@ int placeInStacking(Display* viewer, Window window) {
   return place;
 }
 
-// An owned window the program shows again after it raised the owner over it meanwhile is
-// over its owner on the screen from the pass that shows it, not only once the program has
-// followed what the server reports: a box on a screen with no window manager, where the
-// program stacks every window, and a popup list (override-redirect) under one, which
-// stacks only the windows it maps.
+// An owned window shown again after its owner was raised over it meanwhile is over its
+// owner on the screen from the pass that shows it, not only once the program has followed
+// what the server reports: a box on a screen with no window manager, where the program
+// stacks every window, and a popup list (override-redirect) under one, which stacks only
+// the windows it frames.
 TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
   struct Case {
     const char* name;
@@ -791,7 +791,19 @@ TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
     settle();
     ws.showWindow(owned, kShowHide);
     settle();
-    ws.setActiveWindow(owner);
+    // The owner raised over the hidden window: with no window manager by the program, which
+    // activates it; under one by the window manager (a click on the owner's frame).
+    if (manager) {
+      Window root = 0, frame = 0;
+      Window* children = nullptr;
+      unsigned count = 0;
+      ASSERT_TRUE(XQueryTree(manager->display(), ownerWindow, &root, &frame, &children, &count));
+      if (children) XFree(children);
+      XRaiseWindow(manager->display(), frame);
+      manager->focus(ownerWindow);
+    } else {
+      ws.setActiveWindow(owner);
+    }
     settle();
     Display* viewer = XOpenDisplay(server.displayName().c_str());
     ASSERT_NE(viewer, nullptr);
