@@ -166,9 +166,10 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
   }
 }
 
-// The folder of the last choice removed since, one level down or more, or one directly
-// under the root: either dialog opens in the nearest folder above it that exists (the root
-// for the last), not in one it could neither list nor leave.
+// The folder a browser starts in (the last choice's, as the program keeps it) removed since,
+// one level down or more, or one directly under the root: either dialog opens in the
+// nearest folder above it that exists (the root for the last), not in one it could neither
+// list nor leave.
 TEST(ZamFileBrowserTest, EitherDialogOpensInTheNearestFolderLeftAboveOneRemoved) {
   struct Case {
     const char* name;
