@@ -37,11 +37,15 @@ void showAbsolute(ZamNumberField* number, double magnitude, bool redraw) {
 }
 
 // One step of the arrows on the grid the field shows: a minute, carried across the degree,
-// or a hundredth of a degree.
+// or a hundredth of a degree. A value off the grid (typed with more decimals) goes to the
+// grid's next value that way: the one it is shown as when that lies that way, not one more.
 double steppedAngle(double value, int unit, int direction) {
+  constexpr double kOnTheGrid = 1e-9;  // far below a hundredth, far above a rounding error
+  const double shown = shownAngle(value, unit, kAngleDecimals);
+  if ((shown - value) * direction > kOnTheGrid) return shown;
   if (unit == 1) return addMinutes(value, direction);
   const double hundredth = 0.01;
-  return shownAngle(shownAngle(value, unit, kAngleDecimals) + direction * hundredth, unit, kAngleDecimals);
+  return shownAngle(shown + direction * hundredth, unit, kAngleDecimals);
 }
 
 // An arrow of an angle field: the spin box has stepped by nothing, the step is made here.

@@ -16,7 +16,9 @@
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change, and never once the keyboard is in another program's window (there the user
-//   went, and there it stays), nor for a window a box disables.
+//   went, and there it stays), nor for a window a box disables, nor for the window the
+//   program had active as it read a focus report it has yet to follow (the user went to
+//   the window reported).
 // - With no window manager, the program gives the server's focus itself to the window it
 //   makes active (focusUnframed), and hands it over to the window it activates in place of
 //   one going before that one leaves the screen; each carries the user's time, so that a
@@ -79,6 +81,8 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
       X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
                                      window, system.activeWindow())) {
     state_->activeOnScreen = window;
+    state_->activeAtReport = system.activeWindow();
+    ++state_->reportsWaiting;
     system.postScreenChange(
         [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
   }
@@ -97,6 +101,8 @@ void X11Backend::keyboardStayed(WindowSystem& system, WindowHandle keyWindow) {
   if (keyWindow == 0 || keyWindow == awaited) return;
   state_->focusAwaited = 0;
   state_->activeOnScreen = keyWindow;
+  state_->activeAtReport = system.activeWindow();
+  ++state_->reportsWaiting;
   system.postScreenChange(
       [this, &system, keyWindow](bool activatedSince) { followFocus(system, keyWindow, activatedSince); });
 }
@@ -116,7 +122,9 @@ void X11Backend::askActivation(WindowSystem& system) {
     focusUnframed(system);
     return;
   }
-  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, framed, system.isEnabled(active))) return;
+  if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
+                                      system.isEnabled(active)))
+    return;
   if (!keyboardInProgram()) {
     state_->activeOnScreen = active;
     return;
@@ -204,6 +212,7 @@ void X11Backend::handFocusOver(WindowSystem& system) {
 // active of its own since the report was read (one it opened): that one stays so, above
 // the focused one, and the window manager is asked to focus it in turn.
 void X11Backend::followFocus(WindowSystem& system, WindowHandle focused, bool activatedSince) {
+  if (--state_->reportsWaiting == 0) state_->activeAtReport = 0;
   if (X11WindowRules::focusIsOvertaken(activatedSince, system.activeWindow(), focused)) return;
   system.followScreenFocus(focused);
 }

@@ -157,6 +157,10 @@ struct X11Backend::State {
   // the server time of the user's last key or button.
   WindowHandle activeOnScreen = 0;
   Time userTime = CurrentTime;
+  // The focus reports read that the program has yet to follow, and the window it had
+  // active when it read the last of them (0 when none waits).
+  int reportsWaiting = 0;
+  WindowHandle activeAtReport = 0;
   // The window that had the server's focus when another program took it off the screen.
   WindowHandle focusTakenAway = 0;
   // The window the program showed active under a window manager, until a focus report says

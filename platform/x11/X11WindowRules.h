@@ -88,9 +88,13 @@ class X11WindowRules {
   // The window manager is asked to focus the window the program made active
   // when it is not the one last asked or focused, and the manager framed it
   // (a window it does not manage is not its to focus), and it takes input: an
-  // owner is disabled while its box is up, and the box keeps the keyboard.
-  static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, bool framed, bool enabled) {
-    return active != 0 && active != activeOnScreen && framed && enabled;
+  // owner is disabled while its box is up, and the box keeps the keyboard. Nor is it
+  // asked for the window the program had active as it read a focus report it has yet
+  // to follow (activeAtReport; 0: none waits): that one is no change of the program's,
+  // and the window reported is about to become the active one.
+  static bool asksActivation(WindowHandle active, WindowHandle activeOnScreen, WindowHandle activeAtReport, bool framed,
+                             bool enabled) {
+    return active != 0 && active != activeOnScreen && active != activeAtReport && framed && enabled;
   }
   // The user time (EWMH _NET_WM_USER_TIME) a window is mapped with, so that the window
   // manager judges by the server's clock whether it takes the keyboard: none before the

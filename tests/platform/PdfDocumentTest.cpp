@@ -283,13 +283,14 @@ TEST(PdfDocumentTest, TheSystemsWaitForRoomSleepsUntilThereIsRoom) {
 // closing it (ETIMEDOUT, once nothing went for the stall limit, long before the reader lets
 // it go, asleep meanwhile), so does one that keeps taking a little, never stopping for the
 // stall limit, but too slowly for the page to go within the wait limit (ETIME, once the
-// print has waited just that long on the reader's clock, SteppedReader.h), and a file the user may not write is
-// refused (checked without the super-user's rights over files, as a user prints); each
-// stays as it was.
+// print has waited just that long on the reader's clock, SteppedReader.h), so does one
+// whose wait for room fails (with the wait's reason, at once: it is not waited on again),
+// and a file the user may not write is refused (checked without the super-user's rights
+// over files, as a user prints); each stays as it was.
 TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
   ScratchDirectory dir;
   std::filesystem::create_directory(dir.file("folder"));
-  enum class Pipe { none, withoutReader, whoseReaderLeaves, whoseReaderStops, whoseReaderIsTooSlow };
+  enum class Pipe { none, withoutReader, whoseReaderLeaves, whoseReaderStops, whoseReaderIsTooSlow, whoseWaitFails };
   constexpr std::chrono::milliseconds kStallLimit{300};
   constexpr std::chrono::milliseconds kWaitLimit{1000};
   // A third of the stall limit between two takes of 4 KiB: the page of noise takes some 66
@@ -329,6 +330,8 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
        false, true, Pipe::whoseReaderStops, kAsMade, nullptr},
       {"a named pipe whose reader is too slow", dir.file("fifo.pdf"), 0, true, true, ETIME, nullptr, nullptr, false,
        true, Pipe::whoseReaderIsTooSlow, kAsMade, nullptr},
+      {"a named pipe whose wait for room fails", dir.file("fifo.pdf"), 0, true, true, EIO, nullptr, nullptr, false,
+       true, Pipe::whoseWaitFails, kAsMade, nullptr},
       {"a file of mode 0444", dir.file("readonly.pdf"), 0, false, false, EACCES, "earlier", nullptr, false, true,
        Pipe::none, std::filesystem::perms(0444), nullptr},
       {"a cancelled print whose folder is renamed", dir.file("folder/x.pdf"), 0, true, false, 0, nullptr, nullptr, true,
@@ -354,10 +357,11 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
       ASSERT_TRUE(stopping->isOpen());
     }
     std::optional<SteppedReader> tooSlow;
-    if (c.pipe == Pipe::whoseReaderIsTooSlow) {
+    if (c.pipe == Pipe::whoseReaderIsTooSlow || c.pipe == Pipe::whoseWaitFails) {
       tooSlow.emplace(c.path, kTooSlowPace);
       ASSERT_TRUE(tooSlow->isOpen());
     }
+    if (c.pipe == Pipe::whoseWaitFails) tooSlow->failWaits(EIO);
     plat::PdfDocument document(kStallLimit, kWaitLimit, tooSlow ? &*tooSlow : nullptr);
     bool closed = true;
     int closeErrno = 0;
@@ -393,9 +397,12 @@ TEST(PdfDocumentTest, AFileThatCannotBeWrittenIsRefusedWithItsReason) {
               << "milliseconds of processor time in a print that waited " << waited.count()
               << ": it spun while it waited for room";
         }
-        if (tooSlow) {
+        if (c.pipe == Pipe::whoseReaderIsTooSlow) {
           EXPECT_EQ((tooSlow->elapsed() - clockBefore).count(), kWaitLimit.count())
               << "milliseconds the print waited for the slow reader, not its wait limit";
+        }
+        if (c.pipe == Pipe::whoseWaitFails) {
+          EXPECT_EQ(tooSlow->failedWaits(), 1) << "the waits for room that failed";
         }
       }
       errno = 0;

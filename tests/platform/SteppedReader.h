@@ -6,7 +6,8 @@
 // acts only in the print's waits for room (a print that does not wait for room gets nothing
 // through): once per pace of the clock it takes up to 4 KiB, up to a number of bytes, and
 // past them nothing more (a reader that stopped reading). A wait that ends before the next
-// take runs the clock to its bound.
+// take runs the clock to its bound. Told to, its waits fail at once with an error, as a wait
+// the system could not make does.
 #pragma once
 
 #include "platform/ReaderWait.h"
@@ -38,6 +39,10 @@ class SteppedReader : public plat::ReaderWait {
   SteppedReader& operator=(const SteppedReader&) = delete;
 
   bool isOpen() const { return fd_ >= 0; }
+  // Each wait for room from now on fails at once, errno set to the error, and takes nothing.
+  void failWaits(int error) { failWith_ = error; }
+  // The waits that failed so.
+  int failedWaits() const { return failedWaits_; }
   // Reads on at another pace, up to another number of bytes from now: the next print's reader.
   void readOn(std::chrono::milliseconds pace, std::size_t most = kAll) {
     pace_ = pace;
@@ -55,6 +60,11 @@ class SteppedReader : public plat::ReaderWait {
     return std::chrono::steady_clock::time_point() + elapsed_;
   }
   bool forRoom(int, std::chrono::milliseconds bound) override {
+    if (failWith_ != 0) {
+      ++failedWaits_;
+      errno = failWith_;
+      return false;  // no wait: the looks at the clock go on counting
+    }
     looksWithoutWaiting_ = 0;
     const std::chrono::milliseconds take = lastTake_ + pace_;
     if (taken_.size() >= most_ || take > elapsed_ + bound) {
@@ -91,4 +101,6 @@ class SteppedReader : public plat::ReaderWait {
   std::chrono::milliseconds lastTake_{0};
   std::string taken_;
   int looksWithoutWaiting_ = 0;
+  int failWith_ = 0;
+  int failedWaits_ = 0;
 };

@@ -353,6 +353,36 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   EXPECT_LT(ws().keyState(kKeyShift), 0);
 }
 
+// A window the program disabled of its own, no box shown (a long calculation), takes no
+// key, whether disabling it took the keyboard out of its field or the program gave a field
+// of it the keyboard again meanwhile: the key reaches neither the window nor the field
+// while it takes no input.
+TEST_F(WindowSystemTest, AKeyTypedIntoAWindowTheProgramDisabledReachesNoneOfItsWindows) {
+  struct Case {
+    const char* name;
+    bool fieldGivenTheKeyboard;
+  };
+  const Case cases[] = {{"the keyboard in no window, as disabling left it", false},
+                        {"its field given the keyboard while it takes no input", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle main = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle field = makeChild(main, 10, 10, 50, 20);
+    ws().setFocus(field);
+    ws().enableWindow(main, false);
+    if (c.fieldGivenTheKeyboard) ws().setFocus(field);
+    ws().dispatchPending();
+    clearReceived();
+    ws().postInput({InputEvent::kKeyDown, {}, 0, 'A', 0});
+    ws().postInput({InputEvent::kKeyUp, {}, 0, 'A', 0});
+    ws().dispatchPending();
+    for (const unsigned number : {kMsgKeyDown, kMsgSysKeyDown, kMsgChar, kMsgSysChar, kMsgKeyUp, kMsgSysKeyUp}) {
+      EXPECT_TRUE(received(number).empty()) << "the message " << number << " reached a window";
+    }
+    ws().destroyWindow(main);
+  }
+}
+
 // A real screen says with each input which modifiers and buttons are held: the program
 // follows it before it reads the input, whatever it saw pressed and let go, since a key let
 // go while another program held the keyboard (a window manager's Alt+Tab) never came.
@@ -634,6 +664,56 @@ TEST_F(WindowSystemTest, InputReadBetweenABoxsCloseAndItsOwnersEnablingReachesTh
   }
 }
 
+// What the user did after the input held for a box's owner waits behind it: a window
+// manager's focus on the program's other window (which the box disabled too, as a modal
+// loop does) is made once the held key or click has reached the owner, and not as the
+// look that holds them passes over it, when the other window takes no activation yet and
+// the focus would be lost.
+TEST_F(WindowSystemTest, TheFocusTheUserGaveAnotherWindowAfterInputHeldForABoxsOwnerFollowsThatInput) {
+  enum Held { kAKey, kAClick };
+  struct Case {
+    const char* name;
+    Held held;
+  };
+  const Case cases[] = {{"a key held", kAKey}, {"a click held", kAClick}};
+  constexpr unsigned kFocusMade = kMsgUser + 7;  // logged as the window manager's focus is made
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle field = makeChild(owner, 10, 10, 50, 20);
+    const WindowHandle other = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(100, 150, 50, 50, kPlainTop | kStyleVisible, owner);
+    ws().setFocus(field);
+    for (const WindowHandle w : {owner, other}) ws().enableWindow(w, false);
+    ws().setFocus(box);
+    ws().dispatchPending();
+    ws().destroyWindow(box);
+    clearReceived();
+    if (c.held == kAKey)
+      ws().postInput({InputEvent::kKeyDown, {}, 0, 'A', 0});
+    else
+      click(20, 15);
+    ws().postScreenChange([&](bool) {
+      log.push_back({other, kFocusMade, 0, 0});
+      ws().followScreenFocus(other);
+    });
+    Message message;
+    EXPECT_FALSE(ws().peekMessage(message, 0, kMsgTimer, kMsgTimer, false));
+    for (const WindowHandle w : {other, owner}) ws().enableWindow(w, true);
+    ws().setFocus(field);
+    ws().dispatchPending();
+    std::vector<unsigned> steps;
+    for (const Received& r : received(0))
+      if ((r.window == field && (r.number == kMsgKeyDown || r.number == kMsgLeftButtonDown)) || r.number == kFocusMade)
+        steps.push_back(r.number);
+    const std::vector<unsigned> inOrder{c.held == kAKey ? kMsgKeyDown : kMsgLeftButtonDown, kFocusMade};
+    EXPECT_EQ(steps, inOrder) << "the held input and the focus the user gave after it, in order";
+    EXPECT_EQ(ws().activeWindow(), other) << "the focus the user gave the other window was lost";
+    ws().destroyWindow(other);
+    ws().destroyWindow(owner);
+  }
+}
+
 // A change a screen reported (a window manager's focus) learns whether the program made a
 // window active of its own since it was posted: not for an activation made before it, nor
 // for one answering input posted before it (a click, or another change: two focus reports
@@ -757,6 +837,53 @@ TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassed
     EXPECT_EQ(f1Reaching(results), 1u);
     EXPECT_EQ(f1Reaching(main), 0u);
     ws().destroyWindow(results);
+    ws().destroyWindow(main);
+  }
+}
+
+// Behind a key a look left undecided, only what may move the activation or the keyboard
+// waits for it: a move, and a press on the window already active, are handed to a look for
+// mouse messages (a drag's, or a scroll bar's arrow held), a press on another window is
+// not, and the key still reaches the field it was typed into.
+TEST_F(WindowSystemTest, BehindAKeyALookPassedOverAMoveAndAPressOnTheActiveWindowReachALookForTheMouse) {
+  struct Case {
+    const char* name;
+    InputEvent::Kind kind;
+    Point at;
+    std::vector<unsigned> handed;
+  };
+  const Case cases[] = {
+      {"a move", InputEvent::kMouseMove, {50, 60}, {kMsgMouseMove}},
+      {"a press on the active window", InputEvent::kButtonDown, {50, 60}, {kMsgLeftButtonDown}},
+      {"a press on another window", InputEvent::kButtonDown, {250, 60}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowHandle main = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle field = makeChild(main, 10, 10, 50, 20);
+    const WindowHandle other = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+    ws().setFocus(field);
+    ws().dispatchPending();
+    ASSERT_EQ(ws().activeWindow(), main);
+    clearReceived();
+    ws().postInput({InputEvent::kKeyDown, {}, 0, 'K', 0});
+    InputEvent pointer;
+    pointer.kind = c.kind;
+    pointer.screen = c.at;
+    ws().postInput(pointer);
+    std::vector<unsigned> handed;
+    Message message;
+    while (ws().peekMessage(message, 0, kMsgMouseMove, kMsgMouseWheel, true)) {
+      handed.push_back(message.number);
+      ws().dispatchMessage(message);
+    }
+    EXPECT_EQ(handed, c.handed) << "what the look for the mouse was handed";
+    EXPECT_TRUE(received(kMsgKeyDown).empty()) << "the look for the mouse took the key";
+    ws().dispatchPending();
+    const std::vector<Received> keys = received(kMsgKeyDown);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].window, field);
+    ws().destroyWindow(other);
     ws().destroyWindow(main);
   }
 }

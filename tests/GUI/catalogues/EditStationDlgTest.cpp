@@ -273,9 +273,10 @@ TEST_F(EditStationDlgTest, EachRefusedAngleNamesTheFieldsBoundsAndAddsNothing) {
 
 // In degrees and minutes the arrows (here the arrow keys, which press them) move a position
 // by one minute, carried across the degree, and stop at the field's bounds; in decimal
-// degrees by a hundredth, shown with two decimals as the sheet shows it. Whatever they show
-// the editor's own check takes, on either side; a value it refuses stays as typed, with
-// the bell.
+// degrees by a hundredth, shown with two decimals as the sheet shows it. A value typed off
+// that grid (three decimals) goes to the grid's next value the way of the arrow. Whatever
+// they show the editor's own check takes, on either side; a value it refuses stays as
+// typed, with the bell.
 TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
   const struct {
     int unit;
@@ -296,7 +297,11 @@ TEST_F(EditStationDlgTest, TheArrowsShowOnlyPositionsTheCheckTakes) {
       {0, "Latitude", "1.99", 1, 1, "2.00", -2.00},       {0, "Longitude", "179.99", 1, 1, "180.00", -180.0},
       {0, "Latitude", "1.59", 0, 1, "1.60", 1.60},        {1, "Longitude", "179.6", 0, 1, "179.6", kRefusedAngle},
       {1, "Latitude", "1.6", 0, 1, "1.6", kRefusedAngle}, {1, "Latitude", "1.995", 1, -1, "1.995", kRefusedAngle},
-      {0, "Latitude", "91", 0, -1, "91", kRefusedAngle},
+      {0, "Latitude", "91", 0, -1, "91", kRefusedAngle},  {0, "Latitude", "1.234", 0, 1, "1.24", 1.24},
+      {0, "Latitude", "1.236", 0, 1, "1.24", 1.24},       {0, "Latitude", "1.234", 0, -1, "1.23", 1.23},
+      {0, "Latitude", "1.236", 0, -1, "1.23", 1.23},      {1, "Latitude", "1.234", 0, 1, "1.24", 1.24},
+      {1, "Latitude", "1.236", 0, 1, "1.24", 1.24},       {1, "Latitude", "1.234", 0, -1, "1.23", 1.23},
+      {1, "Latitude", "1.586", 0, 1, "1.59", 1.59},       {1, "Longitude", "1.584", 1, -1, "1.58", -1.58},
   };
   load({});
   for (const auto& c : cases) {

@@ -758,6 +758,117 @@ TEST(X11BackendTest, AnOwnedWindowAsksForItsPlaceAndStaysWithItsOwner) {
   ws.destroyWindow(owner);
 }
 
+// The place from the bottom of the server's stacking of what holds the window among the
+// root's children (its frame, or the window itself); -1 when the server has none.
+int placeInStacking(Display* viewer, Window window) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  for (;;) {
+    if (!XQueryTree(viewer, window, &root, &parent, &children, &count)) return -1;
+    if (children) XFree(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  if (!XQueryTree(viewer, root, &root, &parent, &children, &count)) return -1;
+  int place = -1;
+  for (unsigned i = 0; i < count; ++i)
+    if (children[i] == window) place = int(i);
+  if (children) XFree(children);
+  return place;
+}
+
+// An owned window shown again after its owner was raised over it meanwhile is over its
+// owner on the screen from the pass that shows it, not only once the program has followed
+// what the server reports: a box on a screen with no window manager, where the program
+// stacks every window, and a popup list (override-redirect) under one, which stacks only
+// the windows it frames.
+TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
+  struct Case {
+    const char* name;
+    bool windowManager;
+    std::uint32_t ownedStyle;
+  };
+  const Case cases[] = {
+      {"a box, no window manager", false, kStyleVisible | kStyleCaption | kStyleSysMenu},
+      {"a popup list, under a window manager", true, kStyleVisible | kStylePopup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    XDesktop server{bareScreen()};
+    ASSERT_TRUE(server.ready()) << server.failure();
+    std::optional<WindowManagerFixture> manager;
+    if (c.windowManager) {
+      manager.emplace(server.displayName());
+      ASSERT_TRUE(manager->failure().empty()) << manager->failure();
+    }
+    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
+    ASSERT_NE(backend, nullptr);
+    X11Backend* x11 = backend.get();
+    WindowSystem ws(std::move(backend));
+    ws.registerClass({"Stacked", 0, recordingProcedure});
+    const auto make = [&](const Box& client, std::uint32_t style, WindowHandle owner) {
+      CreateWindowParams params;
+      params.className = "Stacked";
+      params.style = style;
+      params.x = client.left;
+      params.y = client.top;
+      params.width = client.right - client.left;
+      params.height = client.bottom - client.top;
+      params.parent = owner;
+      return ws.createWindow(params);
+    };
+    const std::uint32_t framed = kStyleVisible | kStyleCaption | kStyleSysMenu;
+    const WindowHandle owner = make(Box{10, 10, 150, 120}, framed, 0);
+    const WindowHandle other = make(Box{100, 60, 250, 200}, framed, 0);
+    const WindowHandle owned = make(Box{40, 40, 120, 100}, c.ownedStyle, owner);
+    const auto settle = [&] {
+      for (int round = 0; round < 3; ++round) {
+        presentAndSync(ws);
+        if (manager) manager->serve();
+        x11->takeEventsAfterSync(ws);
+        ws.dispatchPending();
+      }
+    };
+    settle();
+    const Window ownerWindow = x11->xWindowOf(owner), ownedWindow = x11->xWindowOf(owned);
+    ASSERT_NE(ownedWindow, 0u);
+    ws.setActiveWindow(other);
+    settle();
+    ws.showWindow(owned, kShowHide);
+    settle();
+    // The owner raised over the hidden window: with no window manager by the program, which
+    // activates it; under one by the window manager (a click on the owner's frame).
+    if (manager) {
+      Window root = 0, frame = 0;
+      Window* children = nullptr;
+      unsigned count = 0;
+      ASSERT_TRUE(XQueryTree(manager->display(), ownerWindow, &root, &frame, &children, &count));
+      if (children) XFree(children);
+      XRaiseWindow(manager->display(), frame);
+      manager->focus(ownerWindow);
+    } else {
+      ws.setActiveWindow(owner);
+    }
+    settle();
+    Display* viewer = XOpenDisplay(server.displayName().c_str());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_GT(placeInStacking(viewer, ownerWindow), placeInStacking(viewer, ownedWindow))
+        << "the owner was not raised over the hidden window";
+    ws.showWindow(owned, kShowNoActivate);
+    presentAndSync(ws);
+    ASSERT_EQ(x11->xWindowOf(owned), ownedWindow);
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the pass that showed the owned window left it under its owner";
+    settle();
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the owned window is under its owner";
+    XCloseDisplay(viewer);
+    for (const WindowHandle w : {owned, other, owner}) ws.destroyWindow(w);
+    ws.backend().present(ws);
+  }
+}
+
 // The items of a window's _NET_WM_ICON (width, height, then a pixel each); none when it
 // has none.
 std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
@@ -2639,6 +2750,50 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
     desk.manager->focus(ownerWindow);
     ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
     EXPECT_EQ(keyDownWindow('E'), field);
+  }
+}
+
+// The user goes from the program's active window to its other window, which the window
+// manager focuses: from another program's window, where the user went first while the
+// program made a pass, or straight (Alt+Tab). The program, which reads the window
+// manager's report but makes a pass before its queue reaches it (busy with input before
+// it), asks no activation of the window that was active: asked, it would take the
+// keyboard back from the window the user went to.
+TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindowActiveBefore) {
+  struct Case {
+    const char* name;
+    bool fromAnotherProgram;
+  };
+  const Case cases[] = {{"from another program's window", true}, {"straight from the window active", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    WindowSystem& ws = *desk.ws;
+    const WindowHandle first = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle second = desk.create(Box{150, 10, 250, 90});
+    desk.settle();
+    ASSERT_TRUE(desk.focus(first)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    const Window elsewhere = c.fromAnotherProgram ? desk.anotherProgramsWindow(Box{100, 150, 200, 220}) : 0;
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    if (c.fromAnotherProgram) {
+      ASSERT_NE(elsewhere, 0u);
+      desk.manager->focus(elsewhere);
+      presentAndSync(ws);
+      ws.dispatchPending();
+    }
+    desk.manager->focus(desk.x11->xWindowOf(second));
+    desk.x11->takeEventsAfterSync(ws);
+    presentAndSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+    EXPECT_EQ(ws.activeWindow(), second) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(desk.x11->xWindowOf(first), before), 0)
+        << "the window active before was asked for";
   }
 }
 

@@ -174,24 +174,29 @@ TEST(X11WindowRulesTest, TheKeyboardIsInTheProgramOnlyOnNoWindowItsOwnOrTheWindo
 }
 
 // The window manager is asked to focus the window the program made active once per
-// change, and only a window it framed that takes input (no owner while its box is up).
+// change, and only a window it framed that takes input (no owner while its box is up);
+// not the window that was active as a focus report the program has yet to follow was
+// read, but one the program made active since.
 TEST(X11WindowRulesTest, TheWindowManagerIsAskedToFocusAWindowTheProgramActivated) {
   struct Case {
     const char* name;
-    WindowHandle active, activeOnScreen;
+    WindowHandle active, activeOnScreen, activeAtReport;
     bool framed, enabled, asks;
   } cases[] = {
-      {"raised by the program", 2, 1, true, true, true},
-      {"none focused on the screen yet", 2, 0, true, true, true},
-      {"the one the manager focused", 1, 1, true, true, false},
-      {"asked already", 2, 2, true, true, false},
-      {"not framed (no manager, or not yet)", 2, 1, false, true, false},
-      {"none active", 0, 1, true, true, false},
-      {"an owner whose box is up", 2, 1, true, false, false},
+      {"raised by the program", 2, 1, 0, true, true, true},
+      {"none focused on the screen yet", 2, 0, 0, true, true, true},
+      {"the one the manager focused", 1, 1, 0, true, true, false},
+      {"asked already", 2, 2, 0, true, true, false},
+      {"not framed (no manager, or not yet)", 2, 1, 0, false, true, false},
+      {"none active", 0, 1, 0, true, true, false},
+      {"an owner whose box is up", 2, 1, 0, true, false, false},
+      {"the one active as a report not followed yet was read", 2, 1, 2, true, true, false},
+      {"made active since a report not followed yet was read", 3, 1, 2, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(X11WindowRules::asksActivation(c.active, c.activeOnScreen, c.framed, c.enabled), c.asks);
+    EXPECT_EQ(X11WindowRules::asksActivation(c.active, c.activeOnScreen, c.activeAtReport, c.framed, c.enabled),
+              c.asks);
   }
 }
 

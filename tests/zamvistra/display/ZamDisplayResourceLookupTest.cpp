@@ -30,15 +30,29 @@ TEST(ZamDisplayResourceLookupTest, ColoursByNameOrComponents) {
             3);
 }
 
+// A font read with an alias registers the alias: read again, the alias names the first
+// font, whatever description comes with it the second time.
 TEST(ZamDisplayResourceLookupTest, FontsRegisterTheirAlias) {
-  DrawingDisplay d;
-  std::istringstream in("\"%Arial-11-B\" heading 1 %Arial-11-B heading\n");
-  ZamDisplayResourceLookup lookup(&d.display, &in);
-  ZamFont* first = lookup.readFont();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->size(), 11);
-  EXPECT_EQ(d.display.getFont("heading"), first);
-  EXPECT_EQ(lookup.readFont(), first);
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"the same description twice", "\"%Arial-11-B\" heading 1 %Arial-11-B heading\n"},
+      {"another description the second time", "\"%Arial-11-B\" heading 1 %Arial-14 heading\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawingDisplay d;
+    std::istringstream in(c.text);
+    ZamDisplayResourceLookup lookup(&d.display, &in);
+    ZamFont* first = lookup.readFont();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->size(), 11);
+    EXPECT_EQ(d.display.getFont("heading"), first);
+    EXPECT_EQ(lookup.readFont(), first);
+    EXPECT_EQ(d.display.getFont("heading"), first);
+  }
 }
 
 TEST(ZamDisplayResourceLookupTest, SystemColoursAndDeviceIndependentBlocks) {

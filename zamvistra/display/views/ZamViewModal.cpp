@@ -115,17 +115,19 @@ std::vector<plat::WindowHandle> shownWindows(plat::WindowSystem& ws) {
 }
 
 // The window that takes the keyboard back when a modal view closes: none when its close
-// opened another window and made it active (the next box, a message), which keeps it;
-// else the one active before it; when the view was itself the active one as its loop
-// began (shown first), and it is gone from the screen with no other window active in its
-// place, its owner, else the topmost window that takes input.
+// opened another window and made it active (the next box, a message), which keeps it, nor
+// while the view is still shown (its loop ended by a quit): it keeps them until it is
+// hidden; else the one active before it; when the view was itself the active one as its
+// loop began (shown first), and it is gone from the screen with no other window active in
+// its place, its owner, else the topmost window that takes input.
 plat::WindowHandle windowToReturnTo(plat::WindowSystem& ws, plat::WindowHandle remembered, plat::WindowHandle own,
                                     const std::vector<plat::WindowHandle>& shownBefore) {
   const plat::WindowHandle active = ws.activeWindow();
   const bool activeElsewhere = active != 0 && active != own && ws.isVisible(active);
   if (activeElsewhere && std::find(shownBefore.begin(), shownBefore.end(), active) == shownBefore.end()) return 0;
+  if (ws.isVisible(own)) return 0;
   if (remembered != 0 && remembered != own && ws.isWindow(remembered)) return remembered;
-  if (ws.isVisible(own) || activeElsewhere) return 0;
+  if (activeElsewhere) return 0;
   const plat::WindowHandle owner = ws.owner(own);
   if (owner != 0 && ws.isVisible(owner) && ws.isEnabled(owner)) return owner;
   for (plat::WindowHandle top : ws.topLevelWindows())

@@ -206,6 +206,44 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
   }
 }
 
+// A modal loop that ends while its view is still shown (the program told to quit) gives no
+// activation back: the view stays the active window, with the keyboard, until it is hidden;
+// then its owner takes them, whether the view was shown first or by its loop.
+TEST_F(ZamViewModalTest, ALoopEndedWhileItsViewIsShownGivesNoActivationBackUntilTheViewIsHidden) {
+  struct Case {
+    const char* name;
+    bool shownFirst;
+  };
+  const Case cases[] = {{"shown by its loop", false}, {"shown first", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZamView* main = makeTop("main", 0, 0, ZamViewPopup, 0);
+    ZamView* field = new ZamView(main, ZamRect{10, 10, 50, 20}, true);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    ws().setFocus(field->getSystemView());
+    ZamView* dialog = makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView());
+    dialog->setVisibleFlag(c.shownFirst);
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    backend().setWaitHandler([&](plat::WindowSystem&) {
+      ws().postQuitMessage(0);
+      return true;
+    });
+    dialog->showModal(false);
+    backend().setWaitHandler(nullptr);
+    ASSERT_TRUE(ws().isVisible(dialog->getSystemView()));
+    EXPECT_EQ(ws().activeWindow(), dialog->getSystemView()) << "the activation went back with the view still up";
+    EXPECT_NE(ws().focus(), field->getSystemView()) << "the keyboard went back with the view still up";
+    dialog->hide();
+    EXPECT_EQ(ws().activeWindow(), main->getSystemView());
+    plat::Message quit;  // the quit the loop left for the program's own loop
+    EXPECT_TRUE(ws().peekMessage(quit, 0, plat::kMsgQuit, plat::kMsgQuit, true));
+    delete dialog;
+    delete main;
+  }
+}
+
 // While the dialog is modal, the program's shown windows that take input are disabled,
 // but for those it owns (directly or through another) and those opened while it is up;
 // each one disabled is enabled again afterwards, and only those.

@@ -9,7 +9,10 @@
 #include "zamvistra/menus/internal/ZamFileDialogHook.h"
 #include "zamvistra/menus/internal/ZamOptionMenu.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +163,48 @@ TEST(ZamFileBrowserTest, EachDialogOpensWhereTheLastChosenFileWasAndACancelAnswe
     EXPECT_EQ(browser.getPathName(), nullptr);
     EXPECT_EQ(plat::currentDirectory(), cwd);
     EXPECT_TRUE(d.errors.lines.empty()) << d.errors.lines.front();
+  }
+}
+
+// The folder a browser starts in (the last choice's, as the program keeps it) removed since,
+// one level down or more, or one directly under the root: either dialog opens in the
+// nearest folder above it that exists (the root for the last), not in one it could neither
+// list nor leave.
+TEST(ZamFileBrowserTest, EitherDialogOpensInTheNearestFolderLeftAboveOneRemoved) {
+  struct Case {
+    const char* name;
+    const char* removed;  // under the scratch folder; null: a folder of the root's that is not there
+    const char* last;     // the last choice's folder, under the removed one
+    const char* opensIn;  // under the scratch folder; null: the root
+  };
+  const Case cases[] = {
+      {"two levels down", "gone", "gone/deeper/", ""},
+      {"one level down", "gone", "gone/", ""},
+      {"directly under the root", nullptr, nullptr, nullptr},
+  };
+  for (int option : {ZamFileBrowser::kUseSystemDialog, ZamFileBrowser::kUseToolkitDialog}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", option " + std::to_string(option));
+      DialogDisplay d;
+      BrowsedLinkTree tree;
+      std::string last = "/hlv-no-such-folder-" + std::to_string(::getpid()) + "/";
+      if (c.removed != nullptr) {
+        tree.dir.write(std::string(c.last) + "x", "");
+        last = tree.path(c.last);
+      }
+      ASSERT_FALSE(std::filesystem::exists(last) && c.removed == nullptr) << last << " is there";
+      ZamFileBrowser browser(d.display.get(), 0, last.c_str(), 2, kBrowserPatterns, kBrowserDescriptions, option);
+      if (c.removed != nullptr) std::filesystem::remove_all(tree.path(c.removed));
+      plat::SystemPath folder;
+      ZamModalScript::pushCancel([&](ZamView* view) {
+        auto* chooser = dynamic_cast<ZamFileSelector*>(view);
+        ASSERT_NE(chooser, nullptr);
+        folder = chooser->getDirectory();
+      });
+      EXPECT_FALSE(browser.get());
+      EXPECT_EQ(folder.bytes(), plat::SystemPath::fromText(c.opensIn != nullptr ? tree.path(c.opensIn) : "/").bytes());
+      EXPECT_EQ(ZamModalScript::pending(), 0u);
+    }
   }
 }
 
