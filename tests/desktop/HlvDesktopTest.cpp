@@ -2565,6 +2565,7 @@ constexpr std::uint8_t kUnmapWindowRequest = 10;
 constexpr std::uint8_t kChangePropertyRequest = 18;
 constexpr std::uint8_t kSendEventRequest = 25;
 constexpr std::uint8_t kSetInputFocusRequest = 42;
+constexpr std::uint8_t kGetInputFocusRequest = 43;
 constexpr unsigned char kClientMessageEvent = 33;
 
 // A window's number as the server's tools write it.
@@ -2638,8 +2639,9 @@ class ProgramRequests {
     }
     return std::nullopt;
   }
-  // From now on the server's focus is read as each window hlv maps passes the counter.
-  void readFocusAtMaps() { counter_.readFocusBefore({kMapWindowRequest}); }
+  // From now on the server's focus is read as each window hlv maps passes the counter, and
+  // as each question of hlv's about the focus does.
+  void readFocusAtMaps() { counter_.readFocusBefore({kMapWindowRequest, kGetInputFocusRequest}); }
   // The window that had the keyboard (0 for none, 1 for the one under the pointer) as hlv's
   // first map of the window since the mark passed, before the window manager heard of the
   // map; none when it was not read, or hlv did not map the window.
@@ -2647,6 +2649,18 @@ class ProgramRequests {
     const std::vector<XTrafficCounter::Request> all = counter_.requests();
     for (std::size_t i = mark; i < all.size(); ++i)
       if (all[i].opcode == kMapWindowRequest && all[i].word(0) == window) return all[i].focusBefore;
+    return std::nullopt;
+  }
+  // The window that had the keyboard as hlv last asked the server for it before that map
+  // (read just before the server answered hlv): where hlv found it, or a window that had it
+  // before, as the keyboard only went on from there. None when it was not read.
+  std::optional<std::uint32_t> focusAskedBeforeMap(std::size_t mark, unsigned long window) const {
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    std::optional<std::uint32_t> asked;
+    for (std::size_t i = mark; i < all.size(); ++i) {
+      if (all[i].opcode == kGetInputFocusRequest) asked = all[i].focusBefore;
+      if (all[i].opcode == kMapWindowRequest && all[i].word(0) == window) return asked;
+    }
     return std::nullopt;
   }
   // Whether hlv unmapped or destroyed the window since the mark.
@@ -2759,7 +2773,8 @@ TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
 // The user starts a calculation with Ctrl+G and at once clicks another program's window and
 // types into it: the calculation, its progress window shown and closed, leaves the other
 // program the keyboard and the letters typed during the calculation and after it, each of
-// five times; hlv asks the keyboard for none of its windows meanwhile.
+// five times; hlv asks the keyboard for none of its windows meanwhile, and tells the progress
+// window the time 0 when it finds the keyboard in the other program as it shows it.
 TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
@@ -2821,6 +2836,14 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
         << " (the other program's: 0x" << hex(other.window()) << ")";
     EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
+    // Where the keyboard was the other program's already as hlv looked for it before the map
+    // (read as hlv asked; it only goes there in a round), hlv found it there and tells the
+    // window 0: openbox, which had handled the click by then, would not give the window the
+    // keyboard for Ctrl+G's time either, but a window manager with other rules may.
+    const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
+    EXPECT_FALSE(asked && *asked == other.window() && told && *told != 0)
+        << "hlv found the keyboard in the other program as it showed the progress window, and told the window the time "
+        << *told;
 
     // Back in the program.
     main = desktop().findWindow("Halvane");
