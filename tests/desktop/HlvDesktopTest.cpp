@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,9 +213,58 @@ const plat::Point kFirstFileEnd{310, 88};
 constexpr int kFileRowHeight = 16;
 const plat::Point kOpenBoxOk{400, 42};
 
+// How a program ended, from its wait status.
+std::string endOf(int status) {
+  if (WIFSIGNALED(status))
+    return "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  return "wait status " + std::to_string(status);
+}
+
+// How a child process ended, read without collecting it (its wait status stays for the one
+// who waits for it); none while it runs.
+std::optional<std::string> endedAlready(pid_t pid) {
+  siginfo_t ended{};
+  if (pid <= 0 || waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != pid)
+    return std::nullopt;
+  if (ended.si_code == CLD_EXITED) return "exited with status " + std::to_string(ended.si_status);
+  return "killed by signal " + std::to_string(ended.si_status) + " (" + strsignal(ended.si_status) + ")";
+}
+
+// The last lines of a program's output, and a sanitizer's report before them from its first
+// line (where it found the fault), within a bound: what tells why the program ended.
+std::string lastLinesOf(const std::string& output) {
+  constexpr std::size_t kTailLines = 40, kReportLines = 120;
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::size_t tail = lines.size() > kTailLines ? lines.size() - kTailLines : 0;
+  std::size_t report = lines.size();
+  for (std::size_t i = 0; i < lines.size() && report == lines.size(); ++i)
+    for (const char* start : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+      if (lines[i].find(start) != std::string::npos) report = i;
+  std::string shown;
+  std::size_t next = 0;
+  const auto add = [&](std::size_t from, std::size_t to) {
+    if (from > next) shown += "[" + std::to_string(from - next) + " lines left out]\n";
+    for (std::size_t i = from; i < to; ++i) shown += lines[i] + "\n";
+    next = to;
+  };
+  if (report < tail) add(report, std::min(report + kReportLines, tail));
+  add(tail, lines.size());
+  return shown;
+}
+
 class HlvDesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The first failed check of a session notes what had become of hlv by then.
+    static const bool listening = [] {
+      ::testing::UnitTest::GetInstance()->listeners().Append(new FirstFailure);
+      return true;
+    }();
+    (void)listening;
+    current_ = this;
     desktop_ = &chosenDesktop();
     ASSERT_TRUE(desktop().ready()) << desktop().failure();
     directory_ = fs::temp_directory_path() / ("hlv-desktop-" + std::to_string(getpid()));
@@ -231,7 +281,13 @@ class HlvDesktopTest : public ::testing::Test {
              << "\r\n";
   }
   void TearDown() override {
-    if (HasFailure()) shot("failed");
+    current_ = nullptr;
+    if (HasFailure()) {
+      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      shot("failed-" + name);
+      std::ofstream(std::string(HLV_SCREENSHOT_DIR) + "/hlv-failed-" + name + ".out", std::ios::binary) << output();
+      if (const std::optional<std::string> told = whatBecameOfHlv()) ADD_FAILURE() << *told;
+    }
     if (program_ > 0 && !XDesktop::waitForExit(program_, 0)) {
       kill(program_, SIGKILL);
       XDesktop::waitForExit(program_, 5000);
@@ -943,8 +999,8 @@ class HlvDesktopTest : public ::testing::Test {
                         << output() << "\n"
                         << XDesktop::stacksOf(program_);
     program_ = -1;
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended with status " << *status << "\n"
-                                                                 << output();
+    programEnd_ = endOf(*status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended: " << *programEnd_ << "\n" << output();
     EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
     EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
   }
@@ -954,13 +1010,66 @@ class HlvDesktopTest : public ::testing::Test {
   void theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 
+  // The ways a user closes the Open box on a file's row, each named for a failure's message.
+  enum class Closing { kDoubleClick, kReturn, kButton };
+  static constexpr Closing kClosings[] = {Closing::kDoubleClick, Closing::kReturn, Closing::kButton};
+  static const char* nameOf(Closing closing) {
+    return closing == Closing::kDoubleClick ? "a double click on the row"
+           : closing == Closing::kReturn    ? "Return on the row"
+                                            : "the box's button";
+  }
+  // The Open box closed on the file of the row given (from the first): a double click on it,
+  // or a click on it then Return or the box's button. False when the server held back a click.
+  bool closeOpenBox(const XDesktop::Shown& box, Closing closing, int row) {
+    const plat::Point file = at(box, plat::Point{kFirstFile.x, kFirstFile.y + row * kFileRowHeight});
+    if (closing == Closing::kDoubleClick) return desktop().doubleClick(file.x, file.y);
+    if (!desktop().click(file.x, file.y)) return false;
+    if (closing == Closing::kReturn) {
+      desktop().key(XK_Return);
+      return true;
+    }
+    const plat::Point button = at(box, kOpenBoxOk);
+    return desktop().click(button.x, button.y);
+  }
+
+  // What had become of hlv when a check of the session first failed, and at the session's
+  // end, with the last lines of its output: a program that ended by itself (a crash, a
+  // sanitizer's report) fails every step after, and only its end tells why. None when the
+  // session never started it.
+  std::optional<std::string> whatBecameOfHlv() const {
+    if (program_ <= 0 && !programEnd_) return std::nullopt;
+    const std::optional<std::string> ended = program_ > 0 ? endedAlready(program_) : programEnd_;
+    const std::string lines = lastLinesOf(output());
+    return "when the first check failed, hlv " + atFirstFailure_ + "; at the session's end, " +
+           (ended ? "it had ended: " + *ended : std::string("it still ran (killed now)")) + ".\n" +
+           (lines.empty() ? std::string("It wrote nothing.") : "The last lines it wrote:\n" + lines);
+  }
+
   fs::path directory_;
   pid_t program_ = -1;
+  // How hlv ended, once the session saw it end.
+  std::optional<std::string> programEnd_;
+  // What had become of hlv when a check first failed: how it had ended, or that it still ran.
+  std::string atFirstFailure_;
   // The place on the screen of the field typed into last, and its inside.
   std::optional<std::pair<plat::Point, plat::Box>> typedField_;
   // The windows the test moved or resized, until a click on each.
   std::set<unsigned long> justMoved_;
   static inline XDesktop* desktop_ = nullptr;
+
+ private:
+  class FirstFailure : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+      if (!result.failed() || current_ == nullptr || !current_->atFirstFailure_.empty()) return;
+      const std::optional<std::string> ended =
+          current_->program_ > 0 ? endedAlready(current_->program_) : current_->programEnd_;
+      current_->atFirstFailure_ = ended                    ? "had already ended: " + *ended
+                                  : current_->program_ > 0 ? "still ran"
+                                                           : "was not started yet";
+    }
+  };
+  // The session running, whose first failed check is noted.
+  static inline HlvDesktopTest* current_ = nullptr;
 };
 
 TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQuits) {
@@ -2011,28 +2120,15 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
         },
         kStepMs);
   };
-  enum Closing { kDoubleClick, kReturn, kButton };
-  const char* const closingNames[] = {"a double click on the row", "Return on the row", "the box's button"};
-  for (const Closing closing : {kDoubleClick, kReturn, kButton}) {
+  for (const Closing closing : kClosings) {
     for (int round = 0; round < 8; ++round) {
-      const std::string how = std::string(closingNames[closing]) + ", round " + std::to_string(round + 1);
+      const std::string how = std::string(nameOf(closing)) + ", round " + std::to_string(round + 1);
       std::optional<XDesktop::Shown> chooser = waitForWindow("Ouvrir un fichier de liaison");
       ASSERT_TRUE(chooser) << how << ": Ctrl+O showed no Open box; shown:" << shownTitles();
-      if (closing == kDoubleClick && round == 0) shot("open-box-rows");
+      if (closing == Closing::kDoubleClick && round == 0) shot("open-box-rows");
       const int row = round % 2;
-      const plat::Point file = at(*chooser, plat::Point{kFirstFile.x, kFirstFile.y + row * kFileRowHeight});
       ASSERT_TRUE(hold()) << how << ": hlv was not stopped";
-      if (closing == kDoubleClick) {
-        ASSERT_TRUE(desktop().doubleClick(file.x, file.y)) << how << ": the server held back the double click";
-      } else {
-        ASSERT_TRUE(desktop().click(file.x, file.y)) << how << ": the server held back the click on the row";
-        if (closing == kReturn) {
-          desktop().key(XK_Return);
-        } else {
-          const plat::Point button = at(*chooser, kOpenBoxOk);
-          ASSERT_TRUE(desktop().click(button.x, button.y)) << how << ": the server held back the click on OK";
-        }
-      }
+      ASSERT_TRUE(closeOpenBox(*chooser, closing, row)) << how << ": the server held back a click";
       desktop().key(XK_o, {XK_Control_L});
       kill(program_, SIGCONT);
       const std::string opened = "Halvane - " + names[row];
@@ -2483,7 +2579,15 @@ constexpr std::uint8_t kUnmapWindowRequest = 10;
 constexpr std::uint8_t kChangePropertyRequest = 18;
 constexpr std::uint8_t kSendEventRequest = 25;
 constexpr std::uint8_t kSetInputFocusRequest = 42;
+constexpr std::uint8_t kGetInputFocusRequest = 43;
 constexpr unsigned char kClientMessageEvent = 33;
+
+// A window's number as the server's tools write it.
+std::string hex(unsigned long value) {
+  std::ostringstream text;
+  text << std::hex << value;
+  return text.str();
+}
 
 // hlv's connection to the server made through a traffic counter that keeps the requests by
 // which it shows, names, closes and activates its windows: what hlv asked is read where it
@@ -2546,6 +2650,30 @@ class ProgramRequests {
       // The window, the property, its type, its format and the count of its items, then
       // the time.
       if (r.opcode == kChangePropertyRequest && r.word(1) == userTime && r.word(4) == 1) told = r.word(5);
+    }
+    return std::nullopt;
+  }
+  // From now on the server's focus is read as each window hlv maps passes the counter, and
+  // as each question of hlv's about the focus does.
+  void readFocusAtMaps() { counter_.readFocusBefore({kMapWindowRequest, kGetInputFocusRequest}); }
+  // The window that had the keyboard (0 for none, 1 for the one under the pointer) as hlv's
+  // first map of the window since the mark passed, before the window manager heard of the
+  // map; none when it was not read, or hlv did not map the window.
+  std::optional<std::uint32_t> focusAtMap(std::size_t mark, unsigned long window) const {
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    for (std::size_t i = mark; i < all.size(); ++i)
+      if (all[i].opcode == kMapWindowRequest && all[i].word(0) == window) return all[i].focusBefore;
+    return std::nullopt;
+  }
+  // The window that had the keyboard as hlv last asked the server for it before that map
+  // (read just before the server answered hlv): where hlv found it, or a window that had it
+  // before, as the keyboard only went on from there. None when it was not read.
+  std::optional<std::uint32_t> focusAskedBeforeMap(std::size_t mark, unsigned long window) const {
+    const std::vector<XTrafficCounter::Request> all = counter_.requests();
+    std::optional<std::uint32_t> asked;
+    for (std::size_t i = mark; i < all.size(); ++i) {
+      if (all[i].opcode == kGetInputFocusRequest) asked = all[i].focusBefore;
+      if (all[i].opcode == kMapWindowRequest && all[i].word(0) == window) return asked;
     }
     return std::nullopt;
   }
@@ -2659,7 +2787,8 @@ TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
 // The user starts a calculation with Ctrl+G and at once clicks another program's window and
 // types into it: the calculation, its progress window shown and closed, leaves the other
 // program the keyboard and the letters typed during the calculation and after it, each of
-// five times; hlv asks the keyboard for none of its windows meanwhile.
+// five times; hlv asks the keyboard for none of its windows meanwhile, and tells the progress
+// window the time 0 when it finds the keyboard in the other program as it shows it.
 TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
   OtherProgram other(desktop().displayName());
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
@@ -2667,6 +2796,7 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
   ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
+  requests.readFocusAtMaps();
   std::optional<XDesktop::Shown> main = startOnTheExample(requests.variables());
   ASSERT_TRUE(main);
   const plat::Point into = at(*otherShown, {100, 60});
@@ -2693,13 +2823,17 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
     ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     ASSERT_TRUE(desktop().atOnce([] { desktop().type("kw"); }));
     EXPECT_EQ(requests.focusAsked(mark), "") << "hlv asked for the keyboard after the user went to another program";
-    // The one race left to the window manager: hlv found the keyboard still its own when it
-    // showed the progress window, the click not yet handled, and told the window Ctrl+G's
-    // time; the window manager, judging by its own rules, may then give it the keyboard for
-    // the moment it stays, and "xz" typed meanwhile reach it. Told no time (0), the window
-    // never takes the keyboard, and every letter reaches the other program.
+    // The one race left to the window manager: the click had not reached it when hlv mapped
+    // the progress window (the keyboard, read as the map passed, was not yet the other
+    // program's), hlv then rightly told the window Ctrl+G's time, and the window manager,
+    // judging by its own rules, may give it the keyboard for the moment it stays, and "xz"
+    // typed meanwhile reach it. Told no time (0), the window never takes the keyboard, and
+    // every letter reaches the other program; and once the click had given the other program
+    // the keyboard, a window hlv maps takes none.
     const std::optional<std::uint32_t> told = requests.userTimeAtMap(mark, progress);
-    const bool mappedWithCtrlGsTime = told && *told != 0;
+    const std::optional<std::uint32_t> focusAtMap = requests.focusAtMap(mark, progress);
+    const bool clickStillComing = focusAtMap && *focusAtMap != other.window();
+    const bool managersRace = told && *told != 0 && clickStillComing;
     const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
     const auto endsWithKw = [&] {
       const std::string typed = typedThisRound();
@@ -2710,10 +2844,20 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
       return typed == "kw" || typed == "xkw" || typed == "zkw";
     };
     EXPECT_TRUE(XDesktop::waitFor(endsWithKw, kStepMs) &&
-                (typedThisRound() == "xzkw" || (mappedWithCtrlGsTime && xzLostSome())))
+                (typedThisRound() == "xzkw" || (managersRace && xzLostSome())))
         << "the other program was typed \"" << typedThisRound() << "\" of \"xzkw\"; the progress window was told "
-        << (told ? std::to_string(*told) : std::string("no time"));
+        << (told ? std::to_string(*told) : std::string("no time")) << " and mapped with the keyboard in "
+        << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
+        << " (the other program's: 0x" << hex(other.window()) << ")";
     EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
+    // Where the keyboard was the other program's already as hlv looked for it before the map
+    // (read as hlv asked; it only goes there in a round), hlv found it there and tells the
+    // window 0: openbox, which had handled the click by then, would not give the window the
+    // keyboard for Ctrl+G's time either, but a window manager with other rules may.
+    const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
+    EXPECT_FALSE(asked && *asked == other.window() && told && *told != 0)
+        << "hlv found the keyboard in the other program as it showed the progress window, and told the window the time "
+        << *told;
 
     // Back in the program.
     main = desktop().findWindow("Halvane");
@@ -2723,6 +2867,107 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
     ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
   }
   quitLeavingTheLinkUnsaved();
+}
+
+namespace {
+
+// The key presses the server gives the windows watched, seen from a connection of the test's
+// own (any client may select another's key events): whether a key reached a window of the
+// program, wherever the program sent it then.
+class KeysReaching {
+ public:
+  explicit KeysReaching(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+  ~KeysReaching() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  KeysReaching(const KeysReaching&) = delete;
+  KeysReaching& operator=(const KeysReaching&) = delete;
+
+  bool ready() const { return display_ != nullptr; }
+  void watch(unsigned long window) {
+    XSelectInput(display_, window, KeyPressMask);
+    XSync(display_, False);
+  }
+  // Whether a press of the key reached a window watched since the last look. The server
+  // handles the input it was sent before it answers the next request, this look's.
+  bool reached(unsigned long keysym) {
+    XSync(display_, False);
+    const KeyCode code = XKeysymToKeycode(display_, KeySym(keysym));
+    bool seen = false;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      seen = seen || (event.type == KeyPress && event.xkey.keycode == code);
+    }
+    return seen;
+  }
+
+ private:
+  Display* display_;
+};
+
+}  // namespace
+
+// The user of the session above, hlv left at its own pace and idle when each round begins:
+// the road of a program that takes the gesture at once, closes the box and leaves the window
+// manager to give the keyboard back. Ctrl+O that reaches hlv, in the box still up or in the
+// main window, opens the box again. One typed after hlv took the box off the screen and
+// before the window manager gave the keyboard back reaches no window of hlv: that round is
+// lost to the window manager's gap, and counted apart, only when hlv asked nothing meanwhile
+// (neither the server's focus nor an activation: its requests read through the counter); the
+// user types Ctrl+O again. Any other round without the box again fails.
+TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItAgain) {
+  ProgramRequests requests(desktop());
+  ASSERT_TRUE(requests.ready()) << requests.failure();
+  KeysReaching keys(desktop().displayName());
+  ASSERT_TRUE(keys.ready()) << "the test could not connect to " << desktop().displayName();
+  const fs::path liaisons = directory_ / "liaisons";
+  const std::string names[] = {"a.lsn", "b.lsn"};
+  for (const std::string& name : names) fs::copy_file(HLV_SAMPLE_LINK, liaisons / name);
+  program_ =
+      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
+  ASSERT_GT(program_, 0);
+  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
+  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  keys.watch(main->window);
+  const char* const openBox = "Ouvrir un fichier de liaison";
+  desktop().key(XK_o, {XK_Control_L});
+  int lost = 0;
+  for (const Closing closing : kClosings) {
+    for (int round = 0; round < 8; ++round) {
+      const std::string how = std::string(nameOf(closing)) + ", round " + std::to_string(round + 1);
+      std::optional<XDesktop::Shown> chooser = waitForWindow(openBox);
+      ASSERT_TRUE(chooser) << how << ": Ctrl+O showed no Open box; shown:" << shownTitles();
+      keys.watch(chooser->window);
+      ASSERT_TRUE(wentQuiet(program_)) << how << ": hlv never stopped spending processor time";
+      (void)keys.reached(XK_o);
+      const int row = round % 2;
+      const std::size_t mark = requests.mark();
+      ASSERT_TRUE(closeOpenBox(*chooser, closing, row)) << how << ": the server held back a click";
+      desktop().key(XK_o, {XK_Control_L});
+      const bool reached = keys.reached(XK_o);
+      const std::string opened = "Halvane - " + names[row];
+      ASSERT_TRUE(XDesktop::waitFor([&] { return desktop().findWindow(opened).has_value(); }, kStepMs))
+          << how << ": " << names[row] << " was not opened; shown:" << shownTitles();
+      if (reached || XDesktop::waitFor([&] { return waitForWindow(openBox, 0).has_value(); }, kNothingMoreMs)) {
+        ASSERT_TRUE(waitForWindow(openBox))
+            << how << ": Ctrl+O reached hlv, and the Open box did not show again; shown:" << shownTitles();
+        continue;
+      }
+      ASSERT_EQ(requests.focusAsked(mark), "")
+          << how << ": Ctrl+O reached no window of hlv, which asked for the keyboard as the box closed";
+      ASSERT_TRUE(waitForWindow(opened))
+          << how << ": the window manager did not give the keyboard back to the main window; shown:" << shownTitles();
+      ++lost;
+      std::cerr << how << ": Ctrl+O typed as the window manager gave the keyboard back reached no window of hlv, "
+                << "which asked nothing; typed again\n";
+      desktop().key(XK_o, {XK_Control_L});
+    }
+  }
+  std::cerr << lost << " of 24 rounds lost to the window manager's gap\n";
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone(openBox));
+  quitCleanly();
 }
 
 namespace {

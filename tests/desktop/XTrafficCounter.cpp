@@ -77,9 +77,15 @@ class RequestReader {
   }
 
   using Found = std::function<void(XTrafficCounter::Request&&)>;
-  // The next bytes the client wrote; each whole request whose opcode is kept goes to found.
-  void take(const unsigned char* data, std::size_t length, const std::array<bool, 256>& kept, const Found& found) {
+  using Kinds = std::array<bool, 256>;
+  // The next bytes the client wrote, up to the first byte of a request of a kind whose focus
+  // is read, unless noteFocus() gave it: answers how many it took. Each whole request whose
+  // opcode is kept goes to found.
+  std::size_t take(const unsigned char* data, std::size_t length, const Kinds& kept, const Kinds& focusRead,
+                   const Found& found) {
+    const std::size_t all = length;
     while (length > 0) {
+      if (rest_ == 0 && setUp_ && head_.empty() && focusRead[data[0]] && !focusNoted_) return all - length;
       if (rest_ == 0) {
         const std::size_t taken = takeHead(data, length, kept, found);
         data += taken;
@@ -93,6 +99,12 @@ class RequestReader {
       length -= taken;
       if (rest_ == 0) finish(found);
     }
+    return all;
+  }
+  // Where the keyboard was before the request whose first byte take() stopped at.
+  void noteFocus(std::optional<std::uint32_t> focus) {
+    focusNoted_ = true;
+    focus_ = focus;
   }
 
  private:
@@ -104,8 +116,7 @@ class RequestReader {
 
   // Gathers the head of the next piece (the set-up's 12 bytes, a request's 4 or 8); once
   // whole, it tells how much of the piece follows. Answers how many bytes it took.
-  std::size_t takeHead(const unsigned char* data, std::size_t length, const std::array<bool, 256>& kept,
-                       const Found& found) {
+  std::size_t takeHead(const unsigned char* data, std::size_t length, const Kinds& kept, const Found& found) {
     const std::size_t wanted = headLength();
     const std::size_t taken = std::min(wanted - head_.size(), length);
     head_.insert(head_.end(), data, data + taken);
@@ -138,8 +149,10 @@ class RequestReader {
       request.bigEndian = bigEndian_;
       const std::size_t body = half(&whole_[2]) != 0 ? 4 : 8;
       request.body.assign(whole_.begin() + std::ptrdiff_t(std::min(body, whole_.size())), whole_.end());
+      if (focusNoted_) request.focusBefore = focus_;
       found(std::move(request));
     }
+    focusNoted_ = false;
     keeping_ = false;
     whole_.clear();
     head_.clear();
@@ -148,10 +161,34 @@ class RequestReader {
   bool setUp_ = false;
   bool bigEndian_ = false;
   std::vector<unsigned char> head_;
-  std::size_t rest_ = 0;              // bytes of the current piece still to come
-  bool keeping_ = false;              // the current request is one of the kinds kept ...
-  std::vector<unsigned char> whole_;  // ... and its bytes so far
+  std::size_t rest_ = 0;                // bytes of the current piece still to come
+  bool keeping_ = false;                // the current request is one of the kinds kept ...
+  std::vector<unsigned char> whole_;    // ... and its bytes so far
+  bool focusNoted_ = false;             // the current request's focus was read ...
+  std::optional<std::uint32_t> focus_;  // ... and found so
 };
+
+// Reads exactly the bytes asked for within the time given; false when the other end went,
+// failed or was silent that long.
+bool readAll(int fd, unsigned char* data, std::size_t length, int timeoutMs) {
+  while (length > 0) {
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = poll(&ready, 1, timeoutMs);
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) return false;
+    const ssize_t got = read(fd, data, length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    data += got;
+    length -= std::size_t(got);
+  }
+  return true;
+}
+
+// A step of the counter's own connection (its set-up, a question) answered within this, as
+// the server answers a client on a loaded machine; a server held longer (grabbed by a client
+// that stopped) leaves the counter's question unanswered rather than the clients' traffic held.
+constexpr int kAnswerMs = 30000;
 
 // A client's connection and the one it is passed on through.
 struct Passage {
@@ -184,7 +221,7 @@ XTrafficCounter::~XTrafficCounter() {
     unlink(socketPath_.c_str());
     unlink(lockPath_.c_str());
   }
-  for (int fd : stopPipe_)
+  for (int fd : {stopPipe_[0], stopPipe_[1], focusConnection_})
     if (fd >= 0) close(fd);
 }
 
@@ -227,7 +264,48 @@ std::uint32_t XTrafficCounter::Request::word(std::size_t index) const {
 
 void XTrafficCounter::keep(const std::vector<std::uint8_t>& opcodes) {
   const std::lock_guard<std::mutex> hold(keptLock_);
-  for (std::uint8_t opcode : opcodes) kept_[opcode] = true;
+  for (std::uint8_t opcode : opcodes) kinds_.kept[opcode] = true;
+}
+
+void XTrafficCounter::readFocusBefore(const std::vector<std::uint8_t>& opcodes) {
+  const std::lock_guard<std::mutex> hold(keptLock_);
+  for (std::uint8_t opcode : opcodes) kinds_.kept[opcode] = kinds_.focusRead[opcode] = true;
+}
+
+// The connection is made as any client's, in the little byte order with no authorization
+// (the desktops' servers ask none), and its set-up's answer read past. The question is
+// GetInputFocus; the answer is the first reply that comes (events and errors are none of
+// its business: the counter's own connection selects none and asks nothing else).
+std::optional<std::uint32_t> XTrafficCounter::focusNow() {
+  if (focusConnection_ < 0) {
+    focusConnection_ = connectTo(serverSocket_);
+    const unsigned char setUp[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char head[8];
+    bool ready = focusConnection_ >= 0 &&
+                 writeAll(focusConnection_, reinterpret_cast<const char*>(setUp), sizeof setUp, true) &&
+                 readAll(focusConnection_, head, sizeof head, kAnswerMs) && head[0] == 1;
+    if (ready) {
+      std::vector<unsigned char> rest(std::size_t(head[6] | head[7] << 8) * 4);
+      ready = readAll(focusConnection_, rest.data(), rest.size(), kAnswerMs);
+    }
+    if (!ready) {
+      if (focusConnection_ >= 0) close(focusConnection_);
+      focusConnection_ = -1;
+      return std::nullopt;
+    }
+  }
+  const unsigned char question[4] = {43, 0, 1, 0};  // GetInputFocus, one unit long
+  if (!writeAll(focusConnection_, reinterpret_cast<const char*>(question), sizeof question, true)) return std::nullopt;
+  unsigned char answer[32];
+  do {
+    if (!readAll(focusConnection_, answer, sizeof answer, kAnswerMs)) {
+      // A late answer would be taken for the next question's.
+      close(focusConnection_);
+      focusConnection_ = -1;
+      return std::nullopt;
+    }
+  } while (answer[0] != 1);
+  return RequestReader::word(&answer[8], false);
 }
 
 std::vector<XTrafficCounter::Request> XTrafficCounter::requests() const {
@@ -268,16 +346,26 @@ void XTrafficCounter::serve() {
           alive = false;
           break;
         }
-        if (side == 0) {
-          clientBytes_ += std::uint64_t(got);
-          std::array<bool, 256> kept;
-          {
-            const std::lock_guard<std::mutex> hold(keptLock_);
-            kept = kept_;
-          }
-          p.requests.take(reinterpret_cast<const unsigned char*>(buffer.data()), std::size_t(got), kept, found);
+        if (side == 1) {
+          alive = writeAll(p.client, buffer.data(), std::size_t(got), true);
+          continue;
         }
-        alive = writeAll(side == 0 ? p.server : p.client, buffer.data(), std::size_t(got), true);
+        clientBytes_ += std::uint64_t(got);
+        Kinds kinds;
+        {
+          const std::lock_guard<std::mutex> hold(keptLock_);
+          kinds = kinds_;
+        }
+        // What comes before a request whose focus is read goes on first; the focus is read
+        // before the request itself goes on.
+        const unsigned char* data = reinterpret_cast<const unsigned char*>(buffer.data());
+        for (std::size_t passed = 0; alive && passed < std::size_t(got);) {
+          const std::size_t taken =
+              p.requests.take(data + passed, std::size_t(got) - passed, kinds.kept, kinds.focusRead, found);
+          alive = writeAll(p.server, buffer.data() + passed, taken, true);
+          passed += taken;
+          if (alive && passed < std::size_t(got)) p.requests.noteFocus(focusNow());
+        }
       }
       if (alive) {
         open.push_back(std::move(p));

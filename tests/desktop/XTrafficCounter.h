@@ -4,6 +4,10 @@
 // display would carry. The requests of the kinds a test asks for are kept as they pass:
 // what a program asked of the server and, through it, of the window manager.
 //
+// For the kinds of request a test names, it also reads, on a connection of its own, which
+// window had the keyboard as each such request passed (before the server had it): whether a
+// click had reached the window manager when a program mapped a window, say.
+//
 // Its display number is claimed as X servers claim theirs (a lock file naming the
 // process, or one whose process is gone taken over, then the socket), from 200 up, clear
 // of the numbers the desktops take.
@@ -13,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,19 +45,32 @@ class XTrafficCounter {
     std::uint8_t detail = 0;
     bool bigEndian = false;
     std::vector<unsigned char> body;
+    // For a kind whose focus is read: the window that had the keyboard (0 for none, 1 for
+    // the window under the pointer) when the request came, before it went on to the server;
+    // none when the server did not answer the counter.
+    std::optional<std::uint32_t> focusBefore;
     // The body's 32-bit item at the index (in 4-byte units from its start); 0 past its end.
     std::uint32_t word(std::size_t index) const;
   };
   // From now on every request of these major opcodes that a client sends is kept (a test
   // connects the one program it watches through the counter).
   void keep(const std::vector<std::uint8_t>& opcodes);
+  // The same, and the server asked which window has the keyboard before each goes on.
+  void readFocusBefore(const std::vector<std::uint8_t>& opcodes);
   // The requests kept so far, in the order they were sent. A request is kept before the
   // server has it: once the server answered a question that followed it, it is here.
   std::vector<Request> requests() const;
 
  private:
+  struct Kinds {
+    std::array<bool, 256> kept{};
+    std::array<bool, 256> focusRead{};
+  };
   bool claimDisplay();
   void serve();
+  // The window that has the keyboard now, asked on the counter's own connection (made at
+  // the first question); none when the server did not answer.
+  std::optional<std::uint32_t> focusNow();
 
   std::string serverSocket_;
   std::string name_;
@@ -63,7 +81,8 @@ class XTrafficCounter {
   int stopPipe_[2] = {-1, -1};
   std::atomic<std::uint64_t> clientBytes_{0};
   mutable std::mutex keptLock_;
-  std::array<bool, 256> kept_{};
+  Kinds kinds_;
+  int focusConnection_ = -1;  // the serving thread's alone
   std::vector<Request> requests_;
   std::thread thread_;
 };

@@ -6,8 +6,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/XDesktop.h"
 
@@ -59,6 +62,40 @@ TEST(XTrafficCounterTest, AClientGoneAsTheServerAnswersItEndsOnlyItsOwnPassage) 
     XCloseDisplay(display);
   }
   close(gone);
+}
+
+// The keyboard read as a request of a kind the test names passes is the server's before the
+// request: of two changes of the focus a client makes through the counter, each is kept with
+// the window that had the keyboard before it, not the one it gave.
+TEST(XTrafficCounterTest, TheFocusReadAsARequestPassesIsTheOneBeforeIt) {
+  XDesktop::Options options;
+  options.width = 64;
+  options.height = 48;
+  options.windowManager = false;
+  XDesktop server(options);
+  ASSERT_TRUE(server.ready()) << server.failure();
+  XTrafficCounter counter(server.displayName());
+  ASSERT_TRUE(counter.ready()) << counter.failure();
+  constexpr std::uint8_t kSetInputFocus = 42;
+  counter.readFocusBefore({kSetInputFocus});
+  Display* display = XOpenDisplay(counter.displayName().c_str());
+  ASSERT_NE(display, nullptr) << "no connection to " << counter.displayName();
+  Window first = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  Window second = XCreateSimpleWindow(display, DefaultRootWindow(display), 20, 0, 10, 10, 0, 0, 0);
+  XMapWindow(display, first);
+  XMapWindow(display, second);
+  Window before = 0;
+  int revert = 0;
+  XGetInputFocus(display, &before, &revert);
+  for (Window window : {first, second}) {
+    XSetInputFocus(display, window, RevertToNone, CurrentTime);
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  const std::vector<XTrafficCounter::Request> requests = counter.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].focusBefore, std::optional<std::uint32_t>(std::uint32_t(before)));
+  EXPECT_EQ(requests[1].focusBefore, std::optional<std::uint32_t>(std::uint32_t(first)));
 }
 
 }  // namespace
