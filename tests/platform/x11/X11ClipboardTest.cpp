@@ -31,6 +31,11 @@
 
 namespace {
 
+// How long another client of the clipboard tests may take to answer (an owner's requests read,
+// a text's parts all taken): on two loaded cores a wait took 8.3 s, so a step of a desktop test
+// bounds it, as it does every wait on the server.
+constexpr int kAnswerMs = XDesktop::kStepMs;
+
 using plat::X11Clipboard;
 
 int letErrorsPass(Display*, XErrorEvent*) { return 0; }
@@ -85,7 +90,7 @@ class Owner {
   }
   int requests() const { return requests_; }
   // Waits until the owner read every request the program's connection made so far: what
-  // the program sends it after them comes after them (false: not within 10 s).
+  // the program sends it after them comes after them (false: not within kAnswerMs).
   bool caughtUp(Display* program) {
     const int marks = marks_;
     XEvent mark{};
@@ -95,7 +100,7 @@ class Owner {
     mark.xclient.format = 32;
     XSendEvent(program, window_, False, NoEventMask, &mark);
     XFlush(program);
-    return XDesktop::waitFor([&] { return marks_ > marks; }, 10000);
+    return XDesktop::waitFor([&] { return marks_ > marks; }, kAnswerMs);
   }
 
  private:
@@ -416,7 +421,7 @@ TEST_F(X11ClipboardTest, ATextInPartsIsPastedWholeUpToTheLongestText) {
     }
     // The requestor's deletion of the empty part reaches the owner a moment later.
     if (c.ended)
-      EXPECT_TRUE(XDesktop::waitFor([&] { return parts.ended() == 2 * c.requests; }, 10000))
+      EXPECT_TRUE(XDesktop::waitFor([&] { return parts.ended() == 2 * c.requests; }, kAnswerMs))
           << parts.ended() << " transfers ended";
     else
       EXPECT_LE(clock_.moved() - before, std::uint64_t(X11Clipboard::kLongestPasteMs));
@@ -518,7 +523,7 @@ struct Requestor {
           }
           return XCheckTypedWindowEvent(display, window, SelectionNotify, &notified) == True;
         },
-        10000);
+        kAnswerMs);
     if (!answered) return std::nullopt;
     return notified.xselection.property;
   }
