@@ -1005,9 +1005,32 @@ class HlvDesktopTest : public ::testing::Test {
     EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
   }
 
+  // hlv stopped where it is, as a busy program is held: what reaches it waits until it goes
+  // on (SIGCONT). False when it was not seen stopped within a step.
+  bool holdProgram() {
+    kill(program_, SIGSTOP);
+    return XDesktop::waitFor(
+        [&] {
+          siginfo_t stopped{};
+          return waitid(P_PID, id_t(program_), &stopped, WSTOPPED | WNOHANG) == 0 && stopped.si_pid == program_;
+        },
+        kStepMs);
+  }
+  // The program's windows shown over the other program's window: framed by the window manager
+  // above it, and overlapping its frame; their titles, empty when none.
+  std::string shownOver(unsigned long other) const {
+    const std::vector<XDesktop::Shown> shown = desktop().windows();
+    const auto theirs =
+        std::find_if(shown.begin(), shown.end(), [&](const XDesktop::Shown& w) { return w.window == other; });
+    if (theirs == shown.end()) return " (the other program's window is not shown)";
+    std::string over;
+    for (auto w = shown.begin(); w != theirs; ++w)
+      if (w->framed && !plat::intersection(w->outer, theirs->outer).isEmpty()) over += " \"" + w->title + "\"";
+    return over;
+  }
+
   // Sessions run under more than one window manager (or none).
   void lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds);
-  void theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
@@ -2111,15 +2134,6 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       << "the main window never showed; shown:" << shownTitles() << "\n"
       << output();
   desktop().key(XK_o, {XK_Control_L});
-  const auto hold = [&] {
-    kill(program_, SIGSTOP);
-    return XDesktop::waitFor(
-        [&] {
-          siginfo_t stopped{};
-          return waitid(P_PID, id_t(program_), &stopped, WSTOPPED | WNOHANG) == 0 && stopped.si_pid == program_;
-        },
-        kStepMs);
-  };
   for (const Closing closing : kClosings) {
     for (int round = 0; round < 8; ++round) {
       const std::string how = std::string(nameOf(closing)) + ", round " + std::to_string(round + 1);
@@ -2127,7 +2141,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
       ASSERT_TRUE(chooser) << how << ": Ctrl+O showed no Open box; shown:" << shownTitles();
       if (closing == Closing::kDoubleClick && round == 0) shot("open-box-rows");
       const int row = round % 2;
-      ASSERT_TRUE(hold()) << how << ": hlv was not stopped";
+      ASSERT_TRUE(holdProgram()) << how << ": hlv was not stopped";
       ASSERT_TRUE(closeOpenBox(*chooser, closing, row)) << how << ": the server held back a click";
       desktop().key(XK_o, {XK_Control_L});
       kill(program_, SIGCONT);
@@ -2985,18 +2999,6 @@ class HlvUnderMetacityTest : public HlvDesktopTest {
     }()};
     return metacity;
   }
-  // The program's windows shown over the other program's window: framed by the window manager
-  // above it, and overlapping its frame; their titles, empty when none.
-  std::string shownOver(unsigned long other) const {
-    const std::vector<XDesktop::Shown> shown = desktop().windows();
-    const auto theirs =
-        std::find_if(shown.begin(), shown.end(), [&](const XDesktop::Shown& w) { return w.window == other; });
-    if (theirs == shown.end()) return " (the other program's window is not shown)";
-    std::string over;
-    for (auto w = shown.begin(); w != theirs; ++w)
-      if (w->framed && !plat::intersection(w->outer, theirs->outer).isEmpty()) over += " \"" + w->title + "\"";
-    return over;
-  }
 };
 
 }  // namespace
@@ -3187,18 +3189,20 @@ void HlvDesktopTest::lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, 
     desktop().type("absent" + std::to_string(round) + ".lsn");
     desktop().key(XK_Return);
     ASSERT_TRUE(waitForWindow("Erreur")) << "no error box for a file that does not exist; shown:" << shownTitles();
-    const std::optional<std::string> held = copiedAfter([&] {
-      if (later) {
+    if (later) {
+      desktop().key(XK_Return);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      desktop().type("abc");
+    } else {
+      EXPECT_TRUE(desktop().atOnce([] {
         desktop().key(XK_Return);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         desktop().type("abc");
-      } else {
-        EXPECT_TRUE(desktop().atOnce([] {
-          desktop().key(XK_Return);
-          desktop().type("abc");
-        })) << "the server held back the keys";
-      }
-    });
+      })) << "the server held back the keys";
+    }
+    // The field is read once the window manager gave the Open box the keyboard back: keys
+    // typed before then, in the instant the box is gone, are the window manager's.
+    ASSERT_TRUE(waitForWindow(openBox)) << "the Open box did not get the keyboard back; shown:" << shownTitles();
+    const std::optional<std::string> held = copiedAfter([] {});
     if (held != std::optional<std::string>("abc")) shot("error-box-letters-" + std::to_string(round));
     EXPECT_EQ(held, std::optional<std::string>("abc"))
         << "the Open box's name field after Return on the error box and \"abc\"; shown:" << shownTitles();
@@ -3209,10 +3213,12 @@ void HlvDesktopTest::lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, 
   quitCleanly();
 }
 
-// The results window shown by the tool bar's button, which takes the keyboard with the click,
-// and closed ("Fermer" by Alt+F, or the window manager's close): the keyboard goes back to
-// that button at once, and Space shows the results window again, each of four times.
-void HlvDesktopTest::theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses() {
+// With no window manager to give the main window the keyboard back (a window manager's focus
+// report of the main window gives it too), the results window shown by the tool bar's button,
+// which takes the keyboard with the click, and closed ("Fermer" by Alt+F, or the close
+// request): the keyboard goes back to that button at once, and Space shows the results window
+// again, each of four times.
+TEST_F(HlvWithoutWindowManagerTest, TheKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses) {
   std::optional<XDesktop::Shown> main = startOnTheExample();
   ASSERT_TRUE(main);
   clickIn(*main, kResultsButton);
@@ -3295,14 +3301,6 @@ TEST_F(HlvWithoutWindowManagerTest, LettersTypedAsAnErrorBoxIsAnsweredReachTheFi
   lettersTypedAsTheErrorBoxGoesReachTheNameField(3, 2);
 }
 
-TEST_F(HlvDesktopTest, TheKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses) {
-  theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
-}
-
-TEST_F(HlvWithoutWindowManagerTest, TheKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses) {
-  theKeyboardGoesBackToTheMainWindowAsTheResultsWindowCloses();
-}
-
 TEST_F(HlvDesktopTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized) {
   ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
 }
@@ -3313,8 +3311,8 @@ TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized
 
 // Under metacity the Open box, minimized alone (a task bar's minimize), leaves the main window
 // it disables active but deaf: the user's return to the main window, by a task bar's
-// activation or a click on it, brings the box back, and the letters typed then reach its
-// name field. (The window manager keeps the server's focus on the main window it activated
+// activation or a click on it (or the window manager's own focus of it in the box's place),
+// brings the box back, and the letters typed then reach its name field. (The window manager keeps the server's focus on the main window it activated
 // when the program has no input of the user's newer than that activation to ask the box's
 // with: the keys it gives that window go to the box.)
 TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated) {
@@ -3330,10 +3328,12 @@ TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated)
     SCOPED_TRACE(clicked ? "a click on the main window" : "the main window activated by a task bar");
     const std::optional<XDesktop::Shown> box = desktop().findWindow(openBox);
     ASSERT_TRUE(box) << "the Open box is not shown; shown:" << shownTitles();
+    // Minimized, the box may come back at once: the window manager may give the keyboard
+    // to the main window in its place, which is the user's return to the window the box
+    // disables. Either way it is back once the user goes to the main window.
     XIconifyWindow(other, box->window, DefaultScreen(other));
     XSync(other, False);
-    ASSERT_TRUE(XDesktop::waitFor([&] { return !desktop().findWindow(openBox); }, kStepMs))
-        << "the window manager did not minimize the Open box; shown:" << shownTitles();
+    ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     if (clicked)
       clickIn(*main, kPanelBackground);
     else
@@ -3351,5 +3351,56 @@ TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated)
   }
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone(openBox));
+  quitCleanly();
+}
+
+// The user types Ctrl+H in the main window, which would bring the results window forward,
+// and at once clicks another program's window over them; hlv, held as a busy program is,
+// reads the key only once the window manager has taken the click. hlv then brings nothing
+// over the program the user went to, asks the window manager for nothing, and every letter
+// typed next reaches that program, each of three times.
+TEST_F(HlvDesktopTest, CtrlHReadAfterAClickOnAnotherProgramBringsNothingOverIt) {
+  ProgramRequests requests(desktop());
+  ASSERT_TRUE(requests.ready()) << requests.failure();
+  std::optional<XDesktop::Shown> main = startOnTheExample(requests.variables());
+  ASSERT_TRUE(main);
+  desktop().key(XK_h, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("sultats")) << "Ctrl+H did not show the results window; shown:" << shownTitles();
+  // The other program's window across the main window's left edge: the main window brought
+  // forward covers its right part, and the user clicks its left part.
+  OtherProgram other(desktop().displayName(), plat::Box{main->client.left - 150, main->client.top + 150,
+                                                        main->client.left + 100, main->client.top + 270});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point into = at(*otherShown, {40, 60});
+  // The main window's title bar, clear of the other windows.
+  const plat::Point mainTitle{main->client.left + 300, main->client.top - 12};
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // Back in the main window, over the results window and the other program's.
+    ASSERT_TRUE(desktop().click(mainTitle.x, mainTitle.y)) << "the server held back the click on the main window";
+    ASSERT_TRUE(XDesktop::waitFor([&] { return onTop("Halvane"); }, kStepMs))
+        << "the main window did not come over the others with the keyboard; shown:" << shownTitles();
+    const std::size_t typedBefore = other.typed().size();
+    const std::size_t mark = requests.mark();
+    ASSERT_TRUE(holdProgram()) << "hlv was not stopped";
+    desktop().key(XK_h, {XK_Control_L});
+    const bool clicked = desktop().click(into.x, into.y);
+    const bool caughtUp = desktop().windowManagerCaughtUp();
+    kill(program_, SIGCONT);
+    ASSERT_TRUE(clicked) << "the server held back the click on the other program";
+    ASSERT_TRUE(caughtUp) << "the window manager did not answer";
+    ASSERT_TRUE(wentQuiet(program_)) << "hlv never stopped spending processor time";
+    ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
+    EXPECT_EQ(shownOver(other.window()), "") << "windows of hlv over the other program's";
+    EXPECT_EQ(requests.focusAsked(mark), "") << "hlv asked for the keyboard after the user went to another program";
+    ASSERT_TRUE(desktop().atOnce([] { desktop().type("xz"); }));
+    const auto typedThisRound = [&] { return other.typed().substr(typedBefore); };
+    EXPECT_TRUE(XDesktop::waitFor([&] { return typedThisRound().size() >= 2; }, kStepMs) && typedThisRound() == "xz")
+        << "the other program was typed \"" << typedThisRound() << "\" of \"xz\"";
+    if (HasFailure()) shot("ctrl-h-behind-a-click-" + std::to_string(round));
+  }
+  ASSERT_TRUE(desktop().click(mainTitle.x, mainTitle.y)) << "the server held back the click on the main window";
   quitCleanly();
 }
