@@ -765,22 +765,26 @@ class HlvDesktopTest : public ::testing::Test {
     if (shown && !shown->framed && windowsAreFramed()) shown.reset();
     return shown;
   }
-  // hlv started with the example link in its folder (and the variables given: a display
-  // of its own, say), opened from the "Fichier" menu: its main window, or none (the
-  // test's failure says why).
-  std::optional<XDesktop::Shown> startOnTheExample(const std::vector<std::string>& variables = {}) {
-    const fs::path link = directory_ / "liaisons" / "exemple.lsn";
-    fs::copy_file(HLV_SAMPLE_LINK, link);
+  // hlv started in the session's folder (with the variables given: a display of its own,
+  // say): its main window once shown with the keyboard, or none (the test's failure says
+  // why).
+  std::optional<XDesktop::Shown> startHlv(const std::vector<std::string>& variables = {}) {
     program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), variables);
     if (program_ <= 0) {
       ADD_FAILURE() << "hlv could not be started";
       return std::nullopt;
     }
     std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-    if (!main) {
-      ADD_FAILURE() << "the main window never showed; shown:" << shownTitles() << "\n" << output();
-      return std::nullopt;
-    }
+    if (!main) ADD_FAILURE() << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+    return main;
+  }
+  // hlv started with the example link in its folder (and the variables given), opened from
+  // the "Fichier" menu: its main window, or none (the test's failure says why).
+  std::optional<XDesktop::Shown> startOnTheExample(const std::vector<std::string>& variables = {}) {
+    const fs::path link = directory_ / "liaisons" / "exemple.lsn";
+    fs::copy_file(HLV_SAMPLE_LINK, link);
+    std::optional<XDesktop::Shown> main = startHlv(variables);
+    if (!main) return std::nullopt;
     if (::testing::AssertionResult opened = openFromMenu(main, link); !opened) {
       ADD_FAILURE() << opened.message();
       return std::nullopt;
@@ -1099,10 +1103,8 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
   // The program ends through exit() with its windows alive, as it always has: what
   // they hold is still reachable then and is no leak; the leak checker reports what
   // nothing holds any more.
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   shot("01-main");
 
   // The link editor, from the keyboard.
@@ -1360,11 +1362,7 @@ TEST_F(HlvDesktopTest, ANewUserMakesALinkCalculatesItMovesTheWindowsPrintsAndQui
 // and for an ITU-R antenna on a model (left with "Annuler").
 TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
   useOwnCatalogues();
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
-      << "the main window never showed; shown:" << shownTitles() << "\n"
-      << output();
+  ASSERT_TRUE(startHlv());
   desktop().key(XK_a, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow("Editeur d'antennes");
   ASSERT_TRUE(editor) << "Ctrl+A opened no antenna editor; shown:" << shownTitles();
@@ -1434,10 +1432,8 @@ TEST_F(HlvDesktopTest, ANewUserWalksTheAntennaWizardThroughEveryPage) {
 // while its drop-down is posted and while the bar is keyboard-active after Escape, and the
 // bar exactly as it was before once idle again, by a second Escape and by a click elsewhere.
 TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   const plat::Box bar = on(*main, kMenuBar), title = on(*main, kFileTitleInside);
   ASSERT_TRUE(XDesktop::waitFor([&] { return textIn(bar); }, kStepMs)) << "the menu bar shows no titles";
   const plat::Image idle = desktop().capture(bar);
@@ -1475,10 +1471,8 @@ TEST_F(HlvDesktopTest, TheMenuBarShowsEachOfItsStatesOnItsFirstTitle) {
 // antenna of the user's is filed, its change left with "Annuler", then it is deleted.
 TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
   useOwnCatalogues();
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
 
   // The stations, with the mouse.
   const std::string stationsTitle = "Editeur de stations";
@@ -1636,11 +1630,8 @@ TEST_F(HlvDesktopTest, AUserKeepsTheCataloguesThroughTheDataMenu) {
 // editor's station steps are the values meant, never refused nor read as another number.
 TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
   useOwnCatalogues();
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
-                             {"LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"});
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv({"LANG=fr_FR.UTF-8", "LC_ALL=fr_FR.UTF-8"});
+  ASSERT_TRUE(main);
   const std::string stationsTitle = "Editeur de stations";
   // A click that the editor either takes or answers with the input-error box: waits for
   // one of the two, the first by what it shows.
@@ -1723,10 +1714,8 @@ TEST_F(HlvDesktopTest, AFrenchUserTypesDecimalCommasInTheEditors) {
 // typed at once, with no wait between its characters: every field holds exactly what was
 // typed, and the link editor goes on with the values typed last.
 TEST_F(HlvDesktopTest, AFastTypistFillsTheNumberFieldsOfTheEditors) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   struct Field {
     const char* name;
     plat::Point at;
@@ -1795,10 +1784,8 @@ TEST_F(HlvDesktopTest, AUserOpensSavesAndDeletesALinkAndAsksForHelp) {
              << browser.string()
              << "\r\n[HLV]\r\nnoyau=" HLV_BUILD_DIR "/kernel/ombrel\r\nliaisons=" << liaisons.string() << "\r\n";
   }
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
 
   // Help: the main window's page in the browser of the settings.
   ASSERT_TRUE(chooseFromMenu(*main, kHelpMenu, kHelpEntry));
@@ -1959,11 +1946,8 @@ TEST_F(HlvDesktopTest, AFrenchUserSavesALinkUnderAnAccentedNameAndOpensItAgain) 
   // Before the program connects: it reads the keyboard map as changed.
   static DeadKeys keys(desktop().display());
   ASSERT_TRUE(keys.ready()) << "the test server's keyboard map has no free key codes";
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(),
-                             {"LANG=fr_FR.UTF-8", "LC_ALL="});
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv({"LANG=fr_FR.UTF-8", "LC_ALL="});
+  ASSERT_TRUE(main);
   const std::string name = "N\xEEmes-Hano\xEF";  // Latin-1, as the titles show it
   const fs::path onDisk = liaisons / "N\xC3\xAEmes-Hano\xC3\xAF.lsn";
   const auto typeName = [&] {
@@ -2128,11 +2112,7 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
   const fs::path liaisons = directory_ / "liaisons";
   const std::string names[] = {"a.lsn", "b.lsn"};
   for (const std::string& name : names) fs::copy_file(HLV_SAMPLE_LINK, liaisons / name);
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
-      << "the main window never showed; shown:" << shownTitles() << "\n"
-      << output();
+  ASSERT_TRUE(startHlv());
   desktop().key(XK_o, {XK_Control_L});
   for (const Closing closing : kClosings) {
     for (int round = 0; round < 8; ++round) {
@@ -2160,10 +2140,8 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxClosesOpensItAgain) {
 // as a task bar does: the window stays minimized. The program's activation of the window on
 // the box's close goes with the close, and none is asked of a window already minimized.
 TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimized) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   const char* const openBox = "Ouvrir un fichier de liaison";
   desktop().key(XK_o, {XK_Control_L});
   ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles() << "\n" << output();
@@ -2189,11 +2167,7 @@ TEST_F(HlvDesktopTest, TheMainWindowMinimizedAsEscapeClosesTheOpenBoxStaysMinimi
 // box again. The main window iconified by the window manager and brought back goes on as
 // before; destroyed, it ends hlv as its close would, hlv saying why.
 TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
-      << "the main window never showed; shown:" << shownTitles() << "\n"
-      << output();
+  ASSERT_TRUE(startHlv());
   Display* other = desktop().display();
   const auto frameOf = [other](Window window) {
     Window root = 0, parent = 0;
@@ -2252,11 +2226,7 @@ TEST_F(HlvDesktopTest, CtrlOOpensTheOpenBoxAgainOnceAnotherProgramDestroyedIt) {
 // back in the main window, Ctrl+O opens the Open box.
 TEST_F(HlvDesktopTest, AfterAltTabALetterIsTypedAndAShortcutWorks) {
   useOwnCatalogues();
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
-      << "the main window never showed; shown:" << shownTitles() << "\n"
-      << output();
+  ASSERT_TRUE(startHlv());
   const std::string stationsTitle = "Editeur de stations";
   desktop().key(XK_t, {XK_Control_L});
   std::optional<XDesktop::Shown> editor = waitForWindow(stationsTitle);
@@ -2346,10 +2316,8 @@ void askMaximized(Display* display, Window window, bool maximized) {
 // answers each request with a report of the size it keeps) and spends no processor time.
 // Restored, the window has its size from before, each of five times.
 TEST_F(HlvDesktopTest, AMaximizedMainWindowRestsAndIsRestoredToItsSizeBefore) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   const int width = main->client.right - main->client.left, height = main->client.bottom - main->client.top;
   Display* watcher = XOpenDisplay(desktop().displayName().c_str());
   ASSERT_NE(watcher, nullptr);
@@ -3171,11 +3139,7 @@ class HlvWithoutWindowManagerTest : public HlvDesktopTest {
 // Open box's name field, where the keyboard goes back as the error box closes, however soon
 // after Return they come (and, when the keys come later, half a second later too).
 void HlvDesktopTest::lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  ASSERT_TRUE(waitForWindow("Halvane", kProgramStartMs))
-      << "the main window never showed; shown:" << shownTitles() << "\n"
-      << output();
+  ASSERT_TRUE(startHlv());
   const char* const openBox = "Ouvrir un fichier de liaison";
   desktop().key(XK_o, {XK_Control_L});
   for (int round = 1; round <= rounds + laterRounds; ++round) {
@@ -3312,14 +3276,13 @@ TEST_F(HlvUnderMetacityTest, CtrlHShowsTheResultsWindowTheWindowManagerMinimized
 // Under metacity the Open box, minimized alone (a task bar's minimize), leaves the main window
 // it disables active but deaf: the user's return to the main window, by a task bar's
 // activation or a click on it (or the window manager's own focus of it in the box's place),
-// brings the box back, and the letters typed then reach its name field. (The window manager keeps the server's focus on the main window it activated
-// when the program has no input of the user's newer than that activation to ask the box's
-// with: the keys it gives that window go to the box.)
+// brings the box back, and the letters typed then reach its name field. (The window manager
+// keeps the server's focus on the main window it activated when the program has no input of
+// the user's newer than that activation to ask the box's with: the keys it gives that window
+// go to the box.)
 TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated) {
-  program_ = desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string());
-  ASSERT_GT(program_, 0);
-  std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
   const char* const openBox = "Ouvrir un fichier de liaison";
   Display* other = desktop().display();
   desktop().key(XK_o, {XK_Control_L});

@@ -2431,6 +2431,13 @@ struct ManagedWindows {
       if (m.number == kMsgKeyDown && m.wParam == std::uintptr_t(key)) return m.time;
     return std::nullopt;
   }
+  // The user goes to a window of another program, which the window manager focuses; false
+  // when there is none.
+  bool goElsewhere() {
+    const Window elsewhere = anotherProgramsWindow(Box{200, 150, 240, 190});
+    if (elsewhere != 0) manager->focus(elsewhere);
+    return elsewhere != 0;
+  }
   // A window of another program, which the window manager frames and maps.
   Window anotherProgramsWindow(const Box& rect) {
     other = XOpenDisplay(server.displayName().c_str());
@@ -2605,9 +2612,7 @@ TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
     }
     ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
     if (c.elsewhere) {
-      const Window elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
-      ASSERT_NE(elsewhere, 0u);
-      desk.manager->focus(elsewhere);
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
     }
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
     const std::size_t before = desk.manager->now();
@@ -2647,9 +2652,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
     ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{main, results}));
     ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
     if (elsewhere) {
-      const Window other = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
-      ASSERT_NE(other, 0u);
-      desk.manager->focus(other);
+      ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
     }
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
     const std::size_t before = desk.manager->now();
