@@ -41,15 +41,20 @@ int clientThatStopsReading(const std::string& displayName) {
   return fd;
 }
 
-// A client that quits as the server still has events for it (a program closing while
-// its last windows go) makes the counter's write to it fail: that ends the client's
-// passage, not the test program by a signal, and the others' traffic goes on.
-TEST(XTrafficCounterTest, AClientGoneAsTheServerAnswersItEndsOnlyItsOwnPassage) {
+// A small screen of its own with no window manager: the counter's tests need no more.
+XDesktop::Options smallBareScreen() {
   XDesktop::Options options;
   options.width = 64;
   options.height = 48;
   options.windowManager = false;
-  XDesktop server(options);
+  return options;
+}
+
+// A client that quits as the server still has events for it (a program closing while
+// its last windows go) makes the counter's write to it fail: that ends the client's
+// passage, not the test program by a signal, and the others' traffic goes on.
+TEST(XTrafficCounterTest, AClientGoneAsTheServerAnswersItEndsOnlyItsOwnPassage) {
+  XDesktop server(smallBareScreen());
   ASSERT_TRUE(server.ready()) << server.failure();
   XTrafficCounter counter(server.displayName());
   ASSERT_TRUE(counter.ready()) << counter.failure();
@@ -68,11 +73,7 @@ TEST(XTrafficCounterTest, AClientGoneAsTheServerAnswersItEndsOnlyItsOwnPassage) 
 // request: of two changes of the focus a client makes through the counter, each is kept with
 // the window that had the keyboard before it, not the one it gave.
 TEST(XTrafficCounterTest, TheFocusReadAsARequestPassesIsTheOneBeforeIt) {
-  XDesktop::Options options;
-  options.width = 64;
-  options.height = 48;
-  options.windowManager = false;
-  XDesktop server(options);
+  XDesktop server(smallBareScreen());
   ASSERT_TRUE(server.ready()) << server.failure();
   XTrafficCounter counter(server.displayName());
   ASSERT_TRUE(counter.ready()) << counter.failure();
