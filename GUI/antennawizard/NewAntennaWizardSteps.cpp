@@ -75,9 +75,6 @@ ZamGadgetContainer* NewAntennaWizard::buildStep(int step, ZamAbstractView* paren
     buildModelStep(panel, rect);
   else
     buildParamStep(panel, rect);
-  for (ZamGadgetContainer* inner :
-       {static_cast<ZamGadgetContainer*>(ranges_), static_cast<ZamGadgetContainer*>(modelPanel_)})
-    if (inner != nullptr) panel->addInner(inner);
   return panel;
 }
 

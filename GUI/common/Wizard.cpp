@@ -82,15 +82,13 @@ void Wizard::replacePage() {
   page_ = page;
 }
 
+// The keys are the panel's own, and so those of the panels inside it: F1 there opens the
+// step's help, not the wizard's.
 void Wizard::bindPanelKeys(ZamGadgetContainer* panel) {
-  auto* step = dynamic_cast<WizardStepPanel*>(panel);
-  if (step == nullptr) return;
+  if (dynamic_cast<WizardStepPanel*>(panel) == nullptr) return;
   const std::pair<ZamAcceleratorHandler, std::uint16_t> keys[] = {{escapePressed, ZamKeyEscape},
                                                                   {stepHelpPressed, ZamKeyF1}};
-  for (const auto& [handler, key] : keys) {
-    panel->addAccelerator(handler, ZamKeyDown, key, 0, this);
-    step->addStepKey(handler, key, this);
-  }
+  for (const auto& [handler, key] : keys) panel->addAccelerator(handler, ZamKeyDown, key, 0, this);
 }
 
 // Tab past the panel's last gadget reaches the dialog's first button by the toolkit's own
