@@ -713,8 +713,9 @@ TEST(NewAntennaWizardTest, TheExpertsParameterTableScrolledRightComesBackByItsLe
 }
 
 // A user of the keyboard alone reaches every gadget of a step by Tab, in the order the step
-// reads, and leaves it by Tab and by Shift+Tab to the buttons and back: the gain tabs and then
-// their table. "Aide" stands outside the order its panel file gives.
+// reads, and leaves it by Tab and by Shift+Tab to the buttons and back: the ranges before
+// "Importer...", the models' lists and table, the gain tabs and then their table. "Aide" and
+// the omnidirectional switch stand outside the order their panel files give.
 TEST(NewAntennaWizardTest, TabAndShiftTabGoRoundEachStepAndTheButtons) {
   const struct {
     const char* what;
@@ -723,6 +724,20 @@ TEST(NewAntennaWizardTest, TabAndShiftTabGoRoundEachStepAndTheButtons) {
     std::vector<std::string> ring;
     std::set<std::string> leftOut;
   } cases[] = {
+      {"the ranges of a measured antenna",
+       true,
+       false,
+       0,
+       0,
+       {"FMin", "FMax", "FStep", "AMin", "AMax", "AStep", "EMin", "EMax", "EStep", "importer", "CancelBtn", "NextBtn"},
+       {"Help", "AntOmni"}},
+      {"the models of an ITU-R antenna",
+       false,
+       true,
+       0,
+       1,
+       {"AntType", "AntName", "UITR", "CancelBtn", "PrevBtn", "NextBtn"},
+       {"Help"}},
       {"the gains of a measured antenna changed",
        true,
        false,
