@@ -2,12 +2,6 @@
 
 #include "GUI/antennas/ACParams.h"
 
-namespace {
-
-constexpr std::uint32_t kPanelWidth = 458, kPanelHeight = 119;
-
-}  // namespace
-
 ZamView* ACParamsArea::createView(ZamAbstractView* parent, const ZamRect& rect) {
   const ZamRect box{rect.x, rect.y, kPanelWidth, kPanelHeight};
   return new ACParams(parent, &box);

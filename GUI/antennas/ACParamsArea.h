@@ -4,10 +4,15 @@
 
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 
+#include <cstdint>
+
 class ACParams;
 
 class ACParamsArea : public ZamGadgetContainerRectangle {
  public:
+  // The ranges panel's own size, as its panel file lays it out.
+  static constexpr std::uint32_t kPanelWidth = 458, kPanelHeight = 119;
+
   using ZamGadgetContainerRectangle::ZamGadgetContainerRectangle;
   ACParamsArea(const ACParamsArea& other) = default;
 

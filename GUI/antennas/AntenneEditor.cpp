@@ -3,6 +3,7 @@
 #include "GUI/antennas/AntMesur.h"
 #include "GUI/antennas/AntPERSO.h"
 #include "GUI/common/AntQuestionDialog.h"
+#include "GUI/common/KeyboardOrder.h"
 #include "GUI/antennas/AntUITR.h"
 #include "GUI/HelpPages.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
@@ -55,6 +56,7 @@ void AntenneEditor::setUp() {
 void AntenneEditor::removeButtons(std::initializer_list<const char*> names) {
   for (const char* name : names)
     if (ZamGraphic* button = getObject(name)) {
+      leaveKeyboardOrder(this, button);
       removeObject(button, false);
       delete button;
     }

@@ -2,6 +2,7 @@
 // by the wizard until the step is left.
 
 #include "GUI/antennas/ACParams.h"
+#include "GUI/antennas/ACParamsArea.h"
 #include "GUI/antennas/AntUITR.h"
 #include "GUI/antennawizard/AntennaStepPanel.h"
 #include "GUI/antennawizard/ChooseModel.h"
@@ -11,6 +12,7 @@
 #include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/antennas/ParamTable.h"
 #include "GUI/common/FillArea.h"
+#include "GUI/common/PanelArea.h"
 #include "GUI/common/WizardPage.h"
 #include "model/AntDB.h"
 #include "model/MeasuredAntenna.h"
@@ -75,15 +77,17 @@ ZamGadgetContainer* NewAntennaWizard::buildStep(int step, ZamAbstractView* paren
     buildModelStep(panel, rect);
   else
     buildParamStep(panel, rect);
-  for (ZamGadgetContainer* inner :
-       {static_cast<ZamGadgetContainer*>(ranges_), static_cast<ZamGadgetContainer*>(modelPanel_)})
-    if (inner != nullptr) panel->addInner(inner);
   return panel;
 }
 
+// The ranges and the models are panels of their own inside the step, each shown by a place
+// in it: Tab goes through them where their places stand, the ranges before "Importer...".
 void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& rect) {
   if (auto* measured = dynamic_cast<MeasuredAntenna*>(antenna_.get())) {
-    ranges_ = new ACParams(panel);
+    auto* area =
+        new ACParamsArea(panel->getDisplay(), ZamRect{0, 0, ACParamsArea::kPanelWidth, ACParamsArea::kPanelHeight});
+    panel->addObject("Ranges", area, false);
+    ranges_ = area->panel();
     ranges_->setEditable(true);
     ranges_->show(measured);
     auto* button = new ZamButton(panel->getDisplay(), "^Importer...", ZamRect{180, 115, 100, 23}, 2);
@@ -93,20 +97,21 @@ void NewAntennaWizard::buildModelStep(ZamGadgetContainer* panel, const ZamRect& 
   }
   if (hasModels()) {
     // The panel is laid out for its own size: made at that size and then fitted to the
-    // step, its parameter frame and table follow it, whole inside the step.
-    modelPanel_ = new AntUITR(models_, panel);
-    modelPanel_->moveResize(ZamRect{0, 0, rect.width, rect.height});
-    // A view inside the step, not one of its gadgets: it is told the step's size when the
-    // wizard is resized, as the gadgets of the other steps follow by their attachments.
-    panel->addResizeCallback(
-        [](ZamView* step, const ZamRect*, void* inner) {
-          static_cast<ZamView*>(inner)->moveResize(ZamRect{0, 0, step->width(), step->height()});
-        },
-        modelPanel_);
+    // step, its parameter frame and table follow it, whole inside the step; its place
+    // follows the step when the wizard is resized.
+    auto* area = new PanelArea(panel->getDisplay(), ZamRect{0, 0, rect.width, rect.height},
+                               [this](ZamAbstractView* parent, const ZamRect& box) {
+                                 auto* models = new AntUITR(models_, parent);
+                                 models->moveResize(box);
+                                 return models;
+                               });
+    panel->addObject("Models", area, false);
+    fillArea(area);
+    modelPanel_ = dynamic_cast<AntUITR*>(area->panel());
     // The table fills the parameter area, as the area now is.
-    ZamRect area;
-    if (ZamGraphic* place = modelPanel_->getObject("ParamContainer")) place->boundingBox(area, nullptr);
-    if (ParamTable* table = modelPanel_->table()) table->reshape(ZamRect{0, 0, area.width, area.height});
+    ZamRect place;
+    if (ZamGraphic* params = modelPanel_->getObject("ParamContainer")) params->boundingBox(place, nullptr);
+    if (ParamTable* table = modelPanel_->table()) table->reshape(ZamRect{0, 0, place.width, place.height});
     return;
   }
   buildFormatStep(panel);

@@ -16,3 +16,21 @@ void keyboardOrder(ZamGadgetContainer* panel, std::initializer_list<const char*>
     previous = name;
   }
 }
+
+namespace {
+
+ZamGraphic* named(ZamGadgetContainer* panel, ZamWord link) {
+  auto* name = ZamFromWord<ZamSymbol>(link);
+  return name != nullptr ? panel->getObject(name->getName()) : nullptr;
+}
+
+}  // namespace
+
+void leaveKeyboardOrder(ZamGadgetContainer* panel, ZamGraphic* gadget) {
+  ZamSymbol* const next = ZamGraphicSymbols::get().nextFocus;
+  ZamSymbol* const prev = ZamGraphicSymbols::get().prevFocus;
+  ZamGraphic* before = named(panel, gadget->getProperty(prev));
+  ZamGraphic* after = named(panel, gadget->getProperty(next));
+  if (after != nullptr && gadget->hasProperty(prev)) after->setProperty(prev, gadget->getProperty(prev));
+  if (before != nullptr && gadget->hasProperty(next)) before->setProperty(next, gadget->getProperty(next));
+}

@@ -49,7 +49,8 @@ void Wizard::showStep() {
   ZamGadgetContainer* panel = stepPanel();
   if (panel != nullptr) {
     bindPanelKeys(panel);
-    if (ZamGraphic* first = panel->getFirstFocus()) panel->setFocus(first, true);
+    // Into the step's first gadget, inside a panel of the step when one comes first.
+    if (panel->getFirstFocus() != nullptr) panel->focusInto(true);
     // A panel's window is painted as soon as it is made, still empty, before its
     // gadgets are read in: painted now it shows them all.
     plat::windowSystem().invalidateTree(panel->getSystemView());
@@ -79,22 +80,25 @@ void Wizard::replacePage() {
   }
   WizardPage* page = makePage(step_, designedPage_.isEmpty() ? box : designedPage_);
   addObject("ParamContainer", page, true);
+  // Out of the step, Tab goes on to the first button and Shift+Tab back to the last one
+  // (or, greyed, to the button before it).
+  page->setNextFocus(ZamGetSymbol("CancelBtn", 1));
+  page->setPrevFocus(ZamGetSymbol("NextBtn", 1));
   page_ = page;
 }
 
+// The keys are the panel's own, and so those of the panels inside it: F1 there opens the
+// step's help, not the wizard's.
 void Wizard::bindPanelKeys(ZamGadgetContainer* panel) {
-  auto* step = dynamic_cast<WizardStepPanel*>(panel);
-  if (step == nullptr) return;
+  if (dynamic_cast<WizardStepPanel*>(panel) == nullptr) return;
   const std::pair<ZamAcceleratorHandler, std::uint16_t> keys[] = {{escapePressed, ZamKeyEscape},
                                                                   {stepHelpPressed, ZamKeyF1}};
-  for (const auto& [handler, key] : keys) {
-    panel->addAccelerator(handler, ZamKeyDown, key, 0, this);
-    step->addStepKey(handler, key, this);
-  }
+  for (const auto& [handler, key] : keys) panel->addAccelerator(handler, ZamKeyDown, key, 0, this);
 }
 
 // Tab past the panel's last gadget reaches the dialog's first button by the toolkit's own
-// rule (a nested panel hands on to its parent); the way back in is the dialog's. The ends
+// rule (out of a panel inside the dialog, the dialog goes on from the page that shows it,
+// which names the buttons around it); the way back in is the dialog's. The ends
 // of both are found as the key comes, never marked once the step is shown: a gadget the
 // step makes sensitive later (the ground wave's type and constants) is reached on the
 // first pass, and a button greyed ("Suivant" on the last step) is passed over.
@@ -103,11 +107,9 @@ bool Wizard::dispatchToObjects(ZamEvent& event) {
   ZamGadgetContainer* panel = stepPanel();
   if (tab && panel != nullptr && getFocus() != nullptr) {
     const bool backward = (event.modifiers & ZamShiftMask) != 0;
-    ZamGraphic* edge = backward ? getFirstFocus() : getLastFocus();
-    ZamGraphic* target = backward ? panel->getLastFocus() : panel->getFirstFocus();
-    if (getFocus() == edge && target != nullptr) {
+    if (getFocus() == (backward ? getFirstFocus() : getLastFocus())) {
       setFocus(nullptr, true);
-      panel->setFocus(target, true);
+      panel->focusInto(!backward);
       return true;
     }
     if (backward && focusBeforeMarked()) return true;

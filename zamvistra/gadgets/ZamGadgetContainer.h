@@ -58,6 +58,10 @@ class ZamGadgetContainer : public ZamContainer {
   void focusPrevious(bool redraw = true) override;
   void focusFirst() override;
   void focusLast() override;
+  // The keyboard comes into the panel from outside it: to its first gadget going forward, its
+  // last going back, inside the panels it shows; a panel with none hands it on as leaving it
+  // would.
+  void focusInto(bool forward);
   // The focus frame of the focus object, in the display's default palette.
   void drawFocus(ZamAbstractPort* port, const ZamTransformer* transformer, const ZamRegion* clip) override;
   ZamGraphic* getGrab() const { return grab_; }
@@ -134,6 +138,18 @@ class ZamGadgetContainer : public ZamContainer {
   std::tuple<std::int32_t, std::int32_t, int> orderKey(const ZamGraphic* object) const;
   ZamGraphic* chainFocus(ZamGraphic* from, bool forward) const;
   ZamGadgetContainer* parentContainer();
+  // A panel inside this one stands in its Tab order where the object that shows it stands (a
+  // container rectangle, or a notebook for the page in front): a stop is an object that takes
+  // the focus or shows a panel with a stop of its own.
+  static ZamGadgetContainer* panelShownBy(const ZamGraphic* object);
+  ZamGraphic* placeOfPanel(const ZamGadgetContainer* panel) const;
+  bool isStop(const ZamGraphic* object) const;
+  bool hasStop() const;
+  // Tab and Shift+Tab from `from` (none: from the start or the end), out of the panel at its
+  // end.
+  void moveFocusOn(ZamGraphic* from, bool forward, bool redraw);
+  void focusOnto(ZamGraphic* stop, bool forward, bool redraw);
+  void leaveFocus(bool forward, bool redraw);
 
   ZamGraphic* enteredGadget_ = nullptr;
   ZamGraphic* focus_ = nullptr;
@@ -150,4 +166,6 @@ class ZamGadgetContainer : public ZamContainer {
   // one of its operations runs.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool takingViewFocus_ = false;
+  // Set while the keyboard comes into the panel from outside it.
+  bool enteringFocus_ = false;
 };

@@ -6,7 +6,10 @@
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
 #include "zamvistra/gadgets/ZamToolTip.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/graphics/ZamBoundingBoxOf.h"
 
 #include <set>
@@ -83,34 +86,97 @@ ZamGadgetContainer* ZamGadgetContainer::parentContainer() {
   return parent ? dynamic_cast<ZamGadgetContainer*>(parent->getContainer()) : nullptr;
 }
 
-void ZamGadgetContainer::focusNext(bool redraw) {
-  focusReason = ZamFocusForward;
-  if (ZamGraphic* next = getNextFocus(focus_)) {
-    setFocus(next, redraw);
-  } else if (ZamGadgetContainer* parent = parentContainer()) {
-    parent->focusFirst();
-  } else if (ZamGraphic* first = getNextFocus(nullptr); first != nullptr && first != focus_) {
-    setFocus(first, redraw);
-  }
-}
+void ZamGadgetContainer::focusNext(bool redraw) { moveFocusOn(focus_, true, redraw); }
 
-void ZamGadgetContainer::focusPrevious(bool redraw) {
-  focusReason = ZamFocusBackward;
-  if (ZamGraphic* previous = getPreviousFocus(focus_)) {
-    setFocus(previous, redraw);
-  } else if (ZamGadgetContainer* parent = parentContainer()) {
-    parent->focusLast();
-  } else if (ZamGraphic* last = getPreviousFocus(nullptr); last != nullptr && last != focus_) {
-    setFocus(last, redraw);
-  }
-}
+void ZamGadgetContainer::focusPrevious(bool redraw) { moveFocusOn(focus_, false, redraw); }
 
 void ZamGadgetContainer::focusFirst() {
-  if (ZamGraphic* first = getFirstFocus()) setFocus(first, true);
+  if (ZamGraphic* first = getFirstFocus()) focusOnto(first, true, true);
 }
 
 void ZamGadgetContainer::focusLast() {
-  if (ZamGraphic* last = getLastFocus()) setFocus(last, true);
+  if (ZamGraphic* last = getLastFocus()) focusOnto(last, false, true);
+}
+
+// A panel whose marked end leads to no gadget is left; should the walk come round to it
+// again, it stops there rather than going round for ever.
+void ZamGadgetContainer::focusInto(bool forward) {
+  if (enteringFocus_) return;
+  enteringFocus_ = true;
+  std::shared_ptr<bool> alive = alive_;
+  focusReason = forward ? ZamFocusForward : ZamFocusBackward;
+  if (ZamGraphic* end = forward ? getFirstFocus() : getLastFocus())
+    focusOnto(end, forward, true);
+  else
+    leaveFocus(forward, true);
+  if (*alive) enteringFocus_ = false;
+}
+
+void ZamGadgetContainer::moveFocusOn(ZamGraphic* from, bool forward, bool redraw) {
+  focusReason = forward ? ZamFocusForward : ZamFocusBackward;
+  if (ZamGraphic* next = forward ? getNextFocus(from) : getPreviousFocus(from))
+    focusOnto(next, forward, redraw);
+  else
+    leaveFocus(forward, redraw);
+}
+
+// A notebook's tabs come before its page: Tab stops on the tabs (Tab there goes into the
+// page), Shift+Tab from after the notebook goes into the page at its end.
+void ZamGadgetContainer::focusOnto(ZamGraphic* stop, bool forward, bool redraw) {
+  ZamGadgetContainer* panel = panelShownBy(stop);
+  if (panel != nullptr && panel->hasStop() && (!forward || !isFocusEligible(stop)))
+    panel->focusInto(forward);
+  else if (panel == nullptr || isFocusEligible(stop))
+    setFocus(stop, redraw);
+}
+
+// Out of a panel inside another, the panel around it goes on from where the panel stands in
+// it, or back onto a notebook's tabs; out of a panel that stands nowhere in it, to its first
+// or last gadget. A window's own panel goes round.
+void ZamGadgetContainer::leaveFocus(bool forward, bool redraw) {
+  ZamGadgetContainer* parent = parentContainer();
+  if (parent == nullptr) {
+    ZamGraphic* end = forward ? getNextFocus(nullptr) : getPreviousFocus(nullptr);
+    if (end != nullptr && end != focus_) focusOnto(end, forward, redraw);
+    return;
+  }
+  ZamGraphic* place = parent->placeOfPanel(this);
+  if (place == nullptr) {
+    forward ? parent->focusFirst() : parent->focusLast();
+  } else if (!forward && parent->isFocusEligible(place)) {
+    parent->setFocus(place, redraw);
+  } else {
+    parent->moveFocusOn(place, forward, redraw);
+  }
+}
+
+ZamGadgetContainer* ZamGadgetContainer::panelShownBy(const ZamGraphic* object) {
+  if (auto* notebook = dynamic_cast<const ZamNotebook*>(object)) {
+    ZamNotebookPage* page = notebook->getSelectedPage();
+    return page != nullptr ? dynamic_cast<ZamGadgetContainer*>(page->peekView()) : nullptr;
+  }
+  if (auto* rectangle = dynamic_cast<const ZamGadgetContainerRectangle*>(object))
+    return dynamic_cast<ZamGadgetContainer*>(rectangle->viewIfMade());
+  return nullptr;
+}
+
+ZamGraphic* ZamGadgetContainer::placeOfPanel(const ZamGadgetContainer* panel) const {
+  for (ZamGraphic* object : getObjects())
+    if (panelShownBy(object) == panel) return object;
+  return nullptr;
+}
+
+bool ZamGadgetContainer::isStop(const ZamGraphic* object) const {
+  if (isFocusEligible(object)) return true;
+  ZamGadgetContainer* panel = isEligible(object) ? panelShownBy(object) : nullptr;
+  return panel != nullptr && panel->hasStop();
+}
+
+bool ZamGadgetContainer::hasStop() const {
+  if (!focusAllowed_) return false;
+  for (ZamGraphic* object : getObjects())
+    if (isStop(object)) return true;
+  return false;
 }
 
 // Follows the names from object to object; a name that leads back to an
@@ -123,7 +189,7 @@ ZamGraphic* ZamGadgetContainer::chainFocus(ZamGraphic* from, bool forward) const
     auto* name = ZamFromWord<ZamSymbol>(at->getProperty(key));
     ZamGraphic* next = name ? getObject(name->getName()) : nullptr;
     if (next == nullptr || !visited.insert(next).second) return nullptr;
-    if (isFocusEligible(next)) return next;
+    if (isStop(next)) return next;
     at = next;
   }
 }
@@ -141,7 +207,7 @@ ZamGraphic* ZamGadgetContainer::geometricFocus(const ZamGraphic* from, bool forw
   ZamGraphic* best = nullptr;
   std::tuple<std::int32_t, std::int32_t, int> bestKey;
   for (ZamGraphic* object : getObjects()) {
-    if (object == from || !isFocusEligible(object)) continue;
+    if (object == from || !isStop(object)) continue;
     auto key = orderKey(object);
     if (forward ? !(start < key) : !(key < start)) continue;
     if (best == nullptr || (forward ? key < bestKey : bestKey < key)) {
@@ -156,7 +222,7 @@ ZamGraphic* ZamGadgetContainer::extremeFocus(bool first) const {
   ZamGraphic* best = nullptr;
   std::tuple<std::int32_t, std::int32_t, int> bestKey;
   for (ZamGraphic* object : getObjects()) {
-    if (!isFocusEligible(object)) continue;
+    if (!isStop(object)) continue;
     auto key = orderKey(object);
     if (best == nullptr || (first ? key < bestKey : bestKey < key)) {
       best = object;

@@ -167,7 +167,8 @@ class ZamContainer : public ZamSizeKeepingView {
   // The same, true when taken.
   bool takeInput(ZamEvent& event);
   virtual bool dispatchToObjects(ZamEvent& event);
-  // The accelerators, then the object that claims a key as its mnemonic.
+  // The accelerators, then the object that claims a key as its mnemonic, then the
+  // accelerators of the panels around this one.
   bool handleAccelerators(ZamEvent& event);
   bool hasAccelerators() const { return !accelerators_.empty(); }
   // The first object whose mnemonic the key event is, or none.
@@ -234,6 +235,8 @@ class ZamContainer : public ZamSizeKeepingView {
   // name with the language's extension) goes to the holder's context.
   void loadCompanionScripts(const std::string& panelPath);
   void installDefaultAccelerators();
+  // The handler of the accelerator bound to the key event, if any; true when one was.
+  bool takeBoundKey(ZamEvent& event);
   void deleteSmartSets();
   void reportAlreadyHeld();
 

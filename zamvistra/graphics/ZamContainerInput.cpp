@@ -93,7 +93,7 @@ void ZamContainer::addAccelerator(ZamAcceleratorHandler handler, std::uint32_t t
   accelerators_.insert(accelerators_.begin(), Accelerator{handler, type, key, modifiers, argument});
 }
 
-bool ZamContainer::handleAccelerators(ZamEvent& event) {
+bool ZamContainer::takeBoundKey(ZamEvent& event) {
   for (const Accelerator& record : accelerators_)
     if (record.type == event.type && record.key == event.detail &&
         (record.modifiers == kAnyModifiers || record.modifiers == event.modifiers)) {
@@ -101,12 +101,23 @@ bool ZamContainer::handleAccelerators(ZamEvent& event) {
       event.acceleratorTaken = 1;
       return true;
     }
+  return false;
+}
+
+bool ZamContainer::handleAccelerators(ZamEvent& event) {
+  if (takeBoundKey(event)) return true;
   // A key no accelerator takes goes to the object whose mnemonic it is.
   if (event.type != ZamKeyUp && event.type != ZamKeyDown) return false;
   ZamGraphic* claiming = findAcceleratorObject(event);
-  if (claiming == nullptr || !offerToObject(claiming, event)) return false;
-  event.acceleratorTaken = 1;
-  return true;
+  if (claiming != nullptr && offerToObject(claiming, event)) {
+    event.acceleratorTaken = 1;
+    return true;
+  }
+  // Else a key that a panel around this one binds is that panel's: Escape typed in a table
+  // inside a page closes the window as it does typed anywhere else in it.
+  for (ZamAbstractView* around = getParent(); around != nullptr; around = around->getParent())
+    if (auto* panel = dynamic_cast<ZamContainer*>(around); panel != nullptr && panel->takeBoundKey(event)) return true;
+  return false;
 }
 
 ZamGraphic* ZamContainer::findAcceleratorObject(const ZamEvent& event) {

@@ -11,6 +11,7 @@
 #include "GUI/common/ComboBox.h"
 #include "GUI/antennawizard/EditName.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/KeyboardWalk.h"
 #include "GUI/antennawizard/NewAntennaWizard.h"
 #include "GUI/TypedKeys.h"
 #include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -363,4 +365,38 @@ TEST(AntenneEditorTest, TheEditorIsNeverSmallerThanItsPanel) {
   Catalogues data;
   AntennaEditorWindow e(AntenneEditor::kEditMode);
   expectKeepsPanelSize(e.editor, 615, 482);
+}
+
+// A user of the keyboard alone goes round the editor by Tab and by Shift+Tab, through the page
+// in front after its tabs (its lists, then its parameters) and the buttons the mode keeps,
+// entering the page at its type list each time round. "Aide" stands outside the order of the
+// panel file.
+TEST(AntenneEditorTest, TabAndShiftTabGoRoundThePageInFrontAndTheButtons) {
+  Catalogues data(true);
+  const struct {
+    int mode;
+    std::uint16_t page;
+    std::vector<std::string> ring;
+  } cases[] = {
+      {AntenneEditor::kEditMode,
+       AntenneEditor::kUitrPage,
+       {"NoteBookAntenne", "AntType", "AntName", "UITR", "AddBtn", "ModifyBtn", "DeleteBtn", "ValidateBtn"}},
+      {AntenneEditor::kEditMode,
+       AntenneEditor::kMeasuredPage,
+       {"NoteBookAntenne", "AntType", "AntName", "GainTabs", "CONST", "AddBtn", "ModifyBtn", "DeleteBtn",
+        "ValidateBtn"}},
+      {AntenneEditor::kSelectMode,
+       AntenneEditor::kUitrPage,
+       {"NoteBookAntenne", "AntType", "AntName", "UITR", "SelectBtn", "CancelBtn"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + ", page " + std::to_string(c.page));
+    AntennaEditorWindow e(c.mode);
+    e.turnTo(c.page);
+    e.editor.show();
+    ZamView::showPendingViews();
+    e.editor.setFocus(e.editor.notebook(), true);
+    ZamDispatchPending();
+    keyboard::expectRound(e.d.display.get(), &e.editor, c.ring, {"'Aide'"});
+  }
 }

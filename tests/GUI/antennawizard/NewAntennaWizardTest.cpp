@@ -10,6 +10,7 @@
 #include "GUI/antennas/GainMatrixContainer.h"
 #include "GUI/DrawnPanel.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/KeyboardWalk.h"
 #include "GUI/ParamTableColumns.h"
 #include "zamvistra/gadgets/ZamScrollBar.h"
 #include "GUI/antennas/ParamTable.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -707,5 +709,51 @@ TEST(NewAntennaWizardTest, TheExpertsParameterTableScrolledRightComesBackByItsLe
   for (std::uint16_t first : {4, 3, 2, 1, 1}) {
     drawn::clickAt(step, box.x + 6, box.y + int(box.height) / 2);
     EXPECT_EQ(table->getFirstColumn(), first) << "after the left arrow";
+  }
+}
+
+// A user of the keyboard alone reaches every gadget of a step by Tab, in the order the step
+// reads, and leaves it by Tab and by Shift+Tab to the buttons and back: the ranges before
+// "Importer...", the models' lists and table, the gain tabs and then their table. "Aide" and
+// the omnidirectional switch stand outside the order their panel files give.
+TEST(NewAntennaWizardTest, TabAndShiftTabGoRoundEachStepAndTheButtons) {
+  const struct {
+    const char* what;
+    bool isMeasured, withModels;
+    int modify, nexts;
+    std::vector<std::string> ring;
+    std::set<std::string> leftOut;
+  } cases[] = {
+      {"the ranges of a measured antenna",
+       true,
+       false,
+       0,
+       0,
+       {"FMin", "FMax", "FStep", "AMin", "AMax", "AStep", "EMin", "EMax", "EStep", "importer", "CancelBtn", "NextBtn"},
+       {"Help", "AntOmni"}},
+      {"the models of an ITU-R antenna",
+       false,
+       true,
+       0,
+       1,
+       {"AntType", "AntName", "UITR", "CancelBtn", "PrevBtn", "NextBtn"},
+       {"Help"}},
+      {"the gains of a measured antenna changed",
+       true,
+       false,
+       1,
+       1,
+       {"GainTabs", "CONST", "CancelBtn", "TerminateBtn", "PrevBtn", "NextBtn"},
+       {"Help"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardRun r;
+    NewAntennaWizard& w = r.open(c.isMeasured ? measured("Maker", "m") : nullptr, c.modify, c.withModels);
+    w.show();
+    ZamView::showPendingViews();
+    for (int i = 0; i < c.nexts; ++i) w.onNext(nullptr);
+    ZamDispatchPending();
+    keyboard::expectRound(r.d.display.get(), &w, c.ring, c.leftOut);
   }
 }

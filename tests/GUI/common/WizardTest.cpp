@@ -38,9 +38,6 @@ struct StepPanel : ZamGadgetContainer, WizardStepPanel {
     ++checks;
     return answer;
   }
-  void addStepKey(ZamAcceleratorHandler handler, std::uint16_t key, void* argument) override {
-    addAccelerator(handler, ZamKeyDown, key, 0, argument);
-  }
   int answer;
   int checks = 0;
   ZamButton* first;

@@ -6,6 +6,9 @@
 #include "zamvistra/display/values/ZamRectValue.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/gadgets/ZamGadget.h"
+#include "zamvistra/gadgets/ZamGadgetContainerRectangle.h"
+#include "zamvistra/gadgets/notebook/ZamNotebook.h"
+#include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
 #include "zamvistra/graphics/ZamGuideHandler.h"
 #include "zamvistra/graphics/shapes/ZamFilledRectangle.h"
 
@@ -293,6 +296,83 @@ TEST(ZamGadgetContainerTest, TabInANestedContainerAsksTheParent) {
   EXPECT_TRUE(inner->takeInput(tab));
   EXPECT_EQ(p.panel->getFocus(), outer);
   delete inner;
+}
+
+// A panel inside the panel stands in its Tab order where the object that shows it stands: a
+// container rectangle's panel between the gadgets around the rectangle, a notebook's page
+// right after its tabs. Tab on the tabs goes into the page at its first gadget whatever the
+// page had last; Shift+Tab goes back out the way Tab came in, from the page onto the tabs and
+// from the tabs to the gadget before them.
+TEST(ZamGadgetContainerTest, APanelInsideThePanelStandsInItsTabOrderWhereItIsShown) {
+  GadgetPanel p;
+  add(p, "before", ZamRect{10, 2, 20, 10});
+  auto* area = new ZamGadgetContainerRectangle(p.display.get(), ZamRect{10, 15, 150, 30});
+  p.panel->addObject("area", area, false);
+  ZamGadgetContainer* inner = area->getGadgetContainer();
+  auto* notebook = new ZamNotebook(p.display.get(), ZamRect{10, 48, 150, 55});
+  notebook->addPage(new ZamNotebookPage("Un"));
+  p.panel->addObject("tabs", notebook, false);
+  auto* page = dynamic_cast<ZamGadgetContainer*>(notebook->getPage(0)->getView());
+  add(p, "after", ZamRect{10, 106, 20, 10});
+  ASSERT_NE(inner, nullptr);
+  ASSERT_NE(page, nullptr);
+  for (const char* name : {"in1", "in2"})
+    inner->addObject(name, new Probe(p.display.get(), ZamRect{name[2] == '1' ? 5 : 40, 5, 20, 10}, nullptr, name),
+                     false);
+  for (const char* name : {"page1", "page2"})
+    page->addObject(name, new Probe(p.display.get(), ZamRect{name[4] == '1' ? 5 : 40, 5, 20, 10}, nullptr, name),
+                    false);
+  const auto keyboardAt = [&p] {
+    auto* panel = dynamic_cast<ZamGadgetContainer*>(p.display->getFocusView());
+    ZamGraphic* focus = panel != nullptr ? panel->getFocus() : nullptr;
+    return std::string(focus != nullptr ? focus->getName() : "-");
+  };
+  const auto tab = [&p](std::uint16_t modifiers) {
+    ZamEvent key;
+    key.type = ZamKeyDown;
+    key.detail = ZamKeyTab;
+    key.modifiers = modifiers;
+    dynamic_cast<ZamGadgetContainer*>(p.display->getFocusView())->takeInput(key);
+  };
+  p.panel->setFocus(p.panel->getObject("before"));
+  const std::vector<std::string> ring = {"in1", "in2", "tabs", "page1", "page2", "after", "before"};
+  std::vector<std::string> forward, backward;
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      tab(0);
+      forward.push_back(keyboardAt());
+    }
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    tab(ZamShiftMask);
+    backward.push_back(keyboardAt());
+  }
+  std::vector<std::string> twice = ring;
+  twice.insert(twice.end(), ring.begin(), ring.end());
+  EXPECT_EQ(forward, twice);
+  EXPECT_EQ(backward, (std::vector<std::string>{"after", "page2", "page1", "tabs", "in2", "in1", "before"}));
+}
+
+// A panel inside a panel whose marked first gadget is greyed and leads to no other is left
+// by Tab; when the panel around it has nothing else, the walk comes back to it and ends
+// there instead of going round for ever.
+TEST(ZamGadgetContainerTest, TabEndsWhenItComesBackToAPanelItCannotEnter) {
+  GadgetPanel p;
+  auto* area = new ZamGadgetContainerRectangle(p.display.get(), ZamRect{10, 10, 150, 60});
+  p.panel->addObject("area", area, false);
+  ZamGadgetContainer* inner = area->getGadgetContainer();
+  ASSERT_NE(inner, nullptr);
+  auto* upper = new Probe(p.display.get(), ZamRect{5, 5, 20, 10}, nullptr, "upper");
+  inner->addObject("upper", upper, false);
+  auto* lower = new Probe(p.display.get(), ZamRect{5, 30, 20, 10}, nullptr, "lower");
+  inner->addObject("lower", lower, false);
+  lower->clearPrevFocus();
+  lower->setSensitive(false);
+  inner->setFocus(upper);
+  ZamEvent tab;
+  tab.type = ZamKeyDown;
+  tab.detail = ZamKeyTab;
+  EXPECT_TRUE(inner->takeInput(tab));
+  EXPECT_EQ(inner->getFocus(), upper);
 }
 
 // The ends of a panel's chain are marked once, but whether an end can take the focus is

@@ -153,6 +153,37 @@ TEST(ZamContainerInputTest, AKeyNoAcceleratorTakesGoesToTheFirstObjectWhoseMnemo
   EXPECT_EQ(first->keys, 1);
 }
 
+// A key bound by a panel around the one typed in (Escape that closes a window, typed in a
+// table on a page of it) is taken by the nearest panel that binds it; a mnemonic of a panel
+// around is not: it needs the keyboard in that panel.
+TEST(ZamContainerInputTest, AKeyNoPanelInsideTakesGoesToTheAcceleratorsOfThePanelsAroundIt) {
+  PanelBoard b;
+  ZamContainer& outer = *b.container;
+  auto* middle = new ZamContainer(&outer, ZamRect{10, 10, 100, 60}, true);
+  auto* inner = new ZamContainer(middle, ZamRect{5, 5, 50, 30}, true);
+  auto* box = new MnemonicBox(b.display.get(), 'h', true);
+  outer.addObject(box, false);
+  int one = 1, ten = 10, hundred = 100;
+  acceleratorTotal = 0;
+  outer.addAccelerator(addToAcceleratorTotal, ZamKeyDown, ZamKeyEscape, 0, &one);
+  outer.addAccelerator(addToAcceleratorTotal, ZamKeyDown, ZamKeyF1, 0, &hundred);
+  middle->addAccelerator(addToAcceleratorTotal, ZamKeyDown, ZamKeyF1, 0, &ten);
+  const struct {
+    std::uint16_t key;
+    bool taken;
+    int total;
+  } cases[] = {{ZamKeyEscape, true, 1}, {ZamKeyF1, true, 11}, {'h', false, 11}, {'q', false, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ZamEvent key = keyEvent(ZamKeyDown, c.key);
+    EXPECT_EQ(inner->takeInput(key), c.taken);
+    EXPECT_EQ(key.acceleratorTaken, c.taken ? 1 : 0);
+    EXPECT_EQ(acceleratorTotal, c.total);
+  }
+  EXPECT_EQ(box->keys, 0);
+  delete middle;
+}
+
 TEST(ZamContainerInputTest, AButtonPressChoosesTheCurrentObject) {
   PanelBoard b;
   ZamContainer& panel = *b.container;

@@ -4,6 +4,7 @@
 
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/display/views/ZamView.h"
+#include "zamvistra/gadgets/ZamGadgetContainer.h"
 #include "zamvistra/gadgets/internal/ZamArrowButton.h"
 #include "zamvistra/gadgets/looks/ZamWindowsNotebookLFHandler.h"
 #include "zamvistra/gadgets/notebook/ZamNotebookPage.h"
@@ -73,9 +74,15 @@ bool ZamNotebook::keyEvent(ZamEvent& event) {
   if (event.modifiers & ZamHeldButtonsMask) return true;
   grabbing_ = nullptr;
   if (event.type != ZamKeyDown) return false;
+  // Tab goes into the page in front, at its first gadget whatever it had last; Shift+Tab is
+  // the panel's, back to the gadget before the tabs, as Shift+Tab out of the page comes to them.
   if (event.detail == ZamKeyTab) {
-    if (event.modifiers & ZamControlMask) return false;
-    focusView(getSelectedPage());
+    if (event.modifiers & (ZamControlMask | ZamShiftMask)) return false;
+    ZamNotebookPage* page = getSelectedPage();
+    if (auto* panel = dynamic_cast<ZamGadgetContainer*>(page != nullptr ? page->getView() : nullptr))
+      panel->focusInto(true);
+    else
+      focusView(page);
     return true;
   }
   if (pages_.empty()) return false;
