@@ -235,8 +235,10 @@ class ZamContainer : public ZamSizeKeepingView {
   // name with the language's extension) goes to the holder's context.
   void loadCompanionScripts(const std::string& panelPath);
   void installDefaultAccelerators();
-  // The handler of the accelerator bound to the key event, if any; true when one was.
-  bool takeBoundKey(ZamEvent& event);
+  // The handler of the accelerator bound to the key event, if any; true when one was. For a
+  // panel inside this one (`forPanelInside`), the keys that move this container's view are
+  // not its: they move the view the user is in, not one around it.
+  bool takeBoundKey(ZamEvent& event, bool forPanelInside = false);
   void deleteSmartSets();
   void reportAlreadyHeld();
 
@@ -246,6 +248,8 @@ class ZamContainer : public ZamSizeKeepingView {
     std::uint16_t key;
     std::uint16_t modifiers;
     void* argument;
+    // One of the default keys that zoom, pan or turn the container's own view.
+    bool movesTheView = false;
   };
 
   void init(bool defaultAccelerators);

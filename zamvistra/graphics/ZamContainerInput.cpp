@@ -79,6 +79,7 @@ void ZamContainer::installDefaultAccelerators() {
   addAccelerator(identity, ZamKeyUp, 'i', kAnyModifiers, nullptr);
   addAccelerator(zoomOut, ZamKeyDown, 'U', kAnyModifiers, nullptr);
   addAccelerator(zoomIn, ZamKeyDown, 'Z', kAnyModifiers, nullptr);
+  for (Accelerator& record : accelerators_) record.movesTheView = true;
 }
 
 void ZamContainer::addAccelerator(ZamAcceleratorHandler handler, std::uint32_t type, std::uint16_t key,
@@ -88,15 +89,17 @@ void ZamContainer::addAccelerator(ZamAcceleratorHandler handler, std::uint32_t t
         (record.modifiers == kAnyModifiers || record.modifiers == modifiers)) {
       record.handler = handler;
       record.argument = argument;
+      record.movesTheView = false;
       return;
     }
   accelerators_.insert(accelerators_.begin(), Accelerator{handler, type, key, modifiers, argument});
 }
 
-bool ZamContainer::takeBoundKey(ZamEvent& event) {
+bool ZamContainer::takeBoundKey(ZamEvent& event, bool forPanelInside) {
   for (const Accelerator& record : accelerators_)
     if (record.type == event.type && record.key == event.detail &&
         (record.modifiers == kAnyModifiers || record.modifiers == event.modifiers)) {
+      if (forPanelInside && record.movesTheView) return false;
       if (record.handler != nullptr) record.handler(this, event, record.argument);
       event.acceleratorTaken = 1;
       return true;
@@ -116,7 +119,8 @@ bool ZamContainer::handleAccelerators(ZamEvent& event) {
   // Else a key that a panel around this one binds is that panel's: Escape typed in a table
   // inside a page closes the window as it does typed anywhere else in it.
   for (ZamAbstractView* around = getParent(); around != nullptr; around = around->getParent())
-    if (auto* panel = dynamic_cast<ZamContainer*>(around); panel != nullptr && panel->takeBoundKey(event)) return true;
+    if (auto* panel = dynamic_cast<ZamContainer*>(around); panel != nullptr && panel->takeBoundKey(event, true))
+      return true;
   return false;
 }
 
