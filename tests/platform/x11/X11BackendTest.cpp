@@ -2668,6 +2668,29 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
   }
 }
 
+// Under a window manager, which stacks a window the program maps (the program raises nothing
+// then), the map alone makes the focus reports made before it older: the window manager's
+// focus of another window of the program, read after the map, does not undo the window the
+// program showed.
+TEST(X11BackendTest, UnderAWindowManagerTheMapAloneMakesEarlierFocusReportsOlder) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
+  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle other = desk.create(Box{10, 120, 110, 200});
+  desk.settle();
+  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  desk.manager->focus(desk.x11->xWindowOf(other));
+  XSync(desk.manager->display(), False);
+  const WindowHandle shown = desk.create(Box{150, 10, 250, 90});
+  ASSERT_EQ(ws.activeWindow(), shown);
+  presentAndSync(ws);
+  desk.x11->takeEventsAfterSync(ws);
+  ws.dispatchPending();
+  EXPECT_EQ(ws.activeWindow(), shown) << "a focus reported before the map undid the window shown";
+}
+
 // The window manager maps a window the program shows active without focusing it (metacity
 // does when another program or a task bar activated a window since the input it answers):
 // the keys the server then gives the window that kept the keyboard reach that window, which
