@@ -1043,15 +1043,17 @@ TEST(X11BackendTest, ADoubleClickIsJudgedByTheServersTimesOfItsPresses) {
 // focus a window it activates (_NET_ACTIVE_WINDOW), telling it the time of the user's
 // last key or click.
 struct FramedWindows {
-  bool open() {
-    if (!server.ready()) return false;
+  // Fails saying which of the server, the back end and the framing client did not come.
+  testing::AssertionResult open() {
+    if (!server.ready()) return testing::AssertionFailure() << server.failure();
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
-    if (backend == nullptr) return false;
+    if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
     ws->registerClass({"Framed", 0, recordingProcedure});
     manager = XOpenDisplay(server.displayName().c_str());
-    return manager != nullptr;
+    if (manager == nullptr) return testing::AssertionFailure() << "the framing client did not open the display";
+    return testing::AssertionSuccess();
   }
   ~FramedWindows() {
     if (manager != nullptr) XCloseDisplay(manager);
@@ -1147,7 +1149,6 @@ struct FramedWindows {
 // key has) and whatever its time.
 TEST(X11BackendTest, AKeyOrClickAnotherClientSendsIsNoActionOfTheUsers) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle windows[] = {desk.create(Box{10, 10, 110, 90}), desk.create(Box{150, 10, 250, 90})};
@@ -1255,7 +1256,6 @@ TEST(X11BackendTest, AKeyOrClickAnotherClientSendsIsNoActionOfTheUsers) {
 // it, if the field still takes keys; else to the window itself.
 TEST(X11BackendTest, TheKeyboardGoesBackToTheFieldThatHadItWhenTheServerFocusesItsWindow) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   struct Case {
@@ -1292,7 +1292,6 @@ TEST(X11BackendTest, TheKeyboardGoesBackToTheFieldThatHadItWhenTheServerFocusesI
 // key typed next reaches that field, with no click.
 TEST(X11BackendTest, AfterABoxIsGoneTheServersFocusOnItsOwnerGivesTheKeysToItsField) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
@@ -1350,7 +1349,6 @@ bool moveAltOffTheFirstModifier(Display* display) {
 // took for held (the "s" the user types next says what is).
 TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle window = desk.create(Box{10, 10, 110, 90});
@@ -1619,7 +1617,6 @@ TEST(X11BackendTest, AKeyComesWithTheModifiersAndButtonsTheServerHolds) {
 // image.
 TEST(X11BackendTest, AReportAnotherClientSendsMovesTheWindowButNeverSizesIt) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle window = desk.create(Box{10, 10, 130, 90});
@@ -1645,7 +1642,6 @@ TEST(X11BackendTest, AReportAnotherClientSendsMovesTheWindowButNeverSizesIt) {
 // the program knew of the window's place when the click arrived.
 TEST(X11BackendTest, AClickJustAfterAMoveReachesTheChildUnderThePointer) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle window = desk.create(Box{10, 10, 210, 110});
@@ -1708,7 +1704,6 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
@@ -1794,7 +1789,6 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
@@ -1961,7 +1955,6 @@ TEST(X11BackendTest, EachWindowCarriesTheUsersTimeAndABoxShownAfterTheUserWentEl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     Display* manager = desk.manager;
@@ -2101,7 +2094,6 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     boxSystem = &ws;
@@ -2174,7 +2166,6 @@ TEST(X11BackendTest, AKeyReachesTheWindowTheServerGaveItToHoweverLateItIsRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     boxSystem = &ws;
@@ -2254,7 +2245,6 @@ TEST(X11BackendTest, AFocusReportOlderThanTheProgramsActivationNeverUndoesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     XSelectInput(desk.manager, DefaultRootWindow(desk.manager), SubstructureNotifyMask);
@@ -2299,7 +2289,6 @@ TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnles
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle a = desk.create(Box{10, 10, 110, 90});
@@ -2348,7 +2337,6 @@ TEST(X11BackendTest, AFocusReportIsOlderThanTheProgramsMapRaiseOrActivationUnles
 // program then follows.
 TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowManager) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   boxSystem = &ws;
@@ -2379,18 +2367,19 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
 // gives the keyboard only where the test says; the server's record says what the program
 // asked of it.
 struct ManagedWindows {
-  bool open() {
-    if (!server.ready()) return false;
+  // Fails saying which of the server, the window manager and the back end did not come.
+  testing::AssertionResult open() {
+    if (!server.ready()) return testing::AssertionFailure() << server.failure();
     manager.emplace(server.displayName());
-    if (!manager->failure().empty()) return false;
+    if (!manager->failure().empty()) return testing::AssertionFailure() << manager->failure();
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
-    if (backend == nullptr) return false;
+    if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
     x11 = backend.get();
     ws = std::make_unique<WindowSystem>(std::move(backend));
     boxSystem = ws.get();
     ws->registerClass({"Managed", 0, recordingProcedure});
     ws->registerClass({"Box", 0, boxProcedure});
-    return true;
+    return testing::AssertionSuccess();
   }
   // A window shown, with a caption as the program's windows have (of the frame given);
   // owned by the owner given (a box, then of the box class).
@@ -2474,8 +2463,7 @@ struct ManagedWindows {
 // owner; a box shown after a key; the same box hidden and shown again after another key.
 TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked) {
   ManagedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90}, 0, kStyleOverlappedWindow);
   const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
@@ -2595,8 +2583,7 @@ TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ManagedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle main = desk.create(Box{10, 10, 110, 90});
     desk.settle();
@@ -2640,8 +2627,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
   for (const bool elsewhere : {false, true}) {
     SCOPED_TRACE(elsewhere ? "the keyboard in another program's window" : "the keyboard in the program");
     ManagedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     // The results window under the main window, which was mapped after it.
     const WindowHandle results = desk.create(Box{60, 40, 160, 120});
@@ -2674,8 +2660,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
 // program showed.
 TEST(X11BackendTest, UnderAWindowManagerTheMapAloneMakesEarlierFocusReportsOlder) {
   ManagedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90});
   const WindowHandle other = desk.create(Box{10, 120, 110, 200});
@@ -2698,8 +2683,7 @@ TEST(X11BackendTest, UnderAWindowManagerTheMapAloneMakesEarlierFocusReportsOlder
 // goes where the program had the keyboard.
 TEST(X11BackendTest, AWindowTheWindowManagerDeclinesToFocusLeavesTheKeysWhereTheServerGivesThem) {
   ManagedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-  ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+  ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90});
   desk.settle();
@@ -2735,8 +2719,7 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ManagedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     ws.registerClass({"Field", 0, fieldProcedure});
     const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
@@ -2794,8 +2777,7 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ManagedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
-    ASSERT_TRUE(desk.open()) << (desk.manager ? desk.manager->failure() : "");
+    ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle first = desk.create(Box{10, 10, 110, 90});
     const WindowHandle second = desk.create(Box{150, 10, 250, 90});
@@ -2827,7 +2809,6 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
 // nothing is told, and the window shown again comes on the screen in a new X window.
 TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
   FramedWindows desk;
-  ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
@@ -3278,7 +3259,6 @@ TEST(X11BackendTest, ADestructionOrAFocusAnotherClientSendsChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FramedWindows desk;
-    ASSERT_TRUE(desk.server.ready()) << desk.server.failure();
     ASSERT_TRUE(desk.open());
     WindowSystem& ws = *desk.ws;
     const WindowHandle windows[] = {desk.create(Box{10, 10, 110, 90}), desk.create(Box{150, 10, 250, 90})};
