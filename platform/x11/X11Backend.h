@@ -118,6 +118,7 @@ class X11Backend : public WindowBackend {
   // A key the server gave a window of the program other than the one the window manager was
   // to focus: it kept the keyboard there.
   void keyboardStayed(WindowSystem& system, WindowHandle keyWindow);
+  void postFocusReport(WindowSystem& system, WindowHandle window);
   // Whether the server's keyboard is in one of the program's windows (or in none): not in
   // another program's, where the user went.
   bool keyboardInProgram() const;

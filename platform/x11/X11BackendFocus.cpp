@@ -79,13 +79,8 @@ void X11Backend::takeFocus(WindowSystem& system, const XEvent& event) {
   if (in && window != 0) state_->focusAwaited = 0;
   if (in && window != 0 &&
       X11WindowRules::focusActivates(event.xfocus.serial, state_->focusMovedAt, event.xfocus.mode, event.xfocus.detail,
-                                     window, system.activeWindow())) {
-    state_->activeOnScreen = window;
-    state_->activeAtReport = system.activeWindow();
-    ++state_->reportsWaiting;
-    system.postScreenChange(
-        [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
-  }
+                                     window, system.activeWindow()))
+    postFocusReport(system, window);
   if (X11WindowRules::focusReachesMethod(event.xfocus.detail)) state_->inputMethod->setFocus(event.xany.window, in);
 }
 
@@ -100,11 +95,17 @@ void X11Backend::keyboardStayed(WindowSystem& system, WindowHandle keyWindow) {
   if (awaited == 0 || !state_->focusAwaitedShown || state_->activeOnScreen != awaited) return;
   if (keyWindow == 0 || keyWindow == awaited) return;
   state_->focusAwaited = 0;
-  state_->activeOnScreen = keyWindow;
+  postFocusReport(system, keyWindow);
+}
+
+// The window manager put the keyboard in the window: the screen has it active now, and the
+// program follows in order with the input around the report.
+void X11Backend::postFocusReport(WindowSystem& system, WindowHandle window) {
+  state_->activeOnScreen = window;
   state_->activeAtReport = system.activeWindow();
   ++state_->reportsWaiting;
   system.postScreenChange(
-      [this, &system, keyWindow](bool activatedSince) { followFocus(system, keyWindow, activatedSince); });
+      [this, &system, window](bool activatedSince) { followFocus(system, window, activatedSince); });
 }
 
 // A window the program made active by itself (one it raised, say) is asked of
