@@ -778,97 +778,6 @@ int placeInStacking(Display* viewer, Window window) {
   return place;
 }
 
-// An owned window shown again after its owner was raised over it meanwhile is over its
-// owner on the screen from the pass that shows it, not only once the program has followed
-// what the server reports: a box on a screen with no window manager, where the program
-// stacks every window, and a popup list (override-redirect) under one, which stacks only
-// the windows it frames.
-TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
-  struct Case {
-    const char* name;
-    bool windowManager;
-    std::uint32_t ownedStyle;
-  };
-  const Case cases[] = {
-      {"a box, no window manager", false, kStyleVisible | kStyleCaption | kStyleSysMenu},
-      {"a popup list, under a window manager", true, kStyleVisible | kStylePopup},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    XDesktop server{bareScreen()};
-    ASSERT_TRUE(server.ready()) << server.failure();
-    std::optional<WindowManagerFixture> manager;
-    if (c.windowManager) {
-      manager.emplace(server.displayName());
-      ASSERT_TRUE(manager->failure().empty()) << manager->failure();
-    }
-    std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
-    ASSERT_NE(backend, nullptr);
-    X11Backend* x11 = backend.get();
-    WindowSystem ws(std::move(backend));
-    ws.registerClass({"Stacked", 0, recordingProcedure});
-    const auto make = [&](const Box& client, std::uint32_t style, WindowHandle owner) {
-      CreateWindowParams params;
-      params.className = "Stacked";
-      params.style = style;
-      params.x = client.left;
-      params.y = client.top;
-      params.width = client.right - client.left;
-      params.height = client.bottom - client.top;
-      params.parent = owner;
-      return ws.createWindow(params);
-    };
-    const std::uint32_t framed = kStyleVisible | kStyleCaption | kStyleSysMenu;
-    const WindowHandle owner = make(Box{10, 10, 150, 120}, framed, 0);
-    const WindowHandle other = make(Box{100, 60, 250, 200}, framed, 0);
-    const WindowHandle owned = make(Box{40, 40, 120, 100}, c.ownedStyle, owner);
-    const auto settle = [&] {
-      for (int round = 0; round < 3; ++round) {
-        presentAndSync(ws);
-        if (manager) manager->serve();
-        x11->takeEventsAfterSync(ws);
-        ws.dispatchPending();
-      }
-    };
-    settle();
-    const Window ownerWindow = x11->xWindowOf(owner), ownedWindow = x11->xWindowOf(owned);
-    ASSERT_NE(ownedWindow, 0u);
-    ws.setActiveWindow(other);
-    settle();
-    ws.showWindow(owned, kShowHide);
-    settle();
-    // The owner raised over the hidden window: with no window manager by the program, which
-    // activates it; under one by the window manager (a click on the owner's frame).
-    if (manager) {
-      Window root = 0, frame = 0;
-      Window* children = nullptr;
-      unsigned count = 0;
-      ASSERT_TRUE(XQueryTree(manager->display(), ownerWindow, &root, &frame, &children, &count));
-      if (children) XFree(children);
-      XRaiseWindow(manager->display(), frame);
-      manager->focus(ownerWindow);
-    } else {
-      ws.setActiveWindow(owner);
-    }
-    settle();
-    Display* viewer = XOpenDisplay(server.displayName().c_str());
-    ASSERT_NE(viewer, nullptr);
-    ASSERT_GT(placeInStacking(viewer, ownerWindow), placeInStacking(viewer, ownedWindow))
-        << "the owner was not raised over the hidden window";
-    ws.showWindow(owned, kShowNoActivate);
-    presentAndSync(ws);
-    ASSERT_EQ(x11->xWindowOf(owned), ownedWindow);
-    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
-        << "the pass that showed the owned window left it under its owner";
-    settle();
-    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
-        << "the owned window is under its owner";
-    XCloseDisplay(viewer);
-    for (const WindowHandle w : {owned, other, owner}) ws.destroyWindow(w);
-    ws.backend().present(ws);
-  }
-}
-
 // The items of a window's _NET_WM_ICON (width, height, then a pixel each); none when it
 // has none.
 std::vector<unsigned long> iconProperty(Display* viewer, Window window) {
@@ -2365,13 +2274,16 @@ TEST(X11BackendTest, ABoxClosedByInputOlderThanAFocusReadAsksNothingOfTheWindowM
 // Top-level windows on a server whose window manager is the test's own
 // (WindowManagerFixture): it frames and maps the windows the program asks it to map, and
 // gives the keyboard only where the test says; the server's record says what the program
-// asked of it.
+// asked of it. Or, without it, the same windows on a bare screen.
 struct ManagedWindows {
+  explicit ManagedWindows(bool withWindowManager = true) : withWindowManager(withWindowManager) {}
   // Fails saying which of the server, the window manager and the back end did not come.
   testing::AssertionResult open() {
     if (!server.ready()) return testing::AssertionFailure() << server.failure();
-    manager.emplace(server.displayName());
-    if (!manager->failure().empty()) return testing::AssertionFailure() << manager->failure();
+    if (withWindowManager) {
+      manager.emplace(server.displayName());
+      if (!manager->failure().empty()) return testing::AssertionFailure() << manager->failure();
+    }
     std::unique_ptr<X11Backend> backend = X11Backend::open(server.displayName());
     if (backend == nullptr) return testing::AssertionFailure() << "the back end did not open the display";
     x11 = backend.get();
@@ -2399,16 +2311,18 @@ struct ManagedWindows {
   void settle() {
     for (int round = 0; round < 3; ++round) {
       presentAndSync(*ws);
-      manager->serve();
+      if (manager) manager->serve();
       x11->takeEventsAfterSync(*ws);
       ws->dispatchPending();
     }
   }
-  // The window manager gives the window the keyboard (a click on it); false when the
+  // The window manager gives the window the keyboard (a click on it); fails when the
   // program did not make it the active one within the bound.
-  bool focus(WindowHandle window) {
+  testing::AssertionResult focus(WindowHandle window) {
     manager->focus(x11->xWindowOf(window));
-    return pump(*ws, x11, kMsgKeyDown, kMsgChar, [&] { return ws->activeWindow() == window; });
+    if (pump(*ws, x11, kMsgKeyDown, kMsgChar, [&] { return ws->activeWindow() == window; }))
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the program did not follow the window manager's focus";
   }
   // The user types a letter into the window the server gave the keyboard; the server's time
   // of its press once the program has read it (none when it never did).
@@ -2444,12 +2358,76 @@ struct ManagedWindows {
     if (other != nullptr) XCloseDisplay(other);
   }
 
+  const bool withWindowManager;
   XDesktop server{bareScreen()};
   std::optional<WindowManagerFixture> manager;
   X11Backend* x11 = nullptr;
   std::unique_ptr<WindowSystem> ws;
   Display* other = nullptr;
 };
+
+// An owned window shown again after its owner was raised over it meanwhile is over its
+// owner on the screen from the pass that shows it, not only once the program has followed
+// what the server reports: a box on a screen with no window manager, where the program
+// stacks every window, and a popup list (override-redirect) under one, which stacks only
+// the windows it frames.
+TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
+  struct Case {
+    const char* name;
+    bool windowManager;
+    std::uint32_t ownedFrame;
+  };
+  const Case cases[] = {
+      {"a box, no window manager", false, kStyleCaption | kStyleSysMenu},
+      {"a popup list, under a window manager", true, kStylePopup},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk(c.windowManager);
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    X11Backend* const x11 = desk.x11;
+    const WindowHandle owner = desk.create(Box{10, 10, 150, 120});
+    const WindowHandle other = desk.create(Box{100, 60, 250, 200});
+    const WindowHandle owned = desk.create(Box{40, 40, 120, 100}, owner, c.ownedFrame);
+    desk.settle();
+    const Window ownerWindow = x11->xWindowOf(owner), ownedWindow = x11->xWindowOf(owned);
+    ASSERT_NE(ownedWindow, 0u);
+    ws.setActiveWindow(other);
+    desk.settle();
+    ws.showWindow(owned, kShowHide);
+    desk.settle();
+    // The owner raised over the hidden window: with no window manager by the program, which
+    // activates it; under one by the window manager (a click on the owner's frame).
+    if (desk.manager) {
+      Window root = 0, frame = 0;
+      Window* children = nullptr;
+      unsigned count = 0;
+      ASSERT_TRUE(XQueryTree(desk.manager->display(), ownerWindow, &root, &frame, &children, &count));
+      if (children) XFree(children);
+      XRaiseWindow(desk.manager->display(), frame);
+      desk.manager->focus(ownerWindow);
+    } else {
+      ws.setActiveWindow(owner);
+    }
+    desk.settle();
+    Display* viewer = XOpenDisplay(desk.server.displayName().c_str());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_GT(placeInStacking(viewer, ownerWindow), placeInStacking(viewer, ownedWindow))
+        << "the owner was not raised over the hidden window";
+    ws.showWindow(owned, kShowNoActivate);
+    presentAndSync(ws);
+    ASSERT_EQ(x11->xWindowOf(owned), ownedWindow);
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the pass that showed the owned window left it under its owner";
+    desk.settle();
+    EXPECT_GT(placeInStacking(viewer, ownedWindow), placeInStacking(viewer, ownerWindow))
+        << "the owned window is under its owner";
+    XCloseDisplay(viewer);
+    for (const WindowHandle w : {owned, other, owner}) ws.destroyWindow(w);
+    ws.backend().present(ws);
+  }
+}
 
 // A window manager reads what a window is as it takes it in, at the request to map it:
 // its owner (WM_TRANSIENT_FOR), that it takes the keyboard and its program's group
@@ -2469,16 +2447,16 @@ TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked)
   const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
   desk.settle();
   const Window mainWindow = desk.x11->xWindowOf(main), earlyWindow = desk.x11->xWindowOf(early);
-  ASSERT_TRUE(desk.focus(early)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.focus(early));
   const std::optional<unsigned long> first = desk.type(XK_e, 'E');
   ASSERT_TRUE(first) << "the key typed was lost";
   const WindowHandle box = desk.create(Box{40, 40, 100, 100}, main);
   desk.settle();
   const Window boxWindow = desk.x11->xWindowOf(box);
-  ASSERT_TRUE(desk.focus(box)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.focus(box));
   ws.showWindow(box, kShowHide);
   desk.settle();
-  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.focus(main));
   const std::optional<unsigned long> second = desk.type(XK_m, 'M');
   ASSERT_TRUE(second) << "the key typed was lost";
   ws.showWindow(box, kShow);
@@ -2587,7 +2565,7 @@ TEST(X11BackendTest, AWindowShownIsLeftToTheWindowManagerToStackAndFocus) {
     WindowSystem& ws = *desk.ws;
     const WindowHandle main = desk.create(Box{10, 10, 110, 90});
     desk.settle();
-    ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.focus(main));
     WindowHandle box = 0;
     if (c.again) {
       box = desk.create(Box{40, 40, 100, 100}, main);
@@ -2634,7 +2612,7 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
     desk.settle();
     const WindowHandle main = desk.create(Box{10, 10, 110, 90});
     desk.settle();
-    ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.focus(main));
     ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{main, results}));
     ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
     if (elsewhere) {
@@ -2665,7 +2643,7 @@ TEST(X11BackendTest, UnderAWindowManagerTheMapAloneMakesEarlierFocusReportsOlder
   const WindowHandle main = desk.create(Box{10, 10, 110, 90});
   const WindowHandle other = desk.create(Box{10, 120, 110, 200});
   desk.settle();
-  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.focus(main));
   desk.manager->focus(desk.x11->xWindowOf(other));
   XSync(desk.manager->display(), False);
   const WindowHandle shown = desk.create(Box{150, 10, 250, 90});
@@ -2687,7 +2665,7 @@ TEST(X11BackendTest, AWindowTheWindowManagerDeclinesToFocusLeavesTheKeysWhereThe
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90});
   desk.settle();
-  ASSERT_TRUE(desk.focus(main)) << "the program did not follow the window manager's focus";
+  ASSERT_TRUE(desk.focus(main));
   ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
   const WindowHandle results = desk.create(Box{60, 40, 160, 120});
   ASSERT_EQ(ws.activeWindow(), results);
@@ -2735,7 +2713,7 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
     const WindowHandle box = desk.create(Box{40, 40, 100, 100}, owner);
     ws.enableWindow(owner, false);
     desk.settle();
-    ASSERT_TRUE(desk.focus(box)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.focus(box));
     const Window ownerWindow = desk.x11->xWindowOf(owner), boxWindow = desk.x11->xWindowOf(box);
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
     const std::size_t before = desk.manager->now();
@@ -2782,7 +2760,7 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
     const WindowHandle first = desk.create(Box{10, 10, 110, 90});
     const WindowHandle second = desk.create(Box{150, 10, 250, 90});
     desk.settle();
-    ASSERT_TRUE(desk.focus(first)) << "the program did not follow the window manager's focus";
+    ASSERT_TRUE(desk.focus(first));
     ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
     const Window elsewhere = c.fromAnotherProgram ? desk.anotherProgramsWindow(Box{100, 150, 200, 220}) : 0;
     ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
