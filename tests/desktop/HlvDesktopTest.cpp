@@ -213,11 +213,16 @@ const plat::Point kFirstFileEnd{310, 88};
 constexpr int kFileRowHeight = 16;
 const plat::Point kOpenBoxOk{400, 42};
 
+// A program's end in words: the signal that killed it, or the status it exited with.
+std::string endIn(bool killed, int number) {
+  if (killed) return "killed by signal " + std::to_string(number) + " (" + strsignal(number) + ")";
+  return "exited with status " + std::to_string(number);
+}
+
 // How a program ended, from its wait status.
 std::string endOf(int status) {
-  if (WIFSIGNALED(status))
-    return "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
-  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return endIn(true, WTERMSIG(status));
+  if (WIFEXITED(status)) return endIn(false, WEXITSTATUS(status));
   return "wait status " + std::to_string(status);
 }
 
@@ -227,8 +232,7 @@ std::optional<std::string> endedAlready(pid_t pid) {
   siginfo_t ended{};
   if (pid <= 0 || waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != pid)
     return std::nullopt;
-  if (ended.si_code == CLD_EXITED) return "exited with status " + std::to_string(ended.si_status);
-  return "killed by signal " + std::to_string(ended.si_status) + " (" + strsignal(ended.si_status) + ")";
+  return endIn(ended.si_code != CLD_EXITED, ended.si_status);
 }
 
 // The last lines of a program's output, and a sanitizer's report before them from its first
@@ -1059,13 +1063,16 @@ class HlvDesktopTest : public ::testing::Test {
     return desktop().click(button.x, button.y);
   }
 
+  // How hlv has ended by now, as the session saw it end or as it ended by itself; none while
+  // it runs.
+  std::optional<std::string> endSoFar() const { return program_ > 0 ? endedAlready(program_) : programEnd_; }
   // What had become of hlv when a check of the session first failed, and at the session's
   // end, with the last lines of its output: a program that ended by itself (a crash, a
   // sanitizer's report) fails every step after, and only its end tells why. None when the
   // session never started it.
   std::optional<std::string> whatBecameOfHlv() const {
     if (program_ <= 0 && !programEnd_) return std::nullopt;
-    const std::optional<std::string> ended = program_ > 0 ? endedAlready(program_) : programEnd_;
+    const std::optional<std::string> ended = endSoFar();
     const std::string lines = lastLinesOf(output());
     return "when the first check failed, hlv " + atFirstFailure_ + "; at the session's end, " +
            (ended ? "it had ended: " + *ended : std::string("it still ran (killed now)")) + ".\n" +
@@ -1088,8 +1095,7 @@ class HlvDesktopTest : public ::testing::Test {
   class FirstFailure : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
       if (!result.failed() || current_ == nullptr || !current_->atFirstFailure_.empty()) return;
-      const std::optional<std::string> ended =
-          current_->program_ > 0 ? endedAlready(current_->program_) : current_->programEnd_;
+      const std::optional<std::string> ended = current_->endSoFar();
       current_->atFirstFailure_ = ended                    ? "had already ended: " + *ended
                                   : current_->program_ > 0 ? "still ran"
                                                            : "was not started yet";
@@ -2906,11 +2912,8 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItA
   const fs::path liaisons = directory_ / "liaisons";
   const std::string names[] = {"a.lsn", "b.lsn"};
   for (const std::string& name : names) fs::copy_file(HLV_SAMPLE_LINK, liaisons / name);
-  program_ =
-      desktop().start({HLV_PROGRAM}, directory_.string(), (directory_ / "hlv.out").string(), requests.variables());
-  ASSERT_GT(program_, 0);
-  const std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
-  ASSERT_TRUE(main) << "the main window never showed; shown:" << shownTitles() << "\n" << output();
+  const std::optional<XDesktop::Shown> main = startHlv(requests.variables());
+  ASSERT_TRUE(main);
   keys.watch(main->window);
   const char* const openBox = "Ouvrir un fichier de liaison";
   desktop().key(XK_o, {XK_Control_L});
