@@ -60,6 +60,13 @@ struct Catalogues {
   ScratchDirectory scratch;
 };
 
+// The editor, with the help pages it opens kept instead.
+struct HelpKeepingEditor : AntenneEditor {
+  using AntenneEditor::AntenneEditor;
+  void showHelp(const char* page) override { helps.push_back(page); }
+  std::vector<std::string> helps;
+};
+
 struct AntennaEditorWindow {
   explicit AntennaEditorWindow(int mode) : editor(mode, d.display.get(), "antEditor", "Editeur d'antennes") {}
   void turnTo(std::uint16_t page) {
@@ -67,8 +74,15 @@ struct AntennaEditorWindow {
     editor.onSelAntClass(nullptr);
   }
   bool sensitive(const char* name) { return editor.getObject(name)->isSensitive(); }
+  // Shown, the keyboard on the notebook's tabs.
+  void showOnTabs() {
+    editor.show();
+    ZamView::showPendingViews();
+    editor.setFocus(editor.notebook(), true);
+    ZamDispatchPending();
+  }
   GuiDisplay d;
-  AntenneEditor editor;
+  HelpKeepingEditor editor;
 };
 
 }  // namespace
@@ -262,6 +276,22 @@ TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs)
     }
 }
 
+// F1 opens the editor's help page as it opens every other editor's, in both modes, wherever
+// the keyboard is: on the tabs, in the page's lists and table, on the buttons.
+TEST(AntenneEditorTest, F1TypedOpensTheHelpPageInBothModesWhereverTheFocusIs) {
+  Catalogues data;
+  for (int mode : {AntenneEditor::kEditMode, AntenneEditor::kSelectMode})
+    for (int tabs = 0; tabs < 6; ++tabs) {
+      AntennaEditorWindow e(mode);
+      e.showOnTabs();
+      for (int i = 0; i < tabs; ++i) typed::type(plat::kKeyTab);
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", the keyboard on " + keyboard::at(e.d.display.get()));
+      typed::type(plat::kKeyF1);
+      EXPECT_EQ(e.editor.helps, std::vector<std::string>{"hlv_editeur_antennes.htm"});
+      EXPECT_TRUE(e.editor.isViewable());
+    }
+}
+
 // A user who makes the editor larger still sees the page in front: its captions and its
 // lists are drawn in the window, not left out.
 TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
@@ -393,10 +423,7 @@ TEST(AntenneEditorTest, TabAndShiftTabGoRoundThePageInFrontAndTheButtons) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + ", page " + std::to_string(c.page));
     AntennaEditorWindow e(c.mode);
     e.turnTo(c.page);
-    e.editor.show();
-    ZamView::showPendingViews();
-    e.editor.setFocus(e.editor.notebook(), true);
-    ZamDispatchPending();
+    e.showOnTabs();
     keyboard::expectRound(e.d.display.get(), &e.editor, c.ring, {"'Aide'"});
   }
 }
