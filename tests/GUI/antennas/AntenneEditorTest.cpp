@@ -292,6 +292,44 @@ TEST(AntenneEditorTest, F1TypedOpensTheHelpPageInBothModesWhereverTheFocusIs) {
     }
 }
 
+// Each letter the editor underlines takes the user to one place, from the tabs or from a
+// page: Alt+M to "Modifier..." (the letter of the other editors' "Modifier"), which opens
+// the wizard on the antenna shown, and Alt+E to the measured antennas' page, whose tab
+// leaves the M to it; the other pages and buttons keep their letters.
+TEST(AntenneEditorTest, EachUnderlinedLetterTypedWithAltGoesToItsOwnPageOrButton) {
+  Catalogues data(true);
+  const struct {
+    char letter;
+    int tabs;  // typed first, from the tabs
+    std::uint16_t page;
+    const char* wizard;  // the title of the wizard it opens (a change has a step fewer), cancelled; or none
+  } cases[] = {
+      {'M', 0, AntenneEditor::kCustomPage, "Antenne UIT-R (1/3)"},
+      {'M', 2, AntenneEditor::kCustomPage, "Antenne UIT-R (1/3)"},
+      {'E', 0, AntenneEditor::kMeasuredPage, nullptr},
+      {'E', 2, AntenneEditor::kMeasuredPage, nullptr},
+      {'U', 0, AntenneEditor::kUitrPage, nullptr},
+      {'P', 0, AntenneEditor::kCustomPage, nullptr},
+      {'A', 0, AntenneEditor::kCustomPage, "Nouvelle Antenne (1/4)"},
+  };
+  for (const auto& c : cases) {
+    AntennaEditorWindow e(AntenneEditor::kEditMode);
+    e.turnTo(AntenneEditor::kCustomPage);
+    e.showOnTabs();
+    for (int i = 0; i < c.tabs; ++i) typed::type(plat::kKeyTab);
+    SCOPED_TRACE(std::string("Alt+") + c.letter + ", the keyboard on " + keyboard::at(e.d.display.get()));
+    // A wizard that opens unasked for stays unanswered, which fails the test.
+    std::string wizard;
+    if (c.wizard != nullptr) ZamModalScript::pushCancel([&wizard](ZamView* view) { wizard = view->getTitle(); });
+    typed::type(c.letter, {plat::kKeyMenu});
+    EXPECT_EQ(ZamModalScript::pending(), 0u) << "no wizard opened";
+    if (c.wizard != nullptr) {
+      EXPECT_EQ(wizard, c.wizard);
+    }
+    EXPECT_EQ(e.editor.currentPage(), c.page);
+  }
+}
+
 // A user who makes the editor larger still sees the page in front: its captions and its
 // lists are drawn in the window, not left out.
 TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
