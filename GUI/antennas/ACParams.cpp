@@ -118,8 +118,8 @@ ACParams::ACParams(ZamAbstractView* parent, const ZamRect* rect, bool visible) :
         number->setDecimalPoint('.');
         number->setFloatBounds(range[i].minimum, range[i].maximum);
       }
-  // The panel file's order goes from the frequency step straight to the azimuths, which leaves
-  // the switch that does without them to a click: it stands where it stands on the panel.
+  // The panel file's order goes from the frequency step straight to the azimuths and leaves out
+  // the switch between them, which then only a click reached: Tab takes it where it stands.
   keyboardOrder(this, {"FStep", "AntOmni", "AMin"});
   setEditable(false);
 }
