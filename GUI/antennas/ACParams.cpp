@@ -1,6 +1,7 @@
 #include "GUI/antennas/ACParams.h"
 
 #include "GUI/common/AntErrorDialog.h"
+#include "GUI/common/KeyboardOrder.h"
 #include "model/MeasuredAntenna.h"
 #include "zamvistra/display/resources/ZamStyleNames.h"
 #include "zamvistra/display/support/ZamTypedNumber.h"
@@ -117,6 +118,9 @@ ACParams::ACParams(ZamAbstractView* parent, const ZamRect* rect, bool visible) :
         number->setDecimalPoint('.');
         number->setFloatBounds(range[i].minimum, range[i].maximum);
       }
+  // The panel file's order goes from the frequency step straight to the azimuths and leaves out
+  // the switch between them, which then only a click reached: Tab takes it where it stands.
+  keyboardOrder(this, {"FStep", "AntOmni", "AMin"});
   setEditable(false);
 }
 

@@ -47,6 +47,9 @@ void AntenneEditor::setUp() {
   // Escape leaves the editor in both modes, as it leaves the other catalogue editors; the
   // edit mode has written each change as it was made.
   addAccelerator(escapePressed, ZamKeyDown, ZamKeyEscape, 0, this);
+  // F1 opens the editor's help as it opens the other editors' help: "Aide" stands outside
+  // the keyboard order of the panel file.
+  addAccelerator(helpPressed, ZamKeyDown, ZamKeyF1, 0, this);
   if (ZamNotebook* book = notebook()) book->setSelected(0, false);
   makePages();
   if (ZamNotebook* book = notebook()) setFocus(book, false);
@@ -189,4 +192,8 @@ int AntenneEditor::windowClosed(ZamView*, void* editor) {
 
 void AntenneEditor::escapePressed(ZamContainer*, ZamEvent&, void* editor) {
   static_cast<AntenneEditor*>(editor)->onCancel(nullptr);
+}
+
+void AntenneEditor::helpPressed(ZamContainer*, ZamEvent&, void* editor) {
+  static_cast<AntenneEditor*>(editor)->onHelp(nullptr);
 }

@@ -56,6 +56,7 @@ class AntenneEditor : public GAntenneEditor {
   bool confirmDeletion(const Antenna& antenna);
   static int windowClosed(ZamView* view, void* editor);
   static void escapePressed(ZamContainer* container, ZamEvent& event, void* editor);
+  static void helpPressed(ZamContainer* container, ZamEvent& event, void* editor);
 
   int mode_;
   std::array<AntDB*, 3> catalogues_{};

@@ -150,8 +150,8 @@ class ZamMenuItem : public ZamValueInterface {
   void readLinks(ZamInputFile& input, std::uint32_t flags);
   void drawSeparator(ZamAbstractPort* port, ZamPalette* light, ZamPalette* dark, const ZamRect& rect,
                      bool dashed) const;
-  void drawAccelerator(ZamAbstractPort* port, ZamPalette* text, const ZamRect& rect,
-                       std::uint32_t acceleratorWidth) const;
+  void drawAccelerator(ZamAbstractPort* port, ZamPalette* text, const ZamRect& rect, std::uint32_t acceleratorWidth,
+                       const ZamRegion* clip) const;
 
   const char* label_ = nullptr;
   std::string ownLabel_;

@@ -77,11 +77,11 @@ void ZamMenuItem::drawSeparator(ZamAbstractPort* port, ZamPalette* light, ZamPal
 }
 
 void ZamMenuItem::drawAccelerator(ZamAbstractPort* port, ZamPalette* text, const ZamRect& rect,
-                                  std::uint32_t acceleratorWidth) const {
+                                  std::uint32_t acceleratorWidth, const ZamRegion* clip) const {
   if (!hasAccelerator_ || acceleratorWidth == 0) return;
   std::uint32_t width = std::min(acceleratorWidth, rect.width);
   std::int32_t x = isRightToLeft() ? rect.x : rect.x + std::int32_t(rect.width - width);
-  port->drawLabelString(text, acceleratorText_.c_str(), 0, ZamRect{x, rect.y, width, rect.height}, nullptr, 1);
+  port->drawLabelString(text, acceleratorText_.c_str(), 0, ZamRect{x, rect.y, width, rect.height}, clip, 1);
 }
 
 void ZamMenuItem::draw(ZamAbstractPort* port, ZamPalette* text, ZamPalette* light, ZamPalette* dark,
@@ -112,5 +112,7 @@ void ZamMenuItem::draw(ZamAbstractPort* port, ZamPalette* text, ZamPalette* ligh
       graphic_->draw(port, &fit, clip);
     }
   }
-  drawAccelerator(port, text, rect, acceleratorWidth);
+  // The label's drawing takes its clip off the palette as it ends: the shortcut is given the
+  // clip itself, or redrawing one item would draw every other item's shortcut over itself.
+  drawAccelerator(port, text, rect, acceleratorWidth, clip);
 }

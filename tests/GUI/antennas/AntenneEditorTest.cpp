@@ -60,6 +60,13 @@ struct Catalogues {
   ScratchDirectory scratch;
 };
 
+// The editor, with the help pages it opens kept instead.
+struct HelpKeepingEditor : AntenneEditor {
+  using AntenneEditor::AntenneEditor;
+  void showHelp(const char* page) override { helps.push_back(page); }
+  std::vector<std::string> helps;
+};
+
 struct AntennaEditorWindow {
   explicit AntennaEditorWindow(int mode) : editor(mode, d.display.get(), "antEditor", "Editeur d'antennes") {}
   void turnTo(std::uint16_t page) {
@@ -67,8 +74,15 @@ struct AntennaEditorWindow {
     editor.onSelAntClass(nullptr);
   }
   bool sensitive(const char* name) { return editor.getObject(name)->isSensitive(); }
+  // Shown, the keyboard on the notebook's tabs.
+  void showOnTabs() {
+    editor.show();
+    ZamView::showPendingViews();
+    editor.setFocus(editor.notebook(), true);
+    ZamDispatchPending();
+  }
   GuiDisplay d;
-  AntenneEditor editor;
+  HelpKeepingEditor editor;
 };
 
 }  // namespace
@@ -262,6 +276,60 @@ TEST(AntenneEditorTest, EscapeTypedClosesTheEditorInBothModesWhereverTheFocusIs)
     }
 }
 
+// F1 opens the editor's help page as it opens every other editor's, in both modes, wherever
+// the keyboard is: on the tabs, in the page's lists and table, on the buttons.
+TEST(AntenneEditorTest, F1TypedOpensTheHelpPageInBothModesWhereverTheFocusIs) {
+  Catalogues data;
+  for (int mode : {AntenneEditor::kEditMode, AntenneEditor::kSelectMode})
+    for (int tabs = 0; tabs < 6; ++tabs) {
+      AntennaEditorWindow e(mode);
+      e.showOnTabs();
+      for (int i = 0; i < tabs; ++i) typed::type(plat::kKeyTab);
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", the keyboard on " + keyboard::at(e.d.display.get()));
+      typed::type(plat::kKeyF1);
+      EXPECT_EQ(e.editor.helps, std::vector<std::string>{"hlv_editeur_antennes.htm"});
+      EXPECT_TRUE(e.editor.isViewable());
+    }
+}
+
+// Each letter the editor underlines takes the user to one place, from the tabs or from a
+// page: Alt+M to "Modifier..." (the letter of the other editors' "Modifier"), which opens
+// the wizard on the antenna shown, and Alt+E to the measured antennas' page, whose tab
+// leaves the M to it; the other pages and buttons keep their letters.
+TEST(AntenneEditorTest, EachUnderlinedLetterTypedWithAltGoesToItsOwnPageOrButton) {
+  Catalogues data(true);
+  const struct {
+    char letter;
+    int tabs;  // typed first, from the tabs
+    std::uint16_t page;
+    const char* wizard;  // the title of the wizard it opens (a change has a step fewer), cancelled; or none
+  } cases[] = {
+      {'M', 0, AntenneEditor::kCustomPage, "Antenne UIT-R (1/3)"},
+      {'M', 2, AntenneEditor::kCustomPage, "Antenne UIT-R (1/3)"},
+      {'E', 0, AntenneEditor::kMeasuredPage, nullptr},
+      {'E', 2, AntenneEditor::kMeasuredPage, nullptr},
+      {'U', 0, AntenneEditor::kUitrPage, nullptr},
+      {'P', 0, AntenneEditor::kCustomPage, nullptr},
+      {'A', 0, AntenneEditor::kCustomPage, "Nouvelle Antenne (1/4)"},
+  };
+  for (const auto& c : cases) {
+    AntennaEditorWindow e(AntenneEditor::kEditMode);
+    e.turnTo(AntenneEditor::kCustomPage);
+    e.showOnTabs();
+    for (int i = 0; i < c.tabs; ++i) typed::type(plat::kKeyTab);
+    SCOPED_TRACE(std::string("Alt+") + c.letter + ", the keyboard on " + keyboard::at(e.d.display.get()));
+    // A wizard that opens unasked for stays unanswered, which fails the test.
+    std::string wizard;
+    if (c.wizard != nullptr) ZamModalScript::pushCancel([&wizard](ZamView* view) { wizard = view->getTitle(); });
+    typed::type(c.letter, {plat::kKeyMenu});
+    EXPECT_EQ(ZamModalScript::pending(), 0u) << "no wizard opened";
+    if (c.wizard != nullptr) {
+      EXPECT_EQ(wizard, c.wizard);
+    }
+    EXPECT_EQ(e.editor.currentPage(), c.page);
+  }
+}
+
 // A user who makes the editor larger still sees the page in front: its captions and its
 // lists are drawn in the window, not left out.
 TEST(AntenneEditorTest, TheEditorMadeLargerStillShowsItsPage) {
@@ -393,10 +461,7 @@ TEST(AntenneEditorTest, TabAndShiftTabGoRoundThePageInFrontAndTheButtons) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + ", page " + std::to_string(c.page));
     AntennaEditorWindow e(c.mode);
     e.turnTo(c.page);
-    e.editor.show();
-    ZamView::showPendingViews();
-    e.editor.setFocus(e.editor.notebook(), true);
-    ZamDispatchPending();
+    e.showOnTabs();
     keyboard::expectRound(e.d.display.get(), &e.editor, c.ring, {"'Aide'"});
   }
 }

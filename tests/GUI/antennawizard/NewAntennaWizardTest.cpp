@@ -714,46 +714,56 @@ TEST(NewAntennaWizardTest, TheExpertsParameterTableScrolledRightComesBackByItsLe
 
 // A user of the keyboard alone reaches every gadget of a step by Tab, in the order the step
 // reads, and leaves it by Tab and by Shift+Tab to the buttons and back: the ranges before
-// "Importer...", the models' lists and table, the gain tabs and then their table. "Aide" and
-// the omnidirectional switch stand outside the order their panel files give.
+// "Importer...", the omnidirectional switch between the frequencies and the azimuths (which
+// it passes over once ticked), the models' lists and table, the gain tabs and then their
+// table. "Aide" stands outside the order of its panel file.
 TEST(NewAntennaWizardTest, TabAndShiftTabGoRoundEachStepAndTheButtons) {
   const struct {
     const char* what;
-    bool isMeasured, withModels;
+    bool isMeasured, omni, withModels;
     int modify, nexts;
     std::vector<std::string> ring;
-    std::set<std::string> leftOut;
   } cases[] = {
       {"the ranges of a measured antenna",
        true,
        false,
+       false,
        0,
        0,
-       {"FMin", "FMax", "FStep", "AMin", "AMax", "AStep", "EMin", "EMax", "EStep", "importer", "CancelBtn", "NextBtn"},
-       {"Help", "AntOmni"}},
+       {"FMin", "FMax", "FStep", "AntOmni", "AMin", "AMax", "AStep", "EMin", "EMax", "EStep", "importer", "CancelBtn",
+        "NextBtn"}},
+      {"the ranges of an omnidirectional measured antenna",
+       true,
+       true,
+       false,
+       0,
+       0,
+       {"FMin", "FMax", "FStep", "AntOmni", "EMin", "EMax", "EStep", "importer", "CancelBtn", "NextBtn"}},
       {"the models of an ITU-R antenna",
+       false,
        false,
        true,
        0,
        1,
-       {"AntType", "AntName", "UITR", "CancelBtn", "PrevBtn", "NextBtn"},
-       {"Help"}},
+       {"AntType", "AntName", "UITR", "CancelBtn", "PrevBtn", "NextBtn"}},
       {"the gains of a measured antenna changed",
        true,
        false,
+       false,
        1,
        1,
-       {"GainTabs", "CONST", "CancelBtn", "TerminateBtn", "PrevBtn", "NextBtn"},
-       {"Help"}},
+       {"GainTabs", "CONST", "CancelBtn", "TerminateBtn", "PrevBtn", "NextBtn"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WizardRun r;
-    NewAntennaWizard& w = r.open(c.isMeasured ? measured("Maker", "m") : nullptr, c.modify, c.withModels);
+    std::unique_ptr<Antenna> antenna = c.isMeasured ? measured("Maker", "m") : nullptr;
+    if (c.omni) antenna->setOmni(1);
+    NewAntennaWizard& w = r.open(std::move(antenna), c.modify, c.withModels);
     w.show();
     ZamView::showPendingViews();
     for (int i = 0; i < c.nexts; ++i) w.onNext(nullptr);
     ZamDispatchPending();
-    keyboard::expectRound(r.d.display.get(), &w, c.ring, c.leftOut);
+    keyboard::expectRound(r.d.display.get(), &w, c.ring, {"Help"});
   }
 }

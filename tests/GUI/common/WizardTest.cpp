@@ -188,16 +188,24 @@ TEST(WizardTest, HelpOpensTheWizardsPageAndF1InAStepTheStepsPage) {
 }
 
 // On the last step "Suivant" is greyed: "Pr\xE9c\xE9dent" is then the last button, from
-// which Tab goes back into the step and to which Shift+Tab comes out of it.
+// which Tab goes back into the step and to which Shift+Tab comes out of it. The buttons' order
+// is the dialog's, not that of their places: with "Aide" right of "Suivant", Shift+Tab out of
+// the step still comes to the last button of the order.
 TEST(WizardTest, TabGoesRoundThePanelAndTheButtons) {
   const struct {
     int step;
     const char* lastButton;
-  } cases[] = {{1, "NextBtn"}, {2, "PrevBtn"}};
+    bool helpOnTheRight;
+  } cases[] = {{1, "NextBtn", false}, {2, "PrevBtn", false}, {1, "NextBtn", true}, {2, "PrevBtn", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.step);
+    SCOPED_TRACE(testing::Message() << "step " << c.step << (c.helpOnTheRight ? ", Aide on the right" : ""));
     GuiDisplay d;
     Steps w(d.display.get(), c.step, 0);
+    if (c.helpOnTheRight) {
+      ZamRect next;
+      w.getObject("NextBtn")->boundingBox(next, nullptr);
+      w.getObject("Help")->move(std::int32_t(next.right()) + 2, next.y);
+    }
     w.show();
     StepPanel* panel = w.panel();
     panel->setFocus(panel->last, true);

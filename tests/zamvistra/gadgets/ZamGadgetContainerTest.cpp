@@ -352,6 +352,80 @@ TEST(ZamGadgetContainerTest, APanelInsideThePanelStandsInItsTabOrderWhereItIsSho
   EXPECT_EQ(backward, (std::vector<std::string>{"after", "page2", "page1", "tabs", "in2", "in1", "before"}));
 }
 
+namespace {
+
+// Tab (or Shift+Tab) typed count times wherever the keyboard is; where it is after each.
+std::vector<std::string> walk(GadgetPanel& p, std::size_t count, bool backward) {
+  std::vector<std::string> stops;
+  for (std::size_t i = 0; i < count; ++i) {
+    ZamEvent key;
+    key.type = ZamKeyDown;
+    key.detail = ZamKeyTab;
+    key.modifiers = backward ? ZamShiftMask : 0;
+    auto* panel = dynamic_cast<ZamGadgetContainer*>(p.display->getFocusView());
+    if (panel != nullptr) panel->takeInput(key);
+    panel = dynamic_cast<ZamGadgetContainer*>(p.display->getFocusView());
+    ZamGraphic* focus = panel != nullptr ? panel->getFocus() : nullptr;
+    stops.push_back(focus != nullptr ? focus->getName() : "-");
+  }
+  return stops;
+}
+
+}  // namespace
+
+// A panel inside the panel is entered where its place stands in the Tab order, be it named by
+// the chain (which goes against the places here: the panel's place is the lowest) or found
+// among the places; it is passed over, both ways, when it takes no keyboard: a panel that
+// allows no focus, a place greyed or hidden.
+TEST(ZamGadgetContainerTest, ThePlaceOfAPanelIsEnteredByTabOrPassedOverWhenItTakesNoKeyboard) {
+  const struct {
+    const char* what;
+    bool chained;
+    const char* how;
+    std::vector<std::string> ring;  // from "before"
+  } cases[] = {
+      {"named by the chain", true, "", {"in1", "in2", "after", "before"}},
+      {"a greyed place named by the chain", true, "greyed", {"after", "before"}},
+      {"a hidden place named by the chain", true, "hidden", {"after", "before"}},
+      {"found among the places", false, "", {"after", "in1", "in2", "before"}},
+      {"a panel that allows no focus", false, "no focus", {"after", "before"}},
+      {"a greyed place", false, "greyed", {"after", "before"}},
+      {"a hidden place", false, "hidden", {"after", "before"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GadgetPanel p;
+    Probe* before = add(p, "before", ZamRect{10, 2, 20, 10});
+    Probe* after = add(p, "after", ZamRect{10, 15, 20, 10});
+    auto* area = new ZamGadgetContainerRectangle(p.display.get(), ZamRect{10, 40, 150, 30});
+    p.panel->addObject("area", area, false);
+    ZamGadgetContainer* inner = area->getGadgetContainer();
+    ASSERT_NE(inner, nullptr);
+    for (const char* name : {"in1", "in2"})
+      inner->addObject(name, new Probe(p.display.get(), ZamRect{name[2] == '1' ? 5 : 40, 5, 20, 10}, nullptr, name),
+                       false);
+    if (c.chained) {
+      before->clearPrevFocus();
+      before->setNextFocus(ZamGetSymbol("area", 1));
+      area->setPrevFocus(ZamGetSymbol("before", 1));
+      area->setNextFocus(ZamGetSymbol("after", 1));
+      after->setPrevFocus(ZamGetSymbol("area", 1));
+      after->clearNextFocus();
+    }
+    const std::string how = c.how;
+    if (how == "no focus") inner->allowFocus(false);
+    if (how == "greyed") area->setSensitive(false);
+    if (how == "hidden") p.panel->setVisible(area, false, false);
+    p.panel->setFocus(before);
+    std::vector<std::string> twice = c.ring, back;
+    twice.insert(twice.end(), c.ring.begin(), c.ring.end());
+    EXPECT_EQ(walk(p, twice.size(), false), twice) << "Tab";
+    for (std::size_t i = 1; i <= c.ring.size(); ++i)
+      back.push_back(c.ring[(2 * c.ring.size() - 1 - i) % c.ring.size()]);
+    EXPECT_EQ(walk(p, back.size(), true), back) << "Shift+Tab";
+  }
+}
+
 // A panel inside a panel whose marked first gadget is greyed and leads to no other is left
 // by Tab; when the panel around it has nothing else, the walk comes back to it and ends
 // there instead of going round for ever.

@@ -4,10 +4,12 @@
 #include "MenuPanel.h"
 #include "zamvistra/display/PropertyRoundTrip.h"
 #include "zamvistra/gadgets/GadgetBoard.h"
+#include "platform/WindowSystem.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/display/values/ZamValue.h"
+#include "zamvistra/display/views/ZamView.h"
 #include "zamvistra/display/views/ZamEvent.h"
 #include "zamvistra/gadgets/ZamGadget.h"
 #include "zamvistra/menus/looks/ZamWindowsMenuBarLFHandler.h"
@@ -185,6 +187,65 @@ TEST(ZamMenuBarTest, AltWithAMnemonicOpensItsTitle) {
   EXPECT_EQ(p.chosen, (std::vector<std::string>{"^Antennes"}));
   EXPECT_FALSE(menuOf(bar, 2)->isMapped());
   EXPECT_FALSE(p.grabbed());
+}
+
+namespace {
+
+// The pixels of each item's band in the shown drop-down, row after row.
+std::vector<std::vector<plat::ColorRef>> itemBands(ZamPopupMenu* menu) {
+  std::vector<std::vector<plat::ColorRef>> bands;
+  const plat::WindowHandle window = menu->getWindow()->getSystemView();
+  for (std::uint16_t i = 0; i < menu->getItemsCount(); ++i) {
+    ZamRect band;
+    menu->itemBBox(i, band, nullptr);
+    bands.emplace_back();
+    for (std::int32_t y = band.y; y < band.bottom(); ++y)
+      for (std::int32_t x = band.x; x < band.right(); ++x)
+        bands.back().push_back(plat::windowSystem().windowPixel(window, x, y));
+  }
+  return bands;
+}
+
+}  // namespace
+
+// The highlight walked down and up a drop-down draws each item again as it was when the menu
+// opened: the item it left and the others keep their band, their shortcuts with them (smoothed
+// text, which a second drawing over itself darkens).
+TEST(ZamMenuBarTest, AnItemTheHighlightLeftLooksAsWhenTheMenuOpened) {
+  const std::vector<MenuPanel::Title> titles = {
+      {"^Fichier", {"^Ouvrir"}},
+      {"^Donn\xE9"
+       "es",
+       {"Antennes", "S^tations", "Indice Solaire ^IR5"}},
+  };
+  const char* const shortcuts[] = {"Ctrl+A", "Ctrl+T", "Ctrl+I"};
+  struct Walk {
+    const char* key;
+    int code;
+    std::vector<std::uint16_t> highlighted;  // after each key
+  };
+  const Walk walks[] = {{"Down", kVkDown, {1, 2, 0}}, {"Up", kVkUp, {2, 1, 0}}};
+  for (const char* look : {"windows", "win95"})
+    for (const Walk& walk : walks) {
+      SCOPED_TRACE(testing::Message() << look << ", " << walk.key);
+      MenuPanel p(look);
+      ZamPopupMenu* menu = menuOf(p.addBar(titles), 1);
+      for (std::uint16_t i = 0; i < 3; ++i) menu->getItem(i)->setAcceleratorText(shortcuts[i]);
+      p.altType('D');
+      ASSERT_TRUE(menu->isMapped());
+      ASSERT_EQ(menu->getSelectedItemIndex(), 0);
+      const auto opened = itemBands(menu);
+      for (std::uint16_t lit : walk.highlighted) {
+        p.type(walk.code);
+        ASSERT_EQ(menu->getSelectedItemIndex(), lit);
+        const auto shown = itemBands(menu);
+        // Each item highlighted as it was at the opening (the first one, alone) shows what it showed then.
+        for (std::uint16_t i = 0; i < 3; ++i) {
+          if ((i == 0) != (i == lit)) continue;
+          EXPECT_TRUE(shown[i] == opened[i]) << shortcuts[i] << " drawn otherwise, item " << lit << " lit";
+        }
+      }
+    }
 }
 
 TEST(ZamMenuBarTest, TheMouseOpensChoosesAndClosesWithTheGrabAlwaysGivenBack) {

@@ -1,5 +1,6 @@
 #include "zamvistra/graphics/ZamContainer.h"
 
+#include "zamvistra/display/resources/ZamFont.h"
 #include "zamvistra/display/resources/ZamPalette.h"
 #include "zamvistra/display/values/ZamSymbol.h"
 #include "zamvistra/graphics/GraphicsBoard.h"
@@ -194,6 +195,28 @@ TEST(ZamPanelFileTest, ObjectsReadBeforeAFaultStay) {
   EXPECT_FALSE(panel.read(in));
   ASSERT_EQ(panel.getObjects().size(), 1u);
   EXPECT_NE(panel.getObject("Kept"), nullptr);
+}
+
+// A font alias named by two palettes of a panel file stands for one font, the one its first
+// use describes: the second use gets that font too, whatever description comes with it.
+TEST(ZamPanelFileTest, AnAliasNamedTwiceWithTwoDescriptionsGivesBothUsesTheFirstFont) {
+  PanelBoard b;
+  ZamContainer& panel = *b.container;
+  std::istringstream in(std::string(kUndatedHead) +
+                        "Palettes 2\n"
+                        "0 \"white\" \"black\" \"titre\" \"%Arial-11-B\" 0 solid solid 0 0 0\n"
+                        "1 \"white\" \"red\" \"titre\" \"%Arial-17-\" 0 solid solid 0 0 0\n"
+                        "ZamObjects 2\n"
+                        "{ 0 0 ZamRectangle 1 2 3 4 } 32 \"First\"\n"
+                        "{ 1 1 ZamRectangle 5 6 7 8 } 32 \"Second\"\nEOF\n");
+  ASSERT_TRUE(panel.read(in));
+  EXPECT_TRUE(b.errors.lines.empty());
+  ZamFont* aliased = b.display->getFont("titre");
+  ASSERT_NE(aliased, nullptr);
+  EXPECT_EQ(aliased->size(), 11);
+  EXPECT_EQ(panel.getObject("First")->getPalette()->font(), aliased);
+  EXPECT_EQ(panel.getObject("Second")->getPalette()->font(), aliased);
+  EXPECT_EQ(panel.getObject("Second")->getPalette()->foreground(), b.display->getColor("red"));
 }
 
 TEST(ZamPanelFileTest, AMissingFileIsReported) {
