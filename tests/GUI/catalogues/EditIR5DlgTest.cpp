@@ -6,6 +6,7 @@
 #include "GUI/CatalogueEditorFixture.h"
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/TypedKeys.h"
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/common/Matrix.h"
 #include "model/DateText.h"
@@ -323,6 +324,45 @@ TEST_F(EditIR5DlgTest, EscapeCancelsAndF1OpensTheHelpPageAndTheMonthNameFollowsI
   GuiDisplay::key(e.get(), ZamKeyF1);
   e->onHelp(nullptr);
   EXPECT_EQ(e->helps, (std::vector<std::string>{"hlv_editeur_indices.htm", "hlv_editeur_indices.htm"}));
+}
+
+// A month's number typed and left without Return shows its name as Return does: the name
+// beside the number is never another month's.
+TEST_F(EditIR5DlgTest, AMonthTypedAndLeftWithoutReturnShowsItsName) {
+  const struct {
+    const char* way;
+    int key;
+    int held;
+  } ways[] = {{"Tab", plat::kKeyTab, 0}, {"Shift+Tab", plat::kKeyTab, plat::kKeyShift}, {"a click on the IR5", 0, 0}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    load(kFour);
+    auto e = open();
+    e->show();
+    ZamView::showPendingViews();
+    ZamDispatchPending();
+    ASSERT_EQ(text(e.get(), "Month", 0), "Juin");
+    auto* month = static_cast<ZamSpinBox*>(e->getObject("Month"));
+    ZamRect box;
+    month->getObject(1)->boundingBox(box, nullptr);
+    drawn::clickAt(e.get(), box.x + int(box.width) / 2, box.y + int(box.height) / 2);
+    ASSERT_EQ(e->getFocus(), month);
+    typed::type(plat::kKeyEnd);
+    typed::type(plat::kKeyBack);
+    typed::number("8");
+    ASSERT_EQ(text(e.get(), "Month", 1), "8");
+    if (way.held != 0) {
+      typed::type(way.key, {way.held});
+    } else if (way.key != 0) {
+      typed::type(way.key);
+    } else {
+      e->getObject("IR5")->boundingBox(box, nullptr);
+      d.wait(1000);
+      drawn::clickAt(e.get(), box.x + int(box.width) / 2, box.y + int(box.height) / 2);
+    }
+    EXPECT_NE(e->getFocus(), month);
+    EXPECT_EQ(text(e.get(), "Month", 0), "Ao\xFBt");
+  }
 }
 
 // The month's name reads as part of its field: it is drawn on the field's white, as the
