@@ -63,6 +63,9 @@ void EditIR5Dlg::setUpCallbacks() {
   }
   if (ZamNumberField* number = spinField(this, "Month", kMonthNumber))
     number->addCallback(ZamGraphicSymbols::get().genericCallback, monthStepped, self);
+  // The name follows the number as it is typed, not only once Return validates it: a
+  // month typed then left by Tab or a button shows its own name.
+  onSpinTyped(this, "Month", monthTyped, self, kMonthNumber);
 }
 
 // The month's name is part of its field: it fills its box with the field's white, as the
@@ -107,7 +110,10 @@ int EditIR5Dlg::readIR5(bool report) { return checkSpinInt(this, "IR5", kIR5Rang
 
 void EditIR5Dlg::updateMonthName() {
   const int month = readMonth(true);
-  if (month == kRefused) return;
+  if (month != kRefused) showMonthName(month);
+}
+
+void EditIR5Dlg::showMonthName(int month) {
   if (ZamMessageLabel* label = monthLabel(this)) {
     label->setLabel(monthName(month));
     reDrawObject(spinBox(this, "Month"));
@@ -229,4 +235,14 @@ void EditIR5Dlg::sheetSelected(ZamGraphic* sheet, std::uintptr_t editor) {
 
 void EditIR5Dlg::monthStepped(ZamGraphic*, std::uintptr_t editor) {
   reinterpret_cast<EditIR5Dlg*>(editor)->updateMonthName();
+}
+
+// A half-typed month ("1" on the way to "12") or a wrong one is passed over without a
+// word; Ajouter and Modifier still tell of a wrong one.
+void EditIR5Dlg::monthTyped(ZamGraphic*, std::uintptr_t editor) {
+  auto* dialog = reinterpret_cast<EditIR5Dlg*>(editor);
+  ZamNumberField* number = spinField(dialog, "Month", kMonthNumber);
+  bool error = true;
+  const int month = number != nullptr ? number->getIntValue(error) : 0;
+  if (!error) dialog->showMonthName(month);
 }

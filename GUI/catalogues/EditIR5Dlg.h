@@ -71,6 +71,8 @@ class EditIR5Dlg : public GEditIR5Dlg {
   void rebuildTable();
   static void sheetSelected(ZamGraphic* sheet, std::uintptr_t editor);
   static void monthStepped(ZamGraphic* graphic, std::uintptr_t editor);
+  static void monthTyped(ZamGraphic* graphic, std::uintptr_t editor);
+  void showMonthName(int month);
 
   IR5Table& table_;
   Matrix* sheet_ = nullptr;

@@ -66,6 +66,11 @@ void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFuncti
   box->addCallback(ZamGetSymbol("decrement", 1), function, data);
 }
 
+void onSpinTyped(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data, int index) {
+  if (ZamNumberField* field = spinField(panel, name, index))
+    field->addCallback(ZamGraphicSymbols::get().secondaryCallback, function, data);
+}
+
 void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive) {
   ZamSpinBox* box = spinBox(panel, name);
   if (box == nullptr) return;

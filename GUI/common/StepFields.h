@@ -31,5 +31,12 @@ void setUpFloatSpin(ZamGadgetContainer* panel, const char* name, double value, d
 // typed) and the spin box's arrows.
 void onSpinChange(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data,
                   int index = 0);
+// Tells function (with data) each change of the field's text as it comes, key by key: a
+// value typed then counts however the field is left (Tab, a click elsewhere, a button of
+// the window, its letter with Alt), not only when Return validates it, which a wizard's
+// Return never does. The changes the panel makes itself come too: the panel tells them
+// apart. Half-typed texts come as well: a function that shows an error must not run here.
+void onSpinTyped(ZamGadgetContainer* panel, const char* name, ZamCallbackFunction function, ZamWord data,
+                 int index = 0);
 // The spin box and its fields sensitive or not, redrawn.
 void setSpinSensitive(ZamGadgetContainer* panel, const char* name, bool sensitive);

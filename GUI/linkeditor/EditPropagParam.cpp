@@ -44,6 +44,9 @@ void EditPropagParam::load(Link* link) {
   onSpinChange(this, "Month", monthChanged, ZamWord(this), kMonthField);
   onSpinChange(this, "Year", yearChanged, ZamWord(this));
   onSpinChange(this, "IR5", ir5Typed, ZamWord(this));
+  // An IR5 typed is the link's own at the first key, so that it stays so however the
+  // field is left: Return never reaches it in the wizard.
+  onSpinTyped(this, "IR5", ir5Typed, ZamWord(this));
   // The arrows show the new month's name and IR5 at once; typing its number does too.
   if (ZamNumberField* month = spinField(this, "Month", kMonthField))
     month->addCallback(ZamGraphicSymbols::get().secondaryCallback, monthTyped, ZamWord(this));
@@ -78,6 +81,7 @@ void EditPropagParam::setIR5Display(int value) {
   }
   const char* colour = kTypedColour;
   const char* type = "";
+  showingIr5_ = true;
   if (value != kNoLinkIr5) {
     setSpinInt(this, "IR5", value);
   } else if (record != nullptr) {
@@ -85,6 +89,7 @@ void EditPropagParam::setIR5Display(int value) {
     type = record->isPredicted() ? "IR5 pr\xE9vu" : "IR5 observ\xE9";
     colour = ir5EntryColour(record->year(), record->month(), record->predicted());
   }
+  showingIr5_ = false;
   colourIr5(colour);
   setTypeText(type);
   if (auto* label = dynamic_cast<ZamMessageLabel*>(getObject("BrakIR5Type"))) {
@@ -237,4 +242,7 @@ void EditPropagParam::yearChanged(ZamGraphic*, ZamWord data) {
   reinterpret_cast<EditPropagParam*>(data)->onMonthYearChanged();
 }
 
-void EditPropagParam::ir5Typed(ZamGraphic*, ZamWord data) { reinterpret_cast<EditPropagParam*>(data)->onIR5Typed(); }
+void EditPropagParam::ir5Typed(ZamGraphic*, ZamWord data) {
+  auto* panel = reinterpret_cast<EditPropagParam*>(data);
+  if (!panel->showingIr5_) panel->onIR5Typed();
+}

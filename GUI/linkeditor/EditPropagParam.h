@@ -55,4 +55,6 @@ class EditPropagParam : public GEditPropagParam, public WizardStepPanel {
   static void ir5Typed(ZamGraphic* graphic, ZamWord data);
 
   Link* link_ = nullptr;
+  // Set while the panel itself shows an IR5: that one is not typed.
+  bool showingIr5_ = false;
 };

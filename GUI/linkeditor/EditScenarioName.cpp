@@ -42,10 +42,15 @@ EditScenarioName::EditScenarioName(ZamAbstractView* parent, const ZamRect* rect,
 
 void EditScenarioName::load(Link* link) {
   link_ = link;
+  filling_ = true;
   makeGroundTypeBox();
   setUpFloatSpin(this, "Cond", kPanelConductivity_s_per_m, kConductivityStep_s_per_m);
-  onSpinChange(this, "Cond", valueTyped, ZamWord(this));
-  onSpinChange(this, "Perm", valueTyped, ZamWord(this));
+  // Each key typed in a constant makes it the link's own, so that it stays so however
+  // the field is left; Return and the arrows say it too.
+  for (const char* name : {"Cond", "Perm"}) {
+    onSpinChange(this, name, valueTyped, ZamWord(this));
+    onSpinTyped(this, name, valueTyped, ZamWord(this));
+  }
   const bool allowed = link_ == nullptr || link_->getDistance() <= kLongestGroundWave_km;
   for (const char* name : {"Ground", "GroundType"})
     if (ZamGraphic* gadget = getObject(name)) gadget->setSensitive(allowed);
@@ -54,6 +59,7 @@ void EditScenarioName::load(Link* link) {
   if (link_ != nullptr) showLink(allowed);
   for (const char* name : {"Ground", "GroundType"})
     if (ZamGraphic* gadget = getObject(name)) reDrawObject(gadget);
+  filling_ = false;
 }
 
 // The list: "Autres" first, then every ground type of the catalogue in its order.
@@ -131,7 +137,11 @@ void EditScenarioName::onSelectGround(ZamGraphic*) {
 }
 
 void EditScenarioName::onGroundTypeChosen() {
-  if (const GroundType* ground = chosenGround()) showGround(*ground);
+  const GroundType* ground = chosenGround();
+  if (ground == nullptr) return;
+  filling_ = true;
+  showGround(*ground);
+  filling_ = false;
 }
 
 void EditScenarioName::onValueTyped() {
@@ -161,5 +171,6 @@ void EditScenarioName::groundTypeChosen(ZamGraphic*, ZamWord data) {
 }
 
 void EditScenarioName::valueTyped(ZamGraphic*, ZamWord data) {
-  reinterpret_cast<EditScenarioName*>(data)->onValueTyped();
+  auto* panel = reinterpret_cast<EditScenarioName*>(data);
+  if (!panel->filling_) panel->onValueTyped();
 }

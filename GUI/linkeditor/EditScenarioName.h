@@ -48,6 +48,8 @@ class EditScenarioName : public GEditScenarioName, public WizardStepPanel {
   static void valueTyped(ZamGraphic* graphic, ZamWord data);
 
   Link* link_ = nullptr;
+  // Set while the panel itself puts constants into the fields: those are not typed.
+  bool filling_ = false;
   ComboBox* groundType_ = nullptr;
   // The ground type of each entry of the box, none for "Autres".
   std::vector<const GroundType*> grounds_;

@@ -175,7 +175,11 @@ void EditStationER::setUpSignalToNoise() {
       list->setLabel(GroundChoices::kOther, true);
     }
   };
-  for (const char* name : {"Cond", "Perm"}) onSpinChange(this, name, other, ZamToWord(this));
+  // At each key too: a constant typed stays the end's own however the field is left.
+  for (const char* name : {"Cond", "Perm"}) {
+    onSpinChange(this, name, other, ZamToWord(this));
+    onSpinTyped(this, name, other, ZamToWord(this));
+  }
   if (ZamNumberField* field = spinField(this, "Cond")) field->setDecimalPoint('.');
   setFieldValue("Cond", 0.00001);
   for (std::size_t i = 0; i < ground_.size(); ++i) ground_[i] = getObject(kGroundNames[i]);

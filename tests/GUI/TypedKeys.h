@@ -37,6 +37,13 @@ inline void type(int key, std::initializer_list<int> held = {}) {
   ZamDispatchPending();
 }
 
+// Types a number key by key: its digits, and the comma or the point by their keys, as the
+// layout makes them.
+inline void number(const char* text) {
+  constexpr int kCommaKey = 0xBC, kPointKey = 0xBE;
+  for (const char* c = text; *c != 0; ++c) type(*c == ',' ? kCommaKey : *c == '.' ? kPointKey : *c);
+}
+
 // Runs a modal window without the scripted answers: once its queue runs dry the first
 // time, the step runs (it types the keys); if the window still waits afterwards, the
 // loop is left as a dry queue leaves it (a user who never answered). Returns how many

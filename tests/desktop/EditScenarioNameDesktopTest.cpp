@@ -1,12 +1,18 @@
-// The name of a link typed on a French desktop, its i with a circumflex and
-// its i with a diaeresis made with dead keys and its oe ligature on a key of its
-// own in the link editor's name step: it becomes the link's name, is saved in
-// the link file in Windows-1252 and is read back the same.
+// The link editor's name step on a French desktop. The name of a link typed with
+// its i with a circumflex and its i with a diaeresis made with dead keys and its oe
+// ligature on a key of its own: it becomes the link's name, is saved in the link file
+// in Windows-1252 and is read back the same. A ground constant typed with its decimal
+// comma and left by Tab: the ground's type becomes "Autres" and the value is the one
+// typed.
+#include "GUI/common/ComboBox.h"
 #include "GUI/linkeditor/EditScenarioName.h"
 
 #include "TypingDesktop.h"
+#include "model/Catalogues.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
+#include "zamvistra/gadgets/fields/ZamNumberField.h"
+#include "zamvistra/gadgets/fields/ZamSpinBox.h"
 
 #include <fstream>
 #include <iterator>
@@ -64,6 +70,47 @@ TEST_F(EditScenarioNameDesktopTest, ANameTypedWithDeadKeysIsSavedInWindows1252An
   Link back;
   ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
   EXPECT_EQ(back.name().str(), expected);
+}
+
+TEST_F(EditScenarioNameDesktopTest, AConductivityTypedAndLeftByTabMakesTheGroundTypeOther) {
+  ScratchDirectory scratch;
+  const std::string types = scratch.write("sol", "0.01000 30 Sol humide\n0.00100 4  Sol sec\n");
+  ASSERT_EQ(groundTypeTable().load(plat::SystemPath::fromText(types)), 0);
+  Link link;
+  link.transmitter().setStation(StationListNode("Paris", "", 48.857, 2.352, 0));
+  link.receiver().setStation(StationListNode("Bruxelles", "", 50.847, 4.357, 0));
+  link.setGroundWave(1);
+  const char title[] = "Onde de sol";
+  window_ = new ZamGadgetContainer(display_.get(), "Main", title, ZamRect{100, 100, 600, 400}, 0, true, 0);
+  auto* step = new EditScenarioName(window_, nullptr, &link);
+  ComboBox* type = step->groundTypeBox();
+  for (std::uint16_t i = 0; i < type->getCount(); ++i)
+    if (std::string(type->getLabel(i)) == "Sol humide") type->listChose(i);
+  ASSERT_STREQ(type->getLabel(), "Sol humide");
+  auto* name = dynamic_cast<ZamTextField*>(step->getObject("ScenarioName"));
+  clickInto(step, name, title);
+  ASSERT_FALSE(HasFatalFailure());
+  // Tab by Tab from the name to the conductivity, which Tab gives its whole text to type over.
+  auto* conductivity = dynamic_cast<ZamSpinBox*>(step->getObject("Cond"));
+  for (int tabs = 0; tabs < 4 && step->getFocus() != conductivity; ++tabs) {
+    keys_->type(XK_Tab);
+    catchUp();
+  }
+  ASSERT_EQ(step->getFocus(), conductivity);
+  auto* field = dynamic_cast<ZamNumberField*>(conductivity->getObject(0));
+  EXPECT_EQ(typed(
+                field, [&] { desktop().type("0,02"); }, "0.02"),
+            "0.02")
+      << "in " << locale_;
+  keys_->type(XK_Tab);
+  catchUp();
+  EXPECT_EQ(step->getFocus(), step->getObject("Perm"));
+  EXPECT_STREQ(type->getLabel(), "Autres");
+  ASSERT_EQ(step->apply(), 0);
+  EXPECT_EQ(link.groundTypeName().str(), "");
+  EXPECT_FLOAT_EQ(link.groundConductivity(), 0.02f);
+  EXPECT_EQ(link.groundPermittivity(), 30);
+  groundTypeTable().load(plat::SystemPath::fromText(scratch.write("empty", "")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "GUI/CatalogueEditorFixture.h"
 #include "GUI/LeastSize.h"
 #include "GUI/DrawnPanel.h"
+#include "GUI/TypedKeys.h"
 #include "GUI/catalogues/CatalogueSheet.h"
 #include "GUI/common/Matrix.h"
 #include "model/DateText.h"
@@ -323,6 +324,61 @@ TEST_F(EditIR5DlgTest, EscapeCancelsAndF1OpensTheHelpPageAndTheMonthNameFollowsI
   GuiDisplay::key(e.get(), ZamKeyF1);
   e->onHelp(nullptr);
   EXPECT_EQ(e->helps, (std::vector<std::string>{"hlv_editeur_indices.htm", "hlv_editeur_indices.htm"}));
+}
+
+// A month's number typed and left without Return shows its name as Return does: the name
+// beside the number is never another month's. A month out of range typed and left says
+// nothing (the name is that of the month its first key made) and holds no focus: the check
+// of Ajouter refuses it with its message and gives it the focus back.
+TEST_F(EditIR5DlgTest, AMonthTypedAndLeftWithoutReturnShowsItsName) {
+  const struct {
+    const char* way;
+    int key;
+    int held;
+  } ways[] = {{"Tab", plat::kKeyTab, 0}, {"Shift+Tab", plat::kKeyTab, plat::kKeyShift}, {"a click on the IR5", 0, 0}};
+  const struct {
+    const char* typed;
+    const char* name;
+  } months[] = {{"8", "Ao\xFBt"}, {"13", "Janvier"}};
+  for (const auto& typedMonth : months)
+    for (const auto& way : ways) {
+      SCOPED_TRACE(testing::Message() << typedMonth.typed << " left by " << way.way);
+      load(kFour);
+      auto e = open();
+      e->show();
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      ASSERT_EQ(text(e.get(), "Month", 0), "Juin");
+      auto* month = static_cast<ZamSpinBox*>(e->getObject("Month"));
+      ZamRect box;
+      month->getObject(1)->boundingBox(box, nullptr);
+      drawn::clickAt(e.get(), box.x + int(box.width) / 2, box.y + int(box.height) / 2);
+      ASSERT_EQ(e->getFocus(), month);
+      const std::size_t opened = ZamModalScript::opened().size();
+      typed::type(plat::kKeyEnd);
+      typed::type(plat::kKeyBack);
+      typed::number(typedMonth.typed);
+      ASSERT_EQ(text(e.get(), "Month", 1), typedMonth.typed);
+      if (way.held != 0) {
+        typed::type(way.key, {way.held});
+      } else if (way.key != 0) {
+        typed::type(way.key);
+      } else {
+        e->getObject("IR5")->boundingBox(box, nullptr);
+        d.wait(1000);
+        drawn::clickAt(e.get(), box.x + int(box.width) / 2, box.y + int(box.height) / 2);
+      }
+      EXPECT_NE(e->getFocus(), month);
+      EXPECT_EQ(text(e.get(), "Month", 0), typedMonth.name);
+      EXPECT_EQ(ZamModalScript::opened().size(), opened);
+      if (std::string(typedMonth.typed) != "13") continue;
+      std::string message;
+      GuiDisplay::answerMessage(message);
+      e->onAdd(nullptr);
+      EXPECT_EQ(message, " Le mois doit \xEAtre compris entre 1 et 12");
+      EXPECT_EQ(e->getFocus(), month);
+      EXPECT_EQ(shown(*e).size(), kFour.size());
+    }
 }
 
 // The month's name reads as part of its field: it is drawn on the field's white, as the

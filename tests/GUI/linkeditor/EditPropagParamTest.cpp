@@ -1,6 +1,8 @@
 #include "GUI/linkeditor/EditPropagParam.h"
 
 #include "GUI/GuiDisplay.h"
+#include "GUI/WaysOutOfAField.h"
+#include "GUI/linkeditor/LinkEditor.h"
 #include "model/Catalogues.h"
 #include "model/DateText.h"
 #include "model/Link.h"
@@ -14,6 +16,8 @@
 #include "zamvistra/gadgets/fields/ZamNumberField.h"
 #include "zamvistra/gadgets/fields/ZamSpinBox.h"
 #include "zamvistra/gadgets/ZamToggle.h"
+
+#include "platform/ScratchDirectory.h"
 
 #include <string>
 
@@ -287,4 +291,67 @@ TEST_F(EditPropagParamTest, AMonthTypedKeyByKeyShowsItsNameAndIr5AtOnce) {
   }
   EXPECT_EQ(std::string(month->getLabel()), "119");
   EXPECT_TRUE(ZamModalScript::opened().empty());
+}
+
+namespace {
+
+constexpr int kParamStep = 1;
+
+// Whether the step shows the catalogue's setting ticked, and the IR5 it shows.
+void expectIr5Shown(ZamGadgetContainer* step, bool catalogue, int ir5) {
+  ASSERT_NE(step, nullptr);
+  auto* toggle = dynamic_cast<ZamToggle*>(step->getObject("UseBrakIR5"));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->getState(), catalogue);
+  auto* field = dynamic_cast<ZamNumberField*>(dynamic_cast<ZamSpinBox*>(step->getObject("IR5"))->getObject(0));
+  bool error = true;
+  EXPECT_EQ(field->getIntValue(error), ir5);
+}
+
+}  // namespace
+
+// In the link editor, over a month whose IR5 the catalogue gives, an IR5 typed (Tab into
+// the field, the value, then out of it in every way a user leaves a field) is the link's
+// own, as Return would make it: the setting unticked, the value typed kept in the step
+// shown again, in the file written and in the editor opened again on the file. The
+// catalogue's own value typed is the link's own too.
+TEST_F(EditPropagParamTest, AnIr5TypedAndLeftInAnyWayUnticksTheCataloguesAndStaysTheLinks) {
+  currentIR5Database().add(2020, 5, 87, 0);
+  ScratchDirectory scratch;
+  for (const char* value : {"95", "87"})
+    for (const ways_out::Way& way : ways_out::kWays) {
+      SCOPED_TRACE(testing::Message() << value << " left by " << way.name);
+      const int typedIr5 = std::stoi(value);
+      Link link = catalogueMonth(2020, 5);
+      LinkEditor editor(d.display.get(), &link, kParamStep, 1);
+      editor.show();
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      ZamGadgetContainer* step = editor.stepPanel();
+      expectIr5Shown(step, true, 87);
+      for (int tabs = 0; tabs < 8 && step->getFocus() != step->getObject("IR5"); ++tabs) typed::type(plat::kKeyTab);
+      ASSERT_EQ(step->getFocus(), step->getObject("IR5"));
+      typed::number(value);
+      ways_out::leave(d, editor, way, "Year");
+      if (static_cast<ZamView&>(editor).isVisible() && editor.getStep() == kParamStep)
+        expectIr5Shown(editor.stepPanel(), false, typedIr5);
+      if (ways_out::backTo(editor, kParamStep)) {
+        // Left and shown again.
+        editor.onPrev(nullptr);
+        editor.onNext(nullptr);
+        ASSERT_EQ(editor.getStep(), kParamStep);
+        expectIr5Shown(editor.stepPanel(), false, typedIr5);
+        editor.onTerminate(nullptr);
+      }
+      EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+      EXPECT_EQ(link.ir5(), typedIr5);
+
+      const std::string path = scratch.file("mai-2020.lsn");
+      ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+      Link back;
+      ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
+      EXPECT_EQ(back.ir5(), typedIr5);
+      LinkEditor again(d.display.get(), &back, kParamStep, 1);
+      expectIr5Shown(again.stepPanel(), false, typedIr5);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "GUI/common/ComboBox.h"
 #include "GUI/GuiDisplay.h"
+#include "GUI/WaysOutOfAField.h"
+#include "GUI/linkeditor/LinkEditor.h"
 #include "model/Catalogues.h"
 #include "model/Link.h"
 #include "platform/ScratchDirectory.h"
@@ -236,4 +238,83 @@ TEST_F(EditScenarioNameTest, ANameLeftEmptyShowsTheLinkByItsStations) {
     EXPECT_EQ(s.panel->apply(), 0);
     EXPECT_EQ(link.displayName().str(), c.shown);
   }
+}
+
+namespace {
+
+constexpr int kNameStep = 4;
+
+// The step's constants, and its type unless none is given, as shown.
+void expectGroundShown(ZamGadgetContainer* panel, const char* type, float conductivity, int permittivity) {
+  auto* step = dynamic_cast<EditScenarioName*>(panel);
+  ASSERT_NE(step, nullptr);
+  if (type != nullptr) EXPECT_STREQ(step->groundTypeBox()->getLabel(), type);
+  bool error = true;
+  auto* cond = dynamic_cast<ZamNumberField*>(dynamic_cast<ZamSpinBox*>(step->getObject("Cond"))->getObject(0));
+  EXPECT_FLOAT_EQ(float(cond->getFloatValue(error)), conductivity);
+  EXPECT_FALSE(error) << cond->getLabel();
+  auto* perm = dynamic_cast<ZamNumberField*>(dynamic_cast<ZamSpinBox*>(step->getObject("Perm"))->getObject(0));
+  EXPECT_EQ(perm->getIntValue(error), permittivity);
+}
+
+}  // namespace
+
+// In the link editor, a ground type chosen and then a constant typed (Tab into the field,
+// the value, then out of it in every way a user leaves a field): the type becomes
+// "Autres" and the value typed is the link's, in the step shown again, in the file written
+// and in the editor opened again on the file. The decimal comma is typed as the French
+// user types it.
+TEST_F(EditScenarioNameTest, AConstantTypedAndLeftInAnyWayMakesTheTypeOtherAndStaysTheLinks) {
+  const struct {
+    const char* field;
+    const char* typed;
+    float conductivity;
+    int permittivity;
+  } constants[] = {{"Cond", "0,02", 0.02f, 30}, {"Perm", "25", 0.01f, 25}};
+  for (const auto& constant : constants)
+    for (const ways_out::Way& way : ways_out::kWays) {
+      SCOPED_TRACE(testing::Message() << constant.typed << " left by " << way.name);
+      Link link;
+      placeStations(link, 5.0);
+      link.setGroundWave(1);
+      LinkEditor editor(d.display.get(), &link, kNameStep, 1);
+      editor.show();
+      ZamView::showPendingViews();
+      ZamDispatchPending();
+      auto* step = dynamic_cast<EditScenarioName*>(editor.stepPanel());
+      ASSERT_NE(step, nullptr);
+      ComboBox* type = step->groundTypeBox();
+      for (std::uint16_t i = 0; i < type->getCount(); ++i)
+        if (std::string(type->getLabel(i)) == "Sol humide") type->listChose(i);
+      for (int tabs = 0; tabs < 8 && step->getFocus() != step->getObject(constant.field); ++tabs)
+        typed::type(plat::kKeyTab);
+      ASSERT_EQ(step->getFocus(), step->getObject(constant.field));
+      typed::number(constant.typed);
+      expectGroundShown(step, nullptr, constant.conductivity, constant.permittivity);
+      ways_out::leave(d, editor, way, "ScenarioName");
+      if (static_cast<ZamView&>(editor).isVisible() && editor.getStep() == kNameStep)
+        expectGroundShown(editor.stepPanel(), "Autres", constant.conductivity, constant.permittivity);
+      if (ways_out::backTo(editor, kNameStep)) {
+        // Left and shown again.
+        editor.onPrev(nullptr);
+        editor.onNext(nullptr);
+        ASSERT_EQ(editor.getStep(), kNameStep);
+        expectGroundShown(editor.stepPanel(), "Autres", constant.conductivity, constant.permittivity);
+        editor.onTerminate(nullptr);
+      }
+      EXPECT_EQ(editor.getResult(), LinkEditor::kValidated);
+      EXPECT_EQ(link.groundTypeName().str(), "");
+      EXPECT_FLOAT_EQ(link.groundConductivity(), constant.conductivity);
+      EXPECT_EQ(link.groundPermittivity(), constant.permittivity);
+
+      const std::string path = scratch.file("sol-humide.lsn");
+      ASSERT_EQ(link.save(plat::SystemPath::fromText(path)), kLinkOk);
+      Link back;
+      ASSERT_EQ(back.load(plat::SystemPath::fromText(path)), kLinkOk);
+      EXPECT_EQ(back.groundTypeName().str(), "");
+      EXPECT_FLOAT_EQ(back.groundConductivity(), constant.conductivity);
+      EXPECT_EQ(back.groundPermittivity(), constant.permittivity);
+      LinkEditor again(d.display.get(), &back, kNameStep, 1);
+      expectGroundShown(again.stepPanel(), "Autres", constant.conductivity, constant.permittivity);
+    }
 }

@@ -752,6 +752,38 @@ TEST(EditStationERTest, TheGroundOfAnItuAntennaFollowsItsTypeUntilAFieldIsChange
   EXPECT_FLOAT_EQ(link.transmitter().conductivity(), 0.5f);
 }
 
+// A ground type chosen, then a constant typed key by key and left by Tab, without Return:
+// the type is "Autres" and the constant typed the end's own, as Return makes them.
+TEST(EditStationERTest, AGroundConstantTypedAndLeftByTabMakesTheTypeOther) {
+  const struct {
+    const char* field;
+    const char* typed;
+    float conductivity;  // 0: the type's
+    int permittivity;    // 0: the type's
+  } cases[] = {{"Cond", "0,5", 0.5f, 0}, {"Perm", "12", 0.0f, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    GuiDisplay d;
+    Link link = signalToNoiseLink();
+    catalogueAntenna(link.transmitter(), 1);
+    StationStep s(d, &link, kTransmitter);
+    const GroundType* type = groundTypeTable().types().begin()->second.get();
+    s.list("GroundType")->choose(type->name().c_str());
+    ASSERT_EQ(s.listText("GroundType"), type->name().str());
+    s.panel->setFocus(s.list("GroundType"));
+    for (int tabs = 0; tabs < 4 && s.panel->getFocus() != s.box(c.field); ++tabs) GuiDisplay::key(s.panel, ZamKeyTab);
+    ASSERT_EQ(s.panel->getFocus(), s.box(c.field));
+    for (const char* key = c.typed; *key != '\0'; ++key) GuiDisplay::key(s.panel, std::uint16_t(*key));
+    GuiDisplay::key(s.panel, ZamKeyTab);
+    EXPECT_NE(s.panel->getFocus(), s.box(c.field));
+    EXPECT_EQ(s.listText("GroundType"), "Autres");
+    ASSERT_EQ(s.panel->apply(), 0);
+    EXPECT_TRUE(link.transmitter().groundTypeName().empty());
+    EXPECT_FLOAT_EQ(link.transmitter().conductivity(), c.conductivity != 0.0f ? c.conductivity : type->conductivity());
+    EXPECT_EQ(link.transmitter().permittivity(), c.permittivity != 0 ? c.permittivity : type->permittivity());
+  }
+}
+
 TEST(EditStationERTest, TheReceiverWritesItsNoiseCategory) {
   GuiDisplay d;
   Link link = signalToNoiseLink();
