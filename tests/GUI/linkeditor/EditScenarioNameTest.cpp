@@ -248,7 +248,9 @@ constexpr int kNameStep = 4;
 void expectGroundShown(ZamGadgetContainer* panel, const char* type, float conductivity, int permittivity) {
   auto* step = dynamic_cast<EditScenarioName*>(panel);
   ASSERT_NE(step, nullptr);
-  if (type != nullptr) EXPECT_STREQ(step->groundTypeBox()->getLabel(), type);
+  if (type != nullptr) {
+    EXPECT_STREQ(step->groundTypeBox()->getLabel(), type);
+  }
   bool error = true;
   auto* cond = dynamic_cast<ZamNumberField*>(dynamic_cast<ZamSpinBox*>(step->getObject("Cond"))->getObject(0));
   EXPECT_FLOAT_EQ(float(cond->getFloatValue(error)), conductivity);
