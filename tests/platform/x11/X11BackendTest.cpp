@@ -2438,15 +2438,19 @@ TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
 // (static gravity), and a box of a fixed size has that size as its least and its largest.
 // Each is on the window by then, however the window comes: the main window (resizable,
 // with the boxes to make it an icon or enlarge it); a box shown in the same pass as its
-// owner; a box shown after a key; the same box hidden and shown again after another key.
+// owner; an owned window with those boxes (the results, an editor), a dialog all the same
+// for the window manager; a box shown after a key; the same box hidden and shown again
+// after another key.
 TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked) {
   ManagedWindows desk;
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90}, 0, kStyleOverlappedWindow);
   const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
+  const WindowHandle results = desk.create(Box{120, 20, 200, 80}, main, kStyleOverlappedWindow);
   desk.settle();
   const Window mainWindow = desk.x11->xWindowOf(main), earlyWindow = desk.x11->xWindowOf(early);
+  const Window resultsWindow = desk.x11->xWindowOf(results);
   ASSERT_TRUE(desk.focus(early));
   const std::optional<unsigned long> first = desk.type(XK_e, 'E');
   ASSERT_TRUE(first) << "the key typed was lost";
@@ -2498,6 +2502,8 @@ TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked)
   const Case cases[] = {
       {"the main window", mainWindow, 0, 0, std::nullopt, normal, 0},
       {"a box shown in the same pass as its owner", earlyWindow, 0, mainWindow, std::nullopt, dialog, early},
+      {"an owned window with the boxes to make it an icon or enlarge it", resultsWindow, 0, mainWindow, std::nullopt,
+       dialog, 0},
       {"a box shown after a key", boxWindow, 0, mainWindow, first, dialog, box},
       {"the box hidden and shown again after another key", boxWindow, 1, mainWindow, second, dialog, box},
   };
