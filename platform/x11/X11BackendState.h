@@ -146,9 +146,9 @@ struct X11Backend::State {
   std::vector<WindowHandle> stacked;
   unsigned long restackedAt = 0;
   bool stackingChanged = false;
-  // The program's stacking the last restacking was made for, and the server's stacking it
-  // left: while neither changed, there is nothing more to do.
-  std::vector<WindowHandle> restackedFor, restackedTo;
+  // The program's stacking the last restacking was made for: while it has not changed,
+  // there is nothing more to do.
+  std::vector<WindowHandle> restackedFor;
   // The request of the program's last own move of the keyboard on the server (a raise, a
   // map, an activation asked): a focus the window manager reported for an older request
   // is older than it.

@@ -184,9 +184,11 @@ void X11Backend::restack(WindowSystem& system) {
     if (found->second.managed) framed.push_back(window);
   }
   std::vector<WindowHandle>& stacked = state_->stacked;
-  // A stacking the window manager keeps other than the program's (it declined to bring a
-  // window forward) is not looked at again, pass after pass, until either changes.
-  if (wanted == stacked || (wanted == state_->restackedFor && stacked == state_->restackedTo)) return;
+  // The program restacks for a stacking of its own once. A stacking the window manager keeps
+  // other than the program's (it declined to bring a window forward, or keeps one of its
+  // framed windows over a popup) is not fought pass after pass, each raise answered by the
+  // window manager's own: it is looked at again once the program's stacking changes.
+  if (wanted == stacked || wanted == state_->restackedFor) return;
   state_->restackedFor = wanted;
   if (mapsAreRedirected())
     wanted = X11WindowRules::stackingUnderWindowManager(wanted, stacked, framed);
@@ -200,7 +202,6 @@ void X11Backend::restack(WindowSystem& system) {
   }
   for (const WindowHandle window : raised) XRaiseWindow(state_->display, state_->windows[window].xWindow);
   stacked = wanted;
-  state_->restackedTo = stacked;
 }
 
 }  // namespace plat

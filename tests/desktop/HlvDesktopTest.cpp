@@ -29,6 +29,7 @@
 // minimized comes back with the command that shows it, and a box minimized alone with its
 // owner's activation.
 #include "ClipboardClient.h"
+#include "ProgramEnd.h"
 #include "XDesktop.h"
 #include "XTrafficCounter.h"
 #include "platform/BoxRegion.h"
@@ -212,52 +213,6 @@ const plat::Point kFirstFile{222, 88};
 const plat::Point kFirstFileEnd{310, 88};
 constexpr int kFileRowHeight = 16;
 const plat::Point kOpenBoxOk{400, 42};
-
-// A program's end in words: the signal that killed it, or the status it exited with.
-std::string endIn(bool killed, int number) {
-  if (killed) return "killed by signal " + std::to_string(number) + " (" + strsignal(number) + ")";
-  return "exited with status " + std::to_string(number);
-}
-
-// How a program ended, from its wait status.
-std::string endOf(int status) {
-  if (WIFSIGNALED(status)) return endIn(true, WTERMSIG(status));
-  if (WIFEXITED(status)) return endIn(false, WEXITSTATUS(status));
-  return "wait status " + std::to_string(status);
-}
-
-// How a child process ended, read without collecting it (its wait status stays for the one
-// who waits for it); none while it runs.
-std::optional<std::string> endedAlready(pid_t pid) {
-  siginfo_t ended{};
-  if (pid <= 0 || waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != pid)
-    return std::nullopt;
-  return endIn(ended.si_code != CLD_EXITED, ended.si_status);
-}
-
-// The last lines of a program's output, and a sanitizer's report before them from its first
-// line (where it found the fault), within a bound: what tells why the program ended.
-std::string lastLinesOf(const std::string& output) {
-  constexpr std::size_t kTailLines = 40, kReportLines = 120;
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  const std::size_t tail = lines.size() > kTailLines ? lines.size() - kTailLines : 0;
-  std::size_t report = lines.size();
-  for (std::size_t i = 0; i < lines.size() && report == lines.size(); ++i)
-    for (const char* start : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-      if (lines[i].find(start) != std::string::npos) report = i;
-  std::string shown;
-  std::size_t next = 0;
-  const auto add = [&](std::size_t from, std::size_t to) {
-    if (from > next) shown += "[" + std::to_string(from - next) + " lines left out]\n";
-    for (std::size_t i = from; i < to; ++i) shown += lines[i] + "\n";
-    next = to;
-  };
-  if (report < tail) add(report, std::min(report + kReportLines, tail));
-  add(tail, lines.size());
-  return shown;
-}
 
 class HlvDesktopTest : public ::testing::Test {
  protected:
@@ -1007,7 +962,7 @@ class HlvDesktopTest : public ::testing::Test {
                         << output() << "\n"
                         << XDesktop::stacksOf(program_);
     program_ = -1;
-    programEnd_ = endOf(*status);
+    programEnd_ = ProgramEnd::ofStatus(*status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "hlv ended: " << *programEnd_ << "\n" << output();
     EXPECT_EQ(output().find("Sanitizer"), std::string::npos) << output();
     EXPECT_EQ(output().find("runtime error"), std::string::npos) << output();
@@ -1065,18 +1020,14 @@ class HlvDesktopTest : public ::testing::Test {
 
   // How hlv has ended by now, as the session saw it end or as it ended by itself; none while
   // it runs.
-  std::optional<std::string> endSoFar() const { return program_ > 0 ? endedAlready(program_) : programEnd_; }
+  std::optional<std::string> endSoFar() const { return program_ > 0 ? ProgramEnd::soFar(program_) : programEnd_; }
   // What had become of hlv when a check of the session first failed, and at the session's
   // end, with the last lines of its output: a program that ended by itself (a crash, a
   // sanitizer's report) fails every step after, and only its end tells why. None when the
   // session never started it.
   std::optional<std::string> whatBecameOfHlv() const {
     if (program_ <= 0 && !programEnd_) return std::nullopt;
-    const std::optional<std::string> ended = endSoFar();
-    const std::string lines = lastLinesOf(output());
-    return "when the first check failed, hlv " + atFirstFailure_ + "; at the session's end, " +
-           (ended ? "it had ended: " + *ended : std::string("it still ran (killed now)")) + ".\n" +
-           (lines.empty() ? std::string("It wrote nothing.") : "The last lines it wrote:\n" + lines);
+    return ProgramEnd::report("hlv", atFirstFailure_, endSoFar(), output());
   }
 
   fs::path directory_;
@@ -1095,10 +1046,7 @@ class HlvDesktopTest : public ::testing::Test {
   class FirstFailure : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
       if (!result.failed() || current_ == nullptr || !current_->atFirstFailure_.empty()) return;
-      const std::optional<std::string> ended = current_->endSoFar();
-      current_->atFirstFailure_ = ended                    ? "had already ended: " + *ended
-                                  : current_->program_ > 0 ? "still ran"
-                                                           : "was not started yet";
+      current_->atFirstFailure_ = ProgramEnd::atFirstFailure(current_->program_ > 0, current_->endSoFar());
     }
   };
   // The session running, whose first failed check is noted.

@@ -7,7 +7,8 @@ if(NOT TARGET x_desktop)
   endif()
   add_library(x_desktop STATIC "${CMAKE_CURRENT_LIST_DIR}/XDesktop.cpp" "${CMAKE_CURRENT_LIST_DIR}/ClipboardClient.cpp"
                                "${CMAKE_CURRENT_LIST_DIR}/BellCounter.cpp"
-                               "${CMAKE_CURRENT_LIST_DIR}/XTrafficCounter.cpp")
+                               "${CMAKE_CURRENT_LIST_DIR}/XTrafficCounter.cpp"
+                               "${CMAKE_CURRENT_LIST_DIR}/ProgramEnd.cpp")
   target_include_directories(x_desktop PUBLIC "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_SOURCE_DIR}")
   target_link_libraries(x_desktop PUBLIC platform X11::X11 X11::Xtst)
 endif()

@@ -619,6 +619,22 @@ TEST_F(WindowSystemTest, FocusMovesWithKillAndSetMessages) {
   EXPECT_EQ(received(kMsgSetFocus)[0].wParam, a);
   ws().destroyWindow(b);
   EXPECT_EQ(ws().focus(), 0u);
+  // Into a field of a window that is not the active one, whose keyboard was last in another
+  // field: the field asked for takes it, and the other neither gains nor loses it on the
+  // way (a field checks its value as it loses the keyboard).
+  WindowHandle other = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible);
+  WindowHandle last = makeChild(other, 0, 0, 10, 10);
+  WindowHandle asked = makeChild(other, 20, 0, 10, 10);
+  ws().setFocus(last);
+  ws().setFocus(a);
+  ASSERT_EQ(ws().activeWindow(), top);
+  clearReceived();
+  EXPECT_EQ(ws().setFocus(asked), a);
+  EXPECT_EQ(ws().activeWindow(), other);
+  EXPECT_EQ(ws().focus(), asked);
+  EXPECT_TRUE(received(kMsgSetFocus, last).empty()) << "the field on the way gained the keyboard";
+  EXPECT_TRUE(received(kMsgKillFocus, last).empty()) << "the field on the way lost the keyboard";
+  EXPECT_EQ(received(kMsgSetFocus, asked).size(), 1u);
 }
 
 // A key and a click the program reads after a box left the screen (destroyed, or hidden as
@@ -842,9 +858,9 @@ TEST_F(WindowSystemTest, AKeyGoesToTheFocusItFindsAsItIsTakenWhateverLooksPassed
 }
 
 // Behind a key a look left undecided, only what may move the activation or the keyboard
-// waits for it: a move, and a press on the window already active, are handed to a look for
-// mouse messages (a drag's, or a scroll bar's arrow held), a press on another window is
-// not, and the key still reaches the field it was typed into.
+// waits for it: a move, over any window, and a press on the window already active, are
+// handed to a look for mouse messages (a drag's, or a scroll bar's arrow held), a press on
+// another window is not, and the key still reaches the field it was typed into.
 TEST_F(WindowSystemTest, BehindAKeyALookPassedOverAMoveAndAPressOnTheActiveWindowReachALookForTheMouse) {
   struct Case {
     const char* name;
@@ -854,6 +870,7 @@ TEST_F(WindowSystemTest, BehindAKeyALookPassedOverAMoveAndAPressOnTheActiveWindo
   };
   const Case cases[] = {
       {"a move", InputEvent::kMouseMove, {50, 60}, {kMsgMouseMove}},
+      {"a move over another window", InputEvent::kMouseMove, {250, 60}, {kMsgMouseMove}},
       {"a press on the active window", InputEvent::kButtonDown, {50, 60}, {kMsgLeftButtonDown}},
       {"a press on another window", InputEvent::kButtonDown, {250, 60}, {}},
   };
@@ -974,15 +991,25 @@ TEST_F(WindowSystemTest, ALookThatPassesOverAKeyLeavesItWhereTheUserTypedIt) {
 
 // The keyboard's one rule: a top-level window that becomes active takes the keyboard, where
 // it last had it, however it became active: brought forward by the program, shown by it,
-// shown again while already shown, or focused by the window manager. The windows answer
-// their activation as the toolkit's do, without the default's focus, so that only the rule
-// moves the keyboard. The keyboard starts in a field of the first window, unless a row
-// says otherwise; the second window's field had it last there.
+// shown again while already shown, or focused by the window manager; and so does the active
+// window itself with the keyboard in no window, made active again in those ways. The windows
+// answer their activation as the toolkit's do, without the default's focus, so that only the
+// rule moves the keyboard. The keyboard starts in a field of the first window, unless a row
+// says otherwise; the second window's field had it last there. A window minimized by the
+// program and still the active one takes it only as it is shown again.
 TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadIt) {
   enum Way : unsigned { kRaised = 1, kShown = 2, kShownAgain = 4, kFocusedByTheScreen = 8 };
   constexpr unsigned kEveryWay = kRaised | kShown | kShownAgain | kFocusedByTheScreen;
   enum Before { kInTheFirstsField, kInNoWindow, kInAListTheSecondOwns };
-  enum Second { kPlain, kDisabled, kActiveAndDisabled, kHidden, kGivingItsActivationBack };
+  enum Second {
+    kPlain,
+    kDisabled,
+    kActive,
+    kActiveAndDisabled,
+    kActiveAndMinimized,
+    kHidden,
+    kGivingItsActivationBack
+  };
   struct Case {
     const char* name;
     Before before;
@@ -993,7 +1020,10 @@ TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadI
       {"from the first window's field", kInTheFirstsField, kPlain, kEveryWay},
       {"from no window", kInNoWindow, kPlain, kEveryWay},
       {"a window that takes no input takes none", kInTheFirstsField, kDisabled, 0},
+      {"the active window itself takes it", kInNoWindow, kActive, kEveryWay},
       {"the active window taking no input takes none", kInNoWindow, kActiveAndDisabled, 0},
+      {"the active window minimized takes none unless shown again", kInNoWindow, kActiveAndMinimized,
+       kShown | kShownAgain},
       {"a hidden window takes none unless shown", kInTheFirstsField, kHidden, kShown | kShownAgain},
       {"a list the window owns keeps it", kInAListTheSecondOwns, kPlain, 0},
       {"a window that gives its activation back takes none", kInTheFirstsField, kGivingItsActivationBack, 0},
@@ -1032,7 +1062,15 @@ TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadI
         ws().showWindow(list, kShowNoActivate);
         ws().setFocus(list);
       }
-      if (c.second == kActiveAndDisabled) ws().setActiveWindow(second);
+      if (c.second == kActive || c.second == kActiveAndDisabled || c.second == kActiveAndMinimized) {
+        ws().setActiveWindow(second);
+        ws().setFocus(0);
+      }
+      if (c.second == kActiveAndMinimized) ws().showWindow(second, kShowMinimized);
+      if (c.second == kActive || c.second == kActiveAndMinimized) {
+        ASSERT_EQ(ws().activeWindow(), second);
+        ASSERT_EQ(ws().focus(), 0u);
+      }
       if (c.second == kDisabled || c.second == kActiveAndDisabled) ws().enableWindow(second, false);
       givingBack = c.second == kGivingItsActivationBack ? second : 0;
       activations = 0;
@@ -1054,12 +1092,14 @@ TEST_F(WindowSystemTest, AWindowThatBecomesActiveTakesTheKeyboardWhereItLastHadI
 // The window the program makes active in place of one that goes (hidden, destroyed,
 // minimized, or the platform's message box answered) takes the keyboard where it last had
 // it: its owner, or the window under it when the owner left the screen or was minimized
-// meanwhile. A minimized window keeps none.
+// meanwhile, from the moment the window goes. A minimized window keeps none. A window made
+// active before it was ever shown hands the activation on as it is destroyed all the same.
 TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLastHadIt) {
-  enum Way { kHidden, kDestroyed, kMinimized, kMinimizedByTheScreen, kBoxAnswered };
+  enum Way { kHidden, kDestroyed, kDestroyedNeverShown, kMinimized, kMinimizedByTheScreen, kBoxAnswered };
   const std::pair<Way, const char*> ways[] = {
       {kHidden, "the active window hidden"},
       {kDestroyed, "the active window destroyed"},
+      {kDestroyedNeverShown, "the active window destroyed, never shown"},
       {kMinimized, "the active window minimized"},
       {kMinimizedByTheScreen, "the active window minimized by the window manager"},
       {kBoxAnswered, "the platform's message box answered"}};
@@ -1080,6 +1120,8 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
         if (owned.first == kHiddenMeanwhile) ws().showWindow(owner, kShowHide);
         if (owned.first == kMinimizedMeanwhile) ws().showWindow(owner, kShowMinimized);
       };
+      const WindowHandle expected = owned.first == kInSight ? owner : under;
+      const WindowHandle expectedField = owned.first == kInSight ? ownerField : underField;
       WindowHandle goingField = 0;
       if (way.first == kBoxAnswered) {
         headlessBackend()->setWaitHandler([&, step = 0](WindowSystem& system) mutable {
@@ -1093,15 +1135,22 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
       } else {
         const WindowHandle going = makeTop(100, 100, 100, 100, kPlainTop, owner);
         goingField = makeChild(going, 10, 10, 50, 20);
-        ws().showWindow(going, kShowNormal);
-        ws().setFocus(goingField);
+        if (way.first == kDestroyedNeverShown) {
+          ws().setActiveWindow(going);
+          ASSERT_EQ(ws().activeWindow(), going);
+        } else {
+          ws().showWindow(going, kShowNormal);
+          ws().setFocus(goingField);
+        }
         meanwhile();
         if (way.first == kHidden) ws().showWindow(going, kShowHide);
-        if (way.first == kDestroyed) ws().destroyWindow(going);
+        if (way.first == kDestroyed || way.first == kDestroyedNeverShown) ws().destroyWindow(going);
         if (way.first == kMinimized) ws().showWindow(going, kShowMinimize);
         if (way.first == kMinimizedByTheScreen) ws().followScreenIconic(going, true);
         if (way.first == kMinimized || way.first == kMinimizedByTheScreen) {
           EXPECT_TRUE(ws().isIconic(going));
+          EXPECT_EQ(ws().activeWindow(), expected) << "as the window was minimized";
+          EXPECT_EQ(ws().focus(), expectedField) << "as the window was minimized";
           // Shown again by the window manager (a task bar), it waits for the window manager's
           // focus to take the activation and the keyboard.
           const WindowHandle activeBefore = ws().activeWindow();
@@ -1113,9 +1162,8 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
           ws().showWindow(going, kShowMinimize);
         }
       }
-      const WindowHandle expected = owned.first == kInSight ? owner : under;
       EXPECT_EQ(ws().activeWindow(), expected);
-      EXPECT_EQ(ws().focus(), owned.first == kInSight ? ownerField : underField);
+      EXPECT_EQ(ws().focus(), expectedField);
       for (const WindowHandle top : ws().topLevelWindows()) ws().destroyWindow(top);
     }
   }
@@ -1123,29 +1171,51 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
 
 // A box minimized alone (a task bar's minimize) leaves the windows it disables deaf: the
 // user's return to one of them, by the window manager's focus or a click, brings the box
-// back with the keyboard.
+// back with the keyboard. So it does a box left behind another window the user went to,
+// shown but no longer the active one, and of a box over a box, the innermost, which
+// disables the other.
 TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindowItDisables) {
-  for (const bool clicked : {false, true}) {
-    SCOPED_TRACE(clicked ? "a click on the owner" : "the owner focused by the window manager");
-    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
-    const WindowHandle box = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible, owner);
-    const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
-    ws().setFocus(boxField);
-    ws().enableWindow(owner, false);
-    ws().followScreenIconic(box, true);
-    ASSERT_TRUE(ws().isIconic(box));
-    EXPECT_NE(ws().focus(), boxField);
-    if (clicked) {
-      click(20, 20);
-      ws().dispatchPending();
-    } else {
-      ws().followScreenFocus(owner);
+  enum Away { kMinimizedAlone, kBehindAnotherWindow, kUnderABoxOfItsOwn };
+  const std::pair<Away, const char*> boxes[] = {{kMinimizedAlone, "the box minimized alone"},
+                                                {kBehindAnotherWindow, "the box behind another window"},
+                                                {kUnderABoxOfItsOwn, "a box over the box, behind another window"}};
+  for (const auto& b : boxes) {
+    for (const bool clicked : {false, true}) {
+      SCOPED_TRACE(std::string(b.second) +
+                   (clicked ? ", a click on the owner" : ", the owner focused by the window manager"));
+      const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle other = b.first == kMinimizedAlone ? 0 : makeTop(0, 200, 100, 100, kPlainTop | kStyleVisible);
+      const WindowHandle box = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible, owner);
+      WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+      WindowHandle innermost = box;
+      ws().setFocus(boxField);
+      ws().enableWindow(owner, false);
+      if (b.first == kUnderABoxOfItsOwn) {
+        innermost = makeTop(250, 50, 100, 100, kPlainTop | kStyleVisible, box);
+        boxField = makeChild(innermost, 10, 10, 50, 20);
+        ws().setFocus(boxField);
+        ws().enableWindow(box, false);
+      }
+      if (b.first == kMinimizedAlone) {
+        ws().followScreenIconic(box, true);
+        ASSERT_TRUE(ws().isIconic(box));
+      } else {
+        ws().followScreenFocus(other);
+        ASSERT_EQ(ws().activeWindow(), other);
+      }
+      EXPECT_NE(ws().focus(), boxField);
+      if (clicked) {
+        click(20, 20);
+        ws().dispatchPending();
+      } else {
+        ws().followScreenFocus(owner);
+      }
+      EXPECT_FALSE(ws().isIconic(box));
+      EXPECT_EQ(ws().activeWindow(), innermost);
+      EXPECT_EQ(ws().focus(), boxField);
+      EXPECT_EQ(ws().topLevelWindows().front(), innermost) << "the box did not come forward";
+      for (const WindowHandle w : {innermost, box, other, owner}) ws().destroyWindow(w);
     }
-    EXPECT_FALSE(ws().isIconic(box));
-    EXPECT_EQ(ws().activeWindow(), box);
-    EXPECT_EQ(ws().focus(), boxField);
-    ws().destroyWindow(box);
-    ws().destroyWindow(owner);
   }
 }
 

@@ -165,7 +165,20 @@ void WindowManagerFixture::serve() {
         break;
     }
   }
+  raiseKeptAbove();
   XSync(display_, False);
+}
+
+void WindowManagerFixture::raiseKeptAbove() {
+  const auto framed = frames_.find(keptAbove_);
+  if (framed == frames_.end()) return;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display_, root_, &root, &parent, &children, &count)) return;
+  const bool onTop = count > 0 && children[count - 1] == framed->second;
+  if (children) XFree(children);
+  if (!onTop) XRaiseWindow(display_, framed->second);
 }
 
 // Framed where the window stands, the frame redirecting the window's own requests to the

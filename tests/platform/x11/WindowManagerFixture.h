@@ -37,6 +37,10 @@ class WindowManagerFixture {
   void serve();
   // Gives the window the keyboard, as a window manager does for a click on it.
   void focus(Window window);
+  // Keeps the window's frame above every other window of the screen from now on, as a
+  // window manager keeps a window the user set above the others: each serve raises it again
+  // over any window put above it since.
+  void keepAbove(Window window) { keptAbove_ = window; }
   // Waits until the record holds every request the server carried out before now (false
   // when it did not within the bound).
   [[nodiscard]] bool caughtUp();
@@ -69,6 +73,7 @@ class WindowManagerFixture {
   static void keep(XPointer self, XRecordInterceptData* data);
   void manage(Window window);
   void letGo(Window window, bool destroyed);
+  void raiseKeptAbove();
   unsigned long clientOf(Window window) const;
 
   std::string failure_;
@@ -82,5 +87,6 @@ class WindowManagerFixture {
   bool marked_ = false;
   unsigned long clientBits_ = 0;
   std::map<Window, Window> frames_;  // by the window framed
+  Window keptAbove_ = 0;
   std::vector<Request> requests_;
 };

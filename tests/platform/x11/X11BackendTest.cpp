@@ -2438,15 +2438,19 @@ TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
 // (static gravity), and a box of a fixed size has that size as its least and its largest.
 // Each is on the window by then, however the window comes: the main window (resizable,
 // with the boxes to make it an icon or enlarge it); a box shown in the same pass as its
-// owner; a box shown after a key; the same box hidden and shown again after another key.
+// owner; an owned window with those boxes (the results, an editor), a dialog all the same
+// for the window manager; a box shown after a key; the same box hidden and shown again
+// after another key.
 TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked) {
   ManagedWindows desk;
   ASSERT_TRUE(desk.open());
   WindowSystem& ws = *desk.ws;
   const WindowHandle main = desk.create(Box{10, 10, 110, 90}, 0, kStyleOverlappedWindow);
   const WindowHandle early = desk.create(Box{20, 20, 80, 80}, main);
+  const WindowHandle results = desk.create(Box{120, 20, 200, 80}, main, kStyleOverlappedWindow);
   desk.settle();
   const Window mainWindow = desk.x11->xWindowOf(main), earlyWindow = desk.x11->xWindowOf(early);
+  const Window resultsWindow = desk.x11->xWindowOf(results);
   ASSERT_TRUE(desk.focus(early));
   const std::optional<unsigned long> first = desk.type(XK_e, 'E');
   ASSERT_TRUE(first) << "the key typed was lost";
@@ -2498,6 +2502,8 @@ TEST(X11BackendTest, EveryWindowCarriesWhatAWindowManagerReadsWhenItsMapIsAsked)
   const Case cases[] = {
       {"the main window", mainWindow, 0, 0, std::nullopt, normal, 0},
       {"a box shown in the same pass as its owner", earlyWindow, 0, mainWindow, std::nullopt, dialog, early},
+      {"an owned window with the boxes to make it an icon or enlarge it", resultsWindow, 0, mainWindow, std::nullopt,
+       dialog, 0},
       {"a box shown after a key", boxWindow, 0, mainWindow, first, dialog, box},
       {"the box hidden and shown again after another key", boxWindow, 1, mainWindow, second, dialog, box},
   };
@@ -2632,6 +2638,68 @@ TEST(X11BackendTest, AWindowBroughtForwardIsAskedOfTheWindowManagerOnlyWhileTheK
   }
 }
 
+// A popup list the window manager keeps under a framed window (one it keeps above every
+// other) is raised as it is shown, and not again pass after pass: the program does not
+// fight the window manager over its stacking, nor wake it at every pass.
+TEST(X11BackendTest, APopupTheWindowManagerKeepsUnderAFramedWindowIsNotRaisedAtEveryPass) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+  const WindowHandle list = desk.create(Box{40, 40, 120, 100}, main, kStylePopup);
+  desk.settle();
+  const Window mainWindow = desk.x11->xWindowOf(main), listWindow = desk.x11->xWindowOf(list);
+  ASSERT_NE(listWindow, 0u) << "the list is not on the screen";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  desk.manager->keepAbove(mainWindow);
+  for (int round = 0; round < 4; ++round) desk.settle();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_LE(desk.manager->restackingsAsked(listWindow, before), 1) << "the list was raised again and again";
+}
+
+// The window manager focuses the program's window B (a click on it), and before the program
+// reads that, it brings its active window A forward (a shortcut's raise): under a window
+// manager, which stacks the framed windows, that raises nothing and asks nothing, A being
+// the window last focused, so the report of B's focus, read after the pass, is no older
+// than anything the program did: B becomes the active window.
+TEST(X11BackendTest, AFocusReportStillCountsAfterAPassThatBroughtTheActiveWindowForwardWithoutRaisingIt) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle b = desk.create(Box{60, 40, 160, 120});
+  const WindowHandle c = desk.create(Box{120, 60, 220, 140});
+  const WindowHandle a = desk.create(Box{10, 10, 110, 90});
+  desk.settle();
+  ASSERT_TRUE(desk.focus(a));
+  // The window manager raised B over A without focusing it (a click on B's frame with
+  // another button, say); the program has followed. Its third window, C, stays under them:
+  // the program's stacking with A brought forward is one it never had before.
+  const Window aWindow = desk.x11->xWindowOf(a), bWindow = desk.x11->xWindowOf(b);
+  Window root = 0, frame = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(desk.manager->display(), bWindow, &root, &frame, &children, &count));
+  if (children) XFree(children);
+  XRaiseWindow(desk.manager->display(), frame);
+  desk.settle();
+  ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{b, a, c}));
+  ASSERT_EQ(ws.activeWindow(), a);
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  desk.manager->focus(bWindow);
+  ws.setWindowPos(a, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+  ASSERT_EQ(ws.topLevelWindows(), (std::vector<WindowHandle>{a, b, c}));
+  presentAndSync(ws);
+  ws.dispatchPending();
+  presentAndSync(ws);
+  EXPECT_EQ(ws.activeWindow(), b) << "the window manager's focus on B was taken for older than the pass";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  for (const WindowHandle window : {a, b, c}) {
+    EXPECT_EQ(desk.manager->restackingsAsked(desk.x11->xWindowOf(window), before), 0) << "a window was raised";
+  }
+  EXPECT_EQ(desk.manager->activationsAsked(aWindow, before), 0) << "A's activation was asked";
+}
+
 // Under a window manager, which stacks a window the program maps (the program raises nothing
 // then), the map alone makes the focus reports made before it older: the window manager's
 // focus of another window of the program, read after the map, does not undo the window the
@@ -2744,14 +2812,18 @@ TEST(X11BackendTest, ABoxThatGoesLeavesTheKeyboardToTheWindowManagerToGiveItsOwn
 // manager focuses: from another program's window, where the user went first while the
 // program made a pass, or straight (Alt+Tab). The program, which reads the window
 // manager's report but makes a pass before its queue reaches it (busy with input before
-// it), asks no activation of the window that was active: asked, it would take the
-// keyboard back from the window the user went to.
+// it), or makes a pass before it even reads the report, asks no activation of the window
+// that was active: asked, it would take the keyboard back from the window the user went to.
 TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindowActiveBefore) {
   struct Case {
     const char* name;
     bool fromAnotherProgram;
+    bool readFirst;  // the report is read before the pass
   };
-  const Case cases[] = {{"from another program's window", true}, {"straight from the window active", false}};
+  const Case cases[] = {{"from another program's window", true, true},
+                        {"straight from the window active", false, true},
+                        {"from another program's window, the pass made before the report is read", true, false},
+                        {"straight from the window active, the pass made before the report is read", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ManagedWindows desk;
@@ -2772,7 +2844,7 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
       ws.dispatchPending();
     }
     desk.manager->focus(desk.x11->xWindowOf(second));
-    desk.x11->takeEventsAfterSync(ws);
+    if (c.readFirst) desk.x11->takeEventsAfterSync(ws);
     presentAndSync(ws);
     ws.dispatchPending();
     presentAndSync(ws);

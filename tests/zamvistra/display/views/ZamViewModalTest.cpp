@@ -111,13 +111,17 @@ TEST_F(ZamViewModalTest, OnlyTheModalViewAndTheWindowsItOwnsTakeInput) {
 // program may have taken the view's window off the screen instead, which ends its loop as
 // a cancel would, whatever its close does. A window the close opens and makes active (the
 // next box, a message) keeps the keyboard; so does one already on the screen before the
-// loop of a box shown first (a window the box owns), which its close makes active.
+// loop of a box shown first (a window the box owns), which its close makes active. The
+// keyboard held by the window itself as the box opened goes back to its field that had it
+// last, the box's close being the user's return to it; one the close puts in a list the
+// window owns stays there.
 TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadTheKeyboard) {
-  enum Then { kNothingElse, kKeyboardElsewhere, kAnotherOpens, kAnotherShownBefore, kTakenOffTheScreen };
+  enum Then { kNothingElse, kKeyboardElsewhere, kAnotherOpens, kAnotherShownBefore, kTakenOffTheScreen, kAListOpens };
   struct Case {
     const char* name;
     bool shownFirst, destroyed;
     Then then;
+    bool keyboardOnTheWindowItself = false;
   };
   const Case cases[] = {{"shown by its loop, hidden", false, false, kNothingElse},
                         {"shown by its loop, destroyed", false, true, kNothingElse},
@@ -126,7 +130,9 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
                         {"hidden while another program had the keyboard", false, false, kKeyboardElsewhere},
                         {"hidden, opening the next box", false, false, kAnotherOpens},
                         {"shown first, hidden, activating a window shown before", true, false, kAnotherShownBefore},
-                        {"taken off the screen by another program", false, false, kTakenOffTheScreen}};
+                        {"taken off the screen by another program", false, false, kTakenOffTheScreen},
+                        {"the keyboard on the window itself", false, false, kNothingElse, true},
+                        {"hidden, putting the keyboard in a list of the window", false, false, kAListOpens}};
   struct Closing {
     ZamView* dialog;
     bool destroy;
@@ -146,10 +152,24 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
     ZamView::showPendingViews();
     ZamDispatchPending();
     ws().setFocus(field->getSystemView());
+    if (c.keyboardOnTheWindowItself) {
+      // The user went to another program, then came back by a click on the window's
+      // background: the field had the keyboard as it left the window, the window itself has
+      // it now.
+      ws().setActiveWindow(0);
+      click(80, 60);
+      ZamDispatchPending();
+      ASSERT_EQ(ws().focus(), main->getSystemView());
+      ASSERT_EQ(ws().focusToReturn(main->getSystemView()), field->getSystemView());
+    }
     Closing closing{makeTop("dialog", 300, 0, ZamViewPopup, main->getSystemView()), c.destroyed, c.then, next};
     closing.dialog->setVisibleFlag(c.shownFirst);
     if (c.then == kAnotherShownBefore)
       closing.next = makeTop("next", 600, 100, ZamViewPopup, closing.dialog->getSystemView());
+    if (c.then == kAListOpens) {
+      closing.next = makeTop("list", 10, 100, ZamViewPopup | ZamViewNoActivate, main->getSystemView());
+      closing.next->setVisibleFlag(false);
+    }
     closing.dialog->addInputCallback(
         [](ZamView*, ZamEvent* event, void* argument) {
           auto* closing = static_cast<Closing*>(argument);
@@ -161,7 +181,8 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
           } else {
             closing->dialog->hide();
           }
-          if (closing->then != kAnotherOpens && closing->then != kAnotherShownBefore) return;
+          if (closing->then != kAnotherOpens && closing->then != kAnotherShownBefore && closing->then != kAListOpens)
+            return;
           closing->next->show();
           if (closing->then == kAnotherShownBefore)
             plat::windowSystem().setActiveWindow(closing->next->getSystemView());
@@ -193,12 +214,14 @@ TEST_F(ZamViewModalTest, AKeyTypedRightAfterTheViewClosesReachesTheFieldThatHadT
       EXPECT_FALSE(ws().isVisible(closing.dialog->getSystemView()));
     }
     const bool nextKeeps = c.then == kAnotherOpens || c.then == kAnotherShownBefore;
+    const bool listKeeps = c.then == kAListOpens;
     ZamView* const keeping = nextKeeps ? closing.next : main;
     EXPECT_EQ(ws().activeWindow(), keeping->getSystemView());
-    EXPECT_EQ(ws().focus(), nextKeeps ? closing.next->getSystemView() : field->getSystemView());
+    EXPECT_EQ(ws().focus(), nextKeeps || listKeeps ? closing.next->getSystemView() : field->getSystemView());
     ZamDispatchPending();
-    EXPECT_EQ(fieldKeys, nextKeeps ? 0 : 1);
+    EXPECT_EQ(fieldKeys, nextKeeps || listKeeps ? 0 : 1);
     EXPECT_EQ(presses["next"], nextKeeps ? 1 : 0);
+    EXPECT_EQ(presses["list"], listKeeps ? 1 : 0);
     if (closing.next != next) delete closing.next;
     delete closing.dialog;
     delete next;
