@@ -2789,8 +2789,8 @@ plat::Box overTheLeftOf(const plat::Box& client) {
 // types into it: the calculation, its progress window shown and closed, leaves the other
 // program the keyboard and the letters typed during the calculation and after it, and no
 // window of hlv over it, in each round; hlv asks the keyboard for none of its windows
-// meanwhile, and tells the progress window the time 0 when it finds the keyboard in the
-// other program as it shows it.
+// meanwhile, and maps the progress window with the time 0 once the keyboard is in the other
+// program.
 void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds) {
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
@@ -2861,14 +2861,19 @@ void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds)
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
         << " (the other program's: 0x" << hex(other.window()) << ")";
     EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
-    // Where the keyboard was the other program's already as hlv looked for it before the map
-    // (read as hlv asked; it only goes there in a round), hlv found it there and tells the
-    // window 0: openbox, which had handled the click by then, would not give the window the
-    // keyboard for Ctrl+G's time either, but a window manager with other rules may.
+    // The user's time the progress window carried as it was mapped, against where the
+    // keyboard was then, as the window manager reads them: once the keyboard was the other
+    // program's, the window must carry 0, unless hlv's last look for the keyboard before the
+    // map (read as hlv asked; it only goes to the other program in a round) found it still
+    // hlv's, the click reaching the window manager between that look and the map. A window
+    // manager may give a window mapped with Ctrl+G's time the keyboard, whatever the click.
+    ASSERT_TRUE(told) << "hlv mapped the progress window without telling it the user's time";
     const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
-    EXPECT_FALSE(asked && *asked == other.window() && told && *told != 0)
-        << "hlv found the keyboard in the other program as it showed the progress window, and told the window the time "
-        << *told;
+    const bool foundStillHlvs = asked && *asked != other.window();
+    EXPECT_FALSE(*told != 0 && focusAtMap == other.window() && !foundStillHlvs)
+        << "hlv mapped the progress window with the keyboard in the other program, and told the window the time "
+        << *told << ", having found the keyboard "
+        << (asked ? "in the window 0x" + hex(*asked) : std::string("nowhere: it did not look for it"));
 
     const std::string over = shownOver(other.window());
     if (!over.empty()) shot("calculation-over-another-program-" + std::to_string(round));
