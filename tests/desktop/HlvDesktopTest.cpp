@@ -2964,8 +2964,11 @@ class KeysReaching {
 // before the window manager gave the keyboard back reaches no window of hlv: that round is
 // lost to the window manager's gap, and counted apart, only when hlv asked nothing meanwhile
 // (neither the server's focus nor an activation: its requests read through the counter); the
-// user types Ctrl+O again. Any other round without the box again fails.
+// user types Ctrl+O again. Any other round without the box again fails, and so do more lost
+// rounds than the gap takes: a moment of a millisecond or so, which took at most 2 of the 24
+// rounds of a run in the runs measured on loaded and quieter cores (.ci/README.md).
 TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItAgain) {
+  constexpr int kRoundsTheGapTakesAtMost = 6;
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
   KeysReaching keys(desktop().displayName());
@@ -3011,6 +3014,8 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItA
     }
   }
   std::cerr << lost << " of 24 rounds lost to the window manager's gap\n";
+  EXPECT_LE(lost, kRoundsTheGapTakesAtMost)
+      << lost << " of 24 rounds had Ctrl+O reach no window of hlv: more than the window manager's gap takes";
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone(openBox));
   quitCleanly();
