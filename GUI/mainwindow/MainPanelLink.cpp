@@ -27,11 +27,13 @@ bool MainPanel::openLinkFile(const std::string& path, int* error) {
 bool MainPanel::calculate(const std::function<void(Progress&)>& runDialog) {
   if (link_ == nullptr) return false;
   // A window of a fixed size, that the user neither closes, nor makes an icon, nor
-  // enlarges: "Annuler" is its one way out. The main window owns it, as its other boxes:
-  // a window manager keeps it over the main window.
+  // enlarges: "Annuler" is its one way out. No window owns it, unlike the boxes the user
+  // opens: the user may have gone to another program as it shows, and a window manager
+  // that raises a box's owner with the box (xfwm4) would bring the main window over that
+  // program, and give it the keyboard as the calculation ends.
   constexpr std::uint32_t kProgressWindow =
       ZamViewFixedSize | ZamViewCloseDisabled | ZamViewNoMinimize | ZamViewNoMaximize;
-  Progress progress(getDisplay(), "progress", "Calcul en cours...", nullptr, false, kProgressWindow, getSystemView());
+  Progress progress(getDisplay(), "progress", "Calcul en cours...", nullptr, false, kProgressWindow);
   progress.moveToView(this, ZamCenter, 0, 0, true);
   progress.runKernel(link_.get());
   if (progress.finished())

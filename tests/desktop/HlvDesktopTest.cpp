@@ -27,7 +27,8 @@
 // the keyboard goes back to the main window's button as the results window closes, under
 // openbox, under metacity and with no window manager at all; a window the window manager
 // minimized comes back with the command that shows it, and a box minimized alone with its
-// owner's activation.
+// owner's activation. The calculation started as the user clicks another program brings no
+// window of hlv over it under xfwm4 with its compositor either.
 #include "ClipboardClient.h"
 #include "ProgramEnd.h"
 #include "XDesktop.h"
@@ -995,6 +996,7 @@ class HlvDesktopTest : public ::testing::Test {
   // Sessions run under more than one window manager (or none).
   void lettersTypedAsTheErrorBoxGoesReachTheNameField(int rounds, int laterRounds);
   void ctrlHShowsTheResultsWindowTheWindowManagerMinimized();
+  void calculationStartedAsTheUserClicksAnotherProgram(int rounds);
 
   // The ways a user closes the Open box on a file's row, each named for a failure's message.
   enum class Closing { kDoubleClick, kReturn, kButton };
@@ -2720,24 +2722,45 @@ TEST_F(HlvDesktopTest, AltFInTheResultsWindowShownAgainIsItsFermer) {
   quitCleanly();
 }
 
+namespace {
+
+// A place for another program's window, from the left of a window of hlv (its client area
+// given) to past its middle, where the boxes and the progress window of hlv show.
+plat::Box overTheLeftOf(const plat::Box& client) {
+  const plat::Point middle{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+  return {20, middle.y - 100, middle.x + 150, middle.y + 100};
+}
+
+}  // namespace
+
 // The user starts a calculation with Ctrl+G and at once clicks another program's window and
 // types into it: the calculation, its progress window shown and closed, leaves the other
-// program the keyboard and the letters typed during the calculation and after it, each of
-// five times; hlv asks the keyboard for none of its windows meanwhile, and tells the progress
-// window the time 0 when it finds the keyboard in the other program as it shows it.
-TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
-  OtherProgram other(desktop().displayName());
-  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
-  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
-  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+// program the keyboard and the letters typed during the calculation and after it, and no
+// window of hlv over it, in each round; hlv asks the keyboard for none of its windows
+// meanwhile, and maps the progress window with the time 0 once the keyboard is in the other
+// program.
+void HlvDesktopTest::calculationStartedAsTheUserClicksAnotherProgram(int rounds) {
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
   requests.readFocusAtMaps();
   std::optional<XDesktop::Shown> main = startOnTheExample(requests.variables());
   ASSERT_TRUE(main);
-  const plat::Point into = at(*otherShown, {100, 60});
-  for (int round = 1; round <= 5; ++round) {
+  // The other program's window over the left part of the main window, where a window of hlv
+  // brought forward would come over it; the user clicks it left of the main window.
+  ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
+  ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();
+  const plat::Point into = at(*otherShown, {40, 100});
+  ASSERT_LT(into.x, main->client.left - 20)
+      << "the place clicked in the other program's window is under the main window";
+  const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
+  ASSERT_TRUE(onMain) << "the other program's window covers the main window";
+  for (int round = 1; round <= rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    // The user is in the program.
+    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
     main = waitForWindow("Halvane");
     ASSERT_TRUE(main) << "the main window does not have the keyboard; shown:" << shownTitles();
     const std::size_t typedBefore = other.typed().size();
@@ -2786,23 +2809,61 @@ TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItT
         << (focusAtMap ? "the window 0x" + hex(*focusAtMap) : std::string("a window not read"))
         << " (the other program's: 0x" << hex(other.window()) << ")";
     EXPECT_EQ(desktop().focus(), other.window()) << "the keyboard left the other program; shown:" << shownTitles();
-    // Where the keyboard was the other program's already as hlv looked for it before the map
-    // (read as hlv asked; it only goes there in a round), hlv found it there and tells the
-    // window 0: openbox, which had handled the click by then, would not give the window the
-    // keyboard for Ctrl+G's time either, but a window manager with other rules may.
+    // The user's time the progress window carried as it was mapped, against where the
+    // keyboard was then, as the window manager reads them: once the keyboard was the other
+    // program's, the window must carry 0, unless hlv's last look for the keyboard before the
+    // map (read as hlv asked; it only goes to the other program in a round) found it still
+    // hlv's, the click reaching the window manager between that look and the map. A window
+    // manager may give a window mapped with Ctrl+G's time the keyboard, whatever the click.
+    ASSERT_TRUE(told) << "hlv mapped the progress window without telling it the user's time";
     const std::optional<std::uint32_t> asked = requests.focusAskedBeforeMap(mark, progress);
-    EXPECT_FALSE(asked && *asked == other.window() && told && *told != 0)
-        << "hlv found the keyboard in the other program as it showed the progress window, and told the window the time "
-        << *told;
+    const bool foundStillHlvs = asked && *asked != other.window();
+    EXPECT_FALSE(*told != 0 && focusAtMap == other.window() && !foundStillHlvs)
+        << "hlv mapped the progress window with the keyboard in the other program, and told the window the time "
+        << *told << ", having found the keyboard "
+        << (asked ? "in the window 0x" + hex(*asked) : std::string("nowhere: it did not look for it"));
 
-    // Back in the program.
-    main = desktop().findWindow("Halvane");
-    ASSERT_TRUE(main);
-    const std::optional<plat::Point> onMain = uncovered(*main, *otherShown);
-    ASSERT_TRUE(onMain) << "the other program's window covers the main window";
-    ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
+    const std::string over = shownOver(other.window());
+    if (!over.empty()) shot("calculation-over-another-program-" + std::to_string(round));
+    EXPECT_EQ(over, "") << "windows of hlv came over the other program";
   }
+  ASSERT_TRUE(desktop().click(onMain->x, onMain->y)) << "the server held back the click on the main window";
   quitLeavingTheLinkUnsaved();
+}
+
+TEST_F(HlvDesktopTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
+  calculationStartedAsTheUserClicksAnotherProgram(5);
+}
+
+namespace {
+
+// Sessions on a desktop of their own under xfwm4 with its compositor on, as Xfce runs it:
+// it raises the window a box belongs to with the box it maps, and gives the keyboard back to
+// that window as the box goes. Skipped where xfwm4 is not installed.
+class HlvUnderXfwmTest : public HlvDesktopTest {
+ protected:
+  void SetUp() override {
+    if (!XDesktop::installed(XDesktop::Manager::kXfwm4))
+      GTEST_SKIP() << "xfwm4 is not installed (Debian package " << XDesktop::packageOf(XDesktop::Manager::kXfwm4)
+                   << ")";
+    HlvDesktopTest::SetUp();
+  }
+  XDesktop& chosenDesktop() override {
+    static XDesktop xfwm{[] {
+      XDesktop::Options options;
+      options.manager = XDesktop::Manager::kXfwm4;
+      return options;
+    }()};
+    return xfwm;
+  }
+};
+
+}  // namespace
+
+// Under xfwm4, which raises the window a box belongs to with the box, and gives it the keyboard
+// back as the box goes.
+TEST_F(HlvUnderXfwmTest, ACalculationStartedAsTheUserClicksAnotherProgramLeavesItTheKeyboard) {
+  calculationStartedAsTheUserClicksAnotherProgram(3);
 }
 
 namespace {
@@ -2851,8 +2912,11 @@ class KeysReaching {
 // before the window manager gave the keyboard back reaches no window of hlv: that round is
 // lost to the window manager's gap, and counted apart, only when hlv asked nothing meanwhile
 // (neither the server's focus nor an activation: its requests read through the counter); the
-// user types Ctrl+O again. Any other round without the box again fails.
+// user types Ctrl+O again. Any other round without the box again fails, and so do more lost
+// rounds than the gap takes: a moment of a millisecond or so, which took at most 2 of the 24
+// rounds of a run in the runs measured on loaded and quieter cores (.ci/README.md).
 TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItAgain) {
+  constexpr int kRoundsTheGapTakesAtMost = 6;
   ProgramRequests requests(desktop());
   ASSERT_TRUE(requests.ready()) << requests.failure();
   KeysReaching keys(desktop().displayName());
@@ -2898,6 +2962,8 @@ TEST_F(HlvDesktopTest, CtrlOTypedAsSoonAsTheOpenBoxOfAnIdleProgramClosesOpensItA
     }
   }
   std::cerr << lost << " of 24 rounds lost to the window manager's gap\n";
+  EXPECT_LE(lost, kRoundsTheGapTakesAtMost)
+      << lost << " of 24 rounds had Ctrl+O reach no window of hlv: more than the window manager's gap takes";
   desktop().key(XK_Escape);
   ASSERT_TRUE(waitUntilGone(openBox));
   quitCleanly();
@@ -2938,9 +3004,8 @@ TEST_F(HlvUnderMetacityTest, TheWindowManagerHeldBackAsTheUserClicksAnotherProgr
   ASSERT_TRUE(main);
   // The other program's window from the left of the main window, where the user clicks it,
   // to the middle of the main window, where the program's boxes and its progress window show.
-  const plat::Point middle{(main->client.left + main->client.right) / 2, (main->client.top + main->client.bottom) / 2};
   ASSERT_GT(main->client.left, 100) << "the main window leaves no room on its left";
-  OtherProgram other(desktop().displayName(), {20, middle.y - 100, middle.x + 150, middle.y + 100});
+  OtherProgram other(desktop().displayName(), overTheLeftOf(main->client));
   ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
   const std::optional<XDesktop::Shown> otherShown = waitForFramed(OtherProgram::kTitle);
   ASSERT_TRUE(otherShown) << "the window manager did not frame the other program's window; shown:" << shownTitles();

@@ -29,9 +29,11 @@ extern char** environ;
 namespace {
 
 constexpr const char* kServer = "/usr/bin/Xvfb";
+constexpr const char* kSessionBus = "/usr/bin/dbus-daemon";
 
 // Each window manager's program, its Debian package (which the failure to find it names), and
-// its command line: no session manager, no compositor (the screen read back is the server's).
+// its command line: no session manager, no compositor but xfwm4's (the screen read back is
+// the server's, or that compositor's image of it).
 struct ManagerProgram {
   const char* path;
   const char* package;
@@ -39,14 +41,35 @@ struct ManagerProgram {
   // Variables of its own: metacity keeps its settings in memory, neither reading nor
   // writing the user's.
   std::vector<std::string> variables;
+  // Whether it runs in a session of the desktop's own: a message bus, and a folder for the
+  // settings and caches it writes.
+  bool ownSession = false;
+  // Whether it composites the screen: it has started once it owns the compositing manager's
+  // selection of the screen.
+  bool composites = false;
 };
 
 ManagerProgram managerProgram(XDesktop::Manager manager) {
-  if (manager == XDesktop::Manager::kMetacity)
-    return {"/usr/bin/metacity",
-            "metacity",
-            {"/usr/bin/metacity", "--sm-disable", "--compositor=none"},
-            {"GSETTINGS_BACKEND=memory"}};
+  switch (manager) {
+    case XDesktop::Manager::kMetacity:
+      return {"/usr/bin/metacity",
+              "metacity",
+              {"/usr/bin/metacity", "--sm-disable", "--compositor=none"},
+              {"GSETTINGS_BACKEND=memory"}};
+    case XDesktop::Manager::kXfwm4:
+      // Its settings come through xfconf, whose daemon the session's message bus starts for
+      // it: without a bus it ends at start. Its compositor is on by default, and asked for all
+      // the same, whatever the machine's settings say. Without the accessibility bridge, its
+      // toolkit asks the bus for no accessibility bus of its own.
+      return {"/usr/bin/xfwm4",
+              "xfwm4",
+              {"/usr/bin/xfwm4", "--compositor=on", "--sm-client-disable"},
+              {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"},
+              true,
+              true};
+    case XDesktop::Manager::kOpenbox:
+      break;
+  }
   return {"/usr/bin/openbox", "openbox", {"/usr/bin/openbox", "--sm-disable"}, {}};
 }
 
@@ -100,14 +123,33 @@ std::string onPath(const std::string& name) {
   return std::string();
 }
 
+// The variable of the assignment ("NAME=value") set among the variables, in place of its
+// value there.
+void setVariable(std::vector<std::string>& variables, const std::string& assignment) {
+  const std::string name = assignment.substr(0, assignment.find('=') + 1);
+  variables.erase(
+      std::remove_if(variables.begin(), variables.end(), [&](const std::string& v) { return v.rfind(name, 0) == 0; }),
+      variables.end());
+  variables.push_back(assignment);
+}
+
+// The last lines of a file a program wrote, for a failure's message.
+std::string tailOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr std::size_t kShown = 2000;
+  return text.size() > kShown ? text.substr(text.size() - kShown) : text;
+}
+
 std::vector<std::string> currentEnvironment() {
   std::vector<std::string> all;
   for (char** e = environ; *e != nullptr; ++e) all.emplace_back(*e);
   return all;
 }
 
-// Reads the display number that Xvfb writes once it accepts connections.
-std::string readDisplayNumber(int fd, int timeoutMs) {
+// Reads the line a program writes once it accepts connections: Xvfb's display number, the
+// message bus's address.
+std::string readLine(int fd, int timeoutMs) {
   std::string number;
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < until) {
@@ -161,8 +203,18 @@ XDesktop::~XDesktop() {
   releaseWindowManager();
   stop(windowManager_, windowManagerProgram_);
   if (display_ != nullptr) XCloseDisplay(display_);
+  // The bus ends the services it started (xfconf's daemon) as they lose it.
+  stop(sessionBus_, kSessionBus);
   stop(server_, kServer);
+  if (!home_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
 }
+
+bool XDesktop::installed(Manager manager) { return access(managerProgram(manager).path, X_OK) == 0; }
+
+const char* XDesktop::packageOf(Manager manager) { return managerProgram(manager).package; }
 
 XDesktop& XDesktop::shared() {
   static XDesktop desktop{Options{}};
@@ -190,7 +242,7 @@ bool XDesktop::startServer(const Options& options) {
     failure_ = std::string("cannot start ") + kServer;
     return false;
   }
-  std::string number = readDisplayNumber(ready[0], kStartMs);
+  std::string number = readLine(ready[0], kStartMs);
   close(ready[0]);
   if (number.empty()) {
     failure_ = std::string(kServer) + " did not report a display within " + std::to_string(kStartMs / 1000) + " s";
@@ -209,12 +261,33 @@ bool XDesktop::startWindowManager(Manager manager) {
     return false;
   }
   std::vector<std::string> variables = environment();
-  variables.insert(variables.end(), program.variables.begin(), program.variables.end());
-  windowManager_ = spawn(program.args, variables, {});
+  for (const std::string& v : program.variables) setVariable(variables, v);
+  // Its output is kept, to say why it ended at start, where it has a folder to keep it in.
+  std::string output;
+  if (program.ownSession) {
+    home_ = privateHome();
+    if (home_.empty()) {
+      failure_ = std::string("cannot make a folder for the settings of ") + program.path;
+      return false;
+    }
+    setVariable(variables, "XDG_CONFIG_HOME=" + home_ + "/config");
+    setVariable(variables, "XDG_CACHE_HOME=" + home_ + "/cache");
+    setVariable(variables, "XDG_DATA_HOME=" + home_ + "/data");
+    if (!startSessionBus(variables)) return false;
+    output = home_ + "/output";
+  }
+  windowManager_ = spawn(program.args, variables, {}, std::string(), output);
   if (windowManager_ < 0) {
     failure_ = std::string("cannot start ") + program.path;
     return false;
   }
+  // A window manager that ends at start (xfwm4 without its settings) fails the start at
+  // once, not at the end of the wait; it is gone, and not to be stopped.
+  const auto ended = [&] {
+    int status = 0;
+    if (windowManager_ > 0 && waitpid(windowManager_, &status, WNOHANG) == windowManager_) windowManager_ = -1;
+    return windowManager_ <= 0;
+  };
   // A window manager announces itself on the root window once it manages the screen.
   Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
   bool managing = waitFor(
@@ -226,14 +299,14 @@ bool XDesktop::startWindowManager(Manager manager) {
         int status = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW, &type,
                                         &format, &count, &after, &data);
         if (data) XFree(data);
-        return status == Success && count == 1;
+        return ended() || (status == Success && count == 1);
       },
       kStartMs);
   // Announced is not yet managing: openbox leaves alone a window mapped while it still
   // starts. A probe shown now must come back framed; a new one is tried until one does.
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartMs);
   bool framed = false;
-  while (managing && !framed && std::chrono::steady_clock::now() < until) {
+  while (managing && !framed && !ended() && std::chrono::steady_clock::now() < until) {
     Window probe = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 0, 0);
     XMapWindow(display_, probe);
     XSync(display_, False);
@@ -250,16 +323,61 @@ bool XDesktop::startWindowManager(Manager manager) {
     XDestroyWindow(display_, probe);
     XSync(display_, False);
   }
-  managing = managing && framed;
-  int status = 0;
-  if (!managing) {
+  // A compositor that does not start (a server without the extensions it needs) leaves the
+  // window manager running without it: the desktop is not the one asked for.
+  const Atom compositing =
+      XInternAtom(display_, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(display_))).c_str(), False);
+  const bool composited =
+      !program.composites ||
+      (managing && framed &&
+       waitFor([&] { return ended() || XGetSelectionOwner(display_, compositing) != None; }, kStartMs) && !ended());
+  if (ended()) {
+    failure_ = std::string(program.path) + " ended at start";
+  } else if (!managing || !framed) {
+    failure_ = std::string(program.path) + " did not take the screen within " + std::to_string(kStartMs / 1000) + " s";
+  } else if (!composited) {
     failure_ =
-        waitpid(windowManager_, &status, WNOHANG) == windowManager_
-            ? std::string(program.path) + " ended at start"
-            : std::string(program.path) + " did not take the screen within " + std::to_string(kStartMs / 1000) + " s";
+        std::string(program.path) + " did not start its compositor within " + std::to_string(kStartMs / 1000) + " s";
+  } else {
+    return true;
+  }
+  if (!output.empty()) failure_ += "; it wrote:\n" + tailOf(output);
+  return false;
+}
+
+bool XDesktop::startSessionBus(std::vector<std::string>& variables) {
+  if (access(kSessionBus, X_OK) != 0) {
+    failure_ = std::string("no message bus: ") + kSessionBus + " is not installed (Debian package dbus-daemon)";
     return false;
   }
+  int ready[2];
+  if (pipe(ready) != 0) {
+    failure_ = "cannot make a pipe for the message bus";
+    return false;
+  }
+  // The services it starts (xfconf's daemon) get its variables: the folder of the settings.
+  sessionBus_ = spawn({kSessionBus, "--session", "--nofork", "--print-address=" + std::to_string(ready[1])}, variables,
+                      {ready[0]});
+  close(ready[1]);
+  if (sessionBus_ < 0) {
+    close(ready[0]);
+    failure_ = std::string("cannot start ") + kSessionBus;
+    return false;
+  }
+  const std::string address = readLine(ready[0], kStartMs);
+  close(ready[0]);
+  if (address.empty()) {
+    failure_ =
+        std::string(kSessionBus) + " did not report its address within " + std::to_string(kStartMs / 1000) + " s";
+    return false;
+  }
+  setVariable(variables, "DBUS_SESSION_BUS_ADDRESS=" + address);
   return true;
+}
+
+std::string XDesktop::privateHome() {
+  std::string path = (std::filesystem::temp_directory_path() / "xdesktop-XXXXXX").string();
+  return mkdtemp(path.data()) != nullptr ? path : std::string();
 }
 
 std::vector<std::string> XDesktop::environment() const {
@@ -313,14 +431,8 @@ unsigned long XDesktop::activeWindow() const {
 
 pid_t XDesktop::start(const std::vector<std::string>& args, const std::string& directory, const std::string& output,
                       const std::vector<std::string>& variables) const {
-  std::vector<std::string> all;
-  for (const std::string& e : environment()) {
-    const std::string name = e.substr(0, e.find('=') + 1);
-    bool replaced = false;
-    for (const std::string& v : variables) replaced = replaced || v.rfind(name, 0) == 0;
-    if (!replaced) all.push_back(e);
-  }
-  all.insert(all.end(), variables.begin(), variables.end());
+  std::vector<std::string> all = environment();
+  for (const std::string& v : variables) setVariable(all, v);
   return spawn(args, all, {}, directory, output);
 }
 

@@ -1,6 +1,6 @@
 // A real X desktop for tests: an Xvfb server on a display number of its own
-// choosing, and a reparenting window manager (openbox, or metacity where a test
-// asks for one that weighs the user's times) on it, with what a
+// choosing, and a reparenting window manager (openbox, or metacity or xfwm4 where a
+// test asks for one with other rules) on it, with what a
 // test needs to act as the user (pointer and keys through the XTest
 // extension) and to see what the user sees (pixels read back from the screen,
 // screenshots, the windows shown and their titles).
@@ -23,10 +23,17 @@ struct _XDisplay;
 
 class XDesktop {
  public:
-  // The window managers a desktop can run: openbox, which every desktop test runs under, and
+  // The window managers a desktop can run: openbox, which every desktop test runs under,
   // metacity, which weighs the time of each window's last user input against the user's last
-  // click or key elsewhere before it gives a window the keyboard (focus stealing prevention).
-  enum class Manager { kOpenbox, kMetacity };
+  // click or key elsewhere before it gives a window the keyboard (focus stealing prevention),
+  // and xfwm4 with its compositor on, as Xfce runs it, which raises the window a box belongs
+  // to with the box it maps.
+  enum class Manager { kOpenbox, kMetacity, kXfwm4 };
+  // Whether the window manager's program is installed, and its Debian package: a session under
+  // one that a machine may lack (xfwm4) skips where it is not installed, naming the package,
+  // and fails like any other where it is but does not start.
+  static bool installed(Manager manager);
+  static const char* packageOf(Manager manager);
   struct Options {
     int width = 1280;
     int height = 1024;
@@ -187,6 +194,12 @@ class XDesktop {
  private:
   bool startServer(const Options& options);
   bool startWindowManager(Manager manager);
+  // A message bus of the desktop's own for the window manager's session (xfwm4 reads its
+  // settings through it), started with the variables given; they gain its address.
+  bool startSessionBus(std::vector<std::string>& variables);
+  // A folder of the desktop's own for the window manager's settings and caches, which it
+  // writes at start: the user's own are neither read nor changed. Empty when none was made.
+  std::string privateHome();
   void sync() const;
   // Waits until the server reports the pointer where it was sent, with the buttons held
   // that were pressed.
@@ -195,6 +208,8 @@ class XDesktop {
   pid_t server_ = -1;
   pid_t windowManager_ = -1;
   const char* windowManagerProgram_ = nullptr;
+  pid_t sessionBus_ = -1;
+  std::string home_;  // the window manager's own folder, removed with the desktop
   bool windowManagerHeld_ = false;
   std::string name_;
   std::string failure_;

@@ -145,8 +145,9 @@ TEST_F(MainPanelCalculateTest, ALinkTooLongForTheKernelIsRefusedWithItsLongestTe
 }
 
 // The progress dialog is a window of a fixed size without the boxes that would make it an
-// icon or enlarge it: its "Annuler" is the way out. It is a box of the main window, which
-// owns it: a window manager keeps it over the main window, and shows it as its dialog.
+// icon or enlarge it: its "Annuler" is the way out. No window owns it: the user may be in
+// another program as it shows, and a window manager that raises a box's owner with the box
+// would bring the main window over that program.
 TEST_F(MainPanelCalculateTest, TheProgressDialogIsAFixedWindowWithoutIconOrEnlargeBoxes) {
   openExample();
   std::uint32_t style = 0;
@@ -158,7 +159,7 @@ TEST_F(MainPanelCalculateTest, TheProgressDialogIsAFixedWindowWithoutIconOrEnlar
   });
   EXPECT_NE(style & plat::kStyleCaption, 0u);
   EXPECT_EQ(style & (plat::kStyleThickFrame | plat::kStyleMinimizeBox | plat::kStyleMaximizeBox), 0u);
-  EXPECT_EQ(owner, w.panel->getSystemView()) << "the main window does not own the progress dialog";
+  EXPECT_EQ(owner, 0u) << "a window owns the progress dialog";
 }
 
 TEST_F(MainPanelCalculateTest, WithoutALinkNothingHappens) {
