@@ -306,12 +306,14 @@ class HlvDesktopTest : public ::testing::Test {
     XDesktop::waitFor(
         [&] {
           found = drawn(title);
-          return found && desktop().focus() == found->window;
+          return found && hasKeyboard(*found);
         },
         timeoutMs);
-    if (found && desktop().focus() != found->window) found.reset();
+    if (found && !hasKeyboard(*found)) found.reset();
     return found;
   }
+  // Whether the keys typed now go to the window: the server's focus is on it.
+  virtual bool hasKeyboard(const XDesktop::Shown& w) const { return desktop().focus() == w.window; }
   // The window is the top one of the window manager's (a popup, such as a tool tip, may
   // be above it), has the keyboard and is drawn whole: its two top corners (the part
   // another window covered) show the panels' grey.
@@ -759,6 +761,14 @@ class HlvDesktopTest : public ::testing::Test {
       ADD_FAILURE() << "hlv could not be started";
       return std::nullopt;
     }
+    // With no window manager the keys go to the window under the pointer: the user points
+    // at the main window once it shows.
+    std::optional<XDesktop::Shown> shown;
+    if (!windowsAreFramed() &&
+        XDesktop::waitFor([&] { return (shown = drawn("Halvane")).has_value(); }, kProgramStartMs) &&
+        !desktop().movePointer((shown->client.left + shown->client.right) / 2,
+                               (shown->client.top + shown->client.bottom) / 2))
+      ADD_FAILURE() << "the server held back the pointer's move to the main window";
     std::optional<XDesktop::Shown> main = waitForWindow("Halvane", kProgramStartMs);
     if (!main) ADD_FAILURE() << "the main window never showed; shown:" << shownTitles() << "\n" << output();
     return main;
@@ -1127,6 +1137,12 @@ class OtherProgram {
 
   bool ready() const { return display_ != nullptr; }
   unsigned long window() const { return window_; }
+  // The program gives its window the server's focus itself, as a program that takes the
+  // keyboard for itself does (a terminal's "focus" command, a dialog of its own).
+  void takeKeyboard() {
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XSync(display_, False);
+  }
   // What the keys it was given so far typed.
   const std::string& typed() {
     XSync(display_, False);
@@ -1153,7 +1169,8 @@ class OtherProgram {
 namespace {
 
 // Sessions on a desktop with no window manager at all, as a kiosk or a bare remote session
-// has: the program stacks its windows and gives the keyboard itself.
+// has: the program stacks its windows, and the keys go to the window under the pointer (X's
+// default focus), the program giving them to the window it has active.
 class HlvWithoutWindowManagerTest : public HlvDesktopTest {
  protected:
   XDesktop& chosenDesktop() override {
@@ -1165,6 +1182,24 @@ class HlvWithoutWindowManagerTest : public HlvDesktopTest {
     return bare;
   }
   bool windowsAreFramed() const override { return false; }
+  // The keys typed now reach hlv, which gives them to the window it has active: the server's
+  // focus is on one of hlv's windows, or follows the pointer and the pointer is on one of
+  // them. (Which of its windows hlv has active the server does not know: what the keys do
+  // tells.)
+  bool hasKeyboard(const XDesktop::Shown&) const override {
+    Display* display = desktop().display();
+    const Window root = DefaultRootWindow(display);
+    Window focus = None, pointerRoot = None, child = None;
+    int revert = 0, rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned held = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus != PointerRoot && focus != root) return focus != None && ofHlv(focus);
+    return XQueryPointer(display, root, &pointerRoot, &child, &rootX, &rootY, &x, &y, &held) && child != None &&
+           ofHlv(child);
+  }
+  bool ofHlv(unsigned long window) const {
+    return desktop().numbers(window, "_NET_WM_PID") == std::vector<long>{long(program_)};
+  }
 };
 
 }  // namespace
