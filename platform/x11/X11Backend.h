@@ -114,7 +114,13 @@ class X11Backend : public WindowBackend {
   // The window manager's check window (EWMH's _NET_SUPPORTING_WM_CHECK), 0 for none.
   unsigned long windowManagerCheck() const;
   void askActivation(WindowSystem& system);
-  void focusUnframed(WindowSystem& system);
+  // With no window manager, X's default focus put back for the user's gestures: a click in
+  // one of the program's windows, the pointer leaving them for another program's window.
+  void keysBackOnClick(const ::_XEvent& press);
+  void keysGoWithPointer(const ::_XEvent& leave);
+  bool windowManagerRuns() const;
+  // The server's focus, asked now (a window id, None or PointerRoot).
+  unsigned long serverFocus() const;
   // A key the server gave a window of the program other than the one the window manager was
   // to focus: it kept the keyboard there.
   void keyboardStayed(WindowSystem& system, WindowHandle keyWindow);
@@ -123,7 +129,7 @@ class X11Backend : public WindowBackend {
   // another program's, where the user went.
   bool keyboardInProgram() const;
   // The server's focus goes back from a window that is going to the one the program made
-  // active in its place: given by the window manager, or with none by the program at once.
+  // active in its place: the window manager gives it, and the program asks nothing.
   void handFocusOver(WindowSystem& system);
   // Another program took the window off the screen: when it had the server's focus, the
   // focus is handed over as from a window the program hid. A window made again on the

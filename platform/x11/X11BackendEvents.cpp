@@ -4,7 +4,8 @@
 // and iconify requests (ICCCM's WM_DELETE_WINDOW protocol and WM_CHANGE_STATE), each
 // turned into what the window system expects, in the order the server sent them. An event
 // another client sent is trusted for nothing the server alone may tell. The focus reports,
-// and the times of the user's input, are the keyboard's road: X11BackendFocus.cpp.
+// the times of the user's input, and with no window manager its clicks and the pointer's
+// leaving, are the keyboard's road: X11BackendFocus.cpp.
 #include "platform/x11/X11Backend.h"
 
 #include "platform/x11/X11BackendState.h"
@@ -72,7 +73,10 @@ void X11Backend::takePointer(WindowSystem& system, const XEvent& event) {
   int button = int(event.xbutton.button);
   // A press another client sent is no action of the user's: its time is whatever that
   // client wrote.
-  if (event.type == ButtonPress && !event.xbutton.send_event) noteUserInput(event.xbutton.time);
+  if (event.type == ButtonPress && !event.xbutton.send_event) {
+    noteUserInput(event.xbutton.time);
+    keysBackOnClick(event);
+  }
   if (button == 4 || button == 5) {
     if (event.type == ButtonRelease) return;
     input.kind = InputEvent::kWheel;
@@ -98,6 +102,11 @@ void X11Backend::takeEvent(WindowSystem& system, XEvent& event) {
     case KeyPress:
     case KeyRelease:
       takeKey(system, event);
+      break;
+    case LeaveNotify:
+      // The pointer leaving a window of the program: with no window manager, a focus left on
+      // it may go with the pointer (X11BackendFocus.cpp).
+      keysGoWithPointer(event);
       break;
     case ConfigureNotify:
       if (event.xconfigure.event == state_->root) {

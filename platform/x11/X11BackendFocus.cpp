@@ -1,6 +1,7 @@
 // The keyboard's road on the server's side: which of the program's windows the window
-// manager is asked to activate, where the server's focus is handed over, which of the
-// window manager's focus reports the program follows, and the times all of these carry.
+// manager is asked to activate, when X's default focus is put back with no window manager,
+// which of the window manager's focus reports the program follows, and the times all of
+// these carry.
 // The rules it keeps:
 // - The user's time is the server time of the user's last key or button in the program
 //   (never an event another client sent). Every window the window manager frames carries
@@ -12,17 +13,22 @@
 // - What the window manager does by its own rules the program does not ask for as well:
 //   a window being mapped is neither activated nor focused (its user time says whether it
 //   takes the keyboard), and the owner of a focused box that goes gets the keyboard back
-//   from the window manager (X11WindowRules::programGivesFocusBack).
+//   from the window manager (X11WindowRules::focusGoesBack).
 // - An activation is asked of the window manager (_NET_ACTIVE_WINDOW, as an application)
 //   for a window shown that the program brings forward, in the user's time, once per
 //   change, and never once the keyboard is in another program's window (there the user
 //   went, and there it stays), nor for a window a box disables, nor for the window the
 //   program had active as it read a focus report it has yet to follow (the user went to
 //   the window reported).
-// - With no window manager, the program gives the server's focus itself to the window it
-//   makes active (focusUnframed), and hands it over to the window it activates in place of
-//   one going before that one leaves the screen; each carries the user's time, so that a
-//   focus another program gave since then stays.
+// - With no window manager, the program is one program among others under X's default
+//   focus, where the keys go to the window under the pointer: it gives none of its windows
+//   the server's focus (at its start, as it shows, raises or closes one, as a calculation
+//   ends), and the keys typed over any of them reach the window it has active. It puts X's
+//   default back for the user's gestures alone, each in its time, so that a focus another
+//   program took since then stays: a click in one of its windows gives it the keys back
+//   from another program that took them for itself (keysBackOnClick), and the pointer
+//   leaving its windows for another program's lets them go there from one of its windows
+//   that holds the focus (keysGoWithPointer).
 // - A focus report the server made before the program's own raise, map or activation is
 //   older than it (markOlderFocusReports), unless it names the window the program has
 //   active: that report agrees with the program. A report is followed in order with the
@@ -119,10 +125,8 @@ void X11Backend::askActivation(WindowSystem& system) {
   auto found = state_->windows.find(active);
   const bool framed = found != state_->windows.end() && found->second.mapped && found->second.frame != 0 &&
                       found->second.frame != found->second.xWindow;
-  if (!framed) {
-    focusUnframed(system);
-    return;
-  }
+  // A window the window manager has yet to frame waits for its frame; with no window
+  // manager, nobody is asked.
   if (!X11WindowRules::asksActivation(active, state_->activeOnScreen, state_->activeAtReport, framed,
                                       system.isEnabled(active)))
     return;
@@ -149,33 +153,56 @@ void X11Backend::askActivation(WindowSystem& system) {
   XSendEvent(state_->display, state_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
-// With no window manager, nobody else gives the keyboard: the window the program made
-// active, once mapped, is given the server's focus in the time of the user's input (none
-// before any: the program just started), once per change, while the keyboard is in the
-// program. Under a window manager (one that holds the maps, or frames the program's other
-// windows), a window it has yet to frame waits for its frame.
-void X11Backend::focusUnframed(WindowSystem& system) {
-  const WindowHandle active = system.activeWindow();
-  auto found = state_->windows.find(active);
-  if (found == state_->windows.end() || !found->second.mapped || !found->second.managed ||
-      active == state_->activeOnScreen || !system.isEnabled(active))
+// With no window manager, a press of the user's in one of the program's windows while the
+// keys do not go where the pointer is (another program took them for itself) gives them
+// back: X's default again, in the time of the press. A press the program's pointer grab (a
+// menu's) took outside its windows is the user's in another program.
+void X11Backend::keysBackOnClick(const XEvent& press) {
+  const WindowHandle window = state_->handleOf(press.xbutton.window);
+  if (window == 0 || press.xbutton.send_event) return;
+  const Box& rect = state_->windows[window].rect;
+  if (press.xbutton.x < 0 || press.xbutton.y < 0 || press.xbutton.x >= rect.right - rect.left ||
+      press.xbutton.y >= rect.bottom - rect.top)
     return;
+  if (windowManagerRuns() || X11WindowRules::keyboardFollowsPointer(serverFocus(), state_->root)) return;
+  XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, press.xbutton.time);
+}
+
+// With no window manager, the pointer leaving the program's windows for another program's
+// while the server's focus is on one of the program's windows lets the keys go with it, in
+// the time of the move: the focus stays on none of the program's windows while the pointer
+// is on another program's.
+void X11Backend::keysGoWithPointer(const XEvent& leave) {
+  if (leave.xcrossing.send_event || leave.xcrossing.mode != NotifyNormal || leave.xcrossing.detail == NotifyInferior ||
+      state_->handleOf(leave.xcrossing.window) == 0 || windowManagerRuns())
+    return;
+  if (!X11WindowRules::focusOnProgramsWindow(serverFocus(), state_->leader, state_->clientBits)) return;
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned held = 0;
+  if (!XQueryPointer(state_->display, state_->root, &root, &child, &rootX, &rootY, &x, &y, &held)) return;
+  if (child == None || state_->handleOfFrame(child) != 0) return;
+  XSetInputFocus(state_->display, PointerRoot, RevertToPointerRoot, leave.xcrossing.time);
+}
+
+// A window manager runs when it takes the maps in hand, or framed a window of the program.
+bool X11Backend::windowManagerRuns() const {
   for (const auto& entry : state_->windows)
-    if (entry.second.frame != entry.second.xWindow) return;
-  if (mapsAreRedirected()) return;
-  state_->activeOnScreen = active;
-  if (!keyboardInProgram()) return;
-  markOlderFocusReports();
-  XSetInputFocus(state_->display, found->second.xWindow, RevertToParent, state_->userTime);
+    if (entry.second.frame != entry.second.xWindow) return true;
+  return mapsAreRedirected();
+}
+
+unsigned long X11Backend::serverFocus() const {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(state_->display, &focus, &revert);
+  return focus;
 }
 
 // The server's focus, asked now: the user may have gone to another program since the
 // program last read of it (X11WindowRules::keyboardInProgram says whose it is).
 bool X11Backend::keyboardInProgram() const {
-  Window focus = None;
-  int revert = 0;
-  XGetInputFocus(state_->display, &focus, &revert);
-  return X11WindowRules::keyboardInProgram(focus, state_->root, state_->leader, windowManagerCheck(),
+  return X11WindowRules::keyboardInProgram(serverFocus(), state_->root, state_->leader, windowManagerCheck(),
                                            state_->clientBits);
 }
 
@@ -197,15 +224,11 @@ void X11Backend::handFocusOver(WindowSystem& system) {
   if (!X11WindowRules::focusGoesBack(focusedMapped, focusedStays, focused, active,
                                      coming != state_->windows.end() && coming->second.mapped))
     return;
+  // The window manager's to give (X11WindowRules::focusGoesBack): no activation is asked
+  // for the window either. With none that holds the maps, the program gives no focus: X's
+  // default sends the keys to the window under the pointer.
   state_->focusTakenAway = 0;
-  if (!X11WindowRules::programGivesFocusBack(mapsAreRedirected())) {
-    // The window manager's to give: no activation is asked for the window either.
-    state_->activeOnScreen = active;
-    return;
-  }
-  // In the time of the user's input that closed the window: a focus another program gave
-  // since then stays.
-  XSetInputFocus(state_->display, coming->second.xWindow, RevertToParent, state_->userTime);
+  if (mapsAreRedirected()) state_->activeOnScreen = active;
 }
 
 // The window the window manager focused becomes the active one and takes the keyboard, by

@@ -65,7 +65,7 @@ void X11Backend::showWindow(WindowSystem& system, WindowHandle window) {
     attributes.override_redirect = (style & kStylePopup) ? True : False;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
                             KeyReleaseMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask |
-                            KeymapStateMask;
+                            KeymapStateMask | LeaveWindowMask;
     attributes.background_pixel = state_->pixels->white();
     // A window resized keeps what it shows: only its new part is exposed.
     attributes.bit_gravity = NorthWestGravity;

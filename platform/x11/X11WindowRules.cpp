@@ -24,6 +24,14 @@ bool X11WindowRules::keyboardInProgram(unsigned long focus, unsigned long root, 
   return ofOneClient(focus, leader) || (check != None && ofOneClient(focus, check));
 }
 
+bool X11WindowRules::keyboardFollowsPointer(unsigned long focus, unsigned long root) {
+  return focus == PointerRoot || focus == root;
+}
+
+bool X11WindowRules::focusOnProgramsWindow(unsigned long focus, unsigned long leader, unsigned long clientBits) {
+  return focus != None && focus != PointerRoot && (focus & clientBits) == (leader & clientBits);
+}
+
 X11WindowRules::Unmapped X11WindowRules::unmappedAs(long wmState) {
   if (wmState == IconicState) return Unmapped::kIconified;
   if (wmState == NormalState) return Unmapped::kUndecided;

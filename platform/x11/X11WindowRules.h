@@ -51,18 +51,31 @@ class X11WindowRules {
                             bool activeMapped) {
     return focusedMapped && !focusedStays && active != 0 && active != focused && activeMapped;
   }
-  // Who gives it back. Under a window manager, the window manager by its own rules: each
-  // one measured (openbox, metacity, xfwm4, icewm) focuses the owner of a focused box that
-  // goes when the user came to the box from it; openbox and icewm focus the window the user
-  // was in before the box, another program's when the user clicked the box from there. The
-  // program asks nothing, neither the focus nor the owner's activation: its view of the
-  // server's focus is always a moment late, and asking took the keyboard back from a
-  // program the user had just clicked. A key typed between the box's going and the window
-  // manager's focus goes where the window manager has the keyboard then. With no window
-  // manager nobody else gives it: the program gives the focus before the going window is
-  // unmapped, in the time of the user's input that closed it, so that keys typed meanwhile
-  // reach the program, and a focus another program gave since then stays.
-  static bool programGivesFocusBack(bool windowManager) { return !windowManager; }
+  // Who gives it back: the window manager, by its own rules. Each one measured (openbox,
+  // metacity, xfwm4, icewm) focuses the owner of a focused box that goes when the user came
+  // to the box from it; openbox and icewm focus the window the user was in before the box,
+  // another program's when the user clicked the box from there. The program asks nothing,
+  // neither the focus nor the owner's activation: its view of the server's focus is always a
+  // moment late, and asking took the keyboard back from a program the user had just clicked.
+  // A key typed between the box's going and the window manager's focus goes where the window
+  // manager has the keyboard then.
+  //
+  // With no window manager, the program is one among others under X's default focus: the
+  // keys go to the window under the pointer, and the program gives none of its windows the
+  // server's focus, neither at its start nor as it shows, raises or closes one. The keys
+  // typed over any of its windows reach it, and it gives them to the window it has active;
+  // as a box goes, the keys go to the window the pointer is over then. It puts X's default
+  // back only for the user's own gesture, in its time: a click in one of its windows while
+  // the focus does not follow the pointer (another program took it for itself, none has it,
+  // or it stays on a window of the program's) gives it the keys; the pointer leaving its
+  // windows for another program's window while the focus is on one of its own (left there
+  // by a window manager that ended, or given by another program) lets them go there.
+  // Whether the server's focus (a window id, or None, PointerRoot) sends the keys to the
+  // window under the pointer: PointerRoot, or the root (every window is inside it).
+  static bool keyboardFollowsPointer(unsigned long focus, unsigned long root);
+  // Whether it is on a window of the program (of its client: the client bits of its id are
+  // its leader's).
+  static bool focusOnProgramsWindow(unsigned long focus, unsigned long leader, unsigned long clientBits);
   // Whether the server's focus (a window id, or None, PointerRoot) leaves the keyboard in
   // the program: on no window, the root, a window of the program (of its client: the
   // client bits of its id, those the resource mask leaves, are the program's leader's), or

@@ -1592,60 +1592,6 @@ Time serverTimeNow(Display* display, Window window) {
   return now;
 }
 
-// A box that has the server's focus is closed (hidden, destroyed or iconified), and the
-// program makes its owner active: the server's focus is on the owner as soon as the box is
-// off the screen, with no window manager to give it (keys typed then reach the program).
-// The program hands it over in the time of the user's last input: when another program has
-// since focused a window of its own, the focus stays there.
-TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
-  enum Closing { kHidden, kDestroyed, kIconified };
-  struct Case {
-    const char* name;
-    Closing closing;
-    bool focusedElsewhereSince;
-  };
-  const Case cases[] = {
-      {"hidden", kHidden, false},
-      {"destroyed", kDestroyed, false},
-      {"iconified", kIconified, false},
-      {"hidden once another program focused a window of its own", kHidden, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FramedWindows desk;
-    ASSERT_TRUE(desk.open());
-    WindowSystem& ws = *desk.ws;
-    const WindowHandle owner = desk.create(Box{10, 10, 110, 90});
-    const WindowHandle box = desk.createOwned(Box{40, 40, 100, 100}, owner);
-    desk.show();
-    ASSERT_TRUE(desk.focusOnServer(box)) << "the program did not follow the server's focus";
-    Window elsewhere = 0;
-    if (c.focusedElsewhereSince) {
-      elsewhere = desk.anotherProgramsWindow(Box{200, 150, 240, 190});
-      // The user's key, read by the program; then, later by the server's clock, the other
-      // program focuses its window.
-      handedOut.clear();
-      typeOnServer(desk.manager, XK_e);
-      ASSERT_TRUE(pump(ws, desk.x11, kMsgKeyDown, kMsgChar, [] { return handedOutKey(kMsgKeyUp, 'E'); }));
-      const Time user = handedOut.back().time;
-      ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(desk.manager, elsewhere) > user; }, kLimitMs));
-      XSetInputFocus(desk.manager, elsewhere, RevertToParent, CurrentTime);
-      XSync(desk.manager, False);
-    }
-    if (c.closing == kDestroyed)
-      ws.destroyWindow(box);
-    else
-      ws.showWindow(box, c.closing == kHidden ? kShowHide : kShowMinimize);
-    ASSERT_EQ(ws.activeWindow(), owner);
-    ws.backend().present(ws);
-    desk.x11->takeEventsAfterSync(ws);
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(desk.manager, &focus, &revert);
-    EXPECT_EQ(focus, c.focusedElsewhereSince ? elsewhere : desk.x11->xWindowOf(owner));
-  }
-}
-
 // A box that has the server's focus is closed and the program makes its owner active: the
 // window manager is asked to activate the owner ahead of the box's removal and of the
 // images the pass sends, so that a minimize the user makes next
@@ -1945,9 +1891,9 @@ std::intptr_t boxProcedure(WindowHandle window, unsigned message, std::uintptr_t
 // Another program destroys a box's window, or takes it off the screen (unmaps it, with no
 // window manager to hold it, or one that lets it go): the box is closed as its close
 // button would close it, and the key typed next reaches the field of its owner that had
-// the keyboard, whether the program gave its owner the server's focus or the window
-// manager did at once, before the program knew of the loss (the key then comes after
-// it). A box its window manager iconified, or holds still, stays; a map another client
+// the keyboard, whether the window manager gave its owner the server's focus once the
+// program closed the box or at once, before the program knew of the loss (the key then
+// comes after it). A box its window manager iconified, or holds still, stays; a map another client
 // sends meanwhile maps nothing, and the box held is closed once let go all the same.
 TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakesTheKeys) {
   const auto setWindowManagerState = [](Display* display, Window window, long state) {
@@ -2035,6 +1981,8 @@ TEST(X11BackendTest, ABoxAnotherProgramTakesOffTheScreenIsClosedAndItsOwnerTakes
         ASSERT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] { return !ws.isVisible(box); }))
             << "the box was never closed";
         presentAndSync(ws);
+        // The window manager gives the owner the focus back, as it does for a box that goes.
+        XSetInputFocus(desk.manager, desk.x11->xWindowOf(owner), RevertToParent, CurrentTime);
         typeE();
         closed = true;
       }
@@ -2350,7 +2298,7 @@ struct ManagedWindows {
                             unsigned(rect.bottom - rect.top), 0, 0, 0);
     XMapWindow(other, window);
     XSync(other, False);
-    manager->serve();
+    if (manager) manager->serve();
     return window;
   }
   ~ManagedWindows() {
@@ -2426,6 +2374,186 @@ TEST(X11BackendTest, AnOwnedWindowShownAgainIsOverItsOwnerRaisedMeanwhile) {
     XCloseDisplay(viewer);
     for (const WindowHandle w : {owned, other, owner}) ws.destroyWindow(w);
     ws.backend().present(ws);
+  }
+}
+
+// With no window manager the program is one among others under X's default focus, where
+// the keys go to the window under the pointer; another client's window stands beside its
+// windows. With the pointer on that window, the program takes the server's focus at no
+// moment (it shows its main window active, a box over it, closes the box, brings another
+// window forward of its own as a calculation's end does), and every key typed there reaches
+// the other client. Over the program, the keys go to its active window, a box over its
+// disabled owner wherever the pointer is on the program. The other client takes the focus
+// for itself: a click in the program gives the program the keys back, in the click's time
+// (a focus the other client took after the click by the server's clock stays), but a click
+// on the other client's window that the program's pointer grab (a menu's) took does not.
+// A focus left on a window of the program (by a window manager that ended) goes with the
+// pointer to the other client's window, and stays as it goes to another of the program's;
+// left on a box that closes, the program gives it to none of its windows.
+TEST(X11BackendTest, WithNoWindowManagerTheKeysGoWhereThePointerIsAndAClickInTheProgramTakesThemBack) {
+  ManagedWindows desk(false);
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  X11Backend* const x11 = desk.x11;
+  const Window other = desk.anotherProgramsWindow(Box{170, 10, 310, 120});
+  ASSERT_NE(other, 0u);
+  Display* const display = desk.other;
+  XSelectInput(display, other, KeyPressMask);
+  // A window of the other client's, never shown, whose properties tell the server's time.
+  const Window clock = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const auto focusNow = [&] {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+  };
+  ASSERT_EQ(focusNow(), Window(PointerRoot)) << "the server did not start on X's default focus";
+  // The other client gives the window the server's focus.
+  const auto focusOn = [&](Window window, int revert) {
+    XSetInputFocus(display, window, revert, CurrentTime);
+    XSync(display, False);
+  };
+  const auto pointTo = [&](int x, int y) {
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XSync(display, False);
+  };
+  const auto clickAt = [&](int x, int y) {
+    pointTo(x, y);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XSync(display, False);
+  };
+  // The program reads what the server sent, handles it and makes its pass.
+  const auto readByProgram = [&] {
+    x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+    presentAndSync(ws);
+  };
+  // A point of a window's client area on the screen.
+  const auto inside = [&](WindowHandle window, Point p) { return ws.clientToScreen(window, p); };
+  // The letter typed reaches the other client (the server handles it before it answers the
+  // other client's next request).
+  const auto otherTakes = [&](KeySym letter) {
+    typeOnServer(display, letter);
+    bool reached = false;
+    XEvent press;
+    while (XCheckTypedWindowEvent(display, other, KeyPress, &press))
+      reached = reached || press.xkey.keycode == XKeysymToKeycode(display, letter);
+    return reached;
+  };
+  // The window of the program the letter typed is handed to (0: none).
+  const auto programGives = [&](KeySym letter, int key) {
+    handedOut.clear();
+    typeOnServer(display, letter);
+    if (!pump(ws, x11, kMsgKeyDown, kMsgChar, [&] { return handedOutKey(kMsgKeyUp, key); })) return WindowHandle(0);
+    return keyDownWindow(key);
+  };
+
+  pointTo(240, 60);
+  const WindowHandle main = desk.create(Box{10, 10, 150, 120});
+  const WindowHandle second = desk.create(Box{10, 130, 150, 230});
+  ws.setActiveWindow(main);
+  desk.settle();
+  {
+    SCOPED_TRACE("the program started");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_a));
+  }
+  WindowHandle box = desk.create(Box{40, 40, 120, 100}, main);
+  ws.enableWindow(main, false);
+  desk.settle();
+  {
+    SCOPED_TRACE("a box shown");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_b));
+  }
+  ws.enableWindow(main, true);
+  ws.destroyWindow(box);
+  desk.settle();
+  {
+    SCOPED_TRACE("the box closed");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_c));
+  }
+  ws.setActiveWindow(second);
+  desk.settle();
+  {
+    SCOPED_TRACE("another window brought forward by the program");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_d));
+  }
+
+  box = desk.create(Box{40, 40, 120, 100}, main);
+  ws.enableWindow(main, false);
+  desk.settle();
+  ASSERT_EQ(ws.activeWindow(), box);
+  const struct {
+    const char* name;
+    Point at;
+  } overProgram[] = {{"over the box", inside(box, {5, 5})},
+                     {"over its disabled owner", inside(main, {3, 3})},
+                     {"over another window", inside(second, {5, 5})}};
+  for (const auto& place : overProgram) {
+    SCOPED_TRACE(place.name);
+    pointTo(place.at.x, place.at.y);
+    EXPECT_EQ(programGives(XK_e, 'E'), box);
+  }
+  ws.enableWindow(main, true);
+  ws.destroyWindow(box);
+  desk.settle();
+
+  // The other client takes the focus for itself; the user clicks in the main window.
+  const Point inMain = inside(main, {20, 20}), inSecond = inside(second, {20, 20});
+  focusOn(other, RevertToParent);
+  clickAt(inMain.x, inMain.y);
+  readByProgram();
+  {
+    SCOPED_TRACE("a click in the program after the other client took the focus");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_NE(programGives(XK_f, 'F'), WindowHandle(0)) << "the key typed over the program was lost";
+  }
+  focusOn(other, RevertToParent);
+  clickAt(inMain.x, inMain.y);
+  const Time clickedBy = serverTimeNow(display, clock);
+  ASSERT_TRUE(XDesktop::waitFor([&] { return serverTimeNow(display, clock) > clickedBy; }, kLimitMs));
+  focusOn(other, RevertToParent);
+  readByProgram();
+  EXPECT_EQ(focusNow(), other) << "the program's click undid a focus the other client took after it";
+
+  const WindowHandle menu = desk.create(Box{20, 20, 80, 60}, main, kStylePopup);
+  ws.setCapture(menu);
+  desk.settle();
+  clickAt(240, 60);
+  readByProgram();
+  EXPECT_EQ(focusNow(), other) << "a click on the other client's window, taken by the program's grab, took the focus";
+  ws.releaseCapture();
+  ws.destroyWindow(menu);
+  desk.settle();
+
+  focusOn(x11->xWindowOf(main), RevertToParent);
+  pointTo(inMain.x, inMain.y);
+  pointTo(inSecond.x, inSecond.y);
+  readByProgram();
+  EXPECT_EQ(focusNow(), x11->xWindowOf(main)) << "the pointer went to another window of the program";
+  pointTo(240, 60);
+  readByProgram();
+  {
+    SCOPED_TRACE("the pointer gone to the other client's window from the program's focused one");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_g));
+  }
+  box = desk.create(Box{40, 40, 120, 100}, main);
+  ws.enableWindow(main, false);
+  desk.settle();
+  focusOn(x11->xWindowOf(box), RevertToPointerRoot);
+  ASSERT_EQ(programGives(XK_i, 'I'), box);
+  ws.enableWindow(main, true);
+  ws.destroyWindow(box);
+  desk.settle();
+  {
+    SCOPED_TRACE("a box of the program closed with the focus left on it");
+    EXPECT_EQ(focusNow(), Window(PointerRoot));
+    EXPECT_TRUE(otherTakes(XK_h));
   }
 }
 

@@ -138,10 +138,28 @@ TEST(X11WindowRulesTest, TheFocusGoesBackFromAWindowThatIsGoingToTheOneActiveInI
   }
 }
 
-// A window manager gives the focus back itself; with none, the program does.
-TEST(X11WindowRulesTest, TheProgramGivesTheFocusBackOnlyWithNoWindowManager) {
-  EXPECT_FALSE(X11WindowRules::programGivesFocusBack(true));
-  EXPECT_TRUE(X11WindowRules::programGivesFocusBack(false));
+// With no window manager, the keys go where the pointer is while the server's focus is
+// PointerRoot or the root; the focus is on a window of the program only on one of its
+// client's. Client bits above 0x1fffff; the program's leader 0x600001, the root 0x2a.
+TEST(X11WindowRulesTest, TheKeysFollowThePointerOnlyOnPointerRootOrTheRoot) {
+  constexpr unsigned long kClientBits = ~0x1ffffful, kRoot = 0x2a, kLeader = 0x600001;
+  struct Case {
+    const char* name;
+    unsigned long focus;
+    bool followsPointer, programs;
+  } cases[] = {
+      {"the pointer's window (PointerRoot)", 1, true, false},
+      {"the root", kRoot, true, false},
+      {"no window (None)", 0, false, false},
+      {"a window of the program", 0x600123, false, true},
+      {"another program's window", 0x800017, false, false},
+      {"a window of the client next to the program's", 0x800001, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(X11WindowRules::keyboardFollowsPointer(c.focus, kRoot), c.followsPointer);
+    EXPECT_EQ(X11WindowRules::focusOnProgramsWindow(c.focus, kLeader, kClientBits), c.programs);
+  }
 }
 
 // The server's focus leaves the keyboard in the program on no window, the root, a window of

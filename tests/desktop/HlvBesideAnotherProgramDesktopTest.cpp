@@ -1,0 +1,165 @@
+// hlv on a desktop with no window manager, beside another program's window, as one program
+// among others under X's default focus: the keys typed go to the window under the pointer.
+// Those typed over the other program reach it whatever hlv did before (started, opened and
+// closed a box, ended a calculation); those typed over hlv go to the window hlv has active;
+// and once the other program took the keyboard for itself, a click in hlv gives hlv the keys
+// back.
+#include "HlvDesktopFixture.h"
+
+namespace {
+
+// The top-level windows mapped on the root and taken off it (unmapped or destroyed), in their
+// order, as another client sees them with no window manager: a window that comes and goes
+// faster than a look at the screen is seen all the same.
+class RootMaps {
+ public:
+  explicit RootMaps(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (display_ == nullptr) return;
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+  }
+  ~RootMaps() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  RootMaps(const RootMaps&) = delete;
+  RootMaps& operator=(const RootMaps&) = delete;
+
+  bool ready() const { return display_ != nullptr; }
+  // A mark in what was seen: what comes from now on comes after it.
+  std::size_t mark() {
+    read();
+    return seen_.size();
+  }
+  // Whether a window other than the one given was mapped since the mark and taken off since.
+  bool cameAndWent(std::size_t mark, unsigned long besides) {
+    read();
+    for (std::size_t i = mark; i < seen_.size(); ++i) {
+      if (!seen_[i].mapped || seen_[i].window == besides) continue;
+      for (std::size_t j = i + 1; j < seen_.size(); ++j)
+        if (!seen_[j].mapped && seen_[j].window == seen_[i].window) return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Seen {
+    unsigned long window;
+    bool mapped;
+  };
+  void read() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapNotify) seen_.push_back({event.xmap.window, true});
+      if (event.type == UnmapNotify) seen_.push_back({event.xunmap.window, false});
+      if (event.type == DestroyNotify) seen_.push_back({event.xdestroywindow.window, false});
+    }
+  }
+  Display* display_;
+  std::vector<Seen> seen_;
+};
+
+}  // namespace
+
+// Another program's window stands left of hlv's. The letters typed with the pointer over it
+// reach it all: once hlv's main window shows, once hlv opened a link through its Open box, and
+// as hlv calculates the link and once it is done. Over hlv, the keys go to the window hlv has
+// active: the Open box over the main window, with the pointer on the main window. The other
+// program takes the keyboard for itself, and every key goes to it, the pointer over hlv or
+// not; a click in the main window gives hlv the keys back, and Ctrl+H shows the results.
+TEST_F(HlvWithoutWindowManagerTest, TheProgramBesideKeepsTheKeysTypedOverItAndAClickInHlvTakesThemBack) {
+  OtherProgram other(desktop().displayName(), plat::Box{20, 40, 220, 200});
+  ASSERT_TRUE(other.ready()) << "the other program could not connect to " << desktop().displayName();
+  RootMaps maps(desktop().displayName());
+  ASSERT_TRUE(maps.ready()) << "the test could not connect to " << desktop().displayName();
+  std::optional<XDesktop::Shown> main = startHlv();
+  ASSERT_TRUE(main);
+  std::string wanted;
+  // The server's focus in words: X's default (PointerRoot), none, the root, or whose window.
+  const auto focusNamed = [&] {
+    Display* display = desktop().display();
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == PointerRoot) return std::string("PointerRoot");
+    if (focus == None) return std::string("None");
+    if (focus == DefaultRootWindow(display)) return std::string("the root");
+    std::ostringstream named;
+    named << "0x" << std::hex << focus
+          << (focus == other.window() ? " (the other program's)"
+              : ofHlv(focus)          ? " (hlv's)"
+                                      : " (another client's)");
+    return named.str();
+  };
+  // The user points at the other program's window and types the letters at once: all of them
+  // reach it.
+  const auto typedOverOther = [&](const std::string& letters) {
+    wanted += letters;
+    if (!desktop().movePointer(120, 120)) return ::testing::AssertionFailure() << "the server held back the pointer";
+    if (!desktop().atOnce([&] { desktop().type(letters); }))
+      return ::testing::AssertionFailure() << "the server held back the keys";
+    if (XDesktop::waitFor([&] { return other.typed().size() >= wanted.size(); }, kStepMs) && other.typed() == wanted)
+      return ::testing::AssertionSuccess();
+    shot("beside-another-program");
+    return ::testing::AssertionFailure() << "the other program was typed \"" << other.typed() << "\" of \"" << wanted
+                                         << "\"; the server's focus: " << focusNamed();
+  };
+  const auto backOverHlv = [&](const XDesktop::Shown& w) {
+    return desktop().movePointer((w.client.left + w.client.right) / 2, (w.client.top + w.client.bottom) / 2);
+  };
+  EXPECT_TRUE(typedOverOther("ab")) << "once the main window showed";
+
+  ASSERT_TRUE(backOverHlv(*main));
+  const fs::path link = directory_ / "liaisons" / "exemple.lsn";
+  fs::copy_file(HLV_SAMPLE_LINK, link);
+  ASSERT_TRUE(openFromMenu(main, link));
+  EXPECT_TRUE(typedOverOther("cd")) << "once the Open box closed";
+
+  // Back over the main window: the Open box over it takes the letters.
+  ASSERT_TRUE(backOverHlv(*main));
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the keys typed over the main window do not reach hlv";
+  desktop().key(XK_o, {XK_Control_L});
+  const std::optional<XDesktop::Shown> box = waitForWindow("Ouvrir un fichier de liaison");
+  ASSERT_TRUE(box) << "Ctrl+O over the main window showed no Open box; shown:" << shownTitles();
+  const std::optional<plat::Point> onMain = uncovered(*main, *box);
+  ASSERT_TRUE(onMain && desktop().movePointer(onMain->x, onMain->y)) << "no place of the main window beside the box";
+  const std::optional<std::string> held = copiedAfter([] {
+    desktop().key(XK_End);
+    desktop().key(XK_Home, {XK_Shift_L});
+    desktop().type("xyz");
+  });
+  EXPECT_EQ(held, std::optional<std::string>("xyz")) << "the letters typed over the main window behind the Open box";
+  desktop().key(XK_Escape);
+  ASSERT_TRUE(waitUntilGone("Ouvrir un fichier de liaison")) << "Escape left the Open box up";
+
+  ASSERT_TRUE(backOverHlv(*main));
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the keys typed over the main window do not reach hlv";
+  const std::size_t mark = maps.mark();
+  desktop().key(XK_g, {XK_Control_L});
+  EXPECT_TRUE(typedOverOther("ef")) << "as hlv calculates";
+  ASSERT_TRUE(XDesktop::waitFor([&] { return maps.cameAndWent(mark, main->window); }, kCalculationMs))
+      << "Ctrl+G showed no progress window, or it stayed; shown:" << shownTitles() << "\n"
+      << output();
+  EXPECT_TRUE(typedOverOther("gh")) << "once the calculation ended";
+
+  // The other program takes the keyboard: the keys go to it wherever the pointer is, until a
+  // click in hlv.
+  other.takeKeyboard();
+  ASSERT_TRUE(backOverHlv(*main));
+  wanted += "k";
+  desktop().key(XK_k);
+  EXPECT_TRUE(XDesktop::waitFor([&] { return other.typed() == wanted; }, kStepMs))
+      << "the other program was typed \"" << other.typed() << "\" of \"" << wanted << "\"";
+  // The keys typed after the click go to hlv once it has taken the click (those typed before
+  // go where the keyboard was, as under a window manager that gives it on a click).
+  clickIn(*main, kPanelBackground);
+  ASSERT_TRUE(waitForWindow("Halvane")) << "the click in the main window did not give hlv the keys back";
+  desktop().key(XK_h, {XK_Control_L});
+  ASSERT_TRUE(waitForWindow("sultats")) << "Ctrl+H after a click in the main window showed no results window; shown:"
+                                        << shownTitles();
+  EXPECT_EQ(other.typed(), wanted) << "keys typed over hlv reached the other program";
+  desktop().askToClose("sultats");
+  ASSERT_TRUE(waitUntilGone("sultats"));
+  quitLeavingTheLinkUnsaved();
+}
