@@ -1764,14 +1764,7 @@ class HlvUnderXfwmTest : public HlvDesktopTest {
                    << ")";
     HlvDesktopTest::SetUp();
   }
-  XDesktop& chosenDesktop() override {
-    static XDesktop xfwm{[] {
-      XDesktop::Options options;
-      options.manager = XDesktop::Manager::kXfwm4;
-      return options;
-    }()};
-    return xfwm;
-  }
+  XDesktop& chosenDesktop() override { return XDesktop::sharedUnder(XDesktop::Manager::kXfwm4); }
 };
 
 }  // namespace
@@ -1892,14 +1885,7 @@ namespace {
 // keyboard (openbox, with its own rules, gives it more often).
 class HlvUnderMetacityTest : public HlvDesktopTest {
  protected:
-  XDesktop& chosenDesktop() override {
-    static XDesktop metacity{[] {
-      XDesktop::Options options;
-      options.manager = XDesktop::Manager::kMetacity;
-      return options;
-    }()};
-    return metacity;
-  }
+  XDesktop& chosenDesktop() override { return XDesktop::sharedUnder(XDesktop::Manager::kMetacity); }
 };
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -219,6 +221,17 @@ const char* XDesktop::packageOf(Manager manager) { return managerProgram(manager
 XDesktop& XDesktop::shared() {
   static XDesktop desktop{Options{}};
   return desktop;
+}
+
+XDesktop& XDesktop::sharedUnder(Manager manager) {
+  static std::map<Manager, std::unique_ptr<XDesktop>> desktops;
+  std::unique_ptr<XDesktop>& desktop = desktops[manager];
+  if (!desktop) {
+    Options options;
+    options.manager = manager;
+    desktop = std::make_unique<XDesktop>(options);
+  }
+  return *desktop;
 }
 
 bool XDesktop::startServer(const Options& options) {

@@ -59,6 +59,8 @@ class XDesktop {
 
   // The desktop of the test program, started at the first call.
   static XDesktop& shared();
+  // The test program's desktop under that window manager, started at the first call.
+  static XDesktop& sharedUnder(Manager manager);
 
   bool ready() const { return failure_.empty(); }
   const std::string& failure() const { return failure_; }
