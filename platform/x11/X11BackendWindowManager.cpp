@@ -286,9 +286,10 @@ void X11Backend::settleUnmap(WindowSystem& system, WindowHandle window) {
 // own map (ICCCM's way from the iconic state back to the normal one) shows it again once the
 // program restores it; nothing is unmapped meanwhile, which would withdraw it. The window
 // manager chooses the window that takes the keyboard in its place, and tells it: the
-// program asks no activation for the window it makes active in its place. Shown again by
-// the window manager, the window is mapped as the server has it, and waits for the window
-// manager's focus.
+// program asks no activation for the window it makes active in its place. A box the window
+// system brings back at once (the user was at a window it disables) is mapped again and
+// asked for as any window shown again. Shown again by the window manager, the window is
+// mapped as the server has it, and waits for the window manager's focus.
 void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool iconic) {
   State::Shown& x = state_->windows[window];
   x.iconic = iconic;
@@ -301,9 +302,12 @@ void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool ic
   system.postScreenChange([this, &system, window, iconic](bool) {
     auto found = state_->windows.find(window);
     if (found == state_->windows.end() || !system.isWindow(window)) return;
+    // The window manager reports no focus leaving the program: the server tells whether the
+    // user went to another program's window since its last report.
+    if (iconic && !keyboardInProgram()) system.followScreenFocus(0);
     system.followScreenIconic(window, iconic);
     found->second.iconicLearnt = true;
-    if (iconic) state_->activeOnScreen = system.activeWindow();
+    if (iconic) state_->activeOnScreen = system.activeWindow() == window ? 0 : system.activeWindow();
   });
 }
 

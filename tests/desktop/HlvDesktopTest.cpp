@@ -370,6 +370,19 @@ class HlvDesktopTest : public ::testing::Test {
     ASSERT_TRUE(desktop().click(s.x, s.y))
         << "the server held back the click at " << p.x << "," << p.y << " in \"" << w.title << "\"";
   }
+  // A click on the window where the box given does not cover it (nor would, back on the
+  // screen where it stood).
+  void clickBeside(const XDesktop::Shown& w, const plat::Box& box) {
+    const plat::Box& c = w.client;
+    const plat::Point corners[] = {
+        {c.left + 8, c.bottom - 8}, {c.right - 8, c.bottom - 8}, {c.right - 8, c.top + 8}, {c.left + 8, c.top + 8}};
+    for (const plat::Point p : corners) {
+      if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) continue;
+      ASSERT_TRUE(desktop().click(p.x, p.y)) << "the server held back the click in \"" << w.title << "\"";
+      return;
+    }
+    FAIL() << "the box covers every corner of \"" << w.title << "\"";
+  }
   // A click on a window under a modal one: the modal one stays, or is brought back, on
   // top with the keyboard (what the click must not cause is checked later).
   ::testing::AssertionResult clickBehind(const XDesktop::Shown& w, plat::Point p, const std::string& modal) {
@@ -3290,21 +3303,29 @@ TEST_F(HlvUnderMetacityTest, ABoxMinimizedAloneComesBackWhenItsOwnerIsActivated)
   Display* other = desktop().display();
   desktop().key(XK_o, {XK_Control_L});
   ASSERT_TRUE(waitForWindow(openBox)) << "Ctrl+O showed no Open box; shown:" << shownTitles();
+  const auto drawnWithin = [&](const char* title) {
+    std::optional<XDesktop::Shown> found;
+    XDesktop::waitFor([&] { return (found = drawn(title)).has_value(); }, kStepMs);
+    return found;
+  };
   for (const bool clicked : {false, true}) {
     SCOPED_TRACE(clicked ? "a click on the main window" : "the main window activated by a task bar");
-    const std::optional<XDesktop::Shown> box = desktop().findWindow(openBox);
+    const std::optional<XDesktop::Shown> box = drawnWithin(openBox);
     ASSERT_TRUE(box) << "the Open box is not shown; shown:" << shownTitles();
     // Minimized, the box may come back at once: the window manager may give the keyboard
-    // to the main window in its place, which is the user's return to the window the box
-    // disables. Either way it is back once the user goes to the main window.
+    // to the main window in its place, or the main window may have it still, which is the
+    // user's return to the window the box disables. Either way it is back once the user goes
+    // to the main window, also when the window manager carries the minimize out only after
+    // the user went back (metacity does once it is idle, which may be after the letters
+    // typed into the box come back): the box then leaves and comes back by itself.
     XIconifyWindow(other, box->window, DefaultScreen(other));
     XSync(other, False);
     ASSERT_TRUE(desktop().windowManagerCaughtUp()) << "the window manager did not answer";
     if (clicked)
-      clickIn(*main, kPanelBackground);
+      clickBeside(*main, box->outer);
     else
       bringBack(main->window);
-    if (!XDesktop::waitFor([&] { return drawn(openBox).has_value(); }, kStepMs)) {
+    if (!drawnWithin(openBox)) {
       shot(std::string("box-minimized-alone-") + (clicked ? "clicked" : "activated"));
       FAIL() << "the Open box did not come back; shown:" << shownTitles();
     }

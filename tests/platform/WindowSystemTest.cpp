@@ -1122,28 +1122,91 @@ TEST_F(WindowSystemTest, AWindowMadeActiveAsAnotherGoesTakesTheKeyboardWhereItLa
 }
 
 // A box minimized alone (a task bar's minimize) leaves the windows it disables deaf: the
-// user's return to one of them, by the window manager's focus or a click, brings the box
-// back with the keyboard.
+// user's return to one of them (its owner, or another window it disables: the results window
+// of the owner), by the window manager's focus, a click, or the window manager showing that
+// window again and focusing it, brings the box back with the keyboard. The window manager
+// carries a minimize out a moment after it is asked: the return may reach the program before
+// the minimize, and the box comes back all the same.
 TEST_F(WindowSystemTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToAWindowItDisables) {
-  for (const bool clicked : {false, true}) {
-    SCOPED_TRACE(clicked ? "a click on the owner" : "the owner focused by the window manager");
-    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
-    const WindowHandle box = makeTop(200, 0, 100, 100, kPlainTop | kStyleVisible, owner);
-    const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
-    ws().setFocus(boxField);
-    ws().enableWindow(owner, false);
-    ws().followScreenIconic(box, true);
-    ASSERT_TRUE(ws().isIconic(box));
-    EXPECT_NE(ws().focus(), boxField);
-    if (clicked) {
-      click(20, 20);
-      ws().dispatchPending();
-    } else {
-      ws().followScreenFocus(owner);
+  enum Return { kFocused, kClicked, kShownAgainAndFocused };
+  const std::pair<Return, const char*> returns[] = {{kFocused, "focused by the window manager"},
+                                                    {kClicked, "clicked"},
+                                                    {kShownAgainAndFocused, "shown again and focused by it"}};
+  const std::pair<bool, const char*> whereTo[] = {{false, "its owner"}, {true, "another window it disables"}};
+  const std::pair<bool, const char*> orders[] = {{false, "after the minimize"}, {true, "before the minimize"}};
+  constexpr std::uint32_t kBox = kStyleClipChildren | kStyleVisible;
+  for (const auto& ret : returns) {
+    for (const auto& where : whereTo) {
+      for (const auto& order : orders) {
+        SCOPED_TRACE(std::string(where.second) + " " + ret.second + " " + order.second);
+        const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+        const WindowHandle results = makeTop(0, 150, 100, 100, kPlainTop | kStyleVisible, owner);
+        const WindowHandle box = makeTop(200, 0, 100, 100, kBox, owner);
+        const WindowHandle boxField = makeChild(box, 10, 10, 50, 20);
+        ws().setFocus(boxField);
+        ws().enableWindow(owner, false);
+        ws().enableWindow(results, false);
+        const WindowHandle back = where.first ? results : owner;
+        if (ret.first == kShownAgainAndFocused) ws().followScreenIconic(back, true);
+        const auto goBack = [&] {
+          if (ret.first == kClicked) {
+            const Box at = ws().windowRect(back);
+            click(at.left + 20, at.top + 20);
+            ws().dispatchPending();
+            return;
+          }
+          if (ret.first == kShownAgainAndFocused) ws().followScreenIconic(back, false);
+          ws().followScreenFocus(back);
+        };
+        if (order.first) goBack();
+        ws().followScreenIconic(box, true);
+        if (!order.first) {
+          ASSERT_TRUE(ws().isIconic(box));
+          EXPECT_NE(ws().focus(), boxField);
+          goBack();
+        }
+        EXPECT_FALSE(ws().isIconic(box));
+        EXPECT_EQ(ws().activeWindow(), box);
+        EXPECT_EQ(ws().focus(), boxField);
+        for (const WindowHandle top : {box, results, owner}) ws().destroyWindow(top);
+      }
     }
-    EXPECT_FALSE(ws().isIconic(box));
-    EXPECT_EQ(ws().activeWindow(), box);
-    EXPECT_EQ(ws().focus(), boxField);
+  }
+}
+
+// What comes forward as the user clicks a window a box disables is the box, not a tip (a
+// popup) the window shows over it.
+TEST_F(WindowSystemTest, TheBoxComesForwardForAClickOnAWindowItDisablesNotATip) {
+  const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+  const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+  const WindowHandle tip = makeTop(200, 120, 40, 20, kPlainTop, owner);
+  ws().showWindow(tip, kShowNoActivate);
+  ws().enableWindow(owner, false);
+  ws().setActiveWindow(0);
+  click(20, 20);
+  ws().dispatchPending();
+  EXPECT_EQ(ws().activeWindow(), box);
+}
+
+// A box the window manager minimizes alone stays minimized when the user is not at a window
+// it disables: in the box itself, or gone to another program since going back to the owner.
+TEST_F(WindowSystemTest, ABoxMinimizedAloneStaysSoWhileTheUserIsNotAtAWindowItDisables) {
+  const std::pair<bool, const char*> cases[] = {{false, "the user in the box"},
+                                                {true, "the user gone to another program from its owner"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    const WindowHandle owner = makeTop(0, 0, 100, 100, kPlainTop | kStyleVisible);
+    const WindowHandle box = makeTop(200, 0, 100, 100, kStyleClipChildren | kStyleVisible, owner);
+    ws().enableWindow(owner, false);
+    if (c.first) {
+      ws().followScreenFocus(owner);
+      ws().followScreenFocus(0);
+    } else {
+      ws().followScreenFocus(box);
+    }
+    ws().followScreenIconic(box, true);
+    EXPECT_TRUE(ws().isIconic(box));
+    EXPECT_EQ(ws().activeWindow(), 0u);
     ws().destroyWindow(box);
     ws().destroyWindow(owner);
   }

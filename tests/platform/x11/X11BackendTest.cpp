@@ -2783,6 +2783,176 @@ TEST(X11BackendTest, TheUserBackToAnotherWindowOfTheProgramIsNotAskedForTheWindo
   }
 }
 
+// The window manager's state of a window (WM_STATE), none when it has none.
+std::optional<long> windowManagerStateOf(Display* display, Window window) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<long> state;
+  if (XGetWindowProperty(display, window, wmState, 0, 1, False, wmState, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr && format == 32 && count == 1)
+    state = long(reinterpret_cast<unsigned long*>(data)[0]);
+  if (data != nullptr) XFree(data);
+  return state;
+}
+
+bool viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// The window manager minimizes a window as a task bar asks it (WM_CHANGE_STATE): the program
+// minimizes it too, and the window the window manager gives the keyboard in its place is the
+// active one. The program shows it again after the user's key: it maps it again, and asks
+// its activation in that key's time; until the window manager has read that map, the window's
+// WM_STATE still says iconic, which is no new minimize (the activation is asked all the same,
+// and the window stays shown). Minimized again and then hidden by the program, the window is
+// withdrawn: the window manager lets it go (no WM_STATE left), and the program counts it no
+// loss.
+TEST(X11BackendTest, AWindowTheWindowManagerMinimizesIsShownAgainByTheProgramOrWithdrawnWhenHidden) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  Display* manager = desk.manager->display();
+  const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+  const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+  desk.settle();
+  const Window resultsWindow = desk.x11->xWindowOf(results);
+  ASSERT_TRUE(desk.focus(results));
+  desk.manager->askIconify(resultsWindow);
+  desk.settle();
+  ASSERT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState));
+  EXPECT_TRUE(ws.isIconic(results)) << "the program did not follow the window manager's minimize";
+  ASSERT_TRUE(desk.focus(main));
+  const std::optional<unsigned long> key = desk.type(XK_h, 'H');
+  ASSERT_TRUE(key) << "the key typed was lost";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  const std::size_t before = desk.manager->now();
+  ws.showWindow(results, kShowRestore);
+  ASSERT_EQ(ws.activeWindow(), results);
+  presentAndSync(ws);
+  ws.dispatchPending();
+  presentAndSync(ws);
+  ASSERT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(IconicState))
+      << "the window manager read the map already";
+  EXPECT_FALSE(ws.isIconic(results)) << "the state the map is about to end was read as a new minimize";
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_EQ(desk.manager->activationTimesAsked(resultsWindow, before), std::vector<long>{long(*key)})
+      << "the window shown again was not asked for with its map, in the time of the key";
+  desk.settle();
+  ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+  EXPECT_TRUE(viewable(manager, resultsWindow)) << "the window was not mapped again";
+  EXPECT_EQ(windowManagerStateOf(manager, resultsWindow), std::optional<long>(NormalState));
+  EXPECT_EQ(desk.manager->activationsAsked(resultsWindow, before), 1) << "the window shown again was asked for again";
+  EXPECT_FALSE(ws.isIconic(results));
+  EXPECT_EQ(ws.activeWindow(), results);
+
+  desk.manager->askIconify(resultsWindow);
+  desk.settle();
+  ASSERT_TRUE(ws.isIconic(results));
+  received.clear();
+  ws.showWindow(results, kShowHide);
+  desk.settle();
+  EXPECT_EQ(windowManagerStateOf(manager, resultsWindow), std::nullopt) << "the hidden window was not withdrawn";
+  EXPECT_TRUE(std::none_of(received.begin(), received.end(), [](const Message& m) {
+    return m.number == kMsgScreenLost;
+  })) << "a loss was told";
+}
+
+// The user presses and lets go the first button at a place of the screen.
+void clickOnServer(Display* display, Point at) {
+  XTestFakeMotionEvent(display, DefaultScreen(display), at.x, at.y, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+}
+
+// A box minimized alone by the window manager (a task bar's minimize) comes back, shown and
+// active, when the user goes back to its owner, which it disables: the window manager focuses
+// the owner, or the user clicks it. The window manager carries the minimize out a moment after
+// it is asked, and the program may read the user's return in that moment: the box comes back
+// all the same once the minimize is carried out. Either way it is mapped again and its
+// activation asked, as a window shown again.
+TEST(X11BackendTest, ABoxMinimizedAloneComesBackWhenTheUserGoesBackToItsOwnerBeforeOrAfterTheMinimize) {
+  const std::pair<bool, const char*> returns[] = {{false, "the owner focused by the window manager"},
+                                                  {true, "the owner clicked"}};
+  const std::pair<bool, const char*> orders[] = {{false, "after the minimize"},
+                                                 {true, "before the window manager carries the minimize out"}};
+  for (const auto& ret : returns) {
+    for (const auto& order : orders) {
+      SCOPED_TRACE(std::string(ret.second) + ", " + order.second);
+      ManagedWindows desk;
+      ASSERT_TRUE(desk.open());
+      WindowSystem& ws = *desk.ws;
+      const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
+      const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
+      ws.enableWindow(owner, false);
+      desk.settle();
+      ASSERT_TRUE(desk.focus(box));
+      const Window boxWindow = desk.x11->xWindowOf(box);
+      desk.manager->askIconify(boxWindow);
+      const auto readByProgram = [&] {
+        desk.x11->takeEventsAfterSync(ws);
+        ws.dispatchPending();
+        presentAndSync(ws);
+        ws.dispatchPending();
+      };
+      if (order.first) {
+        readByProgram();
+        ASSERT_FALSE(ws.isIconic(box)) << "the window manager carried the minimize out already";
+      } else {
+        desk.settle();
+        ASSERT_TRUE(ws.isIconic(box)) << "the program did not follow the window manager's minimize";
+      }
+      // From the moment the program knows the box is to come back.
+      std::size_t back = 0;
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      if (!order.first) back = desk.manager->now();
+      if (ret.first)
+        clickOnServer(desk.manager->display(), Point{20, 150});
+      else
+        desk.manager->focus(desk.x11->xWindowOf(owner));
+      readByProgram();
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      if (order.first) back = desk.manager->now();
+      desk.settle();
+      desk.settle();
+      EXPECT_FALSE(ws.isIconic(box)) << "the box stayed minimized";
+      EXPECT_EQ(ws.activeWindow(), box);
+      EXPECT_TRUE(viewable(desk.manager->display(), boxWindow)) << "the box is not on the screen";
+      ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+      EXPECT_EQ(desk.manager->activationsAsked(boxWindow, back), 1) << "the box shown again was not asked for once";
+    }
+  }
+}
+
+// A box minimized alone by the window manager while the user is in another program's window
+// (gone there from the box's owner) stays minimized: the user is not at the window it
+// disables.
+TEST(X11BackendTest, ABoxMinimizedAloneWhileTheUserIsInAnotherProgramStaysMinimized) {
+  ManagedWindows desk;
+  ASSERT_TRUE(desk.open());
+  WindowSystem& ws = *desk.ws;
+  const WindowHandle owner = desk.create(Box{10, 10, 210, 170});
+  const WindowHandle box = desk.create(Box{60, 60, 140, 120}, owner);
+  ws.enableWindow(owner, false);
+  desk.settle();
+  desk.manager->focus(desk.x11->xWindowOf(owner));
+  desk.settle();
+  ASSERT_EQ(ws.activeWindow(), box);
+  ASSERT_TRUE(desk.goElsewhere()) << "no other program's window";
+  desk.settle();
+  const Window boxWindow = desk.x11->xWindowOf(box);
+  desk.manager->askIconify(boxWindow);
+  desk.settle();
+  desk.settle();
+  EXPECT_TRUE(ws.isIconic(box)) << "the box came back over the other program";
+  EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box came back over the other program";
+}
+
 // A window of the program that is hidden is no loss when another program destroys it:
 // nothing is told, and the window shown again comes on the screen in a new X window.
 TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
