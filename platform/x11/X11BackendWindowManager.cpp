@@ -46,19 +46,35 @@ Bool findIconifyRequest(Display*, XEvent* event, XPointer argument) {
 
 }  // namespace
 
-// Whether the window was iconified, or asked to be by another program, since it was last
-// mapped: told by its window manager's state, a request read already, or one the server
-// has sent and the program has yet to read.
+// Whether the window was iconified since it was last mapped, as its window manager's state
+// tells of a window the server has unmapped (a WM_STATE another program wrote on a window
+// still mapped is no iconify), or asked to be by another program since the user's last
+// input, the window manager's last focus and the program's last pass: a request read
+// already, or one the server has sent and the program has yet to read.
 bool X11Backend::iconifyAsked(WindowHandle window) {
   const State::Shown& x = state_->windows[window];
+  if (x.iconifyAsked) return true;
   // The state of a window the program maps back from the iconic one is out of date until
   // the window manager has read the map.
-  if (x.iconifyAsked || (!x.comingBack && wmStateOf(x.xWindow) == IconicState)) return true;
+  if (!x.comingBack && wmStateOf(x.xWindow) == IconicState) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(state_->display, x.xWindow, &attributes) && attributes.map_state == IsUnmapped)
+      return true;
+  }
   XSync(state_->display, False);
   IconifyScan scan{Window(x.xWindow), state_->changeState, false};
   XEvent event;
   XCheckIfEvent(state_->display, &event, findIconifyRequest, reinterpret_cast<XPointer>(&scan));
   return scan.found;
+}
+
+// A request to iconify a window that the program read is older than the user's input and
+// the window manager's focus read after it, and than the program's pass after it: an
+// activation the program asks in answer to those answers something newer. A window manager
+// that did not carry the request out by then (it never reached one, or it declined) holds
+// nothing of the program's back.
+void X11Backend::forgetIconifyRequests() {
+  for (auto& entry : state_->windows) entry.second.iconifyAsked = false;
 }
 
 namespace {

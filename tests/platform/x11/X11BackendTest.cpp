@@ -1650,18 +1650,20 @@ TEST(X11BackendTest, TheServersFocusGoesFromAClosedBoxToItsOwnerAtOnce) {
 // window manager is asked to activate the owner ahead of the box's removal and of the
 // images the pass sends, so that a minimize the user makes next
 // comes after the request, not before it. It is not asked when the window manager gave the
-// owner the focus itself, nor when it iconified the owner meanwhile, or another program (a
-// task bar) asked it to, in a request the program has read or has yet to read, whether or
-// not the window manager has said so yet (the activation would bring it back), nor when
-// the user went to another program's window since the last key (the keyboard stays
-// there), unless back to the box. A request to show the owner normally is no iconify, and
-// an owner iconified and shown again since is asked for again. A focus on no window (none,
-// the pointer's, the root) is no other program's: the owner is asked for.
+// owner the focus itself, nor when it iconified the owner meanwhile (unmapped it, then said
+// so in WM_STATE), or another program (a task bar) asked it to, in a request the program has
+// read or has yet to read, whether or not the window manager has said so yet (the activation
+// would bring it back), nor when the user went to another program's window since the last
+// key (the keyboard stays there), unless back to the box. A request to show the owner
+// normally is no iconify, nor is an iconic WM_STATE another program writes on the owner still
+// mapped; an owner iconified and shown again since is asked for again. A focus on no window
+// (none, the pointer's, the root) is no other program's: the owner is asked for.
 TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsRemoval) {
   enum Before {
     kNothing,
     kOwnerFocused,
     kOwnerIconified,
+    kOwnerIconicStateWrittenWhileMapped,
     kOwnerIconifyAsked,
     kOwnerIconifyAskedAndRead,
     kOwnerIconifiedThenRestored,
@@ -1683,6 +1685,8 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
       {"destroyed", true, kNothing, true},
       {"hidden, the owner focused by the window manager first", false, kOwnerFocused, false},
       {"hidden, the owner iconified by the window manager meanwhile", false, kOwnerIconified, false},
+      {"hidden, an iconic state written by another program on the owner still mapped", false,
+       kOwnerIconicStateWrittenWhileMapped, true},
       {"hidden, the owner's iconify asked by another program meanwhile", false, kOwnerIconifyAsked, false},
       {"hidden, the owner's iconify asked by another program and read, the window manager silent yet", false,
        kOwnerIconifyAskedAndRead, false},
@@ -1736,7 +1740,11 @@ TEST(X11BackendTest, ABoxsCloseAsksTheWindowManagerToActivateItsOwnerAheadOfItsR
     if (c.before == kOwnerFocused) {
       ASSERT_TRUE(desk.focusOnServer(owner));
     }
-    if (c.before == kOwnerIconified) setState(IconicState);
+    if (c.before == kOwnerIconified) {
+      XUnmapWindow(manager, ownerWindow);
+      setState(IconicState);
+    }
+    if (c.before == kOwnerIconicStateWrittenWhileMapped) setState(IconicState);
     if (c.before == kOwnerIconifyAsked) askState(IconicState);
     if (c.before == kOwnerIconifyAskedAndRead) {
       askState(IconicState);
@@ -2951,6 +2959,92 @@ TEST(X11BackendTest, ABoxMinimizedAloneWhileTheUserIsInAnotherProgramStaysMinimi
   desk.settle();
   EXPECT_TRUE(ws.isIconic(box)) << "the box came back over the other program";
   EXPECT_FALSE(viewable(desk.manager->display(), boxWindow)) << "the box came back over the other program";
+}
+
+// A window the window manager did not minimize is no minimized window: the program asks the
+// window manager to activate it when it brings it forward (Ctrl+H for the results window),
+// and the keys go to the window the server focuses, after an iconic WM_STATE another program
+// wrote on the window still mapped, or a request to iconify it that never reached the window
+// manager (sent to the window alone), or that the window manager had not carried out when it
+// focused another window (a task bar's minimize and at once its activation of the other). A
+// request read holds the activations of the program's next pass, which answer what the user
+// did before it, unless the user's key or the window manager's focus came after it: the
+// activation then answers that, and is asked at once.
+TEST(X11BackendTest, AMinimizeThatNeverHappenedLeavesTheKeysWithTheWindowTheServerFocuses) {
+  enum Forged { kStateWritten, kRequestToTheWindow, kRequestThenAnotherFocused };
+  struct Case {
+    const char* name;
+    Forged forged;
+    bool keyAfter;  // the user's key (Ctrl+H) read after the request
+    bool atOnce;    // asked in the pass that brings the window forward
+  };
+  const Case cases[] = {
+      {"an iconic WM_STATE written on the window still mapped", kStateWritten, false, true},
+      {"a request to iconify it sent to the window alone", kRequestToTheWindow, false, false},
+      {"a request to iconify it sent to the window alone, then the user's key", kRequestToTheWindow, true, true},
+      {"a request to iconify it, the window manager focusing another window before it", kRequestThenAnotherFocused,
+       false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManagedWindows desk;
+    ASSERT_TRUE(desk.open());
+    WindowSystem& ws = *desk.ws;
+    Display* manager = desk.manager->display();
+    const WindowHandle main = desk.create(Box{10, 10, 110, 90});
+    const WindowHandle results = desk.create(Box{150, 10, 250, 90});
+    desk.settle();
+    const Window resultsWindow = desk.x11->xWindowOf(results);
+    ASSERT_TRUE(desk.focus(c.forged == kRequestThenAnotherFocused ? results : main));
+    ASSERT_TRUE(desk.type(XK_e, 'E')) << "the key typed was lost";
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = resultsWindow;
+    request.xclient.message_type = XInternAtom(manager, "WM_CHANGE_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = IconicState;
+    if (c.forged == kStateWritten) {
+      const Atom wmState = XInternAtom(manager, "WM_STATE", False);
+      long value[2] = {IconicState, 0};
+      XChangeProperty(manager, resultsWindow, wmState, wmState, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(value), 2);
+    } else if (c.forged == kRequestToTheWindow) {
+      XSendEvent(manager, resultsWindow, False, NoEventMask, &request);
+    } else {
+      XSendEvent(manager, DefaultRootWindow(manager), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                 &request);
+    }
+    XSync(manager, False);
+    desk.x11->takeEventsAfterSync(ws);
+    ws.dispatchPending();
+    if (c.forged == kRequestThenAnotherFocused) {
+      // The window manager takes the request, and declines it.
+      XEvent drop;
+      while (XCheckTypedEvent(manager, ClientMessage, &drop)) {}
+      ASSERT_TRUE(desk.focus(main));
+    }
+    if (c.keyAfter) {
+      ASSERT_TRUE(desk.type(XK_h, 'H')) << "the key typed was lost";
+    }
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const std::size_t before = desk.manager->now();
+    ws.setWindowPos(results, kPlaceTop, 0, 0, 0, 0, kPosNoMove | kPosNoSize);
+    ASSERT_EQ(ws.activeWindow(), results);
+    presentAndSync(ws);
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    EXPECT_EQ(desk.manager->activationsAsked(resultsWindow, before), c.atOnce ? 1 : 0)
+        << "asked in the pass that brought the window forward";
+    desk.settle();
+    ASSERT_TRUE(desk.manager->caughtUp()) << "the server's record did not come";
+    const int asked = desk.manager->activationsAsked(resultsWindow, before);
+    EXPECT_EQ(asked, 1) << "the window brought forward was not asked for once";
+    // The window manager's answer: it focuses the window asked for.
+    if (asked > 0) desk.manager->focus(resultsWindow);
+    ASSERT_TRUE(desk.type(XK_m, 'M')) << "the key typed was lost";
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(manager, &focused, &revert);
+    EXPECT_EQ(desk.x11->xWindowOf(keyDownWindow('M')), focused) << "the key went to a window the server does not focus";
+  }
 }
 
 // A window of the program that is hidden is no loss when another program destroys it:
