@@ -244,11 +244,11 @@ class WindowSystem {
   // that order among themselves, the others keep their places; owned windows
   // stay above their owners.
   void followScreenStacking(const std::vector<WindowHandle>& topFirst);
-  // A real screen lost a shown top-level window: another program destroyed it, or took it
-  // off the screen without iconifying it. The window is told (the screen-lost message,
-  // posted as the close button's command is), and closed as its close button would close
-  // it unless its procedure does otherwise; a window that stays shown comes back on the
-  // screen.
+  // A real screen lost a shown top-level window, minimized or not: another program destroyed
+  // it, or took it off the screen without iconifying it. The window is told (the screen-lost
+  // message, posted as the close button's command is), and closed as its close button would
+  // close it unless its procedure does otherwise; a window that stays shown comes back on the
+  // screen, a minimized one restored (the screen has no icon of it left to restore it from).
   void followScreenLoss(WindowHandle window, ScreenLoss how);
 
   // State.

@@ -328,12 +328,13 @@ void X11Backend::followIconic(WindowSystem& system, WindowHandle window, bool ic
 }
 
 // A window lost to another program is forgotten as the screen had it, and the window
-// system told when the window was shown: the program closes it, or shows it anew. The
-// server's focus, when the window had it, is given again to the window the program makes
-// active in its place.
+// system told when the window was shown or iconified: the program closes it, or shows it
+// anew. The server's focus, when the window had it, is given again to the window the
+// program makes active in its place.
 void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLoss how) {
   State::Shown& x = state_->windows[window];
-  const bool shown = x.mapped;
+  // A window the window manager iconified is shown, as far as the program is concerned.
+  const bool shown = x.mapped || x.iconic;
   noteFocusTakenAway(window);
   if (state_->grabbing == x.xWindow) state_->grabbing = 0;
   forgetStacking(window);
@@ -343,6 +344,7 @@ void X11Backend::loseWindow(WindowSystem& system, WindowHandle window, ScreenLos
   } else {
     x.mapped = false;
     x.unmapped = false;
+    x.iconic = false;
   }
   if (shown) system.followScreenLoss(window, how);
 }

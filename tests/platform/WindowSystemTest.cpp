@@ -1212,6 +1212,36 @@ TEST_F(WindowSystemTest, ABoxMinimizedAloneStaysSoWhileTheUserIsNotAtAWindowItDi
   }
 }
 
+// A window a real screen lost while it was minimized (another program destroyed it, or took
+// it off the screen) is told as one lost while shown; one that stays (its close asked a
+// question the user cancelled) is no longer minimized: the screen has no icon of it left to
+// restore it from.
+TEST_F(WindowSystemTest, AWindowLostWhileMinimizedIsToldAndStaysRestored) {
+  static std::vector<std::uintptr_t> losses;
+  ws().registerClass({"Stays", 0, [](WindowHandle w, unsigned m, std::uintptr_t wp, std::intptr_t lp) -> std::intptr_t {
+                        if (m != kMsgScreenLost) return windowSystem().defaultProcedure(w, m, wp, lp);
+                        losses.push_back(wp);
+                        return 0;
+                      }});
+  for (const ScreenLoss how : {ScreenLoss::kDestroyed, ScreenLoss::kWithdrawn}) {
+    SCOPED_TRACE(how == ScreenLoss::kDestroyed ? "destroyed" : "withdrawn");
+    losses.clear();
+    CreateWindowParams params;
+    params.className = "Stays";
+    params.style = kStyleCaption | kStyleVisible;
+    params.width = params.height = 100;
+    const WindowHandle main = ws().createWindow(params);
+    ws().followScreenIconic(main, true);
+    ASSERT_TRUE(ws().isIconic(main));
+    ws().followScreenLoss(main, how);
+    ws().dispatchPending();
+    EXPECT_EQ(losses, std::vector<std::uintptr_t>{std::uintptr_t(how)});
+    EXPECT_TRUE(ws().isVisible(main));
+    EXPECT_FALSE(ws().isIconic(main));
+    ws().destroyWindow(main);
+  }
+}
+
 // A popup or a dialog took the focus from a window inside its owner: the focus goes back
 // there while that window can take it, else to the owner itself.
 TEST_F(WindowSystemTest, TheFocusReturnsToTheWindowThatHadItInAnOwner) {

@@ -3047,6 +3047,54 @@ TEST(X11BackendTest, AMinimizeThatNeverHappenedLeavesTheKeysWithTheWindowTheServ
   }
 }
 
+// A window the window manager minimized is still one the program shows: another program
+// destroying it, or taking it off the screen from there (ICCCM's withdrawal, the window
+// manager letting it go), is its loss, told as that of a window shown: the main window closed
+// as by its close button (the question to save a modified link asked), a box cancelled. The
+// window is no longer minimized, so that one its close keeps comes back on the screen.
+TEST(X11BackendTest, AWindowAnotherProgramDestroysOrWithdrawsWhileMinimizedIsLost) {
+  const std::pair<bool, const char*> windows[] = {{false, "the main window"}, {true, "a box"}};
+  const std::pair<ScreenLoss, const char*> losses[] = {{ScreenLoss::kDestroyed, "destroyed"},
+                                                       {ScreenLoss::kWithdrawn, "withdrawn"}};
+  for (const auto& which : windows) {
+    for (const auto& loss : losses) {
+      SCOPED_TRACE(std::string(which.second) + " " + loss.second);
+      ManagedWindows desk;
+      ASSERT_TRUE(desk.open());
+      WindowSystem& ws = *desk.ws;
+      const WindowHandle main = desk.create(Box{10, 10, 210, 170});
+      const WindowHandle box = which.first ? desk.create(Box{60, 60, 140, 120}, main) : 0;
+      if (which.first) ws.enableWindow(main, false);
+      desk.settle();
+      const WindowHandle lost = which.first ? box : main;
+      const Window lostWindow = desk.x11->xWindowOf(lost);
+      ASSERT_TRUE(desk.focus(lost));
+      desk.manager->askIconify(lostWindow);
+      desk.settle();
+      ASSERT_TRUE(ws.isIconic(lost)) << "the program did not follow the window manager's minimize";
+      Display* other = XOpenDisplay(desk.server.displayName().c_str());
+      ASSERT_NE(other, nullptr);
+      if (loss.first == ScreenLoss::kDestroyed)
+        XDestroyWindow(other, lostWindow);
+      else
+        XWithdrawWindow(other, lostWindow, DefaultScreen(other));
+      XSync(other, False);
+      XCloseDisplay(other);
+      desk.manager->serve();
+      handedOut.clear();
+      EXPECT_TRUE(pump(ws, desk.x11, kMsgScreenLost, kMsgScreenLost, [&] {
+        return std::any_of(handedOut.begin(), handedOut.end(), [&](const Message& m) {
+          return m.window == lost && m.wParam == std::uintptr_t(loss.first);
+        });
+      })) << "the loss was never told";
+      EXPECT_FALSE(ws.isIconic(lost));
+      if (which.first) {
+        EXPECT_FALSE(ws.isVisible(box)) << "the box was not cancelled";
+      }
+    }
+  }
+}
+
 // A window of the program that is hidden is no loss when another program destroys it:
 // nothing is told, and the window shown again comes on the screen in a new X window.
 TEST(X11BackendTest, AHiddenWindowAnotherProgramDestroysIsShownAgainAnew) {
